@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Sets up, builds with the sanitizers and runs every test.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")"
+./setup/install.sh
+jobs=${BRENIC_JOBS:-$(nproc)}
+cmake --preset test
+cmake --build --preset test -j "$jobs"
+ctest --preset test -j "$jobs"
