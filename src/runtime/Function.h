@@ -17,6 +17,9 @@ public:
     virtual Dynamic call(const List& args) const = 0;
     /// Identity by default; method values compare by member and object.
     virtual bool equals(const Function& other) const noexcept { return this == &other; }
+    /// True when equals() is identity; an override of equals() that
+    /// accepts others must return false here (list searches rely on it).
+    virtual bool equalsOnlyItself() const noexcept { return true; }
     /// The member name of a method value; empty for other callables.
     virtual std::string_view name() const noexcept { return {}; }
     /// Declared parameter count; -1 when it takes any number.

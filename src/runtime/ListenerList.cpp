@@ -1,11 +1,27 @@
 #include "runtime/ListenerList.h"
 
 #include "runtime/Failure.h"
+#include "runtime/Function.h"
 #include "runtime/Trace.h"
 
 namespace runtime {
 
 std::ptrdiff_t indexOfValue(const List& list, const Dynamic& v) {
+    if (v.isFunction()) {
+        // Listener lists hold callables; compare them without the general
+        // rules where the callable is equal only to itself.
+        FunctionPtr f = v.function();
+        const bool identity = f->equalsOnlyItself();
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            const Dynamic& e = list[i];
+            if (e.isFunction()) {
+                if (e.identical(v) || (!identity && f->equals(*e.function()))) return static_cast<std::ptrdiff_t>(i);
+            } else if (e == v) {
+                return static_cast<std::ptrdiff_t>(i);
+            }
+        }
+        return -1;
+    }
     for (std::size_t i = 0; i < list.size(); ++i)
         if (list[i] == v) return static_cast<std::ptrdiff_t>(i);
     return -1;
@@ -29,6 +45,9 @@ void invokeListeners(const ListPtr& listeners, const List& args) {
             RUNTIME_TRACE(failure.text());
             continue;
         }
+        // Still standing at its place (the usual case) spares the search.
+        const auto at = static_cast<std::size_t>(i);
+        if (at < list->size() && (*list)[at].identical(entry)) continue;
         if (indexOfValue(*list, entry) < 0) --i;
     }
 }
