@@ -3,10 +3,11 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+
+#include "runtime/Dynamic.h"
 
 namespace runtime {
-
-class Dynamic;
 
 /// Where a trace call stands in the source.
 struct TracePosition {
@@ -26,6 +27,12 @@ void trace(const TracePosition& position, const Dynamic& value);
 void trace(const TracePosition& position, std::string_view text);
 void trace(const TracePosition& position, const char* text);
 void trace(const TracePosition& position, const std::string& text);
+/// Numbers and Bools trace by their text form (0 is the number, not null).
+template <class T>
+    requires std::is_arithmetic_v<T>
+void trace(const TracePosition& position, T value) {
+    trace(position, Dynamic(value));
+}
 
 /// Replaces the sink; an empty one restores the default (standard output).
 void setTraceSink(TraceSink sink);

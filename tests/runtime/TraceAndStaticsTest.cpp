@@ -47,7 +47,13 @@ TEST_F(Tracing, ValuesTraceByTheirTextForm) {
     RUNTIME_TRACE(runtime::Dynamic());
     RUNTIME_TRACE(runtime::Dynamic::newList({1, "a"}));
     RUNTIME_TRACE(std::string("s"));
-    ASSERT_EQ(lines.size(), 4u);
+    RUNTIME_TRACE(0);
+    RUNTIME_TRACE(2.5);
+    RUNTIME_TRACE(true);
+    ASSERT_EQ(lines.size(), 7u);
+    EXPECT_EQ(lines[4].text, "0");
+    EXPECT_EQ(lines[5].text, "2.5");
+    EXPECT_EQ(lines[6].text, "true");
     EXPECT_EQ(lines[0].text, "2");
     EXPECT_EQ(lines[1].text, "null");
     EXPECT_EQ(lines[2].text, "[1,a]");
