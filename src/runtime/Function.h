@@ -24,6 +24,8 @@ public:
     virtual std::string_view name() const noexcept { return {}; }
     /// Declared parameter count; -1 when it takes any number.
     virtual int arity() const noexcept { return -1; }
+    /// Methods of more than five parameters take their arguments as one list.
+    bool takesArgumentList() const noexcept { return arity() > 5; }
     /// The object a method value is bound to; null otherwise.
     virtual const Object* boundObject() const noexcept { return nullptr; }
 };

@@ -362,6 +362,8 @@ TEST_F(MembersByName, OptionalArgumentsNotGiven) {
 
     Dynamic hinge = staticMethod("createHingeJoint");
     EXPECT_EQ(hinge.function()->arity(), 11);
+    EXPECT_TRUE(hinge.function()->takesArgumentList());
+    EXPECT_FALSE(attach.function()->takesArgumentList());
     auto region = std::make_shared<probe::Region>();
     EXPECT_EQ(hinge.call({actor, actor, region}).intValue(), 8);
     EXPECT_TRUE(seen.values[2].identical(region));
