@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -186,13 +187,14 @@ TEST_F(AudioTest, SdlDiskDriverReceivesSamples) {
     Audio::get().reset();  // closes the device and flushes the file
     ASSERT_TRUE(fs::exists(out));
     std::ifstream in(out, std::ios::binary);
-    std::vector<float> samples(4096);
-    in.read(reinterpret_cast<char*>(samples.data()), samples.size() * sizeof(float));
-    ASSERT_GT(in.gcount(), 0);
-    size_t n = static_cast<size_t>(in.gcount()) / sizeof(float);
+    std::vector<char> raw((std::istreambuf_iterator<char>(in)), {});
+    std::vector<float> samples(raw.size() / sizeof(float));
+    std::memcpy(samples.data(), raw.data(), samples.size() * sizeof(float));
+    // The device may run a little before the sound starts: count the samples
+    // that carry it, wherever they are. 50 ms of stereo at 44.1 kHz is 4410.
     int loud = 0;
-    for (size_t i = 0; i < n; ++i) loud += std::abs(samples[i] - 0.5f) < 1e-3;
-    EXPECT_GT(loud, static_cast<int>(n / 2));
+    for (float v : samples) loud += std::abs(v - 0.5f) < 1e-3;
+    EXPECT_GT(loud, 4000) << samples.size() << " samples written";
 }
 
 }  // namespace
