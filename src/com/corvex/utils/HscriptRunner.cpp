@@ -1,0 +1,42 @@
+#include "com/corvex/utils/HscriptRunner.h"
+
+#include "com/corvex/utils/ToolsetInterface.h"
+#include "com/corvex/utils/TracedImage.h"
+#include "runtime/ClassTable.h"
+#include "runtime/Function.h"
+
+namespace com::corvex::utils {
+
+HscriptRunner::HscriptRunner() {
+    std::weak_ptr<script::ScriptInterp> weak = interp;
+    interp->variables["imageTrace"] = runtime::makeFunction(
+        [](const runtime::List& args) {
+            // The interpreter's position names no class and no method; line 0.
+            TracePos pos;
+            pos.lineNumber = 0;
+            runtime::Dynamic image = args.empty() ? runtime::Dynamic() : args[0];
+            if (args.size() > 1) pos.customParams = runtime::Dynamic::newList(runtime::List(args.begin() + 1, args.end()));
+            const platform::Image* picture = nullptr;
+            if (auto obj = image.object())
+                if (auto* traced = dynamic_cast<const TracedImage*>(obj.get())) picture = traced->tracedImage();
+            ToolsetInterface::imageTrace(picture, pos);
+        },
+        -1);
+}
+
+void HscriptRunner::execute(const std::string& text) {
+    auto program = parser->parse(text);
+    interp->execute(*program);
+}
+
+void HscriptRunner::registerVar(const std::string& name, const runtime::Dynamic& value) {
+    interp->variables[name] = value;
+}
+
+RUNTIME_CLASS_TABLE(HscriptRunner, "com.corvex.utils.HscriptRunner")
+    RUNTIME_METHOD(execute)
+    RUNTIME_METHOD(registerVar)
+    RUNTIME_CONSTRUCTOR()
+RUNTIME_CLASS_TABLE_END(HscriptRunner)
+
+}  // namespace com::corvex::utils

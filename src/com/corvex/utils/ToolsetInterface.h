@@ -1,0 +1,147 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "com/corvex/utils/HscriptRunner.h"
+#include "com/corvex/utils/ToolsetPacket.h"
+#include "platform/assets/Image.h"
+#include "platform/net/Socket.h"
+#include "runtime/Class.h"
+#include "runtime/Dynamic.h"
+
+namespace com::corvex::utils {
+
+/// Where a trace came from, as the tool receives it.
+struct TracePos {
+    runtime::NullableText fileName;
+    runtime::NullableText className;
+    runtime::NullableText methodName;
+    std::optional<int32_t> lineNumber;
+    runtime::Dynamic customParams;
+};
+
+/// The configuration keys the link reads ("toolsetInterfaceHost",
+/// "toolsetInterfacePort", "buildConfig", "useGciLogging", "releaseMode").
+/// Filled by the configuration each time it is applied.
+struct ToolsetSettings {
+    std::optional<std::string> host;  ///< none: this machine
+    std::optional<int64_t> port;      ///< none or -1: no link
+    std::optional<nlohmann::json> buildConfig;
+    bool useGciLogging = false;
+    bool releaseMode = false;
+};
+
+/// What the link asks of the engine. Each may be empty; the engine connects
+/// them when it starts.
+struct ToolsetHooks {
+    /// Rebuilds the game (the application's reload).
+    std::function<void()> reloadGame;
+    /// Switches to a scene with the default transitions.
+    std::function<void(int32_t sceneId)> switchScene;
+    /// The ID of the scene on screen; none while no game runs.
+    std::function<std::optional<int32_t>()> currentSceneId;
+    /// Sets the first scene of the game, before it starts.
+    std::function<void(int32_t sceneId)> setInitSceneId;
+    /// Applies configuration text; `reactToChanges` compares and reacts.
+    std::function<void(const std::string& text, bool reactToChanges)> loadConfigFromString;
+    /// The image folder of the display scale ("1x"); empty before the screen is set up.
+    std::function<std::string()> imageFolder;
+    /// Reloads a resource's graphics (sub-resource -1: all) when the resource
+    /// exists and its atlas is loaded.
+    std::function<void(int32_t resourceId, int32_t subResource)> reloadGraphics;
+};
+
+/// The game's end of the TCP link to the game-creation tool: it registers,
+/// receives replaced assets, commands and scripts, relays the trace output,
+/// and holds the game loop while the tool asks it to. One per process.
+class ToolsetInterface : public runtime::Object {
+    RUNTIME_CLASS(ToolsetInterface, runtime::Object)
+
+    static constexpr int32_t INT_LENGTH = 4;
+
+    static std::shared_ptr<ToolsetInterface> instance;
+    /// The tool reported "Connected"; never cleared.
+    static bool connected;
+    /// The start-up wait is over.
+    static bool ready;
+    /// Holding the game loop; set by the tool's scripts, cleared to release.
+    static bool paused;
+    static bool wasPaused;
+    /// Traces made before "Connected", sent when it comes; none once sent or
+    /// once the link was given up.
+    static std::optional<std::vector<std::pair<std::string, TracePos>>> traceQueue;
+    /// Listeners for replaced assets, by asset key.
+    static std::map<std::string, runtime::ListPtr, std::less<>> assetUpdatedListeners;
+
+    static ToolsetSettings settings;
+    static ToolsetHooks hooks;
+
+    platform::SocketPtr socket = std::make_shared<platform::Socket>();
+    std::shared_ptr<HscriptRunner> hscript;
+    PacketReader reader;
+
+    ToolsetInterface() = default;
+
+    void configureListeners();
+    void unconfigureListeners();
+    void connectHandler();
+    void closeHandler();
+    void ioErrorHandler(const std::string& why);
+    void socketDataHandler();
+
+    void sendData(const PacketHeader& header, const std::optional<std::string>& body);
+    void sendBinaryData(const PacketHeader& header, const std::vector<uint8_t>& body);
+    void packetReady(const PacketHeader& header, const PacketBytes& body);
+
+    /// Creates the link and stores it in `instance`; it connects when the
+    /// settings name a port other than -1, else it stays inactive and `ready`
+    /// is set at once. A port outside 0..65535 fails (runtime::Failure).
+    static std::shared_ptr<ToolsetInterface> create();
+    /// Gives up connecting: the start-up wait ends and traces stop queueing.
+    static void cancelConnection();
+    /// Polls the socket once: sends queued bytes, reads, dispatches events.
+    static void preloadedUpdate();
+    /// The start-up wait: pumps until the tool reports its assets ready, or
+    /// gives up 2 s after start without "Connected". Sleeps between polls.
+    static void waitUntilReady(std::chrono::milliseconds giveUpAfter = std::chrono::milliseconds(2000));
+    /// Drops the asset-updated listeners (a game reset); nothing else.
+    static void resetStatics();
+
+    static void addAssetUpdatedListener(const std::string& key, const runtime::Dynamic& listener);
+    static void removeAssetUpdatedListener(const std::string& key, const runtime::Dynamic& listener);
+    static void clearAssetUpdatedListeners();
+
+    /// The engine's trace output while logging to the tool is configured.
+    static void gciTrace(const std::string& value, const TracePos& pos);
+    /// Sends a picture to the tool as PNG while connected; nothing otherwise.
+    static void imageTrace(const platform::Image* image, const TracePos& pos);
+    /// Installs gciTrace as the engine's trace output.
+    static void installTraceSink();
+    /// Holds the game loop until `paused` is cleared (or the link is lost).
+    static void pause();
+
+    /// A frame's time as the engine counts it: 10 ms for the first frame over
+    /// 10 ms after a hold, and never more than 200 ms.
+    static double adjustFrameTime(double measuredMs);
+
+    /// The work done once a replaced asset is in the cache.
+    static void onModifiedAsset(std::string assetId);
+
+    /// The link was lost or given up: nothing more is queued or sent.
+    static bool givenUp;
+
+private:
+    static void trace(const std::string& text);
+    void giveUp(const std::string& why);
+};
+
+}  // namespace com::corvex::utils

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string_view>
+
+#include "com/corvex/utils/script/ScriptAst.h"
+
+namespace com::corvex::utils::script {
+
+/// Turns script text into a program tree. The language is a small
+/// expression language:
+///
+///   program   := statement*
+///   statement := "var" NAME ("=" expr)? ";"?  |  "if" "(" expr ")" statement ("else" statement)?
+///              | "while" "(" expr ")" statement  |  "{" statement* "}"  |  "return" expr? ";"?
+///              | "break" ";"?  |  "continue" ";"?  |  expr ";"?
+///   expr      := target ("=" | "+=" | "-=" | "*=" | "/=") expr  |  cond
+///   cond      := or ("?" expr ":" expr)?
+///   or, and, equality (== !=), comparison (< <= > >=), sum (+ -), product (* / %)
+///   unary     := ("!" | "-" | "+") unary  |  postfix
+///   postfix   := primary ("." NAME | "[" expr "]" | "(" args ")")*
+///   primary   := number | "text" | 'text' | NAME | true | false | null | "(" expr ")"
+///              | "[" args "]"  |  "new" NAME ("." NAME)* "(" args ")"
+///
+/// Comments are "//" to the end of the line and "/* ... */". Failures are
+/// runtime::Failure texts "line N: ...".
+class ScriptParser {
+public:
+    /// The whole text as one block; nesting deeper than `maxDepth` is refused.
+    NodePtr parse(std::string_view text, int maxDepth = 200);
+};
+
+}  // namespace com::corvex::utils::script
