@@ -1,5 +1,6 @@
 #include "com/corvex/utils/Utils.h"
 
+#include <chrono>
 #include <cmath>
 
 #include "com/corvex/utils/ToInt32.h"
@@ -110,6 +111,199 @@ std::vector<int32_t> Utils::frames(int32_t from, int32_t to, int32_t skip) {
         while (v >= to) { out.push_back(static_cast<int32_t>(v)); v -= step; }
     }
     return out;
+}
+
+}  // namespace com::corvex::utils
+
+namespace com::corvex::utils {
+
+using runtime::Dynamic;
+
+int32_t Utils::width = 0, Utils::height = 0;
+double Utils::elapsed = 0, Utils::rate = 1.0, Utils::time = 0, Utils::_time = 0, Utils::_updateTime = 0,
+       Utils::_renderTime = 0, Utils::_gameTime = 0, Utils::_flashTime = 0;
+int32_t Utils::_seed = 0, Utils::_getSeed = 0;
+double Utils::_volume = 1.0, Utils::_pan = 0;
+platform::SoundTransform Utils::_soundTransform{1.0, 0.0};
+PointPtr Utils::camera = std::make_shared<Point>(), Utils::point = std::make_shared<Point>(),
+         Utils::point2 = std::make_shared<Point>(), Utils::zero = std::make_shared<Point>();
+runtime::TextMapPtr Utils::_bitmap = std::make_shared<runtime::TextMap>();
+std::function<double()> Utils::timer = [] {
+    static const auto start = std::chrono::steady_clock::now();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+};
+
+namespace {
+// A member that reads as null counts as 0.
+double num(const runtime::ObjectPtr& o, const char* name) { return o ? o->getField(name).toFloat() : 0; }
+void put(const runtime::ObjectPtr& o, const char* name, double v) {
+    if (o) o->setField(name, Dynamic(v));
+}
+double length(const Point& p) { return std::sqrt(p.x * p.x + p.y * p.y); }
+void normalize(Point& p, double to) {
+    double l = length(p);
+    if (l > 0) {
+        p.x = p.x / l * to;
+        p.y = p.y / l * to;
+    }
+}
+}  // namespace
+
+void Utils::angleXY(const runtime::ObjectPtr& o, double angle, double len, double x, double y) {
+    double r = angle * RAD;
+    put(o, "x", std::cos(r) * len + x);
+    put(o, "y", std::sin(r) * len + y);
+}
+
+void Utils::anchorTo(const runtime::ObjectPtr& o, const runtime::ObjectPtr& anchor, double distance) {
+    point->x = num(o, "x") - num(anchor, "x");
+    point->y = num(o, "y") - num(anchor, "y");
+    if (length(*point) > distance) normalize(*point, distance);
+    put(o, "x", num(anchor, "x") + point->x);
+    put(o, "y", num(anchor, "y") + point->y);
+}
+
+void Utils::clampInRect(const runtime::ObjectPtr& o, double x, double y, double w, double h, double margin) {
+    put(o, "x", clamp(num(o, "x"), x + margin, x + w - margin));
+    put(o, "y", clamp(num(o, "y"), y + margin, y + h - margin));
+}
+
+void Utils::rotateAround(const runtime::ObjectPtr& o, const runtime::ObjectPtr& anchor, double a, bool relative) {
+    double ox = num(o, "x"), oy = num(o, "y"), ax = num(anchor, "x"), ay = num(anchor, "y");
+    if (relative) a += angle(ax, ay, ox, oy);
+    double d = std::sqrt((ox - ax) * (ox - ax) + (oy - ay) * (oy - ay));
+    double r = a * RAD;
+    put(o, "x", std::cos(r) * d + ax);
+    put(o, "y", std::sin(r) * d + ay);
+}
+
+void Utils::stepTowards(const runtime::ObjectPtr& o, double x, double y, double distance) {
+    point->x = x - num(o, "x");
+    point->y = y - num(o, "y");
+    if (distance < length(*point)) {
+        normalize(*point, distance);
+        put(o, "x", num(o, "x") + point->x);
+        put(o, "y", num(o, "y") + point->y);
+    } else {
+        put(o, "x", x);
+        put(o, "y", y);
+    }
+}
+
+int32_t Utils::indexOf(const runtime::ListPtr& list, const Dynamic& value) {
+    if (!list) return -1;
+    // The length is read again at every step: a listener may shrink the list.
+    for (std::size_t i = 0; i < list->size(); ++i)
+        if ((*list)[i] == value) return static_cast<int32_t>(i);
+    return -1;
+}
+
+bool Utils::contains(const runtime::ListPtr& list, const Dynamic& value) {
+    if (!list) return false;
+    for (std::size_t i = list->size(); i-- > 0;)
+        if (i < list->size() && (*list)[i] == value) return true;
+    return false;
+}
+
+void Utils::removeValueFromArray(const runtime::ListPtr& list, const Dynamic& value) {
+    if (!list) return;
+    for (std::size_t i = list->size(); i-- > 0;)
+        if ((*list)[i] == value) list->erase(list->begin() + static_cast<std::ptrdiff_t>(i));
+}
+
+void Utils::clear(const runtime::ListPtr& list) {
+    if (list) list->clear();
+}
+
+Dynamic Utils::next(const Dynamic& current, const runtime::ListPtr& options, bool loop) {
+    if (!options || options->empty()) return {};
+    int64_t n = static_cast<int64_t>(options->size());
+    int64_t i = indexOf(options, current);
+    int64_t k = loop ? (i + 1) % n : std::min(i + 1, n - 1);
+    return (*options)[static_cast<std::size_t>(k)];
+}
+
+Dynamic Utils::prev(const Dynamic& current, const runtime::ListPtr& options, bool loop) {
+    if (!options || options->empty()) return {};
+    int64_t n = static_cast<int64_t>(options->size());
+    int64_t i = indexOf(options, current);
+    int64_t k = loop ? ((n + i - 1) % n + n) % n : std::max<int64_t>(i - 1, 0);
+    return (*options)[static_cast<std::size_t>(k)];
+}
+
+Dynamic Utils::swap(const Dynamic& current, const Dynamic& a, const Dynamic& b) { return current == a ? b : a; }
+
+runtime::TextMapPtr Utils::copyMap(const runtime::TextMapPtr& map) {
+    return std::make_shared<runtime::TextMap>(map ? *map : runtime::TextMap{});
+}
+
+int32_t Utils::mapCount(const runtime::TextMapPtr& map) { return map ? static_cast<int32_t>(map->size()) : 0; }
+
+bool Utils::mapContainsValue(const runtime::TextMapPtr& map, const Dynamic& value) {
+    if (!map) return false;
+    for (auto& [k, v] : *map)
+        if (v == value) return true;
+    return false;
+}
+
+runtime::ListPtr Utils::mapToList(const runtime::TextMapPtr& map, const std::string& kind) {
+    auto out = std::make_shared<runtime::List>();
+    if (!map) return out;
+    for (auto& [k, v] : *map) out->push_back(kind == "keys" ? Dynamic(k) : v);
+    return out;
+}
+
+double Utils::timeFlag() {
+    double ms = timer ? timer() : 0;
+    double t = ms > 0 ? ms / 1000.0 : 0;
+    double d = t - _time;
+    _time = t;
+    return d;
+}
+
+double Utils::set_time(double v) {
+    _time = v;
+    return v;
+}
+
+double Utils::set_volume(double v) {
+    if (v < 0) v = 0;
+    if (v != _volume) {
+        _volume = v;
+        _soundTransform.volume = v;
+    }
+    return v;
+}
+
+double Utils::set_pan(double v) {
+    v = clamp(v, -1, 1);
+    if (v != _pan) {
+        _pan = v;
+        _soundTransform.pan = v;
+    }
+    return v;
+}
+
+void Utils::setCamera(double x, double y) {
+    camera->x = x;
+    camera->y = y;
+}
+
+void Utils::resetStatics() {
+    width = height = 0;
+    elapsed = 0;
+    rate = 1.0;
+    _time = _updateTime = _renderTime = _gameTime = _flashTime = 0;
+    _seed = _getSeed = 0;
+    _volume = 1.0;
+    _pan = 0;
+    _soundTransform = platform::SoundTransform{1.0, 0.0};
+    // New objects: what others took before the reset stays theirs.
+    camera = std::make_shared<Point>();
+    point = std::make_shared<Point>();
+    point2 = std::make_shared<Point>();
+    zero = std::make_shared<Point>();
+    _bitmap = std::make_shared<runtime::TextMap>();
 }
 
 }  // namespace com::corvex::utils

@@ -1,8 +1,17 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "com/corvex/utils/GeomPoint.h"
+#include "platform/assets/AssetLibrary.h"
+#include "platform/audio/SoundTransform.h"
+#include "platform/storage/SharedObject.h"
+#include "runtime/Dynamic.h"
 
 namespace com::corvex::utils {
 
@@ -48,6 +57,101 @@ public:
     static std::vector<int32_t> frames(int32_t from, int32_t to, int32_t skip = 0);
     /// True only for the exact text "true".
     static bool toBoolean(const std::string& text) { return text == "true"; }
+
+    // Positions of any object whose "x" and "y" are read and written by name
+    // (writes go through its setters, so an actor moves).
+    /// Places the object `length` from (x, y) in direction `angle` degrees.
+    static void angleXY(const runtime::ObjectPtr& object, double angle, double length = 1, double x = 0,
+                        double y = 0);
+    /// Keeps the object within `distance` of the anchor.
+    static void anchorTo(const runtime::ObjectPtr& object, const runtime::ObjectPtr& anchor, double distance = 0);
+    /// Limits the object's position to the rectangle shrunk by the margin.
+    static void clampInRect(const runtime::ObjectPtr& object, double x, double y, double width, double height,
+                            double margin = 0);
+    /// Puts the object on its circle around the anchor at `angle` degrees
+    /// (added to its current angle when `relative`).
+    static void rotateAround(const runtime::ObjectPtr& object, const runtime::ObjectPtr& anchor, double angle = 0,
+                             bool relative = true);
+    /// Moves the object at most `distance` towards (x, y).
+    static void stepTowards(const runtime::ObjectPtr& object, double x, double y, double distance = 1);
+
+    // Lists and maps, compared by the system's value equality.
+    /// First index of an equal element, searched from 0; -1 when none (or no list).
+    static int32_t indexOf(const runtime::ListPtr& list, const runtime::Dynamic& value);
+    /// Whether an element equals the value, searched from the end; false for no list.
+    static bool contains(const runtime::ListPtr& list, const runtime::Dynamic& value);
+    /// Removes every element equal to the value.
+    static void removeValueFromArray(const runtime::ListPtr& list, const runtime::Dynamic& value);
+    static void clear(const runtime::ListPtr& list);
+    /// The option after (before) the current one; a current value not in the
+    /// list counts as index -1; null for no options.
+    static runtime::Dynamic next(const runtime::Dynamic& current, const runtime::ListPtr& options, bool loop = true);
+    static runtime::Dynamic prev(const runtime::Dynamic& current, const runtime::ListPtr& options, bool loop = true);
+    /// `b` when current equals `a`, else `a`.
+    static runtime::Dynamic swap(const runtime::Dynamic& current, const runtime::Dynamic& a, const runtime::Dynamic& b);
+    /// A new map with the same keys and the same (not copied) values.
+    static runtime::TextMapPtr copyMap(const runtime::TextMapPtr& map);
+    static int32_t mapCount(const runtime::TextMapPtr& map);
+    static bool mapContainsValue(const runtime::TextMapPtr& map, const runtime::Dynamic& value);
+    /// The keys when kind is exactly "keys", else the values.
+    static runtime::ListPtr mapToList(const runtime::TextMapPtr& map, const std::string& kind);
+
+    // Time and sound.
+    /// Seconds since the previous timeFlag (or since `_time` was set).
+    static double timeFlag();
+    static double set_time(double v);
+    static double get_volume() { return _volume; }
+    /// Negative values become 0; no upper limit.
+    static double set_volume(double v);
+    static double get_pan() { return _pan; }
+    /// Limited to -1..1.
+    static double set_pan(double v);
+    static void setCamera(double x = 0, double y = 0);
+    static void resetCamera() { setCamera(0, 0); }
+    /// Returns the statics to their start values (a game reset).
+    static void resetStatics();
+
+    // Save files over the shared-object store, and files read by path.
+    /// Stores a deep copy of the value as field `name`; does not flush.
+    static void saveToSharedObject(const platform::SharedObjectPtr& so, const std::string& name,
+                                   const runtime::Dynamic& value);
+    /// A deep copy of field `name`; null when absent.
+    static runtime::Dynamic loadFromSharedObject(const platform::SharedObjectPtr& so, const std::string& name);
+    /// Writes the record; the callback hears true once written, false when
+    /// writing failed (traced), nothing while the store reports it pending.
+    static void flushSharedObject(const platform::SharedObjectPtr& so, const std::function<void(bool)>& onComplete);
+    /// One field per map entry (the values themselves), then a flush.
+    static void saveMap(const runtime::TextMapPtr& map, const std::string& name,
+                        const std::function<void(bool)>& onComplete);
+    /// One map entry per stored field (the map is not cleared), then true.
+    static void loadMap(const runtime::TextMapPtr& map, const std::string& name,
+                        const std::function<void(bool)>& onComplete);
+    /// Nothing to convert on this platform.
+    static void convertLegacySharedObject(const std::string&, bool = false) {}
+    /// Deep copy: shared references and cycles are copied once; functions give null.
+    static runtime::Dynamic clone(const runtime::Dynamic& value) { return value.deepCopy(); }
+    /// The whole file as UTF-8; the empty text when it is missing or empty.
+    static std::string loadText(const std::string& path);
+    /// The whole file; an empty buffer when it is missing or empty.
+    static platform::BytesPtr loadBytes(const std::string& path);
+    static std::string getConfigText(const std::string& path) { return loadText(path); }
+    static platform::BytesPtr getConfigBytes(const std::string& path) { return loadBytes(path); }
+    /// The image file decoded; null when it cannot be read or decoded.
+    static platform::ImagePtr loadBitmapData(const std::string& path);
+    /// Writes the picture as a PNG file, replacing it whole (the previous file
+    /// stays when writing fails); fails (runtime::Failure) when it cannot.
+    static void saveImage(const platform::Image& image, const std::string& fileName);
+
+    static int32_t width, height;
+    static double elapsed, rate, time, _time, _updateTime, _renderTime, _gameTime, _flashTime;
+    static int32_t _seed, _getSeed;
+    static double _volume, _pan;
+    static platform::SoundTransform _soundTransform;
+    /// Shared scratch points; other parts keep references to them.
+    static PointPtr camera, point, point2, zero;
+    static runtime::TextMapPtr _bitmap;
+    /// The platform's millisecond timer behind timeFlag.
+    static std::function<double()> timer;
 };
 
 }  // namespace com::corvex::utils
