@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/app/SdlBasicKeys.h"
+#include "platform/gl/DriverPin.h"
 #include "platform/gl/FramePresenter.h"
 
 namespace platform {
@@ -100,6 +101,7 @@ SdlWindow::SdlWindow(const WindowSettings& settings)
         if (context_ == nullptr) throw sdlFailure("Cannot create an OpenGL context");
         if (SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_)) != 0)
             throw sdlFailure("Cannot use the OpenGL context");
+        gl::pinGraphicsDrivers();
         // Some drivers refuse a swap interval; the frame pacing still holds.
         SDL_GL_SetSwapInterval(settings.vsync ? 1 : 0);
         int dw = 0, dh = 0;
