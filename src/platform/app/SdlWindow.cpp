@@ -167,6 +167,11 @@ int SdlWindow::displayHeight() const {
 }
 
 void SdlWindow::setFullScreen(bool on) {
+    // The reported flag may have been set alone; the window's mode decides.
+    if (on == ((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0)) {
+        fullScreen_ = on;
+        return;
+    }
     if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return;
     fullScreen_ = on;
     pending_.push_back(WindowInput{on ? WindowInput::FullScreen : WindowInput::Restore, 0, 0});
