@@ -30,22 +30,21 @@ Hit findTarget(DisplayObject& o, const Point& global) {
                 for (auto& k : mc->children()) inMask = inMask || k->hitTestPoint(global.x, global.y, true);
         if (!inMask) return {};
     }
-    auto* self = o.isInteractive() ? static_cast<InteractiveObject*>(&o) : nullptr;
-    bool enabled = self && self->mouseEnabled();
-    bool any = false;
+    if (!o.isInteractive()) return {nullptr, o.hitOwn(local.x, local.y)};
+    // A disabled object lets the mouse through to what lies below, but its
+    // enabled children can still take it.
+    auto* self = static_cast<InteractiveObject*>(&o);
+    bool enabled = self->mouseEnabled();
     if (auto* c = o.asContainer()) {
         auto kids = c->children();
         for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
             Hit h = findTarget(**it, global);
             if (h.target && c->mouseChildren()) return h;
-            if (h.hit || h.target) {
-                any = true;
-                if (enabled) return {self, true};
-            }
+            if ((h.target || h.hit) && enabled) return {self, true};
         }
     }
-    if (!any) any = o.hitOwn(local.x, local.y);
-    return {any && enabled ? self : nullptr, any};
+    if (enabled && o.hitOwn(local.x, local.y)) return {self, true};
+    return {};
 }
 
 std::shared_ptr<InteractiveObject> shared(InteractiveObject* o) {
