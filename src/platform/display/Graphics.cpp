@@ -56,18 +56,16 @@ void Graphics::drawEllipse(double x, double y, double w, double h) { push(Ellips
 
 Rectangle Graphics::bounds() const {
     bool any = false;
-    double l = 0, t = 0, r = 0, b = 0, pad = 0, line = -1, penX = 0, penY = 0;
+    double l = 0, t = 0, r = 0, b = 0, line = -1, penX = 0, penY = 0;
     bool penAdded = false;
     auto addPoint = [&](double x, double y) {
         if (!std::isfinite(x) || !std::isfinite(y)) return;
         double p = line >= 0 ? std::max(line, 1.0) / 2 : 0;
         if (!any) {
-            l = r = x; t = b = y; any = true;
+            l = x - p; r = x + p; t = y - p; b = y + p; any = true;
         } else {
-            l = std::min(l, x); r = std::max(r, x); t = std::min(t, y); b = std::max(b, y);
+            l = std::min(l, x - p); r = std::max(r, x + p); t = std::min(t, y - p); b = std::max(b, y + p);
         }
-        pad = std::max(pad, p);
-        (void)p;
     };
     auto addBox = [&](double x, double y, double w, double h) {
         addPoint(x, y);
@@ -89,7 +87,7 @@ Rectangle Graphics::bounds() const {
         else if (auto* e = std::get_if<Ellipse>(&c)) addBox(e->x, e->y, e->w, e->h);
     }
     if (!any) return {};
-    return {l - pad, t - pad, r - l + 2 * pad, b - t + 2 * pad};
+    return {l, t, r - l, b - t};
 }
 
 }  // namespace platform

@@ -249,7 +249,18 @@ void Stage::render(BitmapData& target) {
         r.renderRoot(*this, m, ColorTransform(), BlendMode::NORMAL);
     }
     uint32_t* out = target.data();
-    for (size_t i = 0; i < n; ++i) out[i] = detail::unpremultiply(canvas[i]) | 0xFF000000u;
+    // Where ERASE or ALPHA cleared the frame, the stage colour shows.
+    const uint32_t bg = 0xFF000000u | color_;
+    for (size_t i = 0; i < n; ++i) {
+        uint32_t p = canvas[i], a = p >> 24;
+        if (a != 255) {
+            uint32_t k = 255 - a, q = 0xFF000000u;
+            for (int sh = 0; sh <= 16; sh += 8)
+                q |= std::min(255u, ((p >> sh) & 0xFF) + detail::div255(((bg >> sh) & 0xFF) * k)) << sh;
+            p = q;
+        }
+        out[i] = p;
+    }
     target.markChanged();
     if (renderHook) renderHook(target);
 }

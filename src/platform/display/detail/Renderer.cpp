@@ -70,7 +70,7 @@ void customBlend(uint32_t* dst, const uint32_t* src, size_t n, BlendMode m) {
             if (m == BlendMode::SUBTRACT) {
                 r = std::max(0, dc - sc);
             } else {
-                r = dc + static_cast<int>(std::lround(sa * (static_cast<int>(da) - 2 * dc) / 255.0));
+                r = dc + static_cast<int>(std::lround(static_cast<int>(sa) * (static_cast<int>(da) - 2 * dc) / 255.0));
                 r = std::clamp(r, 0, static_cast<int>(da));
             }
             out |= static_cast<uint32_t>(r) << sh;
