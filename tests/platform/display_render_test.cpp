@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cairo.h>
-
 #include <cmath>
 #include <cstdlib>
 
@@ -130,7 +128,7 @@ TEST(DisplayRender, RectanglesCoverWholePixels) {
     EXPECT_EQ(n, 6);
 }
 
-TEST(DisplayRender, CircleMatchesCairoCoverage) {
+TEST(DisplayRender, CircleMatchesExactCoverage) {
     const int W = 32;
     auto shape = std::make_shared<Shape>();
     shape->graphics()->beginFill(0xFFFFFF);
@@ -138,26 +136,31 @@ TEST(DisplayRender, CircleMatchesCairoCoverage) {
     shape->graphics()->endFill();
     BitmapData mine(W, W, true, 0);
     mine.draw(*shape);
-    // cairo's own arc, drawn independently.
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, W, W);
-    cairo_t* cr = cairo_create(s);
-    cairo_arc(cr, 15.3, 16.1, 9.7, 0, 2 * M_PI);
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    cairo_fill(cr);
-    cairo_surface_flush(s);
-    auto* ref = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(s));
-    int stride = cairo_image_surface_get_stride(s) / 4, partial = 0;
+    // The exact coverage of the disc, by 16 x 16 samples per pixel. cairo's
+    // scan converter samples more coarsely, so single edge pixels may differ
+    // by a few percent; the total area must agree closely.
+    int partial = 0;
+    double area = 0, wantArea = 0;
     for (int y = 0; y < W; ++y)
         for (int x = 0; x < W; ++x) {
-            int a = int(mine.getPixel32(x, y) >> 24), b = int(ref[y * stride + x] >> 24);
-            EXPECT_NEAR(a, b, 4) << x << "," << y;
+            int in = 0;
+            for (int sy = 0; sy < 16; ++sy)
+                for (int sx = 0; sx < 16; ++sx) {
+                    double px = x + (sx + 0.5) / 16, py = y + (sy + 0.5) / 16;
+                    in += (px - 15.3) * (px - 15.3) + (py - 16.1) * (py - 16.1) <= 9.7 * 9.7;
+                }
+            double want = in * 255.0 / 256;
+            int a = int(mine.getPixel32(x, y) >> 24);
+            EXPECT_NEAR(a, want, 13) << x << "," << y;
+            area += a;
+            wantArea += want;
             partial += a > 0 && a < 255;
         }
+    EXPECT_NEAR(area / 255, M_PI * 9.7 * 9.7, 0.01 * M_PI * 9.7 * 9.7);
+    EXPECT_NEAR(area, wantArea, 0.005 * wantArea);
     EXPECT_GT(partial, 20) << "the edge is anti-aliased";
     EXPECT_EQ(mine.getPixel32(15, 16), 0xFFFFFFFFu);
     EXPECT_EQ(mine.getPixel32(2, 2), 0u);
-    cairo_destroy(cr);
-    cairo_surface_destroy(s);
 }
 
 TEST(DisplayRender, LinesAndFillsTogether) {

@@ -246,6 +246,12 @@ TEST(DisplayTree, MouseTargetsAndEvents) {
     EXPECT_EQ(nameOf(stage->hitTarget(25, 25)), "child");
     front->setMouseChildren(false);
     EXPECT_EQ(nameOf(stage->hitTarget(25, 25)), "front");
+    auto invisible = named("invisible");  // a hit area drawn with alpha 0
+    invisible->graphics()->beginFill(0, 0);
+    invisible->graphics()->drawRect(90, 0, 10, 10);
+    stage->addChild(invisible);
+    EXPECT_EQ(nameOf(stage->hitTarget(95, 5)), "invisible");
+    stage->removeChild(invisible);
 
     std::vector<std::string> log;
     for (auto& s : {back, front}) {

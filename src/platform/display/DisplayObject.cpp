@@ -123,6 +123,7 @@ bool DisplayObject::hitOwn(double lx, double ly) const {
     uint32_t px = 0;
     {
         detail::Renderer r(&px, 1, 1);
+        r.setHitTest(true);
         renderOwn(r, Matrix(1, 0, 0, 1, 0.5 - lx, 0.5 - ly), 1.0);
     }
     return (px >> 24) != 0;

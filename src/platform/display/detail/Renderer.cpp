@@ -157,9 +157,13 @@ void roundRectPath(Path& p, double x, double y, double w, double h, double ew, d
 
 class GraphicsPlayer {
 public:
-    GraphicsPlayer(cairo_t* cr, const Matrix& m, double alpha) : cr_(cr), m_(toCairo(m)), alpha_(alpha) {}
+    GraphicsPlayer(cairo_t* cr, const Matrix& m, double alpha, bool hit)
+        : cr_(cr), m_(toCairo(m)), alpha_(alpha), hit_(hit) {}
 
     void play(const Graphics& g) {
+        // cairo flattens curves to chords inside them; its default tolerance
+        // of 0.1 pixel visibly shrinks small circles.
+        cairo_set_tolerance(cr_, 0.02);
         for (auto& c : g.commands()) std::visit([this](auto& cmd) { on(cmd); }, c);
         flush();
     }
@@ -274,7 +278,7 @@ private:
                 uint32_t c = gr->colors[i];
                 cairo_pattern_add_color_stop_rgba(pat, std::clamp(gr->ratios[i] / 255.0, 0.0, 1.0),
                                                   ((c >> 16) & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0,
-                                                  (c & 0xFF) / 255.0, std::clamp(gr->alphas[i], 0.0, 1.0) * alpha_);
+                                                  (c & 0xFF) / 255.0, hit_ ? 1.0 : std::clamp(gr->alphas[i], 0.0, 1.0) * alpha_);
             }
             cairo_matrix_t pm = toCairo(inverse(gr->matrix));
             cairo_pattern_set_matrix(pat, &pm);
@@ -313,13 +317,15 @@ private:
     }
 
     void setColor(uint32_t c, double a) {
-        double al = (std::isnan(a) ? 1.0 : std::clamp(a, 0.0, 1.0)) * alpha_;
+        // Hit tests see the geometry: a fill of alpha 0 still takes the mouse.
+        double al = hit_ ? 1.0 : (std::isnan(a) ? 1.0 : std::clamp(a, 0.0, 1.0)) * alpha_;
         cairo_set_source_rgba(cr_, ((c >> 16) & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0, (c & 0xFF) / 255.0, al);
     }
 
     cairo_t* cr_;
     cairo_matrix_t m_;
     double alpha_;
+    bool hit_;
     Fill fill_;
     Path fillPath_;
     std::vector<Stroke> strokes_;
@@ -344,6 +350,7 @@ struct Renderer::Impl {
     // that masks elsewhere in the tree can be placed.
     const DisplayObject* root = nullptr;
     Matrix rootToCanvas;
+    bool hitTest = false;
 };
 
 Renderer::Renderer(uint32_t* px, int w, int h) : d_(std::make_unique<Impl>()) {
@@ -360,6 +367,8 @@ Renderer::~Renderer() {
     cairo_destroy(d_->cr);
     cairo_surface_destroy(d_->surface);
 }
+
+void Renderer::setHitTest(bool on) { d_->hitTest = on; }
 
 void Renderer::save() { cairo_save(d_->cr); }
 void Renderer::restore() { cairo_restore(d_->cr); }
@@ -411,8 +420,8 @@ void Renderer::drawImage(const BitmapData& b, const Matrix& m, double alpha, boo
 }
 
 void Renderer::drawGraphics(const Graphics& g, const Matrix& m, double alpha) {
-    if (g.empty() || !(alpha > 0) || !invertible(m)) return;
-    GraphicsPlayer(d_->cr, m, alpha).play(g);
+    if (g.empty() || (!(alpha > 0) && !d_->hitTest) || !invertible(m)) return;
+    GraphicsPlayer(d_->cr, m, d_->hitTest ? 1.0 : alpha, d_->hitTest).play(g);
 }
 
 void Renderer::renderRoot(const DisplayObject& root, const Matrix& m, const ColorTransform& ct, BlendMode mode) {

@@ -39,6 +39,8 @@ public:
     /// An image, or its source rectangle, with its top-left at the local origin.
     void drawImage(const BitmapData& image, const Matrix& m, double alpha, bool smooth, const Rectangle* source = nullptr);
     void drawGraphics(const Graphics& g, const Matrix& m, double alpha);
+    /// Draws geometry at full opacity, for hit tests.
+    void setHitTest(bool on);
     void save();
     void restore();
     /// Clips to a rectangle given in the space that m maps.
