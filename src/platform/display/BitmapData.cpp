@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 
 #include "platform/display/BitmapFilter.h"
@@ -53,17 +54,14 @@ uint32_t channelShift(uint32_t channel) {
     return 24;
 }
 
-// Straight-alpha "over" of s on d, rounded to nearest.
+// Straight-alpha "over" of s on d, rounded to nearest, in integers.
 uint32_t over(uint32_t s, uint32_t d) {
     uint32_t sa = s >> 24, da = d >> 24;
     if (sa == 255 || da == 0) return s;
     if (sa == 0) return d;
-    double fs = sa / 255.0, fd = da / 255.0 * (1 - fs), oa = fs + fd;
-    auto ch = [&](int sh) {
-        double v = (((s >> sh) & 0xFF) * fs + ((d >> sh) & 0xFF) * fd) / oa;
-        return static_cast<uint32_t>(std::clamp(std::lround(v), 0L, 255L));
-    };
-    uint32_t a = static_cast<uint32_t>(std::lround(oa * 255));
+    uint32_t ws = sa * 255, wd = da * (255 - sa), den = ws + wd;  // weights in 1/255^2
+    auto ch = [&](int sh) { return ((((s >> sh) & 0xFF) * ws + ((d >> sh) & 0xFF) * wd) + den / 2) / den; };
+    uint32_t a = (den + 127) / 255;
     return (a << 24) | (ch(16) << 16) | (ch(8) << 8) | ch(0);
 }
 }  // namespace
@@ -133,6 +131,22 @@ void BitmapData::copyPixels(const BitmapData& src, const Rectangle& srcRect, con
         IRect s = toIRect(srcRect);
         ax0 = (alphaPoint ? toPixel(alphaPoint->x) : 0) + (sx - s.x0);
         ay0 = (alphaPoint ? toPixel(alphaPoint->y) : 0) + (sy - s.y0);
+    }
+    if (!alphaBitmap && !mergeAlpha) {
+        // A plain copy: rows with memmove, bottom-up when a copy within one
+        // image moves down.
+        bool up = &src == this && dy > sy;
+        uint32_t force = (transparent_ && src.transparent_) ? 0 : 0xFF000000u;
+        for (int i = 0; i < h; ++i) {
+            int y = up ? h - 1 - i : i;
+            const uint32_t* in = src.px_.data() + size_t(sy + y) * src.w_ + sx;
+            uint32_t* out = px_.data() + size_t(dy + y) * w_ + dx;
+            std::memmove(out, in, size_t(w) * 4);
+            if (force)
+                for (int x = 0; x < w; ++x) out[x] |= force;
+        }
+        ++version_;
+        return;
     }
     // Rows are copied through a buffer so that a copy within one image is safe.
     std::vector<uint32_t> row(static_cast<size_t>(w));
