@@ -281,3 +281,27 @@ TEST(DisplayBitmapData, CloneDisposeAndPixelView) {
     EXPECT_EQ(view.get(0), 0);
     b->fillRect({0, 0, 5, 5}, 0);  // harmless
 }
+
+namespace {
+struct MatrixGolden { int matrix; uint32_t pixel; double a, r, g, b; };
+const MatrixGolden kMatrixGolden[] = {
+#include "platform/display_colormatrix_golden.inc"
+};
+const std::vector<double> kMatrices[] = {
+#include "platform/display_colormatrix_matrices.inc"
+};
+}  // namespace
+
+TEST(DisplayBitmapData, ColorMatrixAndColorTransformMatchImageMagick) {
+    for (auto& g : kMatrixGolden) {
+        uint32_t got = ColorMatrixFilter(kMatrices[g.matrix]).applyPixel(g.pixel);
+        const double want[4] = {g.a, g.r, g.g, g.b};
+        for (int i = 0; i < 4; ++i)
+            EXPECT_NEAR(double((got >> (24 - 8 * i)) & 0xFF), want[i], 1.0)
+                << "matrix " << g.matrix << " pixel " << std::hex << g.pixel << " channel " << i;
+        if (g.matrix == 5) {  // the matrix written as a colour transform
+            ColorTransform ct(0.2, 0.4, 0.6, 0.8, 10, -20, 30, 5);
+            EXPECT_EQ(ct.apply(g.pixel), got);
+        }
+    }
+}
