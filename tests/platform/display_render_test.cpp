@@ -334,3 +334,43 @@ TEST(DisplayRender, SceneToPng) {
     EXPECT_FALSE(frame->savePng("/nonexistent-dir/x.png", &err));
     EXPECT_FALSE(err.empty());
 }
+
+TEST(DisplayRender, GraphicsRasterIsReusedOnlyWhileValid) {
+    auto fillImage = std::make_shared<BitmapData>(1, 1, true, 0xFF00FF00u);
+    auto shape = std::make_shared<Shape>();
+    shape->graphics()->lineStyle(1.5, 0xFFFFFF);
+    shape->graphics()->beginFill(0xFF0000, 0.7);
+    shape->graphics()->drawCircle(6.3, 6.3, 4.2);
+    shape->graphics()->endFill();
+    shape->graphics()->beginBitmapFill(fillImage);
+    shape->graphics()->drawRect(12, 0, 3, 3);
+    shape->graphics()->endFill();
+    auto drawAt = [&](double x) {
+        BitmapData b(32, 16, true, 0);
+        Matrix m(1, 0, 0, 1, x, 0.25);
+        b.draw(*shape, &m);
+        return b.getPixels(b.rect());
+    };
+    auto first = drawAt(0), again = drawAt(0), cached = drawAt(0);
+    EXPECT_EQ(first, again);
+    EXPECT_EQ(first, cached) << "the cached raster draws the same pixels";
+    // Moved by whole pixels: the same picture, shifted.
+    auto moved = drawAt(3);
+    BitmapData ref(32, 16, true, 0);
+    Matrix m3(1, 0, 0, 1, 3, 0.25);
+    Shape fresh;
+    *fresh.graphics() = *shape->graphics();
+    fresh.graphics()->rasterCache().reset();
+    ref.draw(fresh, &m3);
+    EXPECT_EQ(moved, ref.getPixels(ref.rect()));
+    // A change of the commands, or of a filling bitmap, shows.
+    fillImage->setPixel32(0, 0, 0xFF0000FFu);
+    BitmapData b(32, 16, true, 0);
+    b.draw(*shape);
+    EXPECT_EQ(b.getPixel32(13, 1), 0xFF0000FFu);
+    shape->graphics()->clear();
+    BitmapData e(32, 16, true, 0);
+    e.draw(*shape);
+    e.draw(*shape);
+    EXPECT_EQ(e.getPixel32(6, 6), 0u);
+}

@@ -12,6 +12,7 @@
 namespace platform {
 
 class BitmapData;
+namespace detail { struct GraphicsCache; }
 
 /// Vector drawing commands of a Shape or Sprite, rasterised with cairo
 /// (anti-aliased, even-odd fill) each time the object is drawn. Fills close
@@ -71,11 +72,14 @@ public:
     /// Bounds of everything drawn, strokes included, in local space.
     Rectangle bounds() const;
     bool empty() const { return commands_.empty(); }
+    /// The renderer's raster of the last drawing, reused while nothing changes.
+    std::shared_ptr<detail::GraphicsCache>& rasterCache() const { return cache_; }
 
 private:
     void push(Command c);
     std::vector<Command> commands_;
     uint64_t version_ = 0;
+    mutable std::shared_ptr<detail::GraphicsCache> cache_;
 };
 
 }  // namespace platform

@@ -419,9 +419,83 @@ void Renderer::drawImage(const BitmapData& b, const Matrix& m, double alpha, boo
     cairo_surface_destroy(surf);
 }
 
+// The raster of a Graphics as last drawn: reused while the commands, the
+// bitmaps they fill with, the linear part of the matrix, the sub-pixel
+// offset and the alpha stay the same (a shape that only moves by whole
+// pixels is not rasterised again). Built on the second draw of the same
+// commands, so drawings that change every frame don't pay for it.
+struct GraphicsCache {
+    uint64_t version = 0, seenVersion = ~0ull;
+    std::vector<uint64_t> bitmaps;
+    double a = 0, b = 0, c = 0, d = 0, fx = 0, fy = 0, alpha = -1;
+    int ox = 0, oy = 0, w = 0, h = 0;
+    std::vector<uint32_t> px;
+    bool valid = false;
+};
+
+namespace {
+std::vector<uint64_t> bitmapVersions(const Graphics& g) {
+    std::vector<uint64_t> v;
+    for (auto& c : g.commands())
+        if (auto* f = std::get_if<Graphics::BitmapFill>(&c)) v.push_back(f->bitmap ? f->bitmap->version() : 0);
+    return v;
+}
+constexpr long long kMaxCachePixels = 2048LL * 2048;
+}  // namespace
+
 void Renderer::drawGraphics(const Graphics& g, const Matrix& m, double alpha) {
     if (g.empty() || (!(alpha > 0) && !d_->hitTest) || !invertible(m)) return;
-    GraphicsPlayer(d_->cr, m, d_->hitTest ? 1.0 : alpha, d_->hitTest).play(g);
+    if (d_->hitTest) {
+        GraphicsPlayer(d_->cr, m, 1.0, true).play(g);
+        return;
+    }
+    auto& slot = g.rasterCache();
+    if (!slot) slot = std::make_shared<GraphicsCache>();
+    GraphicsCache& c = *slot;
+    double ix = std::floor(m.tx), iy = std::floor(m.ty), fx = m.tx - ix, fy = m.ty - iy;
+    auto versions = bitmapVersions(g);
+    bool same = c.valid && c.version == g.version() && c.bitmaps == versions && c.a == m.a && c.b == m.b &&
+                c.c == m.c && c.d == m.d && c.fx == fx && c.fy == fy && c.alpha == alpha;
+    if (!same) {
+        c.valid = false;
+        bool repeat = c.seenVersion == g.version();
+        c.seenVersion = g.version();
+        Rectangle bounds = Matrix(m.a, m.b, m.c, m.d, fx, fy).transformRect(g.bounds());
+        // Anti-aliasing reaches one pixel beyond the geometry.
+        bounds.inflate(1, 1);
+        bool fits = std::isfinite(bounds.width) && std::isfinite(bounds.height) && bounds.width > 0 &&
+                    bounds.height > 0 && bounds.width * bounds.height <= double(kMaxCachePixels) &&
+                    std::abs(bounds.x) < 1e6 && std::abs(bounds.y) < 1e6;
+        if (!repeat || !fits) {
+            GraphicsPlayer(d_->cr, m, alpha, false).play(g);
+            return;
+        }
+        c.ox = int(std::floor(bounds.x));
+        c.oy = int(std::floor(bounds.y));
+        c.w = int(std::ceil(bounds.right())) - c.ox;
+        c.h = int(std::ceil(bounds.bottom())) - c.oy;
+        c.px.assign(size_t(c.w) * c.h, 0);
+        {
+            Renderer sub(c.px.data(), c.w, c.h);
+            GraphicsPlayer(sub.d_->cr, Matrix(m.a, m.b, m.c, m.d, fx - c.ox, fy - c.oy), alpha, false).play(g);
+        }
+        c.version = g.version();
+        c.bitmaps = std::move(versions);
+        c.a = m.a; c.b = m.b; c.c = m.c; c.d = m.d; c.fx = fx; c.fy = fy; c.alpha = alpha;
+        c.valid = true;
+    }
+    cairo_t* cr = d_->cr;
+    cairo_surface_t* surf = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(c.px.data()),
+                                                                CAIRO_FORMAT_ARGB32, c.w, c.h, c.w * 4);
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_set_source_surface(cr, surf, ix + c.ox, iy + c.oy);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, ix + c.ox, iy + c.oy, c.w, c.h);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    cairo_surface_destroy(surf);
 }
 
 void Renderer::renderRoot(const DisplayObject& root, const Matrix& m, const ColorTransform& ct, BlendMode mode) {
