@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/assets/Image.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/ColorMatrixFilter.h"
 #include "platform/display/Errors.h"
@@ -304,4 +305,18 @@ TEST(DisplayBitmapData, ColorMatrixAndColorTransformMatchImageMagick) {
             EXPECT_EQ(ct.apply(g.pixel), got);
         }
     }
+}
+
+TEST(DisplayBitmapData, WrapsDecodedPictures) {
+    Image img(2, 1, 0x80102030u);
+    img.pixels[1] = 0x00FFFFFFu;
+    auto b = BitmapData::fromImage(img);
+    EXPECT_EQ(b->getPixel32(0, 0), 0x80102030u);
+    EXPECT_EQ(b->getPixel32(1, 0), 0x00FFFFFFu);
+    EXPECT_TRUE(b->transparent());
+    EXPECT_EQ(b->toImage().pixels, img.pixels);
+    Image bad;
+    bad.width = 3;
+    bad.height = 3;
+    EXPECT_THROW(BitmapData{std::move(bad)}, ArgumentError);
 }

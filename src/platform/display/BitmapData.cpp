@@ -8,6 +8,7 @@
 #include <cstring>
 #include <limits>
 
+#include "platform/assets/Image.h"
 #include "platform/display/BitmapFilter.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/display/Errors.h"
@@ -72,6 +73,25 @@ BitmapData::BitmapData(int width, int height, bool transparent, uint32_t fill)
         throw ArgumentError("Invalid BitmapData size " + std::to_string(width) + " x " + std::to_string(height) + ".");
     if (!transparent_) fill |= 0xFF000000u;
     px_.assign(size_t(w_) * h_, fill);
+}
+
+BitmapData::BitmapData(Image&& image) : w_(image.width), h_(image.height), transparent_(true) {
+    if (w_ < 0 || h_ < 0 || image.pixels.size() != size_t(w_) * size_t(h_))
+        throw ArgumentError("The picture's pixels do not match its size.");
+    px_ = std::move(image.pixels);
+}
+
+std::shared_ptr<BitmapData> BitmapData::fromImage(const Image& image) {
+    Image copy = image;
+    return std::make_shared<BitmapData>(std::move(copy));
+}
+
+Image BitmapData::toImage() const {
+    Image img;
+    img.width = w_;
+    img.height = h_;
+    img.pixels = px_;
+    return img;
 }
 
 uint32_t BitmapData::getPixel(int x, int y) const { return getPixel32(x, y) & 0xFFFFFF; }

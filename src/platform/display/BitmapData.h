@@ -13,6 +13,7 @@ namespace platform {
 
 class BitmapFilter;
 class DisplayObject;
+struct Image;
 
 /// Channel bits for copyChannel.
 namespace BitmapDataChannel {
@@ -29,6 +30,11 @@ class BitmapData : public runtime::Object {
 public:
     /// The kit's defaults: transparent, every pixel opaque white.
     BitmapData(int width, int height, bool transparent = true, uint32_t fillColor = 0xFFFFFFFF);
+    /// Takes a decoded picture's pixels (straight ARGB), transparent.
+    explicit BitmapData(Image&& image);
+    static std::shared_ptr<BitmapData> fromImage(const Image& image);
+    /// A copy of the pixels as a picture (for encoding).
+    Image toImage() const;
     BitmapData(const BitmapData&) = delete;
     BitmapData& operator=(const BitmapData&) = delete;
 
