@@ -13,6 +13,7 @@
 
 #include "platform/net/Socket.h"
 #include "platform/web/Browser.h"
+#include "platform/web/ImageLoader.h"
 #include "platform/web/UrlLoader.h"
 #include "platform/web/UrlTools.h"
 
@@ -189,6 +190,17 @@ TEST(NetWeb, ClosedRequestsAndFailuresCallNoCompletion) {
     tls->onError.push_back([&](const std::string& e) { error = e; });
     tls->load({"https://example.com/", "GET", std::nullopt});
     EXPECT_NE(error.find("https"), std::string::npos);
+}
+
+TEST(NetWeb, PicturesLoadFromAnAddress) {
+    auto png = encodePng(Image(3, 2, 0xFF336699));
+    HttpServer server("HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(png.size()) + "\r\n\r\n" +
+                      std::string(png.begin(), png.end()));
+    std::shared_ptr<Image> got;
+    loadImageFromUrl(server.url("/pic.png"), [&](std::shared_ptr<Image> img) { got = img; });
+    ASSERT_TRUE(pumpUntil([&] { return got != nullptr; }));
+    EXPECT_EQ(got->width, 3);
+    EXPECT_EQ(got->at(2, 1), 0xFF336699u);
 }
 
 }  // namespace
