@@ -63,9 +63,9 @@ void UrlLoader::load(Request request) {
         return;
     }
     std::string body;
-    std::string head = request.method + " " + url->target + " HTTP/1.1\r\nHost: " + url->host +
-                       (url->port != 80 ? ":" + std::to_string(url->port) : "") +
-                       "\r\nConnection: close\r\nUser-Agent: brenic\r\n";
+    std::string head = request.method + " " + url->target + " HTTP/1.1\r\nHost: " + url->host;
+    if (url->port != 80) head.append(":").append(std::to_string(url->port));
+    head += "\r\nConnection: close\r\nUser-Agent: brenic\r\n";
     if (request.variables) {
         body = encodeVariables(*request.variables);
         head += "Content-Type: application/x-www-form-urlencoded\r\n";

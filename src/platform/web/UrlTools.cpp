@@ -86,7 +86,10 @@ std::optional<HttpUrl> parseHttpUrl(std::string_view url) {
     if (slash != std::string_view::npos) {
         std::string_view target = rest.substr(slash);
         target = target.substr(0, target.find('#'));
-        u.target = target.empty() || target[0] != '/' ? "/" + std::string(target) : std::string(target);
+        // Built by appending: GCC 12 misreports "/" + string as overlapping.
+        u.target.clear();
+        if (target.empty() || target[0] != '/') u.target += '/';
+        u.target.append(target);
     }
     if (auto at = authority.rfind('@'); at != std::string_view::npos) authority = authority.substr(at + 1);
     if (!authority.empty() && authority[0] == '[') {
