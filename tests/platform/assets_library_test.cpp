@@ -161,6 +161,14 @@ TEST_F(AssetsTest, PreloaderReportsProgressAndCompletesOnce) {
     EXPECT_EQ((*lib->getBytes("assets/data/game.tdx"))[0], 1);
 }
 
+TEST_F(AssetsTest, AFolderWithoutAManifestIsListedWhenOpened) {
+    auto lib = AssetLibrary::fromFolder(game);
+    EXPECT_EQ(lib->typeOf("assets/music/sound-3.wav"), AssetType::Music);
+    EXPECT_EQ(lib->getText("assets/data/interface.xml").value_or("?"), "<ui/>");
+    for (const AssetEntry& a : lib->manifest().assets) EXPECT_EQ(a.id.find(".hidden"), std::string::npos);
+    EXPECT_EQ(lib->manifest().assets.size(), 5u);
+}
+
 TEST_F(AssetsTest, EmptyPreloadCompletesInTheFirstUpdate) {
     Preloader p;
     p.addLibrary(open());

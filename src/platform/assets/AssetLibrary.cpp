@@ -19,6 +19,10 @@ std::shared_ptr<AssetLibrary> AssetLibrary::fromManifestFile(const fs::path& fil
     return std::make_shared<AssetLibrary>(std::move(*m), root.lexically_normal());
 }
 
+std::shared_ptr<AssetLibrary> AssetLibrary::fromFolder(const fs::path& root, std::string name) {
+    return std::make_shared<AssetLibrary>(AssetManifest::scan(root, std::move(name)), root);
+}
+
 const AssetEntry* AssetLibrary::entry(std::string_view id) const {
     auto it = byId_.find(id);
     return it == byId_.end() ? nullptr : &manifest_.assets[it->second];
