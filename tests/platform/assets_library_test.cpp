@@ -9,6 +9,7 @@
 
 #include "platform/assets/AssetLibrary.h"
 #include "platform/assets/Preloader.h"
+#include "platform/files/DataFiles.h"
 #include "platform/audio/Audio.h"
 
 namespace platform {
@@ -129,8 +130,10 @@ TEST_F(AssetsTest, PathsStayUnderTheRoot) {
     EXPECT_FALSE(bad.getPath("evil"));
     EXPECT_FALSE(bad.getText("link"));
     // A file the editor wrote after the manifest was made is still found.
-    put("assets/data/maps/new.xml", "<map/>");
-    EXPECT_EQ(lib->getText("assets/data/maps/new.xml").value_or("?"), "<map/>");
+    assets::registerLibrary(lib);
+    ASSERT_TRUE(DataFiles::get().saveText("maps/new.xml", "<map/>"));
+    EXPECT_EQ(assets::getText("assets/data/maps/new.xml").value_or("?"), "<map/>");
+    DataFiles::get().setRoot("assets/data");
 }
 
 TEST_F(AssetsTest, PreloaderReportsProgressAndCompletesOnce) {

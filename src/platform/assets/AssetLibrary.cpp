@@ -1,6 +1,7 @@
 #include "platform/assets/AssetLibrary.h"
 
 #include "platform/files/AtomicFile.h"
+#include "platform/files/DataFiles.h"
 #include "platform/files/SafePath.h"
 
 namespace platform {
@@ -158,7 +159,10 @@ std::pair<AssetLibraryPtr, std::string_view> split(std::string_view id) {
 }  // namespace
 
 void registerLibrary(AssetLibraryPtr lib) {
-    if (lib) libraries()[lib->name()] = std::move(lib);
+    if (!lib) return;
+    // The editors write into the data folder that the game then reads back.
+    if (lib->name() == "default") DataFiles::get().setRoot(lib->root() / "assets" / "data");
+    libraries()[lib->name()] = std::move(lib);
 }
 
 AssetLibraryPtr library(std::string_view name) {

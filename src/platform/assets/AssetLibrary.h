@@ -90,6 +90,8 @@ using AssetLibraryPtr = std::shared_ptr<AssetLibrary>;
 /// qualified id ("default:assets/x.png" or just "assets/x.png" for "default").
 namespace assets {
 
+/// Registers a library under its name; the "default" library also moves the
+/// data folder of DataFiles to its root's "assets/data".
 void registerLibrary(AssetLibraryPtr library);
 AssetLibraryPtr library(std::string_view name = "default");
 /// Forgets every library (tests and the game's reload of its libraries).
