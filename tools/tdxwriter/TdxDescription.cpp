@@ -11,7 +11,7 @@
 
 namespace tdxwriter {
 
-using nlohmann::json;
+using json = nlohmann::ordered_json;
 using tdx::Address;
 using tdx::ComposedType;
 using tdx::TdxError;

@@ -15,7 +15,8 @@ namespace tdxwriter {
 ///   { "root": <value>, "storeTypeInformation": false }
 ///
 /// A record is an object naming its type, its fields by name (missing fields
-/// stay zero): {"$type": "TdxColorBackground", "color": 255}. By field type:
+/// stay zero, and are written in the order given): {"$type": "TdxColorBackground",
+/// "color": 255}. By field type:
 /// boolean, integer, float and string fields take JSON values; an inline
 /// record field takes an object (its "$type" may be left out); a list field
 /// takes a list; a dynamic field takes any value.
@@ -30,7 +31,7 @@ namespace tdxwriter {
 /// {"$float": 1} for a float with none, a text, null (read back as null), a
 /// list, or a record (which is written elsewhere in the file, its address
 /// held in the value).
-std::vector<std::uint8_t> writeDescription(const nlohmann::json& description, const tdx::TdxTypedefSetPtr& schema);
+std::vector<std::uint8_t> writeDescription(const nlohmann::ordered_json& description, const tdx::TdxTypedefSetPtr& schema);
 
 /// writeDescription of a JSON text; a syntax error is a TdxError too.
 std::vector<std::uint8_t> writeDescriptionText(const std::string& text, const tdx::TdxTypedefSetPtr& schema);

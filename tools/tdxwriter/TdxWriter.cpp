@@ -19,7 +19,10 @@ std::shared_ptr<TdxWriter> TdxWriter::create(tdx::TdxTypedefSetPtr typedefSet) {
     return std::make_shared<TdxWriter>(std::move(typedefSet));
 }
 
-TdxWriter::TdxWriter(tdx::TdxTypedefSetPtr set) : typedefSet(std::move(set)), bytes(24, 0) {}
+TdxWriter::TdxWriter(tdx::TdxTypedefSetPtr set) : typedefSet(std::move(set)), bytes(24, 0) {
+    // Entry 0 is the empty text, so that a string field left unset reads "".
+    internString("");
+}
 
 std::uint8_t* TdxWriter::at(Address address, Address width) {
     if (finished) throw TdxError("The writer has already finished its file");

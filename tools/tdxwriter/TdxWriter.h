@@ -17,7 +17,8 @@ namespace tdxwriter {
 /// accepts. A tool of the build and its tests; the game never writes.
 ///
 /// Layout: the 24-byte header, then every block in allocation order, then the
-/// stored type table (when asked for), then the string table and its strings.
+/// stored type table (when asked for), then the string table and its strings
+/// (entry 0 is the empty text, the rest in order of first use).
 class TdxWriter : public tdx::TdxIO {
 public:
     static std::shared_ptr<TdxWriter> create(tdx::TdxTypedefSetPtr typedefSet);
