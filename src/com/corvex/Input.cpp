@@ -1,0 +1,337 @@
+#include "com/corvex/Input.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace com::corvex {
+
+void Input::setHost(std::shared_ptr<InputHost> host) { host_ = std::move(host); }
+
+ControlPtr Input::find(const std::string& name) {
+    auto it = _controlMap.find(name);
+    return it == _controlMap.end() ? nullptr : it->second;
+}
+
+namespace {
+
+template <class T>
+void removeFirst(std::vector<T>& list, const T& value) {
+    auto it = std::find(list.begin(), list.end(), value);
+    if (it != list.end()) list.erase(it);
+}
+
+bool keyHeld(int code) { return code >= 0 && static_cast<std::size_t>(code) < Input::_key.size() && Input::_key[code]; }
+
+}  // namespace
+
+void Input::controlPressed(const ControlPtr& control, double pressure) {
+    if (!control) return;
+    if (control->down) {
+        control->pressure = pressure;
+        return;
+    }
+    control->down = true;
+    control->pressed = true;
+    control->pressure = pressure;
+    _controlsToReset.push_back(control);
+    if (host_ && host_->keyPollOccurred()) host_->callKeyStateListeners(control->name, true, false);
+}
+
+void Input::controlReleased(const ControlPtr& control) {
+    if (!control || !control->down) return;
+    control->down = false;
+    control->released = true;
+    control->pressure = 0;
+    _controlsToReset.push_back(control);
+    if (host_ && host_->keyPollOccurred()) host_->callKeyStateListeners(control->name, false, true);
+}
+
+void Input::controlStateUpdated(const ControlPtr& control) {
+    if (!control) return;
+    double value = 0;
+    for (int code : control->keys)
+        if (keyHeld(code)) value = 1.0;
+    auto buttons = control->buttons;  // a press may run listeners that remap
+    for (const auto& b : buttons) {
+        if (!b || b->a.size() < 3) continue;
+        int device = b->a[JoystickButton::DEVICE];
+        int index = b->a[2];
+        if (_joyButtonState.count(device) == 0) continue;
+        switch (b->a[JoystickButton::TYPE]) {
+            case JoystickButton::AXIS: {
+                const auto& states = _joyAxisState[device];
+                const auto& raw = _joyAxisPressure[device];
+                if (index >= 0 && static_cast<std::size_t>(index) < states.size() && b->a.size() > 3 &&
+                    states[index] == b->a[3]) {
+                    double magnitude = static_cast<std::size_t>(index) < raw.size() ? std::fabs(raw[index]) : 0.0;
+                    value = std::max(value, magnitude);
+                }
+                break;
+            }
+            case JoystickButton::HAT: {
+                const auto& hat = _joyHatState[device];
+                if (index >= 0 && static_cast<std::size_t>(index) < hat.size() && b->a.size() > 3 &&
+                    hat[index] == b->a[3])
+                    value = 1.0;
+                break;
+            }
+            case JoystickButton::BUTTON: {
+                const auto& held = _joyButtonState[device];
+                if (index >= 0 && static_cast<std::size_t>(index) < held.size() && held[index]) value = 1.0;
+                break;
+            }
+            default: break;
+        }
+    }
+    control->pressure = value;
+    if (value > 0 && !control->down) controlPressed(control, value);
+    else if (value == 0 && control->down) controlReleased(control);
+}
+
+void Input::onKeyDown(const platform::KeyInput& event) {
+    int code = event.keyCode;
+    if (code > MAX_KEY_CODE || code < 0) return;
+    if (!keyHeld(code)) {
+        if (static_cast<std::size_t>(code) >= _key.size()) _key.resize(code + 1, false);
+        _key[code] = true;
+        auto it = _keyControlMap.find(code);
+        controlPressed(it == _keyControlMap.end() ? nullptr : it->second, 1.0);
+    }
+    if (host_) host_->callAnyKeyPressed(event);
+}
+
+void Input::onKeyUp(const platform::KeyInput& event) {
+    int code = event.keyCode;
+    if (code > MAX_KEY_CODE || code < 0) return;
+    if (keyHeld(code)) {
+        _key[code] = false;
+        auto it = _keyControlMap.find(code);
+        controlReleased(it == _keyControlMap.end() ? nullptr : it->second);
+    }
+    if (host_) host_->callAnyKeyReleased(event);
+}
+
+void Input::onMouseDown() {
+    if (!mouseDown) mouseDown = mousePressed = true;
+}
+void Input::onMouseUp() {
+    mouseDown = false;
+    mouseReleased = true;
+}
+void Input::onRightMouseDown() {
+    if (!rightMouseDown) rightMouseDown = rightMousePressed = true;
+}
+void Input::onRightMouseUp() {
+    rightMouseDown = false;
+    rightMouseReleased = true;
+}
+void Input::onMiddleMouseDown() {
+    if (!middleMouseDown) middleMouseDown = middleMousePressed = true;
+}
+void Input::onMiddleMouseUp() {
+    middleMouseDown = false;
+    middleMouseReleased = true;
+}
+void Input::onMouseWheel(int delta) {
+    mouseWheel = true;
+    mouseWheelDelta = delta;
+}
+
+void Input::onRawInput(const platform::InputEvent& event) {
+    if (const auto* k = std::get_if<platform::KeyInput>(&event)) {
+        k->down ? onKeyDown(*k) : onKeyUp(*k);
+    } else if (const auto* b = std::get_if<platform::MouseButtonInput>(&event)) {
+        switch (b->button) {
+            case platform::MouseButton::Left: b->down ? onMouseDown() : onMouseUp(); break;
+            case platform::MouseButton::Right: b->down ? onRightMouseDown() : onRightMouseUp(); break;
+            case platform::MouseButton::Middle: b->down ? onMiddleMouseDown() : onMiddleMouseUp(); break;
+        }
+    } else if (const auto* w = std::get_if<platform::MouseWheelInput>(&event)) {
+        onMouseWheel(w->delta);
+    }
+}
+
+void Input::define(const std::string& name, const std::vector<int>& keyCodes) {
+    if (!find(name)) _controlMap[name] = std::make_shared<Control>(name);
+    else unmapControl(name);
+    for (int code : keyCodes) mapKey(code, name);
+}
+
+void Input::mapKey(int keyCode, const std::string& name) {
+    ControlPtr target = find(name);
+    if (!target) return;
+    if (auto it = _keyControlMap.find(keyCode); it != _keyControlMap.end()) {
+        ControlPtr old = it->second;
+        removeFirst(old->keys, keyCode);
+        controlStateUpdated(old);
+    }
+    target->keys.push_back(keyCode);
+    controlStateUpdated(target);
+    _keyControlMap[keyCode] = target;
+}
+
+void Input::unmapKey(int keyCode) {
+    if (auto it = _keyControlMap.find(keyCode); it != _keyControlMap.end()) {
+        ControlPtr old = it->second;
+        removeFirst(old->keys, keyCode);
+        controlStateUpdated(old);
+    }
+    _keyControlMap.erase(keyCode);
+}
+
+namespace {
+
+void takeKeys(const ControlPtr& control) {
+    while (!control->keys.empty()) {
+        int code = control->keys.back();
+        control->keys.pop_back();
+        // Only this control's own mapping goes; a bulk load may have given
+        // the same code to a later control.
+        if (auto it = Input::_keyControlMap.find(code); it != Input::_keyControlMap.end() && it->second == control)
+            Input::_keyControlMap.erase(it);
+    }
+}
+
+}  // namespace
+
+void Input::unmapControl(const std::string& name) {
+    ControlPtr control = find(name);
+    if (!control) return;
+    takeKeys(control);
+    while (!control->buttons.empty()) {
+        auto b = control->buttons.back();
+        control->buttons.pop_back();
+        if (auto it = _joyControlMap.find(b->id); it != _joyControlMap.end() && it->second == control)
+            _joyControlMap.erase(it);
+    }
+    if (control->down) controlReleased(control);
+}
+
+void Input::unmapKeyboardFromControl(const std::string& name) {
+    ControlPtr control = find(name);
+    if (!control) return;
+    takeKeys(control);
+    controlStateUpdated(control);
+}
+
+std::vector<int>* Input::getKeys(const std::string& name) {
+    ControlPtr c = find(name);
+    return c ? &c->keys : nullptr;
+}
+
+bool Input::check(const std::string& name) {
+    ControlPtr c = find(name);
+    return c && c->down;
+}
+
+bool Input::pressed(const std::string& name) {
+    ControlPtr c = find(name);
+    return c && c->pressed;
+}
+
+bool Input::released(const std::string& name) {
+    ControlPtr c = find(name);
+    return c && c->released;
+}
+
+double Input::getButtonPressure(const std::string& name) {
+    ControlPtr c = find(name);
+    return c ? c->pressure : 0.0;
+}
+
+void Input::simulateKeyPress(const std::string& name) { controlPressed(find(name), 1.0); }
+
+void Input::simulateKeyRelease(const std::string& name) { controlReleased(find(name)); }
+
+void Input::enable() {
+    if (_enabled || !host_) return;
+    host_->listenStage(true);
+    if (host_->touchSupported()) {
+        multiTouchPoints.emplace();
+        host_->setTouchPointInputMode();
+    }
+    for (const auto& joystick : host_->joysticks()) onJoystickConnected(joystick);
+    if (_takAgent) _takAgent->detach();
+    _takAgent.reset();
+    if (GestureHostPtr root = host_->gestureRoot()) {
+        _takAgent = TakGestureAgent::create(root, TakGestureAgent::GESTURE);
+        _takAgent->addListener(TakGestureEvent::GESTURE_SWIPE, "Input", [](const TakGestureEvent& e) { onSwipe(e); });
+    }
+    _swipeDirection = -1;
+    swipedLeft = swipedRight = swipedUp = swipedDown = false;
+    mouseX = mouseY = 0;
+    accelX = accelY = accelZ = 0;
+    numTouches = 0;
+    _enabled = true;
+}
+
+void Input::update() {
+    swipedLeft = swipedRight = swipedUp = swipedDown = false;
+    if (_swipeDirection > -1) {
+        switch (_swipeDirection) {
+            case 0: swipedLeft = true; break;
+            case 1: swipedRight = true; break;
+            case 2: swipedUp = true; break;
+            case 3: swipedDown = true; break;
+            default: break;
+        }
+        _swipeDirection = -1;
+        if (host_) host_->callSwiped();
+    }
+    if (host_) {
+        if (auto a = host_->accelerometer()) {
+            accelX = (*a)[0];
+            accelY = (*a)[1];
+            accelZ = (*a)[2];
+        }
+        // A zero scale (a window minimised to nothing) keeps the last position.
+        double sx = host_->screenScaleX(), sy = host_->screenScaleY();
+        double x = (host_->stageMouseX() - host_->screenOffsetX()) / sx;
+        double y = (host_->stageMouseY() - host_->screenOffsetY()) / sy;
+        if (std::isfinite(x)) mouseX = x;
+        if (std::isfinite(y)) mouseY = y;
+    }
+    while (!_controlsToReset.empty()) {
+        ControlPtr c = _controlsToReset.back();
+        _controlsToReset.pop_back();
+        c->pressed = false;
+        c->released = false;
+    }
+    mousePressed = mouseReleased = false;
+    rightMousePressed = rightMouseReleased = false;
+    middleMousePressed = middleMouseReleased = false;
+    mouseWheelDelta = 0;
+}
+
+void Input::resetStatics() {
+    if (host_) host_->listenStage(false);
+    if (_takAgent) {
+        _takAgent->removeListener(TakGestureEvent::GESTURE_SWIPE, "Input");
+        _takAgent->detach();
+    }
+    mouseX = mouseY = 0;
+    mouseDown = mousePressed = mouseReleased = false;
+    rightMouseDown = rightMousePressed = rightMouseReleased = false;
+    middleMouseDown = middleMousePressed = middleMouseReleased = false;
+    mouseWheel = false;
+    mouseWheelDelta = 0;
+    accelX = accelY = accelZ = 0;
+    multiTouchPoints.reset();
+    numTouches = 0;
+    _swipeDirection = 0;
+    swipedLeft = swipedRight = swipedUp = swipedDown = false;
+    _takAgent.reset();
+    _enabled = false;
+    _key.clear();
+    _joySensitivity = DEFAULT_JOY_SENSITIVITY;
+    _joyHatState.clear();
+    _joyAxisState.clear();
+    _joyAxisPressure.clear();
+    _joyButtonState.clear();
+    _joyControlMap.clear();
+    _keyControlMap.clear();
+    _controlMap.clear();
+    _controlsToReset.clear();
+}
+
+}  // namespace com::corvex

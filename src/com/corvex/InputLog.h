@@ -1,0 +1,20 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace com::corvex {
+
+/// Receives the trace lines of the input and configuration layer: source file,
+/// line and text. The engine points it at the runtime's trace output; until
+/// then lines go to standard error as "file:line: text".
+using InputTraceSink = std::function<void(const char* file, int line, const std::string& text)>;
+
+/// Replaces the sink; an empty function restores the standard-error default.
+void setInputTraceSink(InputTraceSink sink);
+
+void inputTrace(const char* file, int line, const std::string& text);
+
+}  // namespace com::corvex
+
+#define CORVEX_INPUT_TRACE(text) ::com::corvex::inputTrace(__FILE__, __LINE__, (text))

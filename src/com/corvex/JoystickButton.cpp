@@ -1,0 +1,70 @@
+#include "com/corvex/JoystickButton.h"
+
+#include <cctype>
+#include <climits>
+
+namespace com::corvex {
+
+std::unordered_map<std::string, std::shared_ptr<JoystickButton>> JoystickButton::cacheFromID;
+
+int JoystickButton::parseInt(const std::string& text, std::size_t from) {
+    std::size_t i = from;
+    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+    long long v = 0;
+    auto clampAdd = [](long long acc, int base, int digit) {
+        acc = acc * base + digit;
+        return acc > (1LL << 33) ? (1LL << 33) : acc;
+    };
+    if (i + 1 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X')) {
+        i += 2;
+        while (i < text.size() && std::isxdigit(static_cast<unsigned char>(text[i]))) {
+            char c = static_cast<char>(std::tolower(static_cast<unsigned char>(text[i])));
+            v = clampAdd(v, 16, c <= '9' ? c - '0' : c - 'a' + 10);
+            ++i;
+        }
+    } else {
+        bool neg = false;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) neg = text[i++] == '-';
+        while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])))
+            v = clampAdd(v, 10, text[i++] - '0');
+        if (neg) v = -v;
+    }
+    if (v > INT_MAX) return INT_MAX;
+    if (v < INT_MIN) return INT_MIN;
+    return static_cast<int>(v);
+}
+
+std::shared_ptr<JoystickButton> JoystickButton::fromID(const std::string& text) {
+    if (auto it = cacheFromID.find(text); it != cacheFromID.end()) return it->second;
+
+    auto b = std::make_shared<JoystickButton>();
+    b->id = text;
+    std::string devicePart = text.substr(0, text.find(','));
+    int device = parseInt(devicePart);
+    std::size_t lastBlank = text.rfind(' ');
+    std::size_t afterBlank = lastBlank == std::string::npos ? 0 : lastBlank + 1;
+
+    if (std::size_t ax = text.find("axis"); ax != std::string::npos) {
+        int sign = (ax > 0 && text[ax - 1] == '+') ? 1 : -1;
+        b->a = {device, AXIS, parseInt(text, afterBlank), sign};
+    } else if (text.find("hat") != std::string::npos) {
+        // The second blank-separated piece names the direction.
+        std::string word;
+        if (std::size_t first = text.find(' '); first != std::string::npos) {
+            std::size_t end = text.find(' ', first + 1);
+            word = text.substr(first + 1, end == std::string::npos ? std::string::npos : end - first - 1);
+        }
+        int axis = 0, sign = 0;
+        if (word == "down") axis = 1, sign = 1;
+        else if (word == "left") axis = 0, sign = -1;
+        else if (word == "right") axis = 0, sign = 1;
+        else if (word == "up") axis = 1, sign = -1;
+        b->a = {device, HAT, axis, sign};
+    } else {
+        b->a = {device, BUTTON, parseInt(text, afterBlank)};
+    }
+    cacheFromID[text] = b;
+    return b;
+}
+
+}  // namespace com::corvex
