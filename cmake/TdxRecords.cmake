@@ -26,19 +26,24 @@ function(tdx_generate_records schema stem)
     DEPENDS tdxgen ${schema}
     COMMENT "Generating the ${stem} record classes"
     VERBATIM)
-  target_sources(tdx PRIVATE ${outputs})
+  target_sources(tdx_obj PRIVATE ${outputs})
   set_source_files_properties(${outputs} PROPERTIES GENERATED TRUE)
 endfunction()
 
 tdx_generate_records(${PROJECT_SOURCE_DIR}/src/tdx/core/header/Header.schema Header)
 tdx_generate_records(${PROJECT_SOURCE_DIR}/src/com/corvex/io/tdx/Records.schema Engine)
-target_include_directories(tdx PUBLIC ${TDX_GENERATED_DIR})
+target_include_directories(tdx_obj PUBLIC ${TDX_GENERATED_DIR})
 # Other targets compile against the generated headers: make them wait.
 add_custom_target(tdx_generated DEPENDS ${TDX_GENERATED_DIR}/EngineAll.h ${TDX_GENERATED_DIR}/HeaderAll.h)
-add_dependencies(tdx tdx_generated)
+add_dependencies(tdx_obj tdx_generated)
 
 # The tests run the fuzz corpus through the fuzzer's own entry point.
 if(TARGET tdx_tests)
   target_sources(tdx_tests PRIVATE ${PROJECT_SOURCE_DIR}/fuzz/TdxFuzzEntry.cpp)
   target_include_directories(tdx_tests PRIVATE ${PROJECT_SOURCE_DIR}/fuzz)
+endif()
+if(TARGET tdx_tests)
+  # brenic_link_layers hands the test binary the objects of every layer
+  # defined before tdx, the platform's among them, so it needs their libraries.
+  target_link_libraries(tdx_tests PRIVATE platform)
 endif()

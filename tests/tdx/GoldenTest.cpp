@@ -140,7 +140,7 @@ TEST(TdxGolden, Scene) {
     EXPECT_DOUBLE_EQ(sc->getGravityY(), 10.0);
     EXPECT_EQ(sc->getEventSnippetID(), -1);
     EXPECT_EQ(sc->getName(), "");
-    auto bg = sc->getLayers()->readObject().as<scene::layers::TdxColorBackground>();
+    auto bg = sc->getLayers()->readObject().objectAs<scene::layers::TdxColorBackground>();
     ASSERT_TRUE(bg);
     EXPECT_EQ(bg->getColor(), 0xFF0000);
     auto& a = sc->getActorInstances()->next<scene::TdxActorInstance>();
@@ -159,13 +159,13 @@ TEST(TdxGolden, GameAttributes) {
     ASSERT_EQ(attrs->length(), 4);
     auto& e = attrs->next<snippet::TdxMapElement>();
     EXPECT_EQ(e.getKey(), "lives");
-    EXPECT_EQ(e.getValue().asInt(), 3);
-    EXPECT_EQ(attrs->next<snippet::TdxMapElement>().getValue().asString(), "Ada");
-    EXPECT_DOUBLE_EQ(attrs->next<snippet::TdxMapElement>().getValue().asFloat(), 1.5);
-    auto items = attrs->next<snippet::TdxMapElement>().getValue().as<tdx::TdxDynamicList>();
+    EXPECT_EQ(e.getValue().intValue(), 3);
+    EXPECT_EQ(attrs->next<snippet::TdxMapElement>().getValue().text(), "Ada");
+    EXPECT_DOUBLE_EQ(attrs->next<snippet::TdxMapElement>().getValue().numberValue(), 1.5);
+    auto items = attrs->next<snippet::TdxMapElement>().getValue().objectAs<tdx::TdxDynamicList>();
     ASSERT_TRUE(items);
     ASSERT_EQ(items->length(), 2);
-    EXPECT_TRUE(items->readObject().asBool());
-    EXPECT_EQ(items->readObject().asInt(), 2);
+    EXPECT_TRUE(items->readObject().boolValue());
+    EXPECT_EQ(items->readObject().intValue(), 2);
     EXPECT_EQ(game->getShapes()->length(), 0);
 }

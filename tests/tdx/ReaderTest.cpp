@@ -201,6 +201,6 @@ TEST(TdxReader, RootValueAndItsRootListHelpers) {
 
     f.root(1, 42);
     auto r2 = open(f.b);
-    EXPECT_EQ(r2->getRoot().asInt(), 42);
+    EXPECT_EQ(r2->getRoot().intValue(), 42);
     EXPECT_EQ(failure([&] { r2->getRootRecordList(); }), "The root of the file is not a list of records");
 }

@@ -86,7 +86,8 @@ TEST(TdxSchema, InitializeTypeRunsOnceAndBuildsParentsFirst) {
     auto view = type->createInstance(reader);
     EXPECT_TRUE(std::dynamic_pointer_cast<TdxInteractiveLayer>(view));
     EXPECT_EQ(view->getTdxType(), type);  // the sub-class's own type, not the parent's
-    EXPECT_EQ(view->className(), "TdxInteractiveLayer");
+    EXPECT_EQ(view->toString(), "TdxInteractiveLayer");
+    EXPECT_EQ(view->className(), "com.corvex.io.tdx.scene.layers.TdxInteractiveLayer");
 
     auto list = shape::TdxPoint::TDX_POINT->createList(reader);
     EXPECT_TRUE(std::dynamic_pointer_cast<shape::TdxPoint>(list->obj));

@@ -143,11 +143,11 @@ TEST(TdxViews, SceneRecordReadsItsFieldsAndListsInPlace) {
     ASSERT_EQ(layers->length(), 2);
     auto v0 = layers->readObject();
     auto v1 = layers->readObject();
-    ASSERT_TRUE(v0.as<scene::layers::TdxColorBackground>());
-    EXPECT_EQ(v0.as<scene::layers::TdxColorBackground>()->getColor(), -1);
-    auto il = v1.as<scene::layers::TdxInteractiveLayer>();
+    ASSERT_TRUE(v0.objectAs<scene::layers::TdxColorBackground>());
+    EXPECT_EQ(v0.objectAs<scene::layers::TdxColorBackground>()->getColor(), -1);
+    auto il = v1.objectAs<scene::layers::TdxInteractiveLayer>();
     ASSERT_TRUE(il);
-    EXPECT_TRUE(v1.as<scene::layers::TdxLayer>());
+    EXPECT_TRUE(v1.objectAs<scene::layers::TdxLayer>());
     EXPECT_EQ(il->getId(), 3);
     EXPECT_TRUE(il->getLocked());
     EXPECT_EQ(il->getColor(), 0x123456);
@@ -157,13 +157,13 @@ TEST(TdxViews, SceneRecordReadsItsFieldsAndListsInPlace) {
     EXPECT_EQ(region.getId(), 5);
     auto shapeA = region.getShape();
     auto shapeB = region.getShape();
-    auto poly = shapeA.as<shape::TdxPolyRegion>();
+    auto poly = shapeA.objectAs<shape::TdxPolyRegion>();
     ASSERT_TRUE(poly);
-    EXPECT_TRUE(shapeA.as<shape::TdxPolygon>());
-    EXPECT_TRUE(shapeA.as<shape::TdxShape>());
-    EXPECT_FALSE(shapeA.as<shape::TdxCircle>());
-    EXPECT_NE(shapeA.asObject(), shapeB.asObject());  // every dynamic read is a new view
-    EXPECT_EQ(shapeA.asObject()->getAddress(), shapeB.asObject()->getAddress());
+    EXPECT_TRUE(shapeA.objectAs<shape::TdxPolygon>());
+    EXPECT_TRUE(shapeA.objectAs<shape::TdxShape>());
+    EXPECT_FALSE(shapeA.objectAs<shape::TdxCircle>());
+    EXPECT_NE(shapeA.object(), shapeB.object());  // every dynamic read is a new view
+    EXPECT_EQ(shapeA.objectAs<tdx::TdxObject>()->getAddress(), shapeB.objectAs<tdx::TdxObject>()->getAddress());
     EXPECT_EQ(poly->getWidth(), 64);
     auto& pts = poly->getPoints();
     ASSERT_EQ(pts->length(), 2);
@@ -227,17 +227,17 @@ TEST(TdxViews, ResourceViewReadsTheBaseOfEveryResourceRecord) {
     EXPECT_EQ(seen, (std::vector<std::pair<int, std::string>>{{12, "theme"}, {13, "sky"}}));
 
     root = r->getRootDynamicList();
-    auto m = root->readObjectUsingPool(*pool).as<TdxMusic>();
+    auto m = root->readObjectUsingPool(pool).objectAs<TdxMusic>();
     ASSERT_TRUE(m);
     EXPECT_EQ(m->getPan(), -3);
     EXPECT_EQ(m->getType(), "ogg");
-    auto b2 = root->readObjectUsingPool(*pool).as<TdxBackground>();
+    auto b2 = root->readObjectUsingPool(pool).objectAs<TdxBackground>();
     ASSERT_TRUE(b2);
     EXPECT_DOUBLE_EQ(b2->getYVelocity(), -0.25);
     EXPECT_EQ(pool->size(), 2u);
     // The same type again gives the same view, moved.
     root = r->getRootDynamicList();
-    auto m2 = root->readObjectUsingPool(*pool).as<TdxMusic>();
+    auto m2 = root->readObjectUsingPool(pool).objectAs<TdxMusic>();
     EXPECT_EQ(m2, m);
 }
 
@@ -249,13 +249,13 @@ TEST(TdxViews, DynamicValuesByKind) {
     };
     auto w = tdxwriter::TdxWriter::create(Typedefs::get());
     const std::vector<Case> cases = {
-        {0, {1, 0, 0, 0}, [](const TdxValue& v) { EXPECT_TRUE(v.asBool()); }},
-        {2, {0x3F, 0x80, 0, 0}, [](const TdxValue& v) { EXPECT_DOUBLE_EQ(v.asFloat(), 1.0); }},
-        {1, {0xFF, 0xFF, 0xFF, 0xFF}, [](const TdxValue& v) { EXPECT_EQ(v.asInt(), -1); }},
+        {0, {1, 0, 0, 0}, [](const TdxValue& v) { EXPECT_TRUE(v.boolValue()); }},
+        {2, {0x3F, 0x80, 0, 0}, [](const TdxValue& v) { EXPECT_DOUBLE_EQ(v.numberValue(), 1.0); }},
+        {1, {0xFF, 0xFF, 0xFF, 0xFF}, [](const TdxValue& v) { EXPECT_EQ(v.intValue(), -1); }},
         {4, {0, 0, 0, 0}, [](const TdxValue& v) { EXPECT_TRUE(v.isNull()); }},
         {40, {0, 0, 0, 0}, [](const TdxValue& v) {
-             ASSERT_TRUE(v.as<shape::TdxPoint>());
-             EXPECT_EQ(v.asObject()->getAddress(), 0);
+             ASSERT_TRUE(v.objectAs<shape::TdxPoint>());
+             EXPECT_EQ(v.objectAs<tdx::TdxObject>()->getAddress(), 0);
          }},
     };
     std::vector<tdx::Address> at;
@@ -288,7 +288,7 @@ TEST(TdxViews, TypedListsByStoredElementType) {
     const char* names[] = {"TdxBoolList", "TdxFloatList", "TdxIntList", "TdxStringList", "TdxDynamicList", "TdxList"};
     for (int k = 0; k < 6; ++k) {
         auto list = tdx::TdxDynamicHelper::readList(r, blocks[static_cast<std::size_t>(k)]);
-        EXPECT_EQ(list->className(), names[k]);
+        EXPECT_EQ(list->toString(), names[k]);
         EXPECT_EQ(list->length(), 0);
     }
     auto records = std::dynamic_pointer_cast<tdx::TdxList>(tdx::TdxDynamicHelper::readList(r, blocks[5]));

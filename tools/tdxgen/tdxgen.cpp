@@ -261,7 +261,8 @@ std::string banner(const Table& t) {
 std::string headerOf(const Table& t, const Record& r) {
     std::ostringstream h;
     const std::string ts = typeStatic(r.name);
-    std::set<std::string> includes = {"tdx/core/ComposedType.h", "tdx/core/TdxField.h", "tdx/core/TdxTypes.h"};
+    std::set<std::string> includes = {"runtime/Class.h", "tdx/core/ComposedType.h", "tdx/core/TdxField.h",
+                                      "tdx/core/TdxTypes.h"};
     includes.insert(r.parent.empty() ? "tdx/core/TdxObject.h" : t.header(r.parent));
     for (const auto& f : r.fields) {
         if (f.kind == Kind::Dynamic) includes.insert("tdx/io/TdxDynamicHelper.h");
@@ -276,7 +277,7 @@ std::string headerOf(const Table& t, const Record& r) {
     const std::string base = r.parent.empty() ? "::tdx::TdxObject" : t.qualified(r.parent);
     h << "\nnamespace " << namespaceOf(r.package) << " {\n\n";
     h << "/// View of a " << r.name << " record" << (r.parent.empty() ? "" : " (a " + r.parent + " record first)")
-      << ".\nclass " << r.name << " : public " << base << " {\npublic:\n";
+      << ".\nclass " << r.name << " : public " << base << " {\n    RUNTIME_CLASS(" << r.name << ", " << base << ")\n";
     h << "    static inline ::tdx::ComposedTypePtr " << ts << ";\n";
     for (const auto& f : r.fields) h << "    static inline ::tdx::TdxFieldPtr " << f.name << ";\n";
     h << "\n    /// Builds " << ts << " and the field descriptors once.\n    static void initializeType();\n";
@@ -289,7 +290,6 @@ std::string headerOf(const Table& t, const Record& r) {
     h << "    static const std::vector<std::string>& memberNames();\n\n";
     h << "    explicit " << r.name << "(::tdx::TdxIOPtr data);\n\n";
     h << "    ::tdx::ComposedTypePtr getTdxType() const override { return " << ts << "; }\n";
-    h << "    std::string className() const override { return \"" << r.name << "\"; }\n";
     if (!r.parent.empty()) h << "    void allocateNew() override;\n";
     else if (r.hasChildren) h << "    virtual void allocateNew();\n";
     else h << "    void allocateNew();\n";
@@ -325,14 +325,16 @@ std::string headerOf(const Table& t, const Record& r) {
             case Kind::DynamicList:
             case Kind::RecordList:
                 h << "    /// The cached list view, moved to the stored block (its cursor restarts).\n";
-                h << "    const std::shared_ptr<" << listClass(f.kind) << ">& get" << F << "() {\n        _" << f.name
+                h << "    const std::shared_ptr<" << listClass(f.kind) << ">& get" << F << "() {\n"
+                  << "        if (!_" << f.name << ") missingView(\"_" << f.name << "\");\n        _" << f.name
                   << "->setAddress(data->readInt(" << at << "));\n        return _" << f.name << ";\n    }\n";
                 h << "    const std::shared_ptr<" << listClass(f.kind) << ">& create" << F
                   << "(std::int32_t length);\n";
                 break;
             case Kind::Inline:
-                h << "    const std::shared_ptr<" << t.qualified(f.record) << ">& get" << F << "() {\n        _"
-                  << f.name << "->setAddress(" << at << ");\n        return _" << f.name << ";\n    }\n";
+                h << "    const std::shared_ptr<" << t.qualified(f.record) << ">& get" << F << "() {\n"
+                  << "        if (!_" << f.name << ") missingView(\"_" << f.name << "\");\n        _" << f.name
+                  << "->setAddress(" << at << ");\n        return _" << f.name << ";\n    }\n";
                 break;
         }
     }
@@ -355,7 +357,8 @@ std::string quoteList(const std::vector<std::string>& names) {
 
 std::string sourceOf(const Table& t, const std::string& stem) {
     std::ostringstream c;
-    c << banner(t) << "\n#include \"" << stem << "All.h\"\n#include \"tdx/io/TdxList.h\"\n\n";
+    c << banner(t) << "\n#include \"" << stem << "All.h\"\n#include \"runtime/ClassTable.h\"\n"
+      << "#include \"tdx/core/TdxConvert.h\"\n#include \"tdx/io/TdxList.h\"\n\n";
     for (const auto& r : t.records) {
         const std::string q = t.qualified(r.name).substr(2);
         const std::string ts = typeStatic(r.name);
@@ -427,6 +430,26 @@ std::string sourceOf(const Table& t, const std::string& stem) {
           << "    static const std::vector<std::string> names" << quoteList(statics) << ";\n    return names;\n}\n\n";
         c << "const std::vector<std::string>& " << q << "::memberNames() {\n"
           << "    static const std::vector<std::string> names" << quoteList(members) << ";\n    return names;\n}\n\n";
+        // The member table of the by-name lookup; the registration runs at
+        // process start and builds no type.
+        c << "namespace " << namespaceOf(r.package) << " {\n\n";
+        c << "RUNTIME_CLASS_TABLE(" << r.name << ", \"" << r.package << "." << r.name << "\")\n";
+        c << "    RUNTIME_METHOD(getTdxType)\n";
+        for (const auto& f : r.fields)
+            if (cached(f)) c << "    RUNTIME_FIELD(_" << f.name << ")\n";
+        c << "    RUNTIME_METHOD(allocateNew)\n";
+        for (const auto& f : r.fields) {
+            c << "    RUNTIME_METHOD(get" << upperFirst(f.name) << ")\n";
+            if (f.kind == Kind::IntList || f.kind == Kind::DynamicList || f.kind == Kind::RecordList)
+                c << "    RUNTIME_METHOD(create" << upperFirst(f.name) << ")\n";
+            else if (f.kind != Kind::Inline)
+                c << "    RUNTIME_METHOD(set" << upperFirst(f.name) << ")\n";
+        }
+        for (const auto& f : r.fields) c << "    RUNTIME_STATIC_FIELD(" << f.name << ")\n";
+        c << "    RUNTIME_STATIC_FIELD(" << ts << ")\n    RUNTIME_STATIC_METHOD(initializeType)\n"
+          << "    RUNTIME_STATIC_METHOD(new_" << r.name << "_list)\n    RUNTIME_STATIC_METHOD(create)\n"
+          << "    RUNTIME_CONSTRUCTOR(::tdx::TdxIOPtr)\n";
+        c << "RUNTIME_CLASS_TABLE_END(" << r.name << ")\n\n}  // namespace " << namespaceOf(r.package) << "\n\n";
     }
     return c.str();
 }

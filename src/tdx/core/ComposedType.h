@@ -15,7 +15,7 @@ class TdxList;
 /// A record type: an optional parent, its own fields back to back from the
 /// parent's size on, and the instantiator that makes a view of its class.
 class ComposedType : public TdxType {
-public:
+    RUNTIME_CLASS(ComposedType, TdxType)
     using Instantiator = std::function<std::shared_ptr<TdxObject>(const std::shared_ptr<TdxIO>&)>;
 
     explicit ComposedType(std::string name) : TdxType(std::move(name), 0) {}

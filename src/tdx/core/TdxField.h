@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "runtime/Object.h"
+#include "runtime/Class.h"
 #include "tdx/core/TdxType.h"
 
 namespace tdx {
@@ -13,7 +13,7 @@ namespace tdx {
 /// of the record; every getter reads it at each call, so the stored-type
 /// logic can move it for every view at once.
 class TdxField : public runtime::Object {
-public:
+    RUNTIME_CLASS(TdxField, runtime::Object)
     TdxField(std::string name, TdxTypePtr type, std::int32_t address)
         : name(std::move(name)), type(std::move(type)), address(address) {}
 
@@ -21,7 +21,7 @@ public:
     const TdxTypePtr& getType() const { return type; }
     std::int32_t getAddress() const { return address; }
 
-    virtual std::string toString() const;
+    std::string toString() const override;
 
     std::string name;
     TdxTypePtr type;  ///< may be null for a stored field whose type name is unknown

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "runtime/Object.h"
+#include "runtime/Class.h"
 #include "tdx/io/TdxIO.h"
 
 namespace tdx {
@@ -14,8 +14,9 @@ class ComposedType;
 /// address. A view reads nothing until a getter is called and is moved to
 /// another record by setAddress.
 class TdxObject : public runtime::Object {
-public:
-    explicit TdxObject(TdxIOPtr data) : data(std::move(data)) {}
+    RUNTIME_CLASS(TdxObject, runtime::Object)
+    /// Fails without a data source: a view reads through it at every getter.
+    explicit TdxObject(TdxIOPtr data);
 
     virtual void setAddress(Address newAddress) { address = newAddress; }
     Address getAddress() const { return address; }
@@ -23,11 +24,13 @@ public:
 
     /// The record type of the view; list views and this base refuse.
     virtual std::shared_ptr<ComposedType> getTdxType() const;
-    /// The short class name ("TdxLayer"), the view's text form.
-    virtual std::string className() const { return "TdxObject"; }
 
     TdxIOPtr data;
     Address address = 0;
+
+protected:
+    /// Raised by a getter whose cached view was replaced by name with null.
+    [[noreturn]] void missingView(const char* member) const;
 };
 
 using TdxObjectPtr = std::shared_ptr<TdxObject>;

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "runtime/Object.h"
+#include "runtime/Class.h"
 
 namespace tdx {
 
@@ -14,7 +14,7 @@ class TdxObject;
 /// One type of the data format: a name and the bytes a value of it takes
 /// inline (in a record, as a list element or as a dynamic payload).
 class TdxType : public runtime::Object {
-public:
+    RUNTIME_CLASS(TdxType, runtime::Object)
     TdxType(std::string name, std::int32_t size) : name(std::move(name)), size(size) {}
 
     const std::string& getName() const { return name; }
@@ -23,7 +23,7 @@ public:
     /// A new view of this type on `data`; basic types refuse.
     virtual std::shared_ptr<TdxObject> createInstance(const std::shared_ptr<TdxIO>& data);
 
-    virtual std::string toString() const { return "TdxType [name=" + name + "]"; }
+    std::string toString() const override { return "TdxType [name=" + name + "]"; }
 
     std::string name;
     std::int32_t size;

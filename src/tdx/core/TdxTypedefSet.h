@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "runtime/Object.h"
+#include "runtime/Class.h"
 #include "tdx/core/TdxType.h"
 
 namespace tdx {
@@ -14,7 +14,7 @@ namespace tdx {
 /// The set of all types a reader can meet; a type's typecode is its index.
 /// Every set begins with the six basic types and the three header types.
 class TdxTypedefSet : public runtime::Object {
-public:
+    RUNTIME_CLASS(TdxTypedefSet, runtime::Object)
     /// A built set holding only the nine basic and header types.
     static std::shared_ptr<TdxTypedefSet> create();
     /// BOOLEAN ... DYNAMIC, TdxHeader, TdxTypeInfo, TdxFieldInfo.

@@ -11,6 +11,16 @@ namespace tdx {
 
 namespace {
 
+std::string describe(const TdxValue& v) {
+    switch (v.kind()) {
+        case TdxValue::Kind::List: return "list";
+        case TdxValue::Kind::TextMap:
+        case TdxValue::Kind::IntMap: return "map";
+        case TdxValue::Kind::Function: return "function";
+        default: return "object that is no view";
+    }
+}
+
 TdxValue readBasic(const TdxIOPtr& data, const TdxTypePtr& type, Address payload, bool& done) {
     done = true;
     if (type == TdxTypes::BOOLEAN) return data->readBool(payload);
@@ -60,7 +70,7 @@ TdxValue TdxDynamicHelper::readDynamic(const TdxIOPtr& data, Address address) {
     return seat(type->createInstance(data), type, data->readInt(payload));
 }
 
-TdxValue TdxDynamicHelper::readDynamicUsingPool(const TdxIOPtr& data, Address address, TdxObjectPool& pool) {
+TdxValue TdxDynamicHelper::readDynamicUsingPool(const TdxIOPtr& data, Address address, const TdxObjectPoolPtr& pool) {
     TdxTypePtr type = data->readTypecode(address);
     const Address payload = address + 4;
     bool done = false;
@@ -71,11 +81,12 @@ TdxValue TdxDynamicHelper::readDynamicUsingPool(const TdxIOPtr& data, Address ad
         if (list == 0) return {};
         return TdxValue(TdxObjectPtr(readList(data, list)));
     }
-    TdxObjectPtr view = pool.find(type);
+    if (!pool) throw TdxError("A pooled read needs a pool");
+    TdxObjectPtr view = pool->find(type);
     if (!view) {
         view = type->createInstance(data);
         if (!view) throw TdxError("Type " + type->getName() + " made no view");
-        pool.put(type, view);
+        pool->put(type, view);
     }
     return seat(std::move(view), type, data->readInt(payload));
 }
@@ -84,28 +95,29 @@ void TdxDynamicHelper::writeDynamic(const TdxIOPtr& data, Address address, const
     const Address payload = address + 4;
     if (value.isBool()) {
         data->writeTypecode(address, TdxTypes::BOOLEAN);
-        data->writeBool(payload, value.asBool());
+        data->writeBool(payload, value.boolValue());
     } else if (value.isInt()) {
         data->writeTypecode(address, TdxTypes::INTEGER);
-        data->writeInt(payload, value.asInt());
+        data->writeInt(payload, value.intValue());
     } else if (value.isFloat()) {
         data->writeTypecode(address, TdxTypes::FLOAT);
-        data->writeFloat(payload, value.asFloat());
-    } else if (value.isString()) {
+        data->writeFloat(payload, value.numberValue());
+    } else if (value.isText()) {
         data->writeTypecode(address, TdxTypes::STRING);
-        data->writeString(payload, value.asString());
+        data->writeString(payload, value.text());
     } else if (value.isNull()) {
         // The format has no null kind; a list payload of 0 is the one value
         // that reads back as null, so that is what null is written as.
         data->writeTypecode(address, TdxTypes::LIST);
         data->writeInt(payload, 0);
-    } else if (auto list = value.as<TdxListBase>()) {
+    } else if (auto list = value.objectAs<TdxListBase>()) {
         data->writeTypecode(address, TdxTypes::LIST);
         data->writeInt(payload, static_cast<std::int32_t>(list->getAddress()));
-    } else {
-        const auto& view = value.asObject();
+    } else if (auto view = value.objectAs<TdxObject>()) {
         data->writeTypecode(address, view->getTdxType());
         data->writeInt(payload, static_cast<std::int32_t>(view->getAddress()));
+    } else {
+        throw TdxError("A " + describe(value) + " has no encoding as a dynamic value of the data format");
     }
 }
 

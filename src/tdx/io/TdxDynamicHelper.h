@@ -16,7 +16,7 @@ public:
     /// The value at `address`; a record or list is a new view.
     static TdxValue readDynamic(const TdxIOPtr& data, Address address);
     /// As readDynamic, but a record is the pool's one view of its type.
-    static TdxValue readDynamicUsingPool(const TdxIOPtr& data, Address address, TdxObjectPool& pool);
+    static TdxValue readDynamicUsingPool(const TdxIOPtr& data, Address address, const TdxObjectPoolPtr& pool);
     static TdxObjectPoolPtr createObjectPool() { return std::make_shared<TdxObjectPool>(); }
     /// Writes `value` as a dynamic value; a list view is written as a list.
     static void writeDynamic(const TdxIOPtr& data, Address address, const TdxValue& value);

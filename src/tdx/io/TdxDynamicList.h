@@ -8,7 +8,7 @@ namespace tdx {
 
 /// A list of dynamic values (8 bytes each).
 class TdxDynamicList : public TdxListBase {
-public:
+    RUNTIME_CLASS(TdxDynamicList, TdxListBase)
     explicit TdxDynamicList(TdxIOPtr data) : TdxListBase(std::move(data), TdxTypes::DYNAMIC) {}
 
     TdxValue readObject() {
@@ -16,7 +16,7 @@ public:
         elementAddress += elementSize;
         return v;
     }
-    TdxValue readObjectUsingPool(TdxObjectPool& pool) {
+    TdxValue readObjectUsingPool(const TdxObjectPoolPtr& pool) {
         auto v = TdxDynamicHelper::readDynamicUsingPool(data, elementAddress, pool);
         elementAddress += elementSize;
         return v;
@@ -25,7 +25,6 @@ public:
         TdxDynamicHelper::writeDynamic(data, elementAddress, v);
         elementAddress += elementSize;
     }
-    std::string className() const override { return "TdxDynamicList"; }
 };
 
 }  // namespace tdx

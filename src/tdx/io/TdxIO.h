@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "runtime/Object.h"
+#include "runtime/Class.h"
 #include "tdx/core/TdxType.h"
 
 namespace tdx {
@@ -16,7 +16,7 @@ using Address = std::int64_t;
 /// The data source that every view reads and writes through. The game only
 /// has the read-only TdxReader; the build's data-file writer is the other one.
 class TdxIO : public runtime::Object {
-public:
+    RUNTIME_CLASS(TdxIO, runtime::Object)
     virtual bool readBool(Address address) = 0;
     virtual double readFloat(Address address) = 0;
     virtual std::int32_t readInt(Address address) = 0;

@@ -8,7 +8,7 @@ namespace tdx {
 /// A list of records read through one element view, re-seated on each
 /// element: a caller copies what it needs before it asks for the next one.
 class TdxList : public TdxListBase {
-public:
+    RUNTIME_CLASS(TdxList, TdxListBase)
     TdxList(TdxIOPtr data, TdxTypePtr elementType, TdxObjectPtr elementView)
         : TdxListBase(std::move(data), std::move(elementType)), obj(std::move(elementView)) {}
 
@@ -24,11 +24,10 @@ public:
     template <class T>
     T& next() {
         auto* view = dynamic_cast<T*>(getNextObject().get());
-        if (!view) throw TdxError("Record list element is a " + obj->className() + ", not the class asked for");
+        if (!view) throw TdxError("Record list element is a " + obj->toString() + ", not the class asked for");
         return *view;
     }
 
-    std::string className() const override { return "TdxList"; }
 
     TdxObjectPtr obj;
 };

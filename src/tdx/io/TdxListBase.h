@@ -11,7 +11,7 @@ namespace tdx {
 /// elements), it reads the elements with a cursor that only moves forward.
 /// Callers read length() once and step exactly that many times.
 class TdxListBase : public TdxObject {
-public:
+    RUNTIME_CLASS(TdxListBase, TdxObject)
     TdxListBase(TdxIOPtr data, TdxTypePtr elementType);
 
     /// Seats the view on the block at `newAddress` (0: the empty list) and

@@ -3,6 +3,8 @@
 #include <memory>
 #include <unordered_map>
 
+#include "runtime/Class.h"
+
 #include "tdx/core/TdxObject.h"
 #include "tdx/core/TdxType.h"
 
@@ -11,7 +13,7 @@ namespace tdx {
 /// One record view per record type, made for the data source of its first
 /// use and re-seated by every pooled read of that type.
 class TdxObjectPool : public runtime::Object {
-public:
+    RUNTIME_CLASS(TdxObjectPool, runtime::Object)
     /// The pooled view of `type`, or null.
     TdxObjectPtr find(const TdxTypePtr& type) const {
         auto it = views.find(type.get());

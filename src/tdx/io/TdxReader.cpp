@@ -165,7 +165,7 @@ std::shared_ptr<TdxList> TdxReader::getRootRecordList() {
         auto self = std::static_pointer_cast<TdxIO>(shared_from_this());
         return std::make_shared<TdxList>(self, nullptr, nullptr);
     }
-    auto list = root.as<TdxList>();
+    auto list = root.objectAs<TdxList>();
     if (!list) throw TdxError("The root of the file is not a list of records");
     return list;
 }
@@ -173,7 +173,7 @@ std::shared_ptr<TdxList> TdxReader::getRootRecordList() {
 std::shared_ptr<TdxDynamicList> TdxReader::getRootDynamicList() {
     TdxValue root = getRoot();
     if (root.isNull()) return std::make_shared<TdxDynamicList>(std::static_pointer_cast<TdxIO>(shared_from_this()));
-    auto list = root.as<TdxDynamicList>();
+    auto list = root.objectAs<TdxDynamicList>();
     if (!list) throw TdxError("The root of the file is not a list of dynamic values");
     return list;
 }

@@ -22,7 +22,7 @@ class TdxDynamicList;
 /// The read-only data source over one whole game-data file held in memory.
 /// Reads outside the buffer give zero bytes; every write raises.
 class TdxReader : public TdxIO {
-public:
+    RUNTIME_CLASS(TdxReader, TdxIO)
     static std::shared_ptr<TdxReader> create(TdxTypedefSetPtr typedefSet, bool readStoredTypeInformation,
                                              bool initStringList);
     TdxReader(TdxTypedefSetPtr typedefSet, bool readStoredTypeInformation, bool initStringList);
@@ -40,7 +40,7 @@ public:
     /// The root as a record view of class `T`; fails when it is anything else.
     template <class T>
     std::shared_ptr<T> getRootRecord() {
-        auto view = getRoot().as<T>();
+        auto view = getRoot().objectAs<T>();
         if (!view) throw TdxError("The root of the file is not a record of the class asked for");
         return view;
     }

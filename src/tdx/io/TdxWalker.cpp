@@ -39,7 +39,7 @@ void TdxWalker::walkDynamic(Address address, int depth) {
     // the view as the engine would (which refuses types without a class).
     const Address at = data->readInt(payload);
     auto view = TdxDynamicHelper::readDynamic(data, address);
-    if (firstVisit(at, record.get())) walkRecord(view.asObject()->getAddress(), *record, depth + 1);
+    if (firstVisit(at, record.get())) walkRecord(view.objectAs<TdxObject>()->getAddress(), *record, depth + 1);
 }
 
 void TdxWalker::walkList(Address listAddress, int depth) {

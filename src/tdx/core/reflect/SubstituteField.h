@@ -7,7 +7,7 @@ namespace tdx {
 /// A field known only from a file's stored type table: a name, a stored
 /// offset and the name of its type, resolved by SubstituteType::mapTypes.
 class SubstituteField : public TdxField {
-public:
+    RUNTIME_CLASS(SubstituteField, TdxField)
     SubstituteField(std::string name, std::string typeName, std::int32_t address)
         : TdxField(std::move(name), nullptr, address), typeName(std::move(typeName)) {}
 

@@ -13,7 +13,7 @@ namespace tdx {
 /// A record type known only from a file's stored type table. It has no
 /// instantiator, so no view can be made of it.
 class SubstituteType : public ComposedType {
-public:
+    RUNTIME_CLASS(SubstituteType, ComposedType)
     /// `fields` may be absent: the type then has no field list.
     SubstituteType(std::string name, std::string parentName,
                    std::optional<std::vector<std::shared_ptr<SubstituteField>>> storedFields, std::int32_t storedSize)
