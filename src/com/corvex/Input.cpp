@@ -318,7 +318,9 @@ void Input::resetStatics() {
     accelX = accelY = accelZ = 0;
     multiTouchPoints.reset();
     numTouches = 0;
-    _swipeDirection = 0;
+    // No swipe is pending after a reset; an update before the next enable
+    // must not report one.
+    _swipeDirection = -1;
     swipedLeft = swipedRight = swipedUp = swipedDown = false;
     _takAgent.reset();
     _enabled = false;

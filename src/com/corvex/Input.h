@@ -37,7 +37,7 @@ public:
     static inline bool mouseWheel = false;  ///< any wheel event since the last reset
     static inline int mouseWheelDelta = 0;
     static inline bool swipedLeft = false, swipedRight = false, swipedUp = false, swipedDown = false;
-    static inline int _swipeDirection = 0;  ///< -1 none, 0 left, 1 right, 2 up, 3 down
+    static inline int _swipeDirection = -1;  ///< -1 none, 0 left, 1 right, 2 up, 3 down
     static inline TakGestureAgentPtr _takAgent;
     static inline int numTouches = 0;
     /// Latest event of each touch down, by touch point id as decimal text.
