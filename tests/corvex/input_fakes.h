@@ -21,10 +21,11 @@ using namespace com::corvex;
 /// Collects trace lines while alive.
 struct TraceCapture {
     std::vector<std::string> lines;
+    InputTraceSink previous;
     TraceCapture() {
-        setInputTraceSink([this](const char*, int, const std::string& t) { lines.push_back(t); });
+        previous = setInputTraceSink([this](const char*, int, const std::string& t) { lines.push_back(t); });
     }
-    ~TraceCapture() { setInputTraceSink(nullptr); }
+    ~TraceCapture() { setInputTraceSink(previous); }
     bool contains(const std::string& part) const {
         for (const auto& l : lines)
             if (l.find(part) != std::string::npos) return true;
@@ -185,6 +186,7 @@ public:
 /// Fresh input and configuration state around each test.
 struct InputFixture {
     std::shared_ptr<FakeInputHost> host = std::make_shared<FakeInputHost>();
+    TraceCapture quiet;  // keeps the expected traces of a test off the output
     InputFixture() {
         Input::setHost(nullptr);
         Input::resetStatics();

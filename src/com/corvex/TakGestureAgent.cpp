@@ -384,7 +384,7 @@ std::function<void(const TakGestureEvent&)> TakGestureAgent::getHandler(int panM
 }
 
 void TakGestureAgent::handleEvent(int panMode, const TakGestureEvent& e) {
-    if (!owner || e.target != owner) return;
+    if (!owner || e.target.lock() != owner) return;
     GestureHost& o = *owner;
     auto number = [&]() {
         const double* d = std::get_if<double>(&e.extra);

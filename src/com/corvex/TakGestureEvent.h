@@ -55,7 +55,8 @@ public:
     std::shared_ptr<TakGestureAgent> agent;
     GestureExtra extra;
     /// The display object the event was dispatched on; set by the dispatcher.
-    std::shared_ptr<GestureHost> target;
+    /// Not owned: the object may keep the events it receives.
+    std::weak_ptr<GestureHost> target;
 
     /// type "(" id "): local=(x,y), stage=(x,y), extra=" payload.
     std::string toString() const;
