@@ -1,0 +1,47 @@
+#include "app/Game.h"
+
+#include <cstdio>
+
+#include "app/EmptyStage.h"
+#include "app/GameWindow.h"
+#include "platform/app/Application.h"
+#include "platform/app/Backend.h"
+#include "platform/app/PngFile.h"
+
+namespace app {
+
+int runGame(const GameOptions& options) {
+    const platform::WindowSettings settings = gameWindowSettings();
+    platform::OpenedWindow opened = platform::openWindow(
+        settings, options.headless ? platform::BackendChoice::Headless : platform::BackendChoice::Automatic);
+    if (!opened.note.empty()) std::printf("%s\n", opened.note.c_str());
+    const bool headless = opened.window->headless();
+
+    platform::Application application(std::move(opened.window), nullptr, settings.frameRate);
+    EmptyStage stage(application.window().width(), application.window().height());
+
+    application.setInputHandler([&](const platform::InputEvent& event) {
+        if (const auto* w = std::get_if<platform::WindowInput>(&event); w && w->kind == platform::WindowInput::Resize)
+            stage.resize(w->width, w->height);
+    });
+    application.setFrameHandler([&] {
+        stage.enterFrame();
+        application.present(stage.render());
+    });
+
+    // Headless there is nobody to close the window: without a frame count
+    // the run stops after five seconds of game time.
+    long frames = options.frames;
+    if (headless && frames == 0) frames = static_cast<long>(settings.frameRate * 5);
+    int code = application.run(frames);
+
+    if (!options.screenshot.empty()) {
+        platform::FrameImage shot = application.window().readFrame();
+        platform::writePng(options.screenshot, shot.view());
+        std::printf("Last frame written to %s (%dx%d)\n", options.screenshot.c_str(), shot.width, shot.height);
+    }
+    std::fflush(stdout);
+    return code;
+}
+
+}  // namespace app

@@ -1,0 +1,202 @@
+#include "com/corvex/utils/PolyDecompBayazit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace com::corvex::utils {
+
+namespace {
+constexpr double MIN_NORMAL = 2.2250738585072014e-308;
+constexpr double MAX_DIST = 1.7976931348623157e308;
+}  // namespace
+
+PolyDecompBayazit::PolyDecompBayazit(const std::vector<PointPtr>& pts) : points(pts) {
+    combineClosePoints();
+    combineColinearPoints();
+    makeCCW();
+}
+
+PolyDecompBayazit::Piece PolyDecompBayazit::create(const std::vector<PointPtr>& pts) {
+    return std::make_shared<PolyDecompBayazit>(pts);
+}
+
+const PointPtr& PolyDecompBayazit::at(int i) const {
+    int n = static_cast<int>(points.size());
+    return points[static_cast<std::size_t>((n + i) % n)];
+}
+
+bool PolyDecompBayazit::isReflex(int i) const { return right(*at(i - 1), *at(i), *at(i + 1)); }
+
+PolyDecompBayazit::Piece PolyDecompBayazit::polyFromRange(int lower, int upper) const {
+    int n = static_cast<int>(points.size());
+    std::vector<PointPtr> range;
+    if (lower < upper) {
+        for (int k = lower; k <= upper; ++k) range.push_back(points[static_cast<std::size_t>(k)]);
+    } else {
+        for (int k = lower; k < n; ++k) range.push_back(points[static_cast<std::size_t>(k)]);
+        for (int k = 0; k <= upper; ++k) range.push_back(points[static_cast<std::size_t>(k)]);
+    }
+    return create(range);
+}
+
+void PolyDecompBayazit::combineClosePoints() {
+    int n = static_cast<int>(points.size());
+    std::vector<PointPtr> kept;
+    for (int i = 0; i < n; ++i)
+        if (sqdist(*at(i), *at(i + 1)) > MIN_NORMAL) kept.push_back(at(i));
+    points = std::move(kept);
+}
+
+void PolyDecompBayazit::combineColinearPoints() {
+    int n = static_cast<int>(points.size());
+    std::vector<PointPtr> kept;
+    for (int i = 0; i < n; ++i)
+        if (getIntersection(*at(i - 1), *at(i), *at(i), *at(i + 1))) kept.push_back(at(i));
+    points = std::move(kept);
+}
+
+void PolyDecompBayazit::makeCCW() {
+    int n = static_cast<int>(points.size());
+    // An outline that the first two steps emptied has no lowest point.
+    if (n == 0) return;
+    int b = 0;
+    for (int i = 1; i < n; ++i) {
+        if (at(i)->y < at(b)->y || (at(i)->y == at(b)->y && at(i)->x > at(b)->x)) b = i;
+    }
+    if (!left(*at(b - 1), *at(b), *at(b + 1))) std::reverse(points.begin(), points.end());
+}
+
+double PolyDecompBayazit::area(const Point& a, const Point& b, const Point& c) {
+    return (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
+}
+bool PolyDecompBayazit::left(const Point& a, const Point& b, const Point& c) {
+    return area(a, b, c) > 0;
+}
+bool PolyDecompBayazit::leftOn(const Point& a, const Point& b, const Point& c) {
+    return area(a, b, c) >= 0;
+}
+bool PolyDecompBayazit::right(const Point& a, const Point& b, const Point& c) {
+    return area(a, b, c) < 0;
+}
+bool PolyDecompBayazit::rightOn(const Point& a, const Point& b, const Point& c) {
+    return area(a, b, c) <= 0;
+}
+double PolyDecompBayazit::sqdist(const Point& a, const Point& b) {
+    double dx = b.x - a.x;
+    double dy = b.y - a.y;
+    return dx * dx + dy * dy;
+}
+
+PointPtr PolyDecompBayazit::getIntersection(const Point& s1, const Point& e1, const Point& s2,
+                                            const Point& e2) {
+    double a1 = e1.y - s1.y;
+    double b1 = s1.x - e1.x;
+    double c1 = a1 * s1.x + b1 * s1.y;
+    double a2 = e2.y - s2.y;
+    double b2 = s2.x - e2.x;
+    double c2 = a2 * s2.x + b2 * s2.y;
+    double det = a1 * b2 - a2 * b1;
+    if (!(std::fabs(det) > MIN_NORMAL)) return nullptr;
+    return std::make_shared<Point>((b2 * c1 - b1 * c2) / det, (a1 * c2 - a2 * c1) / det);
+}
+
+bool PolyDecompBayazit::split(Piece& first, Piece& second) const {
+    int n = static_cast<int>(points.size());
+    int i = 0;
+    while (i < n && !isReflex(i)) ++i;
+    if (i == n) return false;
+
+    double lowerDist = MAX_DIST, upperDist = MAX_DIST;
+    int lowerIndex = 0, upperIndex = 0;
+    PointPtr lowerPoint, upperPoint;
+    const Point& prev = *at(i - 1);
+    const Point& cur = *at(i);
+    const Point& next = *at(i + 1);
+    for (int j = 0; j < n; ++j) {
+        if (left(prev, cur, *at(j)) && rightOn(prev, cur, *at(j - 1))) {
+            PointPtr p = getIntersection(prev, cur, *at(j), *at(j - 1));
+            // Parallel lines cannot meet; only a non-simple outline gets here.
+            if (p && right(next, cur, *p)) {
+                double d = sqdist(cur, *p);
+                if (d < lowerDist) {
+                    lowerDist = d;
+                    lowerPoint = p;
+                    lowerIndex = j;
+                }
+            }
+        }
+        if (left(next, cur, *at(j + 1)) && rightOn(next, cur, *at(j))) {
+            PointPtr p = getIntersection(next, cur, *at(j), *at(j + 1));
+            if (p && left(prev, cur, *p)) {
+                double d = sqdist(cur, *p);
+                if (d < upperDist) {
+                    upperDist = d;
+                    upperPoint = p;
+                    upperIndex = j;
+                }
+            }
+        }
+    }
+
+    Piece lower, upper;
+    if (lowerIndex == (upperIndex + 1) % n && lowerPoint && upperPoint) {
+        auto s = std::make_shared<Point>((lowerPoint->x + upperPoint->x) * 0.5,
+                                         (lowerPoint->y + upperPoint->y) * 0.5);
+        lower = polyFromRange(i, upperIndex);
+        lower->points.push_back(s);
+        upper = polyFromRange(lowerIndex, i);
+        upper->points.push_back(s);
+    } else {
+        if (lowerIndex > upperIndex) upperIndex += n;
+        double closestDist = MAX_DIST;
+        int closestIndex = 0;
+        for (int j = lowerIndex; j <= upperIndex; ++j) {
+            if (leftOn(prev, cur, *at(j)) && rightOn(next, cur, *at(j)) &&
+                sqdist(cur, *at(j)) < closestDist) {
+                closestDist = sqdist(cur, *at(j));
+                closestIndex = j % n;
+            }
+        }
+        lower = polyFromRange(i, closestIndex);
+        upper = polyFromRange(closestIndex, i);
+    }
+    if (lower->points.size() < upper->points.size()) {
+        first = std::move(lower);
+        second = std::move(upper);
+    } else {
+        first = std::move(upper);
+        second = std::move(lower);
+    }
+    return true;
+}
+
+// Runs on an explicit stack, not by recursion, so that an outline with many
+// reflex vertices cannot overflow the call stack. A non-simple outline may
+// split into a piece as large as itself again and again; the work limit ends
+// that without reporting pieces that were never made convex.
+void PolyDecompBayazit::decompose(const Callback& callback) {
+    if (points.size() < 3) return;
+    const std::size_t limit = 16 * points.size() + 64;
+    std::size_t steps = 0;
+    std::vector<Piece> stack;
+    // A decomposer made without shared ownership hands itself out unowned.
+    Piece self = std::static_pointer_cast<PolyDecompBayazit>(weak_from_this().lock());
+    if (!self) self = Piece(Piece{}, this);
+    stack.push_back(std::move(self));
+    while (!stack.empty()) {
+        Piece piece = std::move(stack.back());
+        stack.pop_back();
+        if (piece->points.size() < 3) continue;
+        if (++steps > limit) return;
+        Piece first, second;
+        if (!piece->split(first, second)) {
+            callback(piece);
+            continue;
+        }
+        stack.push_back(std::move(second));
+        stack.push_back(std::move(first));
+    }
+}
+
+}  // namespace com::corvex::utils

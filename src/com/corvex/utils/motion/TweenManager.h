@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "com/corvex/utils/motion/TweenFloat.h"
+#include "com/corvex/utils/motion/TweenObject.h"
+
+namespace com::corvex::utils::motion {
+
+/// The registry of running tweens and the clock that advances them, once per
+/// engine update step. Static members only.
+class TweenManager {
+public:
+    /// Running and paused tweens, advanced by every update.
+    static std::vector<TweenObjectPtr> activeObjects;
+    /// Tweens finished since the last update; the next one clears `updated`.
+    static std::vector<TweenObjectPtr> finishedObjects;
+
+    static void update(int32_t elapsed);
+    /// Appends without checking for a duplicate; `_tween` guards with `active`.
+    static void markActive(TweenObjectPtr tween);
+    /// Ends a listed tween at once (end value, both callbacks); else nothing.
+    static void finish(const TweenObjectPtr& tween);
+    /// Stops a listed tween without callbacks, clearing its four flags; else nothing.
+    static void cancel(const TweenObjectPtr& tween);
+    /// A new timer started for `duration` ms; attach its onComplete.
+    static std::shared_ptr<TweenTimer> timer(int32_t duration);
+    /// Drops both lists as they are; no callback runs, no flag changes.
+    static void resetStatics();
+
+private:
+    static void removeAt(std::size_t index);
+};
+
+}  // namespace com::corvex::utils::motion

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <memory>
+
+#include "platform/app/Window.h"
+
+struct SDL_Window;
+
+namespace platform {
+
+namespace gl {
+class FramePresenter;
+}
+
+/// Turns an SDL key (SDL_Keycode, SDL_Scancode) into the system's key code;
+/// 0 for a key the system does not know.
+using KeyCodeMapper = std::function<int(int sdlKeycode, int sdlScancode)>;
+
+/// A desktop window through SDL2 with an OpenGL context.
+class SdlWindow final : public Window {
+public:
+    /// Throws std::runtime_error with SDL's reason when no window opens.
+    explicit SdlWindow(const WindowSettings& settings);
+    ~SdlWindow() override;
+
+    bool headless() const override { return false; }
+    std::string backendName() const override { return "sdl"; }
+    std::string describeContext() const override;
+
+    const std::string& title() const override { return title_; }
+    void setTitle(const std::string& title) override;
+
+    int width() const override;
+    int height() const override;
+    void resize(int width, int height) override;
+
+    int displayWidth() const override;
+    int displayHeight() const override;
+
+    bool fullScreen() const override { return fullScreen_; }
+    void setFullScreen(bool on) override;
+    void setFullScreenFlag(bool on) override { fullScreen_ = on; }
+    bool minimized() const override;
+    bool maximized() const override;
+
+    void pollEvents(const InputHandler& handler) override;
+
+    void present(const PixelView& frame) override;
+    void swap() override;
+    FrameImage readFrame() override;
+
+    /// Replaces the translation of keys to the system's key codes.
+    void setKeyCodeMapper(KeyCodeMapper mapper) { keyCodeMapper_ = std::move(mapper); }
+
+private:
+    void fitPresenter();
+    void deliver(const InputEvent& event, const InputHandler& handler);
+    void toStage(int wx, int wy, double& x, double& y) const;
+
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;  // SDL_GLContext
+    std::unique_ptr<gl::FramePresenter> presenter_;
+    std::deque<InputEvent> pending_;
+    KeyCodeMapper keyCodeMapper_;
+    std::string title_;
+    uint32_t background_;
+    int frameWidth_, frameHeight_;  // size of the last frame, for mouse positions
+    bool fullScreen_ = false;
+    bool closeSent_ = false;
+};
+
+}  // namespace platform

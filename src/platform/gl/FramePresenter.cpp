@@ -1,0 +1,109 @@
+#include "platform/gl/FramePresenter.h"
+
+#include <cstdlib>
+#include <stdexcept>
+
+#include "platform/gl/GlFramebuffer.h"
+#include "platform/gl/GlHeaders.h"
+#include "platform/gl/GlProgram.h"
+#include "platform/gl/GlQuad.h"
+#include "platform/gl/GlTexture.h"
+
+namespace platform::gl {
+
+namespace {
+
+const char* kVertexShader = R"(#version 120
+attribute vec2 position;
+attribute vec2 texCoord;
+varying vec2 uv;
+void main() {
+    uv = texCoord;
+    gl_Position = vec4(position, 0.0, 1.0);
+}
+)";
+
+const char* kFragmentShader = R"(#version 120
+uniform sampler2D frame;
+varying vec2 uv;
+void main() {
+    gl_FragColor = vec4(texture2D(frame, uv).rgb, 1.0);
+}
+)";
+
+const char* glText(GLenum name) {
+    const GLubyte* text = glGetString(name);
+    return text ? reinterpret_cast<const char*>(text) : "";
+}
+
+void requireGl3() {
+    const char* version = glText(GL_VERSION);
+    int major = std::atoi(version);
+    if (major < 3)
+        throw std::runtime_error(std::string("OpenGL 3.0 or later is needed; the context offers \"") +
+                                 version + "\"");
+}
+
+}  // namespace
+
+FramePresenter::FramePresenter(int width, int height) {
+    requireGl3();
+    target_ = std::make_unique<GlFramebuffer>(width, height);
+    frame_ = std::make_unique<GlTexture>();
+    quad_ = std::make_unique<GlQuad>();
+    program_ = std::make_unique<GlProgram>(kVertexShader, kFragmentShader);
+    program_->use();
+    glUniform1i(program_->uniform("frame"), 0);
+    glUseProgram(0);
+    clear(0);
+}
+
+FramePresenter::~FramePresenter() = default;
+
+void FramePresenter::resize(int width, int height) { target_->resize(width, height); }
+
+void FramePresenter::clear(uint32_t rgb) {
+    target_->bind();
+    glClearColor(((rgb >> 16) & 0xFF) / 255.f, ((rgb >> 8) & 0xFF) / 255.f, (rgb & 0xFF) / 255.f, 1.f);
+    glClearDepth(1.0);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void FramePresenter::present(const PixelView& frame) {
+    frame_->upload(frame);
+    target_->bind();
+    glDisable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_CULL_FACE);
+    program_->use();
+    frame_->bind(0);
+    quad_->draw();
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glUseProgram(0);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+FrameImage FramePresenter::readBack() const { return target_->read(); }
+
+void FramePresenter::blitToWindow(int width, int height) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, target_->id());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, target_->width(), target_->height(), 0, 0, width, height, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+unsigned FramePresenter::framebuffer() const { return target_->id(); }
+unsigned FramePresenter::colorTexture() const { return target_->colorTexture(); }
+int FramePresenter::width() const { return target_->width(); }
+int FramePresenter::height() const { return target_->height(); }
+
+std::string FramePresenter::describeContext() {
+    return std::string("OpenGL ") + glText(GL_VERSION) + " on " + glText(GL_RENDERER);
+}
+
+}  // namespace platform::gl

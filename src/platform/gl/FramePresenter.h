@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/app/PixelView.h"
+
+namespace platform::gl {
+
+class GlFramebuffer;
+class GlProgram;
+class GlQuad;
+class GlTexture;
+
+/// Puts frames on screen the same way for every backend: the frame is
+/// uploaded as a texture and drawn, scaled to fill, into an offscreen target
+/// the size of the window's drawable area; the target is then copied to the
+/// window. The target stays readable for screenshots and is where full-screen
+/// shaders can take the frame from. Needs a current context of OpenGL 3.0 or
+/// later for its whole life.
+class FramePresenter {
+public:
+    FramePresenter(int width, int height);
+    ~FramePresenter();
+    FramePresenter(const FramePresenter&) = delete;
+    FramePresenter& operator=(const FramePresenter&) = delete;
+
+    /// Changes the size of the offscreen target; its content is lost.
+    void resize(int width, int height);
+    /// Fills the target with an opaque colour, 0xRRGGBB.
+    void clear(uint32_t rgb);
+    /// Draws the frame into the target, stretched to its size. A screen shows
+    /// no transparency: the frame's alpha is dropped.
+    void present(const PixelView& frame);
+    /// The target's content, top row first.
+    FrameImage readBack() const;
+    /// Copies the target to the default framebuffer of the given size.
+    void blitToWindow(int width, int height) const;
+
+    unsigned framebuffer() const;
+    unsigned colorTexture() const;
+    int width() const;
+    int height() const;
+
+    /// The GL_VERSION and GL_RENDERER texts of the current context.
+    static std::string describeContext();
+
+private:
+    std::unique_ptr<GlFramebuffer> target_;
+    std::unique_ptr<GlTexture> frame_;
+    std::unique_ptr<GlQuad> quad_;
+    std::unique_ptr<GlProgram> program_;
+};
+
+}  // namespace platform::gl

@@ -1,0 +1,77 @@
+#include "platform/gl/GlFramebuffer.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "platform/gl/GlHeaders.h"
+
+namespace platform::gl {
+
+GlFramebuffer::GlFramebuffer(int width, int height) : width_(width), height_(height) {
+    if (width <= 0 || height <= 0) throw std::invalid_argument("framebuffer size must be positive");
+    glGenFramebuffers(1, &fbo_);
+    glGenTextures(1, &color_);
+    glGenRenderbuffers(1, &depthStencil_);
+    allocate();
+}
+
+GlFramebuffer::~GlFramebuffer() {
+    glDeleteFramebuffers(1, &fbo_);
+    glDeleteRenderbuffers(1, &depthStencil_);
+    glDeleteTextures(1, &color_);
+}
+
+void GlFramebuffer::allocate() {
+    glBindTexture(GL_TEXTURE_2D, color_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
+                 nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindTexture(GL_TEXTURE_2D, 0);
+
+    glBindRenderbuffer(GL_RENDERBUFFER, depthStencil_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width_, height_);
+    glBindRenderbuffer(GL_RENDERBUFFER, 0);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthStencil_);
+    GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (status != GL_FRAMEBUFFER_COMPLETE)
+        throw std::runtime_error("Offscreen framebuffer is incomplete (status " + std::to_string(status) + ")");
+}
+
+void GlFramebuffer::resize(int width, int height) {
+    if (width <= 0 || height <= 0) throw std::invalid_argument("framebuffer size must be positive");
+    if (width == width_ && height == height_) return;
+    width_ = width;
+    height_ = height;
+    allocate();
+}
+
+void GlFramebuffer::bind() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+    glViewport(0, 0, width_, height_);
+}
+
+FrameImage GlFramebuffer::read() const {
+    FrameImage image(width_, height_);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
+    glReadBuffer(GL_COLOR_ATTACHMENT0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glPixelStorei(GL_PACK_ROW_LENGTH, 0);
+    glReadPixels(0, 0, width_, height_, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, image.pixels.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    // GL counts rows from the bottom.
+    for (int y = 0; y < height_ / 2; ++y)
+        std::swap_ranges(image.pixels.begin() + static_cast<ptrdiff_t>(y) * width_,
+                         image.pixels.begin() + static_cast<ptrdiff_t>(y + 1) * width_,
+                         image.pixels.begin() + static_cast<ptrdiff_t>(height_ - 1 - y) * width_);
+    return image;
+}
+
+}  // namespace platform::gl

@@ -1,0 +1,7 @@
+#include "runtime/Failure.h"
+
+namespace runtime {
+
+Failure::Failure(Dynamic value) : value_(std::move(value)), text_(value_.toText()) {}
+
+}  // namespace runtime

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/app/PngFile.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Outcome {
+    int status = -1;  // the process exit status, 0 to 255
+    std::string out, err;
+};
+
+class Executable : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* dir = std::getenv("BRENIC_BINARY_DIR");
+        if (dir == nullptr) GTEST_SKIP() << "BRENIC_BINARY_DIR is not set (run through ctest)";
+        binary_ = fs::path(dir) / "brenic";
+        ASSERT_TRUE(fs::exists(binary_)) << binary_;
+        temp_ = fs::temp_directory_path() /
+                ("brenic-exe-" + std::to_string(::getpid()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(temp_);
+    }
+    void TearDown() override {
+        if (!temp_.empty()) fs::remove_all(temp_);
+    }
+
+    // Runs the game with the arguments (already quoted where needed) and an
+    // environment without any display.
+    Outcome run(const std::string& args) {
+        const fs::path out = temp_ / "stdout.txt", err = temp_ / "stderr.txt";
+        const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY '" + binary_.string() + "' " + args + " >'" +
+                                    out.string() + "' 2>'" + err.string() + "'";
+        Outcome r;
+        int raw = std::system(command.c_str());
+        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        r.out = slurp(out);
+        r.err = slurp(err);
+        return r;
+    }
+
+    static std::string slurp(const fs::path& p) {
+        std::ifstream in(p);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+
+    fs::path binary_, temp_;
+};
+
+}  // namespace
+
+TEST_F(Executable, HeadlessRunWritesTheLastFrameAtTheStageSize) {
+    const fs::path shot = temp_ / "shot.png";
+    Outcome r = run("--headless --frames 3 --screenshot '" + shot.string() + "'");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find(shot.string()), std::string::npos) << r.out;
+    platform::FrameImage image = platform::readPng(shot.string());
+    EXPECT_EQ(image.width, 480);
+    EXPECT_EQ(image.height, 432);
+    EXPECT_EQ(image.at(0, 0), 0xFFFFFFFFu);
+    EXPECT_EQ(image.at(479, 431), 0xFFFFFFFFu);
+}
+
+TEST_F(Executable, WithoutADisplayItSaysItRunsHeadless) {
+    Outcome r = run("--frames 2");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("No display found: running headless."), std::string::npos) << r.out;
+}
+
+TEST_F(Executable, AnUncaughtFailureEndsWithMinusOneAndItsText) {
+    // Writing the screenshot into a folder that does not exist fails after
+    // the loop; the failure reaches the process's guard.
+    const fs::path shot = temp_ / "missing" / "shot.png";
+    Outcome r = run("--headless --frames 1 --screenshot '" + shot.string() + "'");
+    EXPECT_EQ(r.status, 255);
+    EXPECT_NE(r.err.find("Error: Cannot write " + shot.string()), std::string::npos) << r.err;
+}
+
+TEST_F(Executable, AWrongCommandLineShowsTheUsage) {
+    Outcome r = run("--frames none");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("Usage:"), std::string::npos) << r.err;
+    Outcome help = run("--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("--screenshot"), std::string::npos);
+}
