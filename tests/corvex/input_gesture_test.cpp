@@ -324,3 +324,80 @@ TEST_F(Gestures, DetachLeavesTheOwner) {
 
 }  // namespace
 }  // namespace input_test
+
+#include "com/corvex/TweenedGestureHost.h"
+#include "com/corvex/utils/motion/TweenManager.h"
+
+namespace input_test {
+namespace {
+
+using com::corvex::utils::motion::TweenManager;
+
+class TweenedOwner : public TweenedGestureHost {
+public:
+    double ms = 5000;
+    double x = 0, y = 0;
+    std::vector<std::string> seen;
+    double nowMs() const override { return ms; }
+    double stageWidth() const override { return 480; }
+    double stageHeight() const override { return 432; }
+    void dispatch(const TakGestureEventPtr& e) override { seen.push_back(e->type); }
+    double getX() const override { return x; }
+    double getY() const override { return y; }
+    void setX(double v) override { x = v; }
+    void setY(double v) override { y = v; }
+    PointerHandler handler;
+    void listenPointer(const std::vector<std::string>&, PointerHandler h) override { handler = std::move(h); }
+    void send(const std::string& type, double sx, double sy, bool button = true) {
+        PointerEvent e;
+        e.type = type;
+        e.stageX = sx;
+        e.stageY = sy;
+        e.buttonDown = button;
+        handler(e);
+    }
+    void steps(int n) {
+        for (int i = 0; i < n; ++i) {
+            ms += 10;
+            TweenManager::update(10);
+        }
+    }
+};
+
+TEST(InputGestureTweens, LongPressAndGlideRunOnTheTweenManager) {
+    TweenManager::resetStatics();
+    TakGestureAgent::resetClassForTests();
+    auto owner = std::make_shared<TweenedOwner>();
+    auto agent = TakGestureAgent::create(owner);
+    owner->send("mouseDown", 10, 10);
+    owner->steps(99);
+    EXPECT_TRUE(owner->seen.empty());
+    owner->steps(1);
+    EXPECT_EQ(owner->seen, std::vector<std::string>{"tak_gesture_long_press"});
+    EXPECT_TRUE(TweenManager::activeObjects.empty());
+
+    owner->send("mouseUp", 10, 10, false);
+    owner->send("mouseDown", 10, 10);
+    owner->steps(1);
+    owner->send("mouseUp", 10, 10, false);
+    EXPECT_EQ(owner->seen.back(), "tak_gesture_tap");
+    owner->steps(200);
+    EXPECT_EQ(owner->seen.size(), 2u) << "a cancelled long press never fires";
+
+    agent->addListener(TakGestureEvent::GESTURE_SWIPE, "glide", agent->getHandler());
+    owner->send("mouseDown", 0, 0);
+    for (int i = 1; i <= 3; ++i) {
+        owner->steps(1);
+        owner->send("mouseMove", 20.0 * i, 0);
+    }
+    owner->send("mouseUp", 60, 0, false);
+    ASSERT_EQ(owner->seen.back(), "tak_gesture_swipe");
+    owner->steps(200);
+    EXPECT_NEAR(owner->x, 2 * (40 / 0.02 * 0.25), 1e-6) << "glides two seconds of the swipe's velocity";
+    agent->detach();
+    owner.reset();
+    TweenManager::resetStatics();
+}
+
+}  // namespace
+}  // namespace input_test
