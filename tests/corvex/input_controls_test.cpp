@@ -214,3 +214,36 @@ TEST_F(ControlSteps, EnableAndResetInstallOnce) {
 
 }  // namespace
 }  // namespace input_test
+
+#include "runtime/ClassRegistry.h"
+#include "runtime/ClassInfo.h"
+#include "runtime/Dynamic.h"
+
+namespace input_test {
+namespace {
+
+TEST_F(ControlSteps, InputAnswersByName) {
+    const runtime::ClassInfo* input = runtime::classes::find("com.corvex.Input");
+    ASSERT_NE(input, nullptr);
+    Input::define("jump", {32});
+    Input::onKeyDown(key(32));
+    auto [found, check] = input->getStaticByName("check");
+    ASSERT_TRUE(found);
+    EXPECT_TRUE(check.call({runtime::Dynamic(std::string("jump"))}).toBool());
+    EXPECT_FALSE(check.call({runtime::Dynamic(std::string("walk"))}).toBool());
+    EXPECT_TRUE(input->setStaticByName("mouseX", runtime::Dynamic(12.5)));
+    EXPECT_EQ(Input::mouseX, 12.5);
+
+    const runtime::ClassInfo* key = runtime::classes::find("com.corvex.Key");
+    ASSERT_NE(key, nullptr);
+    EXPECT_EQ(key->getStaticByName("keyFromName").second.call({runtime::Dynamic(std::string("QUOTE"))}).toInt(), 222);
+
+    auto control = Input::_controlMap.at("jump");
+    EXPECT_TRUE(control->getFieldByName("down").toBool());
+    EXPECT_EQ(control->getFieldByName("name").toText(), "jump");
+    auto button = JoystickButton::fromID("0, 2");
+    EXPECT_TRUE(button->getFieldByName("equals").call({runtime::Dynamic(std::static_pointer_cast<runtime::Object>(button))}).toBool());
+}
+
+}  // namespace
+}  // namespace input_test

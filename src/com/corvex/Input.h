@@ -13,14 +13,15 @@
 #include "com/corvex/PointerEvent.h"
 #include "com/corvex/TakGestureAgent.h"
 #include "platform/input/InputEvent.h"
+#include "runtime/Class.h"
 
 namespace com::corvex {
 
 /// All input state: named controls pressed by keys and joystick inputs, the
 /// mouse, touches, swipes and the accelerometer. Static only. The engine
 /// polls the controls in its update step and calls update() after it.
-class Input {
-public:
+class Input : public runtime::Object {
+    RUNTIME_CLASS(Input, runtime::Object)
     Input() = delete;
 
     static inline std::unordered_map<std::string, ControlPtr> _controlMap;

@@ -1,4 +1,5 @@
 #include "com/corvex/TakGestureEvent.h"
+#include "runtime/ClassTable.h"
 
 #include <cmath>
 #include <cstdio>
@@ -39,5 +40,14 @@ std::string TakGestureEvent::toString() const {
         s += "null";
     return s;
 }
+
+RUNTIME_CLASS_TABLE(TakGestureEvent, "TakGestureEvent")
+    RUNTIME_FIELD(localX)
+    RUNTIME_FIELD(localY)
+    RUNTIME_FIELD(stageX)
+    RUNTIME_FIELD(stageY)
+    RUNTIME_FIELD(touchPointID)
+    RUNTIME_METHOD(toString)
+RUNTIME_CLASS_TABLE_END(TakGestureEvent)
 
 }  // namespace com::corvex

@@ -4,7 +4,7 @@
 #include <string>
 #include <variant>
 
-#include "runtime/Object.h"
+#include "runtime/Class.h"
 
 namespace com::corvex {
 
@@ -23,7 +23,8 @@ using GestureExtra = std::variant<std::monostate, double, GesturePoint>;
 /// An event of the touch-gesture recogniser: its relayed touch events
 /// ("tak_touch_...") and its gestures ("tak_gesture_...").
 class TakGestureEvent : public runtime::Object {
-public:
+    RUNTIME_CLASS(TakGestureEvent, runtime::Object)
+
     static inline const std::string TOUCH_BEGIN = "tak_touch_begin";
     static inline const std::string TOUCH_END = "tak_touch_end";
     static inline const std::string TOUCH_MOVE = "tak_touch_move";
@@ -59,7 +60,7 @@ public:
     std::weak_ptr<GestureHost> target;
 
     /// type "(" id "): local=(x,y), stage=(x,y), extra=" payload.
-    std::string toString() const;
+    std::string toString() const override;
 
     /// Doubles as the event texts write them: at most 15 significant digits.
     static std::string formatNumber(double v);
