@@ -1,9 +1,17 @@
 # brenic_layer(NAME DIRS dir... [EXCLUDE regex...] [DEPS target...])
 #
-# A layer is one static library built from every .cpp under its source
-# folders (relative to src/), and one GoogleTest binary built from every .cpp
-# under tests/NAME/, registered with ctest. New files are picked up without
-# editing any CMakeLists.
+# A layer is built from every .cpp under its source folders (relative to src/)
+# and one GoogleTest binary from every .cpp under tests/NAME/, registered with
+# ctest. New files are picked up without editing any CMakeLists.
+#
+# Classes register themselves for lookup by name through static objects, which
+# a linker drops from a static archive when nothing refers to them. So each
+# layer compiles into an object library NAME_obj; the static library NAME
+# wraps it for linking, and every executable (the game, each test binary)
+# takes the objects of all the layers it uses whole, through
+# brenic_link_layers().
+set_property(GLOBAL PROPERTY BRENIC_LAYERS "")
+
 function(brenic_layer name)
   cmake_parse_arguments(L "" "" "DIRS;EXCLUDE;DEPS;TEST_DEPS" ${ARGN})
   set(srcs)
@@ -15,9 +23,12 @@ function(brenic_layer name)
     list(FILTER srcs EXCLUDE REGEX "${rx}")
   endforeach()
   if(srcs)
-    add_library(${name} STATIC ${srcs})
-    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-    target_link_libraries(${name} PUBLIC ${L_DEPS})
+    add_library(${name}_obj OBJECT ${srcs})
+    target_include_directories(${name}_obj PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name}_obj PUBLIC ${L_DEPS})
+    add_library(${name} STATIC)
+    target_link_libraries(${name} PUBLIC ${name}_obj)
+    set_property(GLOBAL APPEND PROPERTY BRENIC_LAYERS ${name})
   else()
     # A layer with headers only (or none yet).
     add_library(${name} INTERFACE)
@@ -32,10 +43,24 @@ function(brenic_layer name)
       target_include_directories(${name}_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
       target_link_libraries(${name}_tests PRIVATE ${name} ${L_TEST_DEPS}
                             GTest::gtest GTest::gmock GTest::gtest_main)
+      brenic_link_layers(${name}_tests)
       add_test(NAME ${name} COMMAND ${name}_tests --gtest_brief=1)
       set_tests_properties(${name} PROPERTIES
         WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
         ENVIRONMENT "BRENIC_SOURCE_DIR=${PROJECT_SOURCE_DIR};BRENIC_BINARY_DIR=${PROJECT_BINARY_DIR};ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;SDL_AUDIODRIVER=dummy")
     endif()
   endif()
+endfunction()
+
+# brenic_link_layers(TARGET [UPTO layer]): gives TARGET the objects, whole,
+# of every layer defined so far, or of the layers up to and including UPTO.
+function(brenic_link_layers target)
+  cmake_parse_arguments(A "" "UPTO" "" ${ARGN})
+  get_property(layers GLOBAL PROPERTY BRENIC_LAYERS)
+  foreach(l IN LISTS layers)
+    target_sources(${target} PRIVATE $<TARGET_OBJECTS:${l}_obj>)
+    if(A_UPTO STREQUAL l)
+      break()
+    endif()
+  endforeach()
 endfunction()

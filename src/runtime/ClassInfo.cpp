@@ -41,6 +41,7 @@ public:
         return o && o->method_.call == method_.call && o->method_.name == method_.name &&
                o->self_.get() == self_.get();
     }
+    bool equalsOnlyItself() const noexcept override { return false; }
     std::string_view name() const noexcept override { return method_.name; }
     int arity() const noexcept override { return method_.arity; }
     const Object* boundObject() const noexcept override { return self_.get(); }

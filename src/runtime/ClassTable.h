@@ -317,7 +317,7 @@ struct ClassRegistrar {
 /// Opens the table of Self (declared with RUNTIME_CLASS) under its full name.
 #define RUNTIME_CLASS_TABLE(Self, FullName)                                              \
     const ::runtime::ClassInfo& Self::staticClassInfo() {                                \
-        using RuntimeTableSelf = Self;                                                   \
+        using RuntimeTableSelf [[maybe_unused]] = Self;                                                 \
         static const ::runtime::ClassInfo info =                                         \
             ::runtime::ClassBuilder<Self>(FullName, &Self::RuntimeBase::staticClassInfo())
 

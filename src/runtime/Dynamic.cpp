@@ -356,8 +356,10 @@ bool Dynamic::equals(const Dynamic& a, const Dynamic& b) {
     if (na) return a.toFloat() == 0;
     if (nb) return b.toFloat() == 0;
     if (ka != kb) return false;
-    if (ka == Kind::Function) return a.function()->equals(*b.function());
-    return a.ref_ == b.ref_;
+    if (a.ref_ == b.ref_) return true;
+    if (ka == Kind::Function)
+        return static_cast<const Function*>(a.ref_.get())->equals(*static_cast<const Function*>(b.ref_.get()));
+    return false;
 }
 
 std::int32_t truncateToInt(double value) noexcept {

@@ -17,10 +17,15 @@ public:
     virtual Dynamic call(const List& args) const = 0;
     /// Identity by default; method values compare by member and object.
     virtual bool equals(const Function& other) const noexcept { return this == &other; }
+    /// True when equals() is identity; an override of equals() that
+    /// accepts others must return false here (list searches rely on it).
+    virtual bool equalsOnlyItself() const noexcept { return true; }
     /// The member name of a method value; empty for other callables.
     virtual std::string_view name() const noexcept { return {}; }
     /// Declared parameter count; -1 when it takes any number.
     virtual int arity() const noexcept { return -1; }
+    /// Methods of more than five parameters take their arguments as one list.
+    bool takesArgumentList() const noexcept { return arity() > 5; }
     /// The object a method value is bound to; null otherwise.
     virtual const Object* boundObject() const noexcept { return nullptr; }
 };

@@ -299,3 +299,34 @@ TEST(DynamicCall, CallsFunctionsAndRefusesOthers) {
 }
 
 }  // namespace
+
+namespace {
+
+// The loose readers of the scripting interface stand on these primitives:
+// each case is the reader written out over Dynamic, checked on the cases the
+// behaviours rely on.
+bool asBoolean(const Dynamic& v) { return v == Dynamic(true) || v.toText() == "true"; }
+double asNumber(const Dynamic& v) {
+    if (v.isNull()) return 0;
+    if (v.isNumber()) return v.numberValue();
+    if (v.isBool()) return v.boolValue() ? 1 : 0;
+    return runtime::readLeadingNumber(v.toText());
+}
+
+TEST(DynamicReaders, LooseReadersOfTheScriptingInterface) {
+    struct BoolCase {
+        Dynamic v;
+        bool expected;
+    };
+    const BoolCase bools[] = {{1.0, true}, {1, true},      {"true", true},   {"True", false}, {Dynamic(), false},
+                              {"TRUE", false}, {"1", false}, {0, false},     {2, false},      {true, true}};
+    for (const auto& c : bools) EXPECT_EQ(asBoolean(c.v), c.expected) << c.v.toText();
+
+    EXPECT_EQ(asNumber(" 42.5kg"), 42.5);
+    EXPECT_TRUE(std::isnan(asNumber("abc")));
+    EXPECT_EQ(asNumber(true), 1);
+    EXPECT_TRUE(std::isnan(asNumber(Dynamic::newList())));  // "[]" holds no number
+    EXPECT_TRUE(std::isnan(asNumber(Dynamic::newList({5}))));
+}
+
+}  // namespace

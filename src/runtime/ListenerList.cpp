@@ -1,0 +1,66 @@
+#include "runtime/ListenerList.h"
+
+#include "runtime/Failure.h"
+#include "runtime/Function.h"
+#include "runtime/Trace.h"
+
+namespace runtime {
+
+std::ptrdiff_t indexOfValue(const List& list, const Dynamic& v) {
+    if (v.isFunction()) {
+        // Listener lists hold callables; compare them without the general
+        // rules where the callable is equal only to itself.
+        FunctionPtr f = v.function();
+        const bool identity = f->equalsOnlyItself();
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            const Dynamic& e = list[i];
+            if (e.isFunction()) {
+                if (e.identical(v) || (!identity && f->equals(*e.function()))) return static_cast<std::ptrdiff_t>(i);
+            } else if (e == v) {
+                return static_cast<std::ptrdiff_t>(i);
+            }
+        }
+        return -1;
+    }
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (list[i] == v) return static_cast<std::ptrdiff_t>(i);
+    return -1;
+}
+
+void invokeListeners(const ListPtr& listeners, const List& args) {
+    if (!listeners) return;
+    // The owner may replace its list during the walk; this one stays alive.
+    ListPtr list = listeners;
+    List callArgs;
+    callArgs.reserve(args.size() + 1);
+    callArgs.assign(args.begin(), args.end());
+    callArgs.emplace_back(list);
+    for (std::ptrdiff_t i = 0; i < static_cast<std::ptrdiff_t>(list->size()); ++i) {
+        // A copy: the listener may remove itself and drop the last reference.
+        Dynamic entry = (*list)[static_cast<std::size_t>(i)];
+        try {
+            entry.call(callArgs);
+        } catch (const Failure& failure) {
+            if (!failure.isText()) throw;
+            RUNTIME_TRACE(failure.text());
+            continue;
+        }
+        // Still standing at its place (the usual case) spares the search.
+        const auto at = static_cast<std::size_t>(i);
+        if (at < list->size() && (*list)[at].identical(entry)) continue;
+        if (indexOfValue(*list, entry) < 0) --i;
+    }
+}
+
+ListenerList::ListenerList() : list_(std::make_shared<List>()) {}
+
+ListenerList::ListenerList(ListPtr list) : list_(list ? std::move(list) : std::make_shared<List>()) {}
+
+bool ListenerList::remove(const Dynamic& listener) {
+    std::ptrdiff_t i = indexOfValue(*list_, listener);
+    if (i < 0) return false;
+    list_->erase(list_->begin() + i);
+    return true;
+}
+
+}  // namespace runtime

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstddef>
+#include <initializer_list>
+
+#include "runtime/Dynamic.h"
+
+namespace runtime {
+
+/// Calls every listener of the list with the arguments followed by the list
+/// itself, so that a listener may change the list while it runs:
+/// - the length is read again before every call (a listener added during the
+///   walk runs in the same walk);
+/// - when the listener just called is no longer in the list, the walk steps
+///   back one place, so the one that moved into its place is not skipped
+///   (only self-removal is made up for: removing an earlier entry skips one);
+/// - a text failure thrown by a listener is traced and the walk goes on with
+///   the next one; any other failure leaves the walk.
+void invokeListeners(const ListPtr& listeners, const List& args = {});
+
+/// The first index holding a value equal to v (Dynamic equality), or -1.
+std::ptrdiff_t indexOfValue(const List& list, const Dynamic& v);
+
+/// A list of callable values, ordered, without a duplicate check. Copies
+/// share one list (a ListPtr), which is the list the listeners receive.
+class ListenerList {
+public:
+    /// A new empty list.
+    ListenerList();
+    /// Over an existing list; a null one gives a new empty list.
+    explicit ListenerList(ListPtr list);
+
+    const ListPtr& list() const noexcept { return list_; }
+    /// The list as a dynamic value (what the listeners receive).
+    Dynamic value() const { return Dynamic(list_); }
+
+    void add(const Dynamic& listener) { list_->push_back(listener); }
+    /// Removes the first entry equal to the listener (a callable equals
+    /// itself; method values of one member of one object are equal).
+    bool remove(const Dynamic& listener);
+    bool contains(const Dynamic& listener) const { return indexOfValue(*list_, listener) >= 0; }
+    std::size_t size() const noexcept { return list_->size(); }
+    bool empty() const noexcept { return list_->empty(); }
+    void clear() { list_->clear(); }
+
+    void invoke(const List& args) const { invokeListeners(list_, args); }
+    void invoke(std::initializer_list<Dynamic> args) const { invokeListeners(list_, List(args)); }
+    void invoke() const { invokeListeners(list_, {}); }
+
+private:
+    ListPtr list_;
+};
+
+}  // namespace runtime
