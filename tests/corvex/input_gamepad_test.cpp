@@ -200,3 +200,43 @@ TEST_F(Gamepad, TouchesAndSwipes) {
 
 }  // namespace
 }  // namespace input_test
+
+#include <filesystem>
+#include <unistd.h>
+
+#include "platform/storage/SharedObject.h"
+
+namespace input_test {
+namespace {
+
+TEST(InputGamepadStore, JoystickMapsPersistInTheSharedObjectStore) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("input_store_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    auto& store = platform::SharedObjectStore::get();
+    fs::path before = store.directory();
+    store.setDirectory(dir);
+    TraceCapture quiet;
+    Input::resetStatics();
+    Input::setHost(std::make_shared<InputHost>());
+    Input::define("fire", {});
+    Input::mapJoystickButton("1, +axis 2", "fire");
+    Input::setJoySensitivity(0.25);
+    Input::saveJoystickConfig("pad one");
+    EXPECT_TRUE(fs::exists(store.fileFor("_jc-pad one")));
+
+    store.setDirectory(dir);  // forget what is open: read back from the file
+    Input::clearJoystickConfig();
+    Input::loadJoystickConfig("pad one");
+    ASSERT_EQ(Input::_joyControlMap.count("1, +axis 2"), 1u);
+    EXPECT_EQ(Input::_joyControlMap["1, +axis 2"]->name, "fire");
+    EXPECT_DOUBLE_EQ(Input::_joySensitivity, 0.25);
+
+    Input::resetStatics();
+    Input::setHost(nullptr);
+    store.setDirectory(before);
+    fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace input_test
