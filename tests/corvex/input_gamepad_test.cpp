@@ -240,3 +240,80 @@ TEST(InputGamepadStore, JoystickMapsPersistInTheSharedObjectStore) {
 
 }  // namespace
 }  // namespace input_test
+
+#include "com/corvex/JoystickLink.h"
+
+namespace input_test {
+namespace {
+
+/// Shaped like the platform's joystick service.
+struct PadHat {
+    bool left = false, right = false, up = false, down = false;
+};
+
+struct FakePad {
+    int id_ = 0;
+    int id() const { return id_; }
+    std::string name() const { return "pad" + std::to_string(id_); }
+    int numAxes() const { return 2; }
+    std::vector<std::function<void(int, double)>> onAxisMove;
+    std::vector<std::function<void(int)>> onButtonDown, onButtonUp;
+    std::vector<std::function<void(int, PadHat)>> onHatMove;
+    std::vector<std::function<void(int, double, double)>> onTrackballMove;
+    std::vector<std::function<void()>> onDisconnect;
+    template <class L, class... A>
+    static void fire(L& list, A... a) {
+        for (auto& f : list) f(a...);
+    }
+};
+
+struct FakePads {
+    std::vector<std::shared_ptr<FakePad>> list;
+    std::vector<std::function<void(const std::shared_ptr<FakePad>&)>> onConnect;
+    std::vector<std::shared_ptr<FakePad>> devices() const { return list; }
+    std::shared_ptr<FakePad> connect(int id) {
+        auto p = std::make_shared<FakePad>();
+        p->id_ = id;
+        list.push_back(p);
+        for (auto& f : onConnect) f(p);
+        return p;
+    }
+};
+
+class LinkedHost : public FakeInputHost {
+public:
+    JoystickLink<FakePads>* link = nullptr;
+    std::vector<JoystickInfo> joysticks() const override { return link->joysticks(); }
+};
+
+TEST(InputGamepadLink, DeviceEventsReachInputOnceAcrossReloads) {
+    TraceCapture quiet;
+    FakePads pads;
+    auto early = pads.connect(0);
+    JoystickLink<FakePads> link(pads);
+    auto host = std::make_shared<LinkedHost>();
+    host->link = &link;
+    Input::resetStatics();
+    Input::setHost(host);
+    for (int reload = 0; reload < 3; ++reload) {
+        Input::resetStatics();
+        Input::enable();
+        Input::define("fire", {});
+        Input::mapJoystickButton("0, 1", "fire");
+        host->take();
+        FakePad::fire(early->onButtonDown, 1);
+        EXPECT_EQ(host->take(), std::vector<std::string>{"padDown 0, 1"}) << "reload " << reload;
+        EXPECT_TRUE(Input::check("fire"));
+    }
+    auto late = pads.connect(4);
+    EXPECT_EQ(Input::_joyAxisState[4].size(), 2u);
+    FakePad::fire(late->onAxisMove, 1, -0.9);
+    FakePad::fire(late->onHatMove, 0, PadHat{false, false, false, true});
+    EXPECT_EQ(host->take(), (std::vector<std::string>{"padDown 4, -axis 1", "padDown 4, down hat"}));
+    EXPECT_EQ(late->onAxisMove.size(), 1u);
+    Input::resetStatics();
+    Input::setHost(nullptr);
+}
+
+}  // namespace
+}  // namespace input_test
