@@ -113,12 +113,12 @@ public:
     std::vector<std::string> types(bool gesturesOnly = true) const {
         std::vector<std::string> out;
         for (const auto& e : events)
-            if (!gesturesOnly || e->type.rfind("tak_gesture_", 0) == 0) out.push_back(e->type);
+            if (!gesturesOnly || e->type().rfind("tak_gesture_", 0) == 0) out.push_back(e->type());
         return out;
     }
     TakGestureEventPtr last(const std::string& type) const {
         for (auto it = events.rbegin(); it != events.rend(); ++it)
-            if ((*it)->type == type) return *it;
+            if ((*it)->type() == type) return *it;
         return nullptr;
     }
     /// Sends a mouse event through the registered handler.

@@ -263,8 +263,8 @@ TEST_F(Gestures, EventText) {
     TakGestureEvent pan(TakGestureEvent::GESTURE_PAN, true, false, 103, 46, 103, 46, 0, nullptr, GesturePoint{3, -4});
     EXPECT_EQ(pan.toString(), "tak_gesture_pan(0): local=(103,46), stage=(103,46), extra=Point(3,-4)");
     TakGestureEvent bare("tak_gesture_tap", true, false, 0.5, 1.0 / 3, 2, 3);
-    EXPECT_TRUE(bare.bubbles);
-    EXPECT_FALSE(bare.cancelable);
+    EXPECT_TRUE(bare.bubbles());
+    EXPECT_FALSE(bare.cancelable());
     EXPECT_EQ(bare.touchPointID, 0);
     EXPECT_EQ(bare.toString(), "tak_gesture_tap(0): local=(0.5,0.333333333333333), stage=(2,3), extra=null");
     TakGestureEvent pinch("tak_gesture_pinch", true, false, 0, 0, 0, 0, 0, nullptr, 1.25);
@@ -300,12 +300,12 @@ TEST_F(Gestures, ReadyMadeHandlerMovesAndGlides) {
 
     owner->x = 10, owner->y = 0;
     TakGestureEvent pinch(TakGestureEvent::GESTURE_PINCH, true, false, 0, 0, 0, 0, 0, agent, 2.0);
-    pinch.target = owner;
+    pinch.dispatcher = owner;
     agent->handleEvent(TakGestureAgent::PAN_XY, pinch);
     EXPECT_EQ(owner->sx, 2);
     EXPECT_EQ(owner->x, 20) << "scaled about the gesture centre";
     TakGestureEvent turn(TakGestureEvent::GESTURE_ROTATION, true, false, 0, 0, 0, 0, 0, agent, M_PI / 2);
-    turn.target = owner;
+    turn.dispatcher = owner;
     agent->handleEvent(TakGestureAgent::PAN_XY, turn);
     EXPECT_NEAR(owner->rot, 90, 1e-9);
     EXPECT_NEAR(owner->x, 0, 1e-9);
@@ -341,7 +341,7 @@ public:
     double nowMs() const override { return ms; }
     double stageWidth() const override { return 480; }
     double stageHeight() const override { return 432; }
-    void dispatch(const TakGestureEventPtr& e) override { seen.push_back(e->type); }
+    void dispatch(const TakGestureEventPtr& e) override { seen.push_back(e->type()); }
     double getX() const override { return x; }
     double getY() const override { return y; }
     void setX(double v) override { x = v; }

@@ -9,9 +9,7 @@ namespace com::corvex {
 TakGestureEvent::TakGestureEvent(std::string type_, bool bubbles_, bool cancelable_, double localX_,
                                  double localY_, double stageX_, double stageY_, int touchPointID_,
                                  std::shared_ptr<TakGestureAgent> agent_, GestureExtra extra_)
-    : type(std::move(type_)),
-      bubbles(bubbles_),
-      cancelable(cancelable_),
+    : platform::Event(std::move(type_), bubbles_, cancelable_),
       localX(localX_),
       localY(localY_),
       stageX(stageX_),
@@ -29,7 +27,7 @@ std::string TakGestureEvent::formatNumber(double v) {
 }
 
 std::string TakGestureEvent::toString() const {
-    std::string s = type + "(" + std::to_string(touchPointID) + "): local=(" + formatNumber(localX) + "," +
+    std::string s = type() + "(" + std::to_string(touchPointID) + "): local=(" + formatNumber(localX) + "," +
                     formatNumber(localY) + "), stage=(" + formatNumber(stageX) + "," + formatNumber(stageY) +
                     "), extra=";
     if (const auto* p = std::get_if<GesturePoint>(&extra))

@@ -4,6 +4,7 @@
 #include <string>
 #include <variant>
 
+#include "platform/display/Event.h"
 #include "runtime/Class.h"
 
 namespace com::corvex {
@@ -21,8 +22,9 @@ struct GesturePoint {
 using GestureExtra = std::variant<std::monostate, double, GesturePoint>;
 
 /// An event of the touch-gesture recogniser: its relayed touch events
-/// ("tak_touch_...") and its gestures ("tak_gesture_...").
-class TakGestureEvent : public runtime::Object {
+/// ("tak_touch_...") and its gestures ("tak_gesture_..."), dispatched on the
+/// recogniser's owner through the display list.
+class TakGestureEvent : public platform::Event {
     RUNTIME_CLASS(TakGestureEvent, runtime::Object)
 
     static inline const std::string TOUCH_BEGIN = "tak_touch_begin";
@@ -47,17 +49,14 @@ class TakGestureEvent : public runtime::Object {
                     double localY = 0, double stageX = 0, double stageY = 0, int touchPointID = 0,
                     std::shared_ptr<TakGestureAgent> agent = nullptr, GestureExtra extra = {});
 
-    std::string type;
-    bool bubbles = true;
-    bool cancelable = false;
     double localX = 0, localY = 0;
     double stageX = 0, stageY = 0;
     int touchPointID = 0;
     std::shared_ptr<TakGestureAgent> agent;
     GestureExtra extra;
-    /// The display object the event was dispatched on; set by the dispatcher.
-    /// Not owned: the object may keep the events it receives.
-    std::weak_ptr<GestureHost> target;
+    /// The recogniser's owner that dispatched the event. Not owned: the
+    /// object may keep the events it receives.
+    std::weak_ptr<GestureHost> dispatcher;
 
     /// type "(" id "): local=(x,y), stage=(x,y), extra=" payload.
     std::string toString() const override;
