@@ -64,12 +64,13 @@ TEST(UtilsColorMatrix, MatchesImageMagickWithin1Unit) {
 TEST(UtilsColorMatrix, FilterListAndIdentity) {
     ColorMatrix m;
     auto f = m.getFilter();
-    EXPECT_EQ(*f->matrix, (std::vector<double>{1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0}));
-    // Filters of one matrix share one list; a later getFilter rewrites it.
+    std::array<double, 20> id = {1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0};
+    EXPECT_EQ(f->matrix(), id);
     m.invert();
     auto g = m.getFilter();
-    EXPECT_EQ(f->matrix, g->matrix);
-    EXPECT_EQ((*f->matrix)[0], -1);
+    EXPECT_EQ(g->matrix()[0], -1);
+    EXPECT_EQ(g->matrix()[4], 255);
+    EXPECT_EQ((*m.matrix)[0], -1);
     std::vector<double> longer(25, 7.0);
     m.toArray(longer);
     EXPECT_EQ(longer.size(), 25u);

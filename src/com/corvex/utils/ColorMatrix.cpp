@@ -75,9 +75,9 @@ std::vector<double>& ColorMatrix::toArray(std::vector<double>& list) const {
     return list;
 }
 
-std::shared_ptr<ColorMatrixFilter> ColorMatrix::getFilter() {
+std::shared_ptr<platform::ColorMatrixFilter> ColorMatrix::getFilter() {
     toArray(*matrix);
-    return std::make_shared<ColorMatrixFilter>(matrix);
+    return std::make_shared<platform::ColorMatrixFilter>(*matrix);
 }
 
 std::vector<double>& ColorMatrix::transformVector(std::vector<double>& list) const {

@@ -7,7 +7,7 @@
 
 #include "com/corvex/utils/ARGB.h"
 #include "com/corvex/utils/ColorDeficiencyTypes.h"
-#include "com/corvex/utils/ColorMatrixFilter.h"
+#include "platform/display/ColorMatrixFilter.h"
 #include "runtime/Object.h"
 
 namespace com::corvex::utils {
@@ -26,7 +26,7 @@ public:
 
     /// Entries m11..m45, row by row: m[row - 1][col - 1].
     Matrix m{};
-    /// The list that getFilter fills; every filter of this matrix shares it.
+    /// The list that getFilter fills and hands to the display filter.
     std::shared_ptr<std::vector<double>> matrix = std::make_shared<std::vector<double>>();
     std::shared_ptr<ColorMatrix> preHue, postHue;
     bool hueInitialized = false;
@@ -41,7 +41,7 @@ public:
     void set(const std::array<double, 20>& values);
     void mul(const std::array<double, 20>& values);
     std::vector<double>& toArray(std::vector<double>& list) const;
-    std::shared_ptr<ColorMatrixFilter> getFilter();
+    std::shared_ptr<platform::ColorMatrixFilter> getFilter();
     std::vector<double>& transformVector(std::vector<double>& list) const;
     /// Whole channel values in 0..255 units; the result may be the colour itself.
     ARGB& applyMatrix(const ARGB& colour, ARGB& result) const;

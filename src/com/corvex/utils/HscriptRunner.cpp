@@ -1,7 +1,7 @@
 #include "com/corvex/utils/HscriptRunner.h"
 
 #include "com/corvex/utils/ToolsetInterface.h"
-#include "com/corvex/utils/TracedImage.h"
+#include "platform/display/BitmapData.h"
 #include "runtime/ClassTable.h"
 #include "runtime/Function.h"
 
@@ -16,10 +16,8 @@ HscriptRunner::HscriptRunner() {
             pos.lineNumber = 0;
             runtime::Dynamic image = args.empty() ? runtime::Dynamic() : args[0];
             if (args.size() > 1) pos.customParams = runtime::Dynamic::newList(runtime::List(args.begin() + 1, args.end()));
-            const platform::Image* picture = nullptr;
-            if (auto obj = image.object())
-                if (auto* traced = dynamic_cast<const TracedImage*>(obj.get())) picture = traced->tracedImage();
-            ToolsetInterface::imageTrace(picture, pos);
+            auto bitmap = image.objectAs<platform::BitmapData>();
+            ToolsetInterface::imageTrace(bitmap, pos);
         },
         -1);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <thread>
 
+#include "com/corvex/Config.h"
 #include "com/corvex/utils/Assets.h"
 #include "com/corvex/utils/script/ClassRef.h"
 #include "runtime/ClassRegistry.h"
@@ -94,6 +95,21 @@ std::shared_ptr<ToolsetInterface> ToolsetInterface::create() {
     if (port < 0 || port > 65535) throw runtime::Failure("Invalid port: " + std::to_string(port));
     link->socket->connect(host, static_cast<int>(port));
     return link;
+}
+
+std::shared_ptr<ToolsetInterface> ToolsetInterface::createFromConfig() {
+    settings = {};
+    settings.host = Config::toolsetInterfaceHost;
+    const auto& port = Config::toolsetInterfacePort;
+    if (port.is_number_integer()) settings.port = port.get<int64_t>();
+    else if (port.is_number_float()) settings.port = static_cast<int64_t>(port.get<double>());
+    if (!Config::buildConfig.is_null()) settings.buildConfig = nlohmann::json::parse(Config::buildConfig.dump());
+    settings.useGciLogging = Config::useGciLogging;
+    settings.releaseMode = Config::releaseMode;
+    if (!hooks.setInitSceneId) hooks.setInitSceneId = [](int32_t id) { Config::initSceneID = id; };
+    if (!hooks.loadConfigFromString)
+        hooks.loadConfigFromString = [](const std::string& text, bool react) { Config::loadFromString(text, react); };
+    return create();
 }
 
 void ToolsetInterface::configureListeners() {
@@ -341,13 +357,13 @@ void ToolsetInterface::gciTrace(const std::string& value, const TracePos& pos) {
     traceQueue->emplace_back(value, pos);
 }
 
-void ToolsetInterface::imageTrace(const platform::Image* image, const TracePos& pos) {
+void ToolsetInterface::imageTrace(const std::shared_ptr<platform::BitmapData>& image, const TracePos& pos) {
     if (!connected || givenUp || !instance) return;
     PacketHeader h{{"Content-Type", "ImageLog"},
                    {"Class", orNull(pos.className)},
                    {"Method", orNull(pos.methodName)},
                    {"Line", pos.lineNumber ? std::to_string(*pos.lineNumber) : std::string("null")}};
-    std::vector<uint8_t> png = image ? platform::encodePng(*image) : std::vector<uint8_t>();
+    std::vector<uint8_t> png = image ? platform::encodePng(image->toImage()) : std::vector<uint8_t>();
     instance->sendBinaryData(h, png);
 }
 

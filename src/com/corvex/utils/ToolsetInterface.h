@@ -14,6 +14,7 @@
 #include "com/corvex/utils/HscriptRunner.h"
 #include "com/corvex/utils/ToolsetPacket.h"
 #include "platform/assets/Image.h"
+#include "platform/display/BitmapData.h"
 #include "platform/net/Socket.h"
 #include "runtime/Class.h"
 #include "runtime/Dynamic.h"
@@ -102,6 +103,10 @@ class ToolsetInterface : public runtime::Object {
     void sendBinaryData(const PacketHeader& header, const std::vector<uint8_t>& body);
     void packetReady(const PacketHeader& header, const PacketBytes& body);
 
+    /// The settings of the engine configuration, and the hooks that reach
+    /// it (first scene, configuration replaced by the tool) where unset;
+    /// then create().
+    static std::shared_ptr<ToolsetInterface> createFromConfig();
     /// Creates the link and stores it in `instance`; it connects when the
     /// settings name a port other than -1, else it stays inactive and `ready`
     /// is set at once. A port outside 0..65535 fails (runtime::Failure).
@@ -123,7 +128,7 @@ class ToolsetInterface : public runtime::Object {
     /// The engine's trace output while logging to the tool is configured.
     static void gciTrace(const std::string& value, const TracePos& pos);
     /// Sends a picture to the tool as PNG while connected; nothing otherwise.
-    static void imageTrace(const platform::Image* image, const TracePos& pos);
+    static void imageTrace(const std::shared_ptr<platform::BitmapData>& image, const TracePos& pos);
     /// Installs gciTrace as the engine's trace output.
     static void installTraceSink();
     /// Holds the game loop until `paused` is cleared (or the link is lost).
