@@ -19,6 +19,7 @@
 #include "runtime/Trace.h"
 
 using namespace com::corvex::utils;
+using runtime::Dynamic;
 using namespace std::chrono_literals;
 
 namespace {
@@ -409,4 +410,37 @@ TEST_F(ToolsetLinkTest, AssetListenersAndReplacedGraphics) {
     EXPECT_EQ(Assets::getBitmapData("assets/a.png"), nullptr);  // replaced by text: no picture
     Assets::modifiedAssetCache["assets/hidden.png"] = std::monostate{};
     EXPECT_EQ(Assets::getBitmapData("assets/hidden.png"), nullptr);
+}
+
+TEST_F(ToolsetLinkTest, ScriptImageTraceSendsOnePngPacket) {
+    FakeTool tool;
+    ToolsetInterface::settings.host = "127.0.0.1";
+    ToolsetInterface::settings.port = tool.port;
+    std::atomic<bool> gotImage{false};
+    PacketHeader imageHeader;
+    std::string imageBody;
+    tool.run([&](FakeTool& t) {
+        t.sendPacket({{"Content-Type", "Status"}, {"Status", "Connected"}}, "");
+        t.sendPacket({{"Content-Type", "Hscript"}, {"Hscript-Type", "Run Script"}}, "imageTrace(img, 'extra', 2)");
+        t.sendPacket({{"Content-Type", "Status"}, {"Status", "Assets Ready"}}, "");
+        gotImage = t.receiveUntil([&](const PacketHeader& h, const std::string& b) {
+            if (h.at("Content-Type") != "ImageLog") return false;
+            imageHeader = h;
+            imageBody = b;
+            return true;
+        });
+    });
+    auto link = ToolsetInterface::create();
+    link->hscript = std::make_shared<HscriptRunner>();
+    link->hscript->registerVar("img", Dynamic(std::make_shared<platform::BitmapData>(platform::Image(2, 1, 0xFF00FF00u))));
+    ToolsetInterface::waitUntilReady(5000ms);
+    pumpFor(3000ms, [&] { return gotImage.load(); });
+    ASSERT_TRUE(gotImage);
+    EXPECT_EQ(imageHeader.at("Class"), "null");
+    EXPECT_EQ(imageHeader.at("Method"), "null");
+    EXPECT_EQ(imageHeader.at("Line"), "0");
+    auto decoded = platform::decodeImage(std::vector<uint8_t>(imageBody.begin(), imageBody.end()));
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->width, 2);
+    EXPECT_EQ(decoded->at(1, 0), 0xFF00FF00u);
 }
