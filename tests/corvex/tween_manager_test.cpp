@@ -258,3 +258,43 @@ TEST_F(TweenTest, ResetDropsTweensWithoutCallbacks) {
     EXPECT_TRUE(t->active);
     EXPECT_EQ(t->time, 0);
 }
+
+// A tween that restarts itself from its own onComplete (a looping tween) is
+// listed once and advances once per step. Taken literally, the start would
+// append it a second time while the walk still holds it, and it would then
+// run at double speed with the list growing at every loop.
+TEST_F(TweenTest, SelfRestartFromOnCompleteStaysListedOnce) {
+    auto t = std::make_shared<TweenFloat>();
+    TweenFloat* raw = t.get();
+    int loops = 0;
+    t->doOnComplete([&] {
+        ++loops;
+        raw->tween(0, 1, Easing::linear, 30);
+    });
+    t->tween(0, 1, Easing::linear, 30);
+    for (int i = 0; i < 30; ++i) TweenManager::update(10);
+    EXPECT_EQ(loops, 10);
+    EXPECT_EQ(TweenManager::activeObjects.size(), 1u);
+    EXPECT_TRUE(t->active);
+
+    // The same through finish(): it keeps running instead of being dropped
+    // from the active list while active.
+    TweenManager::finish(t);
+    EXPECT_EQ(loops, 11);
+    EXPECT_EQ(TweenManager::activeObjects.size(), 1u);
+    TweenManager::update(10);
+    EXPECT_EQ(t->time, 10);
+}
+
+// After the lists were reset, restarting a tween whose flags still say
+// active lists it again (it would otherwise never advance).
+TEST_F(TweenTest, RestartAfterResetIsListedAgain) {
+    auto t = std::make_shared<TweenFloat>();
+    t->tween(0, 1, Easing::linear, 100);
+    TweenManager::resetStatics();
+    EXPECT_TRUE(t->active);
+    t->tween(0, 1, Easing::linear, 100);
+    EXPECT_EQ(TweenManager::activeObjects.size(), 1u);
+    TweenManager::update(10);
+    EXPECT_EQ(t->time, 10);
+}

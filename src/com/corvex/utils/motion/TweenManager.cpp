@@ -6,12 +6,25 @@ namespace com::corvex::utils::motion {
 
 std::vector<TweenObjectPtr> TweenManager::activeObjects;
 std::vector<TweenObjectPtr> TweenManager::finishedObjects;
+uint32_t TweenManager::generation_ = 1;
 
 // The freed slot takes the last element: constant time, and during the walk
 // (which runs from the end) the moved element has already been advanced.
 void TweenManager::removeAt(std::size_t index) {
+    TweenObject& t = *activeObjects[index];
+    if (t.listedGeneration_ == generation_ && t.listedCount_ > 0) --t.listedCount_;
     if (index + 1 != activeObjects.size()) activeObjects[index] = std::move(activeObjects.back());
     activeObjects.pop_back();
+}
+
+// Callbacks may have moved the tween away from where it was seen.
+void TweenManager::removeTween(const TweenObjectPtr& tween, std::size_t hint) {
+    if (hint < activeObjects.size() && activeObjects[hint] == tween) {
+        removeAt(hint);
+        return;
+    }
+    auto it = std::find(activeObjects.begin(), activeObjects.end(), tween);
+    if (it != activeObjects.end()) removeAt(static_cast<std::size_t>(it - activeObjects.begin()));
 }
 
 void TweenManager::update(int32_t elapsed) {
@@ -25,14 +38,21 @@ void TweenManager::update(int32_t elapsed) {
         if (static_cast<std::size_t>(i) >= activeObjects.size()) continue;
         TweenObjectPtr t = activeObjects[i];
         t->update(elapsed);
-        if (t->finished && static_cast<std::size_t>(i) < activeObjects.size()) {
-            removeAt(static_cast<std::size_t>(i));
+        if (t->finished) {
+            removeTween(t, static_cast<std::size_t>(i));
             finishedObjects.push_back(std::move(t));
         }
     }
 }
 
-void TweenManager::markActive(TweenObjectPtr tween) { activeObjects.push_back(std::move(tween)); }
+void TweenManager::markActive(TweenObjectPtr tween) {
+    if (tween->listedGeneration_ != generation_) {
+        tween->listedGeneration_ = generation_;
+        tween->listedCount_ = 0;
+    }
+    ++tween->listedCount_;
+    activeObjects.push_back(std::move(tween));
+}
 
 void TweenManager::finish(const TweenObjectPtr& tween) {
     auto it = std::find(activeObjects.begin(), activeObjects.end(), tween);
@@ -40,7 +60,9 @@ void TweenManager::finish(const TweenObjectPtr& tween) {
     std::size_t index = static_cast<std::size_t>(it - activeObjects.begin());
     TweenObjectPtr keep = tween;
     keep->update(keep->duration - keep->time);
-    if (index < activeObjects.size()) removeAt(index);
+    // Restarted by its own callback: it runs on, listed once.
+    if (!keep->finished) return;
+    removeTween(keep, index);
     finishedObjects.push_back(std::move(keep));
 }
 
@@ -62,6 +84,7 @@ std::shared_ptr<TweenTimer> TweenManager::timer(int32_t duration) {
 }
 
 void TweenManager::resetStatics() {
+    ++generation_;
     activeObjects = {};
     finishedObjects = {};
 }

@@ -30,8 +30,13 @@ public:
     /// Drops both lists as they are; no callback runs, no flag changes.
     static void resetStatics();
 
+    /// Starts anew with every resetStatics.
+    static uint32_t generation() { return generation_; }
+
 private:
     static void removeAt(std::size_t index);
+    static void removeTween(const TweenObjectPtr& tween, std::size_t hint);
+    static uint32_t generation_;
 };
 
 }  // namespace com::corvex::utils::motion

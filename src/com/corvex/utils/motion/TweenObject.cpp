@@ -9,7 +9,11 @@ void TweenObject::_tween(std::shared_ptr<EasingFunction> e, int32_t d) {
     if (!e) e = Easing::linear;
     easing = std::move(e);
     duration = d;
-    if (!active) {
+    // Listed already (running, paused, or restarting itself from its own
+    // callback while the walk still holds it): not appended a second time,
+    // which would advance it twice per step. A tween dropped by a reset of
+    // the lists is appended again, though its flags still say active.
+    if (!listed()) {
         TweenManager::markActive(std::static_pointer_cast<TweenObject>(shared_from_this()));
     }
     time = 0;
@@ -21,6 +25,10 @@ void TweenObject::_tween(std::shared_ptr<EasingFunction> e, int32_t d) {
         duration = 1;
         TweenManager::finish(std::static_pointer_cast<TweenObject>(shared_from_this()));
     }
+}
+
+bool TweenObject::listed() const {
+    return listedCount_ > 0 && listedGeneration_ == TweenManager::generation();
 }
 
 void TweenObject::update(int32_t elapsed) {

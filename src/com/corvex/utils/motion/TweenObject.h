@@ -55,11 +55,21 @@ public:
     TweenObject& doOnUpdate(Callback cb) { onUpdate = std::move(cb); return *this; }
     TweenObject& doOnComplete(Callback cb) { onComplete = std::move(cb); return *this; }
 
+    /// Whether the manager's active list holds this tween.
+    bool listed() const;
+
 protected:
     /// Progress for the current time: easing applied to time / duration.
     double progress() const {
         return easing->apply(static_cast<double>(time) / static_cast<double>(duration));
     }
+
+private:
+    friend class TweenManager;
+    // How often the active list holds this tween, valid for the list
+    // generation noted (a reset of the lists starts a new generation).
+    int listedCount_ = 0;
+    uint32_t listedGeneration_ = 0;
 };
 
 using TweenObjectPtr = std::shared_ptr<TweenObject>;
