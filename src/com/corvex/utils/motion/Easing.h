@@ -5,12 +5,16 @@
 #include <string_view>
 
 #include "com/corvex/utils/motion/EasingFunctions.h"
+#include "runtime/Class.h"
 
 namespace com::corvex::utils::motion {
 
 /// The shared table of the 45 curves, created once at start-up in this order
 /// and never replaced by the engine; tweens take their curve from here.
-struct Easing {
+class Easing : public runtime::Object {
+    RUNTIME_CLASS(Easing, runtime::Object)
+    Easing() = delete;
+
     /// The member of that exact name, or null.
     static std::shared_ptr<EasingFunction> get(std::string_view name);
     /// The 45 member names in declaration order.

@@ -6,7 +6,7 @@ namespace com::corvex::utils::motion {
 
 /// A tween of one number.
 class TweenFloat : public TweenObject {
-public:
+    RUNTIME_CLASS(TweenFloat, TweenObject)
     double startValue = 0;
     double endValue = 0;
     double value = 0;
@@ -19,7 +19,7 @@ public:
 
 /// A tween of two numbers on one time line and one easing.
 class TweenFloat2 : public TweenObject {
-public:
+    RUNTIME_CLASS(TweenFloat2, TweenObject)
     double startValue1 = 0;
     double endValue1 = 0;
     double value1 = 0;
@@ -36,7 +36,7 @@ public:
 
 /// A tween without a value: its `onComplete` fires after the duration.
 class TweenTimer : public TweenObject {
-public:
+    RUNTIME_CLASS(TweenTimer, TweenObject)
     TweenTimer& tween(int32_t duration);
     void updateValue() override {}
 };

@@ -11,8 +11,10 @@ namespace com::corvex::utils::motion {
 
 /// The registry of running tweens and the clock that advances them, once per
 /// engine update step. Static members only.
-class TweenManager {
-public:
+class TweenManager : public runtime::Object {
+    RUNTIME_CLASS(TweenManager, runtime::Object)
+    TweenManager() = delete;
+
     /// Running and paused tweens, advanced by every update.
     static std::vector<TweenObjectPtr> activeObjects;
     /// Tweens finished since the last update; the next one clears `updated`.

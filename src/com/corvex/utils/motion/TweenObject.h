@@ -6,6 +6,8 @@
 #include <type_traits>
 
 #include "com/corvex/utils/motion/EasingFunction.h"
+#include "runtime/Class.h"
+#include "runtime/Dynamic.h"
 #include "runtime/Object.h"
 
 namespace com::corvex::utils::motion {
@@ -14,7 +16,7 @@ namespace com::corvex::utils::motion {
 /// tween manager. Owners keep their tween and restart it with `tween` instead
 /// of making new ones.
 class TweenObject : public runtime::Object {
-public:
+    RUNTIME_CLASS(TweenObject, runtime::Object)
     /// A callback that survives being replaced or cleared while it runs (a
     /// completion handler often clears or re-sets its own tween's handler).
     class Callback {
@@ -54,6 +56,10 @@ public:
 
     TweenObject& doOnUpdate(Callback cb) { onUpdate = std::move(cb); return *this; }
     TweenObject& doOnComplete(Callback cb) { onComplete = std::move(cb); return *this; }
+
+    /// The two callbacks are read and written by name as well, but not listed.
+    runtime::Dynamic getFieldByName(std::string_view name) override;
+    runtime::Dynamic setFieldByName(std::string_view name, const runtime::Dynamic& value) override;
 
     /// Whether the manager's active list holds this tween.
     bool listed() const;
