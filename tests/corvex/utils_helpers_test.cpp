@@ -7,6 +7,9 @@
 
 #include "com/corvex/utils/Utils.h"
 #include "platform/assets/Image.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/Tile.h"
+#include "platform/display/Tilemap.h"
 #include "platform/storage/SharedObject.h"
 #include "runtime/Class.h"
 #include "runtime/ClassTable.h"
@@ -216,4 +219,33 @@ TEST(UtilsSave, FilesByPath) {
     { std::ofstream(dir / "c.txt") << "h\xC3\xA9"; }
     EXPECT_EQ(Utils::loadText((dir / "c.txt").string()), "h\xC3\xA9");
     std::filesystem::remove_all(dir);
+}
+
+TEST(UtilsHelpers, DisplayTreeWalks) {
+    auto root = std::make_shared<platform::Sprite>();
+    auto inner = std::make_shared<platform::Sprite>();
+    auto leaf = std::make_shared<platform::Sprite>();
+    auto tiles = std::make_shared<platform::Tilemap>(10, 10);
+    tiles->addTile(std::make_shared<platform::Tile>(1));
+    tiles->addTile(std::make_shared<platform::Tile>(2));
+    inner->addChild(leaf);
+    root->addChild(inner);
+    root->addChild(tiles);
+
+    std::vector<const platform::DisplayObject*> order;
+    Utils::applyToAllChildren(root, [&](const std::shared_ptr<platform::DisplayObject>& d) { order.push_back(d.get()); });
+    EXPECT_EQ(order, (std::vector<const platform::DisplayObject*>{leaf.get(), inner.get(), tiles.get()}));
+
+    auto empty = std::make_shared<platform::Sprite>();
+    Utils::demouse(empty);
+    EXPECT_TRUE(empty->mouseEnabled());  // no children: flags kept
+    Utils::demouse(root);
+    EXPECT_FALSE(root->mouseChildren());
+    EXPECT_FALSE(inner->mouseEnabled());
+    EXPECT_TRUE(leaf->mouseEnabled());
+
+    Utils::removeAllChildren(root);
+    EXPECT_EQ(root->numChildren(), 0);
+    EXPECT_EQ(inner->numChildren(), 0);
+    EXPECT_EQ(tiles->numTiles(), 0);  // the tile map was emptied before it went
 }

@@ -128,6 +128,9 @@ platform::SoundTransform Utils::_soundTransform{1.0, 0.0};
 PointPtr Utils::camera = std::make_shared<Point>(), Utils::point = std::make_shared<Point>(),
          Utils::point2 = std::make_shared<Point>(), Utils::zero = std::make_shared<Point>();
 runtime::TextMapPtr Utils::_bitmap = std::make_shared<runtime::TextMap>();
+std::shared_ptr<platform::Rectangle> Utils::rect = std::make_shared<platform::Rectangle>();
+std::shared_ptr<platform::Matrix> Utils::matrix = std::make_shared<platform::Matrix>();
+std::shared_ptr<platform::Sprite> Utils::sprite = std::make_shared<platform::Sprite>();
 std::function<double()> Utils::timer = [] {
     static const auto start = std::chrono::steady_clock::now();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -304,6 +307,53 @@ void Utils::resetStatics() {
     point2 = std::make_shared<Point>();
     zero = std::make_shared<Point>();
     _bitmap = std::make_shared<runtime::TextMap>();
+    rect = std::make_shared<platform::Rectangle>();
+    matrix = std::make_shared<platform::Matrix>();
+    sprite = std::make_shared<platform::Sprite>();
+}
+
+void Utils::removeAllChildren(const std::shared_ptr<platform::DisplayObjectContainer>& c) {
+    if (!c) return;
+    while (c->numChildren() > 0) {
+        auto child = c->getChildAt(0);
+        if (auto inner = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(child)) removeAllChildren(inner);
+        else if (auto tiles = std::dynamic_pointer_cast<platform::Tilemap>(child)) removeAllTiles(tiles);
+        c->removeChildAt(0);
+    }
+}
+
+void Utils::removeAllTiles(const std::shared_ptr<platform::Tilemap>& tiles) {
+    if (!tiles) return;
+    while (tiles->numTiles() > 0) tiles->removeTileAt(0);
+}
+
+void Utils::applyToAllChildren(const std::shared_ptr<platform::DisplayObjectContainer>& c,
+                               const std::function<void(const std::shared_ptr<platform::DisplayObject>&)>& fn) {
+    if (!c) return;
+    int n = c->numChildren();
+    for (int i = 0; i < n; ++i) {
+        // A call may have removed children: the count was read once.
+        if (i >= c->numChildren()) break;
+        auto child = c->getChildAt(i);
+        if (auto inner = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(child)) applyToAllChildren(inner, fn);
+        if (fn) fn(child);
+    }
+}
+
+void Utils::demouse(const std::shared_ptr<platform::DisplayObjectContainer>& c) {
+    if (!c) return;
+    int n = c->numChildren();
+    for (int i = 0; i < n && i < c->numChildren(); ++i) {
+        if (auto inner = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(c->getChildAt(i))) demouse(inner);
+        c->setMouseChildren(false);
+        c->setMouseEnabled(false);
+    }
+}
+
+PointPtr Utils::getAnchorPoint(const std::shared_ptr<platform::DisplayObject>& o) {
+    if (!o) return std::make_shared<Point>();
+    auto r = o->getRect(o.get());
+    return std::make_shared<Point>(-r.x, -r.y);
 }
 
 }  // namespace com::corvex::utils

@@ -10,6 +10,11 @@
 #include "com/corvex/utils/GeomPoint.h"
 #include "platform/assets/AssetLibrary.h"
 #include "platform/audio/SoundTransform.h"
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/Matrix.h"
+#include "platform/display/Rectangle.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/Tilemap.h"
 #include "platform/storage/SharedObject.h"
 #include "runtime/Dynamic.h"
 
@@ -74,6 +79,18 @@ public:
                              bool relative = true);
     /// Moves the object at most `distance` towards (x, y).
     static void stepTowards(const runtime::ObjectPtr& object, double x, double y, double distance = 1);
+
+    // Display tree.
+    /// Empties the container and, depth first, every container and tile map in it.
+    static void removeAllChildren(const std::shared_ptr<platform::DisplayObjectContainer>& container);
+    static void removeAllTiles(const std::shared_ptr<platform::Tilemap>& tiles);
+    /// Calls fn on every descendant, a child's children before the child.
+    static void applyToAllChildren(const std::shared_ptr<platform::DisplayObjectContainer>& container,
+                                   const std::function<void(const std::shared_ptr<platform::DisplayObject>&)>& fn);
+    /// Switches mouse interaction off down the tree (containers with children).
+    static void demouse(const std::shared_ptr<platform::DisplayObjectContainer>& container);
+    /// A new point at minus the top-left of the object's own bounds.
+    static PointPtr getAnchorPoint(const std::shared_ptr<platform::DisplayObject>& object);
 
     // Lists and maps, compared by the system's value equality.
     /// First index of an equal element, searched from 0; -1 when none (or no list).
@@ -150,6 +167,10 @@ public:
     /// Shared scratch points; other parts keep references to them.
     static PointPtr camera, point, point2, zero;
     static runtime::TextMapPtr _bitmap;
+    /// Shared scratch rectangle, matrix and sprite.
+    static std::shared_ptr<platform::Rectangle> rect;
+    static std::shared_ptr<platform::Matrix> matrix;
+    static std::shared_ptr<platform::Sprite> sprite;
     /// The platform's millisecond timer behind timeFlag.
     static std::function<double()> timer;
 };
