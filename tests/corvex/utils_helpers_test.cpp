@@ -12,6 +12,7 @@
 #include "platform/display/Tilemap.h"
 #include "platform/storage/SharedObject.h"
 #include "runtime/Class.h"
+#include "runtime/ClassRegistry.h"
 #include "runtime/ClassTable.h"
 #include "runtime/Function.h"
 #include "runtime/Trace.h"
@@ -248,4 +249,20 @@ TEST(UtilsHelpers, DisplayTreeWalks) {
     EXPECT_EQ(root->numChildren(), 0);
     EXPECT_EQ(inner->numChildren(), 0);
     EXPECT_EQ(tiles->numTiles(), 0);  // the tile map was emptied before it went
+}
+
+TEST(UtilsHelpers, ReachedByNameWithDefaults) {
+    const runtime::ClassInfo* u = runtime::classes::find("com.corvex.utils.Utils");
+    ASSERT_TRUE(u);
+    auto call = [&](const char* name, List args) { return u->getStaticByName(name).second.call(args); };
+    EXPECT_EQ(call("lerp", {2, 4}), Dynamic(4.0));  // t left out: 1
+    EXPECT_EQ(call("lerp", {2, 4, 0.5}), Dynamic(3.0));
+    EXPECT_EQ(call("next", {"b", Dynamic::newList({"a", "b"})}), Dynamic("a"));  // loop left out: true
+    EXPECT_EQ(call("next", {"b", Dynamic::newList({"a", "b"}), false}), Dynamic("b"));
+    EXPECT_EQ(call("indexOf", {Dynamic::newList({1, 2.0}), 2}), Dynamic(1));
+    EXPECT_EQ(call("frames", {1, 6, 1}).list()->size(), 3u);
+    EXPECT_EQ(call("colorLerp", {0, 255}), Dynamic(255));
+    call("set_volume", {-1});
+    EXPECT_EQ(u->getStaticByName("volume").second, Dynamic(0.0));
+    Utils::set_volume(1);
 }

@@ -16,13 +16,18 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/Tilemap.h"
 #include "platform/storage/SharedObject.h"
+#include "runtime/Class.h"
 #include "runtime/Dynamic.h"
 
 namespace com::corvex::utils {
 
-/// The engine's static helpers: arithmetic, geometry and packed colours.
-class Utils {
-public:
+/// The engine's static helpers: arithmetic, geometry, packed colours,
+/// display-tree walks, list and map searches, time, sound and save files.
+/// Behaviours reach them by name.
+class Utils : public runtime::Object {
+    RUNTIME_CLASS(Utils, runtime::Object)
+    Utils() = delete;
+
     /// Degrees per radian and radians per degree: the engine's own values,
     /// not the exact ratios of pi.
     static constexpr double DEG = 57.29577951308402;
