@@ -81,6 +81,10 @@ TEST_F(StageInput, ListenersInstalledAgainAfterAResetDoNotDouble) {
 }
 
 TEST_F(StageInput, ASwipeOnTheRootBecomesASwipedFlag) {
+    for (int reload = 0; reload < 2; ++reload) {  // one recogniser on the root, however often enabled
+        Input::resetStatics();
+        Input::enable();
+    }
     int rootSwipes = 0;
     root->addEventListener(TakGestureEvent::GESTURE_SWIPE, [&](platform::Event& e) {
         ++rootSwipes;
