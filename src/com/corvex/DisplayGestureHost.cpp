@@ -6,6 +6,7 @@
 #include "platform/display/InteractiveObject.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
+#include "platform/input/DeviceSupport.h"
 
 namespace com::corvex {
 
@@ -93,6 +94,8 @@ GesturePoint DisplayGestureHost::localToGlobal(GesturePoint p) const {
 void DisplayGestureHost::dispatch(const TakGestureEventPtr& e) {
     if (owner_ && e) owner_->dispatchEvent(*e);
 }
+
+bool DisplayGestureHost::touchSupported() const { return platform::Touch::supported(); }
 
 double DisplayGestureHost::stageWidth() const {
     auto s = stage_.lock();

@@ -34,6 +34,7 @@ public:
     void dispatch(const TakGestureEventPtr& e) override;
     void listenPointer(const std::vector<std::string>& types, PointerHandler handler) override;
     void setMouseEnabled(bool on) override;
+    bool touchSupported() const override;
     double stageWidth() const override;
     double stageHeight() const override;
     void raiseOverlay(const std::vector<std::string>& types, PointerHandler handler) override;

@@ -4,6 +4,7 @@
 #include "platform/display/Event.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
+#include "platform/input/DeviceSupport.h"
 
 namespace com::corvex {
 
@@ -62,6 +63,14 @@ void StageInputHost::listenStage(bool on) {
     };
     for (const auto& [type, fn] : listeners)
         handles_.emplace_back(type, stage->addEventListener(type, fn, false, INPUT_PRIORITY));
+}
+
+bool StageInputHost::touchSupported() const { return platform::Touch::supported(); }
+
+std::optional<std::array<double, 3>> StageInputHost::accelerometer() const {
+    if (!platform::Accelerometer::supported()) return std::nullopt;
+    platform::Accelerometer a;
+    return std::array<double, 3>{a.x, a.y, a.z};
 }
 
 double StageInputHost::stageMouseX() const {

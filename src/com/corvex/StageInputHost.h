@@ -61,6 +61,8 @@ public:
     /// Installs the nine keyboard and mouse listeners at priority 2, in place
     /// of any installed before; false removes them.
     void listenStage(bool on) override;
+    bool touchSupported() const override;
+    std::optional<std::array<double, 3>> accelerometer() const override;
     double stageMouseX() const override;
     double stageMouseY() const override;
     int screenOffsetX() const override { return offsetX; }
