@@ -3,6 +3,10 @@
 #include <cmath>
 #include <cstdlib>
 
+#include <fstream>
+#include <iterator>
+
+#include "platform/assets/Image.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/ColorMatrixFilter.h"
@@ -333,6 +337,32 @@ TEST(DisplayRender, SceneToPng) {
     EXPECT_TRUE(frame->savePng(path, &err)) << err;
     EXPECT_FALSE(frame->savePng("/nonexistent-dir/x.png", &err));
     EXPECT_FALSE(err.empty());
+
+    // The golden picture; BRENIC_UPDATE_GOLDEN=1 rewrites it.
+    const char* src = std::getenv("BRENIC_SOURCE_DIR");
+    std::string golden = std::string(src ? src : ".") + "/tests/platform/golden/display_scene.png";
+    if (std::getenv("BRENIC_UPDATE_GOLDEN")) {
+        ASSERT_TRUE(frame->savePng(golden, &err)) << err;
+    }
+    std::ifstream in(golden, std::ios::binary);
+    ASSERT_TRUE(in) << golden;
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto want = decodeImage(bytes, &err);
+    ASSERT_TRUE(want) << err;
+    ASSERT_EQ(want->width, 160);
+    ASSERT_EQ(want->height, 120);
+    // Rasteriser versions may move an edge pixel a little; the picture must hold.
+    int off = 0;
+    for (int y = 0; y < 120; ++y)
+        for (int x = 0; x < 160; ++x) {
+            uint32_t a = frame->getPixel32(x, y), b = want->at(x, y);
+            for (int sh = 0; sh < 32; sh += 8)
+                if (std::abs(channel(a, sh) - channel(b, sh)) > 8) {
+                    ++off;
+                    break;
+                }
+        }
+    EXPECT_LE(off, 160 * 120 / 200) << "pixels that differ from " << golden;
 }
 
 TEST(DisplayRender, GraphicsRasterIsReusedOnlyWhileValid) {
