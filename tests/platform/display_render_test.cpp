@@ -404,3 +404,25 @@ TEST(DisplayRender, GraphicsRasterIsReusedOnlyWhileValid) {
     e.draw(*shape);
     EXPECT_EQ(e.getPixel32(6, 6), 0u);
 }
+
+TEST(DisplayRender, EraseInsideALayerCutsOnlyTheLayer) {
+    auto stage = std::make_shared<Stage>(12, 4, 0x0000FF);
+    stage->addChild(rectShape(0, 0, 12, 4, 0x00FF00));  // what lies below
+    auto group = std::make_shared<Sprite>();
+    group->addChild(rectShape(0, 0, 8, 4, 0xFF0000));
+    auto hole = rectShape(2, 0, 2, 4, 0xFFFFFF);
+    hole->setBlendMode(BlendMode::ERASE);
+    group->addChild(hole);
+    auto flat = std::make_shared<Sprite>();  // the same without LAYER erases the background as well
+    flat->setX(8);
+    auto cut = rectShape(1, 0, 2, 4, 0xFFFFFF);
+    cut->setBlendMode(BlendMode::ERASE);
+    flat->addChild(cut);
+    group->setBlendMode(BlendMode::LAYER);
+    stage->addChild(group);
+    stage->addChild(flat);
+    auto out = render(*stage);
+    EXPECT_EQ(out->getPixel32(1, 1), 0xFFFF0000u);
+    EXPECT_EQ(out->getPixel32(3, 1), 0xFF00FF00u) << "the layer's hole shows what lies below";
+    EXPECT_EQ(out->getPixel32(9, 1), 0xFF0000FFu) << "without a layer the frame itself is erased: the stage colour";
+}

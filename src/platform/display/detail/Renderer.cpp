@@ -19,7 +19,8 @@ namespace platform::detail {
 //
 // | mode       | result                                                      |
 // |------------|-------------------------------------------------------------|
-// | NORMAL     | S + D (1 - Sa)  ("over"); LAYER and SHADER draw as NORMAL   |
+// | NORMAL     | S + D (1 - Sa)  ("over"); LAYER and SHADER draw as NORMAL,  |
+// |            | LAYER after drawing its children into a picture of its own  |
 // | ADD        | min(1, S + D) per channel, alpha too (pixman ADD)           |
 // | SUBTRACT   | c = max(0, Dc - Sc), alpha = Da                              |
 // | MULTIPLY   | separable "over" with B = s d                               |
@@ -422,12 +423,17 @@ void Renderer::drawImage(const BitmapData& b, const Matrix& m, double alpha, boo
 // The raster of a Graphics as last drawn: reused while the commands, the
 // bitmaps they fill with, the linear part of the matrix, the sub-pixel
 // offset and the alpha stay the same (a shape that only moves by whole
-// pixels is not rasterised again). Built on the second draw of the same
-// commands, so drawings that change every frame don't pay for it.
+// pixels is not rasterised again). Built on the second draw in a row with
+// the same key, so drawings that change every frame don't pay for it.
 struct GraphicsCache {
-    uint64_t version = 0, seenVersion = ~0ull;
-    std::vector<uint64_t> bitmaps;
-    double a = 0, b = 0, c = 0, d = 0, fx = 0, fy = 0, alpha = -1;
+    struct Key {
+        uint64_t version = ~0ull;
+        std::vector<uint64_t> bitmaps;
+        double a = 0, b = 0, c = 0, d = 0, fx = 0, fy = 0, alpha = -1;
+        bool operator==(const Key&) const = default;
+    };
+    Key key;      // of the raster in px
+    Key pending;  // of the last draw that was not cached
     int ox = 0, oy = 0, w = 0, h = 0;
     std::vector<uint32_t> px;
     bool valid = false;
@@ -453,13 +459,11 @@ void Renderer::drawGraphics(const Graphics& g, const Matrix& m, double alpha) {
     if (!slot) slot = std::make_shared<GraphicsCache>();
     GraphicsCache& c = *slot;
     double ix = std::floor(m.tx), iy = std::floor(m.ty), fx = m.tx - ix, fy = m.ty - iy;
-    auto versions = bitmapVersions(g);
-    bool same = c.valid && c.version == g.version() && c.bitmaps == versions && c.a == m.a && c.b == m.b &&
-                c.c == m.c && c.d == m.d && c.fx == fx && c.fy == fy && c.alpha == alpha;
-    if (!same) {
+    GraphicsCache::Key key{g.version(), bitmapVersions(g), m.a, m.b, m.c, m.d, fx, fy, alpha};
+    if (!(c.valid && c.key == key)) {
         c.valid = false;
-        bool repeat = c.seenVersion == g.version();
-        c.seenVersion = g.version();
+        bool repeat = c.pending == key;
+        c.pending = key;
         Rectangle bounds = Matrix(m.a, m.b, m.c, m.d, fx, fy).transformRect(g.bounds());
         // Anti-aliasing reaches one pixel beyond the geometry.
         bounds.inflate(1, 1);
@@ -479,9 +483,7 @@ void Renderer::drawGraphics(const Graphics& g, const Matrix& m, double alpha) {
             Renderer sub(c.px.data(), c.w, c.h);
             GraphicsPlayer(sub.d_->cr, Matrix(m.a, m.b, m.c, m.d, fx - c.ox, fy - c.oy), alpha, false).play(g);
         }
-        c.version = g.version();
-        c.bitmaps = std::move(versions);
-        c.a = m.a; c.b = m.b; c.c = m.c; c.d = m.d; c.fx = fx; c.fy = fy; c.alpha = alpha;
+        c.key = std::move(key);
         c.valid = true;
     }
     cairo_t* cr = d_->cr;
@@ -546,7 +548,10 @@ void Renderer::drawDirect(const DisplayObject& o, const Matrix& m, const ColorTr
 void Renderer::renderNode(const DisplayObject& o, const Matrix& m, const ColorTransform& ct, BlendMode mode, bool root) {
     if (!root && (!o.visible() || o.isMask())) return;
     if (!(ct.alphaMultiplier > 0) && ct.alphaOffset <= 0) return;
-    bool needLayer = !isNormal(mode) || !o.filters().empty() || o.mask() || !ct.isAlphaOnly();
+    // LAYER isolates the object's children, so that their ALPHA and ERASE
+    // act on the object's own picture instead of on what lies below it.
+    bool needLayer = !isNormal(mode) || mode == BlendMode::LAYER || !o.filters().empty() || o.mask() ||
+                     !ct.isAlphaOnly();
     if (!needLayer) {
         drawDirect(o, m, ct);
         return;
