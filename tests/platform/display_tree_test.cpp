@@ -298,3 +298,46 @@ TEST(DisplayTree, KeysGoToFocusOrStage) {
     stage->dispatchInput(KeyInput{true, 66});
     EXPECT_EQ(log, (std::vector<std::string>{"stage:65:direct", "focusIn", "stage:66:bubbled"}));
 }
+
+TEST(DisplayTree, WindowInputReachesTheStage) {
+    auto stage = std::make_shared<Stage>(480, 432);
+    std::vector<std::string> log;
+    auto other = named("other");  // off the display list: broadcasts still reach it
+    other->addEventListener(Event::ACTIVATE, [&](Event&) { log.push_back("activate"); });
+    other->addEventListener(Event::DEACTIVATE, [&](Event&) { log.push_back("deactivate"); });
+    stage->addEventListener(Event::RESIZE, [&](Event&) {
+        log.push_back("resize " + std::to_string(stage->stageWidth()) + "x" + std::to_string(stage->stageHeight()));
+    });
+    StageDisplayState asked = StageDisplayState::NORMAL;
+    stage->onDisplayStateRequest = [&](StageDisplayState s) { asked = s; };
+    stage->dispatchInput(WindowInput{WindowInput::Deactivate});
+    stage->dispatchInput(WindowInput{WindowInput::Activate});
+    stage->dispatchInput(WindowInput{WindowInput::Resize, 960, 864});
+    stage->dispatchInput(WindowInput{WindowInput::Resize, 960, 864});  // no change, no event
+    stage->setDisplayState(StageDisplayState::FULL_SCREEN_INTERACTIVE);
+    EXPECT_EQ(asked, StageDisplayState::FULL_SCREEN_INTERACTIVE);
+    EXPECT_EQ(log, (std::vector<std::string>{"deactivate", "activate", "resize 960x864"}));
+}
+
+TEST(DisplayTree, ScaleModesPlaceTheStageInTheFrame) {
+    struct Case { StageScaleMode mode; int fw, fh; int x, y; bool red; };
+    // A 10 x 10 red stage on a black stage colour, in a 20 x 10 frame.
+    const Case cases[] = {
+        {StageScaleMode::NO_SCALE, 20, 10, 15, 5, false},   // outside the stage: the stage colour
+        {StageScaleMode::EXACT_FIT, 20, 10, 15, 5, true},
+        {StageScaleMode::SHOW_ALL, 20, 10, 2, 5, false},    // the left bar
+        {StageScaleMode::SHOW_ALL, 20, 10, 10, 5, true},
+        {StageScaleMode::NO_BORDER, 20, 10, 10, 5, true},
+    };
+    for (auto& c : cases) {
+        auto stage = std::make_shared<Stage>(10, 10, 0x000000);
+        auto r = std::make_shared<Shape>();
+        r->graphics()->beginFill(0xFF0000);
+        r->graphics()->drawRect(0, 0, 10, 10);
+        stage->addChild(r);
+        stage->setScaleMode(c.mode);
+        BitmapData frame(c.fw, c.fh, false, 0);
+        stage->render(frame);
+        EXPECT_EQ(frame.getPixel32(c.x, c.y), c.red ? 0xFFFF0000u : 0xFF000000u) << int(c.mode) << " " << c.x;
+    }
+}

@@ -120,6 +120,9 @@ Rectangle DisplayObject::getBounds(const DisplayObject* target) const {
 }
 
 bool DisplayObject::hitOwn(double lx, double ly) const {
+    Rectangle b = ownBounds();
+    b.inflate(1, 1);
+    if (!b.contains(lx, ly)) return false;  // cheap test before drawing the one pixel
     uint32_t px = 0;
     {
         detail::Renderer r(&px, 1, 1);
