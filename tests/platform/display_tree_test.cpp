@@ -7,6 +7,7 @@
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
+#include "runtime/Dynamic.h"
 
 using namespace platform;
 
@@ -340,4 +341,24 @@ TEST(DisplayTree, ScaleModesPlaceTheStageInTheFrame) {
         stage->render(frame);
         EXPECT_EQ(frame.getPixel32(c.x, c.y), c.red ? 0xFFFF0000u : 0xFF000000u) << int(c.mode) << " " << c.x;
     }
+}
+
+TEST(DisplayTree, PropertiesByName) {
+    auto p = named("p");
+    auto s = box("s", 3, 4, 10, 20);
+    p->addChild(s);
+    s->setFieldByName("alpha", runtime::Dynamic(0.25));
+    s->setFieldByName("x", runtime::Dynamic(7));
+    s->setFieldByName("blendMode", runtime::Dynamic(9));
+    EXPECT_EQ(s->alpha(), 0.25);
+    EXPECT_EQ(s->x(), 7);
+    EXPECT_EQ(s->blendMode(), BlendMode::MULTIPLY);
+    s->setFieldByName("blendMode", runtime::Dynamic());
+    EXPECT_EQ(s->blendMode(), BlendMode::NORMAL) << "none draws normally";
+    EXPECT_EQ(s->getFieldByName("width").toFloat(), 10);
+    EXPECT_EQ(s->getFieldByName("name").toText(), "s");
+    EXPECT_EQ(s->getFieldByName("parent").objectAs<Sprite>(), p);
+    EXPECT_EQ(p->getFieldByName("numChildren").toInt(), 1);
+    EXPECT_TRUE(s->getFieldByName("nothing").isNull());
+    EXPECT_ANY_THROW(s->setFieldByName("nothing", runtime::Dynamic(1)));
 }

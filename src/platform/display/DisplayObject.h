@@ -107,6 +107,13 @@ public:
     /// True while some object uses this one as its mask.
     bool isMask() const { return maskUsers_ > 0; }
 
+    /// By name, the display properties (x, y, scaleX, scaleY, rotation,
+    /// alpha, visible, name, width, height, blendMode as its code, parent,
+    /// and for interactive objects and containers mouseEnabled, mouseChildren,
+    /// numChildren) after the members of the class tables.
+    runtime::Dynamic getFieldByName(std::string_view name) override;
+    runtime::Dynamic setFieldByName(std::string_view name, const runtime::Dynamic& value) override;
+
 protected:
     std::vector<std::shared_ptr<EventDispatcher>> propagationPath() override;
 
