@@ -426,3 +426,32 @@ TEST(DisplayRender, EraseInsideALayerCutsOnlyTheLayer) {
     EXPECT_EQ(out->getPixel32(3, 1), 0xFF00FF00u) << "the layer's hole shows what lies below";
     EXPECT_EQ(out->getPixel32(9, 1), 0xFF0000FFu) << "without a layer the frame itself is erased: the stage colour";
 }
+
+TEST(DisplayRender, CurvesRoundRectsAndEllipses) {
+    auto shape = std::make_shared<Shape>();
+    auto& g = *shape->graphics();
+    g.beginFill(0xFFFFFF);
+    g.drawRoundRect(0, 0, 20, 10, 8);  // corners of radius 4
+    g.drawEllipse(24, 0, 16, 8);
+    g.moveTo(44, 10);
+    g.curveTo(52, -10, 60, 10);  // the apex of the hull sits at y = 0
+    g.endFill();
+    BitmapData b(64, 12, true, 0);
+    b.draw(*shape);
+    struct Case { int x, y; bool filled; };
+    const Case cases[] = {
+        {0, 0, false}, {10, 5, true}, {19, 9, false}, {2, 5, true},  // round rectangle
+        {25, 0, false}, {32, 4, true}, {40, 4, false},               // ellipse
+        {52, 4, true}, {45, 2, false}, {52, 1, true},                // quadratic curve, its peak at y = 0
+    };
+    for (auto& c : cases) {
+        uint32_t a = b.getPixel32(c.x, c.y) >> 24;
+        if (c.filled)
+            EXPECT_EQ(a, 255u) << c.x << "," << c.y;
+        else
+            EXPECT_LT(a, 64u) << c.x << "," << c.y;
+    }
+    Rectangle r = shape->getBounds(nullptr);
+    EXPECT_NEAR(r.y, -10, 1e-9) << "the control point bounds the curve";
+    EXPECT_NEAR(r.right(), 60, 1e-9);
+}
