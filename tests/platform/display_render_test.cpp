@@ -455,3 +455,23 @@ TEST(DisplayRender, CurvesRoundRectsAndEllipses) {
     EXPECT_NEAR(r.y, -10, 1e-9) << "the control point bounds the curve";
     EXPECT_NEAR(r.right(), 60, 1e-9);
 }
+
+TEST(DisplayRender, AMaskHoldingItsOwnObjectEnds) {
+    auto stage = std::make_shared<Stage>(4, 4, 0x000000);
+    auto outer = std::make_shared<Sprite>();
+    outer->graphics()->beginFill(0xFFFFFF);
+    outer->graphics()->drawRect(0, 0, 2, 4);
+    auto inner = rectShape(0, 0, 4, 4, 0xFF0000);
+    outer->addChild(inner);
+    stage->addChild(outer);
+    inner->setMask(outer);  // outer is then not drawn; inner inside it covers nothing
+    auto out = render(*stage);
+    EXPECT_EQ(out->getPixel32(1, 1), 0xFF000000u);
+    BitmapData direct(4, 4, true, 0);
+    direct.draw(*outer);  // drawn as the root, the mask's drawing reaches its own object again
+    EXPECT_EQ(direct.getPixel32(0, 1), 0xFFFF0000u) << "inner, masked by outer's white half";
+    EXPECT_EQ(direct.getPixel32(3, 1), 0u);
+    inner->setMask(nullptr);
+    out = render(*stage);
+    EXPECT_EQ(out->getPixel32(3, 1), 0xFFFF0000u);
+}

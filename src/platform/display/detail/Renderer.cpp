@@ -586,14 +586,22 @@ void Renderer::renderNode(const DisplayObject& o, const Matrix& m, const ColorTr
         for (size_t i = 0; i < layer.size(); ++i) layer[i] = premultiply(straight[i]);
     }
     if (auto& mask = o.mask()) {
+        // A mask that contains the object it masks would draw itself forever;
+        // inside its own drawing it covers nothing.
+        static thread_local std::vector<const DisplayObject*> masksInUse;
+        bool reentered = std::find(masksInUse.begin(), masksInUse.end(), mask.get()) != masksInUse.end();
         std::vector<uint32_t> cover(layer.size(), 0);
-        {
+        if (!reentered) {
+            masksInUse.push_back(mask.get());
             Renderer mr(cover.data(), lw, lh);
             // The mask sits where it is in the tree; place it relative to the draw root.
             Matrix toCanvas = d_->rootToCanvas * shift;
             Matrix maskM = d_->root ? mask->concatenatedMatrix() * inverse(d_->root->concatenatedMatrix()) * toCanvas
                                     : mask->concatenatedMatrix() * toCanvas;
+            mr.d_->root = d_->root;
+            mr.d_->rootToCanvas = toCanvas;
             mr.drawDirect(*mask, maskM, ColorTransform());
+            masksInUse.pop_back();
         }
         for (size_t i = 0; i < layer.size(); ++i) {
             uint32_t a = cover[i] >> 24, p = layer[i];
