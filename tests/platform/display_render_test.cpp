@@ -475,3 +475,31 @@ TEST(DisplayRender, AMaskHoldingItsOwnObjectEnds) {
     out = render(*stage);
     EXPECT_EQ(out->getPixel32(3, 1), 0xFFFF0000u);
 }
+
+TEST(DisplayRender, BadDrawingArgumentsSpoilNothingElse) {
+    auto img = std::make_shared<BitmapData>(1, 1, true, 0xFF00FF00u);
+    auto shape = std::make_shared<Shape>();
+    auto& g = *shape->graphics();
+    Matrix singular(0, 0, 0, 0, 0, 0);
+    g.beginBitmapFill(img, &singular);
+    g.drawRect(0, 0, 4, 4);
+    g.endFill();
+    g.beginFill(0xFF0000);
+    g.drawRect(NAN, 0, 2, 2);
+    g.drawCircle(1, 1, INFINITY);
+    g.lineTo(NAN, NAN);
+    g.endFill();
+    g.beginFill(0x0000FF);
+    g.drawRect(4, 0, 2, 2);
+    g.endFill();
+    BitmapData b(8, 2, true, 0);
+    b.draw(*shape);
+    EXPECT_EQ(b.getPixel32(5, 1), 0xFF0000FFu) << "later drawing still shows";
+    auto weird = std::make_shared<Bitmap>(img);
+    weird->setX(NAN);
+    auto stage = std::make_shared<Stage>(2, 2, 0);
+    stage->addChild(weird);
+    stage->addChild(rectShape(0, 0, 1, 1, 0xFFFFFF));
+    auto out = render(*stage);
+    EXPECT_EQ(out->getPixel32(0, 0), 0xFFFFFFFFu);
+}

@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <cmath>
 #include <vector>
 
@@ -89,6 +90,11 @@ cairo_matrix_t toCairo(const Matrix& m) {
 Matrix inverse(Matrix m) {
     m.invert();
     return m;
+}
+
+bool invertible(const Matrix& m) {
+    double det = m.a * m.d - m.b * m.c;
+    return det != 0 && std::isfinite(det) && std::isfinite(m.tx) && std::isfinite(m.ty);
 }
 
 cairo_surface_t* imageSurface(const BitmapData& b) {
@@ -184,31 +190,45 @@ private:
     void on(const Graphics::BitmapFill& f) { beginFill(f); }
     void on(const Graphics::GradientFill& f) { beginFill(f); }
     void on(const Graphics::EndFill&) { flush(); fill_ = std::monostate{}; }
+    static bool ok(std::initializer_list<double> v) {
+        for (double d : v)
+            if (!std::isfinite(d)) return false;
+        return true;
+    }
+
+    // Commands with coordinates that are not finite are left out: cairo
+    // would stop drawing altogether.
     void on(const Graphics::MoveTo& c) {
+        if (!ok({c.x, c.y})) return;
         add({PathOp::MOVE, c.x, c.y});
         penX_ = c.x; penY_ = c.y;
     }
     void on(const Graphics::LineTo& c) {
+        if (!ok({c.x, c.y})) return;
         add({PathOp::LINE, c.x, c.y});
         penX_ = c.x; penY_ = c.y;
     }
     void on(const Graphics::CurveTo& c) {
+        if (!ok({c.cx, c.cy, c.x, c.y})) return;
         double x0 = penX_, y0 = penY_;
         add({PathOp::CURVE, x0 + 2.0 / 3 * (c.cx - x0), y0 + 2.0 / 3 * (c.cy - y0), c.x + 2.0 / 3 * (c.cx - c.x),
              c.y + 2.0 / 3 * (c.cy - c.y), c.x, c.y});
         penX_ = c.x; penY_ = c.y;
     }
     void on(const Graphics::Rect& r) {
+        if (!ok({r.x, r.y, r.w, r.h})) return;
         Path p;
         roundRectPath(p, r.x, r.y, r.w, r.h, 0, 0);
         addShape(p, r.x, r.y);
     }
     void on(const Graphics::RoundRect& r) {
+        if (!ok({r.x, r.y, r.w, r.h, r.ew, r.eh})) return;
         Path p;
         roundRectPath(p, r.x, r.y, r.w, r.h, r.ew, r.eh);
         addShape(p, r.x, r.y);
     }
     void on(const Graphics::Ellipse& e) {
+        if (!ok({e.x, e.y, e.w, e.h})) return;
         Path p;
         ellipsePath(p, e.x + e.w / 2, e.y + e.h / 2, e.w / 2, e.h / 2);
         addShape(p, e.x + e.w, e.y + e.h / 2);
@@ -253,7 +273,8 @@ private:
             setColor(s->color, s->alpha);
             cairo_fill(cr_);
         } else if (auto* b = std::get_if<Graphics::BitmapFill>(&fill_)) {
-            if (b->bitmap && b->bitmap->readable() && b->bitmap->width() > 0 && b->bitmap->height() > 0) {
+            if (b->bitmap && b->bitmap->readable() && b->bitmap->width() > 0 && b->bitmap->height() > 0 &&
+                invertible(b->matrix)) {
                 cairo_surface_t* surf = imageSurface(*b->bitmap);
                 cairo_pattern_t* pat = cairo_pattern_create_for_surface(surf);
                 cairo_matrix_t pm = toCairo(inverse(b->matrix));
@@ -270,7 +291,7 @@ private:
                 cairo_pattern_destroy(pat);
                 cairo_surface_destroy(surf);
             }
-        } else if (auto* gr = std::get_if<Graphics::GradientFill>(&fill_)) {
+        } else if (auto* gr = std::get_if<Graphics::GradientFill>(&fill_); gr && invertible(gr->matrix)) {
             cairo_pattern_t* pat = gr->type == Graphics::GradientType::LINEAR
                                        ? cairo_pattern_create_linear(-819.2, 0, 819.2, 0)
                                        : cairo_pattern_create_radial(0, 0, 0, 0, 0, 819.2);
@@ -335,11 +356,6 @@ private:
     double penX_ = 0, penY_ = 0;
 };
 
-bool invertible(const Matrix& m) {
-    double det = m.a * m.d - m.b * m.c;
-    return det != 0 && std::isfinite(det) && std::isfinite(m.tx) && std::isfinite(m.ty);
-}
-
 }  // namespace
 
 struct Renderer::Impl {
@@ -398,6 +414,9 @@ void Renderer::clipCanvas(const Rectangle& r) {
 
 void Renderer::drawImage(const BitmapData& b, const Matrix& m, double alpha, bool smooth, const Rectangle* src) {
     if (!b.readable() || b.width() <= 0 || b.height() <= 0 || !(alpha > 0) || !invertible(m)) return;
+    if (src && !(std::isfinite(src->x) && std::isfinite(src->y) && std::isfinite(src->width) &&
+                 std::isfinite(src->height)))
+        return;
     cairo_t* cr = d_->cr;
     cairo_surface_t* surf = imageSurface(b);
     cairo_save(cr);
