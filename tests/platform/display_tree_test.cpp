@@ -267,6 +267,8 @@ TEST(DisplayTree, MouseTargetsAndEvents) {
         }
     }
     stage->dispatchInput(MouseMoveInput{10, 10});
+    EXPECT_EQ(front->mouseX(), -10);
+    EXPECT_EQ(stage->mouseY(), 10);
     stage->dispatchInput(MouseMoveInput{30, 30});
     stage->dispatchInput(MouseButtonInput{true, MouseButton::Left, 30, 30, 1});
     stage->dispatchInput(MouseButtonInput{false, MouseButton::Left, 30, 30, 1});

@@ -109,6 +109,12 @@ Point DisplayObject::globalToLocal(const Point& p) const {
     return m.transformPoint(p);
 }
 
+Point DisplayObject::mousePosition() const {
+    const Stage* st = stage();
+    if (!st) return {};
+    return globalToLocal({st->mouseX(), st->mouseY()});
+}
+
 Rectangle DisplayObject::getBounds(const DisplayObject* target) const {
     Matrix m;  // own local space
     if (target && target != this) {

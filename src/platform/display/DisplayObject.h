@@ -86,6 +86,10 @@ public:
     /// Stage (root) coordinates from local ones, and back.
     Point localToGlobal(const Point& p) const;
     Point globalToLocal(const Point& p) const;
+    /// The stage's mouse position in local coordinates (0, 0 off the stage).
+    Point mousePosition() const;
+    double mouseX() const { return mousePosition().x; }
+    double mouseY() const { return mousePosition().y; }
     /// Bounds of this object and its children in the space of `target` (null: own local space).
     Rectangle getBounds(const DisplayObject* target) const;
     Rectangle getRect(const DisplayObject* target) const { return getBounds(target); }
