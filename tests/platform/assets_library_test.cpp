@@ -9,6 +9,7 @@
 
 #include "platform/assets/AssetLibrary.h"
 #include "platform/assets/Preloader.h"
+#include "platform/files/DataFiles.h"
 #include "platform/audio/Audio.h"
 
 namespace platform {
@@ -129,8 +130,10 @@ TEST_F(AssetsTest, PathsStayUnderTheRoot) {
     EXPECT_FALSE(bad.getPath("evil"));
     EXPECT_FALSE(bad.getText("link"));
     // A file the editor wrote after the manifest was made is still found.
-    put("assets/data/maps/new.xml", "<map/>");
-    EXPECT_EQ(lib->getText("assets/data/maps/new.xml").value_or("?"), "<map/>");
+    assets::registerLibrary(lib);
+    ASSERT_TRUE(DataFiles::get().saveText("maps/new.xml", "<map/>"));
+    EXPECT_EQ(assets::getText("assets/data/maps/new.xml").value_or("?"), "<map/>");
+    DataFiles::get().setRoot("assets/data");
 }
 
 TEST_F(AssetsTest, PreloaderReportsProgressAndCompletesOnce) {
@@ -159,6 +162,14 @@ TEST_F(AssetsTest, PreloaderReportsProgressAndCompletesOnce) {
     ASSERT_TRUE(bytes);
     (*bytes)[0] = 9;
     EXPECT_EQ((*lib->getBytes("assets/data/game.tdx"))[0], 1);
+}
+
+TEST_F(AssetsTest, AFolderWithoutAManifestIsListedWhenOpened) {
+    auto lib = AssetLibrary::fromFolder(game);
+    EXPECT_EQ(lib->typeOf("assets/music/sound-3.wav"), AssetType::Music);
+    EXPECT_EQ(lib->getText("assets/data/interface.xml").value_or("?"), "<ui/>");
+    for (const AssetEntry& a : lib->manifest().assets) EXPECT_EQ(a.id.find(".hidden"), std::string::npos);
+    EXPECT_EQ(lib->manifest().assets.size(), 5u);
 }
 
 TEST_F(AssetsTest, EmptyPreloadCompletesInTheFirstUpdate) {

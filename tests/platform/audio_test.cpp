@@ -108,6 +108,20 @@ TEST_F(AudioTest, PositionAdvancesByTheClockAndCompletionComesFromPump) {
     }
 }
 
+TEST_F(AudioTest, TheFrameClockDrivesTheNullDevice) {
+    auto s = Sound::fromPcm(std::make_shared<PcmData>(PcmData{1000, std::vector<float>(2 * 100, 0.25f)}));  // 100 ms
+    auto ch = s->play();
+    bool done = false;
+    ch->addCompleteListener([&] { done = true; });
+    Audio::get().frame(5000);  // the first frame only starts the count
+    EXPECT_NEAR(ch->position(), 0, 1);
+    Audio::get().frame(5060);
+    EXPECT_NEAR(ch->position(), 60, 1);
+    EXPECT_FALSE(done);
+    Audio::get().frame(5120);
+    EXPECT_TRUE(done);
+}
+
 TEST_F(AudioTest, LoopsRepeatFromTheStartOffsetThenComplete) {
     auto s = Sound::fromPcm(std::make_shared<PcmData>(PcmData{1000, std::vector<float>(2 * 1000, 0.25f)}));  // 1 s
     auto ch = s->play(500, 2);

@@ -229,6 +229,19 @@ TEST_F(StorageTest, AFailedFlushFailsAndKeepsTheFieldsInMemory) {
     EXPECT_EQ(so->data()->at("x").intValue(), 5);
 }
 
+TEST_F(StorageTest, TheProcessStoreHandsOutOneObjectPerName) {
+    SharedObjectStore::get().setDirectory(SharedObjectStore::defaultDirectory());
+    auto a = SharedObject::getLocal("mySave");
+    (*a->data())["x"] = Dynamic(1);
+    EXPECT_EQ(SharedObject::getLocal("mySave"), a);
+    EXPECT_EQ(a->flush(), FlushStatus::Flushed);
+    EXPECT_TRUE(fs::exists(home / "brenic" / "saves" / "mySave.json"));
+    a->clear();
+    EXPECT_FALSE(fs::exists(home / "brenic" / "saves" / "mySave.json"));
+    EXPECT_TRUE(SharedObject::getLocal("mySave")->data()->empty());
+    SharedObjectStore::get().setDirectory(home / "unused");
+}
+
 TEST_F(StorageTest, TheDataFolderFollowsTheEnvironment) {
     EXPECT_EQ(SharedObjectStore::defaultDirectory(), home / "brenic" / "saves");
     const char* oldHome = std::getenv("HOME");

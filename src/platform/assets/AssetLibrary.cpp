@@ -1,6 +1,7 @@
 #include "platform/assets/AssetLibrary.h"
 
 #include "platform/files/AtomicFile.h"
+#include "platform/files/DataFiles.h"
 #include "platform/files/SafePath.h"
 
 namespace platform {
@@ -17,6 +18,10 @@ std::shared_ptr<AssetLibrary> AssetLibrary::fromManifestFile(const fs::path& fil
     fs::path base = file.parent_path().parent_path();
     fs::path root = fs::path(m->rootPath).is_absolute() ? fs::path(m->rootPath) : base / m->rootPath;
     return std::make_shared<AssetLibrary>(std::move(*m), root.lexically_normal());
+}
+
+std::shared_ptr<AssetLibrary> AssetLibrary::fromFolder(const fs::path& root, std::string name) {
+    return std::make_shared<AssetLibrary>(AssetManifest::scan(root, std::move(name)), root);
 }
 
 const AssetEntry* AssetLibrary::entry(std::string_view id) const {
@@ -154,7 +159,10 @@ std::pair<AssetLibraryPtr, std::string_view> split(std::string_view id) {
 }  // namespace
 
 void registerLibrary(AssetLibraryPtr lib) {
-    if (lib) libraries()[lib->name()] = std::move(lib);
+    if (!lib) return;
+    // The editors write into the data folder that the game then reads back.
+    if (lib->name() == "default") DataFiles::get().setRoot(lib->root() / "assets" / "data");
+    libraries()[lib->name()] = std::move(lib);
 }
 
 AssetLibraryPtr library(std::string_view name) {

@@ -33,6 +33,10 @@ public:
     /// rootPath taken from the folder above the manifest's folder.
     static std::shared_ptr<AssetLibrary> fromManifestFile(const std::filesystem::path& file, std::string* error = nullptr);
 
+    /// A library of everything under `root`/assets, listed now (for runs
+    /// without a generated manifest).
+    static std::shared_ptr<AssetLibrary> fromFolder(const std::filesystem::path& root, std::string name = "default");
+
     const std::string& name() const { return manifest_.name; }
     const std::filesystem::path& root() const { return root_; }
     const AssetManifest& manifest() const { return manifest_; }
@@ -86,6 +90,8 @@ using AssetLibraryPtr = std::shared_ptr<AssetLibrary>;
 /// qualified id ("default:assets/x.png" or just "assets/x.png" for "default").
 namespace assets {
 
+/// Registers a library under its name; the "default" library also moves the
+/// data folder of DataFiles to its root's "assets/data".
 void registerLibrary(AssetLibraryPtr library);
 AssetLibraryPtr library(std::string_view name = "default");
 /// Forgets every library (tests and the game's reload of its libraries).

@@ -23,12 +23,19 @@ void Audio::reset() {
     for (auto& [voice, ch] : channels_) mixer_.stop(voice);
     channels_.clear();
     mixer_.takeFinished();
+    lastFrameMs_ = -1;
 }
 
 NullAudioDevice* Audio::nullDevice() { return dynamic_cast<NullAudioDevice*>(device_.get()); }
 
 void Audio::advance(double ms) {
     if (auto* n = nullDevice()) n->advance(ms);
+}
+
+void Audio::frame(double nowMs) {
+    if (lastFrameMs_ >= 0 && nowMs > lastFrameMs_) advance(nowMs - lastFrameMs_);
+    lastFrameMs_ = nowMs;
+    pump();
 }
 
 void Audio::track(uint64_t voice, std::weak_ptr<SoundChannel> channel) { channels_[voice] = std::move(channel); }

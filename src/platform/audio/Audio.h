@@ -34,6 +34,10 @@ public:
 
     /// Delivers the completions of playbacks that ended. Main thread only.
     void pump();
+    /// Once per frame, with the frame loop's clock: on the null device, mixes
+    /// the time since the last call (the first call only starts counting);
+    /// then `pump`. Headless runs thus hear time pass exactly as their clock says.
+    void frame(double nowMs);
 
 private:
     friend class Sound;
@@ -45,6 +49,7 @@ private:
     Mixer mixer_;
     std::unique_ptr<AudioDevice> device_;
     std::map<uint64_t, std::weak_ptr<SoundChannel>> channels_;
+    double lastFrameMs_ = -1;
 };
 
 }  // namespace platform

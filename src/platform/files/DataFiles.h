@@ -20,7 +20,8 @@ class DataFiles {
 public:
     explicit DataFiles(std::filesystem::path root) : root_(std::move(root)) {}
 
-    /// The game's data folder under the working directory.
+    /// The game's data folder: "assets/data" under the working directory
+    /// until the "default" asset library is registered, then under its root.
     static DataFiles& get();
 
     const std::filesystem::path& root() const { return root_; }

@@ -30,7 +30,8 @@ public:
 
     /// Starts connecting; fails (runtime::Failure) for a port outside 0 to
     /// 65535. A host that does not resolve reports an I/O error at the next
-    /// pump. A socket already open is closed first.
+    /// pump. A socket already open is closed first; the buffers start empty,
+    /// so write after connecting (the bytes go out once connected).
     void connect(const std::string& host, int port);
     /// Closes without calling onClose; unread and unsent bytes are dropped.
     void close();

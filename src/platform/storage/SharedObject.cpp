@@ -36,6 +36,10 @@ std::string encodeName(std::string_view name) {
 SharedObject::SharedObject(SharedObjectStore& store, std::string name, runtime::TextMapPtr data)
     : store_(store), name_(std::move(name)), data_(std::move(data)) {}
 
+std::shared_ptr<SharedObject> SharedObject::getLocal(std::string_view name) {
+    return SharedObjectStore::get().getLocal(name);
+}
+
 FlushStatus SharedObject::flush() {
     fs::path file = store_.fileFor(name_);
     if (setAsideCorrupt_) {

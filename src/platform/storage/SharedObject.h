@@ -23,6 +23,9 @@ class SharedObject : public runtime::Object {
 public:
     SharedObject(SharedObjectStore& store, std::string name, runtime::TextMapPtr data);
 
+    /// The object of a name in the process's store (SharedObjectStore::get()).
+    static std::shared_ptr<SharedObject> getLocal(std::string_view name);
+
     const std::string& name() const { return name_; }
     /// The fields, shared: changes show at once and are written by `flush`.
     const runtime::TextMapPtr& data() const { return data_; }

@@ -1,0 +1,25 @@
+#include "com/corvex/io/tdx/Typedefs.h"
+
+#include "EngineAll.h"
+
+namespace com::corvex::io::tdx {
+
+std::shared_ptr<Typedefs> Typedefs::get() {
+    static const std::shared_ptr<Typedefs> instance = [] {
+        std::shared_ptr<Typedefs> set(new Typedefs());
+        set->build();
+        return set;
+    }();
+    return instance;
+}
+
+void Typedefs::addTypes() {
+    // The record table's order is the typecode order, 9 up to 54.
+#define TDX_RECORD_CLASS(Class, FullName, TypeStatic) \
+    Class::initializeType();                          \
+    types.push_back(Class::TypeStatic);
+#include "EngineRecordList.inc"
+#undef TDX_RECORD_CLASS
+}
+
+}  // namespace com::corvex::io::tdx

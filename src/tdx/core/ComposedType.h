@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tdx/core/TdxField.h"
+#include "tdx/core/TdxType.h"
+
+namespace tdx {
+
+class TdxList;
+
+/// A record type: an optional parent, its own fields back to back from the
+/// parent's size on, and the instantiator that makes a view of its class.
+class ComposedType : public TdxType {
+    RUNTIME_CLASS(ComposedType, TdxType)
+    using Instantiator = std::function<std::shared_ptr<TdxObject>(const std::shared_ptr<TdxIO>&)>;
+
+    explicit ComposedType(std::string name) : TdxType(std::move(name), 0) {}
+    static std::shared_ptr<ComposedType> create(std::string name) {
+        return std::make_shared<ComposedType>(std::move(name));
+    }
+
+    /// Called before the first createField: the size starts at the parent's.
+    void inherit(std::shared_ptr<ComposedType> parentType);
+    std::shared_ptr<TdxField> createField(std::string fieldName, TdxTypePtr fieldType);
+    void setInstantiator(Instantiator fn) { instantiator = std::move(fn); }
+
+    std::shared_ptr<TdxObject> createInstance(const std::shared_ptr<TdxIO>& data) override;
+    /// A record list view of this type with a fresh element view.
+    std::shared_ptr<TdxList> createList(const std::shared_ptr<TdxIO>& data);
+
+    const std::shared_ptr<ComposedType>& getParent() const { return parent; }
+    /// The own fields (the parent's are not repeated), the list itself.
+    std::vector<TdxFieldPtr>& getFields() { return fields; }
+    const std::vector<TdxFieldPtr>& getFields() const { return fields; }
+    /// The parent's fields first, then the own ones, as they lie in a record.
+    std::vector<TdxFieldPtr> allFields() const;
+
+    std::shared_ptr<ComposedType> parent;
+    std::vector<TdxFieldPtr> fields;
+    Instantiator instantiator;
+};
+
+using ComposedTypePtr = std::shared_ptr<ComposedType>;
+
+}  // namespace tdx

@@ -1,0 +1,34 @@
+#include "tdx/core/TdxObject.h"
+
+#include "tdx/core/ComposedType.h"
+#include "tdx/core/TdxConvert.h"
+#include "tdx/core/TdxError.h"
+
+namespace tdx {
+
+TdxObject::TdxObject(TdxIOPtr source) : data(std::move(source)) {
+    if (!data) throw TdxError("A view of the data format needs a data source");
+}
+
+std::shared_ptr<ComposedType> TdxObject::getTdxType() const {
+    throw TdxError("Must override getTdxType in TdxObject subclasses");
+}
+
+RUNTIME_CLASS_TABLE(TdxObject, "tdx.core.TdxObject")
+    RUNTIME_FIELD(data)
+    RUNTIME_FIELD(address)
+    RUNTIME_METHOD(getTdx)
+    RUNTIME_METHOD(getAddress)
+    RUNTIME_METHOD(setAddress)
+    RUNTIME_METHOD(getTdxType)
+RUNTIME_CLASS_TABLE_END(TdxObject)
+
+}  // namespace tdx
+
+namespace tdx {
+
+void TdxObject::missingView(const char* member) const {
+    throw TdxError(toString() + " has no view in " + member);
+}
+
+}  // namespace tdx

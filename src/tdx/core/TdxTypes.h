@@ -1,0 +1,17 @@
+#pragma once
+
+#include "tdx/core/TdxType.h"
+
+namespace tdx {
+
+/// The six basic types, shared by every type set and compared by identity.
+struct TdxTypes {
+    static const TdxTypePtr BOOLEAN;
+    static const TdxTypePtr INTEGER;
+    static const TdxTypePtr FLOAT;
+    static const TdxTypePtr STRING;
+    static const TdxTypePtr LIST;
+    static const TdxTypePtr DYNAMIC;
+};
+
+}  // namespace tdx

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "tdx/core/TdxField.h"
+
+namespace tdx {
+
+/// A field known only from a file's stored type table: a name, a stored
+/// offset and the name of its type, resolved by SubstituteType::mapTypes.
+class SubstituteField : public TdxField {
+    RUNTIME_CLASS(SubstituteField, TdxField)
+    SubstituteField(std::string name, std::string typeName, std::int32_t address)
+        : TdxField(std::move(name), nullptr, address), typeName(std::move(typeName)) {}
+
+    std::string toString() const override {
+        return "TdxField [name=" + name + ", typeName=" + typeName + ", address=" + std::to_string(address) + "]";
+    }
+
+    std::string typeName;
+};
+
+}  // namespace tdx

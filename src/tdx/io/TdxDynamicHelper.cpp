@@ -1,0 +1,124 @@
+#include "tdx/io/TdxDynamicHelper.h"
+
+#include "tdx/core/ComposedType.h"
+#include "tdx/core/TdxError.h"
+#include "tdx/core/TdxTypes.h"
+#include "tdx/io/TdxDynamicList.h"
+#include "tdx/io/TdxList.h"
+#include "tdx/io/TdxTypedLists.h"
+
+namespace tdx {
+
+namespace {
+
+std::string describe(const TdxValue& v) {
+    switch (v.kind()) {
+        case TdxValue::Kind::List: return "list";
+        case TdxValue::Kind::TextMap:
+        case TdxValue::Kind::IntMap: return "map";
+        case TdxValue::Kind::Function: return "function";
+        default: return "object that is no view";
+    }
+}
+
+TdxValue readBasic(const TdxIOPtr& data, const TdxTypePtr& type, Address payload, bool& done) {
+    done = true;
+    if (type == TdxTypes::BOOLEAN) return data->readBool(payload);
+    if (type == TdxTypes::FLOAT) return data->readFloat(payload);
+    if (type == TdxTypes::INTEGER) return data->readInt(payload);
+    if (type == TdxTypes::STRING) return data->readString(payload);
+    done = false;
+    return {};
+}
+
+}  // namespace
+
+TdxObjectPtr TdxDynamicHelper::seat(TdxObjectPtr view, const TdxTypePtr& type, Address at) {
+    if (!view) throw TdxError("Type " + type->getName() + " made no view");
+    view->setAddress(at);
+    return view;
+}
+
+std::shared_ptr<TdxListBase> TdxDynamicHelper::readList(const TdxIOPtr& data, Address listAddress) {
+    TdxTypePtr element = data->readTypecode(listAddress + 4);
+    std::shared_ptr<TdxListBase> list;
+    if (element == TdxTypes::BOOLEAN) list = std::make_shared<TdxBoolList>(data);
+    else if (element == TdxTypes::FLOAT) list = std::make_shared<TdxFloatList>(data);
+    else if (element == TdxTypes::INTEGER) list = std::make_shared<TdxIntList>(data);
+    else if (element == TdxTypes::STRING) list = std::make_shared<TdxStringList>(data);
+    else if (element == TdxTypes::DYNAMIC) list = std::make_shared<TdxDynamicList>(data);
+    else {
+        auto view = element->createInstance(data);
+        if (!view) throw TdxError("Type " + element->getName() + " made no view");
+        list = std::make_shared<TdxList>(data, element, std::move(view));
+    }
+    list->setAddress(listAddress);
+    return list;
+}
+
+TdxValue TdxDynamicHelper::readDynamic(const TdxIOPtr& data, Address address) {
+    TdxTypePtr type = data->readTypecode(address);
+    const Address payload = address + 4;
+    bool done = false;
+    TdxValue basic = readBasic(data, type, payload, done);
+    if (done) return basic;
+    if (type == TdxTypes::LIST) {
+        const std::int32_t list = data->readInt(payload);
+        if (list == 0) return {};
+        return TdxValue(TdxObjectPtr(readList(data, list)));
+    }
+    return seat(type->createInstance(data), type, data->readInt(payload));
+}
+
+TdxValue TdxDynamicHelper::readDynamicUsingPool(const TdxIOPtr& data, Address address, const TdxObjectPoolPtr& pool) {
+    TdxTypePtr type = data->readTypecode(address);
+    const Address payload = address + 4;
+    bool done = false;
+    TdxValue basic = readBasic(data, type, payload, done);
+    if (done) return basic;
+    if (type == TdxTypes::LIST) {
+        const std::int32_t list = data->readInt(payload);
+        if (list == 0) return {};
+        return TdxValue(TdxObjectPtr(readList(data, list)));
+    }
+    if (!pool) throw TdxError("A pooled read needs a pool");
+    TdxObjectPtr view = pool->find(type);
+    if (!view) {
+        view = type->createInstance(data);
+        if (!view) throw TdxError("Type " + type->getName() + " made no view");
+        pool->put(type, view);
+    }
+    return seat(std::move(view), type, data->readInt(payload));
+}
+
+void TdxDynamicHelper::writeDynamic(const TdxIOPtr& data, Address address, const TdxValue& value) {
+    const Address payload = address + 4;
+    if (value.isBool()) {
+        data->writeTypecode(address, TdxTypes::BOOLEAN);
+        data->writeBool(payload, value.boolValue());
+    } else if (value.isInt()) {
+        data->writeTypecode(address, TdxTypes::INTEGER);
+        data->writeInt(payload, value.intValue());
+    } else if (value.isFloat()) {
+        data->writeTypecode(address, TdxTypes::FLOAT);
+        data->writeFloat(payload, value.numberValue());
+    } else if (value.isText()) {
+        data->writeTypecode(address, TdxTypes::STRING);
+        data->writeString(payload, value.text());
+    } else if (value.isNull()) {
+        // The format has no null kind; a list payload of 0 is the one value
+        // that reads back as null, so that is what null is written as.
+        data->writeTypecode(address, TdxTypes::LIST);
+        data->writeInt(payload, 0);
+    } else if (auto list = value.objectAs<TdxListBase>()) {
+        data->writeTypecode(address, TdxTypes::LIST);
+        data->writeInt(payload, static_cast<std::int32_t>(list->getAddress()));
+    } else if (auto view = value.objectAs<TdxObject>()) {
+        data->writeTypecode(address, view->getTdxType());
+        data->writeInt(payload, static_cast<std::int32_t>(view->getAddress()));
+    } else {
+        throw TdxError("A " + describe(value) + " has no encoding as a dynamic value of the data format");
+    }
+}
+
+}  // namespace tdx

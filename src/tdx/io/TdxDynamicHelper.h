@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+
+#include "tdx/io/TdxIO.h"
+#include "tdx/io/TdxListBase.h"
+#include "tdx/io/TdxObjectPool.h"
+#include "tdx/io/TdxValue.h"
+
+namespace tdx {
+
+/// Turns the 8-byte dynamic values of a file (typecode, payload) into
+/// values and views, and back on a writing data source.
+class TdxDynamicHelper {
+public:
+    /// The value at `address`; a record or list is a new view.
+    static TdxValue readDynamic(const TdxIOPtr& data, Address address);
+    /// As readDynamic, but a record is the pool's one view of its type.
+    static TdxValue readDynamicUsingPool(const TdxIOPtr& data, Address address, const TdxObjectPoolPtr& pool);
+    static TdxObjectPoolPtr createObjectPool() { return std::make_shared<TdxObjectPool>(); }
+    /// Writes `value` as a dynamic value; a list view is written as a list.
+    static void writeDynamic(const TdxIOPtr& data, Address address, const TdxValue& value);
+    /// A new list view seated on the block at `listAddress` (not 0), of the
+    /// class its stored element type calls for.
+    static std::shared_ptr<TdxListBase> readList(const TdxIOPtr& data, Address listAddress);
+
+private:
+    static TdxObjectPtr seat(TdxObjectPtr view, const TdxTypePtr& type, Address at);
+};
+
+}  // namespace tdx

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+
+#include "tdx/core/TdxObject.h"
+#include "tdx/core/TdxType.h"
+
+namespace tdx {
+
+/// Base of the list views: seated on a list block (count, element typecode,
+/// elements), it reads the elements with a cursor that only moves forward.
+/// Callers read length() once and step exactly that many times.
+class TdxListBase : public TdxObject {
+    RUNTIME_CLASS(TdxListBase, TdxObject)
+    TdxListBase(TdxIOPtr data, TdxTypePtr elementType);
+
+    /// Seats the view on the block at `newAddress` (0: the empty list) and
+    /// puts the cursor on the first element. On a reader the block's count is
+    /// checked against the bytes the file holds.
+    void setAddress(Address newAddress) override;
+    std::int32_t length() const { return _length; }
+    /// Writer side: a new block of `length` elements; refused on a reader.
+    Address allocateNew(std::int32_t length);
+
+    TdxTypePtr type;
+    Address elementAddress = 0;
+    std::int32_t elementSize = 0;
+    std::int32_t _length = 0;
+};
+
+}  // namespace tdx

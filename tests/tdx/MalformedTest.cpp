@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include "TdxDescription.h"
+#include "TdxTestBytes.h"
+#include "com/corvex/io/tdx/Typedefs.h"
+#include "com/corvex/io/tdx/scene/TdxScene.h"
+#include "tdx/core/TdxError.h"
+#include "tdx/io/TdxDynamicList.h"
+#include "tdx/io/TdxReader.h"
+#include "tdx/io/TdxWalker.h"
+
+// Malformed files: each read fails with a TdxError naming what is wrong, or
+// reads zeros where the format says so; none crashes, loops or allocates
+// what a count read from the file asks for.
+
+using com::corvex::io::tdx::Typedefs;
+
+namespace {
+
+// Opens and walks the whole file; the failure's text, or "" when it reads.
+std::string walk(const std::vector<std::uint8_t>& bytes, bool allStrings = true) {
+    try {
+        auto r = tdx::TdxReader::create(Typedefs::get(), false, allStrings);
+        r->readData(bytes);
+        tdx::TdxWalker(r).walkRoot();
+    } catch (const tdx::TdxError& e) {
+        return e.what();
+    }
+    return "";
+}
+
+// A file whose root is a dynamic value of `typecode` with `payload`, the
+// bytes of `body` placed right after the header (address 24).
+std::vector<std::uint8_t> rootFile(std::int32_t typecode, std::int32_t payload, const TdxBytes& body,
+                                   std::vector<std::string> strings = {""}) {
+    TdxBytes f;
+    f.header();
+    f.b.insert(f.b.end(), body.b.begin(), body.b.end());
+    f.strings(strings);
+    f.root(typecode, payload);
+    return f.b;
+}
+
+}  // namespace
+
+TEST(TdxMalformed, CountsTypecodesAndAddressesFromTheFile) {
+    struct Case {
+        const char* what;
+        std::vector<std::uint8_t> bytes;
+        const char* expected;  // a part of the failure's text
+    };
+    TdxBytes negative;
+    negative.i32(-5).i32(1);
+    TdxBytes huge;
+    huge.i32(0x7fffffff).i32(1);
+    TdxBytes badElement;
+    badElement.i32(1).i32(999).i32(0);
+    TdxBytes zeroSize;  // TdxShape records take no bytes, yet a count must fit the file
+    zeroSize.i32(100000).i32(41);
+    TdxBytes dynamicKind;
+    dynamicKind.i32(1).i32(5).i32(5).i32(0);  // a dynamic value of kind "dynamic"
+    TdxBytes listOfLists;
+    listOfLists.i32(1).i32(4).i32(0);
+    TdxBytes badString;
+    badString.i32(1).i32(5).i32(3).i32(7);  // a dynamic text with index 7
+    TdxBytes nothing;
+    const std::vector<Case> cases = {
+        {"negative list length", rootFile(4, 24, negative), "negative length -5"},
+        {"list longer than the file", rootFile(4, 24, huge), "more than the file holds"},
+        {"zero-size elements", rootFile(4, 24, zeroSize), "more than the file holds"},
+        {"element typecode outside the schema", rootFile(4, 24, badElement), "Typecode 999"},
+        {"root typecode outside the schema", rootFile(-7, 0, nothing), "Typecode -7"},
+        {"root typecode 55", rootFile(55, 0, nothing), "Typecode 55"},
+        {"dynamic of kind dynamic", rootFile(4, 24, dynamicKind), "Can't create an instance of type dynamic"},
+        {"list of lists", rootFile(4, 24, listOfLists), "Can't create an instance of type list"},
+        {"string index outside the table", rootFile(4, 24, badString), "String index 7"},
+        {"list block past the 32-bit range", rootFile(4, 0x7ffffffc, nothing), ""},
+        {"record at the top of the address range", rootFile(27, 0x7fffffff, nothing), ""},
+        {"record at a negative address, over the header", rootFile(27, -40, nothing), "String index"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string got = walk(c.bytes);
+        if (*c.expected == 0) EXPECT_EQ(got, "");
+        else EXPECT_NE(got.find(c.expected), std::string::npos) << got;
+    }
+}
+
+TEST(TdxMalformed, ARecordAtTheTopOfTheAddressRangeReadsZeros) {
+    TdxBytes nothing;
+    auto r = tdx::TdxReader::create(Typedefs::get(), false, true);
+    r->readData(rootFile(27, 0x7fffffff, nothing));
+    auto scene = r->getRootRecord<com::corvex::io::tdx::scene::TdxScene>();
+    EXPECT_EQ(scene->getWidth(), 0);  // at 0x7fffffff + 77: past the end, not wrapped round
+    EXPECT_EQ(scene->getTerrainRegions()->length(), 0);
+    EXPECT_EQ(scene->getName(), "");
+}
+
+TEST(TdxMalformed, SelfHoldingAndDeeplyNestedValuesEndTheWalk) {
+    // A dynamic list whose one element is itself.
+    TdxBytes loop;
+    loop.i32(1).i32(5).i32(4).i32(24);
+    EXPECT_EQ(walk(rootFile(4, 24, loop)), "");
+
+    // A chain of 100 dynamic lists, each holding the next.
+    TdxBytes chain;
+    for (int k = 0; k < 100; ++k) {
+        const std::int32_t next = 24 + 16 * (k + 1);
+        chain.i32(1).i32(5).i32(4).i32(k == 99 ? 0 : next);
+    }
+    EXPECT_NE(walk(rootFile(4, 24, chain)).find("nested deeper than 64"), std::string::npos);
+}
+
+TEST(TdxMalformed, EveryTruncationOfAFileFailsCleanlyOrReads) {
+    const char* json = R"({"root": {"$type": "TdxScene", "width": 320, "name": "cave",
+        "layers": {"$list": "dynamic", "items": [{"$type": "TdxColorBackground", "color": 5}, 7, "x"]},
+        "regions": [{"$type": "TdxRegion", "id": 1, "shape": {"$type": "TdxCircle", "radius": 4}}],
+        "snippets": [{"$type": "TdxSnippet", "enabled": true, "properties": [
+            {"$type": "TdxAttribute", "id": 1, "type": "list", "value": [1, 2, 3]}]}]}})";
+    const auto bytes = tdxwriter::writeDescriptionText(json, Typedefs::get());
+    ASSERT_EQ(walk(bytes), "");
+    for (std::size_t n = 0; n < bytes.size(); ++n) {
+        std::vector<std::uint8_t> cut(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n));
+        walk(cut, true);
+        walk(cut, false);
+    }
+    // Every single byte flipped, too.
+    for (std::size_t n = 0; n < bytes.size(); ++n) {
+        auto flipped = bytes;
+        flipped[n] ^= 0xA5;
+        walk(flipped);
+    }
+}
+
+TEST(TdxMalformed, StoredTypeTableCounts) {
+    for (std::int32_t count : {-1, 0x40000000}) {
+        TdxBytes f;
+        f.header().strings({""});
+        f.put32(8, f.here());
+        f.i32(count);
+        auto r = tdx::TdxReader::create(Typedefs::get(), true, true);
+        try {
+            r->readData(f.b);
+            FAIL() << count;
+        } catch (const tdx::TdxError& e) {
+            EXPECT_NE(std::string(e.what()).find("more than the file holds"), std::string::npos);
+        }
+    }
+}

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include "TdxWriter.h"
+#include "com/corvex/io/tdx/TdxBackground.h"
+#include "com/corvex/io/tdx/TdxMusic.h"
+#include "com/corvex/io/tdx/Typedefs.h"
+#include "com/corvex/io/tdx/scene/layers/TdxLayer.h"
+#include "com/corvex/io/tdx/shape/TdxPolygon.h"
+#include "com/corvex/io/tdx/shape/TdxWireframe.h"
+#include "runtime/ClassInfo.h"
+#include "runtime/ClassRegistry.h"
+#include "runtime/Failure.h"
+#include "tdx/core/TdxError.h"
+#include "tdx/io/TdxReader.h"
+#include "tdx/io/TdxTypedLists.h"
+
+using namespace com::corvex::io::tdx;
+using runtime::Dynamic;
+
+namespace {
+
+struct Fixture {
+    std::shared_ptr<tdx::TdxReader> reader;
+    tdx::Address music = 0;
+    tdx::Address background = 0;
+};
+
+Fixture fixture() {
+    auto w = tdxwriter::TdxWriter::create(Typedefs::get());
+    auto m = TdxMusic::create(w);
+    m->allocateNew();
+    m->setName("theme");
+    m->setVolume(80);
+    auto b = TdxBackground::create(w);
+    b->allocateNew();
+    auto& d = b->createDurations(2);
+    d->writeInt(100);
+    d->writeInt(250);
+    Fixture f;
+    f.music = m->getAddress();
+    f.background = b->getAddress();
+    f.reader = tdx::TdxReader::create(Typedefs::get(), false, true);
+    f.reader->readData(w->finish());
+    return f;
+}
+
+std::string failure(const std::function<void()>& fn) {
+    try {
+        fn();
+    } catch (const runtime::Failure& e) {
+        return e.text();
+    }
+    return "(no failure)";
+}
+
+}  // namespace
+
+TEST(TdxMembersByName, ViewsAnswerTheirMembersAndTheirParentsMembers) {
+    auto f = fixture();
+    auto music = TdxMusic::create(f.reader);
+    music->setAddress(f.music);
+    Dynamic getName = music->getFieldByName("getName");  // inherited from TdxResource
+    ASSERT_TRUE(getName.isFunction());
+    EXPECT_EQ(getName.call().text(), "theme");
+    EXPECT_EQ(music->getFieldByName("getVolume").call().intValue(), 80);
+    EXPECT_EQ(music->getFieldByName("address").intValue(), f.music);
+    EXPECT_TRUE(music->getFieldByName("data").objectAs<tdx::TdxReader>());
+    EXPECT_TRUE(music->getFieldByName("getTdxType").call().objectAs<tdx::ComposedType>() == TdxMusic::TDX_MUSIC);
+    EXPECT_TRUE(music->getFieldByName("noSuchMember").isNull());
+    EXPECT_EQ(failure([&] { music->getFieldByName("setPan").call({Dynamic(3)}); }), "Can't write on an TDX reader");
+    EXPECT_EQ(failure([&] { music->getFieldByName("allocateNew").call(); }), "Can't allocate on an TDX reader");
+    EXPECT_EQ(failure([&] { music->setFieldByName("getName", Dynamic(1)); }), "Invalid field:getName");
+
+    auto bg = TdxBackground::create(f.reader);
+    bg->setAddress(f.background);
+    auto list = bg->getFieldByName("getDurations").call().objectAs<tdx::TdxIntList>();
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list, bg->getFieldByName("_durations").objectAs<tdx::TdxIntList>());
+    EXPECT_EQ(list->length(), 2);
+    EXPECT_EQ(list->getFieldByName("readInt").call().intValue(), 100);
+    EXPECT_EQ(failure([&] { bg->getFieldByName("createDurations").call({Dynamic(1)}); }),
+              "Can't allocate new objects when reading");
+}
+
+TEST(TdxMembersByName, WritingByNameConvertsAndChecksClasses) {
+    auto f = fixture();
+    auto bg = TdxBackground::create(f.reader);
+    bg->setAddress(f.background);
+    const auto cached = bg->_durations;
+    bg->getDurations();
+    bg->setFieldByName("address", Dynamic(f.music + 0.9));  // truncated toward zero
+    EXPECT_EQ(bg->getAddress(), f.music);
+    EXPECT_EQ(cached->getAddress(), bg->_durations->getAddress());  // cached views stay until the next getter
+    bg->setFieldByName("address", Dynamic(true));
+    EXPECT_EQ(bg->getAddress(), 1);
+
+    bg->setFieldByName("_durations", Dynamic(std::make_shared<tdx::TdxFloatList>(f.reader)));
+    EXPECT_EQ(bg->_durations, nullptr);  // not a view of the member's class
+    EXPECT_EQ(failure([&] { bg->getDurations(); }), "TdxBackground has no view in _durations");
+    bg->setFieldByName("_durations", Dynamic(cached));
+    EXPECT_EQ(bg->_durations, cached);
+
+    std::vector<Dynamic> names;
+    shape::TdxWireframe::create(f.reader)->listFields(names);
+    std::vector<std::string> texts;
+    for (const auto& n : names) texts.push_back(n.text());
+    EXPECT_EQ(texts, (std::vector<std::string>{"_position", "_points", "data", "address"}));
+}
+
+TEST(TdxMembersByName, ClassesAreRegisteredWithTheirStatics) {
+    Typedefs::get();
+    const runtime::ClassInfo* layer = runtime::classes::find("com.corvex.io.tdx.scene.layers.TdxLayer");
+    ASSERT_NE(layer, nullptr);
+    auto [found, id] = layer->getStaticByName("id");
+    ASSERT_TRUE(found);
+    EXPECT_EQ(id.objectAs<tdx::TdxField>(), scene::layers::TdxLayer::id);
+    EXPECT_EQ(layer->getStaticByName("TDX_LAYER").second.objectAs<tdx::ComposedType>(), scene::layers::TdxLayer::TDX_LAYER);
+    EXPECT_TRUE(layer->getStaticByName("initializeType").second.isFunction());
+    EXPECT_TRUE(layer->getStaticByName("new_TdxLayer_list").second.isFunction());
+    EXPECT_FALSE(layer->getStaticByName("color").first);
+
+    auto f = fixture();
+    auto made = runtime::classes::create("com.corvex.io.tdx.shape.TdxWireframe", {Dynamic(f.reader)});
+    auto wire = std::dynamic_pointer_cast<shape::TdxWireframe>(made);
+    ASSERT_TRUE(wire);
+    EXPECT_TRUE(wire->classInfo().isA(shape::TdxPolygon::staticClassInfo()));
+    EXPECT_FALSE(shape::TdxPoint::staticClassInfo().isA(shape::TdxShape::staticClassInfo()));
+    EXPECT_EQ(wire->toString(), "TdxWireframe");
+    // Without a reader there is nothing to read through: refused, not a view
+    // that would fault at its first getter.
+    EXPECT_EQ(failure([&] { runtime::classes::create("com.corvex.io.tdx.shape.TdxWireframe", {}); }),
+              "A view of the data format needs a data source");
+}
