@@ -390,7 +390,6 @@ TEST(DisplayRender, GraphicsRasterIsReusedOnlyWhileValid) {
     Matrix m3(1, 0, 0, 1, 3, 0.25);
     Shape fresh;
     *fresh.graphics() = *shape->graphics();
-    fresh.graphics()->rasterCache().reset();
     ref.draw(fresh, &m3);
     EXPECT_EQ(moved, ref.getPixels(ref.rect()));
     // A change of the commands, or of a filling bitmap, shows.
