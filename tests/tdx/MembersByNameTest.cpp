@@ -131,3 +131,13 @@ TEST(TdxMembersByName, ClassesAreRegisteredWithTheirStatics) {
     EXPECT_EQ(failure([&] { runtime::classes::create("com.corvex.io.tdx.shape.TdxWireframe", {}); }),
               "A view of the data format needs a data source");
 }
+
+TEST(TdxMembersByName, DataTakesOnlyADataSource) {
+    auto f = fixture();
+    auto view = TdxMusic::create(f.reader);
+    EXPECT_EQ(failure([&] { view->setFieldByName("data", Dynamic(5)); }), "The data of a view must be a data source");
+    EXPECT_EQ(view->getTdx(), f.reader);
+    auto other = tdx::TdxReader::create(Typedefs::get(), false, true);
+    view->setFieldByName("data", Dynamic(other));
+    EXPECT_EQ(view->getTdx(), other);
+}

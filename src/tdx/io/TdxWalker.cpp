@@ -45,7 +45,10 @@ void TdxWalker::walkDynamic(Address address, int depth) {
 void TdxWalker::walkList(Address listAddress, int depth) {
     enter(depth);
     if (listAddress == 0) return;
-    auto list = TdxDynamicHelper::readList(data, listAddress);
+    TdxTypePtr element = data->readTypecode(listAddress + 4);
+    auto& list = listViews[{depth, element.get()}];
+    if (list) list->setAddress(listAddress);
+    else list = TdxDynamicHelper::readList(data, listAddress);
     ++counts_.lists;
     if (!firstVisit(listAddress, nullptr)) return;
     const std::int32_t n = list->length();
