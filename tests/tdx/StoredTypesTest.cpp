@@ -176,3 +176,15 @@ TEST(TdxStoredTypes, TypesThatNameThemselvesAreFreedWithTheReader) {
     }
     EXPECT_TRUE(loop.expired());
 }
+
+TEST(TdxStoredTypes, AFileWithoutATableIsRefusedWhenOneIsRequired) {
+    TdxBytes f;
+    f.header().strings({""});
+    auto r = tdx::TdxReader::create(Typedefs::get(), true, true);
+    try {
+        r->readData(f.b);
+        FAIL();
+    } catch (const tdx::TdxError& e) {
+        EXPECT_STREQ(e.what(), "Missing required type information");
+    }
+}

@@ -199,6 +199,9 @@ void TdxReader::readStoredTypes() {
     auto typeInfo = TdxTypeInfo::create(self);
     auto fieldInfo = TdxFieldInfo::create(self);
     const Address tablePointer = readInt(8);
+    // Without a table there is nothing to build the type table from; reading
+    // "the table" at address 0 would take the header for it.
+    if (tablePointer == 0) throw TdxError("Missing required type information");
     const std::int32_t count = readInt(tablePointer);
     if (count < 0 || (count > 0 && (tablePointer < 0 || tablePointer + kIntSize + kIntSize * count > size_)))
         throw TdxError("Stored type table at address " + std::to_string(tablePointer) + " claims " +
