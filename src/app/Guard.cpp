@@ -2,12 +2,16 @@
 
 #include <exception>
 
+#include "runtime/Failure.h"
+
 namespace app {
 
 int runGuarded(const std::function<int()>& body, const std::function<void(const std::string&)>& report) {
     std::string text;
     try {
         return body();
+    } catch (const runtime::Failure& e) {
+        text = e.text();
     } catch (const std::exception& e) {
         text = e.what();
     } catch (...) {

@@ -5,6 +5,7 @@
 
 #include "app/Guard.h"
 #include "platform/app/ErrorBox.h"
+#include "runtime/Failure.h"
 
 TEST(Guard, ExitCodesAndReportedTexts) {
     struct Case {
@@ -16,6 +17,9 @@ TEST(Guard, ExitCodesAndReportedTexts) {
         {"normal end", [] { return 0; }, 0, nullptr},
         {"the body's own code", [] { return 3; }, 3, nullptr},
         {"a failure", []() -> int { throw std::runtime_error("Cannot load the map"); }, -1, "Cannot load the map"},
+        {"a text failure of the system", []() -> int { throw runtime::Failure("Invalid field:x"); }, -1,
+         "Invalid field:x"},
+        {"a failure of another value", []() -> int { throw runtime::Failure(runtime::Dynamic(42)); }, -1, "42"},
         {"a logic error", []() -> int { throw std::out_of_range("index 9"); }, -1, "index 9"},
         {"something not an exception", []() -> int { throw 42; }, -1, "Unknown failure"},
     };

@@ -9,6 +9,7 @@
 #include "com/corvex/BuildDefines.h"
 #include "com/corvex/Input.h"
 #include "com/corvex/InputLog.h"
+#include "runtime/ClassTable.h"
 
 namespace com::corvex {
 
@@ -440,5 +441,32 @@ void Config::resetForTests() {
     hooks = ConfigHooks();
     source_ = FILE_PATH;
 }
+
+RUNTIME_CLASS_TABLE(Config, "com.corvex.Config")
+    RUNTIME_STATIC_FIELD(landscape)
+    RUNTIME_STATIC_FIELD(autorotate)
+    RUNTIME_STATIC_FIELD(scaleMode)
+    RUNTIME_STATIC_FIELD(stageWidth)
+    RUNTIME_STATIC_FIELD(stageHeight)
+    RUNTIME_STATIC_FIELD(initSceneID)
+    RUNTIME_STATIC_FIELD(physicsMode)
+    RUNTIME_STATIC_FIELD(gameScale)
+    RUNTIME_STATIC_FIELD(forceHiResAssets)
+    RUNTIME_STATIC_FIELD(antialias)
+    RUNTIME_STATIC_FIELD(pixelsnap)
+    RUNTIME_STATIC_FIELD(startInFullScreen)
+    RUNTIME_STATIC_FIELD(disposeImages)
+    RUNTIME_STATIC_FIELD(toolsetInterfaceHost)
+    RUNTIME_STATIC_FIELD(adPositionBottom)
+    RUNTIME_STATIC_FIELD(testAds)
+    RUNTIME_STATIC_FIELD(releaseMode)
+    RUNTIME_STATIC_FIELD(useGciLogging)
+    RUNTIME_STATIC_FIELD(showConsole)
+    RUNTIME_STATIC_FIELD(debugDraw)
+    RUNTIME_STATIC_FIELD(disableBackButton)
+    RUNTIME_STATIC_METHOD(load)
+    RUNTIME_STATIC_METHOD(loadFromString)
+    RUNTIME_STATIC_METHOD(setStaticFields)
+RUNTIME_CLASS_TABLE_END(Config)
 
 }  // namespace com::corvex

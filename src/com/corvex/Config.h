@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "runtime/Class.h"
+
 namespace com::corvex {
 
 /// What a live configuration change asks of the rest of the engine. The engine
@@ -24,8 +26,10 @@ struct ConfigHooks {
 /// settings, with its "config-" blocks merged for the defines of this build.
 /// A missing or broken file, and a value of the wrong type, is reported with
 /// the file and key and the defaults take its place: the game always starts.
-class Config {
-public:
+class Config : public runtime::Object {
+    RUNTIME_CLASS(Config, runtime::Object)
+    Config() = delete;
+
     using Json = nlohmann::ordered_json;
 
     static constexpr const char* FILE_PATH = "config/game-config.json";

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/Object.h"
+#include "runtime/Class.h"
 
 namespace com::corvex {
 
@@ -14,7 +14,8 @@ class JoystickButton;
 /// inputs mapped to it and its state in the current step. The input layer
 /// owns every control and keeps its state.
 class Control : public runtime::Object {
-public:
+    RUNTIME_CLASS(Control, runtime::Object)
+
     explicit Control(std::string name) : name(std::move(name)) {}
 
     std::string name;

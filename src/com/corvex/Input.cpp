@@ -1,4 +1,5 @@
 #include "com/corvex/Input.h"
+#include "runtime/ClassTable.h"
 
 #include <algorithm>
 #include <cmath>
@@ -318,7 +319,9 @@ void Input::resetStatics() {
     accelX = accelY = accelZ = 0;
     multiTouchPoints.reset();
     numTouches = 0;
-    _swipeDirection = 0;
+    // No swipe is pending after a reset; an update before the next enable
+    // must not report one.
+    _swipeDirection = -1;
     swipedLeft = swipedRight = swipedUp = swipedDown = false;
     _takAgent.reset();
     _enabled = false;
@@ -333,5 +336,56 @@ void Input::resetStatics() {
     _controlMap.clear();
     _controlsToReset.clear();
 }
+
+RUNTIME_CLASS_TABLE(Input, "com.corvex.Input")
+    RUNTIME_STATIC_FIELD(_enabled)
+    RUNTIME_STATIC_FIELD(mouseX)
+    RUNTIME_STATIC_FIELD(mouseY)
+    RUNTIME_STATIC_FIELD(mouseDown)
+    RUNTIME_STATIC_FIELD(mousePressed)
+    RUNTIME_STATIC_FIELD(mouseReleased)
+    RUNTIME_STATIC_FIELD(rightMouseDown)
+    RUNTIME_STATIC_FIELD(rightMousePressed)
+    RUNTIME_STATIC_FIELD(rightMouseReleased)
+    RUNTIME_STATIC_FIELD(middleMouseDown)
+    RUNTIME_STATIC_FIELD(middleMousePressed)
+    RUNTIME_STATIC_FIELD(middleMouseReleased)
+    RUNTIME_STATIC_FIELD(mouseWheel)
+    RUNTIME_STATIC_FIELD(mouseWheelDelta)
+    RUNTIME_STATIC_FIELD(swipedLeft)
+    RUNTIME_STATIC_FIELD(swipedRight)
+    RUNTIME_STATIC_FIELD(swipedUp)
+    RUNTIME_STATIC_FIELD(swipedDown)
+    RUNTIME_STATIC_FIELD(_swipeDirection)
+    RUNTIME_STATIC_FIELD(numTouches)
+    RUNTIME_STATIC_FIELD(accelX)
+    RUNTIME_STATIC_FIELD(accelY)
+    RUNTIME_STATIC_FIELD(accelZ)
+    RUNTIME_STATIC_FIELD(_joySensitivity)
+    RUNTIME_STATIC_METHOD(enable)
+    RUNTIME_STATIC_METHOD(mapKey)
+    RUNTIME_STATIC_METHOD(unmapKey)
+    RUNTIME_STATIC_METHOD(unmapControl)
+    RUNTIME_STATIC_METHOD(unmapKeyboardFromControl)
+    RUNTIME_STATIC_METHOD(check)
+    RUNTIME_STATIC_METHOD(pressed)
+    RUNTIME_STATIC_METHOD(released)
+    RUNTIME_STATIC_METHOD(getButtonPressure)
+    RUNTIME_STATIC_METHOD(simulateKeyPress)
+    RUNTIME_STATIC_METHOD(simulateKeyRelease)
+    RUNTIME_STATIC_METHOD(update)
+    RUNTIME_STATIC_METHOD(resetStatics)
+    RUNTIME_STATIC_METHOD(enableJoystick)
+    RUNTIME_STATIC_METHOD(joyPress)
+    RUNTIME_STATIC_METHOD(joyRelease)
+    RUNTIME_STATIC_METHOD(mapJoystickButton)
+    RUNTIME_STATIC_METHOD(unmapJoystickButton)
+    RUNTIME_STATIC_METHOD(unmapJoystickFromControl)
+    RUNTIME_STATIC_METHOD(setJoySensitivity)
+    RUNTIME_STATIC_METHOD(saveJoystickConfig)
+    RUNTIME_STATIC_METHOD(loadJoystickConfig)
+    RUNTIME_STATIC_METHOD(clearJoystickConfig)
+    RUNTIME_STATIC_METHOD(loadInputConfig)
+RUNTIME_CLASS_TABLE_END(Input)
 
 }  // namespace com::corvex

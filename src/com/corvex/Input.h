@@ -13,14 +13,15 @@
 #include "com/corvex/PointerEvent.h"
 #include "com/corvex/TakGestureAgent.h"
 #include "platform/input/InputEvent.h"
+#include "runtime/Class.h"
 
 namespace com::corvex {
 
 /// All input state: named controls pressed by keys and joystick inputs, the
 /// mouse, touches, swipes and the accelerometer. Static only. The engine
 /// polls the controls in its update step and calls update() after it.
-class Input {
-public:
+class Input : public runtime::Object {
+    RUNTIME_CLASS(Input, runtime::Object)
     Input() = delete;
 
     static inline std::unordered_map<std::string, ControlPtr> _controlMap;
@@ -37,7 +38,7 @@ public:
     static inline bool mouseWheel = false;  ///< any wheel event since the last reset
     static inline int mouseWheelDelta = 0;
     static inline bool swipedLeft = false, swipedRight = false, swipedUp = false, swipedDown = false;
-    static inline int _swipeDirection = 0;  ///< -1 none, 0 left, 1 right, 2 up, 3 down
+    static inline int _swipeDirection = -1;  ///< -1 none, 0 left, 1 right, 2 up, 3 down
     static inline TakGestureAgentPtr _takAgent;
     static inline int numTouches = 0;
     /// Latest event of each touch down, by touch point id as decimal text.

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "com/corvex/GestureHost.h"
+#include "com/corvex/InputStore.h"
 #include "com/corvex/PointerEvent.h"
 #include "platform/input/InputEvent.h"
 
@@ -72,13 +73,12 @@ public:
     /// Input::onJoystickConnected, their events through Input::onJoy*.
     virtual std::vector<JoystickInfo> joysticks() const { return {}; }
 
-    // The shared-object store.
-    virtual void saveMap(const std::string& name, const nlohmann::json& fields) { (void)name, (void)fields; }
-    /// Every field stored under the name; an empty object when none.
-    virtual nlohmann::json loadMap(const std::string& name) {
-        (void)name;
-        return nlohmann::json::object();
+    // The shared-object store; by default the process's store on disk.
+    virtual void saveMap(const std::string& name, const nlohmann::json& fields) {
+        InputStore::saveFields(name, fields);
     }
+    /// Every field stored under the name; an empty object when none.
+    virtual nlohmann::json loadMap(const std::string& name) { return InputStore::loadFields(name); }
 };
 
 }  // namespace com::corvex

@@ -11,7 +11,11 @@ InputTraceSink& sink() {
 }
 }  // namespace
 
-void setInputTraceSink(InputTraceSink s) { sink() = std::move(s); }
+InputTraceSink setInputTraceSink(InputTraceSink s) {
+    InputTraceSink old = std::move(sink());
+    sink() = std::move(s);
+    return old;
+}
 
 void inputTrace(const char* file, int line, const std::string& text) {
     if (sink()) {

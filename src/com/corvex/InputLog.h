@@ -10,8 +10,9 @@ namespace com::corvex {
 /// then lines go to standard error as "file:line: text".
 using InputTraceSink = std::function<void(const char* file, int line, const std::string& text)>;
 
-/// Replaces the sink; an empty function restores the standard-error default.
-void setInputTraceSink(InputTraceSink sink);
+/// Replaces the sink and returns the one it replaces; an empty function
+/// restores the standard-error default.
+InputTraceSink setInputTraceSink(InputTraceSink sink);
 
 void inputTrace(const char* file, int line, const std::string& text);
 

@@ -1,4 +1,5 @@
 #include "com/corvex/JoystickButton.h"
+#include "runtime/ClassTable.h"
 
 #include <cctype>
 #include <climits>
@@ -66,5 +67,12 @@ std::shared_ptr<JoystickButton> JoystickButton::fromID(const std::string& text) 
     cacheFromID[text] = b;
     return b;
 }
+
+RUNTIME_CLASS_TABLE(JoystickButton, "com.corvex.JoystickButton")
+    RUNTIME_FIELD(id)
+    RUNTIME_METHOD_AS("equals", static_cast<bool (JoystickButton::*)(const std::shared_ptr<JoystickButton>&) const>(
+                                    &JoystickButton::equals))
+    RUNTIME_STATIC_METHOD(fromID)
+RUNTIME_CLASS_TABLE_END(JoystickButton)
 
 }  // namespace com::corvex

@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "runtime/Object.h"
+#include "runtime/Class.h"
 
 namespace com::corvex {
 
@@ -13,7 +13,8 @@ namespace com::corvex {
 /// device), named by its identifier text such as "0, 3", "1, +axis 0" or
 /// "0, up hat", and decoded into `a`.
 class JoystickButton : public runtime::Object {
-public:
+    RUNTIME_CLASS(JoystickButton, runtime::Object)
+
     static constexpr int DEVICE = 0;  ///< position of the device number in `a`
     static constexpr int TYPE = 1;    ///< position of the kind in `a`
     static constexpr int AXIS = 0;
@@ -28,6 +29,7 @@ public:
     static std::shared_ptr<JoystickButton> fromID(const std::string& id);
 
     bool equals(const JoystickButton& other) const { return id == other.id; }
+    bool equals(const std::shared_ptr<JoystickButton>& other) const { return other && equals(*other); }
 
     static std::unordered_map<std::string, std::shared_ptr<JoystickButton>> cacheFromID;
 

@@ -1,4 +1,5 @@
 #include "com/corvex/Key.h"
+#include "runtime/ClassTable.h"
 
 namespace com::corvex {
 
@@ -80,5 +81,10 @@ std::optional<std::string> Key::nameOfKey(int code) {
     if (code >= 0 && code <= 255) return std::string(1, static_cast<char>(static_cast<unsigned char>(code)));
     return std::nullopt;
 }
+
+RUNTIME_CLASS_TABLE(Key, "com.corvex.Key")
+    RUNTIME_STATIC_METHOD(keyFromName)
+    RUNTIME_STATIC_METHOD(nameOfKey)
+RUNTIME_CLASS_TABLE_END(Key)
 
 }  // namespace com::corvex

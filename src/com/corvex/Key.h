@@ -4,12 +4,16 @@
 #include <string>
 #include <unordered_map>
 
+#include "runtime/Class.h"
+
 namespace com::corvex {
 
 /// The vocabulary of key names used by the configuration's key lists and the
 /// display texts of key codes. Codes are those of the system's keyboard events.
-class Key {
-public:
+class Key : public runtime::Object {
+    RUNTIME_CLASS(Key, runtime::Object)
+    Key() = delete;
+
     /// Key name to key code; 101 entries, built once at start.
     static std::unordered_map<std::string, int> keyboardNameMap;
 

@@ -133,7 +133,7 @@ void TakGestureAgent::dispatch(const std::string& type, double lx, double ly, do
     if (!owner) return;
     auto ev = std::make_shared<TakGestureEvent>(type, true, false, lx, ly, sx, sy, 0,
                                                 std::static_pointer_cast<TakGestureAgent>(shared_from_this()), extra);
-    ev->target = owner;
+    ev->dispatcher = owner;
     GestureHostPtr keep = owner;
     if (auto it = listeners_.find(type); it != listeners_.end()) {
         auto snapshot = it->second;  // a listener may register or remove others
@@ -159,7 +159,7 @@ void TakGestureAgent::relay(const PointerEvent& e, int touchPointID) {
     auto ev = std::make_shared<TakGestureEvent>(*type, e.bubbles, e.cancelable, e.localX, e.localY, e.stageX,
                                                 e.stageY, touchPointID,
                                                 std::static_pointer_cast<TakGestureAgent>(shared_from_this()));
-    ev->target = owner;
+    ev->dispatcher = owner;
     GestureHostPtr keep = owner;
     keep->dispatch(ev);
 }
@@ -384,7 +384,7 @@ std::function<void(const TakGestureEvent&)> TakGestureAgent::getHandler(int panM
 }
 
 void TakGestureAgent::handleEvent(int panMode, const TakGestureEvent& e) {
-    if (!owner || e.target != owner) return;
+    if (!owner || e.dispatcher.lock() != owner) return;
     GestureHost& o = *owner;
     auto number = [&]() {
         const double* d = std::get_if<double>(&e.extra);
@@ -394,15 +394,15 @@ void TakGestureAgent::handleEvent(int panMode, const TakGestureEvent& e) {
         const GesturePoint* p = std::get_if<GesturePoint>(&e.extra);
         return p ? *p : GesturePoint{};
     };
-    if (e.type == TakGestureEvent::GESTURE_PAN) {
+    if (e.type() == TakGestureEvent::GESTURE_PAN) {
         GesturePoint d = localOffset(o, point());
         if (panMode & PAN_X) o.setX(o.getX() + d.x);
         if (panMode & PAN_Y) o.setY(o.getY() + d.y);
-    } else if (e.type == TakGestureEvent::GESTURE_PINCH || e.type == TakGestureEvent::GESTURE_ROTATION) {
+    } else if (e.type() == TakGestureEvent::GESTURE_PINCH || e.type() == TakGestureEvent::GESTURE_ROTATION) {
         GesturePoint g = o.parentLocalToGlobal({o.getX(), o.getY()});
         GesturePoint v{g.x - e.stageX, g.y - e.stageY};
         GesturePoint q;
-        if (e.type == TakGestureEvent::GESTURE_PINCH) {
+        if (e.type() == TakGestureEvent::GESTURE_PINCH) {
             double s = number();
             q = {v.x * s + e.stageX, v.y * s + e.stageY};
             q = o.parentGlobalToLocal(q);
@@ -416,7 +416,7 @@ void TakGestureAgent::handleEvent(int panMode, const TakGestureEvent& e) {
         }
         o.setX(q.x);
         o.setY(q.y);
-    } else if (e.type == TakGestureEvent::GESTURE_SWIPE) {
+    } else if (e.type() == TakGestureEvent::GESTURE_SWIPE) {
         GesturePoint v = point();
         GesturePoint d = localOffset(o, {v.x * SWIPE_SCROLL_TIME, v.y * SWIPE_SCROLL_TIME});
         double x = o.getX(), y = o.getY();

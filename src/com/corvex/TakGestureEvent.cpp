@@ -1,4 +1,5 @@
 #include "com/corvex/TakGestureEvent.h"
+#include "runtime/ClassTable.h"
 
 #include <cmath>
 #include <cstdio>
@@ -8,9 +9,7 @@ namespace com::corvex {
 TakGestureEvent::TakGestureEvent(std::string type_, bool bubbles_, bool cancelable_, double localX_,
                                  double localY_, double stageX_, double stageY_, int touchPointID_,
                                  std::shared_ptr<TakGestureAgent> agent_, GestureExtra extra_)
-    : type(std::move(type_)),
-      bubbles(bubbles_),
-      cancelable(cancelable_),
+    : platform::Event(std::move(type_), bubbles_, cancelable_),
       localX(localX_),
       localY(localY_),
       stageX(stageX_),
@@ -28,7 +27,7 @@ std::string TakGestureEvent::formatNumber(double v) {
 }
 
 std::string TakGestureEvent::toString() const {
-    std::string s = type + "(" + std::to_string(touchPointID) + "): local=(" + formatNumber(localX) + "," +
+    std::string s = type() + "(" + std::to_string(touchPointID) + "): local=(" + formatNumber(localX) + "," +
                     formatNumber(localY) + "), stage=(" + formatNumber(stageX) + "," + formatNumber(stageY) +
                     "), extra=";
     if (const auto* p = std::get_if<GesturePoint>(&extra))
@@ -39,5 +38,14 @@ std::string TakGestureEvent::toString() const {
         s += "null";
     return s;
 }
+
+RUNTIME_CLASS_TABLE(TakGestureEvent, "TakGestureEvent")
+    RUNTIME_FIELD(localX)
+    RUNTIME_FIELD(localY)
+    RUNTIME_FIELD(stageX)
+    RUNTIME_FIELD(stageY)
+    RUNTIME_FIELD(touchPointID)
+    RUNTIME_METHOD(toString)
+RUNTIME_CLASS_TABLE_END(TakGestureEvent)
 
 }  // namespace com::corvex

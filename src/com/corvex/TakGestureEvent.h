@@ -4,7 +4,8 @@
 #include <string>
 #include <variant>
 
-#include "runtime/Object.h"
+#include "platform/display/Event.h"
+#include "runtime/Class.h"
 
 namespace com::corvex {
 
@@ -21,9 +22,11 @@ struct GesturePoint {
 using GestureExtra = std::variant<std::monostate, double, GesturePoint>;
 
 /// An event of the touch-gesture recogniser: its relayed touch events
-/// ("tak_touch_...") and its gestures ("tak_gesture_...").
-class TakGestureEvent : public runtime::Object {
-public:
+/// ("tak_touch_...") and its gestures ("tak_gesture_..."), dispatched on the
+/// recogniser's owner through the display list.
+class TakGestureEvent : public platform::Event {
+    RUNTIME_CLASS(TakGestureEvent, runtime::Object)
+
     static inline const std::string TOUCH_BEGIN = "tak_touch_begin";
     static inline const std::string TOUCH_END = "tak_touch_end";
     static inline const std::string TOUCH_MOVE = "tak_touch_move";
@@ -46,19 +49,17 @@ public:
                     double localY = 0, double stageX = 0, double stageY = 0, int touchPointID = 0,
                     std::shared_ptr<TakGestureAgent> agent = nullptr, GestureExtra extra = {});
 
-    std::string type;
-    bool bubbles = true;
-    bool cancelable = false;
     double localX = 0, localY = 0;
     double stageX = 0, stageY = 0;
     int touchPointID = 0;
     std::shared_ptr<TakGestureAgent> agent;
     GestureExtra extra;
-    /// The display object the event was dispatched on; set by the dispatcher.
-    std::shared_ptr<GestureHost> target;
+    /// The recogniser's owner that dispatched the event. Not owned: the
+    /// object may keep the events it receives.
+    std::weak_ptr<GestureHost> dispatcher;
 
     /// type "(" id "): local=(x,y), stage=(x,y), extra=" payload.
-    std::string toString() const;
+    std::string toString() const override;
 
     /// Doubles as the event texts write them: at most 15 significant digits.
     static std::string formatNumber(double v);

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/gl/DriverPin.h"
 #include "platform/gl/FramePresenter.h"
 
 namespace platform {
@@ -14,8 +15,7 @@ namespace platform {
 namespace {
 
 // Every window shares the one surfaceless display. It stays initialised
-// until the process ends: terminating it unloads the driver, which then
-// cannot be named in leak reports, and opening it again costs time.
+// until the process ends: opening it again costs time.
 
 bool hasExtension(const char* list, const char* name) {
     if (list == nullptr) return false;
@@ -84,6 +84,7 @@ HeadlessWindow::HeadlessWindow(const WindowSettings& settings)
         if (context == EGL_NO_CONTEXT) throw std::runtime_error(eglFailure("creating an OpenGL context"));
         context_ = context;
         makeCurrent();
+        gl::pinGraphicsDrivers();
         presenter_ = std::make_unique<gl::FramePresenter>(width_, height_);
         presenter_->clear(background_);
     } catch (...) {
@@ -146,6 +147,7 @@ void HeadlessWindow::setFullScreen(bool on) {
         width_ = w;
         height_ = h;
         makeCurrent();
+        gl::pinGraphicsDrivers();
         presenter_->resize(width_, height_);
         presenter_->clear(background_);
         queue_.push_back(WindowInput{WindowInput::Resize, width_, height_});

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/app/SdlBasicKeys.h"
+#include "platform/gl/DriverPin.h"
 #include "platform/gl/FramePresenter.h"
 
 namespace platform {
@@ -100,6 +101,7 @@ SdlWindow::SdlWindow(const WindowSettings& settings)
         if (context_ == nullptr) throw sdlFailure("Cannot create an OpenGL context");
         if (SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_)) != 0)
             throw sdlFailure("Cannot use the OpenGL context");
+        gl::pinGraphicsDrivers();
         // Some drivers refuse a swap interval; the frame pacing still holds.
         SDL_GL_SetSwapInterval(settings.vsync ? 1 : 0);
         int dw = 0, dh = 0;
@@ -165,6 +167,11 @@ int SdlWindow::displayHeight() const {
 }
 
 void SdlWindow::setFullScreen(bool on) {
+    // The reported flag may have been set alone; the window's mode decides.
+    if (on == ((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0)) {
+        fullScreen_ = on;
+        return;
+    }
     if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return;
     fullScreen_ = on;
     pending_.push_back(WindowInput{on ? WindowInput::FullScreen : WindowInput::Restore, 0, 0});

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "runtime/ClassTable.h"
+
 namespace com::corvex::models {
 
 namespace {
@@ -327,5 +329,36 @@ void Joystick::dispatchMouseMove(double x, double y) {
 void Joystick::dispatchMouseUp(double x, double y) {
     if (!listeningToTouch_) eachListening(listening_, [&](Joystick& j) { j.onEnd(x, y, 0); });
 }
+
+RUNTIME_CLASS_TABLE(Joystick, "com.corvex.models.Joystick")
+    RUNTIME_FIELD(joystickTouchID)
+    RUNTIME_FIELD(id)
+    RUNTIME_FIELD(joystickDistance)
+    RUNTIME_FIELD(joystickDirection)
+    RUNTIME_FIELD(joystickDefaultDirection)
+    RUNTIME_FIELD(joystickType)
+    RUNTIME_FIELD(hideWhenReleased)
+    RUNTIME_FIELD(isPressed)
+    RUNTIME_STATIC_FIELD(fixedCenter)
+    RUNTIME_STATIC_FIELD(showWherePressed)
+    RUNTIME_STATIC_FIELD(viewOffsetX)
+    RUNTIME_STATIC_FIELD(viewOffsetY)
+    RUNTIME_STATIC_FIELD(initialized)
+    RUNTIME_STATIC_METHOD(addJoystick)
+    RUNTIME_STATIC_METHOD(removeJoystick)
+    RUNTIME_STATIC_METHOD(setJoystickImage)
+    RUNTIME_STATIC_METHOD(setJoystickCenter)
+    RUNTIME_STATIC_METHOD(setJoystickRadius)
+    RUNTIME_STATIC_METHOD(setJoystickAlpha)
+    RUNTIME_STATIC_METHOD(setDefaultDirection)
+    RUNTIME_STATIC_METHOD(alwaysHideRJ)
+    RUNTIME_STATIC_METHOD(setTouchRegionForRJ)
+    RUNTIME_STATIC_METHOD(getTouchRegionPropertyForRJ)
+    RUNTIME_STATIC_METHOD(getJoystickCenter)
+    RUNTIME_STATIC_METHOD(getJoystickRadius)
+    RUNTIME_STATIC_METHOD(getJoystickDisDir)
+    RUNTIME_STATIC_METHOD(isJoystickPressed)
+    RUNTIME_STATIC_METHOD(resetStatics)
+RUNTIME_CLASS_TABLE_END(Joystick)
 
 }  // namespace com::corvex::models

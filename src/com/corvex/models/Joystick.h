@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "com/corvex/models/JoystickHost.h"
-#include "runtime/Object.h"
+#include "runtime/Class.h"
 
 namespace com::corvex::models {
 
@@ -16,7 +16,8 @@ namespace com::corvex::models {
 /// direction (degrees); it presses no control. Joysticks are kept by id and
 /// driven through the static operations.
 class Joystick : public runtime::Object {
-public:
+    RUNTIME_CLASS(Joystick, runtime::Object)
+
     struct Point {
         double x = 0, y = 0;
     };

@@ -28,16 +28,21 @@ const PointPtr& PolyDecompBayazit::at(int i) const {
 
 bool PolyDecompBayazit::isReflex(int i) const { return right(*at(i - 1), *at(i), *at(i + 1)); }
 
-PolyDecompBayazit::Piece PolyDecompBayazit::polyFromRange(int lower, int upper) const {
+std::vector<PointPtr> PolyDecompBayazit::range(int lower, int upper, const PointPtr& extra) const {
     int n = static_cast<int>(points.size());
-    std::vector<PointPtr> range;
+    std::vector<PointPtr> out;
     if (lower < upper) {
-        for (int k = lower; k <= upper; ++k) range.push_back(points[static_cast<std::size_t>(k)]);
+        for (int k = lower; k <= upper; ++k) out.push_back(points[static_cast<std::size_t>(k)]);
     } else {
-        for (int k = lower; k < n; ++k) range.push_back(points[static_cast<std::size_t>(k)]);
-        for (int k = 0; k <= upper; ++k) range.push_back(points[static_cast<std::size_t>(k)]);
+        for (int k = lower; k < n; ++k) out.push_back(points[static_cast<std::size_t>(k)]);
+        for (int k = 0; k <= upper; ++k) out.push_back(points[static_cast<std::size_t>(k)]);
     }
-    return create(range);
+    if (extra) out.push_back(extra);
+    return out;
+}
+
+PolyDecompBayazit::Piece PolyDecompBayazit::polyFromRange(int lower, int upper) const {
+    return create(range(lower, upper, nullptr));
 }
 
 void PolyDecompBayazit::combineClosePoints() {
@@ -101,6 +106,34 @@ PointPtr PolyDecompBayazit::getIntersection(const Point& s1, const Point& e1, co
     return std::make_shared<Point>((b2 * c1 - b1 * c2) / det, (a1 * c2 - a2 * c1) / det);
 }
 
+namespace {
+int orient(const Point& a, const Point& b, const Point& c) {
+    double v = PolyDecompBayazit::area(a, b, c);
+    return (v > 0) - (v < 0);
+}
+bool onSegment(const Point& a, const Point& b, const Point& p) {
+    return std::min(a.x, b.x) <= p.x && p.x <= std::max(a.x, b.x) && std::min(a.y, b.y) <= p.y &&
+           p.y <= std::max(a.y, b.y);
+}
+// Closed segments a-b and c-d share a point.
+bool segmentsMeet(const Point& a, const Point& b, const Point& c, const Point& d) {
+    int o1 = orient(a, b, c), o2 = orient(a, b, d), o3 = orient(c, d, a), o4 = orient(c, d, b);
+    if (o1 != o2 && o3 != o4) return true;
+    return (o1 == 0 && onSegment(a, b, c)) || (o2 == 0 && onSegment(a, b, d)) ||
+           (o3 == 0 && onSegment(c, d, a)) || (o4 == 0 && onSegment(c, d, b));
+}
+}  // namespace
+
+bool PolyDecompBayazit::canSee(int a, int b) const {
+    int n = static_cast<int>(points.size());
+    for (int k = 0; k < n; ++k) {
+        int k1 = (k + 1) % n;
+        if (k == a || k == b || k1 == a || k1 == b) continue;
+        if (segmentsMeet(*at(a), *at(b), *at(k), *at(k1))) return false;
+    }
+    return true;
+}
+
 bool PolyDecompBayazit::split(Piece& first, Piece& second) const {
     int n = static_cast<int>(points.size());
     int i = 0;
@@ -143,21 +176,27 @@ bool PolyDecompBayazit::split(Piece& first, Piece& second) const {
     if (lowerIndex == (upperIndex + 1) % n && lowerPoint && upperPoint) {
         auto s = std::make_shared<Point>((lowerPoint->x + upperPoint->x) * 0.5,
                                          (lowerPoint->y + upperPoint->y) * 0.5);
-        lower = polyFromRange(i, upperIndex);
-        lower->points.push_back(s);
-        upper = polyFromRange(lowerIndex, i);
-        upper->points.push_back(s);
+        // The new point joins each piece before its clean-up: without it the
+        // rest of a piece can look clockwise, and reversing it and then
+        // appending the point would give a crossed outline.
+        lower = create(range(i, upperIndex, s));
+        upper = create(range(lowerIndex, i, s));
     } else {
         if (lowerIndex > upperIndex) upperIndex += n;
         double closestDist = MAX_DIST;
-        int closestIndex = 0;
+        int closestIndex = -1;
         for (int j = lowerIndex; j <= upperIndex; ++j) {
+            // The nearest vertex inside the wedge may be hidden behind another
+            // part of the outline; cutting to it would give overlapping pieces.
             if (leftOn(prev, cur, *at(j)) && rightOn(next, cur, *at(j)) &&
-                sqdist(cur, *at(j)) < closestDist) {
+                sqdist(cur, *at(j)) < closestDist && canSee(i, j % n)) {
                 closestDist = sqdist(cur, *at(j));
                 closestIndex = j % n;
             }
         }
+        // No vertex to cut to happens only for an outline that is not simple;
+        // such a piece cannot be made convex and is dropped.
+        if (closestIndex < 0) return true;
         lower = polyFromRange(i, closestIndex);
         upper = polyFromRange(closestIndex, i);
     }
@@ -194,8 +233,8 @@ void PolyDecompBayazit::decompose(const Callback& callback) {
             callback(piece);
             continue;
         }
-        stack.push_back(std::move(second));
-        stack.push_back(std::move(first));
+        if (second) stack.push_back(std::move(second));
+        if (first) stack.push_back(std::move(first));
     }
 }
 

@@ -48,10 +48,15 @@ public:
     static PointPtr getIntersection(const Point& s1, const Point& e1, const Point& s2,
                                     const Point& e2);
 
+    /// The diagonal from vertex a to vertex b crosses no edge that does not end at a or b.
+    bool canSee(int a, int b) const;
+
 private:
-    /// One step of the decomposition: either reports this piece as convex
-    /// (returns false) or splits it into `first` and `second`, in the order
-    /// they are to be decomposed.
+    /// Points lower..upper, wrapping past the end, then `extra` when given.
+    std::vector<PointPtr> range(int lower, int upper, const PointPtr& extra) const;
+    /// One step of the decomposition: false when this piece is convex;
+    /// otherwise the two pieces in the order they are to be decomposed (both
+    /// null when the piece cannot be split).
     bool split(Piece& first, Piece& second) const;
 };
 

@@ -1,0 +1,162 @@
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include <jpeglib.h>
+#include <png.h>
+
+#include "platform/assets/Image.h"
+
+namespace platform {
+namespace {
+
+// Pictures beyond this are refused before any memory is spent on them.
+constexpr uint64_t kMaxPixels = uint64_t(1) << 28;
+constexpr int kMaxSide = 1 << 16;
+
+bool sizeOk(uint64_t w, uint64_t h) { return w > 0 && h > 0 && w <= kMaxSide && h <= kMaxSide && w * h <= kMaxPixels; }
+
+std::optional<Image> decodePng(const std::vector<uint8_t>& bytes, std::string* error) {
+    png_image img;
+    std::memset(&img, 0, sizeof img);
+    img.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&img, bytes.data(), bytes.size())) {
+        if (error) *error = std::string("PNG: ") + img.message;
+        return std::nullopt;
+    }
+    if (!sizeOk(img.width, img.height)) {
+        png_image_free(&img);
+        if (error) *error = "PNG: picture too large";
+        return std::nullopt;
+    }
+    img.format = PNG_FORMAT_RGBA;
+    std::vector<uint8_t> rgba(PNG_IMAGE_SIZE(img));
+    if (!png_image_finish_read(&img, nullptr, rgba.data(), 0, nullptr)) {
+        if (error) *error = std::string("PNG: ") + img.message;
+        png_image_free(&img);
+        return std::nullopt;
+    }
+    Image out(static_cast<int>(img.width), static_cast<int>(img.height));
+    for (size_t i = 0; i < out.pixels.size(); ++i) {
+        const uint8_t* p = &rgba[i * 4];
+        out.pixels[i] = uint32_t(p[3]) << 24 | uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
+    }
+    return out;
+}
+
+struct JpegError {
+    jpeg_error_mgr mgr;
+    std::jmp_buf jump;
+    char message[JMSG_LENGTH_MAX];
+};
+
+void jpegFail(j_common_ptr cinfo) {
+    auto* e = reinterpret_cast<JpegError*>(cinfo->err);
+    (*cinfo->err->format_message)(cinfo, e->message);
+    std::longjmp(e->jump, 1);
+}
+
+void jpegQuiet(j_common_ptr, int) {}
+
+// Decoded state lives behind a pointer that never changes: locals changed
+// after setjmp are indeterminate after the jump back.
+struct JpegState {
+    std::vector<uint8_t> row;
+    Image out;
+    bool tooLarge = false;
+};
+
+// Holds no object with a destructor in its own frame, so the jump back from
+// the library's error handler skips nothing.
+bool jpegDecodeInto(const std::vector<uint8_t>& bytes, JpegState* st, JpegError* jerr) {
+    jpeg_decompress_struct cinfo;
+    cinfo.err = jpeg_std_error(&jerr->mgr);
+    jerr->mgr.error_exit = jpegFail;
+    jerr->mgr.emit_message = jpegQuiet;
+    if (setjmp(jerr->jump)) {
+        jpeg_destroy_decompress(&cinfo);
+        return false;
+    }
+    jpeg_create_decompress(&cinfo);
+    jpeg_mem_src(&cinfo, bytes.data(), static_cast<unsigned long>(bytes.size()));
+    jpeg_read_header(&cinfo, TRUE);
+    cinfo.out_color_space = JCS_RGB;
+    if (!sizeOk(cinfo.image_width, cinfo.image_height)) {
+        jpeg_destroy_decompress(&cinfo);
+        st->tooLarge = true;
+        return false;
+    }
+    jpeg_start_decompress(&cinfo);
+    st->out = Image(static_cast<int>(cinfo.output_width), static_cast<int>(cinfo.output_height));
+    st->row.resize(static_cast<size_t>(cinfo.output_width) * cinfo.output_components);
+    while (cinfo.output_scanline < cinfo.output_height) {
+        JSAMPROW r = st->row.data();
+        size_t y = cinfo.output_scanline;
+        jpeg_read_scanlines(&cinfo, &r, 1);
+        for (size_t x = 0; x < cinfo.output_width; ++x) {
+            const uint8_t* p = &st->row[x * 3];
+            st->out.pixels[y * cinfo.output_width + x] = 0xFF000000u | uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
+        }
+    }
+    jpeg_finish_decompress(&cinfo);
+    jpeg_destroy_decompress(&cinfo);
+    return true;
+}
+
+std::optional<Image> decodeJpeg(const std::vector<uint8_t>& bytes, std::string* error) {
+    auto st = std::make_unique<JpegState>();
+    auto jerr = std::make_unique<JpegError>();
+    jerr->message[0] = 0;
+    if (!jpegDecodeInto(bytes, st.get(), jerr.get())) {
+        if (error) *error = st->tooLarge ? "JPEG: picture too large" : std::string("JPEG: ") + jerr->message;
+        return std::nullopt;
+    }
+    return std::move(st->out);
+}
+
+}  // namespace
+
+std::optional<Image> decodeImage(const std::vector<uint8_t>& bytes, std::string* error) {
+    static const uint8_t pngSig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (bytes.size() >= 8 && std::memcmp(bytes.data(), pngSig, 8) == 0) return decodePng(bytes, error);
+    if (bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF) return decodeJpeg(bytes, error);
+    if (error) *error = "not a PNG or JPEG picture";
+    return std::nullopt;
+}
+
+std::vector<uint8_t> encodePng(const Image& image, std::string* error) {
+    if (!sizeOk(static_cast<uint64_t>(std::max(image.width, 0)), static_cast<uint64_t>(std::max(image.height, 0))) ||
+        image.pixels.size() != static_cast<size_t>(image.width) * image.height) {
+        if (error) *error = "PNG: bad picture size";
+        return {};
+    }
+    std::vector<uint8_t> rgba(image.pixels.size() * 4);
+    for (size_t i = 0; i < image.pixels.size(); ++i) {
+        uint32_t c = image.pixels[i];
+        rgba[i * 4] = static_cast<uint8_t>(c >> 16);
+        rgba[i * 4 + 1] = static_cast<uint8_t>(c >> 8);
+        rgba[i * 4 + 2] = static_cast<uint8_t>(c);
+        rgba[i * 4 + 3] = static_cast<uint8_t>(c >> 24);
+    }
+    png_image img;
+    std::memset(&img, 0, sizeof img);
+    img.version = PNG_IMAGE_VERSION;
+    img.width = static_cast<png_uint_32>(image.width);
+    img.height = static_cast<png_uint_32>(image.height);
+    img.format = PNG_FORMAT_RGBA;
+    png_alloc_size_t size = 0;
+    if (!png_image_write_to_memory(&img, nullptr, &size, 0, rgba.data(), 0, nullptr)) {
+        if (error) *error = std::string("PNG: ") + img.message;
+        return {};
+    }
+    std::vector<uint8_t> out(size);
+    if (!png_image_write_to_memory(&img, out.data(), &size, 0, rgba.data(), 0, nullptr)) {
+        if (error) *error = std::string("PNG: ") + img.message;
+        return {};
+    }
+    out.resize(size);
+    return out;
+}
+
+}  // namespace platform

@@ -1,0 +1,268 @@
+#include "platform/display/Stage.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/display/BitmapData.h"
+#include "platform/display/detail/Pixels.h"
+#include "platform/display/detail/Renderer.h"
+
+namespace platform {
+
+namespace {
+// The top-most interactive object under a stage point. `hit` reports that
+// something was drawn there even when no interactive object takes it.
+struct Hit {
+    InteractiveObject* target = nullptr;
+    bool hit = false;
+};
+
+Hit findTarget(DisplayObject& o, const Point& global) {
+    if (!o.visible() || o.isMask()) return {};
+    Point local = o.globalToLocal(global);
+    if (o.scrollRect() && !o.scrollRect()->contains(local.x, local.y)) return {};
+    if (o.mask()) {
+        const DisplayObject& m = *o.mask();
+        Point ml = m.globalToLocal(global);
+        bool inMask = m.hitOwn(ml.x, ml.y);
+        if (!inMask)
+            if (auto* mc = m.asContainer())
+                for (auto& k : mc->children()) inMask = inMask || k->hitTestPoint(global.x, global.y, true);
+        if (!inMask) return {};
+    }
+    if (!o.isInteractive()) return {nullptr, o.hitOwn(local.x, local.y)};
+    // A disabled object lets the mouse through to what lies below, but its
+    // enabled children can still take it.
+    auto* self = static_cast<InteractiveObject*>(&o);
+    bool enabled = self->mouseEnabled();
+    if (auto* c = o.asContainer()) {
+        auto kids = c->children();
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+            Hit h = findTarget(**it, global);
+            if (h.target && c->mouseChildren()) return h;
+            if ((h.target || h.hit) && enabled) return {self, true};
+        }
+    }
+    if (enabled && o.hitOwn(local.x, local.y)) return {self, true};
+    return {};
+}
+
+std::shared_ptr<InteractiveObject> shared(InteractiveObject* o) {
+    if (!o) return nullptr;
+    return std::dynamic_pointer_cast<InteractiveObject>(o->weak_from_this().lock());
+}
+
+// The object and its ancestors, the object first.
+std::vector<std::shared_ptr<InteractiveObject>> chain(const std::shared_ptr<InteractiveObject>& o) {
+    std::vector<std::shared_ptr<InteractiveObject>> out;
+    for (DisplayObject* p = o.get(); p; p = p->parent()) {
+        if (auto s = std::dynamic_pointer_cast<InteractiveObject>(p->weak_from_this().lock())) out.push_back(s);
+    }
+    return out;
+}
+}  // namespace
+
+Stage::Stage(int width, int height, uint32_t color)
+    : width_(std::max(0, width)), height_(std::max(0, height)), color_(color & 0xFFFFFF) {}
+
+void Stage::setSize(int w, int h) {
+    w = std::max(0, w);
+    h = std::max(0, h);
+    if (w == width_ && h == height_) return;
+    width_ = w;
+    height_ = h;
+    Event e(Event::RESIZE);
+    dispatchEvent(e);
+}
+
+void Stage::setDisplayState(StageDisplayState s) {
+    if (s == displayState_) return;
+    displayState_ = s;
+    if (onDisplayStateRequest) onDisplayStateRequest(s);
+    Event e(Event::FULLSCREEN);
+    dispatchEvent(e);
+}
+
+void Stage::setFocus(const std::shared_ptr<InteractiveObject>& obj) {
+    auto old = focus_.lock();
+    if (old == obj) return;
+    focus_ = obj;
+    if (old) {
+        FocusEvent e(FocusEvent::FOCUS_OUT, true);
+        e.relatedObject = obj;
+        old->dispatchEvent(e);
+    }
+    if (obj) {
+        FocusEvent e(FocusEvent::FOCUS_IN, true);
+        e.relatedObject = old;
+        obj->dispatchEvent(e);
+    }
+}
+
+std::shared_ptr<InteractiveObject> Stage::hitTarget(double x, double y) {
+    Hit h = findTarget(*this, {x, y});
+    auto t = shared(h.target);
+    if (!t) t = std::static_pointer_cast<InteractiveObject>(std::dynamic_pointer_cast<Stage>(weak_from_this().lock()));
+    return t;
+}
+
+void Stage::dispatchMouse(const std::shared_ptr<InteractiveObject>& target, const char* type, double x, double y,
+                          int delta, const std::shared_ptr<InteractiveObject>& related) {
+    if (!target) return;
+    bool bubbles = std::string_view(type) != MouseEvent::ROLL_OVER && std::string_view(type) != MouseEvent::ROLL_OUT;
+    MouseEvent e(type, bubbles);
+    Point l = target->globalToLocal({x, y});
+    e.localX = l.x;
+    e.localY = l.y;
+    e.stageX = x;
+    e.stageY = y;
+    e.buttonDown = buttonDown_[0];
+    e.ctrlKey = ctrl_;
+    e.altKey = alt_;
+    e.shiftKey = shift_;
+    e.delta = delta;
+    e.relatedObject = related;
+    target->dispatchEvent(e);
+}
+
+void Stage::mouseMove(double x, double y, bool) {
+    mouseX_ = x;
+    mouseY_ = y;
+    auto target = hitTarget(x, y);
+    auto old = over_.lock();
+    if (target != old) {
+        if (old) dispatchMouse(old, MouseEvent::MOUSE_OUT, x, y, 0, target);
+        auto oldChain = old ? chain(old) : std::vector<std::shared_ptr<InteractiveObject>>{};
+        auto newChain = target ? chain(target) : std::vector<std::shared_ptr<InteractiveObject>>{};
+        auto in = [](const auto& v, const auto& o) { return std::find(v.begin(), v.end(), o) != v.end(); };
+        for (auto& o : oldChain)
+            if (!in(newChain, o)) dispatchMouse(o, MouseEvent::ROLL_OUT, x, y, 0, target);
+        over_ = target;
+        if (target) dispatchMouse(target, MouseEvent::MOUSE_OVER, x, y, 0, old);
+        for (auto it = newChain.rbegin(); it != newChain.rend(); ++it)
+            if (!in(oldChain, *it)) dispatchMouse(*it, MouseEvent::ROLL_OVER, x, y, 0, old);
+    }
+    dispatchMouse(target, MouseEvent::MOUSE_MOVE, x, y);
+}
+
+void Stage::mouseButton(const MouseButtonInput& in) {
+    int b = in.button == MouseButton::Left ? 0 : in.button == MouseButton::Middle ? 1 : 2;
+    static const char* downs[3] = {MouseEvent::MOUSE_DOWN, MouseEvent::MIDDLE_MOUSE_DOWN, MouseEvent::RIGHT_MOUSE_DOWN};
+    static const char* ups[3] = {MouseEvent::MOUSE_UP, MouseEvent::MIDDLE_MOUSE_UP, MouseEvent::RIGHT_MOUSE_UP};
+    static const char* clicks[3] = {MouseEvent::CLICK, MouseEvent::MIDDLE_CLICK, MouseEvent::RIGHT_CLICK};
+    if (in.x != mouseX_ || in.y != mouseY_) mouseMove(in.x, in.y, buttonDown_[0]);
+    auto target = hitTarget(in.x, in.y);
+    if (in.down) {
+        buttonDown_[b] = true;
+        pressed_[b] = target;
+        dispatchMouse(target, downs[b], in.x, in.y);
+        return;
+    }
+    buttonDown_[b] = false;
+    dispatchMouse(target, ups[b], in.x, in.y);
+    auto pressed = pressed_[b].lock();
+    pressed_[b].reset();
+    if (pressed && pressed == target) {
+        dispatchMouse(target, clicks[b], in.x, in.y);
+        if (b == 0 && in.clicks >= 2 && target->doubleClickEnabled())
+            dispatchMouse(target, MouseEvent::DOUBLE_CLICK, in.x, in.y);
+    }
+}
+
+void Stage::dispatchInput(const InputEvent& input) {
+    if (auto* k = std::get_if<KeyInput>(&input)) {
+        shift_ = k->shift;
+        ctrl_ = k->ctrl;
+        alt_ = k->alt;
+        KeyboardEvent e(k->down ? KeyboardEvent::KEY_DOWN : KeyboardEvent::KEY_UP, true);
+        e.keyCode = k->keyCode;
+        e.charCode = k->charCode;
+        e.keyLocation = k->location;
+        e.shiftKey = k->shift;
+        e.ctrlKey = k->ctrl;
+        e.altKey = k->alt;
+        auto f = focus();
+        if (f && f->stage() == this)
+            f->dispatchEvent(e);
+        else
+            dispatchEvent(e);
+    } else if (auto* m = std::get_if<MouseMoveInput>(&input)) {
+        mouseMove(m->x, m->y, buttonDown_[0]);
+    } else if (auto* mb = std::get_if<MouseButtonInput>(&input)) {
+        mouseButton(*mb);
+    } else if (auto* w = std::get_if<MouseWheelInput>(&input)) {
+        mouseX_ = w->x;
+        mouseY_ = w->y;
+        dispatchMouse(hitTarget(w->x, w->y), MouseEvent::MOUSE_WHEEL, w->x, w->y, w->delta);
+    } else if (auto* t = std::get_if<TextInput>(&input)) {
+        TextEvent e(TextEvent::TEXT_INPUT, true, true);
+        e.text = t->utf8;
+        auto f = focus();
+        if (f && f->stage() == this)
+            f->dispatchEvent(e);
+        else
+            dispatchEvent(e);
+    } else if (auto* win = std::get_if<WindowInput>(&input)) {
+        switch (win->kind) {
+            case WindowInput::FocusIn:
+            case WindowInput::Activate: EventDispatcher::broadcast(Event::ACTIVATE); break;
+            case WindowInput::FocusOut:
+            case WindowInput::Deactivate: EventDispatcher::broadcast(Event::DEACTIVATE); break;
+            case WindowInput::Resize: setSize(win->width, win->height); break;
+            case WindowInput::FullScreen:
+                displayState_ = StageDisplayState::FULL_SCREEN;
+                { Event e(Event::FULLSCREEN); dispatchEvent(e); }
+                break;
+            case WindowInput::Restore:
+                if (displayState_ != StageDisplayState::NORMAL) {
+                    displayState_ = StageDisplayState::NORMAL;
+                    Event e(Event::FULLSCREEN);
+                    dispatchEvent(e);
+                }
+                break;
+            case WindowInput::Close: { Event e(Event::CLOSE); dispatchEvent(e); break; }
+            default: break;
+        }
+    }
+}
+
+void Stage::dispatchFrame() { EventDispatcher::broadcast(Event::ENTER_FRAME); }
+
+void Stage::render(BitmapData& target) {
+    if (!target.readable() || target.width() <= 0 || target.height() <= 0) return;
+    size_t n = size_t(target.width()) * target.height();
+    std::vector<uint32_t> canvas(n, 0xFF000000u | color_);
+    Matrix m;
+    double sx = width_ > 0 ? double(target.width()) / width_ : 1, sy = height_ > 0 ? double(target.height()) / height_ : 1;
+    switch (scaleMode_) {
+        case StageScaleMode::NO_SCALE: break;
+        case StageScaleMode::EXACT_FIT: m = Matrix(sx, 0, 0, sy, 0, 0); break;
+        case StageScaleMode::SHOW_ALL:
+        case StageScaleMode::NO_BORDER: {
+            double s = scaleMode_ == StageScaleMode::SHOW_ALL ? std::min(sx, sy) : std::max(sx, sy);
+            m = Matrix(s, 0, 0, s, (target.width() - width_ * s) / 2, (target.height() - height_ * s) / 2);
+            break;
+        }
+    }
+    {
+        detail::Renderer r(canvas.data(), target.width(), target.height());
+        r.renderRoot(*this, m, ColorTransform(), BlendMode::NORMAL);
+    }
+    uint32_t* out = target.data();
+    // Where ERASE or ALPHA cleared the frame, the stage colour shows.
+    const uint32_t bg = 0xFF000000u | color_;
+    for (size_t i = 0; i < n; ++i) {
+        uint32_t p = canvas[i], a = p >> 24;
+        if (a != 255) {
+            uint32_t k = 255 - a, q = 0xFF000000u;
+            for (int sh = 0; sh <= 16; sh += 8)
+                q |= std::min(255u, ((p >> sh) & 0xFF) + detail::div255(((bg >> sh) & 0xFF) * k)) << sh;
+            p = q;
+        }
+        out[i] = p;
+    }
+    target.markChanged();
+    if (renderHook) renderHook(target);
+}
+
+}  // namespace platform

@@ -1,0 +1,94 @@
+#include "platform/files/AtomicFile.h"
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string sysError(const std::string& what, const fs::path& p) {
+    return what + " " + p.string() + ": " + std::strerror(errno);
+}
+
+}  // namespace
+
+std::optional<std::string> writeFileAtomic(const fs::path& path, std::string_view bytes) {
+    std::error_code ec;
+    fs::path dir = path.parent_path().empty() ? fs::path(".") : path.parent_path();
+    fs::create_directories(dir, ec);
+    if (ec) return "cannot create folder " + dir.string() + ": " + ec.message();
+    static std::atomic<unsigned> counter{0};
+    fs::path tmp = path;
+    tmp += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) return sysError("cannot create", tmp);
+    auto abandon = [&](std::string why) {
+        ::close(fd);
+        ::unlink(tmp.c_str());
+        return std::optional<std::string>(std::move(why));
+    };
+    uint64_t written = 0;
+    while (written < bytes.size()) {
+        size_t chunk = std::min<size_t>(bytes.size() - written, 64 * 1024);
+        ssize_t n = ::write(fd, bytes.data() + written, chunk);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return abandon(sysError("cannot write", tmp));
+        }
+        written += static_cast<uint64_t>(n);
+        if (testing::atomicWriteHook) testing::atomicWriteHook(written);
+    }
+    if (::fsync(fd) != 0) return abandon(sysError("cannot sync", tmp));
+    if (::close(fd) != 0) {
+        ::unlink(tmp.c_str());
+        return sysError("cannot close", tmp);
+    }
+    if (::rename(tmp.c_str(), path.c_str()) != 0) {
+        std::string why = sysError("cannot replace", path);
+        ::unlink(tmp.c_str());
+        return why;
+    }
+    // The rename itself must reach the disk too.
+    int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::vector<uint8_t>> readWholeFile(const fs::path& path, std::string* error, uint64_t maxBytes) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (error) *error = sysError("cannot open", path);
+        return std::nullopt;
+    }
+    std::vector<uint8_t> out;
+    uint8_t buf[64 * 1024];
+    for (;;) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            if (error) *error = sysError("cannot read", path);
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        if (out.size() + static_cast<size_t>(n) > maxBytes) {
+            if (error) *error = "file too large: " + path.string();
+            ::close(fd);
+            return std::nullopt;
+        }
+        out.insert(out.end(), buf, buf + n);
+    }
+    ::close(fd);
+    return out;
+}
+
+}  // namespace platform

@@ -1,0 +1,68 @@
+#include "platform/files/DataFiles.h"
+
+#include "platform/files/AtomicFile.h"
+#include "platform/files/SafePath.h"
+
+namespace platform {
+
+namespace {
+
+std::string_view stripFolderPrefix(std::string_view name) {
+    for (std::string_view prefix : {"./assets/data/", "/assets/data/", "assets/data/"})
+        if (name.substr(0, prefix.size()) == prefix) return name.substr(prefix.size());
+    return name;
+}
+
+bool report(std::string* error, const std::string& why) {
+    if (error) *error = why;
+    return false;
+}
+
+}  // namespace
+
+DataFiles& DataFiles::get() {
+    static DataFiles files("assets/data");
+    return files;
+}
+
+std::optional<std::filesystem::path> DataFiles::resolve(std::string_view name, std::string* error) const {
+    return confinedPath(root_, stripFolderPrefix(name), error);
+}
+
+std::optional<std::vector<uint8_t>> DataFiles::loadBytes(std::string_view name, std::string* error) const {
+    auto p = resolve(name, error);
+    if (!p) return std::nullopt;
+    return readWholeFile(*p, error);
+}
+
+std::optional<std::string> DataFiles::loadText(std::string_view name, std::string* error) const {
+    auto b = loadBytes(name, error);
+    if (!b) return std::nullopt;
+    return std::string(b->begin(), b->end());
+}
+
+std::optional<Image> DataFiles::loadImage(std::string_view name, std::string* error) const {
+    auto b = loadBytes(name, error);
+    if (!b) return std::nullopt;
+    return decodeImage(*b, error);
+}
+
+bool DataFiles::saveBytes(std::string_view name, const std::vector<uint8_t>& bytes, std::string* error) const {
+    return saveText(name, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), error);
+}
+
+bool DataFiles::saveText(std::string_view name, std::string_view text, std::string* error) const {
+    auto p = resolve(name, error);
+    if (!p) return false;
+    if (auto why = writeFileAtomic(*p, text)) return report(error, *why);
+    return true;
+}
+
+bool DataFiles::saveImage(std::string_view name, const Image& image, std::string* error) const {
+    std::string why;
+    auto png = encodePng(image, &why);
+    if (png.empty()) return report(error, why);
+    return saveBytes(name, png, error);
+}
+
+}  // namespace platform

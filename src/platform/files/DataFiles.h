@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/assets/Image.h"
+
+namespace platform {
+
+/// Text, byte and picture files of the game's data folder ("assets/data/"),
+/// which the editors write into. A name is relative to the folder; a leading
+/// "assets/data/", "/assets/data/" or "./assets/data/" is taken as the folder
+/// itself. Names that would leave the folder are refused; every write goes
+/// through a temporary file and a rename. Main thread only.
+class DataFiles {
+public:
+    explicit DataFiles(std::filesystem::path root) : root_(std::move(root)) {}
+
+    /// The game's data folder: "assets/data" under the working directory
+    /// until the "default" asset library is registered, then under its root.
+    static DataFiles& get();
+
+    const std::filesystem::path& root() const { return root_; }
+    void setRoot(std::filesystem::path root) { root_ = std::move(root); }
+
+    /// The file of a name, or none (with `error`) when the name is refused.
+    std::optional<std::filesystem::path> resolve(std::string_view name, std::string* error = nullptr) const;
+
+    std::optional<std::vector<uint8_t>> loadBytes(std::string_view name, std::string* error = nullptr) const;
+    /// The file as UTF-8 text.
+    std::optional<std::string> loadText(std::string_view name, std::string* error = nullptr) const;
+    std::optional<Image> loadImage(std::string_view name, std::string* error = nullptr) const;
+
+    bool saveBytes(std::string_view name, const std::vector<uint8_t>& bytes, std::string* error = nullptr) const;
+    bool saveText(std::string_view name, std::string_view text, std::string* error = nullptr) const;
+    /// Writes the picture as PNG.
+    bool saveImage(std::string_view name, const Image& image, std::string* error = nullptr) const;
+
+private:
+    std::filesystem::path root_;
+};
+
+}  // namespace platform

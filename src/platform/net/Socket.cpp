@@ -1,0 +1,261 @@
+#include "platform/net/Socket.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "runtime/Failure.h"
+
+namespace platform {
+
+namespace {
+
+std::vector<std::weak_ptr<Socket>>& live() {
+    static std::vector<std::weak_ptr<Socket>> sockets;
+    return sockets;
+}
+
+template <class List, class... A>
+void call(const List& list, A&&... args) {
+    auto snapshot = list;
+    for (auto& f : snapshot)
+        if (f) f(args...);
+}
+
+}  // namespace
+
+void pumpSockets() {
+    // Pumping may open or drop sockets; walk a copy.
+    auto snapshot = live();
+    std::erase_if(live(), [](const auto& w) { return w.expired(); });
+    for (auto& w : snapshot)
+        if (auto s = w.lock()) s->pump();
+}
+
+Socket::~Socket() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+void Socket::connect(const std::string& host, int port) {
+    if (port < 0 || port > 65535) throw runtime::Failure("Invalid socket port number specified.");
+    close();
+    in_.clear();
+    readAt_ = 0;
+    out_.clear();
+    sentAt_ = 0;
+    state_ = State::Connecting;
+    pendingError_.clear();
+    try {
+        auto self = std::static_pointer_cast<Socket>(shared_from_this());
+        live().push_back(self);
+    } catch (const std::bad_weak_ptr&) {
+        // Not held by a shared_ptr: the owner pumps it itself.
+    }
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* res = nullptr;
+    std::string service = std::to_string(port);
+    if (int rc = ::getaddrinfo(host.c_str(), service.c_str(), &hints, &res); rc != 0) {
+        pendingError_ = "cannot resolve " + host + ": " + ::gai_strerror(rc);
+        return;
+    }
+    for (addrinfo* a = res; a; a = a->ai_next) {
+        int fd = ::socket(a->ai_family, a->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, a->ai_protocol);
+        if (fd < 0) continue;
+        if (::connect(fd, a->ai_addr, a->ai_addrlen) == 0 || errno == EINPROGRESS) {
+            fd_ = fd;
+            break;
+        }
+        ::close(fd);
+    }
+    ::freeaddrinfo(res);
+    if (fd_ < 0) pendingError_ = "cannot connect to " + host + ":" + service + ": " + std::strerror(errno);
+    else {
+        int one = 1;
+        ::setsockopt(fd_, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+    }
+}
+
+void Socket::close() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    state_ = State::Closed;
+    pendingError_.clear();
+}
+
+void Socket::fail(const std::string& why) {
+    close();
+    call(onIoError, why);
+}
+
+void Socket::pump() {
+    // Hold ourselves: a handler may drop the last outside reference.
+    std::shared_ptr<Socket> keep;
+    try {
+        keep = std::static_pointer_cast<Socket>(shared_from_this());
+    } catch (const std::bad_weak_ptr&) {
+    }
+    if (state_ == State::Connecting) {
+        if (!pendingError_.empty()) {
+            std::string why = pendingError_;
+            fail(why);
+            return;
+        }
+        pollfd p{fd_, POLLOUT, 0};
+        if (::poll(&p, 1, 0) <= 0) return;
+        int err = 0;
+        socklen_t len = sizeof err;
+        ::getsockopt(fd_, SOL_SOCKET, SO_ERROR, &err, &len);
+        if (err != 0) {
+            fail(std::string("cannot connect: ") + std::strerror(err));
+            return;
+        }
+        state_ = State::Connected;
+        call(onConnect);
+        if (state_ != State::Connected) return;
+    }
+    if (state_ != State::Connected) return;
+    flush();
+    if (state_ != State::Connected) return;
+    size_t before = bytesAvailable();
+    bool peerClosed = false;
+    uint8_t buf[64 * 1024];
+    for (;;) {
+        ssize_t n = ::recv(fd_, buf, sizeof buf, 0);
+        if (n > 0) {
+            compact();
+            in_.insert(in_.end(), buf, buf + n);
+            continue;
+        }
+        if (n == 0) peerClosed = true;
+        else if (errno == EINTR) continue;
+        else if (errno != EAGAIN && errno != EWOULDBLOCK) {
+            fail(std::string("receive failed: ") + std::strerror(errno));
+            return;
+        }
+        break;
+    }
+    size_t received = bytesAvailable() - std::min(before, bytesAvailable());
+    if (received > 0) call(onData, received);
+    if (peerClosed && state_ == State::Connected) {
+        close();
+        call(onClose);
+    }
+}
+
+void Socket::flush() {
+    if (state_ != State::Connected) return;
+    while (sentAt_ < out_.size()) {
+        ssize_t n = ::send(fd_, out_.data() + sentAt_, out_.size() - sentAt_, MSG_NOSIGNAL);
+        if (n > 0) {
+            sentAt_ += static_cast<size_t>(n);
+            continue;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
+        fail(std::string("send failed: ") + std::strerror(errno));
+        return;
+    }
+    if (sentAt_ == out_.size()) {
+        out_.clear();
+        sentAt_ = 0;
+    }
+}
+
+void Socket::compact() {
+    // Drop what was read once it is the larger part of the buffer.
+    if (readAt_ > 4096 && readAt_ * 2 > in_.size()) {
+        in_.erase(in_.begin(), in_.begin() + static_cast<std::ptrdiff_t>(readAt_));
+        readAt_ = 0;
+    }
+}
+
+void Socket::need(size_t n) const {
+    if (bytesAvailable() < n) throw runtime::Failure("End of file was encountered.");
+}
+
+uint8_t Socket::readUnsignedByte() {
+    need(1);
+    return in_[readAt_++];
+}
+
+int8_t Socket::readByte() { return static_cast<int8_t>(readUnsignedByte()); }
+
+uint16_t Socket::readUnsignedShort() {
+    need(2);
+    uint16_t v = static_cast<uint16_t>(in_[readAt_] << 8 | in_[readAt_ + 1]);
+    readAt_ += 2;
+    return v;
+}
+
+int16_t Socket::readShort() { return static_cast<int16_t>(readUnsignedShort()); }
+
+uint32_t Socket::readUnsignedInt() {
+    need(4);
+    uint32_t v = uint32_t(in_[readAt_]) << 24 | uint32_t(in_[readAt_ + 1]) << 16 | uint32_t(in_[readAt_ + 2]) << 8 |
+                 in_[readAt_ + 3];
+    readAt_ += 4;
+    return v;
+}
+
+int32_t Socket::readInt() { return static_cast<int32_t>(readUnsignedInt()); }
+
+double Socket::readDouble() {
+    need(8);
+    uint64_t hi = readUnsignedInt();
+    uint64_t v = hi << 32 | readUnsignedInt();
+    double d;
+    std::memcpy(&d, &v, sizeof d);
+    return d;
+}
+
+std::string Socket::readUTFBytes(size_t length) {
+    need(length);
+    std::string s(in_.begin() + static_cast<std::ptrdiff_t>(readAt_),
+                  in_.begin() + static_cast<std::ptrdiff_t>(readAt_ + length));
+    readAt_ += length;
+    return s;
+}
+
+void Socket::readBytes(std::vector<uint8_t>& target, size_t offset, size_t length) {
+    need(length);
+    if (target.size() < offset + length) target.resize(offset + length);
+    std::copy_n(in_.begin() + static_cast<std::ptrdiff_t>(readAt_), length, target.begin() + static_cast<std::ptrdiff_t>(offset));
+    readAt_ += length;
+}
+
+void Socket::writeBytes(const uint8_t* data, size_t length) { out_.insert(out_.end(), data, data + length); }
+
+void Socket::writeBytes(const std::vector<uint8_t>& data, size_t offset, size_t length) {
+    if (offset >= data.size()) return;
+    length = std::min(length, data.size() - offset);
+    writeBytes(data.data() + offset, length);
+}
+
+void Socket::writeByte(int v) { out_.push_back(static_cast<uint8_t>(v)); }
+
+void Socket::writeShort(int v) {
+    writeByte(v >> 8);
+    writeByte(v);
+}
+
+void Socket::writeUnsignedInt(uint32_t v) {
+    uint8_t b[4] = {uint8_t(v >> 24), uint8_t(v >> 16), uint8_t(v >> 8), uint8_t(v)};
+    writeBytes(b, 4);
+}
+
+void Socket::writeInt(int32_t v) { writeUnsignedInt(static_cast<uint32_t>(v)); }
+
+void Socket::writeUTFBytes(const std::string& text) {
+    writeBytes(reinterpret_cast<const uint8_t*>(text.data()), text.size());
+}
+
+}  // namespace platform

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace platform {
+
+/// A fixed set of worker threads. Each worker keeps its own queue and its two
+/// flags, `running` (it takes work) and `done` (its thread has ended), every
+/// one guarded by the worker's own mutex. Jobs run on the worker's thread;
+/// they must not touch main-thread state. Stopping finishes the queued jobs
+/// first. The pool owns its threads and joins them when destroyed.
+class WorkerPool {
+public:
+    explicit WorkerPool(int threads);
+    ~WorkerPool();
+    WorkerPool(const WorkerPool&) = delete;
+    WorkerPool& operator=(const WorkerPool&) = delete;
+
+    int size() const { return static_cast<int>(workers_.size()); }
+    bool running(int worker) const;
+    bool done(int worker) const;
+
+    /// Queues a job on one worker; false when the index is out of range or
+    /// the worker has stopped.
+    bool post(int worker, std::function<void()> job);
+    /// Queues a job on the worker with the shortest queue.
+    bool post(std::function<void()> job);
+
+    /// Asks every worker to finish its queue and end, and waits for them.
+    void stop();
+
+private:
+    struct Worker {
+        mutable std::mutex mutex;
+        std::condition_variable wake;
+        std::deque<std::function<void()>> jobs;
+        bool running = false;
+        bool done = false;
+        std::thread thread;
+    };
+    static void loop(Worker& w);
+
+    std::vector<std::unique_ptr<Worker>> workers_;
+};
+
+}  // namespace platform
