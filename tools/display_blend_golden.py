@@ -71,8 +71,8 @@ def color_matrix(p, m):
         rows.append([k[0], k[1], k[2], k[3], 0, k[4] / 255.0])
     rows.insert(4, [0, 0, 0, 0, 1, 0])
     rows.append([0, 0, 0, 0, 0, 1])
-    spec = "6x6: " + " ".join("%.10g" % v for row in rows for v in row)
-    out = subprocess.run(["convert", "-size", "1x1", "xc:" + rgba(p), "-color-matrix", spec, "-depth", "16", "txt:-"],
+    matrix_arg = "6x6: " + " ".join("%.10g" % v for row in rows for v in row)
+    out = subprocess.run(["convert", "-size", "1x1", "xc:" + rgba(p), "-color-matrix", matrix_arg, "-depth", "16", "txt:-"],
                          check=True, capture_output=True, text=True).stdout
     vals = out.strip().splitlines()[-1].split("(")[1].split(")")[0].split(",")
     r, g, b, a = [int(v) / 65535.0 * 255 for v in vals[:4]]

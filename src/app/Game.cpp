@@ -2,11 +2,12 @@
 
 #include <cstdio>
 
-#include "app/EmptyStage.h"
 #include "app/GameWindow.h"
 #include "platform/app/Application.h"
 #include "platform/app/Backend.h"
 #include "platform/app/PngFile.h"
+#include "platform/app/StageHost.h"
+#include "platform/display/Stage.h"
 
 namespace app {
 
@@ -18,16 +19,8 @@ int runGame(const GameOptions& options) {
     const bool headless = opened.window->headless();
 
     platform::Application application(std::move(opened.window), nullptr, settings.frameRate);
-    EmptyStage stage(application.window().width(), application.window().height());
-
-    application.setInputHandler([&](const platform::InputEvent& event) {
-        if (const auto* w = std::get_if<platform::WindowInput>(&event); w && w->kind == platform::WindowInput::Resize)
-            stage.resize(w->width, w->height);
-    });
-    application.setFrameHandler([&] {
-        stage.enterFrame();
-        application.present(stage.render());
-    });
+    platform::StageHost host(application, std::make_shared<platform::Stage>(application.window().width(),
+                                                                            application.window().height()));
 
     // Headless there is nobody to close the window: without a frame count
     // the run stops after five seconds of game time.

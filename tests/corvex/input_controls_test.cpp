@@ -247,3 +247,21 @@ TEST_F(ControlSteps, InputAnswersByName) {
 
 }  // namespace
 }  // namespace input_test
+
+#include "runtime/Statics.h"
+
+namespace input_test {
+namespace {
+
+TEST_F(ControlSteps, AGameReloadResetsInputWithTheOtherClasses) {
+    Input::enable();
+    Input::define("jump", {32});
+    Input::onKeyDown(key(32));
+    runtime::resetAllStatics();
+    EXPECT_FALSE(Input::_enabled);
+    EXPECT_TRUE(Input::_controlMap.empty());
+    EXPECT_EQ(host->listenOff, 1);
+}
+
+}  // namespace
+}  // namespace input_test

@@ -166,3 +166,28 @@ TEST(Application, PresentedFramesReachTheWindow) {
     EXPECT_EQ(shown.at(31, 23), apptest::opaque(picture.at(31, 23)));
     EXPECT_EQ(shown.at(0, 0), apptest::opaque(picture.at(0, 0)));
 }
+
+TEST(Application, InjectedInputFollowsTheWindowsOwnBetweenFrames) {
+    Fixture f(65);
+    std::vector<std::string> seen;
+    f.app->setInputHandler([&](const platform::InputEvent& e) {
+        if (auto* w = std::get_if<WindowInput>(&e))
+            seen.push_back(w->kind == WindowInput::Close ? "close" : "window");
+        else if (auto* k = std::get_if<platform::KeyInput>(&e))
+            seen.push_back((k->down ? "down " : "up ") + std::to_string(k->keyCode));
+    });
+    int frames = 0;
+    f.app->setFrameHandler([&] {
+        if (++frames == 1) {
+            f.app->input().key(65);
+            f.window->queueEvent(WindowInput{WindowInput::FocusIn, 0, 0});
+            seen.push_back("frame 1");
+        } else if (frames == 2) {
+            f.app->input().push(WindowInput{WindowInput::Close, 0, 0});
+            seen.push_back("frame 2");
+        }
+    });
+    EXPECT_EQ(f.app->run(10), 0);
+    EXPECT_EQ(frames, 2);
+    EXPECT_EQ(seen, (std::vector<std::string>{"frame 1", "window", "down 65", "up 65", "frame 2", "close"}));
+}

@@ -320,3 +320,23 @@ TEST(DisplayBitmapData, WrapsDecodedPictures) {
     bad.height = 3;
     EXPECT_THROW(BitmapData{std::move(bad)}, ArgumentError);
 }
+
+TEST(DisplayBitmapData, ExtremeRectanglesAndPointsAreHarmless) {
+    BitmapData src(4, 4, true, 0xFF00FF00u), dst(4, 4, true, 0);
+    const double bad[] = {NAN, INFINITY, -INFINITY, 1e300, -1e300, 2147483647.0, -2147483648.0};
+    for (double v : bad) {
+        Rectangle r(v, v, v, v);
+        Point p(v, v);
+        dst.copyPixels(src, r, p, &src, &p, true);
+        dst.copyPixels(src, src.rect(), p);
+        dst.copyChannel(src, r, p, BitmapDataChannel::RED, BitmapDataChannel::BLUE);
+        dst.threshold(src, r, p, "==", 0);
+        dst.fillRect(r, 0x12345678u);
+        EXPECT_TRUE(dst.getPixels(r).size() % 4 == 0);
+        Matrix m(v, 0, 0, v, v, v);
+        dst.draw(src, &m);
+    }
+    BitmapData big(4, 4, true, 0);
+    big.copyPixels(src, {-2, -2, 4, 4}, {1e9, 0});
+    EXPECT_EQ(big.getPixel32(0, 0), 0u);
+}

@@ -3,6 +3,10 @@
 #include <cmath>
 #include <cstdlib>
 
+#include <fstream>
+#include <iterator>
+
+#include "platform/assets/Image.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/ColorMatrixFilter.h"
@@ -333,6 +337,32 @@ TEST(DisplayRender, SceneToPng) {
     EXPECT_TRUE(frame->savePng(path, &err)) << err;
     EXPECT_FALSE(frame->savePng("/nonexistent-dir/x.png", &err));
     EXPECT_FALSE(err.empty());
+
+    // The golden picture; BRENIC_UPDATE_GOLDEN=1 rewrites it.
+    const char* src = std::getenv("BRENIC_SOURCE_DIR");
+    std::string golden = std::string(src ? src : ".") + "/tests/platform/golden/display_scene.png";
+    if (std::getenv("BRENIC_UPDATE_GOLDEN")) {
+        ASSERT_TRUE(frame->savePng(golden, &err)) << err;
+    }
+    std::ifstream in(golden, std::ios::binary);
+    ASSERT_TRUE(in) << golden;
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto want = decodeImage(bytes, &err);
+    ASSERT_TRUE(want) << err;
+    ASSERT_EQ(want->width, 160);
+    ASSERT_EQ(want->height, 120);
+    // Rasteriser versions may move an edge pixel a little; the picture must hold.
+    int off = 0;
+    for (int y = 0; y < 120; ++y)
+        for (int x = 0; x < 160; ++x) {
+            uint32_t a = frame->getPixel32(x, y), b = want->at(x, y);
+            for (int sh = 0; sh < 32; sh += 8)
+                if (std::abs(channel(a, sh) - channel(b, sh)) > 8) {
+                    ++off;
+                    break;
+                }
+        }
+    EXPECT_LE(off, 160 * 120 / 200) << "pixels that differ from " << golden;
 }
 
 TEST(DisplayRender, GraphicsRasterIsReusedOnlyWhileValid) {
@@ -360,7 +390,6 @@ TEST(DisplayRender, GraphicsRasterIsReusedOnlyWhileValid) {
     Matrix m3(1, 0, 0, 1, 3, 0.25);
     Shape fresh;
     *fresh.graphics() = *shape->graphics();
-    fresh.graphics()->rasterCache().reset();
     ref.draw(fresh, &m3);
     EXPECT_EQ(moved, ref.getPixels(ref.rect()));
     // A change of the commands, or of a filling bitmap, shows.
@@ -373,4 +402,103 @@ TEST(DisplayRender, GraphicsRasterIsReusedOnlyWhileValid) {
     e.draw(*shape);
     e.draw(*shape);
     EXPECT_EQ(e.getPixel32(6, 6), 0u);
+}
+
+TEST(DisplayRender, EraseInsideALayerCutsOnlyTheLayer) {
+    auto stage = std::make_shared<Stage>(12, 4, 0x0000FF);
+    stage->addChild(rectShape(0, 0, 12, 4, 0x00FF00));  // what lies below
+    auto group = std::make_shared<Sprite>();
+    group->addChild(rectShape(0, 0, 8, 4, 0xFF0000));
+    auto hole = rectShape(2, 0, 2, 4, 0xFFFFFF);
+    hole->setBlendMode(BlendMode::ERASE);
+    group->addChild(hole);
+    auto flat = std::make_shared<Sprite>();  // the same without LAYER erases the background as well
+    flat->setX(8);
+    auto cut = rectShape(1, 0, 2, 4, 0xFFFFFF);
+    cut->setBlendMode(BlendMode::ERASE);
+    flat->addChild(cut);
+    group->setBlendMode(BlendMode::LAYER);
+    stage->addChild(group);
+    stage->addChild(flat);
+    auto out = render(*stage);
+    EXPECT_EQ(out->getPixel32(1, 1), 0xFFFF0000u);
+    EXPECT_EQ(out->getPixel32(3, 1), 0xFF00FF00u) << "the layer's hole shows what lies below";
+    EXPECT_EQ(out->getPixel32(9, 1), 0xFF0000FFu) << "without a layer the frame itself is erased: the stage colour";
+}
+
+TEST(DisplayRender, CurvesRoundRectsAndEllipses) {
+    auto shape = std::make_shared<Shape>();
+    auto& g = *shape->graphics();
+    g.beginFill(0xFFFFFF);
+    g.drawRoundRect(0, 0, 20, 10, 8);  // corners of radius 4
+    g.drawEllipse(24, 0, 16, 8);
+    g.moveTo(44, 10);
+    g.curveTo(52, -10, 60, 10);  // the apex of the hull sits at y = 0
+    g.endFill();
+    BitmapData b(64, 12, true, 0);
+    b.draw(*shape);
+    struct Case { int x, y; bool filled; };
+    const Case cases[] = {
+        {0, 0, false}, {10, 5, true}, {19, 9, false}, {2, 5, true},  // round rectangle
+        {25, 0, false}, {32, 4, true}, {40, 4, false},               // ellipse
+        {52, 4, true}, {45, 2, false}, {52, 1, true},                // quadratic curve, its peak at y = 0
+    };
+    for (auto& c : cases) {
+        uint32_t a = b.getPixel32(c.x, c.y) >> 24;
+        if (c.filled)
+            EXPECT_EQ(a, 255u) << c.x << "," << c.y;
+        else
+            EXPECT_LT(a, 64u) << c.x << "," << c.y;
+    }
+    Rectangle r = shape->getBounds(nullptr);
+    EXPECT_NEAR(r.y, -10, 1e-9) << "the control point bounds the curve";
+    EXPECT_NEAR(r.right(), 60, 1e-9);
+}
+
+TEST(DisplayRender, AMaskHoldingItsOwnObjectEnds) {
+    auto stage = std::make_shared<Stage>(4, 4, 0x000000);
+    auto outer = std::make_shared<Sprite>();
+    outer->graphics()->beginFill(0xFFFFFF);
+    outer->graphics()->drawRect(0, 0, 2, 4);
+    auto inner = rectShape(0, 0, 4, 4, 0xFF0000);
+    outer->addChild(inner);
+    stage->addChild(outer);
+    inner->setMask(outer);  // outer is then not drawn; inner inside it covers nothing
+    auto out = render(*stage);
+    EXPECT_EQ(out->getPixel32(1, 1), 0xFF000000u);
+    BitmapData direct(4, 4, true, 0);
+    direct.draw(*outer);  // drawn as the root, the mask's drawing reaches its own object again
+    EXPECT_EQ(direct.getPixel32(0, 1), 0xFFFF0000u) << "inner, masked by outer's white half";
+    EXPECT_EQ(direct.getPixel32(3, 1), 0u);
+    inner->setMask(nullptr);
+    out = render(*stage);
+    EXPECT_EQ(out->getPixel32(3, 1), 0xFFFF0000u);
+}
+
+TEST(DisplayRender, BadDrawingArgumentsSpoilNothingElse) {
+    auto img = std::make_shared<BitmapData>(1, 1, true, 0xFF00FF00u);
+    auto shape = std::make_shared<Shape>();
+    auto& g = *shape->graphics();
+    Matrix singular(0, 0, 0, 0, 0, 0);
+    g.beginBitmapFill(img, &singular);
+    g.drawRect(0, 0, 4, 4);
+    g.endFill();
+    g.beginFill(0xFF0000);
+    g.drawRect(NAN, 0, 2, 2);
+    g.drawCircle(1, 1, INFINITY);
+    g.lineTo(NAN, NAN);
+    g.endFill();
+    g.beginFill(0x0000FF);
+    g.drawRect(4, 0, 2, 2);
+    g.endFill();
+    BitmapData b(8, 2, true, 0);
+    b.draw(*shape);
+    EXPECT_EQ(b.getPixel32(5, 1), 0xFF0000FFu) << "later drawing still shows";
+    auto weird = std::make_shared<Bitmap>(img);
+    weird->setX(NAN);
+    auto stage = std::make_shared<Stage>(2, 2, 0);
+    stage->addChild(weird);
+    stage->addChild(rectShape(0, 0, 1, 1, 0xFFFFFF));
+    auto out = render(*stage);
+    EXPECT_EQ(out->getPixel32(0, 0), 0xFFFFFFFFu);
 }

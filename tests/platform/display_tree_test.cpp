@@ -7,6 +7,7 @@
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
+#include "runtime/Dynamic.h"
 
 using namespace platform;
 
@@ -266,6 +267,8 @@ TEST(DisplayTree, MouseTargetsAndEvents) {
         }
     }
     stage->dispatchInput(MouseMoveInput{10, 10});
+    EXPECT_EQ(front->mouseX(), -10);
+    EXPECT_EQ(stage->mouseY(), 10);
     stage->dispatchInput(MouseMoveInput{30, 30});
     stage->dispatchInput(MouseButtonInput{true, MouseButton::Left, 30, 30, 1});
     stage->dispatchInput(MouseButtonInput{false, MouseButton::Left, 30, 30, 1});
@@ -297,4 +300,67 @@ TEST(DisplayTree, KeysGoToFocusOrStage) {
     stage->setFocus(field);
     stage->dispatchInput(KeyInput{true, 66});
     EXPECT_EQ(log, (std::vector<std::string>{"stage:65:direct", "focusIn", "stage:66:bubbled"}));
+}
+
+TEST(DisplayTree, WindowInputReachesTheStage) {
+    auto stage = std::make_shared<Stage>(480, 432);
+    std::vector<std::string> log;
+    auto other = named("other");  // off the display list: broadcasts still reach it
+    other->addEventListener(Event::ACTIVATE, [&](Event&) { log.push_back("activate"); });
+    other->addEventListener(Event::DEACTIVATE, [&](Event&) { log.push_back("deactivate"); });
+    stage->addEventListener(Event::RESIZE, [&](Event&) {
+        log.push_back("resize " + std::to_string(stage->stageWidth()) + "x" + std::to_string(stage->stageHeight()));
+    });
+    StageDisplayState asked = StageDisplayState::NORMAL;
+    stage->onDisplayStateRequest = [&](StageDisplayState s) { asked = s; };
+    stage->dispatchInput(WindowInput{WindowInput::Deactivate});
+    stage->dispatchInput(WindowInput{WindowInput::Activate});
+    stage->dispatchInput(WindowInput{WindowInput::Resize, 960, 864});
+    stage->dispatchInput(WindowInput{WindowInput::Resize, 960, 864});  // no change, no event
+    stage->setDisplayState(StageDisplayState::FULL_SCREEN_INTERACTIVE);
+    EXPECT_EQ(asked, StageDisplayState::FULL_SCREEN_INTERACTIVE);
+    EXPECT_EQ(log, (std::vector<std::string>{"deactivate", "activate", "resize 960x864"}));
+}
+
+TEST(DisplayTree, ScaleModesPlaceTheStageInTheFrame) {
+    struct Case { StageScaleMode mode; int fw, fh; int x, y; bool red; };
+    // A 10 x 10 red stage on a black stage colour, in a 20 x 10 frame.
+    const Case cases[] = {
+        {StageScaleMode::NO_SCALE, 20, 10, 15, 5, false},   // outside the stage: the stage colour
+        {StageScaleMode::EXACT_FIT, 20, 10, 15, 5, true},
+        {StageScaleMode::SHOW_ALL, 20, 10, 2, 5, false},    // the left bar
+        {StageScaleMode::SHOW_ALL, 20, 10, 10, 5, true},
+        {StageScaleMode::NO_BORDER, 20, 10, 10, 5, true},
+    };
+    for (auto& c : cases) {
+        auto stage = std::make_shared<Stage>(10, 10, 0x000000);
+        auto r = std::make_shared<Shape>();
+        r->graphics()->beginFill(0xFF0000);
+        r->graphics()->drawRect(0, 0, 10, 10);
+        stage->addChild(r);
+        stage->setScaleMode(c.mode);
+        BitmapData frame(c.fw, c.fh, false, 0);
+        stage->render(frame);
+        EXPECT_EQ(frame.getPixel32(c.x, c.y), c.red ? 0xFFFF0000u : 0xFF000000u) << int(c.mode) << " " << c.x;
+    }
+}
+
+TEST(DisplayTree, PropertiesByName) {
+    auto p = named("p");
+    auto s = box("s", 3, 4, 10, 20);
+    p->addChild(s);
+    s->setFieldByName("alpha", runtime::Dynamic(0.25));
+    s->setFieldByName("x", runtime::Dynamic(7));
+    s->setFieldByName("blendMode", runtime::Dynamic(9));
+    EXPECT_EQ(s->alpha(), 0.25);
+    EXPECT_EQ(s->x(), 7);
+    EXPECT_EQ(s->blendMode(), BlendMode::MULTIPLY);
+    s->setFieldByName("blendMode", runtime::Dynamic());
+    EXPECT_EQ(s->blendMode(), BlendMode::NORMAL) << "none draws normally";
+    EXPECT_EQ(s->getFieldByName("width").toFloat(), 10);
+    EXPECT_EQ(s->getFieldByName("name").toText(), "s");
+    EXPECT_EQ(s->getFieldByName("parent").objectAs<Sprite>(), p);
+    EXPECT_EQ(p->getFieldByName("numChildren").toInt(), 1);
+    EXPECT_TRUE(s->getFieldByName("nothing").isNull());
+    EXPECT_ANY_THROW(s->setFieldByName("nothing", runtime::Dynamic(1)));
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,21 @@ TEST(InputDevices, CursorTouchAndAccelerometerOnTheDesktop) {
     EXPECT_FALSE(c.visible());
     EXPECT_FALSE(Touch::supported());
     EXPECT_FALSE(Accelerometer::supported());
+}
+
+TEST(InputDevices, SdlCursorKeepsItsStateOnTheDummyVideoDriver) {
+    ::setenv("SDL_VIDEODRIVER", "dummy", 0);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << SDL_GetError();
+    {
+        auto c = makeSdlCursor();
+        c->setKind(CursorKind::Hand);
+        c->setVisible(false);
+        EXPECT_EQ(c->kind(), CursorKind::Hand);
+        EXPECT_FALSE(c->visible());
+        c->setVisible(true);
+        EXPECT_TRUE(c->visible());
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 TEST(InputDevices, InjectedEventsComeOutInOrder) {

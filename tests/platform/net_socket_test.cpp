@@ -154,5 +154,31 @@ TEST(NetSocket, WritesQueueUntilConnectedAndCloseStopsEvents) {
     EXPECT_EQ(events, 0);
 }
 
+TEST(NetSocket, HostNamesResolveAwayFromTheFrameAndCloseCancelsTheLookup) {
+    LoopbackServer server;  // IPv4 only: "localhost" may name ::1 first
+    std::thread peer([&] {
+        int fd = server.accept();
+        if (fd >= 0) ::close(fd);
+    });
+    auto s = std::make_shared<Socket>();
+    bool connected = false;
+    std::string error;
+    s->onConnect.push_back([&] { connected = true; });
+    s->onIoError.push_back([&](const std::string& e) { error = e; });
+    s->connect("localhost", server.port);
+    EXPECT_TRUE(pumpUntil([&] { return connected || !error.empty(); }));
+    EXPECT_TRUE(connected) << error;
+    peer.join();
+
+    auto cancelled = std::make_shared<Socket>();
+    int events = 0;
+    cancelled->onConnect.push_back([&] { ++events; });
+    cancelled->onIoError.push_back([&](const std::string&) { ++events; });
+    cancelled->connect("localhost", server.port);
+    cancelled->close();
+    pumpUntil([] { return false; }, 100);
+    EXPECT_EQ(events, 0);
+}
+
 }  // namespace
 }  // namespace platform

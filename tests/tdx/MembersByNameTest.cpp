@@ -131,3 +131,25 @@ TEST(TdxMembersByName, ClassesAreRegisteredWithTheirStatics) {
     EXPECT_EQ(failure([&] { runtime::classes::create("com.corvex.io.tdx.shape.TdxWireframe", {}); }),
               "A view of the data format needs a data source");
 }
+
+TEST(TdxMembersByName, DataTakesOnlyADataSource) {
+    auto f = fixture();
+    auto view = TdxMusic::create(f.reader);
+    EXPECT_EQ(failure([&] { view->setFieldByName("data", Dynamic(5)); }), "The data of a view must be a data source");
+    EXPECT_EQ(view->getTdx(), f.reader);
+    auto other = tdx::TdxReader::create(Typedefs::get(), false, true);
+    view->setFieldByName("data", Dynamic(other));
+    EXPECT_EQ(view->getTdx(), other);
+}
+
+TEST(TdxMembersByName, TheRegistryAnswersByName) {
+    const runtime::ClassInfo* cls = runtime::classes::find("com.corvex.io.tdx.Typedefs");
+    ASSERT_NE(cls, nullptr);
+    EXPECT_EQ(cls->getStaticByName("instance").second.objectAs<Typedefs>(), Typedefs::get());
+    EXPECT_FALSE(cls->setStaticByName("instance", Dynamic()));
+    EXPECT_EQ(Typedefs::get()->getFieldByName("getHash").call().intValue(), 1466594936);
+    auto type = Typedefs::get()->getFieldByName("getType").call({Dynamic(27)}).objectAs<tdx::ComposedType>();
+    ASSERT_TRUE(type);
+    EXPECT_EQ(type->getFieldByName("getName").call().text(), "TdxScene");
+    EXPECT_EQ(type->getFieldByName("size").intValue(), 113);
+}

@@ -170,3 +170,73 @@ TEST(TdxRecordLayout, EveryRecordHasTheSizeOffsetsAndTypecodeOfItsLayout) {
     }
     EXPECT_EQ(fieldCount, 258);
 }
+
+#include "runtime/ClassRegistry.h"
+#include "tdx/io/TdxDynamicList.h"
+#include "tdx/io/TdxList.h"
+#include "tdx/io/TdxReader.h"
+#include "tdx/io/TdxTypedLists.h"
+
+// What every list field holds, as the record layouts give it: "integer",
+// "dynamic" or the element record's name. Checked through each view's
+// cached list view, found by its member name.
+TEST(TdxRecordLayout, EveryListFieldHasTheCachedViewOfItsElements) {
+    struct L {
+        const char* cls;
+        const char* field;
+        const char* element;
+    };
+    const std::vector<L> lists = {
+        {"com.corvex.io.tdx.TdxBackground", "durations", "integer"},
+        {"com.corvex.io.tdx.TdxCustomBlock", "blanks", "TdxBlank"},
+        {"com.corvex.io.tdx.actortype.TdxActorType", "snippets", "TdxSnippet"},
+        {"com.corvex.io.tdx.actortype.TdxSprite", "animations", "TdxAnimation"},
+        {"com.corvex.io.tdx.actortype.TdxAnimation", "durations", "integer"},
+        {"com.corvex.io.tdx.actortype.TdxAnimation", "shapes", "TdxAnimShape"},
+        {"com.corvex.io.tdx.game.TdxGame", "shapes", "TdxCollisionShape"},
+        {"com.corvex.io.tdx.game.TdxGame", "atlases", "TdxAtlas"},
+        {"com.corvex.io.tdx.game.TdxGame", "autotileFormats", "TdxAutotileFormat"},
+        {"com.corvex.io.tdx.game.TdxGame", "groups", "TdxCollisionGroup"},
+        {"com.corvex.io.tdx.game.TdxGame", "cgroups", "TdxCollisionPair"},
+        {"com.corvex.io.tdx.game.TdxGame", "gameAttributes", "TdxMapElement"},
+        {"com.corvex.io.tdx.game.TdxAtlas", "members", "integer"},
+        {"com.corvex.io.tdx.game.TdxCollisionShape", "points", "TdxPoint"},
+        {"com.corvex.io.tdx.scene.TdxTileset", "tiles", "TdxTile"},
+        {"com.corvex.io.tdx.scene.TdxTile", "durations", "integer"},
+        {"com.corvex.io.tdx.scene.TdxTile", "autotileMerge", "integer"},
+        {"com.corvex.io.tdx.scene.TdxScene", "actorInstances", "TdxActorInstance"},
+        {"com.corvex.io.tdx.scene.TdxScene", "atlasMembers", "integer"},
+        {"com.corvex.io.tdx.scene.TdxScene", "layers", "dynamic"},
+        {"com.corvex.io.tdx.scene.TdxScene", "joints", "dynamic"},
+        {"com.corvex.io.tdx.scene.TdxScene", "regions", "TdxRegion"},
+        {"com.corvex.io.tdx.scene.TdxScene", "snippets", "TdxSnippet"},
+        {"com.corvex.io.tdx.scene.TdxScene", "terrain", "TdxWireframe"},
+        {"com.corvex.io.tdx.scene.TdxScene", "terrainRegions", "TdxTerrainRegion"},
+        {"com.corvex.io.tdx.scene.TdxActorInstance", "snippets", "TdxSnippet"},
+        {"com.corvex.io.tdx.shape.TdxPolygon", "points", "TdxPoint"},
+        {"com.corvex.io.tdx.snippet.TdxSnippetDef", "attributes", "TdxAttributeDef"},
+        {"com.corvex.io.tdx.snippet.TdxSnippetDef", "blocks", "TdxBlock"},
+        {"com.corvex.io.tdx.snippet.TdxSnippetDef", "events", "TdxEvent"},
+        {"com.corvex.io.tdx.snippet.TdxSnippet", "properties", "TdxAttribute"},
+        {"com.corvex.io.tdx.game.autotile.TdxAutotileFormat", "corners", "TdxCorners"},
+        {"com.corvex.io.tdx.game.autotile.TdxAutotileFormat", "flags", "integer"},
+    };
+    auto reader = tdx::TdxReader::create(com::corvex::io::tdx::Typedefs::get(), false, true);
+    for (const L& l : lists) {
+        SCOPED_TRACE(std::string(l.cls) + "." + l.field);
+        auto view = runtime::classes::create(l.cls, {runtime::Dynamic(reader)});
+        ASSERT_TRUE(view);
+        auto cached = view->getFieldByName(std::string("_") + l.field);
+        const std::string element = l.element;
+        if (element == "integer") {
+            EXPECT_TRUE(cached.objectAs<tdx::TdxIntList>());
+        } else if (element == "dynamic") {
+            EXPECT_TRUE(cached.objectAs<tdx::TdxDynamicList>());
+        } else {
+            auto list = cached.objectAs<tdx::TdxList>();
+            ASSERT_TRUE(list);
+            EXPECT_EQ(list->type->getName(), element);
+            EXPECT_EQ(list->obj->toString(), element);
+        }
+    }
+}

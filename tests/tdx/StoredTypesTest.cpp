@@ -150,3 +150,41 @@ TEST(TdxStoredTypes, HeaderRecordViewsAndTheirLists) {
     EXPECT_EQ(back->next<tdx::TdxFieldInfo>().getName(), "a");
     EXPECT_EQ(back->next<tdx::TdxFieldInfo>().getAddress(), block + 8 + 12);
 }
+
+TEST(TdxStoredTypes, TypesThatNameThemselvesAreFreedWithTheReader) {
+    // "Loop" is its own parent and the type of its own field; the reader's
+    // end must free it (the leak checker of the test run watches).
+    TdxBytes f;
+    f.header();
+    const std::int32_t fields = f.here();
+    f.i32(1).i32(1).i32(1).i32(0);  // field "Loop" of type "Loop" at 0
+    const std::int32_t info = f.here();
+    f.i32(1).i32(1).i32(fields).i32(4);
+    f.put32(8, f.here());
+    f.i32(1).i32(info);
+    f.strings({"", "Loop"});
+    f.root(0, 1);
+    std::weak_ptr<tdx::TdxType> loop;
+    {
+        auto r = tdx::TdxReader::create(Typedefs::get(), true, true);
+        r->readData(f.b);
+        loop = r->getTypeTable().at(0);
+        auto type = std::dynamic_pointer_cast<tdx::ComposedType>(loop.lock());
+        EXPECT_EQ(type->getParent(), type);
+        EXPECT_EQ(type->getFields().at(0)->getType(), type);
+        EXPECT_THROW(r->getRoot(), tdx::TdxError);  // typecode 0 is the stored "Loop", which has no class
+    }
+    EXPECT_TRUE(loop.expired());
+}
+
+TEST(TdxStoredTypes, AFileWithoutATableIsRefusedWhenOneIsRequired) {
+    TdxBytes f;
+    f.header().strings({""});
+    auto r = tdx::TdxReader::create(Typedefs::get(), true, true);
+    try {
+        r->readData(f.b);
+        FAIL();
+    } catch (const tdx::TdxError& e) {
+        EXPECT_STREQ(e.what(), "Missing required type information");
+    }
+}

@@ -407,7 +407,8 @@ std::string sourceOf(const Table& t, const std::string& stem) {
         for (const auto& f : r.fields) {
             if (f.kind != Kind::IntList && f.kind != Kind::DynamicList && f.kind != Kind::RecordList) continue;
             c << "const std::shared_ptr<" << listClass(f.kind) << ">& " << q << "::create" << upperFirst(f.name)
-              << "(std::int32_t length) {\n    _" << f.name << "->allocateNew(length);\n"
+              << "(std::int32_t length) {\n    if (!_" << f.name << ") missingView(\"_" << f.name << "\");\n    _"
+              << f.name << "->allocateNew(length);\n"
               << "    data->writeInt(address + " << f.name << "->address, static_cast<std::int32_t>(_" << f.name
               << "->getAddress()));\n    return _" << f.name << ";\n}\n\n";
         }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "tdx/core/ComposedType.h"
 #include "tdx/core/TdxError.h"
@@ -53,7 +54,12 @@ void TdxWriter::writeInt(Address address, std::int32_t value) {
 void TdxWriter::writeBool(Address address, bool value) { *at(address, 1) = value ? 1 : 0; }
 
 void TdxWriter::writeFloat(Address address, double value) {
-    writeInt(address, static_cast<std::int32_t>(std::bit_cast<std::uint32_t>(static_cast<float>(value))));
+    // A double beyond the single range has no float value; it is stored as
+    // the infinity of its sign rather than left to an undefined conversion.
+    const float single = value > std::numeric_limits<float>::max()     ? std::numeric_limits<float>::infinity()
+                         : value < -std::numeric_limits<float>::max() ? -std::numeric_limits<float>::infinity()
+                                                                       : static_cast<float>(value);
+    writeInt(address, static_cast<std::int32_t>(std::bit_cast<std::uint32_t>(single)));
 }
 
 std::int32_t TdxWriter::internString(const std::string& text) {

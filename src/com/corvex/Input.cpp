@@ -1,5 +1,6 @@
 #include "com/corvex/Input.h"
 #include "runtime/ClassTable.h"
+#include "runtime/Statics.h"
 
 #include <algorithm>
 #include <cmath>
@@ -387,5 +388,9 @@ RUNTIME_CLASS_TABLE(Input, "com.corvex.Input")
     RUNTIME_STATIC_METHOD(clearJoystickConfig)
     RUNTIME_STATIC_METHOD(loadInputConfig)
 RUNTIME_CLASS_TABLE_END(Input)
+
+// A game reload resets input before the engine (whose resets take higher
+// orders), while the old stage and root are still there to leave.
+RUNTIME_STATICS_RESET(Input, 10)
 
 }  // namespace com::corvex

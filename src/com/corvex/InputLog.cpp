@@ -1,6 +1,6 @@
 #include "com/corvex/InputLog.h"
 
-#include <cstdio>
+#include "runtime/Trace.h"
 
 namespace com::corvex {
 
@@ -22,10 +22,7 @@ void inputTrace(const char* file, int line, const std::string& text) {
         sink()(file, line, text);
         return;
     }
-    const char* base = file;
-    for (const char* p = file; *p; ++p)
-        if (*p == '/') base = p + 1;
-    std::fprintf(stderr, "%s:%d: %s\n", base, line, text.c_str());
+    runtime::trace(runtime::TracePosition{file, line, ""}, text);
 }
 
 }  // namespace com::corvex

@@ -6,12 +6,11 @@
 namespace com::corvex {
 
 /// Receives the trace lines of the input and configuration layer: source file,
-/// line and text. The engine points it at the runtime's trace output; until
-/// then lines go to standard error as "file:line: text".
+/// line and text. Without a sink of its own they go to the runtime's trace.
 using InputTraceSink = std::function<void(const char* file, int line, const std::string& text)>;
 
 /// Replaces the sink and returns the one it replaces; an empty function
-/// restores the standard-error default.
+/// restores the runtime's trace.
 InputTraceSink setInputTraceSink(InputTraceSink sink);
 
 void inputTrace(const char* file, int line, const std::string& text);

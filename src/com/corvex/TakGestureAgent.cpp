@@ -92,7 +92,9 @@ TakGestureAgent::TakGestureAgent(GestureHostPtr owner_, int mode_) {
 }
 
 TakGestureAgent::~TakGestureAgent() {
-    if (owner) owner->listenPointer({}, nullptr);
+    if (!owner) return;
+    owner->listenPointer({}, nullptr);
+    if (overlay && mode == GESTURE_CAPTURE) owner->lowerOverlay();
 }
 
 void TakGestureAgent::init() {

@@ -22,6 +22,7 @@ Application::Application(std::unique_ptr<Window> window, std::shared_ptr<Clock> 
             clock_ = std::make_shared<SteadyClock>();
     }
     setFrameRate(frameRate);
+    window_->attachJoysticks(&joysticks_);
 }
 
 Application::~Application() {
@@ -72,6 +73,7 @@ int Application::run(long maxFrames) {
     double next = clock_->now();
     for (;;) {
         window_->pollEvents(deliver);
+        for (const InputEvent& event : input_.drain()) deliver(event);
         if (exiting_) break;
         if (frameHandler_) frameHandler_();
         window_->swap();

@@ -5,11 +5,13 @@
 
 #include "platform/app/Clock.h"
 #include "platform/app/Window.h"
+#include "platform/input/InputQueue.h"
+#include "platform/input/Joysticks.h"
 
 namespace platform {
 
-/// The application and its frame loop. Each frame: the window's events go to
-/// the input handler, the frame handler runs (the per-frame event, where the
+/// The application and its frame loop. Each frame: the window's events, then
+/// the events queued in input(), go to the input handler, the frame handler runs (the per-frame event, where the
 /// game updates and draws and hands its picture to present()), the window
 /// shows the frame, and the loop waits for the next frame time.
 ///
@@ -27,6 +29,10 @@ public:
 
     Window& window() { return *window_; }
     Clock& clock() { return *clock_; }
+    /// Input injected from outside the window, delivered after its own.
+    InputQueue& input() { return input_; }
+    /// The joystick and gamepad devices; the window feeds them.
+    Joysticks& joysticks() { return joysticks_; }
 
     double frameRate() const { return frameRate_; }
     /// Frames per second; a value that is not a positive number is ignored.
@@ -58,6 +64,10 @@ public:
 
 private:
     std::unique_ptr<Window> window_;
+    // After the window: the devices close before the window ends SDL's
+    // joystick support.
+    Joysticks joysticks_;
+    InputQueue input_;
     std::shared_ptr<Clock> clock_;
     std::function<void()> frameHandler_;
     InputHandler inputHandler_;

@@ -5,9 +5,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/app/SdlBasicKeys.h"
 #include "platform/gl/DriverPin.h"
 #include "platform/gl/FramePresenter.h"
+#include "platform/input/Joysticks.h"
+#include "platform/input/SdlInputTranslator.h"
 
 namespace platform {
 
@@ -31,41 +32,10 @@ void setGlAttributes(const WindowSettings& s, int samples) {
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples > 0 ? samples : 0);
 }
 
-int keyLocation(const SDL_Keysym& key) {
-    switch (key.sym) {
-        case SDLK_LSHIFT: case SDLK_LCTRL: case SDLK_LALT: case SDLK_LGUI: return 1;
-        case SDLK_RSHIFT: case SDLK_RCTRL: case SDLK_RALT: case SDLK_RGUI: return 2;
-        default: break;
-    }
-    if (key.scancode >= SDL_SCANCODE_KP_DIVIDE && key.scancode <= SDL_SCANCODE_KP_PERIOD) return 3;
-    return 0;
-}
-
-int charCode(const SDL_Keysym& key) {
-    if (key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER) return 13;
-    if (key.sym == SDLK_BACKSPACE) return 8;
-    if (key.sym == SDLK_TAB) return 9;
-    if (key.sym == SDLK_ESCAPE) return 27;
-    if (key.sym < 32 || key.sym > 126) return 0;
-    int c = key.sym;
-    bool upper = ((key.mod & KMOD_SHIFT) != 0) != ((key.mod & KMOD_CAPS) != 0);
-    if (upper && c >= 'a' && c <= 'z') c -= 'a' - 'A';
-    return c;
-}
-
-MouseButton mouseButton(Uint8 button) {
-    switch (button) {
-        case SDL_BUTTON_MIDDLE: return MouseButton::Middle;
-        case SDL_BUTTON_RIGHT: return MouseButton::Right;
-        default: return MouseButton::Left;
-    }
-}
-
 }  // namespace
 
 SdlWindow::SdlWindow(const WindowSettings& settings)
-    : keyCodeMapper_(basicSdlKeyCode),
-      title_(settings.title),
+    : title_(settings.title),
       background_(settings.background),
       frameWidth_(settings.width),
       frameHeight_(settings.height) {
@@ -109,6 +79,7 @@ SdlWindow::SdlWindow(const WindowSettings& settings)
         presenter_ = std::make_unique<gl::FramePresenter>(dw > 0 ? dw : settings.width, dh > 0 ? dh : settings.height);
         presenter_->clear(background_);
         fullScreen_ = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+        translator_ = std::make_unique<SdlInputTranslator>([this](double x, double y) { return toStage(x, y); });
     } catch (...) {
         presenter_.reset();
         if (context_ != nullptr) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
@@ -119,6 +90,7 @@ SdlWindow::SdlWindow(const WindowSettings& settings)
 }
 
 SdlWindow::~SdlWindow() {
+    if (joysticks_ != nullptr) SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
     SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_));
     presenter_.reset();
     SDL_GL_MakeCurrent(window_, nullptr);
@@ -181,11 +153,22 @@ bool SdlWindow::minimized() const { return (SDL_GetWindowFlags(window_) & SDL_WI
 
 bool SdlWindow::maximized() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) != 0; }
 
-void SdlWindow::toStage(int wx, int wy, double& x, double& y) const {
+std::pair<double, double> SdlWindow::toStage(double wx, double wy) const {
     int w = 0, h = 0;
     SDL_GetWindowSize(window_, &w, &h);
-    x = w > 0 ? wx * static_cast<double>(frameWidth_) / w : wx;
-    y = h > 0 ? wy * static_cast<double>(frameHeight_) / h : wy;
+    return {w > 0 ? wx * frameWidth_ / w : wx, h > 0 ? wy * frameHeight_ / h : wy};
+}
+
+void SdlWindow::attachJoysticks(Joysticks* joysticks) {
+    if (joysticks == joysticks_) return;
+    if (joysticks_ != nullptr) SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
+    joysticks_ = nullptr;
+    if (joysticks != nullptr && SDL_InitSubSystem(SDL_INIT_JOYSTICK) == 0) {
+        joysticks_ = joysticks;
+        joysticks_->openSdlDevices();
+    }
+    translator_ = std::make_unique<SdlInputTranslator>([this](double x, double y) { return toStage(x, y); },
+                                                       joysticks_);
 }
 
 void SdlWindow::deliver(const InputEvent& event, const InputHandler& handler) {
@@ -211,8 +194,15 @@ void SdlWindow::pollEvents(const InputHandler& handler) {
     ours.swap(pending_);
     for (const InputEvent& event : ours) deliver(event, handler);
 
+    std::vector<InputEvent> translated;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        // The translator takes keys, text, mouse and joysticks; it hands
+        // back a key-down it held before any other event, so order is kept.
+        translated.clear();
+        const bool taken = translator_->translate(e, translated);
+        for (const InputEvent& event : translated) deliver(event, handler);
+        if (taken) continue;
         switch (e.type) {
             case SDL_QUIT:
                 deliver(WindowInput{WindowInput::Close, 0, 0}, handler);
@@ -247,53 +237,12 @@ void SdlWindow::pollEvents(const InputHandler& handler) {
                     default: break;
                 }
                 break;
-            case SDL_KEYDOWN:
-            case SDL_KEYUP: {
-                KeyInput key;
-                key.down = e.type == SDL_KEYDOWN;
-                key.keyCode = keyCodeMapper_ ? keyCodeMapper_(e.key.keysym.sym, e.key.keysym.scancode) : 0;
-                key.charCode = charCode(e.key.keysym);
-                key.location = keyLocation(e.key.keysym);
-                key.repeat = e.key.repeat != 0;
-                key.shift = (e.key.keysym.mod & KMOD_SHIFT) != 0;
-                key.ctrl = (e.key.keysym.mod & KMOD_CTRL) != 0;
-                key.alt = (e.key.keysym.mod & KMOD_ALT) != 0;
-                deliver(key, handler);
-                break;
-            }
-            case SDL_TEXTINPUT:
-                deliver(TextInput{e.text.text}, handler);
-                break;
-            case SDL_MOUSEMOTION: {
-                MouseMoveInput move;
-                toStage(e.motion.x, e.motion.y, move.x, move.y);
-                deliver(move, handler);
-                break;
-            }
-            case SDL_MOUSEBUTTONDOWN:
-            case SDL_MOUSEBUTTONUP: {
-                MouseButtonInput button;
-                button.down = e.type == SDL_MOUSEBUTTONDOWN;
-                button.button = mouseButton(e.button.button);
-                button.clicks = e.button.clicks;
-                toStage(e.button.x, e.button.y, button.x, button.y);
-                deliver(button, handler);
-                break;
-            }
-            case SDL_MOUSEWHEEL: {
-                MouseWheelInput wheel;
-                int mx = 0, my = 0;
-                SDL_GetMouseState(&mx, &my);
-                toStage(mx, my, wheel.x, wheel.y);
-                int lines = e.wheel.y;
-                if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) lines = -lines;
-                wheel.delta = lines;
-                deliver(wheel, handler);
-                break;
-            }
             default: break;
         }
     }
+    translated.clear();
+    translator_->flush(translated);
+    for (const InputEvent& event : translated) deliver(event, handler);
 }
 
 void SdlWindow::present(const PixelView& frame) {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <deque>
-#include <functional>
 #include <memory>
+#include <utility>
 
 #include "platform/app/Window.h"
 
@@ -10,13 +10,11 @@ struct SDL_Window;
 
 namespace platform {
 
+class SdlInputTranslator;
+
 namespace gl {
 class FramePresenter;
 }
-
-/// Turns an SDL key (SDL_Keycode, SDL_Scancode) into the system's key code;
-/// 0 for a key the system does not know.
-using KeyCodeMapper = std::function<int(int sdlKeycode, int sdlScancode)>;
 
 /// A desktop window through SDL2 with an OpenGL context.
 class SdlWindow final : public Window {
@@ -51,19 +49,19 @@ public:
     void swap() override;
     FrameImage readFrame() override;
 
-    /// Replaces the translation of keys to the system's key codes.
-    void setKeyCodeMapper(KeyCodeMapper mapper) { keyCodeMapper_ = std::move(mapper); }
+    void attachJoysticks(Joysticks* joysticks) override;
 
 private:
     void fitPresenter();
     void deliver(const InputEvent& event, const InputHandler& handler);
-    void toStage(int wx, int wy, double& x, double& y) const;
+    std::pair<double, double> toStage(double wx, double wy) const;
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;  // SDL_GLContext
     std::unique_ptr<gl::FramePresenter> presenter_;
     std::deque<InputEvent> pending_;
-    KeyCodeMapper keyCodeMapper_;
+    std::unique_ptr<SdlInputTranslator> translator_;
+    Joysticks* joysticks_ = nullptr;
     std::string title_;
     uint32_t background_;
     int frameWidth_, frameHeight_;  // size of the last frame, for mouse positions

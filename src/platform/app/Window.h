@@ -9,6 +9,8 @@
 
 namespace platform {
 
+class Joysticks;
+
 /// Receives the input and window events of one poll, in the order they came.
 using InputHandler = std::function<void(const InputEvent&)>;
 
@@ -52,6 +54,10 @@ public:
     /// Delivers the events waiting since the last poll to the handler. A
     /// Close event means the user asked the window to close.
     virtual void pollEvents(const InputHandler& handler) = 0;
+
+    /// Lets the window feed its joystick and gamepad devices into `joysticks`
+    /// (null: none). A window without devices ignores it.
+    virtual void attachJoysticks(Joysticks* joysticks) { (void)joysticks; }
 
     /// Draws one frame, scaled to the window; it stays on screen until the
     /// next one.

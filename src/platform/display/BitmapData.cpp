@@ -149,8 +149,9 @@ void BitmapData::copyPixels(const BitmapData& src, const Rectangle& srcRect, con
     int ax0 = 0, ay0 = 0;
     if (alphaBitmap) {
         IRect s = toIRect(srcRect);
-        ax0 = (alphaPoint ? toPixel(alphaPoint->x) : 0) + (sx - s.x0);
-        ay0 = (alphaPoint ? toPixel(alphaPoint->y) : 0) + (sy - s.y0);
+        auto fit = [](long long v) { return int(std::clamp<long long>(v, -(1LL << 30), 1LL << 30)); };
+        ax0 = fit((alphaPoint ? toPixel(alphaPoint->x) : 0) + (static_cast<long long>(sx) - s.x0));
+        ay0 = fit((alphaPoint ? toPixel(alphaPoint->y) : 0) + (static_cast<long long>(sy) - s.y0));
     }
     if (!alphaBitmap && !mergeAlpha) {
         // A plain copy: rows with memmove, bottom-up when a copy within one

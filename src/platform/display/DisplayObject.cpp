@@ -109,6 +109,12 @@ Point DisplayObject::globalToLocal(const Point& p) const {
     return m.transformPoint(p);
 }
 
+Point DisplayObject::mousePosition() const {
+    const Stage* st = stage();
+    if (!st) return {};
+    return globalToLocal({st->mouseX(), st->mouseY()});
+}
+
 Rectangle DisplayObject::getBounds(const DisplayObject* target) const {
     Matrix m;  // own local space
     if (target && target != this) {
@@ -120,6 +126,9 @@ Rectangle DisplayObject::getBounds(const DisplayObject* target) const {
 }
 
 bool DisplayObject::hitOwn(double lx, double ly) const {
+    Rectangle b = ownBounds();
+    b.inflate(1, 1);
+    if (!b.contains(lx, ly)) return false;  // cheap test before drawing the one pixel
     uint32_t px = 0;
     {
         detail::Renderer r(&px, 1, 1);

@@ -86,6 +86,10 @@ public:
     /// Stage (root) coordinates from local ones, and back.
     Point localToGlobal(const Point& p) const;
     Point globalToLocal(const Point& p) const;
+    /// The stage's mouse position in local coordinates (0, 0 off the stage).
+    Point mousePosition() const;
+    double mouseX() const { return mousePosition().x; }
+    double mouseY() const { return mousePosition().y; }
     /// Bounds of this object and its children in the space of `target` (null: own local space).
     Rectangle getBounds(const DisplayObject* target) const;
     Rectangle getRect(const DisplayObject* target) const { return getBounds(target); }
@@ -106,6 +110,13 @@ public:
     virtual const DisplayObjectContainer* asContainer() const { return nullptr; }
     /// True while some object uses this one as its mask.
     bool isMask() const { return maskUsers_ > 0; }
+
+    /// By name, the display properties (x, y, scaleX, scaleY, rotation,
+    /// alpha, visible, name, width, height, blendMode as its code, parent,
+    /// and for interactive objects and containers mouseEnabled, mouseChildren,
+    /// numChildren) after the members of the class tables.
+    runtime::Dynamic getFieldByName(std::string_view name) override;
+    runtime::Dynamic setFieldByName(std::string_view name, const runtime::Dynamic& value) override;
 
 protected:
     std::vector<std::shared_ptr<EventDispatcher>> propagationPath() override;

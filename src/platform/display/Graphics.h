@@ -43,6 +43,16 @@ public:
     using Command = std::variant<LineStyle, NoLine, SolidFill, BitmapFill, GradientFill, EndFill, MoveTo, LineTo,
                                  CurveTo, Rect, RoundRect, Ellipse>;
 
+    Graphics() = default;
+    /// Copies the commands; the copy keeps no raster of its own yet.
+    Graphics(const Graphics& o) : runtime::Object(), commands_(o.commands_), version_(o.version_) {}
+    Graphics& operator=(const Graphics& o) {
+        commands_ = o.commands_;
+        version_ = o.version_ + 1;
+        cache_.reset();
+        return *this;
+    }
+
     void clear();
     /// No thickness (NaN) switches lines off; 0 is a one-pixel hairline.
     void lineStyle(double thickness = NAN, uint32_t color = 0, double alpha = 1, Caps caps = Caps::ROUND,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -33,6 +34,17 @@ public:
     StageDisplayState displayState() const { return displayState_; }
     /// Records the state and asks the window through onDisplayStateRequest.
     void setDisplayState(StageDisplayState s);
+    /// The screen's size for full-screen display, as the window reports it.
+    int fullScreenWidth() const { return fullScreenWidth_; }
+    int fullScreenHeight() const { return fullScreenHeight_; }
+    void setFullScreenSize(int w, int h) { fullScreenWidth_ = w; fullScreenHeight_ = h; }
+    /// A fixed logical size for the window's scaling; 0 x 0 is none.
+    int logicalWidth() const { return logicalWidth_; }
+    int logicalHeight() const { return logicalHeight_; }
+    void setLogicalSize(int w, int h) { logicalWidth_ = std::max(0, w); logicalHeight_ = std::max(0, h); }
+    /// Alignment of the stage in the window ("" centred, "TL" top left, ...).
+    const std::string& align() const { return align_; }
+    void setAlign(std::string a) { align_ = std::move(a); }
     double frameRate() const { return frameRate_; }
     void setFrameRate(double fps) { frameRate_ = fps; }
     double mouseX() const { return mouseX_; }
@@ -71,6 +83,8 @@ private:
     StageScaleMode scaleMode_ = StageScaleMode::NO_SCALE;
     StageDisplayState displayState_ = StageDisplayState::NORMAL;
     double frameRate_ = 60;
+    int fullScreenWidth_ = 0, fullScreenHeight_ = 0, logicalWidth_ = 0, logicalHeight_ = 0;
+    std::string align_;
     double mouseX_ = 0, mouseY_ = 0;
     bool buttonDown_[3] = {false, false, false};
     bool shift_ = false, ctrl_ = false, alt_ = false;

@@ -11,6 +11,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <mutex>
+#include <thread>
+
 #include "runtime/Failure.h"
 
 namespace platform {
@@ -21,6 +24,20 @@ std::vector<std::weak_ptr<Socket>>& live() {
     static std::vector<std::weak_ptr<Socket>> sockets;
     return sockets;
 }
+
+}  // namespace
+
+// The answer of a name lookup running on its helper thread. The socket drops
+// its interest by setting `abandoned`; the thread then frees what it found.
+struct Socket::Lookup {
+    std::mutex mutex;
+    bool done = false;
+    bool abandoned = false;
+    int rc = 0;
+    addrinfo* result = nullptr;
+};
+
+namespace {
 
 template <class List, class... A>
 void call(const List& list, A&&... args) {
@@ -39,9 +56,7 @@ void pumpSockets() {
         if (auto s = w.lock()) s->pump();
 }
 
-Socket::~Socket() {
-    if (fd_ >= 0) ::close(fd_);
-}
+Socket::~Socket() { close(); }
 
 void Socket::connect(const std::string& host, int port) {
     if (port < 0 || port > 65535) throw runtime::Failure("Invalid socket port number specified.");
@@ -58,33 +73,62 @@ void Socket::connect(const std::string& host, int port) {
     } catch (const std::bad_weak_ptr&) {
         // Not held by a shared_ptr: the owner pumps it itself.
     }
-    addrinfo hints{};
-    hints.ai_family = AF_UNSPEC;
-    hints.ai_socktype = SOCK_STREAM;
-    addrinfo* res = nullptr;
-    std::string service = std::to_string(port);
-    if (int rc = ::getaddrinfo(host.c_str(), service.c_str(), &hints, &res); rc != 0) {
-        pendingError_ = "cannot resolve " + host + ": " + ::gai_strerror(rc);
-        return;
+    target_ = host + ":" + std::to_string(port);
+    auto lookup = std::make_shared<Lookup>();
+    lookup_ = lookup;
+    std::thread([lookup, host, service = std::to_string(port)] {
+        addrinfo hints{};
+        hints.ai_family = AF_UNSPEC;
+        hints.ai_socktype = SOCK_STREAM;
+        addrinfo* res = nullptr;
+        int rc = ::getaddrinfo(host.c_str(), service.c_str(), &hints, &res);
+        std::lock_guard lock(lookup->mutex);
+        if (lookup->abandoned) {
+            if (res) ::freeaddrinfo(res);
+            return;
+        }
+        lookup->done = true;
+        lookup->rc = rc;
+        lookup->result = rc == 0 ? res : nullptr;
+    }).detach();
+}
+
+void Socket::tryNextAddress() {
+    int lastErr = ECONNREFUSED;
+    if (fd_ >= 0) {
+        ::close(fd_);
+        fd_ = -1;
     }
-    for (addrinfo* a = res; a; a = a->ai_next) {
+    while (next_) {
+        addrinfo* a = next_;
+        next_ = a->ai_next;
         int fd = ::socket(a->ai_family, a->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, a->ai_protocol);
-        if (fd < 0) continue;
+        if (fd < 0) {
+            lastErr = errno;
+            continue;
+        }
         if (::connect(fd, a->ai_addr, a->ai_addrlen) == 0 || errno == EINPROGRESS) {
             fd_ = fd;
-            break;
+            int one = 1;
+            ::setsockopt(fd_, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+            return;
         }
+        lastErr = errno;
         ::close(fd);
     }
-    ::freeaddrinfo(res);
-    if (fd_ < 0) pendingError_ = "cannot connect to " + host + ":" + service + ": " + std::strerror(errno);
-    else {
-        int one = 1;
-        ::setsockopt(fd_, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
-    }
+    pendingError_ = "cannot connect to " + target_ + ": " + std::strerror(lastErr);
 }
 
 void Socket::close() {
+    if (lookup_) {
+        std::lock_guard lock(lookup_->mutex);
+        if (lookup_->result) ::freeaddrinfo(lookup_->result);
+        lookup_->result = nullptr;
+        lookup_->abandoned = true;
+    }
+    lookup_.reset();
+    if (addresses_) ::freeaddrinfo(addresses_);
+    addresses_ = next_ = nullptr;
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
     state_ = State::Closed;
@@ -103,6 +147,24 @@ void Socket::pump() {
         keep = std::static_pointer_cast<Socket>(shared_from_this());
     } catch (const std::bad_weak_ptr&) {
     }
+    if (state_ == State::Connecting && lookup_) {
+        addrinfo* res = nullptr;
+        int rc = 0;
+        {
+            std::lock_guard lock(lookup_->mutex);
+            if (!lookup_->done) return;
+            res = lookup_->result;
+            rc = lookup_->rc;
+            lookup_->result = nullptr;
+        }
+        lookup_.reset();
+        if (rc != 0) {
+            pendingError_ = "cannot resolve " + target_ + ": " + ::gai_strerror(rc);
+        } else {
+            addresses_ = next_ = res;
+            tryNextAddress();
+        }
+    }
     if (state_ == State::Connecting) {
         if (!pendingError_.empty()) {
             std::string why = pendingError_;
@@ -115,7 +177,12 @@ void Socket::pump() {
         socklen_t len = sizeof err;
         ::getsockopt(fd_, SOL_SOCKET, SO_ERROR, &err, &len);
         if (err != 0) {
-            fail(std::string("cannot connect: ") + std::strerror(err));
+            // A name may stand for several addresses (IPv6 and IPv4): try on.
+            if (next_) {
+                tryNextAddress();
+                return;
+            }
+            fail("cannot connect to " + target_ + ": " + std::strerror(err));
             return;
         }
         state_ = State::Connected;

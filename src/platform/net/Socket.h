@@ -9,6 +9,8 @@
 
 #include "runtime/Object.h"
 
+struct addrinfo;
+
 namespace platform {
 
 /// A non-blocking TCP client. Nothing happens in the background: `pump`
@@ -29,8 +31,9 @@ public:
     std::vector<std::function<void(size_t received)>> onData;
 
     /// Starts connecting; fails (runtime::Failure) for a port outside 0 to
-    /// 65535. A host that does not resolve reports an I/O error at the next
-    /// pump. A socket already open is closed first; the buffers start empty,
+    /// 65535. A host name is looked up on a helper thread so that a slow name
+    /// server never stalls a frame; one that does not resolve reports an I/O
+    /// error at a later pump. A socket already open is closed first; the buffers start empty,
     /// so write after connecting (the bytes go out once connected).
     void connect(const std::string& host, int port);
     /// Closes without calling onClose; unread and unsent bytes are dropped.
@@ -70,6 +73,9 @@ public:
 
 private:
     enum class State { Closed, Connecting, Connected };
+    struct Lookup;
+    /// Tries the addresses from `next_` on until one starts connecting.
+    void tryNextAddress();
     void need(size_t n) const;
     void fail(const std::string& why);
     void compact();
@@ -77,6 +83,10 @@ private:
     State state_ = State::Closed;
     int fd_ = -1;
     std::string pendingError_;
+    std::shared_ptr<Lookup> lookup_;
+    std::string target_;  // host:port, for messages
+    ::addrinfo* addresses_ = nullptr;  // owned; freed by close
+    ::addrinfo* next_ = nullptr;
     std::vector<uint8_t> in_;
     size_t readAt_ = 0;
     std::vector<uint8_t> out_;

@@ -14,8 +14,22 @@ std::shared_ptr<ComposedType> TdxObject::getTdxType() const {
     throw TdxError("Must override getTdxType in TdxObject subclasses");
 }
 
+namespace {
+
+runtime::Dynamic getData(runtime::Object& self) { return runtime::Dynamic(static_cast<TdxObject&>(self).data); }
+
+// A view reads through its data source at every getter, so only a data
+// source is taken; anything else would leave the view nothing to read.
+void setData(runtime::Object& self, const runtime::Dynamic& value) {
+    auto source = value.objectAs<TdxIO>();
+    if (!source) throw TdxError("The data of a view must be a data source");
+    static_cast<TdxObject&>(self).data = std::move(source);
+}
+
+}  // namespace
+
 RUNTIME_CLASS_TABLE(TdxObject, "tdx.core.TdxObject")
-    RUNTIME_FIELD(data)
+    .field("data", &getData, &setData)
     RUNTIME_FIELD(address)
     RUNTIME_METHOD(getTdx)
     RUNTIME_METHOD(getAddress)

@@ -29,6 +29,18 @@ std::shared_ptr<TdxReader> TdxReader::create(TdxTypedefSetPtr typedefSet, bool r
 TdxReader::TdxReader(TdxTypedefSetPtr set, bool readStored, bool initStrings)
     : typedefSet(std::move(set)), readStoredTypeInformation(readStored), initStringList(initStrings) {}
 
+TdxReader::~TdxReader() { releaseStoredTypes(); }
+
+void TdxReader::releaseStoredTypes() {
+    for (auto& t : typeTable)
+        if (auto* s = dynamic_cast<SubstituteType*>(t.get())) {
+            s->parent.reset();
+            for (auto& f : s->getFields()) f->type.reset();
+        }
+    typeTable.clear();
+    subTypeMap.clear();
+}
+
 void TdxReader::attach(std::vector<std::uint8_t> bytes) {
     bytes_ = std::move(bytes);
     size_ = static_cast<Address>(bytes_.size());
@@ -70,7 +82,7 @@ void TdxReader::readData(std::vector<std::uint8_t> bytes) {
     if (initStringList)
         for (std::int32_t i = 0; i < count; ++i) loadString(i);
 
-    subTypeMap.clear();
+    releaseStoredTypes();
     if (readStoredTypeInformation) {
         readStoredTypes();
     } else {
@@ -187,6 +199,9 @@ void TdxReader::readStoredTypes() {
     auto typeInfo = TdxTypeInfo::create(self);
     auto fieldInfo = TdxFieldInfo::create(self);
     const Address tablePointer = readInt(8);
+    // Without a table there is nothing to build the type table from; reading
+    // "the table" at address 0 would take the header for it.
+    if (tablePointer == 0) throw TdxError("Missing required type information");
     const std::int32_t count = readInt(tablePointer);
     if (count < 0 || (count > 0 && (tablePointer < 0 || tablePointer + kIntSize + kIntSize * count > size_)))
         throw TdxError("Stored type table at address " + std::to_string(tablePointer) + " claims " +

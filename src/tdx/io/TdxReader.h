@@ -26,6 +26,7 @@ class TdxReader : public TdxIO {
     static std::shared_ptr<TdxReader> create(TdxTypedefSetPtr typedefSet, bool readStoredTypeInformation,
                                              bool initStringList);
     TdxReader(TdxTypedefSetPtr typedefSet, bool readStoredTypeInformation, bool initStringList);
+    ~TdxReader() override;
 
     /// Takes the file's bytes, checks the header (version 1, the schema hash)
     /// and prepares the string and type tables; raises on a refused file.
@@ -89,6 +90,9 @@ private:
     void attach(std::vector<std::uint8_t> bytes);
     void detach();
     void readStoredTypes();
+    /// Stored types may name themselves as parent or field type; their links
+    /// are cut when the reader lets them go, so the cycles free.
+    void releaseStoredTypes();
     [[noreturn]] static void refuseWrite();
 
     TdxTypedefSetPtr typedefSet;

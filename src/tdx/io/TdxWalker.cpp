@@ -45,29 +45,31 @@ void TdxWalker::walkDynamic(Address address, int depth) {
 void TdxWalker::walkList(Address listAddress, int depth) {
     enter(depth);
     if (listAddress == 0) return;
-    auto list = TdxDynamicHelper::readList(data, listAddress);
+    TdxTypePtr element = data->readTypecode(listAddress + 4);
+    auto& list = listViews[{depth, element.get()}];
+    if (list) list->setAddress(listAddress);
+    else list = TdxDynamicHelper::readList(data, listAddress);
     ++counts_.lists;
     if (!firstVisit(listAddress, nullptr)) return;
     const std::int32_t n = list->length();
-    if (auto* ints = dynamic_cast<TdxIntList*>(list.get())) {
-        for (std::int32_t i = 0; i < n; ++i) ints->readInt();
-    } else if (auto* floats = dynamic_cast<TdxFloatList*>(list.get())) {
-        for (std::int32_t i = 0; i < n; ++i) floats->readFloat();
-    } else if (auto* bools = dynamic_cast<TdxBoolList*>(list.get())) {
-        for (std::int32_t i = 0; i < n; ++i) bools->readBool();
-    } else if (auto* strings = dynamic_cast<TdxStringList*>(list.get())) {
-        for (std::int32_t i = 0; i < n; ++i) strings->readString();
-    } else if (auto* dynamics = dynamic_cast<TdxDynamicList*>(list.get())) {
-        for (std::int32_t i = 0; i < n; ++i) {
-            const Address at = dynamics->elementAddress;
-            dynamics->elementAddress += dynamics->elementSize;
-            walkDynamic(at, depth + 1);
-        }
+    const TdxTypePtr& type = list->type;
+    Address at = list->elementAddress;
+    const Address step = list->elementSize;
+    if (type == TdxTypes::INTEGER) {
+        for (std::int32_t i = 0; i < n; ++i, at += step) data->readInt(at);
+    } else if (type == TdxTypes::FLOAT) {
+        for (std::int32_t i = 0; i < n; ++i, at += step) data->readFloat(at);
+    } else if (type == TdxTypes::BOOLEAN) {
+        for (std::int32_t i = 0; i < n; ++i, at += step) data->readBool(at);
+    } else if (type == TdxTypes::STRING) {
+        for (std::int32_t i = 0; i < n; ++i, at += step) data->readString(at);
+    } else if (type == TdxTypes::DYNAMIC) {
+        for (std::int32_t i = 0; i < n; ++i, at += step) walkDynamic(at, depth + 1);
     } else if (auto* records = dynamic_cast<TdxList*>(list.get())) {
-        auto type = std::dynamic_pointer_cast<ComposedType>(records->type);
+        auto record = std::dynamic_pointer_cast<ComposedType>(type);
         for (std::int32_t i = 0; i < n; ++i) {
             const TdxObjectPtr& element = records->getNextObject();
-            if (type) walkRecord(element->getAddress(), *type, depth + 1);
+            if (record) walkRecord(element->getAddress(), *record, depth + 1);
         }
     }
     counts_.values += n;

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "tdx/core/ComposedType.h"
+#include "tdx/io/TdxListBase.h"
 #include "tdx/io/TdxIO.h"
 
 namespace tdx {
@@ -48,6 +49,9 @@ private:
     TdxWalkCounts counts_;
     std::unordered_set<std::pair<Address, const void*>, KeyHash> seen;
     std::unordered_map<const ComposedType*, std::vector<TdxFieldPtr>> fieldsByType;
+    // One list view per nesting depth and element type, re-seated for each
+    // list met there, so that a walk makes no view per list.
+    std::unordered_map<std::pair<Address, const void*>, std::shared_ptr<TdxListBase>, KeyHash> listViews;
 };
 
 }  // namespace tdx

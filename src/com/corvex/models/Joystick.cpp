@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "runtime/ClassTable.h"
+#include "runtime/Statics.h"
 
 namespace com::corvex::models {
 
@@ -360,5 +361,7 @@ RUNTIME_CLASS_TABLE(Joystick, "com.corvex.models.Joystick")
     RUNTIME_STATIC_METHOD(isJoystickPressed)
     RUNTIME_STATIC_METHOD(resetStatics)
 RUNTIME_CLASS_TABLE_END(Joystick)
+
+RUNTIME_STATICS_RESET(Joystick, 10)
 
 }  // namespace com::corvex::models

@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <cmath>
 #include <vector>
 
@@ -19,7 +20,8 @@ namespace platform::detail {
 //
 // | mode       | result                                                      |
 // |------------|-------------------------------------------------------------|
-// | NORMAL     | S + D (1 - Sa)  ("over"); LAYER and SHADER draw as NORMAL   |
+// | NORMAL     | S + D (1 - Sa)  ("over"); LAYER and SHADER draw as NORMAL,  |
+// |            | LAYER after drawing its children into a picture of its own  |
 // | ADD        | min(1, S + D) per channel, alpha too (pixman ADD)           |
 // | SUBTRACT   | c = max(0, Dc - Sc), alpha = Da                              |
 // | MULTIPLY   | separable "over" with B = s d                               |
@@ -88,6 +90,11 @@ cairo_matrix_t toCairo(const Matrix& m) {
 Matrix inverse(Matrix m) {
     m.invert();
     return m;
+}
+
+bool invertible(const Matrix& m) {
+    double det = m.a * m.d - m.b * m.c;
+    return det != 0 && std::isfinite(det) && std::isfinite(m.tx) && std::isfinite(m.ty);
 }
 
 cairo_surface_t* imageSurface(const BitmapData& b) {
@@ -183,31 +190,45 @@ private:
     void on(const Graphics::BitmapFill& f) { beginFill(f); }
     void on(const Graphics::GradientFill& f) { beginFill(f); }
     void on(const Graphics::EndFill&) { flush(); fill_ = std::monostate{}; }
+    static bool ok(std::initializer_list<double> v) {
+        for (double d : v)
+            if (!std::isfinite(d)) return false;
+        return true;
+    }
+
+    // Commands with coordinates that are not finite are left out: cairo
+    // would stop drawing altogether.
     void on(const Graphics::MoveTo& c) {
+        if (!ok({c.x, c.y})) return;
         add({PathOp::MOVE, c.x, c.y});
         penX_ = c.x; penY_ = c.y;
     }
     void on(const Graphics::LineTo& c) {
+        if (!ok({c.x, c.y})) return;
         add({PathOp::LINE, c.x, c.y});
         penX_ = c.x; penY_ = c.y;
     }
     void on(const Graphics::CurveTo& c) {
+        if (!ok({c.cx, c.cy, c.x, c.y})) return;
         double x0 = penX_, y0 = penY_;
         add({PathOp::CURVE, x0 + 2.0 / 3 * (c.cx - x0), y0 + 2.0 / 3 * (c.cy - y0), c.x + 2.0 / 3 * (c.cx - c.x),
              c.y + 2.0 / 3 * (c.cy - c.y), c.x, c.y});
         penX_ = c.x; penY_ = c.y;
     }
     void on(const Graphics::Rect& r) {
+        if (!ok({r.x, r.y, r.w, r.h})) return;
         Path p;
         roundRectPath(p, r.x, r.y, r.w, r.h, 0, 0);
         addShape(p, r.x, r.y);
     }
     void on(const Graphics::RoundRect& r) {
+        if (!ok({r.x, r.y, r.w, r.h, r.ew, r.eh})) return;
         Path p;
         roundRectPath(p, r.x, r.y, r.w, r.h, r.ew, r.eh);
         addShape(p, r.x, r.y);
     }
     void on(const Graphics::Ellipse& e) {
+        if (!ok({e.x, e.y, e.w, e.h})) return;
         Path p;
         ellipsePath(p, e.x + e.w / 2, e.y + e.h / 2, e.w / 2, e.h / 2);
         addShape(p, e.x + e.w, e.y + e.h / 2);
@@ -252,7 +273,8 @@ private:
             setColor(s->color, s->alpha);
             cairo_fill(cr_);
         } else if (auto* b = std::get_if<Graphics::BitmapFill>(&fill_)) {
-            if (b->bitmap && b->bitmap->readable() && b->bitmap->width() > 0 && b->bitmap->height() > 0) {
+            if (b->bitmap && b->bitmap->readable() && b->bitmap->width() > 0 && b->bitmap->height() > 0 &&
+                invertible(b->matrix)) {
                 cairo_surface_t* surf = imageSurface(*b->bitmap);
                 cairo_pattern_t* pat = cairo_pattern_create_for_surface(surf);
                 cairo_matrix_t pm = toCairo(inverse(b->matrix));
@@ -269,7 +291,7 @@ private:
                 cairo_pattern_destroy(pat);
                 cairo_surface_destroy(surf);
             }
-        } else if (auto* gr = std::get_if<Graphics::GradientFill>(&fill_)) {
+        } else if (auto* gr = std::get_if<Graphics::GradientFill>(&fill_); gr && invertible(gr->matrix)) {
             cairo_pattern_t* pat = gr->type == Graphics::GradientType::LINEAR
                                        ? cairo_pattern_create_linear(-819.2, 0, 819.2, 0)
                                        : cairo_pattern_create_radial(0, 0, 0, 0, 0, 819.2);
@@ -334,11 +356,6 @@ private:
     double penX_ = 0, penY_ = 0;
 };
 
-bool invertible(const Matrix& m) {
-    double det = m.a * m.d - m.b * m.c;
-    return det != 0 && std::isfinite(det) && std::isfinite(m.tx) && std::isfinite(m.ty);
-}
-
 }  // namespace
 
 struct Renderer::Impl {
@@ -397,6 +414,9 @@ void Renderer::clipCanvas(const Rectangle& r) {
 
 void Renderer::drawImage(const BitmapData& b, const Matrix& m, double alpha, bool smooth, const Rectangle* src) {
     if (!b.readable() || b.width() <= 0 || b.height() <= 0 || !(alpha > 0) || !invertible(m)) return;
+    if (src && !(std::isfinite(src->x) && std::isfinite(src->y) && std::isfinite(src->width) &&
+                 std::isfinite(src->height)))
+        return;
     cairo_t* cr = d_->cr;
     cairo_surface_t* surf = imageSurface(b);
     cairo_save(cr);
@@ -422,12 +442,17 @@ void Renderer::drawImage(const BitmapData& b, const Matrix& m, double alpha, boo
 // The raster of a Graphics as last drawn: reused while the commands, the
 // bitmaps they fill with, the linear part of the matrix, the sub-pixel
 // offset and the alpha stay the same (a shape that only moves by whole
-// pixels is not rasterised again). Built on the second draw of the same
-// commands, so drawings that change every frame don't pay for it.
+// pixels is not rasterised again). Built on the second draw in a row with
+// the same key, so drawings that change every frame don't pay for it.
 struct GraphicsCache {
-    uint64_t version = 0, seenVersion = ~0ull;
-    std::vector<uint64_t> bitmaps;
-    double a = 0, b = 0, c = 0, d = 0, fx = 0, fy = 0, alpha = -1;
+    struct Key {
+        uint64_t version = ~0ull;
+        std::vector<uint64_t> bitmaps;
+        double a = 0, b = 0, c = 0, d = 0, fx = 0, fy = 0, alpha = -1;
+        bool operator==(const Key&) const = default;
+    };
+    Key key;      // of the raster in px
+    Key pending;  // of the last draw that was not cached
     int ox = 0, oy = 0, w = 0, h = 0;
     std::vector<uint32_t> px;
     bool valid = false;
@@ -453,13 +478,11 @@ void Renderer::drawGraphics(const Graphics& g, const Matrix& m, double alpha) {
     if (!slot) slot = std::make_shared<GraphicsCache>();
     GraphicsCache& c = *slot;
     double ix = std::floor(m.tx), iy = std::floor(m.ty), fx = m.tx - ix, fy = m.ty - iy;
-    auto versions = bitmapVersions(g);
-    bool same = c.valid && c.version == g.version() && c.bitmaps == versions && c.a == m.a && c.b == m.b &&
-                c.c == m.c && c.d == m.d && c.fx == fx && c.fy == fy && c.alpha == alpha;
-    if (!same) {
+    GraphicsCache::Key key{g.version(), bitmapVersions(g), m.a, m.b, m.c, m.d, fx, fy, alpha};
+    if (!(c.valid && c.key == key)) {
         c.valid = false;
-        bool repeat = c.seenVersion == g.version();
-        c.seenVersion = g.version();
+        bool repeat = c.pending == key;
+        c.pending = key;
         Rectangle bounds = Matrix(m.a, m.b, m.c, m.d, fx, fy).transformRect(g.bounds());
         // Anti-aliasing reaches one pixel beyond the geometry.
         bounds.inflate(1, 1);
@@ -479,9 +502,7 @@ void Renderer::drawGraphics(const Graphics& g, const Matrix& m, double alpha) {
             Renderer sub(c.px.data(), c.w, c.h);
             GraphicsPlayer(sub.d_->cr, Matrix(m.a, m.b, m.c, m.d, fx - c.ox, fy - c.oy), alpha, false).play(g);
         }
-        c.version = g.version();
-        c.bitmaps = std::move(versions);
-        c.a = m.a; c.b = m.b; c.c = m.c; c.d = m.d; c.fx = fx; c.fy = fy; c.alpha = alpha;
+        c.key = std::move(key);
         c.valid = true;
     }
     cairo_t* cr = d_->cr;
@@ -546,7 +567,10 @@ void Renderer::drawDirect(const DisplayObject& o, const Matrix& m, const ColorTr
 void Renderer::renderNode(const DisplayObject& o, const Matrix& m, const ColorTransform& ct, BlendMode mode, bool root) {
     if (!root && (!o.visible() || o.isMask())) return;
     if (!(ct.alphaMultiplier > 0) && ct.alphaOffset <= 0) return;
-    bool needLayer = !isNormal(mode) || !o.filters().empty() || o.mask() || !ct.isAlphaOnly();
+    // LAYER isolates the object's children, so that their ALPHA and ERASE
+    // act on the object's own picture instead of on what lies below it.
+    bool needLayer = !isNormal(mode) || mode == BlendMode::LAYER || !o.filters().empty() || o.mask() ||
+                     !ct.isAlphaOnly();
     if (!needLayer) {
         drawDirect(o, m, ct);
         return;
@@ -581,14 +605,22 @@ void Renderer::renderNode(const DisplayObject& o, const Matrix& m, const ColorTr
         for (size_t i = 0; i < layer.size(); ++i) layer[i] = premultiply(straight[i]);
     }
     if (auto& mask = o.mask()) {
+        // A mask that contains the object it masks would draw itself forever;
+        // inside its own drawing it covers nothing.
+        static thread_local std::vector<const DisplayObject*> masksInUse;
+        bool reentered = std::find(masksInUse.begin(), masksInUse.end(), mask.get()) != masksInUse.end();
         std::vector<uint32_t> cover(layer.size(), 0);
-        {
+        if (!reentered) {
+            masksInUse.push_back(mask.get());
             Renderer mr(cover.data(), lw, lh);
             // The mask sits where it is in the tree; place it relative to the draw root.
             Matrix toCanvas = d_->rootToCanvas * shift;
             Matrix maskM = d_->root ? mask->concatenatedMatrix() * inverse(d_->root->concatenatedMatrix()) * toCanvas
                                     : mask->concatenatedMatrix() * toCanvas;
+            mr.d_->root = d_->root;
+            mr.d_->rootToCanvas = toCanvas;
             mr.drawDirect(*mask, maskM, ColorTransform());
+            masksInUse.pop_back();
         }
         for (size_t i = 0; i < layer.size(); ++i) {
             uint32_t a = cover[i] >> 24, p = layer[i];

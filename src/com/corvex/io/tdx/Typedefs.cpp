@@ -1,6 +1,7 @@
 #include "com/corvex/io/tdx/Typedefs.h"
 
 #include "EngineAll.h"
+#include "runtime/ClassTable.h"
 
 namespace com::corvex::io::tdx {
 
@@ -21,5 +22,19 @@ void Typedefs::addTypes() {
 #include "EngineRecordList.inc"
 #undef TDX_RECORD_CLASS
 }
+
+namespace {
+
+runtime::Dynamic getInstance() { return runtime::Dynamic(Typedefs::get()); }
+
+}  // namespace
+
+RUNTIME_CLASS_TABLE(Typedefs, "com.corvex.io.tdx.Typedefs")
+    RUNTIME_METHOD(addTypes)
+    RUNTIME_METHOD(getHash)
+    RUNTIME_STATIC_METHOD(get)
+    // Read-only: every reader and every record type rely on the one registry.
+    .staticField("instance", &getInstance, nullptr)
+RUNTIME_CLASS_TABLE_END(Typedefs)
 
 }  // namespace com::corvex::io::tdx

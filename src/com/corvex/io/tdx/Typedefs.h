@@ -10,7 +10,7 @@ namespace com::corvex::io::tdx {
 /// The engine's data schema: the 55 types its data files may hold, each
 /// typecode being the type's index, and the schema hash every file carries.
 class Typedefs : public ::tdx::TdxTypedefSet {
-public:
+    RUNTIME_CLASS(Typedefs, ::tdx::TdxTypedefSet)
     static constexpr std::int32_t HASH = 1466594936;  // 0x576A7678
 
     /// The one registry of the process, built on the first call.

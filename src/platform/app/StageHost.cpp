@@ -1,0 +1,55 @@
+#include "platform/app/StageHost.h"
+
+#include <stdexcept>
+
+#include "platform/display/BitmapData.h"
+#include "platform/display/Stage.h"
+
+namespace platform {
+
+namespace {
+
+// Tells the stage the size of the screen it would fill in full-screen
+// display, for stages that keep it.
+template <class S>
+void reportScreenSize(S& stage, const Window& window) {
+    if constexpr (requires { stage.setFullScreenSize(1, 1); })
+        stage.setFullScreenSize(window.displayWidth(), window.displayHeight());
+}
+
+}  // namespace
+
+StageHost::StageHost(Application& application, std::shared_ptr<Stage> stage)
+    : application_(application), stage_(std::move(stage)) {
+    if (!stage_) throw std::invalid_argument("StageHost needs a stage");
+    stage_->setFrameRate(application_.frameRate());
+    stage_->onDisplayStateRequest = [this](StageDisplayState state) {
+        application_.window().setFullScreen(state != StageDisplayState::NORMAL);
+    };
+    reportScreenSize(*stage_, application_.window());
+    application_.setInputHandler([this](const InputEvent& event) {
+        if (const auto* w = std::get_if<WindowInput>(&event); w && w->kind == WindowInput::Resize)
+            reportScreenSize(*stage_, application_.window());
+        stage_->dispatchInput(event);
+    });
+    application_.setFrameHandler([this] { runFrame(); });
+}
+
+StageHost::~StageHost() {
+    application_.setInputHandler(nullptr);
+    application_.setFrameHandler(nullptr);
+    stage_->onDisplayStateRequest = nullptr;
+}
+
+void StageHost::runFrame() {
+    application_.setFrameRate(stage_->frameRate());
+    stage_->dispatchFrame();
+    const int w = stage_->stageWidth(), h = stage_->stageHeight();
+    if (w <= 0 || h <= 0) return;
+    if (!frame_ || frame_->width() != w || frame_->height() != h)
+        frame_ = std::make_shared<BitmapData>(w, h, false, 0xFFFFFFFF);
+    stage_->render(*frame_);
+    application_.present(PixelView{frame_->data(), w, h, w * 4});
+}
+
+}  // namespace platform
