@@ -6,8 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "com/corvex/utils/ColorMatrix.h"
+#include "com/corvex/utils/PolyDecompBayazit.h"
+#include "runtime/ClassRegistry.h"
+#include "runtime/Function.h"
 
 using namespace com::corvex::utils;
+using runtime::Dynamic;
 
 namespace {
 
@@ -210,4 +214,31 @@ TEST(UtilsColorMatrix, ColourDeficiency) {
     EXPECT_EQ(toString(ColorDeficiencyTypes::Tritanomaly), "ColorDeficiencyTypes.Tritanomaly");
     EXPECT_EQ(colorDeficiencyByName("Achromatomaly"), ColorDeficiencyTypes::Achromatomaly);
     EXPECT_FALSE(colorDeficiencyByName("achromatomaly"));
+}
+
+TEST(UtilsColorMatrix, ReachedByName) {
+    auto m = std::make_shared<ColorMatrix>();
+    runtime::Dynamic chained = m->getField("adjustBrightness").call({0.5});
+    EXPECT_EQ(chained.objectAs<ColorMatrix>(), m);  // operations chain
+    EXPECT_EQ(m->getField("m15").toFloat(), 127.5);
+    m->setField("m15", 3.0);
+    EXPECT_EQ(m->at(1, 5), 3.0);
+    m->getField("threshold").call({128});  // factor left out: 256
+    EXPECT_DOUBLE_EQ(m->at(1, 5), -256 * 128.0);
+    auto list = runtime::Dynamic::newList({255, 0, 0, 255});
+    auto ach = std::make_shared<ColorMatrix>();
+    ach->applyColorDeficiency(ColorDeficiencyTypes::Achromatopsia);
+    ach->getField("transformVector").call({list});
+    EXPECT_NEAR(list.list()->at(0).toFloat(), 76.245, 1e-9);
+    const runtime::ClassInfo* pd = runtime::classes::find("com.corvex.utils.PolyDecompBayazit");
+    ASSERT_TRUE(pd);
+    auto pts = runtime::Dynamic::newList({Dynamic(std::make_shared<Point>(0, 0)), Dynamic(std::make_shared<Point>(4, 0)),
+                                          Dynamic(std::make_shared<Point>(4, 4))});
+    auto d = pd->getStaticByName("create").second.call({pts});
+    int pieces = 0;
+    d.object()->getField("decompose").call({runtime::makeFunction([&](const runtime::List&) { ++pieces; })});
+    EXPECT_EQ(pieces, 1);
+    const runtime::ClassInfo* rgb = runtime::classes::find("com.corvex.utils.RGB");
+    ASSERT_TRUE(rgb);
+    EXPECT_EQ(rgb->getStaticByName("setRGBi").second.call({1, 2, 3}), Dynamic(0x010203));
 }

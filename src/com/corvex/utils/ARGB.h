@@ -9,7 +9,7 @@ namespace com::corvex::utils {
 
 /// A colour with opacity as four channel fractions; new ones are transparent black.
 class ARGB : public runtime::Object {
-public:
+    RUNTIME_CLASS(ARGB, runtime::Object)
     double a = 0, r = 0, g = 0, b = 0;
 
     static constexpr int32_t BLACK = static_cast<int32_t>(0xFF000000u);

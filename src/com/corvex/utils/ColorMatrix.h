@@ -8,6 +8,7 @@
 #include "com/corvex/utils/ARGB.h"
 #include "com/corvex/utils/ColorDeficiencyTypes.h"
 #include "platform/display/ColorMatrixFilter.h"
+#include "runtime/Class.h"
 #include "runtime/Object.h"
 
 namespace com::corvex::utils {
@@ -16,7 +17,7 @@ namespace com::corvex::utils {
 /// Row i makes output channel i (R, G, B, A) from the input channels
 /// (columns 1-4) plus an offset in 0..255 units (column 5).
 class ColorMatrix : public runtime::Object {
-public:
+    RUNTIME_CLASS(ColorMatrix, runtime::Object)
     using Row = std::array<double, 5>;
     using Matrix = std::array<Row, 4>;
 

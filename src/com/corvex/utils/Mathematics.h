@@ -3,11 +3,15 @@
 #include <cstdint>
 
 #include "com/corvex/utils/ToInt32.h"
+#include "runtime/Class.h"
 
 namespace com::corvex::utils {
 
 /// The clamping and rounding that the colour classes use.
-struct Mathematics {
+class Mathematics : public runtime::Object {
+    RUNTIME_CLASS(Mathematics, runtime::Object)
+    Mathematics() = delete;
+
     /// min when value < min, else max when value > max, else value.
     static int32_t clamp(int32_t value, int32_t min, int32_t max) {
         if (value < min) return min;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "com/corvex/utils/GeomPoint.h"
+#include "runtime/Class.h"
 #include "runtime/Object.h"
 
 namespace com::corvex::utils {
@@ -14,7 +15,7 @@ namespace com::corvex::utils {
 /// straight run, orientation); the caller's list is never changed and the
 /// points are shared, not copied.
 class PolyDecompBayazit : public runtime::Object {
-public:
+    RUNTIME_CLASS(PolyDecompBayazit, runtime::Object)
     using Piece = std::shared_ptr<PolyDecompBayazit>;
     using Callback = std::function<void(const Piece&)>;
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "com/corvex/utils/Mathematics.h"
+#include "runtime/Class.h"
 #include "runtime/Object.h"
 
 namespace com::corvex::utils {
@@ -21,7 +22,7 @@ inline int32_t shl(int32_t v, int s) {
 
 /// A colour as three channel fractions (0 none, 1 full); nothing keeps them in range.
 class RGB : public runtime::Object {
-public:
+    RUNTIME_CLASS(RGB, runtime::Object)
     double r = 0, g = 0, b = 0;
 
     static constexpr int32_t BLACK = 0x000000;
