@@ -266,3 +266,18 @@ TEST(UtilsHelpers, ReachedByNameWithDefaults) {
     EXPECT_EQ(u->getStaticByName("volume").second, Dynamic(0.0));
     Utils::set_volume(1);
 }
+
+TEST(UtilsSave, ConfigBitmapArrivesAsADisplayBitmap) {
+    auto dir = tempDir();
+    auto png = (dir / "cfg.png").string();
+    Utils::saveImage(platform::Image(3, 2, 0xFF112233u), png);
+    std::shared_ptr<platform::Bitmap> got;
+    Utils::getConfigBitmap(png, [&](const std::shared_ptr<platform::Bitmap>& b) { got = b; });
+    ASSERT_TRUE(got);
+    ASSERT_TRUE(got->bitmapData());
+    EXPECT_EQ(got->bitmapData()->width(), 3);
+    bool called = false;
+    Utils::getConfigBitmap((dir / "none.png").string(), [&](const std::shared_ptr<platform::Bitmap>&) { called = true; });
+    EXPECT_FALSE(called);
+    std::filesystem::remove_all(dir);
+}

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "com/corvex/Config.h"
 #include "com/corvex/utils/Assets.h"
 #include "com/corvex/utils/ToolsetInterface.h"
 #include "runtime/Failure.h"
@@ -443,4 +444,26 @@ TEST_F(ToolsetLinkTest, ScriptImageTraceSendsOnePngPacket) {
     ASSERT_TRUE(decoded);
     EXPECT_EQ(decoded->width, 2);
     EXPECT_EQ(decoded->at(1, 0), 0xFF00FF00u);
+}
+
+TEST_F(ToolsetLinkTest, SettingsComeFromTheConfiguration) {
+    com::corvex::Config::resetForTests();
+    com::corvex::Config::toolsetInterfacePort = -1;
+    com::corvex::Config::toolsetInterfaceHost = std::string("tool.local");
+    com::corvex::Config::buildConfig = com::corvex::Config::Json{{"id", 3}};
+    ToolsetInterface::createFromConfig();
+    EXPECT_EQ(ToolsetInterface::settings.port, -1);
+    EXPECT_EQ(ToolsetInterface::settings.host, std::optional<std::string>("tool.local"));
+    ASSERT_TRUE(ToolsetInterface::settings.buildConfig);
+    EXPECT_EQ(ToolsetInterface::settings.buildConfig->dump(), "{\"id\":3}");
+    EXPECT_TRUE(ToolsetInterface::ready);
+    // A replaced first scene before ready lands in the configuration.
+    ToolsetInterface::ready = false;
+    ToolsetInterface::instance->packetReady({{"Content-Type", "Command"}, {"Command-Action", "Load Scene"}, {"Scene-ID", "x"}},
+                                            std::make_shared<std::vector<uint8_t>>());
+    EXPECT_EQ(com::corvex::Config::initSceneID, 0);  // not a number: 0
+    ToolsetInterface::instance->packetReady({{"Content-Type", "Command"}, {"Command-Action", "Load Scene"}, {"Scene-ID", "7"}},
+                                            std::make_shared<std::vector<uint8_t>>());
+    EXPECT_EQ(com::corvex::Config::initSceneID, 7);
+    com::corvex::Config::resetForTests();
 }

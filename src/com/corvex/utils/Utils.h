@@ -10,6 +10,8 @@
 #include "com/corvex/utils/GeomPoint.h"
 #include "platform/assets/AssetLibrary.h"
 #include "platform/audio/SoundTransform.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Matrix.h"
 #include "platform/display/Rectangle.h"
@@ -160,6 +162,10 @@ class Utils : public runtime::Object {
     static platform::BytesPtr getConfigBytes(const std::string& path) { return loadBytes(path); }
     /// The image file decoded; null when it cannot be read or decoded.
     static platform::ImagePtr loadBitmapData(const std::string& path);
+    /// Loads the image file and hands `onLoaded` a new display bitmap showing
+    /// it (default snapping, no smoothing); nothing when it cannot be read.
+    static void getConfigBitmap(const std::string& path,
+                                const std::function<void(const std::shared_ptr<platform::Bitmap>&)>& onLoaded);
     /// Writes the picture as a PNG file, replacing it whole (the previous file
     /// stays when writing fails); fails (runtime::Failure) when it cannot.
     static void saveImage(const platform::Image& image, const std::string& fileName);

@@ -66,6 +66,14 @@ platform::ImagePtr Utils::loadBitmapData(const std::string& path) {
     return std::make_shared<platform::Image>(std::move(*img));
 }
 
+void Utils::getConfigBitmap(const std::string& path,
+                            const std::function<void(const std::shared_ptr<platform::Bitmap>&)>& onLoaded) {
+    auto image = loadBitmapData(path);
+    if (!image || !onLoaded) return;
+    auto data = std::make_shared<platform::BitmapData>(std::move(*image));
+    onLoaded(std::make_shared<platform::Bitmap>(data, platform::Bitmap::PixelSnapping::AUTO, false));
+}
+
 void Utils::saveImage(const platform::Image& image, const std::string& fileName) {
     std::string error;
     auto png = platform::encodePng(image, &error);
