@@ -8,7 +8,6 @@
 namespace com::corvex::utils {
 
 HscriptRunner::HscriptRunner() {
-    std::weak_ptr<script::ScriptInterp> weak = interp;
     interp->variables["imageTrace"] = runtime::makeFunction(
         [](const runtime::List& args) {
             // The interpreter's position names no class and no method; line 0.
