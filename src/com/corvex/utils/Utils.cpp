@@ -128,6 +128,8 @@ platform::SoundTransform Utils::_soundTransform{1.0, 0.0};
 PointPtr Utils::camera = std::make_shared<Point>(), Utils::point = std::make_shared<Point>(),
          Utils::point2 = std::make_shared<Point>(), Utils::zero = std::make_shared<Point>();
 runtime::TextMapPtr Utils::_bitmap = std::make_shared<runtime::TextMap>();
+std::shared_ptr<platform::Rectangle> Utils::bounds;
+std::shared_ptr<platform::DisplayObjectContainer> Utils::stage;
 std::shared_ptr<platform::Rectangle> Utils::rect = std::make_shared<platform::Rectangle>();
 std::shared_ptr<platform::Matrix> Utils::matrix = std::make_shared<platform::Matrix>();
 std::shared_ptr<platform::Sprite> Utils::sprite = std::make_shared<platform::Sprite>();
@@ -307,6 +309,8 @@ void Utils::resetStatics() {
     point2 = std::make_shared<Point>();
     zero = std::make_shared<Point>();
     _bitmap = std::make_shared<runtime::TextMap>();
+    bounds.reset();
+    stage.reset();
     rect = std::make_shared<platform::Rectangle>();
     matrix = std::make_shared<platform::Matrix>();
     sprite = std::make_shared<platform::Sprite>();

@@ -178,6 +178,9 @@ class Utils : public runtime::Object {
     /// Shared scratch points; other parts keep references to them.
     static PointPtr camera, point, point2, zero;
     static runtime::TextMapPtr _bitmap;
+    /// Nothing in the engine sets these; behaviours may.
+    static std::shared_ptr<platform::Rectangle> bounds;
+    static std::shared_ptr<platform::DisplayObjectContainer> stage;
     /// Shared scratch rectangle, matrix and sprite.
     static std::shared_ptr<platform::Rectangle> rect;
     static std::shared_ptr<platform::Matrix> matrix;
