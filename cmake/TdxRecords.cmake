@@ -42,8 +42,3 @@ if(TARGET tdx_tests)
   target_sources(tdx_tests PRIVATE ${PROJECT_SOURCE_DIR}/fuzz/TdxFuzzEntry.cpp)
   target_include_directories(tdx_tests PRIVATE ${PROJECT_SOURCE_DIR}/fuzz)
 endif()
-if(TARGET tdx_tests)
-  # brenic_link_layers hands the test binary the objects of every layer
-  # defined before tdx, the platform's among them, so it needs their libraries.
-  target_link_libraries(tdx_tests PRIVATE platform)
-endif()

@@ -1,12 +1,14 @@
 #include "app/Game.h"
 
 #include <cstdio>
+#include <string>
 
 #include "app/GameWindow.h"
 #include "platform/app/Application.h"
 #include "platform/app/Backend.h"
 #include "platform/app/PngFile.h"
 #include "platform/app/StageHost.h"
+#include "platform/audio/Audio.h"
 #include "platform/display/Stage.h"
 
 namespace app {
@@ -17,6 +19,13 @@ int runGame(const GameOptions& options) {
         settings, options.headless ? platform::BackendChoice::Headless : platform::BackendChoice::Automatic);
     if (!opened.note.empty()) std::printf("%s\n", opened.note.c_str());
     const bool headless = opened.window->headless();
+
+    // A window gets the sound card; headless runs, and a machine without
+    // one, keep the null device, which still keeps time.
+    if (!headless) {
+        std::string error;
+        if (!platform::Audio::get().openSdl(&error)) std::printf("No sound: %s\n", error.c_str());
+    }
 
     platform::Application application(std::move(opened.window), nullptr, settings.frameRate);
     platform::StageHost host(application, std::make_shared<platform::Stage>(application.window().width(),

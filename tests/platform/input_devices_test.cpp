@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <SDL.h>
+
 #include "platform/input/Cursor.h"
 #include "platform/input/DeviceSupport.h"
 #include "platform/input/InputQueue.h"

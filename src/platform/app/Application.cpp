@@ -4,6 +4,9 @@
 #include <limits>
 #include <stdexcept>
 
+#include "platform/audio/Audio.h"
+#include "platform/net/Socket.h"
+
 namespace platform {
 
 namespace {
@@ -75,6 +78,10 @@ int Application::run(long maxFrames) {
         window_->pollEvents(deliver);
         for (const InputEvent& event : input_.drain()) deliver(event);
         if (exiting_) break;
+        // Sockets, then sound completions, reach their listeners here on the
+        // main thread, between frames.
+        pumpSockets();
+        Audio::get().frame(clock_->now());
         if (frameHandler_) frameHandler_();
         window_->swap();
         ++frames_;

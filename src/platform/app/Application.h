@@ -11,7 +11,8 @@
 namespace platform {
 
 /// The application and its frame loop. Each frame: the window's events, then
-/// the events queued in input(), go to the input handler, the frame handler runs (the per-frame event, where the
+/// the events queued in input(), go to the input handler; sockets and sound
+/// completions are delivered; the frame handler runs (the per-frame event, where the
 /// game updates and draws and hands its picture to present()), the window
 /// shows the frame, and the loop waits for the next frame time.
 ///

@@ -1,5 +1,7 @@
 #include "platform/input/Joysticks.h"
 
+#include <SDL.h>
+
 namespace platform {
 namespace {
 

@@ -6,9 +6,12 @@
 #include <string>
 #include <vector>
 
-#include <SDL.h>
 
 #include "runtime/Object.h"
+
+// SDL's types, declared here so that users of this header need no SDL headers.
+union SDL_Event;
+struct _SDL_Joystick;
 
 namespace platform {
 
@@ -82,7 +85,7 @@ public:
 
 private:
     std::map<int, JoystickPtr> devices_;
-    std::map<int, SDL_Joystick*> sdlHandles_;
+    std::map<int, _SDL_Joystick*> sdlHandles_;
 };
 
 }  // namespace platform
