@@ -15,14 +15,14 @@ using runtime::Dynamic;
 
 namespace {
 
-struct Golden {
+struct MatrixGolden {
     const char* op;
     double arg;
     int in[4];
     int out[4];
 };
 
-const Golden GOLDEN[] = {
+const MatrixGolden MATRIX_GOLDEN[] = {
 #include "golden/utils_colormatrix_golden.inc"
 };
 
@@ -53,7 +53,7 @@ void expectRows(const ColorMatrix& m, const std::vector<std::vector<double>>& ro
 // one unit (the engine's luminance weights differ from the W3C ones in the
 // fourth decimal).
 TEST(UtilsColorMatrix, MatchesImageMagickWithin1Unit) {
-    for (const Golden& g : GOLDEN) {
+    for (const MatrixGolden& g : MATRIX_GOLDEN) {
         ColorMatrix m = build(g.op, g.arg);
         std::vector<double> v = {double(g.in[0]), double(g.in[1]), double(g.in[2]), double(g.in[3])};
         m.transformVector(v);

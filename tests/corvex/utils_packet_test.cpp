@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "utils_packet_helpers.h"
 #include "com/corvex/utils/ToolsetPacket.h"
 
 using namespace com::corvex::utils;
@@ -29,11 +30,6 @@ public:
         readAt += len;
     }
 };
-
-std::vector<uint8_t> makePacket(const PacketHeader& h, const std::string& body) {
-    auto block = packet::generateHeader(h, body.size());
-    return packet::create(block, reinterpret_cast<const uint8_t*>(body.data()), body.size());
-}
 
 std::vector<uint8_t> rawPacket(const std::string& headerBlock, const std::string& body) {
     std::vector<uint8_t> block(headerBlock.begin(), headerBlock.end());

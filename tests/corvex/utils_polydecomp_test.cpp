@@ -17,7 +17,7 @@ struct GoldenCase {
     std::vector<std::vector<double>> pieces;
 };
 
-const GoldenCase GOLDEN[] = {
+const GoldenCase DECOMP_GOLDEN[] = {
 #include "golden/utils_polydecomp_golden.inc"
 };
 
@@ -109,7 +109,7 @@ bool convex(const Coords& c) {
 // convex, the areas adding up to the outline's.
 TEST(UtilsPolyDecomp, MatchesReferenceOnRandomSimplePolygons) {
     int matched = 0, refIncomplete = 0;
-    for (const GoldenCase& g : GOLDEN) {
+    for (const GoldenCase& g : DECOMP_GOLDEN) {
         Coords outline = fromFlat(g.outline);
         auto pieces = decompose(outline);
         double total = 0;
@@ -136,11 +136,11 @@ TEST(UtilsPolyDecomp, MatchesReferenceOnRandomSimplePolygons) {
         std::sort(ref.begin(), ref.end());
         bool same = ours.size() == ref.size();
         for (std::size_t i = 0; same && i < ours.size(); ++i) same = sameCoords(ours[i], ref[i]);
-        EXPECT_TRUE(same) << "outline " << (&g - GOLDEN);
+        EXPECT_TRUE(same) << "outline " << (&g - DECOMP_GOLDEN);
         matched += same;
     }
     EXPECT_LE(refIncomplete, 3);
-    EXPECT_EQ(matched + refIncomplete, static_cast<int>(std::size(GOLDEN)));
+    EXPECT_EQ(matched + refIncomplete, static_cast<int>(std::size(DECOMP_GOLDEN)));
 }
 
 TEST(UtilsPolyDecomp, CleanUpAndOrientation) {

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "utils_packet_helpers.h"
 #include "com/corvex/Config.h"
 #include "com/corvex/utils/Assets.h"
 #include "com/corvex/utils/ToolsetInterface.h"
@@ -24,11 +25,6 @@ using runtime::Dynamic;
 using namespace std::chrono_literals;
 
 namespace {
-
-std::vector<uint8_t> makePacket(const PacketHeader& h, const std::string& body) {
-    auto block = packet::generateHeader(h, body.size());
-    return packet::create(block, reinterpret_cast<const uint8_t*>(body.data()), body.size());
-}
 
 // A fake game-creation tool on 127.0.0.1: accepts one game, runs a script of
 // its own in a thread and records what the game sent. Every blocking call

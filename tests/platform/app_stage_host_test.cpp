@@ -13,13 +13,13 @@ using namespace platform;
 
 namespace {
 
-struct Fixture {
+struct StageHostFixture {
     HeadlessWindow* window;
     std::unique_ptr<Application> app;
     std::shared_ptr<Stage> stage;
     std::unique_ptr<StageHost> host;
 
-    Fixture() {
+    StageHostFixture() {
         WindowSettings s;
         s.width = 40;
         s.height = 30;
@@ -35,7 +35,7 @@ struct Fixture {
 }  // namespace
 
 TEST(StageHost, EachFrameDispatchesTheFrameEventAndShowsTheStage) {
-    Fixture f;
+    StageHostFixture f;
     auto shape = std::make_shared<Shape>();
     shape->graphics()->beginFill(0xFF0000);
     shape->graphics()->drawRect(10, 5, 8, 6);
@@ -61,7 +61,7 @@ TEST(StageHost, EachFrameDispatchesTheFrameEventAndShowsTheStage) {
 }
 
 TEST(StageHost, TheStageFollowsTheWindowAndDrivesItsFullScreenAndRate) {
-    Fixture f;
+    StageHostFixture f;
     int resizes = 0;
     f.stage->addEventListener(Event::RESIZE, [&](Event&) { ++resizes; });
     f.stage->setColor(0x00FF00);
@@ -94,7 +94,7 @@ TEST(StageHost, TheStageFollowsTheWindowAndDrivesItsFullScreenAndRate) {
 }
 
 TEST(StageHost, CloseReachesTheStageAndEndsTheLoop) {
-    Fixture f;
+    StageHostFixture f;
     int closes = 0;
     f.stage->addEventListener(Event::CLOSE, [&](Event&) { ++closes; });
     f.window->queueEvent(WindowInput{WindowInput::Close, 0, 0});

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "TdxTestFailure.h"
 #include "TdxWriter.h"
 #include "com/corvex/io/tdx/TdxBackground.h"
 #include "com/corvex/io/tdx/TdxMusic.h"
@@ -44,15 +45,6 @@ Fixture fixture() {
     return f;
 }
 
-std::string failure(const std::function<void()>& fn) {
-    try {
-        fn();
-    } catch (const runtime::Failure& e) {
-        return e.text();
-    }
-    return "(no failure)";
-}
-
 }  // namespace
 
 TEST(TdxMembersByName, ViewsAnswerTheirMembersAndTheirParentsMembers) {
@@ -67,9 +59,9 @@ TEST(TdxMembersByName, ViewsAnswerTheirMembersAndTheirParentsMembers) {
     EXPECT_TRUE(music->getFieldByName("data").objectAs<tdx::TdxReader>());
     EXPECT_TRUE(music->getFieldByName("getTdxType").call().objectAs<tdx::ComposedType>() == TdxMusic::TDX_MUSIC);
     EXPECT_TRUE(music->getFieldByName("noSuchMember").isNull());
-    EXPECT_EQ(failure([&] { music->getFieldByName("setPan").call({Dynamic(3)}); }), "Can't write on an TDX reader");
-    EXPECT_EQ(failure([&] { music->getFieldByName("allocateNew").call(); }), "Can't allocate on an TDX reader");
-    EXPECT_EQ(failure([&] { music->setFieldByName("getName", Dynamic(1)); }), "Invalid field:getName");
+    EXPECT_EQ(failureText([&] { music->getFieldByName("setPan").call({Dynamic(3)}); }), "Can't write on an TDX reader");
+    EXPECT_EQ(failureText([&] { music->getFieldByName("allocateNew").call(); }), "Can't allocate on an TDX reader");
+    EXPECT_EQ(failureText([&] { music->setFieldByName("getName", Dynamic(1)); }), "Invalid field:getName");
 
     auto bg = TdxBackground::create(f.reader);
     bg->setAddress(f.background);
@@ -78,7 +70,7 @@ TEST(TdxMembersByName, ViewsAnswerTheirMembersAndTheirParentsMembers) {
     EXPECT_EQ(list, bg->getFieldByName("_durations").objectAs<tdx::TdxIntList>());
     EXPECT_EQ(list->length(), 2);
     EXPECT_EQ(list->getFieldByName("readInt").call().intValue(), 100);
-    EXPECT_EQ(failure([&] { bg->getFieldByName("createDurations").call({Dynamic(1)}); }),
+    EXPECT_EQ(failureText([&] { bg->getFieldByName("createDurations").call({Dynamic(1)}); }),
               "Can't allocate new objects when reading");
 }
 
@@ -96,7 +88,7 @@ TEST(TdxMembersByName, WritingByNameConvertsAndChecksClasses) {
 
     bg->setFieldByName("_durations", Dynamic(std::make_shared<tdx::TdxFloatList>(f.reader)));
     EXPECT_EQ(bg->_durations, nullptr);  // not a view of the member's class
-    EXPECT_EQ(failure([&] { bg->getDurations(); }), "TdxBackground has no view in _durations");
+    EXPECT_EQ(failureText([&] { bg->getDurations(); }), "TdxBackground has no view in _durations");
     bg->setFieldByName("_durations", Dynamic(cached));
     EXPECT_EQ(bg->_durations, cached);
 
@@ -128,14 +120,14 @@ TEST(TdxMembersByName, ClassesAreRegisteredWithTheirStatics) {
     EXPECT_EQ(wire->toString(), "TdxWireframe");
     // Without a reader there is nothing to read through: refused, not a view
     // that would fault at its first getter.
-    EXPECT_EQ(failure([&] { runtime::classes::create("com.corvex.io.tdx.shape.TdxWireframe", {}); }),
+    EXPECT_EQ(failureText([&] { runtime::classes::create("com.corvex.io.tdx.shape.TdxWireframe", {}); }),
               "A view of the data format needs a data source");
 }
 
 TEST(TdxMembersByName, DataTakesOnlyADataSource) {
     auto f = fixture();
     auto view = TdxMusic::create(f.reader);
-    EXPECT_EQ(failure([&] { view->setFieldByName("data", Dynamic(5)); }), "The data of a view must be a data source");
+    EXPECT_EQ(failureText([&] { view->setFieldByName("data", Dynamic(5)); }), "The data of a view must be a data source");
     EXPECT_EQ(view->getTdx(), f.reader);
     auto other = tdx::TdxReader::create(Typedefs::get(), false, true);
     view->setFieldByName("data", Dynamic(other));

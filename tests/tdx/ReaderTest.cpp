@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "TdxTestFailure.h"
 #include "TdxTestBytes.h"
 #include "com/corvex/io/tdx/Typedefs.h"
 #include "com/corvex/io/tdx/scene/TdxScene.h"
@@ -13,19 +14,10 @@ using tdx::TdxReader;
 
 namespace {
 
-std::shared_ptr<TdxReader> open(const std::vector<std::uint8_t>& bytes, bool allStrings = true) {
+std::shared_ptr<TdxReader> openBytes(const std::vector<std::uint8_t>& bytes, bool allStrings = true) {
     auto r = TdxReader::create(Typedefs::get(), false, allStrings);
     r->readData(bytes);
     return r;
-}
-
-std::string failure(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const TdxError& e) {
-        return e.what();
-    }
-    return "(no failure)";
 }
 
 }  // namespace
@@ -35,7 +27,7 @@ TEST(TdxReader, ReadsBigEndianValuesAndZerosOutsideTheBuffer) {
     f.header().strings({});
     const std::int32_t at = f.here();
     f.u8(0x3F).u8(0x80).u8(0x00).u8(0x00).u8(0x02).u8(0xAB).u8(0xCD);
-    auto r = open(f.b);
+    auto r = openBytes(f.b);
     EXPECT_EQ(r->readInt(at), 1065353216);
     EXPECT_DOUBLE_EQ(r->readFloat(at), 1.0);
     EXPECT_TRUE(r->readBool(at + 4));  // 0x02 is true
@@ -55,15 +47,15 @@ TEST(TdxReader, ReadsBigEndianValuesAndZerosOutsideTheBuffer) {
 TEST(TdxReader, HeaderChecksRefuseVersionBeforeHash) {
     TdxBytes wrongVersion;
     wrongVersion.i32(2).i32(Typedefs::HASH).i32(0).i32(0).i32(0).i32(0);
-    EXPECT_EQ(failure([&] { open(wrongVersion.b); }), "Can't read tdx. Wrong version.");
+    EXPECT_EQ(failureText([&] { openBytes(wrongVersion.b); }), "Can't read tdx. Wrong version.");
     TdxBytes bothWrong;
     bothWrong.i32(0).i32(0).i32(0).i32(0).i32(0).i32(0);
-    EXPECT_EQ(failure([&] { open(bothWrong.b); }), "Can't read tdx. Wrong version.");
+    EXPECT_EQ(failureText([&] { openBytes(bothWrong.b); }), "Can't read tdx. Wrong version.");
     TdxBytes wrongHash;
     wrongHash.header(0);
-    EXPECT_EQ(failure([&] { open(wrongHash.b); }), "Can't read tdx. Wrong typedef info.");
-    EXPECT_EQ(failure([&] { open({}); }), "Can't read tdx. Wrong version.");
-    EXPECT_EQ(failure([&] { open({0, 0, 0}); }), "Can't read tdx. Wrong version.");
+    EXPECT_EQ(failureText([&] { openBytes(wrongHash.b); }), "Can't read tdx. Wrong typedef info.");
+    EXPECT_EQ(failureText([&] { openBytes({}); }), "Can't read tdx. Wrong version.");
+    EXPECT_EQ(failureText([&] { openBytes({0, 0, 0}); }), "Can't read tdx. Wrong version.");
 }
 
 TEST(TdxReader, CanReadReportsTheLastFailingCheck) {
@@ -93,7 +85,7 @@ TEST(TdxReader, CanReadReportsTheLastFailingCheck) {
     }
     auto r = TdxReader::create(Typedefs::get(), false, true);
     EXPECT_EQ(r->canRead(nullptr), std::optional<std::string>("Mismatched typetable"));
-    EXPECT_EQ(failure([&] { r->canReadFile("/nonexistent/game.tdx"); }), "Can't open data file /nonexistent/game.tdx");
+    EXPECT_EQ(failureText([&] { r->canReadFile("/nonexistent/game.tdx"); }), "Can't open data file /nonexistent/game.tdx");
 }
 
 TEST(TdxReader, StringTableLoadsWholeOrOnFirstUse) {
@@ -102,12 +94,12 @@ TEST(TdxReader, StringTableLoadsWholeOrOnFirstUse) {
     const std::int32_t field = f.here();
     f.i32(1).i32(1).i32(0);
     f.strings({"", "scene", "\xC3\xA9t\xC3\xA9"});
-    auto eager = open(f.b, true);
+    auto eager = openBytes(f.b, true);
     EXPECT_EQ(eager->loadedStringCount(), 3u);
     EXPECT_EQ(eager->readString(field), "scene");
     EXPECT_EQ(eager->readString(field + 8), "");
 
-    auto lazy = open(f.b, false);
+    auto lazy = openBytes(f.b, false);
     EXPECT_EQ(lazy->loadedStringCount(), 0u);
     EXPECT_EQ(lazy->readString(field), "scene");
     EXPECT_EQ(lazy->readString(field + 4), "scene");
@@ -122,10 +114,10 @@ TEST(TdxReader, BadStringsFailClearly) {
     f.i32(5).i32(-1);
     f.strings({"a"});
     for (bool all : {true, false}) {
-        auto r = open(f.b, all);
-        EXPECT_EQ(failure([&] { r->readString(field); }),
+        auto r = openBytes(f.b, all);
+        EXPECT_EQ(failureText([&] { r->readString(field); }),
                   "String index 5 at address " + std::to_string(field) + " is outside the string table of 1 entries");
-        EXPECT_NE(failure([&] { r->readString(field + 4); }).find("String index -1"), std::string::npos);
+        EXPECT_NE(failureText([&] { r->readString(field + 4); }).find("String index -1"), std::string::npos);
     }
 
     // A string record that runs past the end: OutsideBounds, when the table
@@ -133,26 +125,26 @@ TEST(TdxReader, BadStringsFailClearly) {
     TdxBytes g;
     g.header().strings({"abc"});
     g.b.resize(g.b.size() - 1);
-    EXPECT_EQ(failure([&] { open(g.b, true); }), "OutsideBounds");
-    auto lazy = open(g.b, false);
-    EXPECT_EQ(failure([&] { lazy->readString(8); }), "OutsideBounds");  // header word 8 holds 0
+    EXPECT_EQ(failureText([&] { openBytes(g.b, true); }), "OutsideBounds");
+    auto lazy = openBytes(g.b, false);
+    EXPECT_EQ(failureText([&] { lazy->readString(8); }), "OutsideBounds");  // header word 8 holds 0
 
     // A negative record address, a negative count, a count beyond the file.
     TdxBytes h;
     h.header();
     h.put32(12, h.here());
     h.i32(1).i32(-8);
-    EXPECT_EQ(failure([&] { open(h.b, true); }), "OutsideBounds");
+    EXPECT_EQ(failureText([&] { openBytes(h.b, true); }), "OutsideBounds");
     TdxBytes neg;
     neg.header();
     neg.put32(12, neg.here());
     neg.i32(-1);
-    EXPECT_NE(failure([&] { open(neg.b); }).find("negative count"), std::string::npos);
+    EXPECT_NE(failureText([&] { openBytes(neg.b); }).find("negative count"), std::string::npos);
     TdxBytes huge;
     huge.header();
     huge.put32(12, huge.here());
     huge.i32(0x7fffffff);
-    EXPECT_NE(failure([&] { open(huge.b); }).find("more than the file holds"), std::string::npos);
+    EXPECT_NE(failureText([&] { openBytes(huge.b); }).find("more than the file holds"), std::string::npos);
 }
 
 TEST(TdxReader, TypecodesResolveThroughTheSchemaAndFailOutsideIt) {
@@ -161,30 +153,30 @@ TEST(TdxReader, TypecodesResolveThroughTheSchemaAndFailOutsideIt) {
     const std::int32_t at = f.here();
     f.i32(27).i32(55).i32(-1);
     f.strings({});
-    auto r = open(f.b);
+    auto r = openBytes(f.b);
     EXPECT_EQ(r->readTypecode(at), com::corvex::io::tdx::scene::TdxScene::TDX_SCENE);
     EXPECT_EQ(r->getTypeTable().size(), 55u);
-    EXPECT_NE(failure([&] { r->readTypecode(at + 4); }).find("Typecode 55"), std::string::npos);
-    EXPECT_NE(failure([&] { r->readTypecode(at + 8); }).find("names no type"), std::string::npos);
+    EXPECT_NE(failureText([&] { r->readTypecode(at + 4); }).find("Typecode 55"), std::string::npos);
+    EXPECT_NE(failureText([&] { r->readTypecode(at + 8); }).find("names no type"), std::string::npos);
 }
 
 TEST(TdxReader, EveryWriteIsRefused) {
     TdxBytes f;
     f.header().strings({});
-    auto r = open(f.b);
+    auto r = openBytes(f.b);
     EXPECT_TRUE(r->isReader());
     EXPECT_FALSE(r->isWriter());
     const std::string write = "Can't write on an TDX reader";
-    EXPECT_EQ(failure([&] { r->writeInt(0, 1); }), write);
-    EXPECT_EQ(failure([&] { r->writeBool(0, true); }), write);
-    EXPECT_EQ(failure([&] { r->writeFloat(0, 1); }), write);
-    EXPECT_EQ(failure([&] { r->writeString(0, "x"); }), write);
-    EXPECT_EQ(failure([&] { r->writeTypecode(0, tdx::TdxTypes::INTEGER); }), write);
-    EXPECT_EQ(failure([&] { r->allocate(4); }), "Can't allocate on an TDX reader");
+    EXPECT_EQ(failureText([&] { r->writeInt(0, 1); }), write);
+    EXPECT_EQ(failureText([&] { r->writeBool(0, true); }), write);
+    EXPECT_EQ(failureText([&] { r->writeFloat(0, 1); }), write);
+    EXPECT_EQ(failureText([&] { r->writeString(0, "x"); }), write);
+    EXPECT_EQ(failureText([&] { r->writeTypecode(0, tdx::TdxTypes::INTEGER); }), write);
+    EXPECT_EQ(failureText([&] { r->allocate(4); }), "Can't allocate on an TDX reader");
     EXPECT_EQ(r->readInt(0), 1);  // nothing changed
     auto header = r->getHeader();
-    EXPECT_EQ(failure([&] { header->setVersion(2); }), write);
-    EXPECT_EQ(failure([&] { header->allocateNew(); }), "Can't allocate on an TDX reader");
+    EXPECT_EQ(failureText([&] { header->setVersion(2); }), write);
+    EXPECT_EQ(failureText([&] { header->allocateNew(); }), "Can't allocate on an TDX reader");
     EXPECT_EQ(header->getAddress(), 0);
 }
 
@@ -192,15 +184,15 @@ TEST(TdxReader, RootValueAndItsRootListHelpers) {
     TdxBytes f;
     f.header().strings({});
     f.root(4, 0);  // a list of address 0
-    auto r = open(f.b);
+    auto r = openBytes(f.b);
     EXPECT_TRUE(r->getRoot().isNull());
     EXPECT_EQ(r->getRootRecordList()->length(), 0);
     EXPECT_EQ(r->getRootDynamicList()->length(), 0);
-    EXPECT_EQ(failure([&] { r->getRootRecord<com::corvex::io::tdx::scene::TdxScene>(); }),
+    EXPECT_EQ(failureText([&] { r->getRootRecord<com::corvex::io::tdx::scene::TdxScene>(); }),
               "The root of the file is not a record of the class asked for");
 
     f.root(1, 42);
-    auto r2 = open(f.b);
+    auto r2 = openBytes(f.b);
     EXPECT_EQ(r2->getRoot().intValue(), 42);
-    EXPECT_EQ(failure([&] { r2->getRootRecordList(); }), "The root of the file is not a list of records");
+    EXPECT_EQ(failureText([&] { r2->getRootRecordList(); }), "The root of the file is not a list of records");
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "TdxTestFailure.h"
 #include "TdxWriter.h"
 #include "com/corvex/io/tdx/TdxBackground.h"
 #include "com/corvex/io/tdx/TdxMusic.h"
@@ -29,15 +30,6 @@ using tdx::TdxError;
 using tdx::TdxValue;
 
 namespace {
-
-std::string failure(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const TdxError& e) {
-        return e.what();
-    }
-    return "(no failure)";
-}
 
 std::shared_ptr<tdx::TdxReader> readBack(const std::shared_ptr<tdxwriter::TdxWriter>& w, bool all = true) {
     auto r = tdx::TdxReader::create(Typedefs::get(), false, all);
@@ -181,17 +173,17 @@ TEST(TdxViews, WriterSideFailsOnTheReaderAndChangesNothing) {
     auto r = sampleScene();
     auto sc = r->getRootRecord<scene::TdxScene>();
     const auto before = sc->getAddress();
-    EXPECT_EQ(failure([&] { sc->setWidth(1); }), "Can't write on an TDX reader");
-    EXPECT_EQ(failure([&] { sc->allocateNew(); }), "Can't allocate on an TDX reader");
+    EXPECT_EQ(failureText([&] { sc->setWidth(1); }), "Can't write on an TDX reader");
+    EXPECT_EQ(failureText([&] { sc->allocateNew(); }), "Can't allocate on an TDX reader");
     EXPECT_EQ(sc->getAddress(), before);
-    EXPECT_EQ(failure([&] { sc->createLayers(3); }), "Can't allocate new objects when reading");
+    EXPECT_EQ(failureText([&] { sc->createLayers(3); }), "Can't allocate new objects when reading");
     EXPECT_EQ(sc->getLayers()->length(), 2);
     auto& region = sc->getRegions()->next<scene::physics::TdxRegion>();
-    EXPECT_EQ(failure([&] { region.setShape(region.getShape()); }), "Can't write on an TDX reader");
-    EXPECT_EQ(failure([&] { sc->getAtlasMembers()->writeInt(1); }), "Can't write on an TDX reader");
+    EXPECT_EQ(failureText([&] { region.setShape(region.getShape()); }), "Can't write on an TDX reader");
+    EXPECT_EQ(failureText([&] { sc->getAtlasMembers()->writeInt(1); }), "Can't write on an TDX reader");
     auto ints = std::make_shared<tdx::TdxIntList>(r);
-    EXPECT_EQ(failure([&] { ints->getTdxType(); }), "Must override getTdxType in TdxObject subclasses");
-    EXPECT_EQ(failure([&] { ints->allocateNew(2); }), "Can't allocate new objects when reading");
+    EXPECT_EQ(failureText([&] { ints->getTdxType(); }), "Must override getTdxType in TdxObject subclasses");
+    EXPECT_EQ(failureText([&] { ints->allocateNew(2); }), "Can't allocate new objects when reading");
 }
 
 TEST(TdxViews, ResourceViewReadsTheBaseOfEveryResourceRecord) {
@@ -293,7 +285,7 @@ TEST(TdxViews, TypedListsByStoredElementType) {
     }
     auto records = std::dynamic_pointer_cast<tdx::TdxList>(tdx::TdxDynamicHelper::readList(r, blocks[5]));
     EXPECT_TRUE(std::dynamic_pointer_cast<shape::TdxPoint>(records->obj));
-    EXPECT_EQ(failure([&] { tdx::TdxDynamicHelper::readList(r, blocks[6]); }),
+    EXPECT_EQ(failureText([&] { tdx::TdxDynamicHelper::readList(r, blocks[6]); }),
               "Can't create an instance of type list");
 }
 

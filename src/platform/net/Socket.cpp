@@ -40,7 +40,7 @@ struct Socket::Lookup {
 namespace {
 
 template <class List, class... A>
-void call(const List& list, A&&... args) {
+void notifyEach(const List& list, A&&... args) {
     auto snapshot = list;
     for (auto& f : snapshot)
         if (f) f(args...);
@@ -137,7 +137,7 @@ void Socket::close() {
 
 void Socket::fail(const std::string& why) {
     close();
-    call(onIoError, why);
+    notifyEach(onIoError, why);
 }
 
 void Socket::pump() {
@@ -186,7 +186,7 @@ void Socket::pump() {
             return;
         }
         state_ = State::Connected;
-        call(onConnect);
+        notifyEach(onConnect);
         if (state_ != State::Connected) return;
     }
     if (state_ != State::Connected) return;
@@ -211,10 +211,10 @@ void Socket::pump() {
         break;
     }
     size_t received = bytesAvailable() - std::min(before, bytesAvailable());
-    if (received > 0) call(onData, received);
+    if (received > 0) notifyEach(onData, received);
     if (peerClosed && state_ == State::Connected) {
         close();
-        call(onClose);
+        notifyEach(onClose);
     }
 }
 

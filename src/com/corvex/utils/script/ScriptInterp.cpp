@@ -1,5 +1,7 @@
 #include "com/corvex/utils/script/ScriptInterp.h"
 
+#include "com/corvex/utils/script/ScriptError.h"
+
 #include <cmath>
 
 #include "com/corvex/utils/script/ClassRef.h"
@@ -20,10 +22,6 @@ struct ReturnSignal {
 struct BreakSignal {};
 struct ContinueSignal {};
 
-[[noreturn]] void fail(int line, const std::string& why) {
-    throw runtime::Failure("line " + std::to_string(line) + ": " + why);
-}
-
 std::string kindName(const Dynamic& v) {
     switch (v.kind()) {
         case Dynamic::Kind::Null: return "null";
@@ -43,7 +41,7 @@ std::string kindName(const Dynamic& v) {
 Dynamic arith(const std::string& op, const Dynamic& a, const Dynamic& b, int line) {
     if (op == "+" && (a.isText() || b.isText())) return Dynamic(a.toText() + b.toText());
     if (!(a.isNumber() || a.isBool() || a.isNull()) || !(b.isNumber() || b.isBool() || b.isNull()))
-        fail(line, "cannot apply " + op + " to " + kindName(a) + " and " + kindName(b));
+        scriptError(line, "cannot apply " + op + " to " + kindName(a) + " and " + kindName(b));
     if (a.isInt() && b.isInt() && op != "/") {
         int64_t x = a.intValue(), y = b.intValue();
         if (op == "+") return Dynamic(x + y);
@@ -115,13 +113,13 @@ Dynamic ScriptInterp::lookup(const std::string& name) {
     }
     auto g = variables.find(name);
     if (g != variables.end()) return g->second;
-    fail(line_, "Unknown variable: " + name);
+    scriptError(line_, "Unknown variable: " + name);
 }
 
 Dynamic ScriptInterp::getMember(const Dynamic& target, const std::string& name) {
     if (auto cls = target.objectAs<ClassRef>()) {
         auto [found, v] = cls->info().getStaticByName(name);
-        if (!found) fail(line_, "Invalid field: " + std::string(cls->info().shortName()) + "." + name);
+        if (!found) scriptError(line_, "Invalid field: " + std::string(cls->info().shortName()) + "." + name);
         return v;
     }
     if (target.isObject()) return target.object()->getField(name);
@@ -134,13 +132,13 @@ Dynamic ScriptInterp::getMember(const Dynamic& target, const std::string& name) 
         if (target.isList()) return Dynamic(target.list()->size());
         if (target.isText()) return Dynamic(target.text().size());
     }
-    fail(line_, "cannot read field " + name + " of " + kindName(target));
+    scriptError(line_, "cannot read field " + name + " of " + kindName(target));
 }
 
 void ScriptInterp::setMember(const Dynamic& target, const std::string& name, const Dynamic& v) {
     if (auto cls = target.objectAs<ClassRef>()) {
         if (!cls->info().setStaticByName(name, v))
-            fail(line_, "Invalid field: " + std::string(cls->info().shortName()) + "." + name);
+            scriptError(line_, "Invalid field: " + std::string(cls->info().shortName()) + "." + name);
         return;
     }
     if (target.isObject()) {
@@ -151,7 +149,7 @@ void ScriptInterp::setMember(const Dynamic& target, const std::string& name, con
         (*target.textMap())[name] = v;
         return;
     }
-    fail(line_, "cannot write field " + name + " of " + kindName(target));
+    scriptError(line_, "cannot write field " + name + " of " + kindName(target));
 }
 
 void ScriptInterp::assign(const Node& t, const Dynamic& v) {
@@ -175,7 +173,7 @@ void ScriptInterp::assign(const Node& t, const Dynamic& v) {
     if (target.isList()) {
         auto l = target.list();
         int32_t i = key.toInt();
-        if (i < 0 || i > 10'000'000) fail(t.line, "index out of range: " + key.toText());
+        if (i < 0 || i > 10'000'000) scriptError(t.line, "index out of range: " + key.toText());
         if (static_cast<std::size_t>(i) >= l->size()) l->resize(static_cast<std::size_t>(i) + 1);
         (*l)[static_cast<std::size_t>(i)] = v;
     } else if (target.isTextMap()) {
@@ -183,7 +181,7 @@ void ScriptInterp::assign(const Node& t, const Dynamic& v) {
     } else if (target.isIntMap()) {
         (*target.intMap())[key.toInt()] = v;
     } else {
-        fail(t.line, "cannot index " + kindName(target));
+        scriptError(t.line, "cannot index " + kindName(target));
     }
 }
 
@@ -213,7 +211,7 @@ Dynamic ScriptInterp::run(const Node& n) {
             return {};
         case Node::Kind::While:
             while (truthy(eval(*n.a[0]))) {
-                if (++steps_ > maxLoopSteps) fail(n.line, "loop ran too long");
+                if (++steps_ > maxLoopSteps) scriptError(n.line, "loop ran too long");
                 try {
                     run(*n.a[1]);
                 } catch (BreakSignal&) {
@@ -239,7 +237,7 @@ Dynamic ScriptInterp::eval(const Node& n) {
     struct Guard {
         int& d;
         Guard(int& depth, int line) : d(depth) {
-            if (++d > 2000) fail(line, "expression nested too deep");
+            if (++d > 2000) scriptError(line, "expression nested too deep");
         }
         ~Guard() { --d; }
     } guard(depth_, n.line);
@@ -269,7 +267,7 @@ Dynamic ScriptInterp::eval(const Node& n) {
                 auto it = m->find(key.toInt());
                 return it == m->end() ? Dynamic() : it->second;
             }
-            fail(n.line, "cannot index " + kindName(target));
+            scriptError(n.line, "cannot index " + kindName(target));
         }
         case Node::Kind::Call: {
             Dynamic callee = eval(*n.a[0]);
@@ -279,7 +277,7 @@ Dynamic ScriptInterp::eval(const Node& n) {
                 std::string what = n.a[0]->kind == Node::Kind::Field || n.a[0]->kind == Node::Kind::Name
                                        ? n.a[0]->text
                                        : "expression";
-                fail(n.line, "cannot call " + what + ": it is " + kindName(callee));
+                scriptError(n.line, "cannot call " + what + ": it is " + kindName(callee));
             }
             line_ = n.line;
             return callee.call(args);
@@ -297,11 +295,11 @@ Dynamic ScriptInterp::eval(const Node& n) {
             }
             if (auto ref = named.objectAs<ClassRef>()) cls = &ref->info();
             if (!cls) cls = runtime::classes::find(n.text);
-            if (!cls) fail(n.line, "Unknown class: " + n.text);
+            if (!cls) scriptError(n.line, "Unknown class: " + n.text);
             runtime::List args;
             for (auto& a : n.a) args.push_back(eval(*a));
             auto obj = cls->create(args);
-            if (!obj) fail(n.line, "class " + n.text + " cannot be created by name");
+            if (!obj) scriptError(n.line, "class " + n.text + " cannot be created by name");
             return Dynamic(obj);
         }
         case Node::Kind::ArrayLit: {
@@ -314,7 +312,7 @@ Dynamic ScriptInterp::eval(const Node& n) {
             if (n.text == "!") return !truthy(v);
             if (n.text == "-") {
                 if (v.isInt()) return Dynamic(-static_cast<int64_t>(v.intValue()));
-                if (!v.isNumber()) fail(n.line, "cannot negate " + kindName(v));
+                if (!v.isNumber()) scriptError(n.line, "cannot negate " + kindName(v));
                 return -v.toFloat();
             }
             return v;

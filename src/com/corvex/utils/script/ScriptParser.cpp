@@ -1,5 +1,7 @@
 #include "com/corvex/utils/script/ScriptParser.h"
 
+#include "com/corvex/utils/script/ScriptError.h"
+
 #include <cctype>
 #include <charconv>
 #include <cstdlib>
@@ -19,10 +21,6 @@ struct Token {
     int line = 1;
 };
 
-[[noreturn]] void fail(int line, const std::string& why) {
-    throw runtime::Failure("line " + std::to_string(line) + ": " + why);
-}
-
 std::vector<Token> lex(std::string_view src) {
     std::vector<Token> out;
     int line = 1;
@@ -39,7 +37,7 @@ std::vector<Token> lex(std::string_view src) {
         if (c == '/' && i + 1 < n && src[i + 1] == '*') {
             i += 2;
             while (i + 1 < n && !(src[i] == '*' && src[i + 1] == '/')) { if (src[i] == '\n') ++line; ++i; }
-            if (i + 1 >= n) fail(line, "unterminated comment");
+            if (i + 1 >= n) scriptError(line, "unterminated comment");
             i += 2;
             continue;
         }
@@ -101,7 +99,7 @@ std::vector<Token> lex(std::string_view src) {
                 }
                 s += d;
             }
-            if (i >= n) fail(t.line, "unterminated string");
+            if (i >= n) scriptError(t.line, "unterminated string");
             ++i;
             t.t = Token::T::Text;
             t.s = std::move(s);
@@ -112,7 +110,7 @@ std::vector<Token> lex(std::string_view src) {
                 if (src.substr(i, 2) == *o) { op = *o; break; }
             static const std::string single = "+-*/%<>=!.,;:?()[]{}";
             if (op.size() == 1 && single.find(c) == std::string::npos)
-                fail(line, std::string("unexpected character '") + c + "'");
+                scriptError(line, std::string("unexpected character '") + c + "'");
             i += op.size();
             t.s = op;
         }
@@ -138,7 +136,7 @@ private:
     struct Depth {
         Parser& p;
         explicit Depth(Parser& parser) : p(parser) {
-            if (++p.depth_ > p.maxDepth_) fail(p.peek().line, "nesting too deep");
+            if (++p.depth_ > p.maxDepth_) scriptError(p.peek().line, "nesting too deep");
         }
         ~Depth() { --p.depth_; }
     };
@@ -153,8 +151,8 @@ private:
     }
     [[noreturn]] void unexpected() const {
         const Token& k = peek();
-        if (k.t == Token::T::End) fail(k.line, "unexpected end of script");
-        fail(k.line, "unexpected " + (k.t == Token::T::Text ? "\"" + k.s + "\"" : k.t == Token::T::Number ? k.num.toText() : k.s));
+        if (k.t == Token::T::End) scriptError(k.line, "unexpected end of script");
+        scriptError(k.line, "unexpected " + (k.t == Token::T::Text ? "\"" + k.s + "\"" : k.t == Token::T::Number ? k.num.toText() : k.s));
     }
     NodePtr node(Node::Kind k) {
         auto n = std::make_unique<Node>();
@@ -242,7 +240,7 @@ private:
             if (isOp(op)) {
                 if (left->kind != Node::Kind::Name && left->kind != Node::Kind::Field &&
                     left->kind != Node::Kind::Index)
-                    fail(peek().line, "cannot assign to this expression");
+                    scriptError(peek().line, "cannot assign to this expression");
                 auto n = node(Node::Kind::Assign);
                 n->text = op;
                 ++pos_;
