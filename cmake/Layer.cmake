@@ -52,6 +52,9 @@ function(brenic_layer name)
     if(tsrcs)
       add_executable(${name}_tests ${tsrcs})
       target_include_directories(${name}_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+      # Test fixtures live in anonymous namespaces; in a unity batch GCC takes
+      # the batch for a header and warns about every test derived from them.
+      target_compile_options(${name}_tests PRIVATE -Wno-subobject-linkage)
       target_link_libraries(${name}_tests PRIVATE ${name} ${L_TEST_DEPS}
                             GTest::gtest GTest::gmock GTest::gtest_main)
       brenic_link_layers(${name}_tests UPTO ${name})
