@@ -52,47 +52,36 @@ struct TextWriter {
             open.pop_back();
             return;
         }
-        case Dynamic::Kind::TextMap: {
-            auto map = v.textMap();
-            if (!enter(map.get())) {
-                out += "{...}";
-                return;
-            }
-            out += '{';
-            bool first = true;
-            for (const auto& [k, e] : *map) {
-                if (!first) out += ", ";
-                first = false;
-                out += k;
-                out += " => ";
-                write(out, e);
-            }
-            out += '}';
-            open.pop_back();
+        case Dynamic::Kind::TextMap:
+            writeMap(out, v.textMap(), [](const std::string& k) { return k; });
             return;
-        }
-        case Dynamic::Kind::IntMap: {
-            auto map = v.intMap();
-            if (!enter(map.get())) {
-                out += "{...}";
-                return;
-            }
-            out += '{';
-            bool first = true;
-            for (const auto& [k, e] : *map) {
-                if (!first) out += ", ";
-                first = false;
-                out += std::to_string(k);
-                out += " => ";
-                write(out, e);
-            }
-            out += '}';
-            open.pop_back();
+        case Dynamic::Kind::IntMap:
+            writeMap(out, v.intMap(), [](int32_t k) { return std::to_string(k); });
             return;
-        }
         default:
             out += v.toText();
         }
+    }
+
+    template <class MapPtr, class KeyText>
+    void writeMap(std::string& out, const MapPtr& map, KeyText keyText) {
+        if (!enter(map.get())) {
+            out += "{...}";
+            return;
+        }
+        // A snapshot: an entry's text form may run code that changes the map.
+        const auto entries = *map;
+        out += '{';
+        bool first = true;
+        for (const auto& [k, e] : entries) {
+            if (!first) out += ", ";
+            first = false;
+            out += keyText(k);
+            out += " => ";
+            write(out, e);
+        }
+        out += '}';
+        open.pop_back();
     }
 
     bool enter(const void* p) {

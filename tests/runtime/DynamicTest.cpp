@@ -101,6 +101,25 @@ TEST(DynamicText, ListHoldingItselfPrintsOnce) {
     a.list()->clear();  // break the cycle
 }
 
+// An object whose text form adds entries to the map that holds it.
+struct GrowsItsMap : runtime::Object {
+    runtime::TextMap* map = nullptr;
+    std::string toString() const override {
+        for (int i = 0; i < 64; ++i) (*map)["k" + std::to_string(i)] = i;
+        return "grower";
+    }
+};
+
+TEST(DynamicText, MapChangedByAnEntrysTextFormPrintsWhatItHeld) {
+    Dynamic m = Dynamic::newTextMap();
+    auto grower = std::make_shared<GrowsItsMap>();
+    grower->map = m.textMap().get();
+    (*m.textMap())["a"] = Dynamic(grower);
+    (*m.textMap())["b"] = 2;
+    EXPECT_EQ(m.toText(), "{a => grower, b => 2}");
+    EXPECT_EQ(m.textMap()->size(), 66u);
+}
+
 TEST(DynamicText, NullableText) {
     EXPECT_EQ(Dynamic().toNullableText(), std::nullopt);
     EXPECT_EQ(Dynamic("").toNullableText(), std::optional<std::string>(""));
