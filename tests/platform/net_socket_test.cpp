@@ -9,6 +9,7 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/net_test_helpers.h"
 #include "platform/net/Socket.h"
 #include "runtime/Failure.h"
 
@@ -49,17 +50,6 @@ struct LoopbackServer {
         return s;
     }
 };
-
-template <class Pred>
-bool pumpUntil(Pred done, int timeoutMs = 5000) {
-    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end) return false;
-        pumpSockets();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
 
 TEST(NetSocket, ConnectExchangeBigEndianAndClose) {
     LoopbackServer server;

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <thread>
 
+#include "platform/net_test_helpers.h"
 #include "platform/net/Socket.h"
 #include "platform/web/Browser.h"
 #include "platform/web/ImageLoader.h"
@@ -133,17 +134,6 @@ struct HttpServer {
     }
     std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port) + path; }
 };
-
-template <class Pred>
-bool pumpUntil(Pred done, int timeoutMs = 5000) {
-    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end) return false;
-        pumpSockets();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
 
 TEST(NetWeb, GetDeliversTheBodyOnTheMainThread) {
     HttpServer server("HTTP/1.1 200 OK\r\nContent-Length: 5\r\nX-Thing: a\r\n\r\nhello");

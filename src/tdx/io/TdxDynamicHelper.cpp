@@ -56,7 +56,8 @@ std::shared_ptr<TdxListBase> TdxDynamicHelper::readList(const TdxIOPtr& data, Ad
     return list;
 }
 
-TdxValue TdxDynamicHelper::readDynamic(const TdxIOPtr& data, Address address) {
+template <class ViewFor>
+TdxValue TdxDynamicHelper::readDynamicWith(const TdxIOPtr& data, Address address, ViewFor viewFor) {
     TdxTypePtr type = data->readTypecode(address);
     const Address payload = address + 4;
     bool done = false;
@@ -67,28 +68,24 @@ TdxValue TdxDynamicHelper::readDynamic(const TdxIOPtr& data, Address address) {
         if (list == 0) return {};
         return TdxValue(TdxObjectPtr(readList(data, list)));
     }
-    return seat(type->createInstance(data), type, data->readInt(payload));
+    return seat(viewFor(type), type, data->readInt(payload));
+}
+
+TdxValue TdxDynamicHelper::readDynamic(const TdxIOPtr& data, Address address) {
+    return readDynamicWith(data, address, [&](const TdxTypePtr& type) { return type->createInstance(data); });
 }
 
 TdxValue TdxDynamicHelper::readDynamicUsingPool(const TdxIOPtr& data, Address address, const TdxObjectPoolPtr& pool) {
-    TdxTypePtr type = data->readTypecode(address);
-    const Address payload = address + 4;
-    bool done = false;
-    TdxValue basic = readBasic(data, type, payload, done);
-    if (done) return basic;
-    if (type == TdxTypes::LIST) {
-        const std::int32_t list = data->readInt(payload);
-        if (list == 0) return {};
-        return TdxValue(TdxObjectPtr(readList(data, list)));
-    }
-    if (!pool) throw TdxError("A pooled read needs a pool");
-    TdxObjectPtr view = pool->find(type);
-    if (!view) {
-        view = type->createInstance(data);
-        if (!view) throw TdxError("Type " + type->getName() + " made no view");
-        pool->put(type, view);
-    }
-    return seat(std::move(view), type, data->readInt(payload));
+    return readDynamicWith(data, address, [&](const TdxTypePtr& type) {
+        if (!pool) throw TdxError("A pooled read needs a pool");
+        TdxObjectPtr view = pool->find(type);
+        if (!view) {
+            view = type->createInstance(data);
+            if (!view) throw TdxError("Type " + type->getName() + " made no view");
+            pool->put(type, view);
+        }
+        return view;
+    });
 }
 
 void TdxDynamicHelper::writeDynamic(const TdxIOPtr& data, Address address, const TdxValue& value) {

@@ -25,6 +25,10 @@ public:
     static std::shared_ptr<TdxListBase> readList(const TdxIOPtr& data, Address listAddress);
 
 private:
+    /// A basic value, a list, or a record through the view that `viewFor`
+    /// gives for its type (defined and used in the .cpp only).
+    template <class ViewFor>
+    static TdxValue readDynamicWith(const TdxIOPtr& data, Address address, ViewFor viewFor);
     static TdxObjectPtr seat(TdxObjectPtr view, const TdxTypePtr& type, Address at);
 };
 
