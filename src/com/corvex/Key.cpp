@@ -16,7 +16,7 @@ std::unordered_map<std::string, int> buildNameMap() {
     m["NUMPAD_SUBTRACT"] = 109;
     m["NUMPAD_DECIMAL"] = 110;
     m["NUMPAD_DIVIDE"] = 111;
-    for (int i = 1; i <= 15; ++i) m["F" + std::to_string(i)] = 111 + i;
+    for (int i = 1; i <= 15; ++i) m[std::string("F").append(std::to_string(i))] = 111 + i;
     const std::pair<const char*, int> rest[] = {
         {"BACKSPACE", 8},     {"TAB", 9},           {"ENTER", 13},        {"COMMAND", 15},
         {"SHIFT", 16},        {"CONTROL", 17},      {"ALTERNATE", 18},    {"BREAK", 19},
@@ -72,8 +72,8 @@ int Key::keyFromName(const std::string& name) {
 }
 
 std::optional<std::string> Key::nameOfKey(int code) {
-    if (code >= 112 && code <= 126) return "F" + std::to_string(code - 111);
-    if (code >= 96 && code <= 105) return "NUMPAD " + std::to_string(code - 96);
+    if (code >= 112 && code <= 126) return std::string("F").append(std::to_string(code - 111));
+    if (code >= 96 && code <= 105) return std::string("NUMPAD ").append(std::to_string(code - 96));
     if (const char* t = displayText(code)) return std::string(t);
     // Other codes read as the character of that byte, as the keyboard's
     // character-from-code does, negative codes wrapping once.
