@@ -8,7 +8,7 @@
 
 using namespace com::corvex::utils::motion;
 
-namespace {
+namespace tween_manager_test {
 
 class TweenTest : public ::testing::Test {
 protected:
@@ -21,7 +21,9 @@ protected:
     }
 };
 
-}  // namespace
+}  // namespace tween_manager_test
+
+using namespace tween_manager_test;
 
 TEST_F(TweenTest, ZeroDurationFinishesInsideTheStart) {
     auto t = std::make_shared<TweenFloat>();

@@ -12,10 +12,12 @@
 
 #include <gtest/gtest.h>
 
-#include "utils_packet_helpers.h"
+#include "ToolsetPackets.h"
 #include "com/corvex/Config.h"
 #include "com/corvex/utils/Assets.h"
 #include "com/corvex/utils/ToolsetInterface.h"
+#include "platform/assets/Image.h"
+#include "runtime/ClassRegistry.h"
 #include "runtime/Failure.h"
 #include "runtime/Function.h"
 #include "runtime/Trace.h"
@@ -24,7 +26,7 @@ using namespace com::corvex::utils;
 using runtime::Dynamic;
 using namespace std::chrono_literals;
 
-namespace {
+namespace toolset_interface_test {
 
 // A fake game-creation tool on 127.0.0.1: accepts one game, runs a script of
 // its own in a thread and records what the game sent. Every blocking call
@@ -130,12 +132,11 @@ protected:
         ToolsetInterface::ready = false;
         ToolsetInterface::paused = false;
         ToolsetInterface::wasPaused = false;
-        ToolsetInterface::givenUp = false;
         ToolsetInterface::traceQueue.reset();
         ToolsetInterface::assetUpdatedListeners.clear();
         ToolsetInterface::settings = {};
         ToolsetInterface::hooks = {};
-        Assets::modifiedAssetCache.clear();
+        Assets::modifiedAssetCache = std::make_shared<runtime::TextMap>();
     }
     // Collects every trace line, and relays them to the link as the game does.
     void captureTraces() {
@@ -162,7 +163,9 @@ bool contains(const std::vector<std::string>& v, const std::string& s) {
     return std::find(v.begin(), v.end(), s) != v.end();
 }
 
-}  // namespace
+}  // namespace toolset_interface_test
+
+using namespace toolset_interface_test;
 
 TEST_F(ToolsetLinkTest, NoPortMeansNoLinkAndNoWait) {
     captureTraces();
@@ -189,7 +192,9 @@ TEST_F(ToolsetLinkTest, FullSessionWithEveryPacketKind) {
     std::vector<std::string> listenerCalls;
     ToolsetInterface::settings.host = "127.0.0.1";
     ToolsetInterface::settings.port = tool.port;
-    ToolsetInterface::settings.buildConfig = nlohmann::json{{"name", "brenic"}, {"v", 2}};
+    ToolsetInterface::settings.buildConfig = Dynamic::newTextMap();
+    (*ToolsetInterface::settings.buildConfig.textMap())["name"] = "brenic";
+    (*ToolsetInterface::settings.buildConfig.textMap())["v"] = 2;
     ToolsetInterface::hooks.setInitSceneId = [&](int32_t id) { initScene = id; };
     ToolsetInterface::hooks.switchScene = [&](int32_t id) { switched = id; };
     ToolsetInterface::hooks.currentSceneId = [] { return std::optional<int32_t>(12); };
@@ -249,11 +254,11 @@ TEST_F(ToolsetLinkTest, FullSessionWithEveryPacketKind) {
     EXPECT_EQ(*text, "h\xC3\xA9llo");
     auto bytes = Assets::getBytes("assets/data/scene-12.tdx");
     ASSERT_TRUE(bytes);
-    EXPECT_EQ(bytes->size(), 4u);
+    EXPECT_EQ(bytes->length(), 4);
     EXPECT_EQ(Assets::getBytes("assets/data/scene-12.tdx"), bytes);  // the same buffer
     EXPECT_EQ(switched, 12);  // the replaced scene is the one on screen
     EXPECT_EQ(listenerCalls, std::vector<std::string>{"assets/data/scene-12.tdx"});
-    EXPECT_EQ(Assets::modifiedAssetCache.count("/etc/passwd"), 0u);
+    EXPECT_EQ(Assets::modifiedAssetCache->count("/etc/passwd"), 0u);
     EXPECT_TRUE(ToolsetInterface::instance->hscript);
 
     // Load Scene after ready switches the running game.
@@ -335,7 +340,9 @@ TEST_F(ToolsetLinkTest, OversizedLengthGivesUpTheLink) {
     ToolsetInterface::create();
     ToolsetInterface::waitUntilReady(5000ms);
     EXPECT_TRUE(ToolsetInterface::ready);
-    EXPECT_TRUE(ToolsetInterface::givenUp);
+    EXPECT_FALSE(ToolsetInterface::instance->socket->connected());  // closed
+    RUNTIME_TRACE("after giving up");
+    EXPECT_FALSE(ToolsetInterface::traceQueue.has_value());  // nothing queues for a lost link
     bool refused = false;
     for (auto& t : traces) refused |= t.find("refused a packet") != std::string::npos;
     EXPECT_TRUE(refused);
@@ -397,15 +404,15 @@ TEST_F(ToolsetLinkTest, AssetListenersAndReplacedGraphics) {
     // Unknown kinds store nothing and never call back; an image that does
     // not decode keeps the previous entry.
     bool called = false;
-    auto data = std::make_shared<std::vector<uint8_t>>(3, 'x');
+    auto data = std::make_shared<ByteArray>(ByteArray::Bytes(3, 'x'));
     Assets::updateAsset("assets/a.png", "image", data, [&] { called = true; });
     Assets::updateAsset("assets/a.png", "IMAGE", data, [&] { called = true; });
     EXPECT_FALSE(called);
-    EXPECT_EQ(Assets::modifiedAssetCache.count("assets/a.png"), 0u);
+    EXPECT_EQ(Assets::modifiedAssetCache->count("assets/a.png"), 0u);
     Assets::updateAsset("assets/a.png", "TEXT", data, [&] { called = true; });
     EXPECT_TRUE(called);
     EXPECT_EQ(Assets::getBitmapData("assets/a.png"), nullptr);  // replaced by text: no picture
-    Assets::modifiedAssetCache["assets/hidden.png"] = std::monostate{};
+    (*Assets::modifiedAssetCache)["assets/hidden.png"] = Dynamic();
     EXPECT_EQ(Assets::getBitmapData("assets/hidden.png"), nullptr);
 }
 
@@ -429,7 +436,7 @@ TEST_F(ToolsetLinkTest, ScriptImageTraceSendsOnePngPacket) {
     });
     auto link = ToolsetInterface::create();
     link->hscript = std::make_shared<HscriptRunner>();
-    link->hscript->registerVar("img", Dynamic(std::make_shared<platform::BitmapData>(platform::Image(2, 1, 0xFF00FF00u))));
+    link->hscript->registerVar("img", Dynamic(std::make_shared<platform::BitmapData>(2, 1, true, 0xFF00FF00u)));
     ToolsetInterface::waitUntilReady(5000ms);
     pumpFor(3000ms, [&] { return gotImage.load(); });
     ASSERT_TRUE(gotImage);
@@ -450,16 +457,103 @@ TEST_F(ToolsetLinkTest, SettingsComeFromTheConfiguration) {
     ToolsetInterface::createFromConfig();
     EXPECT_EQ(ToolsetInterface::settings.port, -1);
     EXPECT_EQ(ToolsetInterface::settings.host, std::optional<std::string>("tool.local"));
-    ASSERT_TRUE(ToolsetInterface::settings.buildConfig);
-    EXPECT_EQ(ToolsetInterface::settings.buildConfig->dump(), "{\"id\":3}");
+    ASSERT_TRUE(ToolsetInterface::settings.buildConfig.isTextMap());
+    EXPECT_EQ(ToolsetInterface::settings.buildConfig.textMap()->at("id"), Dynamic(3));
     EXPECT_TRUE(ToolsetInterface::ready);
     // A replaced first scene before ready lands in the configuration.
     ToolsetInterface::ready = false;
     ToolsetInterface::instance->packetReady({{"Content-Type", "Command"}, {"Command-Action", "Load Scene"}, {"Scene-ID", "x"}},
-                                            std::make_shared<std::vector<uint8_t>>());
+                                            std::make_shared<ByteArray>());
     EXPECT_EQ(com::corvex::Config::initSceneID, 0);  // not a number: 0
     ToolsetInterface::instance->packetReady({{"Content-Type", "Command"}, {"Command-Action", "Load Scene"}, {"Scene-ID", "7"}},
-                                            std::make_shared<std::vector<uint8_t>>());
+                                            std::make_shared<ByteArray>());
     EXPECT_EQ(com::corvex::Config::initSceneID, 7);
     com::corvex::Config::resetForTests();
+}
+
+TEST_F(ToolsetLinkTest, ReachedByName) {
+    ToolsetInterface::settings.port = -1;
+    auto link = ToolsetInterface::create();
+    const runtime::ClassInfo* cls = runtime::classes::find("com.corvex.utils.ToolsetInterface");
+    ASSERT_TRUE(cls);
+    // The reading state reads by name and cannot be written: it follows the stream.
+    EXPECT_EQ(link->getField("waiting"), Dynamic(true));
+    EXPECT_EQ(link->getField("readingHeader"), Dynamic(false));
+    EXPECT_TRUE(link->getField("currentHeader").isNull());
+    EXPECT_TRUE(link->getField("bytes").isNull());
+    EXPECT_EQ(link->getField("bytesExpected"), Dynamic(0.0));
+    EXPECT_THROW(link->setField("waiting", false), runtime::Failure);
+    EXPECT_THROW(link->setField("socket", Dynamic()), runtime::Failure);
+    EXPECT_TRUE(link->getField("socket").objectAs<platform::Socket>());
+
+    auto header = Dynamic::newTextMap();
+    (*header.textMap())["Content-Type"] = "Log";
+    auto body = std::make_shared<ByteArray>(ByteArray::Bytes{'h', 0xC3, 0xA9});
+    Dynamic block = link->getField("generateHTTPHeader").call({header, Dynamic(body)});
+    ASSERT_TRUE(block.objectAs<ByteArray>());
+    EXPECT_EQ(block.objectAs<ByteArray>()->text(), "Content-Type: Log\r\nContent-Length: 3\r\n\r\n");
+    Dynamic whole = link->getField("createPacket").call({block, Dynamic(body)});
+    ASSERT_TRUE(whole.objectAs<ByteArray>());
+    EXPECT_EQ(whole.objectAs<ByteArray>()->length(), 4 + block.objectAs<ByteArray>()->length() + 3);
+    EXPECT_EQ(whole.objectAs<ByteArray>()->bytes->at(3), block.objectAs<ByteArray>()->length());
+    block.objectAs<ByteArray>()->position = 9;  // parseHeader reads from the start all the same
+    Dynamic parsed = link->getField("parseHeader").call({block});
+    ASSERT_TRUE(parsed.isTextMap());
+    EXPECT_EQ(parsed.textMap()->at("Content-Type"), Dynamic("Log"));
+    EXPECT_EQ(parsed.textMap()->at("Content-Length"), Dynamic("3"));
+
+    // A trace before "Connected" is queued as a record of value and position.
+    auto pos = Dynamic::newTextMap();
+    (*pos.textMap())["className"] = "Knight";
+    (*pos.textMap())["lineNumber"] = 12;
+    cls->getStaticByName("gciTrace").second.call({5, pos});
+    Dynamic queue = cls->getStaticByName("traceQueue").second;
+    ASSERT_TRUE(queue.isList());
+    ASSERT_EQ(queue.list()->size(), 1u);
+    Dynamic record = queue.list()->at(0);
+    EXPECT_EQ(record.textMap()->at("v"), Dynamic(5));
+    EXPECT_EQ(record.textMap()->at("pos").textMap()->at("className"), Dynamic("Knight"));
+    EXPECT_TRUE(record.textMap()->at("pos").textMap()->at("methodName").isNull());
+    // "Connected" sends it as a Log packet with the position's headers.
+    auto connected = Dynamic::newTextMap();
+    (*connected.textMap())["Content-Type"] = "Status";
+    (*connected.textMap())["Status"] = "Connected";
+    std::size_t before = link->socket->bytesPending();
+    link->getField("packetReady").call({connected, Dynamic()});
+    EXPECT_TRUE(ToolsetInterface::connected);
+    EXPECT_TRUE(cls->getStaticByName("traceQueue").second.isNull());
+    auto log = makePacket({{"Content-Type", "Log"}, {"Class", "Knight"}, {"Method", "null"}, {"Line", "12"}}, "5");
+    EXPECT_GE(link->socket->bytesPending(), before + log.size());
+
+    std::vector<std::string> traced;
+    runtime::setTraceSink([&](const runtime::TracePosition&, const std::string& t, const std::string&) {
+        traced.push_back(t);
+    });
+    link->getField("securityErrorHandler").call({"an event"});
+    runtime::setTraceSink([](const runtime::TracePosition&, const std::string&, const std::string&) {});
+    ASSERT_EQ(traced.size(), 1u);
+    EXPECT_EQ(traced[0].rfind("securityErrorHandler: ", 0), 0u);
+
+    EXPECT_EQ(cls->getStaticByName("INT_LENGTH").second, Dynamic(4));
+    EXPECT_FALSE(cls->setStaticByName("INT_LENGTH", 8));
+}
+
+// Listener removal uses the engine's equality: a number never removes a
+// function, however the runtime's general equality compares them.
+TEST_F(ToolsetLinkTest, AssetListenersByName) {
+    const runtime::ClassInfo* cls = runtime::classes::find("com.corvex.utils.ToolsetInterface");
+    ASSERT_TRUE(cls);
+    int calls = 0;
+    auto fn = runtime::makeFunction([&](const runtime::List&) { ++calls; });
+    cls->getStaticByName("addAssetUpdatedListener").second.call({"assets/x.txt", fn});
+    cls->getStaticByName("removeAssetUpdatedListener").second.call({"assets/x.txt", 0});
+    cls->getStaticByName("onModifiedAsset").second.call({"assets/x.txt"});
+    EXPECT_EQ(calls, 1);
+    Dynamic listeners = cls->getStaticByName("assetUpdatedListeners").second;
+    ASSERT_TRUE(listeners.isTextMap());
+    EXPECT_EQ(listeners.textMap()->at("assets/x.txt").list()->size(), 1u);
+    cls->getStaticByName("removeAssetUpdatedListener").second.call({"assets/x.txt", fn});
+    EXPECT_TRUE(ToolsetInterface::assetUpdatedListeners.at("assets/x.txt")->empty());  // the emptied list stays
+    cls->getStaticByName("clearAssetUpdatedListeners").second.call({});
+    EXPECT_TRUE(ToolsetInterface::assetUpdatedListeners.empty());
 }

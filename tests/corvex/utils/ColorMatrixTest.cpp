@@ -6,14 +6,13 @@
 #include <gtest/gtest.h>
 
 #include "com/corvex/utils/ColorMatrix.h"
-#include "com/corvex/utils/PolyDecompBayazit.h"
 #include "runtime/ClassRegistry.h"
-#include "runtime/Function.h"
+#include "runtime/Failure.h"
 
 using namespace com::corvex::utils;
 using runtime::Dynamic;
 
-namespace {
+namespace color_matrix_test {
 
 struct MatrixGolden {
     const char* op;
@@ -23,7 +22,7 @@ struct MatrixGolden {
 };
 
 const MatrixGolden MATRIX_GOLDEN[] = {
-#include "golden/utils_colormatrix_golden.inc"
+#include "golden/ColorMatrixGolden.inc"
 };
 
 ColorMatrix build(const std::string& op, double arg) {
@@ -43,10 +42,26 @@ ColorMatrix build(const std::string& op, double arg) {
 
 void expectRows(const ColorMatrix& m, const std::vector<std::vector<double>>& rows, double tol = 1e-12) {
     for (int i = 0; i < 4; ++i)
-        for (int j = 0; j < 5; ++j) EXPECT_NEAR(m.m[i][j], rows[i][j], tol) << "m" << i + 1 << j + 1;
+        for (int j = 0; j < 5; ++j) EXPECT_NEAR(m.at(i + 1, j + 1), rows[i][j], tol) << "m" << i + 1 << j + 1;
 }
 
-}  // namespace
+std::vector<std::vector<double>> rowsOf(const ColorMatrix& m) {
+    std::vector<std::vector<double>> rows;
+    for (const auto& r : m.entries()) rows.emplace_back(r.begin(), r.end());
+    return rows;
+}
+
+runtime::ListPtr numbers(std::vector<double> v) {
+    auto l = std::make_shared<runtime::List>();
+    for (double d : v) l->push_back(d);
+    return l;
+}
+
+double item(const runtime::ListPtr& l, std::size_t i) { return l->at(i).toFloat(); }
+
+}  // namespace color_matrix_test
+
+using namespace color_matrix_test;
 
 // Our matrices applied as a display filter applies them (limited to 0..255)
 // against ImageMagick's -color-matrix with the W3C filter matrices: within
@@ -55,10 +70,10 @@ void expectRows(const ColorMatrix& m, const std::vector<std::vector<double>>& ro
 TEST(UtilsColorMatrix, MatchesImageMagickWithin1Unit) {
     for (const MatrixGolden& g : MATRIX_GOLDEN) {
         ColorMatrix m = build(g.op, g.arg);
-        std::vector<double> v = {double(g.in[0]), double(g.in[1]), double(g.in[2]), double(g.in[3])};
+        auto v = numbers({double(g.in[0]), double(g.in[1]), double(g.in[2]), double(g.in[3])});
         m.transformVector(v);
         for (int k = 0; k < 4; ++k) {
-            double got = std::round(std::min(255.0, std::max(0.0, v[k])));  // a filter writes whole units
+            double got = std::round(std::min(255.0, std::max(0.0, item(v, k))));  // a filter writes whole units
             EXPECT_NEAR(got, g.out[k], 1.0) << g.op << " " << g.arg << " channel " << k << " of ("
                                             << g.in[0] << "," << g.in[1] << "," << g.in[2] << ")";
         }
@@ -74,12 +89,12 @@ TEST(UtilsColorMatrix, FilterListAndIdentity) {
     auto g = m.getFilter();
     EXPECT_EQ(g->matrix()[0], -1);
     EXPECT_EQ(g->matrix()[4], 255);
-    EXPECT_EQ((*m.matrix)[0], -1);
-    std::vector<double> longer(25, 7.0);
-    m.toArray(longer);
-    EXPECT_EQ(longer.size(), 25u);
-    EXPECT_EQ(longer[4], 255);
-    EXPECT_EQ(longer[22], 7.0);
+    EXPECT_EQ(item(m.matrix, 0), -1);
+    auto longer = numbers(std::vector<double>(25, 7.0));
+    EXPECT_EQ(m.toArray(longer), longer);
+    EXPECT_EQ(longer->size(), 25u);
+    EXPECT_EQ(item(longer, 4), 255);
+    EXPECT_EQ(item(longer, 22), 7.0);
 }
 
 TEST(UtilsColorMatrix, WorkedValues) {
@@ -117,54 +132,57 @@ TEST(UtilsColorMatrix, WorkedValues) {
 
     ColorMatrix avg;
     avg.average();
-    std::vector<double> white = {255, 255, 255, 255};
+    auto white = numbers({255, 255, 255, 255});
     avg.transformVector(white);
-    EXPECT_NEAR(white[0], 254.99999745, 1e-9);
+    EXPECT_NEAR(item(white, 0), 254.99999745, 1e-9);
 
     ColorMatrix th;
     th.threshold(128);
     // luminance 128.5 -> 256 * 128.5 - 256 * 128 = 128
-    std::vector<double> grey = {128.5, 128.5, 128.5, 255};
+    auto grey = numbers({128.5, 128.5, 128.5, 255});
     th.transformVector(grey);
-    EXPECT_NEAR(grey[0], 128, 1e-6);
+    EXPECT_NEAR(item(grey, 0), 128, 1e-6);
 
     ColorMatrix inv;
     inv.invert();
     expectRows(inv, {{-1, 0, 0, 0, 255}, {0, -1, 0, 0, 255}, {0, 0, -1, 0, 255}, {0, 0, 0, 1, 0}});
 
     ColorMatrix id;
-    ARGB c(0, 254.6, 300, -20);
-    ARGB r;
-    id.applyMatrix(c, r);
-    EXPECT_EQ(r.r, 255);
-    EXPECT_EQ(r.g, 255);
-    EXPECT_EQ(r.b, 0);
+    auto c = std::make_shared<ARGB>(0, 254.6, 300, -20);
+    auto r = std::make_shared<ARGB>();
+    EXPECT_EQ(id.applyMatrix(c, r), r);
+    EXPECT_EQ(r->r, 255);
+    EXPECT_EQ(r->g, 255);
+    EXPECT_EQ(r->b, 0);
     id.applyMatrix(c, c);  // the colour may be its own result
-    EXPECT_EQ(c.g, 255);
-    ARGB nan(std::nan(""), std::nan(""), 0, 0);
+    EXPECT_EQ(c->g, 255);
+    auto nan = std::make_shared<ARGB>(std::nan(""), std::nan(""), 0, 0);
     id.applyMatrix(nan, r);
-    EXPECT_EQ(r.r, 0);
+    EXPECT_EQ(r->r, 0);
+    EXPECT_EQ(id.applyMatrix(c, nullptr), nullptr);
 
-    std::vector<double> two = {10, 20};
+    auto two = numbers({10, 20});
     id.transformVector(two);
-    EXPECT_EQ(two, (std::vector<double>{10, 20, 0, 0}));
+    EXPECT_EQ(*two, (runtime::List{10.0, 20.0, 0.0, 0.0}));
 
-    ColorMatrix a, bb, out;
-    a.adjustSaturation(0.2);
-    bb.invert();
-    ColorMatrix::blendMatrixMatrix(a, bb, out, 0);
-    expectRows(out, {{a.m[0].begin(), a.m[0].end()}, {a.m[1].begin(), a.m[1].end()},
-                     {a.m[2].begin(), a.m[2].end()}, {a.m[3].begin(), a.m[3].end()}});
+    auto a = std::make_shared<ColorMatrix>(), bb = std::make_shared<ColorMatrix>(),
+         out = std::make_shared<ColorMatrix>();
+    a->adjustSaturation(0.2);
+    bb->invert();
+    EXPECT_EQ(ColorMatrix::blendMatrixMatrix(a, bb, out, 0), out);
+    expectRows(*out, rowsOf(*a));
     ColorMatrix::blendMatrixMatrix(a, bb, out, 1);
-    expectRows(out, {{-1, 0, 0, 0, 255}, {0, -1, 0, 0, 255}, {0, 0, -1, 0, 255}, {0, 0, 0, 1, 0}});
+    expectRows(*out, {{-1, 0, 0, 0, 255}, {0, -1, 0, 0, 255}, {0, 0, -1, 0, 255}, {0, 0, 0, 1, 0}});
     // mulMatrixMatrix follows the concatenation rule.
-    ColorMatrix viaMul, viaConcat;
+    auto viaMul = std::make_shared<ColorMatrix>();
+    ColorMatrix viaConcat;
     viaConcat.adjustSaturation(0.2).invert();
-    ColorMatrix::mulMatrixMatrix(a, bb, viaMul);
-    expectRows(viaMul, {{viaConcat.m[0].begin(), viaConcat.m[0].end()},
-                        {viaConcat.m[1].begin(), viaConcat.m[1].end()},
-                        {viaConcat.m[2].begin(), viaConcat.m[2].end()},
-                        {viaConcat.m[3].begin(), viaConcat.m[3].end()}});
+    EXPECT_EQ(ColorMatrix::mulMatrixMatrix(a, bb, viaMul), viaMul);
+    expectRows(*viaMul, rowsOf(viaConcat));
+    ColorMatrix fresh;
+    fresh.adjustSaturation(0.2);
+    expectRows(*a, rowsOf(fresh));  // the operands stay as they were
+    EXPECT_EQ(ColorMatrix::mulMatrixMatrix(a, nullptr, viaMul), viaMul);  // nothing to multiply
 
     ColorMatrix cc;
     cc.adjustBrightness(0.1).clearChannels(false, true);
@@ -185,7 +203,7 @@ TEST(UtilsColorMatrix, HueRotationTurnsAboutGreyAndUndoes) {
     auto pre = h.preHue;
     h.rotateHue(10);
     EXPECT_EQ(h.preHue, pre);  // built once
-    for (int j = 0; j < 5; ++j) EXPECT_NEAR(h.m[3][j], j == 3 ? 1 : 0, 1e-12);
+    for (int j = 1; j <= 5; ++j) EXPECT_NEAR(h.at(4, j), j == 4 ? 1 : 0, 1e-12);
 }
 
 TEST(UtilsColorMatrix, ColourDeficiency) {
@@ -194,11 +212,11 @@ TEST(UtilsColorMatrix, ColourDeficiency) {
     expectRows(p, {{0.567, 0.433, 0, 0, 0}, {0.558, 0.442, 0, 0, 0}, {0, 0.242, 0.758, 0, 0}, {0, 0, 0, 1, 0}});
     ColorMatrix a;
     a.applyColorDeficiency(ColorDeficiencyTypes::Achromatopsia);
-    std::vector<double> red = {255, 0, 0, 255};
+    auto red = numbers({255, 0, 0, 255});
     a.transformVector(red);
-    EXPECT_NEAR(red[0], 76.245, 1e-9);
-    EXPECT_NEAR(red[1], 76.245, 1e-9);
-    EXPECT_NEAR(red[2], 76.245, 1e-9);
+    EXPECT_NEAR(item(red, 0), 76.245, 1e-9);
+    EXPECT_NEAR(item(red, 1), 76.245, 1e-9);
+    EXPECT_NEAR(item(red, 2), 76.245, 1e-9);
     // Twice is the square of the 3x3 part.
     ColorMatrix twice;
     twice.applyColorDeficiency(ColorDeficiencyTypes::Deuteranopia)
@@ -218,27 +236,78 @@ TEST(UtilsColorMatrix, ColourDeficiency) {
 
 TEST(UtilsColorMatrix, ReachedByName) {
     auto m = std::make_shared<ColorMatrix>();
-    runtime::Dynamic chained = m->getField("adjustBrightness").call({0.5});
+    std::vector<Dynamic> fields;
+    m->listFields(fields);
+    ASSERT_EQ(fields.size(), 24u);  // m11..m45, then matrix, preHue, postHue, hueInitialized
+    EXPECT_EQ(fields[0], Dynamic("m11"));
+    EXPECT_EQ(fields[19], Dynamic("m45"));
+    EXPECT_EQ(fields[20], Dynamic("matrix"));
+    EXPECT_EQ(fields[23], Dynamic("hueInitialized"));
+
+    Dynamic chained = m->getField("adjustBrightness").call({0.5});
     EXPECT_EQ(chained.objectAs<ColorMatrix>(), m);  // operations chain
     EXPECT_EQ(m->getField("m15").toFloat(), 127.5);
     m->setField("m15", 3.0);
     EXPECT_EQ(m->at(1, 5), 3.0);
     m->getField("threshold").call({128});  // factor left out: 256
     EXPECT_DOUBLE_EQ(m->at(1, 5), -256 * 128.0);
-    auto list = runtime::Dynamic::newList({255, 0, 0, 255});
+    m->identity();
+    m->getField("threshold").call({128, Dynamic()});  // null takes the default too
+    EXPECT_DOUBLE_EQ(m->at(1, 5), -256 * 128.0);
+
+    // Defaults on the table line: colorize's amount 1, the channel masks
+    // 1, 2, 4, 8, no channel cleared, the multiplicators 1.
+    auto c = std::make_shared<ColorMatrix>();
+    c->getField("colorize").call({0xFF0000});
+    ColorMatrix expected;
+    expected.colorize(0xFF0000, 1);
+    expectRows(*c, rowsOf(expected));
+    auto id = std::make_shared<ColorMatrix>();
+    id->getField("setChannels").call({});
+    id->getField("clearChannels").call({});
+    id->getField("setMultiplicators").call({Dynamic(), 2});
+    expectRows(*id, {{1, 0, 0, 0, 0}, {0, 2, 0, 0, 0}, {0, 0, 1, 0, 0}, {0, 0, 0, 1, 0}});
+
+    runtime::List twenty;
+    for (int k = 0; k < 20; ++k) twenty.push_back(k);
+    id->getField("set").call(twenty);
+    EXPECT_EQ(id->m11, 0);
+    EXPECT_EQ(id->m35, 14);
+    EXPECT_EQ(id->m45, 19);
+
+    auto list = Dynamic::newList({255, 0, 0, 255});
     auto ach = std::make_shared<ColorMatrix>();
-    ach->applyColorDeficiency(ColorDeficiencyTypes::Achromatopsia);
-    ach->getField("transformVector").call({list});
+    // The kind by its index, or by its constructor name.
+    ach->getField("applyColorDeficiency").call({6});
+    Dynamic same = ach->getField("transformVector").call({list});
+    EXPECT_EQ(same.list(), list.list());  // written in place, and handed back
     EXPECT_NEAR(list.list()->at(0).toFloat(), 76.245, 1e-9);
-    const runtime::ClassInfo* pd = runtime::classes::find("com.corvex.utils.PolyDecompBayazit");
-    ASSERT_TRUE(pd);
-    auto pts = runtime::Dynamic::newList({Dynamic(std::make_shared<Point>(0, 0)), Dynamic(std::make_shared<Point>(4, 0)),
-                                          Dynamic(std::make_shared<Point>(4, 4))});
-    auto d = pd->getStaticByName("create").second.call({pts});
-    int pieces = 0;
-    d.object()->getField("decompose").call({runtime::makeFunction([&](const runtime::List&) { ++pieces; })});
-    EXPECT_EQ(pieces, 1);
-    const runtime::ClassInfo* rgb = runtime::classes::find("com.corvex.utils.RGB");
-    ASSERT_TRUE(rgb);
-    EXPECT_EQ(rgb->getStaticByName("setRGBi").second.call({1, 2, 3}), Dynamic(0x010203));
+    auto byName = std::make_shared<ColorMatrix>();
+    byName->getField("applyColorDeficiency").call({"ColorDeficiencyTypes.Protanopia"});
+    byName->getField("applyColorDeficiency").call({"Protanopia"});
+    ColorMatrix twice;
+    twice.applyColorDeficiency(ColorDeficiencyTypes::Protanopia).applyColorDeficiency(ColorDeficiencyTypes::Protanopia);
+    expectRows(*byName, rowsOf(twice));
+    for (Dynamic bad : {Dynamic("protanopia"), Dynamic(8), Dynamic(-1), Dynamic()})
+        EXPECT_THROW(byName->getField("applyColorDeficiency").call({bad}), runtime::Failure) << bad.toText();
+
+    Dynamic filterList = m->getField("matrix");
+    m->getFilter();
+    EXPECT_EQ(m->getField("matrix").list(), filterList.list());  // one list, filled by getFilter
+    EXPECT_EQ(filterList.list()->size(), 20u);
+
+    const runtime::ClassInfo* cls = runtime::classes::find("com.corvex.utils.ColorMatrix");
+    ASSERT_TRUE(cls);
+    auto out = std::make_shared<ColorMatrix>();
+    auto inv = std::make_shared<ColorMatrix>();
+    inv->invert();
+    Dynamic r = cls->getStaticByName("blendMatrixMatrix").second.call({Dynamic(id), Dynamic(inv), Dynamic(out), 1});
+    EXPECT_EQ(r.objectAs<ColorMatrix>(), out);
+    expectRows(*out, rowsOf(*inv));
+    // The first operand's offsets take no part, as in every concatenation.
+    cls->getStaticByName("mulMatrixMatrix").second.call({Dynamic(inv), Dynamic(inv), Dynamic(out)});
+    expectRows(*out, {{1, 0, 0, 0, -255}, {0, 1, 0, 0, -255}, {0, 0, 1, 0, -255}, {0, 0, 0, 1, 0}});
+    EXPECT_TRUE(cls->setStaticByName("LUMA_R", 0.5));
+    EXPECT_EQ(ColorMatrix::LUMA_R, 0.5);
+    ColorMatrix::LUMA_R = 0.212671;
 }

@@ -5,12 +5,16 @@
 #include <gtest/gtest.h>
 
 #include "com/corvex/utils/PolyDecompBayazit.h"
+#include "runtime/ClassRegistry.h"
+#include "runtime/Failure.h"
+#include "runtime/Function.h"
 
 using com::corvex::utils::Point;
 using com::corvex::utils::PointPtr;
 using com::corvex::utils::PolyDecompBayazit;
+using runtime::Dynamic;
 
-namespace {
+namespace poly_decomp_test {
 
 struct GoldenCase {
     std::vector<double> outline;
@@ -18,7 +22,7 @@ struct GoldenCase {
 };
 
 const GoldenCase DECOMP_GOLDEN[] = {
-#include "golden/utils_polydecomp_golden.inc"
+#include "golden/PolyDecompBayazitGolden.inc"
 };
 
 using Coords = std::vector<std::pair<double, double>>;
@@ -102,7 +106,11 @@ bool convex(const Coords& c) {
     return true;
 }
 
-}  // namespace
+PointPtr pt(double x, double y) { return std::make_shared<Point>(x, y); }
+
+}  // namespace poly_decomp_test
+
+using namespace poly_decomp_test;
 
 // Random simple outlines against poly-decomp's quickDecomp (golden data from
 // tools/golden/polydecomp.js): the same pieces up to rotation, every piece
@@ -215,7 +223,7 @@ TEST(UtilsPolyDecomp, SplitsAtANewPointWhateverTheStart) {
 }
 
 TEST(UtilsPolyDecomp, StaticsAndIndexing) {
-    Point a(0, 0), b(1, 0), c(0, 1), d(1, 1);
+    auto a = pt(0, 0), b = pt(1, 0), c = pt(0, 1), d = pt(1, 1);
     EXPECT_EQ(PolyDecompBayazit::getIntersection(a, b, c, d), nullptr);
     EXPECT_EQ(PolyDecompBayazit::getIntersection(a, b, a, b), nullptr);
     auto x = PolyDecompBayazit::getIntersection(a, d, b, c);
@@ -223,14 +231,52 @@ TEST(UtilsPolyDecomp, StaticsAndIndexing) {
     EXPECT_DOUBLE_EQ(x->x, 0.5);
     EXPECT_DOUBLE_EQ(x->y, 0.5);
     EXPECT_TRUE(PolyDecompBayazit::left(a, b, c));
-    EXPECT_TRUE(PolyDecompBayazit::leftOn(a, b, Point(2, 0)));
-    EXPECT_FALSE(PolyDecompBayazit::left(a, b, Point(2, 0)));
-    Point nan(std::nan(""), 0);
+    EXPECT_TRUE(PolyDecompBayazit::leftOn(a, b, pt(2, 0)));
+    EXPECT_FALSE(PolyDecompBayazit::left(a, b, pt(2, 0)));
+    auto nan = pt(std::nan(""), 0);
     EXPECT_FALSE(PolyDecompBayazit::left(a, b, nan) || PolyDecompBayazit::right(a, b, nan) ||
                  PolyDecompBayazit::leftOn(a, b, nan) || PolyDecompBayazit::rightOn(a, b, nan));
     PolyDecompBayazit sq(makePoints({{0, 0}, {4, 0}, {4, 4}, {0, 4}}));
     EXPECT_EQ(sq.at(-1), sq.points.back());
     EXPECT_EQ(sq.at(4), sq.points.front());
+    // Outside the list there is no point, rather than a read out of bounds.
+    EXPECT_EQ(sq.at(-5), nullptr);
+    PolyDecompBayazit empty({});
+    EXPECT_EQ(empty.at(0), nullptr);
+    EXPECT_THROW(empty.isReflex(0), runtime::Failure);
+    EXPECT_EQ(sq.polyFromRange(0, 9)->points.size(), 4u);  // indexes past the end are left out
+    EXPECT_THROW(PolyDecompBayazit::sqdist(a, nullptr), runtime::Failure);
+}
+
+TEST(UtilsPolyDecomp, ReachedByName) {
+    const runtime::ClassInfo* cls = runtime::classes::find("com.corvex.utils.PolyDecompBayazit");
+    ASSERT_TRUE(cls);
+    auto pts = Dynamic::newList({Dynamic(pt(0, 0)), Dynamic(pt(4, 0)), Dynamic("not a point"), Dynamic(pt(4, 4))});
+    Dynamic d = cls->getStaticByName("create").second.call({pts});
+    auto decomposer = d.objectAs<PolyDecompBayazit>();
+    ASSERT_TRUE(decomposer);
+    EXPECT_EQ(decomposer->points.size(), 3u);  // only points make the outline
+    EXPECT_EQ(decomposer->getField("points").list()->size(), 3u);
+    int pieces = 0;
+    decomposer->getField("decompose").call({runtime::makeFunction([&](const runtime::List& a) {
+        EXPECT_EQ(a.at(0).objectAs<PolyDecompBayazit>(), decomposer);
+        ++pieces;
+    })});
+    EXPECT_EQ(pieces, 1);
+    decomposer->getField("decompose").call({Dynamic()});  // no callback: nothing happens
+    decomposer->setField("points", Dynamic::newList({Dynamic(pt(1, 1)), Dynamic(), 5}));
+    EXPECT_EQ(decomposer->points.size(), 1u);
+    EXPECT_EQ(decomposer->getField("at").call({-1}).objectAs<Point>(), decomposer->points[0]);
+    auto made = cls->create({pts});
+    ASSERT_TRUE(std::dynamic_pointer_cast<PolyDecompBayazit>(made));
+    auto call = [&](const char* name, runtime::List args) { return cls->getStaticByName(name).second.call(args); };
+    EXPECT_EQ(call("area", {Dynamic(pt(0, 0)), Dynamic(pt(1, 0)), Dynamic(pt(0, 1))}), Dynamic(1.0));
+    EXPECT_EQ(call("left", {Dynamic(pt(0, 0)), Dynamic(pt(1, 0)), Dynamic(pt(0, 1))}), Dynamic(true));
+    EXPECT_EQ(call("sqdist", {Dynamic(pt(0, 0)), Dynamic(pt(3, 4))}), Dynamic(25.0));
+    Dynamic x = call("getIntersection", {Dynamic(pt(0, 0)), Dynamic(pt(1, 1)), Dynamic(pt(1, 0)), Dynamic(pt(0, 1))});
+    ASSERT_TRUE(x.objectAs<Point>());
+    EXPECT_DOUBLE_EQ(x.objectAs<Point>()->x, 0.5);
+    EXPECT_THROW(call("rightOn", {Dynamic(pt(0, 0)), Dynamic(), Dynamic(pt(0, 1))}), runtime::Failure);
 }
 
 // Outlines that cross themselves, and a long comb whose decomposition would

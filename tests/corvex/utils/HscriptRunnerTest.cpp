@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -6,6 +7,7 @@
 #include "com/corvex/utils/HscriptRunner.h"
 #include "com/corvex/utils/LazyStringMap.h"
 #include "com/corvex/utils/ToolsetInterface.h"
+#include "com/corvex/utils/Utils.h"
 #include "com/corvex/utils/script/ClassRef.h"
 #include "runtime/ClassRegistry.h"
 #include "runtime/Failure.h"
@@ -15,12 +17,7 @@
 using namespace com::corvex::utils;
 using runtime::Dynamic;
 
-namespace {
-
-Dynamic run(script::ScriptInterp& in, const std::string& text) {
-    script::ScriptParser p;
-    return in.execute(*p.parse(text));
-}
+namespace hscript_runner_test {
 
 std::string failureOf(const std::function<void()>& f) {
     try {
@@ -31,51 +28,23 @@ std::string failureOf(const std::function<void()>& f) {
     return "";
 }
 
-}  // namespace
+}  // namespace hscript_runner_test
 
-TEST(UtilsScript, ExpressionsAndStatements) {
-    script::ScriptInterp in;
-    struct Case {
-        const char* text;
-        Dynamic expected;
-    } cases[] = {
-        {"1 + 2 * 3", 7},
-        {"(1 + 2) * 3", 9},
-        {"7 / 2", 3.5},
-        {"7 % 3", 1},
-        {"-2147483647 - 5", -2147483652.0},  // no silent wrap
-        {"'a' + 1 + 2", "a12"},
-        {"1 < 2 && !(3 <= 2)", true},
-        {"null == null", true},
-        {"2 == 2.0", true},
-        {"'2' == 2", false},
-        {"0x10 + 1.5e1", 31.0},
-        {"true ? 'y' : 'n'", "y"},
-        {"var a = [1, 2, 3]; a[1] + a.length", 5},
-        {"var s = 0; var i = 0; while (i < 10) { i += 1; if (i % 2 == 0) continue; s += i; } s", 25},
-        {"var i = 0; while (true) { i = i + 1; if (i > 4) break; } i", 5},
-        {"if (1 > 2) 'a' else 'b'", "b"},
-        {"return 3; 4", 3},
-        {"/* c */ 5 // end", 5},
-        {"\"q\\\"uote\\n\"", "q\"uote\n"},
-    };
-    for (auto& c : cases) EXPECT_EQ(run(in, c.text), c.expected) << c.text;
-    EXPECT_TRUE(run(in, "0 / 0 == 0 / 0") == Dynamic(false));
-}
+using namespace hscript_runner_test;
 
-TEST(UtilsScript, GlobalsPersistLocalsDoNot) {
+TEST(UtilsHscriptRunner, GlobalsPersistLocalsDoNot) {
     HscriptRunner r;
     r.execute("counter = 1; var local = 5");
     r.execute("counter = counter + 1");
-    EXPECT_EQ(r.interp->variables.at("counter"), Dynamic(2));
-    EXPECT_EQ(r.interp->variables.count("local"), 0u);
+    EXPECT_EQ(r.interp->variables->at("counter"), Dynamic(2));
+    EXPECT_EQ(r.interp->variables->count("local"), 0u);
     EXPECT_NE(failureOf([&] { r.execute("local + 1"); }).find("Unknown variable: local"), std::string::npos);
     r.registerVar("answer", 42);
     r.execute("counter = answer");
-    EXPECT_EQ(r.interp->variables.at("counter"), Dynamic(42));
+    EXPECT_EQ(r.interp->variables->at("counter"), Dynamic(42));
 }
 
-TEST(UtilsScript, ErrorsAreFailuresWithALine) {
+TEST(UtilsHscriptRunner, ErrorsAreFailuresWithALine) {
     HscriptRunner r;
     for (const char* bad : {"1 +", "foo(", "var", "x = = 2", "'open", "3 = 4", "@"}) {
         std::string f = failureOf([&] { r.execute(bad); });
@@ -92,7 +61,7 @@ TEST(UtilsScript, ErrorsAreFailuresWithALine) {
 
 // Classes registered under their short name reach their class-level fields
 // and methods, and objects their fields and methods, by name.
-TEST(UtilsScript, ReachesClassesAndObjectsByName) {
+TEST(UtilsHscriptRunner, ReachesClassesAndObjectsByName) {
     HscriptRunner r;
     const runtime::ClassInfo* cls = runtime::classes::find("com.corvex.utils.ToolsetInterface");
     ASSERT_TRUE(cls);
@@ -110,10 +79,10 @@ TEST(UtilsScript, ReachesClassesAndObjectsByName) {
                      .function());
     r.registerVar("lazy", Dynamic(map));
     r.execute("got = lazy.get('k'); lazy.set('x', 3); has = lazy.exists('x')");
-    EXPECT_EQ(r.interp->variables.at("got"), Dynamic("made k"));
-    EXPECT_EQ(r.interp->variables.at("has"), Dynamic(true));
+    EXPECT_EQ(r.interp->variables->at("got"), Dynamic("made k"));
+    EXPECT_EQ(r.interp->variables->at("has"), Dynamic(true));
     r.execute("m = new com.corvex.utils.HscriptRunner()");
-    EXPECT_TRUE(r.interp->variables.at("m").objectAs<HscriptRunner>());
+    EXPECT_TRUE(r.interp->variables->at("m").objectAs<HscriptRunner>());
     std::vector<std::string> traced;
     runtime::setTraceSink([&](const runtime::TracePosition&, const std::string& t, const std::string&) {
         traced.push_back(t);
@@ -123,38 +92,43 @@ TEST(UtilsScript, ReachesClassesAndObjectsByName) {
     EXPECT_EQ(traced, std::vector<std::string>{"x, 2"});
 }
 
-TEST(UtilsScript, ImageTraceOnlyWhileConnected) {
+TEST(UtilsHscriptRunner, ImageTraceOnlyWhileConnected) {
     HscriptRunner r;
     ToolsetInterface::connected = false;
     r.execute("imageTrace(null, 1, 2)");  // not connected: nothing, no failure
     SUCCEED();
 }
 
-TEST(UtilsLazyMap, InitializerRules) {
-    int calls = 0;
-    auto init = runtime::makeFunction([&](const runtime::List& a) -> Dynamic {
-                    ++calls;
-                    return a.at(0).toInt() == 0 ? Dynamic() : Dynamic(a.at(0).toInt() * 10);
-                }).function();
-    LazyIntMap m(nullptr, init);
-    EXPECT_FALSE(m.exists(3));
-    EXPECT_EQ(m.get(3), Dynamic(30));
-    EXPECT_EQ(m.get(3), Dynamic(30));
-    EXPECT_EQ(calls, 1);
-    EXPECT_EQ(m.get(0), Dynamic());
-    EXPECT_TRUE(m.exists(0));  // a stored null is an entry
-    m.get(0);
-    EXPECT_EQ(calls, 3);  // and counts as missing
-    m.set(3, Dynamic());
-    m.get(3);
-    EXPECT_EQ(calls, 4);
-    EXPECT_TRUE(m.remove(3));
-    EXPECT_FALSE(m.remove(3));
-    m.get(3);
-    EXPECT_EQ(calls, 5);
-    EXPECT_EQ(m.keys()->size(), 2u);
-    EXPECT_EQ(m.getField("initializer").function(), init);
-    std::vector<Dynamic> fields;
-    m.listFields(fields);
-    EXPECT_EQ(fields, std::vector<Dynamic>{Dynamic("map")});
+TEST(UtilsHscriptRunner, ReachedByName) {
+    auto r = std::make_shared<HscriptRunner>();
+    EXPECT_EQ(r->getField("parser").objectAs<script::ScriptParser>(), r->parser);
+    EXPECT_EQ(r->getField("interp").objectAs<script::ScriptInterp>(), r->interp);
+    r->getField("registerVar").call({"answer", 42});
+    // The interpreter's globals answer by name, live.
+    Dynamic globals = r->interp->getField("variables");
+    ASSERT_TRUE(globals.isTextMap());
+    EXPECT_EQ(globals.textMap()->at("answer"), Dynamic(42));
+    EXPECT_TRUE(globals.textMap()->at("imageTrace").isFunction());
+    r->getField("execute").call({"doubled = answer * 2"});
+    EXPECT_EQ(globals.textMap()->at("doubled"), Dynamic(84));
+    r->setField("parser", Dynamic());
+    EXPECT_THROW(r->execute("1"), runtime::Failure);
+}
+
+// Scripts read and write through properties, so a class-level property's
+// setter runs and a property without storage reads through its getter.
+TEST(UtilsHscriptRunner, ScriptsUseProperties) {
+    HscriptRunner r;
+    const runtime::ClassInfo* utils = runtime::classes::find("com.corvex.utils.Utils");
+    ASSERT_TRUE(utils);
+    r.registerVar("Utils", Dynamic(std::make_shared<script::ClassRef>(*utils)));
+    Utils::resetStatics();
+    Utils::time = 0;
+    r.execute("Utils.time = 4; Utils.volume = -1; v = Utils.volume; p = Utils.pan");
+    EXPECT_EQ(Utils::_time, 4);
+    EXPECT_EQ(Utils::time, 0);
+    EXPECT_EQ(Utils::_volume, 0);
+    EXPECT_EQ(r.interp->variables->at("v"), Dynamic(0.0));
+    EXPECT_EQ(r.interp->variables->at("p"), Dynamic(0.0));
+    Utils::resetStatics();
 }

@@ -8,30 +8,6 @@
 using namespace com::corvex::utils::motion;
 using runtime::Dynamic;
 
-TEST(TweenByName, EasingTableAndCurvesAnswerByName) {
-    const runtime::ClassInfo* easing = runtime::classes::find("com.corvex.utils.motion.Easing");
-    ASSERT_TRUE(easing);
-    auto [found, v] = easing->getStaticByName("quadInOut");
-    ASSERT_TRUE(found);
-    EXPECT_EQ(v.objectAs<QuadInOut>(), Easing::quadInOut);
-    // A write must bring the member's own class.
-    EXPECT_TRUE(easing->setStaticByName("quadIn", Dynamic(Easing::quadOut)));
-    EXPECT_EQ(Easing::get("quadIn")->apply(0.25), 0.0625);
-    auto fresh = std::make_shared<QuadIn>();
-    easing->setStaticByName("quadIn", Dynamic(fresh));
-    EXPECT_EQ(Easing::quadIn, fresh);
-    EXPECT_FALSE(easing->getStaticByName("PI").first);  // the constants are not served
-
-    // "apply" as a method value bound to the instance gives the virtual's result.
-    for (auto n : Easing::names()) {
-        auto curve = Easing::get(n);
-        Dynamic apply = curve->getField("apply");
-        ASSERT_TRUE(apply.isFunction()) << n;
-        EXPECT_EQ(apply.call({0.3}).toFloat(), curve->apply(0.3)) << n;
-    }
-    EXPECT_TRUE(runtime::classes::find("com.corvex.utils.motion.ElasticOutIn"));
-}
-
 TEST(TweenByName, TweensAndManagerByName) {
     TweenManager::resetStatics();
     auto t = std::make_shared<TweenFloat>();
@@ -55,5 +31,32 @@ TEST(TweenByName, TweensAndManagerByName) {
     EXPECT_EQ(t->getField("value").toFloat(), 10);
     Dynamic timer = mgr->getStaticByName("timer").second.call({0});
     EXPECT_TRUE(timer.objectAs<TweenTimer>()->finished);
+    TweenManager::resetStatics();
+}
+
+TEST(TweenByName, CallbacksAndListsThroughTheTable) {
+    TweenManager::resetStatics();
+    auto t = std::make_shared<TweenFloat>();
+    int updates = 0;
+    auto onUpdate = runtime::makeFunction([&](const runtime::List&) { ++updates; });
+    Dynamic chained = t->getField("doOnUpdate").call({onUpdate});
+    EXPECT_EQ(chained.objectAs<TweenFloat>(), t);  // chains with the tween itself
+    EXPECT_TRUE(t->getField("onUpdate").identical(onUpdate));  // read back as the value given
+    t->setField("onComplete", "not callable");
+    EXPECT_FALSE(t->onComplete);
+    t->getField("_tween").call({Dynamic(), 30});  // no easing: the linear one
+    EXPECT_EQ(t->easing, Easing::linear);
+    const runtime::ClassInfo* mgr = runtime::classes::find("com.corvex.utils.motion.TweenManager");
+    ASSERT_TRUE(mgr);
+    // A written list keeps its tweens only, each listed once.
+    auto other = std::make_shared<TweenTimer>();
+    EXPECT_TRUE(mgr->setStaticByName("activeObjects", Dynamic::newList({Dynamic(t), "x", Dynamic(other)})));
+    EXPECT_EQ(TweenManager::activeObjects, (std::vector<TweenObjectPtr>{t, other}));
+    EXPECT_TRUE(t->listed());
+    EXPECT_TRUE(mgr->setStaticByName("finishedObjects", Dynamic::newList({Dynamic(), Dynamic(other)})));
+    EXPECT_EQ(TweenManager::finishedObjects, (std::vector<TweenObjectPtr>{other}));
+    mgr->getStaticByName("markActive").second.call({Dynamic()});  // nothing to list
+    mgr->getStaticByName("update").second.call({10});
+    EXPECT_EQ(updates, 1);
     TweenManager::resetStatics();
 }

@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include "utils_packet_helpers.h"
+#include "ToolsetPackets.h"
 #include "com/corvex/utils/ToolsetPacket.h"
 
 using namespace com::corvex::utils;
 
-namespace {
+namespace toolset_packet_test {
 
 // Bytes handed to the reader a chunk at a time.
 class ChunkSource : public PacketSource {
@@ -41,7 +41,9 @@ struct Got {
     std::string body;
 };
 
-}  // namespace
+}  // namespace toolset_packet_test
+
+using namespace toolset_packet_test;
 
 TEST(UtilsPacket, GeneratedPacketLayout) {
     auto p = makePacket({{"Content-Type", "Log"}, {"Line", "3"}}, "h\xC3\xA9llo");
@@ -52,6 +54,9 @@ TEST(UtilsPacket, GeneratedPacketLayout) {
     EXPECT_EQ(std::string(p.begin() + 4, p.begin() + 4 + static_cast<long>(block.size())), block);
     auto empty = makePacket({}, "");
     EXPECT_EQ(std::string(empty.begin() + 4, empty.end()), "Content-Length: 0\r\n\r\n");
+    // Values of other kinds go as their text forms; null as "null".
+    auto block2 = packet::generateHeader({{"A", 7}, {"B", runtime::Dynamic()}}, 0);
+    EXPECT_EQ(std::string(block2.begin(), block2.end()), "A: 7\r\nB: null\r\nContent-Length: 0\r\n\r\n");
 }
 
 TEST(UtilsPacket, ParseHeaderRules) {

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -21,7 +22,7 @@ using namespace com::corvex::utils;
 using runtime::Dynamic;
 using runtime::List;
 
-namespace {
+namespace utils_test {
 
 // A position-carrying object reached by name, as an actor is.
 class Mover : public runtime::Object {
@@ -44,12 +45,51 @@ std::filesystem::path tempDir() {
     return d;
 }
 
-}  // namespace
-
 RUNTIME_CLASS_TABLE(Mover, "tests.utils.Mover")
     RUNTIME_FIELD(x)
     RUNTIME_FIELD(y)
 RUNTIME_CLASS_TABLE_END(Mover)
+
+}  // namespace utils_test
+
+using namespace utils_test;
+
+TEST(UtilsHelpers, WorkedValues) {
+    EXPECT_EQ(Utils::angle(3, 3, 3, 3), 0);
+    EXPECT_EQ(Utils::angle(0, 0, 1, 0), 0);
+    EXPECT_EQ(Utils::angle(0, 0, 0, 1), 90.00000000000267);
+    EXPECT_EQ(Utils::angle(0, 0, -1, 0), 180.00000000000534);
+    EXPECT_EQ(Utils::angle(0, 0, 0, -1), 269.9999999999973);
+    EXPECT_EQ(Utils::clamp(5, 10, 0), 5);
+    EXPECT_EQ(Utils::clamp(-3, 10, 0), 0);
+    EXPECT_EQ(Utils::clamp(std::nan(""), 10, 0), 10);
+    EXPECT_EQ(Utils::clamp(std::nan(""), 0, 10), 10);
+    EXPECT_EQ(Utils::clamp(12, 0, 10), 10);
+    EXPECT_EQ(Utils::approach(9, 10, 5), 10);
+    EXPECT_EQ(Utils::approach(10, 0, 3), 7);
+    EXPECT_EQ(Utils::sign(-0.0), 0);
+    EXPECT_EQ(Utils::sign(-2), -1);
+    EXPECT_EQ(Utils::colorLerp(0, -1, 0.5), 0x7F7F7F7F);
+    EXPECT_EQ(Utils::colorLerp(5, 9, -1), 5);
+    EXPECT_EQ(Utils::colorLerp(5, 9, 2), 9);
+    EXPECT_EQ(Utils::convertColor(-1), 16777215);
+    EXPECT_EQ(Utils::getColorRGB(256, 0, 0), 16777216);
+    EXPECT_EQ(Utils::frames(1, 4), (std::vector<int32_t>{1, 2, 3, 4}));
+    EXPECT_EQ(Utils::frames(4, 1), (std::vector<int32_t>{4, 3, 2, 1}));
+    EXPECT_EQ(Utils::frames(1, 6, 1), (std::vector<int32_t>{1, 3, 5}));
+    EXPECT_EQ(Utils::frames(3, 3), (std::vector<int32_t>{3}));
+    EXPECT_EQ(Utils::frames(1, 3, -1), (std::vector<int32_t>{1, 2, 3}));  // no endless loop
+    EXPECT_EQ(Utils::distanceRectPoint(5, 5, 0, 0, 10, 10), 0);
+    EXPECT_EQ(Utils::distanceRectPoint(5, 15, 0, 0, 10, 10), 5);
+    EXPECT_EQ(Utils::distanceRectPoint(13, 14, 0, 0, 10, 10), 5);
+    EXPECT_EQ(Utils::distanceRects(0, 0, 10, 10, 5, 5, 10, 10), 0);
+    EXPECT_EQ(Utils::distanceRects(0, 0, 10, 10, 10, 0, 5, 5), 0);  // touching, vertical overlap
+    EXPECT_EQ(Utils::distanceRects(0, 0, 10, 10, 13, 14, 5, 5), 5);
+    EXPECT_EQ(Utils::scaleClamp(20, 0, 10, 0, 100), 100);
+    EXPECT_EQ(Utils::scale(5, 0, 10, 0, 100), 50);
+    EXPECT_FALSE(Utils::toBoolean("True"));
+    EXPECT_TRUE(Utils::toBoolean("true"));
+}
 
 TEST(UtilsHelpers, ListSearchesByValueEquality) {
     auto l = list({1, 2.0, "2"});
@@ -208,17 +248,21 @@ TEST(UtilsSave, FlushFailureIsTracedAndReportedFalse) {
 TEST(UtilsSave, FilesByPath) {
     auto dir = tempDir();
     EXPECT_EQ(Utils::getConfigText((dir / "missing.json").string()), "");
-    EXPECT_TRUE(Utils::loadBytes((dir / "missing.bin").string())->empty());
+    EXPECT_EQ(Utils::loadBytes((dir / "missing.bin").string())->length(), 0);
     EXPECT_EQ(Utils::loadBitmapData((dir / "missing.png").string()), nullptr);
-    platform::Image one(1, 1, 0xFF336699u);
+    auto one = std::make_shared<platform::BitmapData>(1, 1, true, 0xFF336699u);
     auto png = (dir / "one.png").string();
     Utils::saveImage(one, png);
     auto back = Utils::loadBitmapData(png);
     ASSERT_TRUE(back);
-    EXPECT_EQ(back->width, 1);
-    EXPECT_EQ(back->at(0, 0), 0xFF336699u);
+    EXPECT_EQ(back->width(), 1);
+    EXPECT_EQ(back->getPixel32(0, 0), 0xFF336699u);
+    EXPECT_THROW(Utils::saveImage(nullptr, png), runtime::Failure);
     { std::ofstream(dir / "c.txt") << "h\xC3\xA9"; }
     EXPECT_EQ(Utils::loadText((dir / "c.txt").string()), "h\xC3\xA9");
+    auto bytes = Utils::getConfigBytes((dir / "c.txt").string());
+    EXPECT_EQ(bytes->length(), 3);
+    EXPECT_EQ(bytes->position, 0);
     std::filesystem::remove_all(dir);
 }
 
@@ -263,14 +307,147 @@ TEST(UtilsHelpers, ReachedByNameWithDefaults) {
     EXPECT_EQ(call("frames", {1, 6, 1}).list()->size(), 3u);
     EXPECT_EQ(call("colorLerp", {0, 255}), Dynamic(255));
     call("set_volume", {-1});
-    EXPECT_EQ(u->getStaticByName("volume").second, Dynamic(0.0));
+    EXPECT_EQ(u->getStaticProperty("volume").second, Dynamic(0.0));
     Utils::set_volume(1);
+}
+
+// A number never equals an object, a list, a map or a function in the
+// engine's searches, though the runtime's general equality counts those as 0.
+TEST(UtilsHelpers, NumbersNeverMatchObjects) {
+    auto point = std::make_shared<Point>(0, 0);
+    auto inner = list({});
+    auto fn = runtime::makeFunction([](const List&) {});
+    auto l = list({Dynamic(inner), Dynamic(point), fn, Dynamic::newTextMap()});
+    ASSERT_TRUE(Dynamic(0) == Dynamic(point));  // the runtime's rule, unchanged
+    EXPECT_EQ(Utils::indexOf(l, 0), -1);
+    EXPECT_EQ(Utils::indexOf(l, false), -1);
+    EXPECT_EQ(Utils::indexOf(l, 0.0), -1);
+    EXPECT_FALSE(Utils::contains(l, 0));
+    EXPECT_EQ(Utils::indexOf(l, Dynamic(point)), 1);
+    Utils::removeValueFromArray(l, 0);
+    EXPECT_EQ(l->size(), 4u);
+    auto m = std::make_shared<runtime::TextMap>();
+    (*m)["p"] = Dynamic(point);
+    EXPECT_FALSE(Utils::mapContainsValue(m, 0));
+    EXPECT_EQ(Utils::swap(Dynamic(point), 0, "b"), Dynamic(0));
+    EXPECT_EQ(Utils::next(0, l), Dynamic(inner));  // 0 is not in the list: the first option
+    // The rest of the equality is the runtime's: numbers by value, texts by
+    // characters, a text against an object by the object's text form.
+    auto mixed = list({"1", 1.0, Dynamic(point)});
+    EXPECT_EQ(Utils::indexOf(mixed, 1), 1);
+    EXPECT_EQ(Utils::indexOf(mixed, true), 1);
+    EXPECT_EQ(Utils::indexOf(mixed, Dynamic(point->toString())), 2);
+}
+
+TEST(UtilsHelpers, StaticsByName) {
+    const runtime::ClassInfo* u = runtime::classes::find("com.corvex.utils.Utils");
+    ASSERT_TRUE(u);
+    Utils::resetStatics();
+    Utils::time = 0;
+    // `time` is a field; a property write sets `_time` instead.
+    EXPECT_TRUE(u->setStaticProperty("time", 7.5));
+    EXPECT_EQ(Utils::_time, 7.5);
+    EXPECT_EQ(Utils::time, 0);
+    EXPECT_TRUE(u->setStaticByName("time", 2));
+    EXPECT_EQ(Utils::time, 2);
+    EXPECT_EQ(Utils::_time, 7.5);
+    // `volume` and `pan` are properties without storage of their own.
+    EXPECT_FALSE(u->getStaticByName("volume").first);
+    EXPECT_TRUE(u->setStaticProperty("volume", -3));
+    EXPECT_EQ(Utils::_volume, 0);
+    EXPECT_EQ(Utils::_soundTransform.volume, 0);
+    EXPECT_TRUE(u->setStaticProperty("pan", 4));
+    EXPECT_EQ(u->getStaticProperty("pan").second, Dynamic(1.0));
+    Dynamic transform = u->getStaticByName("_soundTransform").second;
+    ASSERT_TRUE(transform.isTextMap());
+    EXPECT_EQ(transform.textMap()->at("pan"), Dynamic(1.0));
+    EXPECT_FALSE(u->setStaticByName("_soundTransform", 1));
+    // The deep copy is reachable, and kept by a reset.
+    Dynamic cloner = u->getStaticByName("cloner").second;
+    ASSERT_TRUE(cloner.objectAs<Cloner>());
+    EXPECT_FALSE(u->setStaticByName("cloner", Dynamic()));
+    auto original = Dynamic::newList({Dynamic::newList({1})});
+    Dynamic copy = cloner.object()->getField("clone").call({original});
+    EXPECT_NE(copy.list(), original.list());
+    EXPECT_NE(copy.list()->at(0).list(), original.list()->at(0).list());
+    for (const char* name : {"_updateTime", "_renderTime", "_gameTime", "_flashTime", "_seed", "_getSeed"})
+        EXPECT_TRUE(u->setStaticByName(name, 3)) << name;
+    EXPECT_EQ(Utils::_seed, 3);
+    EXPECT_TRUE(u->getStaticByName("collision").first);
+    // A scratch point written away by name is made again when needed.
+    EXPECT_TRUE(u->setStaticByName("point", Dynamic()));
+    auto m = std::make_shared<Mover>(3, 4);
+    Utils::stepTowards(m, 0, 0, 1);
+    ASSERT_TRUE(Utils::point);
+    Utils::resetStatics();
+    EXPECT_EQ(Utils::_updateTime, 0);
+    EXPECT_EQ(Utils::_seed, 0);
+    EXPECT_EQ(Utils::_time, 0);
+    EXPECT_EQ(Utils::_volume, 1);
+    EXPECT_EQ(u->getStaticByName("cloner").second.objectAs<Cloner>(), cloner.objectAs<Cloner>());
+    Utils::time = 0;
+}
+
+TEST(UtilsHelpers, HelpersByNameTakeTheirDefaults) {
+    const runtime::ClassInfo* u = runtime::classes::find("com.corvex.utils.Utils");
+    ASSERT_TRUE(u);
+    auto call = [&](const char* name, List args) { return u->getStaticByName(name).second.call(args); };
+    auto m = std::make_shared<Mover>(0, 0);
+    call("angleXY", {Dynamic(m), 0});  // length 1 from (0, 0)
+    EXPECT_EQ(m->x, 1);
+    EXPECT_EQ(m->y, 0);
+    auto anchor = std::make_shared<Mover>(5, 5);
+    call("anchorTo", {Dynamic(m), Dynamic(anchor)});  // distance 0: onto the anchor
+    EXPECT_EQ(m->x, 5);
+    call("stepTowards", {Dynamic(m), 5, 10});  // one step
+    EXPECT_EQ(m->y, 6);
+    call("clampInRect", {Dynamic(m), 0, 0, 4, 4});  // no margin
+    EXPECT_EQ(m->x, 4);
+    call("rotateAround", {Dynamic(m), Dynamic(anchor), Dynamic(), Dynamic()});  // angle 0, relative
+    EXPECT_NEAR(Utils::distance(m->x, m->y, 5, 5), std::sqrt(2.0), 1e-9);
+    EXPECT_EQ(call("distance", {3, 4}), Dynamic(5.0));
+    EXPECT_EQ(call("distanceSquared", {3, 4}), Dynamic(25.0));
+    EXPECT_EQ(call("getColorRGB", {1}), Dynamic(0x10000));
+    call("setCamera", {7});
+    EXPECT_EQ(Utils::camera->x, 7);
+    EXPECT_EQ(Utils::camera->y, 0);
+    EXPECT_EQ(call("prev", {"a", Dynamic::newList({"a", "b"})}), Dynamic("b"));
+    EXPECT_EQ(*call("frames", {1, 3}).list(), (List{1, 2, 3}));
+    call("convertLegacySharedObject", {"old"});
+
+    auto root = std::make_shared<platform::Sprite>();
+    root->addChild(std::make_shared<platform::Sprite>());
+    int seen = 0;
+    call("applyToAllChildren", {Dynamic(root), runtime::makeFunction([&](const List& a) {
+                                    if (a.at(0).objectAs<platform::Sprite>()) ++seen;
+                                })});
+    EXPECT_EQ(seen, 1);
+    call("applyToAllChildren", {Dynamic(root), Dynamic()});  // no function: nothing to call
+
+    // Callbacks arrive as the callable given; a missing record is no failure.
+    auto dir = tempDir() / "byname";
+    std::filesystem::remove_all(dir);
+    platform::SharedObjectStore::get().setDirectory(dir);
+    auto so = platform::SharedObjectStore::get().getLocal("byName");
+    call("saveToSharedObject", {Dynamic(so), "k", 4});
+    List results;
+    auto record = runtime::makeFunction([&](const List& a) { results.push_back(a.at(0)); });
+    call("flushSharedObject", {Dynamic(so), record});
+    call("flushSharedObject", {Dynamic(), record});
+    EXPECT_EQ(results, (List{true}));
+    EXPECT_EQ(call("loadFromSharedObject", {Dynamic(so), "k"}), Dynamic(4));
+    auto into = Dynamic::newTextMap();
+    call("loadMap", {into, "byName", record});
+    EXPECT_EQ(results, (List{true, true}));
+    EXPECT_EQ(into.textMap()->at("k"), Dynamic(4));
+    std::filesystem::remove_all(dir);
+    Utils::resetStatics();
 }
 
 TEST(UtilsSave, ConfigBitmapArrivesAsADisplayBitmap) {
     auto dir = tempDir();
     auto png = (dir / "cfg.png").string();
-    Utils::saveImage(platform::Image(3, 2, 0xFF112233u), png);
+    Utils::saveImage(std::make_shared<platform::BitmapData>(3, 2, true, 0xFF112233u), png);
     std::shared_ptr<platform::Bitmap> got;
     Utils::getConfigBitmap(png, [&](const std::shared_ptr<platform::Bitmap>& b) { got = b; });
     ASSERT_TRUE(got);
