@@ -54,10 +54,9 @@ class PolyDecompBayazit : public runtime::Object {
     static PointPtr getIntersection(const PointPtr& s1, const PointPtr& e1, const PointPtr& s2,
                                     const PointPtr& e2);
 
+private:
     /// The diagonal from vertex a to vertex b crosses no edge that does not end at a or b.
     bool canSee(int a, int b) const;
-
-private:
     const std::vector<PointPtr>& getPoints() const { return points; }
     void setPoints(const std::vector<PointPtr>& pts);
     /// Points lower..upper, wrapping past the end, then `extra` when given.
