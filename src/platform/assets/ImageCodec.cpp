@@ -125,38 +125,4 @@ std::optional<Image> decodeImage(const std::vector<uint8_t>& bytes, std::string*
     return std::nullopt;
 }
 
-std::vector<uint8_t> encodePng(const Image& image, std::string* error) {
-    if (!sizeOk(static_cast<uint64_t>(std::max(image.width, 0)), static_cast<uint64_t>(std::max(image.height, 0))) ||
-        image.pixels.size() != static_cast<size_t>(image.width) * image.height) {
-        if (error) *error = "PNG: bad picture size";
-        return {};
-    }
-    std::vector<uint8_t> rgba(image.pixels.size() * 4);
-    for (size_t i = 0; i < image.pixels.size(); ++i) {
-        uint32_t c = image.pixels[i];
-        rgba[i * 4] = static_cast<uint8_t>(c >> 16);
-        rgba[i * 4 + 1] = static_cast<uint8_t>(c >> 8);
-        rgba[i * 4 + 2] = static_cast<uint8_t>(c);
-        rgba[i * 4 + 3] = static_cast<uint8_t>(c >> 24);
-    }
-    png_image img;
-    std::memset(&img, 0, sizeof img);
-    img.version = PNG_IMAGE_VERSION;
-    img.width = static_cast<png_uint_32>(image.width);
-    img.height = static_cast<png_uint_32>(image.height);
-    img.format = PNG_FORMAT_RGBA;
-    png_alloc_size_t size = 0;
-    if (!png_image_write_to_memory(&img, nullptr, &size, 0, rgba.data(), 0, nullptr)) {
-        if (error) *error = std::string("PNG: ") + img.message;
-        return {};
-    }
-    std::vector<uint8_t> out(size);
-    if (!png_image_write_to_memory(&img, out.data(), &size, 0, rgba.data(), 0, nullptr)) {
-        if (error) *error = std::string("PNG: ") + img.message;
-        return {};
-    }
-    out.resize(size);
-    return out;
-}
-
 }  // namespace platform

@@ -1,7 +1,5 @@
 #include "platform/display/BitmapData.h"
 
-#include <cairo.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -388,20 +386,7 @@ bool BitmapData::savePng(const std::string& path, std::string* error) const {
         return false;
     };
     if (w_ <= 0 || h_ <= 0) return fail("The image is empty.");
-    std::vector<uint32_t> copy(premultiplied(), premultiplied() + px_.size());
-    cairo_surface_t* s = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(copy.data()),
-                                                             CAIRO_FORMAT_ARGB32, w_, h_, w_ * 4);
-    std::string tmp = path + ".tmp";
-    cairo_status_t st = cairo_surface_write_to_png(s, tmp.c_str());
-    cairo_surface_destroy(s);
-    if (st != CAIRO_STATUS_SUCCESS) {
-        std::remove(tmp.c_str());
-        return fail(std::string("Cannot write ") + path + ": " + cairo_status_to_string(st));
-    }
-    if (std::rename(tmp.c_str(), path.c_str()) != 0) {
-        std::remove(tmp.c_str());
-        return fail("Cannot write " + path + ".");
-    }
+    if (auto failed = writePng(path, PixelView{px_.data(), w_, h_, w_ * 4})) return fail(*failed);
     return true;
 }
 
