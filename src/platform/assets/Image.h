@@ -45,6 +45,10 @@ struct Image {
     PixelView view() const { return {pixels.data(), width, height, width * 4}; }
 };
 
+/// True for the sizes the codecs read and write: both sides from 1 to 65536
+/// and at most 2^28 pixels in all.
+bool imageSizeSupported(uint64_t width, uint64_t height);
+
 /// Decodes PNG or JPEG bytes (told apart by their signature); none, with
 /// `error` set, for anything else or a broken file.
 std::optional<Image> decodeImage(const std::vector<uint8_t>& bytes, std::string* error = nullptr);

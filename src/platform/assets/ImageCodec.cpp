@@ -11,11 +11,6 @@
 namespace platform {
 namespace {
 
-// Pictures beyond this are refused before any memory is spent on them.
-constexpr uint64_t kMaxPixels = uint64_t(1) << 28;
-constexpr int kMaxSide = 1 << 16;
-
-bool sizeOk(uint64_t w, uint64_t h) { return w > 0 && h > 0 && w <= kMaxSide && h <= kMaxSide && w * h <= kMaxPixels; }
 
 std::optional<Image> decodePng(const std::vector<uint8_t>& bytes, std::string* error) {
     png_image img;
@@ -25,7 +20,7 @@ std::optional<Image> decodePng(const std::vector<uint8_t>& bytes, std::string* e
         if (error) *error = std::string("PNG: ") + img.message;
         return std::nullopt;
     }
-    if (!sizeOk(img.width, img.height)) {
+    if (!imageSizeSupported(img.width, img.height)) {
         png_image_free(&img);
         if (error) *error = "PNG: picture too large";
         return std::nullopt;
@@ -82,7 +77,7 @@ bool jpegDecodeInto(const std::vector<uint8_t>& bytes, JpegState* st, JpegError*
     jpeg_mem_src(&cinfo, bytes.data(), static_cast<unsigned long>(bytes.size()));
     jpeg_read_header(&cinfo, TRUE);
     cinfo.out_color_space = JCS_RGB;
-    if (!sizeOk(cinfo.image_width, cinfo.image_height)) {
+    if (!imageSizeSupported(cinfo.image_width, cinfo.image_height)) {
         jpeg_destroy_decompress(&cinfo);
         st->tooLarge = true;
         return false;
@@ -116,6 +111,12 @@ std::optional<Image> decodeJpeg(const std::vector<uint8_t>& bytes, std::string* 
 }
 
 }  // namespace
+
+bool imageSizeSupported(uint64_t width, uint64_t height) {
+    // Pictures beyond this are refused before any memory is spent on them.
+    constexpr uint64_t maxSide = uint64_t(1) << 16, maxPixels = uint64_t(1) << 28;
+    return width > 0 && height > 0 && width <= maxSide && height <= maxSide && width * height <= maxPixels;
+}
 
 std::optional<Image> decodeImage(const std::vector<uint8_t>& bytes, std::string* error) {
     static const uint8_t pngSig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};

@@ -17,10 +17,6 @@ static_assert(std::endian::native == std::endian::little || std::endian::native 
 constexpr png_uint_32 kPngMemoryFormat =
     std::endian::native == std::endian::little ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
 
-// The decoders' limit: what is written can be read back.
-constexpr uint64_t kMaxPngWriterSide = uint64_t(1) << 16;
-constexpr uint64_t kMaxPngWriterPixels = uint64_t(1) << 28;
-
 std::vector<uint8_t> pngWriterRefusal(std::string* error, const std::string& why) {
     if (error) *error = "PNG: " + why;
     return {};
@@ -33,8 +29,8 @@ std::vector<uint8_t> encodePng(const PixelView& picture, std::string* error) {
         return pngWriterRefusal(error, "empty picture");
     if (picture.stride < picture.width * 4 || picture.stride % 4 != 0)
         return pngWriterRefusal(error, "bad row stride");
-    const auto w = static_cast<uint64_t>(picture.width), h = static_cast<uint64_t>(picture.height);
-    if (w > kMaxPngWriterSide || h > kMaxPngWriterSide || w * h > kMaxPngWriterPixels)
+    // What is written can be read back.
+    if (!imageSizeSupported(static_cast<uint64_t>(picture.width), static_cast<uint64_t>(picture.height)))
         return pngWriterRefusal(error, "picture too large");
 
     png_image image;

@@ -16,7 +16,7 @@
 namespace platform {
 
 namespace {
-constexpr long long kMaxPixels = 1LL << 28;
+constexpr long long kMaxBitmapPixels = 1LL << 28;
 
 // Rectangle edges to whole pixels: toward negative infinity, NaN as 0, and
 // never beyond the int range.
@@ -67,7 +67,7 @@ uint32_t over(uint32_t s, uint32_t d) {
 
 BitmapData::BitmapData(int width, int height, bool transparent, uint32_t fill)
     : w_(width), h_(height), transparent_(transparent) {
-    if (width < 0 || height < 0 || static_cast<long long>(width) * height > kMaxPixels)
+    if (width < 0 || height < 0 || static_cast<long long>(width) * height > kMaxBitmapPixels)
         throw ArgumentError("Invalid BitmapData size " + std::to_string(width) + " x " + std::to_string(height) + ".");
     if (!transparent_) fill |= 0xFF000000u;
     px_.assign(size_t(w_) * h_, fill);
