@@ -11,7 +11,6 @@
 namespace platform {
 namespace {
 
-
 std::optional<Image> decodePng(const std::vector<uint8_t>& bytes, std::string* error) {
     png_image img;
     std::memset(&img, 0, sizeof img);

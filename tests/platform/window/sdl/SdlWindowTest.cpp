@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 #include <thread>
 #include <variant>
 #include <vector>
 
 #include "platform/TestPictures.h"
+#include "platform/app/Application.h"
+#include "platform/input/Joysticks.h"
 #include "platform/window/Backend.h"
 #include "platform/window/sdl/SdlWindow.h"
 
@@ -83,4 +86,20 @@ TEST_F(SdlWindowTest, ResizeAndFullScreenAreReported) {
     window.setFullScreen(false);
     EXPECT_FALSE(window.fullScreen());
     EXPECT_GT(window.displayWidth(), 0);
+}
+
+TEST_F(SdlWindowTest, JoysticksStayAttachedUntilTheApplicationEnds) {
+    // The application's devices die before its window: the window lets go of
+    // them first, and SDL's joystick support ends after its devices closed
+    // (the sanitizers watch the order).
+    platform::Joysticks other;
+    {
+        auto window = std::make_unique<SdlWindow>(settings());
+        SdlWindow* raw = window.get();
+        platform::Application app(std::move(window));
+        EXPECT_EQ(app.run(2), 0);
+        raw->attachJoysticks(&other);
+        raw->attachJoysticks(&app.joysticks());
+        EXPECT_EQ(app.run(1), 0);
+    }
 }
