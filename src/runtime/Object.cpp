@@ -56,4 +56,17 @@ Dynamic Object::getField(std::string_view name) { return getFieldByName(name); }
 
 Dynamic Object::setField(std::string_view name, const Dynamic& value) { return setFieldByName(name, value); }
 
+Dynamic Object::getProperty(std::string_view name) {
+    if (auto* p = classInfo().lookupProperty(name); p && p->get) return p->get(*this);
+    return getFieldByName(name);
+}
+
+Dynamic Object::setProperty(std::string_view name, const Dynamic& value) {
+    if (auto* p = classInfo().lookupProperty(name); p && p->set) {
+        p->set(*this, value);
+        return value;
+    }
+    return setFieldByName(name, value);
+}
+
 }  // namespace runtime
