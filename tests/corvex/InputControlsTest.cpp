@@ -294,13 +294,20 @@ TEST_F(ControlSteps, NewControlIsIdle) {
 }
 
 TEST_F(ControlSteps, AGameReloadResetsInputWithTheOtherClasses) {
+    Config::loadFromString(R"({"stageWidth":320,"keys":{"jump":["SPACE"]}})", false);
     Input::enable();
+    EXPECT_TRUE(TakGestureAgent::initialized);
     Input::define("jump", {32});
     Input::onKeyDown(key(32));
     runtime::resetAllStatics();
     EXPECT_FALSE(Input::_enabled);
     EXPECT_TRUE(Input::_controlMap.empty());
     EXPECT_EQ(host->listenOff, 1);
+    EXPECT_FALSE(TakGestureAgent::initialized) << "the next recogniser measures the stage anew";
+    // The configuration survives the reload, so the controls can be built again.
+    EXPECT_EQ(Config::stageWidth, 320);
+    Input::loadInputConfig();
+    EXPECT_EQ(codes(Input::getKeys("jump")), std::vector<int>{32});
 }
 
 }  // namespace

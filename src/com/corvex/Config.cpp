@@ -50,7 +50,7 @@ void reportKey(const std::string& key, const std::string& what) {
     RUNTIME_TRACE(std::string(Config::FILE_PATH) + ": key \"" + key + "\": " + what);
 }
 
-Dynamic fromJson(const Json& v) {
+Dynamic dynamicFromJson(const Json& v) {
     switch (v.type()) {
         case Json::value_t::boolean: return Dynamic(v.get<bool>());
         case Json::value_t::number_integer:
@@ -64,19 +64,19 @@ Dynamic fromJson(const Json& v) {
         case Json::value_t::array: {
             runtime::List list;
             list.reserve(v.size());
-            for (const auto& e : v) list.push_back(fromJson(e));
+            for (const auto& e : v) list.push_back(dynamicFromJson(e));
             return Dynamic::newList(std::move(list));
         }
         case Json::value_t::object: {
             auto map = std::make_shared<TextMap>();
-            for (auto it = v.begin(); it != v.end(); ++it) (*map)[it.key()] = fromJson(it.value());
+            for (auto it = v.begin(); it != v.end(); ++it) (*map)[it.key()] = dynamicFromJson(it.value());
             return Dynamic(map);
         }
         default: return Dynamic();
     }
 }
 
-Json toJson(const Dynamic& v) {
+Json jsonFromDynamic(const Dynamic& v) {
     switch (v.kind()) {
         case DynamicKind::Bool: return v.boolValue();
         case DynamicKind::Int: return v.intValue();
@@ -84,17 +84,17 @@ Json toJson(const Dynamic& v) {
         case DynamicKind::Text: return v.text();
         case DynamicKind::List: {
             Json out = Json::array();
-            for (const Dynamic& e : *v.list()) out.push_back(toJson(e));
+            for (const Dynamic& e : *v.list()) out.push_back(jsonFromDynamic(e));
             return out;
         }
         case DynamicKind::TextMap: {
             Json out = Json::object();
-            for (const auto& [k, e] : *v.textMap()) out[k] = toJson(e);
+            for (const auto& [k, e] : *v.textMap()) out[k] = jsonFromDynamic(e);
             return out;
         }
         case DynamicKind::IntMap: {
             Json out = Json::object();
-            for (const auto& [k, e] : *v.intMap()) out[std::to_string(k)] = toJson(e);
+            for (const auto& [k, e] : *v.intMap()) out[std::to_string(k)] = jsonFromDynamic(e);
             return out;
         }
         default: return Json();
@@ -103,7 +103,7 @@ Json toJson(const Dynamic& v) {
 
 /// The text form used in change logs: texts unchanged, "null" for none,
 /// lists and objects as their JSON text.
-std::string textForm(const Dynamic& v) {
+std::string changeText(const Dynamic& v) {
     if (v.isList() || v.isTextMap() || v.isIntMap()) return Config::jsonText(v);
     return v.toText();
 }
@@ -175,9 +175,9 @@ const TextMap& defaultValues() {
 
 /// Reads the typed statics out of one merged configuration, reporting every
 /// value it cannot use and taking the default for it.
-class Reader {
+class ConfigReader {
 public:
-    explicit Reader(const TextMap& data) : data_(data) {}
+    explicit ConfigReader(const TextMap& data) : data_(data) {}
 
     const Dynamic* value(const std::string& key) const {
         auto it = data_.find(key);
@@ -303,7 +303,7 @@ std::optional<Dynamic> parseConfig(const std::string& text) {
     std::string rest((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (rest.find_first_not_of(" \t\r\n") != std::string::npos)
         RUNTIME_TRACE(source + ": text after the configuration object is ignored");
-    Dynamic value = fromJson(parsed);
+    Dynamic value = dynamicFromJson(parsed);
     if (!value.isTextMap()) {
         RUNTIME_TRACE(source + ": the configuration is " + kindName(value) + ", not an object; the defaults are used");
         return std::nullopt;
@@ -311,16 +311,16 @@ std::optional<Dynamic> parseConfig(const std::string& text) {
     return value;
 }
 
-void call(const std::function<void()>& f) {
+void callHook(const std::function<void()>& f) {
     if (f) f();
 }
-void call(const std::function<void(bool)>& f, bool v) {
+void callHook(const std::function<void(bool)>& f, bool v) {
     if (f) f(v);
 }
 
 }  // namespace
 
-std::string Config::jsonText(const Dynamic& value) { return toJson(value).dump(); }
+std::string Config::jsonText(const Dynamic& value) { return jsonFromDynamic(value).dump(); }
 
 void Config::load() { loadFromString(utils::Utils::getConfigText(FILE_PATH), true); }
 
@@ -379,12 +379,12 @@ bool Config::loadFromString(const std::string& text, bool applyLive) {
     bool reloadGame = false, reloadScreen = false;
     for (const auto& [name, oldValue] : *old) {
         auto now = data->find(name);
-        std::string oldText = textForm(oldValue);
-        std::string newText = now == data->end() ? "null" : textForm(now->second);
+        std::string oldText = changeText(oldValue);
+        std::string newText = now == data->end() ? "null" : changeText(now->second);
         if (oldText == newText) continue;
         RUNTIME_TRACE("value of " + name + " changed: " + oldText + " -> " + newText);
         if (name == "debugDraw") {
-            call(hooks.setDebugDraw, debugDraw);
+            callHook(hooks.setDebugDraw, debugDraw);
         } else if (name == "disposeImages" || name == "physicsMode") {
             reloadGame = true;
         } else if (name == "antialias" || name == "forceHiResAssets" || name == "gameScale" || name == "scaleMode" ||
@@ -393,19 +393,19 @@ bool Config::loadFromString(const std::string& text, bool applyLive) {
         } else if (name == "keys") {
             Input::loadInputConfig();
         } else if (name == "releaseMode" || name == "useGciLogging") {
-            call(hooks.setupTracing, !releaseMode);
+            callHook(hooks.setupTracing, !releaseMode);
         } else if (name == "showConsole") {
-            call(hooks.setStatsVisible, showConsole);
+            callHook(hooks.setStatsVisible, showConsole);
         }
     }
-    if (reloadGame) call(hooks.reloadGame);
-    else if (reloadScreen) call(hooks.reloadScreen);
+    if (reloadGame) callHook(hooks.reloadGame);
+    else if (reloadScreen) callHook(hooks.reloadScreen);
     return true;
 }
 
 void Config::setStaticFields() {
     static const TextMap empty;
-    Reader r(data ? *data : empty);
+    ConfigReader r(data ? *data : empty);
 
     landscape = r.flag("landscape");
     autorotate = r.flag("autorotate");

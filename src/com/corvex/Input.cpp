@@ -23,18 +23,18 @@ namespace {
 bool keyHeld(int code) { return code >= 0 && static_cast<std::size_t>(code) < Input::_key.size() && Input::_key[code]; }
 
 /// The control's key list; one written away by name is an empty list again.
-runtime::List& keysOf(Control& control) {
+runtime::List& controlKeys(Control& control) {
     if (!control.keys) control.keys = std::make_shared<runtime::List>();
     return *control.keys;
 }
 
 void removeFirstKey(Control& control, int code) {
-    auto& keys = keysOf(control);
+    auto& keys = controlKeys(control);
     auto at = runtime::indexOfValue(keys, Dynamic(code));
     if (at >= 0) keys.erase(keys.begin() + at);
 }
 
-void callList(const runtime::ListPtr& list, const runtime::List& args = {}) {
+void callInputList(const runtime::ListPtr& list, const runtime::List& args = {}) {
     if (list) runtime::invokeListeners(list, args);
 }
 
@@ -45,7 +45,7 @@ void callKeyState(host::InputHost* host, const Control& control, bool pressed, b
     const auto& byControl = host->listeners.whenKeyPressedListeners;
     if (!byControl) return;
     auto it = byControl->find(control.name);
-    if (it != byControl->end()) callList(it->second.list(), {Dynamic(pressed), Dynamic(released)});
+    if (it != byControl->end()) callInputList(it->second.list(), {Dynamic(pressed), Dynamic(released)});
 }
 
 /// What the gesture recogniser on the root calls with a swipe.
@@ -91,7 +91,7 @@ void Input::controlReleased(const ControlPtr& control) {
 void Input::controlStateUpdated(const ControlPtr& control) {
     if (!control) return;
     double value = 0;
-    for (const Dynamic& code : keysOf(*control))
+    for (const Dynamic& code : controlKeys(*control))
         if (keyHeld(code.toInt())) value = 1.0;
     auto buttons = control->buttons;  // a press may run listeners that remap
     for (const auto& b : buttons) {
@@ -140,7 +140,7 @@ void Input::onKeyDown(const KeyboardEventPtr& event) {
         auto it = _keyControlMap.find(code);
         controlPressed(it == _keyControlMap.end() ? nullptr : it->second, 1.0);
     }
-    if (host_) callList(host_->listeners.whenAnyKeyPressedListeners, {Dynamic(event)});
+    if (host_) callInputList(host_->listeners.whenAnyKeyPressedListeners, {Dynamic(event)});
 }
 
 void Input::onKeyUp(const KeyboardEventPtr& event) {
@@ -152,7 +152,7 @@ void Input::onKeyUp(const KeyboardEventPtr& event) {
         auto it = _keyControlMap.find(code);
         controlReleased(it == _keyControlMap.end() ? nullptr : it->second);
     }
-    if (host_) callList(host_->listeners.whenAnyKeyReleasedListeners, {Dynamic(event)});
+    if (host_) callInputList(host_->listeners.whenAnyKeyReleasedListeners, {Dynamic(event)});
 }
 
 void Input::onMouseDown(const MouseEventPtr&) {
@@ -195,7 +195,7 @@ void Input::mapKey(int keyCode, const std::string& name) {
         removeFirstKey(*old, keyCode);
         controlStateUpdated(old);
     }
-    keysOf(*target).push_back(Dynamic(keyCode));
+    controlKeys(*target).push_back(Dynamic(keyCode));
     controlStateUpdated(target);
     _keyControlMap[keyCode] = target;
 }
@@ -212,7 +212,7 @@ void Input::unmapKey(int keyCode) {
 namespace {
 
 void takeKeys(const ControlPtr& control) {
-    auto& keys = keysOf(*control);
+    auto& keys = controlKeys(*control);
     while (!keys.empty()) {
         int code = keys.back().toInt();
         keys.pop_back();
@@ -249,7 +249,7 @@ void Input::unmapKeyboardFromControl(const std::string& name) {
 runtime::ListPtr Input::getKeys(const std::string& name) {
     ControlPtr c = find(name);
     if (!c) return nullptr;
-    keysOf(*c);
+    controlKeys(*c);
     return c->keys;
 }
 
@@ -309,7 +309,7 @@ void Input::update() {
             default: break;
         }
         _swipeDirection = -1;
-        if (host_) callList(host_->listeners.whenSwipedListeners);
+        if (host_) callInputList(host_->listeners.whenSwipedListeners);
     }
     if (host_) {
         if (auto a = host_->accelerometer()) {

@@ -23,7 +23,7 @@ namespace {
 constexpr double GESTURE_PI = 3.14159265358979323846;
 
 /// Milliseconds from seconds for the tween manager, safe for any double.
-int toMs(double seconds) {
+int gestureMs(double seconds) {
     double ms = seconds * 1000.0;
     if (!(ms > 0)) return 0;
     if (ms >= 2147483647.0) return 2147483647;
@@ -248,7 +248,7 @@ bool TakGestureAgent::handleTouch(const runtime::NullableText& type, const Point
             if (isPrimary && t == TakGestureEvent::TOUCH_BEGIN) {
                 touch0 = pt;
                 cancelLongPress();
-                longPressTimer = TweenManager::timer(toMs(longPressDelay));
+                longPressTimer = TweenManager::timer(gestureMs(longPressDelay));
                 std::weak_ptr<TakGestureAgent> weak = self();
                 longPressTimer->doOnComplete([weak, pt] {
                     if (auto a = weak.lock()) a->sendLongPress(pt);
@@ -448,13 +448,13 @@ void TakGestureAgent::handleEvent(int panMode, const TakGestureEventPtr& e) {
         o.setY(q.y);
     } else if (type == TakGestureEvent::GESTURE_SWIPE) {
         auto d = localOffset(owner, std::make_shared<Point>(point.x * SWIPE_SCROLL_TIME, point.y * SWIPE_SCROLL_TIME));
-        tweener = glide(owner, o.getX() + d->x, o.getY() + d->y, toMs(SWIPE_SCROLL_TIME));
+        tweener = glide(owner, o.getX() + d->x, o.getY() + d->y, gestureMs(SWIPE_SCROLL_TIME));
     }
 }
 
 void TakGestureAgent::startTweenXY(const GestureHostPtr& target, double duration, double x, double y) {
     if (!target) return;
-    tweener = glide(target, x, y, toMs(duration));
+    tweener = glide(target, x, y, gestureMs(duration));
 }
 
 RUNTIME_CLASS_TABLE(TouchPoint, "TouchPoint")
@@ -529,7 +529,9 @@ RUNTIME_CLASS_TABLE(TakGestureAgent, "TakGestureAgent")
     RUNTIME_CONSTRUCTOR(GestureHostPtr, std::optional<int>)
 RUNTIME_CLASS_TABLE_END(TakGestureAgent)
 
-// After Input (10), whose reset detaches the recogniser it made.
+// After Input (10), whose reset detaches the recogniser it made; the next
+// game's first recogniser takes its move tolerance from the stage as it is
+// then.
 RUNTIME_STATICS_RESET(TakGestureAgent, 11)
 
 }  // namespace com::corvex

@@ -10,7 +10,8 @@ namespace com::corvex::host {
 /// Connects the platform's joysticks to Input. Each device gets one set of
 /// forwarding handlers for the life of the process, and the service one
 /// connection handler, however often input is enabled again after a game
-/// reload, so no event ever reaches Input twice.
+/// reload, so no event ever reaches Input twice. The link lives as long as
+/// the joystick service it is made on (the application holds both).
 class JoystickLink {
 public:
     explicit JoystickLink(platform::Joysticks& devices);

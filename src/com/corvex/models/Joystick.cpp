@@ -15,14 +15,14 @@ namespace {
 // compare against the directions it gives.
 constexpr double JOYSTICK_PI = 3.1415926535;
 
-double widthOf(const std::shared_ptr<platform::Bitmap>& b) {
+double imageWidth(const std::shared_ptr<platform::Bitmap>& b) {
     return b && b->bitmapData() ? b->bitmapData()->width() : 0;
 }
-double heightOf(const std::shared_ptr<platform::Bitmap>& b) {
+double imageHeight(const std::shared_ptr<platform::Bitmap>& b) {
     return b && b->bitmapData() ? b->bitmapData()->height() : 0;
 }
 
-void takeOffParent(const std::shared_ptr<platform::Bitmap>& b) {
+void takeImageOff(const std::shared_ptr<platform::Bitmap>& b) {
     if (!b) return;
     if (auto* parent = b->parent()) parent->removeChild(b.get());
 }
@@ -72,8 +72,8 @@ void Joystick::removeJoystick(int id) {
     auto j = get(id);
     if (!j) return;
     joystickMap->erase(id);
-    takeOffParent(j->outerImage);
-    takeOffParent(j->innerImage);
+    takeImageOff(j->outerImage);
+    takeImageOff(j->innerImage);
     // A removed joystick stops listening: its images are gone, so nothing it
     // could still do with a touch would be seen or read.
     if (host_) host_->unlisten(j);
@@ -85,22 +85,22 @@ void Joystick::setJoystickImage(int id, bool outer, const std::string& imageName
     platform::ImagePtr image = utils::Assets::getBitmapData(imagePath(imageName, host_->scale()));
     auto img = std::make_shared<platform::Bitmap>(image ? platform::BitmapData::fromImage(*image) : nullptr);
     std::shared_ptr<platform::Bitmap>& slot = outer ? j->outerImage : j->innerImage;
-    takeOffParent(slot);
+    takeImageOff(slot);
     slot = img;
     const platform::Point& c = *j->center;
-    img->setX(c.x - widthOf(img) * 0.5);
-    img->setY(c.y - heightOf(img) * 0.5);
+    img->setX(c.x - imageWidth(img) * 0.5);
+    img->setY(c.y - imageHeight(img) * 0.5);
     if (auto root = host_->root()) root->addChild(img);
-    if (outer) j->outerRadius = widthOf(img) * 0.5;
-    else j->innerRadius = j->outerRadius - widthOf(img) * 0.5;
+    if (outer) j->outerRadius = imageWidth(img) * 0.5;
+    else j->innerRadius = j->outerRadius - imageWidth(img) * 0.5;
 }
 
 void Joystick::centreImages() {
     if (!center) center = std::make_shared<platform::Point>();
     for (const auto& img : {outerImage, innerImage}) {
         if (!img) continue;
-        img->setX(center->x - widthOf(img) * 0.5);
-        img->setY(center->y - heightOf(img) * 0.5);
+        img->setX(center->x - imageWidth(img) * 0.5);
+        img->setY(center->y - imageHeight(img) * 0.5);
     }
 }
 
@@ -234,7 +234,7 @@ void Joystick::pointerGeometry(double px, double py) {
     double dist = std::sqrt(dx * dx + dy * dy);
     double angle = std::atan2(dy, dx);
     double travel = outerRadius - innerRadius;
-    double kw = widthOf(innerImage), kh = heightOf(innerImage);
+    double kw = imageWidth(innerImage), kh = imageHeight(innerImage);
     if (!(travel > 0)) {
         // Without travel the knob cannot leave the centre and no fraction of
         // it can be taken.
@@ -303,8 +303,8 @@ void Joystick::onEnd(double stageX, double stageY, int touchID) {
         center = std::make_shared<platform::Point>(outerImage->x() + outerRadius, outerImage->y() + outerRadius);
     if (!center) center = std::make_shared<platform::Point>();
     if (innerImage) {
-        innerImage->setX(center->x - widthOf(innerImage) * 0.5);
-        innerImage->setY(center->y - heightOf(innerImage) * 0.5);
+        innerImage->setX(center->x - imageWidth(innerImage) * 0.5);
+        innerImage->setY(center->y - imageHeight(innerImage) * 0.5);
     }
     if (hideWhenReleased) showImages(false);
     joystickDistance = 0;
@@ -383,8 +383,9 @@ RUNTIME_CLASS_TABLE(Joystick, "com.corvex.models.Joystick")
     RUNTIME_STATIC_METHOD(resetStatics)
 RUNTIME_CLASS_TABLE_END(Joystick)
 
-// A game reload resets the joystick after Input (10) and the gesture
-// recogniser (11), and before the engine, whose root still holds the images.
+// A game reload resets Input (10), then the game-data registry, then the
+// on-screen joystick; all before the engine, whose root still holds the
+// joystick's images.
 RUNTIME_STATICS_RESET(Joystick, 30)
 
 }  // namespace com::corvex::models
