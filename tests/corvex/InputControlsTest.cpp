@@ -233,7 +233,9 @@ TEST_F(ControlSteps, EnableAndResetInstallOnce) {
 TEST_F(ControlSteps, InputAnswersByName) {
     const runtime::ClassInfo* input = runtime::classes::find("com.corvex.Input");
     ASSERT_NE(input, nullptr);
-    auto call = [&](const char* name, runtime::List args = {}) { return input->getStaticByName(name).second.call(args); };
+    auto call = [&](const char* name, runtime::List args = {}) {
+        return input->getStaticByName(name).second.call(args);
+    };
     call("define", {Dynamic("jump"), Dynamic::newList({Dynamic(32), Dynamic(33)})});
     // The key handlers take the keyboard event itself.
     call("onKeyDown", {Dynamic(key(32))});

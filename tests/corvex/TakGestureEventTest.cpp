@@ -35,8 +35,8 @@ TEST(GestureEvents, MadeAndReadByName) {
     EXPECT_EQ(cls->getStaticByName("GESTURE_SWIPE").second.toText(), "tak_gesture_swipe");
     EXPECT_FALSE(cls->setStaticByName("GESTURE_SWIPE", Dynamic("x"))) << "the type texts are constants";
     // Only a type and the coordinates: bubbling, not cancelable, touch 0, no payload.
-    auto made = std::dynamic_pointer_cast<TakGestureEvent>(
-        cls->create({Dynamic("tak_gesture_tap"), Dynamic(), Dynamic(), Dynamic(1), Dynamic(2), Dynamic(3), Dynamic(4)}));
+    auto made = std::dynamic_pointer_cast<TakGestureEvent>(cls->create(
+        {Dynamic("tak_gesture_tap"), Dynamic(), Dynamic(), Dynamic(1), Dynamic(2), Dynamic(3), Dynamic(4)}));
     ASSERT_TRUE(made);
     EXPECT_TRUE(made->bubbles());
     EXPECT_FALSE(made->cancelable());

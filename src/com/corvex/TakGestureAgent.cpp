@@ -404,7 +404,8 @@ void TakGestureAgent::onStageResize() {
     overlay.reset();
 }
 
-std::shared_ptr<Point> TakGestureAgent::localOffset(const GestureHostPtr& object, const std::shared_ptr<Point>& offset) {
+std::shared_ptr<Point> TakGestureAgent::localOffset(const GestureHostPtr& object,
+                                                    const std::shared_ptr<Point>& offset) {
     if (!object) return std::make_shared<Point>();
     Point pos(object->getX(), object->getY());
     Point g = object->parentLocalToGlobal(pos);

@@ -34,7 +34,8 @@ protected:
             anyDown.push_back(k ? k->keyCode : -1);
         }));
         host->listeners.whenSwipedListeners = std::make_shared<runtime::List>();
-        host->listeners.whenSwipedListeners->push_back(runtime::makeFunction([this](const runtime::List&) { ++swipes; }));
+        host->listeners.whenSwipedListeners->push_back(
+            runtime::makeFunction([this](const runtime::List&) { ++swipes; }));
         clearGestureClass();
         utils::motion::TweenManager::resetStatics();
         Input::resetStatics();

@@ -49,12 +49,12 @@ void DisplayJoystickHost::listen(const std::shared_ptr<Joystick>& joystick, bool
     (void)touch;
     using platform::MouseEvent;
     Listening l{joystick, {}};
-    l.handles.emplace_back(MouseEvent::MOUSE_DOWN,
-                           stage->addEventListener(MouseEvent::MOUSE_DOWN, mouseHandler<&Joystick::onMouseDown>(joystick)));
-    l.handles.emplace_back(MouseEvent::MOUSE_MOVE,
-                           stage->addEventListener(MouseEvent::MOUSE_MOVE, mouseHandler<&Joystick::onMouseMove>(joystick)));
-    l.handles.emplace_back(MouseEvent::MOUSE_UP,
-                           stage->addEventListener(MouseEvent::MOUSE_UP, mouseHandler<&Joystick::onMouseUp>(joystick)));
+    auto on = [&](const char* type, platform::EventDispatcher::Listener fn) {
+        l.handles.emplace_back(type, stage->addEventListener(type, std::move(fn)));
+    };
+    on(MouseEvent::MOUSE_DOWN, mouseHandler<&Joystick::onMouseDown>(joystick));
+    on(MouseEvent::MOUSE_MOVE, mouseHandler<&Joystick::onMouseMove>(joystick));
+    on(MouseEvent::MOUSE_UP, mouseHandler<&Joystick::onMouseUp>(joystick));
     listening_.push_back(std::move(l));
 }
 

@@ -15,7 +15,8 @@ class PointerEvent : public runtime::Object {
     RUNTIME_CLASS(PointerEvent, runtime::Object)
 
     PointerEvent() = default;
-    PointerEvent(std::string type, double stageX, double stageY) : type(std::move(type)), stageX(stageX), stageY(stageY) {}
+    PointerEvent(std::string type, double stageX, double stageY)
+        : type(std::move(type)), stageX(stageX), stageY(stageY) {}
 
     std::string type;  ///< "mouseDown", "touchMove", "click", ...
     bool bubbles = true;
