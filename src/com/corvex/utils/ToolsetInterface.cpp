@@ -1,9 +1,8 @@
 #include "com/corvex/utils/ToolsetInterface.h"
 
 #include <algorithm>
+#include <cmath>
 #include <thread>
-
-#include <nlohmann/json.hpp>
 
 #include "com/corvex/Config.h"
 #include "com/corvex/utils/Assets.h"
@@ -74,57 +73,6 @@ PacketHeader traceHeader(const char* type, const TracePos& pos) {
             {"Line", pos.lineNumber ? std::to_string(*pos.lineNumber) : std::string("null")}};
 }
 
-// The configuration's JSON values as the engine passes them on, and back to
-// compact JSON text for the tool. Nesting is bounded as the data readers'
-// is: a hostile configuration must not exhaust the stack.
-constexpr int JSON_DEPTH_LIMIT = 200;
-
-runtime::Dynamic jsonToDynamic(const Config::Json& j, int depth = 0) {
-    if (depth > JSON_DEPTH_LIMIT) throw runtime::Failure("buildConfig is nested too deeply");
-    switch (j.type()) {
-        case Config::Json::value_t::boolean: return j.get<bool>();
-        case Config::Json::value_t::number_integer:
-        case Config::Json::value_t::number_unsigned: {
-            int64_t v = j.is_number_unsigned() && j.get<uint64_t>() > uint64_t(INT64_MAX) ? INT64_MAX : j.get<int64_t>();
-            return runtime::Dynamic(v);
-        }
-        case Config::Json::value_t::number_float: return j.get<double>();
-        case Config::Json::value_t::string: return j.get<std::string>();
-        case Config::Json::value_t::array: {
-            auto list = runtime::Dynamic::newList();
-            for (const auto& e : j) list.list()->push_back(jsonToDynamic(e, depth + 1));
-            return list;
-        }
-        case Config::Json::value_t::object: {
-            auto map = runtime::Dynamic::newTextMap();
-            for (const auto& [k, e] : j.items()) (*map.textMap())[k] = jsonToDynamic(e, depth + 1);
-            return map;
-        }
-        default: return {};
-    }
-}
-
-nlohmann::ordered_json dynamicToJson(const runtime::Dynamic& v, int depth = 0) {
-    if (depth > JSON_DEPTH_LIMIT) return nullptr;
-    switch (v.kind()) {
-        case runtime::DynamicKind::Bool: return v.boolValue();
-        case runtime::DynamicKind::Int: return v.intValue();
-        case runtime::DynamicKind::Float: return v.numberValue();
-        case runtime::DynamicKind::Text: return v.text();
-        case runtime::DynamicKind::List: {
-            auto out = nlohmann::ordered_json::array();
-            for (const auto& e : *v.list()) out.push_back(dynamicToJson(e, depth + 1));
-            return out;
-        }
-        case runtime::DynamicKind::TextMap: {
-            auto out = nlohmann::ordered_json::object();
-            for (const auto& [k, e] : *v.textMap()) out[k] = dynamicToJson(e, depth + 1);
-            return out;
-        }
-        default: return nullptr;
-    }
-}
-
 // The platform socket as the packet reader's source.
 class SocketSource final : public PacketSource {
 public:
@@ -163,10 +111,10 @@ std::shared_ptr<ToolsetInterface> ToolsetInterface::create() {
 std::shared_ptr<ToolsetInterface> ToolsetInterface::createFromConfig() {
     settings = {};
     settings.host = Config::toolsetInterfaceHost;
-    const auto& port = Config::toolsetInterfacePort;
-    if (port.is_number_integer()) settings.port = port.get<int64_t>();
-    else if (port.is_number_float()) settings.port = static_cast<int64_t>(port.get<double>());
-    settings.buildConfig = jsonToDynamic(Config::buildConfig);
+    const runtime::Dynamic& port = Config::toolsetInterfacePort;
+    if (port.isInt()) settings.port = port.intValue();
+    else if (port.isFloat() && std::fabs(port.numberValue()) < 1e18) settings.port = static_cast<int64_t>(port.numberValue());
+    settings.buildConfig = Config::buildConfig;
     settings.useGciLogging = Config::useGciLogging;
     settings.releaseMode = Config::releaseMode;
     if (!hooks.setInitSceneId) hooks.setInitSceneId = [](int32_t id) { Config::initSceneID = id; };
@@ -201,7 +149,7 @@ void ToolsetInterface::unconfigureListeners() {
 void ToolsetInterface::connectHandler() {
     GCI_TRACE("connectHandler: " + eventText("connect"));
     if (!settings.buildConfig.isNull())
-        sendData({{"Content-Type", "Client-Registration"}}, dynamicToJson(settings.buildConfig).dump());
+        sendData({{"Content-Type", "Client-Registration"}}, Config::jsonText(settings.buildConfig));
 }
 
 void ToolsetInterface::securityErrorHandler() {
