@@ -1,6 +1,5 @@
 #include "com/corvex/graphics/BlendModes.h"
 
-#include "com/corvex/Unbuilt.h"
 #include "runtime/ClassTable.h"
 
 namespace com::corvex::graphics {
@@ -21,7 +20,17 @@ runtime::TextMapPtr blendModesAtStart() {
 
 runtime::TextMapPtr BlendModes::stringBlendMap = blendModesAtStart();
 
-std::optional<platform::BlendMode> BlendModes::get(const std::string&) { CORVEX_UNBUILT(); }
+std::optional<platform::BlendMode> BlendModes::get(const std::string& name) {
+    if (!stringBlendMap) return std::nullopt;
+    auto it = stringBlendMap->find(name);
+    if (it == stringBlendMap->end() || !it->second.isInt()) return std::nullopt;
+    // The map is writable by name: a code the display list lacks names no mode.
+    std::int32_t code = it->second.intValue();
+    if (code < static_cast<std::int32_t>(platform::BlendMode::ADD) ||
+        code > static_cast<std::int32_t>(platform::BlendMode::SUBTRACT))
+        return std::nullopt;
+    return static_cast<platform::BlendMode>(code);
+}
 
 RUNTIME_CLASS_TABLE(BlendModes, "com.corvex.graphics.BlendModes")
     RUNTIME_STATIC_FIELD(stringBlendMap)

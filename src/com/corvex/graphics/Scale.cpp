@@ -1,6 +1,5 @@
 #include "com/corvex/graphics/Scale.h"
 
-#include "com/corvex/Unbuilt.h"
 #include "runtime/ClassTable.h"
 
 namespace com::corvex::graphics {
@@ -13,9 +12,28 @@ std::shared_ptr<Scale> Scale::_4X = std::make_shared<Scale>(4.0);
 
 Scale::Scale(double value) : value(value) {}
 
-std::shared_ptr<Scale> Scale::fromString(const runtime::NullableText&) { CORVEX_UNBUILT(); }
-runtime::Dynamic Scale::fromStringAsValue() { CORVEX_UNBUILT(); }
-std::string Scale::toString() const { CORVEX_UNBUILT(); }
+std::shared_ptr<Scale> Scale::fromString(const runtime::NullableText& text) {
+    if (!text) return _1X;
+    if (*text == "1.5x") return _1_5X;
+    if (*text == "2x") return _2X;
+    if (*text == "3x") return _3X;
+    if (*text == "4x") return _4X;
+    return _1X;
+}
+
+runtime::Dynamic Scale::fromStringAsValue() {
+    // The class's own method value, so that it equals fromString read by name.
+    return staticClassInfo().getStaticByName("fromString").second;
+}
+
+std::string Scale::toString() const {
+    if (value == 1.0) return "1x";
+    if (value == 1.5) return "1.5x";
+    if (value == 2.0) return "2x";
+    if (value == 3.0) return "3x";
+    if (value == 4.0) return "4x";
+    return "";
+}
 
 RUNTIME_CLASS_TABLE(Scale, "com.corvex.graphics.Scale")
     RUNTIME_FIELD(value)

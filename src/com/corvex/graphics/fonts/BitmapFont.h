@@ -18,6 +18,8 @@ class xml_node;
 
 namespace com::corvex::graphics::fonts {
 
+class FontSymbol;
+
 /// A font as one image cut into glyph rectangles (a tile set) and a table
 /// from character code to glyph metrics. Filled from an AngelCode
 /// description or from a glyph strip; measures texts, lays them out as tiles
@@ -96,6 +98,10 @@ class BitmapFont : public runtime::Object {
     void renderToImg(const std::shared_ptr<platform::BitmapData>& image, const std::string& text, std::int32_t color,
                      double alpha, std::int32_t offsetX, std::int32_t offsetY, std::int32_t letterSpacing,
                      double fontScale, std::int32_t extra = 0, bool useColor = true);
+
+private:
+    /// The glyph of a character code, or none.
+    std::shared_ptr<FontSymbol> glyph(std::int32_t code) const;
 };
 
 }  // namespace com::corvex::graphics::fonts

@@ -160,6 +160,10 @@ class Label : public platform::Sprite, public EngineScaleUpdateListener {
     void updateScale() override;
     /// Drops the fonts and the glyph layers; the background and the parent stay.
     void destroy();
+
+private:
+    /// Marks the change and draws it.
+    void redraw();
 };
 
 }  // namespace com::corvex::graphics::fonts
