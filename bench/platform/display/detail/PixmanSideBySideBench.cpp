@@ -25,7 +25,8 @@ std::shared_ptr<BitmapData> picture(int w, int h, bool translucent) {
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             uint32_t a = translucent ? uint32_t((x * 3 + y * 5) & 0xFF) : 0xFF;
-            b->setPixel32(x, y, a << 24 | uint32_t(x & 0xFF) << 16 | uint32_t(y & 0xFF) << 8 | uint32_t((x ^ y) & 0xFF));
+            uint32_t rgb = uint32_t(x & 0xFF) << 16 | uint32_t(y & 0xFF) << 8 | uint32_t((x ^ y) & 0xFF);
+            b->setPixel32(x, y, a << 24 | rgb);
         }
     return b;
 }
