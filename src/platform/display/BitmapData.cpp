@@ -555,6 +555,7 @@ void BitmapData::dispose() {
     premul_.shrink_to_fit();
     straightStale_ = premulStale_ = {};
     opaque_ = true;
+    sourceView_.reset();
     w_ = h_ = 0;
     disposed_ = true;
     ++version_;
