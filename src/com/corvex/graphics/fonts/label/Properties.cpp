@@ -266,7 +266,7 @@ void Label::updatePosition() {
 
 void Label::updateScale() {
     updatePosition();
-    CORVEX_UNBUILT();
+    if (_corvexFont) CORVEX_UNBUILT();
 }
 
 void Label::destroy() {
