@@ -148,6 +148,10 @@ class G : public runtime::Object {
     static void visitStringCache();
     /// fontCache = none; the string cache stays.
     static void resetStatics();
+
+private:
+    /// The camera-shift test: actor mode, and no actor or one off the HUD.
+    bool cameraShifted() const;
 };
 
 /// One cached text image of G's drawn-string cache.
