@@ -30,7 +30,7 @@ const ByNameRow modelsRows[] = {
      "reloadGraphics ID atlasID name",
      ""},
     {"com.corvex.models.SoundChannel",
-     "currentSource currentSound currentClip volume panning channelNum looping paused position tweenVolume "
+     "currentSource currentSound currentClip volume panning channelNum looping paused position engine tweenVolume "
      "playSound loopSound stopSound setPause setVolume setPanning fadeInSound fadeOutSound fadeSound looped stopped "
      "tweenUpdated",
      "masterVolume muted resetStatics"},
@@ -126,7 +126,7 @@ const ByNameRow readerRows[] = {
     {"com.corvex.io.ShapeReader", "",
      "readPoint readPoints createPolygon CheckVertexDirection EnsureCorrectVertexDirection "
      "ReverseVertices getWidth getHeight"},
-    {"com.corvex.io.BehaviorReader", "", ""},
+    {"com.corvex.io.BehaviorReader", "", "readBehavior readAttribute"},
     {"com.corvex.io.AttributeValues", "",
      "readBehaviors readBehaviorProperties readAttribute readAttributeDef readList readMap"},
 };
@@ -136,17 +136,16 @@ const ByNameRow dataRows[] = {
     {"com.corvex.Data",
      "readers gameTdx resourceListTdx sceneListTdx behaviorListTdx resources resourceMap behaviors resourceLookup "
      "resourceNameLookup behaviorLookup behaviorReader resourceReaderPool actorTypesLoaded loadAll loadReaders "
-     "scanBehaviorTdx scanResourceTdx loadResourceFromTdx loadResourceFromTdxByName readResource "
+     "scanBehaviorTdx scanResourceTdx loadResourceFromTdx loadResourceFromTdxByName loadBehaviorFromTdx readResource "
      "loadAllResourcesOfType getAllActorTypes loadAtlas unloadAtlas reloadScaledResources",
      "instance get resetStatics"},
 };
 
 // Members whose kinds are classes of the physics adapter, the collision
-// masks, the engine, the behaviour runtime and the bitmap fonts: their table
-// lines come with those classes' headers, and this test with them.
+// masks and the bitmap fonts: their table lines come with those classes'
+// headers, and this test with them.
 const ByNameRow modelsPendingRows[] = {
     {"com.corvex.models.Font", "font", "defaultFont"},
-    {"com.corvex.models.SoundChannel", "engine", ""},
     {"com.corvex.models.Scene", "readJoint", ""},
     {"com.corvex.models.actor.ActorType", "bodyDef", ""},
     {"com.corvex.models.scene.TileLayer", "grid", ""},
@@ -154,8 +153,6 @@ const ByNameRow modelsPendingRows[] = {
     {"com.corvex.models.scene.TerrainDef", "shape", ""},
     {"com.corvex.models.scene.Wireframe", "shape2", ""},
     {"com.corvex.io.ShapeReader", "", "createCircle"},
-    {"com.corvex.io.BehaviorReader", "", "readBehavior readAttribute"},
-    {"com.corvex.Data", "loadBehaviorFromTdx", ""},
 };
 
 // Engine core: the engine, the root display object and the native service events.

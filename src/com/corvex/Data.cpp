@@ -1,6 +1,7 @@
 #include "com/corvex/Data.h"
 
 #include "com/corvex/Unbuilt.h"
+#include "com/corvex/behavior/Behavior.h"
 #include "com/corvex/io/tdx/snippet/TdxSnippetDef.h"
 #include "com/corvex/models/Resource.h"
 #include "com/corvex/utils/LazyStringMap.h"
@@ -31,7 +32,6 @@ void Data::loadAtlas(std::int32_t) { CORVEX_UNBUILT(); }
 void Data::unloadAtlas(std::int32_t) { CORVEX_UNBUILT(); }
 void Data::reloadScaledResources() { CORVEX_UNBUILT(); }
 
-// `loadBehaviorFromTdx` joins the table with the behaviour runtime's header.
 RUNTIME_CLASS_TABLE(Data, "com.corvex.Data")
     RUNTIME_FIELD(readers)
     RUNTIME_FIELD(gameTdx)
@@ -53,6 +53,7 @@ RUNTIME_CLASS_TABLE(Data, "com.corvex.Data")
     RUNTIME_METHOD(scanResourceTdx)
     RUNTIME_METHOD(loadResourceFromTdx)
     RUNTIME_METHOD(loadResourceFromTdxByName)
+    RUNTIME_METHOD(loadBehaviorFromTdx)
     RUNTIME_METHOD(readResource)
     RUNTIME_METHOD(loadAllResourcesOfType)
     RUNTIME_METHOD(getAllActorTypes)

@@ -1,6 +1,8 @@
 #include "com/corvex/io/BehaviorReader.h"
 
 #include "com/corvex/Unbuilt.h"
+#include "com/corvex/behavior/Attribute.h"
+#include "com/corvex/behavior/Behavior.h"
 #include "com/corvex/io/tdx/snippet/TdxAttributeDef.h"
 #include "com/corvex/io/tdx/snippet/TdxSnippetDef.h"
 #include "runtime/ClassTable.h"
@@ -16,9 +18,9 @@ std::shared_ptr<behavior::Attribute> BehaviorReader::readAttribute(
     CORVEX_UNBUILT();
 }
 
-// `readBehavior` and `readAttribute` join the table with the behaviour
-// runtime's headers.
 RUNTIME_CLASS_TABLE(BehaviorReader, "com.corvex.io.BehaviorReader")
+    RUNTIME_STATIC_METHOD(readBehavior)
+    RUNTIME_STATIC_METHOD(readAttribute)
 RUNTIME_CLASS_TABLE_END(BehaviorReader)
 
 }  // namespace com::corvex::io

@@ -1,5 +1,6 @@
 #include "com/corvex/models/SoundChannel.h"
 
+#include "com/corvex/Engine.h"
 #include "com/corvex/Unbuilt.h"
 #include "com/corvex/models/Sound.h"
 #include "com/corvex/utils/motion/TweenFloat.h"
@@ -32,8 +33,7 @@ void SoundChannel::tweenUpdated() { CORVEX_UNBUILT(); }
 void SoundChannel::resetStatics() { CORVEX_UNBUILT(); }
 
 // The platform's sound transform is a plain value with no member table, so
-// `transform` is only listed. `engine` and the constructor join the table
-// with the engine's header.
+// `transform` is only listed.
 RUNTIME_CLASS_TABLE(SoundChannel, "com.corvex.models.SoundChannel")
     RUNTIME_FIELD(currentSource)
     RUNTIME_FIELD(currentSound)
@@ -44,6 +44,7 @@ RUNTIME_CLASS_TABLE(SoundChannel, "com.corvex.models.SoundChannel")
     RUNTIME_FIELD(looping)
     RUNTIME_FIELD(paused)
     RUNTIME_FIELD(position)
+    RUNTIME_FIELD(engine)
     RUNTIME_LISTED(transform)
     RUNTIME_FIELD(tweenVolume)
     RUNTIME_METHOD(playSound, 0.0)
@@ -61,6 +62,7 @@ RUNTIME_CLASS_TABLE(SoundChannel, "com.corvex.models.SoundChannel")
     RUNTIME_STATIC_FIELD(masterVolume)
     RUNTIME_STATIC_FIELD(muted)
     RUNTIME_STATIC_METHOD(resetStatics)
+    RUNTIME_CONSTRUCTOR(std::shared_ptr<Engine>, std::int32_t)
 RUNTIME_CLASS_TABLE_END(SoundChannel)
 
 }  // namespace com::corvex::models
