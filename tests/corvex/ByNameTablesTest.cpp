@@ -8,12 +8,103 @@ namespace {
 
 // Input, controls and configuration.
 const ByNameRow inputRows[] = {
-    {"com.corvex.Input", "", "enable mapKey check pressed released"},
+    {"com.corvex.Config", "",
+     "landscape autorotate scaleMode stageWidth stageHeight initSceneID physicsMode gameScale forceHiResAssets "
+     "antialias pixelsnap startInFullScreen disposeImages keys scales toolsetInterfaceHost toolsetInterfacePort "
+     "buildConfig adPositionBottom testAds releaseMode useGciLogging showConsole debugDraw disableBackButton data "
+     "defines load loadFromString loadMap setStaticFields asMap"},
+    {"com.corvex.APIKeys", "",
+     "serviceAppId serviceAppKey serviceIosAppId serviceIosAppKey adNetworkId portalGameId portalGameKey"},
+    {"com.corvex.Key", "", "keyboardNameMap keyFromName nameOfKey"},
+    {"com.corvex.Control", "name keys buttons pressed released down pressure", ""},
+    {"com.corvex.JoystickButton", "id a equals", "DEVICE TYPE AXIS HAT BUTTON cacheFromID fromID"},
+    {"com.corvex.Input", "",
+     // state
+     "_controlMap _keyControlMap _joyControlMap _key _controlsToReset _enabled mouseX mouseY mouseDown "
+     "mousePressed mouseReleased rightMouseDown rightMousePressed rightMouseReleased middleMouseDown "
+     "middleMousePressed middleMouseReleased mouseWheel mouseWheelDelta swipedLeft swipedRight swipedUp swipedDown "
+     "_swipeDirection _takAgent numTouches multiTouchPoints accelX accelY accelZ _joySensitivity _joyAxisState "
+     "_joyAxisPressure _joyHatState _joyButtonState "
+     // controls, keyboard and mouse
+     "enable define mapKey unmapKey unmapControl unmapKeyboardFromControl getKeys check pressed released "
+     "getButtonPressure simulateKeyPress simulateKeyRelease controlPressed controlReleased controlStateUpdated "
+     "onKeyDown onKeyUp onMouseDown onMouseUp onRightMouseDown onRightMouseUp onMiddleMouseDown onMiddleMouseUp "
+     "onMouseWheel update resetStatics "
+     // joysticks, touch and the input configuration
+     "enableJoystick onJoystickConnected onJoyAxisMove onJoyButtonDown onJoyButtonUp onJoyHatMove onJoyBallMove "
+     "joyPress joyRelease mapJoystickButton unmapJoystickButton unmapJoystickFromControl setJoySensitivity "
+     "saveJoystickConfig loadJoystickConfig clearJoystickConfig loadInputConfig onTouchBegin onTouchMove onTouchEnd "
+     "onSwipe"},
+    {"TakGestureAgent",
+     "mode longPressDelay swipeTimeout owner touch0 touch1 touchList listenEvents handler longPressTimer tweener "
+     "overlay state detach handleTouch onMouse onTouch convertMouse convertTouch touchToMouse setReady setMove "
+     "setTwoFingerMove sendLongPress cancelLongPress stopTween getHandler handleEvent startTweenXY",
+     "TOUCH_POINT GESTURE GESTURE_CAPTURE PAN_X PAN_Y PAN_XY READY BEGIN TWO_FINGER_MOVE MOVE R2D SWIPE_SCROLL_TIME "
+     "SWIPE_SAMPLE_TIME VELOCITY_RATIO initialized moveToleSqr touchEvents mouseEvents geTouchEvents geMouseEvents "
+     "MAP typeMap init initTypeMap localOffset multitouchSupported"},
+    {"TouchPoint", "tid lx ly sx sy lpt spt time distSqr", ""},
+    {"TakGestureEvent", "localX localY stageX stageY touchPointID agent extra toString",
+     "TOUCH_BEGIN TOUCH_END TOUCH_MOVE TOUCH_OVER TOUCH_OUT TOUCH_ROLL_OVER TOUCH_ROLL_OUT TOUCH_TAP GESTURE_TAP "
+     "GESTURE_LONG_PRESS GESTURE_PAN GESTURE_SWIPE GESTURE_BEGIN GESTURE_PINCH GESTURE_ROTATION GESTURE_END"},
+    {"com.corvex.models.Joystick",
+     "center outerRadius innerRadius joystickBounds joystickTouchID id joystickDistance joystickDirection "
+     "joystickDefaultDirection joystickType hideWhenReleased outerImage innerImage outerAlphaWhenReleased "
+     "outerAlphaWhenPressed innerAlphaWhenReleased innerAlphaWhenPressed isPressed start stop onTouchBegin "
+     "onTouchMove onTouchEnd onMouseDown onMouseMove onMouseUp onBegin onMove onEnd",
+     "joystickMap fixedCenter showWherePressed viewOffsetX viewOffsetY initialized addJoystick removeJoystick "
+     "setJoystickImage setJoystickCenter setJoystickRadius setJoystickAlpha setDefaultDirection alwaysHideRJ "
+     "setTouchRegionForRJ getTouchRegionPropertyForRJ getJoystickCenter getJoystickRadius getJoystickDisDir "
+     "isJoystickPressed resetStatics"},
 };
 
 // Utilities, colours, polygon decomposition, assets and the live link.
 const ByNameRow utilsRows[] = {
-    {"com.corvex.utils.Utils", "", "clamp lerp"},
+    {"com.corvex.utils.Utils", "",
+     "width height bounds stage elapsed rate time _time _updateTime _renderTime _gameTime _flashTime "
+     "_seed _getSeed volume _volume pan _pan _soundTransform camera point point2 zero rect matrix sprite "
+     "collision cloner _bitmap "
+     "angle angleXY anchorTo approach clamp clampInRect distance distanceSquared distanceRectPoint "
+     "distanceRects getAnchorPoint lerp rotateAround scale scaleClamp sign stepTowards "
+     "colorLerp convertColor getRed getGreen getBlue getColorRGB setCamera resetCamera "
+     "removeAllChildren removeAllTiles applyToAllChildren demouse "
+     "indexOf contains removeValueFromArray clear next prev swap frames copyMap mapCount "
+     "mapContainsValue mapToList timeFlag set_time get_volume set_volume get_pan set_pan toBoolean "
+     "resetStatics "
+     "saveToSharedObject loadFromSharedObject flushSharedObject saveMap loadMap "
+     "convertLegacySharedObject clone getConfigText getConfigBytes getConfigBitmap loadText loadBytes "
+     "loadBitmapData saveImage"},
+    {"com.corvex.utils.LazyStringMap", "map initializer get set exists remove keys iterator", ""},
+    {"com.corvex.utils.LazyIntMap", "map initializer get set exists remove keys iterator", ""},
+    {"com.corvex.utils.ToolsetInterface",
+     "socket hscript waiting readingHeader currentHeader bytes bytesExpected "
+     "configureListeners unconfigureListeners connectHandler closeHandler ioErrorHandler "
+     "securityErrorHandler socketDataHandler sendData sendBinaryData generateHTTPHeader createPacket "
+     "parseHeader packetReady",
+     "instance connected ready paused wasPaused traceQueue assetUpdatedListeners INT_LENGTH "
+     "cancelConnection preloadedUpdate resetStatics onModifiedAsset addAssetUpdatedListener "
+     "removeAssetUpdatedListener clearAssetUpdatedListeners gciTrace imageTrace pause"},
+    {"com.corvex.utils.HscriptRunner", "parser interp execute registerVar", ""},
+    {"com.corvex.utils.Assets", "",
+     "modifiedAssetCache getBitmapData getBytes getSound getText getPath updateAsset"},
+    {"com.corvex.utils.RGB", "r g b set getR8 getG8 getB8 get24 set24 copy lerp",
+     "getR getG getB getRf getGf getBf setR setG setB setRf setGf setBf setRGBi setRGBf"},
+    {"com.corvex.utils.ARGB", "a r g b set getA8 getR8 getG8 getB8 get24 get32 set24 set32 copy lerp",
+     "getA getR getG getB getAf getRf getGf getBf getRGB setA setR setG setB setAf setRf setGf setBf "
+     "setARGBi setARGBf setRGB toARGB"},
+    {"com.corvex.utils.Mathematics", "", "clamp fclamp round"},
+    {"com.corvex.utils.PolyDecompBayazit",
+     "points at isReflex decompose polyFromRange combineClosePoints combineColinearPoints makeCCW",
+     "create area left leftOn right rightOn sqdist getIntersection"},
+    {"com.corvex.utils.ColorMatrix",
+     "m11 m12 m13 m14 m15 m21 m22 m23 m24 m25 m31 m32 m33 m34 m35 m41 m42 m43 m44 m45 "
+     "matrix preHue postHue hueInitialized "
+     "identity set mul toArray getFilter transformVector applyMatrix "
+     "adjustBrightness adjustBrightnessRGB adjustContrast adjustContrastRGB adjustAlphaContrast "
+     "adjustSaturation adjustHue colorize desaturate average averageRGB2Alpha luminance2Alpha rgb2Alpha "
+     "invert invertAlpha setAlpha threshold thresholdAlpha setMultiplicators setChannels "
+     "applyColorDeficiency clearChannels "
+     "initHue rotateHue rotateRed rotateGreen rotateBlue shearRed shearGreen shearBlue",
+     "LUMA_R LUMA_G LUMA_B LUMA_R2 LUMA_G2 LUMA_B2 INV3 mulMatrixMatrix blendMatrixMatrix"},
 };
 
 // Game, scene and layer model: resources, backgrounds, actor types,
