@@ -113,9 +113,9 @@ const ByNameRow modelsRows[] = {
     {"com.corvex.models.Resource", "ID atlasID name sID toString loadGraphics unloadGraphics reloadGraphics isAtlasActive",
      ""},
     {"com.corvex.models.Font",
-     "fontScale letterSpacing isDefault graphicsLoaded getHeight isBitmapFont setLetterSpacing loadGraphics "
+     "font fontScale letterSpacing isDefault graphicsLoaded getHeight isBitmapFont setLetterSpacing loadGraphics "
      "unloadGraphics reloadGraphics ID atlasID name sID toString isAtlasActive",
-     "resetStatics"},
+     "defaultFont resetStatics"},
     {"com.corvex.models.Sound",
      "streaming looping panning volume ext src getStreamingSource play loop stopInstances loadGraphics unloadGraphics "
      "reloadGraphics ID atlasID name",
@@ -232,11 +232,10 @@ const ByNameRow dataRows[] = {
      "instance get resetStatics"},
 };
 
-// Members whose kinds are classes of the physics adapter, the collision
-// masks and the bitmap fonts: their table lines come with those classes'
-// headers, and this test with them.
+// Members whose kinds are classes of the physics adapter and the collision
+// masks: their table lines come with those classes' headers, and this test
+// with them.
 const ByNameRow modelsPendingRows[] = {
-    {"com.corvex.models.Font", "font", "defaultFont"},
     {"com.corvex.models.Scene", "readJoint", ""},
     {"com.corvex.models.actor.ActorType", "bodyDef", ""},
     {"com.corvex.models.scene.TileLayer", "grid", ""},
@@ -430,12 +429,132 @@ const ByNameRow engineAndBehaviorRowsWaiting[] = {
      ""},
 };
 
+// Drawing, fonts, transitions and shaders.
+const ByNameRow graphicsRows[] = {
+    {"com.corvex.graphics.BitmapAnimation",
+     "frameIndex timer finished durations individualDurations frames numFrames filter filteredFrames update "
+     "getCurrentFrame getNumFrames setFrame isFinished activate reset draw getFrameDurations setFrameDurations "
+     "setFrameDuration getCurrentImage set_filter applyFilters updateBitmap framesUpdated",
+     ""},
+    {"com.corvex.graphics.BitmapWrapper",
+     "img offsetX offsetY cacheParentAnchor smoothing imgX imgY tweenProps get_imgX get_imgY set_imgX set_imgY "
+     "get_smoothing set_smoothing get_tweenProps setOrigin updatePosition updateScale",
+     ""},
+    {"com.corvex.graphics.BitmapTweenProperties",
+     "xy angle alpha scaleXY bmp onUpdateXY onUpdateAngle onUpdateAlpha onUpdateScaleXY pause unpause cancel", ""},
+    {"com.corvex.graphics.ScaleMode", "", "fromString toString"},
+    {"com.corvex.graphics.Scale", "value toString", "_1X _1_5X _2X _3X _4X fromString fromStringAsValue"},
+    {"com.corvex.graphics.G",
+     "graphics x y scaleX scaleY alpha blendMode strokeSize fillColor strokeColor fontData mtx rect rect2 point "
+     "point2 data drawPoly pointCounter firstX firstY drawActor translateToScreen moveTo translate startGraphics "
+     "endGraphics resetGraphicsSettings drawLine fillPixel drawRect fillRect drawRoundRect fillRoundRect drawCircle "
+     "fillCircle beginDrawPolygon beginFillPolygon addPointToPolygon endDrawingPolygon drawImage toARGB resetFont "
+     "drawString",
+     "fontCache drawnStringCache drawnStringCacheKeys resetStatics visitStringCache"},
+    {"com.corvex.graphics._G.TemporaryImage", "lifetime img", ""},
+    {"com.corvex.graphics.BlendModes", "", "stringBlendMap get"},
+    {"com.corvex.graphics.GLUtil", "",
+     "MAX_TEXTURE_CAP textureMaxSize initialize uploadTexture disposeSoftwareBuffer clearTexture createNewTexture"},
+    {"com.corvex.graphics.fonts.FontSymbol", "xoffset yoffset xadvance tileID", ""},
+    {"com.corvex.graphics.fonts.BitmapFont",
+     "_glyphs _num_letters _tileset _glyphString _maxHeight _point isDefault lineSpacing numLetters reset dispose "
+     "loadAngelCode loadPixelizer prepareBitmapData setGlyph containsCharacter getTextWidth getFontHeight getTileset "
+     "get_numLetters render renderToImg",
+     "_storedFonts ZERO_POINT create store fetch toARGB"},
+    {"com.corvex.graphics.fonts.DefaultFontGenerator", "", "fontData generateAndStoreDefaultFont"},
+    {"com.corvex.graphics.fonts.TextAlign", "", ""},
+    {"com.corvex.graphics.fonts.Label",
+     "_font _text _color _useColor _outline _outlineColor _shadow _shadowColor _background _backgroundColor "
+     "_alignment _padding _lineSpacing _letterSpacing _fontScale _autoUpperCase _wordWrap _fixedWidth "
+     "_pendingTextChange _fieldWidth _multiLine _alpha labelX labelY _shadowTilemap _outlineTilemap "
+     "_characterTilemap cacheParentAnchor text font color useColor outline outlineColor shadow shadowColor "
+     "background backgroundColor alignment padding lineSpacing letterSpacing fontScale autoUpperCase wordWrap "
+     "fixedWidth multiLine get_text set_text get_font set_font get_color set_color get_useColor set_useColor "
+     "get_outline set_outline get_outlineColor set_outlineColor get_shadow set_shadow get_shadowColor "
+     "set_shadowColor get_background set_background get_backgroundColor set_backgroundColor get_alignment "
+     "set_alignment get_padding set_padding get_lineSpacing set_lineSpacing get_letterSpacing set_letterSpacing "
+     "get_fontScale set_fontScale get_autoUpperCase set_autoUpperCase get_wordWrap set_wordWrap get_fixedWidth "
+     "set_fixedWidth get_multiLine set_multiLine get_labelX set_labelX get_labelY set_labelY setWidth setAlpha "
+     "getAlpha tint update updateBitmapData updateGlyphs updatePosition updateScale destroy",
+     ""},
+    {"com.corvex.graphics.transitions.Transition",
+     "duration direction active complete start stop reset deactivate cleanup update draw isActive isComplete "
+     "getDuration",
+     "IN OUT THROUGH"},
+    {"com.corvex.graphics.transitions.FadeOutTransition",
+     "color rect rectAlpha start cleanup update duration direction active complete stop isComplete", ""},
+    {"com.corvex.graphics.transitions.FadeInTransition",
+     "color rect rectAlpha start cleanup update duration direction active complete stop isComplete", ""},
+    {"com.corvex.graphics.transitions.CrossfadeTransition",
+     "oldImg bitmap rect rectAlpha start cleanup update draw duration active complete", ""},
+    {"com.corvex.graphics.transitions.SlideTransition",
+     "sceneSpr sceneCol oldBitmap newBitmap drawBitmap graphics oldSceneMatrix newSceneMatrix osm_xy nsm_xy tx ty "
+     "rect start cleanup update draw duration direction stop",
+     "SLIDE_UP SLIDE_DOWN SLIDE_LEFT SLIDE_RIGHT"},
+    {"com.corvex.graphics.transitions.RectangleTransition",
+     "rectangleImg graphics color size beginWidth endWidth beginHeight endHeight rect start draw cleanup "
+     "direction complete",
+     ""},
+    {"com.corvex.graphics.transitions.PixelizeTransition",
+     "pixelSizeTween beginPixelSize endPixelSize srcImg displayImg displayBitmap c r xOverflow yOverflow pixelRect "
+     "halfSize start draw cleanup",
+     ""},
+    {"com.corvex.graphics.transitions.CircleTransition",
+     "color radius beginRadius endRadius circleImg s start draw cleanup", ""},
+    {"com.corvex.graphics.transitions.BubblesTransition",
+     "color numBubbles radius beginRadius endRadius rect graphics drawBitmap bubblePositions screenWidth "
+     "screenHeight start draw cleanup",
+     ""},
+    {"com.corvex.graphics.transitions.BlindsTransition",
+     "color numBlinds blindWidth beginBlindWidth endBlindWidth blindRect rect graphics start draw cleanup", ""},
+    {"com.corvex.graphics.shaders.Shader", "program bind compile uniform attribute", ""},
+    {"com.corvex.graphics.shaders.PostProcess",
+     "fullScreenShader buffer basicShader time timeScale vertexSlot texCoordSlot imageUniform resolutionUniform "
+     "resolutionUsUniform timeUniform uniforms changedUniforms uniformTweens capture rebuild createTexture "
+     "setUniform getUniform tweenUniform",
+     "isSupported vertices get_isSupported get_vertices UNIFORM_NOT_FOUND vertexShader"},
+    {"com.corvex.graphics.shaders.UniformEntry", "id value", ""},
+    {"com.corvex.graphics.shaders.BasicShader",
+     "model multipassParent multipassTarget enable disable combine setProperty getProperty setTimeScale "
+     "tweenProperty",
+     ""},
+    {"com.corvex.graphics.shaders.TintShader", "setColor setAmount model combine enable", ""},
+    {"com.corvex.graphics.shaders.SepiaShader", "model enable disable", ""},
+    {"com.corvex.graphics.shaders.InvertShader", "model enable disable", ""},
+    {"com.corvex.graphics.shaders.GrayscaleShader", "model enable disable", ""},
+    {"com.corvex.graphics.shaders.HueShader", "setHue model setProperty", ""},
+    {"com.corvex.graphics.shaders.CSBShader", "setContrast setBrightness setSaturation model", "create"},
+    {"com.corvex.graphics.shaders.SharpenShader", "setAmount model", ""},
+    {"com.corvex.graphics.shaders.BlurShader", "setRadius setDirectionX setDirectionY model", ""},
+    {"com.corvex.graphics.shaders.BloomShader", "model setProperty tweenProperty", ""},
+    {"com.corvex.graphics.shaders.ScanlineShader", "setScale model", ""},
+    {"com.corvex.graphics.shaders.GrainShader",
+     "setGrainAmount setColorAmount setGrainSize setLuminance enableColor disableColor model", ""},
+    {"com.corvex.graphics.shaders.InlineShader", "model multipassParent multipassTarget enable", ""},
+    {"com.corvex.graphics.shaders.ExternalShader", "model multipassParent multipassTarget enable", ""},
+};
+
+// Drawing names whose table entries wait for the animation model, the font
+// resource and the actor (only forward-declared so far) and for the
+// platform's GL objects.
+const ByNameRow graphicsRowsWaiting[] = {
+    {"com.corvex.graphics.BitmapAnimation", "model", ""},
+    {"com.corvex.graphics.G", "defaultFont font actor translateToActor setFont getCacheKey", ""},
+    {"com.corvex.graphics.fonts.Label", "_corvexFont corvexFont get_corvexFont set_corvexFont", ""},
+    {"com.corvex.graphics.GLUtil", "", "gl renderer context context3D"},
+    {"com.corvex.graphics.shaders.PostProcess", "gl texture", ""},
+};
+
 TEST(ByNameTables, InputAndConfiguration) { expectByNameRows(inputRows); }
 TEST(ByNameTables, UtilitiesAndLiveLink) { expectByNameRows(utilsRows); }
 TEST(ByNameTables, GameSceneAndLayerModel) { expectByNameRows(modelsRows); }
 TEST(ByNameTables, ResourceReaders) { expectByNameRows(readerRows); }
 TEST(ByNameTables, GameDataRegistry) { expectByNameRows(dataRows); }
 TEST(ByNameTables, DISABLED_ModelMembersTypedByClassesStillToCome) { expectByNameRows(modelsPendingRows); }
+TEST(ByNameTables, DrawingFontsTransitionsShaders) { expectByNameRows(graphicsRows); }
+// Enabled once the animation model, font resource and actor classes and the
+// platform's GL objects are in the tree.
+TEST(ByNameTables, DISABLED_DrawingNamesWaiting) { expectByNameRows(graphicsRowsWaiting); }
 
 TEST(ByNameTables, EngineCore) { expectByNameRows(engineRows); }
 TEST(ByNameTables, BehaviorRuntimeAndScriptingInterface) { expectByNameRows(behaviorRows); }

@@ -1,6 +1,7 @@
 #include "com/corvex/models/Font.h"
 
 #include "com/corvex/Unbuilt.h"
+#include "com/corvex/graphics/fonts/BitmapFont.h"
 #include "runtime/ClassTable.h"
 
 namespace com::corvex::models {
@@ -16,8 +17,8 @@ void Font::setLetterSpacing(double) { CORVEX_UNBUILT(); }
 bool Font::isBitmapFont(const runtime::NullableText&) { CORVEX_UNBUILT(); }
 void Font::resetStatics() { CORVEX_UNBUILT(); }
 
-// `font` and `defaultFont` join the table with the bitmap font's header.
 RUNTIME_CLASS_TABLE(Font, "com.corvex.models.Font")
+    RUNTIME_FIELD(font)
     RUNTIME_FIELD(fontScale)
     RUNTIME_FIELD(letterSpacing)
     RUNTIME_FIELD(isDefault)
@@ -25,6 +26,7 @@ RUNTIME_CLASS_TABLE(Font, "com.corvex.models.Font")
     RUNTIME_METHOD(getHeight)
     RUNTIME_METHOD(isBitmapFont)
     RUNTIME_METHOD(setLetterSpacing)
+    RUNTIME_STATIC_FIELD(defaultFont)
     RUNTIME_STATIC_METHOD(resetStatics)
     RUNTIME_CONSTRUCTOR(std::int32_t, std::int32_t, std::string, bool)
 RUNTIME_CLASS_TABLE_END(Font)

@@ -61,14 +61,10 @@ bool LazyIntMap::remove(int32_t key) { return backingMap(map).erase(key) > 0; }
 runtime::ListPtr LazyIntMap::keys() const { return keysOf(map); }
 runtime::ListPtr LazyIntMap::iterator() const { return valuesOf(map); }
 
-// The vocabulary has no field that answers by name but stays out of the
-// field list, so the list is given here.
-void LazyStringMap::listFields(std::vector<runtime::Dynamic>& out) const { out.emplace_back("map"); }
-void LazyIntMap::listFields(std::vector<runtime::Dynamic>& out) const { out.emplace_back("map"); }
-
+// The initializer answers by name but is not in the field list.
 RUNTIME_CLASS_TABLE(LazyStringMap, "com.corvex.utils.LazyStringMap")
     RUNTIME_FIELD(map)
-    RUNTIME_FIELD(initializer)
+    RUNTIME_FIELD_UNLISTED(initializer)
     RUNTIME_METHOD(get)
     RUNTIME_METHOD(set)
     RUNTIME_METHOD(exists)
@@ -80,7 +76,7 @@ RUNTIME_CLASS_TABLE_END(LazyStringMap)
 
 RUNTIME_CLASS_TABLE(LazyIntMap, "com.corvex.utils.LazyIntMap")
     RUNTIME_FIELD(map)
-    RUNTIME_FIELD(initializer)
+    RUNTIME_FIELD_UNLISTED(initializer)
     RUNTIME_METHOD(get)
     RUNTIME_METHOD(set)
     RUNTIME_METHOD(exists)

@@ -30,8 +30,6 @@ class LazyStringMap : public runtime::Object {
     /// The values created or set so far.
     runtime::ListPtr iterator() const;
 
-    /// `map` only: the initializer answers by name but is not listed.
-    void listFields(std::vector<runtime::Dynamic>& out) const override;
 };
 
 /// As LazyStringMap, with 32-bit integer keys.
@@ -50,7 +48,6 @@ class LazyIntMap : public runtime::Object {
     runtime::ListPtr keys() const;
     runtime::ListPtr iterator() const;
 
-    void listFields(std::vector<runtime::Dynamic>& out) const override;
 };
 
 }  // namespace com::corvex::utils

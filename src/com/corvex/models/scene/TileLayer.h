@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 
+#include "com/corvex/graphics/EngineScaleUpdateListener.h"
 #include "platform/display/Sprite.h"
 #include "runtime/Class.h"
 #include "runtime/Dynamic.h"
@@ -28,7 +29,7 @@ class Tile;
 /// can see drawn as instances in platform tile maps (one per tile set in
 /// use, its children), and the collision grid handed to simple collision as
 /// an invisible terrain actor.
-class TileLayer : public platform::Sprite {
+class TileLayer : public platform::Sprite, public graphics::EngineScaleUpdateListener {
     RUNTIME_CLASS(TileLayer, platform::Sprite)
 
     std::int32_t layerID = 0;
@@ -67,7 +68,7 @@ class TileLayer : public platform::Sprite {
     /// Rebuilds the tile maps for a view position in scaled pixels.
     void draw(std::int32_t viewX, std::int32_t viewY);
     /// Resizes every tile map to the scene's current scaled size.
-    void updateScale();
+    void updateScale() override;
     /// Receives the layer's scroll position and ignores it.
     void setPosition(std::int32_t x, std::int32_t y);
     /// Turns `grid` into a terrain actor.

@@ -60,8 +60,6 @@ class TweenObject : public runtime::Object {
     TweenObject& doOnUpdate(Callback cb) { onUpdate = std::move(cb); return *this; }
     TweenObject& doOnComplete(Callback cb) { onComplete = std::move(cb); return *this; }
 
-    /// The two callbacks answer by name but are not listed.
-    void listFields(std::vector<runtime::Dynamic>& out) const override;
 
     /// Whether the manager's active list holds this tween.
     bool listed() const;

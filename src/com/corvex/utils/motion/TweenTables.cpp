@@ -21,16 +21,6 @@ struct runtime::Convert<com::corvex::utils::motion::TweenObject::Callback> {
 
 namespace com::corvex::utils::motion {
 
-// The vocabulary has no field that answers by name but stays out of the
-// field list, so the callbacks are taken out of it here.
-void TweenObject::listFields(std::vector<runtime::Dynamic>& out) const {
-    std::size_t first = out.size();
-    Object::listFields(out);
-    out.erase(std::remove_if(out.begin() + static_cast<std::ptrdiff_t>(first), out.end(),
-                             [](const runtime::Dynamic& n) { return n.text() == "onUpdate" || n.text() == "onComplete"; }),
-              out.end());
-}
-
 RUNTIME_CLASS_TABLE(TweenObject, "com.corvex.utils.motion.TweenObject")
     RUNTIME_FIELD(easing)
     RUNTIME_FIELD(time)
@@ -39,8 +29,8 @@ RUNTIME_CLASS_TABLE(TweenObject, "com.corvex.utils.motion.TweenObject")
     RUNTIME_FIELD(paused)
     RUNTIME_FIELD(updated)
     RUNTIME_FIELD(finished)
-    RUNTIME_FIELD(onUpdate)
-    RUNTIME_FIELD(onComplete)
+    RUNTIME_FIELD_UNLISTED(onUpdate)
+    RUNTIME_FIELD_UNLISTED(onComplete)
     RUNTIME_METHOD(update)
     RUNTIME_METHOD(updateValue)
     RUNTIME_METHOD(_tween)
