@@ -432,7 +432,7 @@ const ByNameRow engineAndBehaviorRowsWaiting[] = {
 // Drawing, fonts, transitions and shaders.
 const ByNameRow graphicsRows[] = {
     {"com.corvex.graphics.BitmapAnimation",
-     "frameIndex timer finished durations individualDurations frames numFrames filter filteredFrames update "
+     "model frameIndex timer finished durations individualDurations frames numFrames filter filteredFrames update "
      "getCurrentFrame getNumFrames setFrame isFinished activate reset draw getFrameDurations setFrameDurations "
      "setFrameDuration getCurrentImage set_filter applyFilters updateBitmap framesUpdated",
      ""},
@@ -445,7 +445,7 @@ const ByNameRow graphicsRows[] = {
     {"com.corvex.graphics.ScaleMode", "", "fromString toString"},
     {"com.corvex.graphics.Scale", "value toString", "_1X _1_5X _2X _3X _4X fromString fromStringAsValue"},
     {"com.corvex.graphics.G",
-     "graphics x y scaleX scaleY alpha blendMode strokeSize fillColor strokeColor fontData mtx rect rect2 point "
+     "defaultFont font setFont getCacheKey graphics x y scaleX scaleY alpha blendMode strokeSize fillColor strokeColor fontData mtx rect rect2 point "
      "point2 data drawPoly pointCounter firstX firstY drawActor translateToScreen moveTo translate startGraphics "
      "endGraphics resetGraphicsSettings drawLine fillPixel drawRect fillRect drawRoundRect fillRoundRect drawCircle "
      "fillCircle beginDrawPolygon beginFillPolygon addPointToPolygon endDrawingPolygon drawImage toARGB resetFont "
@@ -464,7 +464,7 @@ const ByNameRow graphicsRows[] = {
     {"com.corvex.graphics.fonts.DefaultFontGenerator", "", "fontData generateAndStoreDefaultFont"},
     {"com.corvex.graphics.fonts.TextAlign", "", ""},
     {"com.corvex.graphics.fonts.Label",
-     "_font _text _color _useColor _outline _outlineColor _shadow _shadowColor _background _backgroundColor "
+     "_corvexFont corvexFont get_corvexFont set_corvexFont _font _text _color _useColor _outline _outlineColor _shadow _shadowColor _background _backgroundColor "
      "_alignment _padding _lineSpacing _letterSpacing _fontScale _autoUpperCase _wordWrap _fixedWidth "
      "_pendingTextChange _fieldWidth _multiLine _alpha labelX labelY _shadowTilemap _outlineTilemap "
      "_characterTilemap cacheParentAnchor text font color useColor outline outlineColor shadow shadowColor "
@@ -534,13 +534,10 @@ const ByNameRow graphicsRows[] = {
     {"com.corvex.graphics.shaders.ExternalShader", "model multipassParent multipassTarget enable", ""},
 };
 
-// Drawing names whose table entries wait for the animation model, the font
-// resource and the actor (only forward-declared so far) and for the
-// platform's GL objects.
+// Drawing names whose table entries wait for the actor (only
+// forward-declared so far) and for the platform's GL objects.
 const ByNameRow graphicsRowsWaiting[] = {
-    {"com.corvex.graphics.BitmapAnimation", "model", ""},
-    {"com.corvex.graphics.G", "defaultFont font actor translateToActor setFont getCacheKey", ""},
-    {"com.corvex.graphics.fonts.Label", "_corvexFont corvexFont get_corvexFont set_corvexFont", ""},
+    {"com.corvex.graphics.G", "actor translateToActor", ""},
     {"com.corvex.graphics.GLUtil", "", "gl renderer context context3D"},
     {"com.corvex.graphics.shaders.PostProcess", "gl texture", ""},
 };
@@ -552,8 +549,7 @@ TEST(ByNameTables, ResourceReaders) { expectByNameRows(readerRows); }
 TEST(ByNameTables, GameDataRegistry) { expectByNameRows(dataRows); }
 TEST(ByNameTables, DISABLED_ModelMembersTypedByClassesStillToCome) { expectByNameRows(modelsPendingRows); }
 TEST(ByNameTables, DrawingFontsTransitionsShaders) { expectByNameRows(graphicsRows); }
-// Enabled once the animation model, font resource and actor classes and the
-// platform's GL objects are in the tree.
+// Enabled once the actor class and the platform's GL objects are in the tree.
 TEST(ByNameTables, DISABLED_DrawingNamesWaiting) { expectByNameRows(graphicsRowsWaiting); }
 
 TEST(ByNameTables, EngineCore) { expectByNameRows(engineRows); }

@@ -148,14 +148,14 @@ class G : public runtime::Object {
     static void visitStringCache();
     /// fontCache = none; the string cache stays.
     static void resetStatics();
+    /// The most texts the cache holds. Past it, texts not drawn in this
+    /// frame make room; when every one was, a new text is drawn uncached.
+    static constexpr std::size_t drawnStringCacheLimit = 1024;
 
 private:
     /// The camera-shift test: actor mode, and no actor or one off the HUD.
     bool cameraShifted() const;
 
-    /// The most texts the cache holds. Past it, texts not drawn in this
-    /// frame make room; when every one was, a new text is drawn uncached.
-    static constexpr std::size_t drawnStringCacheLimit = 1024;
     /// This frame found no room in the full cache; the next ageing clears it.
     static bool drawnStringCacheFull;
 };

@@ -10,6 +10,7 @@
 #include "com/corvex/Engine.h"
 #include "com/corvex/graphics/fonts/BitmapFont.h"
 #include "com/corvex/graphics/fonts/Label.h"
+#include "com/corvex/models/Font.h"
 #include "com/corvex/utils/Utils.h"
 #include "corvex/graphics/fonts/FontFixtures.h"
 #include "platform/display/Point.h"
@@ -176,6 +177,31 @@ TEST(Label, PlacementFollowsTheAnchorAndTheScale) {
     label.updatePosition();
     EXPECT_DOUBLE_EQ(label.x(), 10);
     Engine::SCALE = scale;
+}
+
+TEST(Label, AFontResourceGivesItsBitmapFont) {
+    Label label(font_fixtures::simpleFont());
+    auto previous = label._font;
+    auto resource = std::make_shared<com::corvex::models::Font>(5, 0, "title", false);
+    resource->font = font_fixtures::simpleFont();
+    EXPECT_EQ(label.set_corvexFont(resource), resource);
+    EXPECT_EQ(label._corvexFont, resource);
+    EXPECT_EQ(label._font, resource->font);
+    // Null keeps the bitmap font.
+    label.set_corvexFont(nullptr);
+    EXPECT_FALSE(label._corvexFont);
+    EXPECT_EQ(label._font, resource->font);
+    EXPECT_NE(label._font, previous);
+    // After a scale change the resource's reloaded glyphs are taken.
+    label.set_corvexFont(resource);
+    resource->font = font_fixtures::simpleFont();
+    label.updateScale();
+    EXPECT_EQ(label._font, resource->font);
+    // By name, a value of another class is taken as null.
+    label.setProperty("corvexFont", runtime::Dynamic(std::make_shared<platform::Point>()));
+    EXPECT_FALSE(label._corvexFont);
+    label.setField("_corvexFont", runtime::Dynamic(resource));
+    EXPECT_EQ(label.getProperty("corvexFont").objectAs<com::corvex::models::Font>(), resource);
 }
 
 TEST(Label, DestroyEmptiesTheLabel) {

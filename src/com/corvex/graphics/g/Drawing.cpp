@@ -6,6 +6,7 @@
 #include "com/corvex/Engine.h"
 #include "com/corvex/Unbuilt.h"
 #include "com/corvex/graphics/G.h"
+#include "com/corvex/models/Font.h"
 
 namespace com::corvex::graphics {
 
@@ -21,7 +22,8 @@ void gActorCorner(const models::Actor&, double&, double&) { CORVEX_UNBUILT(); }
 }  // namespace
 
 G::G()
-    : scaleX(Engine::SCALE),
+    : defaultFont(std::make_shared<models::Font>(-1, 0, "", true)),
+      scaleX(Engine::SCALE),
       scaleY(Engine::SCALE),
       blendMode(std::int32_t{10}),
       mtx(std::make_shared<platform::Matrix>()),
@@ -29,7 +31,9 @@ G::G()
       rect2(std::make_shared<platform::Rectangle>()),
       point(std::make_shared<platform::Point>()),
       point2(std::make_shared<platform::Point>()),
-      data(std::make_shared<runtime::List>(runtime::List{0.0, 0.0, 0.0})) {}
+      data(std::make_shared<runtime::List>(runtime::List{0.0, 0.0, 0.0})) {
+    font = defaultFont;
+}
 
 bool G::cameraShifted() const {
     if (!drawActor) return false;

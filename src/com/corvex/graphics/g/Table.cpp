@@ -1,12 +1,13 @@
 // The member tables of G and of its cache entries.
 
 #include "com/corvex/graphics/G.h"
+#include "com/corvex/models/Font.h"
 #include "runtime/ClassTable.h"
 
 namespace com::corvex::graphics {
 
 RUNTIME_CLASS_TABLE(G, "com.corvex.graphics.G")
-    // table entry waits for models/Font.h: defaultFont
+    RUNTIME_FIELD(defaultFont)
     RUNTIME_FIELD(graphics)
     RUNTIME_FIELD(x)
     RUNTIME_FIELD(y)
@@ -17,7 +18,7 @@ RUNTIME_CLASS_TABLE(G, "com.corvex.graphics.G")
     RUNTIME_FIELD(strokeSize)
     RUNTIME_FIELD(fillColor)
     RUNTIME_FIELD(strokeColor)
-    // table entry waits for models/Font.h: font
+    RUNTIME_FIELD(font)
     RUNTIME_FIELD(fontData)
     RUNTIME_FIELD(mtx)
     RUNTIME_FIELD(rect)
@@ -52,10 +53,10 @@ RUNTIME_CLASS_TABLE(G, "com.corvex.graphics.G")
     RUNTIME_METHOD(endDrawingPolygon)
     RUNTIME_METHOD(drawImage, 0.0, runtime::Dynamic())
     RUNTIME_METHOD(toARGB)
-    // table entry waits for models/Font.h: setFont
+    RUNTIME_METHOD(setFont)
     RUNTIME_METHOD(resetFont)
     RUNTIME_METHOD(drawString)
-    // table entry waits for models/Font.h: getCacheKey
+    RUNTIME_METHOD(getCacheKey)
     RUNTIME_STATIC_FIELD(fontCache)
     RUNTIME_STATIC_FIELD(drawnStringCache)
     RUNTIME_STATIC_FIELD(drawnStringCacheKeys)

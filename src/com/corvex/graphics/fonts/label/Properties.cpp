@@ -4,10 +4,10 @@
 #include <limits>
 
 #include "com/corvex/Engine.h"
-#include "com/corvex/Unbuilt.h"
 #include "com/corvex/graphics/fonts/BitmapFont.h"
 #include "com/corvex/graphics/fonts/DefaultFontGenerator.h"
 #include "com/corvex/graphics/fonts/Label.h"
+#include "com/corvex/models/Font.h"
 #include "com/corvex/utils/ColorMatrix.h"
 #include "com/corvex/utils/Utils.h"
 
@@ -72,6 +72,14 @@ std::shared_ptr<BitmapFont> Label::set_font(std::shared_ptr<BitmapFont> value) {
     if (value != _font) {
         _font = value;
         redraw();
+    }
+    return value;
+}
+
+std::shared_ptr<models::Font> Label::set_corvexFont(std::shared_ptr<models::Font> value) {
+    if (value != _corvexFont) {
+        _corvexFont = value;
+        if (value) set_font(value->font);
     }
     return value;
 }
@@ -266,7 +274,7 @@ void Label::updatePosition() {
 
 void Label::updateScale() {
     updatePosition();
-    if (_corvexFont) CORVEX_UNBUILT();
+    if (_corvexFont) set_font(_corvexFont->font);
 }
 
 void Label::destroy() {
@@ -278,6 +286,5 @@ void Label::destroy() {
     _characterTilemap = nullptr;
 }
 
-std::shared_ptr<models::Font> Label::set_corvexFont(std::shared_ptr<models::Font>) { CORVEX_UNBUILT(); }
 
 }  // namespace com::corvex::graphics::fonts

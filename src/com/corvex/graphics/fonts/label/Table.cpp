@@ -2,12 +2,13 @@
 
 #include "com/corvex/graphics/fonts/BitmapFont.h"
 #include "com/corvex/graphics/fonts/Label.h"
+#include "com/corvex/models/Font.h"
 #include "runtime/ClassTable.h"
 
 namespace com::corvex::graphics::fonts {
 
 RUNTIME_CLASS_TABLE(Label, "com.corvex.graphics.fonts.Label")
-    // table entry waits for models/Font.h: _corvexFont
+    RUNTIME_FIELD(_corvexFont)
     RUNTIME_FIELD(_font)
     RUNTIME_FIELD(_text)
     RUNTIME_FIELD(_color)
@@ -38,7 +39,7 @@ RUNTIME_CLASS_TABLE(Label, "com.corvex.graphics.fonts.Label")
     RUNTIME_FIELD(cacheParentAnchor)
     RUNTIME_PROPERTY(text, get_text, set_text)
     RUNTIME_PROPERTY(font, get_font, set_font)
-    // table entry waits for models/Font.h: the corvexFont property
+    RUNTIME_PROPERTY(corvexFont, get_corvexFont, set_corvexFont)
     RUNTIME_PROPERTY(color, get_color, set_color)
     RUNTIME_PROPERTY(useColor, get_useColor, set_useColor)
     RUNTIME_PROPERTY(outline, get_outline, set_outline)
@@ -62,7 +63,8 @@ RUNTIME_CLASS_TABLE(Label, "com.corvex.graphics.fonts.Label")
     RUNTIME_METHOD(set_text)
     RUNTIME_METHOD(get_font)
     RUNTIME_METHOD(set_font)
-    // table entries wait for models/Font.h: get_corvexFont, set_corvexFont
+    RUNTIME_METHOD(get_corvexFont)
+    RUNTIME_METHOD(set_corvexFont)
     RUNTIME_METHOD(get_color)
     RUNTIME_METHOD(set_color)
     RUNTIME_METHOD(get_useColor)
