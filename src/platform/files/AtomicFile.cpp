@@ -27,12 +27,13 @@ public:
     explicit AtomicFileFd(int fd = -1) : fd_(fd) {}
     AtomicFileFd(const AtomicFileFd&) = delete;
     AtomicFileFd& operator=(const AtomicFileFd&) = delete;
-    ~AtomicFileFd() {
-        if (fd_ >= 0) ::close(fd_);
-    }
+    ~AtomicFileFd() { reset(-1); }
     int get() const { return fd_; }
     void reset(int fd) {
+        // Closing must not hide why a call failed.
+        const int saved = errno;
         if (fd_ >= 0) ::close(fd_);
+        errno = saved;
         fd_ = fd;
     }
 
@@ -221,8 +222,8 @@ std::optional<std::vector<uint8_t>> readWholeFile(const fs::path& path, std::str
     return out;
 }
 
-std::optional<std::vector<uint8_t>> readConfinedFile(const fs::path& root, std::string_view relative, std::string* error,
-                                                     uint64_t maxBytes) {
+std::optional<std::vector<uint8_t>> readConfinedFile(const fs::path& root, std::string_view relative,
+                                                     std::string* error, uint64_t maxBytes) {
     auto fail = [&](std::string why) {
         if (error) *error = std::move(why);
         return std::optional<std::vector<uint8_t>>();

@@ -58,7 +58,10 @@ public:
     int get() const { return fd_; }
     int release() { return std::exchange(fd_, -1); }
     void reset(int fd = -1) {
+        // Closing must not hide why an open failed.
+        const int saved = errno;
         if (fd_ >= 0) ::close(fd_);
+        errno = saved;
         fd_ = fd;
     }
 
@@ -203,9 +206,12 @@ int openBeneath(const fs::path& root, std::string_view relative, int flags, std:
         return -1;
     }
     int fd = openBeneath(rootFd.get(), relative, flags, error);
-    if (fd < 0 && error && errno != EXDEV && errno != ELOOP && errno != EINVAL)
-        *error = "cannot open " + (root / relative).string() + ": " + std::strerror(errno);
-    return fd;
+    if (fd >= 0) return fd;
+    const int err = errno;
+    if (error && err != EXDEV && err != ELOOP && err != EINVAL)
+        *error = "cannot open " + (root / relative).string() + ": " + std::strerror(err);
+    errno = err;
+    return -1;
 }
 
 std::optional<fs::path> confinedPath(const fs::path& root, std::string_view relative, std::string* error) {

@@ -181,8 +181,10 @@ TEST_F(FilesTest, ALinkSwappedDuringReadsAndWritesNeverLeadsOutside) {
     // Until both states were met often enough to count as a race.
     auto race = [&](auto attempt) {
         Tally t;
-        for (long i = 0; (i < 2000 || t.inside < 20 || t.refused < 20) && std::chrono::steady_clock::now() < deadline; ++i)
+        for (long i = 0; i < 2000 || t.inside < 20 || t.refused < 20; ++i) {
+            if (std::chrono::steady_clock::now() > deadline) break;
             attempt(t);
+        }
         return t;
     };
     using Opener = int (*)(int, std::string_view, int, std::string*);
