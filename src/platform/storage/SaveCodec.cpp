@@ -73,8 +73,7 @@ public:
     Encoder(std::string& out, int indent) : out_(out), indent_(indent) {}
 
     void value(const Dynamic& d, int depth) {
-        if (depth > kMaxSaveDepth)
-            refuseHere(tooDeep());
+        if (depth > kMaxSaveDepth) refuseHere(tooDeep());
         switch (d.kind()) {
             case Dynamic::Kind::Null:
             case Dynamic::Kind::Function: return put("null");
@@ -232,8 +231,7 @@ private:
         if (std::isnan(f)) return tagged("float", [&] { string("NaN"); });
         if (std::isinf(f)) return tagged("float", [&] { string(f > 0 ? "Infinity" : "-Infinity"); });
         char buf[32];
-        auto [end, ec] = std::to_chars(buf, buf + sizeof buf, f);
-        std::string text(buf, end);
+        std::string text(buf, std::to_chars(buf, buf + sizeof buf, f).ptr);
         // A float always shows a fraction or an exponent, so that it reads
         // back as a float and not as an integer.
         if (text.find_first_of(".e") == std::string::npos) text += ".0";
@@ -276,14 +274,13 @@ private:
     // is a cycle, stored as null.
     struct Guard {
         Guard(Encoder& e, const void* p)
-            : enc(e), ptr(p), entered(std::find(enc.path_.begin(), enc.path_.end(), p) == enc.path_.end()) {
+            : enc(e), entered(std::find(enc.path_.begin(), enc.path_.end(), p) == enc.path_.end()) {
             if (entered) enc.path_.push_back(p);
         }
         ~Guard() {
             if (entered) enc.path_.pop_back();
         }
         Encoder& enc;
-        const void* ptr;
         bool entered;
     };
     // One step from the save's data down to the value being written: a

@@ -5,6 +5,7 @@
 
 #include <sys/file.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fcntl.h>
@@ -475,18 +476,23 @@ TEST_F(StorageTest, KilledFlushesLeaveNoTemporaryFileAfterTheNextOpen) {
     }
     // Each child's own open removed the file of the child before it.
     EXPECT_EQ(temporaries().size(), 1u);
-    // A write still going on holds its file locked: that one stays.
+    // A write still going on holds its file locked: that one stays, and so
+    // does a file that only looks like a temporary one.
     const fs::path live = SharedObjectStore::defaultDirectory() / ".mySave.json.tmp-1-0";
+    const fs::path notOurs = SharedObjectStore::defaultDirectory() / ".notes.tmp-draft";
     writeRaw(live, "half written");
+    writeRaw(notOurs, "mine");
     int fd = ::open(live.c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_GE(fd, 0);
     ASSERT_EQ(::flock(fd, LOCK_EX), 0);
     auto store = open();
-    EXPECT_EQ(temporaries(), std::vector<std::string>{live.filename().string()});
+    std::vector<std::string> left = temporaries();
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{live.filename().string(), notOurs.filename().string()}));
     EXPECT_EQ(store.getLocal("mySave")->data()->at("level").toInt(), 1);
     ::close(fd);
     open();
-    EXPECT_TRUE(temporaries().empty());
+    EXPECT_EQ(temporaries(), std::vector<std::string>{notOurs.filename().string()});
 }
 
 TEST_F(StorageTest, AFailedFlushFailsAndKeepsTheFieldsInMemory) {
