@@ -248,7 +248,7 @@ private:
             refuseHere("an object of class " + name + " cannot be saved: no class of that name can be made by name");
         if (cls != &o->classInfo())
             refuseHere("an object of class " + name + " cannot be saved: another class is registered under its name");
-        std::vector<Dynamic> names;
+        runtime::List names;
         o->listFields(names);
         std::set<std::string> seen;
         open('{');
