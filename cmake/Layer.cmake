@@ -11,6 +11,35 @@
 # takes the objects of all the layers it uses whole, through
 # brenic_link_layers().
 set_property(GLOBAL PROPERTY BRENIC_LAYERS "")
+include(GoogleTest)
+
+# What every test process sees: where the tree is, leak checks with the
+# drivers' own leaks suppressed, no real audio device.
+set(BRENIC_TEST_ENVIRONMENT
+    "BRENIC_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+    "BRENIC_BINARY_DIR=${PROJECT_BINARY_DIR}"
+    "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0"
+    "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0"
+    "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
+    "SDL_AUDIODRIVER=dummy")
+find_program(BRENIC_ENV_PROGRAM env REQUIRED)
+
+option(BRENIC_PCH "Precompile the common headers of each layer and its tests" OFF)
+
+# brenic_precompile(TARGET [TEST]): the standard headers and the runtime's
+# member tables, and GoogleTest for a test binary, parsed once per target.
+function(brenic_precompile target)
+  if(NOT BRENIC_PCH)
+    return()
+  endif()
+  cmake_parse_arguments(P "TEST" "" "" ${ARGN})
+  set(headers <algorithm> <cstdint> <functional> <map> <memory> <optional> <string> <string_view>
+              <unordered_map> <utility> <vector> "${PROJECT_SOURCE_DIR}/src/runtime/ClassTable.h")
+  if(P_TEST)
+    list(APPEND headers <gtest/gtest.h> <gmock/gmock.h>)
+  endif()
+  target_precompile_headers(${target} PRIVATE ${headers})
+endfunction()
 
 function(brenic_layer name)
   cmake_parse_arguments(L "" "" "DIRS;EXCLUDE;DEPS;TEST_DEPS" ${ARGN})
@@ -26,6 +55,7 @@ function(brenic_layer name)
     add_library(${name}_obj OBJECT ${srcs})
     target_include_directories(${name}_obj PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name}_obj PUBLIC ${L_DEPS})
+    brenic_precompile(${name}_obj)
     add_library(${name} STATIC)
     target_link_libraries(${name} PUBLIC ${name}_obj)
     set_property(GLOBAL APPEND PROPERTY BRENIC_LAYERS ${name})
@@ -51,17 +81,33 @@ function(brenic_layer name)
     file(GLOB_RECURSE tsrcs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${name}/*.cpp)
     if(tsrcs)
       add_executable(${name}_tests ${tsrcs})
-      target_include_directories(${name}_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-      # Test fixtures live in anonymous namespaces; in a unity batch GCC takes
-      # the batch for a header and warns about every test derived from them.
-      target_compile_options(${name}_tests PRIVATE -Wno-subobject-linkage)
+      # Helpers shared by a layer's tests sit at the top of tests/LAYER/.
+      target_include_directories(${name}_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests
+                                 ${PROJECT_SOURCE_DIR}/tests/${name})
       target_link_libraries(${name}_tests PRIVATE ${name} ${L_TEST_DEPS}
                             GTest::gtest GTest::gmock GTest::gtest_main)
       brenic_link_layers(${name}_tests UPTO ${name})
-      add_test(NAME ${name} COMMAND ${name}_tests --gtest_brief=1)
-      set_tests_properties(${name} PROPERTIES
+      brenic_precompile(${name}_tests TEST)
+      if(CMAKE_UNITY_BUILD)
+        # Test fixtures live in anonymous namespaces; in a unity batch GCC
+        # takes the batch for a header and warns about every test derived
+        # from them.
+        target_compile_options(${name}_tests PRIVATE -Wno-subobject-linkage)
+      endif()
+      # Every case is a ctest test of its own ("ctest -R Suite.Case"), labelled
+      # with its layer ("ctest -L tdx"). The list is read from the binary when
+      # ctest starts, not at build time, so building never runs a test binary;
+      # a cold sanitizer binary can take seconds to list its cases.
+      # The environment comes through env(1) in front of the binary, for the
+      # listing as for each case: gtest_discover_tests would split an
+      # ENVIRONMENT list into separate properties.
+      set_target_properties(${name}_tests PROPERTIES
+        CROSSCOMPILING_EMULATOR "${BRENIC_ENV_PROGRAM};${BRENIC_TEST_ENVIRONMENT}")
+      gtest_discover_tests(${name}_tests
+        DISCOVERY_MODE PRE_TEST
+        DISCOVERY_TIMEOUT 120
         WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-        ENVIRONMENT "BRENIC_SOURCE_DIR=${PROJECT_SOURCE_DIR};BRENIC_BINARY_DIR=${PROJECT_BINARY_DIR};ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;SDL_AUDIODRIVER=dummy")
+        PROPERTIES LABELS ${name})
     endif()
   endif()
 endfunction()
