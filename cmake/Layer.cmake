@@ -24,23 +24,6 @@ set(BRENIC_TEST_ENVIRONMENT
     "SDL_AUDIODRIVER=dummy")
 find_program(BRENIC_ENV_PROGRAM env REQUIRED)
 
-option(BRENIC_PCH "Precompile the common headers of each layer and its tests" OFF)
-
-# brenic_precompile(TARGET [TEST]): the standard headers and the runtime's
-# member tables, and GoogleTest for a test binary, parsed once per target.
-function(brenic_precompile target)
-  if(NOT BRENIC_PCH)
-    return()
-  endif()
-  cmake_parse_arguments(P "TEST" "" "" ${ARGN})
-  set(headers <algorithm> <cstdint> <functional> <map> <memory> <optional> <string> <string_view>
-              <unordered_map> <utility> <vector> "${PROJECT_SOURCE_DIR}/src/runtime/ClassTable.h")
-  if(P_TEST)
-    list(APPEND headers <gtest/gtest.h> <gmock/gmock.h>)
-  endif()
-  target_precompile_headers(${target} PRIVATE ${headers})
-endfunction()
-
 function(brenic_layer name)
   cmake_parse_arguments(L "" "" "DIRS;EXCLUDE;DEPS;TEST_DEPS" ${ARGN})
   set(srcs)
@@ -55,7 +38,6 @@ function(brenic_layer name)
     add_library(${name}_obj OBJECT ${srcs})
     target_include_directories(${name}_obj PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name}_obj PUBLIC ${L_DEPS})
-    brenic_precompile(${name}_obj)
     add_library(${name} STATIC)
     target_link_libraries(${name} PUBLIC ${name}_obj)
     set_property(GLOBAL APPEND PROPERTY BRENIC_LAYERS ${name})
@@ -87,13 +69,10 @@ function(brenic_layer name)
       target_link_libraries(${name}_tests PRIVATE ${name} ${L_TEST_DEPS}
                             GTest::gtest GTest::gmock GTest::gtest_main)
       brenic_link_layers(${name}_tests UPTO ${name})
-      brenic_precompile(${name}_tests TEST)
-      if(CMAKE_UNITY_BUILD)
-        # Test fixtures live in anonymous namespaces; in a unity batch GCC
-        # takes the batch for a header and warns about every test derived
-        # from them.
-        target_compile_options(${name}_tests PRIVATE -Wno-subobject-linkage)
-      endif()
+      # GoogleTest is a quarter of a test file's compile time; every test
+      # file includes it before anything of the project, so parsing it once
+      # per binary hides no missing include.
+      target_precompile_headers(${name}_tests PRIVATE <gtest/gtest.h>)
       # Every case is a ctest test of its own ("ctest -R Suite.Case"), labelled
       # with its layer ("ctest -L tdx"). The list is read from the binary when
       # ctest starts, not at build time, so building never runs a test binary;
