@@ -45,7 +45,8 @@ Dynamic Object::setFieldByName(std::string_view name, const Dynamic& value) {
 
 void Object::listFields(std::vector<Dynamic>& out) const {
     for (const ClassInfo* c = &classInfo(); c; c = c->base())
-        for (const FieldEntry& f : c->fields()) out.emplace_back(f.name);
+        for (const FieldEntry& f : c->fields())
+            if (f.listed) out.emplace_back(f.name);
 }
 
 std::string Object::className() const { return std::string(classInfo().fullName()); }
@@ -55,5 +56,18 @@ std::string Object::toString() const { return std::string(classInfo().shortName(
 Dynamic Object::getField(std::string_view name) { return getFieldByName(name); }
 
 Dynamic Object::setField(std::string_view name, const Dynamic& value) { return setFieldByName(name, value); }
+
+Dynamic Object::getProperty(std::string_view name) {
+    if (auto* p = classInfo().lookupProperty(name); p && p->get) return p->get(*this);
+    return getFieldByName(name);
+}
+
+Dynamic Object::setProperty(std::string_view name, const Dynamic& value) {
+    if (auto* p = classInfo().lookupProperty(name); p && p->set) {
+        p->set(*this, value);
+        return value;
+    }
+    return setFieldByName(name, value);
+}
 
 }  // namespace runtime

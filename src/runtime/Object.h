@@ -42,6 +42,12 @@ public:
 
     Dynamic getField(std::string_view name);
     Dynamic setField(std::string_view name, const Dynamic& value);
+    /// A property read: the property's getter when the class has one for the
+    /// name, else the field (getFieldByName).
+    Dynamic getProperty(std::string_view name);
+    /// A property write: the property's setter when the class has one for
+    /// the name, else the field (setFieldByName); returns the value given.
+    Dynamic setProperty(std::string_view name, const Dynamic& value);
 
 protected:
     /// The table lookup behind getFieldByName, for overrides that answer
