@@ -36,8 +36,12 @@ void invokeListeners(const ListPtr& listeners, const List& args) {
     callArgs.assign(args.begin(), args.end());
     callArgs.emplace_back(list);
     for (std::ptrdiff_t i = 0; i < static_cast<std::ptrdiff_t>(list->size()); ++i) {
-        // A copy: the listener may remove itself and drop the last reference.
-        Dynamic entry = (*list)[static_cast<std::size_t>(i)];
+        const auto at = static_cast<std::size_t>(i);
+        const std::size_t sizeBefore = list->size();
+        // Copies: the listener may remove itself and drop the last reference,
+        // and the one after it tells what the list did meanwhile.
+        Dynamic entry = (*list)[at];
+        Dynamic next = at + 1 < sizeBefore ? (*list)[at + 1] : Dynamic();
         try {
             entry.call(callArgs);
         } catch (const Failure& failure) {
@@ -45,10 +49,17 @@ void invokeListeners(const ListPtr& listeners, const List& args) {
             RUNTIME_TRACE(failure.text());
             continue;
         }
-        // Still standing at its place (the usual case) spares the search.
-        const auto at = static_cast<std::size_t>(i);
-        if (at < list->size() && (*list)[at].identical(entry)) continue;
-        if (indexOfValue(*list, entry) < 0) --i;
+        // The slot first: still standing at its place (the usual case), or
+        // moved by one because an entry before it left or came in.
+        const std::size_t size = list->size();
+        if (at < size && (*list)[at].identical(entry)) continue;
+        if (size < sizeBefore && at > 0 && at - 1 < size && (*list)[at - 1].identical(entry)) continue;
+        if (size > sizeBefore && at + 1 < size && (*list)[at + 1].identical(entry)) continue;
+        // The list is one shorter and the next entry has moved into the slot:
+        // the entry called was the one taken out, so the walk steps back
+        // without searching the list.
+        const bool slotTakenOut = size + 1 == sizeBefore && (at == size || (*list)[at].identical(next));
+        if (slotTakenOut || indexOfValue(*list, entry) < 0) --i;
     }
 }
 
