@@ -38,12 +38,11 @@ void invokeListeners(const ListPtr& listeners, const List& args) {
     for (std::ptrdiff_t i = 0; i < static_cast<std::ptrdiff_t>(list->size()); ++i) {
         const auto at = static_cast<std::size_t>(i);
         const std::size_t sizeBefore = list->size();
-        // Copies: the listener may remove itself and drop the last reference,
-        // and the one after it tells what the list did meanwhile.
+        // A copy: the listener may remove itself and drop the last reference.
         Dynamic entry = (*list)[at];
-        Dynamic next = at + 1 < sizeBefore ? (*list)[at + 1] : Dynamic();
         try {
-            entry.call(callArgs);
+            if (entry.isFunction()) entry.function()->call(callArgs);
+            else entry.call(callArgs);
         } catch (const Failure& failure) {
             if (!failure.isText()) throw;
             RUNTIME_TRACE(failure.text());
@@ -55,11 +54,10 @@ void invokeListeners(const ListPtr& listeners, const List& args) {
         if (at < size && (*list)[at].identical(entry)) continue;
         if (size < sizeBefore && at > 0 && at - 1 < size && (*list)[at - 1].identical(entry)) continue;
         if (size > sizeBefore && at + 1 < size && (*list)[at + 1].identical(entry)) continue;
-        // The list is one shorter and the next entry has moved into the slot:
-        // the entry called was the one taken out, so the walk steps back
-        // without searching the list.
-        const bool slotTakenOut = size + 1 == sizeBefore && (at == size || (*list)[at].identical(next));
-        if (slotTakenOut || indexOfValue(*list, entry) < 0) --i;
+        // One entry fewer, and the entry called stands neither in its slot nor
+        // one before: the one taken out was the slot itself (an equal copy may
+        // stand later), so the walk steps back without searching the list.
+        if (size + 1 == sizeBefore || indexOfValue(*list, entry) < 0) --i;
     }
 }
 
