@@ -445,7 +445,8 @@ const ByNameRow graphicsRows[] = {
     {"com.corvex.graphics.ScaleMode", "", "fromString toString"},
     {"com.corvex.graphics.Scale", "value toString", "_1X _1_5X _2X _3X _4X fromString fromStringAsValue"},
     {"com.corvex.graphics.G",
-     "defaultFont font setFont getCacheKey graphics x y scaleX scaleY alpha blendMode strokeSize fillColor strokeColor fontData mtx rect rect2 point "
+     "defaultFont font setFont getCacheKey "
+     "graphics x y scaleX scaleY alpha blendMode strokeSize fillColor strokeColor fontData mtx rect rect2 point "
      "point2 data drawPoly pointCounter firstX firstY drawActor translateToScreen moveTo translate startGraphics "
      "endGraphics resetGraphicsSettings drawLine fillPixel drawRect fillRect drawRoundRect fillRoundRect drawCircle "
      "fillCircle beginDrawPolygon beginFillPolygon addPointToPolygon endDrawingPolygon drawImage toARGB resetFont "
@@ -464,7 +465,8 @@ const ByNameRow graphicsRows[] = {
     {"com.corvex.graphics.fonts.DefaultFontGenerator", "", "fontData generateAndStoreDefaultFont"},
     {"com.corvex.graphics.fonts.TextAlign", "", ""},
     {"com.corvex.graphics.fonts.Label",
-     "_corvexFont corvexFont get_corvexFont set_corvexFont _font _text _color _useColor _outline _outlineColor _shadow _shadowColor _background _backgroundColor "
+     "_corvexFont corvexFont get_corvexFont set_corvexFont "
+     "_font _text _color _useColor _outline _outlineColor _shadow _shadowColor _background _backgroundColor "
      "_alignment _padding _lineSpacing _letterSpacing _fontScale _autoUpperCase _wordWrap _fixedWidth "
      "_pendingTextChange _fieldWidth _multiLine _alpha labelX labelY _shadowTilemap _outlineTilemap "
      "_characterTilemap cacheParentAnchor text font color useColor outline outlineColor shadow shadowColor "

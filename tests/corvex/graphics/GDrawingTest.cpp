@@ -97,10 +97,12 @@ TEST_F(GDrawingTest, FillPixelUsesTheAssetScaleInWholePixels) {
     g->translate(0.1, 0);  // translation 0.7, 0
     Engine::SCALE = 1.5;
     g->fillPixel(3, 4);
-    EXPECT_EQ(drawn(), (std::vector<std::string>{"line 2 0 1", "noline", "fill 0 1", "rect 4.7 6 1 1", "end", "noline"}));
+    EXPECT_EQ(drawn(),
+              (std::vector<std::string>{"line 2 0 1", "noline", "fill 0 1", "rect 4.7 6 1 1", "end", "noline"}));
     Engine::SCALE = 2;
     g->fillPixel(3, 4);
-    EXPECT_EQ(drawn(), (std::vector<std::string>{"line 2 0 1", "noline", "fill 0 1", "rect 6.7 8 2 2", "end", "noline"}));
+    EXPECT_EQ(drawn(),
+              (std::vector<std::string>{"line 2 0 1", "noline", "fill 0 1", "rect 6.7 8 2 2", "end", "noline"}));
 }
 
 TEST_F(GDrawingTest, PlacementInScreenMode) {

@@ -42,7 +42,8 @@ bool BitmapWrapper::set_smoothing(bool value) {
 
 std::shared_ptr<BitmapTweenProperties> BitmapWrapper::get_tweenProps() {
     if (!tweenProps)
-        tweenProps = std::make_shared<BitmapTweenProperties>(std::static_pointer_cast<BitmapWrapper>(shared_from_this()));
+        tweenProps =
+            std::make_shared<BitmapTweenProperties>(std::static_pointer_cast<BitmapWrapper>(shared_from_this()));
     return tweenProps;
 }
 

@@ -37,7 +37,8 @@ template <class F>
 std::size_t bitmapFontForEachCode(std::string_view text, F&& fn) {
     std::vector<std::int32_t> codes;
     codes.reserve(text.size());
-    for (std::size_t pos = 0, length = 0; pos < text.size(); pos += length) codes.push_back(text::codeAt(text, pos, length));
+    for (std::size_t pos = 0, length = 0; pos < text.size(); pos += length)
+        codes.push_back(text::codeAt(text, pos, length));
     for (std::size_t i = 0; i < codes.size();) {
         if (codes[i] == '~' && i + 1 < codes.size() && codes[i + 1] == 'x') {
             std::int32_t code = 0;
@@ -185,7 +186,8 @@ std::shared_ptr<platform::BitmapData> BitmapFont::prepareBitmapData(const std::s
                 int boxWidth = 0, boxHeight = 0;
                 while (inBox(x + boxWidth, y)) ++boxWidth;
                 while (inBox(x, y + boxHeight)) ++boxHeight;
-                if (rects) rects->push_back(runtime::Dynamic(std::make_shared<platform::Rectangle>(x, y, boxWidth, boxHeight)));
+                if (rects)
+                    rects->push_back(runtime::Dynamic(std::make_shared<platform::Rectangle>(x, y, boxWidth, boxHeight)));
                 rowHeight = std::max(rowHeight, boxHeight);
                 _maxHeight = std::max(_maxHeight, boxHeight);
                 x += boxWidth;
@@ -264,7 +266,8 @@ void BitmapFont::renderToImg(const std::shared_ptr<platform::BitmapData>& image,
     render(tilemap, text, alpha, offsetX, offsetY, letterSpacing, fontScale, extra);
     if (useColor) {
         // Multiplies: only white glyph pixels take exactly the colour.
-        platform::ColorTransform tint(((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0, 1);
+        platform::ColorTransform tint(((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0,
+                                      1);
         image->draw(*tilemap, nullptr, &tint, platform::BlendMode::NORMAL, nullptr, false);
     } else {
         image->draw(*tilemap, nullptr, nullptr, platform::BlendMode::NORMAL, nullptr, false);

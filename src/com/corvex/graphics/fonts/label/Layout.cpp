@@ -113,7 +113,8 @@ void Label::updateBitmapData() {
     const std::int64_t outlineExtra = _outline ? 2 : 0;
     const std::int64_t shadowExtra = _shadow ? 1 : 0;
     const auto count = static_cast<std::int64_t>(lines.size());
-    const std::int32_t width = labelClamp(std::int64_t{maxWidth} + 2 * std::int64_t{_padding} + outlineExtra + shadowExtra);
+    const std::int32_t width =
+        labelClamp(std::int64_t{maxWidth} + 2 * std::int64_t{_padding} + outlineExtra + shadowExtra);
     const double glyphRows = static_cast<double>(count) * fontHeight * _fontScale + shadowExtra + outlineExtra;
     const std::int32_t height = labelClamp((count > 0 ? (count - 1) * _lineSpacing : 0) +
                                            std::int64_t{labelFloor(2.0 * _padding + std::max(1.0, glyphRows))});
@@ -156,7 +157,9 @@ void Label::updateBitmapData() {
         const std::int64_t top = index * lineStep + _padding;
         const std::int64_t left = std::int64_t{_padding} + ox;
         std::int64_t down = 0;
-        auto pen = [&](std::int64_t dx, std::int64_t dy) { return std::pair(labelClamp(left + dx), labelClamp(top + dy)); };
+        auto pen = [&](std::int64_t dx, std::int64_t dy) {
+            return std::pair(labelClamp(left + dx), labelClamp(top + dy));
+        };
         if (_outline) {
             for (std::int64_t j = 0; j < 3; ++j) {
                 for (std::int64_t i = 0; i < 3; ++i) {
