@@ -1,15 +1,16 @@
 #include "app/Game.h"
 
 #include <cstdio>
+#include <stdexcept>
 #include <string>
 
 #include "app/GameWindow.h"
 #include "platform/app/Application.h"
-#include "platform/app/Backend.h"
-#include "platform/app/PngFile.h"
 #include "platform/app/StageHost.h"
+#include "platform/assets/Image.h"
 #include "platform/audio/Audio.h"
 #include "platform/display/Stage.h"
+#include "platform/window/Backend.h"
 
 namespace app {
 
@@ -38,8 +39,8 @@ int runGame(const GameOptions& options) {
     int code = application.run(frames);
 
     if (!options.screenshot.empty()) {
-        platform::FrameImage shot = application.window().readFrame();
-        platform::writePng(options.screenshot, shot.view());
+        platform::Image shot = application.window().readFrame();
+        if (auto failed = platform::writePng(options.screenshot, shot.view())) throw std::runtime_error(*failed);
         std::printf("Last frame written to %s (%dx%d)\n", options.screenshot.c_str(), shot.width, shot.height);
     }
     std::fflush(stdout);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/app/WindowSettings.h"
+#include "platform/window/WindowSettings.h"
 
 namespace app {
 

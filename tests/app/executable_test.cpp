@@ -7,7 +7,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/app/PngFile.h"
+#include "platform/assets/Image.h"
+#include "platform/files/AtomicFile.h"
 
 namespace fs = std::filesystem;
 
@@ -65,11 +66,15 @@ TEST_F(Executable, HeadlessRunWritesTheLastFrameAtTheStageSize) {
     Outcome r = run("--headless --frames 3 --screenshot '" + shot.string() + "'");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find(shot.string()), std::string::npos) << r.out;
-    platform::FrameImage image = platform::readPng(shot.string());
-    EXPECT_EQ(image.width, 480);
-    EXPECT_EQ(image.height, 432);
-    EXPECT_EQ(image.at(0, 0), 0xFFFFFFFFu);
-    EXPECT_EQ(image.at(479, 431), 0xFFFFFFFFu);
+    std::string error;
+    auto bytes = platform::readWholeFile(shot, &error);
+    ASSERT_TRUE(bytes) << error;
+    auto image = platform::decodeImage(*bytes, &error);
+    ASSERT_TRUE(image) << error;
+    EXPECT_EQ(image->width, 480);
+    EXPECT_EQ(image->height, 432);
+    EXPECT_EQ(image->at(0, 0), 0xFFFFFFFFu);
+    EXPECT_EQ(image->at(479, 431), 0xFFFFFFFFu);
 }
 
 TEST_F(Executable, WithoutADisplayItSaysItRunsHeadless) {
@@ -85,6 +90,7 @@ TEST_F(Executable, AnUncaughtFailureEndsWithMinusOneAndItsText) {
     Outcome r = run("--headless --frames 1 --screenshot '" + shot.string() + "'");
     EXPECT_EQ(r.status, 255);
     EXPECT_NE(r.err.find("Error: Cannot write " + shot.string()), std::string::npos) << r.err;
+    EXPECT_FALSE(fs::exists(shot.parent_path())) << "the screenshot made a folder";
 }
 
 TEST_F(Executable, AWrongCommandLineShowsTheUsage) {

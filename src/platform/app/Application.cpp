@@ -29,6 +29,7 @@ Application::Application(std::unique_ptr<Window> window, std::shared_ptr<Clock> 
 }
 
 Application::~Application() {
+    window_->attachJoysticks(nullptr);
     if (currentApplication == this) currentApplication = nullptr;
 }
 

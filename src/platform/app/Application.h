@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "platform/app/Clock.h"
-#include "platform/app/Window.h"
 #include "platform/input/InputQueue.h"
 #include "platform/input/Joysticks.h"
+#include "platform/window/Window.h"
 
 namespace platform {
 
@@ -65,8 +65,7 @@ public:
 
 private:
     std::unique_ptr<Window> window_;
-    // After the window: the devices close before the window ends SDL's
-    // joystick support.
+    // Attached to the window from construction until the destructor detaches it.
     Joysticks joysticks_;
     InputQueue input_;
     std::shared_ptr<Clock> clock_;

@@ -11,12 +11,6 @@
 namespace platform {
 namespace {
 
-// Pictures beyond this are refused before any memory is spent on them.
-constexpr uint64_t kMaxPixels = uint64_t(1) << 28;
-constexpr int kMaxSide = 1 << 16;
-
-bool sizeOk(uint64_t w, uint64_t h) { return w > 0 && h > 0 && w <= kMaxSide && h <= kMaxSide && w * h <= kMaxPixels; }
-
 std::optional<Image> decodePng(const std::vector<uint8_t>& bytes, std::string* error) {
     png_image img;
     std::memset(&img, 0, sizeof img);
@@ -25,7 +19,7 @@ std::optional<Image> decodePng(const std::vector<uint8_t>& bytes, std::string* e
         if (error) *error = std::string("PNG: ") + img.message;
         return std::nullopt;
     }
-    if (!sizeOk(img.width, img.height)) {
+    if (!imageSizeSupported(img.width, img.height)) {
         png_image_free(&img);
         if (error) *error = "PNG: picture too large";
         return std::nullopt;
@@ -82,7 +76,7 @@ bool jpegDecodeInto(const std::vector<uint8_t>& bytes, JpegState* st, JpegError*
     jpeg_mem_src(&cinfo, bytes.data(), static_cast<unsigned long>(bytes.size()));
     jpeg_read_header(&cinfo, TRUE);
     cinfo.out_color_space = JCS_RGB;
-    if (!sizeOk(cinfo.image_width, cinfo.image_height)) {
+    if (!imageSizeSupported(cinfo.image_width, cinfo.image_height)) {
         jpeg_destroy_decompress(&cinfo);
         st->tooLarge = true;
         return false;
@@ -117,46 +111,18 @@ std::optional<Image> decodeJpeg(const std::vector<uint8_t>& bytes, std::string* 
 
 }  // namespace
 
+bool imageSizeSupported(uint64_t width, uint64_t height) {
+    // Pictures beyond this are refused before any memory is spent on them.
+    constexpr uint64_t maxSide = uint64_t(1) << 16, maxPixels = uint64_t(1) << 28;
+    return width > 0 && height > 0 && width <= maxSide && height <= maxSide && width * height <= maxPixels;
+}
+
 std::optional<Image> decodeImage(const std::vector<uint8_t>& bytes, std::string* error) {
     static const uint8_t pngSig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     if (bytes.size() >= 8 && std::memcmp(bytes.data(), pngSig, 8) == 0) return decodePng(bytes, error);
     if (bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF) return decodeJpeg(bytes, error);
     if (error) *error = "not a PNG or JPEG picture";
     return std::nullopt;
-}
-
-std::vector<uint8_t> encodePng(const Image& image, std::string* error) {
-    if (!sizeOk(static_cast<uint64_t>(std::max(image.width, 0)), static_cast<uint64_t>(std::max(image.height, 0))) ||
-        image.pixels.size() != static_cast<size_t>(image.width) * image.height) {
-        if (error) *error = "PNG: bad picture size";
-        return {};
-    }
-    std::vector<uint8_t> rgba(image.pixels.size() * 4);
-    for (size_t i = 0; i < image.pixels.size(); ++i) {
-        uint32_t c = image.pixels[i];
-        rgba[i * 4] = static_cast<uint8_t>(c >> 16);
-        rgba[i * 4 + 1] = static_cast<uint8_t>(c >> 8);
-        rgba[i * 4 + 2] = static_cast<uint8_t>(c);
-        rgba[i * 4 + 3] = static_cast<uint8_t>(c >> 24);
-    }
-    png_image img;
-    std::memset(&img, 0, sizeof img);
-    img.version = PNG_IMAGE_VERSION;
-    img.width = static_cast<png_uint_32>(image.width);
-    img.height = static_cast<png_uint_32>(image.height);
-    img.format = PNG_FORMAT_RGBA;
-    png_alloc_size_t size = 0;
-    if (!png_image_write_to_memory(&img, nullptr, &size, 0, rgba.data(), 0, nullptr)) {
-        if (error) *error = std::string("PNG: ") + img.message;
-        return {};
-    }
-    std::vector<uint8_t> out(size);
-    if (!png_image_write_to_memory(&img, out.data(), &size, 0, rgba.data(), 0, nullptr)) {
-        if (error) *error = std::string("PNG: ") + img.message;
-        return {};
-    }
-    out.resize(size);
-    return out;
 }
 
 }  // namespace platform

@@ -1,6 +1,9 @@
 #include "platform/audio/Audio.h"
 
 #include "platform/audio/SoundChannel.h"
+#include "platform/audio/null/NullAudioDevice.h"
+#include "platform/audio/sdl/SdlAudioDevice.h"
+#include "runtime/Statics.h"
 
 namespace platform {
 
@@ -18,12 +21,13 @@ bool Audio::openSdl(std::string* error) {
     return true;
 }
 
-void Audio::reset() {
-    device_ = std::make_unique<NullAudioDevice>(mixer_);
-    for (auto& [voice, ch] : channels_) mixer_.stop(voice);
-    channels_.clear();
-    mixer_.takeFinished();
-    lastFrameMs_ = -1;
+void Audio::resetStatics() {
+    Audio& audio = get();
+    if (audio.nullDevice()) audio.device_ = std::make_unique<NullAudioDevice>(audio.mixer_);
+    for (auto& [voice, ch] : audio.channels_) audio.mixer_.stop(voice);
+    audio.channels_.clear();
+    audio.mixer_.takeFinished();
+    audio.lastFrameMs_ = -1;
 }
 
 NullAudioDevice* Audio::nullDevice() { return dynamic_cast<NullAudioDevice*>(device_.get()); }
@@ -51,5 +55,9 @@ void Audio::pump() {
         if (ch) ch->completed();
     }
 }
+
+// Before every layer above: their resets may still stop what they played,
+// which is harmless on a mixer that has stopped everything already.
+RUNTIME_STATICS_RESET(Audio, 0)
 
 }  // namespace platform

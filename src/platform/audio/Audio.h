@@ -10,11 +10,12 @@
 
 namespace platform {
 
+class NullAudioDevice;
 class SoundChannel;
 
 /// The process's audio output: one mixer and the device that drains it. It
 /// starts on the null device; `openSdl` moves it to SDL's output. The frame
-/// loop calls `pump` between frames to deliver completions.
+/// loop calls `frame` between frames to deliver completions.
 class Audio {
 public:
     static Audio& get();
@@ -25,12 +26,8 @@ public:
     /// Switches to SDL's audio output; false (staying on the current device)
     /// when SDL opens none.
     bool openSdl(std::string* error = nullptr);
-    /// Back to the null device, stopping every playback (tests and shutdown).
-    void reset();
     /// The null device while it is the output, else null.
     NullAudioDevice* nullDevice();
-    /// Test clock: mixes `ms` on the null device (nothing on SDL's).
-    void advance(double ms);
 
     /// Delivers the completions of playbacks that ended. Main thread only.
     void pump();
@@ -39,10 +36,16 @@ public:
     /// then `pump`. Headless runs thus hear time pass exactly as their clock says.
     void frame(double nowMs);
 
+    /// The class-level state back to its start (runtime::resetAllStatics):
+    /// every playback stops without completing, the frame count starts anew
+    /// and a null device starts from silence. An opened SDL output stays open.
+    static void resetStatics();
+
 private:
     friend class Sound;
     friend class SoundChannel;
     Audio();
+    void advance(double ms);
     void track(uint64_t voice, std::weak_ptr<SoundChannel> channel);
     void untrack(uint64_t voice);
 

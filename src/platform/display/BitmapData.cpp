@@ -1,7 +1,5 @@
 #include "platform/display/BitmapData.h"
 
-#include <cairo.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -18,7 +16,7 @@
 namespace platform {
 
 namespace {
-constexpr long long kMaxPixels = 1LL << 28;
+constexpr long long kMaxBitmapPixels = 1LL << 28;
 
 // Rectangle edges to whole pixels: toward negative infinity, NaN as 0, and
 // never beyond the int range.
@@ -69,7 +67,7 @@ uint32_t over(uint32_t s, uint32_t d) {
 
 BitmapData::BitmapData(int width, int height, bool transparent, uint32_t fill)
     : w_(width), h_(height), transparent_(transparent) {
-    if (width < 0 || height < 0 || static_cast<long long>(width) * height > kMaxPixels)
+    if (width < 0 || height < 0 || static_cast<long long>(width) * height > kMaxBitmapPixels)
         throw ArgumentError("Invalid BitmapData size " + std::to_string(width) + " x " + std::to_string(height) + ".");
     if (!transparent_) fill |= 0xFF000000u;
     px_.assign(size_t(w_) * h_, fill);
@@ -388,20 +386,7 @@ bool BitmapData::savePng(const std::string& path, std::string* error) const {
         return false;
     };
     if (w_ <= 0 || h_ <= 0) return fail("The image is empty.");
-    std::vector<uint32_t> copy(premultiplied(), premultiplied() + px_.size());
-    cairo_surface_t* s = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(copy.data()),
-                                                             CAIRO_FORMAT_ARGB32, w_, h_, w_ * 4);
-    std::string tmp = path + ".tmp";
-    cairo_status_t st = cairo_surface_write_to_png(s, tmp.c_str());
-    cairo_surface_destroy(s);
-    if (st != CAIRO_STATUS_SUCCESS) {
-        std::remove(tmp.c_str());
-        return fail(std::string("Cannot write ") + path + ": " + cairo_status_to_string(st));
-    }
-    if (std::rename(tmp.c_str(), path.c_str()) != 0) {
-        std::remove(tmp.c_str());
-        return fail("Cannot write " + path + ".");
-    }
+    if (auto failed = writePng(path, PixelView{px_.data(), w_, h_, w_ * 4})) return fail(*failed);
     return true;
 }
 

@@ -109,7 +109,8 @@ public:
     /// the pixels that differ from `before` (the premultiplied state it started from).
     void storePremultiplied(const uint32_t* after, const uint32_t* before);
 
-    /// Writes the image as PNG through a temporary file and a rename.
+    /// Writes the straight pixels as a PNG file through the atomic writer; the
+    /// folder must exist.
     bool savePng(const std::string& path, std::string* error = nullptr) const;
 
 private:

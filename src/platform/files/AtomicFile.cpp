@@ -18,11 +18,15 @@ std::string sysError(const std::string& what, const fs::path& p) {
 
 }  // namespace
 
-std::optional<std::string> writeFileAtomic(const fs::path& path, std::string_view bytes) {
+std::optional<std::string> writeFileAtomic(const fs::path& path, std::string_view bytes, MissingFolders folders) {
     std::error_code ec;
     fs::path dir = path.parent_path().empty() ? fs::path(".") : path.parent_path();
-    fs::create_directories(dir, ec);
-    if (ec) return "cannot create folder " + dir.string() + ": " + ec.message();
+    if (folders == MissingFolders::Create) {
+        fs::create_directories(dir, ec);
+        if (ec) return "cannot create folder " + dir.string() + ": " + ec.message();
+    } else if (!fs::is_directory(dir, ec)) {
+        return "folder does not exist: " + dir.string();
+    }
     static std::atomic<unsigned> counter{0};
     fs::path tmp = path;
     tmp += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
@@ -42,7 +46,6 @@ std::optional<std::string> writeFileAtomic(const fs::path& path, std::string_vie
             return abandon(sysError("cannot write", tmp));
         }
         written += static_cast<uint64_t>(n);
-        if (testing::atomicWriteHook) testing::atomicWriteHook(written);
     }
     if (::fsync(fd) != 0) return abandon(sysError("cannot sync", tmp));
     if (::close(fd) != 0) {

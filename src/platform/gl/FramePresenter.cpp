@@ -87,7 +87,7 @@ void FramePresenter::present(const PixelView& frame) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-FrameImage FramePresenter::readBack() const { return target_->read(); }
+Image FramePresenter::readBack() const { return target_->read(); }
 
 void FramePresenter::blitToWindow(int width, int height) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, target_->id());

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/app/PixelView.h"
+#include "platform/assets/Image.h"
 
 namespace platform::gl {
 
@@ -33,7 +33,7 @@ public:
     /// no transparency: the frame's alpha is dropped.
     void present(const PixelView& frame);
     /// The target's content, top row first.
-    FrameImage readBack() const;
+    Image readBack() const;
     /// Copies the target to the default framebuffer of the given size.
     void blitToWindow(int width, int height) const;
 

@@ -58,8 +58,8 @@ void GlFramebuffer::bind() const {
     glViewport(0, 0, width_, height_);
 }
 
-FrameImage GlFramebuffer::read() const {
-    FrameImage image(width_, height_);
+Image GlFramebuffer::read() const {
+    Image image(width_, height_);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
     glReadBuffer(GL_COLOR_ATTACHMENT0);
     glPixelStorei(GL_PACK_ALIGNMENT, 4);

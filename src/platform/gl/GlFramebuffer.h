@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/app/PixelView.h"
+#include "platform/assets/Image.h"
 
 namespace platform::gl {
 
@@ -17,7 +17,7 @@ public:
     void resize(int width, int height);
     void bind() const;
     /// Reads the content, top row first, as ARGB32.
-    FrameImage read() const;
+    Image read() const;
 
     unsigned id() const { return fbo_; }
     unsigned colorTexture() const { return color_; }

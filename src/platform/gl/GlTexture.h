@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/app/PixelView.h"
+#include "platform/assets/Image.h"
 
 namespace platform::gl {
 

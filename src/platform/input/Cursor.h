@@ -1,12 +1,10 @@
 #pragma once
 
-#include <memory>
-
 namespace platform {
 
 enum class CursorKind { Arrow, Hand };
 
-/// The system mouse cursor over the game window.
+/// The system mouse cursor over the game window; SDL's is in sdl/SdlCursor.
 class Cursor {
 public:
     virtual ~Cursor() = default;
@@ -16,7 +14,7 @@ public:
     virtual bool visible() const = 0;
 };
 
-/// Keeps the state only: for tests and runs without a window.
+/// Keeps the state only: the cursor of runs without a window.
 class HeadlessCursor : public Cursor {
 public:
     void setKind(CursorKind k) override { kind_ = k; }
@@ -28,8 +26,5 @@ private:
     CursorKind kind_ = CursorKind::Arrow;
     bool visible_ = true;
 };
-
-/// SDL's system cursors; needs SDL's video subsystem.
-std::unique_ptr<Cursor> makeSdlCursor();
 
 }  // namespace platform

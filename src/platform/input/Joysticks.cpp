@@ -1,7 +1,5 @@
 #include "platform/input/Joysticks.h"
 
-#include <SDL.h>
-
 namespace platform {
 namespace {
 
@@ -14,16 +12,7 @@ void call(const List& list, A&&... args) {
         if (f) f(args...);
 }
 
-HatPosition hatFromSdl(Uint8 v) {
-    return HatPosition{(v & SDL_HAT_LEFT) != 0, (v & SDL_HAT_RIGHT) != 0, (v & SDL_HAT_UP) != 0,
-                       (v & SDL_HAT_DOWN) != 0};
-}
-
 }  // namespace
-
-Joysticks::~Joysticks() {
-    for (auto& [id, h] : sdlHandles_) SDL_JoystickClose(h);
-}
 
 std::vector<JoystickPtr> Joysticks::devices() const {
     std::vector<JoystickPtr> out;
@@ -70,59 +59,6 @@ void Joysticks::hat(int id, int h, HatPosition position) {
 
 void Joysticks::trackball(int id, int ball, double dx, double dy) {
     if (auto j = device(id)) call(j->onTrackballMove, ball, dx, dy);
-}
-
-void Joysticks::openSdlDevices() {
-    for (int i = 0; i < SDL_NumJoysticks(); ++i) {
-        SDL_Event e{};
-        e.type = SDL_JOYDEVICEADDED;
-        e.jdevice.which = i;
-        handleSdlEvent(e);
-    }
-}
-
-void Joysticks::handleSdlEvent(const SDL_Event& e) {
-    switch (e.type) {
-        case SDL_JOYDEVICEADDED: {
-            SDL_Joystick* h = SDL_JoystickOpen(e.jdevice.which);
-            if (!h) return;
-            int id = SDL_JoystickInstanceID(h);
-            if (sdlHandles_.count(id)) {  // already opened by openSdlDevices
-                SDL_JoystickClose(h);
-                return;
-            }
-            sdlHandles_[id] = h;
-            const char* name = SDL_JoystickName(h);
-            connect(id, name ? name : "", SDL_JoystickNumAxes(h), SDL_JoystickNumButtons(h),
-                    SDL_JoystickNumHats(h));
-            return;
-        }
-        case SDL_JOYDEVICEREMOVED: {
-            int id = e.jdevice.which;
-            disconnect(id);
-            if (auto it = sdlHandles_.find(id); it != sdlHandles_.end()) {
-                SDL_JoystickClose(it->second);
-                sdlHandles_.erase(it);
-            }
-            return;
-        }
-        case SDL_JOYAXISMOTION:
-            // Both ends reach exactly -1 and 1.
-            axis(e.jaxis.which, e.jaxis.axis, e.jaxis.value / (e.jaxis.value < 0 ? 32768.0 : 32767.0));
-            return;
-        case SDL_JOYBUTTONDOWN:
-        case SDL_JOYBUTTONUP:
-            button(e.jbutton.which, e.jbutton.button, e.type == SDL_JOYBUTTONDOWN);
-            return;
-        case SDL_JOYHATMOTION:
-            hat(e.jhat.which, e.jhat.hat, hatFromSdl(e.jhat.value));
-            return;
-        case SDL_JOYBALLMOTION:
-            trackball(e.jball.which, e.jball.ball, e.jball.xrel, e.jball.yrel);
-            return;
-        default:
-            return;
-    }
 }
 
 }  // namespace platform

@@ -6,12 +6,7 @@
 #include <string>
 #include <vector>
 
-
 #include "runtime/Object.h"
-
-// SDL's types, declared here so that users of this header need no SDL headers.
-union SDL_Event;
-struct _SDL_Joystick;
 
 namespace platform {
 
@@ -53,13 +48,13 @@ private:
 
 using JoystickPtr = std::shared_ptr<Joystick>;
 
-/// The joystick devices. The SDL backend feeds SDL's device events in through
-/// `handleSdlEvent`; without SDL (headless, tests) the same effects come from
-/// the injection calls, which run the very same dispatch.
+/// The joystick devices. Devices come and go, and report their input, through
+/// the calls below: the SDL backend (sdl/SdlJoysticks) makes them from SDL's
+/// device events; a headless run or a test makes them directly, through the
+/// very same dispatch.
 class Joysticks {
 public:
     Joysticks() = default;
-    ~Joysticks();
     Joysticks(const Joysticks&) = delete;
     Joysticks& operator=(const Joysticks&) = delete;
 
@@ -70,12 +65,7 @@ public:
     std::vector<JoystickPtr> devices() const;
     JoystickPtr device(int id) const;
 
-    /// Opens the devices SDL already lists (needs SDL's joystick subsystem).
-    void openSdlDevices();
-    /// Handles SDL_JOY* events; other events are ignored.
-    void handleSdlEvent(const SDL_Event& event);
-
-    // Injection, for tests and for driving the game headless.
+    /// A device appears; one already there under `id` is disconnected first.
     JoystickPtr connect(int id, const std::string& name, int numAxes, int numButtons, int numHats);
     void disconnect(int id);
     void axis(int id, int axis, double value);
@@ -85,7 +75,6 @@ public:
 
 private:
     std::map<int, JoystickPtr> devices_;
-    std::map<int, _SDL_Joystick*> sdlHandles_;
 };
 
 }  // namespace platform

@@ -14,6 +14,7 @@ class TdxList;
 
 /// A record type: an optional parent, its own fields back to back from the
 /// parent's size on, and the instantiator that makes a view of its class.
+/// Its state changes only through inherit, createField and setInstantiator.
 class ComposedType : public TdxType {
     RUNTIME_CLASS(ComposedType, TdxType)
     using Instantiator = std::function<std::shared_ptr<TdxObject>(const std::shared_ptr<TdxIO>&)>;
@@ -25,6 +26,7 @@ class ComposedType : public TdxType {
 
     /// Called before the first createField: the size starts at the parent's.
     void inherit(std::shared_ptr<ComposedType> parentType);
+    /// Refuses a field without a type: its size is what places the next one.
     std::shared_ptr<TdxField> createField(std::string fieldName, TdxTypePtr fieldType);
     void setInstantiator(Instantiator fn) { instantiator = std::move(fn); }
 
@@ -34,13 +36,13 @@ class ComposedType : public TdxType {
 
     const std::shared_ptr<ComposedType>& getParent() const { return parent; }
     /// The own fields (the parent's are not repeated), the list itself.
-    std::vector<TdxFieldPtr>& getFields() { return fields; }
     const std::vector<TdxFieldPtr>& getFields() const { return fields; }
     /// The parent's fields first, then the own ones, as they lie in a record.
     std::vector<TdxFieldPtr> allFields() const;
 
+protected:
     std::shared_ptr<ComposedType> parent;
-    std::vector<TdxFieldPtr> fields;
+    std::vector<TdxFieldPtr> fields;  ///< never holds null
     Instantiator instantiator;
 };
 

@@ -14,35 +14,27 @@ std::shared_ptr<ComposedType> TdxObject::getTdxType() const {
     throw TdxError("Must override getTdxType in TdxObject subclasses");
 }
 
-namespace {
-
-runtime::Dynamic getData(runtime::Object& self) { return runtime::Dynamic(static_cast<TdxObject&>(self).data); }
+void TdxObject::missingView(const char* member) const {
+    throw TdxError(toString() + " has no view in " + member);
+}
 
 // A view reads through its data source at every getter, so only a data
 // source is taken; anything else would leave the view nothing to read.
-void setData(runtime::Object& self, const runtime::Dynamic& value) {
-    auto source = value.objectAs<TdxIO>();
+void TdxObject::replaceData(const TdxIOPtr& source) {
     if (!source) throw TdxError("The data of a view must be a data source");
-    static_cast<TdxObject&>(self).data = std::move(source);
+    data = source;
 }
 
-}  // namespace
-
+// `address` goes through setAddress, so that a list view written by name is
+// seated (and its block checked) as any other.
 RUNTIME_CLASS_TABLE(TdxObject, "tdx.core.TdxObject")
-    .field("data", &getData, &setData)
-    RUNTIME_FIELD(address)
+    RUNTIME_ACCESSOR(data, getTdx, replaceData)
+    RUNTIME_ACCESSOR(address, getAddress, setAddress)
     RUNTIME_METHOD(getTdx)
     RUNTIME_METHOD(getAddress)
     RUNTIME_METHOD(setAddress)
     RUNTIME_METHOD(getTdxType)
+    RUNTIME_CONSTRUCTOR(TdxIOPtr)
 RUNTIME_CLASS_TABLE_END(TdxObject)
-
-}  // namespace tdx
-
-namespace tdx {
-
-void TdxObject::missingView(const char* member) const {
-    throw TdxError(toString() + " has no view in " + member);
-}
 
 }  // namespace tdx

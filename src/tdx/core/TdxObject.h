@@ -25,12 +25,16 @@ class TdxObject : public runtime::Object {
     /// The record type of the view; list views and this base refuse.
     virtual std::shared_ptr<ComposedType> getTdxType() const;
 
-    TdxIOPtr data;
-    Address address = 0;
-
 protected:
     /// Raised by a getter whose cached view was replaced by name with null.
     [[noreturn]] void missingView(const char* member) const;
+
+    TdxIOPtr data;  ///< never null
+    Address address = 0;
+
+private:
+    /// The by-name write of `data`: only a data source is taken.
+    void replaceData(const TdxIOPtr& source);
 };
 
 using TdxObjectPtr = std::shared_ptr<TdxObject>;

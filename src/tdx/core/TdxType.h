@@ -12,7 +12,8 @@ class TdxIO;
 class TdxObject;
 
 /// One type of the data format: a name and the bytes a value of it takes
-/// inline (in a record, as a list element or as a dynamic payload).
+/// inline (in a record, as a list element or as a dynamic payload). Types
+/// are shared by every reader, so neither is written by name.
 class TdxType : public runtime::Object {
     RUNTIME_CLASS(TdxType, runtime::Object)
     TdxType(std::string name, std::int32_t size) : name(std::move(name)), size(size) {}
@@ -25,6 +26,7 @@ class TdxType : public runtime::Object {
 
     std::string toString() const override { return "TdxType [name=" + name + "]"; }
 
+protected:
     std::string name;
     std::int32_t size;
 };

@@ -30,9 +30,9 @@ std::shared_ptr<TdxTypedefSet> TdxTypedefSet::create() {
 
 void TdxTypedefSet::build() {
     types = basicTypes();
-    typecodes.clear();
+    typecodes = std::make_shared<TdxTypecodeMap>();
     addTypes();
-    for (std::size_t i = 0; i < types.size(); ++i) typecodes[types[i].get()] = static_cast<std::int32_t>(i);
+    for (std::size_t i = 0; i < types.size(); ++i) typecodes->put(types[i], static_cast<std::int32_t>(i));
 }
 
 TdxTypePtr TdxTypedefSet::getType(std::int32_t typecode) const {
@@ -42,12 +42,6 @@ TdxTypePtr TdxTypedefSet::getType(std::int32_t typecode) const {
 
 std::int32_t TdxTypedefSet::getTypecode(const TdxType* type) const {
     return findTypecode(type).value_or(0);
-}
-
-std::optional<std::int32_t> TdxTypedefSet::findTypecode(const TdxType* type) const {
-    auto it = typecodes.find(type);
-    if (it == typecodes.end()) return std::nullopt;
-    return it->second;
 }
 
 }  // namespace tdx

@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 #include "runtime/Class.h"
 #include "tdx/core/TdxType.h"
+#include "tdx/core/TdxTypecodeMap.h"
 
 namespace tdx {
 
@@ -26,20 +26,23 @@ class TdxTypedefSet : public runtime::Object {
     std::int32_t getTypecode(const TdxType* type) const;
     std::int32_t getTypecode(const TdxTypePtr& type) const { return getTypecode(type.get()); }
     /// The typecode, or nothing for a type that is not in the set.
-    std::optional<std::int32_t> findTypecode(const TdxType* type) const;
+    std::optional<std::int32_t> findTypecode(const TdxType* type) const { return typecodes->find(type); }
     const std::vector<TdxTypePtr>& getTypes() const { return types; }
 
     virtual void addTypes() {}
     virtual std::int32_t getHash() const { return 0; }
-
-    std::vector<TdxTypePtr> types;
-    std::unordered_map<const TdxType*, std::int32_t> typecodes;
 
 protected:
     TdxTypedefSet() = default;
     /// The construction steps; run once, after the object exists, so that the
     /// subclass's addTypes is the one called.
     void build();
+
+    /// addTypes appends a subclass's types here, in typecode order.
+    std::vector<TdxTypePtr> types;
+
+private:
+    std::shared_ptr<TdxTypecodeMap> typecodes = std::make_shared<TdxTypecodeMap>();
 };
 
 using TdxTypedefSetPtr = std::shared_ptr<TdxTypedefSet>;

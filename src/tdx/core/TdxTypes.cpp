@@ -31,6 +31,7 @@ void ComposedType::inherit(std::shared_ptr<ComposedType> parentType) {
 }
 
 std::shared_ptr<TdxField> ComposedType::createField(std::string fieldName, TdxTypePtr fieldType) {
+    if (!fieldType) throw TdxError("Field " + fieldName + " of type " + name + " needs a type");
     auto field = std::make_shared<TdxField>(std::move(fieldName), fieldType, size);
     fields.push_back(field);
     size += fieldType->getSize();

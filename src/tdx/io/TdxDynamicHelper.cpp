@@ -21,6 +21,10 @@ std::string describe(const TdxValue& v) {
     }
 }
 
+void requireSource(const TdxIOPtr& data) {
+    if (!data) throw TdxError("A dynamic value is read and written through a data source");
+}
+
 TdxValue readBasic(const TdxIOPtr& data, const TdxTypePtr& type, Address payload, bool& done) {
     done = true;
     if (type == TdxTypes::BOOLEAN) return data->readBool(payload);
@@ -40,6 +44,7 @@ TdxObjectPtr TdxDynamicHelper::seat(TdxObjectPtr view, const TdxTypePtr& type, A
 }
 
 std::shared_ptr<TdxListBase> TdxDynamicHelper::readList(const TdxIOPtr& data, Address listAddress) {
+    requireSource(data);
     TdxTypePtr element = data->readTypecode(listAddress + 4);
     std::shared_ptr<TdxListBase> list;
     if (element == TdxTypes::BOOLEAN) list = std::make_shared<TdxBoolList>(data);
@@ -58,6 +63,7 @@ std::shared_ptr<TdxListBase> TdxDynamicHelper::readList(const TdxIOPtr& data, Ad
 
 template <class ViewFor>
 TdxValue TdxDynamicHelper::readDynamicWith(const TdxIOPtr& data, Address address, ViewFor viewFor) {
+    requireSource(data);
     TdxTypePtr type = data->readTypecode(address);
     const Address payload = address + 4;
     bool done = false;
@@ -78,7 +84,7 @@ TdxValue TdxDynamicHelper::readDynamic(const TdxIOPtr& data, Address address) {
 TdxValue TdxDynamicHelper::readDynamicUsingPool(const TdxIOPtr& data, Address address, const TdxObjectPoolPtr& pool) {
     return readDynamicWith(data, address, [&](const TdxTypePtr& type) {
         if (!pool) throw TdxError("A pooled read needs a pool");
-        TdxObjectPtr view = pool->find(type);
+        TdxObjectPtr view = pool->get(type);
         if (!view) {
             view = type->createInstance(data);
             if (!view) throw TdxError("Type " + type->getName() + " made no view");
@@ -89,6 +95,7 @@ TdxValue TdxDynamicHelper::readDynamicUsingPool(const TdxIOPtr& data, Address ad
 }
 
 void TdxDynamicHelper::writeDynamic(const TdxIOPtr& data, Address address, const TdxValue& value) {
+    requireSource(data);
     const Address payload = address + 4;
     if (value.isBool()) {
         data->writeTypecode(address, TdxTypes::BOOLEAN);

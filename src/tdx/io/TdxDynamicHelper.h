@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "runtime/Class.h"
 #include "tdx/io/TdxIO.h"
 #include "tdx/io/TdxListBase.h"
 #include "tdx/io/TdxObjectPool.h"
@@ -10,9 +11,12 @@
 namespace tdx {
 
 /// Turns the 8-byte dynamic values of a file (typecode, payload) into
-/// values and views, and back on a writing data source.
-class TdxDynamicHelper {
-public:
+/// values and views, and back on a writing data source. Class-level
+/// operations only: it is never made.
+class TdxDynamicHelper final : public runtime::Object {
+    RUNTIME_CLASS(TdxDynamicHelper, runtime::Object)
+    TdxDynamicHelper() = delete;
+
     /// The value at `address`; a record or list is a new view.
     static TdxValue readDynamic(const TdxIOPtr& data, Address address);
     /// As readDynamic, but a record is the pool's one view of its type.

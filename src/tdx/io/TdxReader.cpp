@@ -27,16 +27,15 @@ std::shared_ptr<TdxReader> TdxReader::create(TdxTypedefSetPtr typedefSet, bool r
 }
 
 TdxReader::TdxReader(TdxTypedefSetPtr set, bool readStored, bool initStrings)
-    : typedefSet(std::move(set)), readStoredTypeInformation(readStored), initStringList(initStrings) {}
+    : typedefSet(std::move(set)), readStoredTypeInformation(readStored), initStringList(initStrings) {
+    if (!typedefSet) throw TdxError("A reader needs the typedef set its files are checked against");
+}
 
 TdxReader::~TdxReader() { releaseStoredTypes(); }
 
 void TdxReader::releaseStoredTypes() {
     for (auto& t : typeTable)
-        if (auto* s = dynamic_cast<SubstituteType*>(t.get())) {
-            s->parent.reset();
-            for (auto& f : s->getFields()) f->type.reset();
-        }
+        if (auto* s = dynamic_cast<SubstituteType*>(t.get())) s->release();
     typeTable.clear();
     subTypeMap.clear();
 }
@@ -113,6 +112,18 @@ std::string TdxReader::readString(Address address) {
         throw TdxError("String index " + std::to_string(index) + " at address " + std::to_string(address) +
                        " is outside the string table of " + std::to_string(stringTable.size()) + " entries");
     return loadString(index);
+}
+
+std::optional<std::vector<std::uint8_t>> TdxReader::bytesByName() const {
+    if (!hasData_) return std::nullopt;
+    return bytes_;
+}
+
+std::vector<std::optional<std::string>> TdxReader::stringSlots() const {
+    std::vector<std::optional<std::string>> out(stringTable.size());
+    for (std::size_t i = 0; i < out.size(); ++i)
+        if (stringLoaded[i]) out[i] = stringTable[i];
+    return out;
 }
 
 std::size_t TdxReader::loadedStringCount() const {
@@ -248,6 +259,7 @@ void TdxReader::readStoredTypes() {
 }
 
 void TdxReader::reconfigureComposition(const ComposedTypePtr& type) {
+    if (!type) throw TdxError("Only a record type can be reconfigured");
     auto it = subTypeMap.find(type->getName());
     if (it == subTypeMap.end()) return;
     auto stored = std::dynamic_pointer_cast<ComposedType>(it->second);

@@ -25,6 +25,8 @@ class TdxReader : public TdxIO {
     RUNTIME_CLASS(TdxReader, TdxIO)
     static std::shared_ptr<TdxReader> create(TdxTypedefSetPtr typedefSet, bool readStoredTypeInformation,
                                              bool initStringList);
+
+    /// Refuses a missing typedef set: every check of a file asks it.
     TdxReader(TdxTypedefSetPtr typedefSet, bool readStoredTypeInformation, bool initStringList);
     ~TdxReader() override;
 
@@ -56,7 +58,7 @@ class TdxReader : public TdxIO {
     const std::map<std::string, TdxTypePtr>& getSubTypeMap() const { return subTypeMap; }
     const TdxTypedefSetPtr& getTypedefSet() const { return typedefSet; }
     /// Moves the offsets of `type`'s own fields onto those the file stores
-    /// for the type of the same name (process-wide).
+    /// for the type of the same name (process-wide). Refuses no type.
     void reconfigureComposition(const ComposedTypePtr& type);
     /// Entries of the string table already decoded.
     std::size_t loadedStringCount() const;
@@ -84,6 +86,15 @@ class TdxReader : public TdxIO {
     Address byteLength() const override { return size_; }
 
 private:
+    // The by-name forms of the bytes, the string table and canRead.
+    /// A copy of the file's bytes, absent before readData.
+    std::optional<std::vector<std::uint8_t>> bytesByName() const;
+    /// One text per entry, null for one not loaded yet.
+    std::vector<std::optional<std::string>> stringSlots() const;
+    std::optional<std::string> canReadBytes(const std::optional<std::vector<std::uint8_t>>& bytes) {
+        return canRead(bytes ? &*bytes : nullptr);
+    }
+
     std::uint8_t byteAt(Address a) const { return a >= 0 && a < size_ ? bytes_[static_cast<std::size_t>(a)] : 0; }
     std::int32_t readIntSlow(Address address) const;
     const std::string& loadString(std::int32_t index);

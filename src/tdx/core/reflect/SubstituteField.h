@@ -11,10 +11,15 @@ class SubstituteField : public TdxField {
     SubstituteField(std::string name, std::string typeName, std::int32_t address)
         : TdxField(std::move(name), nullptr, address), typeName(std::move(typeName)) {}
 
+    const std::string& getTypeName() const { return typeName; }
+    /// The type the stored name stands for; null for a name no type bears.
+    void resolve(TdxTypePtr resolved) { type = std::move(resolved); }
+
     std::string toString() const override {
         return "TdxField [name=" + name + ", typeName=" + typeName + ", address=" + std::to_string(address) + "]";
     }
 
+private:
     std::string typeName;
 };
 

@@ -14,29 +14,24 @@ namespace tdx {
 /// instantiator, so no view can be made of it.
 class SubstituteType : public ComposedType {
     RUNTIME_CLASS(SubstituteType, ComposedType)
-    /// `fields` may be absent: the type then has no field list.
-    SubstituteType(std::string name, std::string parentName,
-                   std::optional<std::vector<std::shared_ptr<SubstituteField>>> storedFields, std::int32_t storedSize)
-        : ComposedType(std::move(name)), parentName(std::move(parentName)), hasFieldList(storedFields.has_value()) {
-        size = storedSize;
-        if (storedFields)
-            for (auto& f : *storedFields) fields.push_back(f);
-    }
+    using StoredFields = std::optional<std::vector<std::shared_ptr<SubstituteField>>>;
+
+    /// `storedFields` may be absent: the type then has no field list. A list
+    /// holding anything but stored fields is refused.
+    SubstituteType(std::string name, std::string parentName, StoredFields storedFields, std::int32_t storedSize);
 
     /// Resolves the parent and the field types by name.
-    void mapTypes(const std::map<std::string, TdxTypePtr>& map) {
-        auto p = map.find(parentName);
-        parent = p == map.end() ? nullptr : std::dynamic_pointer_cast<ComposedType>(p->second);
-        if (!hasFieldList) return;
-        for (auto& f : fields) {
-            auto* sf = static_cast<SubstituteField*>(f.get());
-            auto t = map.find(sf->typeName);
-            sf->type = t == map.end() ? nullptr : t->second;
-        }
-    }
+    void mapTypes(const std::map<std::string, TdxTypePtr>& map);
+    /// Cuts the links mapTypes made; stored types may name themselves, and
+    /// their owner lets them go through this.
+    void release();
 
+    const std::string& getParentName() const { return parentName; }
+
+    const bool hasFieldList;
+
+private:
     std::string parentName;
-    bool hasFieldList;
 };
 
 }  // namespace tdx

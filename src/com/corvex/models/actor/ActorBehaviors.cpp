@@ -1,6 +1,8 @@
 // Actor: its behaviours, values and listener lists.
 
 #include "com/corvex/Unbuilt.h"
+#include "com/corvex/behavior/Behavior.h"
+#include "com/corvex/behavior/BehaviorManager.h"
 #include "com/corvex/models/Actor.h"
 
 namespace com::corvex::models {

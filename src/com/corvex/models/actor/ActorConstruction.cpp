@@ -1,6 +1,7 @@
 // Actor: the data model, construction and the class-level state.
 
 #include "com/corvex/Unbuilt.h"
+#include "com/corvex/behavior/BehaviorManager.h"
 #include "com/corvex/models/Actor.h"
 #include "com/corvex/models/actor/ActorTweenProperties.h"
 #include "com/corvex/models/collision/Mask.h"
@@ -69,6 +70,7 @@ Actor::Actor(std::shared_ptr<Engine> engine_, int32_t ID_, int32_t groupID_, dou
     contacts = std::make_shared<runtime::IntMap>();
     regionContacts = std::make_shared<runtime::IntMap>();
     handlesCollisions = true;
+    behaviors = std::make_shared<behavior::BehaviorManager>();
     animationMap = std::make_shared<runtime::TextMap>();
     shapeMap = std::make_shared<runtime::TextMap>();
     originMap = std::make_shared<runtime::TextMap>();

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "com/corvex/Engine.h"
+#include "com/corvex/behavior/Behavior.h"
+#include "com/corvex/behavior/BehaviorManager.h"
 #include "com/corvex/models/Actor.h"
 #include "com/corvex/models/actor/ActorTweenProperties.h"
 #include "com/corvex/models/actor/Collision.h"
@@ -40,12 +43,11 @@ void Actor::listFields(std::vector<runtime::Dynamic>& out) const {
     if (at != out.end()) out.insert(at + 1, runtime::Dynamic("shape"));
 }
 
-// The members whose classes belong to the engine core, the scene model and
-// the drawing layer are listed in their places and join the table with the
-// headers of those classes: engine, cachedLayer, layer, type, currAnimation,
-// sprite, label, attachedImages, behaviors, addAnim, addAnimation, getLayer,
-// moveToLayer, drawImage, getType, addBehavior, recycledAnimation and the
-// construction by name.
+// The members whose classes belong to the scene model and the drawing layer
+// are listed in their places and join the table with the headers of those
+// classes: cachedLayer, layer, type, currAnimation, sprite, label,
+// attachedImages, addAnim, addAnimation, getLayer, moveToLayer, drawImage,
+// getType, recycledAnimation and the construction by name.
 RUNTIME_CLASS_TABLE(Actor, "com.corvex.models.Actor")
     .field("brenicData", &Actor::getBrenicData, &Actor::setBrenicData)
     RUNTIME_FIELD(owner)
@@ -111,7 +113,7 @@ RUNTIME_CLASS_TABLE(Actor, "com.corvex.models.Actor")
     RUNTIME_FIELD(hasSectorYZ)
     RUNTIME_FIELD(diffuse)
     RUNTIME_FIELD(currentSector)
-    RUNTIME_LISTED(engine)
+    RUNTIME_FIELD(engine)
     RUNTIME_FIELD(createTime)
     RUNTIME_FIELD(ID)
     RUNTIME_FIELD(groupID)
@@ -186,7 +188,7 @@ RUNTIME_CLASS_TABLE(Actor, "com.corvex.models.Actor")
     RUNTIME_FIELD(moveYDistance)
     RUNTIME_FIELD(minMove)
     RUNTIME_FIELD(maxMove)
-    RUNTIME_LISTED(behaviors)
+    RUNTIME_FIELD(behaviors)
     RUNTIME_FIELD(registry)
     RUNTIME_FIELD(allListeners)
     RUNTIME_FIELD(allListenerReferences)
@@ -406,7 +408,7 @@ RUNTIME_CLASS_TABLE(Actor, "com.corvex.models.Actor")
     RUNTIME_METHOD(isMouseDown)
     RUNTIME_METHOD(isMousePressed)
     RUNTIME_METHOD(isMouseReleased)
-    RUNTIME_LISTED(addBehavior)
+    RUNTIME_METHOD(addBehavior)
     RUNTIME_METHOD(hasBehavior)
     RUNTIME_METHOD(enableBehavior)
     RUNTIME_METHOD(disableBehavior)

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+
+#include "runtime/Class.h"
+#include "runtime/Dynamic.h"
+
+namespace platform {
+class Application;
+}
+namespace com::corvex {
+class Universal;
+}
+
+namespace app {
+
+/// The application's entry: prepares configuration, input and tracing, opens
+/// the window, creates the root display object, starts preloading with the
+/// game's preloader display and runs the frame loop until the process ends.
+/// It also rebuilds the game in place when the game-creation tool asks for a
+/// reload. Class-level only; the engine reaches it by name.
+class ApplicationMain : public runtime::Object {
+    RUNTIME_CLASS(ApplicationMain, runtime::Object)
+    ApplicationMain() = delete;
+
+    /// The build name: the window title and the application's file and name.
+    static constexpr const char* BUILD_NAME = "Kelmarth GB 201902V";
+
+    /// Made by create.
+    static inline std::shared_ptr<platform::Application> app;
+    /// The root display object.
+    static inline std::shared_ptr<com::corvex::Universal> universal;
+    /// Callables without arguments, called first by reloadGame.
+    static inline runtime::ListPtr reloadListeners = std::make_shared<runtime::List>();
+
+    /// The entry the process entry calls.
+    static void main();
+    /// Opens the window and runs the application; the fields of `config`, an
+    /// optional object, replace window or context attributes of the same name.
+    static void create(const runtime::Dynamic& config);
+    /// Rebuilds the game without leaving the process.
+    static void reloadGame();
+};
+
+}  // namespace app

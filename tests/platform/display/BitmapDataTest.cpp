@@ -1,0 +1,342 @@
+#include <gtest/gtest.h>
+
+#include "platform/assets/Image.h"
+#include "platform/display/BitmapData.h"
+#include "platform/display/ColorMatrixFilter.h"
+#include "platform/display/Errors.h"
+#include "platform/display/PixelBuffer.h"
+#include "platform/display/detail/Pixels.h"
+
+using namespace platform;
+
+TEST(DisplayBitmapData, DefaultsAndOpaqueImages) {
+    BitmapData b(3, 2);
+    EXPECT_TRUE(b.transparent());
+    EXPECT_EQ(b.getPixel32(2, 1), 0xFFFFFFFFu);
+    EXPECT_EQ(b.getPixel32(3, 0), 0u) << "outside reads 0";
+    EXPECT_EQ(b.getPixel32(-1, 0), 0u);
+    BitmapData o(2, 2, false, 0x00123456);
+    EXPECT_EQ(o.getPixel32(0, 0), 0xFF123456u);
+    o.setPixel32(1, 1, 0x10ABCDEF);
+    EXPECT_EQ(o.getPixel32(1, 1), 0xFFABCDEFu) << "an opaque image ignores alpha";
+    EXPECT_THROW(BitmapData(-1, 4), ArgumentError);
+    BitmapData empty(0, 0, true, 0);
+    EXPECT_EQ(empty.getPixel32(0, 0), 0u);
+}
+
+TEST(DisplayBitmapData, SetPixel32KeepsStraightValuesExactly) {
+    BitmapData b(1, 1, true, 0);
+    for (uint32_t p : {0x00000000u, 0x00FFFFFFu, 0x01FF8040u, 0x02010203u, 0x7FFFFFFFu, 0x80808080u, 0xFE123456u,
+                       0xFFFFFFFFu, 0x05FFFFFFu}) {
+        b.setPixel32(0, 0, p);
+        EXPECT_EQ(b.getPixel32(0, 0), p);
+        EXPECT_EQ(b.getPixel(0, 0), p & 0xFFFFFF);
+        auto bytes = b.getPixels(b.rect());
+        ASSERT_EQ(bytes.size(), 4u);
+        EXPECT_EQ(bytes[0], p >> 24);
+        EXPECT_EQ(bytes[1], (p >> 16) & 0xFF);
+    }
+    b.setPixel32(5, 5, 0xFF000000u);  // ignored
+    b.setPixel(0, 0, 0x123456);
+    EXPECT_EQ(b.getPixel32(0, 0), 0x05123456u) << "setPixel keeps alpha";
+}
+
+TEST(DisplayBitmapData, PremultipliedRoundTrip) {
+    using detail::premultiply;
+    using detail::unpremultiply;
+    // Every opaque colour survives; for every alpha, premultiplying what
+    // unpremultiply gives returns the same premultiplied value.
+    for (uint32_t c = 0; c < 256; c += 5) EXPECT_EQ(unpremultiply(premultiply(0xFF000000u | c << 8 | c)), 0xFF000000u | c << 8 | c);
+    for (uint32_t a = 0; a < 256; ++a)
+        for (uint32_t c = 0; c <= a; c += 7) {
+            uint32_t p = a << 24 | c << 16 | c << 8 | c;
+            EXPECT_EQ(premultiply(unpremultiply(p)), p) << std::hex << p;
+        }
+    EXPECT_EQ(premultiply(0x00FFFFFFu), 0u);
+    EXPECT_EQ(premultiply(0x01FFFFFFu), 0x01010101u);
+}
+
+TEST(DisplayBitmapData, FillRectIsClipped) {
+    struct Case { Rectangle r; int count; };
+    const Case cases[] = {
+        {{1, 1, 2, 2}, 4}, {{-2, -2, 4, 4}, 4}, {{3, 3, 10, 10}, 1}, {{4, 0, 2, 2}, 0},
+        {{0, 0, 0, 5}, 0}, {{0.5, 0.5, 1, 1}, 1}, {{-100, -100, 1000, 1000}, 16}, {{1, 1, -2, 2}, 0},
+        {{NAN, 0, 2, 2}, 0},
+    };
+    for (auto& c : cases) {
+        BitmapData b(4, 4, true, 0);
+        b.fillRect(c.r, 0x80FF0000u);
+        int n = 0;
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 4; ++x) n += b.getPixel32(x, y) == 0x80FF0000u;
+        EXPECT_EQ(n, c.count) << c.r.x << "," << c.r.y << " " << c.r.width << "x" << c.r.height;
+    }
+}
+
+TEST(DisplayBitmapData, CopyPixelsCases) {
+    BitmapData src(3, 3, true, 0);
+    src.setPixel32(0, 0, 0xFF112233u);
+    src.setPixel32(1, 0, 0x80FF0000u);
+    src.setPixel32(2, 2, 0x00ABCDEFu);
+    // Plain copy replaces, transparent pixels included.
+    BitmapData d(4, 4, true, 0xFF0000FFu);
+    d.copyPixels(src, src.rect(), {1, 1});
+    EXPECT_EQ(d.getPixel32(1, 1), 0xFF112233u);
+    EXPECT_EQ(d.getPixel32(2, 1), 0x80FF0000u);
+    EXPECT_EQ(d.getPixel32(3, 3), 0x00ABCDEFu);
+    EXPECT_EQ(d.getPixel32(0, 0), 0xFF0000FFu);
+    // Negative destination clips the source side.
+    BitmapData e(2, 2, true, 0);
+    e.copyPixels(src, src.rect(), {-1, -1});
+    EXPECT_EQ(e.getPixel32(1, 1), 0x00ABCDEFu);
+    EXPECT_EQ(e.getPixel32(0, 0), 0u);
+    // Source rectangle partly outside the source.
+    BitmapData f(3, 3, true, 0x11111111u);
+    f.copyPixels(src, {-1, 0, 2, 1}, {0, 0});
+    EXPECT_EQ(f.getPixel32(0, 0), 0x11111111u) << "the outside part copies nothing";
+    EXPECT_EQ(f.getPixel32(1, 0), 0xFF112233u);
+    // mergeAlpha: straight "over".
+    BitmapData g(2, 1, true, 0xFF0000FFu);
+    g.copyPixels(src, {0, 0, 2, 1}, {0, 0}, nullptr, nullptr, true);
+    EXPECT_EQ(g.getPixel32(0, 0), 0xFF112233u);
+    EXPECT_EQ(g.getPixel32(1, 0), 0xFF80007Fu);
+    // Over a transparent destination the source is unchanged.
+    BitmapData h(2, 1, true, 0);
+    h.copyPixels(src, {0, 0, 2, 1}, {0, 0}, nullptr, nullptr, true);
+    EXPECT_EQ(h.getPixel32(1, 0), 0x80FF0000u);
+    // Alpha bitmap: the fade of the drawing context (mask alpha a << 24).
+    BitmapData mask(3, 3, true, 0x80000000u);
+    BitmapData faded(3, 3, true, 0);
+    Point origin(0, 0);
+    faded.copyPixels(src, src.rect(), origin, &mask, &origin, true);
+    EXPECT_EQ(faded.getPixel32(0, 0), 0x80112233u);
+    EXPECT_EQ(faded.getPixel32(1, 0), 0x40FF0000u);
+    // The alpha bitmap is addressed from alphaPoint; outside it the alpha is 0.
+    BitmapData m2(1, 1, true, 0xFF000000u);
+    BitmapData k(2, 1, true, 0);
+    Point ap(0, 0);
+    k.copyPixels(src, {0, 0, 2, 1}, {0, 0}, &m2, &ap, false);
+    EXPECT_EQ(k.getPixel32(0, 0), 0xFF112233u);
+    EXPECT_EQ(k.getPixel32(1, 0), 0x00FF0000u);
+    // Overlapping copy within one image.
+    BitmapData s(4, 1, true, 0);
+    for (int x = 0; x < 4; ++x) s.setPixel32(x, 0, 0xFF000000u | x);
+    s.copyPixels(s, {0, 0, 3, 1}, {1, 0});
+    EXPECT_EQ(s.getPixel32(1, 0), 0xFF000000u);
+    EXPECT_EQ(s.getPixel32(3, 0), 0xFF000002u);
+}
+
+TEST(DisplayBitmapData, CopyChannel) {
+    BitmapData src(2, 1, true, 0);
+    src.setPixel32(0, 0, 0x11223344u);
+    src.setPixel32(1, 0, 0xFFAA0000u);
+    struct Case { uint32_t from, to, expect0; };
+    const Case cases[] = {
+        {BitmapDataChannel::ALPHA, BitmapDataChannel::ALPHA, 0x11FFFFFFu},
+        {BitmapDataChannel::RED, BitmapDataChannel::ALPHA, 0x22FFFFFFu},
+        {BitmapDataChannel::BLUE, BitmapDataChannel::GREEN, 0xFFFF44FFu},
+        {BitmapDataChannel::GREEN, BitmapDataChannel::RED, 0xFF33FFFFu},
+    };
+    for (auto& c : cases) {
+        BitmapData d(2, 1);
+        d.copyChannel(src, src.rect(), {0, 0}, c.from, c.to);
+        EXPECT_EQ(d.getPixel32(0, 0), c.expect0) << c.from << "->" << c.to;
+    }
+    BitmapData opaque(1, 1, false, 0xFF102030u);
+    opaque.copyChannel(src, src.rect(), {0, 0}, BitmapDataChannel::ALPHA, BitmapDataChannel::ALPHA);
+    EXPECT_EQ(opaque.getPixel32(0, 0), 0xFF102030u) << "an opaque image has no alpha to set";
+}
+
+TEST(DisplayBitmapData, Threshold) {
+    BitmapData src(4, 1, true, 0);
+    const uint32_t px[] = {0xFF102030u, 0xFF000000u, 0x80FFFFFFu, 0xFF102030u};
+    for (int i = 0; i < 4; ++i) src.setPixel32(i, 0, px[i]);
+    struct Case { const char* op; uint32_t thr, mask; bool copy; uint32_t count; uint32_t out[4]; };
+    const uint32_t K = 0xAAAAAAAAu, C = 0xFF00FF00u;
+    const Case cases[] = {
+        {"==", 0xFF102030u, 0xFFFFFFFFu, false, 2, {C, K, K, C}},
+        {"!=", 0xFF102030u, 0xFFFFFFFFu, false, 2, {K, C, C, K}},
+        {"==", 0xFF102030u, 0xFFFFFFFFu, true, 2, {C, px[1], px[2], C}},
+        {"<", 0x90000000u, 0xFF000000u, false, 1, {K, K, C, K}},
+        {">=", 0x00100000u, 0x00FF0000u, false, 3, {C, K, C, C}},
+        {"<=", 0x00000000u, 0x00FFFFFFu, false, 1, {K, C, K, K}},
+        {">", 0xFF102030u, 0xFFFFFFFFu, false, 0, {K, K, K, K}},
+        {"~", 0, 0, false, 0, {K, K, K, K}},
+    };
+    for (auto& c : cases) {
+        BitmapData d(4, 1, true, K);
+        EXPECT_EQ(d.threshold(src, src.rect(), {0, 0}, c.op, c.thr, C, c.mask, c.copy), c.count) << c.op;
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(d.getPixel32(i, 0), c.out[i]) << c.op << " pixel " << i;
+    }
+    // The colour swap of the scripting interface: the image is its own source.
+    BitmapData img(2, 1, true, 0xFF123456u);
+    img.setPixel32(1, 0, 0xFF000000u);
+    img.threshold(img, img.rect(), {0, 0}, "==", 0xFF123456u, 0xFFABCDEFu, 0xFFFFFFFFu, true);
+    EXPECT_EQ(img.getPixel32(0, 0), 0xFFABCDEFu);
+    EXPECT_EQ(img.getPixel32(1, 0), 0xFF000000u);
+}
+
+TEST(DisplayBitmapData, GetAndSetPixelsBytes) {
+    BitmapData b(3, 2, true, 0);
+    b.setPixel32(1, 0, 0x01020304u);
+    b.setPixel32(2, 1, 0xA0B0C0D0u);
+    auto bytes = b.getPixels({1, 0, 2, 2});
+    ASSERT_EQ(bytes.size(), 16u);
+    EXPECT_EQ((std::vector<uint8_t>(bytes.begin(), bytes.begin() + 4)), (std::vector<uint8_t>{1, 2, 3, 4}));
+    EXPECT_EQ((std::vector<uint8_t>(bytes.end() - 4, bytes.end())), (std::vector<uint8_t>{0xA0, 0xB0, 0xC0, 0xD0}));
+    BitmapData c(3, 2, true, 0xFFFFFFFFu);
+    c.setPixels({1, 0, 2, 2}, bytes);
+    EXPECT_EQ(c.getPixel32(1, 0), 0x01020304u);
+    EXPECT_EQ(c.getPixel32(2, 1), 0xA0B0C0D0u);
+    EXPECT_EQ(c.getPixel32(0, 0), 0xFFFFFFFFu);
+    // Short data stops at its end.
+    BitmapData s(2, 1, true, 0xFFFFFFFFu);
+    std::vector<uint8_t> five = {0, 1, 2, 3, 9};
+    s.setPixels(s.rect(), five);
+    EXPECT_EQ(s.getPixel32(0, 0), 0x00010203u);
+    EXPECT_EQ(s.getPixel32(1, 0), 0xFFFFFFFFu);
+}
+
+TEST(DisplayBitmapData, ColorMatrixFilterClamps) {
+    struct Case { std::vector<double> m; uint32_t in, out; };
+    const Case cases[] = {
+        {{}, 0xFF808080u, 0x00000000u},
+        {{1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0}, 0x80123456u, 0x80123456u},
+        {{2, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 1, 0}, 0xFF90A010u, 0xFFFFFF20u},
+        {{1, 0, 0, 0, -300, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0}, 0xFFFFFFFFu, 0xFF00FFFFu},
+        {{0, 0, 0, 0, 255, 0, 0, 0, 0, 10.4, 0, 0, 0, 0, 10.6, 0, 0, 0, 1, 0}, 0x40000000u, 0x40FF0A0Bu},
+        {{0.3086, 0.6094, 0.082, 0, 0, 0.3086, 0.6094, 0.082, 0, 0, 0.3086, 0.6094, 0.082, 0, 0, 0, 0, 0, 1, 0},
+         0xFFFF0000u, 0xFF4F4F4Fu},
+        {{1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 255}, 0x00000000u, 0xFF000000u},
+    };
+    for (auto& c : cases) {
+        ColorMatrixFilter f(c.m);
+        EXPECT_EQ(f.applyPixel(c.in), c.out) << std::hex << c.in;
+        BitmapData src(1, 1, true, c.in), dst(1, 1, true, 0);
+        dst.applyFilter(src, src.rect(), {0, 0}, f);
+        EXPECT_EQ(dst.getPixel32(0, 0), c.out);
+    }
+}
+
+TEST(DisplayBitmapData, ColorTransformSetter) {
+    ColorTransform ct(1, 1, 1, 0.5);
+    ct.setColor(0x336699);
+    EXPECT_EQ(ct.redMultiplier, 0);
+    EXPECT_EQ(ct.alphaMultiplier, 0.5);
+    EXPECT_EQ(ct.color(), 0x336699u);
+    BitmapData b(1, 1, true, 0xFF000000u);
+    b.colorTransform(b.rect(), ct);
+    EXPECT_EQ(b.getPixel32(0, 0), 0x80336699u);
+}
+
+TEST(DisplayBitmapData, DrawThroughMatrixAndColorTransform) {
+    BitmapData src(2, 2, true, 0xFFFFFFFFu);
+    src.setPixel32(1, 1, 0xFF000000u);
+    BitmapData dst(6, 6, true, 0);
+    dst.setPixel32(5, 5, 0x03FF8040u);  // a low-alpha pixel the draw does not touch
+    Matrix m(2, 0, 0, 2, 1, 1);
+    ColorTransform ct(1, 0.5, 0, 1, 0, 0, 10, 0);
+    dst.draw(src, &m, &ct);
+    EXPECT_EQ(dst.getPixel32(1, 1), 0xFFFF800Au);
+    EXPECT_EQ(dst.getPixel32(2, 2), 0xFFFF800Au);
+    EXPECT_EQ(dst.getPixel32(3, 3), 0xFF00000Au);
+    EXPECT_EQ(dst.getPixel32(4, 4), 0xFF00000Au);
+    EXPECT_EQ(dst.getPixel32(0, 0), 0u);
+    EXPECT_EQ(dst.getPixel32(5, 5), 0x03FF8040u) << "untouched pixels keep their exact straight value";
+    // A clip rectangle limits the draw.
+    BitmapData c(4, 4, true, 0);
+    Rectangle clip(0, 0, 2, 4);
+    Matrix big(2, 0, 0, 2, 0, 0);
+    c.draw(src, &big, nullptr, BlendMode::NORMAL, &clip);
+    EXPECT_EQ(c.getPixel32(1, 1), 0xFFFFFFFFu);
+    EXPECT_EQ(c.getPixel32(2, 0), 0u);
+    // Drawing onto itself reads the old pixels.
+    BitmapData self(2, 1, true, 0);
+    self.setPixel32(0, 0, 0xFF00FF00u);
+    Matrix right(1, 0, 0, 1, 1, 0);
+    self.draw(self, &right);
+    EXPECT_EQ(self.getPixel32(1, 0), 0xFF00FF00u);
+}
+
+TEST(DisplayBitmapData, CloneDisposeAndPixelView) {
+    auto b = std::make_shared<BitmapData>(2, 2, true, 0x11223344u);
+    auto c = b->clone();
+    c->setPixel32(0, 0, 0);
+    EXPECT_EQ(b->getPixel32(0, 0), 0x11223344u);
+    PixelBuffer view(b);
+    EXPECT_EQ(view.length(), 16u);
+    size_t at = (1 * 2 + 1) * 4;
+    EXPECT_EQ(view.get(at + view.alphaIndex), 0x11);
+    EXPECT_EQ(view.get(at + view.redIndex), 0x22);
+    EXPECT_EQ(view.get(at + view.blueIndex), 0x44);
+    EXPECT_EQ(view.get(999), 0) << "reads beyond the bytes give 0";
+    view.set(999, 7);  // ignored
+    uint64_t v = b->version();
+    view.set(at + view.greenIndex, 0x99);
+    view.writeBack();
+    EXPECT_EQ(b->getPixel32(1, 1), 0x11229944u);
+    EXPECT_NE(b->version(), v);
+    b->dispose();
+    EXPECT_FALSE(b->readable());
+    EXPECT_EQ(view.length(), 0u);
+    EXPECT_EQ(view.get(0), 0);
+    b->fillRect({0, 0, 5, 5}, 0);  // harmless
+}
+
+namespace {
+struct MatrixGolden { int matrix; uint32_t pixel; double a, r, g, b; };
+const MatrixGolden kMatrixGolden[] = {
+#include "platform/display/golden/display_colormatrix_golden.inc"
+};
+const std::vector<double> kMatrices[] = {
+#include "platform/display/golden/display_colormatrix_matrices.inc"
+};
+}  // namespace
+
+TEST(DisplayBitmapData, ColorMatrixAndColorTransformMatchImageMagick) {
+    for (auto& g : kMatrixGolden) {
+        uint32_t got = ColorMatrixFilter(kMatrices[g.matrix]).applyPixel(g.pixel);
+        const double want[4] = {g.a, g.r, g.g, g.b};
+        for (int i = 0; i < 4; ++i)
+            EXPECT_NEAR(double((got >> (24 - 8 * i)) & 0xFF), want[i], 1.0)
+                << "matrix " << g.matrix << " pixel " << std::hex << g.pixel << " channel " << i;
+        if (g.matrix == 5) {  // the matrix written as a colour transform
+            ColorTransform ct(0.2, 0.4, 0.6, 0.8, 10, -20, 30, 5);
+            EXPECT_EQ(ct.apply(g.pixel), got);
+        }
+    }
+}
+
+TEST(DisplayBitmapData, WrapsDecodedPictures) {
+    Image img(2, 1, 0x80102030u);
+    img.pixels[1] = 0x00FFFFFFu;
+    auto b = BitmapData::fromImage(img);
+    EXPECT_EQ(b->getPixel32(0, 0), 0x80102030u);
+    EXPECT_EQ(b->getPixel32(1, 0), 0x00FFFFFFu);
+    EXPECT_TRUE(b->transparent());
+    EXPECT_EQ(b->toImage().pixels, img.pixels);
+    Image bad;
+    bad.width = 3;
+    bad.height = 3;
+    EXPECT_THROW(BitmapData{std::move(bad)}, ArgumentError);
+}
+
+TEST(DisplayBitmapData, ExtremeRectanglesAndPointsAreHarmless) {
+    BitmapData src(4, 4, true, 0xFF00FF00u), dst(4, 4, true, 0);
+    const double bad[] = {NAN, INFINITY, -INFINITY, 1e300, -1e300, 2147483647.0, -2147483648.0};
+    for (double v : bad) {
+        Rectangle r(v, v, v, v);
+        Point p(v, v);
+        dst.copyPixels(src, r, p, &src, &p, true);
+        dst.copyPixels(src, src.rect(), p);
+        dst.copyChannel(src, r, p, BitmapDataChannel::RED, BitmapDataChannel::BLUE);
+        dst.threshold(src, r, p, "==", 0);
+        dst.fillRect(r, 0x12345678u);
+        EXPECT_TRUE(dst.getPixels(r).size() % 4 == 0);
+        Matrix m(v, 0, 0, v, v, v);
+        dst.draw(src, &m);
+    }
+    BitmapData big(4, 4, true, 0);
+    big.copyPixels(src, {-2, -2, 4, 4}, {1e9, 0});
+    EXPECT_EQ(big.getPixel32(0, 0), 0u);
+}
