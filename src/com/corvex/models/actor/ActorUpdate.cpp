@@ -12,7 +12,7 @@ void Actor::checkScreenState() { CORVEX_UNBUILT(); }
 bool Actor::isOnScreen() { CORVEX_UNBUILT(); }
 bool Actor::isInScene() { CORVEX_UNBUILT(); }
 void Actor::killSelfAfterLeavingScreen() { CORVEX_UNBUILT(); }
-std::string Actor::toString() const { CORVEX_UNBUILT(); }
+std::string Actor::toString() const { return "[Actor " + std::to_string(ID) + "," + name() + "]"; }
 void Actor::resetReal(double, double) { CORVEX_UNBUILT(); }
 
 }  // namespace com::corvex::models
