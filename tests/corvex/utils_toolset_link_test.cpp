@@ -443,10 +443,11 @@ TEST_F(ToolsetLinkTest, ScriptImageTraceSendsOnePngPacket) {
 }
 
 TEST_F(ToolsetLinkTest, SettingsComeFromTheConfiguration) {
-    com::corvex::Config::resetForTests();
     com::corvex::Config::toolsetInterfacePort = -1;
     com::corvex::Config::toolsetInterfaceHost = std::string("tool.local");
-    com::corvex::Config::buildConfig = com::corvex::Config::Json{{"id", 3}};
+    auto buildConfig = std::make_shared<runtime::TextMap>();
+    (*buildConfig)["id"] = 3;
+    com::corvex::Config::buildConfig = Dynamic(buildConfig);
     ToolsetInterface::createFromConfig();
     EXPECT_EQ(ToolsetInterface::settings.port, -1);
     EXPECT_EQ(ToolsetInterface::settings.host, std::optional<std::string>("tool.local"));
@@ -461,5 +462,5 @@ TEST_F(ToolsetLinkTest, SettingsComeFromTheConfiguration) {
     ToolsetInterface::instance->packetReady({{"Content-Type", "Command"}, {"Command-Action", "Load Scene"}, {"Scene-ID", "7"}},
                                             std::make_shared<std::vector<uint8_t>>());
     EXPECT_EQ(com::corvex::Config::initSceneID, 7);
-    com::corvex::Config::resetForTests();
+    com::corvex::Config::loadFromString("{}", false);
 }

@@ -2,20 +2,27 @@
 
 #include <cctype>
 #include <charconv>
-#include <cmath>
 #include <climits>
+#include <cmath>
 #include <sstream>
+
+#include <nlohmann/json.hpp>
 
 #include "com/corvex/BuildDefines.h"
 #include "com/corvex/Input.h"
-#include "com/corvex/InputLog.h"
+#include "com/corvex/utils/Utils.h"
 #include "runtime/ClassTable.h"
+#include "runtime/Trace.h"
 
 namespace com::corvex {
 
-using Json = Config::Json;
+using runtime::Dynamic;
+using runtime::DynamicKind;
+using runtime::TextMap;
+using runtime::TextMapPtr;
+using Json = nlohmann::json;
 
-const std::map<std::string, std::string>& Config::defines = buildDefines();
+const std::map<std::string, std::string> Config::defines = buildDefines();
 
 namespace {
 
@@ -24,21 +31,81 @@ constexpr std::size_t BLOCK_PREFIX_LENGTH = 7;
 
 bool isBlockName(const std::string& name) { return name.rfind(BLOCK_PREFIX, 0) == 0; }
 
-const char* kindName(const Json& v) {
-    switch (v.type()) {
-        case Json::value_t::null: return "null";
-        case Json::value_t::boolean: return "a truth value";
-        case Json::value_t::string: return "a text";
-        case Json::value_t::array: return "a list";
-        case Json::value_t::object: return "an object";
-        case Json::value_t::discarded: return "nothing";
-        default: return "a number";
+const char* kindName(const Dynamic& v) {
+    switch (v.kind()) {
+        case DynamicKind::Null: return "null";
+        case DynamicKind::Bool: return "a truth value";
+        case DynamicKind::Int:
+        case DynamicKind::Float: return "a number";
+        case DynamicKind::Text: return "a text";
+        case DynamicKind::List: return "a list";
+        case DynamicKind::TextMap:
+        case DynamicKind::IntMap: return "an object";
+        default: return "a value";
     }
 }
 
 /// Reports one key of the configuration whose value cannot be used.
-void reportKey(const std::string& source, const std::string& key, const std::string& what) {
-    CORVEX_INPUT_TRACE(source + ": key \"" + key + "\": " + what);
+void reportKey(const std::string& key, const std::string& what) {
+    RUNTIME_TRACE(std::string(Config::FILE_PATH) + ": key \"" + key + "\": " + what);
+}
+
+Dynamic dynamicFromJson(const Json& v) {
+    switch (v.type()) {
+        case Json::value_t::boolean: return Dynamic(v.get<bool>());
+        case Json::value_t::number_integer:
+        case Json::value_t::number_unsigned: {
+            double d = v.get<double>();
+            if (d >= -2147483648.0 && d <= 2147483647.0) return Dynamic(static_cast<std::int32_t>(v.get<long long>()));
+            return Dynamic(d);
+        }
+        case Json::value_t::number_float: return Dynamic(v.get<double>());
+        case Json::value_t::string: return Dynamic(v.get<std::string>());
+        case Json::value_t::array: {
+            runtime::List list;
+            list.reserve(v.size());
+            for (const auto& e : v) list.push_back(dynamicFromJson(e));
+            return Dynamic::newList(std::move(list));
+        }
+        case Json::value_t::object: {
+            auto map = std::make_shared<TextMap>();
+            for (auto it = v.begin(); it != v.end(); ++it) (*map)[it.key()] = dynamicFromJson(it.value());
+            return Dynamic(map);
+        }
+        default: return Dynamic();
+    }
+}
+
+Json jsonFromDynamic(const Dynamic& v) {
+    switch (v.kind()) {
+        case DynamicKind::Bool: return v.boolValue();
+        case DynamicKind::Int: return v.intValue();
+        case DynamicKind::Float: return std::isfinite(v.numberValue()) ? Json(v.numberValue()) : Json();
+        case DynamicKind::Text: return v.text();
+        case DynamicKind::List: {
+            Json out = Json::array();
+            for (const Dynamic& e : *v.list()) out.push_back(jsonFromDynamic(e));
+            return out;
+        }
+        case DynamicKind::TextMap: {
+            Json out = Json::object();
+            for (const auto& [k, e] : *v.textMap()) out[k] = jsonFromDynamic(e);
+            return out;
+        }
+        case DynamicKind::IntMap: {
+            Json out = Json::object();
+            for (const auto& [k, e] : *v.intMap()) out[std::to_string(k)] = jsonFromDynamic(e);
+            return out;
+        }
+        default: return Json();
+    }
+}
+
+/// The text form used in change logs: texts unchanged, "null" for none,
+/// lists and objects as their JSON text.
+std::string changeText(const Dynamic& v) {
+    if (v.isList() || v.isTextMap() || v.isIntMap()) return Config::jsonText(v);
+    return v.toText();
 }
 
 std::size_t skipBlanks(const std::string& s) {
@@ -96,37 +163,47 @@ int clampToInt(double v) {
     return static_cast<int>(std::trunc(v));
 }
 
+/// The values used when the file is missing or broken, and for a key whose
+/// value has the wrong kind.
+const TextMap& defaultValues() {
+    static const TextMap d = {
+        {"stageWidth", Dynamic(480)}, {"stageHeight", Dynamic(432)},          {"gameScale", Dynamic(1)},
+        {"initSceneID", Dynamic(0)},  {"toolsetInterfacePort", Dynamic(-1)},
+    };
+    return d;
+}
+
 /// Reads the typed statics out of one merged configuration, reporting every
 /// value it cannot use and taking the default for it.
-class Reader {
+class ConfigReader {
 public:
-    Reader(const Json& data, const std::string& source) : data_(data), source_(source) {}
+    explicit ConfigReader(const TextMap& data) : data_(data) {}
 
-    const Json* value(const std::string& key) const {
+    const Dynamic* value(const std::string& key) const {
         auto it = data_.find(key);
-        return it == data_.end() ? nullptr : &*it;
+        return it == data_.end() ? nullptr : &it->second;
     }
 
-    const Json& fallback(const std::string& key) const {
-        static const Json none;
-        auto it = Config::defaults().find(key);
-        return it == Config::defaults().end() ? none : *it;
+    static const Dynamic& fallback(const std::string& key) {
+        static const Dynamic none;
+        auto it = defaultValues().find(key);
+        return it == defaultValues().end() ? none : it->second;
     }
 
-    void wrong(const std::string& key, const Json& v, const char* wanted) const {
-        reportKey(source_, key, std::string("expected ") + wanted + ", found " + kindName(v) + " " +
-                                    v.dump() + "; the default is used");
+    void wrong(const std::string& key, const Dynamic& v, const char* wanted) const {
+        reportKey(key, std::string("expected ") + wanted + ", found " + kindName(v) + " " + Config::jsonText(v) +
+                           "; the default is used");
     }
 
     bool flag(const std::string& key) const { return flagOf(key, value(key), true); }
 
-    bool flagOf(const std::string& key, const Json* v, bool report) const {
-        if (!v || v->is_null()) return false;
-        if (v->is_boolean()) return v->get<bool>();
-        if (v->is_number_integer()) return v->get<long long>() != 0;
-        if (v->is_number()) return std::trunc(v->get<double>()) != 0.0;
-        if (v->is_string()) {
-            if (auto n = leadingInteger(v->get<std::string>())) return *n != 0;
+    bool flagOf(const std::string& key, const Dynamic* v, bool report) const {
+        if (!v || v->isNull()) return false;
+        if (v->isBool()) return v->boolValue();
+        if (v->isInt()) return v->intValue() != 0;
+        if (v->isFloat()) return std::trunc(v->numberValue()) != 0.0;
+        if (v->isText()) {
+            if (auto n = leadingInteger(v->text())) return *n != 0;
         }
         if (report) wrong(key, *v, "a truth value");
         return flagOf(key, &fallback(key), false);
@@ -134,18 +211,19 @@ public:
 
     int integer(const std::string& key) const { return integerOf(key, value(key), true); }
 
-    int integerOf(const std::string& key, const Json* v, bool report) const {
-        if (!v || v->is_null()) return 0;
-        if (v->is_boolean()) return v->get<bool>() ? 1 : 0;
-        if (v->is_number()) {
-            double d = v->get<double>();
+    int integerOf(const std::string& key, const Dynamic* v, bool report) const {
+        if (!v || v->isNull()) return 0;
+        if (v->isBool()) return v->boolValue() ? 1 : 0;
+        if (v->isInt()) return v->intValue();
+        if (v->isFloat()) {
+            double d = v->numberValue();
             int i = clampToInt(d);
             if (report && std::trunc(d) != static_cast<double>(i))
-                reportKey(source_, key, "the number " + v->dump() + " is out of range; " + std::to_string(i) + " is used");
+                reportKey(key, "the number " + v->toText() + " is out of range; " + std::to_string(i) + " is used");
             return i;
         }
-        if (v->is_string()) {
-            if (auto n = leadingInteger(v->get<std::string>())) return clampToInt(static_cast<double>(*n));
+        if (v->isText()) {
+            if (auto n = leadingInteger(v->text())) return clampToInt(static_cast<double>(*n));
         }
         if (report) wrong(key, *v, "a number");
         return integerOf(key, &fallback(key), false);
@@ -153,35 +231,34 @@ public:
 
     double number(const std::string& key) const { return numberOf(key, value(key), true); }
 
-    double numberOf(const std::string& key, const Json* v, bool report) const {
-        if (!v || v->is_null()) return 0.0;
-        if (v->is_boolean()) return v->get<bool>() ? 1.0 : 0.0;
-        if (v->is_number()) return v->get<double>();
-        if (v->is_string()) {
-            if (auto n = leadingNumber(v->get<std::string>())) return *n;
+    double numberOf(const std::string& key, const Dynamic* v, bool report) const {
+        if (!v || v->isNull()) return 0.0;
+        if (v->isBool()) return v->boolValue() ? 1.0 : 0.0;
+        if (v->isNumber()) return v->numberValue();
+        if (v->isText()) {
+            if (auto n = leadingNumber(v->text())) return *n;
         }
         if (report) wrong(key, *v, "a number");
         return numberOf(key, &fallback(key), false);
     }
 
-    std::optional<std::string> text(const std::string& key) const {
-        const Json* v = value(key);
-        if (!v || v->is_null()) return std::nullopt;
-        if (v->is_array() || v->is_object()) {
+    runtime::NullableText text(const std::string& key) const {
+        const Dynamic* v = value(key);
+        if (!v || v->isNull()) return std::nullopt;
+        if (v->isList() || v->isTextMap() || v->isIntMap()) {
             wrong(key, *v, "a text");
-            const Json& f = fallback(key);
-            if (f.is_string()) return f.get<std::string>();
+            const Dynamic& f = fallback(key);
+            if (f.isText()) return f.text();
             return std::nullopt;
         }
-        return Config::textForm(*v);
+        return v->toText();
     }
 
 private:
-    const Json& data_;
-    const std::string& source_;
+    const TextMap& data_;
 };
 
-int scaleModeFromString(const std::optional<std::string>& t) {
+int scaleModeFromString(const runtime::NullableText& t) {
     static const char* const names[] = {"NO_SCALING", "FULLSCREEN", "STRETCH_TO_FIT", "SCALE_TO_FIT_LETTERBOX",
                                         "SCALE_TO_FIT_FILL", "SCALE_TO_FIT_FULLSCREEN"};
     if (!t) return 0;
@@ -190,7 +267,7 @@ int scaleModeFromString(const std::optional<std::string>& t) {
     return -1;
 }
 
-int physicsModeFromString(const std::optional<std::string>& t) {
+int physicsModeFromString(const runtime::NullableText& t) {
     static const char* const names[] = {"NORMAL_PHYSICS", "SIMPLE_PHYSICS", "MINIMAL_PHYSICS"};
     if (!t) return 0;
     for (int i = 0; i < 3; ++i)
@@ -209,9 +286,10 @@ std::optional<double> scaleFromString(const std::string& t) {
 
 /// Parses one JSON value from the start of the text; what follows it is
 /// ignored, as the game-creation tool's files have always been read.
-std::optional<Json> parseConfig(const std::string& text, const std::string& source) {
+std::optional<Dynamic> parseConfig(const std::string& text) {
+    const std::string source = Config::FILE_PATH;
     if (text.find_first_not_of(" \t\r\n") == std::string::npos) {
-        CORVEX_INPUT_TRACE(source + ": the configuration is missing or empty; the defaults are used");
+        RUNTIME_TRACE(source + ": the configuration is missing or empty; the defaults are used");
         return std::nullopt;
     }
     std::istringstream in(text);
@@ -219,79 +297,48 @@ std::optional<Json> parseConfig(const std::string& text, const std::string& sour
     try {
         in >> parsed;
     } catch (const Json::exception& e) {
-        CORVEX_INPUT_TRACE(source + ": not valid JSON (" + e.what() + ")");
+        RUNTIME_TRACE(source + ": not valid JSON (" + e.what() + ")");
         return std::nullopt;
     }
     std::string rest((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (rest.find_first_not_of(" \t\r\n") != std::string::npos)
-        CORVEX_INPUT_TRACE(source + ": text after the configuration object is ignored");
-    if (!parsed.is_object()) {
-        CORVEX_INPUT_TRACE(source + ": the configuration is " + kindName(parsed) +
-                           ", not an object; the defaults are used");
+        RUNTIME_TRACE(source + ": text after the configuration object is ignored");
+    Dynamic value = dynamicFromJson(parsed);
+    if (!value.isTextMap()) {
+        RUNTIME_TRACE(source + ": the configuration is " + kindName(value) + ", not an object; the defaults are used");
         return std::nullopt;
     }
-    return parsed;
+    return value;
 }
 
-std::string readFile(const std::string& path, bool& found) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    found = f != nullptr;
-    if (!f) return {};
-    std::string out;
-    char buf[4096];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
-    std::fclose(f);
-    return out;
-}
-
-void call(const std::function<void()>& f) {
+void callHook(const std::function<void()>& f) {
     if (f) f();
 }
-void call(const std::function<void(bool)>& f, bool v) {
+void callHook(const std::function<void(bool)>& f, bool v) {
     if (f) f(v);
 }
 
 }  // namespace
 
-const Json& Config::defaults() {
-    static const Json d = {
-        {"stageWidth", 480},  {"stageHeight", 432},          {"gameScale", 1},
-        {"initSceneID", 0},   {"toolsetInterfacePort", -1},
-    };
-    return d;
-}
+std::string Config::jsonText(const Dynamic& value) { return jsonFromDynamic(value).dump(); }
 
-std::string Config::textForm(const Json& v) {
-    if (v.is_null()) return "null";
-    if (v.is_string()) return v.get<std::string>();
-    if (v.is_boolean()) return v.get<bool>() ? "true" : "false";
-    if (v.is_number_float()) {
-        double d = v.get<double>();
-        if (std::isfinite(d) && d == std::trunc(d) && std::fabs(d) < 1e15) return std::to_string(static_cast<long long>(d));
-    }
-    return v.dump();
-}
+void Config::load() { loadFromString(utils::Utils::getConfigText(FILE_PATH), true); }
 
-void Config::load() {
-    bool found = false;
-    std::string text = readFile(FILE_PATH, found);
-    if (!found) CORVEX_INPUT_TRACE(std::string(FILE_PATH) + ": the file does not exist; the defaults are used");
-    loadFromString(text, true, FILE_PATH);
-}
-
-Json& Config::loadMap(const Json& source, Json& target) {
-    if (!source.is_object()) return target;
-    for (auto it = source.begin(); it != source.end(); ++it)
-        if (!isBlockName(it.key())) target[it.key()] = it.value();
-    for (auto it = source.begin(); it != source.end(); ++it) {
-        if (!isBlockName(it.key())) continue;
-        if (defines.count(it.key().substr(BLOCK_PREFIX_LENGTH)) == 0) continue;
-        const Json& block = it.value();
-        if (block.is_null()) continue;
-        if (!block.is_object()) {
-            reportKey(source_, it.key(), std::string("a conditional block must be an object, found ") +
-                                             kindName(block) + "; it is ignored");
+TextMapPtr Config::loadMap(const Dynamic& source, TextMapPtr target) {
+    if (!target) target = std::make_shared<TextMap>();
+    TextMapPtr members = source.textMap();
+    if (!members) return target;
+    // A snapshot: the source may be the target itself.
+    const TextMap from = *members;
+    for (const auto& [name, value] : from)
+        if (!isBlockName(name)) (*target)[name] = value;
+    for (const auto& [name, block] : from) {
+        if (!isBlockName(name)) continue;
+        if (defines.count(name.substr(BLOCK_PREFIX_LENGTH)) == 0) continue;
+        if (block.isNull()) continue;
+        if (!block.isTextMap()) {
+            reportKey(name, std::string("a conditional block must be an object, found ") + kindName(block) +
+                                "; it is ignored");
             continue;
         }
         loadMap(block, target);
@@ -299,51 +346,45 @@ Json& Config::loadMap(const Json& source, Json& target) {
     return target;
 }
 
-Json Config::asMap(const Json& object) {
-    Json out = Json::object();
-    if (object.is_object())
-        for (auto it = object.begin(); it != object.end(); ++it) out[it.key()] = it.value();
+TextMapPtr Config::asMap(const Dynamic& object) {
+    auto out = std::make_shared<TextMap>();
+    if (auto members = object.textMap()) *out = *members;
     return out;
 }
 
-bool Config::loadFromString(const std::string& text, bool applyLive, const std::string& source) {
-    source_ = source;
-    std::optional<Json> parsed = parseConfig(text, source);
-    bool first = !data.has_value();
+bool Config::loadFromString(const std::string& text, bool applyLive) {
+    std::optional<Dynamic> parsed = parseConfig(text);
+    bool first = data == nullptr;
     if (!parsed) {
         if (!first) {
-            CORVEX_INPUT_TRACE(source + ": the new configuration is refused; the current one stays");
+            RUNTIME_TRACE(std::string(FILE_PATH) + ": the new configuration is refused; the current one stays");
             return false;
         }
-        Json merged = Json::object();
-        loadMap(defaults(), merged);
-        data = std::move(merged);
+        data = loadMap(Dynamic(std::make_shared<TextMap>(defaultValues())), nullptr);
         setStaticFields();
         return false;
     }
 
-    Json merged = Json::object();
-    loadMap(*parsed, merged);
+    TextMapPtr merged = loadMap(*parsed, nullptr);
     if (first || !applyLive) {
         data = std::move(merged);
         setStaticFields();
         return true;
     }
 
-    Json old = std::move(*data);
+    TextMapPtr old = std::move(data);
     data = std::move(merged);
     setStaticFields();
 
     bool reloadGame = false, reloadScreen = false;
-    for (auto it = old.begin(); it != old.end(); ++it) {
-        const std::string& name = it.key();
+    for (const auto& [name, oldValue] : *old) {
         auto now = data->find(name);
-        std::string oldText = textForm(it.value());
-        std::string newText = now == data->end() ? "null" : textForm(*now);
+        std::string oldText = changeText(oldValue);
+        std::string newText = now == data->end() ? "null" : changeText(now->second);
         if (oldText == newText) continue;
-        CORVEX_INPUT_TRACE("value of " + name + " changed: " + oldText + " -> " + newText);
+        RUNTIME_TRACE("value of " + name + " changed: " + oldText + " -> " + newText);
         if (name == "debugDraw") {
-            call(hooks.setDebugDraw, debugDraw);
+            callHook(hooks.setDebugDraw, debugDraw);
         } else if (name == "disposeImages" || name == "physicsMode") {
             reloadGame = true;
         } else if (name == "antialias" || name == "forceHiResAssets" || name == "gameScale" || name == "scaleMode" ||
@@ -352,27 +393,26 @@ bool Config::loadFromString(const std::string& text, bool applyLive, const std::
         } else if (name == "keys") {
             Input::loadInputConfig();
         } else if (name == "releaseMode" || name == "useGciLogging") {
-            call(hooks.setupTracing, !releaseMode);
+            callHook(hooks.setupTracing, !releaseMode);
         } else if (name == "showConsole") {
-            call(hooks.setStatsVisible, showConsole);
+            callHook(hooks.setStatsVisible, showConsole);
         }
     }
-    if (reloadGame) call(hooks.reloadGame);
-    else if (reloadScreen) call(hooks.reloadScreen);
+    if (reloadGame) callHook(hooks.reloadGame);
+    else if (reloadScreen) callHook(hooks.reloadScreen);
     return true;
 }
 
 void Config::setStaticFields() {
-    static const Json empty = Json::object();
-    const Json& d = data ? *data : empty;
-    Reader r(d, source_);
+    static const TextMap empty;
+    ConfigReader r(data ? *data : empty);
 
     landscape = r.flag("landscape");
     autorotate = r.flag("autorotate");
     {
         auto t = r.text("scaleMode");
         int m = scaleModeFromString(t);
-        if (m < 0) reportKey(source_, "scaleMode", "\"" + *t + "\" names no scale mode; NO_SCALING is used");
+        if (m < 0) reportKey("scaleMode", "\"" + *t + "\" names no scale mode; NO_SCALING is used");
         scaleMode = m < 0 ? 0 : m;
     }
     stageWidth = r.integer("stageWidth");
@@ -381,7 +421,7 @@ void Config::setStaticFields() {
     {
         auto t = r.text("physicsMode");
         int m = physicsModeFromString(t);
-        if (m < 0) reportKey(source_, "physicsMode", "\"" + *t + "\" names no physics mode; NORMAL_PHYSICS is used");
+        if (m < 0) reportKey("physicsMode", "\"" + *t + "\" names no physics mode; NORMAL_PHYSICS is used");
         physicsMode = m < 0 ? 0 : m;
     }
     gameScale = r.number("gameScale");
@@ -398,48 +438,33 @@ void Config::setStaticFields() {
     disableBackButton = r.flag("disableBackButton");
     useGciLogging = r.flag("useGciLogging");
 
-    const Json* k = r.value("keys");
-    if (k && !k->is_null() && !k->is_object()) {
+    const Dynamic* k = r.value("keys");
+    if (k && !k->isNull() && !k->isTextMap()) {
         r.wrong("keys", *k, "an object");
         k = nullptr;
     }
-    keys = asMap(k ? *k : empty);
+    keys = asMap(k ? *k : Dynamic());
 
     scales.reset();
-    if (const Json* s = r.value("scales"); s && !s->is_null()) {
-        if (!s->is_array()) {
+    if (const Dynamic* s = r.value("scales"); s && !s->isNull()) {
+        if (!s->isList()) {
             r.wrong("scales", *s, "a list");
-        } else if (!s->empty()) {
+        } else if (!s->list()->empty()) {
             std::vector<double> list;
-            for (const Json& e : *s) {
-                std::string t = textForm(e);
+            for (const Dynamic& e : *s->list()) {
+                std::string t = e.toText();
                 auto v = scaleFromString(t);
-                if (!v) reportKey(source_, "scales", "\"" + t + "\" names no scale; 1x is used");
+                if (!v) reportKey("scales", "\"" + t + "\" names no scale; 1x is used");
                 list.push_back(v.value_or(1.0));
             }
             scales = std::move(list);
         }
     }
     toolsetInterfaceHost = r.text("toolsetInterfaceHost");
-    const Json* port = r.value("toolsetInterfacePort");
-    toolsetInterfacePort = port ? *port : Json();
-    const Json* build = r.value("buildConfig");
-    buildConfig = build ? *build : Json();
-}
-
-void Config::resetForTests() {
-    landscape = autorotate = forceHiResAssets = antialias = pixelsnap = startInFullScreen = disposeImages = false;
-    adPositionBottom = testAds = releaseMode = useGciLogging = showConsole = debugDraw = disableBackButton = false;
-    scaleMode = stageWidth = stageHeight = initSceneID = physicsMode = 0;
-    gameScale = 0;
-    keys = Json();
-    scales.reset();
-    toolsetInterfaceHost.reset();
-    toolsetInterfacePort = Json();
-    buildConfig = Json();
-    data.reset();
-    hooks = ConfigHooks();
-    source_ = FILE_PATH;
+    const Dynamic* port = r.value("toolsetInterfacePort");
+    toolsetInterfacePort = port ? *port : Dynamic();
+    const Dynamic* build = r.value("buildConfig");
+    buildConfig = build ? *build : Dynamic();
 }
 
 RUNTIME_CLASS_TABLE(Config, "com.corvex.Config")
@@ -456,7 +481,11 @@ RUNTIME_CLASS_TABLE(Config, "com.corvex.Config")
     RUNTIME_STATIC_FIELD(pixelsnap)
     RUNTIME_STATIC_FIELD(startInFullScreen)
     RUNTIME_STATIC_FIELD(disposeImages)
+    RUNTIME_STATIC_FIELD(keys)
+    RUNTIME_STATIC_FIELD(scales)
     RUNTIME_STATIC_FIELD(toolsetInterfaceHost)
+    RUNTIME_STATIC_FIELD(toolsetInterfacePort)
+    RUNTIME_STATIC_FIELD(buildConfig)
     RUNTIME_STATIC_FIELD(adPositionBottom)
     RUNTIME_STATIC_FIELD(testAds)
     RUNTIME_STATIC_FIELD(releaseMode)
@@ -464,9 +493,13 @@ RUNTIME_CLASS_TABLE(Config, "com.corvex.Config")
     RUNTIME_STATIC_FIELD(showConsole)
     RUNTIME_STATIC_FIELD(debugDraw)
     RUNTIME_STATIC_FIELD(disableBackButton)
+    RUNTIME_STATIC_FIELD(data)
+    RUNTIME_STATIC_FIELD(defines)
     RUNTIME_STATIC_METHOD(load)
-    RUNTIME_STATIC_METHOD(loadFromString)
+    RUNTIME_STATIC_METHOD(loadFromString, true)
+    RUNTIME_STATIC_METHOD(loadMap)
     RUNTIME_STATIC_METHOD(setStaticFields)
+    RUNTIME_STATIC_METHOD(asMap)
 RUNTIME_CLASS_TABLE_END(Config)
 
 }  // namespace com::corvex

@@ -1,11 +1,14 @@
 #include "com/corvex/Control.h"
 
+#include "com/corvex/JoystickButton.h"
 #include "runtime/ClassTable.h"
 
 namespace com::corvex {
 
 RUNTIME_CLASS_TABLE(Control, "com.corvex.Control")
     RUNTIME_FIELD(name)
+    RUNTIME_FIELD(keys)
+    RUNTIME_FIELD(buttons)
     RUNTIME_FIELD(pressed)
     RUNTIME_FIELD(released)
     RUNTIME_FIELD(down)

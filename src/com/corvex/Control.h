@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "runtime/Class.h"
+#include "runtime/Dynamic.h"
 
 namespace com::corvex {
 
@@ -19,7 +20,9 @@ class Control : public runtime::Object {
     explicit Control(std::string name) : name(std::move(name)) {}
 
     std::string name;
-    std::vector<int> keys;  ///< key codes mapped to this control
+    /// The key codes mapped to this control, shared with whoever asked for
+    /// them (Input.getKeys hands out this very list).
+    runtime::ListPtr keys = std::make_shared<runtime::List>();
     std::vector<std::shared_ptr<JoystickButton>> buttons;  ///< joystick inputs mapped to it
     bool pressed = false;   ///< went down in this step
     bool released = false;  ///< went up in this step

@@ -1,13 +1,17 @@
 #include "com/corvex/Input.h"
-#include "runtime/ClassTable.h"
-#include "runtime/Statics.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "runtime/ClassTable.h"
+#include "runtime/ListenerList.h"
+#include "runtime/Statics.h"
+
 namespace com::corvex {
 
-void Input::setHost(std::shared_ptr<InputHost> host) { host_ = std::move(host); }
+using runtime::Dynamic;
+
+void Input::setHost(std::shared_ptr<host::InputHost> host) { host_ = std::move(host); }
 
 ControlPtr Input::find(const std::string& name) {
     auto it = _controlMap.find(name);
@@ -16,13 +20,49 @@ ControlPtr Input::find(const std::string& name) {
 
 namespace {
 
-template <class T>
-void removeFirst(std::vector<T>& list, const T& value) {
-    auto it = std::find(list.begin(), list.end(), value);
-    if (it != list.end()) list.erase(it);
+bool keyHeld(int code) { return code >= 0 && static_cast<std::size_t>(code) < Input::_key.size() && Input::_key[code]; }
+
+/// The control's key list; one written away by name is an empty list again.
+runtime::List& controlKeys(Control& control) {
+    if (!control.keys) control.keys = std::make_shared<runtime::List>();
+    return *control.keys;
 }
 
-bool keyHeld(int code) { return code >= 0 && static_cast<std::size_t>(code) < Input::_key.size() && Input::_key[code]; }
+void removeFirstKey(Control& control, int code) {
+    auto& keys = controlKeys(control);
+    auto at = runtime::indexOfValue(keys, Dynamic(code));
+    if (at >= 0) keys.erase(keys.begin() + at);
+}
+
+void callInputList(const runtime::ListPtr& list, const runtime::List& args = {}) {
+    if (list) runtime::invokeListeners(list, args);
+}
+
+/// The control's key-state listeners, when the press or release comes after
+/// this step's key poll (an earlier one is reported by the poll).
+void callKeyState(host::InputHost* host, const Control& control, bool pressed, bool released) {
+    if (!host || !host->keyPollOccurred()) return;
+    const auto& byControl = host->listeners.whenKeyPressedListeners;
+    if (!byControl) return;
+    auto it = byControl->find(control.name);
+    if (it != byControl->end()) callInputList(it->second.list(), {Dynamic(pressed), Dynamic(released)});
+}
+
+/// What the gesture recogniser on the root calls with a swipe.
+const host::GestureHost::GestureListenerPtr& swipeListener() {
+    static const auto listener = std::make_shared<host::GestureHost::GestureListener>(
+        [](const TakGestureEventPtr& e) { Input::onSwipe(e); });
+    return listener;
+}
+
+/// Takes the recogniser and its swipe listener off the root they were put on.
+void leaveRoot() {
+    if (auto agent = Input::_takAgent) {
+        if (agent->owner) agent->owner->removeGestureListener(TakGestureEvent::GESTURE_SWIPE, swipeListener());
+        agent->detach();
+    }
+    Input::_takAgent.reset();
+}
 
 }  // namespace
 
@@ -36,7 +76,7 @@ void Input::controlPressed(const ControlPtr& control, double pressure) {
     control->pressed = true;
     control->pressure = pressure;
     _controlsToReset.push_back(control);
-    if (host_ && host_->keyPollOccurred()) host_->callKeyStateListeners(control->name, true, false);
+    callKeyState(host_.get(), *control, true, false);
 }
 
 void Input::controlReleased(const ControlPtr& control) {
@@ -45,14 +85,14 @@ void Input::controlReleased(const ControlPtr& control) {
     control->released = true;
     control->pressure = 0;
     _controlsToReset.push_back(control);
-    if (host_ && host_->keyPollOccurred()) host_->callKeyStateListeners(control->name, false, true);
+    callKeyState(host_.get(), *control, false, true);
 }
 
 void Input::controlStateUpdated(const ControlPtr& control) {
     if (!control) return;
     double value = 0;
-    for (int code : control->keys)
-        if (keyHeld(code)) value = 1.0;
+    for (const Dynamic& code : controlKeys(*control))
+        if (keyHeld(code.toInt())) value = 1.0;
     auto buttons = control->buttons;  // a press may run listeners that remap
     for (const auto& b : buttons) {
         if (!b || b->a.size() < 3) continue;
@@ -90,8 +130,9 @@ void Input::controlStateUpdated(const ControlPtr& control) {
     else if (value == 0 && control->down) controlReleased(control);
 }
 
-void Input::onKeyDown(const platform::KeyInput& event) {
-    int code = event.keyCode;
+void Input::onKeyDown(const KeyboardEventPtr& event) {
+    if (!event) return;
+    int code = event->keyCode;
     if (code > MAX_KEY_CODE || code < 0) return;
     if (!keyHeld(code)) {
         if (static_cast<std::size_t>(code) >= _key.size()) _key.resize(code + 1, false);
@@ -99,58 +140,45 @@ void Input::onKeyDown(const platform::KeyInput& event) {
         auto it = _keyControlMap.find(code);
         controlPressed(it == _keyControlMap.end() ? nullptr : it->second, 1.0);
     }
-    if (host_) host_->callAnyKeyPressed(event);
+    if (host_) callInputList(host_->listeners.whenAnyKeyPressedListeners, {Dynamic(event)});
 }
 
-void Input::onKeyUp(const platform::KeyInput& event) {
-    int code = event.keyCode;
+void Input::onKeyUp(const KeyboardEventPtr& event) {
+    if (!event) return;
+    int code = event->keyCode;
     if (code > MAX_KEY_CODE || code < 0) return;
     if (keyHeld(code)) {
         _key[code] = false;
         auto it = _keyControlMap.find(code);
         controlReleased(it == _keyControlMap.end() ? nullptr : it->second);
     }
-    if (host_) host_->callAnyKeyReleased(event);
+    if (host_) callInputList(host_->listeners.whenAnyKeyReleasedListeners, {Dynamic(event)});
 }
 
-void Input::onMouseDown() {
+void Input::onMouseDown(const MouseEventPtr&) {
     if (!mouseDown) mouseDown = mousePressed = true;
 }
-void Input::onMouseUp() {
+void Input::onMouseUp(const MouseEventPtr&) {
     mouseDown = false;
     mouseReleased = true;
 }
-void Input::onRightMouseDown() {
+void Input::onRightMouseDown(const MouseEventPtr&) {
     if (!rightMouseDown) rightMouseDown = rightMousePressed = true;
 }
-void Input::onRightMouseUp() {
+void Input::onRightMouseUp(const MouseEventPtr&) {
     rightMouseDown = false;
     rightMouseReleased = true;
 }
-void Input::onMiddleMouseDown() {
+void Input::onMiddleMouseDown(const MouseEventPtr&) {
     if (!middleMouseDown) middleMouseDown = middleMousePressed = true;
 }
-void Input::onMiddleMouseUp() {
+void Input::onMiddleMouseUp(const MouseEventPtr&) {
     middleMouseDown = false;
     middleMouseReleased = true;
 }
-void Input::onMouseWheel(int delta) {
+void Input::onMouseWheel(const MouseEventPtr& event) {
     mouseWheel = true;
-    mouseWheelDelta = delta;
-}
-
-void Input::onRawInput(const platform::InputEvent& event) {
-    if (const auto* k = std::get_if<platform::KeyInput>(&event)) {
-        k->down ? onKeyDown(*k) : onKeyUp(*k);
-    } else if (const auto* b = std::get_if<platform::MouseButtonInput>(&event)) {
-        switch (b->button) {
-            case platform::MouseButton::Left: b->down ? onMouseDown() : onMouseUp(); break;
-            case platform::MouseButton::Right: b->down ? onRightMouseDown() : onRightMouseUp(); break;
-            case platform::MouseButton::Middle: b->down ? onMiddleMouseDown() : onMiddleMouseUp(); break;
-        }
-    } else if (const auto* w = std::get_if<platform::MouseWheelInput>(&event)) {
-        onMouseWheel(w->delta);
-    }
+    mouseWheelDelta = event ? event->delta : 0;
 }
 
 void Input::define(const std::string& name, const std::vector<int>& keyCodes) {
@@ -164,10 +192,10 @@ void Input::mapKey(int keyCode, const std::string& name) {
     if (!target) return;
     if (auto it = _keyControlMap.find(keyCode); it != _keyControlMap.end()) {
         ControlPtr old = it->second;
-        removeFirst(old->keys, keyCode);
+        removeFirstKey(*old, keyCode);
         controlStateUpdated(old);
     }
-    target->keys.push_back(keyCode);
+    controlKeys(*target).push_back(Dynamic(keyCode));
     controlStateUpdated(target);
     _keyControlMap[keyCode] = target;
 }
@@ -175,7 +203,7 @@ void Input::mapKey(int keyCode, const std::string& name) {
 void Input::unmapKey(int keyCode) {
     if (auto it = _keyControlMap.find(keyCode); it != _keyControlMap.end()) {
         ControlPtr old = it->second;
-        removeFirst(old->keys, keyCode);
+        removeFirstKey(*old, keyCode);
         controlStateUpdated(old);
     }
     _keyControlMap.erase(keyCode);
@@ -184,9 +212,10 @@ void Input::unmapKey(int keyCode) {
 namespace {
 
 void takeKeys(const ControlPtr& control) {
-    while (!control->keys.empty()) {
-        int code = control->keys.back();
-        control->keys.pop_back();
+    auto& keys = controlKeys(*control);
+    while (!keys.empty()) {
+        int code = keys.back().toInt();
+        keys.pop_back();
         // Only this control's own mapping goes; a bulk load may have given
         // the same code to a later control.
         if (auto it = Input::_keyControlMap.find(code); it != Input::_keyControlMap.end() && it->second == control)
@@ -203,6 +232,7 @@ void Input::unmapControl(const std::string& name) {
     while (!control->buttons.empty()) {
         auto b = control->buttons.back();
         control->buttons.pop_back();
+        if (!b) continue;
         if (auto it = _joyControlMap.find(b->id); it != _joyControlMap.end() && it->second == control)
             _joyControlMap.erase(it);
     }
@@ -216,9 +246,11 @@ void Input::unmapKeyboardFromControl(const std::string& name) {
     controlStateUpdated(control);
 }
 
-std::vector<int>* Input::getKeys(const std::string& name) {
+runtime::ListPtr Input::getKeys(const std::string& name) {
     ControlPtr c = find(name);
-    return c ? &c->keys : nullptr;
+    if (!c) return nullptr;
+    controlKeys(*c);
+    return c->keys;
 }
 
 bool Input::check(const std::string& name) {
@@ -253,11 +285,10 @@ void Input::enable() {
         host_->setTouchPointInputMode();
     }
     for (const auto& joystick : host_->joysticks()) onJoystickConnected(joystick);
-    if (_takAgent) _takAgent->detach();
-    _takAgent.reset();
-    if (GestureHostPtr root = host_->gestureRoot()) {
-        _takAgent = TakGestureAgent::create(root, TakGestureAgent::GESTURE);
-        _takAgent->addListener(TakGestureEvent::GESTURE_SWIPE, "Input", [](const TakGestureEvent& e) { onSwipe(e); });
+    leaveRoot();
+    if (host::GestureHostPtr root = host_->gestureRoot()) {
+        _takAgent = std::make_shared<TakGestureAgent>(root, TakGestureAgent::GESTURE);
+        root->addGestureListener(TakGestureEvent::GESTURE_SWIPE, swipeListener());
     }
     _swipeDirection = -1;
     swipedLeft = swipedRight = swipedUp = swipedDown = false;
@@ -278,7 +309,7 @@ void Input::update() {
             default: break;
         }
         _swipeDirection = -1;
-        if (host_) host_->callSwiped();
+        if (host_) callInputList(host_->listeners.whenSwipedListeners);
     }
     if (host_) {
         if (auto a = host_->accelerometer()) {
@@ -296,6 +327,7 @@ void Input::update() {
     while (!_controlsToReset.empty()) {
         ControlPtr c = _controlsToReset.back();
         _controlsToReset.pop_back();
+        if (!c) continue;
         c->pressed = false;
         c->released = false;
     }
@@ -307,10 +339,7 @@ void Input::update() {
 
 void Input::resetStatics() {
     if (host_) host_->listenStage(false);
-    if (_takAgent) {
-        _takAgent->removeListener(TakGestureEvent::GESTURE_SWIPE, "Input");
-        _takAgent->detach();
-    }
+    leaveRoot();
     mouseX = mouseY = 0;
     mouseDown = mousePressed = mouseReleased = false;
     rightMouseDown = rightMousePressed = rightMouseReleased = false;
@@ -324,7 +353,6 @@ void Input::resetStatics() {
     // must not report one.
     _swipeDirection = -1;
     swipedLeft = swipedRight = swipedUp = swipedDown = false;
-    _takAgent.reset();
     _enabled = false;
     _key.clear();
     _joySensitivity = DEFAULT_JOY_SENSITIVITY;
@@ -338,7 +366,33 @@ void Input::resetStatics() {
     _controlsToReset.clear();
 }
 
+}  // namespace com::corvex
+
+namespace runtime {
+
+/// A hat position as the scripting side writes it: the bits up 1, right 2,
+/// down 4 and left 8, a diagonal setting two.
+template <>
+struct Convert<platform::HatPosition> {
+    static platform::HatPosition from(const Dynamic& v) {
+        int m = v.toInt();
+        return {(m & 8) != 0, (m & 2) != 0, (m & 1) != 0, (m & 4) != 0};
+    }
+    static Dynamic to(const platform::HatPosition& p) {
+        return Dynamic((p.up ? 1 : 0) | (p.right ? 2 : 0) | (p.down ? 4 : 0) | (p.left ? 8 : 0));
+    }
+};
+
+}  // namespace runtime
+
+namespace com::corvex {
+
 RUNTIME_CLASS_TABLE(Input, "com.corvex.Input")
+    RUNTIME_STATIC_FIELD(_controlMap)
+    RUNTIME_STATIC_FIELD(_keyControlMap)
+    RUNTIME_STATIC_FIELD(_joyControlMap)
+    RUNTIME_STATIC_FIELD(_key)
+    RUNTIME_STATIC_FIELD(_controlsToReset)
     RUNTIME_STATIC_FIELD(_enabled)
     RUNTIME_STATIC_FIELD(mouseX)
     RUNTIME_STATIC_FIELD(mouseY)
@@ -358,25 +412,51 @@ RUNTIME_CLASS_TABLE(Input, "com.corvex.Input")
     RUNTIME_STATIC_FIELD(swipedUp)
     RUNTIME_STATIC_FIELD(swipedDown)
     RUNTIME_STATIC_FIELD(_swipeDirection)
+    RUNTIME_STATIC_FIELD(_takAgent)
     RUNTIME_STATIC_FIELD(numTouches)
+    RUNTIME_STATIC_FIELD(multiTouchPoints)
     RUNTIME_STATIC_FIELD(accelX)
     RUNTIME_STATIC_FIELD(accelY)
     RUNTIME_STATIC_FIELD(accelZ)
     RUNTIME_STATIC_FIELD(_joySensitivity)
+    RUNTIME_STATIC_FIELD(_joyAxisState)
+    RUNTIME_STATIC_FIELD(_joyAxisPressure)
+    RUNTIME_STATIC_FIELD(_joyHatState)
+    RUNTIME_STATIC_FIELD(_joyButtonState)
     RUNTIME_STATIC_METHOD(enable)
+    RUNTIME_STATIC_METHOD(define)
     RUNTIME_STATIC_METHOD(mapKey)
     RUNTIME_STATIC_METHOD(unmapKey)
     RUNTIME_STATIC_METHOD(unmapControl)
     RUNTIME_STATIC_METHOD(unmapKeyboardFromControl)
+    RUNTIME_STATIC_METHOD(getKeys)
     RUNTIME_STATIC_METHOD(check)
     RUNTIME_STATIC_METHOD(pressed)
     RUNTIME_STATIC_METHOD(released)
     RUNTIME_STATIC_METHOD(getButtonPressure)
     RUNTIME_STATIC_METHOD(simulateKeyPress)
     RUNTIME_STATIC_METHOD(simulateKeyRelease)
+    RUNTIME_STATIC_METHOD(controlPressed)
+    RUNTIME_STATIC_METHOD(controlReleased)
+    RUNTIME_STATIC_METHOD(controlStateUpdated)
+    RUNTIME_STATIC_METHOD(onKeyDown)
+    RUNTIME_STATIC_METHOD(onKeyUp)
+    RUNTIME_STATIC_METHOD(onMouseDown)
+    RUNTIME_STATIC_METHOD(onMouseUp)
+    RUNTIME_STATIC_METHOD(onRightMouseDown)
+    RUNTIME_STATIC_METHOD(onRightMouseUp)
+    RUNTIME_STATIC_METHOD(onMiddleMouseDown)
+    RUNTIME_STATIC_METHOD(onMiddleMouseUp)
+    RUNTIME_STATIC_METHOD(onMouseWheel)
     RUNTIME_STATIC_METHOD(update)
     RUNTIME_STATIC_METHOD(resetStatics)
     RUNTIME_STATIC_METHOD(enableJoystick)
+    RUNTIME_STATIC_METHOD(onJoystickConnected)
+    RUNTIME_STATIC_METHOD(onJoyAxisMove)
+    RUNTIME_STATIC_METHOD(onJoyButtonDown)
+    RUNTIME_STATIC_METHOD(onJoyButtonUp)
+    RUNTIME_STATIC_METHOD(onJoyHatMove)
+    RUNTIME_STATIC_METHOD(onJoyBallMove)
     RUNTIME_STATIC_METHOD(joyPress)
     RUNTIME_STATIC_METHOD(joyRelease)
     RUNTIME_STATIC_METHOD(mapJoystickButton)
@@ -387,10 +467,15 @@ RUNTIME_CLASS_TABLE(Input, "com.corvex.Input")
     RUNTIME_STATIC_METHOD(loadJoystickConfig)
     RUNTIME_STATIC_METHOD(clearJoystickConfig)
     RUNTIME_STATIC_METHOD(loadInputConfig)
+    RUNTIME_STATIC_METHOD(onTouchBegin)
+    RUNTIME_STATIC_METHOD(onTouchMove)
+    RUNTIME_STATIC_METHOD(onTouchEnd)
+    RUNTIME_STATIC_METHOD(onSwipe)
 RUNTIME_CLASS_TABLE_END(Input)
 
-// A game reload resets input before the engine (whose resets take higher
-// orders), while the old stage and root are still there to leave.
+// First of the resets of a game reload: Input leaves the old stage and root
+// while the engine (whose resets come after every class of the engine's
+// services) still holds them.
 RUNTIME_STATICS_RESET(Input, 10)
 
 }  // namespace com::corvex

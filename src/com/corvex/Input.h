@@ -8,11 +8,12 @@
 #include <vector>
 
 #include "com/corvex/Control.h"
-#include "com/corvex/InputHost.h"
 #include "com/corvex/JoystickButton.h"
-#include "com/corvex/PointerEvent.h"
 #include "com/corvex/TakGestureAgent.h"
-#include "platform/input/InputEvent.h"
+#include "com/corvex/host/InputHost.h"
+#include "com/corvex/host/PointerEvent.h"
+#include "platform/display/Event.h"
+#include "platform/input/Joysticks.h"
 #include "runtime/Class.h"
 
 namespace com::corvex {
@@ -23,6 +24,9 @@ namespace com::corvex {
 class Input : public runtime::Object {
     RUNTIME_CLASS(Input, runtime::Object)
     Input() = delete;
+
+    using KeyboardEventPtr = std::shared_ptr<platform::KeyboardEvent>;
+    using MouseEventPtr = std::shared_ptr<platform::MouseEvent>;
 
     static inline std::unordered_map<std::string, ControlPtr> _controlMap;
     static inline std::unordered_map<int, ControlPtr> _keyControlMap;
@@ -42,7 +46,7 @@ class Input : public runtime::Object {
     static inline TakGestureAgentPtr _takAgent;
     static inline int numTouches = 0;
     /// Latest event of each touch down, by touch point id as decimal text.
-    static inline std::optional<std::map<std::string, PointerEvent>> multiTouchPoints;
+    static inline std::optional<std::map<std::string, PointerEventPtr>> multiTouchPoints;
     static inline double accelX = 0, accelY = 0, accelZ = 0;
 
     static constexpr double DEFAULT_JOY_SENSITIVITY = 0.12;
@@ -54,10 +58,13 @@ class Input : public runtime::Object {
 
     /// Key codes above this are the platform's own and never reach controls.
     static constexpr int MAX_KEY_CODE = 7000;
+    /// Names of the store entries that hold joystick configurations.
+    static constexpr const char* JOYSTICK_CONFIG_PREFIX = "_jc-";
+    /// Largest joystick axis or button index kept in the per-device state.
+    static constexpr int MAX_JOY_INDEX = 1023;
 
     /// The engine and stage; none until the engine exists.
-    static void setHost(std::shared_ptr<InputHost> host);
-    static InputHost* host() { return host_.get(); }
+    static void setHost(std::shared_ptr<host::InputHost> host);
 
     // Controls.
     static void enable();
@@ -67,7 +74,7 @@ class Input : public runtime::Object {
     static void unmapControl(const std::string& name);
     static void unmapKeyboardFromControl(const std::string& name);
     /// The control's own list, not a copy; none for an unknown name.
-    static std::vector<int>* getKeys(const std::string& name);
+    static runtime::ListPtr getKeys(const std::string& name);
     static bool check(const std::string& name);
     static bool pressed(const std::string& name);
     static bool released(const std::string& name);
@@ -78,31 +85,30 @@ class Input : public runtime::Object {
     static void controlReleased(const ControlPtr& control);
     static void controlStateUpdated(const ControlPtr& control);
 
-    // Keyboard and mouse, called by the stage's listeners.
-    static void onKeyDown(const platform::KeyInput& event);
-    static void onKeyUp(const platform::KeyInput& event);
-    static void onMouseDown();
-    static void onMouseUp();
-    static void onRightMouseDown();
-    static void onRightMouseUp();
-    static void onMiddleMouseDown();
-    static void onMiddleMouseUp();
-    static void onMouseWheel(int delta);
-    /// Routes one raw window event to the handlers above.
-    static void onRawInput(const platform::InputEvent& event);
+    // Keyboard and mouse: the stage's listeners.
+    static void onKeyDown(const KeyboardEventPtr& event);
+    static void onKeyUp(const KeyboardEventPtr& event);
+    static void onMouseDown(const MouseEventPtr& event);
+    static void onMouseUp(const MouseEventPtr& event);
+    static void onRightMouseDown(const MouseEventPtr& event);
+    static void onRightMouseUp(const MouseEventPtr& event);
+    static void onMiddleMouseDown(const MouseEventPtr& event);
+    static void onMiddleMouseUp(const MouseEventPtr& event);
+    static void onMouseWheel(const MouseEventPtr& event);
 
     static void update();
     static void resetStatics();
 
     // Joysticks.
     static void enableJoystick() {}
-    static void onJoystickConnected(const JoystickInfo& joystick);
-    static void onJoystickDisconnected(const JoystickInfo& joystick);
-    static void onJoyAxisMove(int device, int axis, double value);
-    static void onJoyButtonDown(int device, int button);
-    static void onJoyButtonUp(int device, int button);
-    static void onJoyHatMove(int device, int hat, HatPosition position);
-    static void onJoyBallMove(int device, int ball, double x, double y) { (void)device, (void)ball, (void)x, (void)y; }
+    static void onJoystickConnected(const platform::JoystickPtr& joystick);
+    static void onJoyAxisMove(const platform::JoystickPtr& joystick, int axis, double value);
+    static void onJoyButtonDown(const platform::JoystickPtr& joystick, int button);
+    static void onJoyButtonUp(const platform::JoystickPtr& joystick, int button);
+    static void onJoyHatMove(const platform::JoystickPtr& joystick, int hat, const platform::HatPosition& position);
+    static void onJoyBallMove(const platform::JoystickPtr& joystick, int ball, double x, double y) {
+        (void)joystick, (void)ball, (void)x, (void)y;
+    }
     static void joyPress(const std::string& id, double pressure);
     static void joyRelease(const std::string& id);
     static void mapJoystickButton(const std::string& id, const std::string& name);
@@ -116,19 +122,14 @@ class Input : public runtime::Object {
     static void loadInputConfig();
 
     // Touches and swipes.
-    static void onTouchBegin(const PointerEvent& event);
-    static void onTouchMove(const PointerEvent& event);
-    static void onTouchEnd(const PointerEvent& event);
-    static void onSwipe(const TakGestureEvent& event);
-
-    /// Names of the store entries that hold joystick configurations.
-    static constexpr const char* JOYSTICK_CONFIG_PREFIX = "_jc-";
-    /// Largest joystick axis or button index kept in the per-device state.
-    static constexpr int MAX_JOY_INDEX = 1023;
+    static void onTouchBegin(const PointerEventPtr& event);
+    static void onTouchMove(const PointerEventPtr& event);
+    static void onTouchEnd(const PointerEventPtr& event);
+    static void onSwipe(const TakGestureEventPtr& event);
 
 private:
     static ControlPtr find(const std::string& name);
-    static inline std::shared_ptr<InputHost> host_;
+    static inline std::shared_ptr<host::InputHost> host_;
 };
 
 }  // namespace com::corvex

@@ -4,12 +4,21 @@
 
 #include "com/corvex/Config.h"
 #include "com/corvex/Input.h"
-#include "com/corvex/InputLog.h"
 #include "com/corvex/Key.h"
+#include "com/corvex/utils/Utils.h"
+#include "runtime/ListenerList.h"
+#include "runtime/Trace.h"
 
 namespace com::corvex {
 
+using runtime::Dynamic;
+using runtime::TextMap;
+
 namespace {
+
+void callJoystickList(const runtime::ListPtr& list, const runtime::List& args) {
+    if (list) runtime::invokeListeners(list, args);
+}
 
 std::string axisId(int device, int axis, int sign) {
     return std::to_string(device) + (sign < 0 ? ", -axis " : ", +axis ") + std::to_string(axis);
@@ -26,27 +35,26 @@ bool usableIndex(int index) { return index >= 0 && index <= Input::MAX_JOY_INDEX
 
 void removeButton(const ControlPtr& control, const JoystickButtonPtr& b) {
     auto& list = control->buttons;
-    auto it = std::find_if(list.begin(), list.end(), [&](const JoystickButtonPtr& x) { return x->equals(*b); });
+    auto it = std::find_if(list.begin(), list.end(), [&](const JoystickButtonPtr& x) { return x && x->equals(b); });
     if (it != list.end()) list.erase(it);
 }
 
 }  // namespace
 
-void Input::onJoystickConnected(const JoystickInfo& joystick) {
-    CORVEX_INPUT_TRACE("Connected Joystick: " + joystick.name);
-    int axes = std::clamp(joystick.numAxes, 0, MAX_JOY_INDEX + 1);
-    _joyAxisState[joystick.id] = std::vector<int>(axes, 0);
-    _joyAxisPressure[joystick.id] = std::vector<double>(axes, 0.0);
-    _joyHatState[joystick.id] = {0, 0};
-    _joyButtonState[joystick.id] = {};
+void Input::onJoystickConnected(const platform::JoystickPtr& joystick) {
+    if (!joystick) return;
+    RUNTIME_TRACE("Connected Joystick: " + joystick->name());
+    int id = joystick->id();
+    int axes = std::clamp(joystick->numAxes(), 0, MAX_JOY_INDEX + 1);
+    _joyAxisState[id] = std::vector<int>(axes, 0);
+    _joyAxisPressure[id] = std::vector<double>(axes, 0.0);
+    _joyHatState[id] = {0, 0};
+    _joyButtonState[id] = {};
 }
 
-void Input::onJoystickDisconnected(const JoystickInfo& joystick) {
-    CORVEX_INPUT_TRACE("Disconnected Joystick: " + joystick.name);
-}
-
-void Input::onJoyAxisMove(int device, int axis, double value) {
-    if (!usableIndex(axis)) return;
+void Input::onJoyAxisMove(const platform::JoystickPtr& joystick, int axis, double value) {
+    if (!joystick || !usableIndex(axis)) return;
+    int device = joystick->id();
     if (!std::isfinite(value)) value = 0;
     int now = value < -_joySensitivity ? -1 : (value > _joySensitivity ? 1 : 0);
     const auto& states = _joyAxisState[device];
@@ -66,24 +74,28 @@ void Input::onJoyAxisMove(int device, int axis, double value) {
     r[axis] = value;
 }
 
-void Input::onJoyButtonDown(int device, int button) {
-    if (!usableIndex(button)) return;
+void Input::onJoyButtonDown(const platform::JoystickPtr& joystick, int button) {
+    if (!joystick || !usableIndex(button)) return;
+    int device = joystick->id();
     auto& held = _joyButtonState[device];
     if (held.size() <= static_cast<std::size_t>(button)) held.resize(button + 1, false);
     held[button] = true;
     joyPress(buttonId(device, button), 1.0);
 }
 
-void Input::onJoyButtonUp(int device, int button) {
-    if (!usableIndex(button)) return;
+void Input::onJoyButtonUp(const platform::JoystickPtr& joystick, int button) {
+    if (!joystick || !usableIndex(button)) return;
+    int device = joystick->id();
     auto& held = _joyButtonState[device];
     if (held.size() <= static_cast<std::size_t>(button)) held.resize(button + 1, false);
     held[button] = false;
     joyRelease(buttonId(device, button));
 }
 
-void Input::onJoyHatMove(int device, int hat, HatPosition position) {
+void Input::onJoyHatMove(const platform::JoystickPtr& joystick, int hat, const platform::HatPosition& position) {
     (void)hat;  // every hat of a device shares one state
+    if (!joystick) return;
+    int device = joystick->id();
     std::vector<int> old = _joyHatState[device];
     old.resize(2, 0);
     int h = position.left ? -1 : (position.right ? 1 : 0);
@@ -106,12 +118,12 @@ void Input::onJoyHatMove(int device, int hat, HatPosition position) {
 
 void Input::joyPress(const std::string& id, double pressure) {
     controlPressed(controlOf(id), pressure);
-    if (host_) host_->callAnyGamepadPressed(id);
+    if (host_) callJoystickList(host_->listeners.whenAnyGamepadPressedListeners, {Dynamic(id)});
 }
 
 void Input::joyRelease(const std::string& id) {
     controlReleased(controlOf(id));
-    if (host_) host_->callAnyGamepadReleased(id);
+    if (host_) callJoystickList(host_->listeners.whenAnyGamepadReleasedListeners, {Dynamic(id)});
 }
 
 void Input::mapJoystickButton(const std::string& id, const std::string& name) {
@@ -148,110 +160,110 @@ void Input::unmapJoystickFromControl(const std::string& name) {
 }
 
 void Input::saveJoystickConfig(const std::string& name) {
-    nlohmann::json map = nlohmann::json::object();
-    for (const auto& [id, control] : _joyControlMap) map[id] = control->name;
-    nlohmann::json fields = {{"_joyControlMap", map}, {"_joySensitivity", _joySensitivity}};
-    if (!host_) {
-        CORVEX_INPUT_TRACE("no save store: the joystick configuration " + name + " is not saved");
-        return;
-    }
-    host_->saveMap(JOYSTICK_CONFIG_PREFIX + name, fields);
+    auto map = std::make_shared<TextMap>();
+    for (const auto& [id, control] : _joyControlMap)
+        if (control) (*map)[id] = Dynamic(control->name);
+    auto fields = std::make_shared<TextMap>();
+    (*fields)["_joyControlMap"] = Dynamic(map);
+    (*fields)["_joySensitivity"] = Dynamic(_joySensitivity);
+    utils::Utils::saveMap(fields, JOYSTICK_CONFIG_PREFIX + name, nullptr);
 }
 
 void Input::clearJoystickConfig() {
-    for (auto& [name, control] : _controlMap) control->buttons.clear();
+    for (auto& [name, control] : _controlMap)
+        if (control) control->buttons.clear();
     _joyControlMap.clear();
     _joySensitivity = DEFAULT_JOY_SENSITIVITY;
 }
 
 void Input::loadJoystickConfig(const std::string& name) {
     clearJoystickConfig();
-    if (!host_) return;
     const std::string entry = JOYSTICK_CONFIG_PREFIX + name;
-    nlohmann::json stored = host_->loadMap(entry);
-    if (!stored.is_object() || stored.empty()) return;
-
-    const auto map = stored.find("_joyControlMap");
-    if (map != stored.end() && map->is_object()) {
-        for (auto it = map->begin(); it != map->end(); ++it) {
-            std::string controlName = it->is_string() ? it->get<std::string>() : it->dump();
-            ControlPtr control = find(controlName);
-            if (!control) {
-                CORVEX_INPUT_TRACE(entry + ": joystick input \"" + it.key() + "\" names the unknown control \"" +
-                                   controlName + "\"; it is skipped");
-                continue;
+    auto stored = std::make_shared<TextMap>();
+    utils::Utils::loadMap(stored, entry, [&](bool) {
+        if (stored->empty()) return;
+        const auto map = stored->find("_joyControlMap");
+        if (map != stored->end() && map->second.isTextMap()) {
+            for (const auto& [id, value] : *map->second.textMap()) {
+                std::string controlName = value.toText();
+                ControlPtr control = find(controlName);
+                if (!control) {
+                    RUNTIME_TRACE(entry + ": joystick input \"" + id + "\" names the unknown control \"" +
+                                  controlName + "\"; it is skipped");
+                    continue;
+                }
+                _joyControlMap[id] = control;
+                control->buttons.push_back(JoystickButton::fromID(id));
             }
-            _joyControlMap[it.key()] = control;
-            control->buttons.push_back(JoystickButton::fromID(it.key()));
+        } else if (map != stored->end()) {
+            RUNTIME_TRACE(entry + ": \"_joyControlMap\" is not a map; no joystick input is mapped");
         }
-    } else if (map != stored.end()) {
-        CORVEX_INPUT_TRACE(entry + ": \"_joyControlMap\" is not a map; no joystick input is mapped");
-    }
-
-    const auto sens = stored.find("_joySensitivity");
-    if (sens == stored.end()) {
-        _joySensitivity = 0;
-    } else if (sens->is_number() && std::isfinite(sens->get<double>())) {
-        _joySensitivity = sens->get<double>();
-    } else {
-        CORVEX_INPUT_TRACE(entry + ": \"_joySensitivity\" is not a number; the default is used");
-        _joySensitivity = DEFAULT_JOY_SENSITIVITY;
-    }
+        const auto sens = stored->find("_joySensitivity");
+        if (sens == stored->end()) {
+            _joySensitivity = 0;
+        } else if (sens->second.isNumber() && std::isfinite(sens->second.numberValue())) {
+            _joySensitivity = sens->second.numberValue();
+        } else {
+            RUNTIME_TRACE(entry + ": \"_joySensitivity\" is not a number; the default is used");
+            _joySensitivity = DEFAULT_JOY_SENSITIVITY;
+        }
+    });
 }
 
 void Input::loadInputConfig() {
-    const auto& keys = Config::keys;
-    if (!keys.is_object()) return;
-    for (auto it = keys.begin(); it != keys.end(); ++it) {
-        const std::string& name = it.key();
-        std::vector<int> codes;
-        if (it->is_array()) {
-            for (const auto& keyName : *it) {
-                if (!keyName.is_string()) {
-                    CORVEX_INPUT_TRACE(std::string(Config::FILE_PATH) + ": key \"keys\": control \"" + name +
-                                       "\" lists " + keyName.dump() + ", which is no key name; it is skipped");
+    if (!Config::keys) return;
+    const std::string where = std::string(Config::FILE_PATH) + ": key \"keys\": control \"";
+    // A snapshot: a listener of a replaced control may change the configuration.
+    const TextMap keys = *Config::keys;
+    for (const auto& [name, names] : keys) {
+        auto codes = std::make_shared<runtime::List>();
+        if (auto list = names.list()) {
+            for (const Dynamic& keyName : *list) {
+                if (!keyName.isText()) {
+                    RUNTIME_TRACE(where + name + "\" lists " + Config::jsonText(keyName) +
+                                  ", which is no key name; it is skipped");
                     continue;
                 }
-                int code = Key::keyFromName(keyName.get<std::string>());
-                if (code == 0)
-                    CORVEX_INPUT_TRACE(std::string(Config::FILE_PATH) + ": key \"keys\": control \"" + name +
-                                       "\" lists the unknown key name \"" + keyName.get<std::string>() + "\"");
-                codes.push_back(code);
+                int code = Key::keyFromName(keyName.text());
+                if (code == 0) RUNTIME_TRACE(where + name + "\" lists the unknown key name \"" + keyName.text() + "\"");
+                codes->push_back(Dynamic(code));
             }
-        } else if (!it->is_null()) {
-            CORVEX_INPUT_TRACE(std::string(Config::FILE_PATH) + ": key \"keys\": control \"" + name +
-                               "\" must have a list of key names; it gets none");
+        } else if (!names.isNull()) {
+            RUNTIME_TRACE(where + name + "\" must have a list of key names; it gets none");
         }
         auto control = std::make_shared<Control>(name);
         control->keys = codes;
         _controlMap[name] = control;
-        for (int code : codes) _keyControlMap[code] = control;
+        for (const Dynamic& code : *codes) _keyControlMap[code.toInt()] = control;
     }
 }
 
-void Input::onTouchBegin(const PointerEvent& event) {
-    if (host_) host_->callMultiTouchStart(event);
+void Input::onTouchBegin(const PointerEventPtr& event) {
+    if (!event) return;
+    if (host_) callJoystickList(host_->listeners.whenMTStartListeners, {Dynamic(event)});
     if (!multiTouchPoints) multiTouchPoints.emplace();
-    (*multiTouchPoints)[std::to_string(event.touchPointID)] = event;
+    (*multiTouchPoints)[std::to_string(event->touchPointID)] = event;
     ++numTouches;
 }
 
-void Input::onTouchMove(const PointerEvent& event) {
-    if (host_) host_->callMultiTouchDrag(event);
+void Input::onTouchMove(const PointerEventPtr& event) {
+    if (!event) return;
+    if (host_) callJoystickList(host_->listeners.whenMTDragListeners, {Dynamic(event)});
     if (!multiTouchPoints) multiTouchPoints.emplace();
-    (*multiTouchPoints)[std::to_string(event.touchPointID)] = event;
+    (*multiTouchPoints)[std::to_string(event->touchPointID)] = event;
 }
 
-void Input::onTouchEnd(const PointerEvent& event) {
-    if (host_) host_->callMultiTouchEnd(event);
-    if (multiTouchPoints) multiTouchPoints->erase(std::to_string(event.touchPointID));
+void Input::onTouchEnd(const PointerEventPtr& event) {
+    if (!event) return;
+    if (host_) callJoystickList(host_->listeners.whenMTEndListeners, {Dynamic(event)});
+    if (multiTouchPoints) multiTouchPoints->erase(std::to_string(event->touchPointID));
     // An end whose begin came before the listeners were installed must not
     // leave a negative count.
     if (numTouches > 0) --numTouches;
 }
 
-void Input::onSwipe(const TakGestureEvent& event) {
-    const auto* v = std::get_if<GesturePoint>(&event.extra);
+void Input::onSwipe(const TakGestureEventPtr& event) {
+    auto v = event ? event->extra.objectAs<platform::Point>() : nullptr;
     if (!v || !std::isfinite(v->x) || !std::isfinite(v->y)) return;
     if (std::fabs(v->y) >= std::fabs(v->x)) _swipeDirection = v->y > 0 ? 3 : 2;
     else _swipeDirection = v->x > 0 ? 1 : 0;

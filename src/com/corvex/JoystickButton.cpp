@@ -8,7 +8,11 @@ namespace com::corvex {
 
 std::unordered_map<std::string, std::shared_ptr<JoystickButton>> JoystickButton::cacheFromID;
 
-int JoystickButton::parseInt(const std::string& text, std::size_t from) {
+namespace {
+
+/// Reads an integer the way identifiers are read: leading blanks, "0x"
+/// hexadecimal or a signed decimal; 0 without digits; clamped to 32 bits.
+int parseIdInt(const std::string& text, std::size_t from = 0) {
     std::size_t i = from;
     while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
     long long v = 0;
@@ -35,19 +39,21 @@ int JoystickButton::parseInt(const std::string& text, std::size_t from) {
     return static_cast<int>(v);
 }
 
+}  // namespace
+
 std::shared_ptr<JoystickButton> JoystickButton::fromID(const std::string& text) {
     if (auto it = cacheFromID.find(text); it != cacheFromID.end()) return it->second;
 
     auto b = std::make_shared<JoystickButton>();
     b->id = text;
     std::string devicePart = text.substr(0, text.find(','));
-    int device = parseInt(devicePart);
+    int device = parseIdInt(devicePart);
     std::size_t lastBlank = text.rfind(' ');
     std::size_t afterBlank = lastBlank == std::string::npos ? 0 : lastBlank + 1;
 
     if (std::size_t ax = text.find("axis"); ax != std::string::npos) {
         int sign = (ax > 0 && text[ax - 1] == '+') ? 1 : -1;
-        b->a = {device, AXIS, parseInt(text, afterBlank), sign};
+        b->a = {device, AXIS, parseIdInt(text, afterBlank), sign};
     } else if (text.find("hat") != std::string::npos) {
         // The second blank-separated piece names the direction.
         std::string word;
@@ -62,7 +68,7 @@ std::shared_ptr<JoystickButton> JoystickButton::fromID(const std::string& text) 
         else if (word == "up") axis = 1, sign = -1;
         b->a = {device, HAT, axis, sign};
     } else {
-        b->a = {device, BUTTON, parseInt(text, afterBlank)};
+        b->a = {device, BUTTON, parseIdInt(text, afterBlank)};
     }
     cacheFromID[text] = b;
     return b;
@@ -70,9 +76,16 @@ std::shared_ptr<JoystickButton> JoystickButton::fromID(const std::string& text) 
 
 RUNTIME_CLASS_TABLE(JoystickButton, "com.corvex.JoystickButton")
     RUNTIME_FIELD(id)
-    RUNTIME_METHOD_AS("equals", static_cast<bool (JoystickButton::*)(const std::shared_ptr<JoystickButton>&) const>(
-                                    &JoystickButton::equals))
+    RUNTIME_FIELD(a)
+    RUNTIME_METHOD(equals)
+    RUNTIME_STATIC_FIELD(DEVICE)
+    RUNTIME_STATIC_FIELD(TYPE)
+    RUNTIME_STATIC_FIELD(AXIS)
+    RUNTIME_STATIC_FIELD(HAT)
+    RUNTIME_STATIC_FIELD(BUTTON)
+    RUNTIME_STATIC_FIELD(cacheFromID)
     RUNTIME_STATIC_METHOD(fromID)
+    RUNTIME_CONSTRUCTOR()
 RUNTIME_CLASS_TABLE_END(JoystickButton)
 
 }  // namespace com::corvex

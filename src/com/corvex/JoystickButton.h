@@ -27,15 +27,10 @@ class JoystickButton : public runtime::Object {
     /// The one object for an identifier, decoded on first use and kept for the
     /// life of the process, so lists can find and remove it by identity.
     static std::shared_ptr<JoystickButton> fromID(const std::string& id);
-
-    bool equals(const JoystickButton& other) const { return id == other.id; }
-    bool equals(const std::shared_ptr<JoystickButton>& other) const { return other && equals(*other); }
+    /// Same identifier text; false for none.
+    bool equals(const std::shared_ptr<JoystickButton>& other) const { return other && id == other->id; }
 
     static std::unordered_map<std::string, std::shared_ptr<JoystickButton>> cacheFromID;
-
-    /// Reads an integer the way identifiers are read: leading blanks, "0x"
-    /// hexadecimal or a signed decimal; 0 without digits; clamped to 32 bits.
-    static int parseInt(const std::string& text, std::size_t from = 0);
 };
 
 using JoystickButtonPtr = std::shared_ptr<JoystickButton>;

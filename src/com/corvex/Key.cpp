@@ -83,6 +83,7 @@ std::optional<std::string> Key::nameOfKey(int code) {
 }
 
 RUNTIME_CLASS_TABLE(Key, "com.corvex.Key")
+    RUNTIME_STATIC_FIELD(keyboardNameMap)
     RUNTIME_STATIC_METHOD(keyFromName)
     RUNTIME_STATIC_METHOD(nameOfKey)
 RUNTIME_CLASS_TABLE_END(Key)

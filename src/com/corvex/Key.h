@@ -14,7 +14,8 @@ class Key : public runtime::Object {
     RUNTIME_CLASS(Key, runtime::Object)
     Key() = delete;
 
-    /// Key name to key code; 101 entries, built once at start.
+    /// Key name to key code; 101 entries, built once at start. Replaceable by
+    /// name as a whole.
     static std::unordered_map<std::string, int> keyboardNameMap;
 
     /// The code of an exact key name; 0 for a name not in the table.

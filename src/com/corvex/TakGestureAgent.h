@@ -1,46 +1,57 @@
 #pragma once
 
-#include <deque>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
-#include <utility>
 #include <vector>
 
-#include "com/corvex/GestureHost.h"
-#include "com/corvex/PointerEvent.h"
 #include "com/corvex/TakGestureEvent.h"
-#include "runtime/Object.h"
+#include "com/corvex/host/GestureHost.h"
+#include "com/corvex/host/PointerEvent.h"
+#include "platform/display/Point.h"
+#include "runtime/Class.h"
 
 namespace com::corvex {
+
+namespace utils::motion {
+class TweenTimer;
+class TweenFloat2;
+}  // namespace utils::motion
+
+using host::GestureHost;
+using host::GestureHostPtr;
+using host::PointerEvent;
+using host::PointerEventPtr;
 
 /// One sample of a touch: identifier, time and position in stage and owner
 /// coordinates.
 class TouchPoint : public runtime::Object {
-public:
-    TouchPoint(const GestureHost& owner, const PointerEvent& e, int tid);
+    RUNTIME_CLASS(TouchPoint, runtime::Object)
+
+    /// The stage position of the event, taken into the owner's coordinates,
+    /// stamped with the owner's clock.
+    TouchPoint(const GestureHostPtr& owner, const PointerEventPtr& e, int tid);
 
     int tid = 0;
     double lx = 0, ly = 0;
     double sx = 0, sy = 0;
-    GesturePoint lpt, spt;
+    std::shared_ptr<platform::Point> lpt, spt;
     double time = 0;  ///< seconds
 
-    double distSqr(const TouchPoint& other) const {
-        return (other.sx - sx) * (other.sx - sx) + (other.sy - sy) * (other.sy - sy);
-    }
+    double distSqr(const std::shared_ptr<TouchPoint>& other) const;
 };
 
 using TouchPointPtr = std::shared_ptr<TouchPoint>;
 
 /// Recognises taps, long presses, pans, swipes and two-finger pinch and
 /// rotation on one display object (its owner) and dispatches them there as
-/// TakGestureEvents; in TOUCH_POINT mode it only relays pointer events.
+/// TakGestureEvents; in TOUCH_POINT mode it only relays pointer events. The
+/// long press and the glide run on the tween manager.
 class TakGestureAgent : public runtime::Object {
-public:
+    RUNTIME_CLASS(TakGestureAgent, runtime::Object)
+
     static constexpr int TOUCH_POINT = 1;
     static constexpr int GESTURE = 2;
     static constexpr int GESTURE_CAPTURE = 3;
@@ -65,14 +76,15 @@ public:
     static const std::vector<std::string> mouseEvents;
     static const std::vector<std::string> geTouchEvents;
     static const std::vector<std::string> geMouseEvents;
-    /// Platform event type to the system's touch type, mouse pairs first.
-    static const std::vector<std::pair<std::string, std::string>> MAP;
+    /// Pairs of platform event type and the system's touch type, flat, the
+    /// mouse pairs first.
+    static const std::vector<std::string> MAP;
     static const std::unordered_map<std::string, std::string> typeMap;
     static std::unordered_map<std::string, std::string> initTypeMap();
 
-    /// Builds an agent on the owner and registers it for the owner's pointer events.
-    static std::shared_ptr<TakGestureAgent> create(GestureHostPtr owner, int mode = GESTURE);
-    explicit TakGestureAgent(GestureHostPtr owner, int mode = GESTURE);
+    /// Builds an agent on the owner and registers it for the owner's pointer
+    /// events. The mode is GESTURE when none is given.
+    TakGestureAgent(GestureHostPtr owner, std::optional<int> mode);
     ~TakGestureAgent() override;
 
     int mode = GESTURE;
@@ -80,20 +92,24 @@ public:
     double swipeTimeout = 0.1;    ///< seconds; 0 or less examines every release
     GestureHostPtr owner;
     TouchPointPtr touch0, touch1;
-    std::deque<TouchPointPtr> touchList;  ///< newest first
+    std::vector<TouchPointPtr> touchList;  ///< newest first
     std::vector<std::string> listenEvents;
-    std::optional<GestureHost::TimerId> longPressTimer;
-    std::optional<GestureHost::TimerId> tweener;
-    bool overlay = false;  ///< the capture overlay has been built
+    /// The one handler registered for every type of listenEvents.
+    host::GestureHost::PointerHandler handler;
+    std::shared_ptr<utils::motion::TweenTimer> longPressTimer;
+    std::shared_ptr<utils::motion::TweenFloat2> tweener;
+    /// The capture surface of GESTURE_CAPTURE, made by the owner at the first
+    /// gesture and again after a stage resize.
+    runtime::ObjectPtr overlay;
     int state = READY;
 
     void detach();
-    bool handleTouch(const std::optional<std::string>& type, const PointerEvent& e, bool isPrimary, int touchPointID);
-    void onMouse(const PointerEvent& e);
-    void onTouch(const PointerEvent& e);
-    void convertMouse(const PointerEvent& e);
-    void convertTouch(const PointerEvent& e);
-    static PointerEvent touchToMouse(const PointerEvent& e);
+    bool handleTouch(const runtime::NullableText& type, const PointerEventPtr& e, bool isPrimary, int touchPointID);
+    void onMouse(const PointerEventPtr& e);
+    void onTouch(const PointerEventPtr& e);
+    void convertMouse(const PointerEventPtr& e);
+    void convertTouch(const PointerEventPtr& e);
+    PointerEventPtr touchToMouse(const PointerEventPtr& e) const;
     void setReady();
     void setMove(const TouchPointPtr& pt);
     void setTwoFingerMove(const TouchPointPtr& pt);
@@ -101,35 +117,34 @@ public:
     void cancelLongPress();
     void stopTween();
     /// A listener that moves, scales and turns the owner by gesture events.
-    std::function<void(const TakGestureEvent&)> getHandler(int panMode = PAN_XY);
-    void handleEvent(int panMode, const TakGestureEvent& e);
+    host::GestureHost::GestureListener getHandler(int panMode);
+    void handleEvent(int panMode, const TakGestureEventPtr& e);
     void startTweenXY(const GestureHostPtr& target, double duration, double x, double y);
-    /// A stage resize: a raised overlay is taken down and rebuilt at the next gesture.
-    void onStageResize();
 
+    /// The one-time class initialisation: the move tolerance from the stage
+    /// of the given display object, touch points as the input mode.
+    static void init(const GestureHostPtr& stageOf);
     /// Stage offset to the parent space of a display object.
-    static GesturePoint localOffset(const GestureHost& object, GesturePoint offset);
-    static bool multitouchSupported(const GestureHost& host, int maxTouchPoints);
+    static std::shared_ptr<platform::Point> localOffset(const GestureHostPtr& object,
+                                                        const std::shared_ptr<platform::Point>& offset);
+    static bool get_multitouchSupported();
 
-    /// Listeners called for every event of a type the agent dispatches; a
-    /// listener registered again under the same key replaces the old one.
-    using Listener = std::function<void(const TakGestureEvent&)>;
-    void addListener(const std::string& type, const std::string& key, Listener fn);
-    void removeListener(const std::string& type, const std::string& key);
-
-    static void resetClassForTests();
+    /// Back to the state before the first agent (a game reload builds its
+    /// recogniser on the stage as it is then).
+    static void resetStatics();
 
 private:
-    void init();
-    void dispatch(const std::string& type, double lx, double ly, double sx, double sy, GestureExtra extra = {});
-    void dispatchAt(const std::string& type, const TouchPoint& pt, GestureExtra extra = {}) {
-        dispatch(type, pt.lx, pt.ly, pt.sx, pt.sy, extra);
+    void dispatch(const std::string& type, double lx, double ly, double sx, double sy, runtime::Dynamic extra = {});
+    void dispatchAt(const std::string& type, const TouchPoint& pt, runtime::Dynamic extra = {}) {
+        dispatch(type, pt.lx, pt.ly, pt.sx, pt.sy, std::move(extra));
     }
-    void relay(const PointerEvent& e, int touchPointID);
+    void relay(const PointerEventPtr& e, int touchPointID);
     void swipeTest(const TouchPointPtr& pt);
     void pinchAndRotation(const TouchPointPtr& pt, bool isPrimary);
-    GestureHost::PointerHandler handler_;
-    std::map<std::string, std::vector<std::pair<std::string, Listener>>> listeners_;
+    void onStageResize();
+    std::shared_ptr<TakGestureAgent> self();
+    /// What the handlers reach the agent through; cleared when it goes.
+    std::shared_ptr<TakGestureAgent*> alive_ = std::make_shared<TakGestureAgent*>(this);
 };
 
 using TakGestureAgentPtr = std::shared_ptr<TakGestureAgent>;

@@ -1,29 +1,25 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
-#include <variant>
 
 #include "platform/display/Event.h"
 #include "runtime/Class.h"
+#include "runtime/Dynamic.h"
 
 namespace com::corvex {
 
 class TakGestureAgent;
+namespace host {
 class GestureHost;
-
-/// A point in stage or owner coordinates.
-struct GesturePoint {
-    double x = 0, y = 0;
-};
-
-/// The payload of a gesture event: none, a number (pinch scale, rotation) or
-/// a point (pan offset, swipe velocity).
-using GestureExtra = std::variant<std::monostate, double, GesturePoint>;
+}
 
 /// An event of the touch-gesture recogniser: its relayed touch events
 /// ("tak_touch_...") and its gestures ("tak_gesture_..."), dispatched on the
-/// recogniser's owner through the display list.
+/// recogniser's owner through the display list. `extra` holds the payload:
+/// nothing, a number (pinch scale, rotation) or a platform::Point (pan
+/// offset, swipe velocity).
 class TakGestureEvent : public platform::Event {
     RUNTIME_CLASS(TakGestureEvent, runtime::Object)
 
@@ -45,24 +41,22 @@ class TakGestureEvent : public platform::Event {
     static inline const std::string GESTURE_ROTATION = "tak_gesture_rotation";
     static inline const std::string GESTURE_END = "tak_gesture_end";
 
-    TakGestureEvent(std::string type, bool bubbles = true, bool cancelable = false, double localX = 0,
-                    double localY = 0, double stageX = 0, double stageY = 0, int touchPointID = 0,
-                    std::shared_ptr<TakGestureAgent> agent = nullptr, GestureExtra extra = {});
+    /// Bubbles unless told otherwise; not cancelable unless told.
+    TakGestureEvent(std::string type, std::optional<bool> bubbles, std::optional<bool> cancelable, double localX,
+                    double localY, double stageX, double stageY, int touchPointID,
+                    std::shared_ptr<TakGestureAgent> agent, runtime::Dynamic extra);
 
     double localX = 0, localY = 0;
     double stageX = 0, stageY = 0;
     int touchPointID = 0;
     std::shared_ptr<TakGestureAgent> agent;
-    GestureExtra extra;
+    runtime::Dynamic extra;
     /// The recogniser's owner that dispatched the event. Not owned: the
     /// object may keep the events it receives.
-    std::weak_ptr<GestureHost> dispatcher;
+    std::weak_ptr<host::GestureHost> dispatcher;
 
     /// type "(" id "): local=(x,y), stage=(x,y), extra=" payload.
     std::string toString() const override;
-
-    /// Doubles as the event texts write them: at most 15 significant digits.
-    static std::string formatNumber(double v);
 };
 
 using TakGestureEventPtr = std::shared_ptr<TakGestureEvent>;

@@ -1,8 +1,10 @@
 #include "com/corvex/models/Joystick.h"
 
-#include <algorithm>
 #include <cmath>
 
+#include "com/corvex/utils/Assets.h"
+#include "platform/display/BitmapData.h"
+#include "platform/display/DisplayObjectContainer.h"
 #include "runtime/ClassTable.h"
 #include "runtime/Statics.h"
 
@@ -12,6 +14,18 @@ namespace {
 // The direction has always been computed with this value of pi; callers
 // compare against the directions it gives.
 constexpr double JOYSTICK_PI = 3.1415926535;
+
+double imageWidth(const std::shared_ptr<platform::Bitmap>& b) {
+    return b && b->bitmapData() ? b->bitmapData()->width() : 0;
+}
+double imageHeight(const std::shared_ptr<platform::Bitmap>& b) {
+    return b && b->bitmapData() ? b->bitmapData()->height() : 0;
+}
+
+void takeImageOff(const std::shared_ptr<platform::Bitmap>& b) {
+    if (!b) return;
+    if (auto* parent = b->parent()) parent->removeChild(b.get());
+}
 }  // namespace
 
 std::shared_ptr<Joystick> Joystick::get(int id) {
@@ -39,18 +53,18 @@ void Joystick::addJoystick(int id, double x, double y, int kind, double left, do
     j->joystickTouchID = -1;
     j->joystickDistance = j->joystickDirection = j->joystickDefaultDirection = 0;
     j->joystickType = kind;
-    j->center = {x * s, y * s};
+    j->center = std::make_shared<platform::Point>(x * s, y * s);
     (*joystickMap)[id] = j;
     setJoystickImage(id, true, "outer-joystick");
     setJoystickImage(id, false, "inner-joystick");
     j->outerAlphaWhenReleased = j->outerAlphaWhenPressed = 1.0;
     j->innerAlphaWhenReleased = j->innerAlphaWhenPressed = 1.0;
     if (kind == showWherePressed)
-        j->joystickBounds = {left * s + viewOffsetX, top * s + viewOffsetY, width * s, height * s};
+        j->joystickBounds =
+            std::make_shared<platform::Rectangle>(left * s + viewOffsetX, top * s + viewOffsetY, width * s, height * s);
     if (hide) {
         j->hideWhenReleased = true;
-        if (j->outerImage) j->outerImage->setVisible(false);
-        if (j->innerImage) j->innerImage->setVisible(false);
+        j->showImages(false);
     }
 }
 
@@ -58,41 +72,35 @@ void Joystick::removeJoystick(int id) {
     auto j = get(id);
     if (!j) return;
     joystickMap->erase(id);
-    if (host_) {
-        if (j->outerImage) host_->removeFromRoot(j->outerImage);
-        if (j->innerImage) host_->removeFromRoot(j->innerImage);
-    }
+    takeImageOff(j->outerImage);
+    takeImageOff(j->innerImage);
     // A removed joystick stops listening: its images are gone, so nothing it
     // could still do with a touch would be seen or read.
-    std::erase_if(listening_, [&](const std::weak_ptr<Joystick>& w) {
-        auto l = w.lock();
-        return !l || l == j;
-    });
+    if (host_) host_->unlisten(j);
 }
 
 void Joystick::setJoystickImage(int id, bool outer, const std::string& imageName) {
     auto j = get(id);
     if (!j || !host_) return;
-    JoystickImagePtr img = host_->loadImage(imagePath(imageName, host_->scale()));
-    if (!img) return;
-    JoystickImagePtr& slot = outer ? j->outerImage : j->innerImage;
-    if (slot) host_->removeFromRoot(slot);
+    platform::ImagePtr image = utils::Assets::getBitmapData(imagePath(imageName, host_->scale()));
+    auto img = std::make_shared<platform::Bitmap>(image ? platform::BitmapData::fromImage(*image) : nullptr);
+    std::shared_ptr<platform::Bitmap>& slot = outer ? j->outerImage : j->innerImage;
+    takeImageOff(slot);
     slot = img;
-    img->setX(j->center.x - img->width() * 0.5);
-    img->setY(j->center.y - img->height() * 0.5);
-    host_->addToRoot(img);
-    if (outer) j->outerRadius = img->width() * 0.5;
-    else j->innerRadius = j->outerRadius - img->width() * 0.5;
+    const platform::Point& c = *j->center;
+    img->setX(c.x - imageWidth(img) * 0.5);
+    img->setY(c.y - imageHeight(img) * 0.5);
+    if (auto root = host_->root()) root->addChild(img);
+    if (outer) j->outerRadius = imageWidth(img) * 0.5;
+    else j->innerRadius = j->outerRadius - imageWidth(img) * 0.5;
 }
 
 void Joystick::centreImages() {
-    if (outerImage) {
-        outerImage->setX(center.x - outerImage->width() * 0.5);
-        outerImage->setY(center.y - outerImage->height() * 0.5);
-    }
-    if (innerImage) {
-        innerImage->setX(center.x - innerImage->width() * 0.5);
-        innerImage->setY(center.y - innerImage->height() * 0.5);
+    if (!center) center = std::make_shared<platform::Point>();
+    for (const auto& img : {outerImage, innerImage}) {
+        if (!img) continue;
+        img->setX(center->x - imageWidth(img) * 0.5);
+        img->setY(center->y - imageHeight(img) * 0.5);
     }
 }
 
@@ -101,17 +109,22 @@ void Joystick::setAlphas(bool pressedState) {
     if (innerImage) innerImage->setAlpha(pressedState ? innerAlphaWhenPressed : innerAlphaWhenReleased);
 }
 
+void Joystick::showImages(bool visible) {
+    if (outerImage) outerImage->setVisible(visible);
+    if (innerImage) innerImage->setVisible(visible);
+}
+
 void Joystick::setJoystickCenter(int id, double x, double y) {
     auto j = get(id);
     if (!j || !host_) return;
-    j->center = {x * host_->scale(), y * host_->scale()};
+    j->center = std::make_shared<platform::Point>(x * host_->scale(), y * host_->scale());
     j->centreImages();
 }
 
-void Joystick::setJoystickRadius(int id, bool outer, double radius) {
+void Joystick::setJoystickRadius(int id, std::optional<bool> outer, double radius) {
     auto j = get(id);
     if (!j || !host_) return;
-    (outer ? j->outerRadius : j->innerRadius) = radius * host_->scale();
+    (outer.value_or(true) ? j->outerRadius : j->innerRadius) = radius * host_->scale();
 }
 
 void Joystick::setJoystickAlpha(int id, bool outer, double alpha, bool whenReleased) {
@@ -136,22 +149,22 @@ void Joystick::alwaysHideRJ(int id) {
     auto j = get(id);
     if (!j) return;
     j->hideWhenReleased = true;
-    if (j->outerImage) j->outerImage->setVisible(false);
-    if (j->innerImage) j->innerImage->setVisible(false);
+    j->showImages(false);
 }
 
 void Joystick::setTouchRegionForRJ(int id, double left, double top, double width, double height) {
     auto j = get(id);
     if (!j || !host_ || j->joystickType != showWherePressed) return;
     double s = host_->scale();
-    j->joystickBounds = {left * s + viewOffsetX, top * s + viewOffsetY, width * s, height * s};
+    j->joystickBounds =
+        std::make_shared<platform::Rectangle>(left * s + viewOffsetX, top * s + viewOffsetY, width * s, height * s);
 }
 
 double Joystick::getTouchRegionPropertyForRJ(int id, int property) {
     auto j = get(id);
-    if (!j || !host_ || j->joystickType != showWherePressed) return 0;
+    if (!j || !host_ || j->joystickType != showWherePressed || !j->joystickBounds) return 0;
     double s = host_->scale();
-    const Rect& b = j->joystickBounds;
+    const platform::Rectangle& b = *j->joystickBounds;
     switch (property) {
         case 1: return (b.x - viewOffsetX) / s;
         case 2: return (b.y - viewOffsetY) / s;
@@ -162,8 +175,8 @@ double Joystick::getTouchRegionPropertyForRJ(int id, int property) {
 
 double Joystick::getJoystickCenter(int id, bool x) {
     auto j = get(id);
-    if (!j || !host_) return 0;
-    return (x ? j->center.x : j->center.y) / host_->scale();
+    if (!j || !host_ || !j->center) return 0;
+    return (x ? j->center->x : j->center->y) / host_->scale();
 }
 
 double Joystick::getJoystickRadius(int id, bool inner) {
@@ -184,13 +197,14 @@ bool Joystick::isJoystickPressed(int id) {
 }
 
 void Joystick::resetStatics() {
+    // Joysticks of the old game no longer receive the new game's touches.
+    if (joystickMap && host_)
+        for (auto& [id, j] : *joystickMap) host_->unlisten(j);
     joystickMap.reset();
     fixedCenter = 0;
     showWherePressed = 1;
     viewOffsetX = viewOffsetY = 0;
     initialized = false;
-    // Joysticks of the old game no longer receive the new game's touches.
-    listening_.clear();
 }
 
 void Joystick::start() {
@@ -200,45 +214,41 @@ void Joystick::start() {
         viewOffsetX = host_ ? host_->screenOffsetX() : 0;
         viewOffsetY = host_ ? host_->screenOffsetY() : 0;
     }
-    listeningToTouch_ = host_ && host_->touchSupported();
-    if (listeningToTouch_) host_->setTouchPointInputMode();
-    auto self = std::static_pointer_cast<Joystick>(shared_from_this());
-    for (const auto& w : listening_)
-        if (w.lock() == self) return;
-    listening_.push_back(self);
+    if (!host_) return;
+    bool touch = host_->touchSupported();
+    if (touch) host_->setTouchPointInputMode();
+    host_->listen(std::static_pointer_cast<Joystick>(shared_from_this()), touch);
 }
 
 void Joystick::stop() {
-    auto self = std::static_pointer_cast<Joystick>(shared_from_this());
-    std::erase_if(listening_, [&](const std::weak_ptr<Joystick>& w) {
-        auto l = w.lock();
-        return !l || l == self;
-    });
+    if (host_) host_->unlisten(std::static_pointer_cast<Joystick>(shared_from_this()));
     joystickMap.reset();
     initialized = false;
 }
 
 void Joystick::pointerGeometry(double px, double py) {
-    double dx = center.x + viewOffsetX - px;
-    double dy = center.y + viewOffsetY - py;
+    if (!center) center = std::make_shared<platform::Point>();
+    const platform::Point c = *center;
+    double dx = c.x + viewOffsetX - px;
+    double dy = c.y + viewOffsetY - py;
     double dist = std::sqrt(dx * dx + dy * dy);
     double angle = std::atan2(dy, dx);
     double travel = outerRadius - innerRadius;
-    double kw = innerImage ? innerImage->width() : 0, kh = innerImage ? innerImage->height() : 0;
+    double kw = imageWidth(innerImage), kh = imageHeight(innerImage);
     if (!(travel > 0)) {
         // Without travel the knob cannot leave the centre and no fraction of
         // it can be taken.
         if (innerImage) {
-            innerImage->setX(center.x - kw * 0.5);
-            innerImage->setY(center.y - kh * 0.5);
+            innerImage->setX(c.x - kw * 0.5);
+            innerImage->setY(c.y - kh * 0.5);
         }
         joystickDistance = 0;
     } else {
         double kx, ky;
         if (dist > travel) {
             dist = travel;
-            kx = center.x - travel * std::cos(angle) - kw * 0.5;
-            ky = center.y - travel * std::sin(angle) - kh * 0.5;
+            kx = c.x - travel * std::cos(angle) - kw * 0.5;
+            ky = c.y - travel * std::sin(angle) - kh * 0.5;
         } else {
             kx = px - viewOffsetX - kw * 0.5;
             ky = py - viewOffsetY - kh * 0.5;
@@ -256,24 +266,22 @@ void Joystick::onBegin(double stageX, double stageY, int touchID) {
     if (joystickTouchID != -1 || !host_) return;
     double px = stageX / host_->screenScaleX(), py = stageY / host_->screenScaleY();
     if (!std::isfinite(px) || !std::isfinite(py)) return;
+    if (!center) center = std::make_shared<platform::Point>();
     if (joystickType == fixedCenter) {
-        double dx = center.x + viewOffsetX - px, dy = center.y + viewOffsetY - py;
+        double dx = center->x + viewOffsetX - px, dy = center->y + viewOffsetY - py;
         if (std::sqrt(dx * dx + dy * dy) > outerRadius) return;
         setAlphas(true);
         isPressed = true;
         pointerGeometry(px, py);
         joystickTouchID = touchID;
     } else if (joystickType == showWherePressed) {
-        const Rect& b = joystickBounds;
+        const platform::Rectangle b = joystickBounds ? *joystickBounds : platform::Rectangle();
         if (!(b.x <= px && px <= b.x + b.width && b.y <= py && py <= b.y + b.height)) return;
         setAlphas(true);
         isPressed = true;
-        center = {px - viewOffsetX, py - viewOffsetY};
+        center = std::make_shared<platform::Point>(px - viewOffsetX, py - viewOffsetY);
         centreImages();
-        if (hideWhenReleased) {
-            if (outerImage) outerImage->setVisible(true);
-            if (innerImage) innerImage->setVisible(true);
-        }
+        if (hideWhenReleased) showImages(true);
         joystickTouchID = touchID;
     }
 }
@@ -291,47 +299,42 @@ void Joystick::onEnd(double stageX, double stageY, int touchID) {
     joystickTouchID = -1;
     isPressed = false;
     setAlphas(false);
-    if (outerImage) center = {outerImage->getX() + outerRadius, outerImage->getY() + outerRadius};
+    if (outerImage)
+        center = std::make_shared<platform::Point>(outerImage->x() + outerRadius, outerImage->y() + outerRadius);
+    if (!center) center = std::make_shared<platform::Point>();
     if (innerImage) {
-        innerImage->setX(center.x - innerImage->width() * 0.5);
-        innerImage->setY(center.y - innerImage->height() * 0.5);
+        innerImage->setX(center->x - imageWidth(innerImage) * 0.5);
+        innerImage->setY(center->y - imageHeight(innerImage) * 0.5);
     }
-    if (hideWhenReleased) {
-        if (outerImage) outerImage->setVisible(false);
-        if (innerImage) innerImage->setVisible(false);
-    }
+    if (hideWhenReleased) showImages(false);
     joystickDistance = 0;
     joystickDirection = joystickDefaultDirection;
 }
 
-namespace {
-template <class F>
-void eachListening(std::vector<std::weak_ptr<Joystick>> snapshot, F f) {
-    for (auto& w : snapshot)
-        if (auto j = w.lock()) f(*j);
+void Joystick::onTouchBegin(const host::PointerEventPtr& e) {
+    if (e) onBegin(e->stageX, e->stageY, e->touchPointID);
 }
-}  // namespace
-
-void Joystick::dispatchTouchBegin(double x, double y, int t) {
-    if (listeningToTouch_) eachListening(listening_, [&](Joystick& j) { j.onBegin(x, y, t); });
+void Joystick::onTouchMove(const host::PointerEventPtr& e) {
+    if (e) onMove(e->stageX, e->stageY, e->touchPointID);
 }
-void Joystick::dispatchTouchMove(double x, double y, int t) {
-    if (listeningToTouch_) eachListening(listening_, [&](Joystick& j) { j.onMove(x, y, t); });
+void Joystick::onTouchEnd(const host::PointerEventPtr& e) {
+    if (e) onEnd(e->stageX, e->stageY, e->touchPointID);
 }
-void Joystick::dispatchTouchEnd(double x, double y, int t) {
-    if (listeningToTouch_) eachListening(listening_, [&](Joystick& j) { j.onEnd(x, y, t); });
+void Joystick::onMouseDown(const std::shared_ptr<platform::MouseEvent>& e) {
+    if (e) onBegin(e->stageX, e->stageY, 0);
 }
-void Joystick::dispatchMouseDown(double x, double y) {
-    if (!listeningToTouch_) eachListening(listening_, [&](Joystick& j) { j.onBegin(x, y, 0); });
+void Joystick::onMouseMove(const std::shared_ptr<platform::MouseEvent>& e) {
+    if (e) onMove(e->stageX, e->stageY, 0);
 }
-void Joystick::dispatchMouseMove(double x, double y) {
-    if (!listeningToTouch_) eachListening(listening_, [&](Joystick& j) { j.onMove(x, y, 0); });
-}
-void Joystick::dispatchMouseUp(double x, double y) {
-    if (!listeningToTouch_) eachListening(listening_, [&](Joystick& j) { j.onEnd(x, y, 0); });
+void Joystick::onMouseUp(const std::shared_ptr<platform::MouseEvent>& e) {
+    if (e) onEnd(e->stageX, e->stageY, 0);
 }
 
 RUNTIME_CLASS_TABLE(Joystick, "com.corvex.models.Joystick")
+    RUNTIME_FIELD(center)
+    RUNTIME_FIELD(outerRadius)
+    RUNTIME_FIELD(innerRadius)
+    RUNTIME_FIELD(joystickBounds)
     RUNTIME_FIELD(joystickTouchID)
     RUNTIME_FIELD(id)
     RUNTIME_FIELD(joystickDistance)
@@ -339,29 +342,50 @@ RUNTIME_CLASS_TABLE(Joystick, "com.corvex.models.Joystick")
     RUNTIME_FIELD(joystickDefaultDirection)
     RUNTIME_FIELD(joystickType)
     RUNTIME_FIELD(hideWhenReleased)
+    RUNTIME_FIELD(outerImage)
+    RUNTIME_FIELD(innerImage)
+    RUNTIME_FIELD(outerAlphaWhenReleased)
+    RUNTIME_FIELD(outerAlphaWhenPressed)
+    RUNTIME_FIELD(innerAlphaWhenReleased)
+    RUNTIME_FIELD(innerAlphaWhenPressed)
     RUNTIME_FIELD(isPressed)
+    RUNTIME_METHOD(start)
+    RUNTIME_METHOD(stop)
+    RUNTIME_METHOD(onTouchBegin)
+    RUNTIME_METHOD(onTouchMove)
+    RUNTIME_METHOD(onTouchEnd)
+    RUNTIME_METHOD(onMouseDown)
+    RUNTIME_METHOD(onMouseMove)
+    RUNTIME_METHOD(onMouseUp)
+    RUNTIME_METHOD(onBegin)
+    RUNTIME_METHOD(onMove)
+    RUNTIME_METHOD(onEnd)
+    RUNTIME_STATIC_FIELD(joystickMap)
     RUNTIME_STATIC_FIELD(fixedCenter)
     RUNTIME_STATIC_FIELD(showWherePressed)
     RUNTIME_STATIC_FIELD(viewOffsetX)
     RUNTIME_STATIC_FIELD(viewOffsetY)
     RUNTIME_STATIC_FIELD(initialized)
-    RUNTIME_STATIC_METHOD(addJoystick)
+    RUNTIME_STATIC_METHOD(addJoystick, 0, 0.0, 0.0, 0.0, 0.0, false)
     RUNTIME_STATIC_METHOD(removeJoystick)
     RUNTIME_STATIC_METHOD(setJoystickImage)
     RUNTIME_STATIC_METHOD(setJoystickCenter)
     RUNTIME_STATIC_METHOD(setJoystickRadius)
-    RUNTIME_STATIC_METHOD(setJoystickAlpha)
+    RUNTIME_STATIC_METHOD(setJoystickAlpha, true, 1.0, true)
     RUNTIME_STATIC_METHOD(setDefaultDirection)
     RUNTIME_STATIC_METHOD(alwaysHideRJ)
-    RUNTIME_STATIC_METHOD(setTouchRegionForRJ)
+    RUNTIME_STATIC_METHOD(setTouchRegionForRJ, 0.0, 0.0, 0.0, 0.0)
     RUNTIME_STATIC_METHOD(getTouchRegionPropertyForRJ)
-    RUNTIME_STATIC_METHOD(getJoystickCenter)
-    RUNTIME_STATIC_METHOD(getJoystickRadius)
-    RUNTIME_STATIC_METHOD(getJoystickDisDir)
+    RUNTIME_STATIC_METHOD(getJoystickCenter, true)
+    RUNTIME_STATIC_METHOD(getJoystickRadius, true)
+    RUNTIME_STATIC_METHOD(getJoystickDisDir, true)
     RUNTIME_STATIC_METHOD(isJoystickPressed)
     RUNTIME_STATIC_METHOD(resetStatics)
 RUNTIME_CLASS_TABLE_END(Joystick)
 
-RUNTIME_STATICS_RESET(Joystick, 10)
+// A game reload resets Input (10), then the game-data registry, then the
+// on-screen joystick; all before the engine, whose root still holds the
+// joystick's images.
+RUNTIME_STATICS_RESET(Joystick, 30)
 
 }  // namespace com::corvex::models

@@ -1,6 +1,7 @@
 #include "com/corvex/utils/ToolsetInterface.h"
 
 #include <algorithm>
+#include <cmath>
 #include <thread>
 
 #include "com/corvex/Config.h"
@@ -100,10 +101,10 @@ std::shared_ptr<ToolsetInterface> ToolsetInterface::create() {
 std::shared_ptr<ToolsetInterface> ToolsetInterface::createFromConfig() {
     settings = {};
     settings.host = Config::toolsetInterfaceHost;
-    const auto& port = Config::toolsetInterfacePort;
-    if (port.is_number_integer()) settings.port = port.get<int64_t>();
-    else if (port.is_number_float()) settings.port = static_cast<int64_t>(port.get<double>());
-    if (!Config::buildConfig.is_null()) settings.buildConfig = nlohmann::json::parse(Config::buildConfig.dump());
+    const runtime::Dynamic& port = Config::toolsetInterfacePort;
+    if (port.isInt()) settings.port = port.intValue();
+    else if (port.isFloat() && std::fabs(port.numberValue()) < 1e18) settings.port = static_cast<int64_t>(port.numberValue());
+    if (!Config::buildConfig.isNull()) settings.buildConfig = nlohmann::json::parse(Config::jsonText(Config::buildConfig));
     settings.useGciLogging = Config::useGciLogging;
     settings.releaseMode = Config::releaseMode;
     if (!hooks.setInitSceneId) hooks.setInitSceneId = [](int32_t id) { Config::initSceneID = id; };

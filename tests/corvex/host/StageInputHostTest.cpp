@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
-#include "com/corvex/StageInputHost.h"
-#include "input_fakes.h"
+#include "com/corvex/host/StageInputHost.h"
+#include "corvex/InputFakes.h"
 #include "platform/display/Graphics.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 
-namespace input_test {
+namespace stage_input_host_test {
 namespace {
+
+using namespace input_fakes;
+using com::corvex::host::StageInputHost;
 
 class StageInput : public ::testing::Test {
 protected:
@@ -15,8 +18,8 @@ protected:
     std::shared_ptr<platform::Sprite> root = std::make_shared<platform::Sprite>();
     double ms = 1000;
     std::shared_ptr<StageInputHost> host;
-    int anyDown = 0, swipes = 0;
-    std::vector<std::string> keyStates;
+    std::vector<int> anyDown;
+    int swipes = 0;
     TraceCapture quiet;
 
     StageInput() {
@@ -25,9 +28,16 @@ protected:
         root->graphics()->endFill();
         stage->addChild(root);
         host = std::make_shared<StageInputHost>(stage, root, [this] { return ms; });
-        host->anyKeyPressed = [this](const platform::KeyInput&) { ++anyDown; };
-        host->swiped = [this] { ++swipes; };
-        TakGestureAgent::resetClassForTests();
+        host->listeners.whenAnyKeyPressedListeners = std::make_shared<runtime::List>();
+        host->listeners.whenAnyKeyPressedListeners->push_back(runtime::makeFunction([this](const runtime::List& a) {
+            auto k = a.at(0).objectAs<platform::KeyboardEvent>();
+            anyDown.push_back(k ? k->keyCode : -1);
+        }));
+        host->listeners.whenSwipedListeners = std::make_shared<runtime::List>();
+        host->listeners.whenSwipedListeners->push_back(
+            runtime::makeFunction([this](const runtime::List&) { ++swipes; }));
+        clearGestureClass();
+        utils::motion::TweenManager::resetStatics();
         Input::resetStatics();
         Input::setHost(host);
         Input::enable();
@@ -36,6 +46,7 @@ protected:
     ~StageInput() override {
         Input::resetStatics();
         Input::setHost(nullptr);
+        utils::motion::TweenManager::resetStatics();
     }
     void key(int code, bool down) {
         platform::KeyInput k;
@@ -53,6 +64,9 @@ TEST_F(StageInput, StageEventsDriveControlsAndTheMouse) {
     key(37, true);
     EXPECT_TRUE(Input::check("left"));
     EXPECT_TRUE(Input::pressed("left"));
+    EXPECT_EQ(anyDown, std::vector<int>{37}) << "the any-key listeners get the stage's keyboard event";
+    key(7001, true);
+    EXPECT_EQ(anyDown, std::vector<int>{37}) << "codes above 7000 go nowhere";
     key(37, false);
     EXPECT_FALSE(Input::check("left"));
     button(true, 200, 100);
@@ -64,6 +78,10 @@ TEST_F(StageInput, StageEventsDriveControlsAndTheMouse) {
     EXPECT_DOUBLE_EQ(Input::mouseY, 100);
     button(false, 200, 100);
     EXPECT_TRUE(Input::mouseReleased);
+    stage->dispatchInput(platform::MouseButtonInput{true, platform::MouseButton::Right, 1, 1, 1});
+    EXPECT_TRUE(Input::rightMouseDown);
+    stage->dispatchInput(platform::MouseWheelInput{1, 1, -3});
+    EXPECT_EQ(Input::mouseWheelDelta, -3);
 }
 
 TEST_F(StageInput, ListenersInstalledAgainAfterAResetDoNotDouble) {
@@ -73,9 +91,9 @@ TEST_F(StageInput, ListenersInstalledAgainAfterAResetDoNotDouble) {
         key(37, false);
         Input::enable();
         Input::define("left", {37});
-        anyDown = 0;
+        anyDown.clear();
         key(37, true);
-        EXPECT_EQ(anyDown, 1) << "reload " << reload;
+        EXPECT_EQ(anyDown.size(), 1u) << "reload " << reload;
         key(37, false);
     }
 }
@@ -106,4 +124,4 @@ TEST_F(StageInput, ASwipeOnTheRootBecomesASwipedFlag) {
 }
 
 }  // namespace
-}  // namespace input_test
+}  // namespace stage_input_host_test

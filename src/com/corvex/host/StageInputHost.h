@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "com/corvex/DisplayGestureHost.h"
-#include "com/corvex/InputHost.h"
+#include "com/corvex/host/DisplayGestureHost.h"
+#include "com/corvex/host/InputHost.h"
 #include "platform/display/EventDispatcher.h"
 
 namespace platform {
@@ -15,12 +15,13 @@ class Sprite;
 class Stage;
 }  // namespace platform
 
-namespace com::corvex {
+namespace com::corvex::host {
 
 /// The input layer's host on the display list: the stage's keyboard and
 /// mouse events go to Input's handlers, the gesture recogniser works on the
-/// engine's root sprite. The engine fills in the listener calls and the
-/// screen offset and scale; until it does, they do nothing and keep 0 and 1.
+/// engine's root sprite. The engine fills in its listener lists, its key
+/// poll flag, the screen offset and scale; until it does, nothing is called
+/// and they keep 0 and 1.
 class StageInputHost : public InputHost {
 public:
     StageInputHost(std::shared_ptr<platform::Stage> stage, std::shared_ptr<platform::Sprite> root,
@@ -29,34 +30,14 @@ public:
 
     // The engine's side.
     std::function<bool()> pollOccurred;
-    std::function<void(const std::string&, bool, bool)> keyStateListeners;
-    std::function<void(const platform::KeyInput&)> anyKeyPressed, anyKeyReleased;
-    std::function<void(const std::string&)> anyGamepadPressed, anyGamepadReleased;
-    std::function<void()> swiped;
-    std::function<std::vector<JoystickInfo>()> joystickList;
+    std::function<std::vector<platform::JoystickPtr>()> joystickList;
     int offsetX = 0, offsetY = 0;
     double scaleX = 1, scaleY = 1;
 
     bool keyPollOccurred() const override { return pollOccurred && pollOccurred(); }
-    void callKeyStateListeners(const std::string& c, bool p, bool r) override {
-        if (keyStateListeners) keyStateListeners(c, p, r);
+    std::vector<platform::JoystickPtr> joysticks() const override {
+        return joystickList ? joystickList() : std::vector<platform::JoystickPtr>{};
     }
-    void callAnyKeyPressed(const platform::KeyInput& k) override {
-        if (anyKeyPressed) anyKeyPressed(k);
-    }
-    void callAnyKeyReleased(const platform::KeyInput& k) override {
-        if (anyKeyReleased) anyKeyReleased(k);
-    }
-    void callAnyGamepadPressed(const std::string& id) override {
-        if (anyGamepadPressed) anyGamepadPressed(id);
-    }
-    void callAnyGamepadReleased(const std::string& id) override {
-        if (anyGamepadReleased) anyGamepadReleased(id);
-    }
-    void callSwiped() override {
-        if (swiped) swiped();
-    }
-    std::vector<JoystickInfo> joysticks() const override { return joystickList ? joystickList() : std::vector<JoystickInfo>{}; }
 
     /// Installs the nine keyboard and mouse listeners at priority 2, in place
     /// of any installed before; false removes them.
@@ -77,4 +58,4 @@ private:
     std::vector<std::pair<std::string, platform::EventDispatcher::ListenerPtr>> handles_;
 };
 
-}  // namespace com::corvex
+}  // namespace com::corvex::host

@@ -1,4 +1,4 @@
-#include "com/corvex/StageInputHost.h"
+#include "com/corvex/host/StageInputHost.h"
 
 #include "com/corvex/Input.h"
 #include "platform/display/Event.h"
@@ -6,30 +6,29 @@
 #include "platform/display/Stage.h"
 #include "platform/input/DeviceSupport.h"
 
-namespace com::corvex {
+namespace com::corvex::host {
 
 namespace {
 
 /// Listeners of the input layer run before the game's own (priority 0).
 constexpr int INPUT_PRIORITY = 2;
 
-platform::KeyInput toKeyInput(const platform::Event& e, bool down) {
-    platform::KeyInput k;
-    k.down = down;
-    if (const auto* ke = dynamic_cast<const platform::KeyboardEvent*>(&e)) {
-        k.keyCode = ke->keyCode;
-        k.charCode = ke->charCode;
-        k.location = ke->keyLocation;
-        k.shift = ke->shiftKey;
-        k.ctrl = ke->ctrlKey;
-        k.alt = ke->altKey;
-    }
-    return k;
+// The stage dispatches events it made for the one dispatch; the input layer
+// and the listeners it calls may keep theirs, so they get a copy of their own.
+template <class E>
+std::shared_ptr<E> heldCopy(platform::Event& e) {
+    auto* typed = dynamic_cast<E*>(&e);
+    return typed ? std::make_shared<E>(*typed) : nullptr;
 }
 
-int wheelDelta(const platform::Event& e) {
-    const auto* m = dynamic_cast<const platform::MouseEvent*>(&e);
-    return m ? m->delta : 0;
+template <void (*Handler)(const std::shared_ptr<platform::KeyboardEvent>&)>
+void keyListener(platform::Event& e) {
+    if (auto k = heldCopy<platform::KeyboardEvent>(e)) Handler(k);
+}
+
+template <void (*Handler)(const std::shared_ptr<platform::MouseEvent>&)>
+void mouseListener(platform::Event& e) {
+    if (auto m = heldCopy<platform::MouseEvent>(e)) Handler(m);
 }
 
 }  // namespace
@@ -50,16 +49,16 @@ void StageInputHost::listenStage(bool on) {
     if (!on || !stage) return;
     using platform::KeyboardEvent;
     using platform::MouseEvent;
-    const std::pair<const char*, platform::EventDispatcher::Listener> listeners[] = {
-        {KeyboardEvent::KEY_DOWN, [](platform::Event& e) { Input::onKeyDown(toKeyInput(e, true)); }},
-        {KeyboardEvent::KEY_UP, [](platform::Event& e) { Input::onKeyUp(toKeyInput(e, false)); }},
-        {MouseEvent::MOUSE_DOWN, [](platform::Event&) { Input::onMouseDown(); }},
-        {MouseEvent::MOUSE_UP, [](platform::Event&) { Input::onMouseUp(); }},
-        {MouseEvent::MOUSE_WHEEL, [](platform::Event& e) { Input::onMouseWheel(wheelDelta(e)); }},
-        {MouseEvent::RIGHT_MOUSE_DOWN, [](platform::Event&) { Input::onRightMouseDown(); }},
-        {MouseEvent::RIGHT_MOUSE_UP, [](platform::Event&) { Input::onRightMouseUp(); }},
-        {MouseEvent::MIDDLE_MOUSE_DOWN, [](platform::Event&) { Input::onMiddleMouseDown(); }},
-        {MouseEvent::MIDDLE_MOUSE_UP, [](platform::Event&) { Input::onMiddleMouseUp(); }},
+    const std::pair<const char*, void (*)(platform::Event&)> listeners[] = {
+        {KeyboardEvent::KEY_DOWN, &keyListener<&Input::onKeyDown>},
+        {KeyboardEvent::KEY_UP, &keyListener<&Input::onKeyUp>},
+        {MouseEvent::MOUSE_DOWN, &mouseListener<&Input::onMouseDown>},
+        {MouseEvent::MOUSE_UP, &mouseListener<&Input::onMouseUp>},
+        {MouseEvent::MOUSE_WHEEL, &mouseListener<&Input::onMouseWheel>},
+        {MouseEvent::RIGHT_MOUSE_DOWN, &mouseListener<&Input::onRightMouseDown>},
+        {MouseEvent::RIGHT_MOUSE_UP, &mouseListener<&Input::onRightMouseUp>},
+        {MouseEvent::MIDDLE_MOUSE_DOWN, &mouseListener<&Input::onMiddleMouseDown>},
+        {MouseEvent::MIDDLE_MOUSE_UP, &mouseListener<&Input::onMiddleMouseUp>},
     };
     for (const auto& [type, fn] : listeners)
         handles_.emplace_back(type, stage->addEventListener(type, fn, false, INPUT_PRIORITY));
@@ -83,4 +82,4 @@ double StageInputHost::stageMouseY() const {
     return s ? s->mouseY() : 0;
 }
 
-}  // namespace com::corvex
+}  // namespace com::corvex::host

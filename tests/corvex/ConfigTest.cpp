@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "input_fakes.h"
+#include "corvex/InputFakes.h"
+#include "runtime/ClassRegistry.h"
 
-namespace input_test {
+namespace config_test {
 namespace {
+
+using namespace input_fakes;
+using runtime::Dynamic;
 
 class ConfigTest : public ::testing::Test, public InputFixture {
 protected:
@@ -27,7 +31,7 @@ TEST_F(ConfigTest, ConversionsFollowTheValueKinds) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.json);
-        Config::resetForTests();
+        clearConfig();
         load(c.json);
         EXPECT_EQ(Config::stageWidth, c.stageWidth);
         EXPECT_EQ(Config::pixelsnap, c.pixelsnap);
@@ -44,8 +48,8 @@ TEST_F(ConfigTest, WrongKindsAreReportedWithFileAndKeyAndTakeTheDefault) {
     EXPECT_FALSE(Config::pixelsnap);
     EXPECT_DOUBLE_EQ(Config::gameScale, 1.0);
     EXPECT_FALSE(Config::toolsetInterfaceHost.has_value());
-    EXPECT_TRUE(Config::keys.is_object());
-    EXPECT_TRUE(Config::keys.empty());
+    ASSERT_TRUE(Config::keys);
+    EXPECT_TRUE(Config::keys->empty());
     EXPECT_FALSE(Config::scales.has_value());
     EXPECT_EQ(Config::initSceneID, 0);
     for (const char* key : {"stageWidth", "stageHeight", "pixelsnap", "gameScale", "toolsetInterfaceHost", "keys",
@@ -58,14 +62,14 @@ TEST_F(ConfigTest, WrongKindsAreReportedWithFileAndKeyAndTakeTheDefault) {
 TEST_F(ConfigTest, BrokenOrMissingFileFallsBackToDefaultsWithoutStopping) {
     for (const char* text : {"", "   \n", "{\"stageWidth\": 100,", "[1,2,3]", "42", "nonsense"}) {
         SCOPED_TRACE(text);
-        Config::resetForTests();
+        clearConfig();
         TraceCapture trace;
-        EXPECT_FALSE(Config::loadFromString(text));
-        ASSERT_TRUE(Config::data.has_value());
+        EXPECT_FALSE(Config::loadFromString(text, true));
+        ASSERT_TRUE(Config::data);
         EXPECT_EQ(Config::stageWidth, 480);
         EXPECT_EQ(Config::stageHeight, 432);
         EXPECT_DOUBLE_EQ(Config::gameScale, 1.0);
-        EXPECT_EQ(Config::toolsetInterfacePort, -1);
+        EXPECT_EQ(Config::toolsetInterfacePort.intValue(), -1);
         ASSERT_FALSE(trace.lines.empty());
         EXPECT_TRUE(trace.contains("config/game-config.json"));
     }
@@ -83,7 +87,7 @@ TEST_F(ConfigTest, AbsentKeysTakeTheirAbsentValues) {
     EXPECT_EQ(Config::scaleMode, 0);
     EXPECT_FALSE(Config::scales.has_value());
     EXPECT_EQ(Config::stageWidth, 0);
-    EXPECT_TRUE(Config::toolsetInterfacePort.is_null());
+    EXPECT_TRUE(Config::toolsetInterfacePort.isNull());
 
     load(R"({"scales": ["2x", "huge", "1.5x"], "scaleMode": "SCALE_TO_FIT_FILL", "physicsMode": "SIMPLE_PHYSICS",
              "toolsetInterfacePort": 8080, "buildConfig": {"a": [1]}})");
@@ -91,8 +95,8 @@ TEST_F(ConfigTest, AbsentKeysTakeTheirAbsentValues) {
     EXPECT_EQ(*Config::scales, (std::vector<double>{2.0, 1.0, 1.5}));
     EXPECT_EQ(Config::scaleMode, 4);
     EXPECT_EQ(Config::physicsMode, 1);
-    EXPECT_EQ(Config::toolsetInterfacePort, 8080);
-    EXPECT_EQ(Config::buildConfig.dump(), R"({"a":[1]})");
+    EXPECT_EQ(Config::toolsetInterfacePort.intValue(), 8080);
+    EXPECT_EQ(Config::jsonText(Config::buildConfig), R"({"a":[1]})");
 }
 
 TEST_F(ConfigTest, ConditionalBlocksMergeOnlyForSetDefines) {
@@ -112,19 +116,18 @@ TEST_F(ConfigTest, ConditionalBlocksMergeOnlyForSetDefines) {
         // The block overrides the plain value wherever it stands in the file.
         {R"({"config-windows":{"stageWidth":2},"stageWidth":1})", false, 2},
         {R"({"stageWidth":1,"config-windows":{"stageWidth":2}})", false, 2},
-        // Two applicable blocks: the later in the file wins.
+        // Two applicable blocks: the later by name wins.
         {R"({"config-desktop":{"stageWidth":2},"config-linux":{"stageWidth":3}})", false, 3},
         // Inside a block, its own blocks override its plain members.
         {R"({"config-desktop":{"config-native":{"stageWidth":5},"stageWidth":4}})", false, 5},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.json);
-        Config::resetForTests();
+        clearConfig();
         load(c.json);
         EXPECT_EQ(Config::showConsole, c.showConsole);
         EXPECT_EQ(Config::stageWidth, c.stageWidth);
-        for (auto it = Config::data->begin(); it != Config::data->end(); ++it)
-            EXPECT_NE(it.key().rfind("config-", 0), 0u) << it.key();
+        for (const auto& [name, value] : *Config::data) EXPECT_NE(name.rfind("config-", 0), 0u) << name;
     }
 }
 
@@ -132,7 +135,7 @@ TEST_F(ConfigTest, ObjectsAreReplacedWholeAndBadBlocksReported) {
     TraceCapture trace;
     load(R"({"keys":{"left":["LEFT"],"right":["RIGHT"]},"config-desktop":{"keys":{"jump":["SPACE"]}},
              "config-linux":5})");
-    EXPECT_EQ(Config::keys.dump(), R"({"jump":["SPACE"]})");
+    EXPECT_EQ(Config::jsonText(Dynamic(Config::keys)), R"({"jump":["SPACE"]})");
     EXPECT_TRUE(trace.contains("key \"config-linux\""));
 }
 
@@ -158,22 +161,22 @@ TEST_F(ConfigTest, LiveReloadLogsAndReactsToChangedKeys) {
     r.install();
     const char* base = R"({"stageWidth":480,"physicsMode":"NORMAL_PHYSICS","keys":{"left":["LEFT"]},
                            "showConsole":false,"releaseMode":false,"debugDraw":true})";
-    ASSERT_TRUE(Config::loadFromString(base));
+    ASSERT_TRUE(Config::loadFromString(base, true));
     Input::loadInputConfig();
-    ASSERT_TRUE(Config::loadFromString(base));  // same text: nothing changes
+    ASSERT_TRUE(Config::loadFromString(base, true));  // same text: nothing changes
 
     {
         TraceCapture trace;
         Config::loadFromString(R"({"stageWidth":480,"physicsMode":"NORMAL_PHYSICS","keys":{"left":["A"]},
-                                   "showConsole":false,"releaseMode":false,"debugDraw":true})");
+                                   "showConsole":false,"releaseMode":false,"debugDraw":true})", true);
         EXPECT_EQ(trace.lines, (std::vector<std::string>{R"(value of keys changed: {"left":["LEFT"]} -> {"left":["A"]})"}));
-        EXPECT_EQ(Input::getKeys("left")->front(), 65);
+        EXPECT_EQ(Input::getKeys("left")->front().toInt(), 65);
         EXPECT_EQ(r.reloadGame + r.reloadScreen, 0);
     }
     {
         TraceCapture trace;
         Config::loadFromString(R"({"stageWidth":320,"physicsMode":"SIMPLE_PHYSICS","keys":{"left":["A"]},
-                                   "showConsole":true,"releaseMode":true,"debugDraw":false,"newKey":1})");
+                                   "showConsole":true,"releaseMode":true,"debugDraw":false,"newKey":1})", true);
         EXPECT_EQ(trace.lines.size(), 5u);
         EXPECT_TRUE(trace.contains("value of stageWidth changed: 480 -> 320"));
         EXPECT_TRUE(trace.contains("value of physicsMode changed: NORMAL_PHYSICS -> SIMPLE_PHYSICS"));
@@ -191,10 +194,10 @@ TEST_F(ConfigTest, LiveReloadLogsAndReactsToChangedKeys) {
     {
         TraceCapture trace;  // a dropped key compares as changed to null
         Config::loadFromString(R"({"stageWidth":320,"physicsMode":"SIMPLE_PHYSICS","keys":{"left":["A"]},
-                                   "showConsole":true,"releaseMode":true,"debugDraw":false})");
+                                   "showConsole":true,"releaseMode":true,"debugDraw":false})", true);
         EXPECT_EQ(trace.lines, (std::vector<std::string>{"value of newKey changed: 1 -> null"}));
         Config::loadFromString(R"({"stageWidth":100,"physicsMode":"SIMPLE_PHYSICS","keys":{"left":["A"]},
-                                   "showConsole":true,"releaseMode":true,"debugDraw":false})");
+                                   "showConsole":true,"releaseMode":true,"debugDraw":false})", true);
         EXPECT_EQ(r.reloadScreen, 1);
     }
 }
@@ -202,12 +205,12 @@ TEST_F(ConfigTest, LiveReloadLogsAndReactsToChangedKeys) {
 TEST_F(ConfigTest, RefusedOrSilentLiveReloads) {
     Reactions r;
     r.install();
-    ASSERT_TRUE(Config::loadFromString(R"({"stageWidth":480,"showConsole":false})"));
+    ASSERT_TRUE(Config::loadFromString(R"({"stageWidth":480,"showConsole":false})", true));
     {
         TraceCapture trace;
-        EXPECT_FALSE(Config::loadFromString(R"({"stageWidth": 100, )"));
+        EXPECT_FALSE(Config::loadFromString(R"({"stageWidth": 100, )", true));
         EXPECT_EQ(Config::stageWidth, 480);
-        EXPECT_EQ((*Config::data)["stageWidth"], 480);
+        EXPECT_EQ(Config::data->at("stageWidth").toInt(), 480);
         EXPECT_TRUE(trace.contains("config/game-config.json"));
     }
     {
@@ -219,5 +222,39 @@ TEST_F(ConfigTest, RefusedOrSilentLiveReloads) {
     }
 }
 
+TEST_F(ConfigTest, OperationsAndStaticsAnswerByName) {
+    const runtime::ClassInfo* cls = runtime::classes::find("com.corvex.Config");
+    ASSERT_NE(cls, nullptr);
+    Reactions r;
+    r.install();
+    Dynamic load = cls->getStaticByName("loadFromString").second;
+    EXPECT_TRUE(load.call({Dynamic(R"({"stageWidth":10})")}).toBool());
+    EXPECT_EQ(Config::stageWidth, 10);
+    load.call({Dynamic(R"({"stageWidth":20})")});  // applyLive left out: a live reload
+    EXPECT_EQ(r.reloadScreen, 1);
+    EXPECT_EQ(cls->getStaticByName("stageWidth").second.toInt(), 20);
+
+    // The key definitions are the map itself; the defines cannot be written.
+    load.call({Dynamic(R"({"keys":{"left":["LEFT"]}})"), Dynamic(false)});
+    EXPECT_EQ(cls->getStaticByName("keys").second.textMap(), Config::keys);
+    EXPECT_FALSE(cls->setStaticByName("defines", Dynamic::newTextMap()));
+    EXPECT_EQ(cls->getStaticByName("defines").second.textMap()->count("linux"), 1u);
+
+    auto block = std::make_shared<runtime::TextMap>();
+    (*block)["a"] = Dynamic(2);
+    auto ios = std::make_shared<runtime::TextMap>();
+    (*ios)["b"] = Dynamic(3);
+    auto source = std::make_shared<runtime::TextMap>();
+    (*source)["a"] = Dynamic(1);
+    (*source)["config-linux"] = Dynamic(block);
+    (*source)["config-ios"] = Dynamic(ios);
+    Dynamic merged = cls->getStaticByName("loadMap").second.call({Dynamic(source), Dynamic()});
+    ASSERT_TRUE(merged.isTextMap());
+    EXPECT_EQ(Config::jsonText(merged), R"({"a":2})");
+    Dynamic copy = cls->getStaticByName("asMap").second.call({Dynamic(source)});
+    copy.textMap()->erase("a");
+    EXPECT_EQ(source->count("a"), 1u) << "asMap makes a new map";
+}
+
 }  // namespace
-}  // namespace input_test
+}  // namespace config_test

@@ -3,9 +3,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
-#include "com/corvex/TweenedGestureHost.h"
+#include "com/corvex/host/GestureHost.h"
 #include "platform/display/EventDispatcher.h"
 
 namespace platform {
@@ -14,12 +16,12 @@ class Sprite;
 class Stage;
 }  // namespace platform
 
-namespace com::corvex {
+namespace com::corvex::host {
 
 /// A display object of the display list as the owner of a gesture
 /// recogniser: its mouse events feed the recogniser, its gestures are
 /// dispatched on it and bubble, the capture overlay goes on the stage.
-class DisplayGestureHost : public TweenedGestureHost {
+class DisplayGestureHost : public GestureHost {
 public:
     /// The stage is the one the owner is (or will be) on; `now` the
     /// platform's millisecond clock (the steady clock when empty).
@@ -29,16 +31,21 @@ public:
 
     const std::shared_ptr<platform::InteractiveObject>& object() const { return owner_; }
 
-    GesturePoint globalToLocal(GesturePoint p) const override;
-    GesturePoint localToGlobal(GesturePoint p) const override;
-    void dispatch(const TakGestureEventPtr& e) override;
+    platform::Point globalToLocal(const platform::Point& p) const override;
+    platform::Point localToGlobal(const platform::Point& p) const override;
+    void dispatch(const std::shared_ptr<TakGestureEvent>& e) override;
+    void addGestureListener(const std::string& type, const GestureListenerPtr& listener) override;
+    void removeGestureListener(const std::string& type, const GestureListenerPtr& listener) override;
     void listenPointer(const std::vector<std::string>& types, PointerHandler handler) override;
     void setMouseEnabled(bool on) override;
     bool touchSupported() const override;
     double stageWidth() const override;
     double stageHeight() const override;
-    void raiseOverlay(const std::vector<std::string>& types, PointerHandler handler) override;
-    void lowerOverlay() override;
+    void listenResize(std::function<void()> onResize) override;
+    runtime::ObjectPtr makeOverlay() override;
+    void raiseOverlay(const runtime::ObjectPtr& overlay, const std::vector<std::string>& types,
+                      PointerHandler handler) override;
+    void lowerOverlay(const runtime::ObjectPtr& overlay) override;
     double nowMs() const override;
     double getX() const override;
     double getY() const override;
@@ -50,11 +57,11 @@ public:
     void setScaleY(double v) override;
     double getRotation() const override;
     void setRotation(double v) override;
-    GesturePoint parentLocalToGlobal(GesturePoint p) const override;
-    GesturePoint parentGlobalToLocal(GesturePoint p) const override;
+    platform::Point parentLocalToGlobal(const platform::Point& p) const override;
+    platform::Point parentGlobalToLocal(const platform::Point& p) const override;
 
     /// The display list's mouse event in the recogniser's terms.
-    static PointerEvent toPointer(platform::Event& e);
+    static PointerEventPtr toPointer(platform::Event& e);
 
 private:
     using Handles = std::vector<std::pair<std::string, platform::EventDispatcher::ListenerPtr>>;
@@ -66,9 +73,10 @@ private:
     std::weak_ptr<platform::Stage> stage_;
     std::function<double()> now_;
     Handles ownerHandles_;
-    std::shared_ptr<platform::Sprite> overlay_;
+    std::weak_ptr<platform::Sprite> raised_;
     Handles overlayHandles_;
     platform::EventDispatcher::ListenerPtr resizeHandle_;
+    std::vector<std::tuple<std::string, GestureListenerPtr, platform::EventDispatcher::ListenerPtr>> gestureHandles_;
 };
 
-}  // namespace com::corvex
+}  // namespace com::corvex::host

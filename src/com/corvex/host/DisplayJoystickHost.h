@@ -5,20 +5,18 @@
 #include <utility>
 #include <vector>
 
-#include "com/corvex/models/JoystickHost.h"
+#include "com/corvex/host/JoystickHost.h"
 #include "platform/display/EventDispatcher.h"
 
 namespace platform {
-class DisplayObjectContainer;
 class Stage;
 }  // namespace platform
 
-namespace com::corvex::models {
+namespace com::corvex::host {
 
-/// The on-screen joystick on the display list: images from the asset
-/// library as bitmaps on the engine's root layer, and the stage's mouse
-/// events sent to every started joystick. The engine sets the scales and
-/// offsets; this desktop has no touch events.
+/// The on-screen joystick on the display list: its images on the engine's
+/// root layer, the stage's mouse events sent to every listening joystick.
+/// The engine sets the scales and offsets; this desktop has no touch events.
 class DisplayJoystickHost : public JoystickHost {
 public:
     DisplayJoystickHost(std::shared_ptr<platform::Stage> stage, std::shared_ptr<platform::DisplayObjectContainer> root);
@@ -33,14 +31,20 @@ public:
     double screenScaleY() const override { return stageScaleY; }
     int screenOffsetX() const override { return offsetX; }
     int screenOffsetY() const override { return offsetY; }
-    JoystickImagePtr loadImage(const std::string& path) override;
-    void addToRoot(const JoystickImagePtr& image) override;
-    void removeFromRoot(const JoystickImagePtr& image) override;
+    std::shared_ptr<platform::DisplayObjectContainer> root() const override { return root_.lock(); }
+    void listen(const std::shared_ptr<models::Joystick>& joystick, bool touch) override;
+    void unlisten(const std::shared_ptr<models::Joystick>& joystick) override;
 
 private:
+    struct Listening {
+        std::weak_ptr<models::Joystick> joystick;
+        std::vector<std::pair<std::string, platform::EventDispatcher::ListenerPtr>> handles;
+    };
+    void remove(Listening& l);
+
     std::weak_ptr<platform::Stage> stage_;
     std::weak_ptr<platform::DisplayObjectContainer> root_;
-    std::vector<std::pair<std::string, platform::EventDispatcher::ListenerPtr>> handles_;
+    std::vector<Listening> listening_;
 };
 
-}  // namespace com::corvex::models
+}  // namespace com::corvex::host

@@ -1,14 +1,38 @@
 #include <gtest/gtest.h>
 
-#include "input_fakes.h"
+#include <filesystem>
 
-namespace input_test {
+#include "corvex/InputFakes.h"
+#include "runtime/ClassInfo.h"
+#include "runtime/ClassRegistry.h"
+
+namespace input_joystick_test {
 namespace {
+
+using namespace input_fakes;
+using runtime::Dynamic;
+
+platform::JoystickPtr pad(int id, const std::string& name, int axes) {
+    return std::make_shared<platform::Joystick>(id, name, axes, 8, 1);
+}
+
+std::vector<int> keyCodes(const runtime::ListPtr& keys) {
+    std::vector<int> out;
+    if (keys)
+        for (const Dynamic& k : *keys) out.push_back(k.toInt());
+    return out;
+}
+
+TakGestureEventPtr swipe(double vx, double vy) {
+    return std::make_shared<TakGestureEvent>(TakGestureEvent::GESTURE_SWIPE, true, false, 0, 0, 0, 0, 0, nullptr,
+                                             Dynamic(std::make_shared<platform::Point>(vx, vy)));
+}
 
 class Gamepad : public ::testing::Test, public InputFixture {
 protected:
+    platform::JoystickPtr pad0 = pad(0, "pad", 4);
     Gamepad() {
-        Input::onJoystickConnected({0, "pad", 4});
+        Input::onJoystickConnected(pad0);
         Input::define("left", {37});
         Input::define("right", {});
         Input::define("fire", {});
@@ -38,30 +62,30 @@ TEST_F(Gamepad, AxisThroughTheDeadZone) {
     };
     for (const auto& s : steps) {
         SCOPED_TRACE(s.value);
-        Input::onJoyAxisMove(0, 0, s.value);
+        Input::onJoyAxisMove(pad0, 0, s.value);
         EXPECT_EQ(host->take(), s.calls);
         EXPECT_EQ(state("left"), s.left);
         EXPECT_EQ(state("right"), s.right);
         Input::update();
     }
-    Input::onJoyAxisMove(0, 0, std::nan(""));
-    Input::onJoyAxisMove(0, -1, 1.0);
+    Input::onJoyAxisMove(pad0, 0, std::nan(""));
+    Input::onJoyAxisMove(pad0, -1, 1.0);
     EXPECT_EQ(state("right"), "up(0.000000)");
 }
 
 TEST_F(Gamepad, HatsShareOneStateAndDiagonalsPressBoth) {
     Input::mapJoystickButton("0, up hat", "fire");
-    Input::onJoyHatMove(0, 0, {true, false, true, false});
+    Input::onJoyHatMove(pad0, 0, {true, false, true, false});
     EXPECT_EQ(host->take(), (std::vector<std::string>{"padDown 0, left hat", "padDown 0, up hat"}));
     EXPECT_TRUE(Input::check("fire"));
-    Input::onJoyHatMove(0, 1, {false, true, false, false});
+    Input::onJoyHatMove(pad0, 1, {false, true, false, false});
     EXPECT_EQ(host->take(), (std::vector<std::string>{"padUp 0, left hat", "padDown 0, right hat", "padUp 0, up hat"}));
     EXPECT_FALSE(Input::check("fire"));
     EXPECT_EQ(Input::_joyHatState[0], (std::vector<int>{1, 0}));
 }
 
 TEST_F(Gamepad, ButtonsWithAndWithoutControls) {
-    Input::onJoyButtonDown(0, 5);
+    Input::onJoyButtonDown(pad0, 5);
     EXPECT_EQ(host->take(), std::vector<std::string>{"padDown 0, 5"});
     Input::mapJoystickButton("0, 5", "fire");
     EXPECT_TRUE(Input::check("fire")) << "a held input presses the control it is mapped to at once";
@@ -69,19 +93,19 @@ TEST_F(Gamepad, ButtonsWithAndWithoutControls) {
     EXPECT_FALSE(Input::check("fire"));
     EXPECT_TRUE(Input::check("right"));
     EXPECT_TRUE(Input::_controlMap["fire"]->buttons.empty());
-    Input::onJoyButtonUp(0, 5);
+    Input::onJoyButtonUp(pad0, 5);
     EXPECT_FALSE(Input::check("right"));
-    Input::onJoyButtonDown(0, -1);
-    Input::onJoyButtonDown(0, 1 << 30);
+    Input::onJoyButtonDown(pad0, -1);
+    Input::onJoyButtonDown(pad0, 1 << 30);
     EXPECT_TRUE(host->take() == (std::vector<std::string>{"padUp 0, 5"}));
 }
 
 TEST_F(Gamepad, KeyAndAxisOnOneControl) {
     Input::mapJoystickButton("0, -axis 1", "left");
     Input::onKeyDown(key(37));
-    Input::onJoyAxisMove(0, 1, -0.8);
+    Input::onJoyAxisMove(pad0, 1, -0.8);
     EXPECT_EQ(state("left"), "down(0.800000)");
-    Input::onJoyAxisMove(0, 1, 0.0);
+    Input::onJoyAxisMove(pad0, 1, 0.0);
     EXPECT_FALSE(Input::check("left")) << "a joystick release releases directly";
     Input::unmapJoystickFromControl("left");
     EXPECT_TRUE(Input::check("left")) << "a recomputation finds the key still held";
@@ -93,11 +117,14 @@ TEST_F(Gamepad, SaveClearAndLoadRestoreTheMapping) {
     Input::mapJoystickButton("0, +axis 0", "right");
     Input::setJoySensitivity(0.3);
     Input::saveJoystickConfig("p1");
-    ASSERT_EQ(host->store.count("_jc-p1"), 1u);
-    EXPECT_EQ(host->store["_jc-p1"]["_joyControlMap"]["0, 1"], "fire");
+    auto& saves = platform::SharedObjectStore::get();
+    EXPECT_TRUE(std::filesystem::exists(saves.fileFor("_jc-p1")));
+    auto saved = saves.getLocal("_jc-p1")->data();
+    EXPECT_EQ(saved->at("_joyControlMap").textMap()->at("0, 1").toText(), "fire");
     Input::clearJoystickConfig();
     EXPECT_TRUE(Input::_joyControlMap.empty());
     EXPECT_DOUBLE_EQ(Input::_joySensitivity, 0.12);
+    saves.setDirectory(store.dir);  // forget what is open: read back from the file
     Input::loadJoystickConfig("p1");
     EXPECT_EQ(Input::_joyControlMap.at("0, 1")->name, "fire");
     EXPECT_EQ(Input::_joyControlMap.at("0, +axis 0")->name, "right");
@@ -109,12 +136,17 @@ TEST_F(Gamepad, SaveClearAndLoadRestoreTheMapping) {
     EXPECT_DOUBLE_EQ(Input::_joySensitivity, 0.12);
 
     TraceCapture trace;
-    host->store["_jc-odd"] = {{"_joyControlMap", {{"0, 2", "ghost"}, {"0, 3", "fire"}}}};
+    auto map = std::make_shared<runtime::TextMap>();
+    (*map)["0, 2"] = Dynamic("ghost");
+    (*map)["0, 3"] = Dynamic("fire");
+    (*saves.getLocal("_jc-odd")->data())["_joyControlMap"] = Dynamic(map);
     Input::loadJoystickConfig("odd");
     EXPECT_EQ(Input::_joyControlMap.size(), 1u);
     EXPECT_TRUE(trace.contains("ghost"));
     EXPECT_DOUBLE_EQ(Input::_joySensitivity, 0.0) << "a stored entry without a sensitivity gives 0";
-    host->store["_jc-bad"] = {{"_joyControlMap", 5}, {"_joySensitivity", "high"}};
+    auto bad = saves.getLocal("_jc-bad")->data();
+    (*bad)["_joyControlMap"] = Dynamic(5);
+    (*bad)["_joySensitivity"] = Dynamic("high");
     Input::loadJoystickConfig("bad");
     EXPECT_TRUE(Input::_joyControlMap.empty());
     EXPECT_DOUBLE_EQ(Input::_joySensitivity, 0.12);
@@ -122,14 +154,11 @@ TEST_F(Gamepad, SaveClearAndLoadRestoreTheMapping) {
 
 TEST_F(Gamepad, ReconnectionStartsFreshAndResetForgetsEverything) {
     TraceCapture trace;
-    Input::onJoyAxisMove(0, 2, 0.9);
-    Input::onJoystickConnected({0, "pad", 2});
+    Input::onJoyAxisMove(pad0, 2, 0.9);
+    Input::onJoystickConnected(pad(0, "pad", 2));
     EXPECT_EQ(Input::_joyAxisState[0], (std::vector<int>{0, 0}));
     EXPECT_TRUE(trace.contains("Connected Joystick: pad"));
-    Input::onJoystickDisconnected({0, "pad", 2});
-    EXPECT_TRUE(trace.contains("Disconnected Joystick: pad"));
-    EXPECT_EQ(Input::_joyAxisState.count(0), 1u);
-    host->known = {{3, "other", 1}};
+    host->known = {pad(3, "other", 1)};
     Input::resetStatics();
     EXPECT_TRUE(Input::_joyAxisState.empty());
     Input::enable();
@@ -141,10 +170,10 @@ TEST_F(Gamepad, LoadInputConfigBuildsControlsFromTheConfiguration) {
     Config::loadFromString(R"({"keys":{"left":["LEFT","A"],"right":["RIGHT","A"],"jump":["SPACE", 7, "SPCE"],"odd":5}})",
                            false);
     Input::loadInputConfig();
-    EXPECT_EQ(*Input::getKeys("left"), (std::vector<int>{37, 65}));
-    EXPECT_EQ(*Input::getKeys("right"), (std::vector<int>{39, 65}));
+    EXPECT_EQ(keyCodes(Input::getKeys("left")), (std::vector<int>{37, 65}));
+    EXPECT_EQ(keyCodes(Input::getKeys("right")), (std::vector<int>{39, 65}));
     EXPECT_EQ(Input::_keyControlMap.at(65)->name, "right");
-    EXPECT_EQ(*Input::getKeys("jump"), (std::vector<int>{32, 0}));
+    EXPECT_EQ(keyCodes(Input::getKeys("jump")), (std::vector<int>{32, 0}));
     EXPECT_TRUE(Input::getKeys("odd")->empty());
     EXPECT_TRUE(trace.contains("SPCE"));
     auto first = Input::_controlMap.at("left");
@@ -155,20 +184,19 @@ TEST_F(Gamepad, LoadInputConfigBuildsControlsFromTheConfiguration) {
 }
 
 TEST_F(Gamepad, TouchesAndSwipes) {
-    PointerEvent t;
-    t.touchPointID = 4;
+    auto t = touchEvent("touchBegin", 4, 10, 10);
     Input::onTouchBegin(t);
     Input::onTouchMove(t);
     EXPECT_EQ(Input::numTouches, 1);
-    EXPECT_EQ(Input::multiTouchPoints->count("4"), 1u);
+    EXPECT_EQ(Input::multiTouchPoints->at("4"), t);
     Input::onTouchEnd(t);
     Input::onTouchEnd(t);
     EXPECT_EQ(Input::numTouches, 0);
-    EXPECT_EQ(host->take(), (std::vector<std::string>{"mtStart 4", "mtEnd 4", "mtEnd 4"}));
+    EXPECT_EQ(host->take(), (std::vector<std::string>{"mtStart 4", "mtDrag 4", "mtEnd 4", "mtEnd 4"}));
 
     Input::enable();
     struct Case {
-        GesturePoint v;
+        platform::Point v;
         bool left, right, up, down;
     };
     const Case cases[] = {
@@ -177,9 +205,7 @@ TEST_F(Gamepad, TouchesAndSwipes) {
         {{0, 0}, false, false, true, false},
     };
     for (const auto& c : cases) {
-        TakGestureEvent e(TakGestureEvent::GESTURE_SWIPE);
-        e.extra = c.v;
-        Input::onSwipe(e);
+        Input::onSwipe(swipe(c.v.x, c.v.y));
         Input::update();
         EXPECT_EQ(Input::swipedLeft, c.left);
         EXPECT_EQ(Input::swipedRight, c.right);
@@ -189,131 +215,35 @@ TEST_F(Gamepad, TouchesAndSwipes) {
         Input::update();
         EXPECT_FALSE(Input::swipedLeft || Input::swipedRight || Input::swipedUp || Input::swipedDown);
     }
-    TakGestureEvent a(TakGestureEvent::GESTURE_SWIPE), b(TakGestureEvent::GESTURE_SWIPE);
-    a.extra = GesturePoint{-1, 0};
-    b.extra = GesturePoint{1, 0};
-    Input::onSwipe(a);
-    Input::onSwipe(b);
+    Input::onSwipe(swipe(-1, 0));
+    Input::onSwipe(swipe(1, 0));
     Input::update();
     EXPECT_TRUE(Input::swipedRight && !Input::swipedLeft);
+    Input::onSwipe(nullptr);
+    Input::onSwipe(std::make_shared<TakGestureEvent>(TakGestureEvent::GESTURE_SWIPE, true, false, 0, 0, 0, 0, 0,
+                                                     nullptr, Dynamic(3.0)));
+    EXPECT_EQ(Input::_swipeDirection, -1) << "a swipe without a velocity point is no swipe";
+}
+
+TEST_F(Gamepad, HandlersAnswerByName) {
+    const runtime::ClassInfo* input = runtime::classes::find("com.corvex.Input");
+    ASSERT_NE(input, nullptr);
+    auto call = [&](const char* name, runtime::List args) { return input->getStaticByName(name).second.call(args); };
+    call("mapJoystickButton", {Dynamic("0, down hat"), Dynamic("fire")});
+    // A hat position by name: up 1, right 2, down 4, left 8.
+    call("onJoyHatMove", {Dynamic(pad0), Dynamic(0), Dynamic(4 | 8)});
+    EXPECT_EQ(host->take(), (std::vector<std::string>{"padDown 0, left hat", "padDown 0, down hat"}));
+    EXPECT_TRUE(Input::check("fire"));
+    call("onJoyButtonDown", {Dynamic(pad0), Dynamic(2)});
+    call("onJoyBallMove", {Dynamic(pad0), Dynamic(0), Dynamic(1.0), Dynamic(1.0)});
+    EXPECT_EQ(host->take(), std::vector<std::string>{"padDown 0, 2"});
+    Dynamic hats = input->getStaticByName("_joyHatState").second;
+    ASSERT_TRUE(hats.isIntMap());
+    EXPECT_EQ(hats.intMap()->at(0).toText(), "[-1,1]");
+    EXPECT_TRUE(input->getStaticByName("_joyButtonState").second.intMap()->at(0).list()->at(2).toBool());
+    call("onJoyAxisMove", {Dynamic(), Dynamic(0), Dynamic(1.0)});  // no joystick: nothing
+    EXPECT_TRUE(host->take().empty());
 }
 
 }  // namespace
-}  // namespace input_test
-
-#include <filesystem>
-#include <unistd.h>
-
-#include "platform/storage/SharedObject.h"
-
-namespace input_test {
-namespace {
-
-TEST(InputGamepadStore, JoystickMapsPersistInTheSharedObjectStore) {
-    namespace fs = std::filesystem;
-    fs::path dir = fs::temp_directory_path() / ("input_store_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    auto& store = platform::SharedObjectStore::get();
-    fs::path before = store.directory();
-    store.setDirectory(dir);
-    TraceCapture quiet;
-    Input::resetStatics();
-    Input::setHost(std::make_shared<InputHost>());
-    Input::define("fire", {});
-    Input::mapJoystickButton("1, +axis 2", "fire");
-    Input::setJoySensitivity(0.25);
-    Input::saveJoystickConfig("pad one");
-    EXPECT_TRUE(fs::exists(store.fileFor("_jc-pad one")));
-
-    store.setDirectory(dir);  // forget what is open: read back from the file
-    Input::clearJoystickConfig();
-    Input::loadJoystickConfig("pad one");
-    ASSERT_EQ(Input::_joyControlMap.count("1, +axis 2"), 1u);
-    EXPECT_EQ(Input::_joyControlMap["1, +axis 2"]->name, "fire");
-    EXPECT_DOUBLE_EQ(Input::_joySensitivity, 0.25);
-
-    Input::resetStatics();
-    Input::setHost(nullptr);
-    store.setDirectory(before);
-    fs::remove_all(dir);
-}
-
-}  // namespace
-}  // namespace input_test
-
-#include "com/corvex/JoystickLink.h"
-
-namespace input_test {
-namespace {
-
-/// Shaped like the platform's joystick service.
-struct PadHat {
-    bool left = false, right = false, up = false, down = false;
-};
-
-struct FakePad {
-    int id_ = 0;
-    int id() const { return id_; }
-    std::string name() const { return "pad" + std::to_string(id_); }
-    int numAxes() const { return 2; }
-    std::vector<std::function<void(int, double)>> onAxisMove;
-    std::vector<std::function<void(int)>> onButtonDown, onButtonUp;
-    std::vector<std::function<void(int, PadHat)>> onHatMove;
-    std::vector<std::function<void(int, double, double)>> onTrackballMove;
-    std::vector<std::function<void()>> onDisconnect;
-    template <class L, class... A>
-    static void fire(L& list, A... a) {
-        for (auto& f : list) f(a...);
-    }
-};
-
-struct FakePads {
-    std::vector<std::shared_ptr<FakePad>> list;
-    std::vector<std::function<void(const std::shared_ptr<FakePad>&)>> onConnect;
-    std::vector<std::shared_ptr<FakePad>> devices() const { return list; }
-    std::shared_ptr<FakePad> connect(int id) {
-        auto p = std::make_shared<FakePad>();
-        p->id_ = id;
-        list.push_back(p);
-        for (auto& f : onConnect) f(p);
-        return p;
-    }
-};
-
-class LinkedHost : public FakeInputHost {
-public:
-    JoystickLink<FakePads>* link = nullptr;
-    std::vector<JoystickInfo> joysticks() const override { return link->joysticks(); }
-};
-
-TEST(InputGamepadLink, DeviceEventsReachInputOnceAcrossReloads) {
-    TraceCapture quiet;
-    FakePads pads;
-    auto early = pads.connect(0);
-    JoystickLink<FakePads> link(pads);
-    auto host = std::make_shared<LinkedHost>();
-    host->link = &link;
-    Input::resetStatics();
-    Input::setHost(host);
-    for (int reload = 0; reload < 3; ++reload) {
-        Input::resetStatics();
-        Input::enable();
-        Input::define("fire", {});
-        Input::mapJoystickButton("0, 1", "fire");
-        host->take();
-        FakePad::fire(early->onButtonDown, 1);
-        EXPECT_EQ(host->take(), std::vector<std::string>{"padDown 0, 1"}) << "reload " << reload;
-        EXPECT_TRUE(Input::check("fire"));
-    }
-    auto late = pads.connect(4);
-    EXPECT_EQ(Input::_joyAxisState[4].size(), 2u);
-    FakePad::fire(late->onAxisMove, 1, -0.9);
-    FakePad::fire(late->onHatMove, 0, PadHat{false, false, false, true});
-    EXPECT_EQ(host->take(), (std::vector<std::string>{"padDown 4, -axis 1", "padDown 4, down hat"}));
-    EXPECT_EQ(late->onAxisMove.size(), 1u);
-    Input::resetStatics();
-    Input::setHost(nullptr);
-}
-
-}  // namespace
-}  // namespace input_test
+}  // namespace input_joystick_test

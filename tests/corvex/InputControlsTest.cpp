@@ -2,10 +2,24 @@
 
 #include <sstream>
 
-#include "input_fakes.h"
+#include "corvex/InputFakes.h"
+#include "runtime/ClassInfo.h"
+#include "runtime/ClassRegistry.h"
+#include "runtime/Dynamic.h"
+#include "runtime/Statics.h"
 
-namespace input_test {
+namespace input_controls_test {
 namespace {
+
+using namespace input_fakes;
+using runtime::Dynamic;
+
+std::vector<int> codes(const runtime::ListPtr& keys) {
+    std::vector<int> out;
+    if (keys)
+        for (const Dynamic& k : *keys) out.push_back(k.toInt());
+    return out;
+}
 
 /// Plays the engine's part around Input: events arrive between steps, the
 /// key poll reports each control with key-state listeners, actions of
@@ -124,6 +138,8 @@ TEST_F(ControlSteps, EventSequencesGiveControlStatesPerStep) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Input::resetStatics();
+        host->watchControl("c");
+        host->watchControl("d");
         Input::define("c", {37, 65});
         Input::define("d", {66});
         int n = 0;
@@ -134,16 +150,16 @@ TEST_F(ControlSteps, EventSequencesGiveControlStatesPerStep) {
 TEST_F(ControlSteps, MappingKeepsOneControlPerKey) {
     Input::define("c", {37, 38});
     Input::define("d", {38});
-    EXPECT_EQ(*Input::getKeys("c"), std::vector<int>{37});
-    EXPECT_EQ(*Input::getKeys("d"), std::vector<int>{38});
+    EXPECT_EQ(codes(Input::getKeys("c")), std::vector<int>{37});
+    EXPECT_EQ(codes(Input::getKeys("d")), std::vector<int>{38});
     EXPECT_EQ(Input::_keyControlMap.at(38)->name, "d");
     auto c = Input::_controlMap.at("c");
     Input::define("c", {39});
     EXPECT_EQ(Input::_controlMap.at("c"), c) << "define keeps the control object";
     EXPECT_EQ(Input::_keyControlMap.count(37), 0u);
     // getKeys hands out the control's own list.
-    Input::getKeys("c")->push_back(90);
-    EXPECT_EQ(c->keys, (std::vector<int>{39, 90}));
+    Input::getKeys("c")->push_back(Dynamic(90));
+    EXPECT_EQ(codes(c->keys), (std::vector<int>{39, 90}));
     EXPECT_EQ(Input::_keyControlMap.count(90), 0u);
     EXPECT_EQ(Input::getKeys("none"), nullptr);
     EXPECT_FALSE(Input::check("none") || Input::pressed("none") || Input::released("none"));
@@ -153,14 +169,15 @@ TEST_F(ControlSteps, MappingKeepsOneControlPerKey) {
 }
 
 TEST_F(ControlSteps, MouseFlagsPerStep) {
-    Input::onMouseUp();
+    using platform::MouseEvent;
+    Input::onMouseUp(mouseEvent(MouseEvent::MOUSE_UP));
     EXPECT_TRUE(Input::mouseReleased);
-    Input::onMouseDown();
-    Input::onMouseDown();
-    Input::onRightMouseDown();
-    Input::onMiddleMouseDown();
-    Input::onMouseWheel(3);
-    Input::onMouseWheel(-2);
+    Input::onMouseDown(mouseEvent(MouseEvent::MOUSE_DOWN));
+    Input::onMouseDown(mouseEvent(MouseEvent::MOUSE_DOWN));
+    Input::onRightMouseDown(mouseEvent(MouseEvent::RIGHT_MOUSE_DOWN));
+    Input::onMiddleMouseDown(mouseEvent(MouseEvent::MIDDLE_MOUSE_DOWN));
+    Input::onMouseWheel(mouseEvent(MouseEvent::MOUSE_WHEEL, 0, 0, 3));
+    Input::onMouseWheel(mouseEvent(MouseEvent::MOUSE_WHEEL, 0, 0, -2));
     EXPECT_TRUE(Input::mouseDown && Input::mousePressed && Input::rightMousePressed && Input::middleMousePressed);
     EXPECT_EQ(Input::mouseWheelDelta, -2);
     host->mx = 130;
@@ -179,14 +196,13 @@ TEST_F(ControlSteps, MouseFlagsPerStep) {
     host->scx = 0;
     Input::update();
     EXPECT_DOUBLE_EQ(Input::mouseX, 60);
-    Input::onRawInput(platform::MouseButtonInput{false, platform::MouseButton::Right, 0, 0, 1});
+    Input::onRightMouseUp(mouseEvent(MouseEvent::RIGHT_MOUSE_UP));
     EXPECT_FALSE(Input::rightMouseDown);
     EXPECT_TRUE(Input::rightMouseReleased);
-    platform::KeyInput k;
-    k.keyCode = 16;
-    Input::define("iSHIFT", {16});
-    Input::onRawInput(k);
-    EXPECT_TRUE(Input::check("iSHIFT"));
+    Input::onMiddleMouseUp(nullptr);
+    EXPECT_TRUE(Input::middleMouseReleased);
+    Input::onKeyDown(nullptr);  // no event, no key
+    EXPECT_TRUE(Input::_key.empty());
 }
 
 TEST_F(ControlSteps, EnableAndResetInstallOnce) {
@@ -196,6 +212,7 @@ TEST_F(ControlSteps, EnableAndResetInstallOnce) {
     EXPECT_TRUE(Input::_enabled);
     EXPECT_EQ(Input::_swipeDirection, -1);
     ASSERT_TRUE(Input::_takAgent);
+    EXPECT_EQ(host->root->gestureListeners.size(), 1u) << "the swipe listener on the root";
     Input::define("c", {37});
     Input::onKeyDown(key(37));
     Input::resetStatics();
@@ -204,6 +221,7 @@ TEST_F(ControlSteps, EnableAndResetInstallOnce) {
     EXPECT_TRUE(Input::_controlMap.empty() && Input::_keyControlMap.empty() && Input::_key.empty());
     EXPECT_FALSE(Input::_takAgent);
     EXPECT_TRUE(host->root->listened.empty()) << "the old recogniser left the root";
+    EXPECT_TRUE(host->root->gestureListeners.empty());
     Input::enable();
     EXPECT_EQ(host->listenOn, 2);
     Input::setHost(nullptr);
@@ -212,56 +230,87 @@ TEST_F(ControlSteps, EnableAndResetInstallOnce) {
     EXPECT_FALSE(Input::_enabled) << "no stage, nothing installed";
 }
 
-}  // namespace
-}  // namespace input_test
-
-#include "runtime/ClassRegistry.h"
-#include "runtime/ClassInfo.h"
-#include "runtime/Dynamic.h"
-
-namespace input_test {
-namespace {
-
 TEST_F(ControlSteps, InputAnswersByName) {
     const runtime::ClassInfo* input = runtime::classes::find("com.corvex.Input");
     ASSERT_NE(input, nullptr);
-    Input::define("jump", {32});
-    Input::onKeyDown(key(32));
-    auto [found, check] = input->getStaticByName("check");
-    ASSERT_TRUE(found);
-    EXPECT_TRUE(check.call({runtime::Dynamic(std::string("jump"))}).toBool());
-    EXPECT_FALSE(check.call({runtime::Dynamic(std::string("walk"))}).toBool());
-    EXPECT_TRUE(input->setStaticByName("mouseX", runtime::Dynamic(12.5)));
+    auto call = [&](const char* name, runtime::List args = {}) {
+        return input->getStaticByName(name).second.call(args);
+    };
+    call("define", {Dynamic("jump"), Dynamic::newList({Dynamic(32), Dynamic(33)})});
+    // The key handlers take the keyboard event itself.
+    call("onKeyDown", {Dynamic(key(32))});
+    EXPECT_EQ(host->take(), std::vector<std::string>{"anyDown 32"});
+    EXPECT_TRUE(call("check", {Dynamic("jump")}).toBool());
+    EXPECT_FALSE(call("check", {Dynamic("walk")}).toBool());
+    EXPECT_TRUE(input->setStaticByName("mouseX", Dynamic(12.5)));
     EXPECT_EQ(Input::mouseX, 12.5);
 
-    const runtime::ClassInfo* key = runtime::classes::find("com.corvex.Key");
-    ASSERT_NE(key, nullptr);
-    EXPECT_EQ(key->getStaticByName("keyFromName").second.call({runtime::Dynamic(std::string("QUOTE"))}).toInt(), 222);
+    // getKeys hands out the control's own list by name too.
+    Dynamic keys = call("getKeys", {Dynamic("jump")});
+    ASSERT_TRUE(keys.isList());
+    keys.list()->push_back(Dynamic(90));
+    EXPECT_EQ(codes(Input::_controlMap.at("jump")->keys), (std::vector<int>{32, 33, 90}));
+    EXPECT_TRUE(call("getKeys", {Dynamic("none")}).isNull());
+
+    // The state maps answer as maps and lists.
+    Dynamic controls = input->getStaticByName("_controlMap").second;
+    ASSERT_TRUE(controls.isTextMap());
+    EXPECT_EQ(controls.textMap()->at("jump").objectAs<Control>(), Input::_controlMap.at("jump"));
+    EXPECT_EQ(input->getStaticByName("_keyControlMap").second.intMap()->count(33), 1u);
+    EXPECT_TRUE(input->getStaticByName("_key").second.list()->at(32).toBool());
+    EXPECT_TRUE(input->getStaticByName("multiTouchPoints").second.isNull());
+    ASSERT_TRUE(input->setStaticByName("_swipeDirection", Dynamic(1)));
+    Input::update();
+    EXPECT_TRUE(Input::swipedRight);
+
+    call("controlReleased", {controls.textMap()->at("jump")});
+    EXPECT_FALSE(Input::check("jump"));
+    call("onKeyUp", {Dynamic(key(32, false))});
+    EXPECT_EQ(host->take(), (std::vector<std::string>{"swiped", "anyUp 32"}));
 
     auto control = Input::_controlMap.at("jump");
-    EXPECT_TRUE(control->getFieldByName("down").toBool());
     EXPECT_EQ(control->getFieldByName("name").toText(), "jump");
-    auto button = JoystickButton::fromID("0, 2");
-    EXPECT_TRUE(button->getFieldByName("equals").call({runtime::Dynamic(std::static_pointer_cast<runtime::Object>(button))}).toBool());
+    EXPECT_TRUE(control->getFieldByName("keys").list() == control->keys);
+    EXPECT_TRUE(control->getFieldByName("buttons").list()->empty());
+    const runtime::ClassInfo* controlClass = runtime::classes::find("com.corvex.Control");
+    ASSERT_NE(controlClass, nullptr);
+    auto made = controlClass->create({Dynamic("dash")});
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->getFieldByName("name").toText(), "dash");
 }
 
-}  // namespace
-}  // namespace input_test
-
-#include "runtime/Statics.h"
-
-namespace input_test {
-namespace {
+TEST_F(ControlSteps, NewControlIsIdle) {
+    Control c("jump");
+    EXPECT_EQ(c.name, "jump");
+    ASSERT_TRUE(c.keys);
+    EXPECT_TRUE(c.keys->empty());
+    EXPECT_TRUE(c.buttons.empty());
+    EXPECT_FALSE(c.down || c.pressed || c.released);
+    EXPECT_EQ(c.pressure, 0);
+    // A key list written away by name is an empty one again.
+    Input::define("c", {37});
+    Input::_controlMap.at("c")->setFieldByName("keys", Dynamic());
+    Input::onKeyDown(key(37));
+    Input::mapKey(38, "c");
+    EXPECT_EQ(codes(Input::getKeys("c")), std::vector<int>{38});
+}
 
 TEST_F(ControlSteps, AGameReloadResetsInputWithTheOtherClasses) {
+    Config::loadFromString(R"({"stageWidth":320,"keys":{"jump":["SPACE"]}})", false);
     Input::enable();
+    EXPECT_TRUE(TakGestureAgent::initialized);
     Input::define("jump", {32});
     Input::onKeyDown(key(32));
     runtime::resetAllStatics();
     EXPECT_FALSE(Input::_enabled);
     EXPECT_TRUE(Input::_controlMap.empty());
     EXPECT_EQ(host->listenOff, 1);
+    EXPECT_FALSE(TakGestureAgent::initialized) << "the next recogniser measures the stage anew";
+    // The configuration survives the reload, so the controls can be built again.
+    EXPECT_EQ(Config::stageWidth, 320);
+    Input::loadInputConfig();
+    EXPECT_EQ(codes(Input::getKeys("jump")), std::vector<int>{32});
 }
 
 }  // namespace
-}  // namespace input_test
+}  // namespace input_controls_test
