@@ -15,11 +15,11 @@ bool Mask::collide(const std::shared_ptr<Mask>&) { CORVEX_UNBUILT(); }
 bool Mask::collideMask(const std::shared_ptr<Mask>&) { CORVEX_UNBUILT(); }
 bool Mask::collideMasklist(const std::shared_ptr<Masklist>&) { CORVEX_UNBUILT(); }
 void Mask::assignTo(const std::shared_ptr<Actor>&) { CORVEX_UNBUILT(); }
-void Mask::update() { CORVEX_UNBUILT(); }
+void Mask::update() {}
 void Mask::projectMask(const std::shared_ptr<platform::Point>&, const std::shared_ptr<CollisionInfo>&) {
     CORVEX_UNBUILT();
 }
-void Mask::debugDraw(const std::shared_ptr<platform::Graphics>&, double, double) { CORVEX_UNBUILT(); }
+void Mask::debugDraw(const std::shared_ptr<platform::Graphics>&, double, double) {}
 
 RUNTIME_CLASS_TABLE(Mask, "com.corvex.models.collision.Mask")
     RUNTIME_FIELD(parent)

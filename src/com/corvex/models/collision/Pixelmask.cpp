@@ -18,9 +18,9 @@ std::shared_ptr<Pixelmask> Pixelmask::create(const std::shared_ptr<platform::Bit
 std::shared_ptr<platform::BitmapData> Pixelmask::set_data(const std::shared_ptr<platform::BitmapData>&) {
     CORVEX_UNBUILT();
 }
-bool Pixelmask::collideMask(const std::shared_ptr<Mask>&) { CORVEX_UNBUILT(); }
-bool Pixelmask::collideHitbox(const std::shared_ptr<Hitbox>&) { CORVEX_UNBUILT(); }
-bool Pixelmask::collidePixelmask(const std::shared_ptr<Pixelmask>&) { CORVEX_UNBUILT(); }
+bool Pixelmask::collideMask(const std::shared_ptr<Mask>&) { return false; }
+bool Pixelmask::collideHitbox(const std::shared_ptr<Hitbox>&) { return false; }
+bool Pixelmask::collidePixelmask(const std::shared_ptr<Pixelmask>&) { return false; }
 
 RUNTIME_CLASS_TABLE(Pixelmask, "com.corvex.models.collision.Pixelmask")
     RUNTIME_FIELD(threshold)
