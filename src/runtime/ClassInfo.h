@@ -29,7 +29,8 @@ using EmptyCreator = ObjectPtr (*)();
 struct FieldEntry {
     std::string_view name;
     FieldGetter get;
-    FieldSetter set;  ///< null for a field that cannot be written
+    FieldSetter set;      ///< null for a field that cannot be written
+    bool listed = true;   ///< reported by listFields
 };
 
 struct MethodEntry {

@@ -24,6 +24,8 @@
 //   RUNTIME_CLASS_TABLE(Knight, "game.actors.Knight")
 //       RUNTIME_FIELD(hp)
 //       RUNTIME_FIELD_KEEP(horse)                      // a value of another class is ignored
+//                                                      // (_NONNULL: null too; _READONLY;
+//                                                      // _UNLISTED: not in listFields)
 //       RUNTIME_FIELD(marks)
 //       RUNTIME_FIELD(onHit)
 //       RUNTIME_METHOD(hit, 1.5)                       // force defaults to 1.5
@@ -436,6 +438,12 @@ void fieldSetKeep(Object& self, const Dynamic& v) {
     if (accepts<T>(v)) static_cast<Self&>(self).*M = Convert<T>::from(v);
 }
 
+template <class Self, auto M>
+void fieldSetNonNull(Object& self, const Dynamic& v) {
+    using T = Plain<decltype(static_cast<Self&>(self).*M)>;
+    if (!v.isNull() && accepts<T>(v)) static_cast<Self&>(self).*M = Convert<T>::from(v);
+}
+
 template <auto P>
 Dynamic staticGet() {
     return Convert<Plain<decltype(*P)>>::to(*P);
@@ -450,6 +458,12 @@ template <auto P>
 void staticSetKeep(const Dynamic& v) {
     using T = Plain<decltype(*P)>;
     if (accepts<T>(v)) *P = Convert<T>::from(v);
+}
+
+template <auto P>
+void staticSetNonNull(const Dynamic& v) {
+    using T = Plain<decltype(*P)>;
+    if (!v.isNull() && accepts<T>(v)) *P = Convert<T>::from(v);
 }
 
 // Accessors: a name answered through a getter and a setter of the class.
@@ -510,6 +524,19 @@ constexpr bool isNull = std::is_same_v<decltype(P), std::nullptr_t>;
 
 }  // namespace detail
 
+/// How a field answers by name, beyond its kind's conversion.
+enum FieldFlags : unsigned {
+    /// A value of another kind leaves the field as it is, instead of storing
+    /// the kind's null.
+    KeepOnWrongKind = 1,
+    /// As KeepOnWrongKind, and null leaves it as it is too.
+    KeepOnNull = 2,
+    /// It cannot be written by name.
+    ReadOnly = 4,
+    /// It answers by name but listFields does not report it.
+    Unlisted = 8,
+};
+
 /// Default values of a method's last parameters, as the table line gives
 /// them.
 struct Defaults {
@@ -527,16 +554,18 @@ public:
             empty_ = &detail::constructEmpty<Self>;
     }
 
-    /// A field; `keep`: a value of another kind leaves it as it is, instead
-    /// of storing the kind's null; `readOnly`: it cannot be written by name.
+    /// A field, answering as its FieldFlags say.
     template <auto M>
-    ClassBuilder& field(std::string_view name, bool keep = false, bool readOnly = false) {
+    ClassBuilder& field(std::string_view name, unsigned flags = 0) {
         using T = std::remove_reference_t<decltype(std::declval<Self&>().*M)>;
         FieldSetter set = nullptr;
         if constexpr (!std::is_const_v<T>) {
-            if (!readOnly) set = keep ? &detail::fieldSetKeep<Self, M> : &detail::fieldSet<Self, M>;
+            if (flags & KeepOnNull) set = &detail::fieldSetNonNull<Self, M>;
+            else if (flags & KeepOnWrongKind) set = &detail::fieldSetKeep<Self, M>;
+            else set = &detail::fieldSet<Self, M>;
+            if (flags & ReadOnly) set = nullptr;
         }
-        info_.addField({name, &detail::fieldGet<Self, M>, set});
+        info_.addField({name, &detail::fieldGet<Self, M>, set, !(flags & Unlisted)});
         return *this;
     }
     /// A field read and written by hand-written functions.
@@ -575,11 +604,14 @@ public:
         return *this;
     }
     template <auto P>
-    ClassBuilder& staticField(std::string_view name, bool keep = false, bool readOnly = false) {
+    ClassBuilder& staticField(std::string_view name, unsigned flags = 0) {
         using T = std::remove_reference_t<decltype(*P)>;
         StaticSetter set = nullptr;
         if constexpr (!std::is_const_v<T>) {
-            if (!readOnly) set = keep ? &detail::staticSetKeep<P> : &detail::staticSet<P>;
+            if (flags & KeepOnNull) set = &detail::staticSetNonNull<P>;
+            else if (flags & KeepOnWrongKind) set = &detail::staticSetKeep<P>;
+            else set = &detail::staticSet<P>;
+            if (flags & ReadOnly) set = nullptr;
         }
         info_.addStaticField({name, &detail::staticGet<P>, set});
         return *this;
@@ -698,9 +730,15 @@ struct ClassRegistrar {
 #define RUNTIME_FIELD(member) .field<&RuntimeTableSelf::member>(#member)
 /// A field of a class, list, map or callable kind that keeps its value when
 /// written with a value of another kind.
-#define RUNTIME_FIELD_KEEP(member) .field<&RuntimeTableSelf::member>(#member, true)
+#define RUNTIME_FIELD_KEEP(member) .field<&RuntimeTableSelf::member>(#member, ::runtime::KeepOnWrongKind)
+/// A field that keeps its value when written with null or another kind.
+#define RUNTIME_FIELD_NONNULL(member) .field<&RuntimeTableSelf::member>(#member, ::runtime::KeepOnNull)
 /// A field that reads by name but cannot be written by name.
-#define RUNTIME_FIELD_READONLY(member) .field<&RuntimeTableSelf::member>(#member, false, true)
+#define RUNTIME_FIELD_READONLY(member) .field<&RuntimeTableSelf::member>(#member, ::runtime::ReadOnly)
+/// A field that answers by name but is not in the field list.
+#define RUNTIME_FIELD_UNLISTED(member) .field<&RuntimeTableSelf::member>(#member, ::runtime::Unlisted)
+/// A field with any combination of FieldFlags.
+#define RUNTIME_FIELD_FLAGS(member, flags) .field<&RuntimeTableSelf::member>(#member, (flags))
 /// An instance field under another name (a C++ keyword, say).
 #define RUNTIME_FIELD_AS(name, member) .field<&RuntimeTableSelf::member>(name)
 /// A field answered by a getter and a setter of the class.
@@ -725,8 +763,9 @@ struct ClassRegistrar {
 #define RUNTIME_METHOD_AS(name, pointer, ...) \
     .method<pointer>(name __VA_OPT__(, ::runtime::Defaults{__VA_ARGS__}))
 #define RUNTIME_STATIC_FIELD(member) .staticField<&RuntimeTableSelf::member>(#member)
-#define RUNTIME_STATIC_FIELD_KEEP(member) .staticField<&RuntimeTableSelf::member>(#member, true)
-#define RUNTIME_STATIC_FIELD_READONLY(member) .staticField<&RuntimeTableSelf::member>(#member, false, true)
+#define RUNTIME_STATIC_FIELD_KEEP(member) .staticField<&RuntimeTableSelf::member>(#member, ::runtime::KeepOnWrongKind)
+#define RUNTIME_STATIC_FIELD_NONNULL(member) .staticField<&RuntimeTableSelf::member>(#member, ::runtime::KeepOnNull)
+#define RUNTIME_STATIC_FIELD_READONLY(member) .staticField<&RuntimeTableSelf::member>(#member, ::runtime::ReadOnly)
 #define RUNTIME_STATIC_FIELD_AS(name, member) .staticField<&RuntimeTableSelf::member>(name)
 #define RUNTIME_STATIC_ACCESSOR(name, getter, setter) \
     .staticAccessor<&RuntimeTableSelf::getter, &RuntimeTableSelf::setter>(#name)

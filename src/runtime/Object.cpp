@@ -45,7 +45,8 @@ Dynamic Object::setFieldByName(std::string_view name, const Dynamic& value) {
 
 void Object::listFields(std::vector<Dynamic>& out) const {
     for (const ClassInfo* c = &classInfo(); c; c = c->base())
-        for (const FieldEntry& f : c->fields()) out.emplace_back(f.name);
+        for (const FieldEntry& f : c->fields())
+            if (f.listed) out.emplace_back(f.name);
 }
 
 std::string Object::className() const { return std::string(classInfo().fullName()); }

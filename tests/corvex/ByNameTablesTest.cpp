@@ -59,7 +59,52 @@ const ByNameRow inputRows[] = {
 
 // Utilities, colours, polygon decomposition, assets and the live link.
 const ByNameRow utilsRows[] = {
-    {"com.corvex.utils.Utils", "", "clamp lerp"},
+    {"com.corvex.utils.Utils", "",
+     "width height bounds stage elapsed rate time _time _updateTime _renderTime _gameTime _flashTime "
+     "_seed _getSeed volume _volume pan _pan _soundTransform camera point point2 zero rect matrix sprite "
+     "collision cloner _bitmap "
+     "angle angleXY anchorTo approach clamp clampInRect distance distanceSquared distanceRectPoint "
+     "distanceRects getAnchorPoint lerp rotateAround scale scaleClamp sign stepTowards "
+     "colorLerp convertColor getRed getGreen getBlue getColorRGB setCamera resetCamera "
+     "removeAllChildren removeAllTiles applyToAllChildren demouse "
+     "indexOf contains removeValueFromArray clear next prev swap frames copyMap mapCount "
+     "mapContainsValue mapToList timeFlag set_time get_volume set_volume get_pan set_pan toBoolean "
+     "resetStatics "
+     "saveToSharedObject loadFromSharedObject flushSharedObject saveMap loadMap "
+     "convertLegacySharedObject clone getConfigText getConfigBytes getConfigBitmap loadText loadBytes "
+     "loadBitmapData saveImage"},
+    {"com.corvex.utils.LazyStringMap", "map initializer get set exists remove keys iterator", ""},
+    {"com.corvex.utils.LazyIntMap", "map initializer get set exists remove keys iterator", ""},
+    {"com.corvex.utils.ToolsetInterface",
+     "socket hscript waiting readingHeader currentHeader bytes bytesExpected "
+     "configureListeners unconfigureListeners connectHandler closeHandler ioErrorHandler "
+     "securityErrorHandler socketDataHandler sendData sendBinaryData generateHTTPHeader createPacket "
+     "parseHeader packetReady",
+     "instance connected ready paused wasPaused traceQueue assetUpdatedListeners INT_LENGTH "
+     "cancelConnection preloadedUpdate resetStatics onModifiedAsset addAssetUpdatedListener "
+     "removeAssetUpdatedListener clearAssetUpdatedListeners gciTrace imageTrace pause"},
+    {"com.corvex.utils.HscriptRunner", "parser interp execute registerVar", ""},
+    {"com.corvex.utils.Assets", "",
+     "modifiedAssetCache getBitmapData getBytes getSound getText getPath updateAsset"},
+    {"com.corvex.utils.RGB", "r g b set getR8 getG8 getB8 get24 set24 copy lerp",
+     "getR getG getB getRf getGf getBf setR setG setB setRf setGf setBf setRGBi setRGBf"},
+    {"com.corvex.utils.ARGB", "a r g b set getA8 getR8 getG8 getB8 get24 get32 set24 set32 copy lerp",
+     "getA getR getG getB getAf getRf getGf getBf getRGB setA setR setG setB setAf setRf setGf setBf "
+     "setARGBi setARGBf setRGB toARGB"},
+    {"com.corvex.utils.Mathematics", "", "clamp fclamp round"},
+    {"com.corvex.utils.PolyDecompBayazit",
+     "points at isReflex decompose polyFromRange combineClosePoints combineColinearPoints makeCCW",
+     "create area left leftOn right rightOn sqdist getIntersection"},
+    {"com.corvex.utils.ColorMatrix",
+     "m11 m12 m13 m14 m15 m21 m22 m23 m24 m25 m31 m32 m33 m34 m35 m41 m42 m43 m44 m45 "
+     "matrix preHue postHue hueInitialized "
+     "identity set mul toArray getFilter transformVector applyMatrix "
+     "adjustBrightness adjustBrightnessRGB adjustContrast adjustContrastRGB adjustAlphaContrast "
+     "adjustSaturation adjustHue colorize desaturate average averageRGB2Alpha luminance2Alpha rgb2Alpha "
+     "invert invertAlpha setAlpha threshold thresholdAlpha setMultiplicators setChannels "
+     "applyColorDeficiency clearChannels "
+     "initHue rotateHue rotateRed rotateGreen rotateBlue shearRed shearGreen shearBlue",
+     "LUMA_R LUMA_G LUMA_B LUMA_R2 LUMA_G2 LUMA_B2 INV3 mulMatrixMatrix blendMatrixMatrix"},
 };
 
 // Engine core: the engine, the root display object and the native service events.
@@ -246,6 +291,122 @@ const ByNameRow engineAndBehaviorRowsWaiting[] = {
      ""},
 };
 
+// Drawing, fonts, transitions and shaders.
+const ByNameRow graphicsRows[] = {
+    {"com.corvex.graphics.BitmapAnimation",
+     "frameIndex timer finished durations individualDurations frames numFrames filter filteredFrames update "
+     "getCurrentFrame getNumFrames setFrame isFinished activate reset draw getFrameDurations setFrameDurations "
+     "setFrameDuration getCurrentImage set_filter applyFilters updateBitmap framesUpdated",
+     ""},
+    {"com.corvex.graphics.BitmapWrapper",
+     "img offsetX offsetY cacheParentAnchor smoothing imgX imgY tweenProps get_imgX get_imgY set_imgX set_imgY "
+     "get_smoothing set_smoothing get_tweenProps setOrigin updatePosition updateScale",
+     ""},
+    {"com.corvex.graphics.BitmapTweenProperties",
+     "xy angle alpha scaleXY bmp onUpdateXY onUpdateAngle onUpdateAlpha onUpdateScaleXY pause unpause cancel", ""},
+    {"com.corvex.graphics.ScaleMode", "", "fromString toString"},
+    {"com.corvex.graphics.Scale", "value toString", "_1X _1_5X _2X _3X _4X fromString fromStringAsValue"},
+    {"com.corvex.graphics.G",
+     "graphics x y scaleX scaleY alpha blendMode strokeSize fillColor strokeColor fontData mtx rect rect2 point "
+     "point2 data drawPoly pointCounter firstX firstY drawActor translateToScreen moveTo translate startGraphics "
+     "endGraphics resetGraphicsSettings drawLine fillPixel drawRect fillRect drawRoundRect fillRoundRect drawCircle "
+     "fillCircle beginDrawPolygon beginFillPolygon addPointToPolygon endDrawingPolygon drawImage toARGB resetFont "
+     "drawString",
+     "fontCache drawnStringCache drawnStringCacheKeys resetStatics visitStringCache"},
+    {"com.corvex.graphics._G.TemporaryImage", "lifetime img", ""},
+    {"com.corvex.graphics.BlendModes", "", "stringBlendMap get"},
+    {"com.corvex.graphics.GLUtil", "",
+     "MAX_TEXTURE_CAP textureMaxSize initialize uploadTexture disposeSoftwareBuffer clearTexture createNewTexture"},
+    {"com.corvex.graphics.fonts.FontSymbol", "xoffset yoffset xadvance tileID", ""},
+    {"com.corvex.graphics.fonts.BitmapFont",
+     "_glyphs _num_letters _tileset _glyphString _maxHeight _point isDefault lineSpacing numLetters reset dispose "
+     "loadAngelCode loadPixelizer prepareBitmapData setGlyph containsCharacter getTextWidth getFontHeight getTileset "
+     "get_numLetters render renderToImg",
+     "_storedFonts ZERO_POINT create store fetch toARGB"},
+    {"com.corvex.graphics.fonts.DefaultFontGenerator", "", "fontData generateAndStoreDefaultFont"},
+    {"com.corvex.graphics.fonts.TextAlign", "", ""},
+    {"com.corvex.graphics.fonts.Label",
+     "_font _text _color _useColor _outline _outlineColor _shadow _shadowColor _background _backgroundColor "
+     "_alignment _padding _lineSpacing _letterSpacing _fontScale _autoUpperCase _wordWrap _fixedWidth "
+     "_pendingTextChange _fieldWidth _multiLine _alpha labelX labelY _shadowTilemap _outlineTilemap "
+     "_characterTilemap cacheParentAnchor text font color useColor outline outlineColor shadow shadowColor "
+     "background backgroundColor alignment padding lineSpacing letterSpacing fontScale autoUpperCase wordWrap "
+     "fixedWidth multiLine get_text set_text get_font set_font get_color set_color get_useColor set_useColor "
+     "get_outline set_outline get_outlineColor set_outlineColor get_shadow set_shadow get_shadowColor "
+     "set_shadowColor get_background set_background get_backgroundColor set_backgroundColor get_alignment "
+     "set_alignment get_padding set_padding get_lineSpacing set_lineSpacing get_letterSpacing set_letterSpacing "
+     "get_fontScale set_fontScale get_autoUpperCase set_autoUpperCase get_wordWrap set_wordWrap get_fixedWidth "
+     "set_fixedWidth get_multiLine set_multiLine get_labelX set_labelX get_labelY set_labelY setWidth setAlpha "
+     "getAlpha tint update updateBitmapData updateGlyphs updatePosition updateScale destroy",
+     ""},
+    {"com.corvex.graphics.transitions.Transition",
+     "duration direction active complete start stop reset deactivate cleanup update draw isActive isComplete "
+     "getDuration",
+     "IN OUT THROUGH"},
+    {"com.corvex.graphics.transitions.FadeOutTransition",
+     "color rect rectAlpha start cleanup update duration direction active complete stop isComplete", ""},
+    {"com.corvex.graphics.transitions.FadeInTransition",
+     "color rect rectAlpha start cleanup update duration direction active complete stop isComplete", ""},
+    {"com.corvex.graphics.transitions.CrossfadeTransition",
+     "oldImg bitmap rect rectAlpha start cleanup update draw duration active complete", ""},
+    {"com.corvex.graphics.transitions.SlideTransition",
+     "sceneSpr sceneCol oldBitmap newBitmap drawBitmap graphics oldSceneMatrix newSceneMatrix osm_xy nsm_xy tx ty "
+     "rect start cleanup update draw duration direction stop",
+     "SLIDE_UP SLIDE_DOWN SLIDE_LEFT SLIDE_RIGHT"},
+    {"com.corvex.graphics.transitions.RectangleTransition",
+     "rectangleImg graphics color size beginWidth endWidth beginHeight endHeight rect start draw cleanup "
+     "direction complete",
+     ""},
+    {"com.corvex.graphics.transitions.PixelizeTransition",
+     "pixelSizeTween beginPixelSize endPixelSize srcImg displayImg displayBitmap c r xOverflow yOverflow pixelRect "
+     "halfSize start draw cleanup",
+     ""},
+    {"com.corvex.graphics.transitions.CircleTransition",
+     "color radius beginRadius endRadius circleImg s start draw cleanup", ""},
+    {"com.corvex.graphics.transitions.BubblesTransition",
+     "color numBubbles radius beginRadius endRadius rect graphics drawBitmap bubblePositions screenWidth "
+     "screenHeight start draw cleanup",
+     ""},
+    {"com.corvex.graphics.transitions.BlindsTransition",
+     "color numBlinds blindWidth beginBlindWidth endBlindWidth blindRect rect graphics start draw cleanup", ""},
+    {"com.corvex.graphics.shaders.Shader", "program bind compile uniform attribute", ""},
+    {"com.corvex.graphics.shaders.PostProcess",
+     "fullScreenShader buffer basicShader time timeScale vertexSlot texCoordSlot imageUniform resolutionUniform "
+     "resolutionUsUniform timeUniform uniforms changedUniforms uniformTweens capture rebuild createTexture "
+     "setUniform getUniform tweenUniform",
+     "isSupported vertices get_isSupported get_vertices UNIFORM_NOT_FOUND vertexShader"},
+    {"com.corvex.graphics.shaders.UniformEntry", "id value", ""},
+    {"com.corvex.graphics.shaders.BasicShader",
+     "model multipassParent multipassTarget enable disable combine setProperty getProperty setTimeScale "
+     "tweenProperty",
+     ""},
+    {"com.corvex.graphics.shaders.TintShader", "setColor setAmount model combine enable", ""},
+    {"com.corvex.graphics.shaders.SepiaShader", "model enable disable", ""},
+    {"com.corvex.graphics.shaders.InvertShader", "model enable disable", ""},
+    {"com.corvex.graphics.shaders.GrayscaleShader", "model enable disable", ""},
+    {"com.corvex.graphics.shaders.HueShader", "setHue model setProperty", ""},
+    {"com.corvex.graphics.shaders.CSBShader", "setContrast setBrightness setSaturation model", "create"},
+    {"com.corvex.graphics.shaders.SharpenShader", "setAmount model", ""},
+    {"com.corvex.graphics.shaders.BlurShader", "setRadius setDirectionX setDirectionY model", ""},
+    {"com.corvex.graphics.shaders.BloomShader", "model setProperty tweenProperty", ""},
+    {"com.corvex.graphics.shaders.ScanlineShader", "setScale model", ""},
+    {"com.corvex.graphics.shaders.GrainShader",
+     "setGrainAmount setColorAmount setGrainSize setLuminance enableColor disableColor model", ""},
+    {"com.corvex.graphics.shaders.InlineShader", "model multipassParent multipassTarget enable", ""},
+    {"com.corvex.graphics.shaders.ExternalShader", "model multipassParent multipassTarget enable", ""},
+};
+
+// Drawing names whose table entries wait for the animation model, the font
+// resource and the actor (only forward-declared so far) and for the
+// platform's GL objects.
+const ByNameRow graphicsRowsWaiting[] = {
+    {"com.corvex.graphics.BitmapAnimation", "model", ""},
+    {"com.corvex.graphics.G", "defaultFont font actor translateToActor setFont getCacheKey", ""},
+    {"com.corvex.graphics.fonts.Label", "_corvexFont corvexFont get_corvexFont set_corvexFont", ""},
+    {"com.corvex.graphics.GLUtil", "", "gl renderer context context3D"},
+    {"com.corvex.graphics.shaders.PostProcess", "gl texture", ""},
+};
+
 // The actor model, simple collision and the physics adapter.
 const ByNameRow actorRows[] = {
     {"com.corvex.models.Actor",
@@ -260,43 +421,44 @@ const ByNameRow actorRows[] = {
          "isTerrain destroyed drawActor isHUD alwaysSimulate isCamera killLeaveScreen physicsMode autoScale "
          "dead dying fixedRotation ignoreGravity defaultGravity collidable solid resetOrigin realX realY "
          "realAngle realScaleX realScaleY lastX lastY lastAngle lastScale colX colY xSpeed ySpeed rSpeed "
-         "continuousCollision tweenProps cacheWidth cacheHeight currAnimationName animationMap bitmapFilters "
-         "shapeMap originMap defaultAnim currOrigin currOffset cacheAnchor transformObj transformPoint "
-         "transformMatrix updateMatrix drawMatrix smoothMove firstMove snapOnSet drawX drawY moveMultiplier "
-         "moveXDistance moveYDistance minMove maxMove behaviors registry allListeners allListenerReferences "
-         "whenCreatedListeners whenUpdatedListeners whenDrawingListeners whenKilledListeners "
-         "mouseOverListeners positionListeners collisionListeners positionListenerCount collisionListenerCount "
-         "mouseState lastScreenState lastSceneState isOnScreenCache body bodyDef md bodyScale "
-         "handlesCollisions contacts regionContacts collisions dummy zero defaultHitbox defaultMasklist "
-         "contactCount collisionsCount HITBOX _mask colMask _x _y _moveX _moveY _point simpleCollisions "
-         "collidedList listChecked shape update innerUpdate internalUpdate checkScreenState isOnScreen "
-         "isInScene killSelfAfterLeavingScreen toString resetReal initFromBody initBody defaultShapeChanged "
-         "updateBodyScale scaleBody getX getY getXCenter getYCenter getScreenX getScreenY setX setY setXY "
-         "setXCenter setYCenter setScreenX setScreenY getXVelocity getYVelocity setXVelocity setYVelocity "
-         "setVelocity accelerateX accelerateY accelerate getAngle getAngleInDegrees setAngle rotate "
-         "getAngularVelocity setAngularVelocity changeAngularVelocity push pushInDirection applyImpulse "
+         "continuousCollision tweenProps cacheWidth cacheHeight currAnimation currAnimationName animationMap "
+         "bitmapFilters shapeMap originMap defaultAnim currOrigin currOffset cacheAnchor transformObj "
+         "transformPoint transformMatrix updateMatrix drawMatrix label attachedImages smoothMove firstMove "
+         "snapOnSet drawX drawY moveMultiplier moveXDistance moveYDistance minMove maxMove behaviors registry "
+         "allListeners allListenerReferences whenCreatedListeners whenUpdatedListeners whenDrawingListeners "
+         "whenKilledListeners mouseOverListeners positionListeners collisionListeners positionListenerCount "
+         "collisionListenerCount mouseState lastScreenState lastSceneState isOnScreenCache body bodyDef md "
+         "bodyScale handlesCollisions contacts regionContacts collisions dummy zero defaultHitbox "
+         "defaultMasklist contactCount collisionsCount HITBOX _mask colMask _x _y _moveX _moveY _point "
+         "simpleCollisions collidedList listChecked shape update innerUpdate internalUpdate checkScreenState "
+         "isOnScreen isInScene killSelfAfterLeavingScreen toString resetReal initFromBody initBody "
+         "defaultShapeChanged updateBodyScale scaleBody getX getY getXCenter getYCenter getScreenX getScreenY "
+         "setX setY setXY setXCenter setYCenter setScreenX setScreenY getXVelocity getYVelocity setXVelocity "
+         "setYVelocity setVelocity accelerateX accelerateY accelerate getAngle getAngleInDegrees setAngle "
+         "rotate getAngularVelocity setAngularVelocity changeAngularVelocity push pushInDirection applyImpulse "
          "applyImpulseInDirection applyTorque getPhysicsWidth getPhysicsHeight getBody enableRotation "
          "disableRotation setIgnoreGravity ignoresGravity getFriction getBounciness getMass getAngularMass "
          "getLinearDamping getAngularDamping setFriction setBounciness setMass setAngularMass setLinearDamping "
          "setAngularDamping makeAlwaysSimulate makeSometimesSimulate alwaysSimulates addRectangularShape "
          "addCircularShape addVertex addPolygonalShape createFixture getLastCreatedFixture setLocation "
-         "get_shape set_shape reloadAnimationGraphics getAnimation setAnimation switchToDefaultAnimation "
-         "isAnimationPlaying getCurrentFrame setCurrentFrame getNumFrames switchAnimation "
-         "updateChildrenPositions removeAttachedImages updateDrawingMatrix updateTweenAlpha updateTweenScaleXY "
-         "updateTweenAngle updateTweenXY getLayerID getLayerName getLayerOrder bringToFront bringForward "
-         "sendToBack sendBackward moveToBottom moveToTop moveDown moveUp getZIndex setZIndex "
+         "get_shape set_shape reloadAnimationGraphics addAnimation getAnimation setAnimation "
+         "switchToDefaultAnimation isAnimationPlaying getCurrentFrame setCurrentFrame getNumFrames "
+         "switchAnimation updateChildrenPositions removeAttachedImages updateDrawingMatrix updateTweenAlpha "
+         "updateTweenScaleXY updateTweenAngle updateTweenXY getLayerID getLayerName getLayerOrder bringToFront "
+         "bringForward sendToBack sendBackward moveToBottom moveToTop moveDown moveUp getZIndex setZIndex "
          "enableSmoothMotion setOriginPoint getWidth getHeight cancelTweens fadeTo growTo spinTo moveTo spinBy "
-         "moveBy getCurrentImage enableActorDrawing disableActorDrawing drawsImage setFilter clearFilters "
-         "setBlendMode resetBlendMode adjustByWidth adjustByHeight handleCollisions addContact removeContact "
-         "addRegionContact removeRegionContact getLastCollidedActor collide collideTypes collideWith "
-         "collideInto clearCollisionInfoList disposeRemovedCollisionInfo clearCollidedList addCollision "
-         "alreadyCollided getAllCollisionInfo moveActorBy moveActorTo moveActorTowards moveCollideX "
-         "moveCollideY fillCollisionInfo handleCollisionsSimple destroy resetListeners initScripts getID "
-         "getName getGroupID isPausable isPaused pause unpause getGroup getIsRegion getIsTerrainRegion follow "
-         "followWithOffset isMouseOver isMouseHover isMouseDown isMousePressed isMouseReleased addBehavior "
-         "hasBehavior enableBehavior disableBehavior isBehaviorEnabled enableAllBehaviors getValue setValue "
-         "shout say setActorValue getActorValue hasActorValue registerListener removeAllListeners "
-         "anchorToScreen unanchorFromScreen isAnchoredToScreen die isDying isAlive",
+         "moveBy drawImage getCurrentImage enableActorDrawing disableActorDrawing drawsImage setFilter "
+         "clearFilters setBlendMode resetBlendMode adjustByWidth adjustByHeight handleCollisions addContact "
+         "removeContact addRegionContact removeRegionContact getLastCollidedActor collide collideTypes "
+         "collideWith collideInto clearCollisionInfoList disposeRemovedCollisionInfo clearCollidedList "
+         "addCollision alreadyCollided getAllCollisionInfo moveActorBy moveActorTo moveActorTowards "
+         "moveCollideX moveCollideY fillCollisionInfo handleCollisionsSimple destroy resetListeners "
+         "initScripts getID getName getGroupID isPausable isPaused pause unpause getGroup getIsRegion "
+         "getIsTerrainRegion follow followWithOffset isMouseOver isMouseHover isMouseDown isMousePressed "
+         "isMouseReleased addBehavior hasBehavior enableBehavior disableBehavior isBehaviorEnabled "
+         "enableAllBehaviors getValue setValue shout say setActorValue getActorValue hasActorValue "
+         "registerListener removeAllListeners anchorToScreen unanchorFromScreen isAnchoredToScreen die isDying "
+         "isAlive",
          "resetStatics lastCollided createBox manifold scaleShape"},
     {"com.corvex.models.Region",
          "isCircle containedActors copy simpleBounds regionWidth regionHeight originalWidth originalHeight "
@@ -389,13 +551,10 @@ const ByNameRow actorRows[] = {
     {"com.corvex.physics.B2LineJoint", "ID", ""},
 };
 
-// Names whose classes (the scene model's layers, actor types and sprites, the
-// drawing layer's animations, labels, images and drawing context) are not in
-// the tree yet.
+// Names whose classes (the scene model's layers, actor types, sprites and
+// animations) are not in the tree yet.
 const ByNameRow actorRowsWaiting[] = {
-    {"com.corvex.models.Actor",
-     "cachedLayer layer type currAnimation sprite label attachedImages addAnim addAnimation getLayer moveToLayer "
-     "drawImage getType",
+    {"com.corvex.models.Actor", "cachedLayer layer type sprite addAnim getLayer moveToLayer getType",
      "recycledAnimation"},
 };
 
@@ -463,6 +622,10 @@ std::vector<std::string> words(const char* text) {
 
 TEST(ByNameTables, InputAndConfiguration) { expectByNameRows(inputRows); }
 TEST(ByNameTables, UtilitiesAndLiveLink) { expectByNameRows(utilsRows); }
+TEST(ByNameTables, DrawingFontsTransitionsShaders) { expectByNameRows(graphicsRows); }
+// Enabled once the animation model, font resource and actor classes and the
+// platform's GL objects are in the tree.
+TEST(ByNameTables, DISABLED_DrawingNamesWaiting) { expectByNameRows(graphicsRowsWaiting); }
 
 TEST(ByNameTables, EngineCore) { expectByNameRows(engineRows); }
 TEST(ByNameTables, BehaviorRuntimeAndScriptingInterface) { expectByNameRows(behaviorRows); }

@@ -57,6 +57,8 @@ public:
     std::int64_t gold = 0;
     std::uint8_t level = 0;
     std::shared_ptr<Horse> maskStore;
+    std::shared_ptr<Horse> steady = std::make_shared<Horse>();
+    std::function<void()> hidden;
 
     List seen;
 
@@ -145,6 +147,8 @@ RUNTIME_CLASS_TABLE(Knight, "kinds.Knight")
     RUNTIME_FIELD(gold)
     RUNTIME_FIELD(level)
     RUNTIME_FIELD(maskStore)
+    RUNTIME_FIELD_NONNULL(steady)
+    RUNTIME_FIELD_UNLISTED(hidden)
     RUNTIME_METHOD(charge, true)
     RUNTIME_METHOD(heal)
     RUNTIME_METHOD(callBack)
@@ -314,6 +318,14 @@ TEST_F(MemberKinds, ClassFieldsStoreNullOrKeepOnAnotherClass) {
         k->setFieldByName(c.field, c.given);
         EXPECT_TRUE(k->getFieldByName(c.field).identical(c.expected)) << c.field << " " << c.given.toText();
     }
+    // A field that never holds null keeps its value on null too.
+    auto first = k->steady;
+    k->setFieldByName("steady", Dynamic());
+    k->setFieldByName("steady", cart);
+    EXPECT_EQ(k->steady, first);
+    k->setFieldByName("steady", p);
+    EXPECT_EQ(k->steady, p);
+
     auto list = Dynamic::newList();
     k->bag = list.list();
     k->setFieldByName("bag", Dynamic::newTextMap());
@@ -410,6 +422,14 @@ TEST_F(MemberKinds, NameListsInDeclaredOrder) {
     EXPECT_EQ(statics, (std::vector<std::string>{"time", "lastMount", "GROUP_OFFSET", "roster", "lerp"}));
     EXPECT_FALSE(cls.getStaticByName("GROUP_OFFSET").first);  // listed only
     EXPECT_TRUE(k->getFieldByName("secret").isNull());
+
+    // An unlisted field answers by name but listFields leaves it out.
+    List fields;
+    k->listFields(fields);
+    EXPECT_EQ(std::count_if(fields.begin(), fields.end(), [](const Dynamic& d) { return d.text() == "hidden"; }), 0);
+    EXPECT_EQ(std::count_if(fields.begin(), fields.end(), [](const Dynamic& d) { return d.text() == "steady"; }), 1);
+    k->setFieldByName("hidden", runtime::makeFunction([](const List&) {}));
+    EXPECT_TRUE(k->getFieldByName("hidden").isFunction());
 }
 
 TEST_F(MemberKinds, ConstructorDefaults) {

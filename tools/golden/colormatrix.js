@@ -1,6 +1,6 @@
 // Golden colour-matrix results from ImageMagick's -color-matrix, with the
 // matrices written from the W3C filter formulas (saturate, hueRotate) and
-// plain tables. Writes tests/corvex/golden/utils_colormatrix_golden.inc.
+// plain tables. Writes tests/corvex/utils/golden/ColorMatrixGolden.inc.
 // Needs ImageMagick's `convert`. Run: node colormatrix.js
 'use strict';
 const fs = require('fs');
@@ -85,6 +85,6 @@ for (const [name, arg, m] of cases) {
   });
 }
 fs.rmSync(tmp, { recursive: true });
-const dest = path.join(__dirname, '..', '..', 'tests', 'corvex', 'golden', 'utils_colormatrix_golden.inc');
+const dest = path.join(__dirname, '..', '..', 'tests', 'corvex', 'utils', 'golden', 'ColorMatrixGolden.inc');
 fs.writeFileSync(dest, out);
 console.log(`wrote ${cases.length * colours.length} results to ${dest}`);

@@ -1,5 +1,5 @@
 // Golden values of the easing curves from independent implementations
-// (easing-functions, d3-ease). Writes tests/corvex/golden/tween_easing_golden.inc.
+// (easing-functions, d3-ease). Writes tests/corvex/utils/motion/golden/EasingGolden.inc.
 // Run: npm install && node easing.js
 'use strict';
 const fs = require('fs');
@@ -57,7 +57,7 @@ for (const r of rows) {
     out += `{"${r.name}", ${t.toPrecision(17)}, ${v.toPrecision(17)}, ${r.tol}},\n`;
   }
 }
-const dest = path.join(__dirname, '..', '..', 'tests', 'corvex', 'golden', 'tween_easing_golden.inc');
+const dest = path.join(__dirname, '..', '..', 'tests', 'corvex', 'utils', 'motion', 'golden', 'EasingGolden.inc');
 fs.mkdirSync(path.dirname(dest), { recursive: true });
 fs.writeFileSync(dest, out);
 console.log(`wrote ${rows.length * ratios.length} values to ${dest}`);

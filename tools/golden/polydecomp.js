@@ -1,6 +1,6 @@
 // Golden decompositions of random simple polygons by poly-decomp's
 // quickDecomp (Bayazit's algorithm). Writes
-// tests/corvex/golden/utils_polydecomp_golden.inc.
+// tests/corvex/utils/golden/PolyDecompBayazitGolden.inc.
 // Run: npm install && node polydecomp.js
 'use strict';
 const fs = require('fs');
@@ -73,6 +73,6 @@ for (let k = 0; k < COUNT; k++) {
   const flat = (ps) => ps.map((p) => `${p[0].toPrecision(17)}, ${p[1].toPrecision(17)}`).join(', ');
   out += `{{${flat(input)}}, {${pieces.map((pc) => `{${flat(pc)}}`).join(', ')}}},\n`;
 }
-const dest = path.join(__dirname, '..', '..', 'tests', 'corvex', 'golden', 'utils_polydecomp_golden.inc');
+const dest = path.join(__dirname, '..', '..', 'tests', 'corvex', 'utils', 'golden', 'PolyDecompBayazitGolden.inc');
 fs.writeFileSync(dest, out);
 console.log(`wrote ${COUNT} polygons to ${dest}`);

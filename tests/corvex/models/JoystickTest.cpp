@@ -80,12 +80,12 @@ protected:
     ~OnScreenJoystick() override {
         Joystick::resetStatics();
         Joystick::setHost(nullptr);
-        for (const auto& path : replaced) Assets::modifiedAssetCache.erase(path);
+        for (const auto& path : replaced) Assets::modifiedAssetCache->erase(path);
     }
     /// The game-creation tool's replacement of an image under assets/data/.
     void replace(const std::string& name, int size, uint32_t colour) {
         std::string path = "assets/data/" + name;
-        Assets::modifiedAssetCache[path] = std::make_shared<platform::Image>(size, size, colour);
+        (*Assets::modifiedAssetCache)[path] = std::make_shared<platform::BitmapData>(size, size, true, colour);
         replaced.push_back(path);
     }
     double dist(int id = 1) { return Joystick::getJoystickDisDir(id, true); }

@@ -82,8 +82,7 @@ void Joystick::removeJoystick(int id) {
 void Joystick::setJoystickImage(int id, bool outer, const std::string& imageName) {
     auto j = get(id);
     if (!j || !host_) return;
-    platform::ImagePtr image = utils::Assets::getBitmapData(imagePath(imageName, host_->scale()));
-    auto img = std::make_shared<platform::Bitmap>(image ? platform::BitmapData::fromImage(*image) : nullptr);
+    auto img = std::make_shared<platform::Bitmap>(utils::Assets::getBitmapData(imagePath(imageName, host_->scale())));
     std::shared_ptr<platform::Bitmap>& slot = outer ? j->outerImage : j->innerImage;
     takeImageOff(slot);
     slot = img;

@@ -12,6 +12,7 @@ class ARGB : public runtime::Object {
     RUNTIME_CLASS(ARGB, runtime::Object)
     double a = 0, r = 0, g = 0, b = 0;
 
+    // Not reached by name.
     static constexpr int32_t BLACK = static_cast<int32_t>(0xFF000000u);
     static constexpr int32_t WHITE = static_cast<int32_t>(0xFFFFFFFFu);
     static constexpr int32_t RED = static_cast<int32_t>(0xFFFF0000u);
@@ -44,16 +45,22 @@ class ARGB : public runtime::Object {
         a = colour_detail::toFraction(a_);
         set24(r_, g_, b_);
     }
-    ARGB& copy(ARGB& target) const {
-        target.a = a; target.r = r; target.g = g; target.b = b;
+    std::shared_ptr<ARGB> copy(const std::shared_ptr<ARGB>& target) const {
+        if (target) {
+            target->a = a;
+            target->r = r;
+            target->g = g;
+            target->b = b;
+        }
         return target;
     }
     /// Note the argument order differs from RGB::lerp.
-    void lerp(const ARGB& other, double t, ARGB& target) const {
-        target.a = (other.a - a) * t + a;
-        target.r = (other.r - r) * t + r;
-        target.g = (other.g - g) * t + g;
-        target.b = (other.b - b) * t + b;
+    void lerp(const std::shared_ptr<ARGB>& other, double t, const std::shared_ptr<ARGB>& target) const {
+        if (!other || !target) return;
+        target->a = (other->a - a) * t + a;
+        target->r = (other->r - r) * t + r;
+        target->g = (other->g - g) * t + g;
+        target->b = (other->b - b) * t + b;
     }
 
     static int32_t getA(int32_t c) { return static_cast<int32_t>(static_cast<uint32_t>(c) >> 24); }

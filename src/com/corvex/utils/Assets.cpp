@@ -1,77 +1,89 @@
 #include "com/corvex/utils/Assets.h"
 
+#include "platform/assets/AssetLibrary.h"
 #include "platform/assets/Image.h"
-#include "platform/audio/Sound.h"
+#include "runtime/ClassTable.h"
 
 namespace com::corvex::utils {
 
-std::map<std::string, Assets::Cached, std::less<>> Assets::modifiedAssetCache;
+runtime::TextMapPtr Assets::modifiedAssetCache = std::make_shared<runtime::TextMap>();
 
 namespace {
-const Assets::Cached* cached(std::string_view path) {
-    auto it = Assets::modifiedAssetCache.find(path);
-    return it == Assets::modifiedAssetCache.end() ? nullptr : &it->second;
+// The cache is a static that may be replaced by name, with null too.
+const runtime::Dynamic* cachedAsset(const std::string& path) {
+    const auto& cache = Assets::modifiedAssetCache;
+    if (!cache) return nullptr;
+    auto it = cache->find(path);
+    return it == cache->end() ? nullptr : &it->second;
+}
+
+void storeAsset(const std::string& path, runtime::Dynamic value) {
+    if (!Assets::modifiedAssetCache) Assets::modifiedAssetCache = std::make_shared<runtime::TextMap>();
+    (*Assets::modifiedAssetCache)[path] = std::move(value);
 }
 }  // namespace
 
-platform::ImagePtr Assets::getBitmapData(std::string_view path, bool useCache) {
-    if (auto* c = cached(path)) {
-        auto* img = std::get_if<platform::ImagePtr>(c);
-        return img ? *img : nullptr;
-    }
-    return platform::assets::getBitmapData(path, useCache);
+std::shared_ptr<platform::BitmapData> Assets::getBitmapData(const std::string& path, bool useCache) {
+    if (auto* c = cachedAsset(path)) return c->objectAs<platform::BitmapData>();
+    auto image = platform::assets::getBitmapData(path, useCache);
+    return image ? platform::BitmapData::fromImage(*image) : nullptr;
 }
 
-platform::BytesPtr Assets::getBytes(std::string_view path) {
-    // A replaced entry that is not a byte buffer reads as no bytes.
-    if (auto* c = cached(path)) {
-        auto* b = std::get_if<platform::BytesPtr>(c);
-        return b ? *b : nullptr;
+ByteArrayPtr Assets::getBytes(const std::string& path) {
+    if (auto* c = cachedAsset(path)) {
+        // A replaced entry that is not a byte buffer reads as no bytes.
+        auto bytes = c->objectAs<ByteArray>();
+        if (bytes) bytes->position = 0;
+        return bytes;
     }
-    return platform::assets::getBytes(path);
+    auto bytes = platform::assets::getBytes(path);
+    return bytes ? std::make_shared<ByteArray>(std::move(bytes)) : nullptr;
 }
 
-platform::SoundPtr Assets::getSound(std::string_view path, bool useCache) {
-    if (auto* c = cached(path)) {
-        auto* s = std::get_if<platform::SoundPtr>(c);
-        return s ? *s : nullptr;
-    }
+platform::SoundPtr Assets::getSound(const std::string& path, bool useCache) {
+    if (auto* c = cachedAsset(path)) return c->objectAs<platform::Sound>();
     return platform::assets::getSound(path, useCache);
 }
 
-std::optional<std::string> Assets::getText(std::string_view path) {
-    if (auto* c = cached(path)) {
-        if (auto* t = std::get_if<std::string>(c)) return *t;
-        if (std::holds_alternative<std::monostate>(*c)) return std::nullopt;
-        if (auto* b = std::get_if<platform::BytesPtr>(c))
-            return *b ? std::string((*b)->begin(), (*b)->end()) : std::optional<std::string>();
-        if (std::holds_alternative<platform::ImagePtr>(*c)) return std::string("BitmapData");
-        return std::string("Sound");
+runtime::NullableText Assets::getText(const std::string& path) {
+    if (auto* c = cachedAsset(path)) {
+        if (auto bytes = c->objectAs<ByteArray>()) return bytes->text();
+        return c->toNullableText();
     }
     return platform::assets::getText(path);
 }
 
-std::optional<std::string> Assets::getPath(std::string_view path) { return platform::assets::getPath(path); }
+runtime::NullableText Assets::getPath(const std::string& path) { return platform::assets::getPath(path); }
 
-void Assets::updateAsset(const std::string& path, std::string_view kind, platform::BytesPtr data,
+void Assets::updateAsset(const std::string& path, const std::string& kind, const ByteArrayPtr& data,
                          const std::function<void()>& done) {
-    if (!data) data = std::make_shared<platform::Bytes>();
+    auto bytes = data ? data : std::make_shared<ByteArray>();
     if (kind == "BINARY") {
-        modifiedAssetCache[path] = data;
+        storeAsset(path, bytes);
     } else if (kind == "IMAGE") {
-        auto img = platform::decodeImage(*data);
-        if (!img) return;
-        modifiedAssetCache[path] = std::make_shared<platform::Image>(std::move(*img));
+        auto image = platform::decodeImage(*bytes->bytes);
+        if (!image) return;
+        storeAsset(path, std::make_shared<platform::BitmapData>(std::move(*image)));
     } else if (kind == "SOUND") {
-        auto snd = platform::Sound::fromBytes(*data);
-        if (!snd) return;
-        modifiedAssetCache[path] = snd;
+        auto sound = platform::Sound::fromBytes(*bytes->bytes);
+        if (!sound) return;
+        storeAsset(path, sound);
     } else if (kind == "TEXT") {
-        modifiedAssetCache[path] = std::string(data->begin(), data->end());
+        storeAsset(path, bytes->readUTFBytes(bytes->length()));
     } else {
         return;
     }
     if (done) done();
 }
+
+RUNTIME_CLASS_TABLE(Assets, "com.corvex.utils.Assets")
+    RUNTIME_STATIC_FIELD(modifiedAssetCache)
+    RUNTIME_STATIC_METHOD(getBitmapData, true)
+    RUNTIME_STATIC_METHOD(getBytes)
+    RUNTIME_STATIC_METHOD(getSound, true)
+    RUNTIME_STATIC_METHOD(getText)
+    RUNTIME_STATIC_METHOD(getPath)
+    RUNTIME_STATIC_METHOD(updateAsset)
+RUNTIME_CLASS_TABLE_END(Assets)
 
 }  // namespace com::corvex::utils

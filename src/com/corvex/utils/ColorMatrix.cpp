@@ -4,6 +4,8 @@
 
 #include "com/corvex/utils/ToInt32.h"
 #include "com/corvex/utils/Utils.h"
+#include "runtime/ClassTable.h"
+#include "runtime/Failure.h"
 
 namespace com::corvex::utils {
 
@@ -42,65 +44,100 @@ const Matrix DEFICIENCY[8] = {
       {0, 0, 0, 1, 0}}},
 };
 
+constexpr double ColorMatrix::* ENTRY[4][5] = {
+    {&ColorMatrix::m11, &ColorMatrix::m12, &ColorMatrix::m13, &ColorMatrix::m14, &ColorMatrix::m15},
+    {&ColorMatrix::m21, &ColorMatrix::m22, &ColorMatrix::m23, &ColorMatrix::m24, &ColorMatrix::m25},
+    {&ColorMatrix::m31, &ColorMatrix::m32, &ColorMatrix::m33, &ColorMatrix::m34, &ColorMatrix::m35},
+    {&ColorMatrix::m41, &ColorMatrix::m42, &ColorMatrix::m43, &ColorMatrix::m44, &ColorMatrix::m45},
+};
+
 }  // namespace
 
-ColorMatrix::ColorMatrix() { m = identityMatrix(); }
+double& ColorMatrix::at(int row, int col) { return this->*ENTRY[row - 1][col - 1]; }
+double ColorMatrix::at(int row, int col) const { return this->*ENTRY[row - 1][col - 1]; }
+
+Matrix ColorMatrix::entries() const {
+    Matrix m;
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 5; ++j) m[i][j] = this->*ENTRY[i][j];
+    return m;
+}
+
+void ColorMatrix::store(const Matrix& m) {
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 5; ++j) this->*ENTRY[i][j] = m[i][j];
+}
 
 ColorMatrix& ColorMatrix::identity() {
-    m = identityMatrix();
+    store(identityMatrix());
     return *this;
 }
 
-void ColorMatrix::set(const std::array<double, 20>& v) {
-    for (int k = 0; k < 20; ++k) m[k / 5][k % 5] = v[k];
+void ColorMatrix::set(double a11, double a12, double a13, double a14, double a15, double a21, double a22,
+                      double a23, double a24, double a25, double a31, double a32, double a33, double a34,
+                      double a35, double a41, double a42, double a43, double a44, double a45) {
+    store({{{a11, a12, a13, a14, a15}, {a21, a22, a23, a24, a25}, {a31, a32, a33, a34, a35},
+            {a41, a42, a43, a44, a45}}});
 }
 
-void ColorMatrix::mul(const std::array<double, 20>& v) {
-    Matrix n;
-    for (int k = 0; k < 20; ++k) n[k / 5][k % 5] = v[k];
-    concat(n);
+void ColorMatrix::mul(double a11, double a12, double a13, double a14, double a15, double a21, double a22,
+                      double a23, double a24, double a25, double a31, double a32, double a33, double a34,
+                      double a35, double a41, double a42, double a43, double a44, double a45) {
+    concat({{{a11, a12, a13, a14, a15}, {a21, a22, a23, a24, a25}, {a31, a32, a33, a34, a35},
+             {a41, a42, a43, a44, a45}}});
 }
 
 void ColorMatrix::concat(const Matrix& n) {
     for (int i = 0; i < 4; ++i) {
-        Row& r = m[i];
-        double a1 = r[0], a2 = r[1], a3 = r[2], a4 = r[3];
-        for (int j = 0; j < 5; ++j) r[j] = a1 * n[0][j] + a2 * n[1][j] + a3 * n[2][j] + a4 * n[3][j];
+        double a1 = this->*ENTRY[i][0], a2 = this->*ENTRY[i][1], a3 = this->*ENTRY[i][2], a4 = this->*ENTRY[i][3];
+        for (int j = 0; j < 5; ++j) this->*ENTRY[i][j] = a1 * n[0][j] + a2 * n[1][j] + a3 * n[2][j] + a4 * n[3][j];
     }
 }
 
-std::vector<double>& ColorMatrix::toArray(std::vector<double>& list) const {
-    if (list.size() < 20) list.resize(20);
-    for (int k = 0; k < 20; ++k) list[k] = m[k / 5][k % 5];
+runtime::ListPtr ColorMatrix::toArray(const runtime::ListPtr& list) const {
+    if (!list) return list;
+    if (list->size() < 20) list->resize(20);
+    for (int k = 0; k < 20; ++k) (*list)[k] = this->*ENTRY[k / 5][k % 5];
     return list;
 }
 
 std::shared_ptr<platform::ColorMatrixFilter> ColorMatrix::getFilter() {
-    toArray(*matrix);
-    return std::make_shared<platform::ColorMatrixFilter>(*matrix);
+    // The list is a field, which may have been replaced by name.
+    if (!matrix) matrix = std::make_shared<runtime::List>();
+    toArray(matrix);
+    std::vector<double> values;
+    values.reserve(20);
+    for (int k = 0; k < 20; ++k) values.push_back((*matrix)[k].toFloat());
+    return std::make_shared<platform::ColorMatrixFilter>(values);
 }
 
-std::vector<double>& ColorMatrix::transformVector(std::vector<double>& list) const {
+runtime::ListPtr ColorMatrix::transformVector(const runtime::ListPtr& list) const {
+    if (!list) return list;
     double in[4];
-    for (int k = 0; k < 4; ++k) in[k] = k < static_cast<int>(list.size()) ? list[k] : 0.0;
+    for (std::size_t k = 0; k < 4; ++k) in[k] = k < list->size() ? (*list)[k].toFloat() : 0.0;
     double out[4];
     for (int i = 0; i < 4; ++i)
-        out[i] = m[i][0] * in[0] + m[i][1] * in[1] + m[i][2] * in[2] + m[i][3] * in[3] + m[i][4];
-    if (list.size() < 4) list.resize(4);
-    for (int k = 0; k < 4; ++k) list[k] = out[k];
+        out[i] = this->*ENTRY[i][0] * in[0] + this->*ENTRY[i][1] * in[1] + this->*ENTRY[i][2] * in[2] +
+                 this->*ENTRY[i][3] * in[3] + this->*ENTRY[i][4];
+    if (list->size() < 4) list->resize(4);
+    for (int k = 0; k < 4; ++k) (*list)[k] = out[k];
     return list;
 }
 
-ARGB& ColorMatrix::applyMatrix(const ARGB& c, ARGB& result) const {
+std::shared_ptr<ARGB> ColorMatrix::applyMatrix(const std::shared_ptr<ARGB>& c,
+                                               const std::shared_ptr<ARGB>& result) const {
+    if (!c || !result) return result;
     int32_t out[4];
     for (int i = 0; i < 4; ++i) {
-        double v = ((((c.r * m[i][0] + 0.5) + c.g * m[i][1]) + c.b * m[i][2]) + c.a * m[i][3]) + m[i][4];
+        double v = ((((c->r * this->*ENTRY[i][0] + 0.5) + c->g * this->*ENTRY[i][1]) + c->b * this->*ENTRY[i][2]) +
+                    c->a * this->*ENTRY[i][3]) +
+                   this->*ENTRY[i][4];
         out[i] = toInt32(Utils::clamp(static_cast<double>(toInt32(v)), 0, 255));
     }
-    result.r = out[0];
-    result.g = out[1];
-    result.b = out[2];
-    result.a = out[3];
+    result->r = out[0];
+    result->g = out[1];
+    result->b = out[2];
+    result->a = out[3];
     return result;
 }
 
@@ -264,7 +301,8 @@ ColorMatrix& ColorMatrix::applyColorDeficiency(ColorDeficiencyTypes kind) {
 ColorMatrix& ColorMatrix::clearChannels(bool r, bool g, bool b, bool a) {
     bool clear[4] = {r, g, b, a};
     for (int k = 0; k < 4; ++k)
-        if (clear[k]) m[k] = {0, 0, 0, 0, 0};
+        if (clear[k])
+            for (int j = 0; j < 5; ++j) this->*ENTRY[k][j] = 0;
     return *this;
 }
 
@@ -274,10 +312,10 @@ void ColorMatrix::initHue() {
     preHue = std::make_shared<ColorMatrix>();
     preHue->rotateRed(45);
     preHue->rotateGreen(-39.182655);
-    std::vector<double> l = {LUMA_R2, LUMA_G2, LUMA_B2, 1.0};
+    auto l = std::make_shared<runtime::List>(runtime::List{LUMA_R2, LUMA_G2, LUMA_B2, 1.0});
     preHue->transformVector(l);
-    double red = l[0] / l[2];
-    double green = l[1] / l[2];
+    double red = (*l)[0].toFloat() / (*l)[2].toFloat();
+    double green = (*l)[1].toFloat() / (*l)[2].toFloat();
     preHue->shearBlue(red, green);
     postHue = std::make_shared<ColorMatrix>();
     postHue->shearBlue(-red, -green);
@@ -287,9 +325,9 @@ void ColorMatrix::initHue() {
 
 ColorMatrix& ColorMatrix::rotateHue(double degrees) {
     initHue();
-    concat(preHue->m);
+    concat(preHue->entries());
     rotateBlue(degrees);
-    concat(postHue->m);
+    concat(postHue->entries());
     return *this;
 }
 
@@ -352,22 +390,126 @@ ColorMatrix& ColorMatrix::shearBlue(double red, double green) {
     return *this;
 }
 
-ColorMatrix& ColorMatrix::mulMatrixMatrix(const ColorMatrix& a, const ColorMatrix& b,
-                                          ColorMatrix& result) {
-    Matrix out;
+std::shared_ptr<ColorMatrix> ColorMatrix::mulMatrixMatrix(const std::shared_ptr<ColorMatrix>& a,
+                                                          const std::shared_ptr<ColorMatrix>& b,
+                                                          const std::shared_ptr<ColorMatrix>& result) {
+    if (!a || !b || !result) return result;
+    Matrix x = a->entries(), y = b->entries(), out;
     for (int i = 0; i < 4; ++i)
         for (int j = 0; j < 5; ++j)
-            out[i][j] = a.m[i][0] * b.m[0][j] + a.m[i][1] * b.m[1][j] + a.m[i][2] * b.m[2][j] +
-                        a.m[i][3] * b.m[3][j];
-    result.m = out;
+            out[i][j] = x[i][0] * y[0][j] + x[i][1] * y[1][j] + x[i][2] * y[2][j] + x[i][3] * y[3][j];
+    result->store(out);
     return result;
 }
 
-ColorMatrix& ColorMatrix::blendMatrixMatrix(const ColorMatrix& a, const ColorMatrix& b,
-                                            ColorMatrix& result, double t) {
+std::shared_ptr<ColorMatrix> ColorMatrix::blendMatrixMatrix(const std::shared_ptr<ColorMatrix>& a,
+                                                            const std::shared_ptr<ColorMatrix>& b,
+                                                            const std::shared_ptr<ColorMatrix>& result, double t) {
+    if (!a || !b || !result) return result;
+    Matrix x = a->entries(), y = b->entries(), out;
     for (int i = 0; i < 4; ++i)
-        for (int j = 0; j < 5; ++j) result.m[i][j] = a.m[i][j] * (1 - t) + b.m[i][j] * t;
+        for (int j = 0; j < 5; ++j) out[i][j] = x[i][j] * (1 - t) + y[i][j] * t;
+    result->store(out);
     return result;
 }
+
+}  // namespace com::corvex::utils
+
+// A kind of colour deficiency by name: its index, or its constructor name
+// (alone or after "ColorDeficiencyTypes."), exactly; anything else is
+// refused, as an enumeration refuses an unknown constructor.
+template <>
+struct runtime::Convert<com::corvex::utils::ColorDeficiencyTypes> {
+    using Kind = com::corvex::utils::ColorDeficiencyTypes;
+    static Kind from(const Dynamic& v) {
+        std::optional<Kind> kind;
+        if (v.isInt() && v.intValue() >= 0 && v.intValue() < 8) kind = static_cast<Kind>(v.intValue());
+        if (v.isText()) {
+            std::string_view name = v.text();
+            constexpr std::string_view prefix = "ColorDeficiencyTypes.";
+            if (name.substr(0, prefix.size()) == prefix) name.remove_prefix(prefix.size());
+            kind = com::corvex::utils::colorDeficiencyByName(name);
+        }
+        if (!kind) throw Failure("Invalid ColorDeficiencyTypes: " + v.toText());
+        return *kind;
+    }
+    static Dynamic to(Kind k) { return Dynamic(static_cast<std::int32_t>(k)); }
+};
+
+namespace com::corvex::utils {
+
+RUNTIME_CLASS_TABLE(ColorMatrix, "com.corvex.utils.ColorMatrix")
+    RUNTIME_FIELD(m11)
+    RUNTIME_FIELD(m12)
+    RUNTIME_FIELD(m13)
+    RUNTIME_FIELD(m14)
+    RUNTIME_FIELD(m15)
+    RUNTIME_FIELD(m21)
+    RUNTIME_FIELD(m22)
+    RUNTIME_FIELD(m23)
+    RUNTIME_FIELD(m24)
+    RUNTIME_FIELD(m25)
+    RUNTIME_FIELD(m31)
+    RUNTIME_FIELD(m32)
+    RUNTIME_FIELD(m33)
+    RUNTIME_FIELD(m34)
+    RUNTIME_FIELD(m35)
+    RUNTIME_FIELD(m41)
+    RUNTIME_FIELD(m42)
+    RUNTIME_FIELD(m43)
+    RUNTIME_FIELD(m44)
+    RUNTIME_FIELD(m45)
+    RUNTIME_FIELD_KEEP(matrix)
+    RUNTIME_FIELD(preHue)
+    RUNTIME_FIELD(postHue)
+    RUNTIME_FIELD(hueInitialized)
+    RUNTIME_METHOD(identity)
+    RUNTIME_METHOD(set)
+    RUNTIME_METHOD(mul)
+    RUNTIME_METHOD(toArray)
+    RUNTIME_METHOD(getFilter)
+    RUNTIME_METHOD(transformVector)
+    RUNTIME_METHOD(applyMatrix)
+    RUNTIME_METHOD(adjustBrightness)
+    RUNTIME_METHOD(adjustBrightnessRGB)
+    RUNTIME_METHOD(adjustContrast)
+    RUNTIME_METHOD(adjustContrastRGB)
+    RUNTIME_METHOD(adjustAlphaContrast)
+    RUNTIME_METHOD(adjustSaturation)
+    RUNTIME_METHOD(adjustHue)
+    RUNTIME_METHOD(colorize, 1.0)
+    RUNTIME_METHOD(desaturate)
+    RUNTIME_METHOD(average, 0.33333333, 0.33333333, 0.33333333)
+    RUNTIME_METHOD(averageRGB2Alpha)
+    RUNTIME_METHOD(luminance2Alpha)
+    RUNTIME_METHOD(rgb2Alpha)
+    RUNTIME_METHOD(invert)
+    RUNTIME_METHOD(invertAlpha)
+    RUNTIME_METHOD(setAlpha)
+    RUNTIME_METHOD(threshold, 256.0)
+    RUNTIME_METHOD(thresholdAlpha, 256.0)
+    RUNTIME_METHOD(setMultiplicators, 1.0, 1.0, 1.0, 1.0)
+    RUNTIME_METHOD(setChannels, 1, 2, 4, 8)
+    RUNTIME_METHOD(applyColorDeficiency)
+    RUNTIME_METHOD(clearChannels, false, false, false, false)
+    RUNTIME_METHOD(initHue)
+    RUNTIME_METHOD(rotateHue)
+    RUNTIME_METHOD(rotateRed)
+    RUNTIME_METHOD(rotateGreen)
+    RUNTIME_METHOD(rotateBlue)
+    RUNTIME_METHOD(shearRed)
+    RUNTIME_METHOD(shearGreen)
+    RUNTIME_METHOD(shearBlue)
+    RUNTIME_STATIC_FIELD(LUMA_R)
+    RUNTIME_STATIC_FIELD(LUMA_G)
+    RUNTIME_STATIC_FIELD(LUMA_B)
+    RUNTIME_STATIC_FIELD(LUMA_R2)
+    RUNTIME_STATIC_FIELD(LUMA_G2)
+    RUNTIME_STATIC_FIELD(LUMA_B2)
+    RUNTIME_STATIC_FIELD(INV3)
+    RUNTIME_STATIC_METHOD(mulMatrixMatrix)
+    RUNTIME_STATIC_METHOD(blendMatrixMatrix)
+    RUNTIME_CONSTRUCTOR()
+RUNTIME_CLASS_TABLE_END(ColorMatrix)
 
 }  // namespace com::corvex::utils

@@ -3,12 +3,13 @@
 #include "com/corvex/utils/ToolsetInterface.h"
 #include "platform/display/BitmapData.h"
 #include "runtime/ClassTable.h"
+#include "runtime/Failure.h"
 #include "runtime/Function.h"
 
 namespace com::corvex::utils {
 
 HscriptRunner::HscriptRunner() {
-    interp->variables["imageTrace"] = runtime::makeFunction(
+    (*interp->variables)["imageTrace"] = runtime::makeFunction(
         [](const runtime::List& args) {
             // The interpreter's position names no class and no method; line 0.
             TracePos pos;
@@ -22,15 +23,21 @@ HscriptRunner::HscriptRunner() {
 }
 
 void HscriptRunner::execute(const std::string& text) {
+    // Both are fields that may have been replaced by name.
+    if (!parser || !interp) throw runtime::Failure("Null Object Reference");
     auto program = parser->parse(text);
     interp->execute(*program);
 }
 
 void HscriptRunner::registerVar(const std::string& name, const runtime::Dynamic& value) {
-    interp->variables[name] = value;
+    if (!interp) throw runtime::Failure("Null Object Reference");
+    if (!interp->variables) interp->variables = std::make_shared<runtime::TextMap>();
+    (*interp->variables)[name] = value;
 }
 
 RUNTIME_CLASS_TABLE(HscriptRunner, "com.corvex.utils.HscriptRunner")
+    RUNTIME_FIELD(parser)
+    RUNTIME_FIELD(interp)
     RUNTIME_METHOD(execute)
     RUNTIME_METHOD(registerVar)
     RUNTIME_CONSTRUCTOR()

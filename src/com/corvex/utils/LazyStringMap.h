@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "runtime/Class.h"
 #include "runtime/Dynamic.h"
@@ -29,8 +30,6 @@ class LazyStringMap : public runtime::Object {
     /// The values created or set so far.
     runtime::ListPtr iterator() const;
 
-    runtime::Dynamic getFieldByName(std::string_view name) override;
-    runtime::Dynamic setFieldByName(std::string_view name, const runtime::Dynamic& value) override;
 };
 
 /// As LazyStringMap, with 32-bit integer keys.
@@ -49,8 +48,6 @@ class LazyIntMap : public runtime::Object {
     runtime::ListPtr keys() const;
     runtime::ListPtr iterator() const;
 
-    runtime::Dynamic getFieldByName(std::string_view name) override;
-    runtime::Dynamic setFieldByName(std::string_view name, const runtime::Dynamic& value) override;
 };
 
 }  // namespace com::corvex::utils

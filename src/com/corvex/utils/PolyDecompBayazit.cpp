@@ -4,14 +4,23 @@
 #include <cmath>
 #include <limits>
 
+#include "runtime/ClassTable.h"
+#include "runtime/Failure.h"
+
 namespace com::corvex::utils {
 
 namespace {
 constexpr double MIN_NORMAL = 2.2250738585072014e-308;
 constexpr double MAX_DIST = 1.7976931348623157e308;
+
+const Point& given(const PointPtr& p) {
+    if (!p) throw runtime::Failure("Null Object Reference");
+    return *p;
+}
 }  // namespace
 
-PolyDecompBayazit::PolyDecompBayazit(const std::vector<PointPtr>& pts) : points(pts) {
+PolyDecompBayazit::PolyDecompBayazit(const std::vector<PointPtr>& pts) {
+    setPoints(pts);
     combineClosePoints();
     combineColinearPoints();
     makeCCW();
@@ -21,21 +30,35 @@ PolyDecompBayazit::Piece PolyDecompBayazit::create(const std::vector<PointPtr>& 
     return std::make_shared<PolyDecompBayazit>(pts);
 }
 
-const PointPtr& PolyDecompBayazit::at(int i) const {
-    int n = static_cast<int>(points.size());
-    return points[static_cast<std::size_t>((n + i) % n)];
+void PolyDecompBayazit::setPoints(const std::vector<PointPtr>& pts) {
+    points.clear();
+    for (const PointPtr& p : pts)
+        if (p) points.push_back(p);
 }
 
-bool PolyDecompBayazit::isReflex(int i) const { return right(*at(i - 1), *at(i), *at(i + 1)); }
+const PointPtr& PolyDecompBayazit::at(int i) const {
+    static const PointPtr none;
+    int64_t n = static_cast<int64_t>(points.size());
+    if (n == 0) return none;
+    int64_t k = (n + i) % n;
+    if (k < 0) return none;
+    return points[static_cast<std::size_t>(k)];
+}
+
+bool PolyDecompBayazit::isReflex(int i) const { return right(at(i - 1), at(i), at(i + 1)); }
 
 std::vector<PointPtr> PolyDecompBayazit::range(int lower, int upper, const PointPtr& extra) const {
-    int n = static_cast<int>(points.size());
+    int64_t n = static_cast<int64_t>(points.size());
     std::vector<PointPtr> out;
+    auto take = [&](int64_t from, int64_t to) {
+        for (int64_t k = std::max<int64_t>(from, 0); k <= to && k < n; ++k)
+            out.push_back(points[static_cast<std::size_t>(k)]);
+    };
     if (lower < upper) {
-        for (int k = lower; k <= upper; ++k) out.push_back(points[static_cast<std::size_t>(k)]);
+        take(lower, upper);
     } else {
-        for (int k = lower; k < n; ++k) out.push_back(points[static_cast<std::size_t>(k)]);
-        for (int k = 0; k <= upper; ++k) out.push_back(points[static_cast<std::size_t>(k)]);
+        take(lower, n - 1);
+        take(0, upper);
     }
     if (extra) out.push_back(extra);
     return out;
@@ -49,7 +72,7 @@ void PolyDecompBayazit::combineClosePoints() {
     int n = static_cast<int>(points.size());
     std::vector<PointPtr> kept;
     for (int i = 0; i < n; ++i)
-        if (sqdist(*at(i), *at(i + 1)) > MIN_NORMAL) kept.push_back(at(i));
+        if (sqdist(at(i), at(i + 1)) > MIN_NORMAL) kept.push_back(at(i));
     points = std::move(kept);
 }
 
@@ -57,7 +80,7 @@ void PolyDecompBayazit::combineColinearPoints() {
     int n = static_cast<int>(points.size());
     std::vector<PointPtr> kept;
     for (int i = 0; i < n; ++i)
-        if (getIntersection(*at(i - 1), *at(i), *at(i), *at(i + 1))) kept.push_back(at(i));
+        if (getIntersection(at(i - 1), at(i), at(i), at(i + 1))) kept.push_back(at(i));
     points = std::move(kept);
 }
 
@@ -69,32 +92,31 @@ void PolyDecompBayazit::makeCCW() {
     for (int i = 1; i < n; ++i) {
         if (at(i)->y < at(b)->y || (at(i)->y == at(b)->y && at(i)->x > at(b)->x)) b = i;
     }
-    if (!left(*at(b - 1), *at(b), *at(b + 1))) std::reverse(points.begin(), points.end());
+    if (!left(at(b - 1), at(b), at(b + 1))) std::reverse(points.begin(), points.end());
 }
 
-double PolyDecompBayazit::area(const Point& a, const Point& b, const Point& c) {
+double PolyDecompBayazit::area(const PointPtr& pa, const PointPtr& pb, const PointPtr& pc) {
+    const Point &a = given(pa), &b = given(pb), &c = given(pc);
     return (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
 }
-bool PolyDecompBayazit::left(const Point& a, const Point& b, const Point& c) {
-    return area(a, b, c) > 0;
-}
-bool PolyDecompBayazit::leftOn(const Point& a, const Point& b, const Point& c) {
+bool PolyDecompBayazit::left(const PointPtr& a, const PointPtr& b, const PointPtr& c) { return area(a, b, c) > 0; }
+bool PolyDecompBayazit::leftOn(const PointPtr& a, const PointPtr& b, const PointPtr& c) {
     return area(a, b, c) >= 0;
 }
-bool PolyDecompBayazit::right(const Point& a, const Point& b, const Point& c) {
-    return area(a, b, c) < 0;
-}
-bool PolyDecompBayazit::rightOn(const Point& a, const Point& b, const Point& c) {
+bool PolyDecompBayazit::right(const PointPtr& a, const PointPtr& b, const PointPtr& c) { return area(a, b, c) < 0; }
+bool PolyDecompBayazit::rightOn(const PointPtr& a, const PointPtr& b, const PointPtr& c) {
     return area(a, b, c) <= 0;
 }
-double PolyDecompBayazit::sqdist(const Point& a, const Point& b) {
+double PolyDecompBayazit::sqdist(const PointPtr& pa, const PointPtr& pb) {
+    const Point &a = given(pa), &b = given(pb);
     double dx = b.x - a.x;
     double dy = b.y - a.y;
     return dx * dx + dy * dy;
 }
 
-PointPtr PolyDecompBayazit::getIntersection(const Point& s1, const Point& e1, const Point& s2,
-                                            const Point& e2) {
+PointPtr PolyDecompBayazit::getIntersection(const PointPtr& ps1, const PointPtr& pe1, const PointPtr& ps2,
+                                            const PointPtr& pe2) {
+    const Point &s1 = given(ps1), &e1 = given(pe1), &s2 = given(ps2), &e2 = given(pe2);
     double a1 = e1.y - s1.y;
     double b1 = s1.x - e1.x;
     double c1 = a1 * s1.x + b1 * s1.y;
@@ -107,16 +129,17 @@ PointPtr PolyDecompBayazit::getIntersection(const Point& s1, const Point& e1, co
 }
 
 namespace {
-int orient(const Point& a, const Point& b, const Point& c) {
+int orient(const PointPtr& a, const PointPtr& b, const PointPtr& c) {
     double v = PolyDecompBayazit::area(a, b, c);
     return (v > 0) - (v < 0);
 }
-bool onSegment(const Point& a, const Point& b, const Point& p) {
+bool onSegment(const PointPtr& pa, const PointPtr& pb, const PointPtr& pp) {
+    const Point &a = *pa, &b = *pb, &p = *pp;
     return std::min(a.x, b.x) <= p.x && p.x <= std::max(a.x, b.x) && std::min(a.y, b.y) <= p.y &&
            p.y <= std::max(a.y, b.y);
 }
 // Closed segments a-b and c-d share a point.
-bool segmentsMeet(const Point& a, const Point& b, const Point& c, const Point& d) {
+bool segmentsMeet(const PointPtr& a, const PointPtr& b, const PointPtr& c, const PointPtr& d) {
     int o1 = orient(a, b, c), o2 = orient(a, b, d), o3 = orient(c, d, a), o4 = orient(c, d, b);
     if (o1 != o2 && o3 != o4) return true;
     return (o1 == 0 && onSegment(a, b, c)) || (o2 == 0 && onSegment(a, b, d)) ||
@@ -129,7 +152,7 @@ bool PolyDecompBayazit::canSee(int a, int b) const {
     for (int k = 0; k < n; ++k) {
         int k1 = (k + 1) % n;
         if (k == a || k == b || k1 == a || k1 == b) continue;
-        if (segmentsMeet(*at(a), *at(b), *at(k), *at(k1))) return false;
+        if (segmentsMeet(at(a), at(b), at(k), at(k1))) return false;
     }
     return true;
 }
@@ -143,15 +166,15 @@ bool PolyDecompBayazit::split(Piece& first, Piece& second) const {
     double lowerDist = MAX_DIST, upperDist = MAX_DIST;
     int lowerIndex = 0, upperIndex = 0;
     PointPtr lowerPoint, upperPoint;
-    const Point& prev = *at(i - 1);
-    const Point& cur = *at(i);
-    const Point& next = *at(i + 1);
+    const PointPtr& prev = at(i - 1);
+    const PointPtr& cur = at(i);
+    const PointPtr& next = at(i + 1);
     for (int j = 0; j < n; ++j) {
-        if (left(prev, cur, *at(j)) && rightOn(prev, cur, *at(j - 1))) {
-            PointPtr p = getIntersection(prev, cur, *at(j), *at(j - 1));
+        if (left(prev, cur, at(j)) && rightOn(prev, cur, at(j - 1))) {
+            PointPtr p = getIntersection(prev, cur, at(j), at(j - 1));
             // Parallel lines cannot meet; only a non-simple outline gets here.
-            if (p && right(next, cur, *p)) {
-                double d = sqdist(cur, *p);
+            if (p && right(next, cur, p)) {
+                double d = sqdist(cur, p);
                 if (d < lowerDist) {
                     lowerDist = d;
                     lowerPoint = p;
@@ -159,10 +182,10 @@ bool PolyDecompBayazit::split(Piece& first, Piece& second) const {
                 }
             }
         }
-        if (left(next, cur, *at(j + 1)) && rightOn(next, cur, *at(j))) {
-            PointPtr p = getIntersection(next, cur, *at(j), *at(j + 1));
-            if (p && left(prev, cur, *p)) {
-                double d = sqdist(cur, *p);
+        if (left(next, cur, at(j + 1)) && rightOn(next, cur, at(j))) {
+            PointPtr p = getIntersection(next, cur, at(j), at(j + 1));
+            if (p && left(prev, cur, p)) {
+                double d = sqdist(cur, p);
                 if (d < upperDist) {
                     upperDist = d;
                     upperPoint = p;
@@ -188,9 +211,9 @@ bool PolyDecompBayazit::split(Piece& first, Piece& second) const {
         for (int j = lowerIndex; j <= upperIndex; ++j) {
             // The nearest vertex inside the wedge may be hidden behind another
             // part of the outline; cutting to it would give overlapping pieces.
-            if (leftOn(prev, cur, *at(j)) && rightOn(next, cur, *at(j)) &&
-                sqdist(cur, *at(j)) < closestDist && canSee(i, j % n)) {
-                closestDist = sqdist(cur, *at(j));
+            if (leftOn(prev, cur, at(j)) && rightOn(next, cur, at(j)) &&
+                sqdist(cur, at(j)) < closestDist && canSee(i, j % n)) {
+                closestDist = sqdist(cur, at(j));
                 closestIndex = j % n;
             }
         }
@@ -215,7 +238,7 @@ bool PolyDecompBayazit::split(Piece& first, Piece& second) const {
 // split into a piece as large as itself again and again; the work limit ends
 // that without reporting pieces that were never made convex.
 void PolyDecompBayazit::decompose(const Callback& callback) {
-    if (points.size() < 3) return;
+    if (points.size() < 3 || !callback) return;
     const std::size_t limit = 16 * points.size() + 64;
     std::size_t steps = 0;
     std::vector<Piece> stack;
@@ -237,5 +260,26 @@ void PolyDecompBayazit::decompose(const Callback& callback) {
         if (first) stack.push_back(std::move(first));
     }
 }
+
+RUNTIME_CLASS_TABLE(PolyDecompBayazit, "com.corvex.utils.PolyDecompBayazit")
+    // A written list keeps its points only: the outline never holds null.
+    RUNTIME_ACCESSOR(points, getPoints, setPoints)
+    RUNTIME_METHOD(at)
+    RUNTIME_METHOD(isReflex)
+    RUNTIME_METHOD(decompose)
+    RUNTIME_METHOD(polyFromRange)
+    RUNTIME_METHOD(combineClosePoints)
+    RUNTIME_METHOD(combineColinearPoints)
+    RUNTIME_METHOD(makeCCW)
+    RUNTIME_STATIC_METHOD(create)
+    RUNTIME_STATIC_METHOD(area)
+    RUNTIME_STATIC_METHOD(left)
+    RUNTIME_STATIC_METHOD(leftOn)
+    RUNTIME_STATIC_METHOD(right)
+    RUNTIME_STATIC_METHOD(rightOn)
+    RUNTIME_STATIC_METHOD(sqdist)
+    RUNTIME_STATIC_METHOD(getIntersection)
+    RUNTIME_CONSTRUCTOR(std::vector<PointPtr>)
+RUNTIME_CLASS_TABLE_END(PolyDecompBayazit)
 
 }  // namespace com::corvex::utils

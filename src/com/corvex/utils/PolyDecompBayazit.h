@@ -19,8 +19,10 @@ class PolyDecompBayazit : public runtime::Object {
     using Piece = std::shared_ptr<PolyDecompBayazit>;
     using Callback = std::function<void(const Piece&)>;
 
+    /// Never holds null.
     std::vector<PointPtr> points;
 
+    /// Null entries of the list are left out.
     explicit PolyDecompBayazit(const std::vector<PointPtr>& points);
     static Piece create(const std::vector<PointPtr>& points);
 
@@ -28,31 +30,35 @@ class PolyDecompBayazit : public runtime::Object {
     /// split with fewer points first.
     void decompose(const Callback& callback);
 
-    /// Point at (n + i) rem n; defined for a non-empty list and i >= -n.
+    /// Point at (n + i) rem n; null outside the list (an empty one, i < -n).
     const PointPtr& at(int i) const;
     bool isReflex(int i) const;
-    /// New cleaned piece of the points lower..upper, wrapping past the end.
+    /// New cleaned piece of the points lower..upper, wrapping past the end;
+    /// indexes outside the list are left out.
     Piece polyFromRange(int lower, int upper) const;
 
     void combineClosePoints();
     void combineColinearPoints();
     void makeCCW();
 
+    // Points given by name may be missing: a missing point fails
+    // (runtime::Failure) rather than being read.
     /// Twice the signed area of the triangle; > 0 when c is left of a->b (y up).
-    static double area(const Point& a, const Point& b, const Point& c);
-    static bool left(const Point& a, const Point& b, const Point& c);
-    static bool leftOn(const Point& a, const Point& b, const Point& c);
-    static bool right(const Point& a, const Point& b, const Point& c);
-    static bool rightOn(const Point& a, const Point& b, const Point& c);
-    static double sqdist(const Point& a, const Point& b);
+    static double area(const PointPtr& a, const PointPtr& b, const PointPtr& c);
+    static bool left(const PointPtr& a, const PointPtr& b, const PointPtr& c);
+    static bool leftOn(const PointPtr& a, const PointPtr& b, const PointPtr& c);
+    static bool right(const PointPtr& a, const PointPtr& b, const PointPtr& c);
+    static bool rightOn(const PointPtr& a, const PointPtr& b, const PointPtr& c);
+    static double sqdist(const PointPtr& a, const PointPtr& b);
     /// Crossing of the two infinite lines, or null when they are parallel.
-    static PointPtr getIntersection(const Point& s1, const Point& e1, const Point& s2,
-                                    const Point& e2);
-
-    /// The diagonal from vertex a to vertex b crosses no edge that does not end at a or b.
-    bool canSee(int a, int b) const;
+    static PointPtr getIntersection(const PointPtr& s1, const PointPtr& e1, const PointPtr& s2,
+                                    const PointPtr& e2);
 
 private:
+    /// The diagonal from vertex a to vertex b crosses no edge that does not end at a or b.
+    bool canSee(int a, int b) const;
+    const std::vector<PointPtr>& getPoints() const { return points; }
+    void setPoints(const std::vector<PointPtr>& pts);
     /// Points lower..upper, wrapping past the end, then `extra` when given.
     std::vector<PointPtr> range(int lower, int upper, const PointPtr& extra) const;
     /// One step of the decomposition: false when this piece is convex;

@@ -25,6 +25,7 @@ class RGB : public runtime::Object {
     RUNTIME_CLASS(RGB, runtime::Object)
     double r = 0, g = 0, b = 0;
 
+    // Not reached by name.
     static constexpr int32_t BLACK = 0x000000;
     static constexpr int32_t WHITE = 0xFFFFFF;
     static constexpr int32_t RED = 0xFF0000;
@@ -49,12 +50,22 @@ class RGB : public runtime::Object {
         g = colour_detail::toFraction(g_);
         b = colour_detail::toFraction(b_);
     }
-    RGB& copy(RGB& target) const { target.r = r; target.g = g; target.b = b; return target; }
-    /// target = (other - this) * t + this, channel by channel.
-    void lerp(const RGB& other, RGB& target, double t) const {
-        target.r = (other.r - r) * t + r;
-        target.g = (other.g - g) * t + g;
-        target.b = (other.b - b) * t + b;
+    /// Copies the channels into target and returns it (nothing for no target).
+    std::shared_ptr<RGB> copy(const std::shared_ptr<RGB>& target) const {
+        if (target) {
+            target->r = r;
+            target->g = g;
+            target->b = b;
+        }
+        return target;
+    }
+    /// target = (other - this) * t + this, channel by channel; target may be
+    /// this or other. Nothing without both.
+    void lerp(const std::shared_ptr<RGB>& other, const std::shared_ptr<RGB>& target, double t) const {
+        if (!other || !target) return;
+        target->r = (other->r - r) * t + r;
+        target->g = (other->g - g) * t + g;
+        target->b = (other->b - b) * t + b;
     }
 
     static int32_t getR(int32_t c) { return (c >> 16) & 255; }

@@ -6,7 +6,9 @@
 
 #include "com/corvex/Config.h"
 #include "com/corvex/utils/Assets.h"
+#include "com/corvex/utils/Utils.h"
 #include "com/corvex/utils/script/ClassRef.h"
+#include "platform/assets/Image.h"
 #include "runtime/ClassRegistry.h"
 #include "runtime/ClassTable.h"
 #include "runtime/Failure.h"
@@ -21,8 +23,7 @@ bool ToolsetInterface::connected = false;
 bool ToolsetInterface::ready = false;
 bool ToolsetInterface::paused = false;
 bool ToolsetInterface::wasPaused = false;
-bool ToolsetInterface::givenUp = false;
-std::optional<std::vector<std::pair<std::string, TracePos>>> ToolsetInterface::traceQueue;
+std::optional<std::vector<QueuedTrace>> ToolsetInterface::traceQueue;
 std::map<std::string, runtime::ListPtr, std::less<>> ToolsetInterface::assetUpdatedListeners;
 ToolsetSettings ToolsetInterface::settings;
 ToolsetHooks ToolsetInterface::hooks;
@@ -50,8 +51,10 @@ std::vector<std::string> split(const std::string& s, char sep) {
     }
 }
 
-std::string bodyText(const PacketBytes& body) {
-    return body ? std::string(body->begin(), body->end()) : std::string();
+std::string bodyText(const ByteArrayPtr& body) { return body ? body->text() : std::string(); }
+
+ByteArrayPtr bytesOf(const std::string& text) {
+    return std::make_shared<ByteArray>(ByteArray::Bytes(text.begin(), text.end()));
 }
 
 std::string trim(const std::string& s) {
@@ -62,6 +65,13 @@ std::string trim(const std::string& s) {
 }
 
 std::string orNull(const runtime::NullableText& t) { return t ? *t : std::string("null"); }
+
+PacketHeader traceHeader(const char* type, const TracePos& pos) {
+    return {{"Content-Type", type},
+            {"Class", orNull(pos.className)},
+            {"Method", orNull(pos.methodName)},
+            {"Line", pos.lineNumber ? std::to_string(*pos.lineNumber) : std::string("null")}};
+}
 
 // The platform socket as the packet reader's source.
 class SocketSource final : public PacketSource {
@@ -104,7 +114,7 @@ std::shared_ptr<ToolsetInterface> ToolsetInterface::createFromConfig() {
     const runtime::Dynamic& port = Config::toolsetInterfacePort;
     if (port.isInt()) settings.port = port.intValue();
     else if (port.isFloat() && std::fabs(port.numberValue()) < 1e18) settings.port = static_cast<int64_t>(port.numberValue());
-    if (!Config::buildConfig.isNull()) settings.buildConfig = nlohmann::json::parse(Config::jsonText(Config::buildConfig));
+    settings.buildConfig = Config::buildConfig;
     settings.useGciLogging = Config::useGciLogging;
     settings.releaseMode = Config::releaseMode;
     if (!hooks.setInitSceneId) hooks.setInitSceneId = [](int32_t id) { Config::initSceneID = id; };
@@ -138,12 +148,18 @@ void ToolsetInterface::unconfigureListeners() {
 
 void ToolsetInterface::connectHandler() {
     GCI_TRACE("connectHandler: " + eventText("connect"));
-    if (settings.buildConfig) sendData({{"Content-Type", "Client-Registration"}}, settings.buildConfig->dump());
+    if (!settings.buildConfig.isNull())
+        sendData({{"Content-Type", "Client-Registration"}}, Config::jsonText(settings.buildConfig));
 }
 
-void ToolsetInterface::giveUp(const std::string& why) {
-    (void)why;
-    givenUp = true;
+void ToolsetInterface::securityErrorHandler() {
+    GCI_TRACE("securityErrorHandler: " + eventText("securityError"));
+}
+
+bool ToolsetInterface::givenUp() { return instance && instance->givenUp_; }
+
+void ToolsetInterface::giveUp() {
+    givenUp_ = true;
     traceQueue.reset();
     // Nobody is left to release a hold or to report the assets ready.
     paused = false;
@@ -152,48 +168,76 @@ void ToolsetInterface::giveUp(const std::string& why) {
 
 void ToolsetInterface::closeHandler() {
     GCI_TRACE("closeHandler: " + eventText("close"));
-    giveUp("closed");
+    giveUp();
 }
 
 void ToolsetInterface::ioErrorHandler(const std::string& why) {
     GCI_TRACE("ioErrorHandler: [IOErrorEvent type=\"ioError\" bubbles=true cancelable=false text=\"" + why + "\"]");
-    giveUp(why);
+    giveUp();
 }
 
 void ToolsetInterface::socketDataHandler() {
     SocketSource source(*socket);
     std::weak_ptr<ToolsetInterface> weak = std::static_pointer_cast<ToolsetInterface>(shared_from_this());
-    bool ok = reader.read(source, [weak](const PacketHeader& h, const PacketBytes& b) {
-        if (auto self = weak.lock()) self->packetReady(h, b);
+    bool ok = reader_.read(source, [weak](const PacketHeader& h, const PacketBytes& b) {
+        if (auto self = weak.lock()) self->packetReady(h, std::make_shared<ByteArray>(b));
     });
     if (!ok) {
-        GCI_TRACE("GCI refused a packet with a " + reader.error() + "; closing the link.");
+        GCI_TRACE("GCI refused a packet with a " + reader_.error() + "; closing the link.");
         unconfigureListeners();
         socket->close();
-        giveUp(reader.error());
+        giveUp();
     }
 }
 
-void ToolsetInterface::sendData(const PacketHeader& header, const std::optional<std::string>& body) {
-    std::string text = body ? *body : std::string();
-    sendBinaryData(header, std::vector<uint8_t>(text.begin(), text.end()));
+void ToolsetInterface::sendData(const PacketHeader& header, const runtime::NullableText& body) {
+    sendBinaryData(header, bytesOf(body ? *body : std::string()));
 }
 
-void ToolsetInterface::sendBinaryData(const PacketHeader& header, const std::vector<uint8_t>& body) {
+void ToolsetInterface::sendBinaryData(const PacketHeader& header, const ByteArrayPtr& body) {
     // A closed link takes nothing more: the bytes would pile up unsent.
-    if (givenUp) return;
-    auto block = packet::generateHeader(header, body.size());
-    socket->writeBytes(packet::create(block, body.data(), body.size()));
+    if (givenUp_) return;
+    const ByteArray::Bytes none;
+    const ByteArray::Bytes& b = body ? *body->bytes : none;
+    auto block = packet::generateHeader(header, b.size());
+    socket->writeBytes(packet::create(block, b.data(), b.size()));
 }
 
-void ToolsetInterface::packetReady(const PacketHeader& header, const PacketBytes& body) {
-    auto get = [&](const char* key) -> std::string {
-        auto it = header.find(key);
-        return it == header.end() ? std::string() : it->second;
-    };
+ByteArrayPtr ToolsetInterface::generateHTTPHeader(const PacketHeader& header, const ByteArrayPtr& body) const {
+    return std::make_shared<ByteArray>(packet::generateHeader(header, body ? body->bytes->size() : 0));
+}
+
+ByteArrayPtr ToolsetInterface::createPacket(const ByteArrayPtr& headerBlock, const ByteArrayPtr& body) const {
+    const ByteArray::Bytes none;
+    const ByteArray::Bytes& b = body ? *body->bytes : none;
+    return std::make_shared<ByteArray>(packet::create(headerBlock ? *headerBlock->bytes : none, b.data(), b.size()));
+}
+
+PacketHeader ToolsetInterface::parseHeader(const ByteArrayPtr& headerBlock) const {
+    if (!headerBlock) return {};
+    headerBlock->position = 0;
+    return packet::parseHeader(headerBlock->readUTFBytes(headerBlock->length()));
+}
+
+runtime::Dynamic ToolsetInterface::get_currentHeader() const {
+    const PacketHeader* h = reader_.currentHeader();
+    if (!h) return {};
+    return runtime::Dynamic(std::make_shared<runtime::TextMap>(*h));
+}
+
+ByteArrayPtr ToolsetInterface::get_bytes() const {
+    if (!reader_.bytes()) return nullptr;
+    auto b = std::make_shared<ByteArray>(reader_.bytes());
+    b->position = static_cast<int32_t>(std::min<std::size_t>(reader_.received(), INT32_MAX));
+    return b;
+}
+
+void ToolsetInterface::packetReady(const PacketHeader& header, const ByteArrayPtr& body) {
+    if (body) body->position = 0;
+    auto get = [&](const char* key) { return packet::headerText(header, key); };
     auto type = header.find("Content-Type");
     if (type == header.end()) return;
-    const std::string& t = type->second;
+    const std::string t = type->second.toText();
     if (t == "Command") {
         std::string action = get("Command-Action");
         if (action == "Reset") {
@@ -245,7 +289,7 @@ void ToolsetInterface::packetReady(const PacketHeader& header, const PacketBytes
             if (traceQueue) {
                 auto queued = std::move(*traceQueue);
                 traceQueue.reset();
-                for (auto& [v, pos] : queued) gciTrace(v, pos);
+                for (auto& q : queued) gciTrace(q.v, q.pos);
             }
             GCI_TRACE("GCI connected. Waiting for updated assets.");
         } else if (status == "Assets Ready") {
@@ -288,7 +332,7 @@ void ToolsetInterface::cancelConnection() {
     GCI_TRACE("Couldn't establish gci connection.");
     if (instance) instance->unconfigureListeners();
     ready = true;
-    givenUp = true;
+    if (instance) instance->givenUp_ = true;
     traceQueue.reset();
 }
 
@@ -312,7 +356,7 @@ void ToolsetInterface::waitUntilReady(std::chrono::milliseconds giveUpAfter) {
 void ToolsetInterface::pause() {
     paused = true;
     wasPaused = true;
-    while (paused && !givenUp && instance) {
+    while (paused && !givenUp() && instance) {
         preloadedUpdate();
         if (paused) std::this_thread::sleep_for(POLL_INTERVAL);
     }
@@ -338,34 +382,26 @@ void ToolsetInterface::addAssetUpdatedListener(const std::string& key, const run
 void ToolsetInterface::removeAssetUpdatedListener(const std::string& key, const runtime::Dynamic& listener) {
     auto it = assetUpdatedListeners.find(key);
     if (it == assetUpdatedListeners.end() || !it->second) return;
-    auto i = runtime::indexOfValue(*it->second, listener);
+    int32_t i = Utils::indexOf(it->second, listener);
     if (i >= 0) it->second->erase(it->second->begin() + i);
 }
 
 void ToolsetInterface::clearAssetUpdatedListeners() { assetUpdatedListeners.clear(); }
 
-void ToolsetInterface::gciTrace(const std::string& value, const TracePos& pos) {
-    if (givenUp) return;
+void ToolsetInterface::gciTrace(const runtime::Dynamic& value, const TracePos& pos) {
+    if (givenUp()) return;
     if (connected && instance) {
-        PacketHeader h{{"Content-Type", "Log"},
-                       {"Class", orNull(pos.className)},
-                       {"Method", orNull(pos.methodName)},
-                       {"Line", pos.lineNumber ? std::to_string(*pos.lineNumber) : std::string("null")}};
-        instance->sendData(h, value);
+        instance->sendData(traceHeader("Log", pos), value.toText());
         return;
     }
     if (!traceQueue) traceQueue.emplace();
-    traceQueue->emplace_back(value, pos);
+    traceQueue->push_back({value, pos});
 }
 
 void ToolsetInterface::imageTrace(const std::shared_ptr<platform::BitmapData>& image, const TracePos& pos) {
-    if (!connected || givenUp || !instance) return;
-    PacketHeader h{{"Content-Type", "ImageLog"},
-                   {"Class", orNull(pos.className)},
-                   {"Method", orNull(pos.methodName)},
-                   {"Line", pos.lineNumber ? std::to_string(*pos.lineNumber) : std::string("null")}};
+    if (!connected || givenUp() || !instance) return;
     std::vector<uint8_t> png = image ? platform::encodePng(image->toImage()) : std::vector<uint8_t>();
-    instance->sendBinaryData(h, png);
+    instance->sendBinaryData(traceHeader("ImageLog", pos), std::make_shared<ByteArray>(std::move(png)));
 }
 
 void ToolsetInterface::installTraceSink() {
@@ -380,22 +416,103 @@ void ToolsetInterface::installTraceSink() {
     });
 }
 
+}  // namespace com::corvex::utils
+
+// Trace positions and queued traces are records by name: a text map of their
+// fields, in which a missing field reads as null.
+template <>
+struct runtime::Convert<com::corvex::utils::TracePos> {
+    static com::corvex::utils::TracePos from(const Dynamic& v) {
+        com::corvex::utils::TracePos pos;
+        auto field = [&](const char* name) -> Dynamic {
+            if (auto m = v.textMap()) {
+                auto it = m->find(name);
+                return it == m->end() ? Dynamic() : it->second;
+            }
+            if (auto o = v.object()) return o->getField(name);
+            return {};
+        };
+        pos.fileName = field("fileName").toNullableText();
+        pos.className = field("className").toNullableText();
+        pos.methodName = field("methodName").toNullableText();
+        Dynamic line = field("lineNumber");
+        if (!line.isNull()) pos.lineNumber = line.toInt();
+        pos.customParams = field("customParams");
+        return pos;
+    }
+    static Dynamic to(const com::corvex::utils::TracePos& pos) {
+        Dynamic out = Dynamic::newTextMap();
+        auto& m = *out.textMap();
+        m["fileName"] = Dynamic(pos.fileName);
+        m["className"] = Dynamic(pos.className);
+        m["methodName"] = Dynamic(pos.methodName);
+        m["lineNumber"] = pos.lineNumber ? Dynamic(*pos.lineNumber) : Dynamic();
+        m["customParams"] = pos.customParams;
+        return out;
+    }
+};
+
+template <>
+struct runtime::Convert<com::corvex::utils::QueuedTrace> {
+    static com::corvex::utils::QueuedTrace from(const Dynamic& v) {
+        auto m = v.textMap();
+        if (!m) return {};
+        auto at = [&](const char* name) {
+            auto it = m->find(name);
+            return it == m->end() ? Dynamic() : it->second;
+        };
+        return {at("v"), Convert<com::corvex::utils::TracePos>::from(at("pos"))};
+    }
+    static Dynamic to(const com::corvex::utils::QueuedTrace& q) {
+        Dynamic out = Dynamic::newTextMap();
+        (*out.textMap())["v"] = q.v;
+        (*out.textMap())["pos"] = Convert<com::corvex::utils::TracePos>::to(q.pos);
+        return out;
+    }
+};
+
+namespace com::corvex::utils {
+
 RUNTIME_CLASS_TABLE(ToolsetInterface, "com.corvex.utils.ToolsetInterface")
-    RUNTIME_FIELD(socket)
+    RUNTIME_FIELD_READONLY(socket)
     RUNTIME_FIELD(hscript)
+    // The reading state follows the stream; a write would put it out of step.
+    RUNTIME_ACCESSOR_READONLY(waiting, get_waiting)
+    RUNTIME_ACCESSOR_READONLY(readingHeader, get_readingHeader)
+    RUNTIME_ACCESSOR_READONLY(currentHeader, get_currentHeader)
+    RUNTIME_ACCESSOR_READONLY(bytes, get_bytes)
+    RUNTIME_ACCESSOR_READONLY(bytesExpected, get_bytesExpected)
+    RUNTIME_METHOD(configureListeners)
+    RUNTIME_METHOD(unconfigureListeners)
+    RUNTIME_METHOD(connectHandler)
+    RUNTIME_METHOD(closeHandler)
+    RUNTIME_METHOD(ioErrorHandler)
+    RUNTIME_METHOD(securityErrorHandler)
+    RUNTIME_METHOD(socketDataHandler)
+    RUNTIME_METHOD(sendData)
+    RUNTIME_METHOD(sendBinaryData)
+    RUNTIME_METHOD(generateHTTPHeader)
+    RUNTIME_METHOD(createPacket)
+    RUNTIME_METHOD(parseHeader)
+    RUNTIME_METHOD(packetReady)
     RUNTIME_STATIC_FIELD(instance)
     RUNTIME_STATIC_FIELD(connected)
     RUNTIME_STATIC_FIELD(ready)
     RUNTIME_STATIC_FIELD(paused)
     RUNTIME_STATIC_FIELD(wasPaused)
+    RUNTIME_STATIC_FIELD(traceQueue)
+    RUNTIME_STATIC_FIELD(assetUpdatedListeners)
     RUNTIME_STATIC_FIELD(INT_LENGTH)
     RUNTIME_STATIC_METHOD(cancelConnection)
     RUNTIME_STATIC_METHOD(preloadedUpdate)
     RUNTIME_STATIC_METHOD(resetStatics)
-    RUNTIME_STATIC_METHOD(pause)
+    RUNTIME_STATIC_METHOD(onModifiedAsset)
     RUNTIME_STATIC_METHOD(addAssetUpdatedListener)
     RUNTIME_STATIC_METHOD(removeAssetUpdatedListener)
     RUNTIME_STATIC_METHOD(clearAssetUpdatedListeners)
+    RUNTIME_STATIC_METHOD(gciTrace)
+    RUNTIME_STATIC_METHOD(imageTrace)
+    RUNTIME_STATIC_METHOD(pause)
 RUNTIME_CLASS_TABLE_END(ToolsetInterface)
 
 RUNTIME_STATICS_RESET(ToolsetInterface, 100)

@@ -9,11 +9,9 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "com/corvex/utils/ByteArray.h"
 #include "com/corvex/utils/HscriptRunner.h"
 #include "com/corvex/utils/ToolsetPacket.h"
-#include "platform/assets/Image.h"
 #include "platform/display/BitmapData.h"
 #include "platform/net/Socket.h"
 #include "runtime/Class.h"
@@ -21,7 +19,8 @@
 
 namespace com::corvex::utils {
 
-/// Where a trace came from, as the tool receives it.
+/// Where a trace came from, as the tool receives it. By name it is a record
+/// of these fields; a field it lacks reads as null.
 struct TracePos {
     runtime::NullableText fileName;
     runtime::NullableText className;
@@ -30,13 +29,21 @@ struct TracePos {
     runtime::Dynamic customParams;
 };
 
+/// A trace kept until the tool reports "Connected": by name a record of `v`
+/// (the value) and `pos` (its position).
+struct QueuedTrace {
+    runtime::Dynamic v;
+    TracePos pos;
+};
+
 /// The configuration keys the link reads ("toolsetInterfaceHost",
 /// "toolsetInterfacePort", "buildConfig", "useGciLogging", "releaseMode").
 /// Filled by the configuration each time it is applied.
 struct ToolsetSettings {
     std::optional<std::string> host;  ///< none: this machine
     std::optional<int64_t> port;      ///< none or -1: no link
-    std::optional<nlohmann::json> buildConfig;
+    /// The build configuration as the configuration holds it (null: none).
+    runtime::Dynamic buildConfig;
     bool useGciLogging = false;
     bool releaseMode = false;
 };
@@ -79,29 +86,41 @@ class ToolsetInterface : public runtime::Object {
     static bool wasPaused;
     /// Traces made before "Connected", sent when it comes; none once sent or
     /// once the link was given up.
-    static std::optional<std::vector<std::pair<std::string, TracePos>>> traceQueue;
+    static std::optional<std::vector<QueuedTrace>> traceQueue;
     /// Listeners for replaced assets, by asset key.
     static std::map<std::string, runtime::ListPtr, std::less<>> assetUpdatedListeners;
 
     static ToolsetSettings settings;
     static ToolsetHooks hooks;
 
+    /// Created with the link, never replaced.
     platform::SocketPtr socket = std::make_shared<platform::Socket>();
+    /// Made by the first script packet.
     std::shared_ptr<HscriptRunner> hscript;
-    PacketReader reader;
 
     ToolsetInterface() = default;
 
     void configureListeners();
     void unconfigureListeners();
+    // The handlers of the socket's events; the event itself is not read.
     void connectHandler();
     void closeHandler();
     void ioErrorHandler(const std::string& why);
+    void securityErrorHandler();
     void socketDataHandler();
 
-    void sendData(const PacketHeader& header, const std::optional<std::string>& body);
-    void sendBinaryData(const PacketHeader& header, const std::vector<uint8_t>& body);
-    void packetReady(const PacketHeader& header, const PacketBytes& body);
+    /// A null body counts as the empty text.
+    void sendData(const PacketHeader& header, const runtime::NullableText& body);
+    void sendBinaryData(const PacketHeader& header, const ByteArrayPtr& body);
+    /// The header block for the body: each entry as a line, then the body's
+    /// Content-Length and an empty line.
+    ByteArrayPtr generateHTTPHeader(const PacketHeader& header, const ByteArrayPtr& body) const;
+    /// Length prefix, header block and body in one buffer.
+    ByteArrayPtr createPacket(const ByteArrayPtr& headerBlock, const ByteArrayPtr& body) const;
+    /// The entries of a header block, read from its start.
+    PacketHeader parseHeader(const ByteArrayPtr& headerBlock) const;
+    /// Handles one packet from the tool.
+    void packetReady(const PacketHeader& header, const ByteArrayPtr& body);
 
     /// The settings of the engine configuration, and the hooks that reach
     /// it (first scene, configuration replaced by the tool) where unset;
@@ -126,7 +145,7 @@ class ToolsetInterface : public runtime::Object {
     static void clearAssetUpdatedListeners();
 
     /// The engine's trace output while logging to the tool is configured.
-    static void gciTrace(const std::string& value, const TracePos& pos);
+    static void gciTrace(const runtime::Dynamic& value, const TracePos& pos);
     /// Sends a picture to the tool as PNG while connected; nothing otherwise.
     static void imageTrace(const std::shared_ptr<platform::BitmapData>& image, const TracePos& pos);
     /// Installs gciTrace as the engine's trace output.
@@ -141,12 +160,20 @@ class ToolsetInterface : public runtime::Object {
     /// The work done once a replaced asset is in the cache.
     static void onModifiedAsset(std::string assetId);
 
-    /// The link was lost or given up: nothing more is queued or sent.
-    static bool givenUp;
-
 private:
-    static void trace(const std::string& text);
-    void giveUp(const std::string& why);
+    void giveUp();
+    /// The link was lost or given up: nothing more is queued or sent.
+    static bool givenUp();
+
+    // The reading state, as the by-name interface shows it.
+    bool get_waiting() const { return reader_.waiting(); }
+    bool get_readingHeader() const { return reader_.readingHeader(); }
+    runtime::Dynamic get_currentHeader() const;
+    ByteArrayPtr get_bytes() const;
+    double get_bytesExpected() const { return static_cast<double>(reader_.bytesExpected()); }
+
+    PacketReader reader_;
+    bool givenUp_ = false;
 };
 
 }  // namespace com::corvex::utils

@@ -11,7 +11,7 @@ std::vector<uint8_t> generateHeader(const PacketHeader& header, std::size_t body
     for (auto& [k, v] : header) {
         text += k;
         text += ": ";
-        text += v;
+        text += v.toText();
         text += "\r\n";
     }
     text += "Content-Length: " + std::to_string(bodyLength) + "\r\n\r\n";
@@ -45,17 +45,23 @@ PacketHeader parseHeader(std::string_view block) {
             key = std::string(piece.substr(0, colon));
             if (colon + 2 <= piece.size()) value = std::string(piece.substr(colon + 2));
         }
-        h[key] = value;
+        h[key] = runtime::Dynamic(std::move(value));
         if (end == std::string_view::npos) break;
         start = end + 2;
     }
     return h;
 }
 
+std::string headerText(const PacketHeader& header, std::string_view key) {
+    auto it = header.find(key);
+    return it == header.end() ? std::string() : it->second.toText();
+}
+
 int64_t headerNumber(const PacketHeader& header, std::string_view key) {
     auto it = header.find(key);
     if (it == header.end()) return 0;
-    std::string_view s = it->second;
+    const std::string text = it->second.toText();
+    std::string_view s = text;
     std::size_t i = 0;
     while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
     int64_t v = 0;
@@ -75,7 +81,7 @@ bool PacketReader::fill(PacketSource& source) {
         position_ += missing;
         return true;
     }
-    source.readBytes(*bytes_, position_, available);
+    if (available > 0) source.readBytes(*bytes_, position_, available);
     position_ += available;
     return false;
 }

@@ -2,15 +2,18 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "runtime/Dynamic.h"
+
 namespace com::corvex::utils {
 
-using PacketHeader = std::map<std::string, std::string, std::less<>>;
+/// Header entries by key; the values are texts (a value of another kind is
+/// written as its text form).
+using PacketHeader = runtime::TextMap;
 using PacketBytes = std::shared_ptr<std::vector<uint8_t>>;
 
 /// Where the packet reader takes its bytes from: the live link's socket, or
@@ -38,6 +41,8 @@ std::vector<uint8_t> create(const std::vector<uint8_t>& headerBlock, const uint8
 /// value starts two characters after it (the blank is skipped unseen); a
 /// later line replaces an earlier one of the same key.
 PacketHeader parseHeader(std::string_view block);
+/// A header value as text; the empty text when the key is missing.
+std::string headerText(const PacketHeader& header, std::string_view key);
 /// A decimal number as the tool writes it; missing or not a number gives 0.
 int64_t headerNumber(const PacketHeader& header, std::string_view key);
 
@@ -69,6 +74,11 @@ public:
     bool waiting() const { return waiting_; }
     bool readingHeader() const { return readingHeader_; }
     uint64_t bytesExpected() const { return bytesExpected_; }
+    /// The header of the packet whose body is being read; null otherwise.
+    const PacketHeader* currentHeader() const { return waiting_ || readingHeader_ ? nullptr : &currentHeader_; }
+    /// The buffer being filled (null between packets) and how much of it is.
+    const PacketBytes& bytes() const { return bytes_; }
+    std::size_t received() const { return position_; }
 
 private:
     bool fill(PacketSource& source);

@@ -4,8 +4,16 @@
 #include <cmath>
 
 #include "com/corvex/utils/ToInt32.h"
+#include "platform/assets/Image.h"
+#include "platform/files/AtomicFile.h"
+#include "runtime/ClassTable.h"
+#include "runtime/Failure.h"
+#include "runtime/Statics.h"
+#include "runtime/Trace.h"
 
 namespace com::corvex::utils {
+
+using runtime::Dynamic;
 
 double Utils::angle(double x1, double y1, double x2, double y2) {
     double a = std::atan2(y2 - y1, x2 - x1) * DEG;
@@ -113,12 +121,6 @@ std::vector<int32_t> Utils::frames(int32_t from, int32_t to, int32_t skip) {
     return out;
 }
 
-}  // namespace com::corvex::utils
-
-namespace com::corvex::utils {
-
-using runtime::Dynamic;
-
 int32_t Utils::width = 0, Utils::height = 0;
 double Utils::elapsed = 0, Utils::rate = 1.0, Utils::time = 0, Utils::_time = 0, Utils::_updateTime = 0,
        Utils::_renderTime = 0, Utils::_gameTime = 0, Utils::_flashTime = 0;
@@ -133,6 +135,8 @@ std::shared_ptr<platform::DisplayObjectContainer> Utils::stage;
 std::shared_ptr<platform::Rectangle> Utils::rect = std::make_shared<platform::Rectangle>();
 std::shared_ptr<platform::Matrix> Utils::matrix = std::make_shared<platform::Matrix>();
 std::shared_ptr<platform::Sprite> Utils::sprite = std::make_shared<platform::Sprite>();
+runtime::ObjectPtr Utils::collision;
+std::shared_ptr<Cloner> Utils::cloner = std::make_shared<Cloner>();
 std::function<double()> Utils::timer = [] {
     static const auto start = std::chrono::steady_clock::now();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -161,6 +165,8 @@ void Utils::angleXY(const runtime::ObjectPtr& o, double angle, double len, doubl
 }
 
 void Utils::anchorTo(const runtime::ObjectPtr& o, const runtime::ObjectPtr& anchor, double distance) {
+    // The scratch point is a static that may be written by name.
+    if (!point) point = std::make_shared<Point>();
     point->x = num(o, "x") - num(anchor, "x");
     point->y = num(o, "y") - num(anchor, "y");
     if (length(*point) > distance) normalize(*point, distance);
@@ -183,6 +189,7 @@ void Utils::rotateAround(const runtime::ObjectPtr& o, const runtime::ObjectPtr& 
 }
 
 void Utils::stepTowards(const runtime::ObjectPtr& o, double x, double y, double distance) {
+    if (!point) point = std::make_shared<Point>();
     point->x = x - num(o, "x");
     point->y = y - num(o, "y");
     if (distance < length(*point)) {
@@ -195,25 +202,39 @@ void Utils::stepTowards(const runtime::ObjectPtr& o, double x, double y, double 
     }
 }
 
+namespace {
+bool isNumberKind(const Dynamic& v) { return v.isNumber() || v.isBool(); }
+bool isPlainObjectKind(const Dynamic& v) { return !v.isNull() && !v.isText() && !isNumberKind(v); }
+
+// The runtime's equality lets a number meet an object, a list, a map or a
+// function as 0; the engine's list and map searches never do: there such a
+// value is found only as itself.
+bool sameValue(const Dynamic& a, const Dynamic& b) {
+    if ((isNumberKind(a) && isPlainObjectKind(b)) || (isPlainObjectKind(a) && isNumberKind(b))) return false;
+    return a == b;
+}
+}  // namespace
+
 int32_t Utils::indexOf(const runtime::ListPtr& list, const Dynamic& value) {
     if (!list) return -1;
     // The length is read again at every step: a listener may shrink the list.
     for (std::size_t i = 0; i < list->size(); ++i)
-        if ((*list)[i] == value) return static_cast<int32_t>(i);
+        if (sameValue((*list)[i], value)) return static_cast<int32_t>(i);
     return -1;
 }
 
 bool Utils::contains(const runtime::ListPtr& list, const Dynamic& value) {
     if (!list) return false;
     for (std::size_t i = list->size(); i-- > 0;)
-        if (i < list->size() && (*list)[i] == value) return true;
+        if (i < list->size() && sameValue((*list)[i], value)) return true;
     return false;
 }
 
 void Utils::removeValueFromArray(const runtime::ListPtr& list, const Dynamic& value) {
     if (!list) return;
     for (std::size_t i = list->size(); i-- > 0;)
-        if ((*list)[i] == value) list->erase(list->begin() + static_cast<std::ptrdiff_t>(i));
+        if (i < list->size() && sameValue((*list)[i], value))
+            list->erase(list->begin() + static_cast<std::ptrdiff_t>(i));
 }
 
 void Utils::clear(const runtime::ListPtr& list) {
@@ -236,7 +257,9 @@ Dynamic Utils::prev(const Dynamic& current, const runtime::ListPtr& options, boo
     return (*options)[static_cast<std::size_t>(k)];
 }
 
-Dynamic Utils::swap(const Dynamic& current, const Dynamic& a, const Dynamic& b) { return current == a ? b : a; }
+Dynamic Utils::swap(const Dynamic& current, const Dynamic& a, const Dynamic& b) {
+    return sameValue(current, a) ? b : a;
+}
 
 runtime::TextMapPtr Utils::copyMap(const runtime::TextMapPtr& map) {
     return std::make_shared<runtime::TextMap>(map ? *map : runtime::TextMap{});
@@ -247,7 +270,7 @@ int32_t Utils::mapCount(const runtime::TextMapPtr& map) { return map ? static_ca
 bool Utils::mapContainsValue(const runtime::TextMapPtr& map, const Dynamic& value) {
     if (!map) return false;
     for (auto& [k, v] : *map)
-        if (v == value) return true;
+        if (sameValue(v, value)) return true;
     return false;
 }
 
@@ -290,6 +313,7 @@ double Utils::set_pan(double v) {
 }
 
 void Utils::setCamera(double x, double y) {
+    if (!camera) camera = std::make_shared<Point>();
     camera->x = x;
     camera->y = y;
 }
@@ -314,6 +338,13 @@ void Utils::resetStatics() {
     rect = std::make_shared<platform::Rectangle>();
     matrix = std::make_shared<platform::Matrix>();
     sprite = std::make_shared<platform::Sprite>();
+}
+
+Dynamic Utils::soundTransformValue() {
+    auto v = Dynamic::newTextMap();
+    (*v.textMap())["volume"] = _soundTransform.volume;
+    (*v.textMap())["pan"] = _soundTransform.pan;
+    return v;
 }
 
 void Utils::removeAllChildren(const std::shared_ptr<platform::DisplayObjectContainer>& c) {
@@ -359,5 +390,180 @@ PointPtr Utils::getAnchorPoint(const std::shared_ptr<platform::DisplayObject>& o
     auto r = o->getRect(o.get());
     return std::make_shared<Point>(-r.x, -r.y);
 }
+
+void Utils::saveToSharedObject(const platform::SharedObjectPtr& so, const std::string& name, const Dynamic& value) {
+    if (so) (*so->data())[name] = clone(value);
+}
+
+Dynamic Utils::loadFromSharedObject(const platform::SharedObjectPtr& so, const std::string& name) {
+    if (!so) return {};
+    auto it = so->data()->find(name);
+    return it == so->data()->end() ? Dynamic() : clone(it->second);
+}
+
+void Utils::flushSharedObject(const platform::SharedObjectPtr& so, const std::function<void(bool)>& onComplete) {
+    if (!so) return;
+    platform::FlushStatus status;
+    try {
+        status = so->flush();
+    } catch (const std::exception& e) {
+        RUNTIME_TRACE(std::string("Error: Failed to flush save file: ") + e.what());
+        if (onComplete) onComplete(false);
+        return;
+    }
+    if (status == platform::FlushStatus::Flushed && onComplete) onComplete(true);
+}
+
+void Utils::saveMap(const runtime::TextMapPtr& map, const std::string& name, const std::function<void(bool)>& onComplete) {
+    auto so = platform::SharedObjectStore::get().getLocal(name);
+    if (map)
+        for (auto& [k, v] : *map) (*so->data())[k] = v;
+    flushSharedObject(so, onComplete);
+}
+
+void Utils::loadMap(const runtime::TextMapPtr& map, const std::string& name, const std::function<void(bool)>& onComplete) {
+    auto so = platform::SharedObjectStore::get().getLocal(name);
+    if (map)
+        for (auto& [k, v] : *so->data()) (*map)[k] = v;
+    if (onComplete) onComplete(true);
+}
+
+ByteArrayPtr Utils::loadBytes(const std::string& path) {
+    auto bytes = platform::readWholeFile(path);
+    if (!bytes) return std::make_shared<ByteArray>();
+    return std::make_shared<ByteArray>(std::move(*bytes));
+}
+
+std::string Utils::loadText(const std::string& path) { return loadBytes(path)->text(); }
+
+std::shared_ptr<platform::BitmapData> Utils::loadBitmapData(const std::string& path) {
+    auto bytes = platform::readWholeFile(path);
+    if (!bytes) return nullptr;
+    auto img = platform::decodeImage(*bytes);
+    if (!img) return nullptr;
+    return std::make_shared<platform::BitmapData>(std::move(*img));
+}
+
+void Utils::getConfigBitmap(const std::string& path,
+                            const std::function<void(const std::shared_ptr<platform::Bitmap>&)>& onLoaded) {
+    auto data = loadBitmapData(path);
+    if (!data || !onLoaded) return;
+    onLoaded(std::make_shared<platform::Bitmap>(data, platform::Bitmap::PixelSnapping::AUTO, false));
+}
+
+void Utils::saveImage(const std::shared_ptr<platform::BitmapData>& bitmap, const std::string& fileName) {
+    if (!bitmap) throw runtime::Failure("Cannot write " + fileName + ": no bitmap data");
+    std::string error;
+    auto png = platform::encodePng(bitmap->toImage(), &error);
+    if (png.empty()) throw runtime::Failure("Cannot encode " + fileName + ": " + error);
+    auto failed = platform::writeFileAtomic(fileName, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
+    if (failed) throw runtime::Failure("Cannot write " + fileName + ": " + *failed);
+}
+
+// Called by name, an argument left out or null takes the default on its line.
+RUNTIME_CLASS_TABLE(Utils, "com.corvex.utils.Utils")
+    RUNTIME_STATIC_FIELD(width)
+    RUNTIME_STATIC_FIELD(height)
+    RUNTIME_STATIC_FIELD(bounds)
+    RUNTIME_STATIC_FIELD(stage)
+    RUNTIME_STATIC_FIELD(elapsed)
+    RUNTIME_STATIC_FIELD(rate)
+    RUNTIME_STATIC_FIELD(time)
+    RUNTIME_STATIC_PROPERTY_SETTER(time, set_time)
+    RUNTIME_STATIC_FIELD(_time)
+    RUNTIME_STATIC_FIELD(_updateTime)
+    RUNTIME_STATIC_FIELD(_renderTime)
+    RUNTIME_STATIC_FIELD(_gameTime)
+    RUNTIME_STATIC_FIELD(_flashTime)
+    RUNTIME_STATIC_FIELD(_seed)
+    RUNTIME_STATIC_FIELD(_getSeed)
+    RUNTIME_STATIC_PROPERTY(volume, get_volume, set_volume)
+    RUNTIME_STATIC_FIELD(_volume)
+    RUNTIME_STATIC_PROPERTY(pan, get_pan, set_pan)
+    RUNTIME_STATIC_FIELD(_pan)
+    // The platform's sound transform is a plain value: read as a copy.
+    RUNTIME_STATIC_ACCESSOR_READONLY(_soundTransform, soundTransformValue)
+    RUNTIME_STATIC_FIELD(camera)
+    RUNTIME_STATIC_FIELD(point)
+    RUNTIME_STATIC_FIELD(point2)
+    RUNTIME_STATIC_FIELD(zero)
+    RUNTIME_STATIC_FIELD(rect)
+    RUNTIME_STATIC_FIELD(matrix)
+    RUNTIME_STATIC_FIELD(sprite)
+    RUNTIME_STATIC_FIELD(collision)
+    // Used by clone and the save helpers, which need one.
+    RUNTIME_STATIC_FIELD_READONLY(cloner)
+    RUNTIME_STATIC_FIELD(_bitmap)
+    RUNTIME_STATIC_METHOD(angle)
+    RUNTIME_STATIC_METHOD(angleXY, 1, 0, 0)
+    RUNTIME_STATIC_METHOD(anchorTo, 0)
+    RUNTIME_STATIC_METHOD(approach)
+    RUNTIME_STATIC_METHOD(clamp)
+    RUNTIME_STATIC_METHOD(clampInRect, 0)
+    RUNTIME_STATIC_METHOD(distance, 0, 0)
+    RUNTIME_STATIC_METHOD(distanceSquared, 0, 0)
+    RUNTIME_STATIC_METHOD(distanceRectPoint)
+    RUNTIME_STATIC_METHOD(distanceRects)
+    RUNTIME_STATIC_METHOD(getAnchorPoint)
+    RUNTIME_STATIC_METHOD(lerp, 1)
+    RUNTIME_STATIC_METHOD(rotateAround, 0, true)
+    RUNTIME_STATIC_METHOD(scale)
+    RUNTIME_STATIC_METHOD(scaleClamp)
+    RUNTIME_STATIC_METHOD(sign)
+    RUNTIME_STATIC_METHOD(stepTowards, 1)
+    RUNTIME_STATIC_METHOD(colorLerp, 1)
+    RUNTIME_STATIC_METHOD(convertColor)
+    RUNTIME_STATIC_METHOD(getRed)
+    RUNTIME_STATIC_METHOD(getGreen)
+    RUNTIME_STATIC_METHOD(getBlue)
+    RUNTIME_STATIC_METHOD(getColorRGB, 0, 0, 0)
+    RUNTIME_STATIC_METHOD(setCamera, 0, 0)
+    RUNTIME_STATIC_METHOD(resetCamera)
+    RUNTIME_STATIC_METHOD(removeAllChildren)
+    RUNTIME_STATIC_METHOD(removeAllTiles)
+    RUNTIME_STATIC_METHOD(applyToAllChildren)
+    RUNTIME_STATIC_METHOD(demouse)
+    RUNTIME_STATIC_METHOD(indexOf)
+    RUNTIME_STATIC_METHOD(contains)
+    RUNTIME_STATIC_METHOD(removeValueFromArray)
+    RUNTIME_STATIC_METHOD(clear)
+    RUNTIME_STATIC_METHOD(next, true)
+    RUNTIME_STATIC_METHOD(prev, true)
+    RUNTIME_STATIC_METHOD(swap)
+    RUNTIME_STATIC_METHOD(frames, 0)
+    RUNTIME_STATIC_METHOD(copyMap)
+    RUNTIME_STATIC_METHOD(mapCount)
+    RUNTIME_STATIC_METHOD(mapContainsValue)
+    RUNTIME_STATIC_METHOD(mapToList)
+    RUNTIME_STATIC_METHOD(timeFlag)
+    RUNTIME_STATIC_METHOD(set_time)
+    RUNTIME_STATIC_METHOD(get_volume)
+    RUNTIME_STATIC_METHOD(set_volume)
+    RUNTIME_STATIC_METHOD(get_pan)
+    RUNTIME_STATIC_METHOD(set_pan)
+    RUNTIME_STATIC_METHOD(toBoolean)
+    RUNTIME_STATIC_METHOD(resetStatics)
+    RUNTIME_STATIC_METHOD(saveToSharedObject)
+    RUNTIME_STATIC_METHOD(loadFromSharedObject)
+    RUNTIME_STATIC_METHOD(flushSharedObject)
+    RUNTIME_STATIC_METHOD(saveMap)
+    RUNTIME_STATIC_METHOD(loadMap)
+    RUNTIME_STATIC_METHOD(convertLegacySharedObject, false)
+    RUNTIME_STATIC_METHOD(clone)
+    RUNTIME_STATIC_METHOD(getConfigText)
+    RUNTIME_STATIC_METHOD(getConfigBytes)
+    RUNTIME_STATIC_METHOD(getConfigBitmap)
+    RUNTIME_STATIC_METHOD(loadText)
+    RUNTIME_STATIC_METHOD(loadBytes)
+    RUNTIME_STATIC_METHOD(loadBitmapData)
+    RUNTIME_STATIC_METHOD(saveImage)
+RUNTIME_CLASS_TABLE_END(Utils)
+
+RUNTIME_CLASS_TABLE(Cloner, "com.corvex.utils.Cloner")
+    RUNTIME_METHOD(clone)
+    RUNTIME_CONSTRUCTOR()
+RUNTIME_CLASS_TABLE_END(Cloner)
+
+RUNTIME_STATICS_RESET(Utils, 100)
 
 }  // namespace com::corvex::utils

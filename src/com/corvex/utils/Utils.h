@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "com/corvex/utils/ByteArray.h"
 #include "com/corvex/utils/GeomPoint.h"
-#include "platform/assets/AssetLibrary.h"
 #include "platform/audio/SoundTransform.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
@@ -22,6 +22,13 @@
 #include "runtime/Dynamic.h"
 
 namespace com::corvex::utils {
+
+/// The deep copy behind Utils.clone and the save helpers: shared references
+/// and cycles are copied once per call; functions give null.
+class Cloner : public runtime::Object {
+    RUNTIME_CLASS(Cloner, runtime::Object)
+    runtime::Dynamic clone(const runtime::Dynamic& value) const { return value.deepCopy(); }
+};
 
 /// The engine's static helpers: arithmetic, geometry, packed colours,
 /// display-tree walks, list and map searches, time, sound and save files.
@@ -99,7 +106,8 @@ class Utils : public runtime::Object {
     /// A new point at minus the top-left of the object's own bounds.
     static PointPtr getAnchorPoint(const std::shared_ptr<platform::DisplayObject>& object);
 
-    // Lists and maps, compared by the system's value equality.
+    // Lists and maps, compared by the system's value equality, in which a
+    // number never equals an object, a list, a map or a function.
     /// First index of an equal element, searched from 0; -1 when none (or no list).
     static int32_t indexOf(const runtime::ListPtr& list, const runtime::Dynamic& value);
     /// Whether an element equals the value, searched from the end; false for no list.
@@ -152,32 +160,39 @@ class Utils : public runtime::Object {
                         const std::function<void(bool)>& onComplete);
     /// Nothing to convert on this platform.
     static void convertLegacySharedObject(const std::string&, bool = false) {}
-    /// Deep copy: shared references and cycles are copied once; functions give null.
-    static runtime::Dynamic clone(const runtime::Dynamic& value) { return value.deepCopy(); }
+    /// Deep copy through `cloner`.
+    static runtime::Dynamic clone(const runtime::Dynamic& value) { return cloner->clone(value); }
     /// The whole file as UTF-8; the empty text when it is missing or empty.
     static std::string loadText(const std::string& path);
     /// The whole file; an empty buffer when it is missing or empty.
-    static platform::BytesPtr loadBytes(const std::string& path);
+    static ByteArrayPtr loadBytes(const std::string& path);
     static std::string getConfigText(const std::string& path) { return loadText(path); }
-    static platform::BytesPtr getConfigBytes(const std::string& path) { return loadBytes(path); }
+    static ByteArrayPtr getConfigBytes(const std::string& path) { return loadBytes(path); }
     /// The image file decoded; null when it cannot be read or decoded.
-    static platform::ImagePtr loadBitmapData(const std::string& path);
+    static std::shared_ptr<platform::BitmapData> loadBitmapData(const std::string& path);
     /// Loads the image file and hands `onLoaded` a new display bitmap showing
     /// it (default snapping, no smoothing); nothing when it cannot be read.
+    /// The platform loads files at once, so there is no future to wait on.
     static void getConfigBitmap(const std::string& path,
                                 const std::function<void(const std::shared_ptr<platform::Bitmap>&)>& onLoaded);
-    /// Writes the picture as a PNG file, replacing it whole (the previous file
-    /// stays when writing fails); fails (runtime::Failure) when it cannot.
-    static void saveImage(const platform::Image& image, const std::string& fileName);
+    /// Writes the whole bitmap as a PNG file, replacing it whole (the previous
+    /// file stays when writing fails); fails (runtime::Failure) when it cannot.
+    static void saveImage(const std::shared_ptr<platform::BitmapData>& image, const std::string& fileName);
 
     static int32_t width, height;
     static double elapsed, rate, time, _time, _updateTime, _renderTime, _gameTime, _flashTime;
     static int32_t _seed, _getSeed;
     static double _volume, _pan;
+    /// Follows `volume` and `pan`.
     static platform::SoundTransform _soundTransform;
     /// Shared scratch points; other parts keep references to them.
     static PointPtr camera, point, point2, zero;
     static runtime::TextMapPtr _bitmap;
+    /// The shared scratch collision record. The actor model that defines the
+    /// record is not built yet: until it is, this stays null.
+    static runtime::ObjectPtr collision;
+    /// Kept by resetStatics.
+    static std::shared_ptr<Cloner> cloner;
     /// Nothing in the engine sets these; behaviours may.
     static std::shared_ptr<platform::Rectangle> bounds;
     static std::shared_ptr<platform::DisplayObjectContainer> stage;
@@ -187,6 +202,10 @@ class Utils : public runtime::Object {
     static std::shared_ptr<platform::Sprite> sprite;
     /// The platform's millisecond timer behind timeFlag.
     static std::function<double()> timer;
+
+private:
+    /// `_soundTransform` as the by-name interface reads it: volume and pan.
+    static runtime::Dynamic soundTransformValue();
 };
 
 }  // namespace com::corvex::utils

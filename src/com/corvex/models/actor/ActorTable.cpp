@@ -5,6 +5,10 @@
 #include "com/corvex/Engine.h"
 #include "com/corvex/behavior/Behavior.h"
 #include "com/corvex/behavior/BehaviorManager.h"
+#include "com/corvex/graphics/BitmapAnimation.h"
+#include "com/corvex/graphics/BitmapWrapper.h"
+#include "com/corvex/graphics/G.h"
+#include "com/corvex/graphics/fonts/Label.h"
 #include "com/corvex/models/Actor.h"
 #include "com/corvex/models/actor/ActorTweenProperties.h"
 #include "com/corvex/models/actor/Collision.h"
@@ -43,11 +47,10 @@ void Actor::listFields(std::vector<runtime::Dynamic>& out) const {
     if (at != out.end()) out.insert(at + 1, runtime::Dynamic("shape"));
 }
 
-// The members whose classes belong to the scene model and the drawing layer
-// are listed in their places and join the table with the headers of those
-// classes: cachedLayer, layer, type, currAnimation, sprite, label,
-// attachedImages, addAnim, addAnimation, getLayer, moveToLayer, drawImage,
-// getType, recycledAnimation and the construction by name.
+// The members whose classes belong to the scene model are listed in their
+// places and join the table with the headers of those classes: cachedLayer,
+// layer, type, sprite, addAnim, getLayer, moveToLayer, getType,
+// recycledAnimation and the construction by name.
 RUNTIME_CLASS_TABLE(Actor, "com.corvex.models.Actor")
     .field("brenicData", &Actor::getBrenicData, &Actor::setBrenicData)
     RUNTIME_FIELD(owner)
@@ -160,7 +163,7 @@ RUNTIME_CLASS_TABLE(Actor, "com.corvex.models.Actor")
     RUNTIME_FIELD(tweenProps)
     RUNTIME_FIELD(cacheWidth)
     RUNTIME_FIELD(cacheHeight)
-    RUNTIME_LISTED(currAnimation)
+    RUNTIME_FIELD(currAnimation)
     RUNTIME_FIELD(currAnimationName)
     RUNTIME_FIELD(animationMap)
     RUNTIME_FIELD(bitmapFilters)
@@ -176,8 +179,8 @@ RUNTIME_CLASS_TABLE(Actor, "com.corvex.models.Actor")
     RUNTIME_FIELD(transformMatrix)
     RUNTIME_FIELD(updateMatrix)
     RUNTIME_FIELD(drawMatrix)
-    RUNTIME_LISTED(label)
-    RUNTIME_LISTED(attachedImages)
+    RUNTIME_FIELD(label)
+    RUNTIME_FIELD(attachedImages)
     RUNTIME_FIELD(smoothMove)
     RUNTIME_FIELD(firstMove)
     RUNTIME_FIELD(snapOnSet)
@@ -311,7 +314,7 @@ RUNTIME_CLASS_TABLE(Actor, "com.corvex.models.Actor")
     RUNTIME_METHOD(set_shape)
     RUNTIME_LISTED(addAnim)
     RUNTIME_METHOD(reloadAnimationGraphics)
-    RUNTIME_LISTED(addAnimation)
+    RUNTIME_METHOD(addAnimation)
     RUNTIME_METHOD(getAnimation)
     RUNTIME_METHOD(setAnimation)
     RUNTIME_METHOD(switchToDefaultAnimation)
@@ -353,7 +356,7 @@ RUNTIME_CLASS_TABLE(Actor, "com.corvex.models.Actor")
     RUNTIME_METHOD(moveTo, 1.0, runtime::Dynamic())
     RUNTIME_METHOD(spinBy, 1.0, runtime::Dynamic())
     RUNTIME_METHOD(moveBy, 1.0, runtime::Dynamic())
-    RUNTIME_LISTED(drawImage)
+    RUNTIME_METHOD(drawImage)
     RUNTIME_METHOD(getCurrentImage)
     RUNTIME_METHOD(enableActorDrawing)
     RUNTIME_METHOD(disableActorDrawing)

@@ -235,98 +235,53 @@ RUNTIME_CLASS_TABLE(WarpOutIn, "com.corvex.utils.motion.WarpOutIn")
 RUNTIME_CLASS_TABLE_END(WarpOutIn)
 
 // Members of the table are read by name; a write must bring an instance of
-// the member's own class, anything else leaves the member as it is.
+// the member's own class: anything else, null too, leaves the member as it is.
 RUNTIME_CLASS_TABLE(Easing, "com.corvex.utils.motion.Easing")
-    .staticField("linear", [] { return runtime::Dynamic(Easing::linear); },
-                 [](const runtime::Dynamic& v) { if (auto c = v.objectAs<Linear>()) Easing::linear = c; })
-    .staticField("sineIn", [] { return runtime::Dynamic(Easing::sineIn); },
-                 [](const runtime::Dynamic& v) { if (auto c = v.objectAs<SineIn>()) Easing::sineIn = c; })
-    .staticField("sineOut", [] { return runtime::Dynamic(Easing::sineOut); },
-                 [](const runtime::Dynamic& v) { if (auto c = v.objectAs<SineOut>()) Easing::sineOut = c; })
-    .staticField("sineInOut", [] { return runtime::Dynamic(Easing::sineInOut); },
-                 [](const runtime::Dynamic& v) { if (auto c = v.objectAs<SineInOut>()) Easing::sineInOut = c; })
-    .staticField("sineOutIn", [] { return runtime::Dynamic(Easing::sineOutIn); },
-                 [](const runtime::Dynamic& v) { if (auto c = v.objectAs<SineOutIn>()) Easing::sineOutIn = c; })
-    .staticField("quadIn", [] { return runtime::Dynamic(Easing::quadIn); },
-                 [](const runtime::Dynamic& v) { if (auto c = v.objectAs<QuadIn>()) Easing::quadIn = c; })
-    .staticField("quadOut", [] { return runtime::Dynamic(Easing::quadOut); },
-                 [](const runtime::Dynamic& v) { if (auto c = v.objectAs<QuadOut>()) Easing::quadOut = c; })
-    .staticField("quadInOut", [] { return runtime::Dynamic(Easing::quadInOut); },
-                 [](const runtime::Dynamic& v) { if (auto c = v.objectAs<QuadInOut>()) Easing::quadInOut = c; })
-    .staticField("quadOutIn", [] { return runtime::Dynamic(Easing::quadOutIn); },
-                 [](const runtime::Dynamic& v) { if (auto c = v.objectAs<QuadOutIn>()) Easing::quadOutIn = c; })
-    .staticField("cubicIn", [] { return runtime::Dynamic(Easing::cubicIn); },
-                 [](const runtime::Dynamic& v) { if (auto c = v.objectAs<CubicIn>()) Easing::cubicIn = c; })
-    .staticField("cubicOut", [] { return runtime::Dynamic(Easing::cubicOut); },
-                 [](const runtime::Dynamic& v) { if (auto c = v.objectAs<CubicOut>()) Easing::cubicOut = c; })
-    .staticField("cubicInOut", [] { return runtime::Dynamic(Easing::cubicInOut); },
-                 [](const runtime::Dynamic& v) { if (auto c = v.objectAs<CubicInOut>()) Easing::cubicInOut = c; })
-    .staticField("cubicOutIn", [] { return runtime::Dynamic(Easing::cubicOutIn); },
-                 [](const runtime::Dynamic& v) { if (auto c = v.objectAs<CubicOutIn>()) Easing::cubicOutIn = c; })
-    .staticField("quartIn", [] { return runtime::Dynamic(Easing::quartIn); },
-                 [](const runtime::Dynamic& v) { if (auto c = v.objectAs<QuartIn>()) Easing::quartIn = c; })
-    .staticField("quartOut", [] { return runtime::Dynamic(Easing::quartOut); },
-                 [](const runtime::Dynamic& v) { if (auto c = v.objectAs<QuartOut>()) Easing::quartOut = c; })
-    .staticField("quartInOut", [] { return runtime::Dynamic(Easing::quartInOut); },
-                 [](const runtime::Dynamic& v) { if (auto c = v.objectAs<QuartInOut>()) Easing::quartInOut = c; })
-    .staticField("quartOutIn", [] { return runtime::Dynamic(Easing::quartOutIn); },
-                 [](const runtime::Dynamic& v) { if (auto c = v.objectAs<QuartOutIn>()) Easing::quartOutIn = c; })
-    .staticField("quintIn", [] { return runtime::Dynamic(Easing::quintIn); },
-                 [](const runtime::Dynamic& v) { if (auto c = v.objectAs<QuintIn>()) Easing::quintIn = c; })
-    .staticField("quintOut", [] { return runtime::Dynamic(Easing::quintOut); },
-                 [](const runtime::Dynamic& v) { if (auto c = v.objectAs<QuintOut>()) Easing::quintOut = c; })
-    .staticField("quintInOut", [] { return runtime::Dynamic(Easing::quintInOut); },
-                 [](const runtime::Dynamic& v) { if (auto c = v.objectAs<QuintInOut>()) Easing::quintInOut = c; })
-    .staticField("quintOutIn", [] { return runtime::Dynamic(Easing::quintOutIn); },
-                 [](const runtime::Dynamic& v) { if (auto c = v.objectAs<QuintOutIn>()) Easing::quintOutIn = c; })
-    .staticField("expoIn", [] { return runtime::Dynamic(Easing::expoIn); },
-                 [](const runtime::Dynamic& v) { if (auto c = v.objectAs<ExpoIn>()) Easing::expoIn = c; })
-    .staticField("expoOut", [] { return runtime::Dynamic(Easing::expoOut); },
-                 [](const runtime::Dynamic& v) { if (auto c = v.objectAs<ExpoOut>()) Easing::expoOut = c; })
-    .staticField("expoInOut", [] { return runtime::Dynamic(Easing::expoInOut); },
-                 [](const runtime::Dynamic& v) { if (auto c = v.objectAs<ExpoInOut>()) Easing::expoInOut = c; })
-    .staticField("expoOutIn", [] { return runtime::Dynamic(Easing::expoOutIn); },
-                 [](const runtime::Dynamic& v) { if (auto c = v.objectAs<ExpoOutIn>()) Easing::expoOutIn = c; })
-    .staticField("circIn", [] { return runtime::Dynamic(Easing::circIn); },
-                 [](const runtime::Dynamic& v) { if (auto c = v.objectAs<CircIn>()) Easing::circIn = c; })
-    .staticField("circOut", [] { return runtime::Dynamic(Easing::circOut); },
-                 [](const runtime::Dynamic& v) { if (auto c = v.objectAs<CircOut>()) Easing::circOut = c; })
-    .staticField("circInOut", [] { return runtime::Dynamic(Easing::circInOut); },
-                 [](const runtime::Dynamic& v) { if (auto c = v.objectAs<CircInOut>()) Easing::circInOut = c; })
-    .staticField("circOutIn", [] { return runtime::Dynamic(Easing::circOutIn); },
-                 [](const runtime::Dynamic& v) { if (auto c = v.objectAs<CircOutIn>()) Easing::circOutIn = c; })
-    .staticField("bounceIn", [] { return runtime::Dynamic(Easing::bounceIn); },
-                 [](const runtime::Dynamic& v) { if (auto c = v.objectAs<BounceIn>()) Easing::bounceIn = c; })
-    .staticField("bounceOut", [] { return runtime::Dynamic(Easing::bounceOut); },
-                 [](const runtime::Dynamic& v) { if (auto c = v.objectAs<BounceOut>()) Easing::bounceOut = c; })
-    .staticField("bounceInOut", [] { return runtime::Dynamic(Easing::bounceInOut); },
-                 [](const runtime::Dynamic& v) { if (auto c = v.objectAs<BounceInOut>()) Easing::bounceInOut = c; })
-    .staticField("bounceOutIn", [] { return runtime::Dynamic(Easing::bounceOutIn); },
-                 [](const runtime::Dynamic& v) { if (auto c = v.objectAs<BounceOutIn>()) Easing::bounceOutIn = c; })
-    .staticField("backIn", [] { return runtime::Dynamic(Easing::backIn); },
-                 [](const runtime::Dynamic& v) { if (auto c = v.objectAs<BackIn>()) Easing::backIn = c; })
-    .staticField("backOut", [] { return runtime::Dynamic(Easing::backOut); },
-                 [](const runtime::Dynamic& v) { if (auto c = v.objectAs<BackOut>()) Easing::backOut = c; })
-    .staticField("backInOut", [] { return runtime::Dynamic(Easing::backInOut); },
-                 [](const runtime::Dynamic& v) { if (auto c = v.objectAs<BackInOut>()) Easing::backInOut = c; })
-    .staticField("backOutIn", [] { return runtime::Dynamic(Easing::backOutIn); },
-                 [](const runtime::Dynamic& v) { if (auto c = v.objectAs<BackOutIn>()) Easing::backOutIn = c; })
-    .staticField("elasticIn", [] { return runtime::Dynamic(Easing::elasticIn); },
-                 [](const runtime::Dynamic& v) { if (auto c = v.objectAs<ElasticIn>()) Easing::elasticIn = c; })
-    .staticField("elasticOut", [] { return runtime::Dynamic(Easing::elasticOut); },
-                 [](const runtime::Dynamic& v) { if (auto c = v.objectAs<ElasticOut>()) Easing::elasticOut = c; })
-    .staticField("elasticInOut", [] { return runtime::Dynamic(Easing::elasticInOut); },
-                 [](const runtime::Dynamic& v) { if (auto c = v.objectAs<ElasticInOut>()) Easing::elasticInOut = c; })
-    .staticField("elasticOutIn", [] { return runtime::Dynamic(Easing::elasticOutIn); },
-                 [](const runtime::Dynamic& v) { if (auto c = v.objectAs<ElasticOutIn>()) Easing::elasticOutIn = c; })
-    .staticField("warpOut", [] { return runtime::Dynamic(Easing::warpOut); },
-                 [](const runtime::Dynamic& v) { if (auto c = v.objectAs<WarpOut>()) Easing::warpOut = c; })
-    .staticField("warpIn", [] { return runtime::Dynamic(Easing::warpIn); },
-                 [](const runtime::Dynamic& v) { if (auto c = v.objectAs<WarpIn>()) Easing::warpIn = c; })
-    .staticField("warpInOut", [] { return runtime::Dynamic(Easing::warpInOut); },
-                 [](const runtime::Dynamic& v) { if (auto c = v.objectAs<WarpInOut>()) Easing::warpInOut = c; })
-    .staticField("warpOutIn", [] { return runtime::Dynamic(Easing::warpOutIn); },
-                 [](const runtime::Dynamic& v) { if (auto c = v.objectAs<WarpOutIn>()) Easing::warpOutIn = c; })
+    RUNTIME_STATIC_FIELD_NONNULL(linear)
+    RUNTIME_STATIC_FIELD_NONNULL(sineIn)
+    RUNTIME_STATIC_FIELD_NONNULL(sineOut)
+    RUNTIME_STATIC_FIELD_NONNULL(sineInOut)
+    RUNTIME_STATIC_FIELD_NONNULL(sineOutIn)
+    RUNTIME_STATIC_FIELD_NONNULL(quadIn)
+    RUNTIME_STATIC_FIELD_NONNULL(quadOut)
+    RUNTIME_STATIC_FIELD_NONNULL(quadInOut)
+    RUNTIME_STATIC_FIELD_NONNULL(quadOutIn)
+    RUNTIME_STATIC_FIELD_NONNULL(cubicIn)
+    RUNTIME_STATIC_FIELD_NONNULL(cubicOut)
+    RUNTIME_STATIC_FIELD_NONNULL(cubicInOut)
+    RUNTIME_STATIC_FIELD_NONNULL(cubicOutIn)
+    RUNTIME_STATIC_FIELD_NONNULL(quartIn)
+    RUNTIME_STATIC_FIELD_NONNULL(quartOut)
+    RUNTIME_STATIC_FIELD_NONNULL(quartInOut)
+    RUNTIME_STATIC_FIELD_NONNULL(quartOutIn)
+    RUNTIME_STATIC_FIELD_NONNULL(quintIn)
+    RUNTIME_STATIC_FIELD_NONNULL(quintOut)
+    RUNTIME_STATIC_FIELD_NONNULL(quintInOut)
+    RUNTIME_STATIC_FIELD_NONNULL(quintOutIn)
+    RUNTIME_STATIC_FIELD_NONNULL(expoIn)
+    RUNTIME_STATIC_FIELD_NONNULL(expoOut)
+    RUNTIME_STATIC_FIELD_NONNULL(expoInOut)
+    RUNTIME_STATIC_FIELD_NONNULL(expoOutIn)
+    RUNTIME_STATIC_FIELD_NONNULL(circIn)
+    RUNTIME_STATIC_FIELD_NONNULL(circOut)
+    RUNTIME_STATIC_FIELD_NONNULL(circInOut)
+    RUNTIME_STATIC_FIELD_NONNULL(circOutIn)
+    RUNTIME_STATIC_FIELD_NONNULL(bounceIn)
+    RUNTIME_STATIC_FIELD_NONNULL(bounceOut)
+    RUNTIME_STATIC_FIELD_NONNULL(bounceInOut)
+    RUNTIME_STATIC_FIELD_NONNULL(bounceOutIn)
+    RUNTIME_STATIC_FIELD_NONNULL(backIn)
+    RUNTIME_STATIC_FIELD_NONNULL(backOut)
+    RUNTIME_STATIC_FIELD_NONNULL(backInOut)
+    RUNTIME_STATIC_FIELD_NONNULL(backOutIn)
+    RUNTIME_STATIC_FIELD_NONNULL(elasticIn)
+    RUNTIME_STATIC_FIELD_NONNULL(elasticOut)
+    RUNTIME_STATIC_FIELD_NONNULL(elasticInOut)
+    RUNTIME_STATIC_FIELD_NONNULL(elasticOutIn)
+    RUNTIME_STATIC_FIELD_NONNULL(warpOut)
+    RUNTIME_STATIC_FIELD_NONNULL(warpIn)
+    RUNTIME_STATIC_FIELD_NONNULL(warpInOut)
+    RUNTIME_STATIC_FIELD_NONNULL(warpOutIn)
 RUNTIME_CLASS_TABLE_END(Easing)
 
 }  // namespace com::corvex::utils::motion

@@ -46,6 +46,7 @@ void TweenManager::update(int32_t elapsed) {
 }
 
 void TweenManager::markActive(TweenObjectPtr tween) {
+    if (!tween) return;
     if (tween->listedGeneration_ != generation_) {
         tween->listedGeneration_ = generation_;
         tween->listedCount_ = 0;
@@ -81,6 +82,20 @@ std::shared_ptr<TweenTimer> TweenManager::timer(int32_t duration) {
     auto t = std::make_shared<TweenTimer>();
     t->tween(duration);
     return t;
+}
+
+void TweenManager::set_activeObjects(const std::vector<TweenObjectPtr>& tweens) {
+    auto finished = std::move(finishedObjects);
+    resetStatics();
+    finishedObjects = std::move(finished);
+    for (const auto& t : tweens)
+        if (t) markActive(t);
+}
+
+void TweenManager::set_finishedObjects(const std::vector<TweenObjectPtr>& tweens) {
+    finishedObjects.clear();
+    for (const auto& t : tweens)
+        if (t) finishedObjects.push_back(t);
 }
 
 void TweenManager::resetStatics() {

@@ -36,6 +36,14 @@ class TweenManager : public runtime::Object {
     static uint32_t generation() { return generation_; }
 
 private:
+    // The lists by name: read as what they hold at that moment; a written
+    // list keeps its tweens only, and a written active list lists each of
+    // them as markActive does.
+    static const std::vector<TweenObjectPtr>& get_activeObjects() { return activeObjects; }
+    static void set_activeObjects(const std::vector<TweenObjectPtr>& tweens);
+    static const std::vector<TweenObjectPtr>& get_finishedObjects() { return finishedObjects; }
+    static void set_finishedObjects(const std::vector<TweenObjectPtr>& tweens);
+
     static void removeAt(std::size_t index);
     static void removeTween(const TweenObjectPtr& tween, std::size_t hint);
     static uint32_t generation_;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <type_traits>
+#include <vector>
 
 #include "com/corvex/utils/motion/EasingFunction.h"
 #include "runtime/Class.h"
@@ -28,6 +29,8 @@ class TweenObject : public runtime::Object {
             if (!*fn_) fn_.reset();
         }
         explicit operator bool() const { return fn_ != nullptr; }
+        /// The function held; null for none.
+        const std::function<void()>* function() const { return fn_.get(); }
         void operator()() const {
             auto keep = fn_;
             (*keep)();
@@ -57,9 +60,6 @@ class TweenObject : public runtime::Object {
     TweenObject& doOnUpdate(Callback cb) { onUpdate = std::move(cb); return *this; }
     TweenObject& doOnComplete(Callback cb) { onComplete = std::move(cb); return *this; }
 
-    /// The two callbacks are read and written by name as well, but not listed.
-    runtime::Dynamic getFieldByName(std::string_view name) override;
-    runtime::Dynamic setFieldByName(std::string_view name, const runtime::Dynamic& value) override;
 
     /// Whether the manager's active list holds this tween.
     bool listed() const;

@@ -6,6 +6,7 @@
 
 #include "com/corvex/utils/script/ClassRef.h"
 #include "runtime/ClassRegistry.h"
+#include "runtime/ClassTable.h"
 #include "runtime/Failure.h"
 #include "runtime/Function.h"
 #include "runtime/Trace.h"
@@ -75,7 +76,7 @@ bool truthy(const Dynamic& v) {
 }  // namespace
 
 ScriptInterp::ScriptInterp() {
-    variables["trace"] = runtime::makeFunction(
+    (*variables)["trace"] = runtime::makeFunction(
         [](const runtime::List& args) {
             std::string text;
             for (std::size_t i = 0; i < args.size(); ++i) text += (i ? ", " : "") + args[i].toText();
@@ -111,18 +112,20 @@ Dynamic ScriptInterp::lookup(const std::string& name) {
         auto f = it->find(name);
         if (f != it->end()) return f->second;
     }
-    auto g = variables.find(name);
-    if (g != variables.end()) return g->second;
+    // The globals are a field that may have been written with null by name.
+    if (!variables) variables = std::make_shared<runtime::TextMap>();
+    auto g = variables->find(name);
+    if (g != variables->end()) return g->second;
     scriptError(line_, "Unknown variable: " + name);
 }
 
 Dynamic ScriptInterp::getMember(const Dynamic& target, const std::string& name) {
     if (auto cls = target.objectAs<ClassRef>()) {
-        auto [found, v] = cls->info().getStaticByName(name);
+        auto [found, v] = cls->info().getStaticProperty(name);
         if (!found) scriptError(line_, "Invalid field: " + std::string(cls->info().shortName()) + "." + name);
         return v;
     }
-    if (target.isObject()) return target.object()->getField(name);
+    if (target.isObject()) return target.object()->getProperty(name);
     if (target.isTextMap()) {
         auto m = target.textMap();
         auto it = m->find(name);
@@ -137,12 +140,12 @@ Dynamic ScriptInterp::getMember(const Dynamic& target, const std::string& name) 
 
 void ScriptInterp::setMember(const Dynamic& target, const std::string& name, const Dynamic& v) {
     if (auto cls = target.objectAs<ClassRef>()) {
-        if (!cls->info().setStaticByName(name, v))
+        if (!cls->info().setStaticProperty(name, v))
             scriptError(line_, "Invalid field: " + std::string(cls->info().shortName()) + "." + name);
         return;
     }
     if (target.isObject()) {
-        target.object()->setField(name, v);
+        target.object()->setProperty(name, v);
         return;
     }
     if (target.isTextMap()) {
@@ -161,7 +164,8 @@ void ScriptInterp::assign(const Node& t, const Dynamic& v) {
                 return;
             }
         }
-        variables[t.text] = v;
+        if (!variables) variables = std::make_shared<runtime::TextMap>();
+        (*variables)[t.text] = v;
         return;
     }
     Dynamic target = eval(*t.a[0]);
@@ -290,8 +294,10 @@ Dynamic ScriptInterp::eval(const Node& n) {
                 if (f != it->end()) named = f->second;
             }
             if (named.isNull()) {
-                auto g = variables.find(n.text);
-                if (g != variables.end()) named = g->second;
+                if (variables) {
+                    auto g = variables->find(n.text);
+                    if (g != variables->end()) named = g->second;
+                }
             }
             if (auto ref = named.objectAs<ClassRef>()) cls = &ref->info();
             if (!cls) cls = runtime::classes::find(n.text);
@@ -347,5 +353,10 @@ Dynamic ScriptInterp::eval(const Node& n) {
             return run(n);
     }
 }
+
+RUNTIME_CLASS_TABLE(ScriptInterp, "com.corvex.utils.script.ScriptInterp")
+    RUNTIME_FIELD(variables)
+    RUNTIME_CONSTRUCTOR()
+RUNTIME_CLASS_TABLE_END(ScriptInterp)
 
 }  // namespace com::corvex::utils::script

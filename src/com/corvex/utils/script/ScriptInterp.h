@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "com/corvex/utils/script/ScriptAst.h"
+#include "runtime/Class.h"
 #include "runtime/Dynamic.h"
 
 namespace com::corvex::utils::script {
@@ -14,14 +15,15 @@ namespace com::corvex::utils::script {
 /// `var`s first, then to the table of globals, which lives as long as the
 /// interpreter: a name that a script assigns without `var` stays for the
 /// scripts after it. Objects are reached through their member lookup by
-/// name, classes (ClassRef) through their class-level members.
-class ScriptInterp {
-public:
+/// name, classes (ClassRef) through their class-level members; reads and
+/// writes are property reads and writes, so setters and getters run.
+class ScriptInterp : public runtime::Object {
+    RUNTIME_CLASS(ScriptInterp, runtime::Object)
     ScriptInterp();
 
     /// Globals: null, true and false are literals; "trace" writes to the
-    /// engine's trace output.
-    std::map<std::string, runtime::Dynamic, std::less<>> variables;
+    /// engine's trace output. Shared: scripts see changes made by name.
+    runtime::TextMapPtr variables = std::make_shared<runtime::TextMap>();
 
     /// The value of the last statement (or of `return`).
     runtime::Dynamic execute(const Node& program);

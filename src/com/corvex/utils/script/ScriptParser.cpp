@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/ClassTable.h"
 #include "runtime/Failure.h"
 
 namespace com::corvex::utils::script {
@@ -417,5 +418,9 @@ NodePtr ScriptParser::parse(std::string_view text, int maxDepth) {
     Parser p(lex(text), maxDepth);
     return p.program();
 }
+
+RUNTIME_CLASS_TABLE(ScriptParser, "com.corvex.utils.script.ScriptParser")
+    RUNTIME_CONSTRUCTOR()
+RUNTIME_CLASS_TABLE_END(ScriptParser)
 
 }  // namespace com::corvex::utils::script

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "com/corvex/utils/script/ScriptAst.h"
+#include "runtime/Class.h"
 
 namespace com::corvex::utils::script {
 
@@ -23,8 +24,8 @@ namespace com::corvex::utils::script {
 ///
 /// Comments are "//" to the end of the line and "/* ... */". Failures are
 /// runtime::Failure texts "line N: ...".
-class ScriptParser {
-public:
+class ScriptParser : public runtime::Object {
+    RUNTIME_CLASS(ScriptParser, runtime::Object)
     /// The whole text as one block; nesting deeper than `maxDepth` is refused.
     NodePtr parse(std::string_view text, int maxDepth = 200);
 };

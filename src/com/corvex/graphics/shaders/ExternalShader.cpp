@@ -1,0 +1,14 @@
+#include "com/corvex/graphics/shaders/ExternalShader.h"
+
+#include "com/corvex/Unbuilt.h"
+#include "runtime/ClassTable.h"
+
+namespace com::corvex::graphics::shaders {
+
+ExternalShader::ExternalShader(const std::string&) { CORVEX_UNBUILT(); }
+
+RUNTIME_CLASS_TABLE(ExternalShader, "com.corvex.graphics.shaders.ExternalShader")
+    RUNTIME_CONSTRUCTOR(std::string)
+RUNTIME_CLASS_TABLE_END(ExternalShader)
+
+}  // namespace com::corvex::graphics::shaders

@@ -1,0 +1,14 @@
+#include "com/corvex/graphics/shaders/InlineShader.h"
+
+#include "com/corvex/Unbuilt.h"
+#include "runtime/ClassTable.h"
+
+namespace com::corvex::graphics::shaders {
+
+InlineShader::InlineShader(const std::string&) { CORVEX_UNBUILT(); }
+
+RUNTIME_CLASS_TABLE(InlineShader, "com.corvex.graphics.shaders.InlineShader")
+    RUNTIME_CONSTRUCTOR(std::string)
+RUNTIME_CLASS_TABLE_END(InlineShader)
+
+}  // namespace com::corvex::graphics::shaders

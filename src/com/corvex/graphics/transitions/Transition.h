@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "runtime/Class.h"
+#include "runtime/Dynamic.h"
+
+namespace platform {
+class Graphics;
+}
+
+namespace com::corvex::graphics::transitions {
+
+/// The cover colour of the kinds when none is given, as ARGB.
+inline constexpr std::int32_t OPAQUE_BLACK = static_cast<std::int32_t>(0xFF000000u);
+
+/// One side of a scene switch: the leave transition plays over the old
+/// scene, the enter transition over the new one. The base draws nothing and
+/// serves as the engine's default.
+///
+/// How the engine drives a kind: `start` once per run (a kind sets `active`
+/// first, adds its display objects to the engine's transition layer and
+/// starts its tweens, whose completion calls `stop`); `update(10)` each
+/// 10 ms step and `draw(null)` each frame, only while active and its turn;
+/// `cleanup` removes the display objects. States: idle (neither flag),
+/// running (active), stopping (both), finished (complete only).
+class Transition : public runtime::Object {
+    RUNTIME_CLASS(Transition, runtime::Object)
+
+    /// A duration of exactly 0 is running and finished from birth.
+    explicit Transition(double duration);
+
+    /// Seconds; 0: no effect.
+    double duration = 0;
+    /// `IN` or `OUT` for the kinds with two forms; the base never reads it.
+    runtime::NullableText direction;
+    /// Running: the engine updates and draws only an active transition.
+    bool active = false;
+    /// Finished: the engine acts on it at the start of the next frame.
+    bool complete = false;
+
+    /// The form that uncovers the scene.
+    static std::string IN;
+    /// The form that covers the scene.
+    static std::string OUT;
+    /// Readable by name; nothing sets or tests it.
+    static std::string THROUGH;
+
+    virtual void start() {}
+    virtual void cleanup() {}
+    /// `elapsedTime`: milliseconds (the engine's step, 10).
+    virtual void update(double /*elapsedTime*/) {}
+    /// The engine passes null.
+    virtual void draw(const std::shared_ptr<platform::Graphics>& /*g*/) {}
+
+    void stop() { complete = true; }
+    void reset() { complete = false; }
+    void deactivate() { active = false; }
+    bool isActive() const { return active; }
+    bool isComplete() const { return complete; }
+    double getDuration() const { return duration; }
+};
+
+}  // namespace com::corvex::graphics::transitions

@@ -1,0 +1,37 @@
+#include "com/corvex/utils/RGB.h"
+
+#include "runtime/ClassTable.h"
+
+namespace com::corvex::utils {
+
+RUNTIME_CLASS_TABLE(RGB, "com.corvex.utils.RGB")
+    RUNTIME_FIELD(r)
+    RUNTIME_FIELD(g)
+    RUNTIME_FIELD(b)
+    RUNTIME_METHOD(set)
+    RUNTIME_METHOD(getR8)
+    RUNTIME_METHOD(getG8)
+    RUNTIME_METHOD(getB8)
+    RUNTIME_METHOD(get24)
+    RUNTIME_METHOD(set24)
+    RUNTIME_METHOD(copy)
+    RUNTIME_METHOD(lerp)
+    RUNTIME_STATIC_METHOD(getR)
+    RUNTIME_STATIC_METHOD(getG)
+    RUNTIME_STATIC_METHOD(getB)
+    RUNTIME_STATIC_METHOD(getRf)
+    RUNTIME_STATIC_METHOD(getGf)
+    RUNTIME_STATIC_METHOD(getBf)
+    RUNTIME_STATIC_METHOD(setR)
+    RUNTIME_STATIC_METHOD(setG)
+    RUNTIME_STATIC_METHOD(setB)
+    RUNTIME_STATIC_METHOD(setRf)
+    RUNTIME_STATIC_METHOD(setGf)
+    RUNTIME_STATIC_METHOD(setBf)
+    RUNTIME_STATIC_METHOD(setRGBi)
+    RUNTIME_STATIC_METHOD(setRGBf)
+    RUNTIME_CONSTRUCTOR(double, double, double)
+    RUNTIME_CONSTRUCTOR_DEFAULTS(0.0, 0.0, 0.0)
+RUNTIME_CLASS_TABLE_END(RGB)
+
+}  // namespace com::corvex::utils
