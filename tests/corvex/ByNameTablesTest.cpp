@@ -652,7 +652,7 @@ TEST(ByNameTables, ActorNameListsInOrder) {
     // The actor made empty, as creation by name without arguments makes it.
     runtime::ObjectPtr empty = cls.createEmpty();
     ASSERT_TRUE(empty);
-    std::vector<runtime::Dynamic> listed;
+    runtime::List listed;
     empty->listFields(listed);
     std::vector<std::string> fields;
     for (const runtime::Dynamic& n : listed) fields.push_back(n.text());

@@ -440,7 +440,7 @@ public:
 
     /// The 182 field names: the stored members with `shape` after
     /// `collisionsCount`.
-    void listFields(std::vector<runtime::Dynamic>& out) const override;
+    void listFields(runtime::List& out) const override;
 
     // Update cycle and screen state.
 

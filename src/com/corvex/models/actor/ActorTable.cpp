@@ -38,7 +38,7 @@ void Actor::setBrenicData(runtime::Object& self, const runtime::Dynamic& value) 
     static_cast<Actor&>(self).brenicData = isRecord ? record : nullptr;
 }
 
-void Actor::listFields(std::vector<runtime::Dynamic>& out) const {
+void Actor::listFields(runtime::List& out) const {
     std::size_t first = out.size();
     platform::Sprite::listFields(out);
     // `shape` is a property, not a field, but the field names include it.
