@@ -555,49 +555,50 @@ const ByNameRow actorRows[] = {
          "gridVelocityZ ioriginX ioriginY zBoundMin zBoundMax directionX directionY directionZ directionA "
          "shadowMultiplier lightReach lightSpecular lightPower lightAmbient lightLevel lightX lightY lightZ "
          "redrawFlagSector sectorData lightOpacity lightActor lightImage hasSectorXY hasSectorXZ hasSectorYZ "
-         "diffuse currentSector engine createTime ID groupID typeID recycled paused isRegion isTerrainRegion "
-         "isTerrain destroyed drawActor isHUD alwaysSimulate isCamera killLeaveScreen physicsMode autoScale "
-         "dead dying fixedRotation ignoreGravity defaultGravity collidable solid resetOrigin realX realY "
-         "realAngle realScaleX realScaleY lastX lastY lastAngle lastScale colX colY xSpeed ySpeed rSpeed "
-         "continuousCollision tweenProps cacheWidth cacheHeight currAnimation currAnimationName animationMap "
-         "bitmapFilters shapeMap originMap defaultAnim currOrigin currOffset cacheAnchor transformObj "
-         "transformPoint transformMatrix updateMatrix drawMatrix label attachedImages smoothMove firstMove "
-         "snapOnSet drawX drawY moveMultiplier moveXDistance moveYDistance minMove maxMove behaviors registry "
-         "allListeners allListenerReferences whenCreatedListeners whenUpdatedListeners whenDrawingListeners "
-         "whenKilledListeners mouseOverListeners positionListeners collisionListeners positionListenerCount "
-         "collisionListenerCount mouseState lastScreenState lastSceneState isOnScreenCache body bodyDef md "
-         "bodyScale handlesCollisions contacts regionContacts collisions dummy zero defaultHitbox "
-         "defaultMasklist contactCount collisionsCount HITBOX _mask colMask _x _y _moveX _moveY _point "
-         "simpleCollisions collidedList listChecked shape update innerUpdate internalUpdate checkScreenState "
-         "isOnScreen isInScene killSelfAfterLeavingScreen toString resetReal initFromBody initBody "
-         "defaultShapeChanged updateBodyScale scaleBody getX getY getXCenter getYCenter getScreenX getScreenY "
-         "setX setY setXY setXCenter setYCenter setScreenX setScreenY getXVelocity getYVelocity setXVelocity "
-         "setYVelocity setVelocity accelerateX accelerateY accelerate getAngle getAngleInDegrees setAngle "
-         "rotate getAngularVelocity setAngularVelocity changeAngularVelocity push pushInDirection applyImpulse "
-         "applyImpulseInDirection applyTorque getPhysicsWidth getPhysicsHeight getBody enableRotation "
-         "disableRotation setIgnoreGravity ignoresGravity getFriction getBounciness getMass getAngularMass "
-         "getLinearDamping getAngularDamping setFriction setBounciness setMass setAngularMass setLinearDamping "
-         "setAngularDamping makeAlwaysSimulate makeSometimesSimulate alwaysSimulates addRectangularShape "
-         "addCircularShape addVertex addPolygonalShape createFixture getLastCreatedFixture setLocation "
-         "get_shape set_shape reloadAnimationGraphics addAnimation getAnimation setAnimation "
-         "switchToDefaultAnimation isAnimationPlaying getCurrentFrame setCurrentFrame getNumFrames "
-         "switchAnimation updateChildrenPositions removeAttachedImages updateDrawingMatrix updateTweenAlpha "
-         "updateTweenScaleXY updateTweenAngle updateTweenXY getLayerID getLayerName getLayerOrder bringToFront "
-         "bringForward sendToBack sendBackward moveToBottom moveToTop moveDown moveUp getZIndex setZIndex "
-         "enableSmoothMotion setOriginPoint getWidth getHeight cancelTweens fadeTo growTo spinTo moveTo spinBy "
-         "moveBy drawImage getCurrentImage enableActorDrawing disableActorDrawing drawsImage setFilter "
-         "clearFilters setBlendMode resetBlendMode adjustByWidth adjustByHeight handleCollisions addContact "
-         "removeContact addRegionContact removeRegionContact getLastCollidedActor collide collideTypes "
-         "collideWith collideInto clearCollisionInfoList disposeRemovedCollisionInfo clearCollidedList "
-         "addCollision alreadyCollided getAllCollisionInfo moveActorBy moveActorTo moveActorTowards "
-         "moveCollideX moveCollideY fillCollisionInfo handleCollisionsSimple destroy resetListeners "
-         "initScripts getID getName getGroupID isPausable isPaused pause unpause getGroup getIsRegion "
-         "getIsTerrainRegion follow followWithOffset isMouseOver isMouseHover isMouseDown isMousePressed "
-         "isMouseReleased addBehavior hasBehavior enableBehavior disableBehavior isBehaviorEnabled "
-         "enableAllBehaviors getValue setValue shout say setActorValue getActorValue hasActorValue "
-         "registerListener removeAllListeners anchorToScreen unanchorFromScreen isAnchoredToScreen die isDying "
-         "isAlive",
-         "resetStatics lastCollided createBox manifold scaleShape"},
+         "diffuse currentSector engine createTime ID groupID cachedLayer layer typeID type recycled paused "
+         "isRegion isTerrainRegion isTerrain destroyed drawActor isHUD alwaysSimulate isCamera killLeaveScreen "
+         "physicsMode autoScale dead dying fixedRotation ignoreGravity defaultGravity collidable solid "
+         "resetOrigin realX realY realAngle realScaleX realScaleY lastX lastY lastAngle lastScale colX colY "
+         "xSpeed ySpeed rSpeed continuousCollision tweenProps cacheWidth cacheHeight currAnimation "
+         "currAnimationName animationMap bitmapFilters sprite shapeMap originMap defaultAnim currOrigin "
+         "currOffset cacheAnchor transformObj transformPoint transformMatrix updateMatrix drawMatrix label "
+         "attachedImages smoothMove firstMove snapOnSet drawX drawY moveMultiplier moveXDistance moveYDistance "
+         "minMove maxMove behaviors registry allListeners allListenerReferences whenCreatedListeners "
+         "whenUpdatedListeners whenDrawingListeners whenKilledListeners mouseOverListeners positionListeners "
+         "collisionListeners positionListenerCount collisionListenerCount mouseState lastScreenState "
+         "lastSceneState isOnScreenCache body bodyDef md bodyScale handlesCollisions contacts regionContacts "
+         "collisions dummy zero defaultHitbox defaultMasklist contactCount collisionsCount HITBOX _mask "
+         "colMask _x _y _moveX _moveY _point simpleCollisions collidedList listChecked shape update "
+         "innerUpdate internalUpdate checkScreenState isOnScreen isInScene killSelfAfterLeavingScreen toString "
+         "resetReal initFromBody initBody defaultShapeChanged updateBodyScale scaleBody getX getY getXCenter "
+         "getYCenter getScreenX getScreenY setX setY setXY setXCenter setYCenter setScreenX setScreenY "
+         "getXVelocity getYVelocity setXVelocity setYVelocity setVelocity accelerateX accelerateY accelerate "
+         "getAngle getAngleInDegrees setAngle rotate getAngularVelocity setAngularVelocity "
+         "changeAngularVelocity push pushInDirection applyImpulse applyImpulseInDirection applyTorque "
+         "getPhysicsWidth getPhysicsHeight getBody enableRotation disableRotation setIgnoreGravity "
+         "ignoresGravity getFriction getBounciness getMass getAngularMass getLinearDamping getAngularDamping "
+         "setFriction setBounciness setMass setAngularMass setLinearDamping setAngularDamping "
+         "makeAlwaysSimulate makeSometimesSimulate alwaysSimulates addRectangularShape addCircularShape "
+         "addVertex addPolygonalShape createFixture getLastCreatedFixture setLocation get_shape set_shape "
+         "addAnim reloadAnimationGraphics addAnimation getAnimation setAnimation switchToDefaultAnimation "
+         "isAnimationPlaying getCurrentFrame setCurrentFrame getNumFrames switchAnimation "
+         "updateChildrenPositions removeAttachedImages updateDrawingMatrix updateTweenAlpha updateTweenScaleXY "
+         "updateTweenAngle updateTweenXY getLayerID getLayer getLayerName getLayerOrder moveToLayer "
+         "bringToFront bringForward sendToBack sendBackward moveToBottom moveToTop moveDown moveUp getZIndex "
+         "setZIndex enableSmoothMotion setOriginPoint getWidth getHeight cancelTweens fadeTo growTo spinTo "
+         "moveTo spinBy moveBy drawImage getCurrentImage enableActorDrawing disableActorDrawing drawsImage "
+         "setFilter clearFilters setBlendMode resetBlendMode adjustByWidth adjustByHeight handleCollisions "
+         "addContact removeContact addRegionContact removeRegionContact getLastCollidedActor collide "
+         "collideTypes collideWith collideInto clearCollisionInfoList disposeRemovedCollisionInfo "
+         "clearCollidedList addCollision alreadyCollided getAllCollisionInfo moveActorBy moveActorTo "
+         "moveActorTowards moveCollideX moveCollideY fillCollisionInfo handleCollisionsSimple destroy "
+         "resetListeners initScripts getID getName getGroupID getType isPausable isPaused pause unpause "
+         "getGroup getIsRegion getIsTerrainRegion follow followWithOffset isMouseOver isMouseHover isMouseDown "
+         "isMousePressed isMouseReleased addBehavior hasBehavior enableBehavior disableBehavior "
+         "isBehaviorEnabled enableAllBehaviors getValue setValue shout say setActorValue getActorValue "
+         "hasActorValue registerListener removeAllListeners anchorToScreen unanchorFromScreen "
+         "isAnchoredToScreen die isDying isAlive",
+         "resetStatics recycledAnimation lastCollided createBox manifold scaleShape"},
     {"com.corvex.models.Region",
          "isCircle containedActors copy simpleBounds regionWidth regionHeight originalWidth originalHeight "
          "whenActorEntersListeners whenActorExitsListeners justAdded justRemoved addActor removeActor containsActor "
@@ -689,13 +690,6 @@ const ByNameRow actorRows[] = {
     {"com.corvex.physics.B2LineJoint", "ID", ""},
 };
 
-// Names whose classes (the scene model's layers, actor types, sprites and
-// animations) are not in the tree yet.
-const ByNameRow actorRowsWaiting[] = {
-    {"com.corvex.models.Actor", "cachedLayer layer type sprite addAnim getLayer moveToLayer getType",
-     "recycledAnimation"},
-};
-
 // The actor's own type information lists its stored members, then its
 // methods, in declared order; its field names add the property `shape`.
 const char* const actorFields =
@@ -775,8 +769,6 @@ TEST(ByNameTables, BehaviorRuntimeAndScriptingInterface) { expectByNameRows(beha
 TEST(ByNameTables, DISABLED_EngineAndBehaviorNamesWaiting) { expectByNameRows(engineAndBehaviorRowsWaiting); }
 
 TEST(ByNameTables, ActorModelAndPhysics) { expectByNameRows(actorRows); }
-// Enabled once the scene model and drawing classes are in the tree.
-TEST(ByNameTables, DISABLED_ActorNamesWaiting) { expectByNameRows(actorRowsWaiting); }
 
 TEST(ByNameTables, ActorNameListsInOrder) {
     const runtime::ClassInfo* found = runtime::classes::find("com.corvex.models.Actor");
@@ -790,6 +782,7 @@ TEST(ByNameTables, ActorNameListsInOrder) {
     EXPECT_EQ(std::vector<std::string>(cls.staticNames().begin(), cls.staticNames().end()),
               words("resetStatics GROUP_OFFSET recycledAnimation lastCollided createBox manifold scaleShape"));
     EXPECT_FALSE(cls.getStaticByName("GROUP_OFFSET").first);
+    EXPECT_TRUE(cls.canCreate());  // the twenty arguments, through Actor::create
 
     // The actor made empty, as creation by name without arguments makes it.
     runtime::ObjectPtr empty = cls.createEmpty();
@@ -798,10 +791,9 @@ TEST(ByNameTables, ActorNameListsInOrder) {
     empty->listFields(listed);
     std::vector<std::string> fields;
     for (const runtime::Dynamic& n : listed) fields.push_back(n.text());
-    // Names still waiting for their classes are listed but not fields yet.
     std::vector<std::string> withShape;
     for (const std::string& f : words(actorFields)) {
-        if (cls.lookupField(f)) withShape.push_back(f);
+        withShape.push_back(f);
         if (f == "collisionsCount") withShape.push_back("shape");
     }
     EXPECT_EQ(fields, withShape);

@@ -3,6 +3,7 @@
 #include "com/corvex/Unbuilt.h"
 #include "com/corvex/behavior/BehaviorManager.h"
 #include "com/corvex/models/Actor.h"
+#include "com/corvex/models/actor/ActorType.h"
 #include "com/corvex/models/actor/ActorTweenProperties.h"
 #include "com/corvex/models/collision/Mask.h"
 #include "com/corvex/physics/B2Body.h"
@@ -63,6 +64,7 @@ Actor::Actor(std::shared_ptr<Engine> engine_, int32_t ID_, int32_t groupID_, dou
     setName("Unknown");
     ID = ID_;
     groupID = groupID_;
+    typeID = actorType ? actorType->ID : -1;
     engine = engine_;
     collidedList = std::make_shared<runtime::List>();
     collisions = std::make_shared<runtime::IntMap>();

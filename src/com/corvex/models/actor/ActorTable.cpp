@@ -9,6 +9,9 @@
 #include "com/corvex/graphics/BitmapWrapper.h"
 #include "com/corvex/graphics/G.h"
 #include "com/corvex/graphics/fonts/Label.h"
+#include "com/corvex/models/actor/ActorType.h"
+#include "com/corvex/models/actor/Animation.h"
+#include "com/corvex/models/actor/Sprite.h"
 #include "com/corvex/models/Actor.h"
 #include "com/corvex/models/actor/ActorTweenProperties.h"
 #include "com/corvex/models/actor/Collision.h"
@@ -16,6 +19,7 @@
 #include "com/corvex/models/collision/Hitbox.h"
 #include "com/corvex/models/collision/Mask.h"
 #include "com/corvex/models/collision/Masklist.h"
+#include "com/corvex/models/scene/Layer.h"
 #include "com/corvex/physics/B2Body.h"
 #include "com/corvex/physics/B2Contact.h"
 #include "com/corvex/physics/B2Fixture.h"
@@ -47,10 +51,6 @@ void Actor::listFields(runtime::List& out) const {
     if (at != out.end()) out.insert(at + 1, runtime::Dynamic("shape"));
 }
 
-// The members whose classes belong to the scene model are listed in their
-// places and join the table with the headers of those classes: cachedLayer,
-// layer, type, sprite, addAnim, getLayer, moveToLayer, getType,
-// recycledAnimation and the construction by name.
 RUNTIME_CLASS_TABLE(Actor, "com.corvex.models.Actor")
     .field("brenicData", &Actor::getBrenicData, &Actor::setBrenicData)
     RUNTIME_FIELD(owner)
@@ -120,10 +120,10 @@ RUNTIME_CLASS_TABLE(Actor, "com.corvex.models.Actor")
     RUNTIME_FIELD(createTime)
     RUNTIME_FIELD(ID)
     RUNTIME_FIELD(groupID)
-    RUNTIME_LISTED(cachedLayer)
-    RUNTIME_LISTED(layer)
+    RUNTIME_FIELD(cachedLayer)
+    RUNTIME_FIELD(layer)
     RUNTIME_FIELD(typeID)
-    RUNTIME_LISTED(type)
+    RUNTIME_FIELD(type)
     RUNTIME_FIELD(recycled)
     RUNTIME_FIELD(paused)
     RUNTIME_FIELD(isRegion)
@@ -167,7 +167,7 @@ RUNTIME_CLASS_TABLE(Actor, "com.corvex.models.Actor")
     RUNTIME_FIELD(currAnimationName)
     RUNTIME_FIELD(animationMap)
     RUNTIME_FIELD(bitmapFilters)
-    RUNTIME_LISTED(sprite)
+    RUNTIME_FIELD(sprite)
     RUNTIME_FIELD(shapeMap)
     RUNTIME_FIELD(originMap)
     RUNTIME_FIELD(defaultAnim)
@@ -312,7 +312,7 @@ RUNTIME_CLASS_TABLE(Actor, "com.corvex.models.Actor")
     RUNTIME_METHOD(setLocation)
     RUNTIME_METHOD(get_shape)
     RUNTIME_METHOD(set_shape)
-    RUNTIME_LISTED(addAnim)
+    RUNTIME_METHOD(addAnim)
     RUNTIME_METHOD(reloadAnimationGraphics)
     RUNTIME_METHOD(addAnimation)
     RUNTIME_METHOD(getAnimation)
@@ -331,10 +331,10 @@ RUNTIME_CLASS_TABLE(Actor, "com.corvex.models.Actor")
     RUNTIME_METHOD(updateTweenAngle)
     RUNTIME_METHOD(updateTweenXY)
     RUNTIME_METHOD(getLayerID)
-    RUNTIME_LISTED(getLayer)
+    RUNTIME_METHOD(getLayer)
     RUNTIME_METHOD(getLayerName)
     RUNTIME_METHOD(getLayerOrder)
-    RUNTIME_LISTED(moveToLayer)
+    RUNTIME_METHOD(moveToLayer)
     RUNTIME_METHOD(bringToFront)
     RUNTIME_METHOD(bringForward)
     RUNTIME_METHOD(sendToBack)
@@ -396,7 +396,7 @@ RUNTIME_CLASS_TABLE(Actor, "com.corvex.models.Actor")
     RUNTIME_METHOD(getID)
     RUNTIME_METHOD(getName)
     RUNTIME_METHOD(getGroupID)
-    RUNTIME_LISTED(getType)
+    RUNTIME_METHOD(getType)
     RUNTIME_METHOD(isPausable)
     RUNTIME_METHOD(isPaused)
     RUNTIME_METHOD(pause)
@@ -434,11 +434,17 @@ RUNTIME_CLASS_TABLE(Actor, "com.corvex.models.Actor")
     RUNTIME_METHOD(isAlive)
     RUNTIME_STATIC_METHOD(resetStatics)
     RUNTIME_LISTED_STATIC(GROUP_OFFSET)
-    RUNTIME_LISTED_STATIC(recycledAnimation)
+    RUNTIME_STATIC_FIELD(recycledAnimation)
     RUNTIME_STATIC_FIELD(lastCollided)
     RUNTIME_STATIC_METHOD(createBox)
     RUNTIME_STATIC_FIELD(manifold)
     RUNTIME_STATIC_METHOD(scaleShape)
+    RUNTIME_CONSTRUCTOR_VIA(create, std::shared_ptr<Engine>, int32_t, int32_t, double, double, int32_t, double, double,
+                            std::shared_ptr<actor::Sprite>, runtime::TextMapPtr, std::shared_ptr<actor::ActorType>,
+                            std::shared_ptr<physics::B2BodyDef>, bool, bool, bool, bool, runtime::Dynamic, bool, bool,
+                            int32_t)
+    RUNTIME_CONSTRUCTOR_DEFAULTS(0.0, 0.0, -1, 32.0, 32.0, runtime::Dynamic(), runtime::Dynamic(), runtime::Dynamic(),
+                                 runtime::Dynamic(), false, false, false, false, runtime::Dynamic(), true, false, 0)
 RUNTIME_CLASS_TABLE_END(Actor)
 
 }  // namespace com::corvex::models
