@@ -1,10 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "runtime/Class.h"
+
+namespace platform::gl {
+class GlContext;
+}
 
 namespace com::corvex::graphics::shaders {
 
@@ -17,9 +22,10 @@ struct ShaderSource {
 };
 
 /// One GL program linked from an ordered list of sources. A source that
-/// does not compile, or a program that does not link, is traced and leaves
-/// an unusable program (every location -1); nothing is thrown. Needs the
-/// platform's GL context, current on the main thread.
+/// does not compile, or a program that does not link, is traced with the
+/// driver's log and leaves an unusable program (every location -1); nothing
+/// is thrown. Its GL calls go to the context of the engine's stage; without
+/// one the program is 0 and unusable.
 class Shader : public runtime::Object {
     RUNTIME_CLASS(Shader, runtime::Object)
 
@@ -38,6 +44,12 @@ class Shader : public runtime::Object {
     std::int32_t uniform(const std::string& name);
     /// Makes the program current.
     void bind();
+
+    /// Whether the program linked, so that drawing with it works.
+    bool usable() const;
+
+private:
+    std::shared_ptr<platform::gl::GlContext> gl_;
 };
 
 }  // namespace com::corvex::graphics::shaders
