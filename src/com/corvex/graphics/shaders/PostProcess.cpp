@@ -100,6 +100,10 @@ PostProcess::PostProcess(BasicShader& owner, const std::string& source, bool lit
     build(source, literal);
 }
 
+PostProcess::~PostProcess() {
+    if (madeOn_) madeOn_->deleteBuffer(madeBuffer_);
+}
+
 void PostProcess::build(const std::string& source, bool literal) {
     uniforms = std::make_shared<runtime::TextMap>();
     changedUniforms = std::make_shared<runtime::List>();
@@ -132,7 +136,8 @@ void PostProcess::build(const std::string& source, bool literal) {
             RUNTIME_TRACE("Check frame buffer: " + std::to_string(status));
     }
     if (gl) {
-        buffer = gl->createBuffer();
+        madeOn_ = gl;
+        buffer = madeBuffer_ = gl->createBuffer();
         gl->bindBuffer(GlContext::ARRAY_BUFFER, buffer);
         gl->bufferData(GlContext::ARRAY_BUFFER, std::vector<float>(std::begin(kPostProcessQuad), std::end(kPostProcessQuad)),
                        GlContext::STATIC_DRAW);

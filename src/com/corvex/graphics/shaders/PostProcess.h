@@ -51,6 +51,8 @@ class PostProcess : public platform::DisplayObject, public platform::gl::GlDrawa
     /// For an effect's constructor, which has no shared pointer to itself
     /// yet: the pass finds its owner's once it is made.
     PostProcess(BasicShader& owner, const std::string& source, bool literal = false);
+    /// Its texture, program and quad go with it.
+    ~PostProcess() override;
 
     /// The GL context of the stage's GL renderer, taken at construction.
     std::shared_ptr<platform::gl::GlContext> gl;
@@ -124,6 +126,10 @@ private:
     friend class BasicShader;
     void build(const std::string& source, bool literal);
     void sendChangedUniforms();
+    /// The quad's buffer and the context it was made on, whatever `gl` and
+    /// `buffer` are given by name later.
+    std::shared_ptr<platform::gl::GlContext> madeOn_;
+    std::uint32_t madeBuffer_ = 0;
     /// The shader whose constructor is making the pass, until owner() finds
     /// its shared pointer; cleared by that shader's destructor.
     BasicShader* pendingOwner_ = nullptr;

@@ -37,7 +37,7 @@ using platform::gl::GlContext;
 Shader::Shader(const std::vector<ShaderSource>& sources) {
     if (auto stage = GLUtil::stageGl()) gl_ = stage->window->gl();
     if (!gl_) return;
-    program = gl_->createProgram();
+    program = made_ = gl_->createProgram();
     for (const ShaderSource& source : sources) {
         const std::uint32_t shader =
             compile(source.src, source.fragment ? GlContext::FRAGMENT_SHADER : GlContext::VERTEX_SHADER);
@@ -53,6 +53,10 @@ Shader::Shader(const std::vector<ShaderSource>& sources) {
                       std::to_string(gl_->getProgramParameter(program, GlContext::VALIDATE_STATUS)));
         RUNTIME_TRACE("ERROR: " + std::to_string(gl_->getError()));
     }
+}
+
+Shader::~Shader() {
+    if (gl_) gl_->deleteProgram(made_);
 }
 
 std::uint32_t Shader::compile(const std::string& source, std::int32_t type) {

@@ -32,8 +32,13 @@ class Shader : public runtime::Object {
     /// Compiles and attaches the sources in order, then links; stops before
     /// linking at the first source that does not compile.
     explicit Shader(const std::vector<ShaderSource>& sources);
+    /// Deletes the program it made (the one in `program` may have been
+    /// replaced by name and is then left alone).
+    ~Shader() override;
+    Shader(const Shader&) = delete;
+    Shader& operator=(const Shader&) = delete;
 
-    /// The GL program's name, made by the constructor and never deleted.
+    /// The GL program's name, made by the constructor.
     std::uint32_t program = 0;
 
     /// The compiled shader object, or none (0) when it does not compile.
@@ -50,6 +55,7 @@ class Shader : public runtime::Object {
 
 private:
     std::shared_ptr<platform::gl::GlContext> gl_;
+    std::uint32_t made_ = 0;
 };
 
 }  // namespace com::corvex::graphics::shaders
