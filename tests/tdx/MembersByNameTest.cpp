@@ -92,7 +92,7 @@ TEST(TdxMembersByName, WritingByNameConvertsAndChecksClasses) {
     bg->setFieldByName("_durations", Dynamic(cached));
     EXPECT_EQ(bg->_durations, cached);
 
-    std::vector<Dynamic> names;
+    runtime::List names;
     shape::TdxWireframe::create(f.reader)->listFields(names);
     std::vector<std::string> texts;
     for (const auto& n : names) texts.push_back(n.text());

@@ -1,9 +1,11 @@
 #include "platform/files/AtomicFile.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
@@ -72,10 +74,27 @@ std::optional<std::vector<uint8_t>> readWholeFile(const fs::path& path, std::str
         if (error) *error = sysError("cannot open", path);
         return std::nullopt;
     }
-    std::vector<uint8_t> out;
-    uint8_t buf[64 * 1024];
+    // Read straight into a buffer of the size the file reports; a file that
+    // turns out longer (or shorter) than that is still read whole.
+    struct stat st {};
+    uint64_t expected = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? uint64_t(st.st_size) : 0;
+    if (expected > maxBytes) {
+        if (error) *error = "file too large: " + path.string();
+        ::close(fd);
+        return std::nullopt;
+    }
+    std::vector<uint8_t> out(static_cast<size_t>(expected) + 1);
+    size_t got = 0;
     for (;;) {
-        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (got == out.size()) {
+            if (out.size() > maxBytes) {
+                if (error) *error = "file too large: " + path.string();
+                ::close(fd);
+                return std::nullopt;
+            }
+            out.resize(std::min<uint64_t>(out.size() * 2, maxBytes + 1));
+        }
+        ssize_t n = ::read(fd, out.data() + got, out.size() - got);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             if (error) *error = sysError("cannot read", path);
@@ -83,13 +102,14 @@ std::optional<std::vector<uint8_t>> readWholeFile(const fs::path& path, std::str
             return std::nullopt;
         }
         if (n == 0) break;
-        if (out.size() + static_cast<size_t>(n) > maxBytes) {
-            if (error) *error = "file too large: " + path.string();
-            ::close(fd);
-            return std::nullopt;
-        }
-        out.insert(out.end(), buf, buf + n);
+        got += static_cast<size_t>(n);
     }
+    if (got > maxBytes) {
+        if (error) *error = "file too large: " + path.string();
+        ::close(fd);
+        return std::nullopt;
+    }
+    out.resize(got);
     ::close(fd);
     return out;
 }

@@ -103,7 +103,7 @@ public:
                 auto o = d.object();
                 Guard g(*this, o.get());
                 if (!g.entered) return nullptr;
-                std::vector<Dynamic> names;
+                runtime::List names;
                 o->listFields(names);
                 json f = json::object();
                 for (const Dynamic& n : names) f[n.toText()] = value(o->getField(n.toText()));
