@@ -37,8 +37,8 @@ using shader_test::ShaderStage;
 namespace {
 
 // A fragment program that shows a value as the red channel (0-255).
-std::string postProcessShowing(const std::string& declarations, const std::string& red, const std::string& green = "0.0",
-                               const std::string& blue = "0.0") {
+std::string postProcessShowing(const std::string& declarations, const std::string& red,
+                               const std::string& green = "0.0", const std::string& blue = "0.0") {
     return "varying vec2 vTexCoord;\nuniform sampler2D uImage0;\n" + declarations +
            "\nvoid main() { gl_FragColor = vec4(" + red + ", " + green + ", " + blue + ", 1.0); }\n";
 }
@@ -296,9 +296,10 @@ TEST(PostProcess, ThePassFindsItsOwnerAndTheClassAnswersItsQuadAndSupport) {
     EXPECT_EQ(tint->model->owner(), tint);
     EXPECT_EQ(tint->model->basicShader.lock(), tint);
     auto owner = std::make_shared<BasicShader>();
-    auto byName = std::static_pointer_cast<PostProcess>(runtime::classes::create(
-        "com.corvex.graphics.shaders.PostProcess", {runtime::Dynamic(owner), runtime::Dynamic(std::string(kPostProcessRedFragment)),
-                                                    runtime::Dynamic(true)}));
+    const runtime::List args = {runtime::Dynamic(owner), runtime::Dynamic(std::string(kPostProcessRedFragment)),
+                                runtime::Dynamic(true)};
+    auto byName =
+        std::static_pointer_cast<PostProcess>(runtime::classes::create("com.corvex.graphics.shaders.PostProcess", args));
     ASSERT_TRUE(byName);
     EXPECT_EQ(byName->owner(), owner);
     EXPECT_TRUE(byName->fullScreenShader->usable());

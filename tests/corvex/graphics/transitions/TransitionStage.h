@@ -55,7 +55,8 @@ struct TransitionStage {
     static constexpr uint32_t kHud = 0xFFFFFF;
 
     /// Sizes in scene units; the images and shapes are `scale` times larger.
-    TransitionStage(int w, int h, double scale = 1) : width(static_cast<int>(w * scale)), height(static_cast<int>(h * scale)) {
+    TransitionStage(int w, int h, double scale = 1)
+        : width(static_cast<int>(w * scale)), height(static_cast<int>(h * scale)) {
         Engine::engine = engine;
         Engine::SCALE = scale;
         Engine::screenWidth = w;

@@ -291,7 +291,8 @@ TEST(PixelizeTransition, PixelSizesBelowOneAreRefused) {
         Traces traces;
         auto t = std::make_shared<PixelizeTransition>(1.0, first, last);
         EXPECT_TRUE(t->isComplete());
-        EXPECT_EQ(traces.lines, std::vector<std::string>{"Invalid pixel size: " + std::to_string(first < 1 ? first : last)});
+        const std::string refused = std::to_string(first < 1 ? first : last);
+        EXPECT_EQ(traces.lines, std::vector<std::string>{"Invalid pixel size: " + refused});
         // Reset and started as a leave transition, it ends at once.
         t->reset();
         t->start();

@@ -46,7 +46,9 @@ void main() {
 
 }  // namespace
 
-BloomShader::BloomShader(double currPixelWeight, double neighborPixelWeight, double sampleX, double sampleY, double lowThreshold, double mediumThreshold, double lowMultiplier, double mediumMultiplier, double highMultiplier) {
+BloomShader::BloomShader(double currPixelWeight, double neighborPixelWeight, double sampleX, double sampleY,
+                         double lowThreshold, double mediumThreshold, double lowMultiplier, double mediumMultiplier,
+                         double highMultiplier) {
     model = std::make_shared<PostProcess>(*this, kBloomShaderProgram, true);
     setProperty("currPixelWeight", currPixelWeight);
     setProperty("neighborPixelWeight", neighborPixelWeight);

@@ -68,7 +68,8 @@ std::string postProcessProgramText(const pugi::xml_node& element, const std::str
                                    "> element holds more than its program");
         text = child.value();
     }
-    if (parts == 0) throw runtime::Failure("Invalid shader file " + path + ": the <" + element.name() + "> element is empty");
+    if (parts == 0)
+        throw runtime::Failure("Invalid shader file " + path + ": the <" + element.name() + "> element is empty");
     return text;
 }
 
@@ -139,12 +140,13 @@ void PostProcess::build(const std::string& source, bool literal) {
         madeOn_ = gl;
         buffer = madeBuffer_ = gl->createBuffer();
         gl->bindBuffer(GlContext::ARRAY_BUFFER, buffer);
-        gl->bufferData(GlContext::ARRAY_BUFFER, std::vector<float>(std::begin(kPostProcessQuad), std::end(kPostProcessQuad)),
-                       GlContext::STATIC_DRAW);
+        const std::vector<float> quad(std::begin(kPostProcessQuad), std::end(kPostProcessQuad));
+        gl->bufferData(GlContext::ARRAY_BUFFER, quad, GlContext::STATIC_DRAW);
         gl->bindBuffer(GlContext::ARRAY_BUFFER, 0);
     }
 
-    fullScreenShader = std::make_shared<Shader>(std::vector<ShaderSource>{{vertexProgram, false}, {fragmentProgram, true}});
+    fullScreenShader =
+        std::make_shared<Shader>(std::vector<ShaderSource>{{vertexProgram, false}, {fragmentProgram, true}});
     imageUniform = fullScreenShader->uniform("uImage0");
     timeUniform = fullScreenShader->uniform("uTime");
     resolutionUniform = fullScreenShader->uniform("uResolution");

@@ -50,7 +50,7 @@ void BubblesTransition::start() {
     const auto rows = static_cast<std::int32_t>(rowCount);
     const auto columns = static_cast<std::int32_t>(columnCount);
 
-    if (directionIs("in")) coverScreen(*graphics, color);
+    if (directionIs("in")) coverBubbleScreen();
     drawBitmap = std::make_shared<platform::BitmapData>(screenWidth, screenHeight);
 
     const double cell = static_cast<double>(screenHeight) / rows;
@@ -79,6 +79,12 @@ void BubblesTransition::start() {
     radius->tween(beginRadius, endRadius, utils::motion::Easing::linear, durationMs());
 }
 
+void BubblesTransition::coverBubbleScreen() {
+    graphics->beginFill(static_cast<std::uint32_t>(color));
+    graphics->drawRect(0, 0, screenWidth, screenHeight);
+    graphics->endFill();
+}
+
 void BubblesTransition::cleanup() {
     if (!rect) return;
     removeFromLayer(rect);
@@ -93,9 +99,7 @@ void BubblesTransition::draw(const std::shared_ptr<platform::Graphics>&) {
     if (in) {
         if (!drawBitmap) return;
         captureScene(*drawBitmap);
-        graphics->beginFill(static_cast<std::uint32_t>(color));
-        graphics->drawRect(0, 0, screenWidth, screenHeight);
-        graphics->endFill();
+        coverBubbleScreen();
     }
     for (const runtime::Dynamic& entry : *bubblePositions) {
         auto point = entry.objectAs<platform::Point>();

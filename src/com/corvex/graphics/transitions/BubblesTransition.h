@@ -48,6 +48,10 @@ class BubblesTransition : public Transition {
     void start() override;
     void cleanup() override;
     void draw(const std::shared_ptr<platform::Graphics>& g) override;
+
+private:
+    /// The colour over screenWidth x screenHeight, the size start took.
+    void coverBubbleScreen();
 };
 
 }  // namespace com::corvex::graphics::transitions
