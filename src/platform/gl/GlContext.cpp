@@ -20,7 +20,6 @@ GLfloat toGlFloat(double value) {
 
 }  // namespace
 
-static_assert(GlContext::NO_ERROR == GL_NO_ERROR);
 static_assert(GlContext::VERTEX_SHADER == GL_VERTEX_SHADER);
 static_assert(GlContext::FRAGMENT_SHADER == GL_FRAGMENT_SHADER);
 static_assert(GlContext::COMPILE_STATUS == GL_COMPILE_STATUS);
@@ -31,10 +30,8 @@ static_assert(GlContext::FRAMEBUFFER_COMPLETE == GL_FRAMEBUFFER_COMPLETE);
 static_assert(GlContext::FRAMEBUFFER_INCOMPLETE_ATTACHMENT == GL_FRAMEBUFFER_INCOMPLETE_ATTACHMENT);
 static_assert(GlContext::FRAMEBUFFER_UNSUPPORTED == GL_FRAMEBUFFER_UNSUPPORTED);
 static_assert(GlContext::ARRAY_BUFFER == GL_ARRAY_BUFFER);
-static_assert(GlContext::ELEMENT_ARRAY_BUFFER == GL_ELEMENT_ARRAY_BUFFER);
 static_assert(GlContext::STATIC_DRAW == GL_STATIC_DRAW);
 static_assert(GlContext::DEPTH_BUFFER_BIT == GL_DEPTH_BUFFER_BIT);
-static_assert(GlContext::STENCIL_BUFFER_BIT == GL_STENCIL_BUFFER_BIT);
 static_assert(GlContext::COLOR_BUFFER_BIT == GL_COLOR_BUFFER_BIT);
 static_assert(GlContext::TEXTURE_2D == GL_TEXTURE_2D);
 static_assert(GlContext::TEXTURE0 == GL_TEXTURE0);
@@ -42,9 +39,6 @@ static_assert(GlContext::FLOAT == GL_FLOAT);
 static_assert(GlContext::UNSIGNED_BYTE == GL_UNSIGNED_BYTE);
 static_assert(GlContext::TRIANGLES == GL_TRIANGLES);
 static_assert(GlContext::RGB == GL_RGB);
-static_assert(GlContext::RGBA == GL_RGBA);
-static_assert(GlContext::RGBA8 == GL_RGBA8);
-static_assert(GlContext::BGRA == GL_BGRA);
 static_assert(GlContext::MAX_TEXTURE_SIZE == GL_MAX_TEXTURE_SIZE);
 static_assert(GlContext::SHADING_LANGUAGE_VERSION == GL_SHADING_LANGUAGE_VERSION);
 

@@ -20,7 +20,6 @@ namespace platform::gl {
 class GlContext : public runtime::Object {
 public:
     // The enums used by the system, with GL's values.
-    static constexpr std::int32_t NO_ERROR = 0;
     static constexpr std::int32_t VERTEX_SHADER = 0x8B31;
     static constexpr std::int32_t FRAGMENT_SHADER = 0x8B30;
     static constexpr std::int32_t COMPILE_STATUS = 0x8B81;
@@ -31,10 +30,8 @@ public:
     static constexpr std::int32_t FRAMEBUFFER_INCOMPLETE_ATTACHMENT = 0x8CD6;
     static constexpr std::int32_t FRAMEBUFFER_UNSUPPORTED = 0x8CDD;
     static constexpr std::int32_t ARRAY_BUFFER = 0x8892;
-    static constexpr std::int32_t ELEMENT_ARRAY_BUFFER = 0x8893;
     static constexpr std::int32_t STATIC_DRAW = 0x88E4;
     static constexpr std::int32_t DEPTH_BUFFER_BIT = 0x0100;
-    static constexpr std::int32_t STENCIL_BUFFER_BIT = 0x0400;
     static constexpr std::int32_t COLOR_BUFFER_BIT = 0x4000;
     static constexpr std::int32_t TEXTURE_2D = 0x0DE1;
     static constexpr std::int32_t TEXTURE0 = 0x84C0;
@@ -42,9 +39,6 @@ public:
     static constexpr std::int32_t UNSIGNED_BYTE = 0x1401;
     static constexpr std::int32_t TRIANGLES = 0x0004;
     static constexpr std::int32_t RGB = 0x1907;
-    static constexpr std::int32_t RGBA = 0x1908;
-    static constexpr std::int32_t RGBA8 = 0x8058;
-    static constexpr std::int32_t BGRA = 0x80E1;
     static constexpr std::int32_t MAX_TEXTURE_SIZE = 0x0D33;
     static constexpr std::int32_t SHADING_LANGUAGE_VERSION = 0x8B8C;
 
