@@ -12,7 +12,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "../SideBySide.h"
+#include "SideBySide.h"
 
 #include "TdxWriter.h"
 #include "com/corvex/io/tdx/Typedefs.h"
