@@ -454,7 +454,8 @@ const ByNameRow graphicsRows[] = {
     {"com.corvex.graphics._G.TemporaryImage", "lifetime img", ""},
     {"com.corvex.graphics.BlendModes", "", "stringBlendMap get"},
     {"com.corvex.graphics.GLUtil", "",
-     "MAX_TEXTURE_CAP textureMaxSize initialize uploadTexture disposeSoftwareBuffer clearTexture createNewTexture"},
+     "MAX_TEXTURE_CAP gl renderer context context3D textureMaxSize initialize uploadTexture disposeSoftwareBuffer "
+     "clearTexture createNewTexture"},
     {"com.corvex.graphics.fonts.FontSymbol", "xoffset yoffset xadvance tileID", ""},
     {"com.corvex.graphics.fonts.BitmapFont",
      "_glyphs _num_letters _tileset _glyphString _maxHeight _point isDefault lineSpacing numLetters reset dispose "
@@ -509,9 +510,9 @@ const ByNameRow graphicsRows[] = {
      "color numBlinds blindWidth beginBlindWidth endBlindWidth blindRect rect graphics start draw cleanup", ""},
     {"com.corvex.graphics.shaders.Shader", "program bind compile uniform attribute", ""},
     {"com.corvex.graphics.shaders.PostProcess",
-     "fullScreenShader buffer basicShader time timeScale vertexSlot texCoordSlot imageUniform resolutionUniform "
-     "resolutionUsUniform timeUniform uniforms changedUniforms uniformTweens capture rebuild createTexture "
-     "setUniform getUniform tweenUniform",
+     "gl texture fullScreenShader buffer basicShader time timeScale vertexSlot texCoordSlot imageUniform "
+     "resolutionUniform resolutionUsUniform timeUniform uniforms changedUniforms uniformTweens capture rebuild "
+     "createTexture setUniform getUniform tweenUniform",
      "isSupported vertices get_isSupported get_vertices UNIFORM_NOT_FOUND vertexShader"},
     {"com.corvex.graphics.shaders.UniformEntry", "id value", ""},
     {"com.corvex.graphics.shaders.BasicShader",
@@ -535,14 +536,11 @@ const ByNameRow graphicsRows[] = {
 };
 
 // Drawing names whose table entries wait for the animation model, the font
-// resource and the actor (only forward-declared so far) and for the
-// platform's GL objects.
+// resource and the actor (only forward-declared so far).
 const ByNameRow graphicsRowsWaiting[] = {
     {"com.corvex.graphics.BitmapAnimation", "model", ""},
     {"com.corvex.graphics.G", "defaultFont font actor translateToActor setFont getCacheKey", ""},
     {"com.corvex.graphics.fonts.Label", "_corvexFont corvexFont get_corvexFont set_corvexFont", ""},
-    {"com.corvex.graphics.GLUtil", "", "gl renderer context context3D"},
-    {"com.corvex.graphics.shaders.PostProcess", "gl texture", ""},
 };
 
 // The actor model, simple collision and the physics adapter.
@@ -759,8 +757,8 @@ TEST(ByNameTables, ResourceReaders) { expectByNameRows(readerRows); }
 TEST(ByNameTables, GameDataRegistry) { expectByNameRows(dataRows); }
 TEST(ByNameTables, DISABLED_ModelMembersTypedByClassesStillToCome) { expectByNameRows(modelsPendingRows); }
 TEST(ByNameTables, DrawingFontsTransitionsShaders) { expectByNameRows(graphicsRows); }
-// Enabled once the animation model, font resource and actor classes and the
-// platform's GL objects are in the tree.
+// Enabled once the animation model, font resource and actor classes are in
+// the tree.
 TEST(ByNameTables, DISABLED_DrawingNamesWaiting) { expectByNameRows(graphicsRowsWaiting); }
 
 TEST(ByNameTables, EngineCore) { expectByNameRows(engineRows); }
