@@ -4,8 +4,8 @@
 
 #include "com/corvex/Config.h"
 #include "com/corvex/Engine.h"
-#include "com/corvex/Unbuilt.h"
 #include "com/corvex/graphics/G.h"
+#include "com/corvex/models/Actor.h"
 #include "com/corvex/models/Font.h"
 
 namespace com::corvex::graphics {
@@ -14,10 +14,18 @@ namespace {
 
 std::uint32_t gColour(std::int32_t rgb) { return static_cast<std::uint32_t>(rgb) & 0xFFFFFF; }
 
-// Whether an actor is fixed on the screen, and its top-left corner in scene
-// units, as the actor model keeps them.
-bool gActorIsHUD(const models::Actor&) { CORVEX_UNBUILT(); }
-void gActorCorner(const models::Actor&, double&, double&) { CORVEX_UNBUILT(); }
+// The actor's top-left corner in scene units: from its smoothed drawing
+// position when it moves smoothly, else its collision corner.
+void gActorCorner(const models::Actor& a, double& cornerX, double& cornerY) {
+    if (a.smoothMove) {
+        const double offsetX = a.currOffset ? a.currOffset->x : 0.0, offsetY = a.currOffset ? a.currOffset->y : 0.0;
+        cornerX = a.drawX - runtime::truncateToInt(std::floor(a.cacheWidth / 2)) - offsetX;
+        cornerY = a.drawY - runtime::truncateToInt(std::floor(a.cacheHeight / 2)) - offsetY;
+    } else {
+        cornerX = a.colX;
+        cornerY = a.colY;
+    }
+}
 
 }  // namespace
 
@@ -38,7 +46,7 @@ G::G()
 bool G::cameraShifted() const {
     if (!drawActor) return false;
     auto a = actor.lock();
-    return !a || !gActorIsHUD(*a);
+    return !a || !a->isHUD;
 }
 
 void G::translateToScreen() {

@@ -1,6 +1,7 @@
 // The member tables of G and of its cache entries.
 
 #include "com/corvex/graphics/G.h"
+#include "com/corvex/models/Actor.h"
 #include "com/corvex/models/Font.h"
 #include "runtime/ClassTable.h"
 
@@ -31,9 +32,9 @@ RUNTIME_CLASS_TABLE(G, "com.corvex.graphics.G")
     RUNTIME_FIELD(firstX)
     RUNTIME_FIELD(firstY)
     RUNTIME_FIELD(drawActor)
-    // table entry waits for models/Actor.h: actor
+    RUNTIME_FIELD(actor)
     RUNTIME_METHOD(translateToScreen)
-    // table entry waits for models/Actor.h: translateToActor
+    RUNTIME_METHOD(translateToActor)
     RUNTIME_METHOD(moveTo)
     RUNTIME_METHOD(translate)
     RUNTIME_METHOD(startGraphics)
