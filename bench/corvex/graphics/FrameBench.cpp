@@ -2,8 +2,9 @@
 // 100 animated sprites and 20 labels, composited in software and presented
 // through the headless window, as the engine does every frame. The time per
 // frame is reported beside the frame budget of the game's 65 frames per
-// second ("vs_budget": milliseconds per frame over 15.4), with the share of
-// the software composite and of the presentation measured in the same run.
+// second ("vs_budget": milliseconds per frame over 15.4), with the shares of
+// the update, the software composite (and within it the tile layers, the
+// sprites and the labels) and the presentation measured in the same run.
 #include <chrono>
 #include <fstream>
 #include <iterator>
@@ -89,6 +90,7 @@ struct FrameScene {
     std::shared_ptr<platform::Stage> stage = std::make_shared<platform::Stage>(stageWidth, stageHeight, 0x000000);
     std::vector<std::shared_ptr<graphics::BitmapAnimation>> animations;
     std::shared_ptr<graphics::fonts::Label> counter;
+    std::shared_ptr<platform::Sprite> actors, hud;
     platform::BitmapData frame{stageWidth, stageHeight, false, 0};
     int frames = 0;
 
@@ -103,7 +105,7 @@ struct FrameScene {
                                                                       column * tileSize, row * tileSize));
             stage->addChild(map);
         }
-        auto actors = std::make_shared<platform::Sprite>();
+        actors = std::make_shared<platform::Sprite>();
         stage->addChild(actors);
         std::vector<std::shared_ptr<models::actor::Animation>> models;
         for (int m = 0; m < 5; ++m) models.push_back(frameBenchAnimation(m));
@@ -119,7 +121,7 @@ struct FrameScene {
             animations.push_back(animation);
         }
         auto font = frameBenchFont();
-        auto hud = std::make_shared<platform::Sprite>();
+        hud = std::make_shared<platform::Sprite>();
         stage->addChild(hud);
         for (int i = 0; i < 20; ++i) {
             auto label = std::make_shared<graphics::fonts::Label>(font);
@@ -184,11 +186,19 @@ void BM_GameFrame(benchmark::State& state) {
     double update = frameBenchSeconds([&] { scene.update(); }, runs);
     double composite = frameBenchSeconds([&] { scene.composite(); }, runs);
     double presentation = frameBenchSeconds(present, runs);
+    // What the sprites and the labels add to the composite.
+    scene.hud->setVisible(false);
+    double withoutLabels = frameBenchSeconds([&] { scene.composite(); }, runs);
+    scene.actors->setVisible(false);
+    double tilesOnly = frameBenchSeconds([&] { scene.composite(); }, runs);
     state.counters["ms_per_frame"] = whole * 1000;
     state.counters["vs_budget"] = whole * 1000 / frameBudgetMs;
     state.counters["update_ms"] = update * 1000;
     state.counters["composite_ms"] = composite * 1000;
     state.counters["present_ms"] = presentation * 1000;
+    state.counters["tiles_ms"] = tilesOnly * 1000;
+    state.counters["sprites_ms"] = (withoutLabels - tilesOnly) * 1000;
+    state.counters["labels_ms"] = (composite - withoutLabels) * 1000;
 }
 BENCHMARK(BM_GameFrame)->Unit(benchmark::kMillisecond);
 
