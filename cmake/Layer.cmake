@@ -11,6 +11,7 @@
 # takes the objects of all the layers it uses whole, through
 # brenic_link_layers().
 set_property(GLOBAL PROPERTY BRENIC_LAYERS "")
+set_property(GLOBAL PROPERTY BRENIC_ALL_LAYERS "")
 include(GoogleTest)
 
 # What every test process sees: where the tree is, leak checks with the
@@ -34,6 +35,19 @@ function(brenic_layer name)
   foreach(rx IN LISTS L_EXCLUDE)
     list(FILTER srcs EXCLUDE REGEX "${rx}")
   endforeach()
+  # The layers this one uses, directly or through another layer; a layer
+  # without sources passes on the closure of the layers it uses.
+  get_property(known GLOBAL PROPERTY BRENIC_ALL_LAYERS)
+  set(closure)
+  foreach(d IN LISTS L_DEPS)
+    if(d IN_LIST known)
+      get_property(dc GLOBAL PROPERTY BRENIC_LAYER_CLOSURE_${d})
+      list(APPEND closure ${dc} ${d})
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES closure)
+  set_property(GLOBAL PROPERTY BRENIC_LAYER_CLOSURE_${name} "${closure}")
+  set_property(GLOBAL APPEND PROPERTY BRENIC_ALL_LAYERS ${name})
   if(srcs)
     add_library(${name}_obj OBJECT ${srcs})
     target_include_directories(${name}_obj PUBLIC ${PROJECT_SOURCE_DIR}/src)
@@ -41,17 +55,6 @@ function(brenic_layer name)
     add_library(${name} STATIC)
     target_link_libraries(${name} PUBLIC ${name}_obj)
     set_property(GLOBAL APPEND PROPERTY BRENIC_LAYERS ${name})
-    # The layers this one uses, directly or through another layer.
-    get_property(known GLOBAL PROPERTY BRENIC_LAYERS)
-    set(closure)
-    foreach(d IN LISTS L_DEPS)
-      if(d IN_LIST known)
-        get_property(dc GLOBAL PROPERTY BRENIC_LAYER_CLOSURE_${d})
-        list(APPEND closure ${dc} ${d})
-      endif()
-    endforeach()
-    list(REMOVE_DUPLICATES closure)
-    set_property(GLOBAL PROPERTY BRENIC_LAYER_CLOSURE_${name} "${closure}")
   else()
     # A layer with headers only (or none yet).
     add_library(${name} INTERFACE)
