@@ -180,8 +180,18 @@ TEST_F(ToolsetLinkTest, NoPortMeansNoLinkAndNoWait) {
     ToolsetInterface::ready = false;
     ToolsetInterface::create();
     EXPECT_TRUE(ToolsetInterface::ready);
-    ToolsetInterface::settings.port = 70000;
-    EXPECT_THROW(ToolsetInterface::create(), runtime::Failure);
+    // A port the socket cannot take means no link, never a failure that
+    // stops the game.
+    for (int64_t port : {int64_t(70000), int64_t(-5)}) {
+        ToolsetInterface::settings.port = port;
+        ToolsetInterface::ready = false;
+        traces.clear();
+        ToolsetInterface::create();
+        EXPECT_TRUE(ToolsetInterface::ready);
+        EXPECT_FALSE(ToolsetInterface::instance->socket->connecting());
+        EXPECT_TRUE(contains(traces, "GCI toolset port " + std::to_string(port) +
+                                         " is outside 0 to 65535; no link is opened."));
+    }
 }
 
 TEST_F(ToolsetLinkTest, FullSessionWithEveryPacketKind) {
