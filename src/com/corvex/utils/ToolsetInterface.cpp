@@ -182,6 +182,8 @@ void ToolsetInterface::giveUp() {
     shutDown();
 }
 
+ToolsetInterface::~ToolsetInterface() { shutDown(); }
+
 void ToolsetInterface::shutDown() {
     unconfigureListeners();
     // What arrived and was not read yet goes with the link.
@@ -205,6 +207,7 @@ void ToolsetInterface::ioErrorHandler(const std::string& why) {
 }
 
 void ToolsetInterface::socketDataHandler() {
+    heardAt_ = std::chrono::steady_clock::now();
     SocketSource source(*socket);
     std::weak_ptr<ToolsetInterface> weak = std::static_pointer_cast<ToolsetInterface>(shared_from_this());
     bool ok = reader_.read(source, [weak](const PacketHeader& h, const PacketBytes& b) {
@@ -387,13 +390,20 @@ void ToolsetInterface::preloadedUpdate() {
     if (auto link = instance) link->socket->pump();
 }
 
-void ToolsetInterface::waitUntilReady(std::chrono::milliseconds giveUpAfter) {
+void ToolsetInterface::waitUntilReady(std::chrono::milliseconds giveUpAfter, std::chrono::milliseconds idleLimit) {
     auto start = std::chrono::steady_clock::now();
     while (!ready) {
         preloadedUpdate();
         if (ready) break;
+        auto now = std::chrono::steady_clock::now();
         // A link dropped by name leaves nobody to report the assets ready.
-        if (!instance || (!connected && std::chrono::steady_clock::now() - start > giveUpAfter)) {
+        if (!instance || (!connected && now - start > giveUpAfter)) {
+            cancelConnection();
+            break;
+        }
+        if (connected && now - std::max(start, instance->heardAt_) > idleLimit) {
+            GCI_TRACE("GCI: the tool has sent nothing for " + std::to_string(idleLimit.count()) +
+                      " ms; the game starts without it.");
             cancelConnection();
             break;
         }

@@ -111,6 +111,9 @@ class ToolsetInterface : public runtime::Object {
     std::shared_ptr<HscriptRunner> hscript;
 
     ToolsetInterface() = default;
+    /// Closes the socket: whoever still holds it (a script may) would
+    /// otherwise keep it taking in bytes that nobody reads.
+    ~ToolsetInterface() override;
 
     void configureListeners();
     void unconfigureListeners();
@@ -149,8 +152,10 @@ class ToolsetInterface : public runtime::Object {
     /// Polls the socket once: sends queued bytes, reads, dispatches events.
     static void preloadedUpdate();
     /// The start-up wait: pumps until the tool reports its assets ready, or
-    /// gives up 2 s after start without "Connected". Sleeps between polls.
-    static void waitUntilReady(std::chrono::milliseconds giveUpAfter = std::chrono::milliseconds(2000));
+    /// gives up 2 s after start without "Connected", or once the tool has
+    /// sent nothing for `idleLimit` after it. Sleeps between polls.
+    static void waitUntilReady(std::chrono::milliseconds giveUpAfter = std::chrono::milliseconds(2000),
+                               std::chrono::milliseconds idleLimit = std::chrono::milliseconds(10000));
     /// Drops the asset-updated listeners (a game reset); nothing else.
     static void resetStatics();
 
@@ -192,6 +197,8 @@ private:
     bool givenUp_ = false;
     /// Packets dropped since the output was last below its bound.
     std::size_t droppedPackets_ = 0;
+    /// When the tool last sent anything.
+    std::chrono::steady_clock::time_point heardAt_;
     static std::size_t queuedTraceBytes_;
     static std::size_t droppedTraces_;
 };
