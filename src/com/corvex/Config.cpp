@@ -410,8 +410,10 @@ namespace {
 void mergeBlocks(const Dynamic& source, TextMap& target, std::size_t depth) {
     TextMapPtr members = source.textMap();
     if (!members) return;
-    // A snapshot: the source may be the target itself.
-    const TextMap from = *members;
+    // The source may be the target itself (by name): then a snapshot.
+    TextMap snapshot;
+    if (members.get() == &target) snapshot = *members;
+    const TextMap& from = members.get() == &target ? snapshot : *members;
     for (const auto& [name, value] : from)
         if (!isBlockName(name)) target[name] = value;
     for (const auto& [name, block] : from) {

@@ -119,7 +119,8 @@ TEST_F(AssetsTest, TheCacheKeepsItsBoundOldestFirst) {
     EXPECT_LT(Assets::cachedBytes(), before);
     auto png = platform::encodePng(platform::Image(3000, 3000, 0xFF000000u));  // 72 MB decoded
     bool called = false;
-    Assets::updateAsset("assets/graphics/1x/huge.png", "IMAGE", std::make_shared<ByteArray>(png), [&] { called = true; });
+    Assets::updateAsset("assets/graphics/1x/huge.png", "IMAGE", std::make_shared<ByteArray>(png),
+                        [&] { called = true; });
     EXPECT_FALSE(called);
     EXPECT_EQ(Assets::modifiedAssetCache->count("assets/graphics/1x/huge.png"), 0u);
     EXPECT_NE(traced.back().find("huge.png takes 72000"), std::string::npos);

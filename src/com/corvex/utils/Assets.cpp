@@ -30,8 +30,11 @@ std::size_t assetBytes(const std::string& path, const runtime::Dynamic& value) {
     if (auto bytes = value.objectAs<ByteArray>()) data = bytes->bytes ? bytes->bytes->size() : 0;
     else if (auto bitmap = value.objectAs<platform::BitmapData>())
         data = std::size_t(bitmap->width()) * std::size_t(bitmap->height()) * 8;
-    else if (auto sound = value.objectAs<platform::Sound>())
-        data = static_cast<std::size_t>(std::max(0.0, sound->length()) * 44.1) * 8;
+    else if (auto sound = value.objectAs<platform::Sound>()) {
+        // Stereo float frames at the mixer's 44.1 kHz, from the length in ms.
+        double frames = sound->length() * 44.1;
+        data = frames >= 0 && frames < 1e15 ? static_cast<std::size_t>(frames) * 8 : SIZE_MAX / 2;
+    }
     else if (value.isText()) data = value.text().size();
     return ASSET_ENTRY_BYTES + path.size() + data;
 }
@@ -80,7 +83,8 @@ bool storeAsset(const std::string& path, runtime::Dynamic value) {
     std::size_t bytes = assetBytes(path, value);
     if (bytes > Assets::MAX_CACHE_BYTES) {
         RUNTIME_TRACE("Assets: " + path + " takes " + std::to_string(bytes) + " bytes, more than the " +
-                      std::to_string(Assets::MAX_CACHE_BYTES >> 20) + " MiB kept for replaced assets; it is not replaced");
+                      std::to_string(Assets::MAX_CACHE_BYTES >> 20) +
+                      " MiB kept for replaced assets; it is not replaced");
         return false;
     }
     ledger.forget(path);

@@ -185,6 +185,7 @@ void ToolsetInterface::giveUp() {
 ToolsetInterface::~ToolsetInterface() { shutDown(); }
 
 void ToolsetInterface::shutDown() {
+    if (!socket) return;
     unconfigureListeners();
     // What arrived and was not read yet goes with the link.
     if (std::size_t left = socket->bytesAvailable()) {
@@ -231,7 +232,7 @@ void ToolsetInterface::sendBinaryData(const PacketHeader& header, const ByteArra
     auto block = packet::generateHeader(header, b.size());
     std::size_t size = INT_LENGTH + block.size() + b.size();
     // A tool that does not read must not make the game keep all it is sent.
-    // Whole packets are dropped, the newest first, so the stream stays in step.
+    // New packets are dropped whole, so that the stream stays in step.
     if (socket->bytesPending() + size > MAX_PENDING_OUTPUT) {
         // The trace below may come back here through the trace relay: the
         // count is already up, so it is dropped without a second report.
@@ -299,17 +300,23 @@ void ToolsetInterface::packetReady(const PacketHeader& header, const ByteArrayPt
         std::shared_ptr<HscriptRunner> runner = hscript;
         std::string kind = get("Hscript-Type");
         if (kind == "Resolve Types") {
+            // A packet of a million wrong names must not become a million
+            // traces, each a packet back.
+            constexpr std::size_t TRACED_NAMES = 100;
+            std::size_t unresolved = 0;
             for (const std::string& piece : split(bodyText(body), '\n')) {
                 std::string name = trim(piece);
                 if (name.empty()) continue;
                 const runtime::ClassInfo* cls = runtime::classes::find(name);
                 if (!cls) {
-                    GCI_TRACE("Couldn't resolve class: " + name);
+                    if (++unresolved <= TRACED_NAMES) GCI_TRACE("Couldn't resolve class: " + name);
                     continue;
                 }
                 runner->registerVar(std::string(cls->shortName()),
                                      runtime::Dynamic(std::make_shared<script::ClassRef>(*cls)));
             }
+            if (unresolved > TRACED_NAMES)
+                GCI_TRACE("Couldn't resolve " + std::to_string(unresolved - TRACED_NAMES) + " more classes.");
         } else if (kind == "Run Script") {
             try {
                 runner->execute(bodyText(body));

@@ -80,7 +80,8 @@ bool PacketReader::fill(PacketSource& source) {
     if (take > 0) {
         std::vector<uint8_t>& b = *bytes_;
         std::size_t size = position_ + take;
-        if (b.capacity() < size) b.reserve(std::min(static_cast<std::size_t>(bytesExpected_), std::max(size, 2 * b.capacity())));
+        if (b.capacity() < size)
+            b.reserve(std::min(static_cast<std::size_t>(bytesExpected_), std::max(size, 2 * b.capacity())));
         b.resize(size);
         source.readBytes(b, position_, take);
         position_ = size;

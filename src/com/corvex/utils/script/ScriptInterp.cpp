@@ -128,7 +128,8 @@ Dynamic ScriptInterp::execute(const Node& program) {
     if (running_) scriptError(line_, "this interpreter is running the script that asked it to run another");
     if (shared.runs >= MAX_NESTED_RUNS) scriptError(line_, "scripts started from scripts nested too deep");
     if (shared.runs == 0)
-        shared = ScriptRunShare{0, 0, 0, 0, 0, std::chrono::steady_clock::now(), maxSteps, maxTime, maxBuiltBytes, maxLists};
+        shared = ScriptRunShare{0, 0, 0, 0, 0, std::chrono::steady_clock::now(),
+                                maxSteps, maxTime, maxBuiltBytes, maxLists};
     struct Active {
         ScriptInterp& in;
         explicit Active(ScriptInterp& i) : in(i) {
@@ -441,7 +442,8 @@ Dynamic ScriptInterp::eval(const Node& n) {
         }
         case Node::Kind::ArrayLit: {
             if (++scriptRunShare().lists > scriptRunShare().maxLists)
-                scriptError(n.line, "the script built more than " + std::to_string(scriptRunShare().maxLists) + " lists");
+                scriptError(n.line,
+                            "the script built more than " + std::to_string(scriptRunShare().maxLists) + " lists");
             charge(SCRIPT_MAP_ENTRY_BYTES + n.a.size() * sizeof(Dynamic));
             runtime::List l;
             l.reserve(n.a.size());
