@@ -11,6 +11,18 @@
 # takes the objects of all the layers it uses whole, through
 # brenic_link_layers().
 set_property(GLOBAL PROPERTY BRENIC_LAYERS "")
+include(GoogleTest)
+
+# What every test process sees: where the tree is, leak checks with the
+# drivers' own leaks suppressed, no real audio device.
+set(BRENIC_TEST_ENVIRONMENT
+    "BRENIC_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+    "BRENIC_BINARY_DIR=${PROJECT_BINARY_DIR}"
+    "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0"
+    "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0"
+    "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
+    "SDL_AUDIODRIVER=dummy")
+find_program(BRENIC_ENV_PROGRAM env REQUIRED)
 
 function(brenic_layer name)
   cmake_parse_arguments(L "" "" "DIRS;EXCLUDE;DEPS;TEST_DEPS" ${ARGN})
@@ -51,17 +63,30 @@ function(brenic_layer name)
     file(GLOB_RECURSE tsrcs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${name}/*.cpp)
     if(tsrcs)
       add_executable(${name}_tests ${tsrcs})
-      target_include_directories(${name}_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-      # Test fixtures live in anonymous namespaces; in a unity batch GCC takes
-      # the batch for a header and warns about every test derived from them.
-      target_compile_options(${name}_tests PRIVATE -Wno-subobject-linkage)
+      # Helpers shared by a layer's tests sit at the top of tests/LAYER/.
+      target_include_directories(${name}_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests
+                                 ${PROJECT_SOURCE_DIR}/tests/${name})
       target_link_libraries(${name}_tests PRIVATE ${name} ${L_TEST_DEPS}
                             GTest::gtest GTest::gmock GTest::gtest_main)
       brenic_link_layers(${name}_tests UPTO ${name})
-      add_test(NAME ${name} COMMAND ${name}_tests --gtest_brief=1)
-      set_tests_properties(${name} PROPERTIES
+      # GoogleTest is a quarter of a test file's compile time; every test
+      # file includes it before anything of the project, so parsing it once
+      # per binary hides no missing include.
+      target_precompile_headers(${name}_tests PRIVATE <gtest/gtest.h>)
+      # Every case is a ctest test of its own ("ctest -R Suite.Case"), labelled
+      # with its layer ("ctest -L tdx"). The list is read from the binary when
+      # ctest starts, not at build time, so building never runs a test binary;
+      # a cold sanitizer binary can take seconds to list its cases.
+      # The environment comes through env(1) in front of the binary, for the
+      # listing as for each case: gtest_discover_tests would split an
+      # ENVIRONMENT list into separate properties.
+      set_target_properties(${name}_tests PROPERTIES
+        CROSSCOMPILING_EMULATOR "${BRENIC_ENV_PROGRAM};${BRENIC_TEST_ENVIRONMENT}")
+      gtest_discover_tests(${name}_tests
+        DISCOVERY_MODE PRE_TEST
+        DISCOVERY_TIMEOUT 120
         WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-        ENVIRONMENT "BRENIC_SOURCE_DIR=${PROJECT_SOURCE_DIR};BRENIC_BINARY_DIR=${PROJECT_BINARY_DIR};ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;SDL_AUDIODRIVER=dummy")
+        PROPERTIES LABELS ${name})
     endif()
   endif()
 endfunction()

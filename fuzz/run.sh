@@ -20,10 +20,11 @@ mkdir -p "$OUT/gen" "$OUT/corpus"
 "$OUT/tdxgen" "$ROOT/src/com/corvex/io/tdx/Records.schema" "$OUT/gen" Engine
 
 SRCS=$(find "$ROOT/src/runtime" "$ROOT/src/tdx" "$ROOT/src/com/corvex/io/tdx" -name '*.cpp' | sort)
+GENERATED=$(find "$OUT/gen" -name Records.cpp | sort)
 # shellcheck disable=SC2086
 "$CXX" -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
     -I"$ROOT/src" -I"$OUT/gen" -I"$ROOT/fuzz" \
-    $SRCS "$OUT/gen/HeaderRecords.cpp" "$OUT/gen/EngineRecords.cpp" \
+    $SRCS $GENERATED \
     "$ROOT/fuzz/TdxFuzzEntry.cpp" "$ROOT/fuzz/tdx_fuzzer.cpp" -pthread -o "$OUT/tdx_fuzzer"
 
 if [ "${1:-}" = "--merge" ]; then

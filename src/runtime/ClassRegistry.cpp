@@ -30,4 +30,10 @@ ObjectPtr createEmpty(std::string_view fullName) {
     return c ? c->createEmpty() : nullptr;
 }
 
+std::vector<const ClassInfo*> all() {
+    std::vector<const ClassInfo*> out;
+    for (const auto& [name, cls] : registry()) out.push_back(cls);
+    return out;
+}
+
 }  // namespace runtime::classes

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "runtime/ClassInfo.h"
 
@@ -19,6 +20,8 @@ const ClassInfo* find(std::string_view fullName);
 ObjectPtr create(std::string_view fullName, const List& args);
 /// An instance made without constructor arguments, or null.
 ObjectPtr createEmpty(std::string_view fullName);
+/// Every registered class, ordered by full name.
+std::vector<const ClassInfo*> all();
 
 }  // namespace classes
 

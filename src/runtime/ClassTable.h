@@ -502,6 +502,18 @@ ObjectPtr construct(const List& args) {
     return constructWith<Self, A...>(args, std::index_sequence_for<A...>{});
 }
 
+/// Creation through a factory of the class, for a class that finishes its
+/// objects once a shared_ptr holds them.
+template <auto F, class... A, std::size_t... I>
+ObjectPtr constructViaWith(const List& args, std::index_sequence<I...>) {
+    return F(convertArg<A>(args, I)...);
+}
+
+template <auto F, class... A>
+ObjectPtr constructVia(const List& args) {
+    return constructViaWith<F, A...>(args, std::index_sequence_for<A...>{});
+}
+
 template <class Self>
 ObjectPtr constructEmpty() {
     return std::make_shared<Self>();
@@ -648,6 +660,13 @@ public:
         constructorArity_ = static_cast<int>(sizeof...(A));
         return *this;
     }
+    /// Creation by name through a factory F(A...) returning the new object.
+    template <auto F, class... A>
+    ClassBuilder& constructorVia() {
+        create_ = &detail::constructVia<F, A...>;
+        constructorArity_ = static_cast<int>(sizeof...(A));
+        return *this;
+    }
     ClassBuilder& constructorDefaults(Defaults d) {
         constructorDefaults_ = std::move(d.values);
         return *this;
@@ -764,6 +783,9 @@ struct ClassRegistrar {
 #define RUNTIME_LISTED_STATIC(name) .listedStatic(#name)
 /// Creation by name with an argument list converted to these kinds.
 #define RUNTIME_CONSTRUCTOR(...) .constructor<__VA_ARGS__>()
+/// Creation by name through a static factory of the class taking these
+/// kinds, for objects that need a shared_ptr to themselves to be complete.
+#define RUNTIME_CONSTRUCTOR_VIA(factory, ...) .constructorVia<&RuntimeTableSelf::factory, __VA_ARGS__>()
 /// Defaults of the constructor's last parameters.
 #define RUNTIME_CONSTRUCTOR_DEFAULTS(...) .constructorDefaults(::runtime::Defaults{__VA_ARGS__})
 

@@ -211,6 +211,7 @@ Dynamic::Dynamic(ObjectPtr object, int) : num_{} {
     }
 }
 
+Dynamic Dynamic::newList() { return Dynamic(std::make_shared<List>()); }
 Dynamic Dynamic::newList(List elements) { return Dynamic(std::make_shared<List>(std::move(elements))); }
 Dynamic Dynamic::newTextMap() { return Dynamic(std::make_shared<TextMap>()); }
 Dynamic Dynamic::newIntMap() { return Dynamic(std::make_shared<IntMap>()); }
@@ -300,6 +301,8 @@ NullableText Dynamic::toNullableText() const {
     if (kind_ == Kind::Null) return std::nullopt;
     return toText();
 }
+
+Dynamic Dynamic::call() const { return call(List()); }
 
 Dynamic Dynamic::call(const List& args) const {
     if (kind_ != Kind::Function) throw Failure("Null Function Pointer");

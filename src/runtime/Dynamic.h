@@ -18,9 +18,9 @@ namespace runtime {
 class Dynamic;
 class Function;
 
-/// A list value: shared and mutable, so every copy of the Dynamic sees the
-/// same elements.
-using List = std::vector<Dynamic>;
+/// A list value (runtime/List.h): shared and mutable, so every copy of the
+/// Dynamic sees the same elements.
+class List;
 using ListPtr = std::shared_ptr<List>;
 /// A map keyed by text; keys iterate in byte order.
 using TextMap = std::map<std::string, Dynamic, std::less<>>;
@@ -70,7 +70,8 @@ public:
     Dynamic(std::shared_ptr<T> object) : Dynamic(ObjectPtr(std::move(object)), 0) {}
 
     /// A new empty list, or one with the given elements.
-    static Dynamic newList(List elements = {});
+    static Dynamic newList();
+    static Dynamic newList(List elements);
     static Dynamic newTextMap();
     static Dynamic newIntMap();
 
@@ -123,7 +124,8 @@ public:
 
     /// Calls a Function value with the arguments; fails with
     /// "Null Function Pointer" for any other kind.
-    Dynamic call(const List& args = {}) const;
+    Dynamic call(const List& args) const;
+    Dynamic call() const;
 
     /// Lists and maps are copied element by element (shared references and
     /// cycles copied once); objects of a class that can be created empty are
@@ -183,3 +185,5 @@ double parseFloatValue(std::string_view text) noexcept;
 std::string formatFloat(double value);
 
 }  // namespace runtime
+
+#include "runtime/List.h"

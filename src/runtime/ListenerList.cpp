@@ -36,19 +36,28 @@ void invokeListeners(const ListPtr& listeners, const List& args) {
     callArgs.assign(args.begin(), args.end());
     callArgs.emplace_back(list);
     for (std::ptrdiff_t i = 0; i < static_cast<std::ptrdiff_t>(list->size()); ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        const std::size_t sizeBefore = list->size();
         // A copy: the listener may remove itself and drop the last reference.
-        Dynamic entry = (*list)[static_cast<std::size_t>(i)];
+        Dynamic entry = (*list)[at];
         try {
-            entry.call(callArgs);
+            if (entry.isFunction()) entry.function()->call(callArgs);
+            else entry.call(callArgs);
         } catch (const Failure& failure) {
             if (!failure.isText()) throw;
             RUNTIME_TRACE(failure.text());
             continue;
         }
-        // Still standing at its place (the usual case) spares the search.
-        const auto at = static_cast<std::size_t>(i);
-        if (at < list->size() && (*list)[at].identical(entry)) continue;
-        if (indexOfValue(*list, entry) < 0) --i;
+        // The slot first: still standing at its place (the usual case), or
+        // moved by one because an entry before it left or came in.
+        const std::size_t size = list->size();
+        if (at < size && (*list)[at].identical(entry)) continue;
+        if (size < sizeBefore && at > 0 && at - 1 < size && (*list)[at - 1].identical(entry)) continue;
+        if (size > sizeBefore && at + 1 < size && (*list)[at + 1].identical(entry)) continue;
+        // One entry fewer, and the entry called stands neither in its slot nor
+        // one before: the one taken out was the slot itself (an equal copy may
+        // stand later), so the walk steps back without searching the list.
+        if (size + 1 == sizeBefore || indexOfValue(*list, entry) < 0) --i;
     }
 }
 

@@ -14,6 +14,11 @@ namespace runtime {
 /// - when the listener just called is no longer in the list, the walk steps
 ///   back one place, so the one that moved into its place is not skipped
 ///   (only self-removal is made up for: removing an earlier entry skips one);
+///   the walk looks at the slot and its neighbours first and searches the
+///   list only when they do not tell. When the slot itself was taken out
+///   (the list one shorter, the next entry in the slot), the walk steps back
+///   even if an equal entry stands elsewhere in the list, so that no
+///   listener is skipped;
 /// - a text failure thrown by a listener is traced and the walk goes on with
 ///   the next one; any other failure leaves the walk.
 void invokeListeners(const ListPtr& listeners, const List& args = {});

@@ -43,7 +43,7 @@ Dynamic Object::setFieldByName(std::string_view name, const Dynamic& value) {
     return value;
 }
 
-void Object::listFields(std::vector<Dynamic>& out) const {
+void Object::listFields(List& out) const {
     for (const ClassInfo* c = &classInfo(); c; c = c->base())
         for (const FieldEntry& f : c->fields())
             if (f.listed) out.emplace_back(f.name);

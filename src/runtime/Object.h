@@ -8,6 +8,7 @@
 namespace runtime {
 
 class Dynamic;
+class List;
 class ClassInfo;
 
 /// Base of every object that a dynamic value can hold: engine objects,
@@ -34,7 +35,7 @@ public:
     virtual Dynamic setFieldByName(std::string_view name, const Dynamic& value);
     /// Appends the instance field names: the class's own in declared order,
     /// then those of its base classes.
-    virtual void listFields(std::vector<Dynamic>& out) const;
+    virtual void listFields(List& out) const;
     /// The class's full name ("com.corvex.behavior.Script").
     virtual std::string className() const;
     /// The text form; by default the class's short name.

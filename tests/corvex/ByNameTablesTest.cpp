@@ -107,6 +107,144 @@ const ByNameRow utilsRows[] = {
      "LUMA_R LUMA_G LUMA_B LUMA_R2 LUMA_G2 LUMA_B2 INV3 mulMatrixMatrix blendMatrixMatrix"},
 };
 
+// Game, scene and layer model: resources, backgrounds, actor types,
+// sprites, tiles and layers, scenes and their records.
+const ByNameRow modelsRows[] = {
+    {"com.corvex.models.Resource", "ID atlasID name sID toString loadGraphics unloadGraphics reloadGraphics isAtlasActive",
+     ""},
+    {"com.corvex.models.Font",
+     "font fontScale letterSpacing isDefault graphicsLoaded getHeight isBitmapFont setLetterSpacing loadGraphics "
+     "unloadGraphics reloadGraphics ID atlasID name sID toString isAtlasActive",
+     "defaultFont resetStatics"},
+    {"com.corvex.models.Sound",
+     "streaming looping panning volume ext src getStreamingSource play loop stopInstances loadGraphics unloadGraphics "
+     "reloadGraphics ID atlasID name",
+     ""},
+    {"com.corvex.models.SoundChannel",
+     "currentSource currentSound currentClip volume panning channelNum looping paused position engine tweenVolume "
+     "playSound loopSound stopSound setPause setVolume setPanning fadeInSound fadeOutSound fadeSound looped stopped "
+     "tweenUpdated",
+     "masterVolume muted resetStatics"},
+    {"com.corvex.models.PhysicsMode", "", "fromInt fromString toString _new"},
+    {"com.corvex.models.Background", "update draw ID name atlasID", ""},
+    {"com.corvex.models.background.ColorBackground", "bgColor update draw loadGraphics reloadGraphics ID name",
+     "WHITE TRANSPARENT"},
+    {"com.corvex.models.background.GradientBackground", "topColor bottomColor update draw loadGraphics ID name", ""},
+    {"com.corvex.models.background.ImageBackground",
+     "currFrame currTime img frames durations parallaxX parallaxY repeats repeated graphicsLoaded loadGraphics "
+     "unloadGraphics reloadGraphics drawRepeated update draw ID atlasID name isAtlasActive",
+     ""},
+    {"com.corvex.models.background.ScrollingBackground",
+     "xVelocity yVelocity update draw drawRepeated img frames durations parallaxX parallaxY repeats loadGraphics", ""},
+    {"com.corvex.models.GameModel",
+     "groups groupsCollidesWith collisionGroups gameAttributes shapes atlases scenes autotileFormats loadScenes "
+     "readShapes readGroups readAtlases readAutotileFormats readCollisionGroups",
+     "get instance resetStatics collisionMap readGameAttributes"},
+    {"com.corvex.models.GroupDef", "ID name", ""},
+    {"com.corvex.models.CollisionGroupDef", "group1 group2", ""},
+    {"com.corvex.models.Atlas", "ID name allScenes active members", ""},
+    {"com.corvex.models.Scene",
+     "ID name sceneWidth sceneHeight tileWidth tileHeight gravityX gravityY eventID colorBackground layers actors "
+     "behaviorValues atlases retainsAtlases wireframes joints regions terrainRegions animatedTiles shapeList currW "
+     "currH getID unload load readActors readActorInstance readAllLayers readColorBackground readAtlases readJoints "
+     "readRegions readRegion readTerrainRegions readTerrainRegion addPolygonRegion addPolygonTerrain "
+     "readWireframes",
+     "MAX_VERTICES"},
+    {"com.corvex.models.actor.ActorType",
+     "groupID spriteID behaviorValues physicsMode autoScale pausable ignoreGravity toString loadGraphics "
+     "unloadGraphics reloadGraphics isAtlasActive ID atlasID name sID",
+     ""},
+    {"com.corvex.models.actor.Sprite",
+     "defaultAnimation animations readableImages width height loadGraphics unloadGraphics reloadGraphics ID atlasID "
+     "name",
+     ""},
+    {"com.corvex.models.actor.Animation",
+     "animID animName parent simpleShapes physicsShapes looping sync durations frames frameWidth frameHeight originX "
+     "originY sharedTimer sharedFrameIndex imgWidth imgHeight frameCount framesAcross framesDown graphicsLoaded "
+     "loadGraphics unloadGraphics checkImageReadable update",
+     "UNLOADED allAnimations updateAll resetStatics"},
+    {"com.corvex.models.scene.Tileset",
+     "framesAcross framesDown tileWidth tileHeight tiles readableImages graphicsLoaded pixels flTileset sheetMap "
+     "loadGraphics unloadGraphics reloadGraphics setupFLTileset convertPixels getImageSourceForTile ID atlasID name",
+     "temp"},
+    {"com.corvex.models.scene.Tile",
+     "tileID collisionID metadata frameIndex parent autotileFormat autotiles autotileMergeSet pixels durations frames "
+     "currFrame currTime updateSource data update getSource sourceRect loadGraphics unloadGraphics "
+     "loadAnimationPixels createAutotileAnimations",
+     "dummyRect"},
+    {"com.corvex.models.scene.Autotile", "",
+     "NO_AUTOTILE_DATA CORNER_TL CORNER_TR CORNER_BR CORNER_BL SIDE_L SIDE_T SIDE_R SIDE_B"},
+    {"com.corvex.models.scene.Corners", "tl tr bl br toString", ""},
+    {"com.corvex.models.scene.AutotileFormat",
+     "autotileArrayLength defaultAnimationIndex name id tilesAcross tilesDown animIndex animCorners", ""},
+    {"com.corvex.models.scene.TileLayer",
+     "layerID rows autotileData scene numRows numCols noTiles clear draw getTileAt setTileAt getTilemap "
+     "setPosition updateScale mountGrid updateAutotile updateAutotilesNear",
+     "cacheSource autotileFlagPointMap resetStatics"},
+    {"com.corvex.models.scene.layers.RegularLayer",
+     "ID layerName order scrollFactorX scrollFactorY opacity alphaTween updatePosition", ""},
+    {"com.corvex.models.scene.Layer",
+     "tiles actorContainer overlay attachedImages cameraMoved cameraOldX cameraOldY clear updatePosition ID layerName "
+     "order scrollFactorX scrollFactorY opacity alphaTween",
+     ""},
+    {"com.corvex.models.scene.layers.BackgroundLayer",
+     "model bitmap resourceID customScroll isAnimated frameCount currIndex currTime cacheIndex cacheWidth cacheHeight "
+     "bgChild load loadFromImg reload setImage setScrollFactor setScrollSpeed getBitmap updatePosition "
+     "updateAnimation ID layerName order scrollFactorX scrollFactorY opacity alphaTween",
+     ""},
+    {"com.corvex.models.scene.ScrollingBitmap",
+     "image1 image2 image3 image4 image5 image6 image7 image8 image9 speed curStep running parallax scrolling "
+     "cacheWidth cacheHeight xP yP xPos yPos xVelocity yVelocity parallaxX parallaxY backgroundID repeats update "
+     "resetPositions start stop",
+     ""},
+    {"com.corvex.models.scene.ActorInstance",
+     "elementID x y scaleX scaleY layerID angle groupID actorID isCustomized behaviorValues actorType", ""},
+    {"com.corvex.models.scene.RegionDef", "x y shapes ID name shapeID simpleBounds", ""},
+    {"com.corvex.models.scene.TerrainDef", "x y shapes ID name groupID fillColor", ""},
+    {"com.corvex.models.scene.Wireframe", "x y shape width height", ""},
+    {"com.corvex.models.scene.DeferredActor", "type x y layer", ""},
+};
+
+// The resource readers, the shape reader and the behaviour readers.
+const ByNameRow readerRows[] = {
+    {"com.corvex.io.AbstractReader", "accepts read", ""},
+    {"com.corvex.io.BackgroundReader", "accepts read", ""},
+    {"com.corvex.io.SoundReader", "accepts read", ""},
+    {"com.corvex.io.TilesetReader", "accepts read readTile", ""},
+    {"com.corvex.io.ActorTypeReader", "accepts read", ""},
+    {"com.corvex.io.SpriteReader", "accepts read readAnimation readShapes readSimpleShapes", ""},
+    {"com.corvex.io.FontReader", "accepts read", ""},
+    {"com.corvex.io.ShapeReader", "",
+     "readPoint readPoints createPolygon CheckVertexDirection EnsureCorrectVertexDirection "
+     "ReverseVertices getWidth getHeight"},
+    {"com.corvex.io.BehaviorReader", "", "readBehavior readAttribute"},
+    {"com.corvex.io.AttributeValues", "",
+     "readBehaviors readBehaviorProperties readAttribute readAttributeDef readList readMap"},
+};
+
+// The game-data registry.
+const ByNameRow dataRows[] = {
+    {"com.corvex.Data",
+     "readers gameTdx resourceListTdx sceneListTdx behaviorListTdx resources resourceMap behaviors resourceLookup "
+     "resourceNameLookup behaviorLookup behaviorReader resourceReaderPool actorTypesLoaded loadAll loadReaders "
+     "scanBehaviorTdx scanResourceTdx loadResourceFromTdx loadResourceFromTdxByName loadBehaviorFromTdx readResource "
+     "loadAllResourcesOfType getAllActorTypes loadAtlas unloadAtlas reloadScaledResources",
+     "instance get resetStatics"},
+};
+
+// Members whose kinds are classes of the physics adapter and the collision
+// masks: their table lines come with those classes' headers, and this test
+// with them.
+const ByNameRow modelsPendingRows[] = {
+    {"com.corvex.models.Scene", "readJoint", ""},
+    {"com.corvex.models.actor.ActorType", "bodyDef", ""},
+    {"com.corvex.models.scene.TileLayer", "grid", ""},
+    {"com.corvex.models.scene.RegionDef", "shape", ""},
+    {"com.corvex.models.scene.TerrainDef", "shape", ""},
+    {"com.corvex.models.scene.Wireframe", "shape2", ""},
+    {"com.corvex.io.ShapeReader", "", "createCircle"},
+};
+
 // Engine core: the engine, the root display object and the native service events.
 const ByNameRow engineRows[] = {
     {"com.corvex.Engine",
@@ -316,7 +454,8 @@ const ByNameRow graphicsRows[] = {
     {"com.corvex.graphics._G.TemporaryImage", "lifetime img", ""},
     {"com.corvex.graphics.BlendModes", "", "stringBlendMap get"},
     {"com.corvex.graphics.GLUtil", "",
-     "MAX_TEXTURE_CAP textureMaxSize initialize uploadTexture disposeSoftwareBuffer clearTexture createNewTexture"},
+     "MAX_TEXTURE_CAP gl renderer context context3D textureMaxSize initialize uploadTexture disposeSoftwareBuffer "
+     "clearTexture createNewTexture"},
     {"com.corvex.graphics.fonts.FontSymbol", "xoffset yoffset xadvance tileID", ""},
     {"com.corvex.graphics.fonts.BitmapFont",
      "_glyphs _num_letters _tileset _glyphString _maxHeight _point isDefault lineSpacing numLetters reset dispose "
@@ -371,9 +510,9 @@ const ByNameRow graphicsRows[] = {
      "color numBlinds blindWidth beginBlindWidth endBlindWidth blindRect rect graphics start draw cleanup", ""},
     {"com.corvex.graphics.shaders.Shader", "program bind compile uniform attribute", ""},
     {"com.corvex.graphics.shaders.PostProcess",
-     "fullScreenShader buffer basicShader time timeScale vertexSlot texCoordSlot imageUniform resolutionUniform "
-     "resolutionUsUniform timeUniform uniforms changedUniforms uniformTweens capture rebuild createTexture "
-     "setUniform getUniform tweenUniform",
+     "gl texture fullScreenShader buffer basicShader time timeScale vertexSlot texCoordSlot imageUniform "
+     "resolutionUniform resolutionUsUniform timeUniform uniforms changedUniforms uniformTweens capture rebuild "
+     "createTexture setUniform getUniform tweenUniform",
      "isSupported vertices get_isSupported get_vertices UNIFORM_NOT_FOUND vertexShader"},
     {"com.corvex.graphics.shaders.UniformEntry", "id value", ""},
     {"com.corvex.graphics.shaders.BasicShader",
@@ -397,26 +536,265 @@ const ByNameRow graphicsRows[] = {
 };
 
 // Drawing names whose table entries wait for the animation model, the font
-// resource and the actor (only forward-declared so far) and for the
-// platform's GL objects.
+// resource and the actor (only forward-declared so far).
 const ByNameRow graphicsRowsWaiting[] = {
     {"com.corvex.graphics.BitmapAnimation", "model", ""},
     {"com.corvex.graphics.G", "defaultFont font actor translateToActor setFont getCacheKey", ""},
     {"com.corvex.graphics.fonts.Label", "_corvexFont corvexFont get_corvexFont set_corvexFont", ""},
-    {"com.corvex.graphics.GLUtil", "", "gl renderer context context3D"},
-    {"com.corvex.graphics.shaders.PostProcess", "gl texture", ""},
 };
+
+// The actor model, simple collision and the physics adapter.
+const ByNameRow actorRows[] = {
+    {"com.corvex.models.Actor",
+         "brenicData owner imageActor imageActor2 isometricActor redrawFlag visibility zGravityEnabled "
+         "usesRawImage secondaryImageEnabled fullBit sectorVisible lightUpdateFlag wallBit onFloorBit "
+         "onFloorTemp isZFloor Lit XYLit XZLit YZLit illuminates illuminable direction drawTrace lightBlocker "
+         "drawBottom isometricType plane dsOffset illuminableType bucket xOffset yOffset lightLevels gridZ "
+         "gridVelocityZ ioriginX ioriginY zBoundMin zBoundMax directionX directionY directionZ directionA "
+         "shadowMultiplier lightReach lightSpecular lightPower lightAmbient lightLevel lightX lightY lightZ "
+         "redrawFlagSector sectorData lightOpacity lightActor lightImage hasSectorXY hasSectorXZ hasSectorYZ "
+         "diffuse currentSector engine createTime ID groupID cachedLayer layer typeID type recycled paused "
+         "isRegion isTerrainRegion isTerrain destroyed drawActor isHUD alwaysSimulate isCamera killLeaveScreen "
+         "physicsMode autoScale dead dying fixedRotation ignoreGravity defaultGravity collidable solid "
+         "resetOrigin realX realY realAngle realScaleX realScaleY lastX lastY lastAngle lastScale colX colY "
+         "xSpeed ySpeed rSpeed continuousCollision tweenProps cacheWidth cacheHeight currAnimation "
+         "currAnimationName animationMap bitmapFilters sprite shapeMap originMap defaultAnim currOrigin "
+         "currOffset cacheAnchor transformObj transformPoint transformMatrix updateMatrix drawMatrix label "
+         "attachedImages smoothMove firstMove snapOnSet drawX drawY moveMultiplier moveXDistance moveYDistance "
+         "minMove maxMove behaviors registry allListeners allListenerReferences whenCreatedListeners "
+         "whenUpdatedListeners whenDrawingListeners whenKilledListeners mouseOverListeners positionListeners "
+         "collisionListeners positionListenerCount collisionListenerCount mouseState lastScreenState "
+         "lastSceneState isOnScreenCache body bodyDef md bodyScale handlesCollisions contacts regionContacts "
+         "collisions dummy zero defaultHitbox defaultMasklist contactCount collisionsCount HITBOX _mask "
+         "colMask _x _y _moveX _moveY _point simpleCollisions collidedList listChecked shape update "
+         "innerUpdate internalUpdate checkScreenState isOnScreen isInScene killSelfAfterLeavingScreen toString "
+         "resetReal initFromBody initBody defaultShapeChanged updateBodyScale scaleBody getX getY getXCenter "
+         "getYCenter getScreenX getScreenY setX setY setXY setXCenter setYCenter setScreenX setScreenY "
+         "getXVelocity getYVelocity setXVelocity setYVelocity setVelocity accelerateX accelerateY accelerate "
+         "getAngle getAngleInDegrees setAngle rotate getAngularVelocity setAngularVelocity "
+         "changeAngularVelocity push pushInDirection applyImpulse applyImpulseInDirection applyTorque "
+         "getPhysicsWidth getPhysicsHeight getBody enableRotation disableRotation setIgnoreGravity "
+         "ignoresGravity getFriction getBounciness getMass getAngularMass getLinearDamping getAngularDamping "
+         "setFriction setBounciness setMass setAngularMass setLinearDamping setAngularDamping "
+         "makeAlwaysSimulate makeSometimesSimulate alwaysSimulates addRectangularShape addCircularShape "
+         "addVertex addPolygonalShape createFixture getLastCreatedFixture setLocation get_shape set_shape "
+         "addAnim reloadAnimationGraphics addAnimation getAnimation setAnimation switchToDefaultAnimation "
+         "isAnimationPlaying getCurrentFrame setCurrentFrame getNumFrames switchAnimation "
+         "updateChildrenPositions removeAttachedImages updateDrawingMatrix updateTweenAlpha updateTweenScaleXY "
+         "updateTweenAngle updateTweenXY getLayerID getLayer getLayerName getLayerOrder moveToLayer "
+         "bringToFront bringForward sendToBack sendBackward moveToBottom moveToTop moveDown moveUp getZIndex "
+         "setZIndex enableSmoothMotion setOriginPoint getWidth getHeight cancelTweens fadeTo growTo spinTo "
+         "moveTo spinBy moveBy drawImage getCurrentImage enableActorDrawing disableActorDrawing drawsImage "
+         "setFilter clearFilters setBlendMode resetBlendMode adjustByWidth adjustByHeight handleCollisions "
+         "addContact removeContact addRegionContact removeRegionContact getLastCollidedActor collide "
+         "collideTypes collideWith collideInto clearCollisionInfoList disposeRemovedCollisionInfo "
+         "clearCollidedList addCollision alreadyCollided getAllCollisionInfo moveActorBy moveActorTo "
+         "moveActorTowards moveCollideX moveCollideY fillCollisionInfo handleCollisionsSimple destroy "
+         "resetListeners initScripts getID getName getGroupID getType isPausable isPaused pause unpause "
+         "getGroup getIsRegion getIsTerrainRegion follow followWithOffset isMouseOver isMouseHover isMouseDown "
+         "isMousePressed isMouseReleased addBehavior hasBehavior enableBehavior disableBehavior "
+         "isBehaviorEnabled enableAllBehaviors getValue setValue shout say setActorValue getActorValue "
+         "hasActorValue registerListener removeAllListeners anchorToScreen unanchorFromScreen "
+         "isAnchoredToScreen die isDying isAlive",
+         "resetStatics recycledAnimation lastCollided createBox manifold scaleShape"},
+    {"com.corvex.models.Region",
+         "isCircle containedActors copy simpleBounds regionWidth regionHeight originalWidth originalHeight "
+         "whenActorEntersListeners whenActorExitsListeners justAdded justRemoved addActor removeActor containsActor "
+         "getContainedActors resetSize setRegionSize setRegionDiameter follow getWidth getHeight setLocation "
+         "isMouseOver innerUpdate realX getX shape",
+         ""},
+    {"com.corvex.models.Terrain",
+         "isCircle fillColor copy originalWidth originalHeight regionWidth regionHeight follow getWidth getHeight "
+         "setLocation getFillColor resetSize setRegionSize setRegionDiameter realX getX shape",
+         ""},
+    {"com.corvex.models.actor.Group", "list name ID sID addChild removeChild toString", ""},
+    {"com.corvex.models.actor.Collision",
+         "thisFromTop thisFromLeft thisFromBottom thisFromRight thisCollidedWithActor thisCollidedWithTile "
+         "thisCollidedWithSensor thisCollidedWithTerrain otherFromTop otherFromLeft otherFromBottom otherFromRight "
+         "otherCollidedWithActor otherCollidedWithTile otherCollidedWithSensor otherCollidedWithTerrain points "
+         "thisActor otherActor thisShape otherShape actorA actorB maskA maskB groupA groupB bounds useBounds remove "
+         "solidCollision linkedCollision clear switchData",
+         "get recycle preSolve addResponse resetStatics recycledCollisions collisionResponses"},
+    {"com.corvex.models.actor.CollisionPoint", "x y normalX normalY", "get free resetStatics freedCollisionPoints"},
+    {"com.corvex.models.actor.ActorTweenProperties", "xy angle alpha realScaleXY cancel pause unpause", ""},
+    {"com.corvex.models.collision.Mask",
+         "parent groupID list lastBounds lastCheckedMask lastColID solid collideTypes _class _check collide "
+         "collideMask collideMasklist assignTo update projectMask debugDraw",
+         "create"},
+    {"com.corvex.models.collision.Hitbox",
+         "_width _height _x _y width height x y clone collideMask collideHitbox update get_x get_y get_width "
+         "get_height set_x set_y set_width set_height collide assignTo",
+         "create"},
+    {"com.corvex.models.collision.Grid",
+         "usePositions columns rows data _tile _rect _point _point2 tileWidth tileHeight checkTile getTile setTile "
+         "clearTile setRect clearRect get_tileWidth get_tileHeight collideHitbox collideMask collidePixelmask "
+         "squareProjection",
+         "create"},
+    {"com.corvex.models.collision.Pixelmask",
+         "threshold _data _rect _point _point2 data get_data set_data collideMask collideHitbox collidePixelmask",
+         "create"},
+    {"com.corvex.models.collision.Masklist",
+         "count _masks _temp _count add remove removeAt removeAll getMask get_count assignTo update collide "
+         "collideMasklist",
+         "create"},
+    {"com.corvex.models.collision.CollisionInfo", "max min maskA maskB solidCollision reset",
+         "getCollisionInfo recycle resetStatics infoArray"},
+    {"com.corvex.physics.B2Vec2", "x y set setZero copy length normalize", "make"},
+    {"com.corvex.physics.B2AABB", "lowerBound upperBound testOverlap combine", ""},
+    {"com.corvex.physics.B2PolygonShape", "setAsArray setAsBox getVertices getVertexCount computeAABB", "asArray"},
+    {"com.corvex.physics.B2CircleShape", "getRadius setRadius getLocalPosition setLocalPosition", ""},
+    {"com.corvex.physics.B2EdgeShape", "set setAdjacent", ""},
+    {"com.corvex.physics.B2BodyDef",
+         "type position angle linearDamping angularDamping allowSleep awake fixedRotation bullet active userData "
+         "friction bounciness mass aMass ignoreGravity groupID",
+         ""},
+    {"com.corvex.physics.B2FixtureDef", "shape userData friction restitution density isSensor filter groupID", ""},
+    {"com.corvex.physics.B2MassData", "mass center I", ""},
+    {"com.corvex.physics.B2Body",
+         "groupID origin size createFixture createFixture2 destroyFixture getFixtureList getContactList getPosition "
+         "setPosition getAngle setAngle getWorldCenter getLocalCenter getLinearVelocity setLinearVelocity "
+         "getAngularVelocity setAngularVelocity applyForce applyImpulse applyTorque setAwake setActive isActive "
+         "setBullet isBullet setFixedRotation setMassData getUserData setPaused setAlwaysActive setIgnoreGravity "
+         "isIgnoringGravity getWorldPoint getLocalPoint getType",
+         ""},
+    {"com.corvex.physics.B2Fixture",
+         "groupID getBody getShape getNext getUserData setUserData isSensor getFriction setFriction getRestitution "
+         "setRestitution getAABB",
+         ""},
+    {"com.corvex.physics.B2Contact", "key getFixtureA getFixtureB isTouching setEnabled getWorldManifold", ""},
+    {"com.corvex.physics.B2ContactListener", "beginContact endContact preSolve postSolve", "KEY_LOCK"},
+    {"com.corvex.physics.B2WorldManifold", "m_normal m_points", ""},
+    {"com.corvex.physics.B2Manifold", "m_pointCount", ""},
+    {"com.corvex.physics.B2World",
+         "step clearForces createBody destroyBody createJoint destroyJoint getBodyList getJointList detachBody "
+         "attachBody getGroundBody getGravity setGravity setAllowSleep setScreenBounds getScreenBounds "
+         "getContactListener setContactListener setDebugDraw drawDebugData",
+         "m_continuousPhysics m_warmStarting"},
+    {"com.corvex.physics.B2DebugDraw", "setSprite getSprite setDrawScale setLineThickness setFillAlpha setFlags", ""},
+    {"com.corvex.physics.B2JointDef", "type bodyA bodyB collideConnected ID actor1 actor2", ""},
+    {"com.corvex.physics.B2DistanceJointDef",
+         "localAnchorA localAnchorB length frequencyHz dampingRatio initialize ID actor1 actor2", ""},
+    {"com.corvex.physics.B2RevoluteJointDef",
+         "localAnchorA localAnchorB referenceAngle enableLimit lowerAngle upperAngle enableMotor motorSpeed "
+         "maxMotorTorque initialize",
+         ""},
+    {"com.corvex.physics.B2LineJointDef",
+         "localAnchorA localAnchorB localAxisA enableLimit lowerTranslation upperTranslation enableMotor "
+         "maxMotorForce motorSpeed initialize",
+         ""},
+    {"com.corvex.physics.B2Joint", "ID getType getBodyA getBodyB getNext", ""},
+    {"com.corvex.physics.B2DistanceJoint", "ID", ""},
+    {"com.corvex.physics.B2RevoluteJoint", "ID", ""},
+    {"com.corvex.physics.B2LineJoint", "ID", ""},
+};
+
+// The actor's own type information lists its stored members, then its
+// methods, in declared order; its field names add the property `shape`.
+const char* const actorFields =
+         "brenicData owner imageActor imageActor2 isometricActor redrawFlag visibility zGravityEnabled "
+         "usesRawImage secondaryImageEnabled fullBit sectorVisible lightUpdateFlag wallBit onFloorBit "
+         "onFloorTemp isZFloor Lit XYLit XZLit YZLit illuminates illuminable direction drawTrace lightBlocker "
+         "drawBottom isometricType plane dsOffset illuminableType bucket xOffset yOffset lightLevels gridZ "
+         "gridVelocityZ ioriginX ioriginY zBoundMin zBoundMax directionX directionY directionZ directionA "
+         "shadowMultiplier lightReach lightSpecular lightPower lightAmbient lightLevel lightX lightY lightZ "
+         "redrawFlagSector sectorData lightOpacity lightActor lightImage hasSectorXY hasSectorXZ hasSectorYZ "
+         "diffuse currentSector engine createTime ID groupID cachedLayer layer typeID type recycled paused "
+         "isRegion isTerrainRegion isTerrain destroyed drawActor isHUD alwaysSimulate isCamera killLeaveScreen "
+         "physicsMode autoScale dead dying fixedRotation ignoreGravity defaultGravity collidable solid "
+         "resetOrigin realX realY realAngle realScaleX realScaleY lastX lastY lastAngle lastScale colX colY "
+         "xSpeed ySpeed rSpeed continuousCollision tweenProps cacheWidth cacheHeight currAnimation "
+         "currAnimationName animationMap bitmapFilters sprite shapeMap originMap defaultAnim currOrigin "
+         "currOffset cacheAnchor transformObj transformPoint transformMatrix updateMatrix drawMatrix label "
+         "attachedImages smoothMove firstMove snapOnSet drawX drawY moveMultiplier moveXDistance moveYDistance "
+         "minMove maxMove behaviors registry allListeners allListenerReferences whenCreatedListeners "
+         "whenUpdatedListeners whenDrawingListeners whenKilledListeners mouseOverListeners positionListeners "
+         "collisionListeners positionListenerCount collisionListenerCount mouseState lastScreenState "
+         "lastSceneState isOnScreenCache body bodyDef md bodyScale handlesCollisions contacts regionContacts "
+         "collisions dummy zero defaultHitbox defaultMasklist contactCount collisionsCount HITBOX _mask "
+         "colMask _x _y _moveX _moveY _point simpleCollisions collidedList listChecked";
+const char* const actorMethods =
+         "update innerUpdate internalUpdate checkScreenState isOnScreen isInScene killSelfAfterLeavingScreen "
+         "toString resetReal initFromBody initBody defaultShapeChanged updateBodyScale scaleBody getX getY "
+         "getXCenter getYCenter getScreenX getScreenY setX setY setXY setXCenter setYCenter setScreenX "
+         "setScreenY getXVelocity getYVelocity setXVelocity setYVelocity setVelocity accelerateX accelerateY "
+         "accelerate getAngle getAngleInDegrees setAngle rotate getAngularVelocity setAngularVelocity "
+         "changeAngularVelocity push pushInDirection applyImpulse applyImpulseInDirection applyTorque "
+         "getPhysicsWidth getPhysicsHeight getBody enableRotation disableRotation setIgnoreGravity "
+         "ignoresGravity getFriction getBounciness getMass getAngularMass getLinearDamping getAngularDamping "
+         "setFriction setBounciness setMass setAngularMass setLinearDamping setAngularDamping "
+         "makeAlwaysSimulate makeSometimesSimulate alwaysSimulates addRectangularShape addCircularShape "
+         "addVertex addPolygonalShape createFixture getLastCreatedFixture setLocation get_shape set_shape "
+         "addAnim reloadAnimationGraphics addAnimation getAnimation setAnimation switchToDefaultAnimation "
+         "isAnimationPlaying getCurrentFrame setCurrentFrame getNumFrames switchAnimation "
+         "updateChildrenPositions removeAttachedImages updateDrawingMatrix updateTweenAlpha updateTweenScaleXY "
+         "updateTweenAngle updateTweenXY getLayerID getLayer getLayerName getLayerOrder moveToLayer "
+         "bringToFront bringForward sendToBack sendBackward moveToBottom moveToTop moveDown moveUp getZIndex "
+         "setZIndex enableSmoothMotion setOriginPoint getWidth getHeight cancelTweens fadeTo growTo spinTo "
+         "moveTo spinBy moveBy drawImage getCurrentImage enableActorDrawing disableActorDrawing drawsImage "
+         "setFilter clearFilters setBlendMode resetBlendMode adjustByWidth adjustByHeight handleCollisions "
+         "addContact removeContact addRegionContact removeRegionContact getLastCollidedActor collide "
+         "collideTypes collideWith collideInto clearCollisionInfoList disposeRemovedCollisionInfo "
+         "clearCollidedList addCollision alreadyCollided getAllCollisionInfo moveActorBy moveActorTo "
+         "moveActorTowards moveCollideX moveCollideY fillCollisionInfo handleCollisionsSimple destroy "
+         "resetListeners initScripts getID getName getGroupID getType isPausable isPaused pause unpause "
+         "getGroup getIsRegion getIsTerrainRegion follow followWithOffset isMouseOver isMouseHover isMouseDown "
+         "isMousePressed isMouseReleased addBehavior hasBehavior enableBehavior disableBehavior "
+         "isBehaviorEnabled enableAllBehaviors getValue setValue shout say setActorValue getActorValue "
+         "hasActorValue registerListener removeAllListeners anchorToScreen unanchorFromScreen "
+         "isAnchoredToScreen die isDying isAlive";
+
+std::vector<std::string> words(const char* text) {
+    std::istringstream in(text);
+    std::vector<std::string> out;
+    for (std::string w; in >> w;) out.push_back(w);
+    return out;
+}
 
 TEST(ByNameTables, InputAndConfiguration) { expectByNameRows(inputRows); }
 TEST(ByNameTables, UtilitiesAndLiveLink) { expectByNameRows(utilsRows); }
+TEST(ByNameTables, GameSceneAndLayerModel) { expectByNameRows(modelsRows); }
+TEST(ByNameTables, ResourceReaders) { expectByNameRows(readerRows); }
+TEST(ByNameTables, GameDataRegistry) { expectByNameRows(dataRows); }
+TEST(ByNameTables, DISABLED_ModelMembersTypedByClassesStillToCome) { expectByNameRows(modelsPendingRows); }
 TEST(ByNameTables, DrawingFontsTransitionsShaders) { expectByNameRows(graphicsRows); }
-// Enabled once the animation model, font resource and actor classes and the
-// platform's GL objects are in the tree.
+// Enabled once the animation model, font resource and actor classes are in
+// the tree.
 TEST(ByNameTables, DISABLED_DrawingNamesWaiting) { expectByNameRows(graphicsRowsWaiting); }
 
 TEST(ByNameTables, EngineCore) { expectByNameRows(engineRows); }
 TEST(ByNameTables, BehaviorRuntimeAndScriptingInterface) { expectByNameRows(behaviorRows); }
 // Enabled once the actor, model and drawing classes are in the tree.
 TEST(ByNameTables, DISABLED_EngineAndBehaviorNamesWaiting) { expectByNameRows(engineAndBehaviorRowsWaiting); }
+
+TEST(ByNameTables, ActorModelAndPhysics) { expectByNameRows(actorRows); }
+
+TEST(ByNameTables, ActorNameListsInOrder) {
+    const runtime::ClassInfo* found = runtime::classes::find("com.corvex.models.Actor");
+    ASSERT_TRUE(found);
+    const runtime::ClassInfo& cls = *found;
+    std::vector<std::string> expected = words(actorFields), methods = words(actorMethods);
+    ASSERT_EQ(expected.size(), 181u);
+    ASSERT_EQ(methods.size(), 198u);
+    expected.insert(expected.end(), methods.begin(), methods.end());
+    EXPECT_EQ(std::vector<std::string>(cls.instanceNames().begin(), cls.instanceNames().end()), expected);
+    EXPECT_EQ(std::vector<std::string>(cls.staticNames().begin(), cls.staticNames().end()),
+              words("resetStatics GROUP_OFFSET recycledAnimation lastCollided createBox manifold scaleShape"));
+    EXPECT_FALSE(cls.getStaticByName("GROUP_OFFSET").first);
+    EXPECT_TRUE(cls.canCreate());  // the twenty arguments, through Actor::create
+
+    // The actor made empty, as creation by name without arguments makes it.
+    runtime::ObjectPtr empty = cls.createEmpty();
+    ASSERT_TRUE(empty);
+    runtime::List listed;
+    empty->listFields(listed);
+    std::vector<std::string> fields;
+    for (const runtime::Dynamic& n : listed) fields.push_back(n.text());
+    std::vector<std::string> withShape;
+    for (const std::string& f : words(actorFields)) {
+        withShape.push_back(f);
+        if (f == "collisionsCount") withShape.push_back("shape");
+    }
+    EXPECT_EQ(fields, withShape);
+}
 
 }  // namespace

@@ -151,6 +151,41 @@ TEST_F(ListenerWalk, AddedDuringTheWalkRunsInTheSameWalk) {
     EXPECT_EQ(order, "abz");
 }
 
+TEST_F(ListenerWalk, SelfRemovalStepsBackThoughAnEqualEntryStandsLater) {
+    // The slot taken out is made up for even when the same listener is in
+    // the list once more, so the one after it still runs.
+    auto self = std::make_shared<Dynamic>();
+    *self = selfRemoving('a', self);
+    list.add(*self);
+    list.add(make('b'));
+    list.add(*self);
+    list.add(make('c'));
+    list.invoke();
+    EXPECT_EQ(order, "abac");
+    EXPECT_EQ(list.size(), 2u);
+    *self = Dynamic();
+}
+
+TEST_F(ListenerWalk, LeavingAndComingBackAtTheEndStillStands) {
+    // Neither the slot nor its neighbours tell; the search finds the entry,
+    // so the walk does not step back (and the one after it is skipped).
+    auto self = std::make_shared<Dynamic>();
+    bool again = false;
+    *self = make('a', [&, self](const List& args) {
+        if (again) return;
+        again = true;
+        ListenerList l(args.back().list());
+        l.remove(*self);
+        l.add(*self);
+    });
+    list.add(*self);
+    list.add(make('b'));
+    list.add(make('c'));
+    list.invoke();
+    EXPECT_EQ(order, "aca");
+    *self = Dynamic();
+}
+
 TEST_F(ListenerWalk, ClearingTheListEndsTheWalk) {
     list.add(make('a', [&](const List&) { list.clear(); }));
     list.add(make('b'));

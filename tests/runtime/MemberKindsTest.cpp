@@ -99,6 +99,27 @@ double Knight::timeSetTo = 0;
 std::shared_ptr<Horse> Knight::lastMount;
 std::vector<std::string> Knight::roster;
 
+// Finished by its factory, once a shared_ptr holds it.
+class Squire : public runtime::Object {
+    RUNTIME_CLASS(Squire, runtime::Object)
+public:
+    explicit Squire(int rank_) : rank(rank_) {}
+    static std::shared_ptr<Squire> make(int rank, std::string name) {
+        auto s = std::make_shared<Squire>(rank);
+        s->name = std::move(name);
+        s->self = s;
+        return s;
+    }
+    int rank = 0;
+    std::string name;
+    std::weak_ptr<Squire> self;
+};
+
+RUNTIME_CLASS_TABLE(Squire, "kinds.Squire")
+    RUNTIME_CONSTRUCTOR_VIA(make, int, std::string)
+    RUNTIME_CONSTRUCTOR_DEFAULTS("Wart")
+RUNTIME_CLASS_TABLE_END(Squire)
+
 RUNTIME_CLASS_TABLE(Horse, "kinds.Horse")
     RUNTIME_CONSTRUCTOR()
 RUNTIME_CLASS_TABLE_END(Horse)
@@ -420,6 +441,14 @@ TEST_F(MemberKinds, ConstructorDefaults) {
     made = std::dynamic_pointer_cast<kinds::Knight>(cls.create({7, "Dame", Dynamic()}));
     EXPECT_EQ(made->title(), "Dame");
     EXPECT_EQ(made->speed(), 1.5);
+
+    // A factory finishes what the constructor could not (a pointer to itself).
+    auto squire = std::dynamic_pointer_cast<kinds::Squire>(runtime::classes::create("kinds.Squire", {3}));
+    ASSERT_TRUE(squire);
+    EXPECT_EQ(squire->rank, 3);
+    EXPECT_EQ(squire->name, "Wart");
+    EXPECT_EQ(squire->self.lock(), squire);
+    EXPECT_FALSE(kinds::Squire::staticClassInfo().canCreateEmpty());
 }
 
 }  // namespace

@@ -141,10 +141,15 @@ TEST(Statics, ResetRunsInOrder) {
 
 TEST(Statics, EqualOrdersRunInRegistrationOrder) {
     static std::string seen;
+    // Registered once per process: a repeated run must not add them again.
+    static const bool registered = [] {
+        runtime::registerStaticsReset(-5, [] { seen += "1"; }, "first");
+        runtime::registerStaticsReset(-5, [] { seen += "2"; }, "second");
+        runtime::registerStaticsReset(-6, [] { seen += "0"; }, "zeroth");
+        return true;
+    }();
+    ASSERT_TRUE(registered);
     seen.clear();
-    runtime::registerStaticsReset(-5, [] { seen += "1"; }, "first");
-    runtime::registerStaticsReset(-5, [] { seen += "2"; }, "second");
-    runtime::registerStaticsReset(-6, [] { seen += "0"; }, "zeroth");
     runtime::resetAllStatics();
     EXPECT_EQ(seen.substr(0, 3), "012");
 }

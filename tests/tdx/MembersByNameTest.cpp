@@ -4,6 +4,7 @@
 #include "TdxWriter.h"
 #include "com/corvex/io/tdx/TdxBackground.h"
 #include "com/corvex/io/tdx/TdxMusic.h"
+#include "com/corvex/io/tdx/TdxResource.h"
 #include "com/corvex/io/tdx/Typedefs.h"
 #include "com/corvex/io/tdx/scene/layers/TdxLayer.h"
 #include "com/corvex/io/tdx/shape/TdxPolygon.h"
@@ -92,7 +93,7 @@ TEST(TdxMembersByName, WritingByNameConvertsAndChecksClasses) {
     bg->setFieldByName("_durations", Dynamic(cached));
     EXPECT_EQ(bg->_durations, cached);
 
-    std::vector<Dynamic> names;
+    runtime::List names;
     shape::TdxWireframe::create(f.reader)->listFields(names);
     std::vector<std::string> texts;
     for (const auto& n : names) texts.push_back(n.text());
@@ -144,4 +145,46 @@ TEST(TdxMembersByName, TheRegistryAnswersByName) {
     ASSERT_TRUE(type);
     EXPECT_EQ(type->getFieldByName("getName").call().text(), "TdxScene");
     EXPECT_EQ(type->getFieldByName("size").intValue(), 113);
+}
+
+// Every getter reads through its field descriptor and allocateNew through the
+// record type, so writing either by name with null or an object of another
+// class is refused, and the class keeps the one it had.
+TEST(TdxMembersByName, FieldDescriptorsAndRecordTypesRefuseOtherValues) {
+    auto f = fixture();
+    auto music = TdxMusic::create(f.reader);
+    music->setAddress(f.music);
+    const runtime::ClassInfo& musicClass = TdxMusic::staticClassInfo();
+    const runtime::ClassInfo& resourceClass = TdxResource::staticClassInfo();
+    const auto volume = TdxMusic::volume;
+    const auto name = TdxResource::name;
+    const auto type = TdxMusic::TDX_MUSIC;
+    struct Case {
+        const runtime::ClassInfo* cls;
+        const char* member;
+        Dynamic value;
+        const char* failure;
+    };
+    const Case cases[] = {
+        {&musicClass, "volume", Dynamic(), "TdxMusic.volume must be a field descriptor"},
+        {&musicClass, "volume", Dynamic(type), "TdxMusic.volume must be a field descriptor"},
+        {&resourceClass, "name", Dynamic(7), "TdxResource.name must be a field descriptor"},
+        {&musicClass, "TDX_MUSIC", Dynamic(), "TdxMusic.TDX_MUSIC must be a record type"},
+        {&musicClass, "TDX_MUSIC", Dynamic(volume), "TdxMusic.TDX_MUSIC must be a record type"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.member);
+        EXPECT_EQ(failureText([&] { c.cls->setStaticByName(c.member, c.value); }), c.failure);
+        EXPECT_EQ(music->getVolume(), 80);
+        EXPECT_EQ(music->getName(), "theme");
+        EXPECT_EQ(music->getFieldByName("getVolume").call().intValue(), 80);
+        EXPECT_TRUE(music->getTdxType() == type);
+    }
+    EXPECT_TRUE(TdxMusic::volume == volume && TdxResource::name == name && TdxMusic::TDX_MUSIC == type);
+
+    // One of the class's own kind is taken.
+    ASSERT_TRUE(musicClass.setStaticByName("volume", Dynamic(volume)));
+    EXPECT_TRUE(TdxMusic::volume == volume);
+    ASSERT_TRUE(musicClass.setStaticByName("TDX_MUSIC", Dynamic(type)));
+    EXPECT_TRUE(TdxMusic::TDX_MUSIC == type);
 }

@@ -1,22 +1,24 @@
 #!/usr/bin/env bash
 # Holds the platform's include rule (docs/ARCHITECTURE.md, "Which folder sees
 # which library"): the headers of SDL, OpenGL, EGL, cairo and pixman and of
-# the codecs are included only in the platform folders named below, directly
-# or through a project header that includes them. Tests and benchmarks of the
-# platform may use what the source folder they mirror may use. Prints each
+# the codecs are included only in the platform folders named below, and
+# Box2D's only in the engine's physics adapter, directly or through a project
+# header that includes them. Tests and benchmarks may use what the source
+# folder they mirror may use. Prints each
 # include that breaks the rule as FILE:LINE and fails when there is one.
 #
 #   tools/check-includes/check-includes.sh [TOP_OF_THE_TREE]
 set -euo pipefail
 cd "${1:-$(dirname "${BASH_SOURCE[0]}")/../..}"
 
-groups=(sdl gl egl raster codec)
+groups=(sdl gl egl raster codec box2d)
 declare -A name=(
   [sdl]="SDL"
   [gl]="OpenGL"
   [egl]="EGL"
   [raster]="cairo and pixman"
   [codec]="codec (libpng, libjpeg, libsndfile, libvorbis)"
+  [box2d]="Box2D"
 )
 declare -A headers=(  # extended regular expressions on the included name
   [sdl]='^(SDL2?/|SDL[_.])'
@@ -24,6 +26,7 @@ declare -A headers=(  # extended regular expressions on the included name
   [egl]='^(EGL|KHR)/'
   [raster]='^(cairo|pixman)'
   [codec]='^(png\.h|pngconf\.h|pnglibconf\.h|jpeglib\.h|jerror\.h|jconfig\.h|jmorecfg\.h|turbojpeg\.h|sndfile\.hh?|vorbis/|ogg/)'
+  [box2d]='^box2d/'
 )
 declare -A folders=(  # where each group may be seen, for the message
   [sdl]="src/platform/*/sdl/"
@@ -31,12 +34,14 @@ declare -A folders=(  # where each group may be seen, for the message
   [egl]="src/platform/window/headless/"
   [raster]="src/platform/display/detail/"
   [codec]="src/platform/assets/ and src/platform/audio/"
+  [box2d]="src/com/corvex/physics/"
 )
 
 # Tests and benchmarks of the platform stand where their source folder stands.
 source_place() {
   case "$1" in
     tests/platform/* | bench/platform/*) echo "src/platform/${1#*/platform/}" ;;
+    tests/corvex/* | bench/corvex/*) echo "src/com/corvex/${1#*/corvex/}" ;;
     *) echo "$1" ;;
   esac
 }
@@ -50,6 +55,7 @@ allowed() {  # GROUP FILE
     egl) [[ $place == src/platform/window/headless/* ]] ;;
     raster) [[ $place == src/platform/display/detail/* ]] ;;
     codec) [[ $place == src/platform/assets/* || $place == src/platform/audio/* ]] ;;
+    box2d) [[ $place == src/com/corvex/physics/* ]] ;;
   esac
 }
 
@@ -123,7 +129,7 @@ for g in "${groups[@]}"; do
 done
 
 if ((failures)); then
-  echo "$failures include(s) break the platform's include rule (docs/ARCHITECTURE.md)." >&2
+  echo "$failures include(s) break the include rule (docs/ARCHITECTURE.md)." >&2
   exit 1
 fi
-echo "The platform's include rule holds."
+echo "The include rule holds."

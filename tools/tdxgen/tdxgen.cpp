@@ -3,11 +3,18 @@
 //
 //   tdxgen <table.schema> <output dir> <stem>
 //
-// Writes one header per record under <output dir>/<package path>/, one
-// source file <stem>Records.cpp with every definition, <stem>All.h including
-// every header and <stem>RecordList.inc with one line per record in table
-// order: TDX_RECORD_CLASS(qualified class, "full.dotted.Name", TYPE_STATIC).
+// Writes one header per record and one source file Records.cpp per package
+// under <output dir>/<package path>/, <stem>All.h including every header and
+// <stem>RecordList.inc with one line per record in table order:
+// TDX_RECORD_CLASS(qualified class, "full.dotted.Name", TYPE_STATIC).
+//
+// The generated code is compiled with the sanitizers in every test build, so
+// it is kept plain: each by-name member gets one small adapter rather than the
+// generic adapter templates (several instantiated functions per member), name
+// lists and field descriptors are filled from arrays in a loop, and the
+// class-level statics are defined once, in their package's source file.
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
@@ -120,7 +127,8 @@ Table parse(const std::string& file) {
     std::string package;
     std::string line;
     int n = 0;
-    static const std::set<std::string> reserved = {"data", "address", "newValue_", "newType_", "element_", "length", "io"};
+    static const std::set<std::string> reserved = {"data", "address", "newValue_", "newType_", "element_", "length", "io",
+                                                   "names_", "slots_", "types_"};
     while (std::getline(in, line)) {
         ++n;
         auto hash = line.find('#');
@@ -278,8 +286,8 @@ std::string headerOf(const Table& t, const Record& r) {
     h << "\nnamespace " << namespaceOf(r.package) << " {\n\n";
     h << "/// View of a " << r.name << " record" << (r.parent.empty() ? "" : " (a " + r.parent + " record first)")
       << ".\nclass " << r.name << " : public " << base << " {\n    RUNTIME_CLASS(" << r.name << ", " << base << ")\n";
-    h << "    static inline ::tdx::ComposedTypePtr " << ts << ";\n";
-    for (const auto& f : r.fields) h << "    static inline ::tdx::TdxFieldPtr " << f.name << ";\n";
+    h << "    static ::tdx::ComposedTypePtr " << ts << ";\n";
+    for (const auto& f : r.fields) h << "    static ::tdx::TdxFieldPtr " << f.name << ";\n";
     h << "\n    /// Builds " << ts << " and the field descriptors once.\n    static void initializeType();\n";
     h << "    static std::shared_ptr<" << r.name << "> create(::tdx::TdxIOPtr data);\n";
     h << "    static std::shared_ptr<::tdx::TdxList> new_" << r.name << "_list(::tdx::TdxIOPtr data);\n";
@@ -349,109 +357,176 @@ std::string headerOf(const Table& t, const Record& r) {
     return h.str();
 }
 
-std::string quoteList(const std::vector<std::string>& names) {
+// The C++ kind a field's getter returns, as the by-name conversion sees it.
+std::string valueKind(const Table& t, const Field& f) {
+    switch (f.kind) {
+        case Kind::Boolean: return "bool";
+        case Kind::Integer: return "std::int32_t";
+        case Kind::Float: return "double";
+        case Kind::String: return "std::string";
+        case Kind::Dynamic: return "::tdx::TdxValue";
+        default: return "std::shared_ptr<" + cachedClass(t, f) + ">";
+    }
+}
+
+bool listKind(Kind k) { return k == Kind::IntList || k == Kind::DynamicList || k == Kind::RecordList; }
+
+std::string charArray(const std::vector<std::string>& names) {
     std::string out = "{";
     for (std::size_t i = 0; i < names.size(); ++i) out += (i ? ", \"" : "\"") + names[i] + "\"";
     return out + "}";
 }
 
-std::string sourceOf(const Table& t, const std::string& stem) {
-    std::ostringstream c;
-    c << banner(t) << "\n#include \"" << stem << "All.h\"\n#include \"runtime/ClassTable.h\"\n"
-      << "#include \"tdx/core/TdxConvert.h\"\n#include \"tdx/io/TdxList.h\"\n\n";
-    for (const auto& r : t.records) {
-        const std::string q = t.qualified(r.name).substr(2);
-        const std::string ts = typeStatic(r.name);
-        c << "// ---- " << r.name << "\n\n";
-        c << "void " << q << "::initializeType() {\n    if (" << ts << ") return;\n";
-        if (!r.parent.empty()) c << "    " << t.qualified(r.parent) << "::initializeType();\n";
-        std::set<std::string> inl;
-        for (const auto& f : r.fields)
-            if (f.kind == Kind::Inline && inl.insert(f.record).second)
-                c << "    " << t.qualified(f.record) << "::initializeType();\n";
-        c << "    auto newType_ = ::tdx::ComposedType::create(\"" << r.name << "\");\n";
-        c << "    " << ts << " = newType_;\n";
-        c << "    newType_->setInstantiator([](const ::tdx::TdxIOPtr& io) -> ::tdx::TdxObjectPtr { return create(io); });\n";
-        if (!r.parent.empty())
-            c << "    newType_->inherit(" << t.qualified(r.parent) << "::" << typeStatic(r.parent) << ");\n";
+// A name list built from a plain array in one loop: an initializer list of
+// strings would construct (and, with the sanitizers, instrument) each one
+// inline.
+std::string nameList(const std::string& owner, const std::string& function, const std::vector<std::string>& names) {
+    return "const std::vector<std::string>& " + owner + "::" + function + "() {\n" +
+           "    static const char* const raw_[] = " + charArray(names) + ";\n" +
+           "    static const std::vector<std::string> names(std::begin(raw_), std::end(raw_));\n" +
+           "    return names;\n}\n\n";
+}
+
+void writeRecord(std::ostringstream& c, const Table& t, const Record& r) {
+    const std::string& n = r.name;
+    const std::string ts = typeStatic(n);
+    c << "// ---- " << n << "\n\n";
+    c << "::tdx::ComposedTypePtr " << n << "::" << ts << ";\n";
+    for (const auto& f : r.fields) c << "::tdx::TdxFieldPtr " << n << "::" << f.name << ";\n";
+    c << "\nvoid " << n << "::initializeType() {\n    if (" << ts << ") return;\n";
+    if (!r.parent.empty()) c << "    " << t.qualified(r.parent) << "::initializeType();\n";
+    std::set<std::string> inl;
+    for (const auto& f : r.fields)
+        if (f.kind == Kind::Inline && inl.insert(f.record).second)
+            c << "    " << t.qualified(f.record) << "::initializeType();\n";
+    c << "    auto newType_ = ::tdx::ComposedType::create(\"" << n << "\");\n";
+    c << "    " << ts << " = newType_;\n";
+    c << "    newType_->setInstantiator([](const ::tdx::TdxIOPtr& io) -> ::tdx::TdxObjectPtr { return create(io); });\n";
+    if (!r.parent.empty())
+        c << "    newType_->inherit(" << t.qualified(r.parent) << "::" << typeStatic(r.parent) << ");\n";
+    if (!r.fields.empty()) {
+        std::vector<std::string> names, slots, types;
         for (const auto& f : r.fields) {
-            c << "    " << f.name << " = newType_->createField(\"" << f.name << "\", ";
-            if (f.kind == Kind::Inline) c << t.qualified(f.record) << "::" << typeStatic(f.record);
-            else c << basicType(f.kind);
-            c << ");\n";
+            names.push_back(f.name);
+            slots.push_back("&" + f.name);
+            types.push_back(f.kind == Kind::Inline ? t.qualified(f.record) + "::" + typeStatic(f.record)
+                                                   : std::string(basicType(f.kind)));
         }
-        c << "}\n\n";
-        c << "std::shared_ptr<" << q << "> " << q << "::create(::tdx::TdxIOPtr data) {\n"
-          << "    return std::make_shared<" << r.name << ">(std::move(data));\n}\n\n";
-        c << "std::shared_ptr<::tdx::TdxList> " << q << "::new_" << r.name << "_list(::tdx::TdxIOPtr data) {\n"
-          << "    initializeType();\n    auto element_ = create(data);\n"
-          << "    return std::make_shared<::tdx::TdxList>(std::move(data), " << ts << ", std::move(element_));\n}\n\n";
-        c << q << "::" << r.name << "(::tdx::TdxIOPtr io) : "
-          << (r.parent.empty() ? "::tdx::TdxObject" : t.qualified(r.parent)) << "(std::move(io)) {\n"
-          << "    initializeType();\n";
-        for (const auto& f : r.fields) {
-            if (!cached(f)) continue;
-            if (f.kind == Kind::IntList) c << "    _" << f.name << " = std::make_shared<::tdx::TdxIntList>(data);\n";
-            else if (f.kind == Kind::DynamicList)
-                c << "    _" << f.name << " = std::make_shared<::tdx::TdxDynamicList>(data);\n";
-            else if (f.kind == Kind::Inline) c << "    _" << f.name << " = " << t.qualified(f.record) << "::create(data);\n";
-            else {
-                const std::string e = t.qualified(f.record);
-                c << "    " << e << "::initializeType();\n";
-                c << "    _" << f.name << " = std::make_shared<::tdx::TdxList>(data, " << e << "::"
-                  << typeStatic(f.record) << ", " << e << "::create(data));\n";
-            }
-        }
-        c << "}\n\n";
-        c << "void " << q << "::allocateNew() { setAddress(data->allocate(" << ts << "->getSize())); }\n\n";
-        for (const auto& f : r.fields) {
-            if (f.kind != Kind::IntList && f.kind != Kind::DynamicList && f.kind != Kind::RecordList) continue;
-            c << "const std::shared_ptr<" << listClass(f.kind) << ">& " << q << "::create" << upperFirst(f.name)
-              << "(std::int32_t length) {\n    if (!_" << f.name << ") missingView(\"_" << f.name << "\");\n    _"
-              << f.name << "->allocateNew(length);\n"
-              << "    data->writeInt(address + " << f.name << "->address, static_cast<std::int32_t>(_" << f.name
-              << "->getAddress()));\n    return _" << f.name << ";\n}\n\n";
-        }
-        std::vector<std::string> statics, members = {"getTdxType"};
-        for (const auto& f : r.fields) statics.push_back(f.name);
-        statics.push_back(ts);
-        statics.push_back("initializeType");
-        statics.push_back("new_" + r.name + "_list");
-        for (const auto& f : r.fields)
-            if (cached(f)) members.push_back("_" + f.name);
-        members.push_back("allocateNew");
-        for (const auto& f : r.fields) {
-            members.push_back("get" + upperFirst(f.name));
-            if (f.kind == Kind::IntList || f.kind == Kind::DynamicList || f.kind == Kind::RecordList)
-                members.push_back("create" + upperFirst(f.name));
-            else if (f.kind != Kind::Inline)
-                members.push_back("set" + upperFirst(f.name));
-        }
-        c << "const std::vector<std::string>& " << q << "::staticNames() {\n"
-          << "    static const std::vector<std::string> names" << quoteList(statics) << ";\n    return names;\n}\n\n";
-        c << "const std::vector<std::string>& " << q << "::memberNames() {\n"
-          << "    static const std::vector<std::string> names" << quoteList(members) << ";\n    return names;\n}\n\n";
-        // The member table of the by-name lookup; the registration runs at
-        // process start and builds no type.
-        c << "namespace " << namespaceOf(r.package) << " {\n\n";
-        c << "RUNTIME_CLASS_TABLE(" << r.name << ", \"" << r.package << "." << r.name << "\")\n";
-        c << "    RUNTIME_METHOD(getTdxType)\n";
-        for (const auto& f : r.fields)
-            if (cached(f)) c << "    RUNTIME_FIELD(_" << f.name << ")\n";
-        c << "    RUNTIME_METHOD(allocateNew)\n";
-        for (const auto& f : r.fields) {
-            c << "    RUNTIME_METHOD(get" << upperFirst(f.name) << ")\n";
-            if (f.kind == Kind::IntList || f.kind == Kind::DynamicList || f.kind == Kind::RecordList)
-                c << "    RUNTIME_METHOD(create" << upperFirst(f.name) << ")\n";
-            else if (f.kind != Kind::Inline)
-                c << "    RUNTIME_METHOD(set" << upperFirst(f.name) << ")\n";
-        }
-        for (const auto& f : r.fields) c << "    RUNTIME_STATIC_FIELD(" << f.name << ")\n";
-        c << "    RUNTIME_STATIC_FIELD(" << ts << ")\n    RUNTIME_STATIC_METHOD(initializeType)\n"
-          << "    RUNTIME_STATIC_METHOD(new_" << r.name << "_list)\n    RUNTIME_STATIC_METHOD(create)\n"
-          << "    RUNTIME_CONSTRUCTOR(::tdx::TdxIOPtr)\n";
-        c << "RUNTIME_CLASS_TABLE_END(" << r.name << ")\n\n}  // namespace " << namespaceOf(r.package) << "\n\n";
+        auto join = [](const std::vector<std::string>& v) {
+            std::string out = "{";
+            for (std::size_t i = 0; i < v.size(); ++i) out += (i ? ", " : "") + v[i];
+            return out + "}";
+        };
+        c << "    static const char* const names_[] = " << charArray(names) << ";\n";
+        c << "    ::tdx::TdxFieldPtr* const slots_[] = " << join(slots) << ";\n";
+        c << "    const ::tdx::TdxTypePtr types_[] = " << join(types) << ";\n";
+        c << "    for (std::size_t i = 0; i < std::size(names_); ++i) *slots_[i] = newType_->createField(names_[i], "
+             "types_[i]);\n";
     }
+    c << "}\n\n";
+    c << "std::shared_ptr<" << n << "> " << n << "::create(::tdx::TdxIOPtr data) {\n"
+      << "    return std::make_shared<" << n << ">(std::move(data));\n}\n\n";
+    c << "std::shared_ptr<::tdx::TdxList> " << n << "::new_" << n << "_list(::tdx::TdxIOPtr data) {\n"
+      << "    initializeType();\n    auto element_ = create(data);\n"
+      << "    return std::make_shared<::tdx::TdxList>(std::move(data), " << ts << ", std::move(element_));\n}\n\n";
+    c << n << "::" << n << "(::tdx::TdxIOPtr io) : " << (r.parent.empty() ? "::tdx::TdxObject" : t.qualified(r.parent))
+      << "(std::move(io)) {\n    initializeType();\n";
+    for (const auto& f : r.fields) {
+        if (!cached(f)) continue;
+        if (f.kind == Kind::IntList) c << "    _" << f.name << " = std::make_shared<::tdx::TdxIntList>(data);\n";
+        else if (f.kind == Kind::DynamicList)
+            c << "    _" << f.name << " = std::make_shared<::tdx::TdxDynamicList>(data);\n";
+        else if (f.kind == Kind::Inline) c << "    _" << f.name << " = " << t.qualified(f.record) << "::create(data);\n";
+        else {
+            const std::string e = t.qualified(f.record);
+            c << "    " << e << "::initializeType();\n";
+            c << "    _" << f.name << " = std::make_shared<::tdx::TdxList>(data, " << e << "::" << typeStatic(f.record)
+              << ", " << e << "::create(data));\n";
+        }
+    }
+    c << "}\n\n";
+    c << "void " << n << "::allocateNew() { setAddress(data->allocate(" << ts << "->getSize())); }\n\n";
+    for (const auto& f : r.fields) {
+        if (!listKind(f.kind)) continue;
+        c << "const std::shared_ptr<" << listClass(f.kind) << ">& " << n << "::create" << upperFirst(f.name)
+          << "(std::int32_t length) {\n    if (!_" << f.name << ") missingView(\"_" << f.name << "\");\n    _"
+          << f.name << "->allocateNew(length);\n"
+          << "    data->writeInt(address + " << f.name << "->address, static_cast<std::int32_t>(_" << f.name
+          << "->getAddress()));\n    return _" << f.name << ";\n}\n\n";
+    }
+    std::vector<std::string> statics, members = {"getTdxType"};
+    for (const auto& f : r.fields) statics.push_back(f.name);
+    statics.push_back(ts);
+    statics.push_back("initializeType");
+    statics.push_back("new_" + n + "_list");
+    for (const auto& f : r.fields)
+        if (cached(f)) members.push_back("_" + f.name);
+    members.push_back("allocateNew");
+    for (const auto& f : r.fields) {
+        members.push_back("get" + upperFirst(f.name));
+        if (listKind(f.kind)) members.push_back("create" + upperFirst(f.name));
+        else if (f.kind != Kind::Inline) members.push_back("set" + upperFirst(f.name));
+    }
+    c << nameList(n, "staticNames", statics) << nameList(n, "memberNames", members);
+
+    // The member table of the by-name lookup; the registration runs at
+    // process start and builds no type. A field descriptor or the record
+    // type written by name must stay one: every getter reads through it.
+    const std::string self = "static_cast<" + n + "&>(*self_)";
+    const std::string arg = "::runtime::Convert<std::int32_t>::from(args_.empty() ? ::runtime::Dynamic() : args_[0])";
+    c << "RUNTIME_CLASS_TABLE(" << n << ", \"" << r.package << "." << n << "\")\n";
+    c << "    RUNTIME_METHOD(getTdxType)\n";
+    for (const auto& f : r.fields)
+        if (cached(f)) c << "    RUNTIME_FIELD(_" << f.name << ")\n";
+    c << "    RUNTIME_METHOD(allocateNew)\n";
+    for (const auto& f : r.fields) {
+        const std::string F = upperFirst(f.name);
+        const std::string kind = valueKind(t, f);
+        c << "    .method(\"get" << F << "\", [](::runtime::Object* self_, const ::runtime::List&) -> ::runtime::Dynamic "
+          << "{ return ::runtime::Convert<" << kind << ">::to(" << self << ".get" << F << "()); }, 0)\n";
+        if (listKind(f.kind))
+            c << "    .method(\"create" << F << "\", [](::runtime::Object* self_, const ::runtime::List& args_) -> "
+              << "::runtime::Dynamic { return ::runtime::Convert<" << kind << ">::to(" << self << ".create" << F
+              << "(" << arg << ")); }, 1)\n";
+        else if (f.kind != Kind::Inline)
+            c << "    .method(\"set" << F << "\", [](::runtime::Object* self_, const ::runtime::List& args_) -> "
+              << "::runtime::Dynamic { " << self << ".set" << F << "(::runtime::Convert<" << kind
+              << ">::from(args_.empty() ? ::runtime::Dynamic() : args_[0])); return {}; }, 1)\n";
+    }
+    auto staticSlot = [&](const std::string& member, const std::string& cls, const std::string& what) {
+        c << "    .staticField(\"" << member << "\", [] { return ::runtime::Dynamic(" << n << "::" << member
+          << "); }, [](const ::runtime::Dynamic& v_) { auto p_ = v_.objectAs<" << cls << ">(); if (!p_) throw "
+          << "::tdx::TdxError(\"" << n << "." << member << " must be " << what << "\"); " << n << "::" << member
+          << " = std::move(p_); })\n";
+    };
+    for (const auto& f : r.fields) staticSlot(f.name, "::tdx::TdxField", "a field descriptor");
+    staticSlot(ts, "::tdx::ComposedType", "a record type");
+    c << "    RUNTIME_STATIC_METHOD(initializeType)\n"
+      << "    RUNTIME_STATIC_METHOD(new_" << n << "_list)\n    RUNTIME_STATIC_METHOD(create)\n"
+      << "    RUNTIME_CONSTRUCTOR(::tdx::TdxIOPtr)\n";
+    c << "RUNTIME_CLASS_TABLE_END(" << n << ")\n\n";
+}
+
+// One source file per package, so that the record classes compile as
+// several units side by side.
+std::string sourceOf(const Table& t, const std::string& package) {
+    std::set<std::string> includes;
+    for (const auto& r : t.records) {
+        if (r.package != package) continue;
+        includes.insert(t.header(r.name));
+        for (const auto& f : r.fields)
+            if (f.kind == Kind::RecordList) includes.insert(t.header(f.record));
+    }
+    std::ostringstream c;
+    c << banner(t) << "\n#include <cstddef>\n#include <iterator>\n#include <memory>\n#include <string>\n"
+      << "#include <vector>\n\n";
+    for (const auto& i : includes) c << "#include \"" << i << "\"\n";
+    c << "#include \"runtime/ClassTable.h\"\n#include \"tdx/core/TdxConvert.h\"\n#include \"tdx/core/TdxError.h\"\n"
+      << "#include \"tdx/io/TdxList.h\"\n\n";
+    c << "namespace " << namespaceOf(package) << " {\n\n";
+    for (const auto& r : t.records)
+        if (r.package == package) writeRecord(c, t, r);
+    c << "}  // namespace " << namespaceOf(package) << "\n";
     return c.str();
 }
 
@@ -478,7 +553,10 @@ int main(int argc, char** argv) {
         }
         writeIfChanged(out / (stem + "All.h"), all.str());
         writeIfChanged(out / (stem + "RecordList.inc"), list.str());
-        writeIfChanged(out / (stem + "Records.cpp"), sourceOf(t, stem));
+        std::vector<std::string> packages;
+        for (const auto& r : t.records)
+            if (std::find(packages.begin(), packages.end(), r.package) == packages.end()) packages.push_back(r.package);
+        for (const auto& p : packages) writeIfChanged(out / pathOf(p) / "Records.cpp", sourceOf(t, p));
     } catch (const std::exception& e) {
         std::cerr << "tdxgen: " << e.what() << "\n";
         return 1;

@@ -1,9 +1,7 @@
-// Display-list compositing speed. Timings that have a baseline carry it as a
-// counter: "vs_pixman" is this code's time per operation over pixman's time
-// for the same operation, both measured in the same run.
+// Display-list compositing speed of a busy frame. The operations measured
+// against pixman are in detail/PixmanSideBySideBench.cpp.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -11,7 +9,6 @@
 #include "platform/display/BitmapData.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
-#include "platform/display/detail/Blit.h"
 
 using namespace platform;
 
@@ -22,12 +19,6 @@ std::shared_ptr<BitmapData> alphaImage(int w, int h) {
         for (int x = 0; x < w; ++x)
             b->setPixel32(x, y, (uint32_t((x + y) & 0xFF) << 24) | (uint32_t(x & 0xFF) << 16) | (uint32_t(y & 0xFF) << 8) | 0x40);
     return b;
-}
-
-template <class F> double secondsPerRun(F&& f, int runs) {
-    auto t0 = std::chrono::steady_clock::now();
-    for (int i = 0; i < runs; ++i) f();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / runs;
 }
 
 // 200 translucent 256 x 256 bitmaps over a 480 x 432 stage; range(0) is the stage scale.
@@ -54,45 +45,4 @@ void BM_StageComposite200(benchmark::State& state) {
 }
 BENCHMARK(BM_StageComposite200)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
-void BM_CopyPixels512(benchmark::State& state) {
-    auto src = alphaImage(512, 512);
-    BitmapData dst(512, 512, true, 0);
-    std::vector<uint32_t> ps(src->premultiplied(), src->premultiplied() + 512 * 512), pd(512 * 512, 0);
-    double base = secondsPerRun([&] { detail::blitPremultiplied(pd.data(), 512, 512, 512, ps.data(), 512, 512, 512, 0, 0, false); }, 50);
-    for (auto _ : state) {
-        dst.copyPixels(*src, src->rect(), {0, 0});
-        benchmark::DoNotOptimize(dst.data());
-    }
-    double mine = secondsPerRun([&] { dst.copyPixels(*src, src->rect(), {0, 0}); }, 50);
-    state.counters["vs_pixman"] = mine / base;
-}
-BENCHMARK(BM_CopyPixels512)->Unit(benchmark::kMicrosecond);
-
-void BM_CopyPixelsMerge512(benchmark::State& state) {
-    auto src = alphaImage(512, 512);
-    BitmapData dst(512, 512, true, 0xFF336699u);
-    std::vector<uint32_t> ps(src->premultiplied(), src->premultiplied() + 512 * 512), pd(512 * 512, 0xFF336699u);
-    double base = secondsPerRun([&] { detail::blitPremultiplied(pd.data(), 512, 512, 512, ps.data(), 512, 512, 512, 0, 0, true); }, 20);
-    for (auto _ : state) {
-        dst.copyPixels(*src, src->rect(), {0, 0}, nullptr, nullptr, true);
-        benchmark::DoNotOptimize(dst.data());
-    }
-    double mine = secondsPerRun([&] { dst.copyPixels(*src, src->rect(), {0, 0}, nullptr, nullptr, true); }, 20);
-    state.counters["vs_pixman"] = mine / base;
-}
-BENCHMARK(BM_CopyPixelsMerge512)->Unit(benchmark::kMicrosecond);
-
-void BM_Draw512(benchmark::State& state) {
-    auto src = alphaImage(512, 512);
-    BitmapData dst(512, 512, true, 0xFF336699u);
-    std::vector<uint32_t> ps(src->premultiplied(), src->premultiplied() + 512 * 512), pd(512 * 512, 0xFF336699u);
-    double base = secondsPerRun([&] { detail::blitPremultiplied(pd.data(), 512, 512, 512, ps.data(), 512, 512, 512, 0, 0, true); }, 20);
-    for (auto _ : state) {
-        dst.draw(*src);
-        benchmark::DoNotOptimize(dst.data());
-    }
-    double mine = secondsPerRun([&] { dst.draw(*src); }, 20);
-    state.counters["vs_pixman"] = mine / base;
-}
-BENCHMARK(BM_Draw512)->Unit(benchmark::kMicrosecond);
 }  // namespace

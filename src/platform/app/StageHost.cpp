@@ -4,6 +4,9 @@
 
 #include "platform/display/BitmapData.h"
 #include "platform/display/Stage.h"
+#include "platform/gl/FramePresenter.h"
+#include "platform/gl/GlRenderer.h"
+#include "platform/gl/StageGl.h"
 
 namespace platform {
 
@@ -27,6 +30,10 @@ StageHost::StageHost(Application& application, std::shared_ptr<Stage> stage)
         application_.window().setFullScreen(state != StageDisplayState::NORMAL);
     };
     reportScreenSize(*stage_, application_.window());
+    if (gl::FramePresenter* presenter = application_.window().glPresenter()) {
+        gl_ = presenter->stageGl();
+        gl::setStageGl(stage_.get(), gl_);
+    }
     application_.setInputHandler([this](const InputEvent& event) {
         if (const auto* w = std::get_if<WindowInput>(&event); w && w->kind == WindowInput::Resize)
             reportScreenSize(*stage_, application_.window());
@@ -36,6 +43,7 @@ StageHost::StageHost(Application& application, std::shared_ptr<Stage> stage)
 }
 
 StageHost::~StageHost() {
+    if (gl_) gl::setStageGl(stage_.get(), nullptr);
     application_.setInputHandler(nullptr);
     application_.setFrameHandler(nullptr);
     stage_->onDisplayStateRequest = nullptr;
@@ -43,13 +51,26 @@ StageHost::~StageHost() {
 
 void StageHost::runFrame() {
     application_.setFrameRate(stage_->frameRate());
+    const int now = application_.getTimer();
+    const int elapsed = lastTimer_ < 0 ? 0 : now - lastTimer_;
+    lastTimer_ = now;
+    // The frame's handlers may draw with GL (a pass captures the frame), so
+    // the window's context is current from here on.
+    if (gl_) application_.window().glPresenter();
     stage_->dispatchFrame();
+    if (gl_) gl_->renderer->enterFrame(*stage_, elapsed);
     const int w = stage_->stageWidth(), h = stage_->stageHeight();
     if (w <= 0 || h <= 0) return;
     if (!frame_ || frame_->width() != w || frame_->height() != h)
         frame_ = std::make_shared<BitmapData>(w, h, false, 0xFFFFFFFF);
     stage_->render(*frame_);
     application_.present(PixelView{frame_->data(), w, h, w * 4});
+    // The frame went into the 3D context's target; the passes take it from
+    // there, in drawing order, the last one onto the screen.
+    if (gl_) {
+        application_.window().glPresenter();
+        gl_->renderer->render(*stage_);
+    }
 }
 
 }  // namespace platform

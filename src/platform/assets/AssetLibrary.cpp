@@ -29,13 +29,22 @@ const AssetEntry* AssetLibrary::entry(std::string_view id) const {
     return it == byId_.end() ? nullptr : &manifest_.assets[it->second];
 }
 
-std::optional<fs::path> AssetLibrary::file(std::string_view id) const {
-    if (const AssetEntry* e = entry(id)) return confinedPath(root_, e->path);
+std::optional<std::string_view> AssetLibrary::fileName(std::string_view id) const {
+    if (const AssetEntry* e = entry(id)) {
+        if (!confinedPath(root_, e->path)) return std::nullopt;
+        return std::string_view(e->path);
+    }
     if (id.substr(0, 7) != "assets/") return std::nullopt;
     auto p = confinedPath(root_, id);
     std::error_code ec;
-    if (p && fs::is_regular_file(*p, ec)) return p;
+    if (p && fs::is_regular_file(*p, ec)) return id;
     return std::nullopt;
+}
+
+std::optional<fs::path> AssetLibrary::file(std::string_view id) const {
+    auto name = fileName(id);
+    if (!name) return std::nullopt;
+    return confinedPath(root_, *name);
 }
 
 bool AssetLibrary::exists(std::string_view id) const { return file(id).has_value(); }
@@ -53,12 +62,12 @@ uint64_t AssetLibrary::sizeOf(std::string_view id) const {
 
 BytesPtr AssetLibrary::readBytes(std::string_view id) {
     if (auto it = preloaded_.find(id); it != preloaded_.end()) return it->second;
-    auto p = file(id);
-    if (!p) {
+    auto name = fileName(id);
+    if (!name) {
         lastError_ = "There is no asset with an ID of \"" + std::string(id) + "\"";
         return nullptr;
     }
-    auto bytes = readWholeFile(*p, &lastError_);
+    auto bytes = readConfinedFile(root_, *name, &lastError_);
     if (!bytes) return nullptr;
     return std::make_shared<Bytes>(std::move(*bytes));
 }

@@ -71,6 +71,8 @@ public:
 
 private:
     const AssetEntry* entry(std::string_view id) const;
+    /// The name under the root that the id's file has, when it may be read.
+    std::optional<std::string_view> fileName(std::string_view id) const;
     std::optional<std::filesystem::path> file(std::string_view id) const;
     BytesPtr readBytes(std::string_view id);
 

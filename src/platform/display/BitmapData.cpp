@@ -12,6 +12,7 @@
 #include "platform/display/Errors.h"
 #include "platform/display/detail/Pixels.h"
 #include "platform/display/detail/Renderer.h"
+#include "platform/display/detail/Rows.h"
 
 namespace platform {
 
@@ -71,12 +72,14 @@ BitmapData::BitmapData(int width, int height, bool transparent, uint32_t fill)
         throw ArgumentError("Invalid BitmapData size " + std::to_string(width) + " x " + std::to_string(height) + ".");
     if (!transparent_) fill |= 0xFF000000u;
     px_.assign(size_t(w_) * h_, fill);
+    if ((fill >> 24) != 0xFF && !px_.empty()) mayBeTranslucent();
 }
 
 BitmapData::BitmapData(Image&& image) : w_(image.width), h_(image.height), transparent_(true) {
     if (w_ < 0 || h_ < 0 || image.pixels.size() != size_t(w_) * size_t(h_))
         throw ArgumentError("The picture's pixels do not match its size.");
     px_ = std::move(image.pixels);
+    if (!detail::allOpaque(px_.data(), px_.size())) mayBeTranslucent();
 }
 
 std::shared_ptr<BitmapData> BitmapData::fromImage(const Image& image) {
@@ -88,6 +91,7 @@ Image BitmapData::toImage() const {
     Image img;
     img.width = w_;
     img.height = h_;
+    straight();
     img.pixels = px_;
     return img;
 }
@@ -96,28 +100,34 @@ uint32_t BitmapData::getPixel(int x, int y) const { return getPixel32(x, y) & 0x
 
 uint32_t BitmapData::getPixel32(int x, int y) const {
     if (x < 0 || y < 0 || x >= w_ || y >= h_) return 0;
-    return px_[size_t(y) * w_ + x];
+    return straight()[size_t(y) * w_ + x];
 }
 
 void BitmapData::setPixel(int x, int y, uint32_t rgb) {
     if (x < 0 || y < 0 || x >= w_ || y >= h_) return;
-    uint32_t& p = px_[size_t(y) * w_ + x];
+    uint32_t& p = writeStraight({x, y, x + 1, y + 1})[size_t(y) * w_ + x];
     p = (p & 0xFF000000u) | (rgb & 0xFFFFFF);
-    ++version_;
 }
 
 void BitmapData::setPixel32(int x, int y, uint32_t argb) {
     if (x < 0 || y < 0 || x >= w_ || y >= h_) return;
-    px_[size_t(y) * w_ + x] = transparent_ ? argb : (argb | 0xFF000000u);
-    ++version_;
+    writeStraight({x, y, x + 1, y + 1})[size_t(y) * w_ + x] = transparent_ ? argb : (argb | 0xFF000000u);
+    if ((argb >> 24) != 0xFF) mayBeTranslucent();
 }
 
 void BitmapData::fillRect(const Rectangle& r, uint32_t argb) {
     IRect c = clipTo(toIRect(r), w_, h_);
     if (c.empty()) return;
     if (!transparent_) argb |= 0xFF000000u;
-    for (int y = c.y0; y < c.y1; ++y) std::fill_n(px_.begin() + (size_t(y) * w_ + c.x0), c.w(), argb);
-    ++version_;
+    uint32_t* px = writeStraight({c.x0, c.y0, c.x1, c.y1});
+    for (int y = c.y0; y < c.y1; ++y) std::fill_n(px + (size_t(y) * w_ + c.x0), c.w(), argb);
+    if ((argb >> 24) != 0xFF) {
+        mayBeTranslucent();
+    } else if (!opaque_ && c.x0 == 0 && c.y0 == 0 && c.x1 == w_ && c.y1 == h_) {
+        // Covered with one opaque colour: the two forms are one again.
+        opaque_ = true;
+        premulStale_ = {};
+    }
 }
 
 bool BitmapData::clipCopy(const BitmapData& src, const Rectangle& srcRect, const Point& dest, int& sx, int& sy,
@@ -151,39 +161,69 @@ void BitmapData::copyPixels(const BitmapData& src, const Rectangle& srcRect, con
         ax0 = fit((alphaPoint ? toPixel(alphaPoint->x) : 0) + (static_cast<long long>(sx) - s.x0));
         ay0 = fit((alphaPoint ? toPixel(alphaPoint->y) : 0) + (static_cast<long long>(sy) - s.y0));
     }
+    const uint32_t* in0 = src.straight();
+    const bool self = &src == this;
+    const bool wasOpaque = opaque_;
+    uint32_t* out0 = writeStraight({dx, dy, dx + w, dy + h});
     if (!alphaBitmap && !mergeAlpha) {
         // A plain copy: rows with memmove, bottom-up when a copy within one
-        // image moves down.
-        bool up = &src == this && dy > sy;
-        uint32_t force = (transparent_ && src.transparent_) ? 0 : 0xFF000000u;
+        // image moves down. Only a translucent source onto an opaque image
+        // needs its alpha set.
+        bool up = self && dy > sy;
+        bool force = !transparent_ && !src.opaque_;
+        bool translucent = false;
         for (int i = 0; i < h; ++i) {
             int y = up ? h - 1 - i : i;
-            const uint32_t* in = src.px_.data() + size_t(sy + y) * src.w_ + sx;
-            uint32_t* out = px_.data() + size_t(dy + y) * w_ + dx;
-            std::memmove(out, in, size_t(w) * 4);
+            const uint32_t* in = in0 + size_t(sy + y) * src.w_ + sx;
+            uint32_t* out = out0 + size_t(dy + y) * w_ + dx;
+            if (self)
+                std::memmove(out, in, size_t(w) * 4);
+            else
+                detail::copyRow(out, in, size_t(w));
             if (force)
-                for (int x = 0; x < w; ++x) out[x] |= force;
+                for (int x = 0; x < w; ++x) out[x] |= 0xFF000000u;
+            else if (wasOpaque && !src.opaque_ && !translucent)
+                translucent = !detail::allOpaque(out, size_t(w));
         }
-        ++version_;
+        if (translucent) mayBeTranslucent();
         return;
     }
-    // Rows are copied through a buffer so that a copy within one image is safe.
-    std::vector<uint32_t> row(static_cast<size_t>(w));
+    // Straight "over" onto pixels that are all opaque leaves them opaque.
+    if (mergeAlpha && !alphaBitmap && wasOpaque) {
+        std::vector<uint32_t> row(self ? size_t(w) : 0);
+        for (int y = 0; y < h; ++y) {
+            const uint32_t* in = in0 + size_t(sy + y) * src.w_ + sx;
+            if (self) {
+                std::copy_n(in, w, row.begin());
+                in = row.data();
+            }
+            detail::overOntoOpaque(out0 + size_t(dy + y) * w_ + dx, in, size_t(w));
+        }
+        return;
+    }
+    // Within one image the rows go through a buffer.
+    std::vector<uint32_t> row(self ? size_t(w) : 0);
+    bool translucent = false;
     for (int y = 0; y < h; ++y) {
-        std::copy_n(src.px_.begin() + (size_t(sy + y) * src.w_ + sx), w, row.begin());
-        uint32_t* out = px_.data() + size_t(dy + y) * w_ + dx;
+        const uint32_t* in = in0 + size_t(sy + y) * src.w_ + sx;
+        if (self) {
+            std::copy_n(in, w, row.begin());
+            in = row.data();
+        }
+        uint32_t* out = out0 + size_t(dy + y) * w_ + dx;
         for (int x = 0; x < w; ++x) {
-            uint32_t s = row[size_t(x)];
-            if (!src.transparent_) s |= 0xFF000000u;
+            uint32_t s = in[x];
             if (alphaBitmap) {
                 uint32_t a = alphaBitmap->getPixel32(ax0 + x, ay0 + y) >> 24;  // 0 outside it
                 s = (detail::div255((s >> 24) * a) << 24) | (s & 0xFFFFFF);
             }
             uint32_t r = mergeAlpha ? over(s, out[x]) : s;
-            out[x] = transparent_ ? r : (r | 0xFF000000u);
+            r = transparent_ ? r : (r | 0xFF000000u);
+            translucent |= (r >> 24) != 0xFF;
+            out[x] = r;
         }
     }
-    ++version_;
+    if (translucent) mayBeTranslucent();
 }
 
 void BitmapData::copyChannel(const BitmapData& src, const Rectangle& srcRect, const Point& dest, uint32_t srcChannel,
@@ -193,10 +233,12 @@ void BitmapData::copyChannel(const BitmapData& src, const Rectangle& srcRect, co
     int sx, sy, dx, dy, w, h;
     if (!clipCopy(src, srcRect, dest, sx, sy, dx, dy, w, h)) return;
     uint32_t ss = channelShift(srcChannel), ds = channelShift(destChannel);
+    const uint32_t* in0 = src.straight();
+    uint32_t* out0 = writeStraight({dx, dy, dx + w, dy + h});
     std::vector<uint32_t> row(static_cast<size_t>(w));
     for (int y = 0; y < h; ++y) {
-        std::copy_n(src.px_.begin() + (size_t(sy + y) * src.w_ + sx), w, row.begin());
-        uint32_t* out = px_.data() + size_t(dy + y) * w_ + dx;
+        std::copy_n(in0 + (size_t(sy + y) * src.w_ + sx), w, row.begin());
+        uint32_t* out = out0 + size_t(dy + y) * w_ + dx;
         for (int x = 0; x < w; ++x) {
             uint32_t s = row[size_t(x)];
             if (!src.transparent_) s |= 0xFF000000u;
@@ -204,7 +246,7 @@ void BitmapData::copyChannel(const BitmapData& src, const Rectangle& srcRect, co
             out[x] = (out[x] & ~(0xFFu << ds)) | (v << ds);
         }
     }
-    ++version_;
+    if (ds == 24) mayBeTranslucent();
 }
 
 uint32_t BitmapData::threshold(const BitmapData& src, const Rectangle& srcRect, const Point& dest,
@@ -221,10 +263,12 @@ uint32_t BitmapData::threshold(const BitmapData& src, const Rectangle& srcRect, 
     if (!clipCopy(src, srcRect, dest, sx, sy, dx, dy, w, h)) return 0;
     uint32_t t = thr & mask, count = 0;
     if (!transparent_) color |= 0xFF000000u;
+    const uint32_t* in0 = src.straight();
+    uint32_t* out0 = writeStraight({dx, dy, dx + w, dy + h});
     std::vector<uint32_t> row(static_cast<size_t>(w));
     for (int y = 0; y < h; ++y) {
-        std::copy_n(src.px_.begin() + (size_t(sy + y) * src.w_ + sx), w, row.begin());
-        uint32_t* out = px_.data() + size_t(dy + y) * w_ + dx;
+        std::copy_n(in0 + (size_t(sy + y) * src.w_ + sx), w, row.begin());
+        uint32_t* out = out0 + size_t(dy + y) * w_ + dx;
         for (int x = 0; x < w; ++x) {
             uint32_t s = row[size_t(x)];
             if (!src.transparent_) s |= 0xFF000000u;
@@ -239,7 +283,7 @@ uint32_t BitmapData::threshold(const BitmapData& src, const Rectangle& srcRect, 
             }
         }
     }
-    ++version_;
+    if ((color >> 24) != 0xFF || (copySource && !src.opaque_)) mayBeTranslucent();
     return count;
 }
 
@@ -247,10 +291,11 @@ std::vector<uint8_t> BitmapData::getPixels(const Rectangle& r) const {
     IRect c = clipTo(toIRect(r), w_, h_);
     std::vector<uint8_t> out;
     if (c.empty()) return out;
+    const uint32_t* px = straight();
     out.reserve(size_t(c.w()) * c.h() * 4);
     for (int y = c.y0; y < c.y1; ++y)
         for (int x = c.x0; x < c.x1; ++x) {
-            uint32_t p = px_[size_t(y) * w_ + x];
+            uint32_t p = px[size_t(y) * w_ + x];
             out.push_back(uint8_t(p >> 24));
             out.push_back(uint8_t(p >> 16));
             out.push_back(uint8_t(p >> 8));
@@ -262,47 +307,58 @@ std::vector<uint8_t> BitmapData::getPixels(const Rectangle& r) const {
 void BitmapData::setPixels(const Rectangle& r, const uint8_t* bytes, size_t size) {
     IRect c = clipTo(toIRect(r), w_, h_);
     if (c.empty() || !bytes) return;
+    uint32_t* px = writeStraight({c.x0, c.y0, c.x1, c.y1});
+    uint32_t alphas = 0xFF;
     size_t i = 0;
     for (int y = c.y0; y < c.y1; ++y)
         for (int x = c.x0; x < c.x1; ++x) {
             if (i + 4 > size) goto done;
             uint32_t p = (uint32_t(bytes[i]) << 24) | (uint32_t(bytes[i + 1]) << 16) | (uint32_t(bytes[i + 2]) << 8) |
                          bytes[i + 3];
-            px_[size_t(y) * w_ + x] = transparent_ ? p : (p | 0xFF000000u);
+            alphas &= bytes[i];
+            px[size_t(y) * w_ + x] = transparent_ ? p : (p | 0xFF000000u);
             i += 4;
         }
 done:
-    ++version_;
+    if (alphas != 0xFF) mayBeTranslucent();
 }
 
 void BitmapData::colorTransform(const Rectangle& r, const ColorTransform& ct) {
     IRect c = clipTo(toIRect(r), w_, h_);
     if (c.empty()) return;
+    uint32_t* px = writeStraight({c.x0, c.y0, c.x1, c.y1});
+    uint32_t alphas = 0xFF000000u;
     for (int y = c.y0; y < c.y1; ++y)
         for (int x = c.x0; x < c.x1; ++x) {
-            uint32_t& p = px_[size_t(y) * w_ + x];
+            uint32_t& p = px[size_t(y) * w_ + x];
             p = ct.apply(p);
             if (!transparent_) p |= 0xFF000000u;
+            alphas &= p;
         }
-    ++version_;
+    if (alphas != 0xFF000000u) mayBeTranslucent();
 }
 
 void BitmapData::applyFilter(const BitmapData& src, const Rectangle& srcRect, const Point& dest, const BitmapFilter& f) {
     int sx, sy, dx, dy, w, h;
     if (!clipCopy(src, srcRect, dest, sx, sy, dx, dy, w, h)) return;
+    const uint32_t* in = src.straight();
     std::vector<uint32_t> buf(size_t(w) * h);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            uint32_t s = src.px_[size_t(sy + y) * src.w_ + sx + x];
+            uint32_t s = in[size_t(sy + y) * src.w_ + sx + x];
             buf[size_t(y) * w + x] = src.transparent_ ? s : (s | 0xFF000000u);
         }
     f.applyStraight(buf.data(), buf.size());
+    uint32_t* px = writeStraight({dx, dy, dx + w, dy + h});
+    uint32_t alphas = 0xFF000000u;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             uint32_t p = buf[size_t(y) * w + x];
-            px_[size_t(dy + y) * w_ + dx + x] = transparent_ ? p : (p | 0xFF000000u);
+            p = transparent_ ? p : (p | 0xFF000000u);
+            alphas &= p;
+            px[size_t(dy + y) * w_ + dx + x] = p;
         }
-    ++version_;
+    if (alphas != 0xFF000000u) mayBeTranslucent();
 }
 
 void BitmapData::draw(const DisplayObject& source, const Matrix* m, const ColorTransform* ct, BlendMode mode,
@@ -318,55 +374,177 @@ void BitmapData::draw(const BitmapData& source, const Matrix* m, const ColorTran
 void BitmapData::drawImpl(const DisplayObject* obj, const BitmapData* bmp, const Matrix* m, const ColorTransform* ct,
                           BlendMode mode, const Rectangle* clip, bool smoothing) {
     if (disposed_ || px_.empty()) return;
-    const uint32_t* before = premultiplied();
-    std::vector<uint32_t> work(before, before + px_.size());
-    {
-        detail::Renderer r(work.data(), w_, h_);
-        if (clip) r.clipCanvas(*clip);
-        Matrix mm = m ? *m : Matrix();
-        ColorTransform cc = ct ? *ct : ColorTransform();
-        if (obj) {
-            // The source's scrollRect shifts its content as it would on screen.
-            if (obj->scrollRect()) mm = Matrix(1, 0, 0, 1, -obj->scrollRect()->x, -obj->scrollRect()->y) * mm;
-            r.renderRoot(*obj, mm, cc, mode);
-        } else {
-            r.renderImage(*bmp, mm, cc, mode, smoothing);
+    Matrix mm = m ? *m : Matrix();
+    ColorTransform cc = ct ? *ct : ColorTransform();
+    // The source scrollRect shifts its content as it would on screen.
+    if (obj && obj->scrollRect()) mm = Matrix(1, 0, 0, 1, -obj->scrollRect()->x, -obj->scrollRect()->y) * mm;
+    // What the draw may touch: the clip, and for an image its bounds (with a
+    // pixel for smoothing).
+    IRect touched{0, 0, w_, h_};
+    if (clip) {
+        IRect c = toIRect(*clip);
+        touched = clipTo({std::min(c.x0, c.x1) - 1, std::min(c.y0, c.y1) - 1, std::max(c.x0, c.x1) + 1,
+                          std::max(c.y0, c.y1) + 1}, w_, h_);
+    }
+    if (bmp) {
+        Rectangle b = mm.transformRect(bmp->rect());
+        if (std::isfinite(b.x) && std::isfinite(b.y) && std::isfinite(b.width) && std::isfinite(b.height)) {
+            IRect r = toIRect(b);
+            IRect t = clipTo({r.x0 - 1, r.y0 - 1, r.x1 + 2, r.y1 + 2}, w_, h_);
+            touched = clipTo({std::max(t.x0, touched.x0), std::max(t.y0, touched.y0), std::min(t.x1, touched.x1),
+                              std::min(t.y1, touched.y1)}, w_, h_);
         }
     }
-    storePremultiplied(work.data(), before);
+    // A source that shows this image reads it as it was before the draw.
+    std::vector<uint32_t> before;
+    if (bmp == this || (obj && obj->readsBitmap(*this))) {
+        const uint32_t* p = premultiplied();
+        before.assign(p, p + px_.size());
+        drawSource_ = before.data();
+    }
+    uint32_t* canvas = beginComposite();
+    try {
+        detail::Renderer r(canvas, w_, h_);
+        if (clip) r.clipCanvas(*clip);
+        if (obj)
+            r.renderRoot(*obj, mm, cc, mode);
+        else
+            r.renderImage(*bmp, mm, cc, mode, smoothing);
+    } catch (...) {
+        drawSource_ = nullptr;
+        endComposite({0, 0, w_, h_});
+        throw;
+    }
+    drawSource_ = nullptr;
+    endComposite(touched.empty() ? Span{} : Span{touched.x0, touched.y0, touched.x1, touched.y1});
 }
 
-void BitmapData::storePremultiplied(const uint32_t* after, const uint32_t* before) {
-    bool changed = false;
-    for (size_t i = 0; i < px_.size(); ++i) {
-        if (after[i] == before[i]) continue;
-        uint32_t p = detail::unpremultiply(after[i]);
-        if (!transparent_) p |= 0xFF000000u;
-        px_[i] = p;
-        changed = true;
+void BitmapData::Span::add(const Span& o) {
+    if (o.empty()) return;
+    if (empty()) {
+        *this = o;
+        return;
     }
-    if (changed) ++version_;
+    x0 = std::min(x0, o.x0);
+    y0 = std::min(y0, o.y0);
+    x1 = std::max(x1, o.x1);
+    y1 = std::max(y1, o.y1);
+}
+
+void BitmapData::syncStraight() const {
+    // Only the pixels a composite changed take the converted value, so the
+    // others keep exactly what was stored.
+    {
+        const Span r = straightStale_;
+        for (int y = r.y0; y < r.y1; ++y) {
+            uint32_t* row = px_.data() + size_t(y) * w_;
+            const uint32_t* pre = premul_.data() + size_t(y) * w_;
+            for (int x = r.x0; x < r.x1; ++x) {
+                if (pre[x] == detail::premultiply(row[x])) continue;
+                uint32_t p = detail::unpremultiply(pre[x]);
+                row[x] = transparent_ ? p : (p | 0xFF000000u);
+            }
+        }
+        straightStale_ = {};
+    }
+}
+
+uint32_t* BitmapData::writeStraight(const Span& r) {
+    straight();
+    if (!opaque_) premulStale_.add(r);
+    ++version_;
+    return px_.data();
+}
+
+void BitmapData::mayBeTranslucent() {
+    if (!transparent_ || !opaque_) return;
+    opaque_ = false;
+    premul_.resize(px_.size());
+    premulStale_ = whole();
 }
 
 const uint32_t* BitmapData::premultiplied() const {
-    if (premulVersion_ != version_ || premul_.size() != px_.size()) {
-        premul_.resize(px_.size());
-        for (size_t i = 0; i < px_.size(); ++i) premul_[i] = detail::premultiply(px_[i]);
-        premulVersion_ = version_;
-    }
+    if (drawSource_) return drawSource_;
+    if (opaque_) return px_.data();
+    syncPremultiplied();
     return premul_.data();
 }
 
+void BitmapData::syncPremultiplied() const {
+    if (!premulStale_.empty()) {
+        const Span r = premulStale_;
+        for (int y = r.y0; y < r.y1; ++y) {
+            const uint32_t* row = px_.data() + size_t(y) * w_;
+            uint32_t* pre = premul_.data() + size_t(y) * w_;
+            for (int x = r.x0; x < r.x1; ++x) pre[x] = detail::premultiply(row[x]);
+        }
+        premulStale_ = {};
+    }
+}
+
+uint32_t* BitmapData::beginComposite() {
+    if (opaque_) return px_.data();
+    syncPremultiplied();
+    return premul_.data();
+}
+
+void BitmapData::endComposite(const Span& touched) {
+    ++version_;
+    if (touched.empty()) return;
+    if (!opaque_) {
+        straightStale_.add(touched);
+        return;
+    }
+    // Composited in place: whatever came out translucent is turned back into
+    // straight alpha.
+    bool translucent = false;
+    for (int y = touched.y0; y < touched.y1; ++y) {
+        uint32_t* row = px_.data() + size_t(y) * w_ + touched.x0;
+        const size_t n = size_t(touched.x1 - touched.x0);
+        if (detail::allOpaque(row, n)) continue;
+        for (size_t x = 0; x < n; ++x) {
+            if ((row[x] >> 24) == 0xFF) continue;
+            uint32_t p = detail::unpremultiply(row[x]);
+            row[x] = transparent_ ? p : (p | 0xFF000000u);
+            translucent = true;
+        }
+    }
+    if (translucent) mayBeTranslucent();
+}
+
+uint32_t* BitmapData::beginOverwrite() {
+    straightStale_ = {};
+    // Should the drawing fail half way, the copy is stale everywhere.
+    premulStale_ = opaque_ ? Span{} : whole();
+    ++version_;
+    return px_.data();
+}
+
+void BitmapData::endOverwrite() {
+    opaque_ = true;
+    premulStale_ = {};
+    ++version_;
+}
+
 void BitmapData::markChanged() {
+    straight();
     if (!transparent_)
         for (auto& p : px_) p |= 0xFF000000u;
+    if (transparent_) {
+        opaque_ = detail::allOpaque(px_.data(), px_.size());
+        if (!opaque_) {
+            premul_.resize(px_.size());
+            premulStale_ = whole();
+        }
+    }
     ++version_;
 }
 
 std::shared_ptr<BitmapData> BitmapData::clone() const {
-    auto c = std::make_shared<BitmapData>(w_, h_, transparent_, 0);
-    c->px_ = px_;
+    auto c = std::make_shared<BitmapData>(w_, h_, transparent_, 0xFF000000u);
+    c->px_ = std::vector<uint32_t>(straight(), straight() + px_.size());
     c->disposed_ = disposed_;
+    if (!opaque_) c->mayBeTranslucent();
     return c;
 }
 
@@ -375,6 +553,9 @@ void BitmapData::dispose() {
     px_.shrink_to_fit();
     premul_.clear();
     premul_.shrink_to_fit();
+    straightStale_ = premulStale_ = {};
+    opaque_ = true;
+    sourceView_.reset();
     w_ = h_ = 0;
     disposed_ = true;
     ++version_;
@@ -386,7 +567,7 @@ bool BitmapData::savePng(const std::string& path, std::string* error) const {
         return false;
     };
     if (w_ <= 0 || h_ <= 0) return fail("The image is empty.");
-    if (auto failed = writePng(path, PixelView{px_.data(), w_, h_, w_ * 4})) return fail(*failed);
+    if (auto failed = writePng(path, PixelView{straight(), w_, h_, w_ * 4})) return fail(*failed);
     return true;
 }
 

@@ -14,18 +14,23 @@ namespace platform {
 class BitmapFilter;
 class DisplayObject;
 struct Image;
+namespace detail { struct SourceView; }
 
 /// Channel bits for copyChannel.
 namespace BitmapDataChannel {
 constexpr uint32_t RED = 1, GREEN = 2, BLUE = 4, ALPHA = 8;
 }
 
-/// A 32-bit image. The pixels in memory, straight (unpremultiplied) ARGB
-/// 0xAARRGGBB, row-major, are the source of truth: getPixel32 returns exactly
-/// what setPixel32 stored, whatever the alpha. Compositing (draw, display
-/// rendering) works on a premultiplied copy kept in a cache; only pixels a
-/// composite changes are converted back. An opaque (non-transparent) image
-/// keeps every alpha at 0xFF.
+/// A 32-bit image. The pixels, straight (unpremultiplied) ARGB 0xAARRGGBB,
+/// row-major, are the source of truth: getPixel32 returns exactly what
+/// setPixel32 stored, whatever the alpha. Compositing (draw, display
+/// rendering) works on premultiplied pixels. While every pixel is opaque the
+/// two forms are the same and the image composites in place; otherwise it
+/// keeps a premultiplied copy, and each form is brought up to date from the
+/// other only when it is read and only in the rectangle where it is stale (a
+/// composite's pixels are converted back where they differ from what the
+/// straight pixels give). An opaque (non-transparent) image keeps every alpha
+/// at 0xFF.
 class BitmapData : public runtime::Object {
 public:
     /// The kit's defaults: transparent, every pixel opaque white.
@@ -97,35 +102,75 @@ public:
     void unlock() { if (locks_ > 0) --locks_; }
 
     /// The straight pixels, width * height, row-major. Call markChanged after writing.
-    uint32_t* data() { return px_.data(); }
-    const uint32_t* data() const { return px_.data(); }
+    uint32_t* data() { return straight(); }
+    const uint32_t* data() const { return straight(); }
     /// Tells the image its pixels were written directly.
     void markChanged();
     /// Changes whenever the pixels change.
     uint64_t version() const { return version_; }
-    /// The premultiplied copy used for compositing (cached until a change).
+    /// The premultiplied pixels used for compositing, valid until the next change.
     const uint32_t* premultiplied() const;
-    /// Writes back a premultiplied picture of the whole image, converting only
-    /// the pixels that differ from `before` (the premultiplied state it started from).
-    void storePremultiplied(const uint32_t* after, const uint32_t* before);
+    /// True when every pixel is known to be opaque (then premultiplied() and
+    /// data() are the same pixels).
+    bool allOpaque() const { return opaque_; }
+    /// The renderer's view of premultiplied() as a drawing source, kept
+    /// while the pixels stay where they are.
+    std::shared_ptr<detail::SourceView>& sourceView() const { return sourceView_; }
 
     /// Writes the straight pixels as a PNG file through the atomic writer; the
     /// folder must exist.
     bool savePng(const std::string& path, std::string* error = nullptr) const;
 
 private:
+    friend class Stage;
+    // A half-open rectangle of pixels; empty when x1 <= x0 or y1 <= y0.
+    struct Span {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        bool empty() const { return x1 <= x0 || y1 <= y0; }
+        void add(const Span& o);
+    };
+    Span whole() const { return {0, 0, w_, h_}; }
     bool clipCopy(const BitmapData& src, const Rectangle& srcRect, const Point& dest, int& sx, int& sy, int& dx,
                   int& dy, int& w, int& h) const;
     void drawImpl(const DisplayObject* obj, const BitmapData* bmp, const Matrix* m, const ColorTransform* ct,
                   BlendMode mode, const Rectangle* clip, bool smoothing);
+    /// The straight pixels, brought up to date.
+    uint32_t* straight() const {
+        if (!straightStale_.empty()) syncStraight();
+        return px_.data();
+    }
+    void syncStraight() const;
+    void syncPremultiplied() const;
+    /// Before writing straight pixels in `r`: the straight form is made
+    /// current and the premultiplied one marked stale there.
+    uint32_t* writeStraight(const Span& r);
+    /// Pixels that may not be opaque were written: from now on the image
+    /// keeps a premultiplied copy.
+    void mayBeTranslucent();
+    /// The canvas a composite draws into (premultiplied) and, after it, what
+    /// the composite touched.
+    uint32_t* beginComposite();
+    void endComposite(const Span& touched);
+    /// For the stage: every pixel is about to be replaced by an opaque one.
+    uint32_t* beginOverwrite();
+    void endOverwrite();
+
     int w_, h_;
     bool transparent_;
     bool disposed_ = false;
+    bool opaque_ = true;
     int locks_ = 0;
-    std::vector<uint32_t> px_;
     uint64_t version_ = 1;
+    // The straight pixels are stale in straightStale_ and the premultiplied
+    // ones in premulStale_; at most one of the two is non-empty. Reads of
+    // either form bring it up to date, so both are mutable.
+    mutable std::vector<uint32_t> px_;
     mutable std::vector<uint32_t> premul_;
-    mutable uint64_t premulVersion_ = 0;
+    mutable Span straightStale_, premulStale_;
+    // While this image draws a source that shows itself, the source's pixels
+    // as they were before the draw.
+    const uint32_t* drawSource_ = nullptr;
+    mutable std::shared_ptr<detail::SourceView> sourceView_;
 };
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/display/DisplayObject.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "platform/display/DisplayObjectContainer.h"
@@ -123,6 +125,17 @@ Rectangle DisplayObject::getBounds(const DisplayObject* target) const {
         m = concatenatedMatrix() * inv;
     }
     return boundsThrough(m);
+}
+
+bool DisplayObject::readsBitmap(const BitmapData& b) const {
+    if (!mask_) return false;
+    // A mask may hold the object it masks; the renderer draws it once.
+    static thread_local std::vector<const DisplayObject*> masksAsked;
+    if (std::find(masksAsked.begin(), masksAsked.end(), mask_.get()) != masksAsked.end()) return false;
+    masksAsked.push_back(mask_.get());
+    bool reads = mask_->readsBitmap(b);
+    masksAsked.pop_back();
+    return reads;
 }
 
 bool DisplayObject::hitOwn(double lx, double ly) const {

@@ -13,6 +13,7 @@
 
 namespace platform {
 
+class BitmapData;
 class DisplayObjectContainer;
 class Stage;
 namespace detail { class Renderer; }
@@ -103,6 +104,9 @@ public:
     virtual Rectangle ownBounds() const { return {}; }
     /// Draws the object's own content (not its children) through m.
     virtual void renderOwn(detail::Renderer&, const Matrix&, double /*alpha*/) const {}
+    /// Whether drawing the object (children and mask included) reads the
+    /// pixels of `bitmap`.
+    virtual bool readsBitmap(const BitmapData& bitmap) const;
     /// Whether the own drawing covers the local point.
     virtual bool hitOwn(double lx, double ly) const;
     virtual bool isInteractive() const { return false; }

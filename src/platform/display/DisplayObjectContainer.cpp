@@ -142,6 +142,13 @@ bool DisplayObjectContainer::contains(const DisplayObject* obj) const {
     return false;
 }
 
+bool DisplayObjectContainer::readsBitmap(const BitmapData& b) const {
+    if (DisplayObject::readsBitmap(b)) return true;
+    for (auto& k : children_)
+        if (k->readsBitmap(b)) return true;
+    return false;
+}
+
 Rectangle DisplayObjectContainer::boundsThrough(const Matrix& m) const {
     if (scrollRect()) return DisplayObject::boundsThrough(m);
     Rectangle r = DisplayObject::boundsThrough(m);

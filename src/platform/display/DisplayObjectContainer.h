@@ -39,6 +39,7 @@ public:
     void setTabChildren(bool v) { tabChildren_ = v; }
 
     Rectangle boundsThrough(const Matrix& m) const override;
+    bool readsBitmap(const BitmapData& bitmap) const override;
     DisplayObjectContainer* asContainer() override { return this; }
     const DisplayObjectContainer* asContainer() const override { return this; }
 

@@ -11,6 +11,12 @@ void Graphics::push(Command c) {
     ++version_;
 }
 
+bool Graphics::fillsWith(const BitmapData& b) const {
+    for (auto& c : commands_)
+        if (auto* f = std::get_if<BitmapFill>(&c); f && f->bitmap.get() == &b) return true;
+    return false;
+}
+
 void Graphics::clear() {
     commands_.clear();
     ++version_;

@@ -82,6 +82,8 @@ public:
     /// Bounds of everything drawn, strokes included, in local space.
     Rectangle bounds() const;
     bool empty() const { return commands_.empty(); }
+    /// Whether a bitmap fill of the commands uses `bitmap`.
+    bool fillsWith(const BitmapData& bitmap) const;
     /// The renderer's raster of the last drawing, reused while nothing changes.
     std::shared_ptr<detail::GraphicsCache>& rasterCache() const { return cache_; }
 

@@ -6,6 +6,7 @@
 #include "platform/display/BitmapData.h"
 #include "platform/display/detail/Pixels.h"
 #include "platform/display/detail/Renderer.h"
+#include "platform/display/detail/Rows.h"
 
 namespace platform {
 
@@ -231,7 +232,6 @@ void Stage::dispatchFrame() { EventDispatcher::broadcast(Event::ENTER_FRAME); }
 void Stage::render(BitmapData& target) {
     if (!target.readable() || target.width() <= 0 || target.height() <= 0) return;
     size_t n = size_t(target.width()) * target.height();
-    std::vector<uint32_t> canvas(n, 0xFF000000u | color_);
     Matrix m;
     double sx = width_ > 0 ? double(target.width()) / width_ : 1, sy = height_ > 0 ? double(target.height()) / height_ : 1;
     switch (scaleMode_) {
@@ -244,24 +244,28 @@ void Stage::render(BitmapData& target) {
             break;
         }
     }
-    {
-        detail::Renderer r(canvas.data(), target.width(), target.height());
-        r.renderRoot(*this, m, ColorTransform(), BlendMode::NORMAL);
-    }
-    uint32_t* out = target.data();
-    // Where ERASE or ALPHA cleared the frame, the stage colour shows.
     const uint32_t bg = 0xFF000000u | color_;
-    for (size_t i = 0; i < n; ++i) {
-        uint32_t p = canvas[i], a = p >> 24;
-        if (a != 255) {
-            uint32_t k = 255 - a, q = 0xFF000000u;
-            for (int sh = 0; sh <= 16; sh += 8)
-                q |= std::min(255u, ((p >> sh) & 0xFF) + detail::div255(((bg >> sh) & 0xFF) * k)) << sh;
-            p = q;
-        }
-        out[i] = p;
+    // A stage that shows its own frame sees the frame as it was.
+    std::vector<uint32_t> before;
+    if (readsBitmap(target)) {
+        const uint32_t* p = target.premultiplied();
+        before.assign(p, p + n);
     }
-    target.markChanged();
+    // The frame is drawn in place: every pixel is replaced.
+    uint32_t* canvas = target.beginOverwrite();
+    std::fill_n(canvas, n, bg);
+    target.drawSource_ = before.empty() ? nullptr : before.data();
+    try {
+        detail::Renderer r(canvas, target.width(), target.height());
+        r.renderRoot(*this, m, ColorTransform(), BlendMode::NORMAL);
+    } catch (...) {
+        target.drawSource_ = nullptr;
+        throw;
+    }
+    target.drawSource_ = nullptr;
+    // Where ERASE or ALPHA cleared the frame, the stage colour shows.
+    if (!detail::allOpaque(canvas, n)) detail::flattenOnto(canvas, n, bg);
+    target.endOverwrite();
     if (renderHook) renderHook(target);
 }
 

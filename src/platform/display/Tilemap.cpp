@@ -66,6 +66,13 @@ void Tilemap::removeTiles(int begin, int end) {
     tiles_.erase(tiles_.begin() + begin, tiles_.begin() + end + 1);
 }
 
+bool Tilemap::readsBitmap(const BitmapData& b) const {
+    if (tileset_ && tileset_->bitmapData().get() == &b) return true;
+    for (auto& t : tiles_)
+        if (t && t->tileset && t->tileset->bitmapData().get() == &b) return true;
+    return DisplayObject::readsBitmap(b);
+}
+
 void Tilemap::renderOwn(detail::Renderer& r, const Matrix& m, double alpha) const {
     if (tiles_.empty() || w_ == 0 || h_ == 0) return;
     r.save();

@@ -1,10 +1,17 @@
 #include "platform/files/AtomicFile.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include "platform/files/SafePath.h"
 
 namespace platform {
 
@@ -16,54 +23,176 @@ std::string sysError(const std::string& what, const fs::path& p) {
     return what + " " + p.string() + ": " + std::strerror(errno);
 }
 
+class AtomicFileFd {
+public:
+    explicit AtomicFileFd(int fd = -1) : fd_(fd) {}
+    AtomicFileFd(const AtomicFileFd&) = delete;
+    AtomicFileFd& operator=(const AtomicFileFd&) = delete;
+    ~AtomicFileFd() { reset(-1); }
+    int get() const { return fd_; }
+    void reset(int fd) {
+        // Closing must not hide why a call failed.
+        const int saved = errno;
+        if (fd_ >= 0) ::close(fd_);
+        errno = saved;
+        fd_ = fd;
+    }
+
+private:
+    int fd_;
+};
+
+constexpr std::string_view kTemporaryMark = ".tmp-";
+
+// "." + the target's name + ".tmp-<pid>-<count>": hidden, so that the asset
+// scan passes it by, and shortened so that a long target name still leaves
+// room for the mark.
+std::string temporaryNameFor(const std::string& name) {
+    static std::atomic<unsigned> counter{0};
+    return "." + name.substr(0, 200) + std::string(kTemporaryMark) + std::to_string(::getpid()) + "-" +
+           std::to_string(counter++);
+}
+
+bool isTemporaryName(std::string_view name) {
+    if (name.size() < 2 || name[0] != '.') return false;
+    auto mark = name.rfind(kTemporaryMark);
+    if (mark == std::string_view::npos || mark < 1) return false;
+    std::string_view rest = name.substr(mark + kTemporaryMark.size());
+    auto dash = rest.find('-');
+    if (dash == std::string_view::npos || dash == 0 || dash + 1 == rest.size()) return false;
+    for (size_t i = 0; i < rest.size(); ++i)
+        if (i != dash && (rest[i] < '0' || rest[i] > '9')) return false;
+    return true;
+}
+
+// The one way a file is replaced: everything happens relative to the folder
+// already opened, so no path is resolved again between the check and the
+// rename.
+std::optional<std::string> replaceInFolder(int dirFd, const std::string& name, std::string_view bytes,
+                                           const fs::path& shown) {
+    struct stat st {};
+    if (::fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+        if (!S_ISREG(st.st_mode)) return "cannot replace " + shown.string() + ": it is not a regular file";
+    } else if (errno != ENOENT) {
+        return sysError("cannot replace", shown);
+    }
+    const std::string tmp = temporaryNameFor(name);
+    const fs::path shownTmp = shown.parent_path() / tmp;
+    AtomicFileFd fd(::openat(dirFd, tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+    if (fd.get() < 0) return sysError("cannot create", shownTmp);
+    // Held until the rename: removeAbandonedTemporaryFiles leaves a locked
+    // file to the write that is still going on.
+    ::flock(fd.get(), LOCK_EX);
+    auto abandon = [&](std::string why) {
+        ::unlinkat(dirFd, tmp.c_str(), 0);
+        return std::optional<std::string>(std::move(why));
+    };
+    uint64_t written = 0;
+    while (written < bytes.size()) {
+        size_t chunk = std::min<size_t>(bytes.size() - written, 64 * 1024);
+        ssize_t n = ::write(fd.get(), bytes.data() + written, chunk);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return abandon(sysError("cannot write", shownTmp));
+        }
+        written += static_cast<uint64_t>(n);
+    }
+    if (::fsync(fd.get()) != 0) return abandon(sysError("cannot sync", shownTmp));
+    if (::renameat(dirFd, tmp.c_str(), dirFd, name.c_str()) != 0) return abandon(sysError("cannot replace", shown));
+    // The rename itself must reach the disk too.
+    ::fsync(dirFd);
+    return std::nullopt;
+}
+
+std::optional<std::string> notAFileName(const fs::path& shown) {
+    return "not a file name: " + shown.string();
+}
+
 }  // namespace
 
 std::optional<std::string> writeFileAtomic(const fs::path& path, std::string_view bytes, MissingFolders folders) {
     std::error_code ec;
     fs::path dir = path.parent_path().empty() ? fs::path(".") : path.parent_path();
+    const std::string name = path.filename().string();
+    if (name.empty() || name == "." || name == "..") return notAFileName(path);
     if (folders == MissingFolders::Create) {
         fs::create_directories(dir, ec);
         if (ec) return "cannot create folder " + dir.string() + ": " + ec.message();
     } else if (!fs::is_directory(dir, ec)) {
         return "folder does not exist: " + dir.string();
     }
-    static std::atomic<unsigned> counter{0};
-    fs::path tmp = path;
-    tmp += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0) return sysError("cannot create", tmp);
-    auto abandon = [&](std::string why) {
-        ::close(fd);
-        ::unlink(tmp.c_str());
-        return std::optional<std::string>(std::move(why));
-    };
-    uint64_t written = 0;
-    while (written < bytes.size()) {
-        size_t chunk = std::min<size_t>(bytes.size() - written, 64 * 1024);
-        ssize_t n = ::write(fd, bytes.data() + written, chunk);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return abandon(sysError("cannot write", tmp));
+    AtomicFileFd dirFd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dirFd.get() < 0) return sysError("cannot open folder", dir);
+    return replaceInFolder(dirFd.get(), name, bytes, path);
+}
+
+std::optional<std::string> writeConfinedFileAtomic(const fs::path& root, std::string_view relative,
+                                                   std::string_view bytes, MissingFolders folders) {
+    std::string why;
+    auto shown = confinedPath(root, relative, &why);
+    if (!shown) return why;
+    std::vector<std::string> steps;
+    for (const auto& part : fs::path(relative).lexically_normal())
+        if (!part.empty() && part != ".") steps.push_back(part.string());
+    if (steps.empty() || relative.back() == '/') return notAFileName(*shown);
+    const std::string name = steps.back();
+    steps.pop_back();
+
+    std::error_code ec;
+    if (folders == MissingFolders::Create) {
+        fs::create_directories(root, ec);
+        if (ec) return "cannot create folder " + root.string() + ": " + ec.message();
+    }
+    AtomicFileFd rootFd(::open(root.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (rootFd.get() < 0) {
+        if (errno == ENOENT) return "folder does not exist: " + root.string();
+        return sysError("cannot open folder", root);
+    }
+    AtomicFileFd dirFd(::openat(rootFd.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dirFd.get() < 0) return sysError("cannot open folder", root);
+    // Each folder is resolved from the root as a whole, as a read of the
+    // file would resolve it, and made inside the folder above it as opened.
+    std::string prefix;
+    for (const std::string& step : steps) {
+        prefix += prefix.empty() ? step : "/" + step;
+        int fd = openBeneath(rootFd.get(), prefix, O_RDONLY | O_DIRECTORY, &why);
+        if (fd < 0 && errno == ENOENT && folders == MissingFolders::Create) {
+            if (::mkdirat(dirFd.get(), step.c_str(), 0755) != 0 && errno != EEXIST)
+                return sysError("cannot create folder", root / prefix);
+            fd = openBeneath(rootFd.get(), prefix, O_RDONLY | O_DIRECTORY, &why);
         }
-        written += static_cast<uint64_t>(n);
+        if (fd < 0) {
+            if (errno == ENOENT) return "folder does not exist: " + (root / prefix).string();
+            return why;
+        }
+        dirFd.reset(fd);
     }
-    if (::fsync(fd) != 0) return abandon(sysError("cannot sync", tmp));
-    if (::close(fd) != 0) {
-        ::unlink(tmp.c_str());
-        return sysError("cannot close", tmp);
+    return replaceInFolder(dirFd.get(), name, bytes, *shown);
+}
+
+int removeAbandonedTemporaryFiles(const fs::path& folder) {
+    AtomicFileFd dirFd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dirFd.get() < 0) return 0;
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::string name = it->path().filename().string();
+        if (isTemporaryName(name)) names.push_back(std::move(name));
     }
-    if (::rename(tmp.c_str(), path.c_str()) != 0) {
-        std::string why = sysError("cannot replace", path);
-        ::unlink(tmp.c_str());
-        return why;
+    int removed = 0;
+    const time_t now = std::time(nullptr);
+    for (const std::string& name : names) {
+        AtomicFileFd fd(::openat(dirFd.get(), name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        if (fd.get() < 0) continue;
+        struct stat st {};
+        if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        // A write locks its file just after making it: an empty, new file may
+        // be one whose lock is not taken yet.
+        if (st.st_size == 0 && now - st.st_mtime < 60) continue;
+        if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) continue;
+        if (::unlinkat(dirFd.get(), name.c_str(), 0) == 0) ++removed;
     }
-    // The rename itself must reach the disk too.
-    int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-        ::fsync(dfd);
-        ::close(dfd);
-    }
-    return std::nullopt;
+    return removed;
 }
 
 std::optional<std::vector<uint8_t>> readWholeFile(const fs::path& path, std::string* error, uint64_t maxBytes) {
@@ -72,10 +201,27 @@ std::optional<std::vector<uint8_t>> readWholeFile(const fs::path& path, std::str
         if (error) *error = sysError("cannot open", path);
         return std::nullopt;
     }
-    std::vector<uint8_t> out;
-    uint8_t buf[64 * 1024];
+    // Read straight into a buffer of the size the file reports; a file that
+    // turns out longer (or shorter) than that is still read whole.
+    struct stat st {};
+    uint64_t expected = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? uint64_t(st.st_size) : 0;
+    if (expected > maxBytes) {
+        if (error) *error = "file too large: " + path.string();
+        ::close(fd);
+        return std::nullopt;
+    }
+    std::vector<uint8_t> out(static_cast<size_t>(expected) + 1);
+    size_t got = 0;
     for (;;) {
-        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (got == out.size()) {
+            if (out.size() > maxBytes) {
+                if (error) *error = "file too large: " + path.string();
+                ::close(fd);
+                return std::nullopt;
+            }
+            out.resize(std::min<uint64_t>(out.size() * 2, maxBytes + 1));
+        }
+        ssize_t n = ::read(fd, out.data() + got, out.size() - got);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             if (error) *error = sysError("cannot read", path);
@@ -83,14 +229,51 @@ std::optional<std::vector<uint8_t>> readWholeFile(const fs::path& path, std::str
             return std::nullopt;
         }
         if (n == 0) break;
-        if (out.size() + static_cast<size_t>(n) > maxBytes) {
-            if (error) *error = "file too large: " + path.string();
-            ::close(fd);
-            return std::nullopt;
-        }
-        out.insert(out.end(), buf, buf + n);
+        got += static_cast<size_t>(n);
     }
+    if (got > maxBytes) {
+        if (error) *error = "file too large: " + path.string();
+        ::close(fd);
+        return std::nullopt;
+    }
+    out.resize(got);
     ::close(fd);
+    return out;
+}
+
+std::optional<std::vector<uint8_t>> readConfinedFile(const fs::path& root, std::string_view relative,
+                                                     std::string* error, uint64_t maxBytes) {
+    auto fail = [&](std::string why) {
+        if (error) *error = std::move(why);
+        return std::optional<std::vector<uint8_t>>();
+    };
+    std::string why;
+    auto shown = confinedPath(root, relative, &why);
+    if (!shown) return fail(why);
+    // Not blocking: a FIFO put where a file should be would wait forever.
+    AtomicFileFd fd(openBeneath(root, relative, O_RDONLY | O_NONBLOCK, &why));
+    if (fd.get() < 0) return fail(why);
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0) return fail(sysError("cannot read", *shown));
+    if (!S_ISREG(st.st_mode)) return fail("not a regular file: " + shown->string());
+    if (static_cast<uint64_t>(st.st_size) > maxBytes) return fail("file too large: " + shown->string());
+    // One byte past the limit is enough to tell a file that grew too large.
+    const uint64_t cap = maxBytes < UINT64_MAX ? maxBytes + 1 : maxBytes;
+    std::vector<uint8_t> out(static_cast<size_t>(st.st_size));
+    size_t got = 0;
+    for (;;) {
+        if (got == out.size()) {
+            if (out.size() >= cap) return fail("file too large: " + shown->string());
+            out.resize(std::min<uint64_t>(cap, std::max<size_t>(out.size() * 2, 64 * 1024)));
+        }
+        ssize_t n = ::read(fd.get(), out.data() + got, out.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return fail(sysError("cannot read", *shown));
+        if (n == 0) break;
+        got += static_cast<size_t>(n);
+    }
+    if (got > maxBytes) return fail("file too large: " + shown->string());
+    out.resize(got);
     return out;
 }
 

@@ -15,15 +15,39 @@ enum class MissingFolders { Create, Refuse };
 /// Replaces `path` with `bytes` so that a crash at any moment leaves either
 /// the old file or the new one whole: the bytes go to a temporary file in the
 /// same folder, which is synced and then renamed over the target. Missing
-/// folders are created unless `folders` refuses them. Returns the error text,
-/// or none on success; on an error the old file is untouched. Every file the
-/// platform writes goes through here.
+/// folders are created unless `folders` refuses them. A target that exists
+/// and is not a regular file (a folder, a link, a device, a FIFO) is refused,
+/// never renamed over. Returns the error text, or none on success; on an
+/// error the old file is untouched. Every file the platform writes goes
+/// through here or through writeConfinedFileAtomic.
 std::optional<std::string> writeFileAtomic(const std::filesystem::path& path, std::string_view bytes,
                                            MissingFolders folders = MissingFolders::Create);
+
+/// writeFileAtomic for a name from data: the folders of `relative` are
+/// opened (and made) beneath `root` as openBeneath resolves them, and the
+/// temporary file, the rename and the target stay in the folder so opened,
+/// whatever links are swapped meanwhile. The root itself is made when missing
+/// unless `folders` refuses it. Names are refused as confinedPath refuses them.
+std::optional<std::string> writeConfinedFileAtomic(const std::filesystem::path& root, std::string_view relative,
+                                                   std::string_view bytes,
+                                                   MissingFolders folders = MissingFolders::Create);
+
+/// Removes the temporary files that writes killed before their rename left
+/// in `folder`, and only those no running write still holds. Returns how
+/// many were removed.
+int removeAbandonedTemporaryFiles(const std::filesystem::path& folder);
 
 /// The whole file, or none when it is missing or unreadable (`error` says
 /// which); files above `maxBytes` are refused.
 std::optional<std::vector<uint8_t>> readWholeFile(const std::filesystem::path& path, std::string* error = nullptr,
                                                   uint64_t maxBytes = uint64_t(1) << 30);
+
+/// The whole file `relative` names beneath `root`, opened by openBeneath;
+/// none (with `error`) when the name is refused, the file is missing or
+/// unreadable, is not a regular file (a FIFO is never waited on) or is
+/// larger than `maxBytes`.
+std::optional<std::vector<uint8_t>> readConfinedFile(const std::filesystem::path& root, std::string_view relative,
+                                                     std::string* error = nullptr,
+                                                     uint64_t maxBytes = uint64_t(1) << 30);
 
 }  // namespace platform

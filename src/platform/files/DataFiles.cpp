@@ -30,9 +30,7 @@ std::optional<std::filesystem::path> DataFiles::resolve(std::string_view name, s
 }
 
 std::optional<std::vector<uint8_t>> DataFiles::loadBytes(std::string_view name, std::string* error) const {
-    auto p = resolve(name, error);
-    if (!p) return std::nullopt;
-    return readWholeFile(*p, error);
+    return readConfinedFile(root_, stripFolderPrefix(name), error);
 }
 
 std::optional<std::string> DataFiles::loadText(std::string_view name, std::string* error) const {
@@ -52,9 +50,7 @@ bool DataFiles::saveBytes(std::string_view name, const std::vector<uint8_t>& byt
 }
 
 bool DataFiles::saveText(std::string_view name, std::string_view text, std::string* error) const {
-    auto p = resolve(name, error);
-    if (!p) return false;
-    if (auto why = writeFileAtomic(*p, text)) return report(error, *why);
+    if (auto why = writeConfinedFileAtomic(root_, stripFolderPrefix(name), text)) return report(error, *why);
     return true;
 }
 

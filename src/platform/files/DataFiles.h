@@ -14,8 +14,10 @@ namespace platform {
 /// Text, byte and picture files of the game's data folder ("assets/data/"),
 /// which the editors write into. A name is relative to the folder; a leading
 /// "assets/data/", "/assets/data/" or "./assets/data/" is taken as the folder
-/// itself. Names that would leave the folder are refused; every write goes
-/// through a temporary file and a rename. Main thread only.
+/// itself. Names that would leave the folder are refused, and every file is
+/// opened beneath the folder (openBeneath), so that a link swapped in after
+/// the check cannot lead a read or a write outside; every write goes through
+/// a temporary file in the target's folder and a rename. Main thread only.
 class DataFiles {
 public:
     explicit DataFiles(std::filesystem::path root) : root_(std::move(root)) {}

@@ -3,11 +3,15 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "platform/gl/Context3D.h"
+#include "platform/gl/GlContext.h"
 #include "platform/gl/GlFramebuffer.h"
 #include "platform/gl/GlHeaders.h"
 #include "platform/gl/GlProgram.h"
 #include "platform/gl/GlQuad.h"
+#include "platform/gl/GlRenderer.h"
 #include "platform/gl/GlTexture.h"
+#include "platform/gl/StageGl.h"
 
 namespace platform::gl {
 
@@ -55,12 +59,28 @@ FramePresenter::FramePresenter(int width, int height) {
     program_->use();
     glUniform1i(program_->uniform("frame"), 0);
     glUseProgram(0);
+    auto gl = std::make_shared<GlContext>();
+    auto context3D = std::make_shared<Context3D>(gl);
+    context3D->setBackBuffer(target_->id(), width, height);
+    auto stageGl = std::make_shared<StageGl>();
+    stageGl->window = std::make_shared<RenderContext>("opengl", gl);
+    stageGl->context3D = context3D;
+    stageGl->renderer = std::make_shared<GlRenderer>(gl, context3D);
+    stageGl_ = std::move(stageGl);
     clear(0);
 }
 
-FramePresenter::~FramePresenter() = default;
+FramePresenter::~FramePresenter() {
+    // What the stage's GL objects made goes with the context; whoever still
+    // holds them gets calls that do nothing.
+    stageGl_->context3D->setRenderToBackBuffer();
+    stageGl_->window->gl()->lose();
+}
 
-void FramePresenter::resize(int width, int height) { target_->resize(width, height); }
+void FramePresenter::resize(int width, int height) {
+    target_->resize(width, height);
+    stageGl_->context3D->setBackBuffer(target_->id(), target_->width(), target_->height());
+}
 
 void FramePresenter::clear(uint32_t rgb) {
     target_->bind();
@@ -73,7 +93,14 @@ void FramePresenter::clear(uint32_t rgb) {
 
 void FramePresenter::present(const PixelView& frame) {
     frame_->upload(frame);
-    target_->bind();
+    Context3D& context3D = *stageGl_->context3D;
+    // A frame captured by a pass reaches the screen only through the passes.
+    if (auto captured = context3D.renderTarget()) {
+        context3D.setRenderToBackBuffer();
+        context3D.clear();
+        context3D.setRenderToTexture(captured);
+    }
+    context3D.bindRenderTarget();
     glDisable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_STENCIL_TEST);

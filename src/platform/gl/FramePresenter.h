@@ -11,13 +11,18 @@ class GlFramebuffer;
 class GlProgram;
 class GlQuad;
 class GlTexture;
+struct StageGl;
 
 /// Puts frames on screen the same way for every backend: the frame is
 /// uploaded as a texture and drawn, scaled to fill, into an offscreen target
 /// the size of the window's drawable area; the target is then copied to the
-/// window. The target stays readable for screenshots and is where full-screen
-/// shaders can take the frame from. Needs a current context of OpenGL 3.0 or
-/// later for its whole life.
+/// window. The target stays readable for screenshots.
+///
+/// The presenter also makes the GL objects through which a stage draws with
+/// GL (stageGl): their 3D context's back buffer is the offscreen target, and
+/// a frame goes into that context's current render target, so that a
+/// full-screen pass can capture it and draw its result to the screen. Needs
+/// a current context of OpenGL 3.0 or later for its whole life.
 class FramePresenter {
 public:
     FramePresenter(int width, int height);
@@ -29,13 +34,20 @@ public:
     void resize(int width, int height);
     /// Fills the target with an opaque colour, 0xRRGGBB.
     void clear(uint32_t rgb);
-    /// Draws the frame into the target, stretched to its size. A screen shows
-    /// no transparency: the frame's alpha is dropped.
+    /// Draws the frame, stretched, into the current render target of the 3D
+    /// context: the offscreen target or, while a pass captures the frame, its
+    /// texture; then the offscreen target is cleared to opaque black, as only
+    /// the passes put something there. A screen shows no transparency: the
+    /// frame's alpha is dropped.
     void present(const PixelView& frame);
     /// The target's content, top row first.
     Image readBack() const;
     /// Copies the target to the default framebuffer of the given size.
     void blitToWindow(int width, int height) const;
+
+    /// The window's render context, the stage's 3D context and GL renderer on
+    /// this presenter's context; their calls do nothing once it is gone.
+    const std::shared_ptr<const StageGl>& stageGl() const { return stageGl_; }
 
     unsigned framebuffer() const;
     unsigned colorTexture() const;
@@ -50,6 +62,7 @@ private:
     std::unique_ptr<GlTexture> frame_;
     std::unique_ptr<GlQuad> quad_;
     std::unique_ptr<GlProgram> program_;
+    std::shared_ptr<const StageGl> stageGl_;
 };
 
 }  // namespace platform::gl

@@ -1,7 +1,10 @@
 #include "platform/storage/SharedObject.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
 
 #include "platform/files/AtomicFile.h"
 #include "platform/storage/SaveCodec.h"
@@ -12,9 +15,6 @@ namespace platform {
 namespace fs = std::filesystem;
 
 namespace {
-
-// A save file larger than this is not a save file of this game.
-constexpr uint64_t kMaxSaveBytes = uint64_t(64) << 20;
 
 std::string encodeName(std::string_view name) {
     static const char* hex = "0123456789ABCDEF";
@@ -31,6 +31,27 @@ std::string encodeName(std::string_view name) {
     return out;
 }
 
+// Moves an unreadable save to the first free name of "<file>.corrupt",
+// "<file>.corrupt-2", ...: a file kept aside earlier is never replaced.
+std::optional<std::string> keepAside(const fs::path& file) {
+    for (int n = 1; n <= 1000; ++n) {
+        fs::path aside = file;
+        aside += n == 1 ? std::string(".corrupt") : ".corrupt-" + std::to_string(n);
+        if (::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) return std::nullopt;
+        int err = errno;
+        if (err == EEXIST) continue;
+        if (err == ENOENT) return std::nullopt;  // gone already: nothing to keep
+        if (err != EINVAL && err != ENOSYS) return std::string(std::strerror(err));
+        // A file system without the no-replace rename.
+        std::error_code ec;
+        if (fs::exists(fs::symlink_status(aside, ec))) continue;
+        fs::rename(file, aside, ec);
+        if (ec && ec != std::errc::no_such_file_or_directory) return ec.message();
+        return std::nullopt;
+    }
+    return std::string("too many kept-aside saves");
+}
+
 }  // namespace
 
 SharedObject::SharedObject(SharedObjectStore& store, std::string name, runtime::TextMapPtr data)
@@ -41,16 +62,19 @@ std::shared_ptr<SharedObject> SharedObject::getLocal(std::string_view name) {
 }
 
 FlushStatus SharedObject::flush() {
-    fs::path file = store_.fileFor(name_);
+    std::string text;
+    try {
+        text = encodeSave(*data_);
+    } catch (const runtime::Failure& f) {
+        throw runtime::Failure("cannot save \"" + name_ + "\": " + f.what());
+    }
     if (setAsideCorrupt_) {
-        std::error_code ec;
-        fs::path aside = file;
-        aside += ".corrupt";
-        fs::rename(file, aside, ec);
-        if (ec && fs::exists(file)) throw runtime::Failure("cannot keep the unreadable save aside: " + ec.message());
+        if (auto why = keepAside(store_.fileFor(name_)))
+            throw runtime::Failure("cannot keep the unreadable save aside: " + *why);
         setAsideCorrupt_ = false;
     }
-    if (auto why = writeFileAtomic(file, encodeSave(*data_))) throw runtime::Failure(*why);
+    if (auto why = writeConfinedFileAtomic(store_.directory(), store_.fileNameFor(name_), text))
+        throw runtime::Failure(*why);
     return FlushStatus::Flushed;
 }
 
@@ -62,6 +86,7 @@ void SharedObject::clear() {
 
 SharedObjectStore::SharedObjectStore(fs::path directory) : directory_(std::move(directory)) {
     warn_ = [](const std::string& m) { std::fprintf(stderr, "%s\n", m.c_str()); };
+    removeAbandonedTemporaryFiles(directory_);
 }
 
 SharedObjectStore& SharedObjectStore::get() {
@@ -82,9 +107,12 @@ fs::path SharedObjectStore::defaultDirectory() {
 void SharedObjectStore::setDirectory(fs::path directory) {
     directory_ = std::move(directory);
     objects_.clear();
+    removeAbandonedTemporaryFiles(directory_);
 }
 
-fs::path SharedObjectStore::fileFor(std::string_view name) const { return directory_ / (encodeName(name) + ".json"); }
+std::string SharedObjectStore::fileNameFor(std::string_view name) { return encodeName(name) + ".json"; }
+
+fs::path SharedObjectStore::fileFor(std::string_view name) const { return directory_ / fileNameFor(name); }
 
 SharedObjectPtr SharedObjectStore::getLocal(std::string_view name) {
     if (name.empty()) throw runtime::Failure("Error: a shared object needs a name");
@@ -93,9 +121,10 @@ SharedObjectPtr SharedObjectStore::getLocal(std::string_view name) {
     auto so = std::make_shared<SharedObject>(*this, std::string(name), data);
     fs::path file = fileFor(name);
     std::error_code ec;
-    if (fs::exists(file, ec)) {
+    // A link counts as a file: one that leads nowhere is refused and kept aside.
+    if (fs::exists(fs::symlink_status(file, ec))) {
         std::string err;
-        auto bytes = readWholeFile(file, &err, kMaxSaveBytes);
+        auto bytes = readConfinedFile(directory_, fileNameFor(name), &err, kMaxSaveBytes);
         std::optional<runtime::TextMap> fields;
         if (bytes) fields = decodeSave(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), &err);
         if (fields) {

@@ -31,8 +31,10 @@ public:
     const runtime::TextMapPtr& data() const { return data_; }
 
     /// Writes the fields to the store's file. Answers Flushed once they are on
-    /// disk; fails (runtime::Failure with the reason) when writing fails, and
-    /// the previous file stays whole. This desktop store never answers Pending.
+    /// disk; fails (runtime::Failure with the reason) when writing fails or
+    /// the fields cannot be saved so that they read back (see encodeSave),
+    /// and the previous file stays whole. This desktop store never answers
+    /// Pending.
     FlushStatus flush();
     /// Empties the fields and deletes the file.
     void clear();
@@ -54,7 +56,9 @@ using SharedObjectPtr = std::shared_ptr<SharedObject>;
 /// The store of shared objects: one file per name in the user's data folder
 /// ($XDG_DATA_HOME/brenic/saves, else ~/.local/share/brenic/saves). Names
 /// are written into file names with every byte outside A-Z, a-z, 0-9, "_"
-/// and "-" as %XX, so no name reaches outside the folder. Main thread only.
+/// and "-" as %XX, so no name reaches outside the folder. Opening the folder
+/// (the constructor, setDirectory) removes the temporary files of flushes
+/// that were killed before they finished. Main thread only.
 class SharedObjectStore {
 public:
     explicit SharedObjectStore(std::filesystem::path directory);
@@ -71,12 +75,15 @@ public:
 
     /// The one object of a name, read from its file on first use. A file that
     /// cannot be read is reported to the warning sink and the object starts
-    /// empty; the unreadable file is kept aside as "<file>.corrupt" when the
-    /// object is first flushed. Fails for the empty name.
+    /// empty; the unreadable file is kept aside as "<file>.corrupt" (or
+    /// "<file>.corrupt-2" and so on, when that name is taken) when the object
+    /// is first flushed. Fails for the empty name.
     SharedObjectPtr getLocal(std::string_view name);
 
     /// The file of a name.
     std::filesystem::path fileFor(std::string_view name) const;
+    /// The file of a name within the folder.
+    static std::string fileNameFor(std::string_view name);
 
     /// Receives the messages of unreadable files (by default standard error).
     void setWarningSink(std::function<void(const std::string&)> sink) { warn_ = std::move(sink); }

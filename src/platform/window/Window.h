@@ -10,6 +10,9 @@
 namespace platform {
 
 class Joysticks;
+namespace gl {
+class FramePresenter;
+}
 
 /// Receives the input and window events of one poll, in the order they came.
 using InputHandler = std::function<void(const InputEvent&)>;
@@ -67,6 +70,10 @@ public:
     virtual void swap() = 0;
     /// What the window shows, at its own size, top row first, opaque.
     virtual Image readFrame() = 0;
+    /// The presenter that draws the frames, with the window's context made
+    /// current; null for a window that has none. Through it a stage draws
+    /// with GL (full-screen passes).
+    virtual gl::FramePresenter* glPresenter() { return nullptr; }
 };
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <typeinfo>
+
 #include "tdx/core/TdxError.h"
 #include "tdx/io/TdxListBase.h"
 
@@ -23,13 +25,23 @@ class TdxList : public TdxListBase {
     /// getNextObject as the element class `T`.
     template <class T>
     T& next() {
-        auto* view = dynamic_cast<T*>(getNextObject().get());
-        if (!view) throw TdxError("Record list element is a " + obj->toString() + ", not the class asked for");
-        return *view;
+        const TdxObjectPtr& view = getNextObject();
+        // The view is checked once; it only changes when it is replaced (the
+        // one checked is held, so a new view never takes its place unseen).
+        if (view != checkedView_ || checkedAs_ != &typeid(T)) {
+            if (!dynamic_cast<T*>(view.get()))
+                throw TdxError("Record list element is a " + obj->toString() + ", not the class asked for");
+            checkedView_ = view;
+            checkedAs_ = &typeid(T);
+        }
+        return static_cast<T&>(*view);
     }
 
-
     TdxObjectPtr obj;
+
+private:
+    TdxObjectPtr checkedView_;
+    const std::type_info* checkedAs_ = nullptr;
 };
 
 }  // namespace tdx

@@ -236,7 +236,7 @@ TEST(UtilsColorMatrix, ColourDeficiency) {
 
 TEST(UtilsColorMatrix, ReachedByName) {
     auto m = std::make_shared<ColorMatrix>();
-    std::vector<Dynamic> fields;
+    runtime::List fields;
     m->listFields(fields);
     ASSERT_EQ(fields.size(), 24u);  // m11..m45, then matrix, preHue, postHue, hueInitialized
     EXPECT_EQ(fields[0], Dynamic("m11"));

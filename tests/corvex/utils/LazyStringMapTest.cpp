@@ -34,9 +34,9 @@ TEST(UtilsLazyMap, InitializerRules) {
     EXPECT_EQ(calls, 5);
     EXPECT_EQ(m.keys()->size(), 2u);
     EXPECT_EQ(m.getField("initializer").function(), init);
-    std::vector<Dynamic> fields;
+    runtime::List fields;
     m.listFields(fields);
-    EXPECT_EQ(fields, std::vector<Dynamic>{Dynamic("map")});
+    EXPECT_EQ(fields, runtime::List{Dynamic("map")});
 }
 
 TEST(UtilsLazyMap, ReachedByName) {
@@ -57,9 +57,9 @@ TEST(UtilsLazyMap, ReachedByName) {
     EXPECT_EQ(map->initializer, nullptr);
     EXPECT_EQ(map->get("z"), Dynamic());  // no initializer: null is stored
     EXPECT_TRUE(map->exists("z"));
-    std::vector<Dynamic> fields;
+    runtime::List fields;
     map->listFields(fields);
-    EXPECT_EQ(fields, std::vector<Dynamic>{Dynamic("map")});
+    EXPECT_EQ(fields, runtime::List{Dynamic("map")});
     EXPECT_EQ(*map->getField("keys").call({}).list(), (runtime::List{"j", "k", "z"}));
     map->setField("map", Dynamic());
     EXPECT_THROW(map->get("k"), runtime::Failure);  // a clear failure, not a crash

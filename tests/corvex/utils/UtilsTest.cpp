@@ -15,6 +15,7 @@
 #include "runtime/Class.h"
 #include "runtime/ClassRegistry.h"
 #include "runtime/ClassTable.h"
+#include "runtime/Failure.h"
 #include "runtime/Function.h"
 #include "runtime/Trace.h"
 

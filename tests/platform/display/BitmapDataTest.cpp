@@ -6,6 +6,7 @@
 #include "platform/display/Errors.h"
 #include "platform/display/PixelBuffer.h"
 #include "platform/display/detail/Pixels.h"
+#include "platform/display/detail/Renderer.h"
 
 using namespace platform;
 
@@ -339,4 +340,113 @@ TEST(DisplayBitmapData, ExtremeRectanglesAndPointsAreHarmless) {
     BitmapData big(4, 4, true, 0);
     big.copyPixels(src, {-2, -2, 4, 4}, {1e9, 0});
     EXPECT_EQ(big.getPixel32(0, 0), 0u);
+}
+
+namespace {
+// The straight "over" of the kit, with the division the formula has.
+uint32_t straightOver(uint32_t s, uint32_t d) {
+    uint32_t sa = s >> 24, da = d >> 24;
+    if (sa == 255 || da == 0) return s;
+    if (sa == 0) return d;
+    uint32_t ws = sa * 255, wd = da * (255 - sa), den = ws + wd;
+    auto ch = [&](int sh) { return ((((s >> sh) & 0xFF) * ws + ((d >> sh) & 0xFF) * wd) + den / 2) / den; };
+    return ((den + 127) / 255) << 24 | ch(16) << 16 | ch(8) << 8 | ch(0);
+}
+
+uint32_t nextRandom(uint32_t& state) {
+    state = state * 1664525u + 1013904223u;
+    return state;
+}
+}  // namespace
+
+TEST(DisplayBitmapData, MergeAlphaMatchesTheStraightOverFormula) {
+    // Onto opaque pixels and onto translucent ones, every alpha, widths that
+    // leave ends shorter than a block of pixels.
+    uint32_t seed = 7;
+    for (int w : {1, 3, 4, 7, 8, 9, 17, 37}) {
+        for (bool opaqueBelow : {true, false}) {
+            BitmapData src(w, 3, true, 0), dst(w, 3, true, 0);
+            for (int y = 0; y < 3; ++y)
+                for (int x = 0; x < w; ++x) {
+                    uint32_t s = nextRandom(seed);
+                    if (x % 5 == 0) s |= 0xFF000000u;
+                    if (x % 7 == 1) s &= 0x00FFFFFFu;
+                    src.setPixel32(x, y, s);
+                    uint32_t d = nextRandom(seed);
+                    dst.setPixel32(x, y, opaqueBelow ? (d | 0xFF000000u) : d);
+                }
+            std::vector<uint32_t> want;
+            for (int y = 0; y < 3; ++y)
+                for (int x = 0; x < w; ++x) want.push_back(straightOver(src.getPixel32(x, y), dst.getPixel32(x, y)));
+            dst.copyPixels(src, src.rect(), {0, 0}, nullptr, nullptr, true);
+            for (int y = 0; y < 3; ++y)
+                for (int x = 0; x < w; ++x)
+                    ASSERT_EQ(dst.getPixel32(x, y), want[size_t(y * w + x)])
+                        << "width " << w << (opaqueBelow ? " onto opaque" : " onto translucent") << " at " << x << ","
+                        << y << " source " << std::hex << src.getPixel32(x, y);
+        }
+    }
+    // Within one image, overlapping.
+    BitmapData self(12, 1, true, 0xFF102030u);
+    for (int x = 0; x < 12; ++x) self.setPixel32(x, 0, x % 2 ? 0x80FF0000u : 0xFF0000FFu);
+    std::vector<uint32_t> want(12);
+    for (int x = 0; x < 12; ++x) want[size_t(x)] = self.getPixel32(x, 0);
+    for (int x = 11; x >= 2; --x) want[size_t(x)] = straightOver(self.getPixel32(x - 2, 0), want[size_t(x)]);
+    self.copyPixels(self, {0, 0, 10, 1}, {2, 0}, nullptr, nullptr, true);
+    for (int x = 0; x < 12; ++x) EXPECT_EQ(self.getPixel32(x, 0), want[size_t(x)]) << x;
+}
+
+TEST(DisplayBitmapData, EachFormIsCurrentWhereItIsRead) {
+    // A translucent image composited twice, then read, written and read again
+    // through every route: each sees the other's latest pixels, and pixels
+    // no composite changed keep their stored value.
+    const uint32_t faint = 0x02FF8040u;
+    BitmapData img(8, 8, true, 0);
+    img.setPixel32(7, 7, faint);
+    auto spot = std::make_shared<BitmapData>(2, 2, true, 0x80FF0000u);
+    Matrix at(1, 0, 0, 1, 1, 1), later(1, 0, 0, 1, 4, 4);
+    img.draw(*spot, &at);
+    img.draw(*spot, &later);
+    EXPECT_EQ(img.getPixel32(7, 7), faint);
+    EXPECT_EQ(img.getPixel32(1, 1), 0x80FF0000u);
+    EXPECT_EQ(img.getPixel32(5, 5), 0x80FF0000u);
+    BitmapData copy(8, 8, true, 0);
+    copy.copyPixels(img, img.rect(), {0, 0});
+    EXPECT_EQ(copy.getPixel32(2, 2), 0x80FF0000u) << "a copy reads what the composites left";
+    EXPECT_EQ(copy.getPixel32(7, 7), faint);
+    img.setPixel32(1, 1, 0xFF00FF00u);
+    BitmapData shown(8, 8, true, 0xFF000000u);
+    shown.draw(img);
+    EXPECT_EQ(shown.getPixel32(1, 1), 0xFF00FF00u) << "a draw reads what setPixel32 wrote";
+    EXPECT_EQ(shown.getPixel32(2, 2), straightOver(0x80FF0000u, 0xFF000000u));
+    EXPECT_EQ(img.clone()->getPixel32(5, 5), 0x80FF0000u);
+    EXPECT_EQ(img.toImage().pixels[size_t(7 * 8 + 7)], faint);
+}
+
+TEST(DisplayBitmapData, OpaquePixelsComposedInPlaceStayExact) {
+    // An image whose pixels are all opaque draws in place; a mode that clears
+    // some of them turns them into straight translucent pixels, and the image
+    // goes on compositing correctly afterwards.
+    const uint32_t back = 0xFF4080C0u;
+    auto hole = std::make_shared<BitmapData>(2, 1, true, 0x80000000u);
+    BitmapData img(4, 1, true, back);
+    EXPECT_TRUE(img.allOpaque());
+    Matrix at(1, 0, 0, 1, 1, 0);
+    img.draw(*hole, &at, nullptr, BlendMode::ERASE);
+    uint32_t erased = detail::premultiply(back), s = detail::premultiply(0x80000000u);
+    detail::blendPixels(&erased, &s, 1, BlendMode::ERASE);
+    EXPECT_EQ(img.getPixel32(1, 0), detail::unpremultiply(erased));
+    EXPECT_EQ(img.getPixel32(0, 0), back);
+    EXPECT_FALSE(img.allOpaque());
+    auto red = std::make_shared<BitmapData>(4, 1, true, 0x80FF0000u);
+    img.draw(*red);
+    uint32_t over = detail::premultiply(0x80FF0000u), under = erased;
+    detail::blendPixels(&under, &over, 1, BlendMode::NORMAL);
+    EXPECT_EQ(img.getPixel32(1, 0), detail::unpremultiply(under));
+    img.fillRect(img.rect(), 0xFF000000u);
+    EXPECT_TRUE(img.allOpaque()) << "covered with one opaque colour";
+    // An opaque image keeps alpha 0xFF whatever is composited.
+    BitmapData solid(2, 1, false, back);
+    solid.draw(*hole, nullptr, nullptr, BlendMode::ERASE);
+    EXPECT_EQ(solid.getPixel32(0, 0) >> 24, 0xFFu);
 }

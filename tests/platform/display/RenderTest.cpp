@@ -14,6 +14,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/display/Tilemap.h"
+#include "platform/display/detail/Blit.h"
 #include "platform/display/detail/Pixels.h"
 #include "platform/display/detail/Renderer.h"
 
@@ -501,4 +502,73 @@ TEST(DisplayRender, BadDrawingArgumentsSpoilNothingElse) {
     stage->addChild(rectShape(0, 0, 1, 1, 0xFFFFFF));
     auto out = render(*stage);
     EXPECT_EQ(out->getPixel32(0, 0), 0xFFFFFFFFu);
+}
+
+TEST(DisplayRender, BitmapsAtWholePixelsMatchPixman) {
+    // Translucent and opaque bitmaps at whole pixels, inside a scrollRect and
+    // beside it, against pixman's "over" of the same premultiplied pixels.
+    auto glass = std::make_shared<BitmapData>(5, 4, true, 0);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 5; ++x) glass->setPixel32(x, y, uint32_t(x * 50 + y * 10) << 24 | 0xC08040u | uint32_t(x * 9));
+    auto brick = std::make_shared<BitmapData>(3, 3, true, 0xFF8020A0u);
+    auto stage = std::make_shared<Stage>(12, 10, 0x102030);
+    auto box = std::make_shared<Sprite>();
+    box->setX(2);
+    box->setY(1);
+    box->setScrollRect(Rectangle(1, 0, 6, 5));
+    stage->addChild(box);
+    struct Placed { std::shared_ptr<BitmapData> bmp; int x, y; bool inBox; };
+    const Placed placed[] = {{glass, 0, 0, true}, {brick, 3, 2, true}, {glass, 4, 3, true}, {glass, 7, 5, false},
+                             {brick, -1, 8, false}};
+    for (auto& p : placed) {
+        auto b = std::make_shared<Bitmap>(p.bmp);
+        b->setX(p.x);
+        b->setY(p.y);
+        (p.inBox ? static_cast<DisplayObjectContainer&>(*box) : *stage).addChild(b);
+    }
+    auto out = render(*stage);
+
+    std::vector<uint32_t> want(12 * 10, 0xFF102030u), inner(6 * 5, 0);
+    auto place = [](std::vector<uint32_t>& dst, int w, int h, const BitmapData& b, int x, int y) {
+        std::vector<uint32_t> pre(size_t(b.width()) * b.height());
+        for (int i = 0; i < b.width() * b.height(); ++i) pre[size_t(i)] = detail::premultiply(b.getPixel32(i % b.width(), i / b.width()));
+        detail::blitPremultiplied(dst.data(), w, w, h, pre.data(), b.width(), b.width(), b.height(), x, y, true);
+    };
+    // The box's children drawn within its scrollRect, which shifts them by -1.
+    std::vector<uint32_t> boxLayer(want);
+    for (auto& p : placed)
+        if (p.inBox) place(boxLayer, 12, 10, *p.bmp, 2 - 1 + p.x, 1 + p.y);
+    for (int y = 1; y < 6; ++y)
+        for (int x = 2; x < 8; ++x) want[size_t(y * 12 + x)] = boxLayer[size_t(y * 12 + x)];
+    for (auto& p : placed)
+        if (!p.inBox) place(want, 12, 10, *p.bmp, p.x, p.y);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 12; ++x) EXPECT_EQ(out->getPixel32(x, y), want[size_t(y * 12 + x)]) << x << "," << y;
+}
+
+TEST(DisplayRender, DrawingWhatShowsTheTargetReadsItsPixelsFromBefore) {
+    // A tree (and a stage) showing the very bitmap it is drawn into sees that
+    // bitmap as it was before the draw.
+    auto img = std::make_shared<BitmapData>(4, 1, true, 0xFF000000u);
+    const uint32_t colours[] = {0xFFFF0000u, 0xFF00FF00u, 0xFF0000FFu, 0xFF000000u};
+    for (int x = 0; x < 4; ++x) img->setPixel32(x, 0, colours[x]);
+    auto holder = std::make_shared<Sprite>();
+    for (int i = 1; i <= 2; ++i) {
+        auto b = std::make_shared<Bitmap>(img);
+        b->setX(i);
+        holder->addChild(b);
+    }
+    img->draw(*holder);
+    EXPECT_EQ(img->getPixel32(1, 0), colours[0]);
+    EXPECT_EQ(img->getPixel32(2, 0), colours[0]);
+    EXPECT_EQ(img->getPixel32(3, 0), colours[1]) << "not the pixels the first child drew";
+
+    auto frame = std::make_shared<BitmapData>(4, 1, false, 0xFF00FF00u);
+    auto stage = std::make_shared<Stage>(4, 1, 0x0000FF);
+    auto shown = std::make_shared<Bitmap>(frame);
+    shown->setX(1);
+    stage->addChild(shown);
+    stage->render(*frame);
+    EXPECT_EQ(frame->getPixel32(0, 0), 0xFF0000FFu);
+    EXPECT_EQ(frame->getPixel32(1, 0), 0xFF00FF00u) << "the last frame, not the stage colour";
 }

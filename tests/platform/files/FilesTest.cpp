@@ -1,11 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
+#include <thread>
 
 #include "platform/files/AtomicFile.h"
 #include "platform/files/DataFiles.h"
@@ -35,13 +43,20 @@ struct FilesTest : ::testing::Test {
 TEST_F(FilesTest, NamesThatLeaveTheFolderAreRefused) {
     fs::create_symlink(dir / "outside", dir / "data" / "escape");
     fs::create_directories(dir / "data" / "maps");
-    fs::create_symlink(dir / "data" / "maps", dir / "data" / "inner");
+    fs::create_symlink("maps", dir / "data" / "inner");
+    fs::create_directories(dir / "data" / "maps" / "deep");
+    fs::create_symlink("../../outside", dir / "data" / "maps" / "up");
+    fs::create_symlink("../../maps", dir / "data" / "maps" / "deep" / "back");
+    // An absolute link is refused even when it points inside: the folder
+    // is resolved from itself, never through a path from outside.
+    fs::create_symlink(dir / "data" / "maps", dir / "data" / "absolute");
     struct Case { const char* name; bool ok; };
     const Case cases[] = {
         {"maps/a.xml", true},      {"inner/a.xml", true},    {"a/./b.txt", true},
         {"../x", false},           {"maps/../../x", false},  {"/etc/passwd", false},
         {"", false},               {"escape/x", false},      {"escape", false},
-        {"..", false},
+        {"..", false},             {"maps/up/x", false},     {"maps/deep/back/a.xml", true},
+        {"absolute/a.xml", false},
     };
     for (const Case& c : cases) {
         std::string err;
@@ -75,6 +90,169 @@ TEST_F(FilesTest, DataFilesRoundTripAndKeepTheFolderPrefix) {
     EXPECT_FALSE(fs::exists(dir / "outside" / "x.txt"));
     EXPECT_FALSE(files.loadText("missing.txt", &err));
     EXPECT_FALSE(files.loadBytes("maps", &err));  // a folder is no file
+}
+
+std::string readFd(int fd) {
+    std::string out;
+    char buf[256];
+    ssize_t n;
+    while ((n = ::read(fd, buf, sizeof buf)) > 0) out.append(buf, static_cast<size_t>(n));
+    return out;
+}
+
+TEST_F(FilesTest, OpeningBeneathTheFolderFollowsOnlyLinksThatStayInside) {
+    const fs::path data = dir / "data";
+    fs::create_directories(data / "maps" / "deep");
+    std::ofstream(data / "maps" / "a.xml") << "A";
+    std::ofstream(dir / "outside" / "secret.txt") << "SECRET";
+    fs::create_symlink("maps", data / "inner");
+    fs::create_symlink("../../maps", data / "maps" / "deep" / "back");
+    fs::create_symlink("maps/a.xml", data / "file-link");
+    fs::create_symlink("../../outside", data / "maps" / "up");
+    fs::create_symlink("../outside/secret.txt", data / "out-file");
+    fs::create_symlink(dir / "outside", data / "escape");
+    fs::create_symlink(data / "maps", data / "absolute");
+    fs::create_symlink("loop2", data / "loop1");
+    fs::create_symlink("loop1", data / "loop2");
+    struct Case {
+        const char* name;
+        const char* contents;  // or null when refused with `err`
+        int err;
+    };
+    const Case cases[] = {
+        {"maps/a.xml", "A", 0},           {"inner/a.xml", "A", 0},       {"maps/deep/back/a.xml", "A", 0},
+        {"file-link", "A", 0},            {"./maps//a.xml", "A", 0},     {"escape/secret.txt", nullptr, EXDEV},
+        {"absolute/a.xml", nullptr, EXDEV}, {"maps/up/secret.txt", nullptr, EXDEV}, {"out-file", nullptr, EXDEV},
+        {"loop1", nullptr, ELOOP},        {"missing.txt", nullptr, ENOENT}, {"maps/a.xml/x", nullptr, ENOTDIR},
+        {"../outside/secret.txt", nullptr, EINVAL},
+    };
+    int root = ::open(data.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(root, 0);
+    using Opener = int (*)(int, std::string_view, int, std::string*);
+    const std::pair<const char*, Opener> openers[] = {{"kernel", &openBeneath}, {"walk", &openBeneathByWalk}};
+    for (auto [label, openIt] : openers) {
+        for (const Case& c : cases) {
+            std::string err;
+            int fd = openIt(root, c.name, O_RDONLY, &err);
+            int got = fd < 0 ? errno : 0;
+            if (c.contents) {
+                ASSERT_GE(fd, 0) << label << " " << c.name << ": " << err;
+                EXPECT_EQ(readFd(fd), c.contents) << label << " " << c.name;
+            } else {
+                EXPECT_LT(fd, 0) << label << " " << c.name;
+                EXPECT_EQ(got, c.err) << label << " " << c.name << ": " << err;
+                EXPECT_FALSE(err.empty()) << label << " " << c.name;
+            }
+            if (fd >= 0) ::close(fd);
+        }
+    }
+    ::close(root);
+}
+
+TEST_F(FilesTest, ALinkSwappedDuringReadsAndWritesNeverLeadsOutside) {
+    // "sub" is the real folder one moment and a link out of the folder the
+    // next, swapped in one step while the files under it are read and written.
+    const fs::path data = dir / "data", sub = data / "sub", swap = data / "swap";
+    fs::create_directories(sub);
+    std::ofstream(sub / "file.txt") << "inside";
+    std::ofstream(dir / "outside" / "file.txt") << "outside";
+    fs::create_symlink("../outside", swap);
+    std::atomic<bool> stop{false};
+    std::atomic<long> swaps{0};
+    std::thread swapper([&] {
+        const fs::path spare = data / "spare";
+        while (!stop.load()) {
+            if (::renameat2(AT_FDCWD, sub.c_str(), AT_FDCWD, swap.c_str(), RENAME_EXCHANGE) != 0) {
+                // A file system without the exchange: three renames do it.
+                ::rename(sub.c_str(), spare.c_str());
+                ::rename(swap.c_str(), sub.c_str());
+                ::rename(spare.c_str(), swap.c_str());
+            }
+            ++swaps;
+        }
+    });
+    int root = ::open(data.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(root, 0);
+    DataFiles files(data);
+    struct Tally {
+        long inside = 0, refused = 0, outside = 0;
+    };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    // Until both states were met often enough to count as a race.
+    auto race = [&](auto attempt) {
+        Tally t;
+        for (long i = 0; i < 2000 || t.inside < 20 || t.refused < 20; ++i) {
+            if (std::chrono::steady_clock::now() > deadline) break;
+            attempt(t);
+        }
+        return t;
+    };
+    using Opener = int (*)(int, std::string_view, int, std::string*);
+    auto readWith = [&](Opener openIt) {
+        return race([&](Tally& t) {
+            int fd = openIt(root, "sub/file.txt", O_RDONLY, nullptr);
+            if (fd < 0) {
+                ++t.refused;
+                return;
+            }
+            std::string got = readFd(fd);
+            ::close(fd);
+            ++(got == "inside" ? t.inside : t.outside);
+        });
+    };
+    const Tally kernel = readWith(&openBeneath);
+    const Tally walk = readWith(&openBeneathByWalk);
+    const Tally loads = race([&](Tally& t) {
+        auto got = files.loadText("sub/file.txt");
+        ++(!got ? t.refused : *got == "inside" ? t.inside : t.outside);
+    });
+    const Tally saves = race([&](Tally& t) { ++(files.saveText("sub/written.txt", "w") ? t.inside : t.refused); });
+    stop = true;
+    swapper.join();
+    ::close(root);
+    for (auto [label, t] : {std::pair{"kernel", kernel}, {"walk", walk}, {"DataFiles", loads}, {"saves", saves}}) {
+        EXPECT_EQ(t.outside, 0) << label << ": " << t.outside << " reads of the outside file";
+        EXPECT_GT(t.inside, 0) << label;
+        EXPECT_GT(t.refused, 0) << label << ": the race never happened";
+        std::printf("%s: %ld inside, %ld refused, %ld outside\n", label, t.inside, t.refused, t.outside);
+    }
+    EXPECT_GT(swaps.load(), 0);
+    std::set<std::string> outsideFiles;
+    for (const auto& e : fs::directory_iterator(dir / "outside")) outsideFiles.insert(e.path().filename().string());
+    EXPECT_EQ(outsideFiles, std::set<std::string>{"file.txt"}) << "a write landed outside";
+    EXPECT_EQ(read(dir / "outside" / "file.txt"), "outside");
+}
+
+TEST_F(FilesTest, WritesOverSpecialFilesAreRefusedAndReadsNeverWait) {
+    const fs::path data = dir / "data";
+    ASSERT_EQ(::mkfifo((data / "fifo").c_str(), 0644), 0);
+    std::ofstream(data / "target.txt") << "keep";
+    fs::create_symlink("target.txt", data / "link");
+    fs::create_symlink("nowhere", data / "dangling");
+    fs::create_directories(data / "folder");
+    DataFiles files(data);
+    for (const char* name : {"fifo", "link", "dangling", "folder"}) {
+        auto failed = writeFileAtomic(data / name, "new");
+        ASSERT_TRUE(failed) << name;
+        EXPECT_NE(failed->find("not a regular file"), std::string::npos) << *failed;
+        std::string err;
+        EXPECT_FALSE(files.saveText(name, "new", &err)) << name;
+        EXPECT_NE(err.find("not a regular file"), std::string::npos) << name << ": " << err;
+    }
+    EXPECT_TRUE(fs::is_fifo(fs::symlink_status(data / "fifo")));
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(data / "link")));
+    EXPECT_EQ(fs::read_symlink(data / "link"), "target.txt");
+    EXPECT_EQ(read(data / "target.txt"), "keep");
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(data / "dangling")));
+    EXPECT_FALSE(fs::exists(data / "nowhere"));
+    EXPECT_TRUE(fs::is_empty(data / "folder"));
+    for (const auto& e : fs::directory_iterator(data))
+        EXPECT_EQ(e.path().filename().string().find(".tmp-"), std::string::npos) << e.path();
+    // A FIFO where a file should be is refused at once, not waited on.
+    std::string err;
+    EXPECT_FALSE(files.loadText("fifo", &err));
+    EXPECT_NE(err.find("not a regular file"), std::string::npos) << err;
+    EXPECT_EQ(files.loadText("link").value_or("?"), "keep");
 }
 
 TEST_F(FilesTest, AWriteKilledHalfwayLeavesTheOldFile) {

@@ -3,8 +3,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sys/file.h>
+
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 
@@ -29,6 +33,33 @@ RUNTIME_CLASS_TABLE(SavedPoint, "tests.SavedPoint")
     RUNTIME_FIELD(x)
     RUNTIME_FIELD(y)
 RUNTIME_CLASS_TABLE_END(SavedPoint)
+
+// An object whose identity the object gives itself.
+class SavedReadOnly : public runtime::Object {
+    RUNTIME_CLASS(SavedReadOnly, runtime::Object)
+public:
+    int32_t id = 0;
+    int32_t x = 0;
+};
+
+RUNTIME_CLASS_TABLE(SavedReadOnly, "tests.SavedReadOnly")
+    RUNTIME_FIELD_READONLY(id)
+    RUNTIME_FIELD(x)
+RUNTIME_CLASS_TABLE_END(SavedReadOnly)
+
+// A link of a chain of objects, for nesting.
+class SavedLink : public runtime::Object {
+    RUNTIME_CLASS(SavedLink, runtime::Object)
+public:
+    runtime::Dynamic next;
+};
+
+RUNTIME_CLASS_TABLE(SavedLink, "tests.SavedLink")
+    RUNTIME_FIELD(next)
+RUNTIME_CLASS_TABLE_END(SavedLink)
+
+// A class nobody registered: it answers with the table of Object.
+class NotRegistered : public runtime::Object {};
 
 }  // namespace storage_test
 
@@ -56,6 +87,20 @@ struct StorageTest : ::testing::Test {
     static void writeRaw(const fs::path& p, const std::string& text) {
         fs::create_directories(p.parent_path());
         std::ofstream(p, std::ios::binary) << text;
+    }
+    static std::string readRaw(const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    // The temporary files of writes in the save folder.
+    static std::vector<std::string> temporaries() {
+        std::vector<std::string> out;
+        std::error_code ec;
+        for (const auto& e : fs::directory_iterator(SharedObjectStore::defaultDirectory(), ec)) {
+            std::string n = e.path().filename().string();
+            if (n.find(".tmp-") != std::string::npos) out.push_back(n);
+        }
+        return out;
     }
 };
 
@@ -219,6 +264,235 @@ TEST_F(StorageTest, AFlushKilledHalfwayLeavesThePreviousSave) {
     auto so = store.getLocal("mySave");
     EXPECT_FALSE(so->loadError());
     EXPECT_EQ(so->data()->at("level").intValue(), 1);
+}
+
+enum class Nesting { List, Map, IntMap, Object };
+
+// `containers` containers of one kind, each inside the one before, around the
+// number 7.
+Dynamic nested(Nesting kind, int containers) {
+    Dynamic v(7);
+    for (int i = 0; i < containers; ++i) {
+        switch (kind) {
+            case Nesting::List: v = Dynamic::newList({v}); break;
+            case Nesting::Map: {
+                auto m = std::make_shared<runtime::TextMap>();
+                (*m)["k"] = v;
+                v = Dynamic(m);
+                break;
+            }
+            case Nesting::IntMap: {
+                auto m = std::make_shared<runtime::IntMap>();
+                (*m)[-1] = v;
+                v = Dynamic(m);
+                break;
+            }
+            case Nesting::Object: {
+                auto o = std::make_shared<storage_test::SavedLink>();
+                o->next = v;
+                v = Dynamic(o);
+                break;
+            }
+        }
+    }
+    return v;
+}
+
+// The value one container down, or null below the innermost one.
+Dynamic inside(const Dynamic& v) {
+    switch (v.kind()) {
+        case Dynamic::Kind::List: return v.list()->empty() ? Dynamic() : (*v.list())[0];
+        case Dynamic::Kind::TextMap: return v.textMap()->empty() ? Dynamic() : v.textMap()->begin()->second;
+        case Dynamic::Kind::IntMap: return v.intMap()->empty() ? Dynamic() : v.intMap()->begin()->second;
+        case Dynamic::Kind::Object: {
+            auto link = v.objectAs<storage_test::SavedLink>();
+            return link ? link->next : Dynamic();
+        }
+        default: return Dynamic();
+    }
+}
+
+// Empties the chain from the top, so that destroying it never recurses deeply.
+void dismantle(Dynamic v) {
+    while (!v.isNull() && v.kind() != Dynamic::Kind::Int) {
+        Dynamic next = inside(v);
+        switch (v.kind()) {
+            case Dynamic::Kind::List: v.list()->clear(); break;
+            case Dynamic::Kind::TextMap: v.textMap()->clear(); break;
+            case Dynamic::Kind::IntMap: v.intMap()->clear(); break;
+            case Dynamic::Kind::Object: v.objectAs<storage_test::SavedLink>()->next = Dynamic(); break;
+            default: break;
+        }
+        v = next;
+    }
+}
+
+TEST_F(StorageTest, NestingIsWrittenOnlyAsDeepAsItReadsBack) {
+    const std::pair<Nesting, const char*> kinds[] = {
+        {Nesting::List, "list"}, {Nesting::Map, "map"}, {Nesting::IntMap, "intmap"}, {Nesting::Object, "object"}};
+    for (auto [kind, label] : kinds) {
+        SCOPED_TRACE(label);
+        auto store = open();
+        auto so = store.getLocal("deep");
+        // A field of the save is at level 1: 199 containers put the number at 200.
+        Dynamic deepest = nested(kind, kMaxSaveDepth - 1);
+        (*so->data())["v"] = deepest;
+        ASSERT_EQ(so->flush(), FlushStatus::Flushed);
+        const std::string written = readRaw(store.fileFor("deep"));
+
+        auto again = open();
+        auto back = again.getLocal("deep");
+        ASSERT_FALSE(back->loadError()) << *back->loadError();
+        Dynamic v = back->data()->at("v");
+        for (int i = 0; i < kMaxSaveDepth - 1; ++i) v = inside(v);
+        EXPECT_EQ(v.kind(), Dynamic::Kind::Int);
+        EXPECT_EQ(v.toInt(), 7);
+        dismantle(back->data()->at("v"));
+
+        // One more level, and a map as deep as once crashed the writer: the
+        // flush fails and the file stays as it was.
+        for (int containers : {kMaxSaveDepth, kind == Nesting::Map ? 100000 : kMaxSaveDepth}) {
+            Dynamic tooDeep = nested(kind, containers);
+            (*so->data())["v"] = tooDeep;
+            try {
+                so->flush();
+                ADD_FAILURE() << containers << " levels were written";
+            } catch (const runtime::Failure& f) {
+                EXPECT_NE(std::string(f.what()).find("nested more than 200 levels"), std::string::npos) << f.what();
+            }
+            EXPECT_EQ(readRaw(store.fileFor("deep")), written);
+            (*so->data())["v"] = Dynamic();
+            dismantle(tooDeep);
+        }
+        dismantle(deepest);
+    }
+    EXPECT_TRUE(warnings.empty());
+}
+
+TEST_F(StorageTest, ObjectsAreWrittenOnlyAsTheReaderCanMakeThem) {
+    auto store = open();
+    auto so = store.getLocal("objects");
+    auto ro = std::make_shared<storage_test::SavedReadOnly>();
+    ro->id = 9;
+    ro->x = 5;
+    (*so->data())["ro"] = Dynamic(ro);
+    ASSERT_EQ(so->flush(), FlushStatus::Flushed);
+    const std::string written = readRaw(store.fileFor("objects"));
+    EXPECT_EQ(written.find("\"id\""), std::string::npos) << written;
+    {
+        auto back = open().getLocal("objects");
+        ASSERT_FALSE(back->loadError()) << *back->loadError();
+        auto p = back->data()->at("ro").objectAs<storage_test::SavedReadOnly>();
+        ASSERT_TRUE(p);
+        EXPECT_EQ(p->x, 5);
+        EXPECT_EQ(p->id, 0);
+    }
+
+    // What the reader would refuse fails the flush and leaves the file.
+    const std::pair<const char*, Dynamic> refused[] = {
+        {"cannot be saved", Dynamic(std::make_shared<storage_test::NotRegistered>())},
+        {"not UTF-8", Dynamic(std::make_shared<runtime::TextMap>(runtime::TextMap{{"\xFF", Dynamic(1)}}))},
+    };
+    for (const auto& [message, value] : refused) {
+        (*so->data())["bad"] = value;
+        try {
+            so->flush();
+            ADD_FAILURE() << message << ": written";
+        } catch (const runtime::Failure& f) {
+            EXPECT_NE(std::string(f.what()).find(message), std::string::npos) << f.what();
+            EXPECT_NE(std::string(f.what()).find("\"objects\""), std::string::npos) << f.what();
+        }
+        EXPECT_EQ(readRaw(store.fileFor("objects")), written);
+    }
+
+    // Saves written before read-only fields were left out still load.
+    writeRaw(store.fileFor("older"),
+             R"({"brenic-save": 1, "data": {"ro": {"object": "tests.SavedReadOnly", "fields": {"id": 3, "x": 4}}}})");
+    auto older = open().getLocal("older");
+    ASSERT_FALSE(older->loadError()) << *older->loadError();
+    EXPECT_EQ(older->data()->at("ro").objectAs<storage_test::SavedReadOnly>()->x, 4);
+}
+
+TEST_F(StorageTest, ASaveLargerThanTheReaderTakesFailsTheFlush) {
+    auto store = open();
+    auto so = store.getLocal("big");
+    (*so->data())["level"] = Dynamic(3);
+    so->flush();
+    const std::string written = readRaw(store.fileFor("big"));
+    // A text too long, and shared lists whose written form doubles with each
+    // level: the writer stops at the limit.
+    Dynamic doubling = Dynamic::newList({Dynamic(1)});
+    for (int i = 0; i < 40; ++i) doubling = Dynamic::newList({doubling, doubling});
+    for (const Dynamic& v : {Dynamic(std::string(kMaxSaveBytes, 'x')), doubling}) {
+        (*so->data())["big"] = v;
+        try {
+            so->flush();
+            ADD_FAILURE() << "written";
+        } catch (const runtime::Failure& f) {
+            EXPECT_NE(std::string(f.what()).find("larger than 64 MiB"), std::string::npos) << f.what();
+        }
+        EXPECT_EQ(readRaw(store.fileFor("big")), written);
+    }
+}
+
+TEST_F(StorageTest, EveryRefusedSaveIsKeptAsideUnderItsOwnName) {
+    auto dir = SharedObjectStore::defaultDirectory();
+    const std::string bad[] = {"{first", "{second", "{third"};
+    for (int i = 0; i < 3; ++i) {
+        writeRaw(dir / "mySave.json", bad[i]);
+        auto store = open();
+        auto so = store.getLocal("mySave");
+        EXPECT_TRUE(so->loadError());
+        (*so->data())["run"] = Dynamic(i);
+        so->flush();
+    }
+    EXPECT_EQ(readRaw(dir / "mySave.json.corrupt"), bad[0]);
+    EXPECT_EQ(readRaw(dir / "mySave.json.corrupt-2"), bad[1]);
+    EXPECT_EQ(readRaw(dir / "mySave.json.corrupt-3"), bad[2]);
+    EXPECT_EQ(open().getLocal("mySave")->data()->at("run").toInt(), 2);
+}
+
+TEST_F(StorageTest, KilledFlushesLeaveNoTemporaryFileAfterTheNextOpen) {
+    {
+        auto store = open();
+        auto so = store.getLocal("mySave");
+        (*so->data())["level"] = Dynamic(1);
+        so->flush();
+    }
+    for (int kill = 0; kill < 3; ++kill) {
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            dieOnWritesBeyond(4096);
+            auto store = open();
+            auto so = store.getLocal("mySave");
+            (*so->data())["big"] = Dynamic(std::string(300000, 'x'));
+            so->flush();
+            ::_exit(0);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the flush was not killed mid-write";
+    }
+    // Each child's own open removed the file of the child before it.
+    EXPECT_EQ(temporaries().size(), 1u);
+    // A write still going on holds its file locked: that one stays, and so
+    // does a file that only looks like a temporary one.
+    const fs::path live = SharedObjectStore::defaultDirectory() / ".mySave.json.tmp-1-0";
+    const fs::path notOurs = SharedObjectStore::defaultDirectory() / ".notes.tmp-draft";
+    writeRaw(live, "half written");
+    writeRaw(notOurs, "mine");
+    int fd = ::open(live.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+    auto store = open();
+    std::vector<std::string> left = temporaries();
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{live.filename().string(), notOurs.filename().string()}));
+    EXPECT_EQ(store.getLocal("mySave")->data()->at("level").toInt(), 1);
+    ::close(fd);
+    open();
+    EXPECT_EQ(temporaries(), std::vector<std::string>{notOurs.filename().string()});
 }
 
 TEST_F(StorageTest, AFailedFlushFailsAndKeepsTheFieldsInMemory) {

@@ -1,6 +1,7 @@
 #include "platform/display/detail/Renderer.h"
 
 #include <cairo.h>
+#include <pixman.h>
 
 #include <algorithm>
 #include <initializer_list>
@@ -358,22 +359,80 @@ private:
 
 }  // namespace
 
+// A bitmap's premultiplied pixels as a pixman image, for drawing them
+// without cairo where cairo would make the same single pixman call.
+struct SourceView {
+    const uint32_t* px = nullptr;
+    int w = 0, h = 0;
+    pixman_image_t* image = nullptr;
+    ~SourceView() {
+        if (image) pixman_image_unref(image);
+    }
+};
+
+namespace {
+pixman_image_t* pixmanSource(const BitmapData& b) {
+    const uint32_t* px = b.premultiplied();
+    auto& view = b.sourceView();
+    if (!view || view->px != px || view->w != b.width() || view->h != b.height()) {
+        view = std::make_shared<SourceView>();
+        view->px = px;
+        view->w = b.width();
+        view->h = b.height();
+        // pixman only reads from a source image.
+        view->image = pixman_image_create_bits(PIXMAN_a8r8g8b8, b.width(), b.height(), const_cast<uint32_t*>(px),
+                                               b.width() * 4);
+    }
+    return view->image;
+}
+
+// A clip in canvas pixels: the box, and whether the clip is exactly that box
+// (every clip so far was a rectangle on whole pixels).
+struct ClipBox {
+    int x0, y0, x1, y1;
+    bool exact;
+};
+
+bool wholePixels(double v) { return std::isfinite(v) && v == std::floor(v) && std::abs(v) < 1e9; }
+bool integerTranslation(const Matrix& m) {
+    return m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1 && wholePixels(m.tx) && wholePixels(m.ty);
+}
+}  // namespace
+
 struct Renderer::Impl {
     uint32_t* px;
     int w, h;
     cairo_surface_t* surface;
     cairo_t* cr;
+    pixman_image_t* canvas = nullptr;  // made on first use
     // The draw root, and the matrix from its local space to this canvas, so
     // that masks elsewhere in the tree can be placed.
     const DisplayObject* root = nullptr;
     Matrix rootToCanvas;
     bool hitTest = false;
+    // The clip as cairo holds it, and the ones save() put aside.
+    ClipBox clip;
+    std::vector<ClipBox> saved;
+
+    void narrow(double x0, double y0, double x1, double y1, bool exact) {
+        auto cut = [](double v) { return int(std::clamp(v, -1e9, 1e9)); };
+        if (!(x0 <= x1) || !(y0 <= y1)) {
+            clip = {0, 0, 0, 0, clip.exact && exact};
+            return;
+        }
+        clip.x0 = std::max(clip.x0, cut(std::floor(x0)));
+        clip.y0 = std::max(clip.y0, cut(std::floor(y0)));
+        clip.x1 = std::min(clip.x1, cut(std::ceil(x1)));
+        clip.y1 = std::min(clip.y1, cut(std::ceil(y1)));
+        clip.exact = clip.exact && exact;
+    }
 };
 
 Renderer::Renderer(uint32_t* px, int w, int h) : d_(std::make_unique<Impl>()) {
     d_->px = px;
     d_->w = w;
     d_->h = h;
+    d_->clip = {0, 0, w, h, true};
     d_->surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(px), CAIRO_FORMAT_ARGB32, w,
                                                       h, w * 4);
     d_->cr = cairo_create(d_->surface);
@@ -383,18 +442,30 @@ Renderer::~Renderer() {
     cairo_surface_flush(d_->surface);
     cairo_destroy(d_->cr);
     cairo_surface_destroy(d_->surface);
+    if (d_->canvas) pixman_image_unref(d_->canvas);
 }
 
 void Renderer::setHitTest(bool on) { d_->hitTest = on; }
 
-void Renderer::save() { cairo_save(d_->cr); }
-void Renderer::restore() { cairo_restore(d_->cr); }
+void Renderer::save() {
+    d_->saved.push_back(d_->clip);
+    cairo_save(d_->cr);
+}
+
+void Renderer::restore() {
+    if (!d_->saved.empty()) {
+        d_->clip = d_->saved.back();
+        d_->saved.pop_back();
+    }
+    cairo_restore(d_->cr);
+}
 
 void Renderer::clip(const Matrix& m, const Rectangle& r) {
     if (!invertible(m)) {
         cairo_reset_clip(d_->cr);
         cairo_rectangle(d_->cr, 0, 0, 0, 0);
         cairo_clip(d_->cr);
+        d_->clip = {0, 0, 0, 0, true};
         return;
     }
     cairo_matrix_t cm = toCairo(m);
@@ -404,12 +475,19 @@ void Renderer::clip(const Matrix& m, const Rectangle& r) {
     cairo_rectangle(d_->cr, r.x, r.y, r.width, r.height);
     cairo_restore(d_->cr);  // the path survives restore; the clip is set in device space below
     cairo_clip(d_->cr);
+    Rectangle box = m.transformRect(r);
+    bool exact = m.b == 0 && m.c == 0 && wholePixels(box.x) && wholePixels(box.y) && wholePixels(box.right()) &&
+                 wholePixels(box.bottom());
+    d_->narrow(box.x, box.y, box.right(), box.bottom(), exact);
 }
 
 void Renderer::clipCanvas(const Rectangle& r) {
     cairo_new_path(d_->cr);
     cairo_rectangle(d_->cr, r.x, r.y, r.width, r.height);
     cairo_clip(d_->cr);
+    Rectangle box = Matrix().transformRect(r);
+    bool exact = wholePixels(box.x) && wholePixels(box.y) && wholePixels(box.right()) && wholePixels(box.bottom());
+    d_->narrow(box.x, box.y, box.right(), box.bottom(), exact);
 }
 
 void Renderer::drawImage(const BitmapData& b, const Matrix& m, double alpha, bool smooth, const Rectangle* src) {
@@ -417,6 +495,24 @@ void Renderer::drawImage(const BitmapData& b, const Matrix& m, double alpha, boo
     if (src && !(std::isfinite(src->x) && std::isfinite(src->y) && std::isfinite(src->width) &&
                  std::isfinite(src->height)))
         return;
+    if (alpha >= 1 && !src && d_->clip.exact && integerTranslation(m)) {
+        // What cairo does here is one pixman "over" of the pixels, clipped to
+        // the box: do it without cairo's per-draw setup.
+        const ClipBox& c = d_->clip;
+        const int tx = int(m.tx), ty = int(m.ty);
+        const int x0 = std::max(c.x0, tx), y0 = std::max(c.y0, ty);
+        const int x1 = int(std::min<long long>(c.x1, (long long)tx + b.width()));
+        const int y1 = int(std::min<long long>(c.y1, (long long)ty + b.height()));
+        if (x1 <= x0 || y1 <= y0) return;
+        if (!d_->canvas) {
+            cairo_surface_flush(d_->surface);
+            d_->canvas = pixman_image_create_bits(PIXMAN_a8r8g8b8, d_->w, d_->h, d_->px, d_->w * 4);
+        }
+        pixman_image_composite32(b.allOpaque() ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, pixmanSource(b), nullptr,
+                                 d_->canvas, x0 - tx, y0 - ty, 0, 0, x0, y0, x1 - x0, y1 - y0);
+        cairo_surface_mark_dirty_rectangle(d_->surface, x0, y0, x1 - x0, y1 - y0);
+        return;
+    }
     cairo_t* cr = d_->cr;
     cairo_surface_t* surf = imageSurface(b);
     cairo_save(cr);
@@ -553,8 +649,11 @@ void Renderer::drawDirect(const DisplayObject& o, const Matrix& m, const ColorTr
     }
     o.renderOwn(*this, m, ct.alphaMultiplier);
     if (auto* c = o.asContainer()) {
-        auto kids = c->children();  // a listener elsewhere must not change the walk
-        for (auto& k : kids) {
+        // By index, each child held while it draws: nothing that runs while
+        // the tree draws may leave the walk dangling.
+        const auto& kids = c->children();
+        for (size_t i = 0; i < kids.size(); ++i) {
+            std::shared_ptr<DisplayObject> k = kids[i];
             if (!k->visible() || k->isMask()) continue;
             ColorTransform kct = ct;
             kct.concat(k->colorTransform());

@@ -173,4 +173,9 @@ Image HeadlessWindow::readFrame() {
     return presenter_->readBack();
 }
 
+gl::FramePresenter* HeadlessWindow::glPresenter() {
+    makeCurrent();
+    return presenter_.get();
+}
+
 }  // namespace platform

@@ -49,6 +49,7 @@ public:
     void present(const PixelView& frame) override;
     void swap() override {}
     Image readFrame() override;
+    gl::FramePresenter* glPresenter() override;
 
 private:
     void makeCurrent() const;

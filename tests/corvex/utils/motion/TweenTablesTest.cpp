@@ -11,9 +11,9 @@ using runtime::Dynamic;
 TEST(TweenByName, TweensAndManagerByName) {
     TweenManager::resetStatics();
     auto t = std::make_shared<TweenFloat>();
-    std::vector<Dynamic> fields;
+    runtime::List fields;
     t->listFields(fields);
-    EXPECT_EQ(fields, (std::vector<Dynamic>{"startValue", "endValue", "value", "easing", "time", "duration",
+    EXPECT_EQ(fields, (runtime::List{"startValue", "endValue", "value", "easing", "time", "duration",
                                             "active", "paused", "updated", "finished"}));
     int done = 0;
     t->setField("onComplete", runtime::makeFunction([&](const runtime::List&) { ++done; }));

@@ -25,6 +25,11 @@ class PostProcess;
 class BasicShader : public runtime::Object {
     RUNTIME_CLASS(BasicShader, runtime::Object)
 
+    BasicShader() = default;
+    ~BasicShader() override;
+    BasicShader(const BasicShader&) = delete;
+    BasicShader& operator=(const BasicShader&) = delete;
+
     /// The shader combined before this one.
     std::shared_ptr<BasicShader> multipassParent;
     /// The shader combined after this one; its pass receives this one's output.
@@ -34,9 +39,12 @@ class BasicShader : public runtime::Object {
 
     /// Links this -> other and returns other, so that a.combine(b).combine(c)
     /// builds a -> b -> c. An earlier target keeps naming this as its parent.
+    /// A link that would close a loop (other is this shader or one before
+    /// it) is refused with a trace: the chain is walked back to its start.
     std::shared_ptr<BasicShader> combine(const std::shared_ptr<BasicShader>& other);
     /// Installs this pass and those of every shader before it in the chain,
-    /// after removing whatever is installed.
+    /// after removing whatever is installed. A shader without a pass (a
+    /// plain one made by name) does nothing here and below.
     void enable();
     /// Removes every installed pass, not only this shader's.
     void disable();

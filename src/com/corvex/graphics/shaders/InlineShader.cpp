@@ -1,11 +1,13 @@
 #include "com/corvex/graphics/shaders/InlineShader.h"
 
-#include "com/corvex/Unbuilt.h"
+#include "com/corvex/graphics/shaders/PostProcess.h"
 #include "runtime/ClassTable.h"
 
 namespace com::corvex::graphics::shaders {
 
-InlineShader::InlineShader(const std::string&) { CORVEX_UNBUILT(); }
+InlineShader::InlineShader(const std::string& source) {
+    model = std::make_shared<PostProcess>(*this, source, true);
+}
 
 RUNTIME_CLASS_TABLE(InlineShader, "com.corvex.graphics.shaders.InlineShader")
     RUNTIME_CONSTRUCTOR(std::string)

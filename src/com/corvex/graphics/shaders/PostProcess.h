@@ -6,14 +6,13 @@
 #include <string>
 
 #include "platform/display/DisplayObject.h"
+#include "platform/gl/GlRenderer.h"
 #include "runtime/Class.h"
 #include "runtime/Dynamic.h"
 
-// What a pass needs of the platform's GL layer and it does not offer yet.
 namespace platform::gl {
-class GlContext;      ///< the GL context a pass makes its GL calls through
-class GlRenderer;     ///< the stage's GL renderer, which draws the display list
-class RenderTexture;  ///< a colour texture with its framebuffer, clamped, nearest
+class GlContext;
+class RenderTexture;
 }  // namespace platform::gl
 
 namespace com::corvex::utils::motion {
@@ -27,22 +26,33 @@ class Shader;
 
 /// One full-screen post-processing pass: a display object owning a
 /// window-size texture, a GL program and a quad. The engine's first
-/// installed pass captures the rest of the frame into its texture; each pass
-/// then draws its texture through its fragment program, into the next pass
-/// of its owner's chain or onto the screen.
+/// installed pass captures the frame into its texture (the stage's frame is
+/// presented into it); the stage's GL renderer then reaches the passes in
+/// the shader layer in order, and each draws its texture through its
+/// fragment program, into the next pass of its owner's chain or onto the
+/// screen. A pass whose program did not compile or link copies its texture
+/// on unchanged, so that the chain goes on without it. Without GL (the
+/// engine's stage not shown through a GL window) a pass keeps its values
+/// and draws nothing.
 ///
 /// Every program receives, at each draw: the attributes "aVertex" (the
 /// quad's x, y in clip space) and "aTexCoord"; "uImage0" (texture unit 0,
 /// clamped, nearest); "uTime" (ms); "uResolution" (the stage in window
 /// pixels) and "uResolutionUs" (the screen in unscaled game pixels). Other
 /// uniforms are floats or float arrays, set by name and sent at the next draw.
-class PostProcess : public platform::DisplayObject {
+class PostProcess : public platform::DisplayObject, public platform::gl::GlDrawable {
     RUNTIME_CLASS(PostProcess, platform::DisplayObject)
 
     /// `source` is the fragment program itself when `literal`, otherwise the
     /// name of an asset: a ".glslx" document (vertex and fragment programs)
-    /// or a bare fragment program.
+    /// or a bare fragment program. A ".glslx" document that cannot be read
+    /// fails the construction.
     PostProcess(const std::shared_ptr<BasicShader>& owner, const std::string& source, bool literal = false);
+    /// For an effect's constructor, which has no shared pointer to itself
+    /// yet: the pass finds its owner's once it is made.
+    PostProcess(BasicShader& owner, const std::string& source, bool literal = false);
+    /// Its texture, program and quad go with it.
+    ~PostProcess() override;
 
     /// The GL context of the stage's GL renderer, taken at construction.
     std::shared_ptr<platform::gl::GlContext> gl;
@@ -53,7 +63,7 @@ class PostProcess : public platform::DisplayObject {
     /// The GL array buffer of the quad: six vertices of x, y, u, v floats.
     std::uint32_t buffer = 0;
     /// The owner, which keeps the pass for its life; read for its
-    /// multipassTarget only.
+    /// multipassTarget only. See owner().
     std::weak_ptr<BasicShader> basicShader;
     /// Running time in ms; never reset.
     double time = 0;
@@ -102,11 +112,27 @@ class PostProcess : public platform::DisplayObject {
 
     /// Called by the platform's GL renderer when it reaches the pass: draws
     /// it (nothing while it is off the stage or not renderable).
-    void renderGL(platform::gl::GlRenderer& renderer);
+    void renderGL(platform::gl::GlRenderer& renderer) override;
     /// A pass never draws into a mask.
-    void renderGLMask(platform::gl::GlRenderer& renderer);
+    void renderGLMask(platform::gl::GlRenderer& renderer) override;
     /// Keeps the pass marked for rendering every frame.
-    void enterFrame(std::int32_t elapsed);
+    void enterFrame(std::int32_t elapsed) override;
+
+    /// The owner: `basicShader`, or the shader whose constructor made the
+    /// pass once that shader is held by a shared pointer; null when gone.
+    std::shared_ptr<BasicShader> owner();
+
+private:
+    friend class BasicShader;
+    void build(const std::string& source, bool literal);
+    void sendChangedUniforms();
+    /// The quad's buffer and the context it was made on, whatever `gl` and
+    /// `buffer` are given by name later.
+    std::shared_ptr<platform::gl::GlContext> madeOn_;
+    std::uint32_t madeBuffer_ = 0;
+    /// The shader whose constructor is making the pass, until owner() finds
+    /// its shared pointer; cleared by that shader's destructor.
+    BasicShader* pendingOwner_ = nullptr;
 };
 
 }  // namespace com::corvex::graphics::shaders

@@ -1,7 +1,10 @@
 #include "com/corvex/graphics/shaders/Shader.h"
 
-#include "com/corvex/Unbuilt.h"
+#include "com/corvex/graphics/GLUtil.h"
+#include "platform/gl/GlContext.h"
+#include "platform/gl/StageGl.h"
 #include "runtime/ClassTable.h"
+#include "runtime/Trace.h"
 
 namespace runtime {
 
@@ -29,12 +32,62 @@ struct Convert<com::corvex::graphics::shaders::ShaderSource> {
 
 namespace com::corvex::graphics::shaders {
 
-Shader::Shader(const std::vector<ShaderSource>&) { CORVEX_UNBUILT(); }
+using platform::gl::GlContext;
 
-std::uint32_t Shader::compile(const std::string&, std::int32_t) { CORVEX_UNBUILT(); }
-std::int32_t Shader::attribute(const std::string&) { CORVEX_UNBUILT(); }
-std::int32_t Shader::uniform(const std::string&) { CORVEX_UNBUILT(); }
-void Shader::bind() { CORVEX_UNBUILT(); }
+Shader::Shader(const std::vector<ShaderSource>& sources) {
+    if (auto stage = GLUtil::stageGl()) gl_ = stage->window->gl();
+    if (!gl_) return;
+    program = made_ = gl_->createProgram();
+    for (const ShaderSource& source : sources) {
+        const std::uint32_t shader =
+            compile(source.src, source.fragment ? GlContext::FRAGMENT_SHADER : GlContext::VERTEX_SHADER);
+        // The program stays unlinked, with the shaders attached so far.
+        if (shader == 0) return;
+        gl_->attachShader(program, shader);
+        gl_->deleteShader(shader);
+    }
+    gl_->linkProgram(program);
+    if (gl_->getProgramParameter(program, GlContext::LINK_STATUS) == 0) {
+        RUNTIME_TRACE(gl_->getProgramInfoLog(program));
+        RUNTIME_TRACE("VALIDATE_STATUS: " +
+                      std::to_string(gl_->getProgramParameter(program, GlContext::VALIDATE_STATUS)));
+        RUNTIME_TRACE("ERROR: " + std::to_string(gl_->getError()));
+    }
+}
+
+Shader::~Shader() {
+    if (gl_) gl_->deleteProgram(made_);
+}
+
+std::uint32_t Shader::compile(const std::string& source, std::int32_t type) {
+    if (!gl_) return 0;
+    const std::uint32_t shader = gl_->createShader(type);
+    gl_->shaderSource(shader, source);
+    gl_->compileShader(shader);
+    if (gl_->getShaderParameter(shader, GlContext::COMPILE_STATUS) == 0) {
+        RUNTIME_TRACE(gl_->getShaderInfoLog(shader));
+        RUNTIME_TRACE("From source:\n" + source);
+        gl_->deleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+std::int32_t Shader::attribute(const std::string& name) {
+    return gl_ ? gl_->getAttribLocation(program, name) : -1;
+}
+
+std::int32_t Shader::uniform(const std::string& name) {
+    return gl_ ? gl_->getUniformLocation(program, name) : -1;
+}
+
+void Shader::bind() {
+    if (gl_) gl_->useProgram(program);
+}
+
+bool Shader::usable() const {
+    return gl_ && program != 0 && gl_->getProgramParameter(program, GlContext::LINK_STATUS) != 0;
+}
 
 RUNTIME_CLASS_TABLE(Shader, "com.corvex.graphics.shaders.Shader")
     RUNTIME_FIELD(program)

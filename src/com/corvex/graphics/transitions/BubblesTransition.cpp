@@ -1,7 +1,13 @@
 #include "com/corvex/graphics/transitions/BubblesTransition.h"
 
-#include "com/corvex/Unbuilt.h"
+#include <cmath>
+#include <random>
+#include <string>
+
+#include "com/corvex/utils/motion/Easing.h"
+#include "platform/display/Point.h"
 #include "runtime/ClassTable.h"
+#include "runtime/Trace.h"
 
 namespace com::corvex::graphics::transitions {
 
@@ -11,9 +17,101 @@ BubblesTransition::BubblesTransition(const runtime::NullableText& direction, dou
     this->direction = direction;
 }
 
-void BubblesTransition::start() { CORVEX_UNBUILT(); }
-void BubblesTransition::cleanup() { CORVEX_UNBUILT(); }
-void BubblesTransition::draw(const std::shared_ptr<platform::Graphics>&) { CORVEX_UNBUILT(); }
+namespace {
+
+// Uniform in [0, 1): the top 53 bits of a 64-bit draw.
+double bubblesTransitionRandom() {
+    static std::mt19937_64 generator{std::random_device{}()};
+    return static_cast<double>(generator() >> 11) * 0x1.0p-53;
+}
+
+}  // namespace
+
+void BubblesTransition::start() {
+    active = true;
+    rect = std::make_shared<platform::Shape>();
+    graphics = rect->graphics();
+    screenWidth = runtime::truncateToInt(screenWidthPixels());
+    screenHeight = runtime::truncateToInt(screenHeightPixels());
+
+    // The grid: rows x columns square cells, centred on the screen.
+    const double aspect = static_cast<double>(screenWidth) / screenHeight;
+    const double rowCount = std::trunc(std::sqrt(numBubbles / aspect));
+    const double columnCount = std::trunc(aspect * rowCount);
+    // A grid without a row or a column has no cell size to divide by; one
+    // with more cells than the screen has pixels draws nothing a pixel wide.
+    if (!(rowCount >= 1 && columnCount >= 1 && rowCount * columnCount <= double(screenWidth) * screenHeight)) {
+        RUNTIME_TRACE("Invalid number of bubbles: " + std::to_string(numBubbles));
+        rect = nullptr;
+        graphics = nullptr;
+        stop();
+        return;
+    }
+    const auto rows = static_cast<std::int32_t>(rowCount);
+    const auto columns = static_cast<std::int32_t>(columnCount);
+
+    if (directionIs("in")) coverBubbleScreen();
+    drawBitmap = std::make_shared<platform::BitmapData>(screenWidth, screenHeight);
+
+    const double cell = static_cast<double>(screenHeight) / rows;
+    const double x0 = -runtime::truncateToInt(columns * cell - screenWidth) * 0.5;
+    const double y0 = -runtime::truncateToInt(rows * cell - screenHeight) * 0.5;
+    bubblePositions = std::make_shared<runtime::List>();
+    bubblePositions->reserve(static_cast<size_t>(rows) * columns);
+    double y = y0;
+    for (std::int32_t row = 0; row < rows; ++row) {
+        double x = x0;
+        for (std::int32_t column = 0; column < columns; ++column) {
+            const double u = bubblesTransitionRandom();
+            const double v = bubblesTransitionRandom();
+            bubblePositions->push_back(std::make_shared<platform::Point>(x + std::floor(u * (cell + 1)),
+                                                                         y + std::floor(v * (cell + 1))));
+            x += cell;
+        }
+        y += cell;
+    }
+
+    beginRadius = 0;
+    endRadius = std::ceil(platform::Point::distance({0, 0}, {cell, cell}));
+    radius = std::make_shared<utils::motion::TweenFloat>();
+    addToLayer(rect);
+    stopWhenDone(*radius);
+    radius->tween(beginRadius, endRadius, utils::motion::Easing::linear, durationMs());
+}
+
+void BubblesTransition::coverBubbleScreen() {
+    graphics->beginFill(static_cast<std::uint32_t>(color));
+    graphics->drawRect(0, 0, screenWidth, screenHeight);
+    graphics->endFill();
+}
+
+void BubblesTransition::cleanup() {
+    if (!rect) return;
+    removeFromLayer(rect);
+    rect = nullptr;
+}
+
+void BubblesTransition::draw(const std::shared_ptr<platform::Graphics>&) {
+    if (!graphics || !radius || !bubblePositions) return;
+    graphics->clear();
+    const bool in = directionIs("in");
+    if (!in && !directionIs("out")) return;
+    if (in) {
+        if (!drawBitmap) return;
+        captureScene(*drawBitmap);
+        coverBubbleScreen();
+    }
+    for (const runtime::Dynamic& entry : *bubblePositions) {
+        auto point = entry.objectAs<platform::Point>();
+        if (!point) continue;
+        if (in)
+            graphics->beginBitmapFill(drawBitmap);
+        else
+            graphics->beginFill(static_cast<std::uint32_t>(color));
+        graphics->drawCircle(point->x, point->y, radius->value);
+        graphics->endFill();
+    }
+}
 
 RUNTIME_CLASS_TABLE(BubblesTransition, "com.corvex.graphics.transitions.BubblesTransition")
     RUNTIME_FIELD(color)

@@ -42,9 +42,16 @@ class BubblesTransition : public Transition {
     std::int32_t screenWidth = 0;
     std::int32_t screenHeight = 0;
 
+    /// Places the bubbles at random. A number of bubbles that gives the
+    /// screen's grid no row or column (or more cells than pixels) is refused:
+    /// traced, and the transition completes at once, showing nothing.
     void start() override;
     void cleanup() override;
     void draw(const std::shared_ptr<platform::Graphics>& g) override;
+
+private:
+    /// The colour over screenWidth x screenHeight, the size start took.
+    void coverBubbleScreen();
 };
 
 }  // namespace com::corvex::graphics::transitions

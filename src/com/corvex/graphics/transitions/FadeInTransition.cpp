@@ -1,6 +1,6 @@
 #include "com/corvex/graphics/transitions/FadeInTransition.h"
 
-#include "com/corvex/Unbuilt.h"
+#include "com/corvex/utils/motion/Easing.h"
 #include "runtime/ClassTable.h"
 
 namespace com::corvex::graphics::transitions {
@@ -9,9 +9,28 @@ FadeInTransition::FadeInTransition(double duration, std::int32_t color) : Transi
     direction = IN;
 }
 
-void FadeInTransition::start() { CORVEX_UNBUILT(); }
-void FadeInTransition::cleanup() { CORVEX_UNBUILT(); }
-void FadeInTransition::update(double) { CORVEX_UNBUILT(); }
+void FadeInTransition::start() {
+    active = true;
+    rect = std::make_shared<platform::Shape>();
+    auto& graphics = *rect->graphics();
+    graphics.beginFill(static_cast<std::uint32_t>(color));
+    graphics.drawRect(0, 0, screenWidthPixels() + 4, screenHeightPixels() + 4);
+    graphics.endFill();
+    addToLayer(rect);
+    rectAlpha = std::make_shared<utils::motion::TweenFloat>();
+    stopWhenDone(*rectAlpha);
+    rectAlpha->tween(1, 0, utils::motion::Easing::linear, durationMs());
+}
+
+void FadeInTransition::cleanup() {
+    if (!rect) return;
+    removeFromLayer(rect);
+    rect = nullptr;
+}
+
+void FadeInTransition::update(double) {
+    if (rect && rectAlpha) rect->setAlpha(rectAlpha->value);
+}
 
 RUNTIME_CLASS_TABLE(FadeInTransition, "com.corvex.graphics.transitions.FadeInTransition")
     RUNTIME_FIELD(color)

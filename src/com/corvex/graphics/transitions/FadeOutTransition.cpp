@@ -1,6 +1,6 @@
 #include "com/corvex/graphics/transitions/FadeOutTransition.h"
 
-#include "com/corvex/Unbuilt.h"
+#include "com/corvex/utils/motion/Easing.h"
 #include "runtime/ClassTable.h"
 
 namespace com::corvex::graphics::transitions {
@@ -9,9 +9,29 @@ FadeOutTransition::FadeOutTransition(double duration, std::int32_t color) : Tran
     direction = IN;
 }
 
-void FadeOutTransition::start() { CORVEX_UNBUILT(); }
-void FadeOutTransition::cleanup() { CORVEX_UNBUILT(); }
-void FadeOutTransition::update(double) { CORVEX_UNBUILT(); }
+void FadeOutTransition::start() {
+    active = true;
+    rect = std::make_shared<platform::Shape>();
+    rect->setAlpha(0);
+    auto& graphics = *rect->graphics();
+    graphics.beginFill(static_cast<std::uint32_t>(color));
+    graphics.drawRect(0, 0, screenWidthPixels() + 4, screenHeightPixels() + 4);
+    graphics.endFill();
+    addToLayer(rect);
+    rectAlpha = std::make_shared<utils::motion::TweenFloat>();
+    stopWhenDone(*rectAlpha);
+    rectAlpha->tween(0, 1, utils::motion::Easing::linear, durationMs());
+}
+
+void FadeOutTransition::cleanup() {
+    if (!rect) return;
+    removeFromLayer(rect);
+    rect = nullptr;
+}
+
+void FadeOutTransition::update(double) {
+    if (rect && rectAlpha) rect->setAlpha(rectAlpha->value);
+}
 
 RUNTIME_CLASS_TABLE(FadeOutTransition, "com.corvex.graphics.transitions.FadeOutTransition")
     RUNTIME_FIELD(color)

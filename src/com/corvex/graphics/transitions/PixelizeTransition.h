@@ -18,6 +18,8 @@ namespace com::corvex::graphics::transitions {
 class PixelizeTransition : public Transition {
     RUNTIME_CLASS(PixelizeTransition, Transition)
 
+    /// A pixel size below 1 is refused: traced, and the transition is
+    /// complete at once.
     PixelizeTransition(double duration, std::int32_t beginPixelSize, std::int32_t endPixelSize);
 
     /// Its value, truncated, is the current pixel size.
@@ -44,6 +46,10 @@ class PixelizeTransition : public Transition {
     void start() override;
     void cleanup() override;
     void draw(const std::shared_ptr<platform::Graphics>& g) override;
+
+private:
+    /// Traces a pixel size below 1 and answers true.
+    bool refuseSizes() const;
 };
 
 }  // namespace com::corvex::graphics::transitions

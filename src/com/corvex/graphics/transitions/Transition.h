@@ -8,7 +8,13 @@
 #include "runtime/Dynamic.h"
 
 namespace platform {
+class BitmapData;
+class DisplayObject;
 class Graphics;
+}  // namespace platform
+
+namespace com::corvex::utils::motion {
+class TweenObject;
 }
 
 namespace com::corvex::graphics::transitions {
@@ -61,6 +67,33 @@ class Transition : public runtime::Object {
     bool isActive() const { return active; }
     bool isComplete() const { return complete; }
     double getDuration() const { return duration; }
+
+protected:
+    // What every kind shares: the screen in device pixels (SCALE x the
+    // screen's size in scene units), read afresh at each use.
+    static double screenWidthPixels();
+    static double screenHeightPixels();
+    /// A new image of the screen's size, each side truncated, with the
+    /// platform's defaults (transparent, opaque white).
+    static std::shared_ptr<platform::BitmapData> newScreenImage();
+    /// Draws the scene's background colour and then its layers and actors
+    /// (not the HUD) over what the image holds.
+    static void captureScene(platform::BitmapData& image);
+    /// Fills the whole screen (SW x SH) with `color` on `graphics`.
+    static void coverScreen(platform::Graphics& graphics, std::int32_t color);
+    /// Adds to, and removes from, the engine's transition layer; removing an
+    /// object that is no longer on the layer does nothing.
+    static void addToLayer(const std::shared_ptr<platform::DisplayObject>& object);
+    static void removeFromLayer(const std::shared_ptr<platform::DisplayObject>& object);
+    /// The tween length: duration seconds as whole milliseconds.
+    std::int32_t durationMs() const;
+    /// Makes the tween's completion stop this transition; set before the
+    /// tween starts, so that a tween of 0 ms still stops it.
+    void stopWhenDone(utils::motion::TweenObject& tween);
+    /// The direction as traces show it ("null" for none).
+    std::string directionText() const;
+    /// Whether the direction is exactly this text.
+    bool directionIs(const char* text) const;
 };
 
 }  // namespace com::corvex::graphics::transitions

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -91,6 +92,22 @@ TEST_F(Executable, AnUncaughtFailureEndsWithMinusOneAndItsText) {
     EXPECT_EQ(r.status, 255);
     EXPECT_NE(r.err.find("Error: Cannot write " + shot.string()), std::string::npos) << r.err;
     EXPECT_FALSE(fs::exists(shot.parent_path())) << "the screenshot made a folder";
+}
+
+TEST_F(Executable, AScreenshotOverAFifoOrALinkIsRefusedAndLeavesIt) {
+    const fs::path fifo = temp_ / "shot.fifo", target = temp_ / "target.png", link = temp_ / "link.png";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    std::ofstream(target) << "not replaced";
+    fs::create_symlink(target, link);
+    for (const fs::path& shot : {fifo, link}) {
+        Outcome r = run("--headless --frames 1 --screenshot '" + shot.string() + "'");
+        EXPECT_EQ(r.status, 255) << shot;
+        EXPECT_NE(r.err.find("Error: Cannot write " + shot.string()), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("not a regular file"), std::string::npos) << r.err;
+    }
+    EXPECT_TRUE(fs::is_fifo(fs::symlink_status(fifo)));
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link)));
+    EXPECT_EQ(slurp(target), "not replaced");
 }
 
 TEST_F(Executable, AWrongCommandLineShowsTheUsage) {

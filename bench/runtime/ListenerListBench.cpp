@@ -1,0 +1,81 @@
+// Listener walks against plain calls of as many std::function values in the
+// same run. "x_plain" is the walk's time over the plain calls' time.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "../SideBySide.h"
+#include "runtime/Function.h"
+#include "runtime/ListenerList.h"
+
+namespace {
+
+using ListenerClock = std::chrono::steady_clock;
+
+// Listeners that each remove themselves from the list they receive.
+void fillSelfRemoving(runtime::List& out, int count, std::int64_t& calls) {
+    for (int i = 0; i < count; ++i) {
+        // The closure knows itself through a weak slot, so no cycle keeps it.
+        auto slot = std::make_shared<std::weak_ptr<const runtime::Function>>();
+        runtime::Dynamic f = runtime::makeFunction([&calls, slot](const runtime::List& args) {
+            ++calls;
+            runtime::ListenerList(args.back().list()).remove(runtime::Dynamic(runtime::FunctionPtr(slot->lock())));
+        });
+        *slot = f.function();
+        out.push_back(f);
+    }
+}
+
+// range(0) listeners that each remove themselves, one walk; the list is
+// filled again before each walk, outside the timing.
+void BM_InvokeSelfRemovingListeners(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    std::int64_t calls = 0;
+    std::vector<std::function<void()>> plain(static_cast<std::size_t>(count), [&calls] { ++calls; });
+    auto walk = [&] {
+        runtime::ListenerList list;
+        fillSelfRemoving(*list.list(), count, calls);
+        auto t0 = ListenerClock::now();
+        list.invoke();
+        double t = std::chrono::duration<double>(ListenerClock::now() - t0).count();
+        if (!list.empty()) state.SkipWithError("a listener was skipped");
+        return t;
+    };
+    std::vector<double> walks;
+    for (auto _ : state) walks.push_back(walk());
+    bench::SideBySide s = bench::sideBySide([] {}, [&] {
+        for (auto& f : plain) f();
+        benchmark::ClobberMemory();
+    });
+    for (int r = 0; r < 15; ++r) walks.push_back(walk());
+    std::sort(walks.begin(), walks.end());
+    s.mine = walks[walks.size() / 2];
+    bench::report(state, s, "x_plain");
+    state.counters["ns_per_listener"] = s.mine * 1e9 / count;
+    benchmark::DoNotOptimize(calls);
+}
+BENCHMARK(BM_InvokeSelfRemovingListeners)->Arg(1000)->Arg(2000)->Arg(4000)->Unit(benchmark::kMicrosecond);
+
+// The same walk where nobody leaves the list: the cost of the walk itself.
+void BM_InvokeListeners(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    std::int64_t calls = 0;
+    std::vector<std::function<void()>> plain(static_cast<std::size_t>(count), [&calls] { ++calls; });
+    runtime::ListenerList list;
+    for (int i = 0; i < count; ++i) list.add(runtime::makeFunction([&calls](const runtime::List&) { ++calls; }));
+    auto mine = [&] { list.invoke({1.0}); };
+    for (auto _ : state) mine();
+    bench::report(state, bench::sideBySide(mine, [&] {
+        for (auto& f : plain) f();
+        benchmark::ClobberMemory();
+    }), "x_plain");
+    benchmark::DoNotOptimize(calls);
+}
+BENCHMARK(BM_InvokeListeners)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,132 @@
+#include "platform/display/detail/Rows.h"
+
+#include <algorithm>
+#include <cstring>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define ROWS_X86 1
+#endif
+
+#include "platform/display/detail/Pixels.h"
+
+namespace platform::detail {
+
+namespace {
+inline uint32_t overOpaquePixel(uint32_t s, uint32_t d) {
+    uint32_t a = s >> 24, k = 255 - a;
+    uint32_t r = div255(((s >> 16) & 0xFF) * a + ((d >> 16) & 0xFF) * k);
+    uint32_t g = div255(((s >> 8) & 0xFF) * a + ((d >> 8) & 0xFF) * k);
+    uint32_t b = div255((s & 0xFF) * a + (d & 0xFF) * k);
+    return 0xFF000000u | r << 16 | g << 8 | b;
+}
+
+#ifdef ROWS_X86
+// Per 16-bit channel: round((s a + d (255 - a)) / 255). Every sum fits in 16
+// bits (at most 255 * 255 + 128 + 254).
+inline __m128i blendSse2(__m128i s, __m128i d, __m128i a) {
+    __m128i x = _mm_add_epi16(_mm_mullo_epi16(s, a), _mm_mullo_epi16(d, _mm_sub_epi16(_mm_set1_epi16(255), a)));
+    __m128i t = _mm_add_epi16(x, _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+}
+
+__attribute__((target("avx2"))) inline __m256i blendAvx2(__m256i s, __m256i d, __m256i a) {
+    __m256i x = _mm256_add_epi16(_mm256_mullo_epi16(s, a),
+                                 _mm256_mullo_epi16(d, _mm256_sub_epi16(_mm256_set1_epi16(255), a)));
+    __m256i t = _mm256_add_epi16(x, _mm256_set1_epi16(128));
+    return _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), 8);
+}
+
+size_t overOntoOpaqueSse2(uint32_t* dst, const uint32_t* src, size_t n) {
+    const __m128i zero = _mm_setzero_si128(), alpha = _mm_set1_epi32(int(0xFF000000u));
+    size_t i = 0;
+    for (; i + 4 <= n; i += 4) {
+        __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+        __m128i sl = _mm_unpacklo_epi8(s, zero), sh = _mm_unpackhi_epi8(s, zero);
+        __m128i dl = _mm_unpacklo_epi8(d, zero), dh = _mm_unpackhi_epi8(d, zero);
+        __m128i al = _mm_shufflehi_epi16(_mm_shufflelo_epi16(sl, 0xFF), 0xFF);
+        __m128i ah = _mm_shufflehi_epi16(_mm_shufflelo_epi16(sh, 0xFF), 0xFF);
+        __m128i r = _mm_packus_epi16(blendSse2(sl, dl, al), blendSse2(sh, dh, ah));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_or_si128(r, alpha));
+    }
+    return i;
+}
+
+__attribute__((target("avx2"))) size_t overOntoOpaqueAvx2(uint32_t* dst, const uint32_t* src, size_t n) {
+    const __m256i zero = _mm256_setzero_si256(), alpha = _mm256_set1_epi32(int(0xFF000000u));
+    // Each 128-bit lane broadcasts the alpha word of its pixels.
+    const __m256i spread = _mm256_setr_epi8(6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15, 6, 7, 6, 7, 6, 7,
+                                            6, 7, 14, 15, 14, 15, 14, 15, 14, 15);
+    size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
+        __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
+        __m256i sl = _mm256_unpacklo_epi8(s, zero), sh = _mm256_unpackhi_epi8(s, zero);
+        __m256i dl = _mm256_unpacklo_epi8(d, zero), dh = _mm256_unpackhi_epi8(d, zero);
+        __m256i al = _mm256_shuffle_epi8(sl, spread), ah = _mm256_shuffle_epi8(sh, spread);
+        __m256i r = _mm256_packus_epi16(blendAvx2(sl, dl, al), blendAvx2(sh, dh, ah));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), _mm256_or_si256(r, alpha));
+    }
+    return i;
+}
+
+const bool kHasAvx2 = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+}();
+#endif
+}  // namespace
+
+void copyRow(uint32_t* dst, const uint32_t* src, size_t n) {
+    size_t i = 0;
+#ifdef ROWS_X86
+    // Measured faster than the C library's copy for rows of a few kilobytes,
+    // as pixman's own copy is.
+    for (; i + 16 <= n; i += 16) {
+        const __m128i* s = reinterpret_cast<const __m128i*>(src + i);
+        __m128i a = _mm_loadu_si128(s), b = _mm_loadu_si128(s + 1), c = _mm_loadu_si128(s + 2),
+                d = _mm_loadu_si128(s + 3);
+        __m128i* o = reinterpret_cast<__m128i*>(dst + i);
+        _mm_storeu_si128(o, a);
+        _mm_storeu_si128(o + 1, b);
+        _mm_storeu_si128(o + 2, c);
+        _mm_storeu_si128(o + 3, d);
+    }
+#endif
+    if (i < n) std::memcpy(dst + i, src + i, (n - i) * 4);
+}
+
+bool allOpaque(const uint32_t* px, size_t n) {
+    // One AND over the row, in words the compiler can widen.
+    uint32_t acc = 0xFFFFFFFFu;
+    size_t i = 0;
+    for (; i + 64 <= n; i += 64) {
+        uint32_t block = 0xFFFFFFFFu;
+        for (size_t k = 0; k < 64; ++k) block &= px[i + k];
+        if ((block >> 24) != 0xFF) return false;
+    }
+    for (; i < n; ++i) acc &= px[i];
+    return (acc >> 24) == 0xFF;
+}
+
+void overOntoOpaque(uint32_t* dst, const uint32_t* src, size_t n) {
+    size_t i = 0;
+#ifdef ROWS_X86
+    i = kHasAvx2 ? overOntoOpaqueAvx2(dst, src, n) : overOntoOpaqueSse2(dst, src, n);
+#endif
+    for (; i < n; ++i) dst[i] = overOpaquePixel(src[i], dst[i]);
+}
+
+void flattenOnto(uint32_t* px, size_t n, uint32_t bg) {
+    for (size_t i = 0; i < n; ++i) {
+        uint32_t p = px[i], a = p >> 24;
+        if (a == 255) continue;
+        uint32_t k = 255 - a, q = 0xFF000000u;
+        for (int sh = 0; sh <= 16; sh += 8)
+            q |= std::min(255u, ((p >> sh) & 0xFF) + div255(((bg >> sh) & 0xFF) * k)) << sh;
+        px[i] = q;
+    }
+}
+
+}  // namespace platform::detail

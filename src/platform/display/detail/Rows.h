@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// Row kernels of the bitmap operations, on ARGB32 words (0xAARRGGBB).
+namespace platform::detail {
+
+/// Copies n pixels between rows that do not overlap.
+void copyRow(uint32_t* dst, const uint32_t* src, size_t n);
+/// True when every pixel's alpha is 0xFF.
+bool allOpaque(const uint32_t* px, size_t n);
+/// Straight-alpha "over" of src onto a row whose pixels are all opaque: each
+/// channel becomes round((s a + d (255 - a)) / 255) and alpha stays 0xFF, the
+/// general straight "over" where the destination's alpha is 0xFF.
+void overOntoOpaque(uint32_t* dst, const uint32_t* src, size_t n);
+/// Blends the pixels that are not opaque over an opaque colour (premultiplied
+/// pixels, saturating), leaving every pixel opaque.
+void flattenOnto(uint32_t* px, size_t n, uint32_t opaqueColor);
+
+}  // namespace platform::detail
