@@ -11,7 +11,7 @@
 # takes the objects of all the layers it uses whole, through
 # brenic_link_layers().
 set_property(GLOBAL PROPERTY BRENIC_LAYERS "")
-set_property(GLOBAL PROPERTY BRENIC_LAYER_NAMES "")
+set_property(GLOBAL PROPERTY BRENIC_ALL_LAYERS "")
 include(GoogleTest)
 
 # What every test process sees: where the tree is, leak checks with the
@@ -35,6 +35,19 @@ function(brenic_layer name)
   foreach(rx IN LISTS L_EXCLUDE)
     list(FILTER srcs EXCLUDE REGEX "${rx}")
   endforeach()
+  # The layers this one uses, directly or through another layer; a layer
+  # without sources passes on the closure of the layers it uses.
+  get_property(known GLOBAL PROPERTY BRENIC_ALL_LAYERS)
+  set(closure)
+  foreach(d IN LISTS L_DEPS)
+    if(d IN_LIST known)
+      get_property(dc GLOBAL PROPERTY BRENIC_LAYER_CLOSURE_${d})
+      list(APPEND closure ${dc} ${d})
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES closure)
+  set_property(GLOBAL PROPERTY BRENIC_LAYER_CLOSURE_${name} "${closure}")
+  set_property(GLOBAL APPEND PROPERTY BRENIC_ALL_LAYERS ${name})
   if(srcs)
     add_library(${name}_obj OBJECT ${srcs})
     target_include_directories(${name}_obj PUBLIC ${PROJECT_SOURCE_DIR}/src)
@@ -48,19 +61,6 @@ function(brenic_layer name)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} INTERFACE ${L_DEPS})
   endif()
-  # The layers this one uses, directly or through another layer; a layer
-  # with headers only passes on the layers it uses.
-  get_property(known GLOBAL PROPERTY BRENIC_LAYER_NAMES)
-  set(closure)
-  foreach(d IN LISTS L_DEPS)
-    if(d IN_LIST known)
-      get_property(dc GLOBAL PROPERTY BRENIC_LAYER_CLOSURE_${d})
-      list(APPEND closure ${dc} ${d})
-    endif()
-  endforeach()
-  list(REMOVE_DUPLICATES closure)
-  set_property(GLOBAL PROPERTY BRENIC_LAYER_CLOSURE_${name} "${closure}")
-  set_property(GLOBAL APPEND PROPERTY BRENIC_LAYER_NAMES ${name})
 
   if(BRENIC_TESTS)
     file(GLOB_RECURSE tsrcs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${name}/*.cpp)

@@ -44,7 +44,8 @@
 // - std::vector<K>, std::map/unordered_map keyed by text or Int: copied both
 //   ways, each element converted to or from K;
 // - std::shared_ptr<T> and std::weak_ptr<T> for T derived from Object: a
-//   value of another class converts to null;
+//   value of another class converts to null; a copyable T by value (a point,
+//   a rectangle) is a copy;
 // - std::function<R(A...)>: a callable value; a value read back is the
 //   callable it was made from;
 // - std::optional<K>: null (or a missing argument) leaves it not given;
@@ -170,6 +171,19 @@ struct Convert<std::shared_ptr<T>, std::enable_if_t<std::is_base_of_v<Object, T>
     static std::shared_ptr<T> from(const Dynamic& v) { return v.objectAs<T>(); }
     static Dynamic to(const std::shared_ptr<T>& v) { return Dynamic(v); }
     static bool accepts(const Dynamic& v) { return v.isNull() || v.objectAs<T>() != nullptr; }
+};
+/// A value object (a point, a rectangle) taken or given by value: a copy of
+/// the object given, a default one for null or another class; a result is a
+/// new shared copy.
+template <class T>
+struct Convert<T, std::enable_if_t<std::is_base_of_v<Object, T> && std::is_copy_constructible_v<T> &&
+                                   std::is_default_constructible_v<T>>> {
+    static T from(const Dynamic& v) {
+        auto o = v.objectAs<T>();
+        return o ? T(*o) : T();
+    }
+    static Dynamic to(const T& v) { return Dynamic(std::make_shared<T>(v)); }
+    static bool accepts(const Dynamic& v) { return v.objectAs<T>() != nullptr; }
 };
 /// A back-reference: read as the object while it lives, null after.
 template <class T>
@@ -348,13 +362,16 @@ Plain<A> convertArg(const List& args, std::size_t i) {
     return Convert<Plain<A>>::from(argAt(args, i));
 }
 
-/// The object a T& result refers to, as a value; null for an object that no
-/// shared_ptr holds.
+/// The object a T& result refers to, as a value: the object itself when a
+/// shared_ptr holds it (a method returning its object); else, for a const
+/// reference to a value object (a getter of a point), a copy; else null.
 template <class T>
 Dynamic selfValue(T& object) {
-    auto held = const_cast<std::remove_const_t<T>&>(object).weak_from_this().lock();
-    if (!held) return {};
-    return Dynamic(std::static_pointer_cast<std::remove_const_t<T>>(held));
+    using U = std::remove_const_t<T>;
+    auto held = const_cast<U&>(object).weak_from_this().lock();
+    if (held) return Dynamic(std::static_pointer_cast<U>(held));
+    if constexpr (std::is_const_v<T> && std::is_copy_constructible_v<U>) return Dynamic(std::make_shared<U>(object));
+    else return {};
 }
 
 template <class R, class F>

@@ -1,3 +1,13 @@
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "corvex/InputFakes.h"
@@ -254,6 +264,129 @@ TEST_F(ConfigTest, OperationsAndStaticsAnswerByName) {
     Dynamic copy = cls->getStaticByName("asMap").second.call({Dynamic(source)});
     copy.textMap()->erase("a");
     EXPECT_EQ(source->count("a"), 1u) << "asMap makes a new map";
+}
+
+// A text nested `levels` deep, objects and lists taking turns.
+std::string nested(int levels) {
+    std::string open, close;
+    for (int i = 0; i < levels; ++i) {
+        open += i % 2 ? "[" : "{\"a\":";
+        close += i % 2 ? "]" : "}";
+    }
+    std::reverse(close.begin(), close.end());
+    return open + "1" + close;
+}
+
+// The configuration file in a folder of its own, read by load() from there.
+class ConfigFileTest : public ConfigTest {
+protected:
+    void SetUp() override {
+        dir_ = std::filesystem::temp_directory_path() / ("config-test-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir_ / "config");
+        previous_ = std::filesystem::current_path();
+        std::filesystem::current_path(dir_);
+    }
+    void TearDown() override {
+        std::filesystem::current_path(previous_);
+        std::filesystem::remove_all(dir_);
+    }
+    void write(const std::string& text) {
+        std::ofstream(dir_ / Config::FILE_PATH, std::ios::binary) << text;
+    }
+
+private:
+    std::filesystem::path dir_, previous_;
+};
+
+// Nesting is bounded while the file is parsed: a file of a few hundred
+// kilobytes nested 100,000 deep is refused with a message, and the game
+// starts on the defaults; the deepest accepted file loads.
+TEST_F(ConfigFileTest, DeepNestingIsRefusedWhileParsing) {
+    const std::string wrap = "{\"stageWidth\":320,\"buildConfig\":";
+    struct Case {
+        int levels;
+        bool refused;
+    } cases[] = {{100'000, true}, {10'000, true}, {int(Config::MAX_DEPTH), true}, {int(Config::MAX_DEPTH) - 1, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.levels);
+        clearConfig();
+        write(wrap + nested(c.levels) + "}");
+        TraceCapture trace;
+        Config::load();
+        if (c.refused) {
+            EXPECT_TRUE(trace.contains("config/game-config.json: not valid JSON (nested deeper than 100 levels)"));
+            EXPECT_EQ(Config::stageWidth, 480);  // the defaults
+        } else {
+            EXPECT_TRUE(trace.lines.empty());
+            EXPECT_EQ(Config::stageWidth, 320);
+            EXPECT_EQ(Config::jsonText(Config::buildConfig), nested(c.levels));
+        }
+    }
+    // A live reload nested too deep leaves the configuration as it was.
+    EXPECT_FALSE(Config::loadFromString(nested(100'000), true));
+    EXPECT_EQ(Config::stageWidth, 320);
+}
+
+TEST_F(ConfigFileTest, TheSizeIsCappedBeforeReading) {
+    std::string big = "{\"stageWidth\":320,\"pad\":\"" + std::string(Config::MAX_FILE_BYTES, 'x') + "\"}";
+    write(big);
+    TraceCapture trace;
+    Config::load();
+    EXPECT_TRUE(trace.contains("config/game-config.json: the configuration is " + std::to_string(big.size()) +
+                               " bytes, more than 1048576; the defaults are used"));
+    EXPECT_EQ(Config::stageWidth, 480);
+    EXPECT_FALSE(Config::loadFromString(big, true));  // the same text from the live link
+    write("{\"stageWidth\":320}");
+    Config::load();
+    EXPECT_EQ(Config::stageWidth, 320);
+}
+
+// The port is checked where the configuration is read: anything but a number
+// from -1 to 65535 is reported with the key and means no link.
+TEST_F(ConfigTest, TheLinkPortIsCheckedWhereItIsRead) {
+    struct Case {
+        const char* value;
+        Dynamic port;
+        bool reported;
+    } cases[] = {
+        {"8080", 8080, false},       {"8080.7", 8080, false},   {"0", 0, false},
+        {"65535", 65535, false},     {"-1", -1, false},         {"\"8080\"", -1, true},
+        {"65536", -1, true},         {"70000", -1, true},       {"-5", -1, true},
+        {"1e300", -1, true},         {"-1e300", -1, true},
+        {"99999999999999999999", -1, true}, {"true", -1, true}, {"[8080]", -1, true},
+        {"null", Dynamic(), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        TraceCapture trace;
+        load(std::string("{\"toolsetInterfacePort\":") + c.value + "}");
+        EXPECT_EQ(Config::toolsetInterfacePort, c.port);
+        EXPECT_EQ(Config::toolsetInterfacePort.isInt() || Config::toolsetInterfacePort.isNull(), true);
+        EXPECT_EQ(trace.contains("key \"toolsetInterfacePort\": expected a port from 0 to 65535"), c.reported);
+    }
+}
+
+// A number beyond a double's range makes the file invalid; one written into
+// the configuration by name is reported and the default taken, never carried
+// into sizes or integers.
+TEST_F(ConfigTest, InfiniteNumbersTakeTheDefault) {
+    {
+        TraceCapture trace;
+        EXPECT_FALSE(Config::loadFromString(R"({"gameScale":1e400})", false));
+        EXPECT_TRUE(trace.contains("not valid JSON"));
+    }
+    TraceCapture trace;
+    Config::data = std::make_shared<runtime::TextMap>();
+    (*Config::data)["gameScale"] = std::numeric_limits<double>::infinity();
+    (*Config::data)["stageWidth"] = -std::numeric_limits<double>::infinity();
+    (*Config::data)["stageHeight"] = std::nan("");
+    (*Config::data)["toolsetInterfacePort"] = std::nan("");
+    Config::setStaticFields();
+    EXPECT_DOUBLE_EQ(Config::gameScale, 1.0);
+    EXPECT_TRUE(trace.contains("key \"gameScale\""));
+    EXPECT_EQ(Config::stageWidth, INT_MIN);
+    EXPECT_EQ(Config::stageHeight, 0);
+    EXPECT_EQ(Config::toolsetInterfacePort, Dynamic(-1));
 }
 
 }  // namespace

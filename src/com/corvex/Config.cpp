@@ -4,13 +4,14 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <filesystem>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "com/corvex/BuildDefines.h"
 #include "com/corvex/Input.h"
-#include "com/corvex/utils/Utils.h"
+#include "platform/files/AtomicFile.h"
 #include "runtime/ClassTable.h"
 #include "runtime/Trace.h"
 
@@ -50,33 +51,77 @@ void reportKey(const std::string& key, const std::string& what) {
     RUNTIME_TRACE(std::string(Config::FILE_PATH) + ": key \"" + key + "\": " + what);
 }
 
-Dynamic dynamicFromJson(const Json& v) {
-    switch (v.type()) {
-        case Json::value_t::boolean: return Dynamic(v.get<bool>());
-        case Json::value_t::number_integer:
-        case Json::value_t::number_unsigned: {
-            double d = v.get<double>();
-            if (d >= -2147483648.0 && d <= 2147483647.0) return Dynamic(static_cast<std::int32_t>(v.get<long long>()));
-            return Dynamic(d);
-        }
-        case Json::value_t::number_float: return Dynamic(v.get<double>());
-        case Json::value_t::string: return Dynamic(v.get<std::string>());
-        case Json::value_t::array: {
-            runtime::List list;
-            list.reserve(v.size());
-            for (const auto& e : v) list.push_back(dynamicFromJson(e));
-            return Dynamic::newList(std::move(list));
-        }
-        case Json::value_t::object: {
-            auto map = std::make_shared<TextMap>();
-            for (auto it = v.begin(); it != v.end(); ++it) (*map)[it.key()] = dynamicFromJson(it.value());
-            return Dynamic(map);
-        }
-        default: return Dynamic();
-    }
-}
+/// Builds the configuration's dynamic values straight from the parser's
+/// events, without a JSON tree in between, refusing nesting deeper than
+/// MAX_DEPTH as soon as it begins: the parser itself keeps no stack of its
+/// own calls, and nor does this builder, so no file can exhaust the stack.
+class ConfigSax final : public nlohmann::json_sax<Json> {
+public:
+    /// The value read; whole once `complete`.
+    std::optional<Dynamic> root;
+    bool complete = false;
+    std::string error;
 
-Json jsonFromDynamic(const Dynamic& v) {
+    bool null() override { return put(Dynamic()); }
+    bool boolean(bool v) override { return put(Dynamic(v)); }
+    bool number_integer(number_integer_t v) override { return put(Dynamic(v)); }
+    bool number_unsigned(number_unsigned_t v) override { return put(Dynamic(v)); }
+    bool number_float(number_float_t v, const string_t&) override { return put(Dynamic(v)); }
+    bool string(string_t& v) override { return put(Dynamic(std::move(v))); }
+    bool binary(binary_t&) override { return put(Dynamic()); }
+    bool start_object(std::size_t) override { return open(Dynamic(std::make_shared<TextMap>())); }
+    bool key(string_t& k) override {
+        open_.back().key = std::move(k);
+        return true;
+    }
+    bool end_object() override { return close(); }
+    bool start_array(std::size_t) override { return open(Dynamic::newList({})); }
+    bool end_array() override { return close(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
+        // With a whole value read, what follows it is stray text.
+        if (!complete) error = e.what();
+        return false;
+    }
+
+private:
+    struct Open {
+        Dynamic container;
+        std::string key;
+    };
+
+    bool put(Dynamic v) {
+        if (open_.empty()) {
+            complete = !v.isList() && !v.isTextMap();
+            root = std::move(v);
+            return true;
+        }
+        Open& at = open_.back();
+        if (auto list = at.container.list()) list->push_back(std::move(v));
+        else (*at.container.textMap())[at.key] = std::move(v);
+        return true;
+    }
+    bool open(Dynamic container) {
+        if (open_.size() >= Config::MAX_DEPTH) {
+            error = "nested deeper than " + std::to_string(Config::MAX_DEPTH) + " levels";
+            return false;
+        }
+        put(container);
+        open_.push_back({std::move(container), {}});
+        return true;
+    }
+    bool close() {
+        open_.pop_back();
+        complete = open_.empty();
+        return true;
+    }
+
+    std::vector<Open> open_;
+};
+
+/// Values nested deeper than the configuration's bound (set by name, or a
+/// list that holds itself) are written as null.
+Json jsonFromDynamic(const Dynamic& v, std::size_t depth = 0) {
+    if (depth >= Config::MAX_DEPTH && (v.isList() || v.isTextMap() || v.isIntMap())) return Json();
     switch (v.kind()) {
         case DynamicKind::Bool: return v.boolValue();
         case DynamicKind::Int: return v.intValue();
@@ -84,17 +129,17 @@ Json jsonFromDynamic(const Dynamic& v) {
         case DynamicKind::Text: return v.text();
         case DynamicKind::List: {
             Json out = Json::array();
-            for (const Dynamic& e : *v.list()) out.push_back(jsonFromDynamic(e));
+            for (const Dynamic& e : *v.list()) out.push_back(jsonFromDynamic(e, depth + 1));
             return out;
         }
         case DynamicKind::TextMap: {
             Json out = Json::object();
-            for (const auto& [k, e] : *v.textMap()) out[k] = jsonFromDynamic(e);
+            for (const auto& [k, e] : *v.textMap()) out[k] = jsonFromDynamic(e, depth + 1);
             return out;
         }
         case DynamicKind::IntMap: {
             Json out = Json::object();
-            for (const auto& [k, e] : *v.intMap()) out[std::to_string(k)] = jsonFromDynamic(e);
+            for (const auto& [k, e] : *v.intMap()) out[std::to_string(k)] = jsonFromDynamic(e, depth + 1);
             return out;
         }
         default: return Json();
@@ -234,12 +279,29 @@ public:
     double numberOf(const std::string& key, const Dynamic* v, bool report) const {
         if (!v || v->isNull()) return 0.0;
         if (v->isBool()) return v->boolValue() ? 1.0 : 0.0;
-        if (v->isNumber()) return v->numberValue();
+        // A number too large for a double reads as infinite: sizes made of it
+        // would be too.
+        if (v->isNumber() && std::isfinite(v->numberValue())) return v->numberValue();
         if (v->isText()) {
             if (auto n = leadingNumber(v->text())) return *n;
         }
         if (report) wrong(key, *v, "a number");
         return numberOf(key, &fallback(key), false);
+    }
+
+    /// A live-link port: -1 (no link) to 65535, or none. Anything else is
+    /// reported and means no link, so that the link never meets it.
+    Dynamic port(const std::string& key) const {
+        const Dynamic* v = value(key);
+        if (!v || v->isNull()) return {};
+        if (v->isNumber()) {
+            double d = v->numberValue();
+            if (std::isfinite(d) && d > -2.0 && d < 65536.0) return Dynamic(static_cast<int32_t>(d));
+        }
+        std::string found = v->isNumber() ? v->toText() : Config::jsonText(*v);
+        reportKey(key, "expected a port from 0 to 65535 (or -1 for none), found " + std::string(kindName(*v)) + " " +
+                           found + "; no live link is opened");
+        return Dynamic(-1);
     }
 
     runtime::NullableText text(const std::string& key) const {
@@ -288,22 +350,23 @@ std::optional<double> scaleFromString(const std::string& t) {
 /// ignored, as the game-creation tool's files have always been read.
 std::optional<Dynamic> parseConfig(const std::string& text) {
     const std::string source = Config::FILE_PATH;
+    if (text.size() > Config::MAX_FILE_BYTES) {
+        RUNTIME_TRACE(source + ": the configuration is " + std::to_string(text.size()) + " bytes, more than " +
+                      std::to_string(Config::MAX_FILE_BYTES) + "; the defaults are used");
+        return std::nullopt;
+    }
     if (text.find_first_not_of(" \t\r\n") == std::string::npos) {
         RUNTIME_TRACE(source + ": the configuration is missing or empty; the defaults are used");
         return std::nullopt;
     }
-    std::istringstream in(text);
-    Json parsed;
-    try {
-        in >> parsed;
-    } catch (const Json::exception& e) {
-        RUNTIME_TRACE(source + ": not valid JSON (" + e.what() + ")");
+    ConfigSax sax;
+    bool whole = Json::sax_parse(text, &sax);
+    if (!sax.complete) {
+        RUNTIME_TRACE(source + ": not valid JSON (" + sax.error + ")");
         return std::nullopt;
     }
-    std::string rest((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (rest.find_first_not_of(" \t\r\n") != std::string::npos)
-        RUNTIME_TRACE(source + ": text after the configuration object is ignored");
-    Dynamic value = dynamicFromJson(parsed);
+    if (!whole) RUNTIME_TRACE(source + ": text after the configuration object is ignored");
+    Dynamic value = std::move(*sax.root);
     if (!value.isTextMap()) {
         RUNTIME_TRACE(source + ": the configuration is " + kindName(value) + ", not an object; the defaults are used");
         return std::nullopt;
@@ -322,27 +385,60 @@ void callHook(const std::function<void(bool)>& f, bool v) {
 
 std::string Config::jsonText(const Dynamic& value) { return jsonFromDynamic(value).dump(); }
 
-void Config::load() { loadFromString(utils::Utils::getConfigText(FILE_PATH), true); }
+void Config::load() {
+    // The size is checked before anything is read: the file is the tool's,
+    // but a wrong one must not take the game's memory.
+    std::error_code ec;
+    auto size = std::filesystem::file_size(FILE_PATH, ec);
+    if (!ec && size > MAX_FILE_BYTES) {
+        RUNTIME_TRACE(std::string(FILE_PATH) + ": the configuration is " + std::to_string(size) +
+                      " bytes, more than " + std::to_string(MAX_FILE_BYTES) + "; the defaults are used");
+        apply(std::nullopt, true);
+        return;
+    }
+    std::string error;
+    auto bytes = platform::readWholeFile(FILE_PATH, &error, MAX_FILE_BYTES);
+    if (!bytes && std::filesystem::exists(FILE_PATH, ec)) {
+        RUNTIME_TRACE(std::string(FILE_PATH) + ": " + error + "; the defaults are used");
+        apply(std::nullopt, true);
+        return;
+    }
+    loadFromString(bytes ? std::string(bytes->begin(), bytes->end()) : std::string(), true);
+}
 
-TextMapPtr Config::loadMap(const Dynamic& source, TextMapPtr target) {
-    if (!target) target = std::make_shared<TextMap>();
+namespace {
+void mergeBlocks(const Dynamic& source, TextMap& target, std::size_t depth) {
     TextMapPtr members = source.textMap();
-    if (!members) return target;
-    // A snapshot: the source may be the target itself.
-    const TextMap from = *members;
+    if (!members) return;
+    // The source may be the target itself (by name): then a snapshot.
+    TextMap snapshot;
+    if (members.get() == &target) snapshot = *members;
+    const TextMap& from = members.get() == &target ? snapshot : *members;
     for (const auto& [name, value] : from)
-        if (!isBlockName(name)) (*target)[name] = value;
+        if (!isBlockName(name)) target[name] = value;
     for (const auto& [name, block] : from) {
         if (!isBlockName(name)) continue;
-        if (defines.count(name.substr(BLOCK_PREFIX_LENGTH)) == 0) continue;
+        if (Config::defines.count(name.substr(BLOCK_PREFIX_LENGTH)) == 0) continue;
         if (block.isNull()) continue;
         if (!block.isTextMap()) {
             reportKey(name, std::string("a conditional block must be an object, found ") + kindName(block) +
                                 "; it is ignored");
             continue;
         }
-        loadMap(block, target);
+        // Blocks given by name may hold themselves.
+        if (depth + 1 >= Config::MAX_DEPTH) {
+            reportKey(name, "conditional blocks nested deeper than " + std::to_string(Config::MAX_DEPTH) +
+                                " levels; it is ignored");
+            continue;
+        }
+        mergeBlocks(block, target, depth + 1);
     }
+}
+}  // namespace
+
+TextMapPtr Config::loadMap(const Dynamic& source, TextMapPtr target) {
+    if (!target) target = std::make_shared<TextMap>();
+    mergeBlocks(source, *target, 0);
     return target;
 }
 
@@ -352,8 +448,9 @@ TextMapPtr Config::asMap(const Dynamic& object) {
     return out;
 }
 
-bool Config::loadFromString(const std::string& text, bool applyLive) {
-    std::optional<Dynamic> parsed = parseConfig(text);
+bool Config::loadFromString(const std::string& text, bool applyLive) { return apply(parseConfig(text), applyLive); }
+
+bool Config::apply(std::optional<Dynamic> parsed, bool applyLive) {
     bool first = data == nullptr;
     if (!parsed) {
         if (!first) {
@@ -461,8 +558,7 @@ void Config::setStaticFields() {
         }
     }
     toolsetInterfaceHost = r.text("toolsetInterfaceHost");
-    const Dynamic* port = r.value("toolsetInterfacePort");
-    toolsetInterfacePort = port ? *port : Dynamic();
+    toolsetInterfacePort = r.port("toolsetInterfacePort");
     const Dynamic* build = r.value("buildConfig");
     buildConfig = build ? *build : Dynamic();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <string>
@@ -21,6 +22,11 @@ class Config : public runtime::Object {
     Config() = delete;
 
     static constexpr const char* FILE_PATH = "config/game-config.json";
+    /// A larger configuration is refused before it is read.
+    static constexpr std::size_t MAX_FILE_BYTES = std::size_t(1) << 20;
+    /// Levels of objects and lists in the configuration, checked while it is
+    /// parsed: a file nested deeper is refused.
+    static constexpr std::size_t MAX_DEPTH = 100;
 
     static inline bool landscape = false;
     static inline bool autorotate = false;
@@ -40,7 +46,9 @@ class Config : public runtime::Object {
     /// Asset scales offered (1, 1.5, 2, 3, 4); none when the list is empty or absent.
     static inline std::optional<std::vector<double>> scales;
     static inline runtime::NullableText toolsetInterfaceHost;
-    static inline runtime::Dynamic toolsetInterfacePort;  ///< taken unchanged; -1 means no live link
+    /// An Int from -1 to 65535 or none; -1 means no live link, and so does any
+    /// other value of the key (traced).
+    static inline runtime::Dynamic toolsetInterfacePort;
     static inline runtime::Dynamic buildConfig;           ///< taken unchanged
     static inline bool adPositionBottom = false;
     static inline bool testAds = false;
@@ -58,7 +66,8 @@ class Config : public runtime::Object {
 
     static inline host::ConfigHooks hooks;
 
-    /// Reads FILE_PATH from the working directory and loads it.
+    /// Reads FILE_PATH from the working directory and loads it; a file over
+    /// MAX_FILE_BYTES counts as broken.
     static void load();
     /// Parses and merges a configuration text. With applyLive (and a
     /// configuration already loaded) logs and reacts to every changed key.
@@ -77,6 +86,10 @@ class Config : public runtime::Object {
 
     /// A configuration value as JSON text (as the live link sends buildConfig).
     static std::string jsonText(const runtime::Dynamic& value);
+
+private:
+    /// Applies a parsed configuration; none means the text was refused.
+    static bool apply(std::optional<runtime::Dynamic> parsed, bool applyLive);
 };
 
 }  // namespace com::corvex

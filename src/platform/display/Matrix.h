@@ -2,11 +2,14 @@
 
 #include "platform/display/Point.h"
 #include "platform/display/Rectangle.h"
+#include "runtime/Class.h"
 
 namespace platform {
 
 /// A 2D affine transform: x' = a x + c y + tx, y' = b x + d y + ty.
 class Matrix : public runtime::Object {
+    RUNTIME_CLASS(Matrix, runtime::Object)
+
 public:
     double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 

@@ -2,13 +2,15 @@
 
 #include <cmath>
 
-#include "runtime/Object.h"
+#include "runtime/Class.h"
 
 namespace platform {
 
 /// A 2D point or vector. A value type that can also be shared by pointer,
 /// as anchors are.
 class Point : public runtime::Object {
+    RUNTIME_CLASS(Point, runtime::Object)
+
 public:
     double x = 0, y = 0;
 

@@ -4,10 +4,14 @@
 
 #include "platform/display/Point.h"
 
+#include "runtime/Class.h"
+
 namespace platform {
 
 /// An axis-aligned rectangle: top-left corner and size.
 class Rectangle : public runtime::Object {
+    RUNTIME_CLASS(Rectangle, runtime::Object)
+
 public:
     double x = 0, y = 0, width = 0, height = 0;
 

@@ -133,6 +133,12 @@ void Socket::close() {
     fd_ = -1;
     state_ = State::Closed;
     pendingError_.clear();
+    std::vector<uint8_t>().swap(out_);
+    sentAt_ = 0;
+    if (bytesAvailable() == 0) {
+        std::vector<uint8_t>().swap(in_);
+        readAt_ = 0;
+    }
 }
 
 void Socket::fail(const std::string& why) {
@@ -195,11 +201,13 @@ void Socket::pump() {
     size_t before = bytesAvailable();
     bool peerClosed = false;
     uint8_t buf[64 * 1024];
-    for (;;) {
-        ssize_t n = ::recv(fd_, buf, sizeof buf, 0);
+    size_t taken = 0;
+    while (taken < receiveLimit) {
+        ssize_t n = ::recv(fd_, buf, std::min(sizeof buf, receiveLimit - taken), 0);
         if (n > 0) {
             compact();
             in_.insert(in_.end(), buf, buf + n);
+            taken += static_cast<size_t>(n);
             continue;
         }
         if (n == 0) peerClosed = true;

@@ -36,7 +36,9 @@ public:
     /// error at a later pump. A socket already open is closed first; the buffers start empty,
     /// so write after connecting (the bytes go out once connected).
     void connect(const std::string& host, int port);
-    /// Closes without calling onClose; unread and unsent bytes are dropped.
+    /// Closes without calling onClose. Unsent bytes are dropped and their
+    /// buffer freed; received bytes not yet read can still be read (the
+    /// receive buffer is freed when none are left).
     void close();
     bool connected() const { return state_ == State::Connected; }
     bool connecting() const { return state_ == State::Connecting; }
@@ -68,6 +70,9 @@ public:
     /// Sends what the connection takes now; the rest goes at later pumps.
     void flush();
 
+    /// Most bytes one pump takes in; the rest waits in the system's buffer
+    /// for the next pumps, so a peer that floods cannot hold a frame.
+    size_t receiveLimit = SIZE_MAX;
     /// One round of connection work and event dispatch.
     void pump();
 

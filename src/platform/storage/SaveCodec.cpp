@@ -361,7 +361,13 @@ Dynamic decodeValue(const json& j, int depth) {
         for (const auto& [k, v] : fields) {
             // Older saves hold read-only fields too: the object gives them itself.
             if (const runtime::FieldEntry* f = o->classInfo().lookupField(k); f && !f->set) continue;
-            o->setField(k, v);
+            // A name the object lists but does not take by name (a property
+            // listed among its fields, say) is left as the object makes it.
+            try {
+                o->setField(k, v);
+            } catch (const runtime::Failure& f) {
+                if (!f.isText()) throw;
+            }
         }
         return Dynamic(o);
     }

@@ -1,9 +1,13 @@
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "com/corvex/utils/Assets.h"
 #include "platform/assets/Image.h"
 #include "runtime/ClassRegistry.h"
 #include "runtime/Function.h"
+#include "runtime/Trace.h"
 
 using namespace com::corvex::utils;
 using runtime::Dynamic;
@@ -83,4 +87,49 @@ TEST_F(AssetsTest, TheCacheByName) {
     EXPECT_FALSE(Assets::getText("assets/r.txt").has_value());  // no cache: the library, which lacks it
     Assets::updateAsset("assets/r.txt", "TEXT", bytesOf("again"), nullptr);
     EXPECT_EQ(Assets::getText("assets/r.txt"), std::optional<std::string>("again"));
+}
+
+// The replaced assets stay within their bound, counted as decoded: a new one
+// makes room by dropping the oldest, whose packaged assets are served again,
+// and one larger than the whole bound is refused without its callback.
+TEST_F(AssetsTest, TheCacheKeepsItsBoundOldestFirst) {
+    const std::size_t chunk = 64 * 1024;
+    const std::size_t fits = Assets::MAX_CACHE_BYTES / chunk;
+    std::vector<std::string> traced;
+    runtime::setTraceSink([&](const runtime::TracePosition&, const std::string& t, const std::string&) {
+        traced.push_back(t);
+    });
+    int done = 0;
+    for (std::size_t i = 0; i < fits + 100; ++i)
+        Assets::updateAsset("assets/data/f" + std::to_string(i), "BINARY",
+                            std::make_shared<ByteArray>(ByteArray::Bytes(chunk, 'x')), [&] { ++done; });
+    EXPECT_EQ(done, static_cast<int>(fits + 100));
+    EXPECT_LE(Assets::cachedBytes(), Assets::MAX_CACHE_BYTES);
+    EXPECT_GE(Assets::cachedBytes(), Assets::MAX_CACHE_BYTES - 2 * chunk);
+    EXPECT_EQ(Assets::modifiedAssetCache->count("assets/data/f0"), 0u);
+    EXPECT_EQ(Assets::modifiedAssetCache->count("assets/data/f90"), 0u);
+    EXPECT_EQ(Assets::modifiedAssetCache->count("assets/data/f" + std::to_string(fits + 99)), 1u);
+    ASSERT_FALSE(traced.empty());
+    EXPECT_NE(traced.back().find("the 1 oldest were dropped for assets/data/f" + std::to_string(fits + 99)),
+              std::string::npos);
+
+    // Replacing a path counts it once; a picture counts as its pixels.
+    std::size_t before = Assets::cachedBytes();
+    Assets::updateAsset("assets/data/f" + std::to_string(fits + 99), "TEXT", bytesOf("small"), nullptr);
+    EXPECT_LT(Assets::cachedBytes(), before);
+    auto png = platform::encodePng(platform::Image(3000, 3000, 0xFF000000u));  // 72 MB decoded
+    bool called = false;
+    Assets::updateAsset("assets/graphics/1x/huge.png", "IMAGE", std::make_shared<ByteArray>(png),
+                        [&] { called = true; });
+    EXPECT_FALSE(called);
+    EXPECT_EQ(Assets::modifiedAssetCache->count("assets/graphics/1x/huge.png"), 0u);
+    EXPECT_NE(traced.back().find("huge.png takes 72000"), std::string::npos);
+    runtime::setTraceSink({});
+
+    // A cache replaced or filled by name is counted again from what it holds.
+    auto replacement = std::make_shared<runtime::TextMap>();
+    (*replacement)["assets/a.txt"] = std::string(1000, 'a');
+    Assets::modifiedAssetCache = replacement;
+    EXPECT_GT(Assets::cachedBytes(), 1000u);
+    EXPECT_LT(Assets::cachedBytes(), 2000u);
 }

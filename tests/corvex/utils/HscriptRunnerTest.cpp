@@ -1,3 +1,4 @@
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -55,8 +56,8 @@ TEST(UtilsHscriptRunner, ErrorsAreFailuresWithALine) {
     std::string deep(5000, '(');
     EXPECT_NE(failureOf([&] { r.execute(deep + "1" + std::string(5000, ')')); }).find("nesting too deep"),
               std::string::npos);
-    r.interp->maxLoopSteps = 1000;
-    EXPECT_NE(failureOf([&] { r.execute("while (true) {}"); }).find("loop ran too long"), std::string::npos);
+    r.interp->maxSteps = 1000;
+    EXPECT_NE(failureOf([&] { r.execute("while (true) {}"); }).find("script ran too long"), std::string::npos);
 }
 
 // Classes registered under their short name reach their class-level fields
@@ -131,4 +132,90 @@ TEST(UtilsHscriptRunner, ScriptsUseProperties) {
     EXPECT_EQ(r.interp->variables->at("v"), Dynamic(0.0));
     EXPECT_EQ(r.interp->variables->at("p"), Dynamic(0.0));
     Utils::resetStatics();
+}
+
+namespace hscript_runner_test {
+
+// A script that runs `inner` on a new runner made by name, `levels` deep.
+std::string nestedRuns(int levels, const std::string& inner) {
+    std::string s = inner;
+    for (int i = 0; i < levels; ++i) {
+        std::string quoted;
+        for (char c : s) {
+            if (c == '\\' || c == '"') quoted += '\\';
+            quoted += c;
+        }
+        s = "new com.corvex.utils.HscriptRunner().execute(\"" + quoted + "\")";
+    }
+    return s;
+}
+
+std::string repeated(const std::string& head, const std::string& link, int times) {
+    std::string s = head;
+    s.reserve(head.size() + link.size() * static_cast<std::size_t>(times));
+    for (int i = 0; i < times; ++i) s += link;
+    return s;
+}
+
+}  // namespace hscript_runner_test
+
+// Hostile script text fails with a line and a reason, and the runner works
+// on afterwards. The bounds are lowered where the defaults would take long.
+TEST(UtilsHscriptRunner, HostileScriptsFailAndTheRunnerGoesOn) {
+    struct Case {
+        std::string script;
+        const char* failure;  ///< part of the failure text; null: runs
+        long long maxSteps = 200'000;
+        long long maxTimeMs = 60'000;
+    };
+    const Case cases[] = {
+        // depth: the chains a loop reads, and nesting
+        {repeated("1", " + 1", 100'000), "nesting too deep"},
+        {repeated("x", ".y", 100'000), "nesting too deep"},
+        {repeated("x", "[0]", 100'000), "nesting too deep"},
+        {repeated("f", "()", 100'000), "nesting too deep"},
+        {repeated("1", " + 1", 150), nullptr},
+        {std::string(3000, '-') + "1", "nesting too deep"},
+        {repeated("", "{", 3000), "nesting too deep"},
+        {std::string(2'000'000, ' '), "script of 2000000 bytes"},
+        // re-entry, and runs started from runs
+        {"again('1')", "this interpreter is running the script"},
+        {nestedRuns(3, "inner = 1"), nullptr},
+        {nestedRuns(4, "inner = 1"), "scripts started from scripts nested too deep"},
+        {nestedRuns(2, "while (true) {}"), "script ran too long (200000 steps)"},
+        // loops: work is counted, so `continue` stops like a plain loop
+        {"while (true) {}", "script ran too long (200000 steps)"},
+        {"while (true) continue;", "script ran too long (200000 steps)"},
+        {"var i = 0; while (true) { i += 1; if (i > 0) continue; i = 0; }", "script ran too long (200000 steps)"},
+        {"while (true) { while (true) break; }", "script ran too long (200000 steps)"},
+        {"while (true) continue;", "script ran too long (50 ms)", 1'000'000'000'000, 50},
+        // what a script builds
+        {"var s = 'x'; while (true) s = s + s;", "bytes of texts and lists"},
+        {"var s = 'x'; while (true) s += s;", "bytes of texts and lists"},
+        {"var l = []; l[100000000] = 1;", "bytes of texts and lists"},
+        {"var l = []; var i = 0; while (true) { l[i] = [i]; i += 1; }", "more than 1000 lists"},
+        {"var x = []; while (true) x = [x];", "nested deeper than 64 levels"},
+        {"var x = [0]; while (true) x = [x, x, x];", "nested deeper than 64 levels"},
+        {"var l = [0]; l[0] = l;", "a list or map cannot hold itself"},
+        {"var a = [0]; var b = [[a]]; a[0] = b;", "a list or map cannot hold itself"},
+        {"var l = [[1], [2]]; l[0][0] = l[1]; l[1][0] = 3; l", nullptr},
+    };
+    HscriptRunner r;
+    r.registerVar("again", runtime::makeFunction([&r](const runtime::List& a) { r.execute(a.at(0).toText()); }));
+    r.interp->maxBuiltBytes = 1 << 20;
+    r.interp->maxLists = 1000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script.substr(0, 80));
+        r.interp->maxSteps = c.maxSteps;
+        r.interp->maxTime = std::chrono::milliseconds(c.maxTimeMs);
+        std::string f = failureOf([&] { r.execute(c.script); });
+        if (c.failure) {
+            EXPECT_EQ(f.rfind("line ", 0), 0u) << f;
+            EXPECT_NE(f.find(c.failure), std::string::npos) << f;
+        } else {
+            EXPECT_EQ(f, "");
+        }
+        r.execute("after = 1");
+        EXPECT_EQ(r.interp->variables->at("after"), Dynamic(1));
+    }
 }

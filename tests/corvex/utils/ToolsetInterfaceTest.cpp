@@ -1,6 +1,7 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -25,6 +26,8 @@
 using namespace com::corvex::utils;
 using runtime::Dynamic;
 using namespace std::chrono_literals;
+
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes() __attribute__((weak));
 
 namespace toolset_interface_test {
 
@@ -76,6 +79,17 @@ public:
         }
     }
     void sendPacket(const PacketHeader& h, const std::string& body) { send(makePacket(h, body)); }
+    /// Sends everything as fast as the game takes it; false once the game
+    /// is gone.
+    bool sendAll(const std::vector<uint8_t>& bytes) {
+        std::size_t at = 0;
+        while (at < bytes.size()) {
+            ssize_t n = ::send(fd_, bytes.data() + at, bytes.size() - at, MSG_NOSIGNAL);
+            if (n <= 0) return false;
+            at += static_cast<std::size_t>(n);
+        }
+        return true;
+    }
     void closeNow() {
         ::close(fd_);
         fd_ = -1;
@@ -163,6 +177,17 @@ bool contains(const std::vector<std::string>& v, const std::string& s) {
     return std::find(v.begin(), v.end(), s) != v.end();
 }
 
+bool containsPart(const std::vector<std::string>& v, const std::string& part) {
+    return std::any_of(v.begin(), v.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
+}
+
+// The heap the process holds now: the sanitizer's count of live bytes in the
+// test build, malloc's otherwise.
+std::size_t heapInUse() {
+    if (__sanitizer_get_current_allocated_bytes) return __sanitizer_get_current_allocated_bytes();
+    return mallinfo2().uordblks;
+}
+
 }  // namespace toolset_interface_test
 
 using namespace toolset_interface_test;
@@ -180,8 +205,18 @@ TEST_F(ToolsetLinkTest, NoPortMeansNoLinkAndNoWait) {
     ToolsetInterface::ready = false;
     ToolsetInterface::create();
     EXPECT_TRUE(ToolsetInterface::ready);
-    ToolsetInterface::settings.port = 70000;
-    EXPECT_THROW(ToolsetInterface::create(), runtime::Failure);
+    // A port the socket cannot take means no link, never a failure that
+    // stops the game.
+    for (int64_t port : {int64_t(70000), int64_t(-5)}) {
+        ToolsetInterface::settings.port = port;
+        ToolsetInterface::ready = false;
+        traces.clear();
+        ToolsetInterface::create();
+        EXPECT_TRUE(ToolsetInterface::ready);
+        EXPECT_FALSE(ToolsetInterface::instance->socket->connecting());
+        EXPECT_TRUE(contains(traces, "GCI toolset port " + std::to_string(port) +
+                                         " is outside 0 to 65535; no link is opened."));
+    }
 }
 
 TEST_F(ToolsetLinkTest, FullSessionWithEveryPacketKind) {
@@ -310,6 +345,27 @@ TEST_F(ToolsetLinkTest, PeerClosingAfterConnectedEndsTheWait) {
     EXPECT_TRUE(ToolsetInterface::ready);
     EXPECT_TRUE(ToolsetInterface::connected);
     EXPECT_LT(std::chrono::steady_clock::now() - start, 3000ms);
+}
+
+TEST_F(ToolsetLinkTest, ToolSilentAfterConnectedEndsTheWait) {
+    FakeTool tool;
+    ToolsetInterface::settings.host = "127.0.0.1";
+    ToolsetInterface::settings.port = tool.port;
+    std::atomic<bool> done{false};
+    tool.run([&](FakeTool& t) {
+        t.sendPacket({{"Content-Type", "Status"}, {"Status", "Connected"}}, "");
+        while (!done) std::this_thread::sleep_for(5ms);  // and then nothing
+    });
+    captureTraces();
+    ToolsetInterface::create();
+    auto start = std::chrono::steady_clock::now();
+    ToolsetInterface::waitUntilReady(2000ms, 300ms);
+    done = true;
+    EXPECT_TRUE(ToolsetInterface::ready);
+    EXPECT_TRUE(ToolsetInterface::connected);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 3000ms);
+    EXPECT_TRUE(contains(traces, "GCI: the tool has sent nothing for 300 ms; the game starts without it."));
+    EXPECT_FALSE(ToolsetInterface::instance->socket->connected());
 }
 
 TEST_F(ToolsetLinkTest, NoToolGivesUpAfterTheLimit) {
@@ -557,4 +613,166 @@ TEST_F(ToolsetLinkTest, AssetListenersByName) {
     EXPECT_TRUE(ToolsetInterface::assetUpdatedListeners.at("assets/x.txt")->empty());  // the emptied list stays
     cls->getStaticByName("clearAssetUpdatedListeners").second.call({});
     EXPECT_TRUE(ToolsetInterface::assetUpdatedListeners.empty());
+}
+
+// A peer on loopback that floods the game with replaced assets, then trickles
+// a body it claims is 60 MB and closes: one pump takes at most its share, the
+// replaced assets stay within their bound, a body's buffer holds only what
+// arrived, and closing frees every buffer.
+TEST_F(ToolsetLinkTest, HostilePeerFloodingAndTricklingKeepsMemoryBounded) {
+    FakeTool tool;
+    ToolsetInterface::settings.host = "127.0.0.1";
+    ToolsetInterface::settings.port = tool.port;
+    constexpr std::size_t ASSET = 64 * 1024, ASSETS = 2500;  // about 160 MB
+    std::atomic<bool> flooded{false}, trickling{false}, closeNow{false};
+    tool.run([&](FakeTool& t) {
+        t.sendPacket({{"Content-Type", "Status"}, {"Status", "Connected"}}, "");
+        t.sendPacket({{"Content-Type", "Status"}, {"Status", "Assets Ready"}}, "");
+        std::vector<uint8_t> batch;
+        std::string body(ASSET, 'a');
+        for (std::size_t i = 0; i < ASSETS; ++i) {
+            auto p = makePacket({{"Content-Type", "Modified Asset"}, {"Asset-ID", "assets/data/f" + std::to_string(i)},
+                                 {"Asset-Type", "BINARY"}},
+                                body);
+            batch.insert(batch.end(), p.begin(), p.end());
+            if (batch.size() > (8u << 20) || i + 1 == ASSETS) {
+                if (!t.sendAll(batch)) return;
+                batch.clear();
+            }
+        }
+        auto big = makePacket({{"Content-Type", "Modified Asset"}, {"Asset-ID", "assets/data/big"},
+                               {"Asset-Type", "BINARY"}, {"Content-Length", "60000000"}},
+                              "");
+        // The generated Content-Length of 0 comes last and would win: cut the
+        // header block before it and end it by hand.
+        std::string block(big.begin() + 4, big.end());
+        block = block.substr(0, block.find("Content-Length: 0")) + "\r\n";
+        std::vector<uint8_t> head = packet::create(std::vector<uint8_t>(block.begin(), block.end()), nullptr, 0);
+        t.sendAll(head);
+        flooded = true;
+        for (int i = 0; i < 300; ++i) {
+            t.sendAll({'b'});
+            if (i == 100) trickling = true;
+            std::this_thread::sleep_for(1ms);
+        }
+        while (!closeNow) std::this_thread::sleep_for(5ms);
+        t.closeNow();
+    });
+    auto link = ToolsetInterface::create();
+    std::size_t biggestPump = 0;
+    link->socket->onData.push_back([&](std::size_t n) { biggestPump = std::max(biggestPump, n); });
+    std::size_t before = heapInUse(), peak = 0;
+    ToolsetInterface::waitUntilReady(5000ms);
+    pumpFor(60'000ms, [&] {
+        peak = std::max(peak, heapInUse() - std::min(before, heapInUse()));
+        return trickling.load() && link->getField("bytesExpected") == Dynamic(60000000.0);
+    });
+    ASSERT_TRUE(flooded);
+    EXPECT_LE(biggestPump, ToolsetInterface::MAX_READ_PER_PUMP);
+    EXPECT_LE(Assets::cachedBytes(), Assets::MAX_CACHE_BYTES);
+    EXPECT_GT(Assets::cachedBytes(), Assets::MAX_CACHE_BYTES / 2);
+    EXPECT_EQ(Assets::modifiedAssetCache->count("assets/data/f0"), 0u);  // the oldest went first
+    EXPECT_EQ(Assets::modifiedAssetCache->count("assets/data/f" + std::to_string(ASSETS - 1)), 1u);
+    EXPECT_LT(peak, std::size_t(128) << 20) << "the flood is about 160 MB";
+    // The trickled body: only what arrived is held.
+    ASSERT_EQ(link->getField("bytesExpected"), Dynamic(60000000.0));
+    auto partial = link->getField("bytes").objectAs<ByteArray>();
+    ASSERT_TRUE(partial);
+    EXPECT_GT(partial->length(), 0);
+    EXPECT_LE(partial->length(), 300);
+    EXPECT_LE(partial->bytes->capacity(), 4096u);
+    closeNow = true;
+    pumpFor(5000ms, [&] { return !link->socket->connected(); });
+    EXPECT_FALSE(link->socket->connected());
+    EXPECT_TRUE(link->getField("bytes").isNull());
+    EXPECT_EQ(link->getField("bytesExpected"), Dynamic(0.0));
+    EXPECT_EQ(link->socket->bytesAvailable(), 0u);
+    EXPECT_EQ(link->socket->bytesPending(), 0u);
+}
+
+// A peer that never reads: what waits to be sent stays within its bound, the
+// dropping is traced, and once the peer reads again the count of what was
+// dropped reaches it.
+TEST_F(ToolsetLinkTest, HostilePeerNeverReadingKeepsOutputBounded) {
+    FakeTool tool;
+    ToolsetInterface::settings.host = "127.0.0.1";
+    ToolsetInterface::settings.port = tool.port;
+    std::atomic<bool> readNow{false};
+    std::atomic<std::size_t> drained{0};
+    std::atomic<bool> sawResume{false};
+    tool.run([&](FakeTool& t) {
+        t.sendPacket({{"Content-Type", "Status"}, {"Status", "Connected"}}, "");
+        t.sendPacket({{"Content-Type", "Status"}, {"Status", "Assets Ready"}}, "");
+        while (!readNow) std::this_thread::sleep_for(5ms);
+        sawResume = t.receiveUntil([&](const PacketHeader& h, const std::string& b) {
+            drained += b.size();
+            return h.at("Content-Type") == "Log" && b.find("packets to it were dropped") != std::string::npos;
+        });
+    });
+    captureTraces();
+    auto link = ToolsetInterface::create();
+    ToolsetInterface::waitUntilReady(5000ms);
+    ASSERT_TRUE(ToolsetInterface::connected);
+    const std::string line(64 * 1024, 'l');
+    std::size_t mostPending = 0;
+    for (int i = 0; i < 1000; ++i) {  // about 64 MB of log
+        RUNTIME_TRACE(line);
+        ToolsetInterface::preloadedUpdate();
+        mostPending = std::max(mostPending, link->socket->bytesPending());
+    }
+    EXPECT_LE(mostPending, ToolsetInterface::MAX_PENDING_OUTPUT);
+    EXPECT_GT(mostPending, ToolsetInterface::MAX_PENDING_OUTPUT / 2);
+    EXPECT_TRUE(containsPart(traces, "GCI: the tool is not reading; packets to it are dropped"));
+    readNow = true;
+    pumpFor(2000ms, [&] { return link->socket->bytesPending() == 0; });
+    EXPECT_EQ(link->socket->bytesPending(), 0u);
+    RUNTIME_TRACE("after the peer read");
+    pumpFor(3000ms, [&] { return sawResume.load(); });
+    EXPECT_TRUE(sawResume);
+    EXPECT_GT(drained.load(), ToolsetInterface::MAX_PENDING_OUTPUT / 2);
+}
+
+// Scripts from the peer reach the link by name, but cannot pull from under the
+// pump what it runs on: the socket cannot be written, and a runner or a link
+// dropped by the script that runs on it lives until the script is done.
+TEST_F(ToolsetLinkTest, ScriptsCannotPullTheLinkFromUnderThePump) {
+    FakeTool tool;
+    ToolsetInterface::settings.host = "127.0.0.1";
+    ToolsetInterface::settings.port = tool.port;
+    auto script = [](FakeTool& t, const std::string& text) {
+        t.sendPacket({{"Content-Type", "Hscript"}, {"Hscript-Type", "Run Script"}}, text);
+    };
+    tool.run([&](FakeTool& t) {
+        t.sendPacket({{"Content-Type", "Status"}, {"Status", "Connected"}}, "");
+        t.sendPacket({{"Content-Type", "Hscript"}, {"Hscript-Type", "Resolve Types"}},
+                     "com.corvex.utils.ToolsetInterface");
+        script(t, "ToolsetInterface.instance.socket = null");
+        script(t, "ToolsetInterface.instance.hscript = null; trace('runner dropped')");
+        script(t, "trace('a new runner')");
+        t.sendPacket({{"Content-Type", "Hscript"}, {"Hscript-Type", "Resolve Types"}},
+                     "com.corvex.utils.ToolsetInterface");
+        script(t, "ToolsetInterface.instance.hscript.execute('1')");
+        // Pumping from a script reads what has arrived; the scripts that come
+        // after it must not be there yet, or they would meet a busy runner.
+        script(t, "ToolsetInterface.instance.socketDataHandler(); ToolsetInterface.preloadedUpdate(); trace('pumped')");
+        std::this_thread::sleep_for(300ms);
+        script(t, "ToolsetInterface.instance = null; trace('link dropped')");
+        std::this_thread::sleep_for(300ms);
+    });
+    captureTraces();
+    auto link = ToolsetInterface::create();
+    std::weak_ptr<ToolsetInterface> weak = link;
+    auto socket = link->socket;
+    link.reset();
+    ToolsetInterface::waitUntilReady(5000ms, 5000ms);  // ends once the link is dropped
+    EXPECT_TRUE(ToolsetInterface::ready);
+    EXPECT_TRUE(contains(traces, "Invalid field:socket"));  // the refused write, traced
+    EXPECT_TRUE(contains(traces, "runner dropped"));
+    EXPECT_TRUE(contains(traces, "a new runner"));
+    EXPECT_TRUE(contains(traces, "pumped"));
+    EXPECT_TRUE(containsPart(traces, "this interpreter is running the script"));
+    EXPECT_TRUE(contains(traces, "link dropped"));
+    EXPECT_FALSE(ToolsetInterface::instance);
+    EXPECT_TRUE(weak.expired());
+    EXPECT_FALSE(socket->connected());
 }

@@ -147,3 +147,36 @@ TEST(UtilsPacket, OversizedLengthsAreRefusedBeforeAllocating) {
         EXPECT_NE(reader.error().find("body"), std::string::npos);
     }
 }
+
+// A body claimed at the limit but sent a little at a time holds only what
+// arrived, and never more than it claimed; discard() frees it.
+TEST(UtilsPacket, BodiesGrowAsTheirBytesArrive) {
+    const std::string claimed = std::to_string(PacketReader::DEFAULT_MAX_BODY);
+    ChunkSource src;
+    src.data = rawPacket("Content-Type: X\r\nContent-Length: " + claimed + "\r\n\r\n", "");
+    std::size_t headerEnd = src.data.size();
+    src.data.resize(headerEnd + 3000, 'b');
+    PacketReader reader;
+    for (std::size_t lim = headerEnd; lim <= src.data.size(); lim += 1000) {
+        src.limit = lim;
+        ASSERT_TRUE(reader.read(src, [](auto&, auto&) { FAIL(); }));
+        ASSERT_TRUE(reader.bytes());
+        EXPECT_EQ(reader.bytes()->size(), lim - headerEnd);
+        EXPECT_LE(reader.bytes()->capacity(), 2 * (lim - headerEnd) + 1);
+    }
+    EXPECT_EQ(reader.bytesExpected(), PacketReader::DEFAULT_MAX_BODY);
+    reader.discard();
+    EXPECT_FALSE(reader.bytes());
+    EXPECT_TRUE(reader.waiting());
+
+    // A body that arrives whole ends at exactly its size.
+    ChunkSource whole;
+    whole.data = makePacket({{"K", "v"}}, std::string(5000, 'w'));
+    PacketReader second;
+    std::size_t capacity = 0;
+    for (std::size_t lim : {std::size_t(40), std::size_t(700), whole.data.size()}) {
+        whole.limit = lim;
+        second.read(whole, [&](auto&, const PacketBytes& b) { capacity = b->capacity(); });
+    }
+    EXPECT_EQ(capacity, 5000u);
+}

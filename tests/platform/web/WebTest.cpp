@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -93,7 +94,8 @@ TEST(NetWeb, TheBrowserGetsTheAddressAsOneArgumentWithoutAShell) {
 struct HttpServer {
     int listenFd;
     int port;
-    std::string request;
+    std::string request;  // read it once `received` is set
+    std::atomic<bool> received{false};
     std::thread thread;
     HttpServer(std::string response, int delayMs = 0) {
         listenFd = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -123,6 +125,7 @@ struct HttpServer {
                 size_t want = cl == std::string::npos ? 0 : std::stoul(request.substr(cl + 16));
                 if (request.size() >= end + 4 + want) break;
             }
+            received = true;
             std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
             ::send(fd, response.data(), response.size(), MSG_NOSIGNAL);
             ::close(fd);
@@ -169,7 +172,8 @@ TEST(NetWeb, ClosedRequestsAndFailuresCallNoCompletion) {
     bool completed = false;
     loader->onComplete.push_back([&](UrlLoader&) { completed = true; });
     loader->load({server.url("/slow"), "POST", std::nullopt});
-    pumpUntil([] { return false; }, 50);
+    // Closed while the server holds its answer back.
+    ASSERT_TRUE(pumpUntil([&] { return server.received.load(); }));
     loader->close();
     pumpUntil([] { return false; }, 300);
     EXPECT_FALSE(completed);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -26,6 +27,13 @@ class Assets : public runtime::Object {
     /// even a null one, hides the packaged asset. Lives for the whole run: a
     /// game reset leaves it as it is.
     static runtime::TextMapPtr modifiedAssetCache;
+    /// What the replaced assets may hold in memory together (decoded: 8 bytes
+    /// a pixel with the premultiplied copy, 8 a sample frame of sound). A new
+    /// asset makes room by dropping the oldest replaced ones, whose packaged
+    /// assets are then served again; one larger than the whole is refused.
+    static constexpr std::size_t MAX_CACHE_BYTES = std::size_t(64) << 20;
+    /// The bytes the replaced assets stored through updateAsset take.
+    static std::size_t cachedBytes();
 
     /// The bitmap data; null when absent or when the replaced asset is of another kind.
     static std::shared_ptr<platform::BitmapData> getBitmapData(const std::string& path, bool useCache = true);
@@ -38,8 +46,9 @@ class Assets : public runtime::Object {
     static runtime::NullableText getPath(const std::string& path);
 
     /// Stores a replaced asset of the kind "BINARY", "IMAGE", "SOUND" or
-    /// "TEXT" (exactly), then calls `done`. Any other kind, or data that does
-    /// not decode, stores nothing and never calls `done`.
+    /// "TEXT" (exactly), then calls `done`. Any other kind, data that does
+    /// not decode, or an asset larger than the cache stores nothing and never
+    /// calls `done`.
     static void updateAsset(const std::string& path, const std::string& kind, const ByteArrayPtr& data,
                             const std::function<void()>& done);
 };

@@ -23,10 +23,13 @@ HscriptRunner::HscriptRunner() {
 }
 
 void HscriptRunner::execute(const std::string& text) {
-    // Both are fields that may have been replaced by name.
-    if (!parser || !interp) throw runtime::Failure("Null Object Reference");
-    auto program = parser->parse(text);
-    interp->execute(*program);
+    // Both are fields that the script itself may replace by name while it
+    // runs: the run keeps the ones it started with.
+    std::shared_ptr<script::ScriptParser> p = parser;
+    std::shared_ptr<script::ScriptInterp> in = interp;
+    if (!p || !in) throw runtime::Failure("Null Object Reference");
+    auto program = p->parse(text);
+    in->execute(*program);
 }
 
 void HscriptRunner::registerVar(const std::string& name, const runtime::Dynamic& value) {

@@ -22,7 +22,9 @@ class HscriptRunner : public runtime::Object {
     /// Registers "imageTrace" beside the interpreter's own globals.
     HscriptRunner();
 
-    /// Parses the whole text, then runs it; failures of either reach the caller.
+    /// Parses the whole text, then runs it; failures of either reach the
+    /// caller. A script cannot run another on the runner that runs it; runners
+    /// made by name share the bounds of the run that made them.
     void execute(const std::string& text);
     /// Sets a global name, replacing an earlier value.
     void registerVar(const std::string& name, const runtime::Dynamic& value);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <thread>
+#include <utility>
 
 #include "com/corvex/Config.h"
 #include "com/corvex/utils/Assets.h"
@@ -27,6 +28,8 @@ std::optional<std::vector<QueuedTrace>> ToolsetInterface::traceQueue;
 std::map<std::string, runtime::ListPtr, std::less<>> ToolsetInterface::assetUpdatedListeners;
 ToolsetSettings ToolsetInterface::settings;
 ToolsetHooks ToolsetInterface::hooks;
+std::size_t ToolsetInterface::queuedTraceBytes_ = 0;
+std::size_t ToolsetInterface::droppedTraces_ = 0;
 
 #define GCI_TRACE(text) ::runtime::trace(::runtime::TracePosition{__FILE__, __LINE__, __func__}, (text))
 
@@ -92,18 +95,22 @@ private:
 std::shared_ptr<ToolsetInterface> ToolsetInterface::create() {
     auto link = std::make_shared<ToolsetInterface>();
     std::string host = settings.host ? *settings.host : std::string("localhost");
+    instance = link;
     // Without a port there is no tool to talk to: the game starts at once
     // rather than trying port 0 and waiting out the start-up limit.
     if (!settings.port || *settings.port == -1) {
         ready = true;
-        instance = link;
         return link;
     }
-    GCI_TRACE("GCI attempting to connect to toolset @" + host + ":" + std::to_string(*settings.port));
-    link->configureListeners();
-    instance = link;
     int64_t port = *settings.port;
-    if (port < 0 || port > 65535) throw runtime::Failure("Invalid port: " + std::to_string(port));
+    if (port < 0 || port > 65535) {
+        GCI_TRACE("GCI toolset port " + std::to_string(port) + " is outside 0 to 65535; no link is opened.");
+        ready = true;
+        return link;
+    }
+    GCI_TRACE("GCI attempting to connect to toolset @" + host + ":" + std::to_string(port));
+    link->socket->receiveLimit = MAX_READ_PER_PUMP;
+    link->configureListeners();
     link->socket->connect(host, static_cast<int>(port));
     return link;
 }
@@ -111,9 +118,16 @@ std::shared_ptr<ToolsetInterface> ToolsetInterface::create() {
 std::shared_ptr<ToolsetInterface> ToolsetInterface::createFromConfig() {
     settings = {};
     settings.host = Config::toolsetInterfaceHost;
+    // The configuration checked the port when it was read; a value written
+    // by name since is checked here.
     const runtime::Dynamic& port = Config::toolsetInterfacePort;
-    if (port.isInt()) settings.port = port.intValue();
-    else if (port.isFloat() && std::fabs(port.numberValue()) < 1e18) settings.port = static_cast<int64_t>(port.numberValue());
+    if (port.isInt()) {
+        settings.port = port.intValue();
+    } else if (port.isFloat() && std::isfinite(port.numberValue()) && std::fabs(port.numberValue()) < 1e6) {
+        settings.port = static_cast<int64_t>(port.numberValue());
+    } else if (!port.isNull()) {
+        GCI_TRACE("GCI toolset port " + port.toText() + " is not a port number; no link is opened.");
+    }
     settings.buildConfig = Config::buildConfig;
     settings.useGciLogging = Config::useGciLogging;
     settings.releaseMode = Config::releaseMode;
@@ -161,9 +175,26 @@ bool ToolsetInterface::givenUp() { return instance && instance->givenUp_; }
 void ToolsetInterface::giveUp() {
     givenUp_ = true;
     traceQueue.reset();
+    queuedTraceBytes_ = 0;
     // Nobody is left to release a hold or to report the assets ready.
     paused = false;
     if (!ready) cancelConnection();
+    shutDown();
+}
+
+ToolsetInterface::~ToolsetInterface() { shutDown(); }
+
+void ToolsetInterface::shutDown() {
+    if (!socket) return;
+    unconfigureListeners();
+    // What arrived and was not read yet goes with the link.
+    if (std::size_t left = socket->bytesAvailable()) {
+        std::vector<uint8_t> unread;
+        socket->readBytes(unread, 0, left);
+    }
+    socket->close();
+    reader_.discard();
+    droppedPackets_ = 0;
 }
 
 void ToolsetInterface::closeHandler() {
@@ -177,6 +208,7 @@ void ToolsetInterface::ioErrorHandler(const std::string& why) {
 }
 
 void ToolsetInterface::socketDataHandler() {
+    heardAt_ = std::chrono::steady_clock::now();
     SocketSource source(*socket);
     std::weak_ptr<ToolsetInterface> weak = std::static_pointer_cast<ToolsetInterface>(shared_from_this());
     bool ok = reader_.read(source, [weak](const PacketHeader& h, const PacketBytes& b) {
@@ -184,8 +216,6 @@ void ToolsetInterface::socketDataHandler() {
     });
     if (!ok) {
         GCI_TRACE("GCI refused a packet with a " + reader_.error() + "; closing the link.");
-        unconfigureListeners();
-        socket->close();
         giveUp();
     }
 }
@@ -200,7 +230,20 @@ void ToolsetInterface::sendBinaryData(const PacketHeader& header, const ByteArra
     const ByteArray::Bytes none;
     const ByteArray::Bytes& b = body ? *body->bytes : none;
     auto block = packet::generateHeader(header, b.size());
+    std::size_t size = INT_LENGTH + block.size() + b.size();
+    // A tool that does not read must not make the game keep all it is sent.
+    // New packets are dropped whole, so that the stream stays in step.
+    if (socket->bytesPending() + size > MAX_PENDING_OUTPUT) {
+        // The trace below may come back here through the trace relay: the
+        // count is already up, so it is dropped without a second report.
+        if (droppedPackets_++ == 0)
+            GCI_TRACE("GCI: the tool is not reading; packets to it are dropped while " +
+                      std::to_string(MAX_PENDING_OUTPUT >> 20) + " MiB wait to be sent.");
+        return;
+    }
     socket->writeBytes(packet::create(block, b.data(), b.size()));
+    if (std::size_t dropped = std::exchange(droppedPackets_, 0))
+        GCI_TRACE("GCI: the tool reads again; " + std::to_string(dropped) + " packets to it were dropped.");
 }
 
 ByteArrayPtr ToolsetInterface::generateHTTPHeader(const PacketHeader& header, const ByteArrayPtr& body) const {
@@ -253,22 +296,30 @@ void ToolsetInterface::packetReady(const PacketHeader& header, const ByteArrayPt
         }
     } else if (t == "Hscript") {
         if (!hscript) hscript = std::make_shared<HscriptRunner>();
+        // The field can be written by name, by the very script this runs.
+        std::shared_ptr<HscriptRunner> runner = hscript;
         std::string kind = get("Hscript-Type");
         if (kind == "Resolve Types") {
+            // A packet of a million wrong names must not become a million
+            // traces, each a packet back.
+            constexpr std::size_t TRACED_NAMES = 100;
+            std::size_t unresolved = 0;
             for (const std::string& piece : split(bodyText(body), '\n')) {
                 std::string name = trim(piece);
                 if (name.empty()) continue;
                 const runtime::ClassInfo* cls = runtime::classes::find(name);
                 if (!cls) {
-                    GCI_TRACE("Couldn't resolve class: " + name);
+                    if (++unresolved <= TRACED_NAMES) GCI_TRACE("Couldn't resolve class: " + name);
                     continue;
                 }
-                hscript->registerVar(std::string(cls->shortName()),
+                runner->registerVar(std::string(cls->shortName()),
                                      runtime::Dynamic(std::make_shared<script::ClassRef>(*cls)));
             }
+            if (unresolved > TRACED_NAMES)
+                GCI_TRACE("Couldn't resolve " + std::to_string(unresolved - TRACED_NAMES) + " more classes.");
         } else if (kind == "Run Script") {
             try {
-                hscript->execute(bodyText(body));
+                runner->execute(bodyText(body));
             } catch (const runtime::Failure& f) {
                 GCI_TRACE(f.text());
             } catch (const std::exception& e) {
@@ -289,8 +340,11 @@ void ToolsetInterface::packetReady(const PacketHeader& header, const ByteArrayPt
             if (traceQueue) {
                 auto queued = std::move(*traceQueue);
                 traceQueue.reset();
+                queuedTraceBytes_ = 0;
                 for (auto& q : queued) gciTrace(q.v, q.pos);
             }
+            if (std::size_t dropped = std::exchange(droppedTraces_, 0))
+                GCI_TRACE("GCI dropped " + std::to_string(dropped) + " traces made before the tool connected.");
             GCI_TRACE("GCI connected. Waiting for updated assets.");
         } else if (status == "Assets Ready") {
             ready = true;
@@ -330,22 +384,33 @@ void ToolsetInterface::onModifiedAsset(std::string id) {
 
 void ToolsetInterface::cancelConnection() {
     GCI_TRACE("Couldn't establish gci connection.");
-    if (instance) instance->unconfigureListeners();
     ready = true;
-    if (instance) instance->givenUp_ = true;
     traceQueue.reset();
+    queuedTraceBytes_ = 0;
+    if (auto link = instance) {
+        link->givenUp_ = true;
+        link->shutDown();
+    }
 }
 
 void ToolsetInterface::preloadedUpdate() {
     if (auto link = instance) link->socket->pump();
 }
 
-void ToolsetInterface::waitUntilReady(std::chrono::milliseconds giveUpAfter) {
+void ToolsetInterface::waitUntilReady(std::chrono::milliseconds giveUpAfter, std::chrono::milliseconds idleLimit) {
     auto start = std::chrono::steady_clock::now();
     while (!ready) {
         preloadedUpdate();
         if (ready) break;
-        if (!connected && std::chrono::steady_clock::now() - start > giveUpAfter) {
+        auto now = std::chrono::steady_clock::now();
+        // A link dropped by name leaves nobody to report the assets ready.
+        if (!instance || (!connected && now - start > giveUpAfter)) {
+            cancelConnection();
+            break;
+        }
+        if (connected && now - std::max(start, instance->heardAt_) > idleLimit) {
+            GCI_TRACE("GCI: the tool has sent nothing for " + std::to_string(idleLimit.count()) +
+                      " ms; the game starts without it.");
             cancelConnection();
             break;
         }
@@ -390,12 +455,20 @@ void ToolsetInterface::clearAssetUpdatedListeners() { assetUpdatedListeners.clea
 
 void ToolsetInterface::gciTrace(const runtime::Dynamic& value, const TracePos& pos) {
     if (givenUp()) return;
-    if (connected && instance) {
-        instance->sendData(traceHeader("Log", pos), value.toText());
+    if (connected) {
+        if (auto link = instance) link->sendData(traceHeader("Log", pos), value.toText());
+        return;
+    }
+    if (!traceQueue || traceQueue->empty()) queuedTraceBytes_ = 0;
+    std::size_t bytes = value.toText().size();
+    bool full = traceQueue && traceQueue->size() >= MAX_QUEUED_TRACES;
+    if (full || queuedTraceBytes_ + bytes > MAX_QUEUED_TRACE_BYTES) {
+        ++droppedTraces_;
         return;
     }
     if (!traceQueue) traceQueue.emplace();
     traceQueue->push_back({value, pos});
+    queuedTraceBytes_ += bytes;
 }
 
 void ToolsetInterface::imageTrace(const std::shared_ptr<platform::BitmapData>& image, const TracePos& pos) {

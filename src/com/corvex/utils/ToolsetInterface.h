@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -76,6 +77,17 @@ class ToolsetInterface : public runtime::Object {
 
     static constexpr int32_t INT_LENGTH = 4;
 
+    // Whatever the peer does, the link's memory and time stay bounded.
+    /// Bytes waiting to be sent at most: a packet that would pass it is
+    /// dropped (the stream stays in step), with a trace.
+    static constexpr std::size_t MAX_PENDING_OUTPUT = std::size_t(16) << 20;
+    /// Bytes taken from the tool in one pump.
+    static constexpr std::size_t MAX_READ_PER_PUMP = std::size_t(4) << 20;
+    /// Traces kept until "Connected", in number and in bytes of text; later
+    /// ones are dropped and counted.
+    static constexpr std::size_t MAX_QUEUED_TRACES = 10'000;
+    static constexpr std::size_t MAX_QUEUED_TRACE_BYTES = std::size_t(4) << 20;
+
     static std::shared_ptr<ToolsetInterface> instance;
     /// The tool reported "Connected"; never cleared.
     static bool connected;
@@ -99,6 +111,9 @@ class ToolsetInterface : public runtime::Object {
     std::shared_ptr<HscriptRunner> hscript;
 
     ToolsetInterface() = default;
+    /// Closes the socket: whoever still holds it (a script may) would
+    /// otherwise keep it taking in bytes that nobody reads.
+    ~ToolsetInterface() override;
 
     void configureListeners();
     void unconfigureListeners();
@@ -127,16 +142,20 @@ class ToolsetInterface : public runtime::Object {
     /// then create().
     static std::shared_ptr<ToolsetInterface> createFromConfig();
     /// Creates the link and stores it in `instance`; it connects when the
-    /// settings name a port other than -1, else it stays inactive and `ready`
-    /// is set at once. A port outside 0..65535 fails (runtime::Failure).
+    /// settings name a port from 0 to 65535. Without a port, with -1, and
+    /// with any other number (traced) it stays inactive and `ready` is set
+    /// at once.
     static std::shared_ptr<ToolsetInterface> create();
-    /// Gives up connecting: the start-up wait ends and traces stop queueing.
+    /// Gives up connecting: the start-up wait ends, traces stop queueing and
+    /// the socket is closed (nothing would read what arrives).
     static void cancelConnection();
     /// Polls the socket once: sends queued bytes, reads, dispatches events.
     static void preloadedUpdate();
     /// The start-up wait: pumps until the tool reports its assets ready, or
-    /// gives up 2 s after start without "Connected". Sleeps between polls.
-    static void waitUntilReady(std::chrono::milliseconds giveUpAfter = std::chrono::milliseconds(2000));
+    /// gives up 2 s after start without "Connected", or once the tool has
+    /// sent nothing for `idleLimit` after it. Sleeps between polls.
+    static void waitUntilReady(std::chrono::milliseconds giveUpAfter = std::chrono::milliseconds(2000),
+                               std::chrono::milliseconds idleLimit = std::chrono::milliseconds(10000));
     /// Drops the asset-updated listeners (a game reset); nothing else.
     static void resetStatics();
 
@@ -162,6 +181,8 @@ class ToolsetInterface : public runtime::Object {
 
 private:
     void giveUp();
+    /// Closes the socket and frees every buffer of the link.
+    void shutDown();
     /// The link was lost or given up: nothing more is queued or sent.
     static bool givenUp();
 
@@ -174,6 +195,12 @@ private:
 
     PacketReader reader_;
     bool givenUp_ = false;
+    /// Packets dropped since the output was last below its bound.
+    std::size_t droppedPackets_ = 0;
+    /// When the tool last sent anything.
+    std::chrono::steady_clock::time_point heardAt_;
+    static std::size_t queuedTraceBytes_;
+    static std::size_t droppedTraces_;
 };
 
 }  // namespace com::corvex::utils

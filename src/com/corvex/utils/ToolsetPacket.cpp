@@ -1,5 +1,6 @@
 #include "com/corvex/utils/ToolsetPacket.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace com::corvex::utils {
@@ -75,15 +76,26 @@ int64_t headerNumber(const PacketHeader& header, std::string_view key) {
 
 bool PacketReader::fill(PacketSource& source) {
     std::size_t missing = static_cast<std::size_t>(bytesExpected_) - position_;
-    std::size_t available = source.bytesAvailable();
-    if (available >= missing) {
-        if (missing > 0) source.readBytes(*bytes_, position_, missing);
-        position_ += missing;
-        return true;
+    std::size_t take = std::min(missing, source.bytesAvailable());
+    if (take > 0) {
+        std::vector<uint8_t>& b = *bytes_;
+        std::size_t size = position_ + take;
+        if (b.capacity() < size)
+            b.reserve(std::min(static_cast<std::size_t>(bytesExpected_), std::max(size, 2 * b.capacity())));
+        b.resize(size);
+        source.readBytes(b, position_, take);
+        position_ = size;
     }
-    if (available > 0) source.readBytes(*bytes_, position_, available);
-    position_ += available;
-    return false;
+    return position_ == bytesExpected_;
+}
+
+void PacketReader::discard() {
+    waiting_ = true;
+    readingHeader_ = false;
+    currentHeader_.clear();
+    bytes_.reset();
+    position_ = 0;
+    bytesExpected_ = 0;
 }
 
 bool PacketReader::read(PacketSource& source, const Handler& ready) {
@@ -103,7 +115,7 @@ bool PacketReader::read(PacketSource& source, const Handler& ready) {
             waiting_ = false;
             readingHeader_ = true;
             bytesExpected_ = n;
-            bytes_ = std::make_shared<std::vector<uint8_t>>(n);
+            bytes_ = std::make_shared<std::vector<uint8_t>>();
             position_ = 0;
             if (source.bytesAvailable() == 0) return true;
         }
@@ -120,7 +132,7 @@ bool PacketReader::read(PacketSource& source, const Handler& ready) {
                 return false;
             }
             bytesExpected_ = static_cast<uint64_t>(length);
-            bytes_ = std::make_shared<std::vector<uint8_t>>(static_cast<std::size_t>(length));
+            bytes_ = std::make_shared<std::vector<uint8_t>>();
             position_ = 0;
         }
         if (!fill(source)) continue;

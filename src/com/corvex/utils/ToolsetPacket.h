@@ -48,15 +48,15 @@ int64_t headerNumber(const PacketHeader& header, std::string_view key);
 
 }  // namespace packet
 
-/// Reads packets incrementally as bytes arrive: each header and body buffer
-/// is allocated once, at its final size, and filled as the bytes come. Sizes
-/// sent by the peer are checked against the limits before anything is
-/// allocated; a packet over them stops the reader for good (the stream can
-/// no longer be trusted to be in step).
+/// Reads packets incrementally as bytes arrive. Sizes sent by the peer are
+/// checked against the limits first; a packet over them stops the reader for
+/// good (the stream can no longer be trusted to be in step). Each header and
+/// body buffer grows as its bytes arrive, never past the size announced, so
+/// a length claimed but never sent costs nothing.
 class PacketReader {
 public:
     static constexpr uint32_t DEFAULT_MAX_HEADER = 64 * 1024;
-    static constexpr uint64_t DEFAULT_MAX_BODY = 256ull * 1024 * 1024;
+    static constexpr uint64_t DEFAULT_MAX_BODY = 64ull * 1024 * 1024;
 
     using Handler = std::function<void(const PacketHeader& header, const PacketBytes& body)>;
 
@@ -68,6 +68,9 @@ public:
     /// the reader refused a packet (see error()).
     bool read(PacketSource& source, const Handler& ready);
 
+    /// Drops the packet half read and frees its buffers; a failure stays.
+    void discard();
+
     bool failed() const { return !error_.empty(); }
     const std::string& error() const { return error_; }
     /// True between packets: the next bytes are a length prefix.
@@ -76,7 +79,7 @@ public:
     uint64_t bytesExpected() const { return bytesExpected_; }
     /// The header of the packet whose body is being read; null otherwise.
     const PacketHeader* currentHeader() const { return waiting_ || readingHeader_ ? nullptr : &currentHeader_; }
-    /// The buffer being filled (null between packets) and how much of it is.
+    /// The buffer being filled (null between packets), as much as has arrived.
     const PacketBytes& bytes() const { return bytes_; }
     std::size_t received() const { return position_; }
 

@@ -1,3 +1,4 @@
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -5,6 +6,7 @@
 #include "com/corvex/utils/script/ScriptInterp.h"
 #include "com/corvex/utils/script/ScriptParser.h"
 #include "runtime/Dynamic.h"
+#include "runtime/Failure.h"
 
 using namespace com::corvex::utils;
 using runtime::Dynamic;
@@ -48,4 +50,33 @@ TEST(UtilsScript, ExpressionsAndStatements) {
     };
     for (auto& c : cases) EXPECT_EQ(run(in, c.text), c.expected) << c.text;
     EXPECT_TRUE(run(in, "0 / 0 == 0 / 0") == Dynamic(false));
+}
+
+// Trees deeper than the parser lets through: running one fails at the depth
+// bound, and freeing one of a million levels takes no recursion.
+TEST(UtilsScript, DeepTreesFailAndFreeWithoutRecursion) {
+    auto chain = [](int levels) {
+        auto top = std::make_unique<script::Node>();
+        top->kind = script::Node::Kind::Literal;
+        top->value = 1;
+        for (int i = 0; i < levels; ++i) {
+            auto n = std::make_unique<script::Node>();
+            n->kind = script::Node::Kind::Unary;
+            n->text = "-";
+            n->a.push_back(std::move(top));
+            top = std::move(n);
+        }
+        return top;
+    };
+    script::ScriptInterp in;
+    auto deep = chain(script::ScriptInterp::MAX_DEPTH + 10);
+    try {
+        in.execute(*deep);
+        ADD_FAILURE() << "ran a tree deeper than the bound";
+    } catch (const runtime::Failure& f) {
+        EXPECT_NE(f.text().find("nested too deep"), std::string::npos) << f.text();
+    }
+    EXPECT_EQ(in.execute(*chain(10)), Dynamic(1));  // the failed run left nothing behind
+    auto huge = chain(1'000'000);
+    huge.reset();
 }

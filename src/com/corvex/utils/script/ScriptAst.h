@@ -36,6 +36,22 @@ struct Node {
     std::string text;  ///< name, field, operator
     runtime::Dynamic value;
     std::vector<std::unique_ptr<Node>> a;
+
+    Node() = default;
+    Node(const Node&) = delete;
+    Node& operator=(const Node&) = delete;
+    /// Takes the tree apart with a work list: a chain of a million operators
+    /// is a million levels deep, more than the stack holds as recursion.
+    ~Node() {
+        if (a.empty()) return;
+        std::vector<std::unique_ptr<Node>> pending = std::move(a);
+        while (!pending.empty()) {
+            std::unique_ptr<Node> n = std::move(pending.back());
+            pending.pop_back();
+            for (auto& child : n->a) pending.push_back(std::move(child));
+            n->a.clear();
+        }
+    }
 };
 
 using NodePtr = std::unique_ptr<Node>;

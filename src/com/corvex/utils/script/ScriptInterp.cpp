@@ -3,6 +3,7 @@
 #include "com/corvex/utils/script/ScriptError.h"
 
 #include <cmath>
+#include <map>
 
 #include "com/corvex/utils/script/ClassRef.h"
 #include "runtime/ClassRegistry.h"
@@ -17,11 +18,31 @@ using runtime::Dynamic;
 
 namespace {
 
-struct ReturnSignal {
-    Dynamic value;
+// What one run and the runs it starts share: their bounds are counted
+// together, from the outermost run.
+struct ScriptRunShare {
+    int runs = 0;
+    int depth = 0;
+    long long steps = 0;
+    std::size_t built = 0;
+    long long lists = 0;
+    std::chrono::steady_clock::time_point start;
+    // The bounds of the outermost run.
+    long long maxSteps = 0;
+    std::chrono::milliseconds maxTime{0};
+    std::size_t maxBuiltBytes = 0;
+    long long maxLists = 0;
 };
-struct BreakSignal {};
-struct ContinueSignal {};
+
+ScriptRunShare& scriptRunShare() {
+    static ScriptRunShare run;
+    return run;
+}
+
+bool isScriptContainer(const Dynamic& v) { return v.isList() || v.isTextMap() || v.isIntMap(); }
+
+// Rough heap cost of a map entry besides its key: node, links and value.
+constexpr std::size_t SCRIPT_MAP_ENTRY_BYTES = 64;
 
 std::string kindName(const Dynamic& v) {
     switch (v.kind()) {
@@ -39,8 +60,8 @@ std::string kindName(const Dynamic& v) {
     return "a value";
 }
 
+// Numbers only: ScriptInterp::combine joins texts.
 Dynamic arith(const std::string& op, const Dynamic& a, const Dynamic& b, int line) {
-    if (op == "+" && (a.isText() || b.isText())) return Dynamic(a.toText() + b.toText());
     if (!(a.isNumber() || a.isBool() || a.isNull()) || !(b.isNumber() || b.isBool() || b.isNull()))
         scriptError(line, "cannot apply " + op + " to " + kindName(a) + " and " + kindName(b));
     if (a.isInt() && b.isInt() && op != "/") {
@@ -85,26 +106,123 @@ ScriptInterp::ScriptInterp() {
         -1);
 }
 
-Dynamic ScriptInterp::execute(const Node& program) {
-    locals_.clear();
-    locals_.emplace_back();
-    steps_ = 0;
-    depth_ = 0;
-    Dynamic result;
-    try {
-        result = run(program);
-    } catch (ReturnSignal& r) {
-        result = r.value;
-    } catch (BreakSignal&) {
-    } catch (ContinueSignal&) {
-    } catch (...) {
-        locals_.clear();
-        line_ = 0;
-        throw;
+// Entered by every node run: counts the step, the shared depth and the line.
+struct ScriptInterp::Step {
+    explicit Step(ScriptInterp& in, const Node& n) {
+        in.line_ = n.line;
+        in.tick();
+        if (++scriptRunShare().depth > MAX_DEPTH) {
+            --scriptRunShare().depth;
+            scriptError(n.line, "expression nested too deep");
+        }
     }
-    locals_.clear();
-    line_ = 0;
+    ~Step() { --scriptRunShare().depth; }
+    Step(const Step&) = delete;
+    Step& operator=(const Step&) = delete;
+};
+
+Dynamic ScriptInterp::execute(const Node& program) {
+    ScriptRunShare& shared = scriptRunShare();
+    // The run in progress keeps its scopes in this object: a second run here
+    // would pull them from under it.
+    if (running_) scriptError(line_, "this interpreter is running the script that asked it to run another");
+    if (shared.runs >= MAX_NESTED_RUNS) scriptError(line_, "scripts started from scripts nested too deep");
+    if (shared.runs == 0)
+        shared = ScriptRunShare{0, 0, 0, 0, 0, std::chrono::steady_clock::now(),
+                                maxSteps, maxTime, maxBuiltBytes, maxLists};
+    struct Active {
+        ScriptInterp& in;
+        explicit Active(ScriptInterp& i) : in(i) {
+            in.running_ = true;
+            ++scriptRunShare().runs;
+            in.locals_.clear();
+            in.locals_.emplace_back();
+            in.flow_ = Flow::Normal;
+        }
+        ~Active() {
+            --scriptRunShare().runs;
+            in.running_ = false;
+            in.locals_.clear();
+            in.line_ = 0;
+            in.flow_ = Flow::Normal;
+            in.returned_ = Dynamic();
+        }
+    } active(*this);
+    Dynamic result = run(program);
+    if (flow_ == Flow::Return) return returned_;
+    if (flow_ != Flow::Normal) return {};
     return result;
+}
+
+void ScriptInterp::tick(long long steps) {
+    ScriptRunShare& shared = scriptRunShare();
+    shared.steps += steps;
+    if (shared.steps > shared.maxSteps)
+        scriptError(line_, "script ran too long (" + std::to_string(shared.maxSteps) + " steps)");
+    if ((shared.steps & 1023) < steps && std::chrono::steady_clock::now() - shared.start > shared.maxTime)
+        scriptError(line_, "script ran too long (" + std::to_string(shared.maxTime.count()) + " ms)");
+}
+
+void ScriptInterp::charge(std::size_t bytes) {
+    ScriptRunShare& shared = scriptRunShare();
+    shared.built += bytes;
+    if (shared.built > shared.maxBuiltBytes)
+        scriptError(line_,
+                    "the script built more than " + std::to_string(shared.maxBuiltBytes) + " bytes of texts and lists");
+}
+
+namespace {
+const void* scriptContainerId(const Dynamic& d) {
+    if (d.isList()) return d.list().get();
+    if (d.isTextMap()) return d.textMap().get();
+    if (d.isIntMap()) return d.intMap().get();
+    return nullptr;
+}
+}  // namespace
+
+void ScriptInterp::checkNesting(const Dynamic& v, const Dynamic& into) {
+    if (!isScriptContainer(v)) return;
+    const void* target = scriptContainerId(into);
+    // The deepest level at which each container was seen: a container shared
+    // by several paths is looked through again only when reached deeper.
+    std::map<const void*, int> seen;
+    std::vector<std::pair<Dynamic, int>> todo{{v, 1}};
+    while (!todo.empty()) {
+        auto [d, level] = std::move(todo.back());
+        todo.pop_back();
+        if (level >= MAX_NESTING)
+            scriptError(line_, "lists and maps nested deeper than " + std::to_string(MAX_NESTING) + " levels");
+        const void* id = scriptContainerId(d);
+        // Shared pointers never free a list that holds itself.
+        if (id == target) scriptError(line_, "a list or map cannot hold itself");
+        auto [at, fresh] = seen.try_emplace(id, level);
+        if (!fresh) {
+            if (at->second >= level) continue;
+            at->second = level;
+        }
+        auto visit = [&](const Dynamic& child) {
+            if (isScriptContainer(child)) todo.emplace_back(child, level + 1);
+        };
+        if (d.isList()) {
+            tick(1 + static_cast<long long>(d.list()->size() / 16));
+            for (const Dynamic& e : *d.list()) visit(e);
+        } else if (d.isTextMap()) {
+            tick(1 + static_cast<long long>(d.textMap()->size() / 16));
+            for (const auto& [k, e] : *d.textMap()) visit(e);
+        } else {
+            tick(1 + static_cast<long long>(d.intMap()->size() / 16));
+            for (const auto& [k, e] : *d.intMap()) visit(e);
+        }
+    }
+}
+
+Dynamic ScriptInterp::combine(const std::string& op, const Dynamic& a, const Dynamic& b, int line) {
+    if (op == "+" && (a.isText() || b.isText())) {
+        std::string x = a.toText(), y = b.toText();
+        charge(x.size() + y.size());
+        return Dynamic(x + y);
+    }
+    return arith(op, a, b, line);
 }
 
 Dynamic ScriptInterp::lookup(const std::string& name) {
@@ -149,7 +267,10 @@ void ScriptInterp::setMember(const Dynamic& target, const std::string& name, con
         return;
     }
     if (target.isTextMap()) {
-        (*target.textMap())[name] = v;
+        checkNesting(v, target);
+        auto m = target.textMap();
+        if (m->find(name) == m->end()) charge(name.size() + SCRIPT_MAP_ENTRY_BYTES);
+        (*m)[name] = v;
         return;
     }
     scriptError(line_, "cannot write field " + name + " of " + kindName(target));
@@ -174,34 +295,49 @@ void ScriptInterp::assign(const Node& t, const Dynamic& v) {
         return;
     }
     Dynamic key = eval(*t.a[1]);
+    line_ = t.line;
     if (target.isList()) {
         auto l = target.list();
         int32_t i = key.toInt();
-        if (i < 0 || i > 10'000'000) scriptError(t.line, "index out of range: " + key.toText());
-        if (static_cast<std::size_t>(i) >= l->size()) l->resize(static_cast<std::size_t>(i) + 1);
-        (*l)[static_cast<std::size_t>(i)] = v;
+        if (i < 0) scriptError(t.line, "index out of range: " + key.toText());
+        checkNesting(v, target);
+        auto at = static_cast<std::size_t>(i);
+        if (at >= l->size()) {
+            charge((at + 1 - l->size()) * sizeof(Dynamic));
+            l->resize(at + 1);
+        }
+        (*l)[at] = v;
     } else if (target.isTextMap()) {
-        (*target.textMap())[key.toText()] = v;
+        checkNesting(v, target);
+        auto m = target.textMap();
+        std::string k = key.toText();
+        if (m->find(k) == m->end()) charge(k.size() + SCRIPT_MAP_ENTRY_BYTES);
+        (*m)[k] = v;
     } else if (target.isIntMap()) {
-        (*target.intMap())[key.toInt()] = v;
+        checkNesting(v, target);
+        auto m = target.intMap();
+        int32_t k = key.toInt();
+        if (m->find(k) == m->end()) charge(SCRIPT_MAP_ENTRY_BYTES);
+        (*m)[k] = v;
     } else {
         scriptError(t.line, "cannot index " + kindName(target));
     }
 }
 
 Dynamic ScriptInterp::run(const Node& n) {
-    line_ = n.line;
+    Step step(*this, n);
     switch (n.kind) {
         case Node::Kind::Block: {
             locals_.emplace_back();
+            struct Pop {
+                std::vector<std::map<std::string, Dynamic, std::less<>>>& scopes;
+                ~Pop() { scopes.pop_back(); }
+            } pop{locals_};
             Dynamic last;
-            try {
-                for (auto& s : n.a) last = run(*s);
-            } catch (...) {
-                locals_.pop_back();
-                throw;
+            for (auto& s : n.a) {
+                last = run(*s);
+                if (flow_ != Flow::Normal) break;
             }
-            locals_.pop_back();
             return last;
         }
         case Node::Kind::Var: {
@@ -215,36 +351,32 @@ Dynamic ScriptInterp::run(const Node& n) {
             return {};
         case Node::Kind::While:
             while (truthy(eval(*n.a[0]))) {
-                if (++steps_ > maxLoopSteps) scriptError(n.line, "loop ran too long");
-                try {
-                    run(*n.a[1]);
-                } catch (BreakSignal&) {
+                run(*n.a[1]);
+                if (flow_ == Flow::Break) {
+                    flow_ = Flow::Normal;
                     break;
-                } catch (ContinueSignal&) {
                 }
+                if (flow_ == Flow::Continue) flow_ = Flow::Normal;
+                if (flow_ == Flow::Return) break;
             }
             return {};
         case Node::Kind::Return:
-            throw ReturnSignal{n.a.empty() ? Dynamic() : eval(*n.a[0])};
+            returned_ = n.a.empty() ? Dynamic() : eval(*n.a[0]);
+            flow_ = Flow::Return;
+            return returned_;
         case Node::Kind::Break:
-            throw BreakSignal{};
+            flow_ = Flow::Break;
+            return {};
         case Node::Kind::Continue:
-            throw ContinueSignal{};
+            flow_ = Flow::Continue;
+            return {};
         default:
             return eval(n);
     }
 }
 
 Dynamic ScriptInterp::eval(const Node& n) {
-    line_ = n.line;
-    // Calls back into scripts' own callables can nest; keep the C++ stack safe.
-    struct Guard {
-        int& d;
-        Guard(int& depth, int line) : d(depth) {
-            if (++d > 2000) scriptError(line, "expression nested too deep");
-        }
-        ~Guard() { --d; }
-    } guard(depth_, n.line);
+    Step step(*this, n);
     switch (n.kind) {
         case Node::Kind::Literal:
             return n.value;
@@ -309,8 +441,18 @@ Dynamic ScriptInterp::eval(const Node& n) {
             return Dynamic(obj);
         }
         case Node::Kind::ArrayLit: {
+            if (++scriptRunShare().lists > scriptRunShare().maxLists)
+                scriptError(n.line,
+                            "the script built more than " + std::to_string(scriptRunShare().maxLists) + " lists");
+            charge(SCRIPT_MAP_ENTRY_BYTES + n.a.size() * sizeof(Dynamic));
             runtime::List l;
-            for (auto& a : n.a) l.push_back(eval(*a));
+            l.reserve(n.a.size());
+            for (auto& a : n.a) {
+                Dynamic v = eval(*a);
+                line_ = n.line;
+                checkNesting(v, Dynamic());
+                l.push_back(std::move(v));
+            }
             return Dynamic::newList(std::move(l));
         }
         case Node::Kind::Unary: {
@@ -336,7 +478,7 @@ Dynamic ScriptInterp::eval(const Node& n) {
             if (op == ">") return less(b, a);
             if (op == "<=") return !less(b, a) && !(std::isnan(a.toFloat()) && !a.isText());
             if (op == ">=") return !less(a, b) && !(std::isnan(a.toFloat()) && !a.isText());
-            return arith(op, a, b, n.line);
+            return combine(op, a, b, n.line);
         }
         case Node::Kind::Ternary:
             return truthy(eval(*n.a[0])) ? eval(*n.a[1]) : eval(*n.a[2]);
@@ -344,7 +486,7 @@ Dynamic ScriptInterp::eval(const Node& n) {
             Dynamic v = eval(*n.a[1]);
             if (n.text != "=") {
                 Dynamic old = eval(*n.a[0]);
-                v = arith(n.text.substr(0, 1), old, v, n.line);
+                v = combine(n.text.substr(0, 1), old, v, n.line);
             }
             assign(*n.a[0], v);
             return v;

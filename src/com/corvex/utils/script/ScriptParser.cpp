@@ -141,6 +141,20 @@ private:
         }
         ~Depth() { --p.depth_; }
     };
+    // Each operator of a chain ("a + b + c", "a.b.c") puts the tree one level
+    // deeper although the loop that reads it does not recurse: those levels
+    // count against the same bound, since running and freeing the tree recurse.
+    struct Chain {
+        Parser& p;
+        int links = 0;
+        explicit Chain(Parser& parser) : p(parser) {}
+        void link() {
+            ++p.depth_;
+            ++links;
+            if (p.depth_ > p.maxDepth_) scriptError(p.peek().line, "nesting too deep");
+        }
+        ~Chain() { p.depth_ -= links; }
+    };
 
     const Token& peek() const { return t_[pos_]; }
     bool isOp(const char* s) const { return peek().t == Token::T::Op && peek().s == s; }
@@ -270,10 +284,12 @@ private:
             {"||"}, {"&&"}, {"==", "!="}, {"<", "<=", ">", ">="}, {"+", "-"}, {"*", "/", "%"}};
         if (level == static_cast<int>(levels.size())) return unary();
         auto left = binary(level + 1);
+        Chain chain(*this);
         for (;;) {
             bool matched = false;
             for (auto& op : levels[static_cast<std::size_t>(level)]) {
                 if (isOp(op.c_str())) {
+                    chain.link();
                     auto n = node(Node::Kind::Binary);
                     n->text = op;
                     ++pos_;
@@ -317,7 +333,9 @@ private:
 
     NodePtr postfix() {
         auto e = primary();
+        Chain chain(*this);
         for (;;) {
+            if (isOp(".") || isOp("[") || isOp("(")) chain.link();
             if (isOp(".")) {
                 auto n = node(Node::Kind::Field);
                 ++pos_;
@@ -415,6 +433,9 @@ private:
 }  // namespace
 
 NodePtr ScriptParser::parse(std::string_view text, int maxDepth) {
+    if (text.size() > MAX_TEXT_BYTES)
+        scriptError(1, "script of " + std::to_string(text.size()) + " bytes (the limit is " +
+                           std::to_string(MAX_TEXT_BYTES) + ")");
     Parser p(lex(text), maxDepth);
     return p.program();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "com/corvex/utils/script/ScriptAst.h"
@@ -26,7 +27,11 @@ namespace com::corvex::utils::script {
 /// runtime::Failure texts "line N: ...".
 class ScriptParser : public runtime::Object {
     RUNTIME_CLASS(ScriptParser, runtime::Object)
-    /// The whole text as one block; nesting deeper than `maxDepth` is refused.
+    /// Longer texts are refused before they are read: every token and node
+    /// of a script is held at once.
+    static constexpr std::size_t MAX_TEXT_BYTES = 1 << 20;
+    /// The whole text as one block. Nesting deeper than `maxDepth` is
+    /// refused, each operator of a chain counting one level.
     NodePtr parse(std::string_view text, int maxDepth = 200);
 };
 
