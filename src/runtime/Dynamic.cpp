@@ -211,6 +211,35 @@ Dynamic::Dynamic(ObjectPtr object, int) : num_{} {
     }
 }
 
+void Dynamic::releaseContainer(std::shared_ptr<const void> container) noexcept {
+    // Containers freed while one is being freed wait in a list of this
+    // thread instead of being freed inside it: the depth of nesting becomes
+    // the length of that list. The list lives only while a release runs (a
+    // trivially destructible handle, so that values freed at exit find it
+    // gone rather than destroyed).
+    static thread_local std::vector<std::shared_ptr<const void>>* pending = nullptr;
+    static thread_local bool releasing = false;
+    if (releasing) {
+        try {
+            if (!pending) pending = new std::vector<std::shared_ptr<const void>>();
+            pending->push_back(std::move(container));
+        } catch (...) {
+            // Out of memory: this one is freed here, recursing.
+        }
+        return;
+    }
+    releasing = true;
+    container.reset();
+    while (pending && !pending->empty()) {
+        std::shared_ptr<const void> next = std::move(pending->back());
+        pending->pop_back();
+        next.reset();
+    }
+    delete pending;
+    pending = nullptr;
+    releasing = false;
+}
+
 Dynamic Dynamic::newList() { return Dynamic(std::make_shared<List>()); }
 Dynamic Dynamic::newList(List elements) { return Dynamic(std::make_shared<List>(std::move(elements))); }
 Dynamic Dynamic::newTextMap() { return Dynamic(std::make_shared<TextMap>()); }

@@ -39,6 +39,29 @@ public:
 
     Dynamic() noexcept : num_{} {}
     Dynamic(std::nullptr_t) noexcept : num_{} {}
+    Dynamic(const Dynamic&) = default;
+    Dynamic(Dynamic&&) noexcept = default;
+    Dynamic& operator=(const Dynamic& other) {
+        Dynamic copy(other);
+        swap(copy);
+        return *this;
+    }
+    Dynamic& operator=(Dynamic&& other) noexcept {
+        Dynamic taken(std::move(other));
+        swap(taken);
+        return *this;
+    }
+    /// The last reference to a list or map is released without recursing
+    /// into it, so that containers nested to any depth are freed on a
+    /// bounded stack.
+    ~Dynamic() {
+        if (kind_ >= Kind::List && kind_ <= Kind::IntMap && ref_ && ref_.use_count() == 1) releaseContainer(std::move(ref_));
+    }
+    void swap(Dynamic& other) noexcept {
+        std::swap(kind_, other.kind_);
+        std::swap(num_, other.num_);
+        ref_.swap(other.ref_);
+    }
     Dynamic(bool b) noexcept : kind_(Kind::Bool) { num_.b = b; }
     Dynamic(std::int32_t i) noexcept : kind_(Kind::Int) { num_.i = i; }
     /// Other integer types: an Int when the value fits in 32 bits, else a Float.
@@ -147,6 +170,7 @@ public:
 
 private:
     Dynamic(ObjectPtr object, int);
+    static void releaseContainer(std::shared_ptr<const void> container) noexcept;
 
     Kind kind_ = Kind::Null;
     union {

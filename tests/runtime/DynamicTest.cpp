@@ -349,3 +349,25 @@ TEST(DynamicReaders, LooseReadersOfTheScriptingInterface) {
 }
 
 }  // namespace
+
+// Containers nested far deeper than the stack could recurse are freed, from
+// the outside in, on a bounded stack; so is a chain held only from inside.
+TEST(DynamicRelease, DeeplyNestedContainersAreFreedWithoutRecursing) {
+    for (int kind = 0; kind < 3; ++kind) {
+        runtime::Dynamic outer = kind == 0 ? runtime::Dynamic::newList()
+                                           : kind == 1 ? runtime::Dynamic::newTextMap() : runtime::Dynamic::newIntMap();
+        runtime::Dynamic at = outer;
+        for (int i = 0; i < 200000; ++i) {
+            runtime::Dynamic inner = kind == 0   ? runtime::Dynamic::newList()
+                                     : kind == 1 ? runtime::Dynamic::newTextMap()
+                                                 : runtime::Dynamic::newIntMap();
+            if (kind == 0) at.list()->push_back(inner);
+            else if (kind == 1) (*at.textMap())["next"] = inner;
+            else (*at.intMap())[0] = inner;
+            at = inner;
+        }
+        at = runtime::Dynamic();
+        outer = runtime::Dynamic();  // would overflow the stack if freed recursively
+    }
+    SUCCEED();
+}
