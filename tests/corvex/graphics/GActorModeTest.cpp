@@ -11,6 +11,7 @@
 #include "com/corvex/graphics/BitmapAnimation.h"
 #include "com/corvex/graphics/G.h"
 #include "com/corvex/models/Actor.h"
+#include "com/corvex/models/actor/Animation.h"
 #include "corvex/graphics/GFixtures.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Graphics.h"

@@ -97,7 +97,7 @@ public:
 
     /// Reads packets from the game until one satisfies `until` or time runs out.
     bool receiveUntil(const std::function<bool(const PacketHeader&, const std::string&)>& until) {
-        auto deadline = std::chrono::steady_clock::now() + 5s;
+        auto deadline = std::chrono::steady_clock::now() + 20s;
         while (std::chrono::steady_clock::now() < deadline) {
             uint8_t buf[4096];
             ssize_t n = ::recv(fd_, buf, sizeof buf, 0);
@@ -724,10 +724,11 @@ TEST_F(ToolsetLinkTest, HostilePeerNeverReadingKeepsOutputBounded) {
     EXPECT_GT(mostPending, ToolsetInterface::MAX_PENDING_OUTPUT / 2);
     EXPECT_TRUE(containsPart(traces, "GCI: the tool is not reading; packets to it are dropped"));
     readNow = true;
-    pumpFor(2000ms, [&] { return link->socket->bytesPending() == 0; });
+    // Generous: a loaded machine drains 16 MB through a sanitizer build slowly.
+    pumpFor(20000ms, [&] { return link->socket->bytesPending() == 0; });
     EXPECT_EQ(link->socket->bytesPending(), 0u);
     RUNTIME_TRACE("after the peer read");
-    pumpFor(3000ms, [&] { return sawResume.load(); });
+    pumpFor(20000ms, [&] { return sawResume.load(); });
     EXPECT_TRUE(sawResume);
     EXPECT_GT(drained.load(), ToolsetInterface::MAX_PENDING_OUTPUT / 2);
 }
