@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 #include "com/corvex/models/GameModel.h"
@@ -18,6 +19,7 @@
 #include "com/corvex/physics/B2World.h"
 #include "runtime/Dynamic.h"
 #include "runtime/List.h"
+#include "runtime/Trace.h"
 
 namespace physics_adapter_test {
 namespace {
@@ -354,6 +356,22 @@ TEST_F(PhysicsWorld, ChangesFromCallbacksWaitForTheStepsEnd) {
     EXPECT_EQ(world->getBodyCount(), 2);
 }
 
+// A failure in the engine's handling must not unwind through the library:
+// the world would stay locked and refuse every later change.
+TEST_F(PhysicsWorld, AFailingListenerLeavesTheWorldUsable) {
+    auto floor = box(0, 10, 20, 1, B2BodyType::STATIC);
+    auto a = box(0, 8.5, 0.5, 0.5, B2BodyType::DYNAMIC);
+    listener->onBegin = [](const B2ContactPtr&) { throw std::runtime_error("listener failed"); };
+    runtime::setTraceEnabled(false);
+    steps(10);
+    runtime::setTraceEnabled(true);
+    EXPECT_EQ(listener->begins, 1);
+    EXPECT_FALSE(world->isLocked());
+    world->destroyBody(a);
+    EXPECT_EQ(a->getWorld(), nullptr);
+    EXPECT_EQ(world->getBodyCount(), 1);
+}
+
 TEST_F(PhysicsWorld, NonNumbersNeverReachTheLibrary) {
     auto a = box(1, 2, 1, 1, B2BodyType::DYNAMIC);
     a->setPosition(B2Vec2::make(NaN, 3));
@@ -530,6 +548,27 @@ TEST_F(PhysicsWorld, JointScenes) {
     EXPECT_EQ(world->createJoint(self), nullptr);
     auto none = std::make_shared<B2DistanceJointDef>();
     EXPECT_EQ(world->createJoint(none), nullptr);
+}
+
+// The library destroys a contact that never touched without telling
+// anyone; its wrapper still learns of it, and ending it changes nothing.
+TEST_F(PhysicsWorld, SilentlyDestroyedContactsAnswerAsEmpty) {
+    world->setGravity(B2Vec2::make(0, 0));
+    auto a = box(0, 0, 0.5, 0.5, B2BodyType::DYNAMIC);
+    auto b = box(1.05, 0, 0.5, 0.5, B2BodyType::DYNAMIC);
+    steps(1);
+    auto contacts = a->getContactList();
+    ASSERT_EQ(contacts.size(), 1u);
+    auto c = contacts[0];
+    EXPECT_FALSE(c->isTouching());
+    EXPECT_EQ(c->key, -1) << "never begun";
+    EXPECT_NE(c->getFixtureA(), nullptr);
+    b->setPosition(B2Vec2::make(50, 0));
+    steps(1);
+    EXPECT_EQ(c->getFixtureA(), nullptr);
+    EXPECT_TRUE(a->getContactList().empty());
+    world->getContactListener()->endContact(c);
+    EXPECT_EQ(listener->ends, 0);
 }
 
 TEST_F(PhysicsWorld, WrappersOutliveTheirWorld) {

@@ -25,7 +25,6 @@ float f32(double v) { return std::isfinite(v) ? static_cast<float>(v) : 0.0f; }
 b2Vec2 lib(const B2Vec2Ptr& v) { return finite(v) ? b2Vec2(f32(v->x), f32(v->y)) : b2Vec2(0, 0); }
 
 B2Fixture* wrapperOf(b2Fixture* f) { return f ? reinterpret_cast<B2Fixture*>(f->GetUserData().pointer) : nullptr; }
-B2Body* wrapperOf(b2Body* b) { return b ? reinterpret_cast<B2Body*>(b->GetUserData().pointer) : nullptr; }
 B2Joint* wrapperOf(b2Joint* j) { return j ? reinterpret_cast<B2Joint*>(j->GetUserData().pointer) : nullptr; }
 
 /// A failure raised by the engine's handling inside the library's step
