@@ -6,4 +6,6 @@ cd "$(dirname "${BASH_SOURCE[0]}")"
 jobs=${BRENIC_JOBS:-$(nproc)}
 cmake --preset test
 cmake --build --preset test -j "$jobs"
-ctest --preset test -j "$jobs"
+# Every test binary runs in shards of one process each (label "shard"), with
+# the checks; "ctest --preset test -R Suite.Case" runs one case on its own.
+ctest --preset test -j "$jobs" -LE case

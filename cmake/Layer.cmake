@@ -24,6 +24,8 @@ set(BRENIC_TEST_ENVIRONMENT
     "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
     "SDL_AUDIODRIVER=dummy")
 find_program(BRENIC_ENV_PROGRAM env REQUIRED)
+# Processes per test binary in the full run.
+set(BRENIC_TEST_SHARDS 6 CACHE STRING "Processes per test binary in the full test run")
 
 function(brenic_layer name)
   cmake_parse_arguments(L "" "" "DIRS;EXCLUDE;DEPS;TEST_DEPS" ${ARGN})
@@ -89,7 +91,20 @@ function(brenic_layer name)
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 120
         WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-        PROPERTIES LABELS ${name})
+        PROPERTIES LABELS "${name};case")
+      # The whole binary again, in shards of one process each, labelled
+      # "shard": a sanitizer process takes about a second to start, so the
+      # full run (test.sh, "ctest -LE case") starts one per shard instead of
+      # one per case. GoogleTest splits the cases by the shard variables.
+      foreach(i RANGE 1 ${BRENIC_TEST_SHARDS})
+        math(EXPR index "${i} - 1")
+        add_test(NAME ${name}.shard-${i}
+                 COMMAND ${BRENIC_ENV_PROGRAM} ${BRENIC_TEST_ENVIRONMENT}
+                         GTEST_TOTAL_SHARDS=${BRENIC_TEST_SHARDS} GTEST_SHARD_INDEX=${index}
+                         $<TARGET_FILE:${name}_tests>
+                 WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+        set_tests_properties(${name}.shard-${i} PROPERTIES LABELS "shard")
+      endforeach()
     endif()
   endif()
 endfunction()
