@@ -154,6 +154,9 @@ TEST_F(ResourceReadersTest, ActorTypeBodyAndBehaviours) {
     EXPECT_TRUE(sheet->values->empty());
     auto snippet = (*hero->behaviorValues)["4"].objectAs<com::corvex::behavior::BehaviorInstance>();
     EXPECT_DOUBLE_EQ((*snippet->values)["3"].toFloat(), 2.5);
+    hero->spriteID = 10;  // a tileset is no sprite: nothing to load
+    hero->loadGraphics();
+    EXPECT_FALSE(resource<scene::Tileset>(10)->graphicsLoaded);
     auto rock = resource<actor::ActorType>(31);
     EXPECT_EQ(rock->bodyDef->type, com::corvex::physics::B2BodyType::DYNAMIC);
     EXPECT_FALSE(rock->ignoreGravity);

@@ -66,7 +66,8 @@ std::string sceneFile(int depth = 2, int tileWidth = 16) {
         {"$type": "TdxInteractiveLayer", "id": 2, "name": "Empty", "order": 1, "opacity": 100,
          "blendmode": "normal", "scrollFactorX": 1, "scrollFactorY": 1},
         {"$type": "TdxImageBackground", "id": 3, "name": "Back", "order": 0, "opacity": 100,
-         "resourceID": 41, "customScroll": true, "scrollFactorX": 0.5}]},
+         "resourceID": 41, "customScroll": true, "scrollFactorX": 0.5},
+        {"$type": "TdxImageBackground", "id": 4, "name": "NotABackground", "resourceID": 10}]},
       "joints": {"$list": "dynamic", "items": [
         {"$type": "TdxStickJoint", "id": 1, "actor1": 1, "actor2": 2, "damping": 0.25, "frequency": 3},
         {"$type": "TdxRegion", "id": 9},
@@ -125,7 +126,8 @@ TEST_F(SceneLoadingTest, EveryRecordKindReachesItsModel) {
     auto sheet = (*scene->behaviorValues)["0"].objectAs<com::corvex::behavior::BehaviorInstance>();
     EXPECT_TRUE(sheet->values->empty());
 
-    // Layers: the last colour record is the background; interactive layers get empty tile layers.
+    // Layers: the last colour record is the background; interactive layers get empty tile layers; a
+    // background layer of a tileset is left out.
     EXPECT_TRUE(std::dynamic_pointer_cast<background::GradientBackground>(scene->colorBackground));
     ASSERT_EQ(scene->layers->size(), 3u);
     auto ground = (*scene->layers)[1].objectAs<scene::Layer>();

@@ -100,6 +100,20 @@ void GameModel::resetStatics() {
     collisionMap = nullptr;
 }
 
+std::shared_ptr<Atlas> GameModel::findAtlas(std::int32_t atlasID) {
+    std::shared_ptr<GameModel> model = instance;
+    if (!model) {
+        try {
+            model = get();
+        } catch (const runtime::Failure&) {
+            return nullptr;
+        }
+    }
+    if (!model->atlases) return nullptr;
+    auto it = model->atlases->find(atlasID);
+    return it == model->atlases->end() ? nullptr : it->second.objectAs<Atlas>();
+}
+
 bool GameModel::groupsCollide(std::int32_t a, std::int32_t b) {
     if (!collisionMap || a < 0 || b < 0) return false;
     if (static_cast<std::size_t>(a) >= collisionMap->size()) return false;
@@ -269,6 +283,7 @@ RUNTIME_CLASS_TABLE(GameModel, "com.corvex.models.GameModel")
     RUNTIME_STATIC_FIELD(collisionMap)
     RUNTIME_STATIC_METHOD(readGameAttributes)
     RUNTIME_STATIC_METHOD(groupsCollide)
+    RUNTIME_STATIC_METHOD(findAtlas)
 RUNTIME_CLASS_TABLE_END(GameModel)
 
 }  // namespace com::corvex::models

@@ -16,11 +16,7 @@ void Resource::reloadGraphics(std::int32_t) {
 }
 
 bool Resource::isAtlasActive() const {
-    auto model = GameModel::get();
-    if (!model || !model->atlases) return false;
-    auto it = model->atlases->find(atlasID);
-    if (it == model->atlases->end()) return false;
-    auto atlas = it->second.objectAs<Atlas>();
+    auto atlas = GameModel::findAtlas(atlasID);
     return atlas && atlas->active;
 }
 

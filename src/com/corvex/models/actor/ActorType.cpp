@@ -1,6 +1,7 @@
 #include "com/corvex/models/actor/ActorType.h"
 
 #include "com/corvex/Data.h"
+#include "com/corvex/models/actor/Sprite.h"
 #include "com/corvex/physics/B2Body.h"
 #include "com/corvex/utils/LazyStringMap.h"
 #include "runtime/ClassTable.h"
@@ -17,10 +18,11 @@ ActorType::ActorType(std::int32_t ID, std::int32_t atlasID, const std::string& n
 
 namespace {
 
-std::shared_ptr<Resource> spriteOf(std::int32_t spriteID) {
+// The type's sprite; an ID that names another kind of resource is no sprite.
+std::shared_ptr<Sprite> spriteOf(std::int32_t spriteID) {
     auto data = Data::get();
     if (!data || !data->resources) return nullptr;
-    return data->resources->get(spriteID).objectAs<Resource>();
+    return data->resources->get(spriteID).objectAs<Sprite>();
 }
 
 }  // namespace

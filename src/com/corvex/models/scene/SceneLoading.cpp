@@ -19,6 +19,7 @@
 #include "com/corvex/models/actor/ActorType.h"
 #include "com/corvex/models/background/ColorBackground.h"
 #include "com/corvex/models/background/GradientBackground.h"
+#include "com/corvex/models/background/ImageBackground.h"
 #include "com/corvex/models/collision/Grid.h"
 #include "com/corvex/models/scene/ActorInstance.h"
 #include "com/corvex/models/scene/Layer.h"
@@ -215,8 +216,17 @@ runtime::IntMapPtr Scene::readAllLayers(const std::shared_ptr<::tdx::TdxDynamicL
             made = std::make_shared<scene::Layer>(id, layerName, order, scrollFactorX, scrollFactorY, opacity,
                                                   blendMode, tiles);
         } else if (auto image = element.objectAs<TdxImageBackground>()) {
+            const std::int32_t resourceID = image->getResourceID();
+            runtime::Dynamic resource = resourceWithID(resourceID);
+            // A layer of a resource that is no image background can't show it.
+            if (!resource.isNull() && !resource.objectAs<background::ImageBackground>()) {
+                RUNTIME_TRACE("Error: background layer " + std::to_string(id) + " of " + sceneLabel(*this) +
+                              " names resource " + std::to_string(resourceID) +
+                              ", which is not a background; the layer is left out.");
+                continue;
+            }
             made = std::make_shared<scene::layers::BackgroundLayer>(id, layerName, order, scrollFactorX, scrollFactorY,
-                                                                    opacity, blendMode, image->getResourceID(),
+                                                                    opacity, blendMode, resourceID,
                                                                     image->getCustomScroll());
         } else {
             continue;

@@ -25,14 +25,7 @@ Tile::Tile(std::int32_t tileID, std::int32_t collisionID, const std::string& met
            const runtime::IntMapPtr& autotileMergeSet, const std::shared_ptr<Tileset>& parent)
     : tileID(tileID), collisionID(collisionID), metadata(metadata), frameIndex(frameIndex), parent(parent),
       durations(durations ? durations : std::make_shared<runtime::List>()) {
-    std::shared_ptr<Atlas> atlas;
-    if (parent) {
-        auto model = GameModel::get();
-        if (model && model->atlases) {
-            auto it = model->atlases->find(parent->atlasID);
-            if (it != model->atlases->end()) atlas = it->second.objectAs<Atlas>();
-        }
-    }
+    std::shared_ptr<Atlas> atlas = parent ? GameModel::findAtlas(parent->atlasID) : nullptr;
     if (autotileFormat) {
         this->autotileFormat = autotileFormat;
         this->autotileMergeSet = autotileMergeSet;
