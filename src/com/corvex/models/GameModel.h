@@ -101,6 +101,13 @@ class GameModel : public runtime::Object {
     runtime::ListPtr readGroups(const std::shared_ptr<io::tdx::game::TdxGame>& game);
     runtime::ListPtr readCollisionGroups(const std::shared_ptr<io::tdx::game::TdxGame>& game);
     static runtime::TextMapPtr readGameAttributes(const std::shared_ptr<io::tdx::game::TdxGame>& game);
+
+    /// Entry [a][b] of `collisionMap`: false for a group below 0 or past the
+    /// matrix, so an ID from outside the game data reads as "no collision".
+    static bool groupsCollide(std::int32_t a, std::int32_t b);
+    /// The atlas with that ID, or null: for an ID the game does not know, and
+    /// when there is no game data to build the model from (no atlas is active then).
+    static std::shared_ptr<Atlas> findAtlas(std::int32_t atlasID);
 };
 
 }  // namespace com::corvex::models
