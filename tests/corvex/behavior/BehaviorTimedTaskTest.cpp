@@ -107,6 +107,13 @@ TEST(BehaviorTimedTask, CreatedByName) {
     EXPECT_EQ(t->timer, 40);
     EXPECT_TRUE(t->repeats);
     EXPECT_EQ(t->actor, nullptr);
+
+    // Made by name without a callable: it ends when its time comes, running nothing.
+    auto empty = std::dynamic_pointer_cast<TimedTask>(runtime::classes::create(
+        "com.corvex.behavior.TimedTask", runtime::List{runtime::Dynamic(), runtime::Dynamic(5)}));
+    ASSERT_TRUE(empty);
+    empty->update(10);
+    EXPECT_TRUE(empty->done);
 }
 
 TEST(BehaviorTimedTask, ActorTasksEndWithTheirActorAndWaitWhileItIsPaused) {
