@@ -32,6 +32,9 @@ GameOptions parseCommandLine(const std::vector<std::string>& args) {
         } else if (arg == "--screenshot") {
             options.screenshot = value();
             if (options.screenshot.empty()) throw UsageError("--screenshot needs a file name");
+        } else if (arg == "--game") {
+            options.gameDir = value();
+            if (options.gameDir.empty()) throw UsageError("--game needs a folder");
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else {
@@ -42,7 +45,8 @@ GameOptions parseCommandLine(const std::vector<std::string>& args) {
 }
 
 std::string usageText(const std::string& program) {
-    return "Usage: " + program + " [--headless] [--frames N] [--screenshot FILE.png]\n"
+    return "Usage: " + program + " [--game DIR] [--headless] [--frames N] [--screenshot FILE.png]\n"
+           "  --game DIR         run the game in DIR (default: the program's folder)\n"
            "  --headless         render offscreen, without a display\n"
            "  --frames N         stop after N frames\n"
            "  --screenshot FILE  write the last frame to FILE as a PNG picture\n"

@@ -11,6 +11,7 @@ struct GameOptions {
     bool headless = false;   ///< render offscreen, without a display
     long frames = 0;         ///< stop after this many frames; 0 runs until the window closes
     std::string screenshot;  ///< write the last frame to this PNG file at the end
+    std::string gameDir;     ///< the game's folder (manifest, data, configuration); empty: the program's folder
     bool help = false;
 };
 

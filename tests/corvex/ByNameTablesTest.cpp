@@ -381,9 +381,9 @@ const ByNameRow behaviorRows[] = {
      ""},
 };
 
-// Names whose table entries wait for the classes of the actor, model and
-// drawing pieces (their types are only forward-declared so far).
-const ByNameRow engineAndBehaviorRowsWaiting[] = {
+// The engine's names whose types are the actor, model, drawing and physics
+// classes.
+const ByNameRow engineSceneRows[] = {
     {"com.corvex.Engine",
      "world leave enter scene camera hudLayer g topLayer bottomLayer middleLayer shader addShader "
      "switchScene createActorInNextScene createActor removeActor removeActorFromLayer "
@@ -396,6 +396,11 @@ const ByNameRow engineAndBehaviorRowsWaiting[] = {
      "createCircularRegion createRegion isInRegion addTerrainRegion getTerrainRegion "
      "createBoxTerrainRegion createCircularTerrainRegion createTerrainRegion setLayerScrollFactor",
      "debugDrawer vToPhysicalUnits vToPixelUnits"},
+};
+
+// Names whose table entries wait for the classes of the actor, model and
+// drawing pieces (their types are only forward-declared so far).
+const ByNameRow engineAndBehaviorRowsWaiting[] = {
     {"com.corvex.behavior.Script",
      "addActorEntersRegionListener addActorExitsRegionListener addActorPositionListener "
      "addCollisionListener addMouseOverActorListener addWhenCreatedListener addWhenDrawingListener "
@@ -754,6 +759,7 @@ TEST(ByNameTables, DrawingFontsTransitionsShaders) { expectByNameRows(graphicsRo
 
 TEST(ByNameTables, EngineCore) { expectByNameRows(engineRows); }
 TEST(ByNameTables, BehaviorRuntimeAndScriptingInterface) { expectByNameRows(behaviorRows); }
+TEST(ByNameTables, EngineNamesOfTheSceneClasses) { expectByNameRows(engineSceneRows); }
 // Enabled once the actor, model and drawing classes are in the tree.
 TEST(ByNameTables, DISABLED_EngineAndBehaviorNamesWaiting) { expectByNameRows(engineAndBehaviorRowsWaiting); }
 
