@@ -126,11 +126,12 @@ void ApplicationMain::create(const runtime::Dynamic& config) {
     auto stage = std::make_shared<platform::Stage>(app->window().width(), app->window().height());
     platform::StageHost host(*app, stage);
 
-    ManifestResources::init(launchOptions.gameDir.empty()
+    // The process entry chose the game's folder: the manifest's root.
+    ManifestResources::init(launchOptions.rootPath.empty()
                                 ? runtime::Dynamic()
                                 : runtime::Dynamic([&] {
                                       auto m = std::make_shared<runtime::TextMap>();
-                                      (*m)["rootPath"] = runtime::Dynamic(launchOptions.gameDir);
+                                      (*m)["rootPath"] = runtime::Dynamic(launchOptions.rootPath);
                                       return m;
                                   }()));
 

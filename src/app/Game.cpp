@@ -1,7 +1,6 @@
 #include "app/Game.h"
 
 #include <cstdio>
-#include <filesystem>
 #include <stdexcept>
 #include <string>
 
@@ -11,18 +10,7 @@
 namespace app {
 
 int runGame(const GameOptions& options) {
-    GameOptions opts = options;
-    if (!opts.gameDir.empty()) {
-        // The game's folder becomes the working folder: the configuration
-        // and the data are read relative to it.
-        std::error_code ec;
-        auto dir = std::filesystem::absolute(opts.gameDir, ec);
-        if (ec || !std::filesystem::is_directory(dir, ec))
-            throw std::runtime_error("Cannot open the game folder " + opts.gameDir);
-        std::filesystem::current_path(dir, ec);
-        if (ec) throw std::runtime_error("Cannot open the game folder " + opts.gameDir + ": " + ec.message());
-        opts.gameDir = dir.string();
-    }
+    const GameOptions& opts = options;
     ApplicationMain::launchOptions = opts;
     // Whatever way the run ends, the game is let go of before the process
     // ends, while the display list's bookkeeping still exists.

@@ -125,16 +125,10 @@ TEST_F(Executable, AScreenshotOverAFifoOrALinkIsRefusedAndLeavesIt) {
 // Waits for the game-data registry (Data), which raises the message.
 TEST_F(Executable, DISABLED_WithoutGameDataTheStartStopsWithItsMessage) {
     const fs::path empty = temp_ / "no-game";
-    fs::create_directories(empty);
+    fs::create_directories(empty / "config");
     Outcome r = run("--game '" + empty.string() + "' --headless --frames 3");
     EXPECT_EQ(r.status, 255);
     EXPECT_NE(r.err.find("Could not load game. Check your logs for a possible cause."), std::string::npos) << r.err;
-}
-
-TEST_F(Executable, AGameFolderThatIsNotThereIsRefused) {
-    Outcome missing = run("--game '" + (temp_ / "nowhere").string() + "' --headless --frames 1");
-    EXPECT_EQ(missing.status, 255);
-    EXPECT_NE(missing.err.find("Cannot open the game folder"), std::string::npos) << missing.err;
 }
 
 TEST_F(Executable, AWrongCommandLineShowsTheUsage) {

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "app/ApplicationMain.h"
-#include "app/CommandLine.h"
 
 namespace {
 
@@ -15,12 +14,6 @@ TEST(Startup, PreloadPathsTakeTheAssetScaleFolder) {
               (V{"assets/graphics/2x/a.png", "b/2x/2x.png"}));
     // A file saved with carriage returns keeps them at the ends of its paths.
     EXPECT_EQ(app::preloadPathsOf("x/IMG_BASE.png\r\ny.png", "1.5x"), (V{"x/1.5x.png\r", "y.png"}));
-}
-
-TEST(Startup, TheGameFolderIsAnOption) {
-    EXPECT_EQ(app::parseCommandLine({"--game", "/tmp/g"}).gameDir, "/tmp/g");
-    EXPECT_THROW(app::parseCommandLine({"--game"}), app::UsageError);
-    EXPECT_THROW(app::parseCommandLine({"--game", ""}), app::UsageError);
 }
 
 }  // namespace

@@ -237,6 +237,39 @@ TEST(EngineCollisions, APairIsDispatchedOncePerStepUnderTypeAndGroupKeys) {
     Engine::NO_PHYSICS = false;
 }
 
+TEST(EngineCollisions, TheOtherSideHearsTheCollisionFromItsOwnSide) {
+    auto engine = std::make_shared<Engine>();
+    Engine::NO_PHYSICS = true;
+    engine->collisionPairs = std::make_shared<runtime::IntMap>();
+    engine->collisionListeners = std::make_shared<runtime::IntMap>();
+    std::vector<std::string> log;
+    auto listen = [&](std::int32_t k1, std::int32_t k2) {
+        auto inner = std::make_shared<runtime::IntMap>();
+        auto it = engine->collisionListeners->find(k1);
+        if (it != engine->collisionListeners->end()) inner = it->second.intMap();
+        auto list = std::make_shared<runtime::List>();
+        list->push_back(runtime::makeFunction([&log, k1, k2](const runtime::List& args) {
+            auto record = args[0].objectAs<com::corvex::models::actor::Collision>();
+            log.push_back(std::to_string(k1) + "," + std::to_string(k2) + ":" +
+                          std::to_string(record->thisActor.lock()->ID) + ">" +
+                          std::to_string(record->otherActor.lock()->ID));
+            return runtime::Dynamic();
+        }));
+        (*inner)[k2] = runtime::Dynamic(list);
+        (*engine->collisionListeners)[k1] = runtime::Dynamic(inner);
+    };
+    listen(5, 7);
+    listen(7, 5);
+    listen(1000003, 1000004);
+    auto a = actor(1, 5, 3), b = actor(2, 7, 4);
+    auto record = std::make_shared<com::corvex::models::actor::Collision>();
+    record->thisActor = a;
+    record->otherActor = b;
+    engine->handleCollision(a, record);
+    EXPECT_EQ(log, (std::vector<std::string>{"5,7:1>2", "7,5:2>1", "1000003,1000004:1>2"}));
+    Engine::NO_PHYSICS = false;
+}
+
 TEST(EngineRegions, UnknownIDsAreRemovedAsNoOps) {
     auto engine = std::make_shared<Engine>();
     engine->regions = std::make_shared<runtime::IntMap>();
