@@ -163,4 +163,32 @@ TEST_F(BehaviorAttributeAssignment, ActorAttributesNameTheOwnerOrNothing) {
     EXPECT_TRUE(traces.lines.empty());
 }
 
+TEST_F(BehaviorAttributeAssignment, ActorAndRegionIDsNameTheEnginesObjects) {
+    auto owner = std::make_shared<com::corvex::models::Actor>();
+    auto twelve = std::make_shared<com::corvex::models::Actor>();
+    auto zero = std::make_shared<com::corvex::models::Actor>();
+    scope.engine->allActors = std::make_shared<runtime::IntMap>();
+    (*scope.engine->allActors)[12] = Dynamic(twelve);
+    (*scope.engine->allActors)[0] = Dynamic(zero);
+    struct Case {
+        Dynamic value;
+        std::shared_ptr<com::corvex::models::Actor> expected;
+    } cases[] = {
+        {Dynamic("12"), twelve}, {Dynamic(12.0), twelve}, {Dynamic(0), zero},
+        {Dynamic("0x0C"), twelve}, {Dynamic("99"), nullptr},
+        {Dynamic("none"), nullptr},  // not the actor 0
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value.toText());
+        auto defs = std::make_shared<runtime::TextMap>();
+        (*defs)["1"] = Dynamic(attr("actor", c.value, nullptr, "Target"));
+        auto b = std::make_shared<com::corvex::behavior::Behavior>(owner, scope.engine, 8, "Walker",
+                                                                   "scripts.Design_8_8_Walker", true, false, defs,
+                                                                   "actor", false);
+        b->initScript();
+        EXPECT_EQ(scriptOf<scripts::Design_8_8_Walker>(b)->_Target.object(), c.expected);
+    }
+    EXPECT_TRUE(traces.lines.empty());
+}
+
 }  // namespace

@@ -135,4 +135,25 @@ TEST(BehaviorTimedTask, ActorTasksEndWithTheirActorAndWaitWhileItIsPaused) {
     EXPECT_TRUE(tasks.empty());
 }
 
+TEST(BehaviorTimedTask, TasksWithoutAnActorWaitWhileTheEngineIsPaused) {
+    behaviortest::EngineScope scope;
+    auto actor = std::make_shared<com::corvex::models::Actor>();
+    int plain = 0, owned = 0;
+    std::vector<std::shared_ptr<TimedTask>> tasks{
+        std::make_shared<TimedTask>(runtime::makeFunction([&](const runtime::List&) { ++plain; }, 1), 10, true,
+                                    nullptr),
+        std::make_shared<TimedTask>(runtime::makeFunction([&](const runtime::List&) { ++owned; }, 1), 10, true,
+                                    actor)};
+    scope.engine->paused = true;
+    for (int i = 0; i < 3; ++i) step(tasks);
+    EXPECT_EQ(plain, 0);
+    EXPECT_EQ(owned, 3);  // an actor the pause does not reach keeps running
+    actor->dead = true;
+    step(tasks);  // removed without running, even while paused
+    EXPECT_EQ(tasks.size(), 1u);
+    scope.engine->paused = false;
+    step(tasks);
+    EXPECT_EQ(plain, 1);
+}
+
 }  // namespace
