@@ -1,15 +1,243 @@
 #include "app/ApplicationMain.h"
 
+#include <cstdio>
+#include <string>
+
+#include "app/GameWindow.h"
+#include "app/ManifestResources.h"
+#include "com/corvex/Config.h"
+#include "com/corvex/Data.h"
+#include "com/corvex/behavior/Script.h"
+#include "com/corvex/graphics/G.h"
+#include "com/corvex/models/Actor.h"
+#include "com/corvex/models/Font.h"
+#include "com/corvex/models/GameModel.h"
+#include "com/corvex/models/Joystick.h"
+#include "com/corvex/models/SoundChannel.h"
+#include "com/corvex/models/actor/Animation.h"
+#include "com/corvex/models/actor/Collision.h"
+#include "com/corvex/models/actor/CollisionPoint.h"
+#include "com/corvex/models/collision/CollisionInfo.h"
+#include "com/corvex/models/scene/TileLayer.h"
+#include "com/corvex/utils/motion/TweenManager.h"
+#include "com/corvex/Engine.h"
+#include "com/corvex/Input.h"
 #include "com/corvex/Universal.h"
-#include "com/corvex/Unbuilt.h"
+#include "com/corvex/utils/ToolsetInterface.h"
+#include "com/corvex/utils/Utils.h"
+#include "com/corvex/utils/script/ClassRef.h"
 #include "platform/app/Application.h"
+#include "platform/app/StageHost.h"
+#include "platform/assets/AssetLibrary.h"
+#include "platform/assets/Preloader.h"
+#include "platform/audio/Audio.h"
+#include "platform/display/Event.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
+#include "platform/window/Backend.h"
 #include "runtime/ClassTable.h"
+#include "runtime/Trace.h"
 
 namespace app {
 
-void ApplicationMain::main() { CORVEX_UNBUILT(); }
-void ApplicationMain::create(const runtime::Dynamic&) { CORVEX_UNBUILT(); }
-void ApplicationMain::reloadGame() { CORVEX_UNBUILT(); }
+using com::corvex::Universal;
+
+namespace {
+
+/// The platform's top display object (created on first use), the stage's
+/// first child, under which the root display object hangs.
+std::shared_ptr<platform::Sprite>& topObject() {
+    static std::shared_ptr<platform::Sprite> current;
+    return current;
+}
+
+/// The preloader of the start, driven by the stage's frames until it
+/// completes; then the root display object creates the engine.
+struct StartPreloader {
+    platform::Preloader loader;
+    platform::EventDispatcher::ListenerPtr frame;
+};
+
+}  // namespace
+
+std::vector<std::string> preloadPathsOf(const std::string& text, const std::string& imgBase) {
+    std::vector<std::string> paths;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(start, end - start);
+        start = end + 1;
+        if (line.empty()) continue;
+        for (std::size_t at = line.find("IMG_BASE"); at != std::string::npos; at = line.find("IMG_BASE", at)) {
+            line.replace(at, 8, imgBase);
+            at += imgBase.size();
+        }
+        paths.push_back(std::move(line));
+    }
+    return paths;
+}
+
+void ApplicationMain::main() {
+    Universal::am = std::make_shared<com::corvex::utils::script::ClassRef>(ApplicationMain::staticClassInfo());
+    Universal::setupTracing(true);
+    com::corvex::Config::load();
+    com::corvex::Input::loadInputConfig();
+    Universal::setupTracing();
+    topObject() = std::make_shared<platform::Sprite>();
+    // The link to the game-creation tool exists only when a port is configured.
+    const runtime::Dynamic& port = com::corvex::Config::toolsetInterfacePort;
+    if (port.isNumber() && port.toInt() != -1) com::corvex::utils::ToolsetInterface::createFromConfig();
+    else com::corvex::utils::ToolsetInterface::ready = true;
+    create(runtime::Dynamic());
+}
+
+void ApplicationMain::create(const runtime::Dynamic& config) {
+    using com::corvex::utils::ToolsetInterface;
+    if (!ToolsetInterface::ready) ToolsetInterface::waitUntilReady();
+
+    platform::WindowSettings settings = gameWindowSettings(com::corvex::Config::antialias);
+    if (config.isTextMap()) {
+        // Fields of the configuration object replace window attributes of
+        // the same name; others are ignored.
+        for (auto& [name, value] : *config.textMap()) {
+            if (name == "width") settings.width = value.toInt();
+            else if (name == "height") settings.height = value.toInt();
+            else if (name == "frameRate") settings.frameRate = value.toFloat();
+            else if (name == "title") settings.title = value.toText();
+            else if (name == "resizable") settings.resizable = value.toBool();
+            else if (name == "fullscreen") settings.fullscreen = value.toBool();
+            else if (name == "borderless") settings.borderless = value.toBool();
+            else if (name == "vsync") settings.vsync = value.toBool();
+            else if (name == "antialiasing") settings.antialiasing = value.toInt();
+        }
+    }
+
+    platform::OpenedWindow opened = platform::openWindow(
+        settings, launchOptions.headless ? platform::BackendChoice::Headless : platform::BackendChoice::Automatic);
+    if (!opened.note.empty()) std::printf("%s\n", opened.note.c_str());
+    const bool headless = opened.window->headless();
+    if (!headless) {
+        std::string error;
+        if (!platform::Audio::get().openSdl(&error)) std::printf("No sound: %s\n", error.c_str());
+    }
+
+    app = std::make_shared<platform::Application>(std::move(opened.window), nullptr, settings.frameRate);
+    auto stage = std::make_shared<platform::Stage>(app->window().width(), app->window().height());
+    platform::StageHost host(*app, stage);
+
+    // The process entry chose the game's folder: the manifest's root.
+    ManifestResources::init(launchOptions.rootPath.empty()
+                                ? runtime::Dynamic()
+                                : runtime::Dynamic([&] {
+                                      auto m = std::make_shared<runtime::TextMap>();
+                                      (*m)["rootPath"] = runtime::Dynamic(launchOptions.rootPath);
+                                      return m;
+                                  }()));
+
+    com::corvex::Engine::stage = stage;
+    Universal::initWindow(&app->window());
+    stage->addChild(topObject());
+
+    universal = std::make_shared<Universal>();
+    topObject()->addChild(universal);
+
+    // The preload sets: each path of the list, with the asset scale's folder.
+    std::string text = com::corvex::utils::Utils::getConfigText("config/preloadPaths.txt");
+    for (auto& name : ManifestResources::preloadLibraryNames)
+        ManifestResources::preloadLibraries.push_back(ManifestResources::loadLibrary(name));
+    ManifestResources::preloadLibraryNames.clear();
+    for (const auto& path : preloadPathsOf(text, com::corvex::Engine::IMG_BASE))
+        for (auto& lib : ManifestResources::preloadLibraries)
+            if (lib) lib->markPreload(path);
+
+    auto preload = std::make_shared<StartPreloader>();
+    for (auto& lib : ManifestResources::preloadLibraries)
+        if (lib) preload->loader.addLibrary(lib);
+    // The preloader lives until the loop has run; its handlers hold it plainly.
+    StartPreloader* p = preload.get();
+    platform::Stage* s = stage.get();
+    p->loader.onComplete.push_back([p, s] {
+        if (p->frame) s->removeEventListener(platform::Event::ENTER_FRAME, p->frame);
+        p->frame = nullptr;
+        if (universal) universal->preloaderComplete();
+    });
+    p->frame = stage->addEventListener(platform::Event::ENTER_FRAME, [p](platform::Event&) {
+        if (!p->loader.complete()) p->loader.update();
+    });
+    preload->loader.load();
+
+    // Headless there is nobody to close the window: without a frame count
+    // the run stops after five seconds of game time.
+    long frames = launchOptions.frames;
+    if (headless && frames == 0) frames = static_cast<long>(settings.frameRate * 5);
+    exitCode = app->run(frames);
+    if (preload->frame) stage->removeEventListener(platform::Event::ENTER_FRAME, preload->frame);
+    preload->frame = nullptr;
+
+    if (!launchOptions.screenshot.empty()) lastFrame = std::make_shared<platform::Image>(app->window().readFrame());
+}
+
+void ApplicationMain::resetEngineClasses() {
+    // In this order, the engine last.
+    using namespace com::corvex;
+    behavior::Script::resetStatics();
+    graphics::G::resetStatics();
+    models::Actor::resetStatics();
+    models::Font::resetStatics();
+    models::GameModel::resetStatics();
+    models::Joystick::resetStatics();
+    models::SoundChannel::resetStatics();
+    models::actor::Animation::resetStatics();
+    models::actor::Collision::resetStatics();
+    models::actor::CollisionPoint::resetStatics();
+    models::collision::CollisionInfo::resetStatics();
+    models::scene::TileLayer::resetStatics();
+    utils::motion::TweenManager::resetStatics();
+    utils::Utils::resetStatics();
+    utils::ToolsetInterface::resetStatics();
+    Data::resetStatics();
+    Input::resetStatics();
+    Engine::resetStatics();
+}
+
+void ApplicationMain::shutDown() {
+    // What holds display objects, so that they go before the display list's
+    // own bookkeeping; the rest of the class-level state ends with the process.
+    com::corvex::Engine::resetStatics();
+    com::corvex::behavior::Script::engine = nullptr;
+    com::corvex::behavior::Script::lastCreatedActor = nullptr;
+    com::corvex::behavior::Script::lastCreatedRegion = nullptr;
+    com::corvex::behavior::Script::lastCreatedTerrainRegion = nullptr;
+    com::corvex::behavior::Script::lastCreatedJoint = nullptr;
+    com::corvex::Input::setHost(nullptr);
+    com::corvex::models::GameModel::instance = nullptr;
+    com::corvex::Data::instance = nullptr;
+    if (universal) {
+        if (auto* parent = universal->parent()) parent->removeChild(universal.get());
+    }
+    universal = nullptr;
+    if (topObject()) {
+        if (auto* parent = topObject()->parent()) parent->removeChild(topObject().get());
+    }
+    topObject() = nullptr;
+    app = nullptr;
+}
+
+void ApplicationMain::reloadGame() {
+    if (reloadListeners) {
+        const runtime::List listeners = *reloadListeners;
+        for (const auto& l : listeners) l.call();
+    }
+    resetEngineClasses();
+    if (universal) {
+        if (auto* parent = universal->parent()) parent->removeChild(universal.get());
+    }
+    com::corvex::Input::loadInputConfig();
+    universal = std::make_shared<Universal>();
+    if (topObject()) topObject()->addChild(universal);
+    universal->preloaderComplete();
+}
 
 // The platform application is not a runtime object and answers nothing by
 // name.

@@ -1,18 +1,27 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "app/CommandLine.h"
 #include "runtime/Class.h"
 #include "runtime/Dynamic.h"
 
 namespace platform {
 class Application;
+struct Image;
 }
 namespace com::corvex {
 class Universal;
 }
 
 namespace app {
+
+/// The asset paths of a preload list ("config/preloadPaths.txt"): one per
+/// line feed, empty lines skipped, every "IMG_BASE" replaced by the asset
+/// scale's folder; a carriage return stays part of its line.
+std::vector<std::string> preloadPathsOf(const std::string& text, const std::string& imgBase);
 
 /// The application's entry: prepares configuration, input and tracing, opens
 /// the window, creates the root display object, starts preloading with the
@@ -33,6 +42,13 @@ class ApplicationMain : public runtime::Object {
     /// Callables without arguments, called first by reloadGame.
     static inline runtime::ListPtr reloadListeners = std::make_shared<runtime::List>();
 
+    /// What the process was started with; read by create.
+    static inline GameOptions launchOptions;
+    /// The frame loop's exit code, once create has run it.
+    static inline int exitCode = 0;
+    /// The last frame shown, kept when a screenshot was asked for.
+    static inline std::shared_ptr<platform::Image> lastFrame;
+
     /// The entry the process entry calls.
     static void main();
     /// Opens the window and runs the application; the fields of `config`, an
@@ -40,6 +56,12 @@ class ApplicationMain : public runtime::Object {
     static void create(const runtime::Dynamic& config);
     /// Rebuilds the game without leaving the process.
     static void reloadGame();
+    /// Returns the class-level state of the engine's classes to its start
+    /// values in their fixed order, the engine last.
+    static void resetEngineClasses();
+    /// Lets go of the game, its display objects and the application before
+    /// the process ends.
+    static void shutDown();
 };
 
 }  // namespace app

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +30,13 @@ class ManifestResources : public runtime::Object {
     /// Registers the manifest; the field "rootPath" of `config`, an optional
     /// object, names its folder (else the running program's folder).
     static void init(const runtime::Dynamic& config);
+
+    /// The manifest file registered for each library name.
+    static inline std::map<std::string, std::string> libraryPaths;
+    /// The library of that name: the one the platform holds, else the one
+    /// its registered manifest describes (registered then), else one listing
+    /// the files under rootPath when the manifest cannot be read (traced).
+    static std::shared_ptr<platform::AssetLibrary> loadLibrary(const std::string& name);
 };
 
 }  // namespace app

@@ -26,6 +26,7 @@ protected:
         const char* dir = std::getenv("BRENIC_BINARY_DIR");
         if (dir == nullptr) GTEST_SKIP() << "BRENIC_BINARY_DIR is not set (run through ctest)";
         binary_ = fs::path(dir) / "brenic";
+        game_ = fs::path(dir) / "game";
         ASSERT_TRUE(fs::exists(binary_)) << binary_;
         temp_ = fs::temp_directory_path() /
                 ("brenic-exe-" + std::to_string(::getpid()) + "-" +
@@ -57,14 +58,22 @@ protected:
         return s.str();
     }
 
-    fs::path binary_, temp_;
+    /// The compiled sample game of the build, as the argument that runs it.
+    bool haveGame() const { return fs::exists(game_ / "assets" / "data" / "game.tdx"); }
+    std::string game() const { return "--game '" + game_.string() + "' "; }
+
+    fs::path binary_, temp_, game_;
 };
+
+#define NEEDS_GAME() \
+    if (!haveGame()) GTEST_SKIP() << "the build has no compiled sample game in " << game_
 
 }  // namespace
 
 TEST_F(Executable, HeadlessRunWritesTheLastFrameAtTheStageSize) {
+    NEEDS_GAME();
     const fs::path shot = temp_ / "shot.png";
-    Outcome r = run("--headless --frames 3 --screenshot '" + shot.string() + "'");
+    Outcome r = run(game() + "--headless --frames 3 --screenshot '" + shot.string() + "'");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find(shot.string()), std::string::npos) << r.out;
     std::string error;
@@ -74,12 +83,13 @@ TEST_F(Executable, HeadlessRunWritesTheLastFrameAtTheStageSize) {
     ASSERT_TRUE(image) << error;
     EXPECT_EQ(image->width, 480);
     EXPECT_EQ(image->height, 432);
-    EXPECT_EQ(image->at(0, 0), 0xFFFFFFFFu);
-    EXPECT_EQ(image->at(479, 431), 0xFFFFFFFFu);
+    EXPECT_EQ(image->at(0, 0) >> 24, 0xFFu);
+    EXPECT_EQ(image->at(479, 431) >> 24, 0xFFu);
 }
 
 TEST_F(Executable, WithoutADisplayItSaysItRunsHeadless) {
-    Outcome r = run("--frames 2");
+    NEEDS_GAME();
+    Outcome r = run(game() + "--frames 2");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("No display found: running headless."), std::string::npos) << r.out;
 }
@@ -87,8 +97,9 @@ TEST_F(Executable, WithoutADisplayItSaysItRunsHeadless) {
 TEST_F(Executable, AnUncaughtFailureEndsWithMinusOneAndItsText) {
     // Writing the screenshot into a folder that does not exist fails after
     // the loop; the failure reaches the process's guard.
+    NEEDS_GAME();
     const fs::path shot = temp_ / "missing" / "shot.png";
-    Outcome r = run("--headless --frames 1 --screenshot '" + shot.string() + "'");
+    Outcome r = run(game() + "--headless --frames 1 --screenshot '" + shot.string() + "'");
     EXPECT_EQ(r.status, 255);
     EXPECT_NE(r.err.find("Error: Cannot write " + shot.string()), std::string::npos) << r.err;
     EXPECT_FALSE(fs::exists(shot.parent_path())) << "the screenshot made a folder";
@@ -99,8 +110,9 @@ TEST_F(Executable, AScreenshotOverAFifoOrALinkIsRefusedAndLeavesIt) {
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
     std::ofstream(target) << "not replaced";
     fs::create_symlink(target, link);
+    NEEDS_GAME();
     for (const fs::path& shot : {fifo, link}) {
-        Outcome r = run("--headless --frames 1 --screenshot '" + shot.string() + "'");
+        Outcome r = run(game() + "--headless --frames 1 --screenshot '" + shot.string() + "'");
         EXPECT_EQ(r.status, 255) << shot;
         EXPECT_NE(r.err.find("Error: Cannot write " + shot.string()), std::string::npos) << r.err;
         EXPECT_NE(r.err.find("not a regular file"), std::string::npos) << r.err;
@@ -108,6 +120,15 @@ TEST_F(Executable, AScreenshotOverAFifoOrALinkIsRefusedAndLeavesIt) {
     EXPECT_TRUE(fs::is_fifo(fs::symlink_status(fifo)));
     EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link)));
     EXPECT_EQ(slurp(target), "not replaced");
+}
+
+// Waits for the game-data registry (Data), which raises the message.
+TEST_F(Executable, DISABLED_WithoutGameDataTheStartStopsWithItsMessage) {
+    const fs::path empty = temp_ / "no-game";
+    fs::create_directories(empty / "config");
+    Outcome r = run("--game '" + empty.string() + "' --headless --frames 3");
+    EXPECT_EQ(r.status, 255);
+    EXPECT_NE(r.err.find("Could not load game. Check your logs for a possible cause."), std::string::npos) << r.err;
 }
 
 TEST_F(Executable, AWrongCommandLineShowsTheUsage) {

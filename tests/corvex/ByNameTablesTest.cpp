@@ -417,9 +417,9 @@ const ByNameRow behaviorTypedRows[] = {
      ""},
 };
 
-// Names whose table entries wait for the classes of the actor, model and
-// drawing pieces (their types are only forward-declared so far).
-const ByNameRow engineAndBehaviorRowsWaiting[] = {
+// The engine's names whose types are the actor, model, drawing and physics
+// classes.
+const ByNameRow engineSceneRows[] = {
     {"com.corvex.Engine",
      "world leave enter scene camera hudLayer g topLayer bottomLayer middleLayer shader addShader "
      "switchScene createActorInNextScene createActor removeActor removeActorFromLayer "
@@ -760,8 +760,7 @@ TEST(ByNameTables, DrawingFontsTransitionsShaders) { expectByNameRows(graphicsRo
 TEST(ByNameTables, EngineCore) { expectByNameRows(engineRows); }
 TEST(ByNameTables, BehaviorRuntimeAndScriptingInterface) { expectByNameRows(behaviorRows); }
 TEST(ByNameTables, BehaviorMembersTypedByModelClasses) { expectByNameRows(behaviorTypedRows); }
-// Enabled once the actor, model and drawing classes are in the tree.
-TEST(ByNameTables, DISABLED_EngineAndBehaviorNamesWaiting) { expectByNameRows(engineAndBehaviorRowsWaiting); }
+TEST(ByNameTables, EngineNamesOfTheSceneClasses) { expectByNameRows(engineSceneRows); }
 
 TEST(ByNameTables, ActorModelAndPhysics) { expectByNameRows(actorRows); }
 

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "com/corvex/event/EventMaster.h"
 #include "runtime/Class.h"
@@ -23,6 +26,9 @@ class TimedTask;
 }  // namespace com::corvex::behavior
 namespace com::corvex::event {
 class ListenerMap;
+}
+namespace com::corvex::host {
+class InputHost;
 }
 namespace com::corvex::graphics {
 class G;
@@ -107,8 +113,22 @@ class Engine : public runtime::Object {
 
     /// The object with its start values, without starting a game.
     Engine() = default;
-    /// Constructs the engine for the root display object and starts the game.
+    /// The first steps of construction for the root display object: the
+    /// fields, the shader layer, the root's mouse and scale, the physics
+    /// switch. `create` runs the rest.
     explicit Engine(std::shared_ptr<Universal> root);
+    ~Engine() override;
+    /// Constructs the engine for the root display object, makes it the
+    /// running engine, registers it on the stage and starts the game.
+    static EnginePtr create(std::shared_ptr<Universal> root);
+
+    /// The platform timer in milliseconds: `timer` when set (tests step
+    /// it), else the running application's clock, else 0.
+    static double getTimer();
+    static inline std::function<double()> timer;
+    /// No scene could be loaded: the frame listener is gone and the frame
+    /// that found out neither updates nor draws any more.
+    bool frameStopped = false;
 
     /// Zoom factor of the scene view.
     double zoomMultiplier = 1.0;
@@ -579,7 +599,20 @@ class Engine : public runtime::Object {
     TerrainPtr createTerrainRegion(double x, double y, B2ShapePtr shape, bool offset = false, std::int32_t groupID = 1);
     std::int32_t nextTerrainRegionID();
 
+    /// Points the input layer at this engine's listener lists (they are
+    /// replaced with every scene).
+    void connectInput();
+
 private:
+    void attachToStage();
+    void detachFromStage();
+    /// Removes the frame listener and sets frameStopped.
+    void stopFrames();
+
+    std::vector<std::pair<std::string, std::shared_ptr<std::function<void(platform::Event&)>>>> stageHandlers_;
+    std::weak_ptr<platform::Stage> attachedStage_;
+    std::shared_ptr<host::InputHost> inputHost_;
+
     /// What reloadScreen applies to every display object under the root when
     /// the asset scale changed: updateScale on an EngineScaleUpdateListener.
     static void scaleUpdateVisitor(std::shared_ptr<platform::DisplayObject> object);

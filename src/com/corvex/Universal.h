@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "platform/display/Sprite.h"
@@ -65,6 +66,10 @@ class Universal : public platform::Sprite {
     static void addReloadListener(const runtime::Dynamic& listener);
     /// Trace output on (`enable`, or not in release mode) or off.
     static void setupTracing(bool enable = false);
+
+private:
+    /// The "addedToStage" listener until onAdded has run.
+    std::shared_ptr<std::function<void(platform::Event&)>> addedHandler_;
 };
 
 using UniversalPtr = std::shared_ptr<Universal>;

@@ -30,6 +30,10 @@ void TimedTask::update(std::int32_t elapsed) {
     timer = addClamped(timer, -static_cast<std::int64_t>(elapsed));
     if (timer > 0) return;
 
+    if (!toExecute.isFunction()) {
+        done = true;  // nothing to run (a task made by name without a callable)
+        return;
+    }
     // The task may drop its last other holder while it runs.
     auto self = std::static_pointer_cast<TimedTask>(shared_from_this());
     toExecute.call(runtime::List{runtime::Dynamic(self)});

@@ -1,29 +1,369 @@
 // The fixed-step main loop, the drawing pass and the invocation of listener lists.
 
-#include "com/corvex/Engine.h"
+#include <cstdint>
+#include <random>
+#include <vector>
 
-#include "com/corvex/Unbuilt.h"
+#include "com/corvex/Engine.h"
+#include "com/corvex/Input.h"
+#include "com/corvex/behavior/Script.h"
+#include "com/corvex/behavior/TimedTask.h"
+#include "com/corvex/graphics/G.h"
+#include "com/corvex/graphics/shaders/PostProcess.h"
+#include "com/corvex/graphics/transitions/Transition.h"
+#include "com/corvex/models/Actor.h"
+#include "com/corvex/models/Scene.h"
+#include "com/corvex/models/actor/Animation.h"
+#include "com/corvex/models/scene/Layer.h"
+#include "com/corvex/models/scene/Tile.h"
+#include "com/corvex/models/scene/TileLayer.h"
+#include "com/corvex/models/scene/layers/RegularLayer.h"
+#include "com/corvex/physics/B2AABB.h"
+#include "com/corvex/physics/B2Vec2.h"
+#include "com/corvex/physics/B2World.h"
+#include "com/corvex/utils/ToInt32.h"
+#include "com/corvex/utils/ToolsetInterface.h"
+#include "com/corvex/utils/motion/TweenManager.h"
+#include "platform/app/Application.h"
+#include "platform/display/Sprite.h"
+#include "runtime/ListenerList.h"
 
 namespace com::corvex {
 
-void Engine::update(double) { CORVEX_UNBUILT(); }
-void Engine::onUpdate(EventPtr) { CORVEX_UNBUILT(); }
-void Engine::postUpdate(double) { CORVEX_UNBUILT(); }
-void Engine::draw() { CORVEX_UNBUILT(); }
-void Engine::invokeListeners(runtime::ListPtr) { CORVEX_UNBUILT(); }
-void Engine::invokeListeners2(runtime::ListPtr, const runtime::Dynamic&) { CORVEX_UNBUILT(); }
-void Engine::invokeListeners3(runtime::ListPtr, const runtime::Dynamic&, const runtime::Dynamic&) { CORVEX_UNBUILT(); }
-void Engine::invokeListeners4(runtime::ListPtr, const runtime::Dynamic&, const runtime::Dynamic&,
-                              const runtime::Dynamic&) {
-    CORVEX_UNBUILT();
+namespace {
+
+using models::Actor;
+
+/// The live actors of the table, taken before a walk that may change it.
+std::vector<std::shared_ptr<Actor>> snapshotActors(const runtime::IntMapPtr& table) {
+    std::vector<std::shared_ptr<Actor>> out;
+    if (!table) return out;
+    out.reserve(table->size());
+    for (auto& [id, value] : *table) {
+        (void)id;
+        if (auto a = value.objectAs<Actor>()) out.push_back(std::move(a));
+    }
+    return out;
 }
-void Engine::invokeListeners5(runtime::ListPtr, const runtime::Dynamic&, const runtime::Dynamic&,
-                              const runtime::Dynamic&, const runtime::Dynamic&) {
-    CORVEX_UNBUILT();
+
+std::mt19937& shakeRandom() {
+    static std::mt19937 rng(std::random_device{}());
+    return rng;
 }
-void Engine::invokeListeners6(runtime::ListPtr, const runtime::Dynamic&, const runtime::Dynamic&,
-                              const runtime::Dynamic&, const runtime::Dynamic&, const runtime::Dynamic&) {
-    CORVEX_UNBUILT();
+
+double random01() { return std::uniform_real_distribution<double>(0.0, 1.0)(shakeRandom()); }
+
+}  // namespace
+
+double Engine::getTimer() {
+    if (timer) return timer();
+    if (auto* app = platform::Application::current()) return static_cast<double>(app->getTimer());
+    return 0;
+}
+
+void Engine::onUpdate(EventPtr) {
+    const double currentTime = getTimer();
+    double elapsed = currentTime - lastTime;
+
+    // The tool may hold the game; the time of the hold is not counted.
+    if (utils::ToolsetInterface::paused) utils::ToolsetInterface::pause();
+    if (elapsed > 10 && utils::ToolsetInterface::wasPaused) {
+        elapsed = 10;
+        utils::ToolsetInterface::wasPaused = false;
+    }
+    if (elapsed > 200) elapsed = 200;
+
+    acc += elapsed;
+    Engine::elapsedTime = elapsed;
+    totalElapsedTime += utils::toInt32(elapsed);
+
+    if (leave) {
+        if (leave->isComplete()) {
+            leave->deactivate();
+            enterScene();
+        }
+        if (!frameStopped) postUpdate(currentTime);
+        return;
+    }
+    if (enter && enter->isComplete()) {
+        enter->deactivate();
+        enter->cleanup();
+        enter = nullptr;
+    }
+    if (sceneInitialized) {
+        if (!frameStopped) postUpdate(currentTime);
+    } else {
+        // No step runs: the time of this frame is dropped instead of being
+        // counted again by the next frame, which measures from lastTime.
+        acc -= elapsed;
+        lastTime = currentTime;
+    }
+}
+
+void Engine::postUpdate(double currentTime) {
+    while (acc > STEP_SIZE) {
+        update(STEP_SIZE);
+        acc -= STEP_SIZE;
+        Input::update();
+        if (frameStopped) return;
+    }
+    lastTime = currentTime;
+
+    if (allActors && !allActors->empty()) {
+        // removeActor changes the table: walk a snapshot of it.
+        for (const auto& a : snapshotActors(allActors)) {
+            if (a->physicsMode == 0 && !a->body) continue;
+            if (a->dead || a->dying) {
+                removeActor(a);
+            } else if (a->updateMatrix || a->resetOrigin) {
+                a->updateDrawingMatrix(true);
+                a->updateMatrix = false;
+                a->resetOrigin = false;
+            } else if (a->smoothMove && (a->drawX != a->realX || a->drawY != a->realY)) {
+                a->updateDrawingMatrix(true);
+            }
+        }
+    }
+    draw();
+}
+
+void Engine::update(double elapsed) {
+    if (!scene) return;
+
+    utils::motion::TweenManager::update(utils::toInt32(elapsed));
+
+    if (!NO_PHYSICS && world) {
+        const double lx = (cameraX / SCALE - paddingLeft) / physicsScale;
+        const double ly = (cameraY / SCALE - paddingTop) / physicsScale;
+        const double ux = lx + (paddingRight + screenWidth + paddingLeft) / physicsScale;
+        const double uy = ly + (paddingBottom + screenHeight + paddingTop) / physicsScale;
+        world->setScreenBounds(std::make_shared<physics::B2AABB>(physics::B2Vec2(lx, ly), physics::B2Vec2(ux, uy)));
+    }
+
+    // The mouse, in scene pixels.
+    const double x = utils::toInt32(Input::mouseX / SCALE);
+    const double y = utils::toInt32(Input::mouseY / SCALE);
+    if (Input::mousePressed) {
+        behavior::Script::mpx = x;
+        behavior::Script::mpy = y;
+        invokeListeners(whenMousePressedListeners);
+    }
+    if (Input::mouseReleased) {
+        behavior::Script::mrx = x;
+        behavior::Script::mry = y;
+        invokeListeners(whenMouseReleasedListeners);
+    }
+    if (x != mx || y != my) {
+        mx = x;
+        my = y;
+        invokeListeners(whenMouseMovedListeners);
+        if (Input::mouseDown && !Input::mousePressed) invokeListeners(whenMouseDraggedListeners);
+    }
+
+    // Timed tasks, by index: a task may add or remove tasks while it runs.
+    if (tasks) {
+        for (std::ptrdiff_t i = 0; i < static_cast<std::ptrdiff_t>(tasks->size()); ++i) {
+            auto task = (*tasks)[static_cast<std::size_t>(i)].objectAs<behavior::TimedTask>();
+            if (!task) continue;
+            if (!task->done) task->update(STEP_SIZE);
+            if (task->done) {
+                const auto at = runtime::indexOfValue(*tasks, runtime::Dynamic(task));
+                if (at >= 0) {
+                    tasks->erase(tasks->begin() + at);
+                    if (at <= i) --i;
+                }
+            }
+        }
+    }
+
+    if (hasKeyPressedListeners && whenKeyPressedListeners) {
+        // Names first: a listener may add or remove controls.
+        std::vector<std::string> names;
+        names.reserve(whenKeyPressedListeners->size());
+        for (auto& [name, list] : *whenKeyPressedListeners) {
+            (void)list;
+            names.push_back(name);
+        }
+        for (const auto& name : names) {
+            const bool pressed = Input::pressed(name);
+            const bool released = Input::released(name);
+            if (!pressed && !released) continue;
+            if (!whenKeyPressedListeners) break;
+            auto found = whenKeyPressedListeners->find(name);
+            if (found == whenKeyPressedListeners->end()) continue;
+            invokeListeners3(found->second.list(), pressed, released);
+        }
+    }
+    keyPollOccurred = true;
+
+    invokeListeners2(whenUpdatedListeners, elapsed);
+
+    if (!NO_PHYSICS && world) {
+        world->step(0.01, 3, 3);
+        world->clearForces();
+        if (DEBUG_DRAW) world->drawDebugData();
+    }
+
+    if (regions && !regions->empty()) {
+        for (const auto& r : snapshotActors(regions)) r->innerUpdate(elapsed, true);
+    }
+
+    if (disableCollisionList) disableCollisionList->clear();
+    if (collisionPairs) collisionPairs->clear();
+
+    models::actor::Animation::updateAll(elapsed);
+
+    if (allActors && !allActors->empty()) {
+        // An actor's step may create, kill or recycle actors: walk a snapshot.
+        const double left = cameraX / SCALE - paddingLeft;
+        const double top = cameraY / SCALE - paddingTop;
+        const double right = cameraX / SCALE + screenWidth + paddingRight;
+        const double bottom = cameraY / SCALE + screenHeight + paddingBottom;
+        for (const auto& a : snapshotActors(allActors)) {
+            if (a->dead || a->recycled) continue;
+            const bool boxPhysics = a->physicsMode == 0;
+            if (boxPhysics && !a->body) continue;
+            bool onScreen = false;
+            const bool bodyActive = boxPhysics && a->body && a->body->isActive();
+            if (!boxPhysics || bodyActive) {
+                onScreen = a->colX + a->cacheWidth >= left && a->colY + a->cacheHeight >= top && a->colX < right &&
+                           a->colY < bottom;
+            }
+            a->isOnScreenCache = onScreen || a->isHUD;
+            if (a->killLeaveScreen && !onScreen) {
+                recycleActor(a);
+            } else if (boxPhysics ? (bodyActive || a->alwaysSimulate || a->isHUD)
+                                  : (onScreen || a->alwaysSimulate || a->isHUD)) {
+                a->innerUpdate(elapsed, false);
+            }
+            if (a->dead && disableCollisionList) disableCollisionList->push_back(runtime::Dynamic(a));
+        }
+    }
+
+    keyPollOccurred = false;
+    if (disableCollisionList) {
+        for (auto& v : *disableCollisionList)
+            if (auto a = v.objectAs<Actor>()) a->handlesCollisions = false;
+    }
+
+    if (animatedTiles) {
+        for (std::size_t i = 0; i < animatedTiles->size(); ++i) {
+            auto tile = (*animatedTiles)[i].objectAs<models::scene::Tile>();
+            if (!tile) continue;
+            tile->update(elapsed);
+            if (tile->updateSource) tileUpdated = true;
+        }
+    }
+
+    if (leave && leave->isActive()) leave->update(elapsed);
+    else if (enter && enter->isActive()) enter->update(elapsed);
+
+    if (layers) {
+        std::vector<std::shared_ptr<models::scene::layers::RegularLayer>> all;
+        all.reserve(layers->size());
+        for (auto& [id, v] : *layers) {
+            (void)id;
+            if (auto l = v.objectAs<models::scene::layers::RegularLayer>()) all.push_back(std::move(l));
+        }
+        for (const auto& l : all) l->updatePosition(cameraX, cameraY, elapsed);
+    }
+
+    if (!NO_PHYSICS && DEBUG_DRAW && debugLayer) {
+        debugLayer->setX(-cameraX);
+        debugLayer->setY(-cameraY);
+    }
+
+    if (isShaking) {
+        shakeTimer -= STEP_SIZE;
+        if (shakeTimer <= 0) {
+            stopShakingScreen();
+            return;
+        }
+        if (master) {
+            master->setX((2 * shakeIntensity * screenWidth * random01() - shakeIntensity * screenWidth) * SCALE);
+            master->setY((2 * shakeIntensity * screenHeight * random01() - shakeIntensity * screenHeight) * SCALE);
+        }
+    }
+}
+
+void Engine::draw() {
+    auto eachInteractive = [this](auto&& fn) {
+        if (!interactiveLayers) return;
+        for (std::size_t i = 0; i < interactiveLayers->size(); ++i)
+            if (auto l = (*interactiveLayers)[i].objectAs<models::scene::Layer>()) fn(l);
+    };
+    eachInteractive([](const std::shared_ptr<models::scene::Layer>& l) {
+        if (l->overlay) l->overlay->graphics()->clear();
+    });
+    if (hudLayer && hudLayer->overlay) hudLayer->overlay->graphics()->clear();
+
+    if (g && transitionLayer) {
+        g->graphics = transitionLayer->graphics();
+        g->graphics->clear();
+        g->resetGraphicsSettings();
+    }
+
+    if (g && allActors && !allActors->empty()) {
+        for (const auto& a : snapshotActors(allActors)) {
+            if (!a->whenDrawingListeners || a->whenDrawingListeners->empty()) continue;
+            auto layer = a->layer.lock();
+            if (!layer || !layer->overlay) continue;
+            g->graphics = layer->overlay->graphics();
+            g->drawActor = true;
+            g->actor = a;
+            g->translateToActor(a);
+            g->resetGraphicsSettings();
+            invokeListeners4(a->whenDrawingListeners, runtime::Dynamic(g), 0, 0);
+        }
+    }
+
+    eachInteractive([this](const std::shared_ptr<models::scene::Layer>& l) {
+        if (l->cameraMoved || tileUpdated) {
+            if (l->tiles)
+                l->tiles->draw(utils::toInt32(cameraX * l->scrollFactorX), utils::toInt32(cameraY * l->scrollFactorY));
+            l->cameraMoved = false;
+        }
+    });
+    tileUpdated = false;
+
+    if (g && transitionLayer) {
+        g->graphics = transitionLayer->graphics();
+        g->drawActor = false;
+        g->actor.reset();
+        g->x = 0;
+        g->y = 0;
+        g->resetGraphicsSettings();
+        invokeListeners4(whenDrawingListeners, runtime::Dynamic(g), 0, 0);
+    }
+
+    graphics::G::visitStringCache();
+
+    if (leave && leave->isActive()) leave->draw(nullptr);
+    else if (enter && enter->isActive()) enter->draw(nullptr);
+
+    if (shaders && !shaders->empty()) {
+        if (auto first = (*shaders)[0].objectAs<graphics::shaders::PostProcess>()) first->capture();
+    }
+}
+
+void Engine::invokeListeners(runtime::ListPtr listeners) { runtime::invokeListeners(listeners); }
+void Engine::invokeListeners2(runtime::ListPtr listeners, const runtime::Dynamic& a) {
+    runtime::invokeListeners(listeners, runtime::List{a});
+}
+void Engine::invokeListeners3(runtime::ListPtr listeners, const runtime::Dynamic& a, const runtime::Dynamic& b) {
+    runtime::invokeListeners(listeners, runtime::List{a, b});
+}
+void Engine::invokeListeners4(runtime::ListPtr listeners, const runtime::Dynamic& a, const runtime::Dynamic& b,
+                              const runtime::Dynamic& c) {
+    runtime::invokeListeners(listeners, runtime::List{a, b, c});
+}
+void Engine::invokeListeners5(runtime::ListPtr listeners, const runtime::Dynamic& a, const runtime::Dynamic& b,
+                              const runtime::Dynamic& c, const runtime::Dynamic& d) {
+    runtime::invokeListeners(listeners, runtime::List{a, b, c, d});
+}
+void Engine::invokeListeners6(runtime::ListPtr listeners, const runtime::Dynamic& a, const runtime::Dynamic& b,
+                              const runtime::Dynamic& c, const runtime::Dynamic& d, const runtime::Dynamic& e) {
+    runtime::invokeListeners(listeners, runtime::List{a, b, c, d, e});
 }
 
 }  // namespace com::corvex

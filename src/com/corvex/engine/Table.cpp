@@ -1,7 +1,5 @@
 // The members of Engine that answer by name: its fields and statics in
-// declaration order, then its operations. Entries whose types belong to
-// classes that have not landed yet stand as comments with the header they
-// wait for.
+// declaration order, then its operations.
 
 #include "com/corvex/Engine.h"
 
@@ -14,45 +12,43 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "runtime/ClassTable.h"
-// The waiting entries need:
-// #include "com/corvex/graphics/G.h"
-// #include "com/corvex/graphics/shaders/PostProcess.h"
-// #include "com/corvex/graphics/transitions/Transition.h"
-// #include "com/corvex/models/Actor.h"
-// #include "com/corvex/models/Region.h"
-// #include "com/corvex/models/Scene.h"
-// #include "com/corvex/models/Terrain.h"
-// #include "com/corvex/models/actor/ActorType.h"
-// #include "com/corvex/models/actor/Collision.h"
-// #include "com/corvex/models/actor/Group.h"
-// #include "com/corvex/models/scene/ActorInstance.h"
-// #include "com/corvex/models/scene/Layer.h"
-// #include "com/corvex/models/scene/layers/RegularLayer.h"
-// #include "com/corvex/physics/B2Body.h"
-// #include "com/corvex/physics/B2DebugDraw.h"
-// #include "com/corvex/physics/B2Joint.h"
-// #include "com/corvex/physics/B2Shape.h"
-// #include "com/corvex/physics/B2Vec2.h"
-// #include "com/corvex/physics/B2World.h"
+#include "com/corvex/graphics/G.h"
+#include "com/corvex/graphics/shaders/PostProcess.h"
+#include "com/corvex/graphics/transitions/Transition.h"
+#include "com/corvex/models/Actor.h"
+#include "com/corvex/models/Region.h"
+#include "com/corvex/models/Scene.h"
+#include "com/corvex/models/Terrain.h"
+#include "com/corvex/models/actor/ActorType.h"
+#include "com/corvex/models/actor/Collision.h"
+#include "com/corvex/models/actor/Group.h"
+#include "com/corvex/models/scene/ActorInstance.h"
+#include "com/corvex/models/scene/Layer.h"
+#include "com/corvex/models/scene/layers/RegularLayer.h"
+#include "com/corvex/physics/B2Body.h"
+#include "com/corvex/physics/B2Joint.h"
+#include "com/corvex/physics/B2Shape.h"
+#include "com/corvex/physics/B2Vec2.h"
+#include "com/corvex/physics/B2World.h"
 
 namespace com::corvex {
 
 RUNTIME_CLASS_TABLE(Engine, "com.corvex.Engine")
     RUNTIME_FIELD(zoomMultiplier)
     RUNTIME_FIELD(isHUDZoomable)
-    // table entry waits for B2World.h: RUNTIME_FIELD(world)
+    RUNTIME_FIELD(world)
     RUNTIME_FIELD(gravityX)
     RUNTIME_FIELD(gravityY)
     RUNTIME_FIELD(physicalWidth)
     RUNTIME_FIELD(physicalHeight)
-    // table entry waits for Transition.h: RUNTIME_FIELD(leave)
-    // table entry waits for Transition.h: RUNTIME_FIELD(enter)
+    RUNTIME_FIELD(leave)
+    RUNTIME_FIELD(enter)
     RUNTIME_FIELD(sceneToEnter)
     RUNTIME_FIELD(shakeTimer)
     RUNTIME_FIELD(shakeIntensity)
     RUNTIME_FIELD(isShaking)
-    // table entry waits for Scene.h: RUNTIME_FIELD(scene)
-    // table entry waits for Actor.h: RUNTIME_FIELD(camera)
+    RUNTIME_FIELD(scene)
+    RUNTIME_FIELD(camera)
     RUNTIME_FIELD(sceneInitialized)
     RUNTIME_FIELD(channels)
     RUNTIME_FIELD(tasks)
@@ -63,10 +59,10 @@ RUNTIME_CLASS_TABLE(Engine, "com.corvex.Engine")
     RUNTIME_FIELD(colorLayer)
     RUNTIME_FIELD(maskLayer)
     RUNTIME_FIELD(master)
-    // table entry waits for Layer.h: RUNTIME_FIELD(hudLayer)
+    RUNTIME_FIELD(hudLayer)
     RUNTIME_FIELD(transitionLayer)
     RUNTIME_FIELD(debugLayer)
-    // table entry waits for G.h: RUNTIME_FIELD(g)
+    RUNTIME_FIELD(g)
     RUNTIME_FIELD(groups)
     RUNTIME_FIELD(reverseGroups)
     RUNTIME_FIELD(allActors)
@@ -81,9 +77,9 @@ RUNTIME_CLASS_TABLE(Engine, "com.corvex.Engine")
     RUNTIME_FIELD(backgroundLayers)
     RUNTIME_FIELD(dynamicTiles)
     RUNTIME_FIELD(animatedTiles)
-    // table entry waits for Layer.h: RUNTIME_FIELD(topLayer)
-    // table entry waits for Layer.h: RUNTIME_FIELD(bottomLayer)
-    // table entry waits for Layer.h: RUNTIME_FIELD(middleLayer)
+    RUNTIME_FIELD(topLayer)
+    RUNTIME_FIELD(bottomLayer)
+    RUNTIME_FIELD(middleLayer)
     RUNTIME_FIELD(layersToDraw)
     RUNTIME_FIELD(tileUpdated)
     RUNTIME_FIELD(loadedAtlases)
@@ -127,7 +123,7 @@ RUNTIME_CLASS_TABLE(Engine, "com.corvex.Engine")
     RUNTIME_FIELD(whenMTEndListeners)
     RUNTIME_FIELD(whenFocusChangedListeners)
     RUNTIME_FIELD(nativeListeners)
-    // table entry waits for PostProcess.h: RUNTIME_FIELD(shader)
+    RUNTIME_FIELD(shader)
     RUNTIME_FIELD(shaderLayer)
     RUNTIME_FIELD(shaders)
     RUNTIME_FIELD(isFullScreen)
@@ -142,7 +138,7 @@ RUNTIME_CLASS_TABLE(Engine, "com.corvex.Engine")
     RUNTIME_METHOD(setFullScreen)
     RUNTIME_METHOD(toggleFullScreen)
     RUNTIME_METHOD(reloadScreen)
-    // table entry waits for PostProcess.h: RUNTIME_METHOD(addShader)
+    RUNTIME_METHOD(addShader)
     RUNTIME_METHOD(clearShaders)
     RUNTIME_METHOD(toggleShadersForHUD)
     RUNTIME_METHOD(resetShaders)
@@ -162,19 +158,19 @@ RUNTIME_CLASS_TABLE(Engine, "com.corvex.Engine")
     RUNTIME_METHOD(setColorBackground)
     RUNTIME_METHOD(optimizePool)
     RUNTIME_METHOD(cleanup)
-    // table entry waits for Transition.h: RUNTIME_METHOD(switchScene, nullptr, nullptr)
+    RUNTIME_METHOD(switchScene, nullptr, nullptr)
     RUNTIME_METHOD(enterScene)
     RUNTIME_METHOD(isTransitioning)
     RUNTIME_METHOD(isTransitioningOut)
-    // table entry waits for ActorType.h: RUNTIME_METHOD(createActorInNextScene)
-    // table entry waits for Actor.h, ActorInstance.h: RUNTIME_METHOD(createActor)
-    // table entry waits for Actor.h: RUNTIME_METHOD(removeActor)
-    // table entry waits for Actor.h, Layer.h: RUNTIME_METHOD(removeActorFromLayer)
-    // table entry waits for Actor.h, Layer.h: RUNTIME_METHOD(moveActorToLayer)
-    // table entry waits for Actor.h: RUNTIME_METHOD(recycleActor)
-    // table entry waits for Actor.h, ActorType.h: RUNTIME_METHOD(getRecycledActorOfType)
-    // table entry waits for Actor.h, ActorType.h: RUNTIME_METHOD(getRecycledActorOfTypeOnLayer)
-    // table entry waits for Actor.h, ActorType.h: RUNTIME_METHOD(createActorOfType)
+    RUNTIME_METHOD(createActorInNextScene)
+    RUNTIME_METHOD(createActor)
+    RUNTIME_METHOD(removeActor)
+    RUNTIME_METHOD(removeActorFromLayer)
+    RUNTIME_METHOD(moveActorToLayer)
+    RUNTIME_METHOD(recycleActor)
+    RUNTIME_METHOD(getRecycledActorOfType)
+    RUNTIME_METHOD(getRecycledActorOfTypeOnLayer)
+    RUNTIME_METHOD(createActorOfType)
     RUNTIME_METHOD(getTopLayer)
     RUNTIME_METHOD(getBottomLayer)
     RUNTIME_METHOD(getMiddleLayer)
@@ -184,13 +180,13 @@ RUNTIME_CLASS_TABLE(Engine, "com.corvex.Engine")
     RUNTIME_METHOD(onFocus)
     RUNTIME_METHOD(onFocusLost)
     RUNTIME_METHOD(focusChanged)
-    // table entry waits for Actor.h, Collision.h: RUNTIME_METHOD(handleCollision)
+    RUNTIME_METHOD(handleCollision)
     RUNTIME_METHOD(soundFinished)
     RUNTIME_METHOD(addTask)
     RUNTIME_METHOD(removeTask)
     RUNTIME_METHOD(shakeScreen)
     RUNTIME_METHOD(stopShakingScreen)
-    // table entry waits for Actor.h: RUNTIME_METHOD(cameraFollow)
+    RUNTIME_METHOD(cameraFollow)
     RUNTIME_METHOD(moveCamera)
     RUNTIME_METHOD(setZoom)
     RUNTIME_METHOD(pause)
@@ -201,63 +197,61 @@ RUNTIME_CLASS_TABLE(Engine, "com.corvex.Engine")
     RUNTIME_METHOD(setValue)
     RUNTIME_METHOD(say)
     RUNTIME_METHOD(shout)
-    // table entry waits for Actor.h: RUNTIME_METHOD(getActor)
-    // table entry waits for ActorType.h: RUNTIME_METHOD(getActorsOfType)
-    // table entry waits for ActorType.h: RUNTIME_METHOD(getRecycledActorsOfType)
-    // table entry waits for RegularLayer.h: RUNTIME_METHOD(getLayer)
-    // table entry waits for RegularLayer.h: RUNTIME_METHOD(getLayerById, true)
-    // table entry waits for RegularLayer.h: RUNTIME_METHOD(getLayerByName, true)
-    // table entry waits for Layer.h: RUNTIME_METHOD(getLayerByOrder)
-    // table entry waits for Actor.h: RUNTIME_METHOD(sendToBack)
-    // table entry waits for Actor.h: RUNTIME_METHOD(sendBackward)
-    // table entry waits for Actor.h: RUNTIME_METHOD(bringToFront)
-    // table entry waits for Actor.h: RUNTIME_METHOD(bringForward)
-    // table entry waits for RegularLayer.h: RUNTIME_METHOD(getNumberOfActorsWithinLayer)
+    RUNTIME_METHOD(getActor)
+    RUNTIME_METHOD(getActorsOfType)
+    RUNTIME_METHOD(getRecycledActorsOfType)
+    RUNTIME_METHOD(getLayer)
+    RUNTIME_METHOD(getLayerById, true)
+    RUNTIME_METHOD(getLayerByName, true)
+    RUNTIME_METHOD(getLayerByOrder)
+    RUNTIME_METHOD(sendToBack)
+    RUNTIME_METHOD(sendBackward)
+    RUNTIME_METHOD(bringToFront)
+    RUNTIME_METHOD(bringForward)
+    RUNTIME_METHOD(getNumberOfActorsWithinLayer)
     RUNTIME_METHOD(getNumberOfLayers)
-    // table entry waits for RegularLayer.h: RUNTIME_METHOD(getOrderOfLayer)
-    // table entry waits for RegularLayer.h: RUNTIME_METHOD(moveLayerToOrder)
+    RUNTIME_METHOD(getOrderOfLayer)
+    RUNTIME_METHOD(moveLayerToOrder)
     RUNTIME_METHOD(getNextLayerID)
-    // table entry waits for RegularLayer.h: RUNTIME_METHOD(insertLayer)
-    // table entry waits for RegularLayer.h: RUNTIME_METHOD(removeLayer)
+    RUNTIME_METHOD(insertLayer)
+    RUNTIME_METHOD(removeLayer)
     RUNTIME_METHOD(refreshLayers)
     RUNTIME_METHOD(getPhysicalWidth)
     RUNTIME_METHOD(getPhysicalHeight)
     RUNTIME_METHOD(enableGlobalSleeping)
     RUNTIME_METHOD(disableGlobalSleeping)
-    // table entry waits for Group.h, Actor.h: RUNTIME_METHOD(getGroup)
-    // table entry waits for Group.h: RUNTIME_METHOD(getGroupByName)
+    RUNTIME_METHOD(getGroup)
+    RUNTIME_METHOD(getGroupByName)
     RUNTIME_METHOD(nextJointID)
-    // table entry waits for B2Joint.h: RUNTIME_METHOD(addJoint)
-    // table entry waits for B2Joint.h: RUNTIME_METHOD(getJoint)
-    // table entry waits for B2Joint.h: RUNTIME_METHOD(destroyJoint)
-    // table entry waits for B2Joint.h, B2Body.h: RUNTIME_METHOD(createStickJoint, -1, false, 0.0, 0.0)
-    // table entry waits for B2Joint.h, B2Body.h: RUNTIME_METHOD(createCustomStickJoint)
-    // table entry waits for B2Joint.h, B2Body.h, B2Vec2.h:
-    // RUNTIME_METHOD(createHingeJoint, -1, false, false, false, 0.0, 0.0, 0.0, 0.0)
-    // table entry waits for B2Joint.h, B2Body.h, B2Vec2.h:
-    // RUNTIME_METHOD(createSlidingJoint, -1, false, false, false, 0.0, 0.0, 0.0, 0.0)
+    RUNTIME_METHOD(addJoint)
+    RUNTIME_METHOD(getJoint)
+    RUNTIME_METHOD(destroyJoint)
+    RUNTIME_METHOD(createStickJoint, -1, false, 0.0, 0.0)
+    RUNTIME_METHOD(createCustomStickJoint)
+    RUNTIME_METHOD(createHingeJoint, -1, false, false, false, 0.0, 0.0, 0.0, 0.0)
+    RUNTIME_METHOD(createSlidingJoint, -1, false, false, false, 0.0, 0.0, 0.0, 0.0)
     RUNTIME_METHOD(nextRegionID)
-    // table entry waits for Region.h: RUNTIME_METHOD(addRegion)
+    RUNTIME_METHOD(addRegion)
     RUNTIME_METHOD(removeRegion)
-    // table entry waits for Region.h: RUNTIME_METHOD(getRegion)
+    RUNTIME_METHOD(getRegion)
     RUNTIME_METHOD(getRegions)
-    // table entry waits for Region.h: RUNTIME_METHOD(createBoxRegion)
-    // table entry waits for Region.h: RUNTIME_METHOD(createCircularRegion)
-    // table entry waits for Region.h, B2Shape.h: RUNTIME_METHOD(createRegion, false)
-    // table entry waits for Actor.h, Region.h: RUNTIME_METHOD(isInRegion)
-    // table entry waits for Terrain.h: RUNTIME_METHOD(addTerrainRegion)
+    RUNTIME_METHOD(createBoxRegion)
+    RUNTIME_METHOD(createCircularRegion)
+    RUNTIME_METHOD(createRegion, false)
+    RUNTIME_METHOD(isInRegion)
+    RUNTIME_METHOD(addTerrainRegion)
     RUNTIME_METHOD(removeTerrainRegion)
-    // table entry waits for Terrain.h: RUNTIME_METHOD(getTerrainRegion)
+    RUNTIME_METHOD(getTerrainRegion)
     RUNTIME_METHOD(getTerrainRegions)
-    // table entry waits for Terrain.h: RUNTIME_METHOD(createBoxTerrainRegion, 1)
-    // table entry waits for Terrain.h: RUNTIME_METHOD(createCircularTerrainRegion, 1)
-    // table entry waits for Terrain.h, B2Shape.h: RUNTIME_METHOD(createTerrainRegion, false, 1)
+    RUNTIME_METHOD(createBoxTerrainRegion, 1)
+    RUNTIME_METHOD(createCircularTerrainRegion, 1)
+    RUNTIME_METHOD(createTerrainRegion, false, 1)
     RUNTIME_METHOD(nextTerrainRegionID)
     RUNTIME_METHOD(setGameAttribute)
     RUNTIME_METHOD(getGameAttribute)
     RUNTIME_METHOD(setOffscreenTolerance)
     RUNTIME_METHOD(setScrollFactor)
-    // table entry waits for RegularLayer.h: RUNTIME_METHOD(setLayerScrollFactor)
+    RUNTIME_METHOD(setLayerScrollFactor)
     RUNTIME_STATIC_FIELD(INTERNAL_SHIFT)
     RUNTIME_STATIC_FIELD(INTERNAL_CTRL)
     RUNTIME_STATIC_FIELD(NO_PHYSICS)
@@ -310,20 +304,20 @@ RUNTIME_CLASS_TABLE(Engine, "com.corvex.Engine")
     RUNTIME_STATIC_FIELD(timeScale)
     RUNTIME_STATIC_FIELD(totalElapsedTime)
     RUNTIME_STATIC_FIELD(debug)
-    // table entry waits for B2DebugDraw.h: RUNTIME_STATIC_FIELD(debugDrawer)
+    RUNTIME_STATIC_FIELD(debugDrawer)
     RUNTIME_STATIC_METHOD(resetStatics)
     RUNTIME_STATIC_METHOD(initBehaviors)
     RUNTIME_STATIC_METHOD(toPhysicalUnits)
     RUNTIME_STATIC_METHOD(toPixelUnits)
-    // table entry waits for B2Vec2.h: RUNTIME_STATIC_METHOD(vToPhysicalUnits)
-    // table entry waits for B2Vec2.h: RUNTIME_STATIC_METHOD(vToPixelUnits)
+    RUNTIME_STATIC_METHOD(vToPhysicalUnits)
+    RUNTIME_STATIC_METHOD(vToPixelUnits)
     RUNTIME_STATIC_METHOD(invokeListeners)
     RUNTIME_STATIC_METHOD(invokeListeners2)
     RUNTIME_STATIC_METHOD(invokeListeners3)
     RUNTIME_STATIC_METHOD(invokeListeners4)
     RUNTIME_STATIC_METHOD(invokeListeners5)
     RUNTIME_STATIC_METHOD(invokeListeners6)
-    RUNTIME_CONSTRUCTOR(std::shared_ptr<Universal>)
+    RUNTIME_CONSTRUCTOR_VIA(create, std::shared_ptr<Universal>)
 RUNTIME_CLASS_TABLE_END(Engine)
 
 }  // namespace com::corvex

@@ -1,6 +1,5 @@
 #include "com/corvex/event/EventMaster.h"
 
-#include "com/corvex/Unbuilt.h"
 #include "runtime/ClassTable.h"
 
 namespace com::corvex::event {
@@ -10,10 +9,28 @@ EventMaster::EventMaster() : eventTable(std::make_shared<runtime::IntMap>()) {
         (*eventTable)[metaType] = runtime::Dynamic::newList();
 }
 
-void EventMaster::addAdEvent(std::shared_ptr<CorvexEvent>) { CORVEX_UNBUILT(); }
-void EventMaster::addGameCenterEvent(std::shared_ptr<CorvexEvent>) { CORVEX_UNBUILT(); }
-void EventMaster::addKeyboardEvent(std::shared_ptr<CorvexEvent>) { CORVEX_UNBUILT(); }
-void EventMaster::clear() { CORVEX_UNBUILT(); }
+namespace {
+
+void append(const runtime::IntMapPtr& table, std::int32_t metaType, std::shared_ptr<CorvexEvent> e) {
+    auto& slot = (*table)[metaType];
+    if (!slot.isList()) slot = runtime::Dynamic::newList();
+    slot.list()->push_back(runtime::Dynamic(std::move(e)));
+}
+
+}  // namespace
+
+void EventMaster::addAdEvent(std::shared_ptr<CorvexEvent> e) { append(eventTable, TYPE_ADS, std::move(e)); }
+void EventMaster::addGameCenterEvent(std::shared_ptr<CorvexEvent> e) {
+    append(eventTable, TYPE_GAMECENTER, std::move(e));
+}
+void EventMaster::addKeyboardEvent(std::shared_ptr<CorvexEvent> e) { append(eventTable, TYPE_KEYBOARD, std::move(e)); }
+
+void EventMaster::clear() {
+    for (auto& [metaType, list] : *eventTable) {
+        (void)metaType;
+        if (list.isList()) list.list()->clear();
+    }
+}
 
 RUNTIME_CLASS_TABLE(EventMaster, "com.corvex.event.EventMaster")
     RUNTIME_FIELD(eventTable)

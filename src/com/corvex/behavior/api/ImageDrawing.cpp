@@ -194,8 +194,9 @@ void Script::clearImageUsingMask(BitmapDataPtr dest, BitmapDataPtr mask, std::in
     if (py + h > dest->height()) h = dest->height() - py;
     if (w < 1 || h < 1) return;
 
-    const platform::Rectangle maskRect{static_cast<double>(mx), static_cast<double>(my), static_cast<double>(w), static_cast<double>(h)};
-    const platform::Rectangle destRect{static_cast<double>(px), static_cast<double>(py), static_cast<double>(w), static_cast<double>(h)};
+    const auto d = [](std::int64_t v) { return static_cast<double>(v); };
+    const platform::Rectangle maskRect{d(mx), d(my), d(w), d(h)};
+    const platform::Rectangle destRect{d(px), d(py), d(w), d(h)};
     std::vector<std::uint8_t> maskBytes = mask->getPixels(maskRect);
     std::vector<std::uint8_t> bytes = dest->getPixels(destRect);
     const std::size_t n = std::min(maskBytes.size(), bytes.size()) / 4;
