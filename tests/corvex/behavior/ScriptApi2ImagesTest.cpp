@@ -14,6 +14,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Sprite.h"
+#include "runtime/Failure.h"
 
 namespace {
 
@@ -130,7 +131,25 @@ TEST_F(ScriptApi2Images, ImageTextHoldsSizeAndPixelBytes) {
     auto img = std::make_shared<BitmapData>(3, 2, true, 0);
     img->setPixel32(0, 0, 0x01020304);
     img->setPixel32(2, 1, 0xFFFFFFFF);
-    EXPECT_EQ(Script::imageToText(img).substr(0, 4), "3;2;");
+    std::string text = Script::imageToText(img);
+    EXPECT_EQ(text.substr(0, 4), "3;2;");
+
+    auto back = Script::imageFromText(text);
+    ASSERT_EQ(back->width(), 3);
+    ASSERT_EQ(back->height(), 2);
+    for (int x = 0; x < 3; ++x)
+        for (int y = 0; y < 2; ++y) EXPECT_EQ(back->getPixel32(x, y), img->getPixel32(x, y));
+    // Without its padding the text still decodes.
+    auto unpadded = Script::imageFromText("1;1;/wAA/w");
+    EXPECT_EQ(unpadded->getPixel32(0, 0), 0xFF0000FFu);
+    // Too few pixel bytes leave the rest transparent; a text without numbers is an empty image.
+    auto partial = Script::imageFromText("2;1;/wAA/w==");
+    EXPECT_EQ(partial->getPixel32(0, 0), 0xFF0000FFu);
+    EXPECT_EQ(partial->getPixel32(1, 0), 0u);
+    EXPECT_EQ(Script::imageFromText("no image")->width(), 0);
+    EXPECT_THROW(Script::imageFromText("-4;4;"), runtime::Failure);
+    EXPECT_THROW(Script::imageFromText("100000;100000;"), runtime::Failure);
+    EXPECT_THROW(Script::newImage(-1, 5), runtime::Failure);
 }
 
 TEST_F(ScriptApi2Images, InstancesMoveTurnAndScaleByTweens) {

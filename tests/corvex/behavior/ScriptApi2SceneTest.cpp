@@ -16,7 +16,11 @@
 #include "com/corvex/event/ListenerMap.h"
 #include "com/corvex/models/actor/Collision.h"
 #include "com/corvex/models/actor/Group.h"
+#include "com/corvex/graphics/G.h"
+#include "com/corvex/models/scene/Layer.h"
+#include "com/corvex/models/scene/layers/RegularLayer.h"
 #include "com/corvex/physics/B2Vec2.h"
+#include "platform/display/Sprite.h"
 #include "com/corvex/utils/motion/TweenFloat.h"
 #include "com/corvex/utils/motion/TweenManager.h"
 #include "runtime/ClassTable.h"
@@ -233,6 +237,43 @@ TEST_F(ScriptApi2Scene, NumberTweensWriteTheAttributeAndPauseTogether) {
     std::weak_ptr<Mover> gone = mover;
     mover.reset();
     EXPECT_TRUE(gone.expired());
+}
+
+TEST_F(ScriptApi2Scene, DrawingTargetsScrollFactorsAndBlendModesOfLayers) {
+    using com::corvex::models::scene::Layer;
+    using com::corvex::models::scene::layers::RegularLayer;
+    auto engine = Script::engine;
+    engine->g = std::make_shared<com::corvex::graphics::G>();
+    engine->transitionLayer = std::make_shared<platform::Sprite>();
+    auto layer = std::make_shared<Layer>(1, "Main", 0, 1.0, 1.0, 1.0, std::nullopt, nullptr);
+    layer->overlay = std::make_shared<platform::Sprite>();
+    auto other = std::make_shared<RegularLayer>(2, "Back", 1, 1.0, 1.0, 1.0, std::nullopt);
+
+    Script::setDrawingLayer(layer);
+    EXPECT_EQ(engine->g->graphics, layer->overlay->graphics());
+    Script::setDrawingLayer(other);  // not a layer of actors: unchanged
+    Script::setDrawingLayer(nullptr);
+    EXPECT_EQ(engine->g->graphics, layer->overlay->graphics());
+    Script::setDrawingLayerToSceneLayer();
+    EXPECT_EQ(engine->g->graphics, engine->transitionLayer->graphics());
+    Script::setDrawingLayerToActorLayer(nullptr);
+    EXPECT_EQ(engine->g->graphics, engine->transitionLayer->graphics());
+
+    Script::setScrollFactorForLayer(layer, 0.5, 0.25);
+    EXPECT_EQ(layer->scrollFactorX, 0.5);
+    EXPECT_EQ(layer->scrollFactorY, 0.25);
+    Script::setScrollFactorForLayer(other, 0.5, 0.25);
+    EXPECT_EQ(other->scrollFactorX, 1.0);
+    Script::setScrollFactorForLayer(nullptr, 0.5, 0.25);
+    Script::setScrollSpeedForBackground(layer, 1, 1);
+
+    Script::setBlendModeForLayer(layer, Dynamic("multiply"));
+    EXPECT_EQ(layer->blendMode(), platform::BlendMode::MULTIPLY);
+    Script::setBlendModeForLayer(layer, Dynamic(static_cast<int>(platform::BlendMode::ADD)));
+    EXPECT_EQ(layer->blendMode(), platform::BlendMode::ADD);
+    Script::setBlendModeForLayer(layer, Dynamic(99));
+    EXPECT_EQ(layer->blendMode(), platform::BlendMode::NORMAL);
+    Script::setBlendModeForLayer(nullptr, Dynamic("add"));
 }
 
 TEST_F(ScriptApi2Scene, PausingFlagsAndUnits) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Matrix.h"
 #include "platform/web/ImageLoader.h"
+#include "runtime/Failure.h"
 #include "runtime/List.h"
 #include "runtime/Trace.h"
 
@@ -34,6 +36,17 @@ std::int32_t scaled(std::int32_t v) {
 }
 
 std::int32_t milliseconds(double seconds) { return utils::toInt32(seconds * 1000); }
+
+/// A new bitmap; a size the platform refuses (negative, or more pixels than
+/// it holds) fails with its message as a failure of the calling operation.
+std::shared_ptr<platform::BitmapData> makeBitmap(const char* operation, std::int32_t width, std::int32_t height,
+                                                 std::uint32_t fill) {
+    try {
+        return std::make_shared<platform::BitmapData>(width, height, true, fill);
+    } catch (const std::invalid_argument& e) {
+        throw runtime::Failure(std::string(operation) + ": " + e.what());
+    }
+}
 
 constexpr const char* base64Alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
@@ -54,7 +67,7 @@ Script::BitmapDataPtr Script::getSubImage(BitmapDataPtr img, std::int32_t x, std
     height = scaled(height);
     if (!img || x < 0 || y < 0 || width < 1 || height < 1 || x >= img->width() || y >= img->height())
         return std::make_shared<platform::BitmapData>(1, 1);
-    auto part = std::make_shared<platform::BitmapData>(width, height);
+    auto part = makeBitmap("getSubImage", width, height, 0xFFFFFFFFu);
     part->copyPixels(*img, platform::Rectangle(x, y, width, height), platform::Point(0, 0));
     return part;
 }
@@ -77,8 +90,7 @@ Script::BitmapDataPtr Script::imageFromText(const std::string& text) {
     std::int32_t width = runtime::readLeadingInt(parts[0]);
     std::int32_t height = parts.size() > 1 ? runtime::readLeadingInt(parts[1]) : 0;
     std::vector<std::uint8_t> bytes = parts.size() > 2 ? fromBase64(parts[2]) : std::vector<std::uint8_t>();
-    // A size the platform refuses (negative, or too many pixels) fails with its message.
-    auto image = std::make_shared<platform::BitmapData>(width, height, true, 0);
+    auto image = makeBitmap("imageFromText", width, height, 0);
     image->setPixels(image->rect(), bytes);
     return image;
 }
@@ -138,7 +150,7 @@ void Script::moveImageTo(BitmapWrapperPtr img, double x, double y, double durati
 }
 
 Script::BitmapDataPtr Script::newImage(std::int32_t width, std::int32_t height) {
-    return std::make_shared<platform::BitmapData>(scaled(width), scaled(height), true, 0);
+    return makeBitmap("newImage", scaled(width), scaled(height), 0);
 }
 
 void Script::removeImage(BitmapWrapperPtr img) {
@@ -164,8 +176,8 @@ void Script::removeImage(BitmapWrapperPtr img) {
 
 Script::BitmapDataPtr Script::resizeImage(BitmapDataPtr img, double xScale, double yScale, bool smoothing) {
     if (!img) return nullptr;
-    auto resized = std::make_shared<platform::BitmapData>(utils::toInt32(xScale * img->width()),
-                                                          utils::toInt32(yScale * img->height()), true, 0);
+    auto resized = makeBitmap("resizeImage", utils::toInt32(xScale * img->width()),
+                              utils::toInt32(yScale * img->height()), 0);
     platform::Matrix matrix(xScale, 0, 0, yScale, 0, 0);
     resized->draw(*img, &matrix, nullptr, platform::BlendMode::NORMAL, nullptr, smoothing);
     return resized;

@@ -11,9 +11,11 @@ namespace com::corvex::behavior {
 
 namespace {
 
-/// The system pointer over the window, made on first use.
+/// The system pointer over the window, made on first use. Never destroyed:
+/// its SDL cursors belong to the video subsystem, which may have shut down
+/// before the static destructors run.
 platform::Cursor& cursor() {
-    static std::unique_ptr<platform::Cursor> systemCursor = platform::makeSdlCursor();
+    static platform::Cursor* systemCursor = platform::makeSdlCursor().release();
     return *systemCursor;
 }
 
