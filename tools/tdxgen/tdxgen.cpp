@@ -307,19 +307,19 @@ std::string headerOf(const Table& t, const Record& r) {
         const std::string at = "address + " + f.name + "->address";
         switch (f.kind) {
             case Kind::Boolean:
-                h << "    bool get" << F << "() const { return data->readBool(" << at << "); }\n";
+                h << "    bool get" << F << "() const { return data->boolAt(" << at << "); }\n";
                 h << "    void set" << F << "(bool newValue_) { data->writeBool(" << at << ", newValue_); }\n";
                 break;
             case Kind::Integer:
-                h << "    std::int32_t get" << F << "() const { return data->readInt(" << at << "); }\n";
+                h << "    std::int32_t get" << F << "() const { return data->intAt(" << at << "); }\n";
                 h << "    void set" << F << "(std::int32_t newValue_) { data->writeInt(" << at << ", newValue_); }\n";
                 break;
             case Kind::Float:
-                h << "    double get" << F << "() const { return data->readFloat(" << at << "); }\n";
+                h << "    double get" << F << "() const { return data->floatAt(" << at << "); }\n";
                 h << "    void set" << F << "(double newValue_) { data->writeFloat(" << at << ", newValue_); }\n";
                 break;
             case Kind::String:
-                h << "    std::string get" << F << "() const { return data->readString(" << at << "); }\n";
+                h << "    const std::string& get" << F << "() const { return data->readString(" << at << "); }\n";
                 h << "    void set" << F << "(const std::string& newValue_) { data->writeString(" << at
                   << ", newValue_); }\n";
                 break;
@@ -335,7 +335,7 @@ std::string headerOf(const Table& t, const Record& r) {
                 h << "    /// The cached list view, moved to the stored block (its cursor restarts).\n";
                 h << "    const std::shared_ptr<" << listClass(f.kind) << ">& get" << F << "() {\n"
                   << "        if (!_" << f.name << ") missingView(\"_" << f.name << "\");\n        _" << f.name
-                  << "->setAddress(data->readInt(" << at << "));\n        return _" << f.name << ";\n    }\n";
+                  << "->setAddress(data->intAt(" << at << "));\n        return _" << f.name << ";\n    }\n";
                 h << "    const std::shared_ptr<" << listClass(f.kind) << ">& create" << F
                   << "(std::int32_t length);\n";
                 break;

@@ -96,18 +96,19 @@ double TdxWriter::readFloat(Address address) {
     return std::bit_cast<float>(static_cast<std::uint32_t>(readInt(address)));
 }
 
-std::string TdxWriter::readString(Address address) {
+const std::string& TdxWriter::readString(Address address) {
     const std::int32_t index = readInt(address);
     if (index < 0 || static_cast<std::size_t>(index) >= strings.size())
         throw TdxError("String index " + std::to_string(index) + " is outside the writer's string table");
     return strings[static_cast<std::size_t>(index)];
 }
 
-tdx::TdxTypePtr TdxWriter::readTypecode(Address address) {
+const tdx::TdxTypePtr& TdxWriter::readTypecode(Address address) {
     const std::int32_t code = readInt(address);
-    auto type = typedefSet->getType(code);
-    if (!type) throw TdxError("Typecode " + std::to_string(code) + " names no type");
-    return type;
+    const auto& types = typedefSet->getTypes();
+    if (code < 0 || static_cast<std::size_t>(code) >= types.size() || !types[static_cast<std::size_t>(code)])
+        throw TdxError("Typecode " + std::to_string(code) + " names no type");
+    return types[static_cast<std::size_t>(code)];
 }
 
 void TdxWriter::setRoot(const tdx::TdxValue& root) {

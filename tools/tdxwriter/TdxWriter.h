@@ -35,7 +35,7 @@ public:
     bool readBool(tdx::Address address) override;
     double readFloat(tdx::Address address) override;
     std::int32_t readInt(tdx::Address address) override;
-    std::string readString(tdx::Address address) override;
+    const std::string& readString(tdx::Address address) override;
     void writeInt(tdx::Address address, std::int32_t value) override;
     void writeBool(tdx::Address address, bool value) override;
     void writeFloat(tdx::Address address, double value) override;
@@ -44,7 +44,7 @@ public:
     bool isWriter() const override { return true; }
     tdx::Address allocate(tdx::Address size) override;
     void writeTypecode(tdx::Address address, const tdx::TdxTypePtr& type) override;
-    tdx::TdxTypePtr readTypecode(tdx::Address address) override;
+    const tdx::TdxTypePtr& readTypecode(tdx::Address address) override;
     tdx::Address byteLength() const override { return static_cast<tdx::Address>(bytes.size()); }
 
 private:

@@ -27,10 +27,10 @@ void requireSource(const TdxIOPtr& data) {
 
 TdxValue readBasic(const TdxIOPtr& data, const TdxTypePtr& type, Address payload, bool& done) {
     done = true;
-    if (type == TdxTypes::BOOLEAN) return data->readBool(payload);
-    if (type == TdxTypes::FLOAT) return data->readFloat(payload);
-    if (type == TdxTypes::INTEGER) return data->readInt(payload);
-    if (type == TdxTypes::STRING) return data->readString(payload);
+    if (type == TdxTypes::BOOLEAN) return data->boolAt(payload);
+    if (type == TdxTypes::FLOAT) return data->floatAt(payload);
+    if (type == TdxTypes::INTEGER) return data->intAt(payload);
+    if (type == TdxTypes::STRING) return data->readStringValue(payload);
     done = false;
     return {};
 }
@@ -45,7 +45,7 @@ TdxObjectPtr TdxDynamicHelper::seat(TdxObjectPtr view, const TdxTypePtr& type, A
 
 std::shared_ptr<TdxListBase> TdxDynamicHelper::readList(const TdxIOPtr& data, Address listAddress) {
     requireSource(data);
-    TdxTypePtr element = data->readTypecode(listAddress + 4);
+    const TdxTypePtr& element = data->typeAt(listAddress + 4);
     std::shared_ptr<TdxListBase> list;
     if (element == TdxTypes::BOOLEAN) list = std::make_shared<TdxBoolList>(data);
     else if (element == TdxTypes::FLOAT) list = std::make_shared<TdxFloatList>(data);
@@ -64,17 +64,17 @@ std::shared_ptr<TdxListBase> TdxDynamicHelper::readList(const TdxIOPtr& data, Ad
 template <class ViewFor>
 TdxValue TdxDynamicHelper::readDynamicWith(const TdxIOPtr& data, Address address, ViewFor viewFor) {
     requireSource(data);
-    TdxTypePtr type = data->readTypecode(address);
+    const TdxTypePtr& type = data->typeAt(address);
     const Address payload = address + 4;
     bool done = false;
     TdxValue basic = readBasic(data, type, payload, done);
     if (done) return basic;
     if (type == TdxTypes::LIST) {
-        const std::int32_t list = data->readInt(payload);
+        const std::int32_t list = data->intAt(payload);
         if (list == 0) return {};
         return TdxValue(TdxObjectPtr(readList(data, list)));
     }
-    return seat(viewFor(type), type, data->readInt(payload));
+    return seat(viewFor(type), type, data->intAt(payload));
 }
 
 TdxValue TdxDynamicHelper::readDynamic(const TdxIOPtr& data, Address address) {

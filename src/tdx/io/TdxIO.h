@@ -1,9 +1,11 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <string>
 
 #include "runtime/Class.h"
+#include "runtime/Dynamic.h"
 #include "tdx/core/TdxType.h"
 
 namespace tdx {
@@ -21,7 +23,10 @@ class TdxIO : public runtime::Object {
     virtual double readFloat(Address address) = 0;
     virtual std::int32_t readInt(Address address) = 0;
     /// The text of the string-table entry whose index is stored at `address`.
-    virtual std::string readString(Address address) = 0;
+    virtual const std::string& readString(Address address) = 0;
+    /// The same text as a dynamic value; a reader hands out one shared text
+    /// per string-table entry.
+    virtual runtime::Dynamic readStringValue(Address address) { return runtime::Dynamic(readString(address)); }
     virtual void writeInt(Address address, std::int32_t value) = 0;
     virtual void writeBool(Address address, bool value) = 0;
     virtual void writeFloat(Address address, double value) = 0;
@@ -33,9 +38,49 @@ class TdxIO : public runtime::Object {
     virtual void writeTypecode(Address address, const TdxTypePtr& type) = 0;
     /// The type whose typecode is stored at `address`; fails on a typecode
     /// that names no type.
-    virtual TdxTypePtr readTypecode(Address address) = 0;
+    virtual const TdxTypePtr& readTypecode(Address address) = 0;
     /// Bytes in the source; list blocks are checked against it.
     virtual Address byteLength() const = 0;
+
+    // The record views' getters read through these: a reader's bytes
+    // decoded in place, without a virtual call; every other source, and an
+    // address outside the bytes, through the virtual reads above.
+    std::int32_t intAt(Address address) {
+        if (direct_ && address >= 0 && address + 4 <= directSize_) {
+            const std::uint8_t* p = direct_ + address;
+            return static_cast<std::int32_t>((std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) |
+                                             (std::uint32_t(p[2]) << 8) | std::uint32_t(p[3]));
+        }
+        return readInt(address);
+    }
+    bool boolAt(Address address) {
+        if (direct_ && address >= 0 && address < directSize_) return direct_[address] != 0;
+        return readBool(address);
+    }
+    double floatAt(Address address) {
+        if (direct_ && address >= 0 && address + 4 <= directSize_)
+            return static_cast<double>(std::bit_cast<float>(static_cast<std::uint32_t>(intAt(address))));
+        return readFloat(address);
+    }
+
+    const TdxTypePtr& typeAt(Address address) {
+        if (direct_ && address >= 0 && address + 4 <= directSize_) {
+            const auto code = static_cast<std::uint32_t>(intAt(address));
+            if (code < directTypeCount_ && directTypes_[code]) return directTypes_[code];
+        }
+        return readTypecode(address);
+    }
+    /// Whether the views read in place (a reader holding its bytes).
+    bool readsInPlace() const { return direct_ != nullptr; }
+    Address bytesInPlace() const { return directSize_; }
+
+protected:
+    /// Set by a source whose bytes and type table may be read in place; null
+    /// otherwise.
+    const TdxTypePtr* directTypes_ = nullptr;
+    std::size_t directTypeCount_ = 0;
+    const std::uint8_t* direct_ = nullptr;
+    Address directSize_ = 0;
 };
 
 using TdxIOPtr = std::shared_ptr<TdxIO>;

@@ -23,8 +23,8 @@ void TdxListBase::setAddress(Address newAddress) {
         elementAddress = 0;
         return;
     }
-    const std::int32_t count = data->readInt(newAddress);
-    TdxTypePtr stored = data->readTypecode(newAddress + 4);
+    const std::int32_t count = data->intAt(newAddress);
+    const TdxTypePtr& stored = data->typeAt(newAddress + 4);
     const std::int32_t size = stored->getSize();
     if (count < 0)
         throw TdxError("List at address " + std::to_string(newAddress) + " has a negative length " +
@@ -35,11 +35,11 @@ void TdxListBase::setAddress(Address newAddress) {
     // Zero-size elements still count one byte each here, so that a count read
     // from the file can never make a walk longer than the file itself.
     const Address need = 8 + Address(count) * std::max<Address>(size, 1);
-    if (count > 0 && (newAddress < 0 || newAddress + need > data->byteLength()))
+    if (count > 0 && (newAddress < 0 || newAddress + need > (data->readsInPlace() ? data->bytesInPlace() : data->byteLength())))
         throw TdxError("List at address " + std::to_string(newAddress) + " holds " + std::to_string(count) +
                        " elements of " + std::to_string(size) + " bytes, more than the file holds");
     _length = count;
-    type = std::move(stored);
+    if (type != stored) type = stored;
     elementSize = size;
     elementAddress = newAddress + 8;
 }

@@ -40,6 +40,8 @@ TdxReader::~TdxReader() { releaseStoredTypes(); }
 void TdxReader::releaseStoredTypes() {
     for (auto& t : typeTable)
         if (auto* s = dynamic_cast<SubstituteType*>(t.get())) s->release();
+    directTypes_ = nullptr;
+    directTypeCount_ = 0;
     typeTable.clear();
     subTypeMap.clear();
 }
@@ -47,6 +49,8 @@ void TdxReader::releaseStoredTypes() {
 void TdxReader::attach(std::vector<std::uint8_t> bytes) {
     bytes_ = std::move(bytes);
     size_ = static_cast<Address>(bytes_.size());
+    direct_ = bytes_.data();
+    directSize_ = size_;
     hasData_ = true;
 }
 
@@ -54,6 +58,10 @@ void TdxReader::detach() {
     bytes_.clear();
     bytes_.shrink_to_fit();
     size_ = 0;
+    direct_ = nullptr;
+    directSize_ = 0;
+    directTypes_ = nullptr;
+    directTypeCount_ = 0;
     hasData_ = false;
 }
 
@@ -82,6 +90,7 @@ void TdxReader::readData(std::vector<std::uint8_t> bytes) {
                        std::to_string(count) + " entries, more than the file holds");
     stringTable.assign(static_cast<std::size_t>(count), std::string());
     stringLoaded.assign(static_cast<std::size_t>(count), 0);
+    stringValues.assign(static_cast<std::size_t>(count), runtime::Dynamic());
     if (initStringList)
         for (std::int32_t i = 0; i < count; ++i) loadString(i);
 
@@ -93,6 +102,8 @@ void TdxReader::readData(std::vector<std::uint8_t> bytes) {
         typeTable.assign(types.size(), nullptr);
         for (const auto& t : types) typeTable[static_cast<std::size_t>(typedefSet->getTypecode(t))] = t;
     }
+    directTypes_ = typeTable.data();
+    directTypeCount_ = typeTable.size();
 }
 
 const std::string& TdxReader::loadString(std::int32_t index) {
@@ -110,12 +121,21 @@ const std::string& TdxReader::loadString(std::int32_t index) {
     return stringTable[slot];
 }
 
-std::string TdxReader::readString(Address address) {
+std::int32_t TdxReader::stringIndexAt(Address address) {
     const std::int32_t index = readInt(address);
     if (index < 0 || static_cast<std::size_t>(index) >= stringTable.size())
         throw TdxError("String index " + std::to_string(index) + " at address " + std::to_string(address) +
                        " is outside the string table of " + std::to_string(stringTable.size()) + " entries");
-    return loadString(index);
+    return index;
+}
+
+const std::string& TdxReader::readString(Address address) { return loadString(stringIndexAt(address)); }
+
+runtime::Dynamic TdxReader::readStringValue(Address address) {
+    const std::int32_t index = stringIndexAt(address);
+    auto& value = stringValues[static_cast<std::size_t>(index)];
+    if (value.isNull()) value = runtime::Dynamic(loadString(index));
+    return value;
 }
 
 std::optional<std::vector<std::uint8_t>> TdxReader::bytesByName() const {
@@ -136,7 +156,7 @@ std::size_t TdxReader::loadedStringCount() const {
     return n;
 }
 
-TdxTypePtr TdxReader::readTypecode(Address address) {
+const TdxTypePtr& TdxReader::readTypecode(Address address) {
     const std::int32_t code = readInt(address);
     if (code < 0 || static_cast<std::size_t>(code) >= typeTable.size() || !typeTable[static_cast<std::size_t>(code)])
         throw TdxError("Typecode " + std::to_string(code) + " at address " + std::to_string(address) +

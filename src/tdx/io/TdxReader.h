@@ -21,7 +21,7 @@ class TdxDynamicList;
 
 /// The read-only data source over one whole game-data file held in memory.
 /// Reads outside the buffer give zero bytes; every write raises.
-class TdxReader : public TdxIO {
+class TdxReader final : public TdxIO {
     RUNTIME_CLASS(TdxReader, TdxIO)
     static std::shared_ptr<TdxReader> create(TdxTypedefSetPtr typedefSet, bool readStoredTypeInformation,
                                              bool initStringList);
@@ -73,7 +73,8 @@ class TdxReader : public TdxIO {
         }
         return readIntSlow(address);
     }
-    std::string readString(Address address) override;
+    const std::string& readString(Address address) override;
+    runtime::Dynamic readStringValue(Address address) override;
     void writeInt(Address, std::int32_t) override;
     void writeBool(Address, bool) override;
     void writeFloat(Address, double) override;
@@ -82,7 +83,7 @@ class TdxReader : public TdxIO {
     bool isWriter() const override { return false; }
     Address allocate(Address) override;
     void writeTypecode(Address, const TdxTypePtr&) override;
-    TdxTypePtr readTypecode(Address address) override;
+    const TdxTypePtr& readTypecode(Address address) override;
     Address byteLength() const override { return size_; }
 
 private:
@@ -98,6 +99,7 @@ private:
     std::uint8_t byteAt(Address a) const { return a >= 0 && a < size_ ? bytes_[static_cast<std::size_t>(a)] : 0; }
     std::int32_t readIntSlow(Address address) const;
     const std::string& loadString(std::int32_t index);
+    std::int32_t stringIndexAt(Address address);
     void attach(std::vector<std::uint8_t> bytes);
     void detach();
     void readStoredTypes();
@@ -115,6 +117,7 @@ private:
     Address stringTableAddress = 0;
     std::vector<std::string> stringTable;
     std::vector<char> stringLoaded;
+    std::vector<runtime::Dynamic> stringValues;  ///< null until first read as a value
     std::vector<TdxTypePtr> typeTable;
     std::map<std::string, TdxTypePtr> subTypeMap;
 };

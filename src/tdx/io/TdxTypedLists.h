@@ -13,21 +13,21 @@ namespace tdx {
 class TdxIntList : public TdxListBase {
     RUNTIME_CLASS(TdxIntList, TdxListBase)
     explicit TdxIntList(TdxIOPtr data) : TdxListBase(std::move(data), TdxTypes::INTEGER) {}
-    std::int32_t readInt() { auto v = data->readInt(elementAddress); elementAddress += elementSize; return v; }
+    std::int32_t readInt() { auto v = data->intAt(elementAddress); elementAddress += elementSize; return v; }
     void writeInt(std::int32_t v) { data->writeInt(elementAddress, v); elementAddress += elementSize; }
 };
 
 class TdxFloatList : public TdxListBase {
     RUNTIME_CLASS(TdxFloatList, TdxListBase)
     explicit TdxFloatList(TdxIOPtr data) : TdxListBase(std::move(data), TdxTypes::FLOAT) {}
-    double readFloat() { auto v = data->readFloat(elementAddress); elementAddress += elementSize; return v; }
+    double readFloat() { auto v = data->floatAt(elementAddress); elementAddress += elementSize; return v; }
     void writeFloat(double v) { data->writeFloat(elementAddress, v); elementAddress += elementSize; }
 };
 
 class TdxBoolList : public TdxListBase {
     RUNTIME_CLASS(TdxBoolList, TdxListBase)
     explicit TdxBoolList(TdxIOPtr data) : TdxListBase(std::move(data), TdxTypes::BOOLEAN) {}
-    bool readBool() { auto v = data->readBool(elementAddress); elementAddress += elementSize; return v; }
+    bool readBool() { auto v = data->boolAt(elementAddress); elementAddress += elementSize; return v; }
     void writeBool(bool v) { data->writeBool(elementAddress, v); elementAddress += elementSize; }
 };
 

@@ -22,7 +22,7 @@ TdxWalkCounts TdxWalker::walkRoot() {
 
 void TdxWalker::walkDynamic(Address address, int depth) {
     enter(depth);
-    TdxTypePtr type = data->readTypecode(address);
+    const TdxTypePtr& type = data->readTypecode(address);
     const Address payload = address + 4;
     if (type == TdxTypes::LIST) {
         walkList(data->readInt(payload), depth + 1);
@@ -45,7 +45,7 @@ void TdxWalker::walkDynamic(Address address, int depth) {
 void TdxWalker::walkList(Address listAddress, int depth) {
     enter(depth);
     if (listAddress == 0) return;
-    TdxTypePtr element = data->readTypecode(listAddress + 4);
+    const TdxTypePtr& element = data->readTypecode(listAddress + 4);
     auto& list = listViews[{depth, element.get()}];
     if (list) list->setAddress(listAddress);
     else list = TdxDynamicHelper::readList(data, listAddress);
