@@ -61,7 +61,7 @@ Region::Region(std::shared_ptr<Engine> engine_, double x, double y, runtime::Lis
 std::shared_ptr<Region> Region::create(std::shared_ptr<Engine> engine_, double x, double y, runtime::ListPtr shapes,
                                        std::shared_ptr<platform::Rectangle> simpleBounds_) {
     auto region = std::make_shared<Region>(std::move(engine_), x, y, std::move(shapes), std::move(simpleBounds_));
-    // AWAITS-ACTOR-CORE region->finishCreate();
+    region->finishCreate();
     region->finishRegion();
     return region;
 }
@@ -197,11 +197,15 @@ void Region::innerUpdate(double, bool) {
             auto found = eng->allActors->find(id);
             if (found == eng->allActors->end()) continue;
             auto actor = found->second.objectAs<Actor>();
-            if (!_mask || !actor) continue;
+            // The region's mask: its shape, else the hitbox of its size that
+            // it was made with.
+            auto mine = _mask ? _mask : HITBOX;
+            if (!mine || !actor) continue;
+            if (mine->parent.expired()) mine->parent = std::static_pointer_cast<Actor>(shared_from_this());
             auto theirs = actor->_mask ? actor->_mask : actor->HITBOX;
             if (!theirs) continue;
             if (theirs->parent.expired()) theirs->parent = actor;
-            if (!_mask->collide(theirs)) removeActor(actor);
+            if (!mine->collide(theirs)) removeActor(actor);
         }
     }
     while (justAdded && !justAdded->empty()) {
