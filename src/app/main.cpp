@@ -14,6 +14,12 @@ int main(int argc, char** argv) {
     app::GameOptions options;
     try {
         options = app::parseCommandLine(args);
+        if (!options.help) {
+            // The game's files are read relative to its folder: the --game
+            // folder, else the program's own.
+            options.rootPath = app::gameFolder(options, program);
+            app::enterGameFolder(options, options.rootPath);
+        }
     } catch (const app::UsageError& e) {
         std::fprintf(stderr, "%s: %s\n%s", program.c_str(), e.what(), app::usageText(program).c_str());
         return 2;

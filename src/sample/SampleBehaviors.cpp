@@ -1,0 +1,269 @@
+#include "sample/SampleBehaviors.h"
+
+#include <cmath>
+
+#include "com/corvex/graphics/G.h"
+#include "com/corvex/models/Actor.h"
+#include "com/corvex/models/Region.h"
+#include "com/corvex/models/actor/Collision.h"
+#include "runtime/ClassTable.h"
+#include "runtime/Function.h"
+
+namespace scripts {
+
+using com::corvex::behavior::Script;
+using runtime::Dynamic;
+using runtime::List;
+using runtime::makeFunction;
+
+namespace {
+
+/// The group every player actor is in (sample/game.json).
+constexpr std::int32_t PLAYERS = 0;
+
+/// The name map of a behaviour: attribute display names to fields.
+runtime::TextMapPtr names(std::initializer_list<std::pair<const char*, const char*>> pairs) {
+    auto m = std::make_shared<runtime::TextMap>();
+    for (const auto& [display, field] : pairs) (*m)[display] = Dynamic(std::string(field));
+    return m;
+}
+
+int whole(const Dynamic& v) {
+    const double d = v.toFloat();
+    if (!std::isfinite(d)) return 0;
+    if (d >= 2147483647.0) return 2147483647;
+    if (d <= -2147483648.0) return -2147483647 - 1;
+    return static_cast<int>(d);
+}
+
+}  // namespace
+
+// ---- Mover -----------------------------------------------------------------
+
+Design_1_1_Mover::Design_1_1_Mover(std::int32_t, ActorPtr a, Dynamic) : ActorScript(std::move(a)) {
+    nameMap = names({{"Speed", "_Speed"}, {"Walk Animation", "_WalkAnimation"}, {"Idle Animation", "_IdleAnimation"}});
+}
+
+void Design_1_1_Mover::init() {
+    addWhenUpdatedListener(nullptr, makeFunction([this](const List&) { step(); }));
+}
+
+void Design_1_1_Mover::step() {
+    auto a = actor.lock();
+    if (!a) return;
+    const double dx = (isKeyDown("right") ? 1.0 : 0.0) - (isKeyDown("left") ? 1.0 : 0.0);
+    const double dy = (isKeyDown("down") ? 1.0 : 0.0) - (isKeyDown("up") ? 1.0 : 0.0);
+    a->setXVelocity(dx * _Speed);
+    a->setYVelocity(dy * _Speed);
+    const std::string& want = dx != 0 || dy != 0 ? _WalkAnimation : _IdleAnimation;
+    if (a->getAnimation() != want) a->setAnimation(want);
+}
+
+// ---- Patrol ----------------------------------------------------------------
+
+Design_2_2_Patrol::Design_2_2_Patrol(std::int32_t, ActorPtr a, Dynamic) : ActorScript(std::move(a)) {
+    nameMap = names({{"Left", "_Left"}, {"Right", "_Right"}, {"Speed", "_Speed"}});
+}
+
+void Design_2_2_Patrol::init() {
+    addWhenUpdatedListener(nullptr, makeFunction([this](const List&) { step(); }));
+}
+
+void Design_2_2_Patrol::step() {
+    auto a = actor.lock();
+    if (!a || _Right <= _Left) return;
+    double x = a->getX(false) + direction * _Speed;
+    if (x >= _Right) {
+        x = _Right;
+        direction = -1;
+    } else if (x <= _Left) {
+        x = _Left;
+        direction = 1;
+    }
+    a->setX(x);
+}
+
+// ---- Pickup ----------------------------------------------------------------
+
+Design_3_3_Pickup::Design_3_3_Pickup(std::int32_t, ActorPtr a, Dynamic) : ActorScript(std::move(a)) {
+    nameMap = names({{"Attribute", "_Attribute"}, {"Sound", "_Sound"}});
+}
+
+void Design_3_3_Pickup::init() {
+    addCollisionListener(actor.lock(), makeFunction([this](const List& args) {
+                             if (!args.empty()) touched(args[0]);
+                         }));
+}
+
+void Design_3_3_Pickup::touched(const Dynamic& collision) {
+    auto c = collision.objectAs<com::corvex::models::actor::Collision>();
+    if (!c || taken) return;
+    auto other = c->otherActor.lock();
+    if (!other || other->getGroupID() != PLAYERS) return;
+    taken = true;
+    setGameAttribute(_Attribute, Dynamic(whole(getGameAttribute(_Attribute)) + 1));
+    if (_Sound >= 0)
+        if (auto s = getSound(_Sound)) playSound(s);
+    if (auto a = actor.lock()) a->die();
+}
+
+// ---- SceneDoor -------------------------------------------------------------
+
+Design_4_4_SceneDoor::Design_4_4_SceneDoor(std::int32_t, Dynamic) {
+    nameMap = names({{"Region", "_Region"},
+                     {"Scene", "_Scene"},
+                     {"Arrive X", "_ArriveX"},
+                     {"Arrive Y", "_ArriveY"},
+                     {"Fade", "_Fade"}});
+}
+
+void Design_4_4_SceneDoor::init() {
+    addActorEntersRegionListener(getRegion(_Region), makeFunction([this](const List& args) {
+                                     if (!args.empty()) entered(args[0]);
+                                 }));
+}
+
+void Design_4_4_SceneDoor::entered(const Dynamic& who) {
+    auto a = who.objectAs<com::corvex::models::Actor>();
+    if (!a || a->getGroupID() != PLAYERS || leaving) return;
+    leaving = true;
+    setGameAttribute("Entrance", Dynamic(std::string("door")));
+    setGameAttribute("EntranceX", Dynamic(_ArriveX));
+    setGameAttribute("EntranceY", Dynamic(_ArriveY));
+    setGameAttribute("Visits", Dynamic(whole(getGameAttribute("Visits")) + 1));
+    switchScene(_Scene, createFadeOut(_Fade), createFadeIn(_Fade));
+}
+
+// ---- SaveShrine ------------------------------------------------------------
+
+Design_5_5_SaveShrine::Design_5_5_SaveShrine(std::int32_t, Dynamic) { nameMap = names({{"Region", "_Region"}}); }
+
+void Design_5_5_SaveShrine::init() {
+    addActorEntersRegionListener(getRegion(_Region), makeFunction([this](const List& args) {
+                                     auto a = args.empty() ? nullptr : args[0].objectAs<com::corvex::models::Actor>();
+                                     if (a && a->getGroupID() == PLAYERS) save();
+                                 }));
+    addKeyStateListener("save", makeFunction([this](const List& args) {
+                            if (!args.empty() && args[0].toBool()) save();
+                        }));
+    addKeyStateListener("load", makeFunction([this](const List& args) {
+                            if (!args.empty() && args[0].toBool()) load();
+                        }));
+}
+
+void Design_5_5_SaveShrine::save() {
+    saveGame("mySave", makeFunction([](const List& args) {
+                 if (!args.empty() && args[0].toBool()) setGameAttribute("Saved", Dynamic(true));
+             }));
+}
+
+void Design_5_5_SaveShrine::load() {
+    loadGame("mySave", makeFunction([](const List&) {}));
+}
+
+// ---- Hud -------------------------------------------------------------------
+
+Design_6_6_Hud::Design_6_6_Hud(std::int32_t, Dynamic) { nameMap = names({{"Title", "_Title"}, {"Font", "_Font"}}); }
+
+void Design_6_6_Hud::init() {
+    addWhenDrawingListener(nullptr, makeFunction([this](const List& args) {
+                               auto g = args.empty() ? nullptr : args[0].objectAs<com::corvex::graphics::G>();
+                               if (!g) return;
+                               if (_Font >= 0)
+                                   if (auto f = getFont(_Font)) g->setFont(f);
+                               g->drawString(text(), 8, 8);
+                           }));
+}
+
+std::string Design_6_6_Hud::text() {
+    return _Title + "  COINS " + std::to_string(whole(getGameAttribute("Coins")));
+}
+
+// ---- PlaceAtEntrance -------------------------------------------------------
+
+Design_7_7_PlaceAtEntrance::Design_7_7_PlaceAtEntrance(std::int32_t, Dynamic) {
+    nameMap = names({{"Player Type", "_PlayerType"}});
+}
+
+void Design_7_7_PlaceAtEntrance::init() {
+    if (getGameAttribute("Entrance").toText() == "start") return;
+    const double x = getGameAttribute("EntranceX").toFloat(), y = getGameAttribute("EntranceY").toFloat();
+    if (!std::isfinite(x) || !std::isfinite(y)) return;
+    auto type = getActorType(_PlayerType);
+    if (!type) return;
+    auto players = getActorsOfType(type);
+    if (!players) return;
+    // A copy: moving an actor may change the engine's lists.
+    const List snapshot = *players;
+    for (const Dynamic& p : snapshot)
+        if (auto a = p.objectAs<com::corvex::models::Actor>()) {
+            a->setX(x);
+            a->setY(y);
+        }
+}
+
+// ---- the member tables -----------------------------------------------------
+
+RUNTIME_CLASS_TABLE(Design_1_1_Mover, "scripts.Design_1_1_Mover")
+    RUNTIME_FIELD(_Speed)
+    RUNTIME_FIELD(_WalkAnimation)
+    RUNTIME_FIELD(_IdleAnimation)
+    RUNTIME_METHOD(init)
+    RUNTIME_METHOD(step)
+    RUNTIME_CONSTRUCTOR(std::int32_t, Script::ActorPtr, runtime::Dynamic)
+RUNTIME_CLASS_TABLE_END(Design_1_1_Mover)
+
+RUNTIME_CLASS_TABLE(Design_2_2_Patrol, "scripts.Design_2_2_Patrol")
+    RUNTIME_FIELD(_Left)
+    RUNTIME_FIELD(_Right)
+    RUNTIME_FIELD(_Speed)
+    RUNTIME_FIELD(direction)
+    RUNTIME_METHOD(init)
+    RUNTIME_METHOD(step)
+    RUNTIME_CONSTRUCTOR(std::int32_t, Script::ActorPtr, runtime::Dynamic)
+RUNTIME_CLASS_TABLE_END(Design_2_2_Patrol)
+
+RUNTIME_CLASS_TABLE(Design_3_3_Pickup, "scripts.Design_3_3_Pickup")
+    RUNTIME_FIELD(_Attribute)
+    RUNTIME_FIELD(_Sound)
+    RUNTIME_FIELD(taken)
+    RUNTIME_METHOD(init)
+    RUNTIME_METHOD(touched)
+    RUNTIME_CONSTRUCTOR(std::int32_t, Script::ActorPtr, runtime::Dynamic)
+RUNTIME_CLASS_TABLE_END(Design_3_3_Pickup)
+
+RUNTIME_CLASS_TABLE(Design_4_4_SceneDoor, "scripts.Design_4_4_SceneDoor")
+    RUNTIME_FIELD(_Region)
+    RUNTIME_FIELD(_Scene)
+    RUNTIME_FIELD(_ArriveX)
+    RUNTIME_FIELD(_ArriveY)
+    RUNTIME_FIELD(_Fade)
+    RUNTIME_FIELD(leaving)
+    RUNTIME_METHOD(init)
+    RUNTIME_METHOD(entered)
+    RUNTIME_CONSTRUCTOR(std::int32_t, runtime::Dynamic)
+RUNTIME_CLASS_TABLE_END(Design_4_4_SceneDoor)
+
+RUNTIME_CLASS_TABLE(Design_5_5_SaveShrine, "scripts.Design_5_5_SaveShrine")
+    RUNTIME_FIELD(_Region)
+    RUNTIME_METHOD(init)
+    RUNTIME_METHOD(save)
+    RUNTIME_METHOD(load)
+    RUNTIME_CONSTRUCTOR(std::int32_t, runtime::Dynamic)
+RUNTIME_CLASS_TABLE_END(Design_5_5_SaveShrine)
+
+RUNTIME_CLASS_TABLE(Design_6_6_Hud, "scripts.Design_6_6_Hud")
+    RUNTIME_FIELD(_Title)
+    RUNTIME_FIELD(_Font)
+    RUNTIME_METHOD(init)
+    RUNTIME_METHOD(text)
+    RUNTIME_CONSTRUCTOR(std::int32_t, runtime::Dynamic)
+RUNTIME_CLASS_TABLE_END(Design_6_6_Hud)
+
+RUNTIME_CLASS_TABLE(Design_7_7_PlaceAtEntrance, "scripts.Design_7_7_PlaceAtEntrance")
+    RUNTIME_FIELD(_PlayerType)
+    RUNTIME_METHOD(init)
+    RUNTIME_CONSTRUCTOR(std::int32_t, runtime::Dynamic)
+RUNTIME_CLASS_TABLE_END(Design_7_7_PlaceAtEntrance)
+
+}  // namespace scripts

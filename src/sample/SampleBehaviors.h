@@ -1,0 +1,109 @@
+#pragma once
+
+// The sample game's behaviours (sample/behaviors.json defines them, scenes
+// and actor types attach them). Each class is found by its name,
+// "scripts.Design_<id>_<id>_<name>", and its attributes are the fields "_" +
+// the attribute's name without blanks, as the engine gives them values.
+
+#include <cstdint>
+#include <string>
+
+#include "com/corvex/behavior/ActorScript.h"
+#include "com/corvex/behavior/SceneScript.h"
+#include "runtime/Dynamic.h"
+
+namespace scripts {
+
+using com::corvex::behavior::ActorScript;
+using com::corvex::behavior::SceneScript;
+
+/// Moves its actor by the controls "left", "right", "up" and "down" at
+/// `_Speed`, showing the walk animation while it moves and the idle one
+/// when it stands.
+class Design_1_1_Mover : public ActorScript {
+    RUNTIME_CLASS(Design_1_1_Mover, ActorScript)
+    Design_1_1_Mover(std::int32_t, ActorPtr actor, runtime::Dynamic);
+    double _Speed = 15.0;
+    std::string _WalkAnimation = "Walk";
+    std::string _IdleAnimation = "Idle";
+    void init() override;
+    /// One update step: the velocity and the animation from the controls.
+    void step();
+};
+
+/// Walks its actor along x between `_Left` and `_Right`, `_Speed` pixels
+/// per update step, turning at either end.
+class Design_2_2_Patrol : public ActorScript {
+    RUNTIME_CLASS(Design_2_2_Patrol, ActorScript)
+    Design_2_2_Patrol(std::int32_t, ActorPtr actor, runtime::Dynamic);
+    double _Left = 0;
+    double _Right = 100;
+    double _Speed = 0.5;
+    double direction = 1;
+    void init() override;
+    void step();
+};
+
+/// Adds one to the game attribute `_Attribute`, plays `_Sound` and removes
+/// its actor when an actor of the group "Players" touches it.
+class Design_3_3_Pickup : public ActorScript {
+    RUNTIME_CLASS(Design_3_3_Pickup, ActorScript)
+    Design_3_3_Pickup(std::int32_t, ActorPtr actor, runtime::Dynamic);
+    std::string _Attribute = "Coins";
+    std::int32_t _Sound = -1;
+    bool taken = false;
+    void init() override;
+    void touched(const runtime::Dynamic& collision);
+};
+
+/// When an actor of the group "Players" enters region `_Region`: notes the
+/// place to arrive at (`_ArriveX`, `_ArriveY`) in the game attributes
+/// "Entrance", "EntranceX" and "EntranceY", and switches to scene `_Scene`
+/// with a fade out and in of `_Fade` seconds each.
+class Design_4_4_SceneDoor : public SceneScript {
+    RUNTIME_CLASS(Design_4_4_SceneDoor, SceneScript)
+    Design_4_4_SceneDoor(std::int32_t, runtime::Dynamic);
+    std::int32_t _Region = 0;
+    std::int32_t _Scene = 0;
+    double _ArriveX = 0;
+    double _ArriveY = 0;
+    double _Fade = 0.3;
+    bool leaving = false;
+    void init() override;
+    void entered(const runtime::Dynamic& actor);
+};
+
+/// Saves every game attribute (as "mySave") when a player enters region
+/// `_Region`, and on the control "save"; loads them on the control "load".
+/// The game attribute "Saved" is true once a save has completed.
+class Design_5_5_SaveShrine : public SceneScript {
+    RUNTIME_CLASS(Design_5_5_SaveShrine, SceneScript)
+    Design_5_5_SaveShrine(std::int32_t, runtime::Dynamic);
+    std::int32_t _Region = 1;
+    void init() override;
+    void save();
+    void load();
+};
+
+/// Draws the scene's title and the coin count in font `_Font`.
+class Design_6_6_Hud : public SceneScript {
+    RUNTIME_CLASS(Design_6_6_Hud, SceneScript)
+    Design_6_6_Hud(std::int32_t, runtime::Dynamic);
+    std::string _Title;
+    std::int32_t _Font = -1;
+    void init() override;
+    /// The text drawn: the title and the coins ("MEADOW  COINS 2").
+    std::string text();
+};
+
+/// Puts the actors of type `_PlayerType` where the game attributes
+/// "EntranceX" and "EntranceY" say, when the scene was entered through a
+/// door (the attribute "Entrance" is then not "start").
+class Design_7_7_PlaceAtEntrance : public SceneScript {
+    RUNTIME_CLASS(Design_7_7_PlaceAtEntrance, SceneScript)
+    Design_7_7_PlaceAtEntrance(std::int32_t, runtime::Dynamic);
+    std::int32_t _PlayerType = 10;
+    void init() override;
+};
+
+}  // namespace scripts

@@ -1,0 +1,63 @@
+#pragma once
+
+// Where the tests find the sample game: its sources in the tree and the game
+// folder the build compiled from them.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+inline std::filesystem::path sourceTree() {
+    const char* dir = std::getenv("BRENIC_SOURCE_DIR");
+    return dir ? std::filesystem::path(dir) : std::filesystem::path(BRENIC_E2E_SOURCE_DIR);
+}
+inline std::filesystem::path binaryTree() {
+    const char* dir = std::getenv("BRENIC_BINARY_DIR");
+    return dir ? std::filesystem::path(dir) : std::filesystem::path(BRENIC_E2E_BINARY_DIR);
+}
+inline std::filesystem::path sampleSources() { return sourceTree() / "sample"; }
+inline std::filesystem::path sampleGame() { return binaryTree() / "game"; }
+
+inline std::vector<std::uint8_t> fileBytes(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+inline std::string fileText(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+/// A fresh, empty folder under the system's temporary folder, removed at
+/// the end of the test.
+class TempFolder {
+public:
+    TempFolder() {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string("brenic-e2e-") + (info ? info->test_suite_name() : "x") + "-" +
+                           (info ? info->name() : "y") + "-" + std::to_string(::getpid());
+        path_ = std::filesystem::temp_directory_path() / name;
+        std::filesystem::remove_all(path_);
+        std::filesystem::create_directories(path_);
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+}  // namespace e2e

@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# The sample game in a real window: a virtual X display (Xvfb), the game
+# started on the sample's folder, arrow keys sent to its window by xdotool
+# while it runs, and a clean end with the last frame written.
+#
+#   window-play.sh BRENIC GAME_DIR OUT_DIR
+#
+# Exit 77 (skipped) when Xvfb or xdotool is missing.
+set -euo pipefail
+brenic=$1 game=$2 out=$3
+command -v Xvfb >/dev/null && command -v xdotool >/dev/null || { echo "Xvfb or xdotool is missing"; exit 77; }
+mkdir -p "$out"
+rm -f "$out/window.png" "$out/game.log"
+
+# A free display number.
+display=
+for n in $(seq 90 140); do
+  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
+done
+[ -n "$display" ] || { echo "no free X display"; exit 1; }
+Xvfb "$display" -screen 0 640x480x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
+xvfb=$!
+trap 'kill "$xvfb" 2>/dev/null || true' EXIT
+for _ in $(seq 50); do
+  DISPLAY=$display xdotool getdisplaygeometry >/dev/null 2>&1 && break
+  sleep 0.1
+done
+
+# 300 frames at 65 per second: about five seconds in the window.
+DISPLAY=$display SDL_AUDIODRIVER=dummy "$brenic" --game "$game" --frames 300 --screenshot "$out/window.png" \
+  >"$out/game.log" 2>&1 &
+game_pid=$!
+window=
+for _ in $(seq 100); do
+  window=$(DISPLAY=$display xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | head -n1 || true)
+  [ -n "$window" ] && break
+  sleep 0.05
+done
+if [ -n "$window" ]; then
+  DISPLAY=$display xdotool windowfocus --sync "$window" 2>/dev/null || true
+  for key in Right Right Down Up Left; do
+    DISPLAY=$display xdotool keydown --window "$window" "$key"
+    sleep 0.2
+    DISPLAY=$display xdotool keyup --window "$window" "$key"
+  done
+else
+  echo "the game's window did not appear"
+fi
+status=0
+wait "$game_pid" || status=$?
+cat "$out/game.log"
+[ "$status" -eq 0 ] || { echo "the game ended with $status"; exit 1; }
+[ -n "$window" ] || exit 1
+[ -s "$out/window.png" ] || { echo "no last frame in $out/window.png"; exit 1; }
+echo "played in a window on $display; the last frame is in $out/window.png"
