@@ -10,7 +10,9 @@
 #include "com/corvex/models/Actor.h"
 #include "com/corvex/models/GameModel.h"
 #include "com/corvex/models/Region.h"
+#include "com/corvex/models/actor/ActorType.h"
 #include "com/corvex/models/actor/Collision.h"
+#include "com/corvex/models/actor/Group.h"
 #include "com/corvex/models/actor/CollisionPoint.h"
 #include "com/corvex/physics/B2Body.h"
 #include "com/corvex/physics/B2Contact.h"
@@ -201,4 +203,23 @@ TEST_F(ActorCollBodyTest, ARegionHearsOfItsActorsAndIsLeftOnce) {
     region->innerUpdate(10, false);
     EXPECT_EQ(log, (std::vector<std::string>{"in", "out"}));
     EXPECT_FALSE(region->containsActor(box));
+}
+
+TEST_F(ActorCollBodyTest, ASensorResponseLetsTheGroupsPassThroughEachOther) {
+    Collision::resetStatics();
+    auto type = std::make_shared<com::corvex::models::actor::ActorType>(1, -1, "Ghost", 3, 0, nullptr, nullptr, 0,
+                                                                         false, false, false);
+    auto walls = std::make_shared<com::corvex::models::actor::Group>(2, "Walls");
+    Collision::addResponse(type, walls, "sensor");
+    auto floor = bodyActor(std::make_shared<Actor>(), 0, 10, 20, 1, B2BodyType::STATIC, 2);
+    auto box = bodyActor(std::make_shared<Actor>(), 0, 8.5, 0.5, 0.5, B2BodyType::DYNAMIC, 3);
+    steps(120);
+    EXPECT_GT(box->body->getPosition()->y, 11.5) << "fell through the floor";
+    Collision::resetStatics();
+    auto solidFloor = bodyActor(std::make_shared<Actor>(), 50, 10, 20, 1, B2BodyType::STATIC, 2);
+    auto other = bodyActor(std::make_shared<Actor>(), 50, 8.5, 0.5, 0.5, B2BodyType::DYNAMIC, 3);
+    steps(120);
+    EXPECT_NEAR(other->body->getPosition()->y, 8.5, 0.1) << "rests on the floor";
+    (void)floor;
+    (void)solidFloor;
 }

@@ -139,6 +139,18 @@ TEST_F(RegionTest, SimpleModeFindsLeavingActorsItself) {
     EXPECT_TRUE(region->containsActor(gone));
 }
 
+TEST_F(RegionTest, TheHitboxOfItsSizeServesWhenItHasNoShape) {
+    region->HITBOX = region->_mask;
+    region->_mask = nullptr;
+    auto a = visitor(1, 45, 45);
+    region->addActor(a);
+    region->innerUpdate(10, false);
+    EXPECT_EQ(log, (std::vector<std::string>{"in 1"}));
+    a->colX = -100;
+    region->innerUpdate(10, false);
+    EXPECT_EQ(log, (std::vector<std::string>{"in 1", "out 1"}));
+}
+
 TEST_F(RegionTest, ListenersMayRemoveThemselvesAndAddActors) {
     std::vector<std::string> calls;
     region->whenActorEntersListeners->clear();

@@ -6,6 +6,7 @@
 
 #include "com/corvex/Engine.h"
 #include "com/corvex/Input.h"
+#include "com/corvex/models/actor/ActorUnits.h"
 #include "com/corvex/models/collision/Mask.h"
 #include "com/corvex/physics/B2AABB.h"
 #include "com/corvex/physics/B2Body.h"
@@ -104,12 +105,12 @@ void Region::finishRegion() {
                 box->upperBound->y = std::max(box->upperBound->y, part->upperBound->y);
             }
             regionWidth = originalWidth = cacheWidth =
-                std::floor(Engine::toPixelUnits(box->upperBound->x - box->lowerBound->x) + 0.5);
+                std::floor(actor::units::toPix(box->upperBound->x - box->lowerBound->x) + 0.5);
             regionHeight = originalHeight = cacheHeight =
-                std::floor(Engine::toPixelUnits(box->upperBound->y - box->lowerBound->y) + 0.5);
+                std::floor(actor::units::toPix(box->upperBound->y - box->lowerBound->y) + 0.5);
         } else if (auto circle = first.objectAs<physics::B2CircleShape>()) {
             isCircle = true;
-            regionWidth = originalWidth = cacheWidth = Engine::toPixelUnits(2 * circle->getRadius());
+            regionWidth = originalWidth = cacheWidth = actor::units::toPix(2 * circle->getRadius());
             regionHeight = originalHeight = cacheHeight = regionWidth;
         }
         return;
@@ -157,8 +158,8 @@ void Region::resetSize() { setRegionSize(originalWidth, originalHeight); }
 void Region::setRegionSize(double width, double height) {
     double oldWidth = regionWidth;
     double oldHeight = regionHeight;
-    double pw = Engine::toPhysicalUnits(width);
-    double ph = Engine::toPhysicalUnits(height);
+    double pw = actor::units::toPhys(width);
+    double ph = actor::units::toPhys(height);
     if (body && body->getFixtureCount() > 0) {
         physics::B2ShapePtr shape;
         if (isCircle) {
@@ -178,8 +179,8 @@ void Region::setRegionSize(double width, double height) {
         for (auto f = body->getFixtureList(); f; f = f->getNext()) old.push_back(f);
         for (auto& f : old) body->destroyFixture(f);
         body->createFixture(def);
-        regionWidth = cacheWidth = Engine::toPixelUnits(pw);
-        regionHeight = cacheHeight = Engine::toPixelUnits(ph);
+        regionWidth = cacheWidth = actor::units::toPix(pw);
+        regionHeight = cacheHeight = actor::units::toPix(ph);
     }
     setLocation(getX() + (regionWidth - oldWidth) * 0.5, getY() + (regionHeight - oldHeight) * 0.5);
 }
@@ -197,11 +198,15 @@ void Region::innerUpdate(double, bool) {
             auto found = eng->allActors->find(id);
             if (found == eng->allActors->end()) continue;
             auto actor = found->second.objectAs<Actor>();
-            if (!_mask || !actor) continue;
+            // The region's mask: its shape, else the hitbox of its size that
+            // it was made with.
+            auto mine = _mask ? _mask : HITBOX;
+            if (!mine || !actor) continue;
+            if (mine->parent.expired()) mine->parent = std::static_pointer_cast<Actor>(shared_from_this());
             auto theirs = actor->_mask ? actor->_mask : actor->HITBOX;
             if (!theirs) continue;
             if (theirs->parent.expired()) theirs->parent = actor;
-            if (!_mask->collide(theirs)) removeActor(actor);
+            if (!mine->collide(theirs)) removeActor(actor);
         }
     }
     while (justAdded && !justAdded->empty()) {

@@ -11,6 +11,7 @@
 #include "com/corvex/models/Actor.h"
 #include "com/corvex/models/actor/ActorTweenProperties.h"
 #include "com/corvex/models/actor/ActorType.h"
+#include "com/corvex/models/actor/ActorUnits.h"
 #include "com/corvex/models/actor/Collision.h"
 #include "com/corvex/models/actor/CollisionPoint.h"
 #include "com/corvex/models/actor/Group.h"
@@ -187,8 +188,8 @@ void Actor::followWithOffset(const ActorPtr& leader, int32_t offsetX, int32_t of
     }
     if (!body || !leader->body) return;
     auto centre = leader->body->getWorldCenter();
-    auto target = std::make_shared<physics::B2Vec2>(centre->x + Engine::toPhysicalUnits(offsetX),
-                                                    centre->y + Engine::toPhysicalUnits(offsetY));
+    auto target = std::make_shared<physics::B2Vec2>(centre->x + actor::units::toPhys(offsetX),
+                                                    centre->y + actor::units::toPhys(offsetY));
     body->setPosition(target);
 }
 
