@@ -754,7 +754,7 @@ TEST(ByNameTables, UtilitiesAndLiveLink) { expectByNameRows(utilsRows); }
 TEST(ByNameTables, GameSceneAndLayerModel) { expectByNameRows(modelsRows); }
 TEST(ByNameTables, ResourceReaders) { expectByNameRows(readerRows); }
 TEST(ByNameTables, GameDataRegistry) { expectByNameRows(dataRows); }
-TEST(ByNameTables, DISABLED_ModelMembersTypedByClassesStillToCome) { expectByNameRows(modelsPendingRows); }
+TEST(ByNameTables, ModelMembersTypedByClassesStillToCome) { expectByNameRows(modelsPendingRows); }
 TEST(ByNameTables, DrawingFontsTransitionsShaders) { expectByNameRows(graphicsRows); }
 
 TEST(ByNameTables, EngineCore) { expectByNameRows(engineRows); }

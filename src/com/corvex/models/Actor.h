@@ -425,6 +425,8 @@ public:
           bool isKinematic = false, bool canRotate = false, runtime::Dynamic shape = {}, bool autoScale = true,
           bool ignoreGravity = false, int32_t physicsMode = 0);
     /// A new actor with the twenty arguments of the constructor, finished.
+    /// (The factories of the subclasses construct and then call
+    /// `finishCreate`.)
     static ActorPtr create(std::shared_ptr<Engine> engine, int32_t ID, int32_t groupID, double x = 0, double y = 0,
                            int32_t layerID = -1, double width = 32, double height = 32,
                            std::shared_ptr<actor::Sprite> sprite = nullptr,
@@ -745,6 +747,29 @@ public:
     bool isAnchoredToScreen();
     virtual void follow(const ActorPtr& leader);
     void followWithOffset(const ActorPtr& leader, int32_t offsetX, int32_t offsetY);
+
+    /// The construction steps that need the actor held by a shared_ptr:
+    /// its mask, tween callbacks, animations, body, placement, layer and
+    /// behaviours, from the arguments the constructor kept. Run once by
+    /// every factory (`create`, `Region::create`, `Terrain::create`) after
+    /// the constructors; a second call does nothing.
+    void finishCreate();
+
+protected:
+    /// The actor as a shared_ptr; null while no shared_ptr holds it.
+    ActorPtr self();
+
+    /// The constructor's arguments that `finishCreate` still needs.
+    struct PendingConstruction {
+        double x = 0, y = 0;
+        int32_t layerID = -1;
+        double width = 32, height = 32;
+        runtime::TextMapPtr behaviorValues;
+        std::shared_ptr<physics::B2BodyDef> bodyDef;
+        bool isSensor = false, isStationary = false, isKinematic = false, canRotate = false;
+        runtime::Dynamic shape;
+    };
+    std::unique_ptr<PendingConstruction> pending_;
 
 private:
     static runtime::Dynamic getBrenicData(runtime::Object& self);

@@ -101,6 +101,10 @@ class GameModel : public runtime::Object {
     runtime::ListPtr readGroups(const std::shared_ptr<io::tdx::game::TdxGame>& game);
     runtime::ListPtr readCollisionGroups(const std::shared_ptr<io::tdx::game::TdxGame>& game);
     static runtime::TextMapPtr readGameAttributes(const std::shared_ptr<io::tdx::game::TdxGame>& game);
+
+    /// Entry [a][b] of `collisionMap`: false for a group below 0 or past the
+    /// matrix, so an ID from outside the game data reads as "no collision".
+    static bool groupsCollide(std::int32_t a, std::int32_t b);
 };
 
 }  // namespace com::corvex::models

@@ -61,7 +61,7 @@ Region::Region(std::shared_ptr<Engine> engine_, double x, double y, runtime::Lis
 std::shared_ptr<Region> Region::create(std::shared_ptr<Engine> engine_, double x, double y, runtime::ListPtr shapes,
                                        std::shared_ptr<platform::Rectangle> simpleBounds_) {
     auto region = std::make_shared<Region>(std::move(engine_), x, y, std::move(shapes), std::move(simpleBounds_));
-    // AWAITS-ACTOR-CORE region->finishCreate();
+    region->finishCreate();
     region->finishRegion();
     return region;
 }

@@ -1,6 +1,6 @@
 #include "com/corvex/models/Resource.h"
 
-#include "com/corvex/Unbuilt.h"
+#include "com/corvex/models/GameModel.h"
 #include "runtime/ClassTable.h"
 
 namespace com::corvex::models {
@@ -8,10 +8,21 @@ namespace com::corvex::models {
 Resource::Resource(std::int32_t ID, const std::string& name, std::int32_t atlasID)
     : ID(ID), atlasID(atlasID), name(name), sID(std::to_string(ID) + "," + name) {}
 
-void Resource::loadGraphics() { CORVEX_UNBUILT(); }
-void Resource::unloadGraphics() { CORVEX_UNBUILT(); }
-void Resource::reloadGraphics(std::int32_t) { CORVEX_UNBUILT(); }
-bool Resource::isAtlasActive() const { CORVEX_UNBUILT(); }
+void Resource::loadGraphics() {}
+void Resource::unloadGraphics() {}
+void Resource::reloadGraphics(std::int32_t) {
+    unloadGraphics();
+    loadGraphics();
+}
+
+bool Resource::isAtlasActive() const {
+    auto model = GameModel::get();
+    if (!model || !model->atlases) return false;
+    auto it = model->atlases->find(atlasID);
+    if (it == model->atlases->end()) return false;
+    auto atlas = it->second.objectAs<Atlas>();
+    return atlas && atlas->active;
+}
 
 RUNTIME_CLASS_TABLE(Resource, "com.corvex.models.Resource")
     RUNTIME_FIELD(ID)

@@ -78,6 +78,14 @@ class SoundChannel : public runtime::Object {
     void tweenUpdated();
 
     static void resetStatics();
+
+private:
+    /// Stops the current playback and starts the clip once or looping.
+    std::shared_ptr<platform::SoundChannel> startSound(const std::shared_ptr<Sound>& clip, double position, bool loop);
+    /// Detaches the completion handler from the current playback.
+    void detachHandler();
+    /// The ID of the completion handler on `currentSound`; 0 for none.
+    int completeListener_ = 0;
 };
 
 }  // namespace com::corvex::models

@@ -44,6 +44,13 @@ public:
     double getHeight() override;
     /// Places the top-left corner.
     void setLocation(double x, double y) override;
+
+private:
+    /// The shapes given to the constructor, for `create` to finish with.
+    runtime::ListPtr shapes_;
+    /// The construction steps after the actor's own: sleep, the fixtures of
+    /// every shape and the measured size.
+    void finishTerrain();
 };
 
 using TerrainPtr = std::shared_ptr<Terrain>;

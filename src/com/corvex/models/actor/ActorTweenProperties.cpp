@@ -1,13 +1,27 @@
 #include "com/corvex/models/actor/ActorTweenProperties.h"
 
-#include "com/corvex/Unbuilt.h"
+#include "com/corvex/utils/motion/TweenManager.h"
 #include "runtime/ClassTable.h"
 
 namespace com::corvex::models::actor {
 
-void ActorTweenProperties::cancel() { CORVEX_UNBUILT(); }
-void ActorTweenProperties::pause() { CORVEX_UNBUILT(); }
-void ActorTweenProperties::unpause() { CORVEX_UNBUILT(); }
+void ActorTweenProperties::cancel() {
+    const utils::motion::TweenObjectPtr tweens[] = {xy, angle, alpha, realScaleXY};
+    for (const auto& tween : tweens)
+        if (tween && tween->active) utils::motion::TweenManager::cancel(tween);
+}
+
+void ActorTweenProperties::pause() {
+    const utils::motion::TweenObjectPtr tweens[] = {xy, angle, alpha, realScaleXY};
+    for (const auto& tween : tweens)
+        if (tween) tween->paused = true;
+}
+
+void ActorTweenProperties::unpause() {
+    const utils::motion::TweenObjectPtr tweens[] = {xy, angle, alpha, realScaleXY};
+    for (const auto& tween : tweens)
+        if (tween) tween->paused = false;
+}
 
 RUNTIME_CLASS_TABLE(ActorTweenProperties, "com.corvex.models.actor.ActorTweenProperties")
     RUNTIME_FIELD(xy)

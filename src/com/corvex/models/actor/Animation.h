@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 #include <string>
 
 #include "runtime/Class.h"
@@ -74,6 +75,15 @@ class Animation : public runtime::Object {
     /// One step of every registered shared clock.
     static void updateAll(double elapsedTime);
     static void resetStatics();
+
+    ~Animation() override;
+
+private:
+    /// Animations constructed for the shared clock and not yet in
+    /// `allAnimations`: a constructor cannot share itself, so the list takes
+    /// them over (in construction order) at the next `updateAll`.
+    static inline std::vector<Animation*> pendingClocks_;
+    static void takePendingClocks();
 };
 
 }  // namespace com::corvex::models::actor

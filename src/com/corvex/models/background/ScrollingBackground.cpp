@@ -1,6 +1,5 @@
 #include "com/corvex/models/background/ScrollingBackground.h"
 
-#include "com/corvex/Unbuilt.h"
 #include "platform/display/Graphics.h"
 #include "runtime/ClassTable.h"
 
@@ -12,11 +11,10 @@ ScrollingBackground::ScrollingBackground(std::int32_t ID, std::int32_t atlasID, 
     : ImageBackground(ID, atlasID, name, durations, parallaxX, parallaxY, repeats), xVelocity(xVelocity),
       yVelocity(yVelocity) {}
 
-void ScrollingBackground::update() { CORVEX_UNBUILT(); }
+void ScrollingBackground::update() {}
+
 void ScrollingBackground::draw(const std::shared_ptr<platform::Graphics>&, std::int32_t, std::int32_t, std::int32_t,
-                               std::int32_t) {
-    CORVEX_UNBUILT();
-}
+                               std::int32_t) {}
 
 RUNTIME_CLASS_TABLE(ScrollingBackground, "com.corvex.models.background.ScrollingBackground")
     RUNTIME_FIELD(xVelocity)

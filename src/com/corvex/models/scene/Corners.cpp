@@ -1,6 +1,5 @@
 #include "com/corvex/models/scene/Corners.h"
 
-#include "com/corvex/Unbuilt.h"
 #include "platform/display/Point.h"
 #include "runtime/ClassTable.h"
 
@@ -10,7 +9,19 @@ Corners::Corners(const std::shared_ptr<platform::Point>& tl, const std::shared_p
                  const std::shared_ptr<platform::Point>& bl, const std::shared_ptr<platform::Point>& br)
     : tl(tl), tr(tr), bl(bl), br(br) {}
 
-std::string Corners::toString() const { CORVEX_UNBUILT(); }
+namespace {
+
+// The platform's text form of a point.
+std::string pointText(const std::shared_ptr<platform::Point>& p) {
+    if (!p) return "null";
+    return "(x=" + runtime::formatFloat(p->x) + ", y=" + runtime::formatFloat(p->y) + ")";
+}
+
+}  // namespace
+
+std::string Corners::toString() const {
+    return "TL: " + pointText(tl) + ", TR: " + pointText(tr) + ", BL: " + pointText(bl) + ", BR: " + pointText(br);
+}
 
 RUNTIME_CLASS_TABLE(Corners, "com.corvex.models.scene.Corners")
     RUNTIME_FIELD(tl)

@@ -9,6 +9,7 @@
 #include "com/corvex/models/scene/TerrainDef.h"
 #include "com/corvex/models/scene/TileLayer.h"
 #include "com/corvex/utils/PolyDecompBayazit.h"
+#include "com/corvex/physics/B2Joint.h"
 #include "runtime/ClassTable.h"
 #include "tdx/io/TdxDynamicList.h"
 #include "tdx/io/TdxList.h"
@@ -17,8 +18,7 @@
 namespace com::corvex::models {
 
 // The raw tile-layer readers take the file's bytes, which have no by-name
-// kind, so they are only listed. `readJoint` joins the table with the
-// physics adapter's header.
+// kind, so they are only listed.
 RUNTIME_CLASS_TABLE(Scene, "com.corvex.models.Scene")
     RUNTIME_FIELD(ID)
     RUNTIME_FIELD(name)
@@ -60,6 +60,7 @@ RUNTIME_CLASS_TABLE(Scene, "com.corvex.models.Scene")
     RUNTIME_METHOD(addPolygonRegion)
     RUNTIME_METHOD(addPolygonTerrain)
     RUNTIME_METHOD(readJoints)
+    RUNTIME_METHOD(readJoint)
     RUNTIME_METHOD(readWireframes)
     RUNTIME_STATIC_FIELD(MAX_VERTICES)
     RUNTIME_CONSTRUCTOR(std::int32_t, std::string)

@@ -1,17 +1,20 @@
 #include "com/corvex/models/scene/TerrainDef.h"
 
+#include "com/corvex/physics/B2Shape.h"
 #include "runtime/ClassTable.h"
 
 namespace com::corvex::models::scene {
 
 TerrainDef::TerrainDef(const runtime::ListPtr& shapes, std::int32_t ID, const std::string& name, double x, double y,
                        std::int32_t groupID, std::int32_t fillColor)
-    : x(x), y(y), shapes(shapes), ID(ID), name(name), groupID(groupID), fillColor(fillColor) {}
+    : x(x), y(y), shapes(shapes), ID(ID), name(name), groupID(groupID), fillColor(fillColor) {
+    if (this->shapes && !this->shapes->empty()) shape = (*this->shapes)[0].objectAs<physics::B2Shape>();
+}
 
-// `shape` joins the table with the physics adapter's header.
 RUNTIME_CLASS_TABLE(TerrainDef, "com.corvex.models.scene.TerrainDef")
     RUNTIME_FIELD(x)
     RUNTIME_FIELD(y)
+    RUNTIME_FIELD(shape)
     RUNTIME_FIELD(shapes)
     RUNTIME_FIELD(ID)
     RUNTIME_FIELD(name)

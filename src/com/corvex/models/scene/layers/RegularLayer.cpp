@@ -1,17 +1,19 @@
 #include "com/corvex/models/scene/layers/RegularLayer.h"
 
-#include "com/corvex/Unbuilt.h"
 #include "com/corvex/utils/motion/TweenFloat.h"
 #include "runtime/ClassTable.h"
 
 namespace com::corvex::models::scene::layers {
 
 RegularLayer::RegularLayer(std::int32_t ID, const std::string& layerName, std::int32_t order, double scrollFactorX,
-                           double scrollFactorY, double opacity, std::optional<platform::BlendMode>)
+                           double scrollFactorY, double opacity, std::optional<platform::BlendMode> blendMode)
     : ID(ID), layerName(layerName), order(order), scrollFactorX(scrollFactorX), scrollFactorY(scrollFactorY),
-      opacity(opacity) {}
+      opacity(opacity) {
+    setAlpha(opacity);
+    setBlendMode(blendMode);
+}
 
-void RegularLayer::updatePosition(double, double, double) { CORVEX_UNBUILT(); }
+void RegularLayer::updatePosition(double, double, double) {}
 
 RUNTIME_CLASS_TABLE(RegularLayer, "com.corvex.models.scene.layers.RegularLayer")
     RUNTIME_FIELD(ID)

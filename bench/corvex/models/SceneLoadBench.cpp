@@ -1,0 +1,166 @@
+// Loading a scene of 200 x 200 cells in 4 tile layers, and building every
+// model of a game of 2,000 resources, each against copying the same files'
+// bytes in the same run (see bench/SideBySide.h).
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "SideBySide.h"
+
+#include "TdxDescription.h"
+#include "com/corvex/Data.h"
+#include "com/corvex/Engine.h"
+#include "com/corvex/io/tdx/Typedefs.h"
+#include "com/corvex/models/GameModel.h"
+#include "com/corvex/models/Scene.h"
+#include "com/corvex/models/actor/Animation.h"
+#include "com/corvex/models/scene/TileLayer.h"
+#include "com/corvex/utils/Assets.h"
+#include "com/corvex/utils/ByteArray.h"
+#include "com/corvex/utils/LazyStringMap.h"
+
+namespace {
+
+using com::corvex::Data;
+using com::corvex::models::GameModel;
+using com::corvex::models::Scene;
+using com::corvex::utils::Assets;
+using com::corvex::utils::ByteArray;
+
+std::vector<std::uint8_t> describe(const std::string& json) {
+    return tdxwriter::writeDescriptionText(json, com::corvex::io::tdx::Typedefs::get());
+}
+
+void put(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+    Assets::updateAsset(path, "BINARY", std::make_shared<ByteArray>(bytes), nullptr);
+}
+
+struct Files {
+    std::vector<std::uint8_t> game, scenes, resources, behaviors, sceneTdx, sceneScn;
+};
+
+void int32(std::vector<std::uint8_t>& out, std::int32_t v) {
+    for (int s = 24; s >= 0; s -= 8) out.push_back(static_cast<std::uint8_t>((static_cast<std::uint32_t>(v) >> s) & 0xFF));
+}
+void int16(std::vector<std::uint8_t>& out, std::int32_t v) {
+    out.push_back(static_cast<std::uint8_t>((v >> 8) & 0xFF));
+    out.push_back(static_cast<std::uint8_t>(v & 0xFF));
+}
+
+const Files& files() {
+    static const Files f = [] {
+        Files out;
+        out.game = describe(R"({"root": {"$type": "TdxGame"}})");
+        out.scenes = describe(R"({"root": {"$list": "TdxSceneHeader", "items": [{"id": 1, "name": "Big"}]}})");
+        out.behaviors = describe(R"({"root": {"$list": "TdxSnippetDef", "items": []}})");
+        // 2,000 resources: tilesets of 16 tiles, sprites of 2 animations, actor types.
+        std::string items;
+        for (int i = 0; i < 2000; ++i) {
+            if (i) items += ",";
+            const std::string id = std::to_string(i + 1);
+            if (i % 3 == 0) {
+                items += R"({"$type": "TdxTileset", "id": )" + id + R"(, "name": "t)" + id +
+                         R"(", "across": 4, "down": 4, "tileWidth": 16, "tileHeight": 16, "tiles": {"$list": "TdxTile", "items": [)";
+                for (int t = 0; t < 16; ++t)
+                    items += std::string(t ? "," : "") + R"({"id": )" + std::to_string(t) +
+                             R"(, "collision": -1, "autotile": -1, "durations": [100]})";
+                items += "]}}";
+            } else if (i % 3 == 1) {
+                items += R"({"$type": "TdxSprite", "id": )" + id + R"(, "name": "s)" + id +
+                         R"(", "animations": {"$list": "TdxAnimation", "items": [{"id": 0, "width": 64, "height": 32,
+                           "across": 2, "down": 1, "numFrames": 2, "loop": true, "durations": [100, 100]},
+                           {"id": 1, "width": 32, "height": 32, "across": 1, "down": 1, "numFrames": 1}]}})";
+            } else {
+                items += R"({"$type": "TdxActorType", "id": )" + id + R"(, "name": "a)" + id +
+                         R"(", "sprite": 2, "eventSnippetID": -1})";
+            }
+        }
+        out.resources = describe(R"({"root": {"$list": "dynamic", "items": [)" + items + "]}}");
+        // The scene: 3200 x 3200 pixels of 16-pixel tiles, 4 interactive layers.
+        std::string layers;
+        for (int l = 0; l < 4; ++l)
+            layers += std::string(l ? "," : "") + R"({"$type": "TdxInteractiveLayer", "id": )" + std::to_string(l) +
+                      R"(, "name": "L", "order": )" + std::to_string(l) + R"(, "opacity": 100, "scrollFactorX": 1, "scrollFactorY": 1})";
+        out.sceneTdx = describe(R"({"root": {"$type": "TdxScene", "id": 1, "width": 3200, "height": 3200,
+            "tileWidth": 16, "tileHeight": 16, "depth": 4, "eventSnippetID": -1,
+            "layers": {"$list": "dynamic", "items": [)" + layers + "]}}}");
+        // Each layer: runs of 1 to 4 cells cycling through the tiles of tileset 1.
+        std::vector<std::vector<std::uint8_t>> blocks;
+        for (int l = 0; l < 4; ++l) {
+            std::vector<std::uint8_t> block;
+            int32(block, l);
+            int32(block, 0);
+            int cells = 0, k = 0;
+            while (cells < 200 * 200) {
+                const int run = std::min(1 + k % 4, 200 * 200 - cells);
+                int16(block, -1);
+                int16(block, (k % 5 == 0) ? -1 : 1);
+                int16(block, k % 16);
+                int16(block, run);
+                cells += run;
+                ++k;
+            }
+            blocks.push_back(block);
+        }
+        for (const auto& b : blocks) int32(out.sceneScn, static_cast<std::int32_t>(b.size()));
+        for (const auto& b : blocks) out.sceneScn.insert(out.sceneScn.end(), b.begin(), b.end());
+        return out;
+    }();
+    return f;
+}
+
+void installGame() {
+    Assets::modifiedAssetCache = std::make_shared<runtime::TextMap>();
+    Data::resetStatics();
+    GameModel::resetStatics();
+    com::corvex::models::actor::Animation::resetStatics();
+    const auto& f = files();
+    put("assets/data/game.tdx", f.game);
+    put("assets/data/scenes.tdx", f.scenes);
+    put("assets/data/resources.tdx", f.resources);
+    put("assets/data/behaviors.tdx", f.behaviors);
+    put("assets/data/scene-1.tdx", f.sceneTdx);
+    put("assets/data/scene-1.scn", f.sceneScn);
+}
+
+std::size_t copyBytes(const std::vector<const std::vector<std::uint8_t>*>& sources) {
+    std::size_t sum = 0;
+    for (const auto* s : sources) {
+        std::vector<std::uint8_t> copy(*s);
+        benchmark::DoNotOptimize(copy.data());
+        sum += copy.size();
+    }
+    return sum;
+}
+
+void BM_LoadSceneOf4LayersOf200x200(benchmark::State& state) {
+    installGame();
+    GameModel::get()->loadScenes();
+    auto scene = (*GameModel::get()->scenes)[1].objectAs<Scene>();
+    const auto& f = files();
+    for (auto _ : state) {
+        auto s = bench::sideBySide([&] { scene->load(); }, [&] { copyBytes({&f.sceneTdx, &f.sceneScn}); }, 7, 5e-2);
+        bench::report(state, s, "vs_reading_bytes");
+    }
+}
+BENCHMARK(BM_LoadSceneOf4LayersOf200x200)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_BuildAGameOf2000Resources(benchmark::State& state) {
+    const auto& f = files();
+    for (auto _ : state) {
+        auto s = bench::sideBySide(
+            [&] {
+                installGame();
+                auto data = Data::get();
+                for (int id = 1; id <= 2000; ++id) benchmark::DoNotOptimize(data->resources->get(id));
+            },
+            [&] { copyBytes({&f.game, &f.scenes, &f.resources, &f.behaviors}); }, 7, 5e-2);
+        bench::report(state, s, "vs_reading_bytes");
+    }
+}
+BENCHMARK(BM_BuildAGameOf2000Resources)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,248 @@
+// The update step of actors: its guards, the mouse state, the update
+// listeners, change detection and the screen and scene states.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "ActorFixture.h"
+#include "com/corvex/Input.h"
+#include "runtime/Function.h"
+#include "runtime/ListenerList.h"
+
+namespace {
+
+using namespace actorfixture;
+using com::corvex::Input;
+
+/// An actor whose mouse test answers what the test says.
+class MouseActor : public Actor {
+public:
+    using Actor::Actor;
+    bool over = false;
+    bool isMouseOver() override { return over; }
+};
+
+struct InputFlags {
+    bool down = Input::mouseDown, pressed = Input::mousePressed, released = Input::mouseReleased;
+    ~InputFlags() {
+        Input::mouseDown = down;
+        Input::mousePressed = pressed;
+        Input::mouseReleased = released;
+    }
+};
+
+TEST(ActorCoreUpdate, GuardsLeaveTheActorUntouched) {
+    Stage stage(false);
+    struct Case {
+        const char* what;
+        void (*set)(Actor&);
+    } cases[] = {
+        {"paused", [](Actor& a) { a.paused = true; }},   {"dying", [](Actor& a) { a.dying = true; }},
+        {"dead", [](Actor& a) { a.dead = true; }},       {"destroyed", [](Actor& a) { a.destroyed = true; }},
+        {"camera", [](Actor& a) { a.isCamera = true; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto a = stage.plain(2);
+        a->rSpeed = 100;
+        c.set(*a);
+        a->innerUpdate(10, false);
+        EXPECT_EQ(a->realAngle, 0);
+        EXPECT_EQ(a->lastX, -1000);
+    }
+}
+
+TEST(ActorCoreUpdate, PublicUpdateSkipsHudAndAlwaysSimulatedActors) {
+    Stage stage(false);
+    for (bool hud : {true, false}) {
+        auto a = stage.plain(2);
+        a->rSpeed = 100;
+        (hud ? a->isHUD : a->alwaysSimulate) = true;
+        a->update(10);
+        EXPECT_EQ(a->realAngle, 0);
+        a->innerUpdate(10, false);
+        EXPECT_DOUBLE_EQ(a->realAngle, 1);
+    }
+}
+
+TEST(ActorCoreUpdate, RotationSpeedAndFixedRotation) {
+    Stage stage(false);
+    auto a = stage.plain(2);
+    a->rSpeed = 90;
+    a->internalUpdate(10, true);
+    EXPECT_DOUBLE_EQ(a->realAngle, 0.9);
+    a->fixedRotation = true;
+    a->internalUpdate(10, true);
+    EXPECT_EQ(a->realAngle, 0);
+    EXPECT_EQ(a->rSpeed, 0);
+}
+
+TEST(ActorCoreUpdate, ChangeDetectionMarksTheMatrix) {
+    Stage stage(false);
+    auto a = stage.plain(2);
+    a->updateMatrix = false;
+    a->internalUpdate(10, true);
+    EXPECT_TRUE(a->updateMatrix);  // lastX started at -1000
+    a->updateMatrix = false;
+    a->internalUpdate(10, true);
+    EXPECT_FALSE(a->updateMatrix);
+    a->realScaleY = 2;
+    a->internalUpdate(10, true);
+    EXPECT_TRUE(a->updateMatrix);
+}
+
+TEST(ActorCoreUpdate, UpdateListenersRunInNormalModeButNotInMinimalMode) {
+    Stage stage(true);
+    for (int mode : {0, 2}) {
+        SCOPED_TRACE(mode);
+        auto a = stage.plain(mode);
+        std::vector<double> seen;
+        a->whenUpdatedListeners->push_back(runtime::makeFunction(
+            [&seen](const runtime::List& args) {
+                seen.push_back(args[0].toFloat());
+                return runtime::Dynamic();
+            },
+            2));
+        a->innerUpdate(10, false);
+        EXPECT_EQ(seen.size(), mode == 0 ? 1u : 0u);
+    }
+}
+
+TEST(ActorCoreUpdate, ListenerRemovingItselfDoesNotSkipTheNext) {
+    Stage stage(true);
+    auto a = stage.plain(0);
+    std::vector<int> calls;
+    runtime::Dynamic first;
+    first = runtime::makeFunction(
+        [&](const runtime::List& args) {
+            calls.push_back(1);
+            auto list = args[1].list();
+            list->erase(list->begin());
+            return runtime::Dynamic();
+        },
+        2);
+    a->whenUpdatedListeners->push_back(first);
+    a->whenUpdatedListeners->push_back(runtime::makeFunction(
+        [&](const runtime::List&) {
+            calls.push_back(2);
+            return runtime::Dynamic();
+        },
+        2));
+    a->innerUpdate(10, false);
+    EXPECT_EQ(calls, (std::vector<int>{1, 2}));
+}
+
+TEST(ActorCoreUpdate, MouseStateSequence) {
+    InputFlags keep;
+    Stage stage(false);
+    auto a = std::make_shared<MouseActor>(stage.engine, 1, 3, 0, 0, -1, 32, 32, nullptr, nullptr, nullptr, nullptr,
+                                          false, false, false, false, runtime::Dynamic(), true, false, 2);
+    a->finishCreate();
+    std::vector<int> seen;
+    a->mouseOverListeners->push_back(runtime::makeFunction(
+        [&seen](const runtime::List& args) {
+            seen.push_back(args[0].toInt());
+            return runtime::Dynamic();
+        },
+        2));
+    a->over = true;
+    Input::mousePressed = true;
+    Input::mouseDown = true;
+    Input::mouseReleased = true;
+    a->innerUpdate(10, false);
+    EXPECT_EQ(seen, (std::vector<int>{1, 3, 5}));
+    EXPECT_EQ(a->mouseState, 5);
+
+    Input::mousePressed = Input::mouseReleased = false;
+    seen.clear();
+    a->innerUpdate(10, false);
+    EXPECT_EQ(seen, (std::vector<int>{4}));  // held over the actor
+
+    Input::mouseDown = false;
+    seen.clear();
+    a->innerUpdate(10, false);
+    EXPECT_TRUE(seen.empty());
+    EXPECT_EQ(a->mouseState, 2);
+
+    a->over = false;
+    a->innerUpdate(10, false);
+    EXPECT_EQ(seen, (std::vector<int>{-1}));
+    a->innerUpdate(10, false);
+    EXPECT_EQ(seen, (std::vector<int>{-1}));  // 0 without a call
+    EXPECT_EQ(a->mouseState, 0);
+}
+
+TEST(ActorCoreUpdate, ScreenAndSceneStates) {
+    Stage stage(false);
+    auto a = stage.plain(2);
+    a->cacheWidth = 10;
+    a->cacheHeight = 10;
+    std::vector<std::vector<bool>> seen;
+    a->positionListeners->push_back(runtime::makeFunction(
+        [&seen](const runtime::List& args) {
+            seen.push_back({args[0].toBool(), args[1].toBool(), args[2].toBool(), args[3].toBool()});
+            return runtime::Dynamic();
+        },
+        5));
+    a->positionListenerCount = 1;
+    struct Step {
+        double x, y;
+        std::vector<bool> expected;  // entered screen, exited screen, entered scene, exited scene
+    } steps[] = {
+        {100, 100, {true, false, true, false}},   // first check: both entered
+        {100, 100, {false, false, false, false}}, // called even when nothing changed
+        {800, 100, {false, true, false, false}},  // off screen, still in the scene
+        {1200, 100, {false, false, false, true}}, // out of the scene
+        {-4, 100, {true, false, true, false}},    // partly on screen again
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.x);
+        a->resetReal(s.x + 5, s.y + 5);
+        a->innerUpdate(10, false);
+        ASSERT_FALSE(seen.empty());
+        EXPECT_EQ(seen.back(), s.expected);
+    }
+    EXPECT_EQ(seen.size(), 5u);
+}
+
+TEST(ActorCoreUpdate, OnScreenButOutsideTheSceneCountsAsInScene) {
+    Stage stage(false);
+    Engine::sceneWidth = 100;
+    Engine::sceneHeight = 100;
+    auto a = stage.plain(2);
+    a->cacheWidth = a->cacheHeight = 10;
+    a->resetReal(300, 300);
+    EXPECT_TRUE(a->isOnScreen());
+    EXPECT_FALSE(a->isInScene());
+    a->checkScreenState();
+    EXPECT_TRUE(a->lastSceneState);
+}
+
+TEST(ActorCoreUpdate, WithoutPositionListenersTheScreenStateIsNotChecked) {
+    Stage stage(false);
+    auto a = stage.plain(2);
+    a->resetReal(100, 100);
+    a->innerUpdate(10, false);
+    EXPECT_FALSE(a->lastScreenState);
+}
+
+TEST(ActorCoreUpdate, NormalModeWithoutActiveBodyIsNeverOnScreen) {
+    Stage stage(true);
+    auto a = stage.plain(0, 100, 100);
+    EXPECT_TRUE(a->isOnScreen());
+    a->body->setActive(false);
+    EXPECT_FALSE(a->isOnScreen());
+    EXPECT_FALSE(a->isInScene());
+}
+
+TEST(ActorCoreUpdate, TextOfAnActor) {
+    Stage stage(false);
+    auto a = Actor::create(stage.engine, 12, 3, 0, 0, -1, 32, 32, nullptr, nullptr, nullptr, nullptr, false, false,
+                           false, false, runtime::Dynamic(), true, false, 2);
+    EXPECT_EQ(a->toString(), "[Actor 12,Unknown]");
+    a->setName("Hero");
+    EXPECT_EQ(a->toString(), "[Actor 12,Hero]");
+}
+
+}  // namespace
