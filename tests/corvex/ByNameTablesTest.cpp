@@ -381,21 +381,9 @@ const ByNameRow behaviorRows[] = {
      ""},
 };
 
-// Names whose table entries wait for the classes of the actor, model and
-// drawing pieces (their types are only forward-declared so far).
-const ByNameRow engineAndBehaviorRowsWaiting[] = {
-    {"com.corvex.Engine",
-     "world leave enter scene camera hudLayer g topLayer bottomLayer middleLayer shader addShader "
-     "switchScene createActorInNextScene createActor removeActor removeActorFromLayer "
-     "moveActorToLayer recycleActor getRecycledActorOfType getRecycledActorOfTypeOnLayer "
-     "createActorOfType handleCollision cameraFollow getActor getActorsOfType getRecycledActorsOfType "
-     "getLayer getLayerById getLayerByName getLayerByOrder sendToBack sendBackward bringToFront "
-     "bringForward getNumberOfActorsWithinLayer getOrderOfLayer moveLayerToOrder insertLayer "
-     "removeLayer getGroup getGroupByName addJoint getJoint destroyJoint createStickJoint "
-     "createCustomStickJoint createHingeJoint createSlidingJoint addRegion getRegion createBoxRegion "
-     "createCircularRegion createRegion isInRegion addTerrainRegion getTerrainRegion "
-     "createBoxTerrainRegion createCircularTerrainRegion createTerrainRegion setLayerScrollFactor",
-     "debugDrawer vToPhysicalUnits vToPixelUnits"},
+// The scripting interface's members typed by the actor, model and drawing
+// classes.
+const ByNameRow behaviorTypedRows[] = {
     {"com.corvex.behavior.Script",
      "addActorEntersRegionListener addActorExitsRegionListener addActorPositionListener "
      "addCollisionListener addMouseOverActorListener addWhenCreatedListener addWhenDrawingListener "
@@ -427,6 +415,23 @@ const ByNameRow engineAndBehaviorRowsWaiting[] = {
     {"com.corvex.behavior.TimedTask",
      "actor",
      ""},
+};
+
+// Names whose table entries wait for the classes of the actor, model and
+// drawing pieces (their types are only forward-declared so far).
+const ByNameRow engineAndBehaviorRowsWaiting[] = {
+    {"com.corvex.Engine",
+     "world leave enter scene camera hudLayer g topLayer bottomLayer middleLayer shader addShader "
+     "switchScene createActorInNextScene createActor removeActor removeActorFromLayer "
+     "moveActorToLayer recycleActor getRecycledActorOfType getRecycledActorOfTypeOnLayer "
+     "createActorOfType handleCollision cameraFollow getActor getActorsOfType getRecycledActorsOfType "
+     "getLayer getLayerById getLayerByName getLayerByOrder sendToBack sendBackward bringToFront "
+     "bringForward getNumberOfActorsWithinLayer getOrderOfLayer moveLayerToOrder insertLayer "
+     "removeLayer getGroup getGroupByName addJoint getJoint destroyJoint createStickJoint "
+     "createCustomStickJoint createHingeJoint createSlidingJoint addRegion getRegion createBoxRegion "
+     "createCircularRegion createRegion isInRegion addTerrainRegion getTerrainRegion "
+     "createBoxTerrainRegion createCircularTerrainRegion createTerrainRegion setLayerScrollFactor",
+     "debugDrawer vToPhysicalUnits vToPixelUnits"},
 };
 
 // Drawing, fonts, transitions and shaders.
@@ -754,6 +759,7 @@ TEST(ByNameTables, DrawingFontsTransitionsShaders) { expectByNameRows(graphicsRo
 
 TEST(ByNameTables, EngineCore) { expectByNameRows(engineRows); }
 TEST(ByNameTables, BehaviorRuntimeAndScriptingInterface) { expectByNameRows(behaviorRows); }
+TEST(ByNameTables, BehaviorMembersTypedByModelClasses) { expectByNameRows(behaviorTypedRows); }
 // Enabled once the actor, model and drawing classes are in the tree.
 TEST(ByNameTables, DISABLED_EngineAndBehaviorNamesWaiting) { expectByNameRows(engineAndBehaviorRowsWaiting); }
 

@@ -44,6 +44,11 @@ class BehaviorManager : public runtime::Object {
     void disableBehavior(const std::string& b);
     /// The end: both tables become null.
     void destroy();
+
+private:
+    /// The behaviour of that display name; null when there is none or the
+    /// manager is destroyed.
+    std::shared_ptr<Behavior> find(const std::string& name) const;
 };
 
 using BehaviorManagerPtr = std::shared_ptr<BehaviorManager>;

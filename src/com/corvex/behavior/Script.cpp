@@ -1,6 +1,10 @@
 #include "com/corvex/behavior/Script.h"
 
-#include "com/corvex/Unbuilt.h"
+#include <cstdlib>
+
+#include "com/corvex/Engine.h"
+#include "com/corvex/behavior/Behavior.h"
+#include "com/corvex/behavior/BehaviorManager.h"
 #include "com/corvex/event/ListenerMap.h"
 
 namespace com::corvex::behavior {
@@ -14,10 +18,29 @@ Script::Script()
 void Script::forwardMessage(const std::string&) {}
 void Script::init() {}
 
-void Script::clearListeners() { CORVEX_UNBUILT(); }
-void Script::disableThisBehavior() { CORVEX_UNBUILT(); }
-void Script::disableBehaviorForScene(const std::string&) { CORVEX_UNBUILT(); }
-void Script::enableBehaviorForScene(const std::string&) { CORVEX_UNBUILT(); }
-void Script::exitGame() { CORVEX_UNBUILT(); }
+void Script::clearListeners() { propertyChangeListeners = std::make_shared<runtime::TextMap>(); }
+
+namespace {
+// The scene's behaviour manager, or null before the engine or its scene exists.
+std::shared_ptr<BehaviorManager> sceneBehaviors() {
+    return Script::engine ? Script::engine->behaviors : nullptr;
+}
+}  // namespace
+
+void Script::disableThisBehavior() {
+    auto b = wrapper.lock();
+    auto manager = sceneBehaviors();
+    if (b && manager) manager->disableBehavior(b->name);
+}
+
+void Script::disableBehaviorForScene(const std::string& behaviorName) {
+    if (auto manager = sceneBehaviors()) manager->disableBehavior(behaviorName);
+}
+
+void Script::enableBehaviorForScene(const std::string& behaviorName) {
+    if (auto manager = sceneBehaviors()) manager->enableBehavior(behaviorName);
+}
+
+void Script::exitGame() { std::_Exit(0); }
 
 }  // namespace com::corvex::behavior

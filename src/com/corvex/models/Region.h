@@ -66,6 +66,15 @@ public:
     bool isMouseOver() override;
     /// Places the top-left corner (mode 0).
     void setLocation(double x, double y) override;
+
+private:
+    /// The region's own construction steps that need it held by a
+    /// shared_ptr (fixtures, size, placement); run by `create`.
+    void finishRegion();
+    double startX_ = 0;
+    double startY_ = 0;
+    /// The shapes given to the constructor, until `finishRegion`.
+    runtime::ListPtr shapes_;
 };
 
 using RegionPtr = std::shared_ptr<Region>;

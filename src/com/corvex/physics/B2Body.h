@@ -174,6 +174,16 @@ private:
     /// Newest first, as the library lists them.
     std::vector<std::shared_ptr<B2Fixture>> fixtures_;
     bool ignoreGravity_ = false, alwaysActive_ = false, paused_ = false;
+    /// Out of the world's list (B2World::detachBody).
+    bool detached_ = false;
+    /// The world's body list (newest first) and the body's place in the
+    /// world's owning vector.
+    B2Body* prev_ = nullptr;
+    B2Body* next_ = nullptr;
+    std::size_t slot_ = 0;
+    /// Runs `op` now, or after the world's step when the world is stepping.
+    template <class F>
+    bool deferIfLocked(F&& op);
     // The body's own vectors handed out by the getters above.
     B2Vec2Ptr position_ = std::make_shared<B2Vec2>();
     B2Vec2Ptr worldCenter_ = std::make_shared<B2Vec2>();

@@ -9,6 +9,8 @@
 #include "runtime/Class.h"
 
 class b2Contact;
+class b2Fixture;
+class b2Body;
 
 namespace com::corvex::physics {
 
@@ -54,7 +56,7 @@ class B2Contact : public runtime::Object {
 public:
     /// The contact's identity in the actors' contact and collision maps,
     /// given by B2ContactListener::beginContact; unique for the run.
-    int32_t key = 0;
+    int32_t key = -1;
 
     std::shared_ptr<B2Fixture> getFixtureA() const;
     std::shared_ptr<B2Fixture> getFixtureB() const;
@@ -65,11 +67,23 @@ public:
     /// Computes the contact's world points and normal into `out`.
     void getWorldManifold(const std::shared_ptr<B2WorldManifold>& out) const;
     const std::shared_ptr<B2Manifold>& getManifold() const { return manifold_; }
+    /// Begun (B2ContactListener::beginContact) and not ended since.
+    bool isBegun() const { return begun_; }
 
 private:
     friend class B2World;
+    friend class B2ContactListener;
     /// Owned by the library world; null once the library destroyed it.
     b2Contact* contact_ = nullptr;
+    /// The pair the library contact joined when it was wrapped: a library
+    /// contact of another pair at the same address is another contact.
+    b2Fixture* fixtureA_ = nullptr;
+    b2Fixture* fixtureB_ = nullptr;
+    /// The library body of fixture A; alive while the wrapper is the
+    /// world's (a body's end lets go of all its contacts first).
+    b2Body* bodyA_ = nullptr;
+    /// Filed by beginContact and not ended since.
+    bool begun_ = false;
     std::shared_ptr<B2Manifold> manifold_ = std::make_shared<B2Manifold>();
 };
 

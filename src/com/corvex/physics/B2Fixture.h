@@ -76,7 +76,9 @@ public:
 private:
     friend class B2Body;
     friend class B2Contact;
+    friend class B2ContactFilter;
     friend class B2Shape;
+    friend class B2World;
     B2ShapePtr shape_;
     std::weak_ptr<runtime::Object> userData_;
     std::weak_ptr<B2Body> body_;
@@ -84,6 +86,17 @@ private:
     /// body; cleared when the body is destroyed.
     std::vector<b2Fixture*> parts_;
     B2AABBPtr aabb_ = std::make_shared<B2AABB>();
+    /// The material, kept here too so that a fixture without library parts
+    /// (a degenerate shape) still answers it.
+    double friction_ = 0.2, restitution_ = 0, density_ = 0;
+    bool sensor_ = false;
+    /// Makes the library's fixtures of the shape on the body.
+    void buildParts();
+    /// Destroys the library's fixtures (the body must be unlocked).
+    void destroyParts();
+    /// The shape's geometry changed: the library's shapes follow, in place
+    /// when the number of pieces stays.
+    void reshape();
 };
 
 using B2FixturePtr = std::shared_ptr<B2Fixture>;

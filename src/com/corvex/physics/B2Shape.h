@@ -25,7 +25,11 @@ public:
     virtual void computeAABB(const B2AABBPtr& aabb, const std::shared_ptr<B2Transform>& xf) const = 0;
 
 protected:
+    friend class B2Body;
     friend class B2Fixture;
+    friend class B2World;
+    /// Passes a change of the geometry on to the owning fixture, if any.
+    void changed();
     /// The fixture whose shape this is (it owns the shape), or null; a
     /// change of the geometry is passed on to its library shapes.
     B2Fixture* fixture_ = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -14,6 +15,7 @@
 
 class b2World;
 class b2Contact;
+class b2Body;
 
 namespace platform {
 class Sprite;
@@ -112,8 +114,45 @@ public:
     /// Draws the shapes and joints through the debug drawer, if any.
     void drawDebugData();
 
+    /// The world is inside its step (contact callbacks run): changes to
+    /// bodies, fixtures and joints wait until the step is over.
+    bool isLocked() const;
+    /// Runs `op` after the current step, or at once outside a step.
+    void defer(std::function<void()> op);
+    /// The wrapper of a library contact, made on first sight.
+    std::shared_ptr<B2Contact> wrap(b2Contact* contact);
+
 private:
+    friend class B2Body;
+    friend class B2Fixture;
     struct Bridge;
+    void linkBody(B2Body* body);
+    void unlinkBody(B2Body* body);
+    void buildBody(B2Body& body, const B2BodyDef& def);
+    void buildJoint(B2Joint& joint, const B2JointDef& def);
+    /// The library's contacts of a body now.
+    static std::vector<b2Contact*> contactsOf(b2Body* body);
+    /// Lets go of the wrappers of those candidates that the library no
+    /// longer has: all of them when `owner` is null, else those no longer
+    /// in the owner's contact list.
+    void forgetContacts(const std::vector<b2Contact*>& candidates, b2Body* owner);
+    /// Held around the library calls outside the step that may call back
+    /// (ending contacts): changes asked for meanwhile wait until the
+    /// outermost of them is over.
+    struct Busy {
+        explicit Busy(B2World* w);
+        ~Busy();
+        B2World* world;
+    };
+    int32_t busy_ = 0;
+    /// Lets go of the wrappers of every contact the library destroyed.
+    void sweepContacts();
+    void runPending();
+    void applyActiveRegion();
+    std::vector<std::function<void()>> pending_;
+    bool regionSet_ = false;
+    int32_t pausedCount_ = 0;
+    B2Body* head_ = nullptr;
     std::unique_ptr<b2World> world_;
     std::unique_ptr<Bridge> bridge_;
     B2Vec2Ptr gravity_ = std::make_shared<B2Vec2>();
@@ -121,8 +160,9 @@ private:
     std::shared_ptr<B2ContactListener> listener_;
     std::shared_ptr<B2DebugDraw> debugDraw_;
     std::shared_ptr<B2Body> ground_;
-    /// The body list, newest first; detached bodies are not in it but in
-    /// `detached_`, so that the world can still clear them when it goes.
+    /// The bodies of the list (their order is the linked list from
+    /// `head_`); detached bodies are not in it but in `detached_`, so that
+    /// the world can still clear them when it goes.
     std::vector<std::shared_ptr<B2Body>> bodies_, detached_;
     /// The joint list, newest first.
     std::vector<std::shared_ptr<B2Joint>> joints_;

@@ -1,30 +1,48 @@
 // Input state.
 
-#include "com/corvex/behavior/Script.h"
+#include <memory>
 
-#include "com/corvex/Unbuilt.h"
+#include "com/corvex/Engine.h"
+#include "com/corvex/Input.h"
+#include "com/corvex/behavior/Script.h"
+#include "platform/input/sdl/SdlCursor.h"
 
 namespace com::corvex::behavior {
 
-double Script::getMousePressedX() { CORVEX_UNBUILT(); }
-double Script::getMousePressedY() { CORVEX_UNBUILT(); }
-double Script::getMouseReleasedX() { CORVEX_UNBUILT(); }
-double Script::getMouseReleasedY() { CORVEX_UNBUILT(); }
-double Script::getMouseWorldX() { CORVEX_UNBUILT(); }
-double Script::getMouseWorldY() { CORVEX_UNBUILT(); }
-double Script::getMouseX() { CORVEX_UNBUILT(); }
-double Script::getMouseY() { CORVEX_UNBUILT(); }
-void Script::hideCursor() { CORVEX_UNBUILT(); }
-bool Script::isCtrlDown() { CORVEX_UNBUILT(); }
-bool Script::isKeyDown(const std::string&) { CORVEX_UNBUILT(); }
-bool Script::isKeyPressed(const std::string&) { CORVEX_UNBUILT(); }
-bool Script::isKeyReleased(const std::string&) { CORVEX_UNBUILT(); }
-bool Script::isMouseDown() { CORVEX_UNBUILT(); }
-bool Script::isMousePressed() { CORVEX_UNBUILT(); }
-bool Script::isMouseReleased() { CORVEX_UNBUILT(); }
-bool Script::isShiftDown() { CORVEX_UNBUILT(); }
-void Script::showCursor() { CORVEX_UNBUILT(); }
-void Script::simulateKeyPress(const std::string&) { CORVEX_UNBUILT(); }
-void Script::simulateKeyRelease(const std::string&) { CORVEX_UNBUILT(); }
+namespace {
+
+/// The system pointer over the window, made on first use.
+platform::Cursor& cursor() {
+    static std::unique_ptr<platform::Cursor> systemCursor = platform::makeSdlCursor();
+    return *systemCursor;
+}
+
+}  // namespace
+
+double Script::getMousePressedX() { return mpx; }
+double Script::getMousePressedY() { return mpy; }
+double Script::getMouseReleasedX() { return mrx; }
+double Script::getMouseReleasedY() { return mry; }
+
+double Script::getMouseWorldX() { return Input::mouseX / Engine::SCALE + Engine::cameraX / Engine::SCALE; }
+double Script::getMouseWorldY() { return Input::mouseY / Engine::SCALE + Engine::cameraY / Engine::SCALE; }
+double Script::getMouseX() { return Input::mouseX / Engine::SCALE; }
+double Script::getMouseY() { return Input::mouseY / Engine::SCALE; }
+
+void Script::hideCursor() { cursor().setVisible(false); }
+
+bool Script::isCtrlDown() { return Input::check(Engine::INTERNAL_CTRL); }
+bool Script::isKeyDown(const std::string& controlName) { return Input::check(controlName); }
+bool Script::isKeyPressed(const std::string& controlName) { return Input::pressed(controlName); }
+bool Script::isKeyReleased(const std::string& controlName) { return Input::released(controlName); }
+bool Script::isMouseDown() { return Input::mouseDown; }
+bool Script::isMousePressed() { return Input::mousePressed; }
+bool Script::isMouseReleased() { return Input::mouseReleased; }
+bool Script::isShiftDown() { return Input::check(Engine::INTERNAL_SHIFT); }
+
+void Script::showCursor() { cursor().setVisible(true); }
+
+void Script::simulateKeyPress(const std::string& controlName) { Input::simulateKeyPress(controlName); }
+void Script::simulateKeyRelease(const std::string& controlName) { Input::simulateKeyRelease(controlName); }
 
 }  // namespace com::corvex::behavior

@@ -1,6 +1,5 @@
 #include "com/corvex/models/actor/CollisionPoint.h"
 
-#include "com/corvex/Unbuilt.h"
 #include "runtime/ClassTable.h"
 #include "runtime/Statics.h"
 
@@ -8,8 +7,20 @@ namespace com::corvex::models::actor {
 
 std::vector<std::shared_ptr<CollisionPoint>> CollisionPoint::freedCollisionPoints;
 
-std::shared_ptr<CollisionPoint> CollisionPoint::get(double, double, double, double) { CORVEX_UNBUILT(); }
-void CollisionPoint::free(const std::shared_ptr<CollisionPoint>&) { CORVEX_UNBUILT(); }
+std::shared_ptr<CollisionPoint> CollisionPoint::get(double x, double y, double normalX, double normalY) {
+    if (freedCollisionPoints.empty()) return std::make_shared<CollisionPoint>(x, y, normalX, normalY);
+    auto point = std::move(freedCollisionPoints.back());
+    freedCollisionPoints.pop_back();
+    point->x = x;
+    point->y = y;
+    point->normalX = normalX;
+    point->normalY = normalY;
+    return point;
+}
+
+void CollisionPoint::free(const std::shared_ptr<CollisionPoint>& point) {
+    if (point) freedCollisionPoints.push_back(point);
+}
 
 void CollisionPoint::resetStatics() { freedCollisionPoints = {}; }
 

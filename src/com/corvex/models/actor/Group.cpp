@@ -1,6 +1,5 @@
 #include "com/corvex/models/actor/Group.h"
 
-#include "com/corvex/Unbuilt.h"
 #include "com/corvex/models/Actor.h"
 #include "runtime/ClassTable.h"
 
@@ -9,8 +8,16 @@ namespace com::corvex::models::actor {
 Group::Group(int32_t ID_, const std::string& name_)
     : name(name_), ID(ID_), sID("[Group " + std::to_string(ID_) + "," + name_ + "]") {}
 
-void Group::addChild(const std::shared_ptr<Actor>&) { CORVEX_UNBUILT(); }
-void Group::removeChild(const std::shared_ptr<Actor>&) { CORVEX_UNBUILT(); }
+void Group::addChild(const std::shared_ptr<Actor>& actor) { list->push_back(runtime::Dynamic(actor)); }
+
+void Group::removeChild(const std::shared_ptr<Actor>& actor) {
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        if ((*list)[i].object() == actor) {
+            list->erase(list->begin() + static_cast<std::ptrdiff_t>(i));
+            return;
+        }
+    }
+}
 
 RUNTIME_CLASS_TABLE(Group, "com.corvex.models.actor.Group")
     RUNTIME_FIELD(list)

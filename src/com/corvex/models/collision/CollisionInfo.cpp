@@ -1,6 +1,5 @@
 #include "com/corvex/models/collision/CollisionInfo.h"
 
-#include "com/corvex/Unbuilt.h"
 #include "com/corvex/models/collision/Mask.h"
 #include "runtime/ClassTable.h"
 #include "runtime/Statics.h"
@@ -9,9 +8,24 @@ namespace com::corvex::models::collision {
 
 std::vector<std::shared_ptr<CollisionInfo>> CollisionInfo::infoArray;
 
-void CollisionInfo::reset() { CORVEX_UNBUILT(); }
-std::shared_ptr<CollisionInfo> CollisionInfo::getCollisionInfo() { CORVEX_UNBUILT(); }
-void CollisionInfo::recycle(const std::shared_ptr<CollisionInfo>&) { CORVEX_UNBUILT(); }
+void CollisionInfo::reset() {
+    min = 0;
+    max = 0;
+    maskA = nullptr;
+    maskB = nullptr;
+    solidCollision = true;
+}
+
+std::shared_ptr<CollisionInfo> CollisionInfo::getCollisionInfo() {
+    if (infoArray.empty()) return std::make_shared<CollisionInfo>();
+    auto info = std::move(infoArray.back());
+    infoArray.pop_back();
+    return info;
+}
+
+void CollisionInfo::recycle(const std::shared_ptr<CollisionInfo>& info) {
+    if (info) infoArray.push_back(info);
+}
 void CollisionInfo::resetStatics() { infoArray = {}; }
 
 RUNTIME_CLASS_TABLE(CollisionInfo, "com.corvex.models.collision.CollisionInfo")

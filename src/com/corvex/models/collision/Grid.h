@@ -55,6 +55,15 @@ public:
     bool collidePixelmask(const std::shared_ptr<Pixelmask>& other);
     /// The two components of the axis in ascending order, into `result`.
     void squareProjection(const std::shared_ptr<platform::Point>& axis, const std::shared_ptr<platform::Point>& result);
+
+private:
+    /// In position mode, pixel positions to cell numbers.
+    void toCell(int32_t& column, int32_t& row) const;
+    bool cell(int32_t column, int32_t row) const;
+    void storeCell(int32_t column, int32_t row, bool solid);
+    /// The first solid cell (rows, then columns) under the box, grid frame.
+    bool anySolid(double x, double y, double width, double height, int32_t& column, int32_t& row) const;
+    std::shared_ptr<platform::Rectangle> workRect();
 };
 
 using GridPtr = std::shared_ptr<Grid>;

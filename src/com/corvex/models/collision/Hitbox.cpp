@@ -1,6 +1,5 @@
 #include "com/corvex/models/collision/Hitbox.h"
 
-#include "com/corvex/Unbuilt.h"
 #include "com/corvex/models/Actor.h"
 #include "com/corvex/models/collision/Masklist.h"
 #include "runtime/ClassTable.h"
@@ -14,17 +13,93 @@ Hitbox::Hitbox(int32_t width, int32_t height, int32_t x, int32_t y, bool solid_,
     groupID = groupID_;
     lastBounds->width = width;
     lastBounds->height = height;
+    _check["com.corvex.models.collision.Hitbox"] = [this](const std::shared_ptr<Mask>& other) {
+        auto box = std::dynamic_pointer_cast<Hitbox>(other);
+        return box ? collideHitbox(box) : false;
+    };
 }
 
-std::shared_ptr<Hitbox> Hitbox::create(int32_t, int32_t, int32_t, int32_t, bool, int32_t) { CORVEX_UNBUILT(); }
-std::shared_ptr<Hitbox> Hitbox::clone() const { CORVEX_UNBUILT(); }
-bool Hitbox::collideMask(const std::shared_ptr<Mask>&) { CORVEX_UNBUILT(); }
-bool Hitbox::collideHitbox(const std::shared_ptr<Hitbox>&) { CORVEX_UNBUILT(); }
-void Hitbox::update() { CORVEX_UNBUILT(); }
-int32_t Hitbox::set_x(int32_t) { CORVEX_UNBUILT(); }
-int32_t Hitbox::set_y(int32_t) { CORVEX_UNBUILT(); }
-int32_t Hitbox::set_width(int32_t) { CORVEX_UNBUILT(); }
-int32_t Hitbox::set_height(int32_t) { CORVEX_UNBUILT(); }
+std::shared_ptr<Hitbox> Hitbox::create(int32_t width, int32_t height, int32_t x, int32_t y, bool solid_,
+                                       int32_t groupID_) {
+    return std::make_shared<Hitbox>(width, height, x, y, solid_, groupID_);
+}
+
+std::shared_ptr<Hitbox> Hitbox::clone() const { return std::make_shared<Hitbox>(_width, _height, _x, _y, solid, groupID); }
+
+bool Hitbox::collideMask(const std::shared_ptr<Mask>& other) {
+    auto p = parent.lock();
+    auto q = other ? other->parent.lock() : nullptr;
+    if (!p || !q) return false;
+    double x = p->colX + _x;
+    double y = p->colY + _y;
+    if (!boxesOverlap(x, y, _width, _height, q->colX, q->colY, q->cacheWidth, q->cacheHeight)) return false;
+    // The tested box, as the sister tests record theirs: a move that snaps
+    // against this hitbox reads it as the edge it met.
+    lastBounds->x = x;
+    lastBounds->y = y;
+    lastBounds->width = _width;
+    lastBounds->height = _height;
+    lastCheckedMask = self();
+    return true;
+}
+
+bool Hitbox::collideHitbox(const std::shared_ptr<Hitbox>& other) {
+    auto p = parent.lock();
+    auto q = other ? other->parent.lock() : nullptr;
+    if (!p || !q) return false;
+    double x = p->colX + _x;
+    double y = p->colY + _y;
+    if (!boxesOverlap(x, y, _width, _height, q->colX + other->_x, q->colY + other->_y, other->_width, other->_height))
+        return false;
+    lastBounds->x = x;
+    lastBounds->y = y;
+    lastBounds->width = _width;
+    lastBounds->height = _height;
+    lastCheckedMask = self();
+    return true;
+}
+
+void Hitbox::update() {
+    if (parent.expired()) return;
+    if (auto l = list.lock()) l->update();
+}
+
+void Hitbox::changed() {
+    if (auto l = list.lock()) l->update();
+    else if (!parent.expired()) update();
+}
+
+int32_t Hitbox::set_x(int32_t value) {
+    if (value != _x) {
+        _x = value;
+        changed();
+    }
+    return _x;
+}
+
+int32_t Hitbox::set_y(int32_t value) {
+    if (value != _y) {
+        _y = value;
+        changed();
+    }
+    return _y;
+}
+
+int32_t Hitbox::set_width(int32_t value) {
+    if (value != _width) {
+        _width = value;
+        changed();
+    }
+    return _width;
+}
+
+int32_t Hitbox::set_height(int32_t value) {
+    if (value != _height) {
+        _height = value;
+        changed();
+    }
+    return _height;
+}
 
 RUNTIME_CLASS_TABLE(Hitbox, "com.corvex.models.collision.Hitbox")
     RUNTIME_FIELD(_width)

@@ -42,6 +42,10 @@ public:
     int32_t set_y(int32_t value);
     int32_t set_width(int32_t value);
     int32_t set_height(int32_t value);
+
+protected:
+    /// After a size or offset changed: the enclosing list, else the hitbox.
+    void changed();
 };
 
 using HitboxPtr = std::shared_ptr<Hitbox>;

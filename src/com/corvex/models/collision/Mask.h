@@ -60,7 +60,9 @@ public:
     /// is bound to this mask.
     std::map<std::string, Check> _check;
 
-    Mask() = default;
+    Mask();
+    Mask(const Mask&) = delete;
+    Mask& operator=(const Mask&) = delete;
     static std::shared_ptr<Mask> create();
 
     /// Picks the test for the pair; fails with "Mask must be attached to a
@@ -79,6 +81,15 @@ public:
     void projectMask(const std::shared_ptr<platform::Point>& axis, const std::shared_ptr<CollisionInfo>& projection);
     /// Draws nothing.
     void debugDraw(const std::shared_ptr<platform::Graphics>& graphics, double scaleX, double scaleY);
+
+    /// Two boxes overlap: they share more than an edge or a corner.
+    static bool boxesOverlap(double ax, double ay, double aw, double ah, double bx, double by, double bw, double bh) {
+        return ax + aw > bx && ay + ah > by && bx + bw > ax && by + bh > ay;
+    }
+
+protected:
+    /// This mask as a shared pointer (masks are always held by one).
+    std::shared_ptr<Mask> self();
 };
 
 using MaskPtr = std::shared_ptr<Mask>;

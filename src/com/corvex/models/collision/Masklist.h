@@ -44,6 +44,13 @@ public:
     void update() override;
     bool collide(const std::shared_ptr<Mask>& other) override;
     bool collideMasklist(const std::shared_ptr<Masklist>& other) override;
+
+private:
+    /// Points the members given to the constructor at this list, once the
+    /// list is held by a shared pointer.
+    void link();
+    void addMember(const std::shared_ptr<Mask>& mask);
+    bool linkPending_ = false;
 };
 
 using MasklistPtr = std::shared_ptr<Masklist>;
