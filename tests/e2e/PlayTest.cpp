@@ -4,6 +4,11 @@
 
 #include "SampleGame.h"
 #include "ScenarioRunner.h"
+#include "com/corvex/Engine.h"
+#include "com/corvex/models/scene/Layer.h"
+#include "com/corvex/models/scene/Tile.h"
+#include "com/corvex/models/scene/TileLayer.h"
+#include "com/corvex/models/scene/layers/RegularLayer.h"
 #include "platform/display/Event.h"
 #include "platform/display/Graphics.h"
 #include "platform/display/Sprite.h"
@@ -150,4 +155,23 @@ TEST_F(SampleGame, DISABLED_TheShrineSavesAndARestartedGameLoadsTheAttributes) {
 TEST_F(SampleGame, DISABLED_TheTitleIsDrawnInTheBitmapFont) {
     runner->frames(10);
     EXPECT_TRUE(e2e::matchesGolden(runner->screenshot(), e2e::sourceTree() / "tests/e2e/golden/meadow-start.png"));
+}
+
+// Test scene 90: the first tile layer's block ends with bytes that hold no
+// whole run; the second block is read from where the stated length ends, so
+// its tiles stand where the source puts them.
+TEST_F(SampleGame, DISABLED_ATileLayerAfterABlockWithTrailingBytesLoadsWhole) {
+    auto engine = com::corvex::Engine::engine;
+    ASSERT_TRUE(engine);
+    engine->switchScene(90);
+    runner->frames(5);
+    ASSERT_EQ(ScenarioRunner::sceneID(), 90);
+    auto after = std::dynamic_pointer_cast<com::corvex::models::scene::Layer>(engine->getLayerByName("After"));
+    ASSERT_TRUE(after && after->tiles);
+    for (auto [row, col] : {std::pair{0, 0}, {0, 3}, {2, 0}, {2, 3}}) {
+        auto tile = after->tiles->getTileAt(row, col);
+        ASSERT_TRUE(tile) << row << "," << col;
+        EXPECT_EQ(tile->tileID, 3);
+    }
+    EXPECT_FALSE(after->tiles->getTileAt(1, 1));
 }
