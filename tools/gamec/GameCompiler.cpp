@@ -921,6 +921,12 @@ private:
                 rec["$type"] = "TdxInteractiveLayer";
                 rec["color"] = 0;
                 blocks.push_back(tileBlock(f, p, l, layerID, columns, rows));
+                // Test scenes may end a block with bytes that hold no whole
+                // run record; the block's stated length covers them and the
+                // next block begins after them.
+                const int trailing = r.integer(l, p, "trailingBytes", 0);
+                if (trailing < 0 || trailing > 7) f.fail(childPointer(p, "trailingBytes"), "from 0 to 7 bytes");
+                blocks.back().insert(blocks.back().end(), static_cast<std::size_t>(trailing), 0xEE);
             }
             layers.push_back(rec);
         }

@@ -1,0 +1,177 @@
+// The sample game played through the scenario runner, as a player plays it.
+
+#include <gtest/gtest.h>
+
+#include "SampleGame.h"
+#include "ScenarioRunner.h"
+#include "com/corvex/Engine.h"
+#include "com/corvex/models/scene/Layer.h"
+#include "com/corvex/models/scene/Tile.h"
+#include "com/corvex/models/scene/TileLayer.h"
+#include "com/corvex/models/scene/layers/RegularLayer.h"
+#include "platform/display/Event.h"
+#include "platform/display/Graphics.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
+
+namespace fs = std::filesystem;
+using e2e::ScenarioRunner;
+
+namespace {
+
+/// A stand-in for a game: a red square on the stage that moves four
+/// pixels right on every key-down of the right arrow and counts its frames.
+struct Square {
+    std::shared_ptr<platform::Sprite> sprite;
+    int keyDowns = 0, frames = 0;
+
+    void start(ScenarioRunner& runner) {
+        sprite = std::make_shared<platform::Sprite>();
+        sprite->graphics()->beginFill(0xFF0000);
+        sprite->graphics()->drawRect(0, 0, 8, 8);
+        auto stage = runner.host().stage();
+        stage->addChild(sprite);
+        stage->addEventListener(platform::KeyboardEvent::KEY_DOWN, [this](platform::Event& e) {
+            auto* k = dynamic_cast<platform::KeyboardEvent*>(&e);
+            if (k && k->keyCode == 39) {
+                ++keyDowns;
+                sprite->setX(sprite->x() + 4);
+            }
+        });
+        sprite->addEventListener(platform::Event::ENTER_FRAME, [this](platform::Event&) { ++frames; });
+    }
+};
+
+}  // namespace
+
+TEST(ScenarioRunner, KeysGoThroughTheInputQueueAndFramesMoveTheClockByOnePeriodEach) {
+    e2e::TempFolder folder;
+    Square game;
+    ScenarioRunner runner(folder.path(), [&](ScenarioRunner& r) { game.start(r); }, 64, 32, 50);
+    EXPECT_EQ(fs::current_path(), fs::absolute(folder.path())) << "the game folder is the working folder";
+    runner.frames(1);
+    const int start = runner.application().getTimer();
+    runner.frames(5);
+    EXPECT_EQ(runner.application().getTimer() - start, 100) << "five frames at 50 per second";
+    runner.tap("RIGHT", 3);
+    runner.tap("RIGHT");
+    runner.frames(1);
+    EXPECT_EQ(game.keyDowns, 2);
+    EXPECT_EQ(runner.frameCount(), 11);
+    EXPECT_GE(game.frames, 9);
+    const platform::Image shot = runner.screenshot();
+    ASSERT_EQ(shot.width, 64);
+    EXPECT_EQ(shot.at(8 + 3, 4) & 0xFFFFFF, 0xFF0000u) << "the square moved by 8 pixels";
+    EXPECT_NE(shot.at(3, 4) & 0xFFFFFF, 0xFF0000u) << "and left its first place";
+}
+
+TEST(ScenarioRunner, GoldenPicturesMatchWithinTheTolerance) {
+    e2e::TempFolder folder;
+    platform::Image a(10, 10, 0xFF102030);
+    const fs::path golden = folder.path() / "golden.png";
+    ASSERT_FALSE(platform::writePng(golden, a.view()));
+    EXPECT_TRUE(e2e::matchesGolden(a, golden, 0, 0));
+    platform::Image near = a;
+    near.at(3, 3) = 0xFF142030;  // 4 off in one channel
+    EXPECT_TRUE(e2e::matchesGolden(near, golden, 8, 0));
+    EXPECT_FALSE(e2e::matchesGolden(near, golden, 2, 0));
+    EXPECT_TRUE(e2e::matchesGolden(near, golden, 2, 0.01)) << "one pixel of a hundred may differ";
+    EXPECT_FALSE(e2e::matchesGolden(platform::Image(10, 9, 0xFF102030), golden, 255, 1)) << "another size";
+}
+
+// The sample game itself. These wait for the engine's start (the root
+// display object creating the engine, Engine.begin loading the game data and
+// the first scene) and for the actors, physics and behaviours of the scenes.
+
+class SampleGame : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!fs::exists(e2e::sampleGame() / "assets/data/game.tdx"))
+            GTEST_SKIP() << "the sample game is not built in " << e2e::sampleGame();
+        runner = std::make_unique<ScenarioRunner>(e2e::sampleGame());
+        runner->frames(2);
+        ASSERT_EQ(ScenarioRunner::sceneID(), 0) << "the first scene is the meadow";
+    }
+    double heroX() { return ScenarioRunner::actorValue("Hero", "getX").toFloat(); }
+    double heroY() { return ScenarioRunner::actorValue("Hero", "getY").toFloat(); }
+    /// Holds `key` until `done` or `limit` frames have run.
+    template <class F>
+    void holdUntil(const std::string& key, long limit, F done) {
+        runner->press(key);
+        for (long i = 0; i < limit && !done(); ++i) runner->frames(1);
+        runner->release(key);
+        runner->frames(1);
+    }
+    std::unique_ptr<ScenarioRunner> runner;
+};
+
+TEST_F(SampleGame, DISABLED_TheHeroWalksLeftIntoTheWallAndStopsThere) {
+    const double startX = heroX();
+    holdUntil("LEFT", 120, [] { return false; });
+    EXPECT_LT(heroX(), startX);
+    EXPECT_GE(heroX(), 16.0) << "the stone wall is the first column of tiles";
+    EXPECT_EQ(ScenarioRunner::actorValue("Hero", "getAnimation").toText(), "Idle");
+}
+
+TEST_F(SampleGame, DISABLED_WalkingTakesTheWalkAnimationAndCollectsACoin) {
+    runner->press("RIGHT");
+    runner->frames(3);
+    EXPECT_EQ(ScenarioRunner::actorValue("Hero", "getAnimation").toText(), "Walk");
+    runner->release("RIGHT");
+    const int coins = ScenarioRunner::actorCount("Coin");
+    // The first coins lie up and to the right of the start.
+    holdUntil("UP", 200, [this] { return heroY() <= 150; });
+    holdUntil("RIGHT", 300, [&] { return ScenarioRunner::actorCount("Coin") < coins; });
+    EXPECT_EQ(ScenarioRunner::gameAttribute("Coins").toInt(), 1);
+}
+
+TEST_F(SampleGame, DISABLED_EnteringTheDoorRegionChangesTheSceneWithAFade) {
+    // Down to the path, then right through the gap in the wall.
+    holdUntil("DOWN", 200, [this] { return heroY() >= 200; });
+    holdUntil("RIGHT", 600, [] { return ScenarioRunner::sceneID() != 0; });
+    runner->frames(100);
+    EXPECT_EQ(ScenarioRunner::sceneID(), 1) << "the cave";
+    EXPECT_EQ(ScenarioRunner::gameAttribute("Visits").toInt(), 1);
+    EXPECT_NEAR(heroX(), 24, 2) << "placed at the cave's entrance";
+}
+
+TEST_F(SampleGame, DISABLED_TheShrineSavesAndARestartedGameLoadsTheAttributes) {
+    ScenarioRunner::gameAttribute("Coins");
+    holdUntil("UP", 200, [this] { return heroY() <= 136; });
+    holdUntil("RIGHT", 600, [] { return ScenarioRunner::gameAttribute("Saved").toBool(); });
+    ASSERT_TRUE(ScenarioRunner::gameAttribute("Saved").toBool());
+    const int coins = ScenarioRunner::gameAttribute("Coins").toInt();
+    // A new run of the game starts from the initial attributes; F9 loads the save.
+    runner.reset();
+    runner = std::make_unique<ScenarioRunner>(e2e::sampleGame());
+    runner->frames(2);
+    EXPECT_FALSE(ScenarioRunner::gameAttribute("Saved").toBool());
+    runner->tap("F9");
+    runner->frames(2);
+    EXPECT_TRUE(ScenarioRunner::gameAttribute("Saved").toBool());
+    EXPECT_EQ(ScenarioRunner::gameAttribute("Coins").toInt(), coins);
+}
+
+TEST_F(SampleGame, DISABLED_TheTitleIsDrawnInTheBitmapFont) {
+    runner->frames(10);
+    EXPECT_TRUE(e2e::matchesGolden(runner->screenshot(), e2e::sourceTree() / "tests/e2e/golden/meadow-start.png"));
+}
+
+// Test scene 90: the first tile layer's block ends with bytes that hold no
+// whole run; the second block is read from where the stated length ends, so
+// its tiles stand where the source puts them.
+TEST_F(SampleGame, DISABLED_ATileLayerAfterABlockWithTrailingBytesLoadsWhole) {
+    auto engine = com::corvex::Engine::engine;
+    ASSERT_TRUE(engine);
+    engine->switchScene(90);
+    runner->frames(5);
+    ASSERT_EQ(ScenarioRunner::sceneID(), 90);
+    auto after = std::dynamic_pointer_cast<com::corvex::models::scene::Layer>(engine->getLayerByName("After"));
+    ASSERT_TRUE(after && after->tiles);
+    for (auto [row, col] : {std::pair{0, 0}, {0, 3}, {2, 0}, {2, 3}}) {
+        auto tile = after->tiles->getTileAt(row, col);
+        ASSERT_TRUE(tile) << row << "," << col;
+        EXPECT_EQ(tile->tileID, 3);
+    }
+    EXPECT_FALSE(after->tiles->getTileAt(1, 1));
+}

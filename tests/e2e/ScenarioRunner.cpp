@@ -1,0 +1,186 @@
+#include "ScenarioRunner.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <stdexcept>
+
+#include "app/ApplicationMain.h"
+#include "app/GameWindow.h"
+#include "app/ManifestResources.h"
+#include "com/corvex/Config.h"
+#include "com/corvex/Engine.h"
+#include "com/corvex/Input.h"
+#include "com/corvex/Key.h"
+#include "com/corvex/Universal.h"
+#include "com/corvex/models/Actor.h"
+#include "com/corvex/models/Scene.h"
+#include "com/corvex/models/actor/ActorType.h"
+#include "platform/app/Clock.h"
+#include "platform/display/Stage.h"
+#include "platform/window/Backend.h"
+#include "runtime/ClassInfo.h"
+#include "runtime/Function.h"
+#include "runtime/Object.h"
+
+namespace e2e {
+
+namespace fs = std::filesystem;
+using runtime::Dynamic;
+
+namespace {
+
+int keyCodeOf(const std::string& name) {
+    const int code = com::corvex::Key::keyFromName(name);
+    if (code <= 0) throw std::invalid_argument("no key is named " + name);
+    return code;
+}
+
+}  // namespace
+
+ScenarioRunner::ScenarioRunner(const fs::path& gameFolder, GameStart start, int width, int height,
+                               double frameRate)
+    : previousFolder_(fs::current_path()), folder_(fs::absolute(gameFolder)) {
+    fs::current_path(folder_);
+    platform::WindowSettings settings = app::gameWindowSettings();
+    settings.width = width;
+    settings.height = height;
+    settings.frameRate = frameRate;
+    platform::OpenedWindow opened = platform::openWindow(settings, platform::BackendChoice::Headless);
+    // Without a clock the application of a headless window runs on a manual
+    // one: one frame period per frame.
+    application_ = std::make_unique<platform::Application>(std::move(opened.window), nullptr, frameRate);
+    host_ = std::make_unique<platform::StageHost>(*application_, std::make_shared<platform::Stage>(width, height));
+    if (start) start(*this);
+}
+
+ScenarioRunner::~ScenarioRunner() {
+    host_.reset();
+    application_.reset();
+    std::error_code ec;
+    fs::current_path(previousFolder_, ec);
+}
+
+void ScenarioRunner::startTheGame(ScenarioRunner& runner) {
+    using namespace com::corvex;
+    Config::load();
+    Input::loadInputConfig();
+    auto config = std::make_shared<runtime::TextMap>();
+    std::string root = runner.folder_.generic_string();
+    if (root.empty() || root.back() != '/') root += '/';
+    (*config)["rootPath"] = Dynamic(root);
+    app::ManifestResources::init(Dynamic(config));
+    Universal::initWindow(&runner.application().window());
+    auto universal = std::make_shared<Universal>();
+    app::ApplicationMain::universal = universal;
+    runner.host().stage()->addChild(universal);
+    universal->preloaderComplete();
+}
+
+int ScenarioRunner::frames(long count) {
+    if (count <= 0) return 0;
+    const long before = application_->frameCount();
+    const int code = application_->run(count);
+    frames_ += application_->frameCount() - before;
+    // A run of n frames moves the manual clock between its frames, n - 1
+    // periods; the last period passes here, so that scenarios stepped a few
+    // frames at a time see the same clock as one long run.
+    if (auto* manual = dynamic_cast<platform::ManualClock*>(&application_->clock()))
+        manual->advance(1000.0 / application_->frameRate());
+    return code;
+}
+
+void ScenarioRunner::press(const std::string& keyName) { application_->input().key(keyCodeOf(keyName), 0, true); }
+void ScenarioRunner::release(const std::string& keyName) { application_->input().keyUp(keyCodeOf(keyName)); }
+void ScenarioRunner::tap(const std::string& keyName, long heldFrames) {
+    press(keyName);
+    frames(heldFrames);
+    release(keyName);
+}
+void ScenarioRunner::moveMouse(double x, double y) { application_->input().mouseMove(x, y); }
+void ScenarioRunner::click(double x, double y) { application_->input().click(x, y); }
+
+Dynamic ScenarioRunner::gameAttribute(const std::string& name) {
+    auto engine = com::corvex::Engine::engine;
+    if (!engine || !engine->gameAttributes) return {};
+    auto it = engine->gameAttributes->find(name);
+    return it == engine->gameAttributes->end() ? Dynamic() : it->second;
+}
+
+namespace {
+
+/// The live actors of the named type, from the engine's table of all actors.
+std::vector<std::shared_ptr<com::corvex::models::Actor>> actorsOfType(const std::string& typeName) {
+    std::vector<std::shared_ptr<com::corvex::models::Actor>> out;
+    auto engine = com::corvex::Engine::engine;
+    if (!engine || !engine->allActors) return out;
+    for (const auto& [id, value] : *engine->allActors) {
+        auto a = value.objectAs<com::corvex::models::Actor>();
+        if (!a || a->dead || a->recycled) continue;
+        auto type = a->getType();
+        if (type && type->name == typeName) out.push_back(a);
+    }
+    return out;
+}
+
+}  // namespace
+
+Dynamic ScenarioRunner::actorValue(const std::string& typeName, const std::string& member) {
+    for (const auto& a : actorsOfType(typeName)) {
+        Dynamic v = a->getProperty(member);
+        if (v.isFunction()) return v.function()->call(runtime::List{});
+        return v;
+    }
+    return {};
+}
+
+int ScenarioRunner::actorCount(const std::string& typeName) { return static_cast<int>(actorsOfType(typeName).size()); }
+
+int ScenarioRunner::sceneID() {
+    auto engine = com::corvex::Engine::engine;
+    return engine && engine->scene ? engine->scene->ID : -1;
+}
+
+platform::Image ScenarioRunner::screenshot() { return application_->window().readFrame(); }
+
+::testing::AssertionResult matchesGolden(const platform::Image& got, const fs::path& golden, int tolerance,
+                                         double maxShare) {
+    if (std::getenv("BRENIC_UPDATE_GOLDEN")) {
+        fs::create_directories(golden.parent_path());
+        if (auto why = platform::writePng(golden, got.view())) return ::testing::AssertionFailure() << *why;
+        return ::testing::AssertionSuccess() << "golden picture written";
+    }
+    std::ifstream in(golden, std::ios::binary);
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string error;
+    auto want = platform::decodeImage(bytes, &error);
+    auto keep = [&] {
+        const fs::path out = fs::temp_directory_path() / (golden.stem().string() + ".got.png");
+        platform::writePng(out, got.view());
+        return out.string();
+    };
+    if (!want) return ::testing::AssertionFailure() << golden << ": " << error << "; got written to " << keep();
+    if (want->width != got.width || want->height != got.height)
+        return ::testing::AssertionFailure() << "the frame is " << got.width << "x" << got.height << ", the golden "
+                                             << want->width << "x" << want->height << "; got written to " << keep();
+    long bad = 0;
+    for (int y = 0; y < got.height; ++y)
+        for (int x = 0; x < got.width; ++x) {
+            const std::uint32_t g = got.at(x, y), w = want->at(x, y);
+            for (int shift = 0; shift < 32; shift += 8) {
+                const int d = static_cast<int>((g >> shift) & 0xFF) - static_cast<int>((w >> shift) & 0xFF);
+                if (d > tolerance || -d > tolerance) {
+                    ++bad;
+                    break;
+                }
+            }
+        }
+    const double share = static_cast<double>(bad) / (static_cast<double>(got.width) * got.height);
+    if (share > maxShare)
+        return ::testing::AssertionFailure() << bad << " pixels (" << share * 100 << "%) differ by more than "
+                                             << tolerance << " from " << golden << "; got written to " << keep();
+    return ::testing::AssertionSuccess();
+}
+
+}  // namespace e2e
