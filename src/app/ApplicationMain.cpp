@@ -22,6 +22,7 @@
 #include "com/corvex/utils/motion/TweenManager.h"
 #include "com/corvex/Engine.h"
 #include "com/corvex/Input.h"
+#include "com/corvex/TakGestureAgent.h"
 #include "com/corvex/Universal.h"
 #include "com/corvex/utils/ToolsetInterface.h"
 #include "com/corvex/utils/Utils.h"
@@ -211,8 +212,11 @@ void ApplicationMain::shutDown() {
     com::corvex::behavior::Script::lastCreatedTerrainRegion = nullptr;
     com::corvex::behavior::Script::lastCreatedJoint = nullptr;
     com::corvex::Input::setHost(nullptr);
+    com::corvex::TakGestureAgent::resetStatics();
+    com::corvex::Input::_takAgent = nullptr;
     com::corvex::models::GameModel::instance = nullptr;
     com::corvex::Data::instance = nullptr;
+    com::corvex::models::Actor::recycledAnimation = nullptr;
     if (universal) {
         if (auto* parent = universal->parent()) parent->removeChild(universal.get());
     }

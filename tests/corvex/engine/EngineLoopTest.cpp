@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "com/corvex/Engine.h"
+#include "com/corvex/Input.h"
+#include "com/corvex/behavior/TimedTask.h"
+#include "com/corvex/models/Scene.h"
 #include "com/corvex/utils/ToolsetInterface.h"
 #include "runtime/Dynamic.h"
 #include "runtime/Failure.h"
@@ -147,6 +150,40 @@ TEST(EngineListeners, EachVariantPassesItsValuesThenTheList) {
     Engine::invokeListeners5(list, v, v, v, v);
     Engine::invokeListeners6(list, v, v, v, v, v);
     EXPECT_EQ(counts, (std::vector<std::size_t>{1, 2, 3, 4, 5, 6}));
+}
+
+TEST(EngineUpdateStep, ListenersAndTasksRunInTheStepsOrder) {
+    using com::corvex::Input;
+    auto engine = std::make_shared<Engine>();
+    engine->scene = std::make_shared<com::corvex::models::Scene>(1, "Scene");
+    Engine::NO_PHYSICS = true;
+    std::vector<std::string> log;
+    auto list = [&](std::string name) {
+        auto l = std::make_shared<runtime::List>();
+        l->push_back(probe(log, name));
+        return l;
+    };
+    engine->whenMousePressedListeners = list("pressed");
+    engine->whenMouseMovedListeners = list("moved");
+    engine->whenUpdatedListeners = list("updated");
+    engine->tasks = std::make_shared<runtime::List>();
+    auto once = std::make_shared<com::corvex::behavior::TimedTask>(probe(log, "task"), 10, false, nullptr);
+    auto later = std::make_shared<com::corvex::behavior::TimedTask>(probe(log, "later"), 20, false, nullptr);
+    engine->addTask(once);
+    engine->addTask(later);
+    Input::mousePressed = true;
+    Input::mouseX = 30;
+    engine->update(Engine::STEP_SIZE);
+    Input::mousePressed = false;
+    EXPECT_EQ(log, (std::vector<std::string>{"pressed", "moved", "task", "updated"}));
+    // The task that ran is gone; the next one is still there and runs next step.
+    ASSERT_EQ(engine->tasks->size(), 1u);
+    log.clear();
+    engine->update(Engine::STEP_SIZE);
+    EXPECT_EQ(log, (std::vector<std::string>{"later", "updated"}));
+    EXPECT_TRUE(engine->tasks->empty());
+    Input::mouseX = 0;
+    Engine::NO_PHYSICS = false;
 }
 
 }  // namespace
