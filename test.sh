@@ -6,6 +6,7 @@ cd "$(dirname "${BASH_SOURCE[0]}")"
 jobs=${BRENIC_JOBS:-$(nproc)}
 cmake --preset test
 cmake --build --preset test -j "$jobs"
-# Every test binary runs in shards of one process each (label "shard"), with
-# the checks; "ctest --preset test -R Suite.Case" runs one case on its own.
-ctest --preset test -j "$jobs" -LE case
+# Every test binary runs in shards of one process each (label "shard"), and
+# every test that is not a GoogleTest case (label "check"); each case is also
+# a ctest test of its own: "ctest --preset test -R Suite.Case", "-L corvex".
+ctest --preset test -j "$jobs" -L '^(shard|check)$'

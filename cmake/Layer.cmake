@@ -91,11 +91,12 @@ function(brenic_layer name)
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 120
         WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-        PROPERTIES LABELS "${name};case")
+        PROPERTIES LABELS ${name})
       # The whole binary again, in shards of one process each, labelled
       # "shard": a sanitizer process takes about a second to start, so the
-      # full run (test.sh, "ctest -LE case") starts one per shard instead of
-      # one per case. GoogleTest splits the cases by the shard variables.
+      # full run (test.sh: the labels "shard" and "check") starts one per
+      # shard instead of one per case. GoogleTest splits the cases by the
+      # shard variables.
       foreach(i RANGE 1 ${BRENIC_TEST_SHARDS})
         math(EXPR index "${i} - 1")
         add_test(NAME ${name}.shard-${i}

@@ -33,7 +33,7 @@ declare -A folders=(  # where each group may be seen, for the message
   [gl]="src/platform/gl/"
   [egl]="src/platform/window/headless/"
   [raster]="src/platform/display/detail/"
-  [codec]="src/platform/assets/ and src/platform/audio/"
+  [codec]="src/platform/assets/, src/platform/audio/ and the game compiler tools/gamec/"
   [box2d]="src/com/corvex/physics/"
 )
 
@@ -54,7 +54,7 @@ allowed() {  # GROUP FILE
     gl) [[ $place == src/platform/gl/* ]] ;;
     egl) [[ $place == src/platform/window/headless/* ]] ;;
     raster) [[ $place == src/platform/display/detail/* ]] ;;
-    codec) [[ $place == src/platform/assets/* || $place == src/platform/audio/* ]] ;;
+    codec) [[ $place == src/platform/assets/* || $place == src/platform/audio/* || $place == tools/gamec/* ]] ;;
     box2d) [[ $place == src/com/corvex/physics/* ]] ;;
   esac
 }
