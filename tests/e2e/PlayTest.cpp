@@ -5,6 +5,7 @@
 #include "SampleGame.h"
 #include "ScenarioRunner.h"
 #include "com/corvex/Engine.h"
+#include "com/corvex/models/GameModel.h"
 #include "com/corvex/models/scene/Layer.h"
 #include "com/corvex/models/scene/Tile.h"
 #include "com/corvex/models/scene/TileLayer.h"
@@ -105,11 +106,13 @@ protected:
     std::unique_ptr<ScenarioRunner> runner;
 };
 
-TEST_F(SampleGame, DISABLED_TheHeroWalksLeftIntoTheWallAndStopsThere) {
+TEST_F(SampleGame, TheHeroWalksLeftIntoTheWallAndStopsThere) {
     const double startX = heroX();
     holdUntil("LEFT", 120, [] { return false; });
     EXPECT_LT(heroX(), startX);
-    EXPECT_GE(heroX(), 16.0) << "the stone wall is the first column of tiles";
+    // The stone wall is the first column of tiles (its right side at 16);
+    // the hero's collision box begins 3 pixels into its frame.
+    EXPECT_NEAR(heroX(), 13.0, 1.0) << "the hero stops at the wall";
     EXPECT_EQ(ScenarioRunner::actorValue("Hero", "getAnimation").toText(), "Idle");
 }
 
@@ -160,7 +163,7 @@ TEST_F(SampleGame, DISABLED_TheTitleIsDrawnInTheBitmapFont) {
 // Test scene 90: the first tile layer's block ends with bytes that hold no
 // whole run; the second block is read from where the stated length ends, so
 // its tiles stand where the source puts them.
-TEST_F(SampleGame, DISABLED_ATileLayerAfterABlockWithTrailingBytesLoadsWhole) {
+TEST_F(SampleGame, ATileLayerAfterABlockWithTrailingBytesLoadsWhole) {
     auto engine = com::corvex::Engine::engine;
     ASSERT_TRUE(engine);
     engine->switchScene(90);
