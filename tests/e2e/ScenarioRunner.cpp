@@ -61,6 +61,9 @@ ScenarioRunner::~ScenarioRunner() {
     // The game's display objects and class-level holders go before the
     // stage and the application.
     app::ApplicationMain::shutDown();
+    // The next run starts from the engine classes' start values (keys held
+    // down, game attributes, the model), as a new process would.
+    app::ApplicationMain::resetEngineClasses();
     host_.reset();
     application_.reset();
     std::error_code ec;
