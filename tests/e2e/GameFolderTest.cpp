@@ -133,7 +133,7 @@ TEST(GameFolder, ADamagedDataFileIsRefusedWithTheReadersMessage) {
 // Waits for the engine's start to load the game data (Engine.begin through
 // Data.get): the game stops with the message box text on stderr and exit
 // code -1, never a crash.
-TEST(GameFolder, DISABLED_TheGameStartedOnADamagedCopyStopsWithAClearMessage) {
+TEST(GameFolder, TheGameStartedOnADamagedCopyStopsWithAClearMessage) {
     e2e::TempFolder temp;
     const fs::path game = copyOfTheGame(temp.path());
     auto bytes = e2e::fileBytes(game / "assets/data/game.tdx");

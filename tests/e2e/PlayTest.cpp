@@ -5,6 +5,7 @@
 #include "SampleGame.h"
 #include "ScenarioRunner.h"
 #include "com/corvex/Engine.h"
+#include "com/corvex/models/GameModel.h"
 #include "com/corvex/models/scene/Layer.h"
 #include "com/corvex/models/scene/Tile.h"
 #include "com/corvex/models/scene/TileLayer.h"
@@ -105,14 +106,19 @@ protected:
     std::unique_ptr<ScenarioRunner> runner;
 };
 
-TEST_F(SampleGame, DISABLED_TheHeroWalksLeftIntoTheWallAndStopsThere) {
+TEST_F(SampleGame, TheHeroWalksLeftIntoTheWallAndStopsThere) {
     const double startX = heroX();
     holdUntil("LEFT", 120, [] { return false; });
     EXPECT_LT(heroX(), startX);
-    EXPECT_GE(heroX(), 16.0) << "the stone wall is the first column of tiles";
+    // The stone wall is the first column of tiles (its right side at 16);
+    // the hero's collision box begins 3 pixels into its frame.
+    EXPECT_NEAR(heroX(), 13.0, 1.0) << "the hero stops at the wall";
     EXPECT_EQ(ScenarioRunner::actorValue("Hero", "getAnimation").toText(), "Idle");
 }
 
+// Waits for the coin pickup: the Walk animation part passes, but the hero's
+// walk up and right leaves "Coins" at 0 (not yet traced: the sensor contact
+// of the coin's static body, its collision listener, or the route).
 TEST_F(SampleGame, DISABLED_WalkingTakesTheWalkAnimationAndCollectsACoin) {
     runner->press("RIGHT");
     runner->frames(3);
@@ -125,6 +131,8 @@ TEST_F(SampleGame, DISABLED_WalkingTakesTheWalkAnimationAndCollectsACoin) {
     EXPECT_EQ(ScenarioRunner::gameAttribute("Coins").toInt(), 1);
 }
 
+// Waits for the door: after the walk down and right the scene is still 0
+// and "Visits" 0 (not yet traced: the region's enter listener or the route).
 TEST_F(SampleGame, DISABLED_EnteringTheDoorRegionChangesTheSceneWithAFade) {
     // Down to the path, then right through the gap in the wall.
     holdUntil("DOWN", 200, [this] { return heroY() >= 200; });
@@ -135,6 +143,8 @@ TEST_F(SampleGame, DISABLED_EnteringTheDoorRegionChangesTheSceneWithAFade) {
     EXPECT_NEAR(heroX(), 24, 2) << "placed at the cave's entrance";
 }
 
+// Waits for the shrine: after the walk up and right "Saved" stays false
+// (not yet traced, likely the same region enter listeners as the door).
 TEST_F(SampleGame, DISABLED_TheShrineSavesAndARestartedGameLoadsTheAttributes) {
     ScenarioRunner::gameAttribute("Coins");
     holdUntil("UP", 200, [this] { return heroY() <= 136; });
@@ -152,6 +162,9 @@ TEST_F(SampleGame, DISABLED_TheShrineSavesAndARestartedGameLoadsTheAttributes) {
     EXPECT_EQ(ScenarioRunner::gameAttribute("Coins").toInt(), coins);
 }
 
+// Waits for its golden picture, tests/e2e/golden/meadow-start.png, which is
+// written by a run with BRENIC_UPDATE_GOLDEN=1 once the drawn title has been
+// checked by eye.
 TEST_F(SampleGame, DISABLED_TheTitleIsDrawnInTheBitmapFont) {
     runner->frames(10);
     EXPECT_TRUE(e2e::matchesGolden(runner->screenshot(), e2e::sourceTree() / "tests/e2e/golden/meadow-start.png"));
@@ -160,7 +173,7 @@ TEST_F(SampleGame, DISABLED_TheTitleIsDrawnInTheBitmapFont) {
 // Test scene 90: the first tile layer's block ends with bytes that hold no
 // whole run; the second block is read from where the stated length ends, so
 // its tiles stand where the source puts them.
-TEST_F(SampleGame, DISABLED_ATileLayerAfterABlockWithTrailingBytesLoadsWhole) {
+TEST_F(SampleGame, ATileLayerAfterABlockWithTrailingBytesLoadsWhole) {
     auto engine = com::corvex::Engine::engine;
     ASSERT_TRUE(engine);
     engine->switchScene(90);

@@ -17,7 +17,9 @@
 #include "com/corvex/models/Actor.h"
 #include "com/corvex/models/Scene.h"
 #include "com/corvex/models/actor/ActorType.h"
+#include "com/corvex/utils/Utils.h"
 #include "platform/app/Clock.h"
+#include "platform/assets/Preloader.h"
 #include "platform/display/Stage.h"
 #include "platform/window/Backend.h"
 #include "runtime/ClassInfo.h"
@@ -56,6 +58,12 @@ ScenarioRunner::ScenarioRunner(const fs::path& gameFolder, GameStart start, int 
 }
 
 ScenarioRunner::~ScenarioRunner() {
+    // The game's display objects and class-level holders go before the
+    // stage and the application.
+    app::ApplicationMain::shutDown();
+    // The next run starts from the engine classes' start values (keys held
+    // down, game attributes, the model), as a new process would.
+    app::ApplicationMain::resetEngineClasses();
     host_.reset();
     application_.reset();
     std::error_code ec;
@@ -71,10 +79,27 @@ void ScenarioRunner::startTheGame(ScenarioRunner& runner) {
     if (root.empty() || root.back() != '/') root += '/';
     (*config)["rootPath"] = Dynamic(root);
     app::ManifestResources::init(Dynamic(config));
+    Engine::stage = runner.host().stage();
     Universal::initWindow(&runner.application().window());
     auto universal = std::make_shared<Universal>();
     app::ApplicationMain::universal = universal;
     runner.host().stage()->addChild(universal);
+    // The preload sets of the manifest, loaded whole before the engine
+    // starts (the application spreads this over its first frames).
+    auto& libraries = app::ManifestResources::preloadLibraries;
+    libraries.clear();
+    for (auto& name : app::ManifestResources::preloadLibraryNames)
+        libraries.push_back(app::ManifestResources::loadLibrary(name));
+    app::ManifestResources::preloadLibraryNames.clear();
+    const std::string text = utils::Utils::getConfigText("config/preloadPaths.txt");
+    for (const auto& path : app::preloadPathsOf(text, Engine::IMG_BASE))
+        for (auto& lib : libraries)
+            if (lib) lib->markPreload(path);
+    platform::Preloader loader;
+    for (auto& lib : libraries)
+        if (lib) loader.addLibrary(lib);
+    loader.load();
+    while (!loader.complete()) loader.update(1000.0);
     universal->preloaderComplete();
 }
 

@@ -226,6 +226,7 @@ struct TilesetInfo {
     int id = 0;
     int tileWidth = 0, tileHeight = 0;
     std::map<int, bool> tiles;  // tile ID -> has an autotile format
+    std::set<int> solid;        // tile IDs with a collision shape
 };
 
 struct AttributeInfo {
@@ -613,7 +614,7 @@ private:
                 f.fail(childPointer(p, "tile"), "the art is not a whole number of tiles of this size");
             const int across = sheet.width / tw, down = sheet.height / th;
             out_.png("assets/graphics/1x/tileset-" + decimal(id) + ".png", sheet);
-            TilesetInfo info{id, tw, th, {}};
+            TilesetInfo info{id, tw, th, {}, {}};
             json tiles = json::array();
             const json& tl = r.list(t, p, "tiles");
             for (std::size_t k = 0; k < tl.size(); ++k) {
@@ -655,6 +656,7 @@ private:
                              crop(sheet, frame % across * tw, frame / across * th, 2 * tw, 3 * th));
                 }
                 info.tiles[tileID] = autotile >= 0;
+                if (collision >= 0) info.solid.insert(tileID);
                 tiles.push_back({{"$type", "TdxTile"},
                                  {"collision", collision},
                                  {"metadata", r.text(tile, tp, "metadata", "")},
@@ -839,7 +841,7 @@ private:
                 {"shape", shape},
                 {"density", floatValue(r.number(s, p, "density", 1))},
                 {"friction", floatValue(r.number(s, p, "friction", 0))},
-                {"groupID", r.has(s, "group") ? group(f, childPointer(p, "group"), r.text(s, p, "group")) : -1},
+                {"groupID", r.has(s, "group") ? group(f, childPointer(p, "group"), r.text(s, p, "group")) : -1000},  // -1000: the group of the actor
                 {"id", r.integer(s, p, "id", 0)},
                 {"name", r.text(s, p, "name", "")},
                 {"restitution", floatValue(r.number(s, p, "restitution", 0))},
@@ -896,6 +898,7 @@ private:
         std::vector<std::vector<std::uint8_t>> blocks;
         std::map<std::string, int> layerIDs;
         const json& ll = r.list(s, "", "layers");
+        json terrain = json::array();
         if (ll.empty()) f.fail("/layers", "a scene has at least one layer");
         for (std::size_t i = 0; i < ll.size(); ++i) {
             const std::string p = childPointer("/layers", i);
@@ -920,7 +923,7 @@ private:
             } else {
                 rec["$type"] = "TdxInteractiveLayer";
                 rec["color"] = 0;
-                blocks.push_back(tileBlock(f, p, l, layerID, columns, rows));
+                blocks.push_back(tileBlock(f, p, l, layerID, columns, rows, tw, th, terrain));
                 // Test scenes may end a block with bytes that hold no whole
                 // run record; the block's stated length covers them and the
                 // next block begins after them.
@@ -1014,7 +1017,7 @@ private:
                       {"joints", {{"$list", "dynamic"}, {"items", json::array()}}},
                       {"regions", {{"$list", "TdxRegion"}, {"items", regions}}},
                       {"snippets", snippets(f, "/behaviors", r.list(s, "", "behaviors"), "scene")},
-                      {"terrain", nullptr},
+                      {"terrain", {{"$list", "TdxWireframe"}, {"items", terrain}}},
                       {"terrainRegions", nullptr}};
         write("assets/data/scene-" + decimal(id) + ".tdx", scene, f.name());
 
@@ -1031,13 +1034,16 @@ private:
     /// One layer block of the ".scn" file. The layer's "tiles" give a legend
     /// (a character to "Tileset/tileID") and rows of legend characters; '.'
     /// and ' ' are empty cells.
+    /// Also adds the outlines of the layer's solid tiles to `terrain`: one
+    /// box per run of solid cells in a row.
     std::vector<std::uint8_t> tileBlock(const SourceFile& f, const std::string& p, const json& l, int layerID,
-                                        int columns, int rows) {
+                                        int columns, int rows, int tw, int th, json& terrain) {
         const Reader r{f};
         struct Cell {
             int tileset = -1, tile = -1;
             bool autotile = false;
             int autotileValue = 0;
+            bool solid = false;
             bool operator==(const Cell& o) const {
                 return tileset == o.tileset && tile == o.tile && autotileValue == o.autotileValue;
             }
@@ -1063,7 +1069,7 @@ private:
                 if (tileText.empty() || !std::all_of(tileText.begin(), tileText.end(), ::isdigit) || tileText.size() > 5 ||
                     !ts->second.tiles.count(tileID = std::stoi(tileText)))
                     f.fail(lp, "the tileset " + tileset + " has no tile " + tileText);
-                byChar[key[0]] = {ts->second.id, tileID, ts->second.tiles[tileID], 0};
+                byChar[key[0]] = {ts->second.id, tileID, ts->second.tiles[tileID], 0, ts->second.solid.count(tileID) > 0};
             }
             const json& rl = r.at(t, tp, "rows");
             const std::string rp = childPointer(tp, "rows");
@@ -1102,6 +1108,23 @@ private:
                             same[dy + 1][dx + 1] = n.tileset == c.tileset && n.tile == c.tile;
                         }
                     c.autotileValue = autotileVariant(autotileMask(same, 1, 1));
+                }
+            for (int y = 0; y < rows; ++y)
+                for (int x = 0; x < columns;) {
+                    if (!cells[static_cast<std::size_t>(y) * columns + x].solid) {
+                        ++x;
+                        continue;
+                    }
+                    int end = x + 1;
+                    while (end < columns && cells[static_cast<std::size_t>(y) * columns + end].solid) ++end;
+                    const int w = (end - x) * tw;
+                    json pts = json::array();
+                    for (auto [px, py] : {std::pair{0, 0}, {w, 0}, {w, th}, {0, th}})
+                        pts.push_back({{"$type", "TdxPoint"}, {"x", floatValue(px)}, {"y", floatValue(py)}});
+                    terrain.push_back({{"$type", "TdxWireframe"},
+                                       {"position", {{"$type", "TdxPoint"}, {"x", floatValue(x * tw)}, {"y", floatValue(y * th)}}},
+                                       {"points", {{"$list", "TdxPoint"}, {"items", pts}}}});
+                    x = end;
                 }
         }
         std::vector<std::uint8_t> block;
