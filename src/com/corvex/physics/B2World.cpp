@@ -168,10 +168,7 @@ B2World::B2World(const B2Vec2Ptr& gravity, bool doSleep)
 B2World::~B2World() {
     // The library frees everything with its world, telling no one: every
     // wrapper still held elsewhere becomes empty first.
-    for (auto& [c, w] : contacts_) {
-        w->contact_ = nullptr;
-        w->fixtureA_ = w->fixtureB_ = nullptr;
-    }
+    for (auto& [c, w] : contacts_) orphan(*w);
     contacts_.clear();
     for (auto& j : joints_) j->joint_ = nullptr;
     auto clearBody = [](B2Body& b) {
@@ -219,9 +216,7 @@ std::shared_ptr<B2Contact> B2World::wrap(b2Contact* c) {
         B2Contact& w = *it->second;
         if (w.fixtureA_ == c->GetFixtureA() && w.fixtureB_ == c->GetFixtureB()) return it->second;
         // The library made another contact where a destroyed one was.
-        w.contact_ = nullptr;
-        w.fixtureA_ = w.fixtureB_ = nullptr;
-        w.bodyA_ = nullptr;
+        orphan(w);
         contacts_.erase(it);
     }
     auto w = std::make_shared<B2Contact>();
@@ -255,15 +250,19 @@ bool stillThere(b2Body* owner, b2Contact* c, b2Fixture* a, b2Fixture* b) {
 
 }  // namespace
 
+void B2World::orphan(B2Contact& w) {
+    w.contact_ = nullptr;
+    w.fixtureA_ = w.fixtureB_ = nullptr;
+    w.bodyA_ = nullptr;
+}
+
 void B2World::forgetContacts(const std::vector<b2Contact*>& candidates, b2Body* owner) {
     for (b2Contact* c : candidates) {
         auto it = contacts_.find(c);
         if (it == contacts_.end()) continue;
         B2Contact& w = *it->second;
         if (owner && stillThere(owner, c, w.fixtureA_, w.fixtureB_)) continue;
-        w.contact_ = nullptr;
-        w.fixtureA_ = w.fixtureB_ = nullptr;
-        w.bodyA_ = nullptr;
+        orphan(w);
         contacts_.erase(it);
     }
 }
@@ -275,9 +274,7 @@ void B2World::sweepContacts() {
             ++it;
             continue;
         }
-        w.contact_ = nullptr;
-        w.fixtureA_ = w.fixtureB_ = nullptr;
-        w.bodyA_ = nullptr;
+        orphan(w);
         it = contacts_.erase(it);
     }
 }

@@ -147,6 +147,8 @@ private:
     int32_t busy_ = 0;
     /// Lets go of the wrappers of every contact the library destroyed.
     void sweepContacts();
+    /// Empties a contact wrapper whose library contact is gone.
+    static void orphan(B2Contact& wrapper);
     void runPending();
     void applyActiveRegion();
     std::vector<std::function<void()>> pending_;

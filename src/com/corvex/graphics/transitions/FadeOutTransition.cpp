@@ -13,10 +13,7 @@ void FadeOutTransition::start() {
     active = true;
     rect = std::make_shared<platform::Shape>();
     rect->setAlpha(0);
-    auto& graphics = *rect->graphics();
-    graphics.beginFill(static_cast<std::uint32_t>(color));
-    graphics.drawRect(0, 0, screenWidthPixels() + 4, screenHeightPixels() + 4);
-    graphics.endFill();
+    coverScreen(*rect->graphics(), color, 4);
     addToLayer(rect);
     rectAlpha = std::make_shared<utils::motion::TweenFloat>();
     stopWhenDone(*rectAlpha);

@@ -31,9 +31,9 @@ void Transition::captureScene(platform::BitmapData& image) {
     if (engine->master) image.draw(*engine->master);
 }
 
-void Transition::coverScreen(platform::Graphics& graphics, std::int32_t color) {
+void Transition::coverScreen(platform::Graphics& graphics, std::int32_t color, double margin) {
     graphics.beginFill(static_cast<std::uint32_t>(color));
-    graphics.drawRect(0, 0, screenWidthPixels(), screenHeightPixels());
+    graphics.drawRect(0, 0, screenWidthPixels() + margin, screenHeightPixels() + margin);
     graphics.endFill();
 }
 

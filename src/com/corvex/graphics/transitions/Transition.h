@@ -79,8 +79,9 @@ protected:
     /// Draws the scene's background colour and then its layers and actors
     /// (not the HUD) over what the image holds.
     static void captureScene(platform::BitmapData& image);
-    /// Fills the whole screen (SW x SH) with `color` on `graphics`.
-    static void coverScreen(platform::Graphics& graphics, std::int32_t color);
+    /// Fills the whole screen (SW x SH), and `margin` pixels beyond its right
+    /// and bottom edges, with `color` on `graphics`.
+    static void coverScreen(platform::Graphics& graphics, std::int32_t color, double margin = 0);
     /// Adds to, and removes from, the engine's transition layer; removing an
     /// object that is no longer on the layer does nothing.
     static void addToLayer(const std::shared_ptr<platform::DisplayObject>& object);
