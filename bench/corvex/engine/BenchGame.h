@@ -162,13 +162,20 @@ inline void put(const std::string& path, const std::vector<std::uint8_t>& bytes)
                                             nullptr);
 }
 
+/// Forgets the game models read so far (a running engine keeps its own),
+/// so that another engine reads the installed files afresh.
+inline void forgetReadGame() {
+    using namespace com::corvex;
+    Data::resetStatics();
+    models::GameModel::resetStatics();
+    models::actor::Animation::resetStatics();
+}
+
 /// Forgets any game read before and puts the game's files in the asset cache.
 inline void install(const GameDef& g) {
     using namespace com::corvex;
     utils::Assets::modifiedAssetCache = std::make_shared<runtime::TextMap>();
-    Data::resetStatics();
-    models::GameModel::resetStatics();
-    models::actor::Animation::resetStatics();
+    forgetReadGame();
 
     json groups = json::array(), pairs = json::array();
     for (auto& [id, name] : g.groups) groups.push_back({{"$type", "TdxCollisionGroup"}, {"id", id}, {"name", name}});
