@@ -10,6 +10,7 @@
 #include "platform/display/Rectangle.h"
 #include "runtime/Class.h"
 #include "runtime/Dynamic.h"
+#include "com/corvex/utils/LiveCount.h"
 
 namespace platform {
 class BitmapData;
@@ -627,6 +628,12 @@ class Script : public runtime::Object {
     static void vibrate(std::optional<double> time);
     /// A GET request; a null handler takes defaultURLHandler.
     static void visitURL(const std::string& url, const runtime::Dynamic& fn);
+
+    /// The behaviour scripts alive now.
+    static long liveCount() { return utils::LiveCount<Script>::live(); }
+
+private:
+    utils::LiveCount<Script> liveCount_;
 };
 
 using ScriptPtr = std::shared_ptr<Script>;
