@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "CountingNew.h"
 #include "SideBySide.h"
 
 #include "TdxDescription.h"
@@ -30,6 +31,8 @@
 #include "com/corvex/utils/Assets.h"
 #include "com/corvex/utils/ByteArray.h"
 #include "com/corvex/utils/LazyStringMap.h"
+#include "runtime/Dynamic.h"
+#include "runtime/List.h"
 
 namespace {
 
@@ -184,6 +187,43 @@ std::string checkScene(const Scene& scene) {
     return {};
 }
 
+/// The tile layers' own containers, built and filled by a plain loop: for
+/// each of the 4 layers 200 lists of 200 cells and 200 lists of 200 autotile
+/// values, the cells that the fixture's runs fill holding their tile. The
+/// grids built before are freed, as a load frees the layers it replaces.
+/// What a load costs beyond this is the reading.
+struct GridFill {
+    std::vector<runtime::ListPtr> grids;
+    std::vector<runtime::Dynamic> tiles;  // tileset 1's 16 tiles
+    void operator()() {
+        std::vector<runtime::ListPtr> next;
+        for (int l = 0; l < 4; ++l) {
+            auto rows = std::make_shared<runtime::List>();
+            auto autotiles = std::make_shared<runtime::List>();
+            for (int r = 0; r < 200; ++r) {
+                rows->push_back(std::make_shared<runtime::List>(200));
+                autotiles->push_back(std::make_shared<runtime::List>(200, runtime::Dynamic(0)));
+            }
+            int cells = 0, k = 0;
+            while (cells < 200 * 200) {
+                const int run = std::min(1 + k % 4, 200 * 200 - cells);
+                if (k % 5 != 0)
+                    for (int c = cells; c < cells + run; ++c) {
+                        (*(*rows)[static_cast<std::size_t>(c / 200)].list())[static_cast<std::size_t>(c % 200)] =
+                            tiles[static_cast<std::size_t>(k % 16)];
+                        (*(*autotiles)[static_cast<std::size_t>(c / 200)].list())[static_cast<std::size_t>(c % 200)] =
+                            runtime::Dynamic(0);
+                    }
+                cells += run;
+                ++k;
+            }
+            next.push_back(rows);
+            next.push_back(autotiles);
+        }
+        grids = std::move(next);
+    }
+};
+
 void BM_LoadSceneOf4LayersOf200x200(benchmark::State& state) {
     installGame();
     GameModel::get()->loadScenes();
@@ -194,12 +234,19 @@ void BM_LoadSceneOf4LayersOf200x200(benchmark::State& state) {
         state.SkipWithError(wrong.c_str());
         return;
     }
+    GridFill fill;
+    auto tileset = Data::get()->resources->get(1).objectAs<com::corvex::models::scene::Tileset>();
+    for (const auto& t : *tileset->tiles) fill.tiles.push_back(t);
     for (auto _ : state) {
         auto s = bench::sideBySide([&] { scene->load(); }, [&] { copyBytes({&f.sceneTdx, &f.sceneScn}); }, 7, 5e-2);
         bench::report(state, s, "vs_reading_bytes");
         state.counters["ns_per_cell"] = s.mine * 1e9 / (4 * 200 * 200);
+        auto g = bench::sideBySide([&] { scene->load(); }, fill, 7, 5e-2);
+        state.counters["vs_filling_grids"] = g.ratio();
+        state.counters["grids_us"] = g.library * 1e6;
     }
     state.counters["file_kB"] = (f.sceneTdx.size() + f.sceneScn.size()) / 1024.0;
+    state.counters["allocs"] = bench::allocationsPer(3, [&] { scene->load(); });
 }
 BENCHMARK(BM_LoadSceneOf4LayersOf200x200)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -217,6 +264,11 @@ void BM_BuildAGameOf2000Resources(benchmark::State& state) {
         state.counters["us_per_resource"] = s.mine * 1e6 / 2000;
     }
     state.counters["file_kB"] = (f.game.size() + f.scenes.size() + f.resources.size() + f.behaviors.size()) / 1024.0;
+    state.counters["allocs_per_resource"] = bench::allocationsPer(3, [] {
+        installGame();
+        auto data = Data::get();
+        for (int id = 1; id <= 2000; ++id) benchmark::DoNotOptimize(data->resources->get(id));
+    }) / 2000;
     // Every resource became the model of its kind.
     auto data = Data::get();
     for (int id = 1; id <= 2000; ++id) {
