@@ -139,6 +139,11 @@ public:
     List* listIn() const noexcept {
         return kind_ == Kind::List ? const_cast<List*>(static_cast<const List*>(ref_.get())) : nullptr;
     }
+    /// The held object without taking a reference to it (null for other
+    /// kinds); valid while this value holds it.
+    Object* objectIn() const noexcept {
+        return kind_ == Kind::Object ? const_cast<Object*>(static_cast<const Object*>(ref_.get())) : nullptr;
+    }
 
     // Conversions of the by-name interface; none of them fails.
     /// null 0; Int itself; Float truncated (see truncateToInt); Bool 1/0;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <random>
+#include <typeinfo>
 #include <vector>
 
 #include "com/corvex/Engine.h"
@@ -41,7 +42,12 @@ std::vector<std::shared_ptr<Actor>> snapshotActors(const runtime::IntMapPtr& tab
     out.reserve(table->size());
     for (auto& [id, value] : *table) {
         (void)id;
-        if (auto a = value.objectAs<Actor>()) out.push_back(std::move(a));
+        // Nearly every entry is a plain actor: known by its exact type, it
+        // needs no full cast; regions and terrain take the cast.
+        runtime::Object* o = value.objectIn();
+        if (!o) continue;
+        if (typeid(*o) == typeid(Actor)) out.push_back(std::static_pointer_cast<Actor>(value.object()));
+        else if (auto a = value.objectAs<Actor>()) out.push_back(std::move(a));
     }
     return out;
 }

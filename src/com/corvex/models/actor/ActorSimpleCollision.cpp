@@ -2,6 +2,7 @@
 // and the store and dispatch of its records.
 
 #include <cmath>
+#include <typeinfo>
 #include <vector>
 
 #include "com/corvex/Engine.h"
@@ -30,6 +31,17 @@ runtime::ListPtr groupMembers(Actor& self, int32_t groupID) {
     if (found == eng->groups->end()) return nullptr;
     auto group = found->second.objectAs<actor::Group>();
     return group ? group->list : nullptr;
+}
+
+/// The member as an actor, or null. A group's members are nearly always
+/// plain actors: those are recognised by their exact type, which costs far
+/// less than the full cast that the others (regions, terrain) still take.
+/// The list holds the member, so the pointer lives as long as the entry.
+Actor* memberActor(const runtime::Dynamic& member) {
+    runtime::Object* o = member.objectIn();
+    if (!o) return nullptr;
+    if (typeid(*o) == typeid(Actor)) return static_cast<Actor*>(o);
+    return dynamic_cast<Actor*>(o);
 }
 
 bool listHolds(const runtime::List& list, const Actor* actor) {
@@ -96,11 +108,11 @@ ActorPtr Actor::collide(int32_t groupID_, double x, double y) {
     if (!members) return nullptr;
     TrialPosition trial(*this, x, y);
     for (std::size_t i = 0; i < members->size(); ++i) {
-        auto e = (*members)[i].objectAs<Actor>();
+        Actor* e = memberActor((*members)[i]);
         if (!e || e->recycled) continue;
         if (!overlaps(*this, *e)) continue;
         colMask = e->_mask ? e->_mask : (_mask ? e->HITBOX : nullptr);
-        return e;
+        return std::static_pointer_cast<Actor>(e->shared_from_this());
     }
     return nullptr;
 }
@@ -110,9 +122,10 @@ void Actor::collideInto(int32_t groupID_, double x, double y, const runtime::Lis
     if (!members || !list) return;
     TrialPosition trial(*this, x, y);
     for (std::size_t i = 0; i < members->size(); ++i) {
-        auto e = (*members)[i].objectAs<Actor>();
+        Actor* e = memberActor((*members)[i]);
         if (!e || e->recycled) continue;
-        if (overlaps(*this, *e) && !listHolds(*list, e.get())) list->push_back(runtime::Dynamic(e));
+        if (overlaps(*this, *e) && !listHolds(*list, e))
+            list->push_back(runtime::Dynamic(std::static_pointer_cast<Actor>(e->shared_from_this())));
     }
 }
 
