@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+
 #include "SampleGame.h"
 #include "ScenarioRunner.h"
 #include "com/corvex/Engine.h"
@@ -110,6 +113,12 @@ protected:
         runner->release(key);
         runner->frames(1);
     }
+    /// The mean of the red, green and blue of every pixel, 0 to 255.
+    static double brightness(const platform::Image& shot) {
+        double sum = 0;
+        for (std::uint32_t p : shot.pixels) sum += ((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF);
+        return shot.pixels.empty() ? 0 : sum / (3.0 * static_cast<double>(shot.pixels.size()));
+    }
     std::unique_ptr<ScenarioRunner> runner;
 };
 
@@ -175,8 +184,17 @@ TEST_F(SampleGame, WalkingTakesTheWalkAnimationAndCollectsACoin) {
 TEST_F(SampleGame, EnteringTheDoorRegionChangesTheSceneWithAFade) {
     // Down to the path, then right through the gap in the wall.
     holdUntil("DOWN", 200, [this] { return heroY() >= 200; });
-    holdUntil("RIGHT", 600, [] { return ScenarioRunner::sceneID() != 0; });
+    // The frames near the door until the meadow goes hold the fade out.
+    double darkest = brightness(runner->screenshot());
+    runner->press("RIGHT");
+    for (int i = 0; i < 600 && ScenarioRunner::sceneID() == 0; ++i) {
+        runner->frames(1);
+        if (heroX() > 440) darkest = std::min(darkest, brightness(runner->screenshot()));
+    }
+    runner->release("RIGHT");
     runner->frames(100);
+    const double shown = brightness(runner->screenshot());
+    EXPECT_LT(darkest, shown * 0.25) << "the screen faded to black between the scenes";
     EXPECT_EQ(ScenarioRunner::sceneID(), 1) << "the cave";
     EXPECT_EQ(ScenarioRunner::gameAttribute("Visits").toInt(), 1);
     EXPECT_NEAR(heroX(), 24, 2) << "placed at the cave's entrance";
