@@ -233,13 +233,18 @@ void ApplicationMain::reloadGame() {
         const runtime::List listeners = *reloadListeners;
         for (const auto& l : listeners) l.call();
     }
+    // The new root display object takes the old one's place: the top
+    // display object, or the stage where the game was started without it.
+    std::shared_ptr<platform::DisplayObjectContainer> place = topObject();
+    if (!place && universal && universal->parent())
+        place = std::static_pointer_cast<platform::DisplayObjectContainer>(universal->parent()->shared_from_this());
     resetEngineClasses();
     if (universal) {
         if (auto* parent = universal->parent()) parent->removeChild(universal.get());
     }
     com::corvex::Input::loadInputConfig();
     universal = std::make_shared<Universal>();
-    if (topObject()) topObject()->addChild(universal);
+    if (place) place->addChild(universal);
     universal->preloaderComplete();
 }
 
