@@ -17,7 +17,7 @@
 #include <set>
 
 #include "SideBySide.h"
-#include "corvex/engine/BenchGame.h"
+#include "corvex/BenchGame.h"
 #include "com/corvex/behavior/ActorScript.h"
 #include "com/corvex/behavior/SceneScript.h"
 #include "com/corvex/models/Actor.h"

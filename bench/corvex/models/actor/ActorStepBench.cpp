@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "SideBySide.h"
-#include "corvex/engine/BenchGame.h"
+#include "corvex/BenchGame.h"
 #include "com/corvex/models/Actor.h"
 #include "com/corvex/models/actor/ActorType.h"
 #include "com/corvex/physics/B2Body.h"
