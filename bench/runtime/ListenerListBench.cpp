@@ -31,15 +31,35 @@ void fillSelfRemoving(runtime::List& out, int count, std::int64_t& calls) {
     }
 }
 
+// Listeners that each know themselves (a plain pointer kept beside them, so
+// no reference to themselves) and leave the list they receive by identity.
+void fillLeavingByIdentity(runtime::List& out, int count, std::int64_t& calls,
+                           std::vector<const runtime::Function*>& selves) {
+    selves.assign(static_cast<std::size_t>(count), nullptr);
+    for (int i = 0; i < count; ++i) {
+        const runtime::Function** self = &selves[static_cast<std::size_t>(i)];
+        runtime::Dynamic f = runtime::makeFunction([&calls, self](const runtime::List& args) {
+            ++calls;
+            runtime::ListenerList::removeCallableFrom(args.back(), **self);
+        });
+        *self = f.callable();
+        out.push_back(f);
+    }
+}
+
 // range(0) listeners that each remove themselves, one walk; the list is
-// filled again before each walk, outside the timing.
-void BM_InvokeSelfRemovingListeners(benchmark::State& state) {
+// filled again before each walk, outside the timing. `Form` picks one of
+// the two fillers above.
+template <int Form>
+void selfRemovingWalks(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     std::int64_t calls = 0;
+    std::vector<const runtime::Function*> selves;
     std::vector<std::function<void()>> plain(static_cast<std::size_t>(count), [&calls] { ++calls; });
     auto walk = [&] {
         runtime::ListenerList list;
-        fillSelfRemoving(*list.list(), count, calls);
+        if (Form == 0) fillSelfRemoving(*list.list(), count, calls);
+        else fillLeavingByIdentity(*list.list(), count, calls, selves);
         auto t0 = ListenerClock::now();
         list.invoke();
         double t = std::chrono::duration<double>(ListenerClock::now() - t0).count();
@@ -59,7 +79,14 @@ void BM_InvokeSelfRemovingListeners(benchmark::State& state) {
     state.counters["ns_per_listener"] = s.mine * 1e9 / count;
     benchmark::DoNotOptimize(calls);
 }
+
+// Each listener makes a value of itself and removes it by value.
+void BM_InvokeSelfRemovingListeners(benchmark::State& state) { selfRemovingWalks<0>(state); }
 BENCHMARK(BM_InvokeSelfRemovingListeners)->Arg(1000)->Arg(2000)->Arg(4000)->Unit(benchmark::kMicrosecond);
+
+// Each listener leaves by identity (ListenerList::removeCallableFrom).
+void BM_InvokeListenersLeavingByIdentity(benchmark::State& state) { selfRemovingWalks<1>(state); }
+BENCHMARK(BM_InvokeListenersLeavingByIdentity)->Arg(1000)->Arg(4000)->Unit(benchmark::kMicrosecond);
 
 // The same walk where nobody leaves the list: the cost of the walk itself.
 void BM_InvokeListeners(benchmark::State& state) {

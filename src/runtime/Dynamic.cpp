@@ -176,13 +176,6 @@ Dynamic::Dynamic(const NullableText& text) : num_{} {
     }
 }
 
-Dynamic::Dynamic(ListPtr list) : num_{} {
-    if (list) {
-        kind_ = Kind::List;
-        ref_ = std::move(list);
-    }
-}
-
 Dynamic::Dynamic(TextMapPtr map) : num_{} {
     if (map) {
         kind_ = Kind::TextMap;
@@ -194,20 +187,6 @@ Dynamic::Dynamic(IntMapPtr map) : num_{} {
     if (map) {
         kind_ = Kind::IntMap;
         ref_ = std::move(map);
-    }
-}
-
-Dynamic::Dynamic(FunctionPtr function) : num_{} {
-    if (function) {
-        kind_ = Kind::Function;
-        ref_ = std::move(function);
-    }
-}
-
-Dynamic::Dynamic(ObjectPtr object, int) : num_{} {
-    if (object) {
-        kind_ = Kind::Object;
-        ref_ = std::move(object);
     }
 }
 
@@ -256,11 +235,6 @@ const std::string& Dynamic::text() const noexcept {
     return *static_cast<const std::string*>(ref_.get());
 }
 
-ListPtr Dynamic::list() const noexcept {
-    if (kind_ != Kind::List) return nullptr;
-    return std::const_pointer_cast<List>(std::static_pointer_cast<const List>(ref_));
-}
-
 TextMapPtr Dynamic::textMap() const noexcept {
     if (kind_ != Kind::TextMap) return nullptr;
     return std::const_pointer_cast<TextMap>(std::static_pointer_cast<const TextMap>(ref_));
@@ -269,16 +243,6 @@ TextMapPtr Dynamic::textMap() const noexcept {
 IntMapPtr Dynamic::intMap() const noexcept {
     if (kind_ != Kind::IntMap) return nullptr;
     return std::const_pointer_cast<IntMap>(std::static_pointer_cast<const IntMap>(ref_));
-}
-
-ObjectPtr Dynamic::object() const noexcept {
-    if (kind_ != Kind::Object) return nullptr;
-    return std::const_pointer_cast<Object>(std::static_pointer_cast<const Object>(ref_));
-}
-
-FunctionPtr Dynamic::function() const noexcept {
-    if (kind_ != Kind::Function) return nullptr;
-    return std::static_pointer_cast<const Function>(ref_);
 }
 
 std::int32_t Dynamic::toInt() const {

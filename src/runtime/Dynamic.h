@@ -129,6 +129,16 @@ public:
         return std::dynamic_pointer_cast<T>(object());
     }
     FunctionPtr function() const noexcept;
+    /// The held callable without taking a reference to it (null for other
+    /// kinds); valid while this value holds it.
+    const Function* callable() const noexcept {
+        return kind_ == Kind::Function ? static_cast<const Function*>(ref_.get()) : nullptr;
+    }
+    /// The held list without taking a reference to it (null for other
+    /// kinds); valid while this value holds it.
+    List* listIn() const noexcept {
+        return kind_ == Kind::List ? const_cast<List*>(static_cast<const List*>(ref_.get())) : nullptr;
+    }
 
     // Conversions of the by-name interface; none of them fails.
     /// null 0; Int itself; Float truncated (see truncateToInt); Bool 1/0;
@@ -183,6 +193,44 @@ private:
 };
 
 using DynamicKind = Dynamic::Kind;
+
+// Inline: the listener walk, every list read and every view read from a
+// data file go through these.
+inline Dynamic::Dynamic(ListPtr list) : num_{} {
+    if (list) {
+        kind_ = Kind::List;
+        ref_ = std::move(list);
+    }
+}
+
+inline Dynamic::Dynamic(FunctionPtr function) : num_{} {
+    if (function) {
+        kind_ = Kind::Function;
+        ref_ = std::move(function);
+    }
+}
+
+inline Dynamic::Dynamic(ObjectPtr object, int) : num_{} {
+    if (object) {
+        kind_ = Kind::Object;
+        ref_ = std::move(object);
+    }
+}
+
+inline ObjectPtr Dynamic::object() const noexcept {
+    if (kind_ != Kind::Object) return nullptr;
+    return std::const_pointer_cast<Object>(std::static_pointer_cast<const Object>(ref_));
+}
+
+inline ListPtr Dynamic::list() const noexcept {
+    if (kind_ != Kind::List) return nullptr;
+    return std::const_pointer_cast<List>(std::static_pointer_cast<const List>(ref_));
+}
+
+inline FunctionPtr Dynamic::function() const noexcept {
+    if (kind_ != Kind::Function) return nullptr;
+    return std::static_pointer_cast<const Function>(ref_);
+}
 
 // Number readers and writers shared by the conversions above.
 

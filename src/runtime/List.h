@@ -166,8 +166,11 @@ public:
             std::move_backward(base, base + i, base + i + n);
             for (size_type k = 0; k < n; ++k) base[k] = Dynamic();
             head_ += n;
+            // The slots before the run are given back once they are three
+            // quarters of the storage: a list emptied from the front moves
+            // each element at most about a third of a time on average.
             if (head_ == v_.size()) clear();
-            else if (head_ > 32 && head_ > v_.size() / 2) compact();
+            else if (head_ > 32 && head_ / 3 >= size()) compact();
             return begin() + i;
         }
         v_.erase(v_.begin() + head_ + i, v_.begin() + head_ + i + n);

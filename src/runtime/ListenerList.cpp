@@ -7,22 +7,26 @@
 namespace runtime {
 
 std::ptrdiff_t indexOfValue(const List& list, const Dynamic& v) {
-    if (v.isFunction()) {
+    const std::size_t n = list.size();
+    if (const Function* f = v.callable()) {
         // Listener lists hold callables; compare them without the general
         // rules where the callable is equal only to itself.
-        FunctionPtr f = v.function();
-        const bool identity = f->equalsOnlyItself();
-        for (std::size_t i = 0; i < list.size(); ++i) {
+        // Asked only past an entry that is not the callable itself (a
+        // listener removing itself is usually found first).
+        int identity = -1;
+        for (std::size_t i = 0; i < n; ++i) {
             const Dynamic& e = list[i];
-            if (e.isFunction()) {
-                if (e.identical(v) || (!identity && f->equals(*e.function()))) return static_cast<std::ptrdiff_t>(i);
+            if (const Function* g = e.callable()) {
+                if (g == f) return static_cast<std::ptrdiff_t>(i);
+                if (identity < 0) identity = f->equalsOnlyItself() ? 1 : 0;
+                if (!identity && f->equals(*g)) return static_cast<std::ptrdiff_t>(i);
             } else if (e == v) {
                 return static_cast<std::ptrdiff_t>(i);
             }
         }
         return -1;
     }
-    for (std::size_t i = 0; i < list.size(); ++i)
+    for (std::size_t i = 0; i < n; ++i)
         if (list[i] == v) return static_cast<std::ptrdiff_t>(i);
     return -1;
 }
@@ -41,7 +45,7 @@ void invokeListeners(const ListPtr& listeners, const List& args) {
         // A copy: the listener may remove itself and drop the last reference.
         Dynamic entry = (*list)[at];
         try {
-            if (entry.isFunction()) entry.function()->call(callArgs);
+            if (const Function* f = entry.callable()) f->call(callArgs);
             else entry.call(callArgs);
         } catch (const Failure& failure) {
             if (!failure.isText()) throw;
@@ -63,13 +67,21 @@ void invokeListeners(const ListPtr& listeners, const List& args) {
 
 ListenerList::ListenerList() : list_(std::make_shared<List>()) {}
 
-ListenerList::ListenerList(ListPtr list) : list_(list ? std::move(list) : std::make_shared<List>()) {}
 
 bool ListenerList::remove(const Dynamic& listener) {
     std::ptrdiff_t i = indexOfValue(*list_, listener);
     if (i < 0) return false;
     list_->erase(list_->begin() + i);
     return true;
+}
+
+bool ListenerList::removeCallableFrom(List& listeners, const Function& listener) {
+    for (auto it = listeners.begin(); it != listeners.end(); ++it)
+        if (it->callable() == &listener) {
+            listeners.erase(it);
+            return true;
+        }
+    return false;
 }
 
 }  // namespace runtime

@@ -33,7 +33,7 @@ public:
     /// A new empty list.
     ListenerList();
     /// Over an existing list; a null one gives a new empty list.
-    explicit ListenerList(ListPtr list);
+    explicit ListenerList(ListPtr list) : list_(list ? std::move(list) : std::make_shared<List>()) {}
 
     const ListPtr& list() const noexcept { return list_; }
     /// The list as a dynamic value (what the listeners receive).
@@ -43,6 +43,19 @@ public:
     /// Removes the first entry equal to the listener (a callable equals
     /// itself; method values of one member of one object are equal).
     bool remove(const Dynamic& listener);
+    /// Removes the first entry that is this very callable (identity only,
+    /// not the equality of method values): a listener that knows itself
+    /// leaves the list without making a value of itself.
+    bool removeCallable(const Function& listener) { return removeCallableFrom(*list_, listener); }
+    /// The same on a list of listeners, such as the one a walk passes to
+    /// each listener as its last argument.
+    static bool removeCallableFrom(List& listeners, const Function& listener);
+    /// As removeCallableFrom on the list in `listeners`; false when it
+    /// holds no list.
+    static bool removeCallableFrom(const Dynamic& listeners, const Function& listener) {
+        List* list = listeners.listIn();
+        return list && removeCallableFrom(*list, listener);
+    }
     bool contains(const Dynamic& listener) const { return indexOfValue(*list_, listener) >= 0; }
     std::size_t size() const noexcept { return list_->size(); }
     bool empty() const noexcept { return list_->empty(); }

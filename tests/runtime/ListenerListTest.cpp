@@ -259,6 +259,43 @@ TEST_F(ListenerWalk, SelfRemovalThroughAFreshMethodValue) {
     EXPECT_EQ(list.size(), 2u);
 }
 
+TEST_F(ListenerWalk, LeavingByIdentityDuringTheWalk) {
+    // Listeners that know themselves by a plain pointer leave the list they
+    // receive; the one after each still runs, and the list ends empty of them.
+    std::vector<const runtime::Function*> selves(3, nullptr);
+    list.add(make('a'));
+    for (std::size_t i = 0; i < selves.size(); ++i) {
+        Dynamic f = make(static_cast<char>('b' + i), [&selves, i](const List& args) {
+            EXPECT_TRUE(ListenerList::removeCallableFrom(args.back(), *selves[i]));
+            EXPECT_FALSE(ListenerList::removeCallableFrom(args.back(), *selves[i]));
+        });
+        selves[i] = f.callable();
+        list.add(f);
+    }
+    list.add(make('z'));
+    list.invoke();
+    EXPECT_EQ(order, "abcdz");
+    EXPECT_EQ(list.size(), 2u);
+    EXPECT_FALSE(ListenerList::removeCallableFrom(Dynamic(3), *list.list()->at(0).callable()));
+}
+
+TEST_F(ListenerWalk, RemovalByIdentityIgnoresEqualMethodValues) {
+    // Two method values of one member of one object are equal, but only the
+    // very callable given is taken out by identity.
+    auto w = std::make_shared<listenerprobe::Watcher>();
+    Dynamic first = w->getFieldByName("onEvent");
+    Dynamic second = w->getFieldByName("onEvent");
+    ASSERT_FALSE(first.identical(second));
+    list.add(first);
+    list.add(second);
+    EXPECT_TRUE(list.removeCallable(*second.callable()));
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_TRUE(list.list()->at(0).identical(first));
+    EXPECT_FALSE(list.removeCallable(*second.callable()));
+    EXPECT_TRUE(list.remove(second));  // by value it is equal to the first
+    EXPECT_TRUE(list.empty());
+}
+
 TEST_F(ListenerWalk, TheListMayBeReplacedByItsOwnerDuringTheWalk) {
     ListenerList owner;
     owner.add(make('a', [&](const List&) { owner = ListenerList(); }));

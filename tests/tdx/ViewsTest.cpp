@@ -311,3 +311,66 @@ TEST(TdxViews, InlineRecordsAndCachedPointViews) {
     EXPECT_EQ(atlas->getMembers()->length(), 0);
     EXPECT_EQ(atlas->getMembers()->type, nullptr);
 }
+
+TEST(TdxViews, RecordsInDynamicFieldsMoveOnlyAViewNobodyElseHolds) {
+    // Three regions whose shapes are polygons of different widths and points.
+    auto w = tdxwriter::TdxWriter::create(Typedefs::get());
+    auto sc = scene::TdxScene::create(w);
+    sc->allocateNew();
+    auto& regions = sc->createRegions(3);
+    for (int k = 0; k < 3; ++k) {
+        auto& region = regions->next<scene::physics::TdxRegion>();
+        auto poly = shape::TdxPolyRegion::create(w);
+        poly->allocateNew();
+        poly->setWidth(10 * (k + 1));
+        auto& pts = poly->createPoints(k + 1);
+        for (int p = 0; p <= k; ++p) pts->next<shape::TdxPoint>().setX(100 * k + p);
+        region.setShape(TdxValue(poly));
+    }
+    w->setRoot(TdxValue(sc));
+    auto r = readBack(w);
+    auto scene = r->getRootRecord<scene::TdxScene>();
+    auto shapeOf = [&](int k) {
+        auto& list = scene->getRegions();
+        for (int i = 0; i < k; ++i) list->next<scene::physics::TdxRegion>();
+        return list->next<scene::physics::TdxRegion>().getShape().objectAs<shape::TdxPolyRegion>();
+    };
+    // The element view of the region list is one view: its getter keeps the
+    // shape view it made, and seats it again once nobody else holds it.
+    auto first = shapeOf(0);
+    ASSERT_TRUE(first);
+    auto second = shapeOf(1);
+    ASSERT_TRUE(second);
+    EXPECT_NE(first.get(), second.get());
+    EXPECT_EQ(first->getWidth(), 10);
+    EXPECT_EQ(second->getWidth(), 20);
+    const auto* secondView = second.get();
+    const tdx::Address secondAt = second->getAddress();
+    second.reset();
+    auto third = shapeOf(2);
+    EXPECT_EQ(third.get(), secondView);
+    EXPECT_NE(third->getAddress(), secondAt);
+    EXPECT_EQ(third->getWidth(), 30);
+    EXPECT_EQ(first->getWidth(), 10);
+    // A list view taken from a shape keeps the shape view from moving.
+    std::shared_ptr<tdx::TdxList> points = third->getPoints();
+    ASSERT_EQ(points->length(), 3);
+    const tdx::Address pointsAt = points->getAddress();
+    third.reset();
+    auto again = shapeOf(1);
+    EXPECT_NE(again.get(), secondView);
+    EXPECT_EQ(again->getWidth(), 20);
+    ASSERT_EQ(again->getPoints()->length(), 2);
+    EXPECT_DOUBLE_EQ(again->getPoints()->next<shape::TdxPoint>().getX(), 100);
+    EXPECT_EQ(points->getAddress(), pointsAt);
+    EXPECT_EQ(points->length(), 3);
+    EXPECT_DOUBLE_EQ(points->next<shape::TdxPoint>().getX(), 200);
+    // So does an element view taken from such a list.
+    std::shared_ptr<tdx::TdxObject> point = again->getPoints()->obj;
+    const auto* againView = again.get();
+    again.reset();
+    points.reset();
+    auto last = shapeOf(0);
+    EXPECT_NE(last.get(), againView);
+    EXPECT_EQ(last->getWidth(), 10);
+}

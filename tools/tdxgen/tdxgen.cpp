@@ -128,7 +128,7 @@ Table parse(const std::string& file) {
     std::string line;
     int n = 0;
     static const std::set<std::string> reserved = {"data", "address", "newValue_", "newType_", "element_", "length", "io",
-                                                   "names_", "slots_", "types_"};
+                                                   "names_", "slots_", "types_", "reused_"};
     while (std::getline(in, line)) {
         ++n;
         auto hash = line.find('#');
@@ -302,6 +302,7 @@ std::string headerOf(const Table& t, const Record& r) {
     else if (r.hasChildren) h << "    virtual void allocateNew();\n";
     else h << "    void allocateNew();\n";
     h << "\n";
+    std::size_t dynamics = 0;
     for (const auto& f : r.fields) {
         const std::string F = upperFirst(f.name);
         const std::string at = "address + " + f.name + "->address";
@@ -319,13 +320,14 @@ std::string headerOf(const Table& t, const Record& r) {
                 h << "    void set" << F << "(double newValue_) { data->writeFloat(" << at << ", newValue_); }\n";
                 break;
             case Kind::String:
-                h << "    const std::string& get" << F << "() const { return data->readString(" << at << "); }\n";
+                h << "    const std::string& get" << F << "() const { return data->stringAt(" << at << "); }\n";
                 h << "    void set" << F << "(const std::string& newValue_) { data->writeString(" << at
                   << ", newValue_); }\n";
                 break;
             case Kind::Dynamic:
-                h << "    ::tdx::TdxValue get" << F << "() const { return ::tdx::TdxDynamicHelper::readDynamic(data, "
-                  << at << "); }\n";
+                h << "    ::tdx::TdxValue get" << F
+                  << "() const { return ::tdx::TdxDynamicHelper::readDynamicReusing(data, " << at << ", reused_["
+                  << dynamics++ << "]); }\n";
                 h << "    void set" << F << "(const ::tdx::TdxValue& newValue_) { "
                   << "::tdx::TdxDynamicHelper::writeDynamic(data, " << at << ", newValue_); }\n";
                 break;
@@ -349,10 +351,24 @@ std::string headerOf(const Table& t, const Record& r) {
     bool any = false;
     for (const auto& f : r.fields)
         if (cached(f)) {
-            if (!any) h << "\n    // Cached views, made by the constructor and re-seated by the getters.\n";
+            if (!any) {
+                h << "\n    /// The cached views below are held by this view alone.\n"
+                  << "    bool viewsHeldOnlyHere() const override {\n        return " << base
+                  << "::viewsHeldOnlyHere()";
+                for (const auto& g : r.fields)
+                    if (cached(g))
+                        h << " &&\n               (!_" << g.name << " || (_" << g.name << ".use_count() == 1 && _"
+                          << g.name << "->viewsHeldOnlyHere()))";
+                h << ";\n    }\n";
+                h << "\n    // Cached views, made by the constructor and re-seated by the getters.\n";
+            }
             any = true;
             h << "    std::shared_ptr<" << cachedClass(t, f) << "> _" << f.name << ";\n";
         }
+    if (dynamics > 0) {
+        h << "\nprivate:\n    // The record views the dynamic fields' getters last made, one per field.\n"
+          << "    mutable ::tdx::TdxViewSlot reused_[" << dynamics << "];\n";
+    }
     h << "};\n\n}  // namespace " << namespaceOf(r.package) << "\n";
     return h.str();
 }

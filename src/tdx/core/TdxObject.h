@@ -25,6 +25,11 @@ class TdxObject : public runtime::Object {
     /// The record type of the view; list views and this base refuse.
     virtual std::shared_ptr<ComposedType> getTdxType() const;
 
+    /// Whether every view this one keeps (its list views, inline records and
+    /// their element views) is held by it alone, so that moving this view
+    /// moves nothing another holder sees. A view without such views: true.
+    virtual bool viewsHeldOnlyHere() const { return true; }
+
 protected:
     /// Raised by a getter whose cached view was replaced by name with null.
     [[noreturn]] void missingView(const char* member) const;

@@ -21,18 +21,12 @@ std::string describe(const TdxValue& v) {
     }
 }
 
-void requireSource(const TdxIOPtr& data) {
-    if (!data) throw TdxError("A dynamic value is read and written through a data source");
+[[noreturn, gnu::cold]] void missingSource() {
+    throw TdxError("A dynamic value is read and written through a data source");
 }
 
-TdxValue readBasic(const TdxIOPtr& data, const TdxTypePtr& type, Address payload, bool& done) {
-    done = true;
-    if (type == TdxTypes::BOOLEAN) return data->boolAt(payload);
-    if (type == TdxTypes::FLOAT) return data->floatAt(payload);
-    if (type == TdxTypes::INTEGER) return data->intAt(payload);
-    if (type == TdxTypes::STRING) return data->readStringValue(payload);
-    done = false;
-    return {};
+inline void requireSource(const TdxIOPtr& data) {
+    if (!data) missingSource();
 }
 
 }  // namespace
@@ -65,11 +59,14 @@ template <class ViewFor>
 TdxValue TdxDynamicHelper::readDynamicWith(const TdxIOPtr& data, Address address, ViewFor viewFor) {
     requireSource(data);
     const TdxTypePtr& type = data->typeAt(address);
+    const TdxType* t = type.get();
     const Address payload = address + 4;
-    bool done = false;
-    TdxValue basic = readBasic(data, type, payload, done);
-    if (done) return basic;
-    if (type == TdxTypes::LIST) {
+    // Each kind returns its value made in place (no temporary to copy out).
+    if (t == TdxTypes::INTEGER.get()) return TdxValue(data->intAt(payload));
+    if (t == TdxTypes::STRING.get()) return data->stringValueAt(payload);
+    if (t == TdxTypes::BOOLEAN.get()) return TdxValue(data->boolAt(payload));
+    if (t == TdxTypes::FLOAT.get()) return TdxValue(data->floatAt(payload));
+    if (t == TdxTypes::LIST.get()) {
         const std::int32_t list = data->intAt(payload);
         if (list == 0) return {};
         return TdxValue(TdxObjectPtr(readList(data, list)));
@@ -79,6 +76,18 @@ TdxValue TdxDynamicHelper::readDynamicWith(const TdxIOPtr& data, Address address
 
 TdxValue TdxDynamicHelper::readDynamic(const TdxIOPtr& data, Address address) {
     return readDynamicWith(data, address, [&](const TdxTypePtr& type) { return type->createInstance(data); });
+}
+
+TdxValue TdxDynamicHelper::readDynamicReusing(const TdxIOPtr& data, Address address, TdxViewSlot& slot) {
+    return readDynamicWith(data, address, [&](const TdxTypePtr& type) {
+        if (slot.view && slot.type == type && slot.view.use_count() == 1 && slot.view->getTdx() == data &&
+            slot.view->viewsHeldOnlyHere())
+            return slot.view;
+        TdxObjectPtr view = type->createInstance(data);
+        slot.type = type;
+        slot.view = view;
+        return view;
+    });
 }
 
 TdxValue TdxDynamicHelper::readDynamicUsingPool(const TdxIOPtr& data, Address address, const TdxObjectPoolPtr& pool) {

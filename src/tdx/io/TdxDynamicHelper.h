@@ -10,6 +10,15 @@
 
 namespace tdx {
 
+/// The record view a getter of a dynamic field last made, with the type it
+/// was made for. The next read of a record of that type seats it again
+/// instead of making a new view, but only while nothing else holds it (nor
+/// any view it keeps): a view handed out and still held never moves.
+struct TdxViewSlot {
+    TdxTypePtr type;
+    TdxObjectPtr view;
+};
+
 /// Turns the 8-byte dynamic values of a file (typecode, payload) into
 /// values and views, and back on a writing data source. Class-level
 /// operations only: it is never made.
@@ -19,6 +28,9 @@ class TdxDynamicHelper final : public runtime::Object {
 
     /// The value at `address`; a record or list is a new view.
     static TdxValue readDynamic(const TdxIOPtr& data, Address address);
+    /// As readDynamic, but a record read into a view that `slot` keeps when
+    /// nobody else holds it (see TdxViewSlot); the value read is the same.
+    static TdxValue readDynamicReusing(const TdxIOPtr& data, Address address, TdxViewSlot& slot);
     /// As readDynamic, but a record is the pool's one view of its type.
     static TdxValue readDynamicUsingPool(const TdxIOPtr& data, Address address, const TdxObjectPoolPtr& pool);
     static TdxObjectPoolPtr createObjectPool() { return std::make_shared<TdxObjectPool>(); }

@@ -70,6 +70,25 @@ class TdxIO : public runtime::Object {
         }
         return readTypecode(address);
     }
+    /// readString in place: an entry of the string table already decoded
+    /// is handed out without a virtual call; anything else (an entry not
+    /// decoded yet, a bad index, another source) goes through readString.
+    const std::string& stringAt(Address address) {
+        if (direct_ && address >= 0 && address + 4 <= directSize_) {
+            const auto index = static_cast<std::uint32_t>(intAt(address));
+            if (index < directStringCount_ && directStringLoaded_[index]) return directStrings_[index];
+        }
+        return readString(address);
+    }
+    /// readStringValue in place, on the same terms.
+    runtime::Dynamic stringValueAt(Address address) {
+        if (direct_ && address >= 0 && address + 4 <= directSize_) {
+            const auto index = static_cast<std::uint32_t>(intAt(address));
+            if (index < directStringCount_ && !directStringValues_[index].isNull()) return directStringValues_[index];
+        }
+        return readStringValue(address);
+    }
+
     /// Whether the views read in place (a reader holding its bytes).
     bool readsInPlace() const { return direct_ != nullptr; }
     Address bytesInPlace() const { return directSize_; }
@@ -81,6 +100,13 @@ protected:
     std::size_t directTypeCount_ = 0;
     const std::uint8_t* direct_ = nullptr;
     Address directSize_ = 0;
+    /// The string table in place: its texts, which of them are decoded, and
+    /// the shared text values (null until first made); all of
+    /// directStringCount_ entries, or none.
+    const std::string* directStrings_ = nullptr;
+    const char* directStringLoaded_ = nullptr;
+    const runtime::Dynamic* directStringValues_ = nullptr;
+    std::size_t directStringCount_ = 0;
 };
 
 using TdxIOPtr = std::shared_ptr<TdxIO>;

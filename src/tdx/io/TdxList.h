@@ -1,5 +1,6 @@
 #pragma once
 
+#include <type_traits>
 #include <typeinfo>
 
 #include "tdx/core/TdxError.h"
@@ -25,16 +26,32 @@ class TdxList : public TdxListBase {
     /// getNextObject as the element class `T`.
     template <class T>
     T& next() {
-        const TdxObjectPtr& view = getNextObject();
         // The view is checked once; it only changes when it is replaced (the
         // one checked is held, so a new view never takes its place unseen).
+        // A view of exactly `T`, where `T` moves as every record view does,
+        // is moved without the virtual call.
+        if (obj && obj == checkedView_ && checkedAs_ == &typeid(T) && plainSeat_) {
+            obj->TdxObject::setAddress(elementAddress);
+            elementAddress += elementSize;
+            return static_cast<T&>(*obj);
+        }
+        const TdxObjectPtr& view = getNextObject();
         if (view != checkedView_ || checkedAs_ != &typeid(T)) {
             if (!dynamic_cast<T*>(view.get()))
                 throw TdxError("Record list element is a " + obj->toString() + ", not the class asked for");
             checkedView_ = view;
             checkedAs_ = &typeid(T);
+            plainSeat_ = typeid(*view) == typeid(T) &&
+                         std::is_same_v<decltype(&T::setAddress), void (TdxObject::*)(Address)>;
         }
         return static_cast<T&>(*view);
+    }
+
+    /// The element view is held by this list alone (it holds it twice once
+    /// it has been checked) and keeps no view held elsewhere.
+    bool viewsHeldOnlyHere() const override {
+        if (!obj) return true;
+        return obj.use_count() <= (checkedView_ == obj ? 2 : 1) && obj->viewsHeldOnlyHere();
     }
 
     TdxObjectPtr obj;
@@ -42,6 +59,7 @@ class TdxList : public TdxListBase {
 private:
     TdxObjectPtr checkedView_;
     const std::type_info* checkedAs_ = nullptr;
+    bool plainSeat_ = false;
 };
 
 }  // namespace tdx

@@ -13,7 +13,7 @@ TdxListBase::TdxListBase(TdxIOPtr data, TdxTypePtr elementType) : TdxObject(std:
     }
 }
 
-void TdxListBase::setAddress(Address newAddress) {
+void TdxListBase::seat(Address newAddress) {
     address = newAddress;
     if (!data->isReader()) return;
     if (newAddress == 0) {
@@ -35,7 +35,8 @@ void TdxListBase::setAddress(Address newAddress) {
     // Zero-size elements still count one byte each here, so that a count read
     // from the file can never make a walk longer than the file itself.
     const Address need = 8 + Address(count) * std::max<Address>(size, 1);
-    if (count > 0 && (newAddress < 0 || newAddress + need > (data->readsInPlace() ? data->bytesInPlace() : data->byteLength())))
+    const Address limit = data->readsInPlace() ? data->bytesInPlace() : data->byteLength();
+    if (count > 0 && (newAddress < 0 || need > limit - newAddress))
         throw TdxError("List at address " + std::to_string(newAddress) + " holds " + std::to_string(count) +
                        " elements of " + std::to_string(size) + " bytes, more than the file holds");
     _length = count;

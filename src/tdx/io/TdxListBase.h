@@ -17,7 +17,25 @@ class TdxListBase : public TdxObject {
     /// Seats the view on the block at `newAddress` (0: the empty list) and
     /// puts the cursor on the first element. On a reader the block's count is
     /// checked against the bytes the file holds.
-    void setAddress(Address newAddress) override;
+    void setAddress(Address newAddress) final {
+        // A reader's bytes in place: a sound block is seated here, anything
+        // else (the empty list, a bad block, another source) by seat().
+        if (newAddress > 0 && data->readsInPlace() && newAddress <= data->bytesInPlace()) {
+            address = newAddress;
+            const std::int32_t count = data->intAt(newAddress);
+            const TdxTypePtr& stored = data->typeAt(newAddress + 4);
+            const std::int32_t size = stored->getSize();
+            if (count >= 0 && size >= 0 &&
+                (count == 0 || 8 + Address(count) * (size > 0 ? size : 1) <= data->bytesInPlace() - newAddress)) {
+                _length = count;
+                if (type != stored) type = stored;
+                elementSize = size;
+                elementAddress = newAddress + 8;
+                return;
+            }
+        }
+        seat(newAddress);
+    }
     std::int32_t length() const { return _length; }
     /// Writer side: a new block of `length` elements; refused on a reader.
     Address allocateNew(std::int32_t length);
@@ -26,6 +44,10 @@ class TdxListBase : public TdxObject {
     Address elementAddress = 0;
     std::int32_t elementSize = 0;
     std::int32_t _length = 0;
+
+private:
+    /// setAddress with every check and its failure.
+    void seat(Address newAddress);
 };
 
 }  // namespace tdx

@@ -46,7 +46,15 @@ void TdxReader::releaseStoredTypes() {
     subTypeMap.clear();
 }
 
+void TdxReader::forgetStringsInPlace() {
+    directStrings_ = nullptr;
+    directStringLoaded_ = nullptr;
+    directStringValues_ = nullptr;
+    directStringCount_ = 0;
+}
+
 void TdxReader::attach(std::vector<std::uint8_t> bytes) {
+    forgetStringsInPlace();
     bytes_ = std::move(bytes);
     size_ = static_cast<Address>(bytes_.size());
     direct_ = bytes_.data();
@@ -62,6 +70,7 @@ void TdxReader::detach() {
     directSize_ = 0;
     directTypes_ = nullptr;
     directTypeCount_ = 0;
+    forgetStringsInPlace();
     hasData_ = false;
 }
 
@@ -91,6 +100,11 @@ void TdxReader::readData(std::vector<std::uint8_t> bytes) {
     stringTable.assign(static_cast<std::size_t>(count), std::string());
     stringLoaded.assign(static_cast<std::size_t>(count), 0);
     stringValues.assign(static_cast<std::size_t>(count), runtime::Dynamic());
+    // The tables keep their size from here on (entries are filled in place).
+    directStrings_ = stringTable.data();
+    directStringLoaded_ = stringLoaded.data();
+    directStringValues_ = stringValues.data();
+    directStringCount_ = stringTable.size();
     if (initStringList)
         for (std::int32_t i = 0; i < count; ++i) loadString(i);
 

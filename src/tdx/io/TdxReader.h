@@ -102,6 +102,7 @@ private:
     std::int32_t stringIndexAt(Address address);
     void attach(std::vector<std::uint8_t> bytes);
     void detach();
+    void forgetStringsInPlace();
     void readStoredTypes();
     /// Stored types may name themselves as parent or field type; their links
     /// are cut when the reader lets them go, so the cycles free.

@@ -34,7 +34,7 @@ class TdxBoolList : public TdxListBase {
 class TdxStringList : public TdxListBase {
     RUNTIME_CLASS(TdxStringList, TdxListBase)
     explicit TdxStringList(TdxIOPtr data) : TdxListBase(std::move(data), TdxTypes::STRING) {}
-    std::string readString() { auto v = data->readString(elementAddress); elementAddress += elementSize; return v; }
+    std::string readString() { auto v = data->stringAt(elementAddress); elementAddress += elementSize; return v; }
     void writeString(const std::string& v) { data->writeString(elementAddress, v); elementAddress += elementSize; }
 };
 

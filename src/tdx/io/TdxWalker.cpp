@@ -62,7 +62,7 @@ void TdxWalker::walkList(Address listAddress, int depth) {
     } else if (type == TdxTypes::BOOLEAN) {
         for (std::int32_t i = 0; i < n; ++i, at += step) data->readBool(at);
     } else if (type == TdxTypes::STRING) {
-        for (std::int32_t i = 0; i < n; ++i, at += step) data->readString(at);
+        for (std::int32_t i = 0; i < n; ++i, at += step) data->stringAt(at);
     } else if (type == TdxTypes::DYNAMIC) {
         for (std::int32_t i = 0; i < n; ++i, at += step) walkDynamic(at, depth + 1);
     } else if (auto* records = dynamic_cast<TdxList*>(list.get())) {
@@ -87,7 +87,7 @@ void TdxWalker::walkRecord(Address address, const ComposedType& type, int depth)
         if (ft == TdxTypes::BOOLEAN) data->readBool(at);
         else if (ft == TdxTypes::INTEGER) data->readInt(at);
         else if (ft == TdxTypes::FLOAT) data->readFloat(at);
-        else if (ft == TdxTypes::STRING) data->readString(at);
+        else if (ft == TdxTypes::STRING) data->stringAt(at);
         else if (ft == TdxTypes::LIST) walkList(data->readInt(at), depth + 1);
         else if (ft == TdxTypes::DYNAMIC) walkDynamic(at, depth + 1);
         else if (auto inl = std::dynamic_pointer_cast<ComposedType>(ft)) walkRecord(at, *inl, depth + 1);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/display/Point.h"
@@ -151,6 +152,9 @@ class Script : public runtime::Object {
     virtual void disableThisBehavior();
     /// Receives a message the behaviour has no method for; does nothing.
     virtual void forwardMessage(const std::string& msg);
+    /// Scripts answer names through their class tables only: the behaviour
+    /// manager looks messages up in the tables directly.
+    runtime::Dynamic getFieldByName(std::string_view name) final { return Object::getFieldByName(name); }
     /// The behaviour's set-up, run once after its attribute values are assigned.
     virtual void init();
     /// Replaces propertyChangeListeners by an empty map.
