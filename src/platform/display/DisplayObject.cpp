@@ -1,6 +1,7 @@
 #include "platform/display/DisplayObject.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include <cmath>
 
@@ -14,11 +15,18 @@ namespace {
 constexpr double kDegToRad = 3.14159265358979323846 / 180.0;
 }
 
-DisplayObject::DisplayObject() = default;
+namespace {
+std::atomic<long> liveDisplayObjects{0};
+}
+
+DisplayObject::DisplayObject() { liveDisplayObjects.fetch_add(1, std::memory_order_relaxed); }
 
 DisplayObject::~DisplayObject() {
     if (mask_) --mask_->maskUsers_;
+    liveDisplayObjects.fetch_sub(1, std::memory_order_relaxed);
 }
+
+long DisplayObject::liveCount() { return liveDisplayObjects.load(std::memory_order_relaxed); }
 
 void DisplayObject::setRotation(double deg) {
     if (std::isfinite(deg)) {

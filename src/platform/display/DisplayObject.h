@@ -27,6 +27,8 @@ class DisplayObject : public EventDispatcher {
 public:
     DisplayObject();
     ~DisplayObject() override;
+    /// The display objects alive now (stages included).
+    static long liveCount();
 
     double x() const { return x_; }
     double y() const { return y_; }

@@ -117,6 +117,34 @@ TEST_F(BehaviorManagerTest, BehaviourAddedDuringAShoutDoesNotReceiveIt) {
     Design_7_7_Probe::onPing = nullptr;
 }
 
+// A message is any member name of the script's class chain: a field holding
+// a callable is called, a field of another kind is forwarded, and a method of
+// the scripting interface above the class answers as the class's own do.
+TEST_F(BehaviorManagerTest, MessagesNamingFieldsAndInheritedMethods) {
+    auto s = add("A", 1);
+    s->_Other = runtime::makeFunction([](const runtime::List& args) {
+        return runtime::Dynamic("called with " + (args.empty() ? std::string("nothing") : args[0].toText()));
+    });
+    auto args = std::make_shared<runtime::List>(runtime::List{runtime::Dynamic("Speed")});
+    struct Case {
+        const char* message;
+        runtime::Dynamic result;
+        bool forwarded;
+    };
+    const Case cases[] = {
+        {"_Other", runtime::Dynamic("called with Speed"), false},
+        {"_Speed", runtime::Dynamic(), true},
+        {"toInternalName", runtime::Dynamic("_Speed"), false},
+        {"_customEvent_ping", runtime::Dynamic(1), false},
+    };
+    for (const auto& c : cases) {
+        s->forwarded.clear();
+        EXPECT_EQ(manager->call(c.message, args), c.result) << c.message;
+        EXPECT_EQ(manager->call2("A", c.message, args), c.result) << c.message;
+        EXPECT_EQ(s->forwarded.size(), c.forwarded ? 2u : 0u) << c.message;
+    }
+}
+
 TEST_F(BehaviorManagerTest, AttributesByDisplayNameAndByFieldName) {
     auto s = add("Mover", 0);
     s->CenterX = 12.5;

@@ -1,38 +1,15 @@
 // 10,000 mixed tweens stepped through one simulated second (100 engine steps
 // of 10 ms), against a baseline that evaluates the same curves on plain
-// numbers. Allocations per step are counted with a replaced operator new.
-#include <atomic>
-#include <cstdlib>
-#include <new>
+// numbers. Allocations per step are counted by the binary's counting
+// operator new (bench/CountingNew.h).
 #include <random>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
+#include "CountingNew.h"
 #include "com/corvex/utils/motion/Easing.h"
 #include "com/corvex/utils/motion/TweenManager.h"
-
-// The replacement pairs malloc with free throughout; GCC cannot see that.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace {
-std::atomic<long long> allocations{0};
-}
-
-void* operator new(std::size_t n) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 using namespace com::corvex::utils::motion;
 
@@ -91,9 +68,9 @@ void BM_TweenManagerStep(benchmark::State& state) {
     Fixture f;
     long long allocs = 0, steps = 0;
     for (auto _ : state) {
-        long long before = allocations.load();
+        long long before = static_cast<long long>(bench::allocationCount());
         for (int s = 0; s < STEPS; ++s) TweenManager::update(10);
-        allocs += allocations.load() - before;
+        allocs += static_cast<long long>(bench::allocationCount()) - before;
         steps += STEPS;
         benchmark::DoNotOptimize(f.sink);
     }

@@ -2,6 +2,7 @@
 
 #include "com/corvex/behavior/Behavior.h"
 #include "com/corvex/behavior/Script.h"
+#include "runtime/ClassInfo.h"
 #include "runtime/ClassTable.h"
 #include "runtime/Failure.h"
 #include "runtime/Trace.h"
@@ -21,11 +22,25 @@ const runtime::List& noArgs() {
 // Sends the message to one script: its method of that name, else its
 // forwardMessage. A text failure on the way also ends in forwardMessage.
 // Returns whether a method ran and returned, with its result in `result`.
+//
+// The name is looked up in the script's class tables as getFieldByName does
+// (a field first, then a method; scripts answer names only through their
+// tables, see Script::getFieldByName), but a method found is called on the
+// script at once instead of through a method value made for the call, so
+// that a message costs no allocation.
 bool dispatch(Script& script, const std::string& msg, const runtime::ListPtr& args, runtime::Dynamic& result) {
     try {
-        runtime::Dynamic f = script.getFieldByName(msg);
-        if (f.isFunction()) {
-            runtime::Dynamic r = f.call(args ? *args : noArgs());
+        const runtime::ClassInfo& cls = script.classInfo();
+        if (const runtime::FieldEntry* field = cls.lookupField(msg)) {
+            // A field holding a callable answers the message as a method would.
+            runtime::Dynamic f = field->get(script);
+            if (f.isFunction()) {
+                runtime::Dynamic r = f.call(args ? *args : noArgs());
+                result = r;
+                return true;
+            }
+        } else if (const runtime::MethodEntry* method = cls.lookupMethod(msg)) {
+            runtime::Dynamic r = method->call(&script, args ? *args : noArgs());
             result = r;
             return true;
         }
@@ -43,6 +58,13 @@ std::shared_ptr<Behavior> BehaviorManager::find(const std::string& name) const {
     if (!cache) return nullptr;
     auto it = cache->find(name);
     return it == cache->end() ? nullptr : it->second.objectAs<Behavior>();
+}
+
+Behavior* BehaviorManager::peek(const std::string& name) const {
+    if (!cache) return nullptr;
+    auto it = cache->find(name);
+    if (it == cache->end() || !it->second.isObject()) return nullptr;
+    return dynamic_cast<Behavior*>(it->second.object().get());
 }
 
 void BehaviorManager::add(std::shared_ptr<Behavior> b) {
@@ -63,14 +85,17 @@ void BehaviorManager::initScripts() {
 runtime::Dynamic BehaviorManager::call(const std::string& msg, runtime::ListPtr args) {
     if (!cache || !behaviors) return {};
     runtime::Dynamic result;
-    // A snapshot of the behaviours the message goes to: one added during the
-    // dispatch does not receive it, and the list may grow while we walk.
-    std::vector<std::shared_ptr<Behavior>> targets;
-    targets.reserve(behaviors->size());
-    for (const auto& v : *behaviors)
-        if (auto b = v.objectAs<Behavior>()) targets.push_back(b);
-    for (const auto& b : targets) {
-        if (!b->enabled) continue;
+    // The list is only ever appended to: walking it by index up to the length
+    // it had at the start reaches the behaviours the message goes to, and one
+    // added during the dispatch does not receive it. Each is taken out of the
+    // list before its method runs, as the list may grow (and move) meanwhile;
+    // the list itself is kept alive for the walk, and with it the behaviours.
+    const runtime::ListPtr list = behaviors;
+    const std::size_t count = list->size();
+    for (std::size_t i = 0; i < count && i < list->size(); ++i) {
+        // Only read before the script runs; the script is held for its run.
+        const auto* b = dynamic_cast<const Behavior*>((*list)[i].object().get());
+        if (!b || !b->enabled) continue;
         auto s = b->script;
         if (!s) continue;
         dispatch(*s, msg, args, result);
@@ -80,7 +105,7 @@ runtime::Dynamic BehaviorManager::call(const std::string& msg, runtime::ListPtr 
 
 runtime::Dynamic BehaviorManager::call2(const std::string& behaviorName, const std::string& msg,
                                         runtime::ListPtr args) {
-    auto b = find(behaviorName);
+    Behavior* b = peek(behaviorName);
     if (!b || !b->enabled) return {};
     auto s = b->script;
     if (!s) return {};
@@ -90,18 +115,26 @@ runtime::Dynamic BehaviorManager::call2(const std::string& behaviorName, const s
 }
 
 runtime::Dynamic BehaviorManager::getAttribute(const std::string& behaviorName, const std::string& attributeName) {
-    auto b = find(behaviorName);
+    Behavior* b = peek(behaviorName);
     if (!b || !b->script) {
         RUNTIME_TRACE("Warning: Behavior does not exist - " + behaviorName);
         return {};
     }
     auto s = b->script;
-    return s->getFieldByName(s->toInternalName(attributeName));
+    // Script::toInternalName without copying the field name it gives.
+    if (s->nameMap) {
+        auto it = s->nameMap->find(attributeName);
+        if (it != s->nameMap->end()) {
+            if (it->second.isText()) return s->getFieldByName(it->second.text());
+            return s->getFieldByName(it->second.toText());
+        }
+    }
+    return s->getFieldByName(attributeName);
 }
 
 void BehaviorManager::setAttribute(const std::string& behaviorName, const std::string& attributeName,
                                    const runtime::Dynamic& value) {
-    auto b = find(behaviorName);
+    Behavior* b = peek(behaviorName);
     if (!b || !b->script) {
         RUNTIME_TRACE("Warning: Behavior does not exist - " + behaviorName);
         return;
@@ -111,10 +144,10 @@ void BehaviorManager::setAttribute(const std::string& behaviorName, const std::s
     s->propertyChanged(attributeName, value);
 }
 
-bool BehaviorManager::hasBehavior(const std::string& b) { return find(b) != nullptr; }
+bool BehaviorManager::hasBehavior(const std::string& b) { return peek(b) != nullptr; }
 
 bool BehaviorManager::isBehaviorEnabled(const std::string& b) {
-    auto found = find(b);
+    const Behavior* found = peek(b);
     return found && found->enabled;
 }
 

@@ -49,6 +49,9 @@ private:
     /// The behaviour of that display name; null when there is none or the
     /// manager is destroyed.
     std::shared_ptr<Behavior> find(const std::string& name) const;
+    /// The same without taking a share of it: the cache keeps it alive, and
+    /// a caller that runs a script holds the script itself.
+    Behavior* peek(const std::string& name) const;
 };
 
 using BehaviorManagerPtr = std::shared_ptr<BehaviorManager>;

@@ -4,12 +4,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/display/Point.h"
 #include "platform/display/Rectangle.h"
 #include "runtime/Class.h"
 #include "runtime/Dynamic.h"
+#include "com/corvex/utils/LiveCount.h"
 
 namespace platform {
 class BitmapData;
@@ -150,6 +152,9 @@ class Script : public runtime::Object {
     virtual void disableThisBehavior();
     /// Receives a message the behaviour has no method for; does nothing.
     virtual void forwardMessage(const std::string& msg);
+    /// Scripts answer names through their class tables only: the behaviour
+    /// manager looks messages up in the tables directly.
+    runtime::Dynamic getFieldByName(std::string_view name) final { return Object::getFieldByName(name); }
     /// The behaviour's set-up, run once after its attribute values are assigned.
     virtual void init();
     /// Replaces propertyChangeListeners by an empty map.
@@ -627,6 +632,12 @@ class Script : public runtime::Object {
     static void vibrate(std::optional<double> time);
     /// A GET request; a null handler takes defaultURLHandler.
     static void visitURL(const std::string& url, const runtime::Dynamic& fn);
+
+    /// The behaviour scripts alive now.
+    static long liveCount() { return utils::LiveCount<Script>::live(); }
+
+private:
+    utils::LiveCount<Script> liveCount_;
 };
 
 using ScriptPtr = std::shared_ptr<Script>;

@@ -13,6 +13,7 @@
 #include "platform/display/Sprite.h"
 #include "runtime/Class.h"
 #include "runtime/Dynamic.h"
+#include "com/corvex/utils/LiveCount.h"
 
 namespace com::corvex {
 class Engine;
@@ -439,6 +440,8 @@ public:
 
     /// `lastCollided` null and a new `manifold` (a game reload).
     static void resetStatics();
+    /// The actors alive now (regions, terrain and cameras included).
+    static long liveCount() { return utils::LiveCount<Actor>::live(); }
 
     /// The 182 field names: the stored members with `shape` after
     /// `collisionsCount`.
@@ -772,6 +775,7 @@ protected:
     std::unique_ptr<PendingConstruction> pending_;
 
 private:
+    utils::LiveCount<Actor> liveCount_;
     static runtime::Dynamic getBrenicData(runtime::Object& self);
     static void setBrenicData(runtime::Object& self, const runtime::Dynamic& value);
 };

@@ -9,6 +9,7 @@
 #include "com/corvex/physics/B2Shape.h"
 #include "com/corvex/physics/B2Vec2.h"
 #include "runtime/Class.h"
+#include "com/corvex/utils/LiveCount.h"
 
 class b2Body;
 
@@ -162,7 +163,11 @@ public:
     std::shared_ptr<runtime::Object> getUserData() const { return userData_.lock(); }
     void setUserData(const std::shared_ptr<runtime::Object>& data) { userData_ = data; }
 
+    /// The body wrappers alive now.
+    static long liveCount() { return utils::LiveCount<B2Body>::live(); }
+
 private:
+    utils::LiveCount<B2Body> liveCount_;
     friend class B2World;
     friend class B2Fixture;
     /// Owned by the library world; null once the world destroyed the body.

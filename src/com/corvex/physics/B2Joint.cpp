@@ -93,12 +93,16 @@ void B2World::buildJoint(B2Joint& joint, const B2JointDef& def) {
     b2Body* b = def.bodyB ? def.bodyB->body_ : nullptr;
     if (!world_ || !a || !b || a == b || def.bodyA->world_ != this || def.bodyB->world_ != this) return;
     const auto userData = reinterpret_cast<uintptr_t>(&joint);
-    if (auto* d = dynamic_cast<const B2DistanceJointDef*>(&def)) {
-        b2DistanceJointDef jd;
+    // What every kind's library definition takes alike.
+    auto join = [&](b2JointDef& jd) {
         jd.bodyA = a;
         jd.bodyB = b;
         jd.collideConnected = def.collideConnected;
         jd.userData.pointer = userData;
+    };
+    if (auto* d = dynamic_cast<const B2DistanceJointDef*>(&def)) {
+        b2DistanceJointDef jd;
+        join(jd);
         jd.localAnchorA = lib(d->localAnchorA);
         jd.localAnchorB = lib(d->localAnchorB);
         jd.length = std::max(f32(d->length), b2_linearSlop);
@@ -116,10 +120,7 @@ void B2World::buildJoint(B2Joint& joint, const B2JointDef& def) {
         joint.joint_ = world_->CreateJoint(&jd);
     } else if (auto* r = dynamic_cast<const B2RevoluteJointDef*>(&def)) {
         b2RevoluteJointDef jd;
-        jd.bodyA = a;
-        jd.bodyB = b;
-        jd.collideConnected = def.collideConnected;
-        jd.userData.pointer = userData;
+        join(jd);
         jd.localAnchorA = lib(r->localAnchorA);
         jd.localAnchorB = lib(r->localAnchorB);
         jd.referenceAngle = f32(r->referenceAngle);
@@ -133,10 +134,7 @@ void B2World::buildJoint(B2Joint& joint, const B2JointDef& def) {
     } else if (auto* l = dynamic_cast<const B2LineJointDef*>(&def)) {
         // The library's prismatic joint stands for the line joint.
         b2PrismaticJointDef jd;
-        jd.bodyA = a;
-        jd.bodyB = b;
-        jd.collideConnected = def.collideConnected;
-        jd.userData.pointer = userData;
+        join(jd);
         jd.localAnchorA = lib(l->localAnchorA);
         jd.localAnchorB = lib(l->localAnchorB);
         b2Vec2 axis = lib(l->localAxisA);

@@ -12,6 +12,7 @@
 #include "com/corvex/physics/B2Joint.h"
 #include "com/corvex/physics/B2Vec2.h"
 #include "runtime/Class.h"
+#include "com/corvex/utils/LiveCount.h"
 
 class b2World;
 class b2Contact;
@@ -122,7 +123,11 @@ public:
     /// The wrapper of a library contact, made on first sight.
     std::shared_ptr<B2Contact> wrap(b2Contact* contact);
 
+    /// The worlds alive now.
+    static long liveCount() { return utils::LiveCount<B2World>::live(); }
+
 private:
+    utils::LiveCount<B2World> liveCount_;
     friend class B2Body;
     friend class B2Fixture;
     struct Bridge;

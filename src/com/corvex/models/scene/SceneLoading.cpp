@@ -295,36 +295,56 @@ std::shared_ptr<scene::TileLayer> Scene::readRawLayer(const std::vector<std::uin
                           " cells, more than its " + std::to_string(cols) + " by " + std::to_string(rowCount) +
                           " grid.");
     layer->grid = collision::Grid::create(sceneWidth, sceneHeight, tileWidth, tileHeight);
+    // The layer is new: every cell is empty with autotile value 0, and the
+    // runs fill each cell once at most, so a run of empty cells writes
+    // nothing and a run of one tile writes its cells row segment by row
+    // segment.
     std::int32_t row = 0, col = 0;
-    for (std::int32_t i = 0; i < records; ++i) {
+    std::int32_t lastTilesetID = -1;
+    std::shared_ptr<scene::Tileset> lastTileset;
+    for (std::int32_t i = 0; i < records && cols > 0; ++i) {
         const std::size_t at = start + 8 + static_cast<std::size_t>(i) * 8;
         std::int32_t autotile = readInt16(bytes, at);
         const std::int32_t tilesetID = readInt16(bytes, at + 2);
         const std::int32_t tileIndex = readInt16(bytes, at + 4);
         const std::int32_t run = readInt16(bytes, at + 6);
         if (run <= 0) continue;
-        std::shared_ptr<scene::Tileset> tileset;
-        if (tilesetID != -1) tileset = resourceWithID(tilesetID).objectAs<scene::Tileset>();
+        // Runs of one tileset follow one another: look it up once for them.
+        if (tilesetID != lastTilesetID || !lastTileset) {
+            lastTilesetID = tilesetID;
+            lastTileset = tilesetID != -1 ? resourceWithID(tilesetID).objectAs<scene::Tileset>() : nullptr;
+        }
+        const auto& tileset = lastTileset;
         if (autotile < 0) autotile = std::abs(autotile + 1);
         std::shared_ptr<scene::Tile> tile;
         if (tileset && tileIndex >= 0 && tileset->tiles && static_cast<std::size_t>(tileIndex) < tileset->tiles->size())
             tile = (*tileset->tiles)[static_cast<std::size_t>(tileIndex)].objectAs<scene::Tile>();
-        for (std::int32_t k = 0; k < run; ++k) {
-            if (!tile) {
-                layer->setTileAt(row, col, nullptr, false);
-            } else {
-                layer->setTileAt(row, col, tile, false);
-                (*(*layer->autotileData)[static_cast<std::size_t>(row)].list())[static_cast<std::size_t>(col)] =
-                    autotile;
-                if (tile->collisionID >= 0) layer->grid->setTile(col, row, true);
-                if (tile->durations && tile->durations->size() > 1) {
-                    bool listed = false;
-                    for (const auto& t : *animatedTiles)
-                        if (t.objectAs<scene::Tile>() == tile) listed = true;
-                    if (!listed) animatedTiles->push_back(tile);
+        if (tile) {
+            layer->noTiles = false;
+            if (tile->durations && tile->durations->size() > 1) {
+                bool listed = false;
+                for (const auto& t : *animatedTiles)
+                    if (t.objectAs<scene::Tile>() == tile) listed = true;
+                if (!listed) animatedTiles->push_back(tile);
+            }
+        }
+        const runtime::Dynamic tileValue(tile);
+        const runtime::Dynamic autotileValue(autotile);
+        const bool solid = tile && tile->collisionID >= 0;
+        for (std::int32_t left = run; left > 0 && row < rowCount;) {
+            const std::int32_t n = std::min(left, cols - col);
+            if (tile) {
+                runtime::List& cells = *(*layer->rows)[static_cast<std::size_t>(row)].list();
+                runtime::List& autotiles = *(*layer->autotileData)[static_cast<std::size_t>(row)].list();
+                for (std::int32_t c = col; c < col + n; ++c) {
+                    cells[static_cast<std::size_t>(c)] = tileValue;
+                    autotiles[static_cast<std::size_t>(c)] = autotileValue;
+                    if (solid) layer->grid->setTile(c, row, true);
                 }
             }
-            if (++col >= cols) {
+            left -= n;
+            col += n;
+            if (col >= cols) {
                 col = 0;
                 ++row;
             }

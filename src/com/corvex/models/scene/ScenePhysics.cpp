@@ -77,18 +77,31 @@ std::vector<utils::PointPtr> copyPoints(const std::vector<std::shared_ptr<platfo
     return out;
 }
 
-}  // namespace
-
-runtime::IntMapPtr Scene::readRegions(const std::shared_ptr<::tdx::TdxList>& list) {
+// Every record of a region list read into a map by the definitions' IDs;
+// a record that reads as nothing is left out.
+template <class Record, class Read>
+runtime::IntMapPtr readByID(const std::shared_ptr<::tdx::TdxList>& list, Read read) {
     auto result = std::make_shared<runtime::IntMap>();
     if (!list) return result;
     const std::int32_t n = list->length();
     for (std::int32_t i = 0; i < n; ++i) {
-        list->next<TdxRegion>();
-        auto region = readRegion(std::static_pointer_cast<TdxRegion>(list->obj));
-        if (region) (*result)[region->ID] = region;
+        list->next<Record>();
+        auto def = read(std::static_pointer_cast<Record>(list->obj));
+        if (def) (*result)[def->ID] = def;
     }
     return result;
+}
+
+// A polygon outline cut into convex pieces, each handed to `add` as it is found.
+void decomposeOutline(io::tdx::shape::TdxPolyRegion& poly, const utils::PolyDecompBayazit::Callback& add) {
+    auto points = io::ShapeReader::readPoints(poly.getPoints());
+    utils::PolyDecompBayazit::create(copyPoints(points))->decompose(add);
+}
+
+}  // namespace
+
+runtime::IntMapPtr Scene::readRegions(const std::shared_ptr<::tdx::TdxList>& list) {
+    return readByID<TdxRegion>(list, [this](const auto& record) { return readRegion(record); });
 }
 
 std::shared_ptr<scene::RegionDef> Scene::readRegion(const std::shared_ptr<TdxRegion>& record) {
@@ -103,11 +116,7 @@ std::shared_ptr<scene::RegionDef> Scene::readRegion(const std::shared_ptr<TdxReg
         if (Engine::NO_PHYSICS)
             return std::make_shared<scene::RegionDef>(shapeList, id, regionName, x, y, 0,
                                                       std::make_shared<platform::Rectangle>(0, 0, currW, currH));
-        auto points = io::ShapeReader::readPoints(poly->getPoints());
-        auto self = std::static_pointer_cast<Scene>(shared_from_this());
-        utils::PolyDecompBayazit::create(copyPoints(points))->decompose([self](const utils::PolyDecompBayazit::Piece& piece) {
-            self->addPolygonRegion(piece);
-        });
+        decomposeOutline(*poly, [this](const utils::PolyDecompBayazit::Piece& piece) { addPolygonRegion(piece); });
         return std::make_shared<scene::RegionDef>(shapeList, id, regionName, x, y);
     }
     if (auto circle = shape.objectAs<io::tdx::shape::TdxCircle>()) {
@@ -124,15 +133,7 @@ std::shared_ptr<scene::RegionDef> Scene::readRegion(const std::shared_ptr<TdxReg
 }
 
 runtime::IntMapPtr Scene::readTerrainRegions(const std::shared_ptr<::tdx::TdxList>& list) {
-    auto result = std::make_shared<runtime::IntMap>();
-    if (!list) return result;
-    const std::int32_t n = list->length();
-    for (std::int32_t i = 0; i < n; ++i) {
-        list->next<TdxTerrainRegion>();
-        auto region = readTerrainRegion(std::static_pointer_cast<TdxTerrainRegion>(list->obj));
-        if (region) (*result)[region->ID] = region;
-    }
-    return result;
+    return readByID<TdxTerrainRegion>(list, [this](const auto& record) { return readTerrainRegion(record); });
 }
 
 std::shared_ptr<scene::TerrainDef> Scene::readTerrainRegion(const std::shared_ptr<TdxTerrainRegion>& record) {
@@ -146,11 +147,7 @@ std::shared_ptr<scene::TerrainDef> Scene::readTerrainRegion(const std::shared_pt
     if (auto poly = shape.objectAs<io::tdx::shape::TdxPolyRegion>()) {
         currW = poly->getWidth();
         currH = poly->getHeight();
-        auto points = io::ShapeReader::readPoints(poly->getPoints());
-        auto self = std::static_pointer_cast<Scene>(shared_from_this());
-        utils::PolyDecompBayazit::create(copyPoints(points))->decompose([self](const utils::PolyDecompBayazit::Piece& piece) {
-            self->addPolygonTerrain(piece);
-        });
+        decomposeOutline(*poly, [this](const utils::PolyDecompBayazit::Piece& piece) { addPolygonTerrain(piece); });
     } else if (auto circle = shape.objectAs<io::tdx::shape::TdxCircle>()) {
         shapeList->push_back(circleOf(circle->getRadius()));
     }
@@ -168,16 +165,8 @@ void Scene::addPolygonRegion(const std::shared_ptr<utils::PolyDecompBayazit>& pi
     }
 }
 
-void Scene::addPolygonTerrain(const std::shared_ptr<utils::PolyDecompBayazit>& piece) {
-    if (!piece) return;
-    RUNTIME_TRACE("THE POLY: " + pointsText(piece->points));
-    RUNTIME_TRACE(std::to_string(currW) + ", " + std::to_string(currH));
-    if (!shapeList) shapeList = std::make_shared<runtime::List>();
-    for (const auto& part : splitForBox2D(piece->points)) {
-        std::vector<std::shared_ptr<platform::Point>> points(part.begin(), part.end());
-        shapeList->push_back(io::ShapeReader::createPolygon("TdxPolyRegion", points, currW, currH));
-    }
-}
+// A terrain region's convex piece becomes shapes exactly as a region's does.
+void Scene::addPolygonTerrain(const std::shared_ptr<utils::PolyDecompBayazit>& piece) { addPolygonRegion(piece); }
 
 runtime::IntMapPtr Scene::readJoints(const std::shared_ptr<::tdx::TdxDynamicList>& list) {
     auto result = std::make_shared<runtime::IntMap>();

@@ -1,0 +1,333 @@
+// The sample game switched between its scenes and reloaded: what a scene
+// switch and a reload make, they free again. The live actors, behaviour
+// scripts, physics worlds and bodies, listeners and display objects come
+// back to the counts of the first scene, and the old engine is gone.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "SampleGame.h"
+#include "ScenarioRunner.h"
+#include "app/ApplicationMain.h"
+#include "com/corvex/Engine.h"
+#include "com/corvex/Universal.h"
+#include "com/corvex/behavior/Behavior.h"
+#include "com/corvex/behavior/BehaviorManager.h"
+#include "com/corvex/behavior/Script.h"
+#include "com/corvex/event/ListenerMap.h"
+#include "com/corvex/models/Actor.h"
+#include "com/corvex/models/actor/ActorType.h"
+#include "com/corvex/physics/B2Body.h"
+#include "com/corvex/physics/B2World.h"
+#include "platform/display/DisplayObject.h"
+#include "platform/display/Stage.h"
+#include "runtime/Function.h"
+#include "runtime/Object.h"
+
+namespace fs = std::filesystem;
+using e2e::ScenarioRunner;
+using runtime::Dynamic;
+
+namespace {
+
+/// The callables held by a listener table, however deep its lists and maps.
+long callablesIn(const Dynamic& v, int depth = 0) {
+    if (depth > 4) return 0;
+    if (v.isFunction()) return 1;
+    long n = 0;
+    if (v.isList()) {
+        for (const auto& e : *v.list()) n += callablesIn(e, depth + 1);
+    } else if (v.isTextMap()) {
+        for (const auto& [k, e] : *v.textMap()) n += callablesIn(e, depth + 1);
+    } else if (v.isIntMap()) {
+        for (const auto& [k, e] : *v.intMap()) n += callablesIn(e, depth + 1);
+    } else if (auto map = v.objectAs<com::corvex::event::ListenerMap>()) {
+        const auto keys = map->keys();
+        for (const auto& key : *keys)
+            if (auto list = map->get(key)) n += callablesIn(Dynamic(list), depth + 1);
+    }
+    return n;
+}
+
+/// The listeners an object holds in its fields named "...Listeners".
+long listenersOf(runtime::Object& o) {
+    runtime::List fields;
+    o.listFields(fields);
+    long n = 0;
+    for (const auto& f : fields) {
+        const std::string name = f.toText();
+        static const std::string suffix = "Listeners";
+        if (name.size() < suffix.size() || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+            continue;
+        n += callablesIn(o.getProperty(name));
+    }
+    return n;
+}
+
+struct LiveCounts {
+    long actors = 0, scripts = 0, worlds = 0, bodyWrappers = 0, worldBodies = 0, listeners = 0, displayObjects = 0;
+
+    static LiveCounts now() {
+        using namespace com::corvex;
+        LiveCounts c;
+        c.actors = models::Actor::liveCount();
+        c.scripts = behavior::Script::liveCount();
+        c.worlds = physics::B2World::liveCount();
+        c.bodyWrappers = physics::B2Body::liveCount();
+        c.displayObjects = platform::DisplayObject::liveCount();
+        if (auto e = Engine::engine) {
+            if (e->world) c.worldBodies = e->world->getBodyCount();
+            c.listeners = listenersOf(*e);
+            if (e->allActors)
+                for (const auto& [id, v] : *e->allActors)
+                    if (auto a = v.objectAs<models::Actor>()) c.listeners += listenersOf(*a);
+        }
+        return c;
+    }
+    bool operator==(const LiveCounts& o) const {
+        return actors == o.actors && scripts == o.scripts && worlds == o.worlds && bodyWrappers == o.bodyWrappers &&
+               worldBodies == o.worldBodies && listeners == o.listeners && displayObjects == o.displayObjects;
+    }
+};
+
+std::ostream& operator<<(std::ostream& out, const LiveCounts& c) {
+    return out << "{actors " << c.actors << ", scripts " << c.scripts << ", worlds " << c.worlds << ", bodies "
+               << c.bodyWrappers << " (world " << c.worldBodies << "), listeners " << c.listeners
+               << ", display objects " << c.displayObjects << "}";
+}
+
+/// The first script of a behaviour manager, or null.
+std::shared_ptr<com::corvex::behavior::Script> firstScript(const com::corvex::behavior::BehaviorManagerPtr& m) {
+    if (!m || !m->behaviors) return nullptr;
+    for (const auto& v : *m->behaviors)
+        if (auto b = v.objectAs<com::corvex::behavior::Behavior>(); b && b->script) return b->script;
+    return nullptr;
+}
+
+/// The hand the test makes calls with, as a behaviour would: the scene's
+/// first behaviour script, or the first actor's where the scene has none.
+std::shared_ptr<com::corvex::behavior::Script> aScript() {
+    auto engine = com::corvex::Engine::engine;
+    if (!engine) return nullptr;
+    if (auto s = firstScript(engine->behaviors)) return s;
+    if (engine->allActors)
+        for (const auto& [id, v] : *engine->allActors)
+            if (auto a = v.objectAs<com::corvex::models::Actor>())
+                if (auto s = firstScript(a->behaviors)) return s;
+    return nullptr;
+}
+
+/// What a busy scene does at run time, with the references that make
+/// cycles: actors made, killed and recycled, listeners and tasks whose
+/// callables hold their actor, an actor value holding its own actor,
+/// tweens, and an actor asked for in the next scene.
+void stirTheScene() {
+    using namespace com::corvex;
+    using behavior::Script;
+    auto script = aScript();
+    auto engine = Engine::engine;
+    ASSERT_TRUE(script);
+    auto slime = Script::getActorTypeByName("Slime");
+    auto coin = Script::getActorTypeByName("Coin");
+    auto hero = Script::getActorTypeByName("Hero");
+    auto butterfly = Script::getActorTypeByName("Butterfly");
+    ASSERT_TRUE(slime && coin && hero && butterfly);
+
+    auto made = Script::createActor(slime, 200, 300, engine->getTopLayer());
+    auto walker = Script::createActor(hero, 300, 300, engine->getMiddleLayer());
+    auto pickup = Script::createActor(coin, 100, 300, engine->getBottomLayer());
+    ASSERT_TRUE(made && walker && pickup);
+    auto keep = [](const std::shared_ptr<models::Actor>& a) {
+        return runtime::makeFunction([a](const runtime::List&) { return Dynamic(a); });
+    };
+    script->addWhenUpdatedListener(made, keep(made));
+    script->addWhenKilledListener(made, keep(made));
+    script->addCollisionListener(walker, keep(walker));
+    script->addWhenUpdatedListener(nullptr, keep(walker));
+    script->addMousePressedListener(keep(pickup));
+    script->addWhenTypeGroupKilledListener(Dynamic(coin), keep(pickup));
+    made->setActorValue("self", Dynamic(made));
+    Script::runLater(5, keep(made), made);
+    Script::runPeriodically(0.02, keep(walker), nullptr);
+    made->moveTo(260, 300, 5);
+    walker->growTo(2, 2, 5);
+
+    auto gone = Script::createActor(coin, 120, 300, engine->getTopLayer());
+    script->addWhenUpdatedListener(gone, keep(gone));
+    gone->die();
+    auto pooled = Script::createRecycledActor(butterfly, 50, 50, engine->getTopLayer());
+    ASSERT_TRUE(pooled);
+    script->addWhenUpdatedListener(pooled, keep(pooled));
+    Script::recycleActor(pooled);
+    ASSERT_TRUE(Script::createRecycledActor(butterfly, 60, 60, engine->getTopLayer()));
+    Script::createActorInNextScene(slime, 220, 320, engine->getTopLayer());
+}
+
+class SampleGameMemory : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!fs::exists(e2e::sampleGame() / "assets/data/game.tdx"))
+            GTEST_SKIP() << "the sample game is not built in " << e2e::sampleGame();
+        runner = std::make_unique<ScenarioRunner>(e2e::sampleGame());
+        runner->frames(2);
+        ASSERT_EQ(ScenarioRunner::sceneID(), 0) << "the first scene is the meadow";
+    }
+    /// Switches with the default transitions; the change happens on the
+    /// next frame, and one more frame runs the new scene.
+    void switchTo(int sceneID) {
+        auto engine = com::corvex::Engine::engine;
+        ASSERT_TRUE(engine);
+        engine->switchScene(sceneID);
+        runner->frames(2);
+        ASSERT_EQ(ScenarioRunner::sceneID(), sceneID);
+    }
+    /// A switch after a few busy frames.
+    void stirAndSwitchTo(int sceneID) {
+        ASSERT_NO_FATAL_FAILURE(stirTheScene());
+        runner->frames(3);
+        ASSERT_NO_FATAL_FAILURE(switchTo(sceneID));
+    }
+    void reload() {
+        std::weak_ptr<com::corvex::Engine> old = com::corvex::Engine::engine;
+        app::ApplicationMain::reloadGame();
+        EXPECT_TRUE(old.expired()) << "the engine before the reload is still held";
+        runner->frames(2);
+        ASSERT_EQ(ScenarioRunner::sceneID(), 0) << "a reload starts at the first scene";
+    }
+    std::unique_ptr<ScenarioRunner> runner;
+};
+
+TEST_F(SampleGameMemory, SceneSwitchesAndReloadsGiveBackWhatTheyMade) {
+    // One round through the scenes first, so that what is made once and
+    // kept (fonts, atlases, cached texts) is there before the count.
+    const std::array<int, 4> round{1, 90, 1, 0};
+    for (int id : round) ASSERT_NO_FATAL_FAILURE(switchTo(id));
+    const LiveCounts start = LiveCounts::now();
+    ASSERT_GT(start.actors, 0);
+    ASSERT_GT(start.scripts, 0);
+    ASSERT_GT(start.worldBodies, 0);
+    ASSERT_GT(start.listeners, 0);
+    EXPECT_EQ(start.worlds, 1);
+
+    int switches = 0;
+    while (switches < 100) {
+        for (int id : round) {
+            ASSERT_NO_FATAL_FAILURE(switchTo(id));
+            ++switches;
+        }
+        ASSERT_EQ(LiveCounts::now(), start) << "after " << switches << " scene switches";
+    }
+
+    for (int i = 0; i < 10; ++i) {
+        ASSERT_NO_FATAL_FAILURE(reload());
+        ASSERT_EQ(LiveCounts::now(), start) << "after reload " << i + 1;
+    }
+}
+
+TEST_F(SampleGameMemory, BusyScenesGiveBackWhatTheyMadeAtTheSwitchAndTheReload) {
+    // The first scene with the actor asked for by the scene before it.
+    const std::array<int, 3> round{1, 90, 0};
+    for (int id : round) ASSERT_NO_FATAL_FAILURE(stirAndSwitchTo(id));
+    const LiveCounts start = LiveCounts::now();
+    for (int i = 0; i < 5; ++i) {
+        for (int id : round) ASSERT_NO_FATAL_FAILURE(stirAndSwitchTo(id));
+        ASSERT_EQ(LiveCounts::now(), start) << "after round " << i + 1;
+    }
+    ASSERT_NO_FATAL_FAILURE(stirTheScene());
+    runner->frames(3);
+    ASSERT_NO_FATAL_FAILURE(reload());
+    ASSERT_NO_FATAL_FAILURE(reload());
+    // The busy scenes again, on the new engine.
+    ASSERT_NO_FATAL_FAILURE(stirAndSwitchTo(1));
+    ASSERT_NO_FATAL_FAILURE(stirAndSwitchTo(90));
+    ASSERT_NO_FATAL_FAILURE(stirAndSwitchTo(0));
+    EXPECT_EQ(LiveCounts::now(), start) << "a busy round after the reloads";
+}
+
+TEST_F(SampleGameMemory, AReloadRunsTheFirstSceneAgainWithTheInitialAttributes) {
+    using com::corvex::Engine;
+    auto engine = Engine::engine;
+    ASSERT_TRUE(engine && engine->gameAttributes);
+    const Dynamic coins = ScenarioRunner::gameAttribute("Coins");
+    const Dynamic entrance = ScenarioRunner::gameAttribute("Entrance");
+    ASSERT_EQ(coins.toInt(), 0);
+    (*engine->gameAttributes)["Coins"] = Dynamic(7);
+    (*engine->gameAttributes)["Entrance"] = Dynamic(std::string("cave"));
+    (*engine->gameAttributes)["Added"] = Dynamic(true);
+    Engine::STEP_SIZE = 20;
+    ASSERT_NO_FATAL_FAILURE(switchTo(1));
+    ASSERT_EQ(ScenarioRunner::gameAttribute("Coins").toInt(), 7) << "attributes stay across a scene switch";
+
+    std::weak_ptr<Engine> oldEngine = engine;
+    std::weak_ptr<com::corvex::Universal> oldRoot = app::ApplicationMain::universal;
+    std::weak_ptr<com::corvex::models::Actor> oldHero;
+    for (const auto& [id, v] : *engine->allActors)
+        if (auto a = v.objectAs<com::corvex::models::Actor>()) oldHero = a;
+    ASSERT_FALSE(oldHero.expired());
+    engine = nullptr;
+
+    app::ApplicationMain::reloadGame();
+    EXPECT_TRUE(oldEngine.expired()) << "no one holds the old engine";
+    EXPECT_TRUE(oldRoot.expired()) << "nor the old root display object";
+    EXPECT_TRUE(oldHero.expired()) << "nor an actor of the old engine";
+    ASSERT_TRUE(Engine::engine);
+    ASSERT_TRUE(app::ApplicationMain::universal);
+    EXPECT_EQ(app::ApplicationMain::universal->parent(),
+              static_cast<platform::DisplayObjectContainer*>(runner->host().stage().get()))
+        << "the new root takes the old one's place";
+    EXPECT_EQ(Engine::STEP_SIZE, 10);
+
+    runner->frames(60);
+    EXPECT_EQ(ScenarioRunner::sceneID(), 0);
+    EXPECT_EQ(ScenarioRunner::gameAttribute("Coins"), coins);
+    EXPECT_EQ(ScenarioRunner::gameAttribute("Entrance"), entrance);
+    EXPECT_TRUE(ScenarioRunner::gameAttribute("Added").isNull()) << "an attribute the game did not start with";
+    EXPECT_EQ(ScenarioRunner::actorCount("Hero"), 1);
+    for (const auto& [id, v] : *Engine::engine->allActors) {
+        auto a = v.objectAs<com::corvex::models::Actor>();
+        ASSERT_TRUE(a);
+        EXPECT_EQ(a->engine.lock(), Engine::engine) << "actor " << id << " belongs to the new engine";
+    }
+
+    // The game still plays: the hero walks.
+    const double x = ScenarioRunner::actorValue("Hero", "getX").toFloat();
+    runner->press("RIGHT");
+    runner->frames(20);
+    runner->release("RIGHT");
+    runner->frames(1);
+    EXPECT_GT(ScenarioRunner::actorValue("Hero", "getX").toFloat(), x);
+}
+
+// A behaviour may reload the game from its own update: the old engine ends
+// that frame without updating or drawing and is torn down after it.
+TEST_F(SampleGameMemory, AReloadFromABehavioursUpdateListener) {
+    using com::corvex::Engine;
+    ASSERT_NO_FATAL_FAILURE(switchTo(1));
+    ASSERT_NO_FATAL_FAILURE(stirTheScene());
+    auto script = aScript();
+    ASSERT_TRUE(script);
+    std::weak_ptr<Engine> oldEngine = Engine::engine;
+    std::weak_ptr<com::corvex::models::Actor> oldActor;
+    for (const auto& [id, v] : *Engine::engine->allActors)
+        if (auto a = v.objectAs<com::corvex::models::Actor>()) oldActor = a;
+    int calls = 0;
+    script->addWhenUpdatedListener(nullptr, runtime::makeFunction([&calls](const runtime::List&) {
+        if (calls++ == 0) app::ApplicationMain::reloadGame();
+        return Dynamic();
+    }));
+    script = nullptr;
+    runner->frames(1);
+    EXPECT_EQ(calls, 1) << "the old engine ran no more steps in that frame";
+    EXPECT_TRUE(oldEngine.expired());
+    EXPECT_TRUE(oldActor.expired());
+    runner->frames(30);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(ScenarioRunner::sceneID(), 0);
+    EXPECT_EQ(ScenarioRunner::actorCount("Hero"), 1);
+}
+
+}  // namespace
