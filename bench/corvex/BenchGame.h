@@ -253,7 +253,7 @@ public:
     }
     ~RunningEngine() {
         using namespace com::corvex;
-        engine->cleanup();
+        engine->tearDown();
         behavior::Script::engine = nullptr;
         Engine::resetStatics();
         Engine::timer = nullptr;

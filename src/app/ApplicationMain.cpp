@@ -205,6 +205,7 @@ void ApplicationMain::resetEngineClasses() {
 void ApplicationMain::shutDown() {
     // What holds display objects, so that they go before the display list's
     // own bookkeeping; the rest of the class-level state ends with the process.
+    if (auto running = com::corvex::Engine::engine) running->tearDown();
     com::corvex::Engine::resetStatics();
     com::corvex::behavior::Script::engine = nullptr;
     com::corvex::behavior::Script::lastCreatedActor = nullptr;
@@ -233,6 +234,9 @@ void ApplicationMain::reloadGame() {
         const runtime::List listeners = *reloadListeners;
         for (const auto& l : listeners) l.call();
     }
+    // The old engine's scene goes before the class-level state is reset:
+    // what it made does not outlive it.
+    if (auto old = com::corvex::Engine::engine) old->tearDown();
     // The new root display object takes the old one's place: the top
     // display object, or the stage where the game was started without it.
     std::shared_ptr<platform::DisplayObjectContainer> place = topObject();

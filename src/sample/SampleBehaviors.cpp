@@ -4,7 +4,11 @@
 
 #include "com/corvex/graphics/G.h"
 #include "com/corvex/models/Actor.h"
+#include "com/corvex/models/Font.h"
 #include "com/corvex/models/Region.h"
+#include "com/corvex/models/Scene.h"
+#include "com/corvex/models/Sound.h"
+#include "com/corvex/models/actor/ActorType.h"
 #include "com/corvex/models/actor/Collision.h"
 #include "runtime/ClassTable.h"
 #include "runtime/Function.h"
@@ -102,8 +106,7 @@ void Design_3_3_Pickup::touched(const Dynamic& collision) {
     if (!other || other->getGroupID() != PLAYERS) return;
     taken = true;
     setGameAttribute(_Attribute, Dynamic(whole(getGameAttribute(_Attribute)) + 1));
-    if (_Sound >= 0)
-        if (auto s = getSound(_Sound)) playSound(s);
+    if (_Sound) playSound(_Sound);
     if (auto a = actor.lock()) a->die();
 }
 
@@ -118,7 +121,8 @@ Design_4_4_SceneDoor::Design_4_4_SceneDoor(std::int32_t, Dynamic) {
 }
 
 void Design_4_4_SceneDoor::init() {
-    addActorEntersRegionListener(getRegion(_Region), makeFunction([this](const List& args) {
+    if (!_Region) return;
+    addActorEntersRegionListener(_Region, makeFunction([this](const List& args) {
                                      if (!args.empty()) entered(args[0]);
                                  }));
 }
@@ -131,7 +135,7 @@ void Design_4_4_SceneDoor::entered(const Dynamic& who) {
     setGameAttribute("EntranceX", Dynamic(_ArriveX));
     setGameAttribute("EntranceY", Dynamic(_ArriveY));
     setGameAttribute("Visits", Dynamic(whole(getGameAttribute("Visits")) + 1));
-    switchScene(_Scene, createFadeOut(_Fade), createFadeIn(_Fade));
+    switchScene(_Scene ? _Scene->getID() : 0, createFadeOut(_Fade), createFadeIn(_Fade));
 }
 
 // ---- SaveShrine ------------------------------------------------------------
@@ -139,7 +143,8 @@ void Design_4_4_SceneDoor::entered(const Dynamic& who) {
 Design_5_5_SaveShrine::Design_5_5_SaveShrine(std::int32_t, Dynamic) { nameMap = names({{"Region", "_Region"}}); }
 
 void Design_5_5_SaveShrine::init() {
-    addActorEntersRegionListener(getRegion(_Region), makeFunction([this](const List& args) {
+    if (_Region)
+        addActorEntersRegionListener(_Region, makeFunction([this](const List& args) {
                                      auto a = args.empty() ? nullptr : args[0].objectAs<com::corvex::models::Actor>();
                                      if (a && a->getGroupID() == PLAYERS) save();
                                  }));
@@ -152,8 +157,12 @@ void Design_5_5_SaveShrine::init() {
 }
 
 void Design_5_5_SaveShrine::save() {
-    saveGame("mySave", makeFunction([](const List& args) {
-                 if (!args.empty() && args[0].toBool()) setGameAttribute("Saved", Dynamic(true));
+    // "Saved" goes into the save itself, so a loaded game says it was
+    // saved; a save that fails puts the earlier value back.
+    const Dynamic before = getGameAttribute("Saved");
+    setGameAttribute("Saved", Dynamic(true));
+    saveGame("mySave", makeFunction([before](const List& args) {
+                 if (args.empty() || !args[0].toBool()) setGameAttribute("Saved", before);
              }));
 }
 
@@ -169,8 +178,7 @@ void Design_6_6_Hud::init() {
     addWhenDrawingListener(nullptr, makeFunction([this](const List& args) {
                                auto g = args.empty() ? nullptr : args[0].objectAs<com::corvex::graphics::G>();
                                if (!g) return;
-                               if (_Font >= 0)
-                                   if (auto f = getFont(_Font)) g->setFont(f);
+                               if (_Font) g->setFont(_Font);
                                g->drawString(text(), 8, 8);
                            }));
 }
@@ -189,9 +197,8 @@ void Design_7_7_PlaceAtEntrance::init() {
     if (getGameAttribute("Entrance").toText() == "start") return;
     const double x = getGameAttribute("EntranceX").toFloat(), y = getGameAttribute("EntranceY").toFloat();
     if (!std::isfinite(x) || !std::isfinite(y)) return;
-    auto type = getActorType(_PlayerType);
-    if (!type) return;
-    auto players = getActorsOfType(type);
+    if (!_PlayerType) return;
+    auto players = getActorsOfType(_PlayerType);
     if (!players) return;
     // A copy: moving an actor may change the engine's lists.
     const List snapshot = *players;

@@ -3,7 +3,8 @@
 // The sample game's behaviours (sample/behaviors.json defines them, scenes
 // and actor types attach them). Each class is found by its name,
 // "scripts.Design_<id>_<id>_<name>", and its attributes are the fields "_" +
-// the attribute's name without blanks, as the engine gives them values.
+// the attribute's name without blanks, as the engine gives them values:
+// resources, scenes and regions as the objects, not their IDs.
 
 #include <cstdint>
 #include <string>
@@ -50,7 +51,8 @@ class Design_3_3_Pickup : public ActorScript {
     RUNTIME_CLASS(Design_3_3_Pickup, ActorScript)
     Design_3_3_Pickup(std::int32_t, ActorPtr actor, runtime::Dynamic);
     std::string _Attribute = "Coins";
-    std::int32_t _Sound = -1;
+    /// Null for no sound.
+    SoundPtr _Sound;
     bool taken = false;
     void init() override;
     void touched(const runtime::Dynamic& collision);
@@ -63,8 +65,8 @@ class Design_3_3_Pickup : public ActorScript {
 class Design_4_4_SceneDoor : public SceneScript {
     RUNTIME_CLASS(Design_4_4_SceneDoor, SceneScript)
     Design_4_4_SceneDoor(std::int32_t, runtime::Dynamic);
-    std::int32_t _Region = 0;
-    std::int32_t _Scene = 0;
+    RegionPtr _Region;
+    ScenePtr _Scene;
     double _ArriveX = 0;
     double _ArriveY = 0;
     double _Fade = 0.3;
@@ -75,11 +77,12 @@ class Design_4_4_SceneDoor : public SceneScript {
 
 /// Saves every game attribute (as "mySave") when a player enters region
 /// `_Region`, and on the control "save"; loads them on the control "load".
-/// The game attribute "Saved" is true once a save has completed.
+/// The game attribute "Saved" is true in a save and once a save has
+/// completed.
 class Design_5_5_SaveShrine : public SceneScript {
     RUNTIME_CLASS(Design_5_5_SaveShrine, SceneScript)
     Design_5_5_SaveShrine(std::int32_t, runtime::Dynamic);
-    std::int32_t _Region = 1;
+    RegionPtr _Region;
     void init() override;
     void save();
     void load();
@@ -90,7 +93,8 @@ class Design_6_6_Hud : public SceneScript {
     RUNTIME_CLASS(Design_6_6_Hud, SceneScript)
     Design_6_6_Hud(std::int32_t, runtime::Dynamic);
     std::string _Title;
-    std::int32_t _Font = -1;
+    /// Null for the game's default font.
+    FontPtr _Font;
     void init() override;
     /// The text drawn: the title and the coins ("MEADOW  COINS 2").
     std::string text();
@@ -102,7 +106,7 @@ class Design_6_6_Hud : public SceneScript {
 class Design_7_7_PlaceAtEntrance : public SceneScript {
     RUNTIME_CLASS(Design_7_7_PlaceAtEntrance, SceneScript)
     Design_7_7_PlaceAtEntrance(std::int32_t, runtime::Dynamic);
-    std::int32_t _PlayerType = 10;
+    ActorTypePtr _PlayerType;
     void init() override;
 };
 

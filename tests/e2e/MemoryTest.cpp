@@ -15,13 +15,17 @@
 #include "app/ApplicationMain.h"
 #include "com/corvex/Engine.h"
 #include "com/corvex/Universal.h"
+#include "com/corvex/behavior/Behavior.h"
+#include "com/corvex/behavior/BehaviorManager.h"
 #include "com/corvex/behavior/Script.h"
 #include "com/corvex/event/ListenerMap.h"
 #include "com/corvex/models/Actor.h"
+#include "com/corvex/models/actor/ActorType.h"
 #include "com/corvex/physics/B2Body.h"
 #include "com/corvex/physics/B2World.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/display/Stage.h"
+#include "runtime/Function.h"
 #include "runtime/Object.h"
 
 namespace fs = std::filesystem;
@@ -96,6 +100,73 @@ std::ostream& operator<<(std::ostream& out, const LiveCounts& c) {
                << ", display objects " << c.displayObjects << "}";
 }
 
+/// The first script of a behaviour manager, or null.
+std::shared_ptr<com::corvex::behavior::Script> firstScript(const com::corvex::behavior::BehaviorManagerPtr& m) {
+    if (!m || !m->behaviors) return nullptr;
+    for (const auto& v : *m->behaviors)
+        if (auto b = v.objectAs<com::corvex::behavior::Behavior>(); b && b->script) return b->script;
+    return nullptr;
+}
+
+/// The hand the test makes calls with, as a behaviour would: the scene's
+/// first behaviour script, or the first actor's where the scene has none.
+std::shared_ptr<com::corvex::behavior::Script> aScript() {
+    auto engine = com::corvex::Engine::engine;
+    if (!engine) return nullptr;
+    if (auto s = firstScript(engine->behaviors)) return s;
+    if (engine->allActors)
+        for (const auto& [id, v] : *engine->allActors)
+            if (auto a = v.objectAs<com::corvex::models::Actor>())
+                if (auto s = firstScript(a->behaviors)) return s;
+    return nullptr;
+}
+
+/// What a busy scene does at run time, with the references that make
+/// cycles: actors made, killed and recycled, listeners and tasks whose
+/// callables hold their actor, an actor value holding its own actor,
+/// tweens, and an actor asked for in the next scene.
+void stirTheScene() {
+    using namespace com::corvex;
+    using behavior::Script;
+    auto script = aScript();
+    auto engine = Engine::engine;
+    ASSERT_TRUE(script);
+    auto slime = Script::getActorTypeByName("Slime");
+    auto coin = Script::getActorTypeByName("Coin");
+    auto hero = Script::getActorTypeByName("Hero");
+    auto butterfly = Script::getActorTypeByName("Butterfly");
+    ASSERT_TRUE(slime && coin && hero && butterfly);
+
+    auto made = Script::createActor(slime, 200, 300, engine->getTopLayer());
+    auto walker = Script::createActor(hero, 300, 300, engine->getMiddleLayer());
+    auto pickup = Script::createActor(coin, 100, 300, engine->getBottomLayer());
+    ASSERT_TRUE(made && walker && pickup);
+    auto keep = [](const std::shared_ptr<models::Actor>& a) {
+        return runtime::makeFunction([a](const runtime::List&) { return Dynamic(a); });
+    };
+    script->addWhenUpdatedListener(made, keep(made));
+    script->addWhenKilledListener(made, keep(made));
+    script->addCollisionListener(walker, keep(walker));
+    script->addWhenUpdatedListener(nullptr, keep(walker));
+    script->addMousePressedListener(keep(pickup));
+    script->addWhenTypeGroupKilledListener(Dynamic(coin), keep(pickup));
+    made->setActorValue("self", Dynamic(made));
+    Script::runLater(5, keep(made), made);
+    Script::runPeriodically(0.02, keep(walker), nullptr);
+    made->moveTo(260, 300, 5);
+    walker->growTo(2, 2, 5);
+
+    auto gone = Script::createActor(coin, 120, 300, engine->getTopLayer());
+    script->addWhenUpdatedListener(gone, keep(gone));
+    gone->die();
+    auto pooled = Script::createRecycledActor(butterfly, 50, 50, engine->getTopLayer());
+    ASSERT_TRUE(pooled);
+    script->addWhenUpdatedListener(pooled, keep(pooled));
+    Script::recycleActor(pooled);
+    ASSERT_TRUE(Script::createRecycledActor(butterfly, 60, 60, engine->getTopLayer()));
+    Script::createActorInNextScene(slime, 220, 320, engine->getTopLayer());
+}
+
 class SampleGameMemory : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -114,8 +185,16 @@ protected:
         runner->frames(2);
         ASSERT_EQ(ScenarioRunner::sceneID(), sceneID);
     }
+    /// A switch after a few busy frames.
+    void stirAndSwitchTo(int sceneID) {
+        ASSERT_NO_FATAL_FAILURE(stirTheScene());
+        runner->frames(3);
+        ASSERT_NO_FATAL_FAILURE(switchTo(sceneID));
+    }
     void reload() {
+        std::weak_ptr<com::corvex::Engine> old = com::corvex::Engine::engine;
         app::ApplicationMain::reloadGame();
+        EXPECT_TRUE(old.expired()) << "the engine before the reload is still held";
         runner->frames(2);
         ASSERT_EQ(ScenarioRunner::sceneID(), 0) << "a reload starts at the first scene";
     }
@@ -144,11 +223,29 @@ TEST_F(SampleGameMemory, SceneSwitchesAndReloadsGiveBackWhatTheyMade) {
     }
 
     for (int i = 0; i < 10; ++i) {
-        std::weak_ptr<com::corvex::Engine> old = com::corvex::Engine::engine;
         ASSERT_NO_FATAL_FAILURE(reload());
-        EXPECT_TRUE(old.expired()) << "the engine before reload " << i + 1 << " is still held";
         ASSERT_EQ(LiveCounts::now(), start) << "after reload " << i + 1;
     }
+}
+
+TEST_F(SampleGameMemory, BusyScenesGiveBackWhatTheyMadeAtTheSwitchAndTheReload) {
+    // The first scene with the actor asked for by the scene before it.
+    const std::array<int, 3> round{1, 90, 0};
+    for (int id : round) ASSERT_NO_FATAL_FAILURE(stirAndSwitchTo(id));
+    const LiveCounts start = LiveCounts::now();
+    for (int i = 0; i < 5; ++i) {
+        for (int id : round) ASSERT_NO_FATAL_FAILURE(stirAndSwitchTo(id));
+        ASSERT_EQ(LiveCounts::now(), start) << "after round " << i + 1;
+    }
+    ASSERT_NO_FATAL_FAILURE(stirTheScene());
+    runner->frames(3);
+    ASSERT_NO_FATAL_FAILURE(reload());
+    ASSERT_NO_FATAL_FAILURE(reload());
+    // The busy scenes again, on the new engine.
+    ASSERT_NO_FATAL_FAILURE(stirAndSwitchTo(1));
+    ASSERT_NO_FATAL_FAILURE(stirAndSwitchTo(90));
+    ASSERT_NO_FATAL_FAILURE(stirAndSwitchTo(0));
+    EXPECT_EQ(LiveCounts::now(), start) << "a busy round after the reloads";
 }
 
 TEST_F(SampleGameMemory, AReloadRunsTheFirstSceneAgainWithTheInitialAttributes) {
@@ -203,6 +300,34 @@ TEST_F(SampleGameMemory, AReloadRunsTheFirstSceneAgainWithTheInitialAttributes) 
     runner->release("RIGHT");
     runner->frames(1);
     EXPECT_GT(ScenarioRunner::actorValue("Hero", "getX").toFloat(), x);
+}
+
+// A behaviour may reload the game from its own update: the old engine ends
+// that frame without updating or drawing and is torn down after it.
+TEST_F(SampleGameMemory, AReloadFromABehavioursUpdateListener) {
+    using com::corvex::Engine;
+    ASSERT_NO_FATAL_FAILURE(switchTo(1));
+    ASSERT_NO_FATAL_FAILURE(stirTheScene());
+    auto script = aScript();
+    ASSERT_TRUE(script);
+    std::weak_ptr<Engine> oldEngine = Engine::engine;
+    std::weak_ptr<com::corvex::models::Actor> oldActor;
+    for (const auto& [id, v] : *Engine::engine->allActors)
+        if (auto a = v.objectAs<com::corvex::models::Actor>()) oldActor = a;
+    int calls = 0;
+    script->addWhenUpdatedListener(nullptr, runtime::makeFunction([&calls](const runtime::List&) {
+        if (calls++ == 0) app::ApplicationMain::reloadGame();
+        return Dynamic();
+    }));
+    script = nullptr;
+    runner->frames(1);
+    EXPECT_EQ(calls, 1) << "the old engine ran no more steps in that frame";
+    EXPECT_TRUE(oldEngine.expired());
+    EXPECT_TRUE(oldActor.expired());
+    runner->frames(30);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(ScenarioRunner::sceneID(), 0);
+    EXPECT_EQ(ScenarioRunner::actorCount("Hero"), 1);
 }
 
 }  // namespace

@@ -2,9 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+
 #include "SampleGame.h"
 #include "ScenarioRunner.h"
 #include "com/corvex/Engine.h"
+#include "com/corvex/behavior/BehaviorManager.h"
+#include "com/corvex/models/Actor.h"
+#include "com/corvex/models/Font.h"
+#include "com/corvex/models/Region.h"
+#include "com/corvex/models/Scene.h"
+#include "com/corvex/models/Sound.h"
+#include "com/corvex/models/actor/ActorType.h"
 #include "com/corvex/models/GameModel.h"
 #include "com/corvex/models/scene/Layer.h"
 #include "com/corvex/models/scene/Tile.h"
@@ -14,6 +24,7 @@
 #include "platform/display/Graphics.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
+#include "platform/storage/SharedObject.h"
 
 namespace fs = std::filesystem;
 using e2e::ScenarioRunner;
@@ -103,8 +114,47 @@ protected:
         runner->release(key);
         runner->frames(1);
     }
+    /// The mean of the red, green and blue of every pixel, 0 to 255.
+    static double brightness(const platform::Image& shot) {
+        double sum = 0;
+        for (std::uint32_t p : shot.pixels) sum += ((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF);
+        return shot.pixels.empty() ? 0 : sum / (3.0 * static_cast<double>(shot.pixels.size()));
+    }
     std::unique_ptr<ScenarioRunner> runner;
 };
+
+// Attributes of the kinds region, scene, sound, font and actor type reach
+// the behaviours as the objects they name, not as their IDs.
+TEST_F(SampleGame, TheBehavioursHoldTheObjectsTheirAttributesName) {
+    using namespace com::corvex::models;
+    auto engine = com::corvex::Engine::engine;
+    ASSERT_TRUE(engine && engine->behaviors);
+    auto scene = [&](const char* behavior, const char* attribute) {
+        return engine->behaviors->getAttribute(behavior, attribute);
+    };
+    auto door = scene("SceneDoor", "Region").objectAs<Region>();
+    ASSERT_TRUE(door);
+    EXPECT_EQ(door->getName(), "Door");
+    auto cave = scene("SceneDoor", "Scene").objectAs<Scene>();
+    ASSERT_TRUE(cave);
+    EXPECT_EQ(cave->ID, 1);
+    auto shrine = scene("SaveShrine", "Region").objectAs<Region>();
+    ASSERT_TRUE(shrine);
+    EXPECT_EQ(shrine->getName(), "Shrine");
+    auto font = scene("Hud", "Font").objectAs<Font>();
+    ASSERT_TRUE(font);
+    EXPECT_EQ(font->name, "Pixel");
+    auto player = scene("PlaceAtEntrance", "Player Type").objectAs<actor::ActorType>();
+    ASSERT_TRUE(player);
+    EXPECT_EQ(player->name, "Hero");
+    std::shared_ptr<Actor> coin;
+    for (const auto& [id, value] : *engine->allActors)
+        if (auto a = value.objectAs<Actor>(); a && a->getType() && a->getType()->name == "Coin") coin = a;
+    ASSERT_TRUE(coin && coin->behaviors);
+    auto chime = coin->behaviors->getAttribute("Pickup", "Sound").objectAs<Sound>();
+    ASSERT_TRUE(chime);
+    EXPECT_EQ(chime->name, "Chime");
+}
 
 TEST_F(SampleGame, TheHeroWalksLeftIntoTheWallAndStopsThere) {
     const double startX = heroX();
@@ -116,10 +166,9 @@ TEST_F(SampleGame, TheHeroWalksLeftIntoTheWallAndStopsThere) {
     EXPECT_EQ(ScenarioRunner::actorValue("Hero", "getAnimation").toText(), "Idle");
 }
 
-// Waits for the coin pickup: the Walk animation part passes, but the hero's
-// walk up and right leaves "Coins" at 0 (not yet traced: the sensor contact
-// of the coin's static body, its collision listener, or the route).
-TEST_F(SampleGame, DISABLED_WalkingTakesTheWalkAnimationAndCollectsACoin) {
+// The coin is a static body with a sensor circle: the contact with the
+// hero reaches the coin's collision listener, which counts and removes it.
+TEST_F(SampleGame, WalkingTakesTheWalkAnimationAndCollectsACoin) {
     runner->press("RIGHT");
     runner->frames(3);
     EXPECT_EQ(ScenarioRunner::actorValue("Hero", "getAnimation").toText(), "Walk");
@@ -131,28 +180,52 @@ TEST_F(SampleGame, DISABLED_WalkingTakesTheWalkAnimationAndCollectsACoin) {
     EXPECT_EQ(ScenarioRunner::gameAttribute("Coins").toInt(), 1);
 }
 
-// Waits for the door: after the walk down and right the scene is still 0
-// and "Visits" 0 (not yet traced: the region's enter listener or the route).
-TEST_F(SampleGame, DISABLED_EnteringTheDoorRegionChangesTheSceneWithAFade) {
+// The door is a region in the gap of the right wall: the hero entering it
+// switches to the cave with a fade and arrives where the door says.
+TEST_F(SampleGame, EnteringTheDoorRegionChangesTheSceneWithAFade) {
     // Down to the path, then right through the gap in the wall.
     holdUntil("DOWN", 200, [this] { return heroY() >= 200; });
-    holdUntil("RIGHT", 600, [] { return ScenarioRunner::sceneID() != 0; });
+    // The frames near the door until the meadow goes hold the fade out.
+    double darkest = brightness(runner->screenshot());
+    runner->press("RIGHT");
+    for (int i = 0; i < 600 && ScenarioRunner::sceneID() == 0; ++i) {
+        runner->frames(1);
+        if (heroX() > 440) darkest = std::min(darkest, brightness(runner->screenshot()));
+    }
+    runner->release("RIGHT");
     runner->frames(100);
+    const double shown = brightness(runner->screenshot());
+    EXPECT_LT(darkest, shown * 0.25) << "the screen faded to black between the scenes";
     EXPECT_EQ(ScenarioRunner::sceneID(), 1) << "the cave";
     EXPECT_EQ(ScenarioRunner::gameAttribute("Visits").toInt(), 1);
     EXPECT_NEAR(heroX(), 24, 2) << "placed at the cave's entrance";
 }
 
-// Waits for the shrine: after the walk up and right "Saved" stays false
-// (not yet traced, likely the same region enter listeners as the door).
-TEST_F(SampleGame, DISABLED_TheShrineSavesAndARestartedGameLoadsTheAttributes) {
-    ScenarioRunner::gameAttribute("Coins");
-    holdUntil("UP", 200, [this] { return heroY() <= 136; });
-    holdUntil("RIGHT", 600, [] { return ScenarioRunner::gameAttribute("Saved").toBool(); });
+// The shrine is a walled hut with its way in at the bottom: the hero walks
+// up, right under the hut (taking the two coins on the way) and up through
+// the gap into the shrine's region.
+TEST_F(SampleGame, TheShrineSavesAndARestartedGameLoadsTheAttributes) {
+    // The saves go to a folder of the test's own, not to the player's.
+    e2e::TempFolder saves;
+    auto& store = platform::SharedObjectStore::get();
+    const fs::path playersSaves = store.directory();
+    store.setDirectory(saves.path());
+    struct Back {
+        platform::SharedObjectStore& store;
+        fs::path dir;
+        ~Back() { store.setDirectory(dir); }
+    } back{store, playersSaves};
+    holdUntil("UP", 200, [this] { return heroY() <= 150; });
+    holdUntil("RIGHT", 600, [this] { return heroX() >= 334; });
+    holdUntil("UP", 200, [] { return ScenarioRunner::gameAttribute("Saved").toBool(); });
     ASSERT_TRUE(ScenarioRunner::gameAttribute("Saved").toBool());
     const int coins = ScenarioRunner::gameAttribute("Coins").toInt();
-    // A new run of the game starts from the initial attributes; F9 loads the save.
+    EXPECT_EQ(coins, 2);
+    EXPECT_TRUE(fs::exists(saves.path() / platform::SharedObjectStore::fileNameFor("mySave")));
+    // A new run of the game starts from the initial attributes; F9 loads the
+    // save from the file (the store forgets what it held).
     runner.reset();
+    store.setDirectory(saves.path());
     runner = std::make_unique<ScenarioRunner>(e2e::sampleGame());
     runner->frames(2);
     EXPECT_FALSE(ScenarioRunner::gameAttribute("Saved").toBool());
@@ -162,10 +235,10 @@ TEST_F(SampleGame, DISABLED_TheShrineSavesAndARestartedGameLoadsTheAttributes) {
     EXPECT_EQ(ScenarioRunner::gameAttribute("Coins").toInt(), coins);
 }
 
-// Waits for its golden picture, tests/e2e/golden/meadow-start.png, which is
-// written by a run with BRENIC_UPDATE_GOLDEN=1 once the drawn title has been
-// checked by eye.
-TEST_F(SampleGame, DISABLED_TheTitleIsDrawnInTheBitmapFont) {
+// The golden picture, tests/e2e/golden/meadow-start.png, was written by a
+// run with BRENIC_UPDATE_GOLDEN=1 after the frame had been checked by eye:
+// the title and the coin count in the pixel font over the meadow.
+TEST_F(SampleGame, TheTitleIsDrawnInTheBitmapFont) {
     runner->frames(10);
     EXPECT_TRUE(e2e::matchesGolden(runner->screenshot(), e2e::sourceTree() / "tests/e2e/golden/meadow-start.png"));
 }

@@ -232,6 +232,8 @@ struct TilesetInfo {
 struct AttributeInfo {
     int id = 0;
     std::string type;
+    /// The value an attachment that does not name the attribute gets.
+    json defaultValue;
 };
 struct BehaviorInfo {
     int id = 0;
@@ -426,12 +428,13 @@ private:
                 a.id = r.integer(al[k], ap, "id");
                 const std::string display = r.text(al[k], ap, "name");
                 a.type = r.text(al[k], ap, "type");
+                a.defaultValue = attributeValue(r.at(al[k], ap, "default"));
                 std::string field = "_";
                 for (char c : display)
                     if (c != ' ') field += c;
                 attrs.push_back({{"$type", "TdxAttributeDef"},
                                  {"type", a.type},
-                                 {"defaultValue", attributeValue(r.at(al[k], ap, "default"))},
+                                 {"defaultValue", a.defaultValue},
                                  {"description", r.text(al[k], ap, "description", "")},
                                  {"fullname", display},
                                  {"hidden", r.flag(al[k], ap, "hidden", false)},
@@ -487,6 +490,17 @@ private:
                                      {"value", attributeValue(value)}});
                 }
             }
+            // The engine gives a behaviour only the values its attachment
+            // holds: every attribute the attachment leaves out takes the
+            // behaviour's default, as the design tool writes them.
+            const json none = json::object();
+            const json& given = r.has(list[i], "values") ? list[i].at("values") : none;
+            for (const auto& [display, a] : it->second.attributes)
+                if (!given.contains(display))
+                    props.push_back({{"$type", "TdxAttribute"},
+                                     {"id", a.id},
+                                     {"type", a.type},
+                                     {"value", a.defaultValue}});
             items.push_back({{"$type", "TdxSnippet"},
                              {"enabled", r.flag(list[i], p, "enabled", true)},
                              {"id", it->second.id},

@@ -130,6 +130,14 @@ class Engine : public runtime::Object {
     /// that found out neither updates nor draws any more.
     bool frameStopped = false;
 
+    /// Ends this engine for good (a game reload, the end of the game): it
+    /// leaves the stage and its scene is torn down like at a scene switch,
+    /// so that what the scene made (actors, behaviours and their listeners,
+    /// bodies, display objects) goes with it, cycles included. Inside this
+    /// engine's own frame the tear-down waits for the end of that frame,
+    /// which updates and draws nothing more. A second call does nothing.
+    void tearDown();
+
     /// Zoom factor of the scene view.
     double zoomMultiplier = 1.0;
     /// The HUD layer zooms with the scene.
@@ -608,6 +616,12 @@ private:
     void detachFromStage();
     /// Removes the frame listener and sets frameStopped.
     void stopFrames();
+
+    /// Inside onUpdate; a tear-down asked for then waits for its end.
+    bool inFrame_ = false;
+    bool tearDownPending_ = false;
+    bool tornDown_ = false;
+    void finishTearDown();
 
     std::vector<std::pair<std::string, std::shared_ptr<std::function<void(platform::Event&)>>>> stageHandlers_;
     std::weak_ptr<platform::Stage> attachedStage_;

@@ -89,11 +89,12 @@ runtime::Dynamic BehaviorManager::call(const std::string& msg, runtime::ListPtr 
     // it had at the start reaches the behaviours the message goes to, and one
     // added during the dispatch does not receive it. Each is taken out of the
     // list before its method runs, as the list may grow (and move) meanwhile;
-    // the list itself is kept alive for the walk.
+    // the list itself is kept alive for the walk, and with it the behaviours.
     const runtime::ListPtr list = behaviors;
     const std::size_t count = list->size();
     for (std::size_t i = 0; i < count && i < list->size(); ++i) {
-        auto b = (*list)[i].objectAs<Behavior>();
+        // Only read before the script runs; the script is held for its run.
+        const auto* b = dynamic_cast<const Behavior*>((*list)[i].object().get());
         if (!b || !b->enabled) continue;
         auto s = b->script;
         if (!s) continue;

@@ -68,6 +68,16 @@ double Engine::getTimer() {
 }
 
 void Engine::onUpdate(EventPtr) {
+    // A tear-down asked for during the frame runs when the frame is over.
+    struct FrameScope {
+        Engine& e;
+        explicit FrameScope(Engine& engine) : e(engine) { e.inFrame_ = true; }
+        ~FrameScope() {
+            e.inFrame_ = false;
+            if (e.tearDownPending_) e.finishTearDown();
+        }
+    } frameScope(*this);
+    if (tornDown_) return;
     const double currentTime = getTimer();
     double elapsed = currentTime - lastTime;
 

@@ -23,6 +23,7 @@
 #include "com/corvex/models/scene/Layer.h"
 #include "com/corvex/physics/B2AABB.h"
 #include "com/corvex/physics/B2Body.h"
+#include "com/corvex/physics/B2Contact.h"
 #include "com/corvex/physics/B2Joint.h"
 #include "com/corvex/physics/B2Vec2.h"
 #include "com/corvex/physics/B2World.h"
@@ -192,6 +193,9 @@ void Engine::loadScene(std::int32_t sceneID) {
 void Engine::initPhysics() {
     auto gravity = std::make_shared<physics::B2Vec2>(scene ? scene->gravityX : 0, scene ? scene->gravityY : 0);
     world = std::make_shared<physics::B2World>(gravity, false);
+    // The engine's routing of contacts: actors' contact maps and regions.
+    // Without it no contact would reach an actor, a sensor or a region.
+    world->setContactListener(std::make_shared<physics::B2ContactListener>());
     physics::B2World::m_continuousPhysics = false;
     physics::B2World::m_warmStarting = true;
     world->setScreenBounds(std::make_shared<physics::B2AABB>(

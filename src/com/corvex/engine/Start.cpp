@@ -20,6 +20,8 @@
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
+#include "runtime/Failure.h"
+#include "runtime/Trace.h"
 
 namespace com::corvex {
 
@@ -88,6 +90,34 @@ void Engine::detachFromStage() {
     }
     stageHandlers_.clear();
     attachedStage_.reset();
+}
+
+void Engine::tearDown() {
+    if (tornDown_) return;
+    tornDown_ = true;
+    frameStopped = true;
+    detachFromStage();
+    if (inFrame_) {
+        tearDownPending_ = true;
+        return;
+    }
+    finishTearDown();
+}
+
+void Engine::finishTearDown() {
+    tearDownPending_ = false;
+    // Nothing of a transition in progress stays behind either.
+    leave = nullptr;
+    enter = nullptr;
+    sceneInitialized = false;
+    try {
+        cleanup();
+    } catch (const runtime::Failure& f) {
+        RUNTIME_TRACE("Engine tear-down: " + f.text());
+    } catch (const std::exception& e) {
+        RUNTIME_TRACE(std::string("Engine tear-down: ") + e.what());
+    }
+    scene = nullptr;
 }
 
 void Engine::stopFrames() {

@@ -101,7 +101,9 @@ void Collision::recycle(const std::shared_ptr<Collision>& record) {
 
 void Collision::preSolve(const std::shared_ptr<physics::B2Contact>& contact,
                          const std::shared_ptr<physics::B2Manifold>&) {
-    if (!contact) return;
+    // Runs for every touching contact in every step: without any response
+    // set there is nothing to look up.
+    if (!contact || collisionResponses.empty()) return;
     auto fixtureA = contact->getFixtureA();
     auto fixtureB = contact->getFixtureB();
     if (!fixtureA || !fixtureB) return;
