@@ -8,6 +8,7 @@
 #include <string>
 #include <typeinfo>
 
+#include "com/corvex/models/actor/Collision.h"
 #include "platform/display/Graphics.h"
 #include "platform/display/Sprite.h"
 #include "runtime/Trace.h"
@@ -69,6 +70,11 @@ struct B2World::Bridge : b2ContactListener, b2ContactFilter, b2DestructionListen
     }
     void PreSolve(b2Contact* c, const b2Manifold* oldManifold) override {
         if (!world.listener_) return;
+        // The engine's own listener only looks for collision responses here:
+        // while none is set it has nothing to do, and the contact (wrapped
+        // when it began) is not looked up for it.
+        if (typeid(*world.listener_) == typeid(B2ContactListener) && models::actor::Collision::collisionResponses.empty())
+            return;
         auto contact = world.wrap(c);
         oldManifold_->m_pointCount = oldManifold ? oldManifold->pointCount : 0;
         auto listener = world.listener_;
