@@ -1,3 +1,5 @@
+// (Beside the physics adapter: its baseline calls Box2D itself.)
+//
 // The engine's update step and its scene switch on a busy scene:
 //
 // - 500 physics actors, each with two behaviours that listen to the update

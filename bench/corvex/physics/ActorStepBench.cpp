@@ -1,3 +1,5 @@
+// (Beside the physics adapter: its baselines call Box2D itself.)
+//
 // The engine's update step with actors on Box2D and with actors in simple
 // collision, each beside the plain work it wraps, in the same run:
 //
