@@ -19,10 +19,15 @@
 #include "com/corvex/behavior/BehaviorManager.h"
 #include "com/corvex/behavior/Script.h"
 #include "com/corvex/event/ListenerMap.h"
+#include "com/corvex/graphics/BitmapWrapper.h"
 #include "com/corvex/models/Actor.h"
+#include "com/corvex/models/Region.h"
 #include "com/corvex/models/actor/ActorType.h"
 #include "com/corvex/physics/B2Body.h"
+#include "com/corvex/physics/B2Joint.h"
 #include "com/corvex/physics/B2World.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/display/Stage.h"
 #include "runtime/Function.h"
@@ -165,6 +170,18 @@ void stirTheScene() {
     Script::recycleActor(pooled);
     ASSERT_TRUE(Script::createRecycledActor(butterfly, 60, 60, engine->getTopLayer()));
     Script::createActorInNextScene(slime, 220, 320, engine->getTopLayer());
+
+    // A region that keeps itself in its own listener, a joint between two
+    // bodies, an image on an actor.
+    auto region = Script::createBoxRegion(10, 10, 40, 40);
+    ASSERT_TRUE(region);
+    script->addActorEntersRegionListener(region, keep(region));
+    if (walker->body && pickup->body) {
+        Script::lastCreatedJoint = engine->createStickJoint(walker->body, pickup->body);
+        EXPECT_TRUE(Script::lastCreatedJoint);
+    }
+    auto picture = std::make_shared<platform::Bitmap>(std::make_shared<platform::BitmapData>(4, 4, true, 0xFFFF0000));
+    Script::attachImageToActor(std::make_shared<graphics::BitmapWrapper>(picture), made, 0, 0);
 }
 
 class SampleGameMemory : public ::testing::Test {
