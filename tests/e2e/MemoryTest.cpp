@@ -319,6 +319,64 @@ TEST_F(SampleGameMemory, AReloadRunsTheFirstSceneAgainWithTheInitialAttributes) 
     EXPECT_GT(ScenarioRunner::actorValue("Hero", "getX").toFloat(), x);
 }
 
+// Actors that die and regions that are removed while their scene runs give
+// back what they hold at once, whatever their listeners and values hold. A
+// killed actor's emptied object stays in its type's pool list until the
+// scene ends; a removed region goes at once.
+TEST_F(SampleGameMemory, KilledActorsAndRemovedRegionsLetGoBeforeTheirSceneEnds) {
+    using namespace com::corvex;
+    using behavior::Script;
+    runner->frames(2);
+    const LiveCounts start = LiveCounts::now();
+    auto script = aScript();
+    ASSERT_TRUE(script);
+    auto engine = Engine::engine;
+    std::weak_ptr<models::Actor> slimeGone, coinGone, regionGone;
+    {
+        auto slime = Script::createActor(Script::getActorTypeByName("Slime"), 30, 30, engine->getTopLayer());
+        auto coin = Script::createActor(Script::getActorTypeByName("Coin"), 60, 30, engine->getTopLayer());
+        auto region = Script::createBoxRegion(20, 20, 60, 60);
+        ASSERT_TRUE(slime && coin && region);
+        for (const auto& a : {slime, coin, std::static_pointer_cast<models::Actor>(region)}) {
+            auto held = runtime::makeFunction([a](const runtime::List&) { return Dynamic(a); });
+            script->addWhenUpdatedListener(a, held);
+            script->addWhenKilledListener(a, held);
+            a->setActorValue("self", Dynamic(a));
+        }
+        script->addActorEntersRegionListener(
+            region, runtime::makeFunction([region](const runtime::List&) { return Dynamic(region); }));
+        runner->frames(3);
+        slime->die();
+        coin->die();
+        Script::removeRegion(region->ID);
+        slimeGone = slime;
+        coinGone = coin;
+        regionGone = region;
+    }
+    script = nullptr;
+    // The last-made references stay until a behaviour makes another one.
+    Script::lastCreatedActor = nullptr;
+    Script::lastCreatedRegion = nullptr;
+    runner->frames(2);
+    EXPECT_TRUE(regionGone.expired()) << "the removed region";
+    for (const auto& gone : {slimeGone, coinGone}) {
+        auto a = gone.lock();
+        ASSERT_TRUE(a) << "a killed actor stays in its pool list";
+        EXPECT_TRUE(a->destroyed);
+        EXPECT_FALSE(a->behaviors && a->behaviors->behaviors) << "its behaviours are gone";
+        EXPECT_EQ(a->registry, nullptr);
+    }
+    LiveCounts now = LiveCounts::now();
+    EXPECT_EQ(now.actors, start.actors + 2) << "the two pooled entries";
+    now.actors = start.actors;
+    now.displayObjects -= 2;
+    EXPECT_EQ(now, start);
+    engine = nullptr;
+    ASSERT_NO_FATAL_FAILURE(switchTo(1));
+    EXPECT_TRUE(slimeGone.expired());
+    EXPECT_TRUE(coinGone.expired());
+}
+
 // A behaviour may reload the game from its own update: the old engine ends
 // that frame without updating or drawing and is torn down after it.
 TEST_F(SampleGameMemory, AReloadFromABehavioursUpdateListener) {
