@@ -11,10 +11,28 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <string>
+#include <time.h>
 #include <vector>
 
 namespace bench {
+
+/// The CPU time of the calling thread, as a clock for sideBySide: on a
+/// machine where other work takes turns on the cores, it leaves out the
+/// time the thread waits to run (cache sharing still shows).
+struct ThreadCpuClock {
+    using duration = std::chrono::nanoseconds;
+    using rep = duration::rep;
+    using period = duration::period;
+    using time_point = std::chrono::time_point<ThreadCpuClock>;
+    static constexpr bool is_steady = true;
+    static time_point now() noexcept {
+        timespec ts{};
+        ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+        return time_point(duration(std::int64_t(ts.tv_sec) * 1000000000 + ts.tv_nsec));
+    }
+};
 
 struct SideBySide {
     double mine = 0;     ///< seconds per operation
@@ -23,16 +41,16 @@ struct SideBySide {
 };
 
 namespace sidebyside_detail {
-template <class F> double secondsFor(F& f, int reps) {
-    auto t0 = std::chrono::steady_clock::now();
+template <class Clock = std::chrono::steady_clock, class F> double secondsFor(F& f, int reps) {
+    auto t0 = Clock::now();
     for (int i = 0; i < reps; ++i) f();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    return std::chrono::duration<double>(Clock::now() - t0).count();
 }
 
-template <class F> int repsForBlock(F& f, double blockSeconds) {
+template <class Clock = std::chrono::steady_clock, class F> int repsForBlock(F& f, double blockSeconds) {
     int reps = 1;
     for (;;) {
-        double t = secondsFor(f, reps);
+        double t = secondsFor<Clock>(f, reps);
         if (t >= blockSeconds || reps >= (1 << 20)) return reps;
         reps = t > 0 ? std::max(reps * 2, int(reps * blockSeconds / t) + 1) : reps * 16;
     }
@@ -45,19 +63,19 @@ inline double median(std::vector<double> v) {
 }  // namespace sidebyside_detail
 
 /// Interleaved timing of `mine` and `library`, `rounds` blocks of about
-/// `blockSeconds` each.
-template <class A, class B>
+/// `blockSeconds` each, by `Clock` (wall time unless told otherwise).
+template <class Clock = std::chrono::steady_clock, class A, class B>
 SideBySide sideBySide(A&& mine, B&& library, int rounds = 15, double blockSeconds = 2e-3) {
     using namespace sidebyside_detail;
-    int rm = repsForBlock(mine, blockSeconds), rl = repsForBlock(library, blockSeconds);
+    int rm = repsForBlock<Clock>(mine, blockSeconds), rl = repsForBlock<Clock>(library, blockSeconds);
     std::vector<double> tm, tl;
     for (int r = 0; r < rounds; ++r) {
         if (r % 2) {
-            tl.push_back(secondsFor(library, rl) / rl);
-            tm.push_back(secondsFor(mine, rm) / rm);
+            tl.push_back(secondsFor<Clock>(library, rl) / rl);
+            tm.push_back(secondsFor<Clock>(mine, rm) / rm);
         } else {
-            tm.push_back(secondsFor(mine, rm) / rm);
-            tl.push_back(secondsFor(library, rl) / rl);
+            tm.push_back(secondsFor<Clock>(mine, rm) / rm);
+            tl.push_back(secondsFor<Clock>(library, rl) / rl);
         }
     }
     return {median(tm), median(tl)};

@@ -1,5 +1,6 @@
 // Listener walks against plain calls of as many std::function values in the
-// same run. "x_plain" is the walk's time over the plain calls' time.
+// same run. "x_plain" is the walk's time over the plain calls' time, and
+// "x_plain_cpu" the same by the thread's CPU time.
 
 #include <benchmark/benchmark.h>
 
@@ -49,34 +50,46 @@ void fillLeavingByIdentity(runtime::List& out, int count, std::int64_t& calls,
 
 // range(0) listeners that each remove themselves, one walk; the list is
 // filled again before each walk, outside the timing. `Form` picks one of
-// the two fillers above.
+// the two fillers above. Each round times one walk and then a block of
+// plain calls; each side is the median over the rounds, by the wall clock
+// ("x_plain") and by the thread's CPU time ("x_plain_cpu").
 template <int Form>
 void selfRemovingWalks(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     std::int64_t calls = 0;
     std::vector<const runtime::Function*> selves;
     std::vector<std::function<void()>> plain(static_cast<std::size_t>(count), [&calls] { ++calls; });
-    auto walk = [&] {
+    auto walk = [&](auto clock) {
+        using Clock = decltype(clock);
         runtime::ListenerList list;
         if (Form == 0) fillSelfRemoving(*list.list(), count, calls);
         else fillLeavingByIdentity(*list.list(), count, calls, selves);
-        auto t0 = ListenerClock::now();
+        auto t0 = Clock::now();
         list.invoke();
-        double t = std::chrono::duration<double>(ListenerClock::now() - t0).count();
+        double t = std::chrono::duration<double>(Clock::now() - t0).count();
         if (!list.empty()) state.SkipWithError("a listener was skipped");
         return t;
     };
-    std::vector<double> walks;
-    for (auto _ : state) walks.push_back(walk());
-    bench::SideBySide s = bench::sideBySide([] {}, [&] {
+    auto plainCalls = [&] {
         for (auto& f : plain) f();
         benchmark::ClobberMemory();
-    });
-    for (int r = 0; r < 15; ++r) walks.push_back(walk());
-    std::sort(walks.begin(), walks.end());
-    s.mine = walks[walks.size() / 2];
+    };
+    auto rounds = [&](auto clock) {
+        using Clock = decltype(clock);
+        using namespace bench::sidebyside_detail;
+        const int reps = repsForBlock<Clock>(plainCalls, 1e-3);
+        std::vector<double> walks, plains;
+        for (int r = 0; r < 31; ++r) {
+            walks.push_back(walk(clock));
+            plains.push_back(secondsFor<Clock>(plainCalls, reps) / reps);
+        }
+        return bench::SideBySide{median(walks), median(plains)};
+    };
+    for (auto _ : state) walk(ListenerClock{});
+    bench::SideBySide s = rounds(ListenerClock{});
     bench::report(state, s, "x_plain");
     state.counters["ns_per_listener"] = s.mine * 1e9 / count;
+    state.counters["x_plain_cpu"] = rounds(bench::ThreadCpuClock{}).ratio();
     benchmark::DoNotOptimize(calls);
 }
 
@@ -96,11 +109,13 @@ void BM_InvokeListeners(benchmark::State& state) {
     runtime::ListenerList list;
     for (int i = 0; i < count; ++i) list.add(runtime::makeFunction([&calls](const runtime::List&) { ++calls; }));
     auto mine = [&] { list.invoke({1.0}); };
-    for (auto _ : state) mine();
-    bench::report(state, bench::sideBySide(mine, [&] {
+    auto plainCalls = [&] {
         for (auto& f : plain) f();
         benchmark::ClobberMemory();
-    }), "x_plain");
+    };
+    for (auto _ : state) mine();
+    bench::report(state, bench::sideBySide(mine, plainCalls), "x_plain");
+    state.counters["x_plain_cpu"] = bench::sideBySide<bench::ThreadCpuClock>(mine, plainCalls).ratio();
     benchmark::DoNotOptimize(calls);
 }
 BENCHMARK(BM_InvokeListeners)->Arg(1000)->Unit(benchmark::kMicrosecond);

@@ -31,6 +31,14 @@ std::ptrdiff_t indexOfValue(const List& list, const Dynamic& v) {
     return -1;
 }
 
+namespace {
+// Whether `slot` holds the entry just called: the same callable `f`, or,
+// for an entry that is none, the identical value.
+inline bool stands(const Dynamic& slot, const Dynamic& entry, const Function* f) {
+    return f ? slot.callable() == f : slot.identical(entry);
+}
+}  // namespace
+
 void invokeListeners(const ListPtr& listeners, const List& args) {
     if (!listeners) return;
     // The owner may replace its list during the walk; this one stays alive.
@@ -44,8 +52,9 @@ void invokeListeners(const ListPtr& listeners, const List& args) {
         const std::size_t sizeBefore = list->size();
         // A copy: the listener may remove itself and drop the last reference.
         Dynamic entry = (*list)[at];
+        const Function* f = entry.callable();
         try {
-            if (const Function* f = entry.callable()) f->call(callArgs);
+            if (f) f->call(callArgs);
             else entry.call(callArgs);
         } catch (const Failure& failure) {
             if (!failure.isText()) throw;
@@ -55,9 +64,9 @@ void invokeListeners(const ListPtr& listeners, const List& args) {
         // The slot first: still standing at its place (the usual case), or
         // moved by one because an entry before it left or came in.
         const std::size_t size = list->size();
-        if (at < size && (*list)[at].identical(entry)) continue;
-        if (size < sizeBefore && at > 0 && at - 1 < size && (*list)[at - 1].identical(entry)) continue;
-        if (size > sizeBefore && at + 1 < size && (*list)[at + 1].identical(entry)) continue;
+        if (at < size && stands((*list)[at], entry, f)) continue;
+        if (size < sizeBefore && at > 0 && at - 1 < size && stands((*list)[at - 1], entry, f)) continue;
+        if (size > sizeBefore && at + 1 < size && stands((*list)[at + 1], entry, f)) continue;
         // One entry fewer, and the entry called stands neither in its slot nor
         // one before: the one taken out was the slot itself (an equal copy may
         // stand later), so the walk steps back without searching the list.

@@ -24,6 +24,7 @@
 #include "platform/display/Graphics.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
+#include "platform/storage/SharedObject.h"
 
 namespace fs = std::filesystem;
 using e2e::ScenarioRunner;
@@ -204,14 +205,27 @@ TEST_F(SampleGame, EnteringTheDoorRegionChangesTheSceneWithAFade) {
 // up, right under the hut (taking the two coins on the way) and up through
 // the gap into the shrine's region.
 TEST_F(SampleGame, TheShrineSavesAndARestartedGameLoadsTheAttributes) {
+    // The saves go to a folder of the test's own, not to the player's.
+    e2e::TempFolder saves;
+    auto& store = platform::SharedObjectStore::get();
+    const fs::path playersSaves = store.directory();
+    store.setDirectory(saves.path());
+    struct Back {
+        platform::SharedObjectStore& store;
+        fs::path dir;
+        ~Back() { store.setDirectory(dir); }
+    } back{store, playersSaves};
     holdUntil("UP", 200, [this] { return heroY() <= 150; });
     holdUntil("RIGHT", 600, [this] { return heroX() >= 334; });
     holdUntil("UP", 200, [] { return ScenarioRunner::gameAttribute("Saved").toBool(); });
     ASSERT_TRUE(ScenarioRunner::gameAttribute("Saved").toBool());
     const int coins = ScenarioRunner::gameAttribute("Coins").toInt();
     EXPECT_EQ(coins, 2);
-    // A new run of the game starts from the initial attributes; F9 loads the save.
+    EXPECT_TRUE(fs::exists(saves.path() / platform::SharedObjectStore::fileNameFor("mySave")));
+    // A new run of the game starts from the initial attributes; F9 loads the
+    // save from the file (the store forgets what it held).
     runner.reset();
+    store.setDirectory(saves.path());
     runner = std::make_unique<ScenarioRunner>(e2e::sampleGame());
     runner->frames(2);
     EXPECT_FALSE(ScenarioRunner::gameAttribute("Saved").toBool());

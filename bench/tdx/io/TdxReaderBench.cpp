@@ -159,6 +159,12 @@ void BM_OpenAndReadScene(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
     bench::report(state, bench::sideBySide([&] { openAndReadScene(bytes); }, [&] { sequentialRead(bytes); }, 9, 20e-3),
                   "vs_sequential");
+    // The same by the thread's CPU time, which leaves out the waits for a
+    // core on a loaded machine.
+    state.counters["vs_sequential_cpu"] =
+        bench::sideBySide<bench::ThreadCpuClock>([&] { openAndReadScene(bytes); }, [&] { sequentialRead(bytes); }, 9,
+                                                 20e-3)
+            .ratio();
 }
 
 // The data file read from disk (the page cache) by readFileBytes, against

@@ -58,7 +58,11 @@ std::shared_ptr<TdxListBase> TdxDynamicHelper::readList(const TdxIOPtr& data, Ad
 template <class ViewFor>
 TdxValue TdxDynamicHelper::readDynamicWith(const TdxIOPtr& data, Address address, ViewFor viewFor) {
     requireSource(data);
-    const TdxTypePtr& type = data->typeAt(address);
+    return readTyped(data, data->typeAt(address), address, viewFor);
+}
+
+template <class ViewFor>
+TdxValue TdxDynamicHelper::readTyped(const TdxIOPtr& data, const TdxTypePtr& type, Address address, ViewFor viewFor) {
     const TdxType* t = type.get();
     const Address payload = address + 4;
     // Each kind returns its value made in place (no temporary to copy out).
@@ -78,8 +82,10 @@ TdxValue TdxDynamicHelper::readDynamic(const TdxIOPtr& data, Address address) {
     return readDynamicWith(data, address, [&](const TdxTypePtr& type) { return type->createInstance(data); });
 }
 
-TdxValue TdxDynamicHelper::readDynamicReusing(const TdxIOPtr& data, Address address, TdxViewSlot& slot) {
-    return readDynamicWith(data, address, [&](const TdxTypePtr& type) {
+TdxValue TdxDynamicHelper::readTypedReusing(const TdxIOPtr& data, const TdxTypePtr& stored, Address address,
+                                            TdxViewSlot& slot) {
+    requireSource(data);
+    return readTyped(data, stored, address, [&](const TdxTypePtr& type) {
         if (slot.view && slot.type == type && slot.view.use_count() == 1 && slot.view->getTdx() == data &&
             slot.view->viewsHeldOnlyHere())
             return slot.view;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "runtime/Class.h"
+#include "tdx/core/TdxTypes.h"
 #include "tdx/io/TdxIO.h"
 #include "tdx/io/TdxListBase.h"
 #include "tdx/io/TdxObjectPool.h"
@@ -30,7 +31,17 @@ class TdxDynamicHelper final : public runtime::Object {
     static TdxValue readDynamic(const TdxIOPtr& data, Address address);
     /// As readDynamic, but a record read into a view that `slot` keeps when
     /// nobody else holds it (see TdxViewSlot); the value read is the same.
-    static TdxValue readDynamicReusing(const TdxIOPtr& data, Address address, TdxViewSlot& slot);
+    static TdxValue readDynamicReusing(const TdxIOPtr& data, Address address, TdxViewSlot& slot) {
+        if (data) {
+            // The commonest kinds here, the others (and the failures) in
+            // readTypedReusing.
+            const TdxTypePtr& type = data->typeAt(address);
+            if (type.get() == TdxTypes::INTEGER.get()) return TdxValue(data->intAt(address + 4));
+            if (type.get() == TdxTypes::STRING.get()) return data->stringValueAt(address + 4);
+            return readTypedReusing(data, type, address, slot);
+        }
+        return readTypedReusing(data, nullptr, address, slot);
+    }
     /// As readDynamic, but a record is the pool's one view of its type.
     static TdxValue readDynamicUsingPool(const TdxIOPtr& data, Address address, const TdxObjectPoolPtr& pool);
     static TdxObjectPoolPtr createObjectPool() { return std::make_shared<TdxObjectPool>(); }
@@ -45,6 +56,12 @@ private:
     /// gives for its type (defined and used in the .cpp only).
     template <class ViewFor>
     static TdxValue readDynamicWith(const TdxIOPtr& data, Address address, ViewFor viewFor);
+    /// The value at `address` whose stored type is `type` (already read).
+    template <class ViewFor>
+    static TdxValue readTyped(const TdxIOPtr& data, const TdxTypePtr& type, Address address, ViewFor viewFor);
+    /// readDynamicReusing past its first kinds; refuses a missing source.
+    static TdxValue readTypedReusing(const TdxIOPtr& data, const TdxTypePtr& type, Address address,
+                                     TdxViewSlot& slot);
     static TdxObjectPtr seat(TdxObjectPtr view, const TdxTypePtr& type, Address at);
 };
 

@@ -46,7 +46,7 @@ class TdxIO : public runtime::Object {
     // decoded in place, without a virtual call; every other source, and an
     // address outside the bytes, through the virtual reads above.
     std::int32_t intAt(Address address) {
-        if (direct_ && address >= 0 && address + 4 <= directSize_) {
+        if (fitsFour(address)) {
             const std::uint8_t* p = direct_ + address;
             return static_cast<std::int32_t>((std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) |
                                              (std::uint32_t(p[2]) << 8) | std::uint32_t(p[3]));
@@ -58,13 +58,13 @@ class TdxIO : public runtime::Object {
         return readBool(address);
     }
     double floatAt(Address address) {
-        if (direct_ && address >= 0 && address + 4 <= directSize_)
+        if (fitsFour(address))
             return static_cast<double>(std::bit_cast<float>(static_cast<std::uint32_t>(intAt(address))));
         return readFloat(address);
     }
 
     const TdxTypePtr& typeAt(Address address) {
-        if (direct_ && address >= 0 && address + 4 <= directSize_) {
+        if (fitsFour(address)) {
             const auto code = static_cast<std::uint32_t>(intAt(address));
             if (code < directTypeCount_ && directTypes_[code]) return directTypes_[code];
         }
@@ -74,7 +74,7 @@ class TdxIO : public runtime::Object {
     /// is handed out without a virtual call; anything else (an entry not
     /// decoded yet, a bad index, another source) goes through readString.
     const std::string& stringAt(Address address) {
-        if (direct_ && address >= 0 && address + 4 <= directSize_) {
+        if (fitsFour(address)) {
             const auto index = static_cast<std::uint32_t>(intAt(address));
             if (index < directStringCount_ && directStringLoaded_[index]) return directStrings_[index];
         }
@@ -82,7 +82,7 @@ class TdxIO : public runtime::Object {
     }
     /// readStringValue in place, on the same terms.
     runtime::Dynamic stringValueAt(Address address) {
-        if (direct_ && address >= 0 && address + 4 <= directSize_) {
+        if (fitsFour(address)) {
             const auto index = static_cast<std::uint32_t>(intAt(address));
             if (index < directStringCount_ && !directStringValues_[index].isNull()) return directStringValues_[index];
         }
@@ -94,12 +94,17 @@ class TdxIO : public runtime::Object {
     Address bytesInPlace() const { return directSize_; }
 
 protected:
+    /// Sets the bytes read in place (null: none).
+    void setBytesInPlace(const std::uint8_t* bytes, Address size) {
+        direct_ = bytes;
+        directSize_ = bytes ? size : 0;
+        directFourStarts_ = bytes && size >= 4 ? static_cast<std::uint64_t>(size - 3) : 0;
+    }
+
     /// Set by a source whose bytes and type table may be read in place; null
     /// otherwise.
     const TdxTypePtr* directTypes_ = nullptr;
     std::size_t directTypeCount_ = 0;
-    const std::uint8_t* direct_ = nullptr;
-    Address directSize_ = 0;
     /// The string table in place: its texts, which of them are decoded, and
     /// the shared text values (null until first made); all of
     /// directStringCount_ entries, or none.
@@ -107,6 +112,18 @@ protected:
     const char* directStringLoaded_ = nullptr;
     const runtime::Dynamic* directStringValues_ = nullptr;
     std::size_t directStringCount_ = 0;
+
+private:
+    /// The bytes read in place (set by setBytesInPlace).
+    const std::uint8_t* direct_ = nullptr;
+    Address directSize_ = 0;
+    /// Four bytes from `address` lie in the bytes read in place: one
+    /// unsigned compare (a negative address compares as a huge one).
+    bool fitsFour(Address address) const {
+        return static_cast<std::uint64_t>(address) < directFourStarts_;
+    }
+    /// The addresses where four bytes in place start: size - 3, or 0.
+    std::uint64_t directFourStarts_ = 0;
 };
 
 using TdxIOPtr = std::shared_ptr<TdxIO>;

@@ -57,8 +57,7 @@ void TdxReader::attach(std::vector<std::uint8_t> bytes) {
     forgetStringsInPlace();
     bytes_ = std::move(bytes);
     size_ = static_cast<Address>(bytes_.size());
-    direct_ = bytes_.data();
-    directSize_ = size_;
+    setBytesInPlace(bytes_.data(), size_);
     hasData_ = true;
 }
 
@@ -66,8 +65,7 @@ void TdxReader::detach() {
     bytes_.clear();
     bytes_.shrink_to_fit();
     size_ = 0;
-    direct_ = nullptr;
-    directSize_ = 0;
+    setBytesInPlace(nullptr, 0);
     directTypes_ = nullptr;
     directTypeCount_ = 0;
     forgetStringsInPlace();
