@@ -160,6 +160,12 @@ void stirTheScene() {
     Script::runPeriodically(0.02, keep(walker), nullptr);
     made->moveTo(260, 300, 5);
     walker->growTo(2, 2, 5);
+    // The HUD layer outlives the scene; an actor anchored to it does not.
+    auto anchored = Script::createActor(butterfly, 40, 40, engine->getTopLayer());
+    ASSERT_TRUE(anchored);
+    anchored->anchorToScreen();
+    anchored->makeAlwaysSimulate();
+    script->addWhenUpdatedListener(anchored, keep(anchored));
 
     auto gone = Script::createActor(coin, 120, 300, engine->getTopLayer());
     script->addWhenUpdatedListener(gone, keep(gone));
