@@ -383,6 +383,20 @@ TEST_F(SampleGameMemory, KilledActorsAndRemovedRegionsLetGoBeforeTheirSceneEnds)
     EXPECT_TRUE(coinGone.expired());
 }
 
+// A reload asked for while a scene switch waits for its frame: the switch
+// is dropped with the old engine.
+TEST_F(SampleGameMemory, AReloadDuringASceneSwitch) {
+    using com::corvex::Engine;
+    std::weak_ptr<Engine> old = Engine::engine;
+    Engine::engine->switchScene(1);
+    ASSERT_TRUE(Engine::engine->isTransitioning());
+    app::ApplicationMain::reloadGame();
+    EXPECT_TRUE(old.expired());
+    runner->frames(5);
+    EXPECT_EQ(ScenarioRunner::sceneID(), 0);
+    EXPECT_EQ(ScenarioRunner::actorCount("Hero"), 1);
+}
+
 // A behaviour may reload the game from its own update: the old engine ends
 // that frame without updating or drawing and is torn down after it.
 TEST_F(SampleGameMemory, AReloadFromABehavioursUpdateListener) {
