@@ -58,7 +58,11 @@ TEST(SampleBehaviors, EveryDefinitionHasAClassWhoseFieldsTakeItsAttributes) {
             ASSERT_NE(it, script->nameMap->end()) << display << " is not in the name map";
             EXPECT_EQ(it->second.toText(), field) << display;
             EXPECT_TRUE(cls->lookupField(field)) << field;
-            // The default value of the definition goes into the field.
+            // A number's or a text's default goes into the field as it is;
+            // resources, scenes and regions arrive as the objects the engine
+            // finds for their IDs (the end-to-end tests hold those).
+            const std::string type = a["type"];
+            if (type != "number" && type != "text") continue;
             made->setField(field, runtime::Dynamic(a["default"].is_number_float() ? runtime::Dynamic(a["default"].get<double>())
                                                    : a["default"].is_number() ? runtime::Dynamic(a["default"].get<int>())
                                                                               : runtime::Dynamic(a["default"].get<std::string>())));
