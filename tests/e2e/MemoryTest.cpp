@@ -19,10 +19,15 @@
 #include "com/corvex/behavior/BehaviorManager.h"
 #include "com/corvex/behavior/Script.h"
 #include "com/corvex/event/ListenerMap.h"
+#include "com/corvex/graphics/BitmapWrapper.h"
 #include "com/corvex/models/Actor.h"
+#include "com/corvex/models/Region.h"
 #include "com/corvex/models/actor/ActorType.h"
 #include "com/corvex/physics/B2Body.h"
+#include "com/corvex/physics/B2Joint.h"
 #include "com/corvex/physics/B2World.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/display/Stage.h"
 #include "runtime/Function.h"
@@ -155,6 +160,12 @@ void stirTheScene() {
     Script::runPeriodically(0.02, keep(walker), nullptr);
     made->moveTo(260, 300, 5);
     walker->growTo(2, 2, 5);
+    // The HUD layer outlives the scene; an actor anchored to it does not.
+    auto anchored = Script::createActor(butterfly, 40, 40, engine->getTopLayer());
+    ASSERT_TRUE(anchored);
+    anchored->anchorToScreen();
+    anchored->makeAlwaysSimulate();
+    script->addWhenUpdatedListener(anchored, keep(anchored));
 
     auto gone = Script::createActor(coin, 120, 300, engine->getTopLayer());
     script->addWhenUpdatedListener(gone, keep(gone));
@@ -165,6 +176,18 @@ void stirTheScene() {
     Script::recycleActor(pooled);
     ASSERT_TRUE(Script::createRecycledActor(butterfly, 60, 60, engine->getTopLayer()));
     Script::createActorInNextScene(slime, 220, 320, engine->getTopLayer());
+
+    // A region that keeps itself in its own listener, a joint between two
+    // bodies, an image on an actor.
+    auto region = Script::createBoxRegion(10, 10, 40, 40);
+    ASSERT_TRUE(region);
+    script->addActorEntersRegionListener(region, keep(region));
+    if (walker->body && pickup->body) {
+        Script::lastCreatedJoint = engine->createStickJoint(walker->body, pickup->body);
+        EXPECT_TRUE(Script::lastCreatedJoint);
+    }
+    auto picture = std::make_shared<platform::Bitmap>(std::make_shared<platform::BitmapData>(4, 4, true, 0xFFFF0000));
+    Script::attachImageToActor(std::make_shared<graphics::BitmapWrapper>(picture), made, 0, 0);
 }
 
 class SampleGameMemory : public ::testing::Test {
@@ -300,6 +323,78 @@ TEST_F(SampleGameMemory, AReloadRunsTheFirstSceneAgainWithTheInitialAttributes) 
     runner->release("RIGHT");
     runner->frames(1);
     EXPECT_GT(ScenarioRunner::actorValue("Hero", "getX").toFloat(), x);
+}
+
+// Actors that die and regions that are removed while their scene runs give
+// back what they hold at once, whatever their listeners and values hold. A
+// killed actor's emptied object stays in its type's pool list until the
+// scene ends; a removed region goes at once.
+TEST_F(SampleGameMemory, KilledActorsAndRemovedRegionsLetGoBeforeTheirSceneEnds) {
+    using namespace com::corvex;
+    using behavior::Script;
+    runner->frames(2);
+    const LiveCounts start = LiveCounts::now();
+    auto script = aScript();
+    ASSERT_TRUE(script);
+    auto engine = Engine::engine;
+    std::weak_ptr<models::Actor> slimeGone, coinGone, regionGone;
+    {
+        auto slime = Script::createActor(Script::getActorTypeByName("Slime"), 30, 30, engine->getTopLayer());
+        auto coin = Script::createActor(Script::getActorTypeByName("Coin"), 60, 30, engine->getTopLayer());
+        auto region = Script::createBoxRegion(20, 20, 60, 60);
+        ASSERT_TRUE(slime && coin && region);
+        for (const auto& a : {slime, coin, std::static_pointer_cast<models::Actor>(region)}) {
+            auto held = runtime::makeFunction([a](const runtime::List&) { return Dynamic(a); });
+            script->addWhenUpdatedListener(a, held);
+            script->addWhenKilledListener(a, held);
+            a->setActorValue("self", Dynamic(a));
+        }
+        script->addActorEntersRegionListener(
+            region, runtime::makeFunction([region](const runtime::List&) { return Dynamic(region); }));
+        runner->frames(3);
+        slime->die();
+        coin->die();
+        Script::removeRegion(region->ID);
+        slimeGone = slime;
+        coinGone = coin;
+        regionGone = region;
+    }
+    script = nullptr;
+    // The last-made references stay until a behaviour makes another one.
+    Script::lastCreatedActor = nullptr;
+    Script::lastCreatedRegion = nullptr;
+    runner->frames(2);
+    EXPECT_TRUE(regionGone.expired()) << "the removed region";
+    for (const auto& gone : {slimeGone, coinGone}) {
+        auto a = gone.lock();
+        ASSERT_TRUE(a) << "a killed actor stays in its pool list";
+        EXPECT_TRUE(a->destroyed);
+        EXPECT_FALSE(a->behaviors && a->behaviors->behaviors) << "its behaviours are gone";
+        EXPECT_EQ(a->registry, nullptr);
+    }
+    LiveCounts now = LiveCounts::now();
+    EXPECT_EQ(now.actors, start.actors + 2) << "the two pooled entries";
+    now.actors = start.actors;
+    now.displayObjects -= 2;
+    EXPECT_EQ(now, start);
+    engine = nullptr;
+    ASSERT_NO_FATAL_FAILURE(switchTo(1));
+    EXPECT_TRUE(slimeGone.expired());
+    EXPECT_TRUE(coinGone.expired());
+}
+
+// A reload asked for while a scene switch waits for its frame: the switch
+// is dropped with the old engine.
+TEST_F(SampleGameMemory, AReloadDuringASceneSwitch) {
+    using com::corvex::Engine;
+    std::weak_ptr<Engine> old = Engine::engine;
+    Engine::engine->switchScene(1);
+    ASSERT_TRUE(Engine::engine->isTransitioning());
+    app::ApplicationMain::reloadGame();
+    EXPECT_TRUE(old.expired());
+    runner->frames(5);
+    EXPECT_EQ(ScenarioRunner::sceneID(), 0);
+    EXPECT_EQ(ScenarioRunner::actorCount("Hero"), 1);
 }
 
 // A behaviour may reload the game from its own update: the old engine ends

@@ -737,8 +737,9 @@ public:
     /// Runs the killed listeners and takes its listeners out; the engine
     /// removes the actor after the frame's steps.
     void die();
-    /// Tears the actor down; a second call does nothing.
-    void destroy();
+    /// Tears the actor down; a second call does nothing. Regions also let
+    /// go of their own lists.
+    virtual void destroy();
     bool isAlive();
     bool isDying();
     bool isPausable();

@@ -137,6 +137,16 @@ void Region::addActor(const ActorPtr& actor) {
     justAdded->push_back(runtime::Dynamic(actor));
 }
 
+void Region::destroy() {
+    if (destroyed) return;
+    Actor::destroy();
+    whenActorEntersListeners = nullptr;
+    whenActorExitsListeners = nullptr;
+    justAdded = nullptr;
+    justRemoved = nullptr;
+    containedActors = nullptr;
+}
+
 void Region::removeActor(const ActorPtr& actor) {
     if (!actor || actor->ID == -1 || !containedActors) return;
     // Idempotent: an actor that is not inside, or whose leaving is already

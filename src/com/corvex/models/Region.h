@@ -66,6 +66,9 @@ public:
     bool isMouseOver() override;
     /// Places the top-left corner (mode 0).
     void setLocation(double x, double y) override;
+    /// The actor's tear-down, and the region's enter and leave listeners and
+    /// the actors it records go too: a listener may hold the region itself.
+    void destroy() override;
 
 private:
     /// The region's own construction steps that need it held by a
