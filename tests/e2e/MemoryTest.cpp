@@ -11,6 +11,7 @@
 #include <string>
 
 #include "SampleGame.h"
+#include "OnSampleGame.h"
 #include "ScenarioRunner.h"
 #include "app/ApplicationMain.h"
 #include "com/corvex/Engine.h"
@@ -190,15 +191,8 @@ void stirTheScene() {
     Script::attachImageToActor(std::make_shared<graphics::BitmapWrapper>(picture), made, 0, 0);
 }
 
-class SampleGameMemory : public ::testing::Test {
+class SampleGameMemory : public e2e::OnSampleGame {
 protected:
-    void SetUp() override {
-        if (!fs::exists(e2e::sampleGame() / "assets/data/game.tdx"))
-            GTEST_SKIP() << "the sample game is not built in " << e2e::sampleGame();
-        runner = std::make_unique<ScenarioRunner>(e2e::sampleGame());
-        runner->frames(2);
-        ASSERT_EQ(ScenarioRunner::sceneID(), 0) << "the first scene is the meadow";
-    }
     /// Switches with the default transitions; the change happens on the
     /// next frame, and one more frame runs the new scene.
     void switchTo(int sceneID) {
@@ -221,7 +215,6 @@ protected:
         runner->frames(2);
         ASSERT_EQ(ScenarioRunner::sceneID(), 0) << "a reload starts at the first scene";
     }
-    std::unique_ptr<ScenarioRunner> runner;
 };
 
 TEST_F(SampleGameMemory, SceneSwitchesAndReloadsGiveBackWhatTheyMade) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "SampleGame.h"
+#include "OnSampleGame.h"
 #include "ScenarioRunner.h"
 #include "com/corvex/Engine.h"
 #include "com/corvex/behavior/BehaviorManager.h"
@@ -95,15 +96,8 @@ TEST(ScenarioRunner, GoldenPicturesMatchWithinTheTolerance) {
 // display object creating the engine, Engine.begin loading the game data and
 // the first scene) and for the actors, physics and behaviours of the scenes.
 
-class SampleGame : public ::testing::Test {
+class SampleGame : public e2e::OnSampleGame {
 protected:
-    void SetUp() override {
-        if (!fs::exists(e2e::sampleGame() / "assets/data/game.tdx"))
-            GTEST_SKIP() << "the sample game is not built in " << e2e::sampleGame();
-        runner = std::make_unique<ScenarioRunner>(e2e::sampleGame());
-        runner->frames(2);
-        ASSERT_EQ(ScenarioRunner::sceneID(), 0) << "the first scene is the meadow";
-    }
     double heroX() { return ScenarioRunner::actorValue("Hero", "getX").toFloat(); }
     double heroY() { return ScenarioRunner::actorValue("Hero", "getY").toFloat(); }
     /// Holds `key` until `done` or `limit` frames have run.
@@ -120,7 +114,6 @@ protected:
         for (std::uint32_t p : shot.pixels) sum += ((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF);
         return shot.pixels.empty() ? 0 : sum / (3.0 * static_cast<double>(shot.pixels.size()));
     }
-    std::unique_ptr<ScenarioRunner> runner;
 };
 
 // Attributes of the kinds region, scene, sound, font and actor type reach

@@ -120,12 +120,17 @@ void compare(benchmark::State& state, A&& mine, B&& direct) {
     state.counters["direct_allocs"] = bench::allocationsPer(1000, direct);
 }
 
+// Whether every bench behaviour was made; a benchmark without them is
+// skipped with the reason.
+bool made(benchmark::State& state, const SceneBehaviors& scene) {
+    if (scene.complete()) return true;
+    state.SkipWithError("the bench behaviours were not created");
+    return false;
+}
+
 void BM_ShoutTo200Behaviors(benchmark::State& state) {
     SceneBehaviors scene;
-    if (!scene.complete()) {
-        state.SkipWithError("the bench behaviours were not created");
-        return;
-    }
+    if (!made(state, scene)) return;
     std::vector<std::unique_ptr<Plain>> plain;
     for (int i = 0; i < BEHAVIORS; ++i) plain.push_back(std::make_unique<Plain>());
     const std::string message = "_customEvent_tick";
@@ -149,10 +154,7 @@ BENCHMARK(BM_ShoutTo200Behaviors)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_SayToOneBehavior(benchmark::State& state) {
     SceneBehaviors scene;
-    if (!scene.complete()) {
-        state.SkipWithError("the bench behaviours were not created");
-        return;
-    }
+    if (!made(state, scene)) return;
     Plain plain;
     const std::string name = "B117", message = "_customEvent_tick";
     const auto args = std::make_shared<runtime::List>(runtime::List{runtime::Dynamic(1.0)});
@@ -173,10 +175,7 @@ BENCHMARK(BM_SayToOneBehavior)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_GetAttributeOfBehavior(benchmark::State& state) {
     SceneBehaviors scene;
-    if (!scene.complete()) {
-        state.SkipWithError("the bench behaviours were not created");
-        return;
-    }
+    if (!made(state, scene)) return;
     Plain plain;
     const std::string name = "B117", attribute = "Speed";
     scene.scripts[117]->_Speed = 2.5;
@@ -198,10 +197,7 @@ BENCHMARK(BM_GetAttributeOfBehavior)->Iterations(1)->Unit(benchmark::kMillisecon
 
 void BM_SetAttributeOfBehavior(benchmark::State& state) {
     SceneBehaviors scene;
-    if (!scene.complete()) {
-        state.SkipWithError("the bench behaviours were not created");
-        return;
-    }
+    if (!made(state, scene)) return;
     Plain plain;
     const std::string name = "B117", field = "_Speed";
     const runtime::Dynamic value(3.5);
@@ -221,10 +217,7 @@ BENCHMARK(BM_SetAttributeOfBehavior)->Iterations(1)->Unit(benchmark::kMillisecon
 // SceneScript and Script (the whole scripting interface) above it.
 void BM_ScriptGetFieldByName(benchmark::State& state) {
     SceneBehaviors scene;
-    if (!scene.complete()) {
-        state.SkipWithError("the bench behaviours were not created");
-        return;
-    }
+    if (!made(state, scene)) return;
     auto script = scene.scripts[117];
     Plain plain;
     compare(
@@ -243,10 +236,7 @@ BENCHMARK(BM_ScriptGetFieldByName)->Iterations(1)->Unit(benchmark::kMillisecond)
 
 void BM_ScriptSetFieldByName(benchmark::State& state) {
     SceneBehaviors scene;
-    if (!scene.complete()) {
-        state.SkipWithError("the bench behaviours were not created");
-        return;
-    }
+    if (!made(state, scene)) return;
     auto script = scene.scripts[117];
     Plain plain;
     const runtime::Dynamic value(3.5);
@@ -266,10 +256,7 @@ BENCHMARK(BM_ScriptSetFieldByName)->Iterations(1)->Unit(benchmark::kMillisecond)
 
 void BM_ScriptCallByName(benchmark::State& state) {
     SceneBehaviors scene;
-    if (!scene.complete()) {
-        state.SkipWithError("the bench behaviours were not created");
-        return;
-    }
+    if (!made(state, scene)) return;
     auto script = scene.scripts[117];
     Plain plain;
     const runtime::List args{runtime::Dynamic(1.0)};
