@@ -76,7 +76,6 @@ void invokeListeners(const ListPtr& listeners, const List& args) {
 
 ListenerList::ListenerList() : list_(std::make_shared<List>()) {}
 
-
 bool ListenerList::remove(const Dynamic& listener) {
     std::ptrdiff_t i = indexOfValue(*list_, listener);
     if (i < 0) return false;
