@@ -59,6 +59,18 @@ void removeFirst(const runtime::ListPtr& list, const runtime::Object* o) {
     }
 }
 
+// The listeners for new actors of the actor's type, then of its group,
+// hear of it.
+void announceCreated(const std::shared_ptr<event::ListenerMap>& listeners, const Engine::ActorTypePtr& type,
+                     const Engine::ActorPtr& a) {
+    if (!listeners) return;
+    auto typeList = listeners->get(runtime::Dynamic(type));
+    runtime::ListPtr groupList;
+    if (auto g = a->getGroup()) groupList = listeners->get(runtime::Dynamic(g));
+    Engine::invokeListeners2(typeList, runtime::Dynamic(a));
+    Engine::invokeListeners2(groupList, runtime::Dynamic(a));
+}
+
 }  // namespace
 
 void Engine::optimizePool() {
@@ -333,13 +345,7 @@ Engine::ActorPtr Engine::getRecycledActorOfTypeOnLayer(ActorTypePtr type, double
     moveActorToLayer(a, std::dynamic_pointer_cast<Layer>(getLayerById(layerID)));
 
     a->initScripts();
-    if (whenTypeGroupCreatedListeners) {
-        auto typeList = whenTypeGroupCreatedListeners->get(runtime::Dynamic(type));
-        runtime::ListPtr groupList;
-        if (auto g = a->getGroup()) groupList = whenTypeGroupCreatedListeners->get(runtime::Dynamic(g));
-        invokeListeners2(typeList, runtime::Dynamic(a));
-        invokeListeners2(groupList, runtime::Dynamic(a));
-    }
+    announceCreated(whenTypeGroupCreatedListeners, type, a);
     return a;
 }
 
@@ -355,13 +361,7 @@ Engine::ActorPtr Engine::createActorOfType(ActorTypePtr type, double x, double y
     auto a = createActor(ai, true);
     if (!a) return nullptr;
     a->initScripts();
-    if (whenTypeGroupCreatedListeners) {
-        auto typeList = whenTypeGroupCreatedListeners->get(runtime::Dynamic(type));
-        runtime::ListPtr groupList;
-        if (auto g = a->getGroup()) groupList = whenTypeGroupCreatedListeners->get(runtime::Dynamic(g));
-        invokeListeners2(typeList, runtime::Dynamic(a));
-        invokeListeners2(groupList, runtime::Dynamic(a));
-    }
+    announceCreated(whenTypeGroupCreatedListeners, type, a);
     return a;
 }
 

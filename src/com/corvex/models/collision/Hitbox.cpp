@@ -6,6 +6,20 @@
 
 namespace com::corvex::models::collision {
 
+namespace {
+
+// Stores a changed value and reports the change; gives back what is stored.
+template <class Changed>
+int32_t assign(int32_t& field, int32_t value, Changed changed) {
+    if (value != field) {
+        field = value;
+        changed();
+    }
+    return field;
+}
+
+}  // namespace
+
 Hitbox::Hitbox(int32_t width, int32_t height, int32_t x, int32_t y, bool solid_, int32_t groupID_)
     : _width(width), _height(height), _x(x), _y(y) {
     _class = "com.corvex.models.collision.Hitbox";
@@ -69,37 +83,13 @@ void Hitbox::changed() {
     else if (!parent.expired()) update();
 }
 
-int32_t Hitbox::set_x(int32_t value) {
-    if (value != _x) {
-        _x = value;
-        changed();
-    }
-    return _x;
-}
+int32_t Hitbox::set_x(int32_t value) { return assign(_x, value, [this] { changed(); }); }
 
-int32_t Hitbox::set_y(int32_t value) {
-    if (value != _y) {
-        _y = value;
-        changed();
-    }
-    return _y;
-}
+int32_t Hitbox::set_y(int32_t value) { return assign(_y, value, [this] { changed(); }); }
 
-int32_t Hitbox::set_width(int32_t value) {
-    if (value != _width) {
-        _width = value;
-        changed();
-    }
-    return _width;
-}
+int32_t Hitbox::set_width(int32_t value) { return assign(_width, value, [this] { changed(); }); }
 
-int32_t Hitbox::set_height(int32_t value) {
-    if (value != _height) {
-        _height = value;
-        changed();
-    }
-    return _height;
-}
+int32_t Hitbox::set_height(int32_t value) { return assign(_height, value, [this] { changed(); }); }
 
 RUNTIME_CLASS_TABLE(Hitbox, "com.corvex.models.collision.Hitbox")
     RUNTIME_FIELD(_width)
