@@ -13,6 +13,8 @@
 
 #include "ai/AiTestSupport.h"
 #include "game/ai/HashGraph.h"
+#include "runtime/ClassInfo.h"
+#include "runtime/ClassRegistry.h"
 
 namespace {
 
@@ -200,6 +202,36 @@ TEST(HashGraphRecords, ANewNodeStartsClear) {
     EXPECT_TRUE(std::isinf(n.pcost) && n.pcost > 0);
     EXPECT_EQ(n.pedge, nullptr);
     EXPECT_EQ(text(std::make_shared<GraphNode>(n)->toArray()), "[3,-2,x,[]]");
+}
+
+TEST(HashGraphByName, ScriptsBuildAndSearchAGraphButCannotRefileItsBuckets) {
+    using runtime::Dynamic;
+    using runtime::List;
+    const auto* graphClass = runtime::classes::find("game.ai.HashGraph");
+    const auto* nodeClass = runtime::classes::find("game.ai.GraphNode");
+    ASSERT_TRUE(graphClass && nodeClass);
+    auto g = std::dynamic_pointer_cast<HashGraph>(graphClass->create({}));
+    ASSERT_NE(g, nullptr);
+    auto a = nodeClass->create({Dynamic(1), Dynamic(2), Dynamic("a")});
+    auto b = nodeClass->create({Dynamic(1), Dynamic(3), Dynamic("b")});
+    g->getField("add").call(List{Dynamic(a)});
+    g->getField("add").call(List{Dynamic(b)});
+    g->getField("connect").call(List{Dynamic(1), Dynamic(2), Dynamic(1), Dynamic(3), Dynamic(0.5), Dynamic("k")});
+    EXPECT_TRUE(g->getField("nodeAt").call(List{Dynamic(1), Dynamic(3)}).identical(Dynamic(b)));
+    EXPECT_EQ(g->getField("toArray").call().toText(), "[[1,2,a,[[1,3,0.5,k]]],[1,3,b,[]]]");
+    auto connections = a->getField("connections").list();
+    ASSERT_EQ(connections->size(), 1u);
+    EXPECT_TRUE((*connections)[0].objectIn()->getField("to").identical(Dynamic(b)));
+    g->setField("norm", Dynamic(-1));
+    EXPECT_EQ(g->norm, -1);
+    EXPECT_EQ(g->getField("bucket").list()->size(), 1033u);
+
+    // The buckets and their count cannot be replaced by name: the nodes stay
+    // where lookups find them.
+    EXPECT_ANY_THROW(g->setField("numBuckets", Dynamic(0)));
+    EXPECT_ANY_THROW(g->setField("bucket", Dynamic::newList()));
+    EXPECT_EQ(g->numBuckets, 1033);
+    EXPECT_TRUE(g->getField("containsCoordinates").call(List{Dynamic(1), Dynamic(2)}).toBool());
 }
 
 }  // namespace
