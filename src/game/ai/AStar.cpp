@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <queue>
 #include <unordered_set>
 
 #include "runtime/ClassTable.h"
@@ -61,13 +62,28 @@ GraphNodePtr AStar::getLowestF(const std::vector<GraphNodePtr>& nodes) {
     return best;
 }
 
+namespace {
+
+/// Every search has its own number; a node belongs to the search whose
+/// number it carries.
+std::uint64_t lastSearch = 0;
+
+/// An open-list entry: the node's f and its place in the open list when it
+/// was pushed. The smallest f, then the earliest place, is the node that a
+/// scan of the open list in insertion order picks; an entry whose f is no
+/// longer the node's, or whose node is closed, is stale.
+struct OpenEntry {
+    double f;
+    std::uint64_t place;
+    GraphNode* node;
+    bool operator>(const OpenEntry& o) const { return f > o.f || (f == o.f && place > o.place); }
+};
+
+}  // namespace
+
 ListPtr AStar::bestPath(HashGraphPtr graph, std::int32_t r1, std::int32_t c1, std::int32_t r2, std::int32_t c2,
                         bool relative) {
     if (!graph) return std::make_shared<List>();
-    // The open list keeps insertion order, which breaks ties of f; the sets
-    // answer membership without scanning the lists.
-    std::vector<GraphNode*> open;
-    std::unordered_set<GraphNode*> inOpen, closed;
     graph->resetAStar();
 
     GraphNodePtr start = graph->nodeAt(r1, c1);
@@ -76,37 +92,77 @@ ListPtr AStar::bestPath(HashGraphPtr graph, std::int32_t r1, std::int32_t c1, st
                       "). Returning empty array.");
         return std::make_shared<List>();
     }
-    open.push_back(start.get());
-    inOpen.insert(start.get());
+
+    // The open list in insertion order is `opened` without its closed nodes.
+    // Its lowest f comes from a heap; once an f is no number (a cost written
+    // as NaN), comparisons no longer order the nodes and the search goes on
+    // with the plain scan of the open list, whose picks then are the rule.
+    const std::uint64_t id = ++lastSearch;
+    std::vector<GraphNode*> opened;
+    std::priority_queue<OpenEntry, std::vector<OpenEntry>, std::greater<OpenEntry>> heap;
+    std::vector<GraphNode*> scanned;  // the open list, in scan mode
+    bool scanning = false;
+
+    auto isOpen = [&](const GraphNode* n) { return n->searchId == id && !n->searchClosed; };
+    auto isClosed = [&](const GraphNode* n) { return n->searchId == id && n->searchClosed; };
+    auto toScanning = [&] {
+        scanning = true;
+        for (GraphNode* n : opened)
+            if (!n->searchClosed) scanned.push_back(n);
+    };
+    auto open = [&](GraphNode* n) {
+        n->searchId = id;
+        n->searchClosed = false;
+        n->openedAt = opened.size();
+        opened.push_back(n);
+        if (scanning) scanned.push_back(n);
+    };
+    auto filed = [&](GraphNode* n) {
+        if (scanning) return;
+        if (std::isnan(n->f))
+            toScanning();
+        else
+            heap.push({n->f, n->openedAt, n});
+    };
+
     start->g = 0;
     start->f = costEstimate(r1, c1, r2, c2, graph->norm);
+    open(start.get());
+    filed(start.get());
 
-    while (!open.empty()) {
-        GraphNode* cur = lowestF(open);
+    for (;;) {
+        GraphNode* cur = nullptr;
+        if (scanning) {
+            cur = lowestF(scanned);
+        } else {
+            while (!heap.empty() && (heap.top().node->searchClosed || heap.top().f != heap.top().node->f)) heap.pop();
+            if (!heap.empty()) cur = heap.top().node;
+        }
+        if (!cur) break;
         if (cur->r == r2 && cur->c == c2)
             return pathToArray(std::static_pointer_cast<GraphNode>(cur->shared_from_this()), relative);
-        open.erase(std::find(open.begin(), open.end(), cur));
-        inOpen.erase(cur);
-        closed.insert(cur);
+        if (scanning)
+            scanned.erase(std::find(scanned.begin(), scanned.end(), cur));
+        else
+            heap.pop();
+        cur->searchClosed = true;
 
-        // By index: nothing here changes the list, but a connection is held
-        // while its target is worked on.
+        const GraphNodePtr curHeld = std::static_pointer_cast<GraphNode>(cur->shared_from_this());
+        // By index; nothing here changes the list.
         for (std::size_t i = 0; i < cur->connections.size(); ++i) {
-            GraphConnectionPtr k = cur->connections[i];
+            const GraphConnectionPtr& k = cur->connections[i];
             if (!k || !k->to) continue;
             GraphNode* n = k->to.get();
-            if (closed.count(n)) continue;
+            if (isClosed(n)) continue;
             double gNew = k->cost + cur->g;
-            bool opened = inOpen.count(n) != 0;
-            if (opened && gNew >= n->g) continue;  // a tie keeps the earlier route
-            if (!opened) {
-                open.push_back(n);
-                inOpen.insert(n);
-            }
-            n->parent = std::static_pointer_cast<GraphNode>(cur->shared_from_this());
+            bool wasOpen = isOpen(n);
+            if (wasOpen && gNew >= n->g) continue;  // a tie keeps the earlier route
+            if (!wasOpen) open(n);
+            n->parent = curHeld;
             n->activeConnection = k;
             n->g = gNew;
             n->f = gNew + costEstimate(n->r, n->c, r2, c2, graph->norm);
+            filed(n);
         }
     }
     return std::make_shared<List>();

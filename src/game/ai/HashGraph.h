@@ -53,6 +53,16 @@ class GraphNode : public runtime::Object {
     double pcost = std::numeric_limits<double>::infinity();
     GraphConnectionPtr pedge;
 
+    // The search's own bookkeeping, not reachable by name: which search last
+    // saw the node, whether that search has closed it, and when it opened it.
+    std::uint64_t searchId = 0;
+    std::uint64_t openedAt = 0;
+    bool searchClosed = false;
+    // The same for the minimum-spanning copy: which copy last queued the
+    // node, and its place in that copy's queue.
+    std::uint64_t copyId = 0;
+    std::size_t copyPlace = 0;
+
     /// The first connection whose target stands at (r, c); null if none.
     GraphConnectionPtr getConnectionTo(std::int32_t r, std::int32_t c) const;
     /// Removes and destroys the first connection to (r, c), if any.

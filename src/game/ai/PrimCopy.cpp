@@ -3,7 +3,6 @@
 #include <functional>
 #include <limits>
 #include <queue>
-#include <unordered_map>
 #include <utility>
 
 #include "runtime/ClassTable.h"
@@ -12,6 +11,9 @@ namespace game::ai {
 
 namespace {
 constexpr double INF = std::numeric_limits<double>::infinity();
+/// Every copy has its own number; a node is queued in the copy whose
+/// number it carries.
+std::uint64_t lastCopy = 0;
 }
 
 GraphNodePtr PrimCopy::minpCost(const std::vector<GraphNodePtr>& nodes) {
@@ -51,11 +53,14 @@ void PrimCopy::doPrimCopy(HashGraphPtr source, HashGraphPtr target) {
             if (n && !n->connections.empty()) queue.push_back(n);
     // A node queued twice (added twice to the source) is taken once, at its
     // first place, as a scan of the queue would find it first.
-    std::unordered_map<const GraphNode*, std::size_t> place;
-    for (std::size_t i = 0; i < queue.size(); ++i) place.emplace(queue[i].get(), i);
-    for (const auto& n : queue) {
-        n->pcost = INF;
-        n->pedge = nullptr;
+    const std::uint64_t id = ++lastCopy;
+    for (std::size_t i = 0; i < queue.size(); ++i) {
+        GraphNode& n = *queue[i];
+        if (n.copyId == id) continue;
+        n.copyId = id;
+        n.copyPlace = i;
+        n.pcost = INF;
+        n.pedge = nullptr;
     }
 
     // The smallest key, then the earliest place: a heap of (key, place)
@@ -66,7 +71,7 @@ void PrimCopy::doPrimCopy(HashGraphPtr source, HashGraphPtr target) {
     std::priority_queue<Entry, std::vector<Entry>, std::greater<Entry>> heap;
     std::vector<bool> taken(queue.size(), false);
     for (std::size_t i = 0; i < queue.size(); ++i)
-        if (place[queue[i].get()] == i) heap.emplace(INF, i);
+        if (queue[i]->copyPlace == i) heap.emplace(INF, i);
 
     while (!heap.empty()) {
         auto [key, i] = heap.top();
@@ -85,13 +90,12 @@ void PrimCopy::doPrimCopy(HashGraphPtr source, HashGraphPtr target) {
         for (std::size_t j = 0; j < u.connections.size(); ++j) {
             GraphConnectionPtr k = u.connections[j];
             if (!k || !k->to) continue;
-            auto at = place.find(k->to.get());
-            if (at == place.end() || taken[at->second]) continue;
             GraphNode& v = *k->to;
+            if (v.copyId != id || taken[v.copyPlace]) continue;
             if (k->cost < v.pcost) {
                 v.pcost = k->cost;
                 v.pedge = source->reverseConnection(self, k);
-                heap.emplace(v.pcost, at->second);
+                heap.emplace(v.pcost, v.copyPlace);
             }
         }
     }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -342,6 +343,88 @@ TEST_F(AStarCases, LowestFAndParentWalks) {
     EXPECT_EQ(AStar::pathToArray(nullptr, false)->size(), 0u);
     a->parent.reset();
     b->parent.reset();
+}
+
+/// The search exactly as its rule reads, over plain lists: the open list
+/// in insertion order scanned for the lowest f (strict <), the closed list
+/// searched, nodes never reopened. Absolute steps as text.
+std::string literalSearch(HashGraph& g, int r1, int c1, int r2, int c2) {
+    struct Work {
+        double g = 0, f = 0;
+        GraphNode* parent = nullptr;
+        const game::ai::GraphConnection* via = nullptr;
+    };
+    std::map<GraphNode*, Work> work;
+    std::vector<GraphNode*> open, closed;
+    auto h = [&](int r, int c) { return AStar::costEstimate(r, c, r2, c2, g.norm); };
+    auto has = [](const std::vector<GraphNode*>& l, GraphNode* n) { return std::find(l.begin(), l.end(), n) != l.end(); };
+    GraphNode* start = g.nodeAt(r1, c1).get();
+    if (!start) return "[]";
+    open.push_back(start);
+    work[start] = {0, h(r1, c1), nullptr, nullptr};
+    while (!open.empty()) {
+        GraphNode* cur = open.front();
+        for (GraphNode* n : open)
+            if (work[n].f < work[cur].f) cur = n;
+        if (cur->r == r2 && cur->c == c2) {
+            std::vector<std::string> steps;
+            for (GraphNode* n = cur; n; n = work[n].parent) {
+                const Work& w = work[n];
+                std::string step = "[" + std::to_string(n->r) + "," + std::to_string(n->c) + "," + n->name + ",";
+                step += w.parent ? w.via->name + "," + Dynamic(w.via->cost).toText() + "]" : "start]";
+                steps.insert(steps.begin(), step);
+            }
+            std::string out = "[";
+            for (std::size_t i = 0; i < steps.size(); ++i) out += (i ? "," : "") + steps[i];
+            return out + "]";
+        }
+        open.erase(std::find(open.begin(), open.end(), cur));
+        closed.push_back(cur);
+        for (const auto& k : cur->connections) {
+            GraphNode* n = k->to.get();
+            if (!n || has(closed, n)) continue;
+            double gNew = k->cost + work[cur].g;
+            bool opened = has(open, n);
+            if (opened && gNew >= work[n].g) continue;
+            if (!opened) open.push_back(n);
+            work[n] = {gNew, gNew + h(n->r, n->c), cur, k.get()};
+        }
+    }
+    return "[]";
+}
+
+TEST_F(AStarRandom, PicksFollowTheRuleWithTiesNegativeAndNaNCosts) {
+    std::mt19937 rng(4242);
+    std::uniform_int_distribution<int> costPick(0, 11);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    int withNaN = 0;
+    for (int round = 0; round < 40; ++round) {
+        const int side = 3 + round % 4;
+        AITools::createGraph("r", true);
+        for (int r = 0; r < side; ++r)
+            for (int c = 0; c < side; ++c) AITools::addNode("r", r, c, std::to_string(r * side + c));
+        std::uniform_int_distribution<int> any(0, side - 1);
+        bool nanRound = round % 2 == 1;
+        for (int i = 0; i < side * side * 3; ++i) {
+            int pick = costPick(rng);
+            // Small whole costs for ties, some negative ones, and in every
+            // other round some that are no number.
+            double cost = pick < 8 ? pick % 3 + 1 : pick < 10 ? -1.0 : (nanRound ? nan : 2.0);
+            AITools::connectNode("r", any(rng), any(rng), any(rng), any(rng), cost, "k" + std::to_string(i));
+        }
+        auto g = AITools::getGraph("r");
+        for (int norm : {0, 1, 2, -1}) {
+            AITools::setNorm("r", norm);
+            for (int pair = 0; pair < 8; ++pair) {
+                int r1 = any(rng), c1 = any(rng), r2 = any(rng), c2 = any(rng);
+                std::string expected = literalSearch(*g, r1, c1, r2, c2);
+                EXPECT_EQ(text(AITools::findPath("r", r1, c1, r2, c2, false)), expected)
+                    << "round " << round << " norm " << norm;
+                if (expected.find("nan") != std::string::npos || expected.find("NaN") != std::string::npos) ++withNaN;
+            }
+        }
+    }
+    EXPECT_GT(withNaN, 0) << "no path went through a cost that is no number";
 }
 
 }  // namespace
