@@ -25,6 +25,10 @@ const ByNameRow isoCoreRows[] = {
      "AABBProjectionX AABBProjectionY FastAABBProjectionX FastAABBProjectionY WFProjectionT WFProjectionX "
      "WFProjectionY WFProjectionZ "
      "randomNormal pnSkewRandomNormal getAlpha getRed getGreen getBlue getColorRGBA"},
+    {"game.actors.YPoint2D", "x y det endpoint endpoint_collider length dot do_normalize project_me", "project"},
+    {"game.actors.YPoint3D", "x y z length dot do_normalize project_me", "project zFlatten"},
+    {"game.actors.YCircle", "x y radius", ""},
+    {"game.actors.YCylinder", "base depth", ""},
 };
 
 TEST(IsoCoreByName, TheBaseClassesAnswerTheirMembers) { expectByNameRows(isoCoreRows); }
