@@ -5,19 +5,23 @@
 
 #include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "com/corvex/Engine.h"
 #include "com/corvex/graphics/G.h"
+#include "com/corvex/models/Font.h"
 #include "game/facade/BrenicEngine.h"
 #include "game/facade/BrenicIsometric.h"
 #include "game/render/DrawStack.h"
+#include "corvex/graphics/fonts/FontFixtures.h"
 #include "platform/display/Graphics.h"
 #include "runtime/Trace.h"
 
 namespace drawstack_error_log_test {
 
 using com::corvex::Engine;
+using com::corvex::graphics::G;
 using game::facade::BrenicEngine;
 using game::facade::BrenicIsometric;
 using game::render::DrawStack;
@@ -120,25 +124,41 @@ TEST_F(DrawStackErrorLogTest, ALostListIsReplacedOnTheNextReport) {
     EXPECT_EQ(BrenicEngine::errorCodes(), "SC01");
 }
 
-TEST_F(DrawStackErrorLogTest, TheErrorScreenFillsTheViewInRedAndLeavesTheDrawingOpaque) {
+TEST_F(DrawStackErrorLogTest, TheErrorScreenShowsOneLinePerReportOnRed) {
     const auto savedW = Engine::screenWidth, savedH = Engine::screenHeight;
     Engine::screenWidth = 480;
     Engine::screenHeight = 432;
-    com::corvex::graphics::G g;
+    G::drawnStringCache->clear();
+    G::drawnStringCacheKeys->clear();
+    G g;
+    g.defaultFont->font = font_fixtures::simpleFont();  // box glyphs
     g.graphics = std::make_shared<platform::Graphics>();
     g.scaleX = g.scaleY = 1;
     g.alpha = 0.25;
-    BrenicIsometric::brenicError("DS06", "one");
-    BrenicIsometric::brenicError("DS07", "two");
-    BrenicIsometric::brenicError("DS08", "three");
+    BrenicIsometric::brenicError("DS06", "a");
+    BrenicIsometric::brenicError("DS07", "aa");
+    BrenicIsometric::brenicError("DS08", "aaa");
     DrawStack::drawErrorScreen(g);
     EXPECT_EQ(g.fillColor, 0xC43200);
     EXPECT_DOUBLE_EQ(g.alpha, 1);
-    bool sawScreenRect = false;
-    for (const auto& command : g.graphics->commands())
-        if (const auto* r = std::get_if<platform::Graphics::Rect>(&command))
-            if (r->x == 0 && r->y == 0 && r->w == 480 && r->h == 432) sawScreenRect = true;
-    EXPECT_TRUE(sawScreenRect);
+    // The screen in red first, then one text image per report, 20 apart.
+    std::vector<std::string> drawn;
+    for (const auto& command : g.graphics->commands()) {
+        if (const auto* fill = std::get_if<platform::Graphics::SolidFill>(&command))
+            drawn.push_back("fill " + std::to_string(fill->color));
+        else if (std::holds_alternative<platform::Graphics::BitmapFill>(command))
+            drawn.push_back("text");
+        else if (const auto* r = std::get_if<platform::Graphics::Rect>(&command))
+            drawn.push_back("rect " + std::to_string(static_cast<int>(r->x)) + " " +
+                            std::to_string(static_cast<int>(r->y)) + " " + std::to_string(static_cast<int>(r->w)));
+    }
+    const std::vector<std::string> expected = {"fill " + std::to_string(0xC43200), "rect 0 0 480", "text", "rect 6 6",
+                                               "text", "rect 6 26", "text", "rect 6 46"};
+    ASSERT_EQ(drawn.size(), expected.size()) << ::testing::PrintToString(drawn);
+    for (std::size_t i = 0; i < drawn.size(); ++i)
+        EXPECT_EQ(drawn[i].substr(0, expected[i].size()), expected[i]) << i;
+    G::drawnStringCache->clear();
+    G::drawnStringCacheKeys->clear();
     Engine::screenWidth = savedW;
     Engine::screenHeight = savedH;
 }
