@@ -17,7 +17,7 @@ const ByNameRow isoCoreRows[] = {
     {"game.facade.BrenicEngine", "",
      "errorCodes errorState hasErrors errors resetErrors userError rammb ramusage updateramusage getDimension "
      "getTileDimension rowAtGridY columnAtGridX levelAtGridZ newIsometricScene linesIntersect "
-     "pointInQuadrilateral randomNormal resetStatics"},
+     "pointInQuadrilateral randomNormal DLit settempimage drawtest resetStatics"},
     {"game.render.DrawStack", "", "errorStrings errorCodes errorString errorState resetErrors"},
     {"game.iso.IsometricUtils", "",
      "rayTileR rayTileC last_s last_t generated z2 last_z "

@@ -1,12 +1,17 @@
 // The facade's member table and the reset of its statics.
 
 #include "game/facade/BrenicEngine.h"
+
+#include "platform/display/BitmapData.h"
 #include "runtime/ClassTable.h"
 #include "runtime/Statics.h"
 
 namespace game::facade {
 
-void BrenicEngine::resetStatics() { storedRamUsage = 0; }
+void BrenicEngine::resetStatics() {
+    storedRamUsage = 0;
+    DLit = nullptr;
+}
 
 RUNTIME_CLASS_TABLE(BrenicEngine, "game.facade.BrenicEngine")
     // the error log
@@ -31,6 +36,10 @@ RUNTIME_CLASS_TABLE(BrenicEngine, "game.facade.BrenicEngine")
     RUNTIME_STATIC_METHOD(linesIntersect)
     RUNTIME_STATIC_METHOD(pointInQuadrilateral)
     RUNTIME_STATIC_METHOD(randomNormal)
+    // the graphics test image
+    RUNTIME_STATIC_FIELD(DLit)
+    RUNTIME_STATIC_METHOD(settempimage)
+    RUNTIME_STATIC_METHOD(drawtest)
     RUNTIME_STATIC_METHOD(resetStatics)
 RUNTIME_CLASS_TABLE_END(BrenicEngine)
 

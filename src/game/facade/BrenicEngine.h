@@ -3,8 +3,14 @@
 #include <cstdint>
 #include <string>
 
+#include <memory>
+
 #include "runtime/Class.h"
 #include "runtime/Dynamic.h"
+
+namespace platform {
+class BitmapData;
+}
 
 namespace game::facade {
 
@@ -13,7 +19,8 @@ namespace game::facade {
 /// The class lives in several files, one per concern: BrenicEngine.cpp (the
 /// member table), ErrorsAndMemory.cpp (the error log's readers and the
 /// memory figures), Grid.cpp (the grid settings and cells, the scene start),
-/// Math.cpp (the isometric math offered to behaviours).
+/// Math.cpp (the isometric math offered to behaviours), TestImage.cpp (the
+/// graphics test scene's pixel pass).
 class BrenicEngine : public runtime::Object {
     RUNTIME_CLASS(BrenicEngine, runtime::Object)
     BrenicEngine() = delete;
@@ -63,6 +70,18 @@ class BrenicEngine : public runtime::Object {
     static bool pointInQuadrilateral(double px, double py, double x1, double y1, double x2, double y2, double x3,
                                      double y3, double x4, double y4);
     static double randomNormal(double mean, double deviation);
+
+    // The graphics test scene's image.
+
+    /// The image the pixel pass works on; null until a scene sets one.
+    static inline std::shared_ptr<platform::BitmapData> DLit;
+    static void settempimage(const std::shared_ptr<platform::BitmapData>& image);
+    /// One pixel pass on `DLit`: for column i up to 383 and row j up to 319
+    /// the colour (not the alpha) of the pixel (i, j) is copied to (j, i),
+    /// in that order on one buffer of the image's pixels, indexed row x
+    /// width + column; reads past its end give black, writes past it are
+    /// dropped. Nothing without an image.
+    static void drawtest();
 
     static void resetStatics();
 };
