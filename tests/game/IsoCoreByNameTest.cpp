@@ -68,6 +68,11 @@ TEST_F(IsoCoreByNameCalls, AReportByNameWithoutItsOptionalValueReachesTheLog) {
     ASSERT_TRUE(found);
     EXPECT_EQ(list.list(), call("game.facade.BrenicEngine", "errors", {}).list());
     EXPECT_EQ((*list.list())[0].toText(), "BI07: No such map");
+    // Null or another kind written over a list by name leaves the log whole.
+    (void)cls("game.render.DrawStack").setStaticByName("errorCodes", runtime::Dynamic());
+    (void)cls("game.render.DrawStack").setStaticByName("errorStrings", runtime::Dynamic(3));
+    EXPECT_EQ(call("game.facade.BrenicEngine", "errorCodes", {}).toText(), "BI07");
+    EXPECT_EQ(call("game.facade.BrenicEngine", "errors", {}).list(), list.list());
     call("game.facade.BrenicEngine", "resetErrors", {});
     EXPECT_FALSE(call("game.facade.BrenicEngine", "hasErrors", {}).toBool());
 }

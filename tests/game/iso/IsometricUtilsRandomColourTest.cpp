@@ -67,6 +67,18 @@ TEST_F(IsometricUtilsRandomTest, PairsOutsideTheUnitCircleOrAtItsCentreAreDrawnA
     EXPECT_EQ(drawn, 6);
 }
 
+TEST_F(IsometricUtilsRandomTest, AStuckSourceEndsWithTheMeanInsteadOfHanging) {
+    for (double stuck : {0.0, 0.5, 0.9999}) {  // outside, at the centre, outside
+        sequence = {stuck};
+        drawn = 0;
+        IsometricUtils::resetStatics();
+        EXPECT_DOUBLE_EQ(IsometricUtils::randomNormal(4, 3), 4) << stuck;
+        EXPECT_FALSE(IsometricUtils::generated);
+        EXPECT_DOUBLE_EQ(IsometricUtils::last_z, 0);
+        EXPECT_EQ(drawn, 2000);
+    }
+}
+
 TEST_F(IsometricUtilsRandomTest, AZeroDeviationGivesTheMeanAndStillMovesTheCache) {
     sequence = {0.8, 0.3};
     double z1 = 0, z2 = 0;

@@ -11,6 +11,10 @@ namespace game::iso {
 
 namespace {
 
+/// Pairs drawn before a source is taken as stuck; a working source needs
+/// more than 40 with a chance below 1e-26.
+constexpr int kMaxPairs = 1000;
+
 double uniform() {
     if (IsometricUtils::uniformSource) return IsometricUtils::uniformSource();
     return com::corvex::behavior::Script::randomFloat();
@@ -26,16 +30,20 @@ double IsometricUtils::standardDeviate() {
     } else {
         double u = 0, v = 0, s = 0;
         // A pair at the very centre (s = 0) would give 0 x infinity, NaN:
-        // it is drawn again like a pair outside the unit circle.
+        // it is drawn again like a pair outside the unit circle. A source
+        // that never gives a pair inside (a stuck one) ends with the mean.
+        int attempts = 0;
         do {
             u = 2 * uniform() - 1;
             v = 2 * uniform() - 1;
             s = v * v + u * u;
-        } while (s >= 1 || s == 0);
-        const double f = std::sqrt(-2 * std::log(s) / s);
-        z = f * u;
-        z2 = f * v;
-        generated = true;
+        } while ((!(s < 1) || s == 0) && ++attempts < kMaxPairs);
+        if (s < 1 && s > 0) {
+            const double f = std::sqrt(-2 * std::log(s) / s);
+            z = f * u;
+            z2 = f * v;
+            generated = true;
+        }
     }
     last_z = z;
     return z;

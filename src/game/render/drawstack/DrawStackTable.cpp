@@ -10,8 +10,8 @@ void DrawStack::resetStatics() { resetErrors(); }
 
 RUNTIME_CLASS_TABLE(DrawStack, "game.render.DrawStack")
     // the error log
-    RUNTIME_STATIC_FIELD(errorStrings)
-    RUNTIME_STATIC_FIELD(errorCodes)
+    RUNTIME_STATIC_FIELD_NONNULL(errorStrings)
+    RUNTIME_STATIC_FIELD_NONNULL(errorCodes)
     RUNTIME_STATIC_FIELD(errorString)
     RUNTIME_STATIC_FIELD(errorState)
     RUNTIME_STATIC_METHOD(recordError)
