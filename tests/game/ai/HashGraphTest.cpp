@@ -234,4 +234,22 @@ TEST(HashGraphByName, ScriptsBuildAndSearchAGraphButCannotRefileItsBuckets) {
     EXPECT_TRUE(g->getField("containsCoordinates").call(List{Dynamic(1), Dynamic(2)}).toBool());
 }
 
+TEST(HashGraphRecords, ADroppedGraphFreesItsNodesThoughTheyConnectInCycles) {
+    std::weak_ptr<GraphNode> a, b;
+    {
+        auto g = std::make_shared<HashGraph>();
+        g->add(node(0, 0));
+        g->add(node(0, 1));
+        g->connect(0, 0, 0, 1, 1, "");
+        g->connect(0, 1, 0, 0, 1, "");
+        a = g->nodeAt(0, 0);
+        b = g->nodeAt(0, 1);
+        a.lock()->pedge = a.lock()->connections[0];
+        b.lock()->pedge = b.lock()->connections[0];
+        b.lock()->parent = a.lock();
+    }
+    EXPECT_TRUE(a.expired());
+    EXPECT_TRUE(b.expired());
+}
+
 }  // namespace
