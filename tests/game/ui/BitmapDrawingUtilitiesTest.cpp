@@ -276,6 +276,15 @@ TEST_F(BitmapDrawingUtilitiesPixels, WithoutOptionsNothingIsSeen) {
     D::lineTo(0, 0, 19, 19, target, false);
     D::drawCircle(10, 10, 5, target, true, true, true);
     EXPECT_TRUE(samePixels(*target, *before));
+
+    // A game reload puts the options back to invisible.
+    opaqueOptions();
+    D::drawPolygon(5, 5, 3, 4, target, true, true, false, 0);
+    runtime::resetAllStatics();
+    EXPECT_FALSE(D::pShape);
+    auto fresh = bitmap(20, 20, 0xFF123456);
+    D::drawRect(2, 2, 10, 10, fresh, true, true, false, 0, 0);
+    EXPECT_TRUE(samePixels(*fresh, *before));
 }
 
 TEST_F(BitmapDrawingUtilitiesPixels, RectanglesMatchFillRect) {
