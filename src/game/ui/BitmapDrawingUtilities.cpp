@@ -1,12 +1,13 @@
 #include "game/ui/BitmapDrawingUtilities.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
-#include "com/corvex/behavior/Script.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/BlendMode.h"
 #include "platform/display/ColorTransform.h"
+#include "platform/display/Rectangle.h"
 #include "platform/display/Graphics.h"
 #include "platform/display/Matrix.h"
 #include "platform/display/Shape.h"
@@ -86,18 +87,58 @@ void rotateAbout(platform::Matrix& m, double x, double y, double degrees) {
     m.translate(x, y);
 }
 
+// The pixels of the target that a shape may touch: its bounds (strokes
+// included) through the matrix, widened by two pixels for the edges'
+// anti-aliasing, clipped to the target. Empty when it touches none.
+struct PixelSpan {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool empty() const { return x1 <= x0 || y1 <= y0; }
+};
+
+PixelSpan touchedPixels(const platform::Shape& shape, const platform::Matrix* m, const platform::BitmapData& target) {
+    platform::Rectangle b = shape.graphics()->bounds();
+    if (shape.graphics()->empty()) return {};
+    if (m) b = m->transformRect(b);
+    auto clampTo = [](double v, int max) {
+        if (!(v > 0)) return 0;  // NaN too
+        return v < max ? static_cast<int>(v) : max;
+    };
+    PixelSpan s;
+    s.x0 = clampTo(std::floor(b.x) - 2, target.width());
+    s.y0 = clampTo(std::floor(b.y) - 2, target.height());
+    s.x1 = clampTo(std::ceil(b.x + b.width) + 2, target.width());
+    s.y1 = clampTo(std::ceil(b.y + b.height) + 2, target.height());
+    return s;
+}
+
 // Puts the finished shape into the target: drawn, or, in erase mode, drawn
-// into a transparent mask whose opaque parts clear the target's alpha.
+// into a transparent mask whose opaque parts clear the target's alpha:
+// a = floor(a * (256 - mask alpha) / 256), colours kept (what
+// Script::clearImageUsingMask does with a mask of the target's size). The
+// mask covers only the pixels the shape may touch; elsewhere a mask of the
+// whole target would be transparent and change nothing.
 void put(const platform::Shape& shape, const Self::BitmapPtr& target, bool erase, const platform::Matrix* m) {
     if (!target) return;
     if (!erase) {
         target->draw(shape, m);
         return;
     }
-    if (target->width() <= 0 || target->height() <= 0) return;
-    auto mask = std::make_shared<platform::BitmapData>(target->width(), target->height(), true, 0x00000000);
-    mask->draw(shape, m);
-    com::corvex::behavior::Script::clearImageUsingMask(target, mask, 0, 0);
+    PixelSpan s = touchedPixels(shape, m, *target);
+    if (s.empty()) return;
+    const int w = s.x1 - s.x0, h = s.y1 - s.y0;
+    platform::BitmapData mask(w, h, true, 0x00000000);
+    platform::Matrix shifted = m ? *m : platform::Matrix();
+    shifted.translate(-s.x0, -s.y0);
+    mask.draw(shape, &shifted);
+    const platform::Rectangle region(s.x0, s.y0, w, h);
+    std::vector<std::uint8_t> maskBytes = mask.getPixels(mask.rect());
+    std::vector<std::uint8_t> bytes = target->getPixels(region);
+    const std::size_t n = std::min(maskBytes.size(), bytes.size()) / 4;
+    for (std::size_t i = 0; i < n; ++i) {
+        const unsigned a = maskBytes[i * 4];
+        bytes[i * 4] = static_cast<std::uint8_t>(((256 - a) * bytes[i * 4]) >> 8);
+    }
+    target->setPixels(region, bytes);
 }
 
 std::uint32_t rgb(std::int32_t colour) { return static_cast<std::uint32_t>(colour) & 0xFFFFFF; }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -9,6 +10,7 @@
 #include <variant>
 #include <vector>
 
+#include "com/corvex/behavior/Script.h"
 #include "game/ui/BitmapDrawingUtilities.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Graphics.h"
@@ -474,6 +476,41 @@ TEST_F(BitmapDrawingUtilitiesPixels, EraseClearsAlphaAndKeepsColours) {
     D::drawPolygon(16, 16, 4, 10, poly, false, true, true, 0);
     EXPECT_EQ(alphaAt(poly, 16, 16), 0u);
     EXPECT_EQ(alphaAt(poly, 1, 1), 255u);
+}
+
+// Erasing one shape gives what the scripting interface's mask clearing gives
+// with the shape drawn into a transparent bitmap of the target's size.
+TEST_F(BitmapDrawingUtilitiesPixels, EraseMatchesClearingWithAFullSizeMask) {
+    using Op = std::function<void(const Bitmap&, bool)>;
+    const struct {
+        const char* what;
+        Op op;
+    } cases[] = {
+        {"rotated rectangle", [](const Bitmap& t, bool e) { D::drawRect(30, 10, 25, 12, t, true, true, e, 33, 1); }},
+        {"stroked circle", [](const Bitmap& t, bool e) { D::drawCircle(20, 20, 9.3, t, true, false, e); }},
+        {"circle over the edge", [](const Bitmap& t, bool e) { D::drawCircle(-2, 41, 15, t, true, true, e); }},
+        {"star", [](const Bitmap& t, bool e) { D::drawStar(40, 24, 5, 6, 15, t, true, true, e, 10); }},
+        {"part of a ring", [](const Bitmap& t, bool e) { D::drawRing(32, 24, -40, 250, 18, 9, t, true, true, e); }},
+        {"line", [](const Bitmap& t, bool e) { D::lineTo(3, 44, 61, 2, t, e); }},
+        {"curve", [](const Bitmap& t, bool e) { D::curveTo(2, 40, 30, -30, 60, 40, t, e); }},
+        {"ellipse past every edge", [](const Bitmap& t, bool e) { D::drawEllipse(-10, -10, 90, 70, t, true, true, e, 0, 0); }},
+        {"outside", [](const Bitmap& t, bool e) { D::drawRect(100, 100, 5, 5, t, true, true, e, 0, 0); }},
+    };
+    D::fillingOptions(0x000000, 0.75);
+    D::strokeOptions(3, 0x000000, 1);
+    std::mt19937 rng(4);
+    auto start = bitmap(64, 48);
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 64; ++x) start->setPixel32(x, y, rng() | 0x40000000u);
+    for (const auto& c : cases) {
+        auto erased = start->clone();
+        c.op(erased, true);
+        auto mask = bitmap(64, 48);
+        c.op(mask, false);
+        auto want = start->clone();
+        com::corvex::behavior::Script::clearImageUsingMask(want, mask, 0, 0);
+        EXPECT_TRUE(samePixels(*erased, *want)) << c.what;
+    }
 }
 
 TEST_F(BitmapDrawingUtilitiesPixels, RecolouringFollowsTheChannelFormula) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/ui/EasyMath.h"
+#include "runtime/ClassRegistry.h"
 #include "runtime/ClassTable.h"
 #include "runtime/Failure.h"
 #include "runtime/List.h"
@@ -126,6 +127,14 @@ TEST(EasyMathActors, WithoutTheMembersTheCallFails) {
         }
         EXPECT_THROW(EasyMath::velocity_calc("magnitude", bad), runtime::Failure);
     }
+}
+
+// The engine's actor, which the behaviours pass, answers the four names.
+TEST(EasyMathActors, TheEngineActorAnswersTheNamesCalled) {
+    const runtime::ClassInfo* actor = runtime::classes::find("com.corvex.models.Actor");
+    ASSERT_TRUE(actor);
+    for (const char* name : {"getXCenter", "getYCenter", "getXVelocity", "getYVelocity"})
+        EXPECT_TRUE(actor->lookupMethod(name)) << name;
 }
 
 TEST(EasyMathLists, EmptyListsAndTies) {
