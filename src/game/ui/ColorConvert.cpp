@@ -1,7 +1,9 @@
 #include "game/ui/ColorConvert.h"
 
 #include <cmath>
+#include <vector>
 
+#include "com/corvex/graphics/fonts/TextCodes.h"
 #include "com/corvex/utils/Mathematics.h"
 #include "com/corvex/utils/ToInt32.h"
 #include "runtime/ClassTable.h"
@@ -33,14 +35,30 @@ double clampScale(double v, double max) {
     return com::corvex::utils::Mathematics::fclamp(v, 0, max);
 }
 
+// The text's characters (UTF-8 sequences), each as its own text: lengths
+// and positions count characters, not bytes.
+std::vector<std::string> characters(const std::string& text) {
+    std::vector<std::string> out;
+    std::size_t length = 0;
+    for (std::size_t pos = 0; pos < text.size(); pos += length) {
+        com::corvex::graphics::fonts::text::codeAt(text, pos, length);
+        out.push_back(text.substr(pos, length));
+    }
+    return out;
+}
+
+std::string characterAt(const std::vector<std::string>& chars, std::size_t i) {
+    return i < chars.size() ? chars[i] : std::string();
+}
+
 }  // namespace
 
 double ColorConvert::singleHexToDec(const std::string& digit) {
-    if (digit.size() != 1) {
+    if (characters(digit).size() != 1) {
         traceError("singleHexToDec", "More than 1 hex digits entered");
         return 0;
     }
-    char c = digit[0];
+    char c = digit.size() == 1 ? digit[0] : '\0';
     if (c >= 'A' && c <= 'F') return 10 + (c - 'A');
     if (c >= 'a' && c <= 'f') return 10 + (c - 'a');
     if (c >= '0' && c <= '9') return c - '0';
@@ -49,44 +67,48 @@ double ColorConvert::singleHexToDec(const std::string& digit) {
 }
 
 double ColorConvert::doubleHexToDec(const std::string& digits) {
-    if (digits.size() == 1) return singleHexToDec(digits);
-    if (digits.size() > 2) {
+    std::vector<std::string> chars = characters(digits);
+    if (chars.size() == 1) return singleHexToDec(digits);
+    if (chars.size() > 2) {
         traceError("doubleHexToDec", "More than 2 hex digits entered");
         return 0;
     }
     // Two digits, or the empty text (whose two "digits" are both empty).
-    std::string first = digits.empty() ? std::string() : digits.substr(0, 1);
-    std::string second = digits.empty() ? std::string() : digits.substr(1, 1);
-    double high = singleHexToDec(first);
-    return high * 16 + singleHexToDec(second);
+    double high = singleHexToDec(characterAt(chars, 0));
+    return high * 16 + singleHexToDec(characterAt(chars, 1));
 }
 
 std::int32_t ColorConvert::DecToColor(double value) { return com::corvex::utils::toInt32(value); }
 
 std::int32_t ColorConvert::HexToColor(const std::string& text) {
+    std::vector<std::string> chars = characters(text);
     std::size_t skip = 0;
     bool ok = true;
-    switch (text.size()) {
+    switch (chars.size()) {
         case 3: case 6: break;
-        case 4: case 7: skip = 1; ok = text[0] == '#'; break;
-        case 5: case 8: skip = 2; ok = text.compare(0, 2, "0x") == 0; break;
+        case 4: case 7: skip = 1; ok = chars[0] == "#"; break;
+        case 5: case 8: skip = 2; ok = chars[0] == "0" && chars[1] == "x"; break;
         default: ok = false;
     }
     if (!ok) {
         traceError("HexToColor", "Improper hex value entered");
         return 0;
     }
-    std::string s = text.substr(skip);
+    auto digits = [&](std::size_t at, std::size_t count) {
+        std::string d;
+        for (std::size_t i = 0; i < count; ++i) d += chars[skip + at + i];
+        return d;
+    };
     double value;
-    if (s.size() == 6) {
-        double r = doubleHexToDec(s.substr(0, 2));
-        double g = doubleHexToDec(s.substr(2, 2));
-        double b = doubleHexToDec(s.substr(4, 2));
+    if (chars.size() - skip == 6) {
+        double r = doubleHexToDec(digits(0, 2));
+        double g = doubleHexToDec(digits(2, 2));
+        double b = doubleHexToDec(digits(4, 2));
         value = r * 65536 + g * 256 + b;
     } else {
-        double r = singleHexToDec(s.substr(0, 1));
-        double g = singleHexToDec(s.substr(1, 1));
-        double b = singleHexToDec(s.substr(2, 1));
+        double r = singleHexToDec(digits(0, 1));
+        double g = singleHexToDec(digits(1, 1));
+        double b = singleHexToDec(digits(2, 1));
         value = (r * 65536 + g * 256 + b) * 17;
     }
     return DecToColor(value);

@@ -54,6 +54,9 @@ TEST(ColorConvertHex, FormsAndRefusals) {
         // A bad digit counts as 0 and the conversion goes on.
         {"#FFGG00", 0xFF0000, twice(invalidDigit("G"))},
         {"0xF-F", 0xFF00FF, invalidDigit("-")},
+        // Lengths count characters, not bytes: "é" is one (bad) digit.
+        {"#é0F", 0x0000FF, invalidDigit("é")},
+        {"éé", 0, improper},
     };
     ui_test::TraceLines trace;
     for (const Case& c : cases) {
@@ -92,6 +95,8 @@ TEST(ColorConvertHex, DigitsAndPairs) {
         {ColorConvert::doubleHexToDec, "100", moreThanTwo},
         {ColorConvert::doubleHexToDec, "", twice(notOneDigit)},
         {ColorConvert::doubleHexToDec, "1z", invalidDigit("z"), 16},
+        {ColorConvert::singleHexToDec, "é", invalidDigit("é")},
+        {ColorConvert::doubleHexToDec, "éF", invalidDigit("é"), 15},
     };
     for (const Case& c : refused) {
         EXPECT_EQ(c.op(c.text), c.value) << '"' << c.text << '"';
