@@ -51,8 +51,9 @@ constexpr double MAX_ANGLE = 1e12;
 
 bool sane(double a) { return std::isfinite(a) && std::fabs(a) <= MAX_ANGLE; }
 
-// The number of whole turns that brings v up to -180 or down to 540; the
-// same as stepping 360 at a time (every step is exact at these sizes).
+// The number of whole turns that brings v up to -180 or down to 540: where
+// stepping 360 at a time stops, found without the steps (the sums agree to
+// the last bit for whole degrees, and within a bit otherwise).
 double turnsIntoWindow(double v) {
     double n = 0;
     if (v < -180) {
