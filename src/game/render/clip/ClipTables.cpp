@@ -127,6 +127,6 @@ RUNTIME_CLASS_TABLE(ClipManager, "game.render.ClipManager")
     RUNTIME_STATIC_METHOD(resetStatics)
 RUNTIME_CLASS_TABLE_END(ClipManager)
 
-RUNTIME_STATICS_RESET(ClipManager, 200)
+RUNTIME_STATICS_RESET(ClipManager, 300)
 
 }  // namespace game::render
