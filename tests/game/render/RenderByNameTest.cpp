@@ -27,6 +27,10 @@ const ByNameRow renderRows[] = {
      "pointInClipPolygon vertexTest polygonArea polygonCentroidX polygonCentroidY vertexAngle polygonAngles "
      "tinyAngleTest polygonString quadCoverIndex everyPointOutsideWall noWallVerticesInsideShadow "
      "wallContainedInShadow resetStatics"},
+    {"game.render.Shadow",
+     "owner caster castingLight solid solidBlur blur_gx blur_gy blur_gz blur_len p0_x p0_y p1_x p1_y p2_x p2_y "
+     "p3_x p3_y e0 e1 e2 e3 optimize interiorPoint",
+     "shPointInsideWall interiorPoint3"},
 };
 
 TEST(RenderByNameTables, Render) { expectByNameRows(renderRows); }
