@@ -1,6 +1,7 @@
 #include "game/render/Shadow.h"
 
 #include "game/iso/IsometricUtils.h"
+#include "game/render/ClipManager.h"
 #include "runtime/ClassTable.h"
 
 namespace game::render {
@@ -17,6 +18,23 @@ Shadow::Shadow(std::shared_ptr<runtime::Object> owner_, std::shared_ptr<runtime:
       p2_y(p2y),
       p3_x(p3x),
       p3_y(p3y) {}
+
+std::shared_ptr<Shadow> Shadow::make(const std::shared_ptr<runtime::Object>& owner_,
+                                     const std::shared_ptr<runtime::Object>& castingLight_, double p0x, double p0y,
+                                     double p1x, double p1y, double p2x, double p2y, double p3x, double p3y) {
+    const ClipPolygon onWall =
+        ClipManager::clipQuadrilateral(p0x, p0y, p1x, p1y, p2x, p2y, p3x, p3y, 0, 0, 1, 0, 1, 1, 0, 1);
+    const std::size_t n = onWall.size();
+    if (n < 3) return nullptr;
+    if (n < 6 && iso::IsometricUtils::parallelogramAreaIsTiny(onWall[0]->x, onWall[0]->y, onWall[1]->x,
+                                                                onWall[1]->y, onWall[2]->x, onWall[2]->y))
+        return nullptr;
+    auto shadow = std::make_shared<Shadow>(owner_, castingLight_, p0x, p0y, p1x, p1y, p2x, p2y, p3x, p3y);
+    shadow->optimize();
+    // Kept with or without flags: with none, no edge comes near the wall
+    // while the clip above found the quad on it, so it covers all of it.
+    return shadow;
+}
 
 bool Shadow::shPointInsideWall(double x, double y) { return 0 <= x && x <= 1 && 0 <= y && y <= 1; }
 

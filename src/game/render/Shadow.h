@@ -54,6 +54,20 @@ public:
     Shadow(std::shared_ptr<runtime::Object> owner_, std::shared_ptr<runtime::Object> castingLight_, double p0x,
            double p0y, double p1x, double p1y, double p2x, double p2y, double p3x, double p3y);
 
+    /// The first steps of casting a shadow onto a wall: the caster's shadow
+    /// corners, already in the owner's unit-square coordinates, are clipped
+    /// by the unit square; no shadow (null) when fewer than three vertices
+    /// remain, or three to five whose first three are nearly collinear
+    /// (IsometricUtils::parallelogramAreaIsTiny). Otherwise a shadow of the
+    /// four corners, optimized. A shadow without edge flags covers the whole
+    /// wall (every edge lies outside it while the quad meets it) and is kept.
+    /// The caller adds the blur, solid and caster fields and files it with
+    /// the light.
+    static std::shared_ptr<Shadow> make(const std::shared_ptr<runtime::Object>& owner,
+                                        const std::shared_ptr<runtime::Object>& castingLight, double p0x,
+                                        double p0y, double p1x, double p1y, double p2x, double p2y, double p3x,
+                                        double p3y);
+
     /// The point lies in the closed unit square.
     static bool shPointInsideWall(double x, double y);
     /// Flags every edge that has an end in the wall or crosses one of the

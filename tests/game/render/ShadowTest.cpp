@@ -160,3 +160,53 @@ TEST(ShadowTest, BlurThinsTheShadowWithDistance) {
 }
 
 }  // namespace
+
+namespace {
+
+using game::render::Shadow;
+
+TEST(ShadowMakeTest, ShadowsThatReachTheWallAreMade) {
+    struct Case {
+        const char* name;
+        double q[8];
+        bool made;
+        std::array<bool, 4> flags;
+    } cases[] = {
+        {"half the wall", {0.5, -1, 2, -1, 2, 2, 0.5, 2}, true, {false, false, false, true}},
+        {"inside the wall", {0.2, 0.2, 0.8, 0.2, 0.8, 0.8, 0.2, 0.8}, true, {true, true, true, true}},
+        // Every edge outside the wall and the quad over it: all the wall is in
+        // shadow, so the shadow is kept without flags.
+        {"covering the whole wall", {-1, -1, 2, -1, 2, 2, -1, 2}, true, {false, false, false, false}},
+        {"apart from the wall", {2, 2, 3, 2, 3, 3, 2, 3}, false, {}},
+        {"touching a corner", {1, 1, 2, 1, 2, 2, 1, 2}, false, {}},
+        {"along a side", {1, 0, 2, 0, 2, 1, 1, 1}, false, {}},
+        // Slivers along the bottom: the clip's first vertex lies within 2.5 %
+        // of the side from its second to its third, or does not.
+        {"sliver, first vertex on the far side's line", {-1, -1, 2, -1, 2, -0.002, -1, 0.004}, false, {}},
+        {"sliver, first vertex off the far side's line", {-1, -1, 2, -1, 2, 0.004, -1, -0.002}, true,
+         {false, false, true, false}},
+        {"small corner triangle", {0.99, 1.001, 1.001, 0.99, 1.5, 1.5, 1.4, 1.5}, true, {true, false, false, false}},
+        // Clipping takes a subject of either orientation.
+        {"other orientation", {0.2, 0.2, 0.2, 0.8, 0.8, 0.8, 0.8, 0.2}, true, {true, true, true, true}},
+    };
+    auto owner = std::make_shared<runtime::Object>();
+    auto light = std::make_shared<runtime::Object>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto s = Shadow::make(owner, light, c.q[0], c.q[1], c.q[2], c.q[3], c.q[4], c.q[5], c.q[6], c.q[7]);
+        ASSERT_EQ(s != nullptr, c.made);
+        if (!s) continue;
+        EXPECT_EQ((std::array<bool, 4>{s->e0, s->e1, s->e2, s->e3}), c.flags);
+        EXPECT_EQ(s->owner.lock(), owner);
+        EXPECT_EQ(s->castingLight.lock(), light);
+        EXPECT_EQ(s->p0_x, c.q[0]);
+        EXPECT_EQ(s->p3_y, c.q[7]);
+        EXPECT_TRUE(s->solid);
+    }
+    // The whole-wall shadow covers every pixel of the wall.
+    auto all = Shadow::make(owner, light, -1, -1, 2, -1, 2, 2, -1, 2);
+    for (double x : {0.0, 0.3, 1.0})
+        for (double y : {0.0, 0.7, 1.0}) EXPECT_TRUE(Shadow::interiorPoint3(all, x, y));
+}
+
+}  // namespace
