@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/Class.h"
+#include "runtime/Dynamic.h"
+
+namespace platform {
+class BitmapData;
+}
+
+namespace game::player {
+
+/// An image file of the game data ("assets/data/" + `fileName`), loaded once
+/// and kept in the resource handler's image registry.
+class ImageResource : public runtime::Object {
+    RUNTIME_CLASS(ImageResource, runtime::Object)
+
+    std::string fileName;
+    /// Null when the file was missing (or the resource has no file).
+    std::shared_ptr<platform::BitmapData> image;
+    /// The image's pixels, 0xAARRGGBB row by row, made by makePixels.
+    std::vector<std::uint32_t> pixels;
+
+    /// Loads the file at once; a missing or unreadable file reports RH05 and
+    /// leaves `image` null. No name gives an empty `fileName` and no image.
+    explicit ImageResource(const runtime::NullableText& fileName);
+    static std::shared_ptr<ImageResource> create(const runtime::NullableText& fileName);
+
+    /// Fills `pixels` from `image` (empty without an image); made once.
+    void makePixels();
+    /// A new dithered dark copy of `image`: every pixel of a checkerboard
+    /// that lies over a non-transparent source pixel becomes opaque black;
+    /// `flag` inverts the checker phase in the left half. Null without image.
+    std::shared_ptr<platform::BitmapData> darken(bool flag) const;
+};
+
+}  // namespace game::player

@@ -1,0 +1,208 @@
+// The master index, library files and the dispatch of their assets to the
+// reader of each kind; the element view the readers work on.
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "game/facade/BrenicIsometric.h"
+#include "game/resources/ResourceHandler.h"
+#include "game/resources/XmlElement.h"
+#include "runtime/ClassTable.h"
+#include "runtime/Trace.h"
+
+namespace game::resources {
+
+XmlElement::XmlElement(std::shared_ptr<const pugi::xml_document> document, pugi::xml_node node)
+    : document_(std::move(document)), node_(node) {}
+
+std::string XmlElement::name() const { return node_.name(); }
+
+bool XmlElement::has(const std::string& attribute) const { return bool(node_.attribute(attribute.c_str())); }
+
+std::optional<std::string> XmlElement::att(const std::string& attribute) const {
+    pugi::xml_attribute a = node_.attribute(attribute.c_str());
+    if (!a) return std::nullopt;
+    return std::string(a.value());
+}
+
+std::vector<std::shared_ptr<XmlElement>> XmlElement::elements() const {
+    std::vector<std::shared_ptr<XmlElement>> out;
+    for (pugi::xml_node c = node_.first_child(); c; c = c.next_sibling())
+        if (c.type() == pugi::node_element) out.push_back(std::make_shared<XmlElement>(document_, c));
+    return out;
+}
+
+std::vector<std::shared_ptr<XmlElement>> XmlElement::elementsNamed(const std::string& wanted) const {
+    std::vector<std::shared_ptr<XmlElement>> out;
+    for (pugi::xml_node c = node_.first_child(); c; c = c.next_sibling())
+        if (c.type() == pugi::node_element && wanted == c.name())
+            out.push_back(std::make_shared<XmlElement>(document_, c));
+    return out;
+}
+
+std::optional<std::string> XmlElement::innerData() const {
+    pugi::xml_node only = node_.first_child();
+    if (!only || only.next_sibling()) return std::nullopt;
+    if (only.type() != pugi::node_pcdata && only.type() != pugi::node_cdata) return std::nullopt;
+    return std::string(only.value());
+}
+
+RUNTIME_CLASS_TABLE(XmlElement, "game.resources.XmlElement")
+    RUNTIME_METHOD(name)
+    RUNTIME_METHOD(has)
+    RUNTIME_METHOD(att)
+    RUNTIME_METHOD(elements)
+    RUNTIME_METHOD(elementsNamed)
+    RUNTIME_METHOD(innerData)
+RUNTIME_CLASS_TABLE_END(XmlElement)
+
+namespace {
+
+void report(const char* code, const std::string& message) { facade::BrenicIsometric::brenicError(code, message); }
+
+using Reader = void (*)(const std::string& file, const std::string& kind, const std::shared_ptr<XmlElement>& x);
+
+struct AssetKind {
+    const char* word;
+    Reader reader;  // null: definitions of this kind are recognised and passed over
+};
+
+const AssetKind assetKinds[] = {
+    {"actor", nullptr},
+    {"flag", nullptr},
+    {"game", nullptr},
+    {"icon", nullptr},
+    {"image", [](const std::string& f, const std::string& k, const std::shared_ptr<XmlElement>& x) {
+         ResourceHandler::readImageNode(f, runtime::Dynamic(k), x);
+     }},
+    {"map", nullptr},
+    {"normal", [](const std::string& f, const std::string&, const std::shared_ptr<XmlElement>& x) {
+         ResourceHandler::readFaceData(f, x);
+     }},
+    {"npc", nullptr},
+    {"object", nullptr},
+    {"palettelib", [](const std::string& f, const std::string&, const std::shared_ptr<XmlElement>& x) {
+         ResourceHandler::readPaletteLib(f, x);
+     }},
+    {"player", nullptr},
+    {"projectile", nullptr},
+    {"sound", nullptr},
+    {"spriteplane", [](const std::string& f, const std::string&, const std::shared_ptr<XmlElement>& x) {
+         ResourceHandler::readSpritePlane(f, x);
+     }},
+    {"structure", nullptr},
+    {"text", [](const std::string& f, const std::string& k, const std::shared_ptr<XmlElement>& x) {
+         ResourceHandler::readAssetText(f, runtime::Dynamic(k), x);
+     }},
+    {"tileplane", [](const std::string& f, const std::string&, const std::shared_ptr<XmlElement>& x) {
+         ResourceHandler::readTilePlane(f, x);
+     }},
+    {"tileset", [](const std::string& f, const std::string&, const std::shared_ptr<XmlElement>& x) {
+         ResourceHandler::readTileset(f, x);
+     }},
+    {"trigger", nullptr},
+    {"yactor", nullptr},
+};
+
+const AssetKind* findKind(const std::string& word) {
+    for (const AssetKind& k : assetKinds)
+        if (word == k.word) return &k;
+    return nullptr;
+}
+
+}  // namespace
+
+bool ResourceHandler::isAssetKind(const std::string& kind) { return findKind(kind) != nullptr; }
+
+std::shared_ptr<XmlElement> ResourceHandler::parseData(const std::string& file) {
+    std::string text = readTextData(file);
+    text.erase(std::remove(text.begin(), text.end(), '\n'), text.end());
+    text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
+    text.erase(std::remove(text.begin(), text.end(), '\t'), text.end());
+    if (text.empty()) {
+        report("RH01", "No content for file \"" + file + "\".");
+        return nullptr;
+    }
+    auto document = std::make_shared<pugi::xml_document>();
+    pugi::xml_parse_result parsed = document->load_buffer(text.data(), text.size(), pugi::parse_default);
+    if (!parsed) {
+        report("RH0E", "File \"" + file + "\" is not well-formed XML: " + parsed.description() + " at offset " +
+                           std::to_string(parsed.offset) + ".");
+        return nullptr;
+    }
+    pugi::xml_node root = document->document_element();
+    if (!root) return nullptr;
+    return std::make_shared<XmlElement>(std::move(document), root);
+}
+
+std::vector<std::string> ResourceHandler::readIndex(const std::string& file) {
+    std::vector<std::string> result;
+    std::shared_ptr<XmlElement> x = parseData(file);
+    if (!x) return result;
+    if (!x->has("type")) {
+        report("RH00", "No type declaration for index \"" + file + "\".");
+        return result;
+    }
+    for (const auto& child : x->elements()) {
+        if (child->name() != "library") {
+            report("RH0A", "In file \"" + file + "\", there is no such element as \"" + child->name() + "\".");
+            continue;
+        }
+        std::optional<std::string> library = child->innerData();
+        if (!library) {
+            report("RH0F", "In file \"" + file + "\", element \"library\" holds no file name.");
+            continue;
+        }
+        result.push_back(std::move(*library));
+    }
+    return result;
+}
+
+void ResourceHandler::readAssets(const std::string& file) {
+    std::shared_ptr<XmlElement> x = parseData(file);
+    latestAssets = std::make_shared<runtime::List>();
+    if (!x) return;
+    const std::string root = x->name();
+    if (root == "asset") {
+        readAsset(file, x);
+    } else if (root == "library") {
+        for (const auto& a : x->elementsNamed("asset")) readAsset(file, a);
+    } else {
+        report("RH02", "File \"" + file + "\" contains no asset or library declaration. Name=\"" + root + "\"");
+    }
+}
+
+void ResourceHandler::readAsset(const std::string& file, const std::shared_ptr<XmlElement>& element) {
+    if (!element) return;
+    if (element->has("cancel")) {
+        if (auto name = element->att("name"))
+            RUNTIME_TRACE("Notice. Cancel flag set for \"" + file + "." + *name + "\".");
+        else
+            RUNTIME_TRACE("Notice. Cancel flag set for unnamed asset in \"" + file + "\".");
+        return;
+    }
+    std::optional<std::string> type = element->att("type");
+    if (!type) {
+        report("RH03", "In file \"" + file + "\", asset with no type.");
+        return;
+    }
+    const AssetKind* kind = findKind(*type);
+    if (!kind) {
+        report("RH04", "In file \"" + file + "\", there is no such type as \"" + *type + "\".");
+        return;
+    }
+    if (kind->reader) kind->reader(file, *type, element);
+}
+
+void ResourceHandler::readAssetText(const std::string& file, const runtime::Dynamic&,
+                                    const std::shared_ptr<XmlElement>& element) {
+    if (!element) return;
+    if (auto fileName = element->att("filename")) {
+        readTextData(*fileName);
+    } else {
+        report("RH75", "In file \"" + file + "\", no file specified found for \"" + element->name() + "\".");
+    }
+}
+
+}  // namespace game::resources

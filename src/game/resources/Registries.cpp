@@ -1,0 +1,171 @@
+// The registries of definitions: lookups, listings, the restart, and the
+// resource handler's member table.
+
+#include "game/resources/ResourceHandler.h"
+
+#include <cstdio>
+#include <utility>
+
+#include "game/iso/FaceData.h"
+#include "game/player/ImageResource.h"
+#include "game/render/SpritePlane.h"
+#include "game/resources/Palette.h"
+#include "game/resources/TextResource.h"
+#include "game/resources/XmlElement.h"
+#include "game/world/Tile.h"
+#include "game/world/TilePlane.h"
+#include "platform/display/BitmapData.h"
+#include "runtime/ClassTable.h"
+#include "runtime/Statics.h"
+
+namespace game::resources {
+
+namespace {
+
+// The first element whose key is the name; the length is taken once, as the
+// scan begins. No name matches nothing.
+template <class T, class Key>
+std::shared_ptr<T> firstNamed(const std::vector<std::shared_ptr<T>>& registry, const runtime::NullableText& name,
+                              Key key) {
+    if (!name) return nullptr;
+    for (std::size_t i = 0, n = registry.size(); i < n; ++i)
+        if (registry[i] && key(*registry[i]) == *name) return registry[i];
+    return nullptr;
+}
+
+template <class T, class Key>
+std::vector<std::string> listed(const std::vector<std::shared_ptr<T>>& registry, Key key) {
+    std::vector<std::string> out;
+    out.reserve(registry.size());
+    for (const auto& e : registry) out.push_back(e ? key(*e) : std::string());
+    return out;
+}
+
+const auto byName = [](const auto& e) -> std::string { return e.name; };
+
+std::string g15(double v) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.15g", v);
+    return buf;
+}
+
+}  // namespace
+
+std::shared_ptr<Palette> ResourceHandler::getPalette(const runtime::NullableText& name) {
+    return firstNamed(palettelibs, name, byName);
+}
+std::shared_ptr<render::SpritePlane> ResourceHandler::getSpritePlaneByName(const runtime::NullableText& name) {
+    return firstNamed(spritePlanes, name, byName);
+}
+std::shared_ptr<world::TilePlane> ResourceHandler::getTilePlane(const runtime::NullableText& name) {
+    return firstNamed(tileplanes, name, byName);
+}
+std::shared_ptr<world::Tileset> ResourceHandler::getTileset(const runtime::NullableText& name) {
+    return firstNamed(tilesets, name, byName);
+}
+std::shared_ptr<iso::FaceData> ResourceHandler::getNormalByName(const runtime::NullableText& name) {
+    return firstNamed(faceDatas, name, byName);
+}
+std::shared_ptr<iso::FaceData> ResourceHandler::getNormalByID(std::int32_t id) {
+    for (std::size_t i = 0, n = faceDatas.size(); i < n; ++i)
+        if (faceDatas[i] && faceDatas[i]->id == id) return faceDatas[i];
+    return nullptr;
+}
+
+std::vector<std::string> ResourceHandler::listImages() {
+    return listed(imageResources, [](const player::ImageResource& r) { return r.fileName; });
+}
+std::vector<std::string> ResourceHandler::listTexts() {
+    return listed(textResources, [](const TextResource& r) { return r.fileName.value_or(std::string()); });
+}
+std::vector<std::string> ResourceHandler::listPalettes() { return listed(palettelibs, byName); }
+std::vector<std::string> ResourceHandler::listPaletteDescriptions() {
+    return listed(palettelibs, [](const Palette& p) { return p.description; });
+}
+std::vector<std::string> ResourceHandler::listSpritePlanes() { return listed(spritePlanes, byName); }
+std::vector<std::string> ResourceHandler::listTilePlanes() { return listed(tileplanes, byName); }
+std::vector<std::string> ResourceHandler::listTilesets() { return listed(tilesets, byName); }
+std::vector<std::string> ResourceHandler::listNormals() {
+    return listed(faceDatas, [](const iso::FaceData& f) {
+        return std::to_string(f.id) + ": [" + f.name + "] = (" + g15(f.normalX) + "," + g15(f.normalY) + "," +
+               g15(f.normalZ) + ")";
+    });
+}
+
+void ResourceHandler::restart() {
+    imageResources = {};
+    textResources = {};
+    latestAssets = std::make_shared<runtime::List>();
+    mapCount = 0;
+    tilesets = {};
+    tileplanes = {};
+    palettelibs = {};
+    faceDatas = {};
+    nullImage = nullptr;
+    spritePlanes = {};
+}
+
+void ResourceHandler::resetStatics() {
+    restart();
+    chunksToLoad = 0;
+    chunksLoaded = 0;
+    cIndex = 0;
+    sIndex = 0;
+    dIndex = 0;
+}
+
+RUNTIME_CLASS_TABLE(ResourceHandler, "ResourceHandler")
+    RUNTIME_STATIC_FIELD(imageResources)
+    RUNTIME_STATIC_FIELD(textResources)
+    RUNTIME_STATIC_FIELD_NONNULL(latestAssets)
+    RUNTIME_STATIC_FIELD(mapCount)
+    RUNTIME_STATIC_FIELD(chunksToLoad)
+    RUNTIME_STATIC_FIELD(chunksLoaded)
+    RUNTIME_STATIC_FIELD(tilesets)
+    RUNTIME_STATIC_FIELD(tileplanes)
+    RUNTIME_STATIC_FIELD(palettelibs)
+    RUNTIME_STATIC_FIELD(cIndex)
+    RUNTIME_STATIC_FIELD(sIndex)
+    RUNTIME_STATIC_FIELD(dIndex)
+    RUNTIME_STATIC_FIELD(faceDatas)
+    RUNTIME_STATIC_FIELD_KEEP(nullImage)
+    RUNTIME_STATIC_FIELD(spritePlanes)
+    // lookups and listings
+    RUNTIME_STATIC_METHOD(getPalette)
+    RUNTIME_STATIC_METHOD(getSpritePlaneByName)
+    RUNTIME_STATIC_METHOD(getTilePlane)
+    RUNTIME_STATIC_METHOD(getTileset)
+    RUNTIME_STATIC_METHOD(getNormalByID)
+    RUNTIME_STATIC_METHOD(getNormalByName)
+    RUNTIME_STATIC_METHOD(listImages)
+    RUNTIME_STATIC_METHOD(listPalettes)
+    RUNTIME_STATIC_METHOD(listPaletteDescriptions)
+    RUNTIME_STATIC_METHOD(listSpritePlanes)
+    RUNTIME_STATIC_METHOD(listTexts)
+    RUNTIME_STATIC_METHOD(listTilePlanes)
+    RUNTIME_STATIC_METHOD(listTilesets)
+    RUNTIME_STATIC_METHOD(listNormals)
+    RUNTIME_STATIC_METHOD(restart)
+    // texts and images
+    RUNTIME_STATIC_METHOD(readTextData)
+    RUNTIME_STATIC_METHOD(isTextData)
+    RUNTIME_STATIC_METHOD(readImageData)
+    RUNTIME_STATIC_METHOD(getImageResource)
+    RUNTIME_STATIC_METHOD(readImageNode)
+    // definition files and readers
+    RUNTIME_STATIC_METHOD(parseData)
+    RUNTIME_STATIC_METHOD(readIndex)
+    RUNTIME_STATIC_METHOD(readAssets)
+    RUNTIME_STATIC_METHOD(readAsset)
+    RUNTIME_STATIC_METHOD(readAssetText)
+    RUNTIME_STATIC_METHOD(readFaceData)
+    RUNTIME_STATIC_METHOD(readTilePlane)
+    RUNTIME_STATIC_METHOD(readSpritePlane)
+    RUNTIME_STATIC_METHOD(readPaletteLib)
+    RUNTIME_STATIC_METHOD(readTileset)
+    RUNTIME_STATIC_METHOD(resetStatics)
+RUNTIME_CLASS_TABLE_END(ResourceHandler)
+
+RUNTIME_STATICS_RESET(ResourceHandler, 300)
+
+}  // namespace game::resources

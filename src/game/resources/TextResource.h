@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+
+#include "runtime/Class.h"
+#include "runtime/Dynamic.h"
+
+namespace game::resources {
+
+/// A text file of the game data ("assets/data/" + `fileName`), loaded at
+/// construction with its line ends made LF.
+class TextResource : public runtime::Object {
+    RUNTIME_CLASS(TextResource, runtime::Object)
+
+    runtime::NullableText fileName;
+    runtime::NullableText text;
+
+    explicit TextResource(const runtime::NullableText& fileName);
+    static std::shared_ptr<TextResource> create(const runtime::NullableText& fileName);
+
+    /// Every CR LF, LF CR and lone CR becomes one LF.
+    static std::string normaliseLineEnds(std::string text);
+};
+
+}  // namespace game::resources

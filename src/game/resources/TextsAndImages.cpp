@@ -1,0 +1,127 @@
+// Text and image resources: loaded once per file name and kept.
+
+#include <string>
+#include <utility>
+
+#include "game/facade/BrenicIsometric.h"
+#include "game/player/ImageResource.h"
+#include "game/resources/ResourceHandler.h"
+#include "game/resources/TextResource.h"
+#include "game/resources/XmlElement.h"
+#include "platform/display/BitmapData.h"
+#include "platform/files/DataFiles.h"
+#include "runtime/ClassTable.h"
+#include "runtime/Trace.h"
+
+namespace game::resources {
+
+std::string TextResource::normaliseLineEnds(std::string s) {
+    auto replaceAll = [](std::string& t, const std::string& from, const std::string& to) {
+        std::string out;
+        out.reserve(t.size());
+        std::size_t i = 0;
+        while (true) {
+            std::size_t j = t.find(from, i);
+            if (j == std::string::npos) break;
+            out.append(t, i, j - i);
+            out += to;
+            i = j + from.size();
+        }
+        out.append(t, i, std::string::npos);
+        t = std::move(out);
+    };
+    replaceAll(s, "\r\n", "\n\r");
+    replaceAll(s, "\n\r", "\n");
+    replaceAll(s, "\r", "\n");
+    return s;
+}
+
+TextResource::TextResource(const runtime::NullableText& name) {
+    if (!name) {
+        facade::BrenicIsometric::brenicError("RH0D", "null passed to TextResource.new");
+        return;
+    }
+    fileName = *name;
+    const platform::DataFiles& files = platform::DataFiles::get();
+    std::string error;
+    // A name from the data that would leave the data folder is refused
+    // before anything is opened; it counts as a file that gave no text.
+    if (!files.resolve(*name, &error)) {
+        facade::BrenicIsometric::brenicError("RH0G", "Refused file name \"" + *name + "\": " + error);
+        text = std::string();
+        return;
+    }
+    std::optional<std::string> loaded = files.loadText(*name, &error);
+    if (!loaded) {
+        RUNTIME_TRACE("ERROR: File does not exist at: assets/data/" + *name);
+        text = std::string();
+        return;
+    }
+    text = normaliseLineEnds(std::move(*loaded));
+}
+
+std::shared_ptr<TextResource> TextResource::create(const runtime::NullableText& name) {
+    return std::make_shared<TextResource>(name);
+}
+
+std::string ResourceHandler::readTextData(const runtime::NullableText& fileName) {
+    for (std::size_t i = 0, n = textResources.size(); i < n; ++i)
+        if (textResources[i] && textResources[i]->fileName == fileName) return textResources[i]->text.value_or("");
+    auto r = std::make_shared<TextResource>(fileName);
+    textResources.push_back(r);
+    return r->text.value_or("");
+}
+
+bool ResourceHandler::isTextData(const runtime::NullableText& fileName) {
+    for (const auto& r : textResources)
+        if (r && r->fileName == fileName) return true;
+    return false;
+}
+
+std::shared_ptr<platform::BitmapData> ResourceHandler::readImageData(const runtime::NullableText& fileName) {
+    if (!fileName) return getImageResource(fileName)->image;
+    for (std::size_t i = 0, n = imageResources.size(); i < n; ++i)
+        if (imageResources[i] && imageResources[i]->fileName == *fileName) return imageResources[i]->image;
+    auto r = player::ImageResource::create(fileName);
+    imageResources.push_back(r);
+    return r->image;
+}
+
+ResourceHandler::ImagePtr ResourceHandler::getImageResource(const runtime::NullableText& fileName) {
+    if (!fileName) {
+        if (!nullImage) {
+            nullImage = player::ImageResource::create(std::nullopt);
+            imageResources.push_back(nullImage);
+        }
+        return nullImage;
+    }
+    for (std::size_t i = 0, n = imageResources.size(); i < n; ++i)
+        if (imageResources[i] && imageResources[i]->fileName == *fileName) return imageResources[i];
+    return nullptr;
+}
+
+void ResourceHandler::readImageNode(const std::string& file, const runtime::Dynamic&,
+                                    const std::shared_ptr<XmlElement>& x) {
+    if (!x) return;
+    std::optional<std::string> imageFile = x->innerData();
+    if (!imageFile) {
+        facade::BrenicIsometric::brenicError(
+            "RH0F", "In file \"" + file + "\", element \"" + x->name() + "\" holds no file name.");
+        return;
+    }
+    if (!readImageData(*imageFile)) {
+        facade::BrenicIsometric::brenicError("RH15",
+                                             "In file \"" + file + "\", could not load image: " + *imageFile);
+        return;
+    }
+    latestAssets->push_back(runtime::Dynamic("Image: " + *imageFile));
+}
+
+RUNTIME_CLASS_TABLE(TextResource, "game.resources.TextResource")
+    RUNTIME_FIELD(fileName)
+    RUNTIME_FIELD(text)
+    RUNTIME_STATIC_METHOD(create)
+    RUNTIME_CONSTRUCTOR(runtime::NullableText)
+RUNTIME_CLASS_TABLE_END(TextResource)
+
+}  // namespace game::resources

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <pugixml.hpp>
+
+#include "runtime/Class.h"
+
+namespace game::resources {
+
+/// The read-only view of one element of a parsed definition file that the
+/// asset readers work on. It keeps its document alive.
+class XmlElement : public runtime::Object {
+    RUNTIME_CLASS(XmlElement, runtime::Object)
+
+    XmlElement(std::shared_ptr<const pugi::xml_document> document, pugi::xml_node node);
+
+    std::string name() const;
+    bool has(const std::string& attribute) const;
+    /// The attribute's value; none when absent.
+    std::optional<std::string> att(const std::string& attribute) const;
+    /// Child elements in document order (text and comments are not elements).
+    std::vector<std::shared_ptr<XmlElement>> elements() const;
+    std::vector<std::shared_ptr<XmlElement>> elementsNamed(const std::string& name) const;
+    /// The value of the element's single text child; none for an element
+    /// without text or with elements beside its text.
+    std::optional<std::string> innerData() const;
+
+private:
+    std::shared_ptr<const pugi::xml_document> document_;
+    pugi::xml_node node_;
+};
+
+}  // namespace game::resources
