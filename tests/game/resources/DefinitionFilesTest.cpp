@@ -1,0 +1,179 @@
+// The master index, library files and the asset dispatch, with files that
+// are empty, missing, not well formed or hostile.
+
+#include <gtest/gtest.h>
+
+#include "game/resources/XmlElement.h"
+#include "game/world/Tile.h"
+#include "resources/ResourcesTestSupport.h"
+
+namespace definition_files_test {
+
+using game::resources::ResourceHandler;
+
+class DefinitionFilesTest : public resources_test::DataFolderTest {};
+
+TEST_F(DefinitionFilesTest, ParseDataDropsLineBreaksAndTabsBeforeParsing) {
+    write("a.xml", "<ro\not a=\"x\ty\r\nz\">\n\t <b> c\td </b></root>");
+    auto x = ResourceHandler::parseData("a.xml");
+    ASSERT_NE(x, nullptr);
+    EXPECT_EQ(x->name(), "root");
+    EXPECT_EQ(x->att("a"), std::optional<std::string>("xyz"));
+    auto children = x->elements();
+    ASSERT_EQ(children.size(), 1u);
+    EXPECT_EQ(children[0]->innerData(), std::optional<std::string>(" cd "));
+}
+
+TEST_F(DefinitionFilesTest, FilesWithoutUsableContentGiveNoElement) {
+    const struct {
+        const char* text;
+        const char* code;
+    } cases[] = {
+        {"", "RH01"},
+        {"\r\n\t\n", "RH01"},
+        {"<a><b></a>", "RH0E"},                  // mismatched tags
+        {"<a x=1/>", "RH0E"},                    // unquoted attribute
+        {"<a>", "RH0E"},                         // never closed
+        {"<a>\xc3</b>", "RH0E"},
+        {"<", "RH0E"},
+        {"just text", "RH0E"},                   // no element at all
+        {"<!-- only a comment -->", "RH0E"},
+    };
+    for (const auto& c : cases) {
+        clearErrors();
+        write("f.xml", c.text);
+        ResourceHandler::restart();  // the file is read afresh
+        EXPECT_EQ(ResourceHandler::parseData("f.xml"), nullptr) << c.text;
+        EXPECT_EQ(codes(), std::vector<std::string>{c.code}) << c.text;
+        EXPECT_TRUE(ResourceHandler::readIndex("f.xml").empty());
+        ResourceHandler::readAssets("f.xml");
+        EXPECT_TRUE(latest().empty());
+    }
+    clearErrors();
+    EXPECT_EQ(ResourceHandler::parseData("missing.xml"), nullptr);
+    EXPECT_EQ(codes(), std::vector<std::string>{"RH01"});
+}
+
+TEST_F(DefinitionFilesTest, DeeplyNestedAndLargeFilesDoNotCrash) {
+    std::string deep;
+    for (int i = 0; i < 20000; ++i) deep += "<a>";
+    for (int i = 0; i < 20000; ++i) deep += "</a>";
+    write("deep.xml", "<library><asset type=\"tileset\" name=\"T\">" + deep + "</asset></library>");
+    ResourceHandler::readAssets("deep.xml");
+    EXPECT_EQ(codes(), std::vector<std::string>{"RH32"});
+    EXPECT_TRUE(ResourceHandler::tilesets.empty());
+}
+
+TEST_F(DefinitionFilesTest, IndexListsLibrariesAndReportsForeignChildren) {
+    const struct {
+        const char* text;
+        std::vector<std::string> libraries;
+        std::vector<std::string> codes;
+    } cases[] = {
+        {"<index type=\"x\"/>", {}, {}},
+        {"<index type=\"\"><library>a.xml</library><other/><library>b.xml</library></index>",
+         {"a.xml", "b.xml"},
+         {"RH0A"}},
+        {"<index><library>a.xml</library></index>", {}, {"RH00"}},
+        {"<index type=\"x\"><library> a.xml</library><library>sub/\nb.xml</library></index>",
+         {" a.xml", "sub/b.xml"},
+         {}},
+        // a library element that holds no text, or elements beside it
+        {"<index type=\"x\"><library/><library>a<b/></library><library>c.xml</library></index>",
+         {"c.xml"},
+         {"RH0F", "RH0F"}},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        clearErrors();
+        const std::string file = "index" + std::to_string(++n) + ".xml";
+        write(file, c.text);
+        EXPECT_EQ(ResourceHandler::readIndex(file), c.libraries) << c.text;
+        EXPECT_EQ(codes(), c.codes) << c.text;
+    }
+    EXPECT_EQ(messages().at(0), "In file \"index5.xml\", element \"library\" holds no file name.");
+}
+
+TEST_F(DefinitionFilesTest, AssetDispatchByKindWord) {
+    const struct {
+        const char* asset;
+        std::vector<std::string> codes;
+        std::vector<std::string> traces;
+    } cases[] = {
+        {"<asset type=\"tileset\" name=\"A\"/>", {}, {}},
+        {"<asset type=\"Tileset\" name=\"A\"/>", {"RH04"}, {}},
+        {"<asset name=\"A\"/>", {"RH03"}, {}},
+        {"<asset cancel=\"false\" type=\"tileset\" name=\"A\"/>", {}, {"Notice. Cancel flag set for \"lib.xml.A\"."}},
+        {"<asset cancel=\"\"/>", {}, {"Notice. Cancel flag set for unnamed asset in \"lib.xml\"."}},
+        // kinds whose definitions are read elsewhere pass without a report
+        {"<asset type=\"sound\" name=\"S\"/>", {}, {}},
+        {"<asset type=\"text\" name=\"T\"/>", {"RH75"}, {}},
+    };
+    for (const auto& c : cases) {
+        clearErrors();
+        traces.clear();
+        ResourceHandler::restart();
+        readLibrary(c.asset);
+        EXPECT_EQ(codes(), c.codes) << c.asset;
+        EXPECT_EQ(traces, c.traces) << c.asset;
+    }
+    EXPECT_EQ(messages(), std::vector<std::string>{"In file \"lib.xml\", no file specified found for \"asset\"."});
+}
+
+TEST_F(DefinitionFilesTest, LibraryReadsItsAssetsInOrderAndPassesOverOtherChildren) {
+    readLibrary("<library><asset type=\"tileset\" name=\"A\"/><note/>text<asset type=\"tileset\" name=\"B\"/>"
+                "</library>");
+    EXPECT_TRUE(codes().empty());
+    EXPECT_EQ(latest(), (std::vector<std::string>{"Tileset: A", "Tileset: B"}));
+    readLibrary("<other/>", "other.xml");
+    EXPECT_EQ(codes(), std::vector<std::string>{"RH02"});
+    EXPECT_EQ(messages().at(0), "File \"other.xml\" contains no asset or library declaration. Name=\"other\"");
+    EXPECT_TRUE(latest().empty());
+}
+
+TEST_F(DefinitionFilesTest, ASecondReadingParsesTheRegisteredTextAgain) {
+    readLibrary("<library><asset type=\"tileset\" name=\"A\"/></library>");
+    write("lib.xml", "<library/>");  // changed on disk: not read again
+    ResourceHandler::readAssets("lib.xml");
+    EXPECT_EQ(ResourceHandler::listTilesets(), (std::vector<std::string>{"A", "A"}));
+    auto first = ResourceHandler::getTileset("A");
+    EXPECT_EQ(first, ResourceHandler::tilesets[0]);
+}
+
+TEST_F(DefinitionFilesTest, TextAssetsLoadTheirFile) {
+    write("notes.txt", "hello");
+    readLibrary("<asset type=\"text\" filename=\"notes.txt\" name=\"ignored\"/>");
+    EXPECT_TRUE(ResourceHandler::isTextData("notes.txt"));
+    EXPECT_EQ(ResourceHandler::readTextData("notes.txt"), "hello");
+}
+
+TEST_F(DefinitionFilesTest, RestartEmptiesTheRegistriesAndKeepsHandedOutLists) {
+    readLibrary("<library><asset type=\"tileset\" name=\"A\"/><asset type=\"palettelib\" name=\"P\" "
+                "description=\"d\"/></library>");
+    runtime::ListPtr before = ResourceHandler::latestAssets;
+    ResourceHandler::chunksToLoad = 7;
+    ResourceHandler::cIndex = 3;
+    ResourceHandler::mapCount = 2;
+    ResourceHandler::restart();
+    EXPECT_EQ(texts(before), std::vector<std::string>{"Tileset: A"});
+    EXPECT_EQ(ResourceHandler::getTileset("A"), nullptr);
+    EXPECT_EQ(ResourceHandler::getPalette("P"), nullptr);
+    EXPECT_TRUE(ResourceHandler::listTilesets().empty());
+    EXPECT_TRUE(ResourceHandler::listTexts().empty());
+    EXPECT_TRUE(latest().empty());
+    EXPECT_EQ(ResourceHandler::mapCount, 0);
+    EXPECT_EQ(ResourceHandler::chunksToLoad, 7);
+    EXPECT_EQ(ResourceHandler::cIndex, 3);
+}
+
+TEST_F(DefinitionFilesTest, LookupsAreExactAndListingsAreCopies) {
+    readLibrary("<library><asset type=\"tileset\" name=\"Door\"/></library>");
+    EXPECT_NE(ResourceHandler::getTileset("Door"), nullptr);
+    for (const char* other : {"door", " Door", "Door ", ""}) EXPECT_EQ(ResourceHandler::getTileset(other), nullptr);
+    EXPECT_EQ(ResourceHandler::getTileset(std::nullopt), nullptr);
+    auto list = ResourceHandler::listTilesets();
+    list.push_back("more");
+    EXPECT_EQ(ResourceHandler::listTilesets().size(), 1u);
+}
+
+}  // namespace definition_files_test
