@@ -28,6 +28,15 @@ const ByNameRow worldRows[] = {
      "MODEL_0 MODEL_32 MODEL_YG MODEL_11 create"},
     {"game.world.TilePlaneInstance",
      "index owner wallPlane visible xOffset yOffset normalXOffset normalYOffset didRender nx ny nz vx vy vz", ""},
+    {"game.world.WallPlane",
+     "vertices s0_x s0_y s1_x s1_y s2_x s2_y s3_x s3_y nx ny nz vx vy vz xmin xmax ymin ymax owner wall wallgroup "
+     "wpNorth wpEast wpSouth wpWest wpNode r c coordset tilePlane collisionPlane xzVisibleFace yzVisibleFace "
+     "xyVisibleFace blocked blocked_by_invisible shadow_blocker no_cast no_redraw spriteAnchor partner addVertex "
+     "finalize convertToCollisionPlane convertToFloorCP convertToWallCP finalizeCPConversion projectPointX "
+     "projectPointY projectPointZ",
+     ""},
+    {"game.iso.CollisionPlane", "owner type vertices wall_u wall_v floor_h nx ny nz addVertex makeFloor makeWall display",
+     "COLLISIONPLANE_TYPE_WALL COLLISIONPLANE_TYPE_FLOOR"},
 };
 
 TEST(WorldByName, TheTileClassesAnswerTheirMembers) { expectByNameRows(worldRows); }

@@ -1,0 +1,56 @@
+// Collision planes of the grid cells' faces.
+
+#include "game/iso/CollisionPlane.h"
+
+#include "game/actors/YPoint2D.h"
+#include "game/actors/YPoint3D.h"
+#include "runtime/ClassTable.h"
+#include "runtime/Dynamic.h"
+
+namespace game::iso {
+
+CollisionPlane::CollisionPlane(const std::shared_ptr<runtime::Object>& owner_) : owner(owner_) {}
+
+void CollisionPlane::addVertex(double x, double y, double z) {
+    vertices.push_back(std::make_shared<actors::YPoint3D>(x, y, z));
+}
+
+void CollisionPlane::makeWall() {
+    type = 0;
+    if (vertices.size() < 3 || !vertices[0] || !vertices[2]) return;
+    wall_u = actors::YPoint3D::zFlatten(vertices[0]);
+    wall_v = actors::YPoint3D::zFlatten(vertices[2]);
+    if (wall_u) wall_u->endpoint = true;
+    if (wall_v) wall_v->endpoint = true;
+}
+
+std::string CollisionPlane::display() const {
+    std::string out;
+    for (const auto& v : vertices) {
+        if (!v) continue;
+        out += " (" + runtime::formatFloat(v->x) + "," + runtime::formatFloat(v->y) + "," +
+               runtime::formatFloat(v->z) + ")";
+    }
+    return out;
+}
+
+RUNTIME_CLASS_TABLE(CollisionPlane, "game.iso.CollisionPlane")
+    RUNTIME_FIELD_KEEP(owner)
+    RUNTIME_FIELD(type)
+    RUNTIME_FIELD(vertices)
+    RUNTIME_FIELD_KEEP(wall_u)
+    RUNTIME_FIELD_KEEP(wall_v)
+    RUNTIME_FIELD(floor_h)
+    RUNTIME_FIELD(nx)
+    RUNTIME_FIELD(ny)
+    RUNTIME_FIELD(nz)
+    RUNTIME_STATIC_FIELD_READONLY(COLLISIONPLANE_TYPE_WALL)
+    RUNTIME_STATIC_FIELD_READONLY(COLLISIONPLANE_TYPE_FLOOR)
+    RUNTIME_METHOD(addVertex)
+    RUNTIME_METHOD(makeFloor)
+    RUNTIME_METHOD(makeWall)
+    RUNTIME_METHOD(display)
+    RUNTIME_CONSTRUCTOR(std::shared_ptr<runtime::Object>)
+RUNTIME_CLASS_TABLE_END(CollisionPlane)
+
+}  // namespace game::iso

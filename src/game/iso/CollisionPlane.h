@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/Class.h"
+
+namespace game::actors {
+class YPoint2D;
+class YPoint3D;
+}
+
+namespace game::iso {
+
+/// The collision shape of one face of a grid cell: a polygon that is a wall
+/// (which also keeps its footprint on the floor as the segment from the
+/// first to the third vertex, z dropped) or a floor.
+class CollisionPlane : public runtime::Object {
+    RUNTIME_CLASS(CollisionPlane, runtime::Object)
+
+    /// The grid cell whose face this is (held weakly: the cell holds its planes).
+    std::weak_ptr<runtime::Object> owner;
+    std::int32_t type = 0;
+    std::vector<std::shared_ptr<actors::YPoint3D>> vertices;
+    std::shared_ptr<actors::YPoint2D> wall_u;
+    std::shared_ptr<actors::YPoint2D> wall_v;
+    double floor_h = 0;
+    double nx = 0, ny = 0, nz = 0;
+
+    static inline std::int32_t COLLISIONPLANE_TYPE_WALL = 0;
+    static inline std::int32_t COLLISIONPLANE_TYPE_FLOOR = 1;
+
+    explicit CollisionPlane(const std::shared_ptr<runtime::Object>& owner);
+
+    void addVertex(double x, double y, double z);
+    void makeFloor() { type = 1; }
+    /// Kind 0 with the floor segment from the first and third vertices (both
+    /// marked as end points); with fewer than three vertices the segment
+    /// stays unset.
+    void makeWall();
+    /// " (x,y,z)" per vertex, numbers with up to 15 significant digits.
+    std::string display() const;
+};
+
+}  // namespace game::iso
