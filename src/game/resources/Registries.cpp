@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "game/iso/FaceData.h"
+#include "game/map/MetaActor.h"
 #include "game/player/ImageResource.h"
 #include "game/render/SpritePlane.h"
 #include "game/resources/Palette.h"
@@ -51,6 +52,10 @@ std::string g15(double v) {
 
 }  // namespace
 
+std::shared_ptr<map::MetaActor> ResourceHandler::getMetaActor(const runtime::NullableText& name) {
+    // A meta actor without a name never matches.
+    return firstNamed(metaActors, name, [](const map::MetaActor& m) { return m.name; });
+}
 std::shared_ptr<Palette> ResourceHandler::getPalette(const runtime::NullableText& name) {
     return firstNamed(palettelibs, name, byName);
 }
@@ -75,6 +80,9 @@ std::shared_ptr<iso::FaceData> ResourceHandler::getNormalByID(std::int32_t id) {
 std::vector<std::string> ResourceHandler::listImages() {
     return listed(imageResources, [](const player::ImageResource& r) { return r.fileName; });
 }
+std::vector<std::string> ResourceHandler::listMetaActors() {
+    return listed(metaActors, [](const map::MetaActor& m) { return m.name.value_or(std::string()); });
+}
 std::vector<std::string> ResourceHandler::listTexts() {
     return listed(textResources, [](const TextResource& r) { return r.fileName.value_or(std::string()); });
 }
@@ -93,6 +101,7 @@ std::vector<std::string> ResourceHandler::listNormals() {
 }
 
 void ResourceHandler::restart() {
+    metaActors = {};
     imageResources = {};
     textResources = {};
     latestAssets = std::make_shared<runtime::List>();
@@ -115,6 +124,7 @@ void ResourceHandler::resetStatics() {
 }
 
 RUNTIME_CLASS_TABLE(ResourceHandler, "ResourceHandler")
+    RUNTIME_STATIC_FIELD(metaActors)
     RUNTIME_STATIC_FIELD(imageResources)
     RUNTIME_STATIC_FIELD(textResources)
     RUNTIME_STATIC_FIELD_NONNULL(latestAssets)
@@ -131,6 +141,7 @@ RUNTIME_CLASS_TABLE(ResourceHandler, "ResourceHandler")
     RUNTIME_STATIC_FIELD_KEEP(nullImage)
     RUNTIME_STATIC_FIELD(spritePlanes)
     // lookups and listings
+    RUNTIME_STATIC_METHOD(getMetaActor)
     RUNTIME_STATIC_METHOD(getPalette)
     RUNTIME_STATIC_METHOD(getSpritePlaneByName)
     RUNTIME_STATIC_METHOD(getTilePlane)
@@ -138,6 +149,7 @@ RUNTIME_CLASS_TABLE(ResourceHandler, "ResourceHandler")
     RUNTIME_STATIC_METHOD(getNormalByID)
     RUNTIME_STATIC_METHOD(getNormalByName)
     RUNTIME_STATIC_METHOD(listImages)
+    RUNTIME_STATIC_METHOD(listMetaActors)
     RUNTIME_STATIC_METHOD(listPalettes)
     RUNTIME_STATIC_METHOD(listPaletteDescriptions)
     RUNTIME_STATIC_METHOD(listSpritePlanes)

@@ -15,6 +15,9 @@ class BitmapData;
 namespace game::iso {
 class FaceData;
 }
+namespace game::map {
+class MetaActor;
+}
 namespace game::player {
 class ImageResource;
 }
@@ -48,6 +51,8 @@ class ResourceHandler : public runtime::Object {
     using ImagePtr = std::shared_ptr<player::ImageResource>;
 
     // Registries and loading state.
+    /// Actor templates (kinds actor, flag, icon, structure, trigger).
+    static inline std::vector<std::shared_ptr<map::MetaActor>> metaActors;
     static inline std::vector<ImagePtr> imageResources;
     static inline std::vector<std::shared_ptr<TextResource>> textResources;
     /// One display line per asset read from the definition file read last;
@@ -67,6 +72,7 @@ class ResourceHandler : public runtime::Object {
     static inline std::vector<std::shared_ptr<render::SpritePlane>> spritePlanes;
 
     // Lookups: the first element whose name is that text, or null.
+    static std::shared_ptr<map::MetaActor> getMetaActor(const runtime::NullableText& name);
     static std::shared_ptr<Palette> getPalette(const runtime::NullableText& name);
     static std::shared_ptr<render::SpritePlane> getSpritePlaneByName(const runtime::NullableText& name);
     static std::shared_ptr<world::TilePlane> getTilePlane(const runtime::NullableText& name);
@@ -76,6 +82,7 @@ class ResourceHandler : public runtime::Object {
 
     // Listings: new lists of texts in registry order.
     static std::vector<std::string> listImages();
+    static std::vector<std::string> listMetaActors();
     static std::vector<std::string> listPalettes();
     static std::vector<std::string> listPaletteDescriptions();
     static std::vector<std::string> listSpritePlanes();

@@ -174,7 +174,9 @@ bool readTile(const std::string& file, const std::shared_ptr<world::Tileset>& ti
     }
 
     if (auto v = t.att("name")) tile->name = *v;
-    if (!t.has("asset") && tile->tileType == 2) {
+    if (auto v = t.att("asset")) {
+        tile->setAsset(*v);
+    } else if (tile->tileType == 2) {
         report("RHAP", in(file) + "no asset defined for actor tile type \"" + tile->name.value_or("null") + "\".");
         return false;
     }

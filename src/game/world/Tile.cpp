@@ -7,6 +7,7 @@
 
 #include "com/corvex/utils/ToInt32.h"
 #include "game/facade/BrenicIsometric.h"
+#include "game/map/MetaActor.h"
 #include "game/player/ImageResource.h"
 #include "game/render/SpritePlane.h"
 #include "game/resources/ResourceHandler.h"
@@ -29,6 +30,18 @@ std::shared_ptr<platform::BitmapData> planeImage(const std::shared_ptr<TilePlane
 Tile::Tile(std::int32_t id_) : id(id_) {}
 
 std::shared_ptr<Tile> Tile::create(std::int32_t id) { return std::make_shared<Tile>(id); }
+
+void Tile::setAsset(const runtime::NullableText& assetName) {
+    if (!assetName || assetName->empty()) {
+        facade::BrenicIsometric::brenicError(
+            "TI01", "No or null assetname in tile declaration ID=" + std::to_string(id) + ".");
+        return;
+    }
+    asset = resources::ResourceHandler::getMetaActor(assetName);
+    if (!asset)
+        facade::BrenicIsometric::brenicError("TI00", "No asset with name \"" + *assetName +
+                                                         "\" in tile declaration ID=" + std::to_string(id) + ".");
+}
 
 void Tile::setPlane(std::shared_ptr<TilePlane>& slot, bool* omit, const std::string& planeName, const char* code) {
     if (omit && planeName == "omit") {
@@ -92,6 +105,7 @@ std::shared_ptr<Tile> Tileset::getTileID(std::int32_t wanted) const {
 
 RUNTIME_CLASS_TABLE(Tile, "game.world.Tile")
     RUNTIME_FIELD(id)
+    RUNTIME_FIELD_KEEP(asset)
     RUNTIME_FIELD(name)
     RUNTIME_FIELD_KEEP(owner)
     RUNTIME_FIELD(tileType)
@@ -156,6 +170,7 @@ RUNTIME_CLASS_TABLE(Tile, "game.world.Tile")
     RUNTIME_STATIC_FIELD_READONLY(STRUCTURE_TYPE_PILLAR3Q)
     RUNTIME_STATIC_FIELD_READONLY(STRUCTURE_TYPE_WATER)
     RUNTIME_STATIC_METHOD(create)
+    RUNTIME_METHOD(setAsset)
     RUNTIME_METHOD(setXYPlane)
     RUNTIME_METHOD(setXZPlane)
     RUNTIME_METHOD(setYZPlane)

@@ -11,6 +11,9 @@
 namespace platform {
 class BitmapData;
 }
+namespace game::map {
+class MetaActor;
+}
 namespace game::player {
 class ImageResource;
 }
@@ -32,6 +35,8 @@ class Tile : public runtime::Object {
     RUNTIME_CLASS(Tile, runtime::Object)
 
     std::int32_t id = 0;
+    /// Actor template of an actor tile.
+    std::shared_ptr<map::MetaActor> asset;
     runtime::NullableText name;
     std::weak_ptr<Tileset> owner;
     std::int32_t tileType = 0;
@@ -106,6 +111,9 @@ class Tile : public runtime::Object {
     explicit Tile(std::int32_t id);
     static std::shared_ptr<Tile> create(std::int32_t id);
 
+    /// The meta actor of that name (null when none: TI00); an empty or
+    /// absent name reports TI01 and keeps the asset.
+    void setAsset(const runtime::NullableText& name);
     /// "omit" leaves the face empty with its omit mark set; any other name
     /// stores that tile plane, or keeps the face and reports TI02 to TI04.
     void setXYPlane(const std::string& name);

@@ -12,7 +12,7 @@ namespace {
 
 const ByNameRow resourcesRows[] = {
     {"ResourceHandler", "",
-     "imageResources textResources latestAssets mapCount chunksToLoad chunksLoaded tilesets tileplanes palettelibs "
+     "metaActors getMetaActor listMetaActors imageResources textResources latestAssets mapCount chunksToLoad chunksLoaded tilesets tileplanes palettelibs "
      "cIndex sIndex dIndex faceDatas nullImage spritePlanes "
      "getPalette getSpritePlaneByName getTilePlane getTileset getNormalByID getNormalByName listImages listPalettes "
      "listPaletteDescriptions listSpritePlanes listTexts listTilePlanes listTilesets listNormals restart "

@@ -9,11 +9,11 @@ namespace {
 
 const ByNameRow worldRows[] = {
     {"game.world.Tile",
-     "id name owner tileType structureType xyPlane xzPlane yzPlane xy2Plane xz2Plane yz2Plane editorTile editorTile2 "
+     "id asset name owner tileType structureType xyPlane xzPlane yzPlane xy2Plane xz2Plane yz2Plane editorTile editorTile2 "
      "xyPlaneOmit xzPlaneOmit yzPlaneOmit xy2PlaneOmit xz2PlaneOmit yz2PlaneOmit invisible partial halfpillar "
      "shadow_blocker noEnterFlag psuedoFloor capHeight slopeX interceptX slopeY interceptY lightImage illuminates "
      "noCastXY noCastXZ noCastYZ noCastXY2 noCastXZ2 noCastYZ2 spritePlane specialType "
-     "setXYPlane setXZPlane setYZPlane setXY2Plane setXZ2Plane setYZ2Plane setSlopeX setSlopeY setInterceptX "
+     "setAsset setXYPlane setXZPlane setYZPlane setXY2Plane setXZ2Plane setYZ2Plane setSlopeX setSlopeY setInterceptX "
      "setInterceptY setStructureType makeTile makeVtile makesGraphNode isWindow stairsDirection stairsSegment "
      "renderXYPlane renderXZPlane renderYZPlane finalize",
      "TILE_TYPE_TILE TILE_TYPE_VTILE TILE_TYPE_YTILE TILE_TYPE_ACTOR TILE_TYPE_YACTOR TILE_TYPE_MOBILE "
