@@ -18,7 +18,9 @@ const ByNameRow isoCoreRows[] = {
     {"game.facade.BrenicEngine", "",
      "errorCodes errorState hasErrors errors resetErrors userError rammb ramusage updateramusage getDimension "
      "getTileDimension rowAtGridY columnAtGridX levelAtGridZ newIsometricScene linesIntersect "
-     "pointInQuadrilateral randomNormal clipQuadrilateralAsArray DLit settempimage drawtest resetStatics"},
+     "pointInQuadrilateral randomNormal clipQuadrilateralAsArray DLit settempimage drawtest resetStatics "
+     "readIndex readAssets restart mapCount chunksToLoad chunksLoaded listNormals listPaletteDescriptions "
+     "getImageFromResource listResources"},
     {"game.render.DrawStack", "", "errorStrings errorCodes errorString errorState resetErrors"},
     {"game.iso.IsometricUtils", "",
      "rayTileR rayTileC last_s last_t generated z2 last_z "

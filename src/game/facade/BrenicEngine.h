@@ -89,6 +89,24 @@ class BrenicEngine : public runtime::Object {
     /// dropped. Nothing without an image.
     static void drawtest();
 
+    // The resource definitions (handed on to ResourceHandler).
+    static std::vector<std::string> readIndex(const std::string& file);
+    static void readAssets(const std::string& file);
+    /// Empties every resource registry; the map count becomes 0.
+    static void restart();
+    static std::int32_t mapCount();
+    static std::int32_t chunksToLoad();
+    static std::int32_t chunksLoaded();
+    static std::vector<std::string> listNormals();
+    static std::vector<std::string> listPaletteDescriptions();
+    /// The image of that image resource, or null.
+    static std::shared_ptr<platform::BitmapData> getImageFromResource(const runtime::NullableText& name);
+    /// The names registered of one kind ("actor", "game", "image", "map",
+    /// "normal", "npc", "object", "palette", "projectile", "sound",
+    /// "spriteplane", "text", "tileset", "yactor"), in registry order; null
+    /// for any other word.
+    static runtime::Dynamic listResources(const std::string& kind);
+
     static void resetStatics();
 };
 

@@ -1,0 +1,50 @@
+// The facade's share of the resource definitions: reading, restarting and
+// listing, handed on to the resource handler.
+
+#include <string>
+
+#include "game/facade/BrenicEngine.h"
+#include "game/player/ImageResource.h"
+#include "game/resources/ResourceHandler.h"
+#include "platform/display/BitmapData.h"
+#include "runtime/List.h"
+
+namespace game::facade {
+
+using resources::ResourceHandler;
+
+std::vector<std::string> BrenicEngine::readIndex(const std::string& file) { return ResourceHandler::readIndex(file); }
+void BrenicEngine::readAssets(const std::string& file) { ResourceHandler::readAssets(file); }
+void BrenicEngine::restart() { ResourceHandler::restart(); }
+std::int32_t BrenicEngine::mapCount() { return ResourceHandler::mapCount; }
+std::int32_t BrenicEngine::chunksToLoad() { return ResourceHandler::chunksToLoad; }
+std::int32_t BrenicEngine::chunksLoaded() { return ResourceHandler::chunksLoaded; }
+std::vector<std::string> BrenicEngine::listNormals() { return ResourceHandler::listNormals(); }
+std::vector<std::string> BrenicEngine::listPaletteDescriptions() { return ResourceHandler::listPaletteDescriptions(); }
+
+std::shared_ptr<platform::BitmapData> BrenicEngine::getImageFromResource(const runtime::NullableText& name) {
+    if (!name) return nullptr;
+    auto r = ResourceHandler::getImageResource(name);
+    return r ? r->image : nullptr;
+}
+
+runtime::Dynamic BrenicEngine::listResources(const std::string& kind) {
+    auto asList = [](const std::vector<std::string>& names) {
+        auto out = std::make_shared<runtime::List>();
+        for (const auto& n : names) out->push_back(runtime::Dynamic(n));
+        return runtime::Dynamic(out);
+    };
+    if (kind == "actor") return asList(ResourceHandler::listMetaActors());
+    if (kind == "image") return asList(ResourceHandler::listImages());
+    if (kind == "normal") return asList(ResourceHandler::listNormals());
+    if (kind == "palette") return asList(ResourceHandler::listPalettes());
+    if (kind == "spriteplane") return asList(ResourceHandler::listSpritePlanes());
+    if (kind == "text") return asList(ResourceHandler::listTexts());
+    if (kind == "tileset") return asList(ResourceHandler::listTilesets());
+    // Kinds whose registries are kept by classes still to come list nothing yet.
+    for (const char* waiting : {"game", "map", "npc", "object", "projectile", "sound", "yactor"})
+        if (kind == waiting) return asList({});
+    return runtime::Dynamic();
+}
+
+}  // namespace game::facade
