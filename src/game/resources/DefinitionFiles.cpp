@@ -69,10 +69,16 @@ struct AssetKind {
 };
 
 const AssetKind assetKinds[] = {
-    {"actor", nullptr},
-    {"flag", nullptr},
+    {"actor", [](const std::string& f, const std::string& k, const std::shared_ptr<XmlElement>& x) {
+         ResourceHandler::readMetaActor(f, k, x);
+     }},
+    {"flag", [](const std::string& f, const std::string& k, const std::shared_ptr<XmlElement>& x) {
+         ResourceHandler::readMetaActor(f, k, x);
+     }},
     {"game", nullptr},
-    {"icon", nullptr},
+    {"icon", [](const std::string& f, const std::string& k, const std::shared_ptr<XmlElement>& x) {
+         ResourceHandler::readMetaActor(f, k, x);
+     }},
     {"image", [](const std::string& f, const std::string& k, const std::shared_ptr<XmlElement>& x) {
          ResourceHandler::readImageNode(f, runtime::Dynamic(k), x);
      }},
@@ -91,7 +97,9 @@ const AssetKind assetKinds[] = {
     {"spriteplane", [](const std::string& f, const std::string&, const std::shared_ptr<XmlElement>& x) {
          ResourceHandler::readSpritePlane(f, x);
      }},
-    {"structure", nullptr},
+    {"structure", [](const std::string& f, const std::string& k, const std::shared_ptr<XmlElement>& x) {
+         ResourceHandler::readMetaActor(f, k, x);
+     }},
     {"text", [](const std::string& f, const std::string& k, const std::shared_ptr<XmlElement>& x) {
          ResourceHandler::readAssetText(f, runtime::Dynamic(k), x);
      }},
@@ -101,7 +109,9 @@ const AssetKind assetKinds[] = {
     {"tileset", [](const std::string& f, const std::string&, const std::shared_ptr<XmlElement>& x) {
          ResourceHandler::readTileset(f, x);
      }},
-    {"trigger", nullptr},
+    {"trigger", [](const std::string& f, const std::string& k, const std::shared_ptr<XmlElement>& x) {
+         ResourceHandler::readMetaActor(f, k, x);
+     }},
     {"yactor", nullptr},
 };
 

@@ -175,6 +175,7 @@ RUNTIME_CLASS_TABLE(ResourceHandler, "ResourceHandler")
     RUNTIME_STATIC_METHOD(readSpritePlane)
     RUNTIME_STATIC_METHOD(readPaletteLib)
     RUNTIME_STATIC_METHOD(readTileset)
+    RUNTIME_STATIC_METHOD(readMetaActor)
     RUNTIME_STATIC_METHOD(resetStatics)
 RUNTIME_CLASS_TABLE_END(ResourceHandler)
 

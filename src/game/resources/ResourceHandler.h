@@ -127,6 +127,9 @@ class ResourceHandler : public runtime::Object {
     static void readSpritePlane(const std::string& file, const std::shared_ptr<XmlElement>& x);
     static void readPaletteLib(const std::string& file, const std::shared_ptr<XmlElement>& x);
     static void readTileset(const std::string& file, const std::shared_ptr<XmlElement>& x);
+    /// An actor template of the kinds actor, flag, icon, structure and
+    /// trigger; a name read before updates that meta actor in place.
+    static void readMetaActor(const std::string& file, const std::string& kind, const std::shared_ptr<XmlElement>& x);
 
     /// Registries and loading state back to the start of the run.
     static void resetStatics();
