@@ -43,6 +43,9 @@ const ByNameRow renderRows[] = {
      "psuedoWallProximityTest"},
     {"game.render.SectorCanvas",
      "owner pixels width height stage stageData stageImage scPixelAt scPixelSet scPixelSetCoord wfDepthDraw", ""},
+    {"game.render.PolyDraw", "",
+     "polygon_points px py shape fill_color fill_alpha current_image beginPolygon addPolygonPoint endPolygon "
+     "drawLine drawRectangle fillRectangle drawCircle fillCircle"},
     {"game.render.SCPixel", "owner gx gy gz sx sy wall lr lg lb lt lr_c lg_c lb_c lt_c", ""},
 };
 
