@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "game/render/ClipManager.h"
 #include "game/render/PsuedoWall.h"
