@@ -32,6 +32,29 @@ const ByNameRow renderRows[] = {
      "owner caster castingLight solid solidBlur blur_gx blur_gy blur_gz blur_len p0_x p0_y p1_x p1_y p2_x p2_y "
      "p3_x p3_y e0 e1 e2 e3 optimize interiorPoint",
      "shPointInsideWall interiorPoint3"},
+    {"game.render.PsuedoWall",
+     "owner v0_x v0_y v0_z v1_x v1_y v1_z v2_x v2_y v2_z v3_x v3_y v3_z center_x center_y center_z nx ny nz "
+     "s0_x s0_y s1_x s1_y s2_x s2_y s3_x s3_y b0_x b0_y b1_x b1_y d origin_x origin_y x y maxX maxY width height "
+     "setVertices reverse_s reverse_t reverseProjectionX reverseProjectionY reverseProjectionZ",
+     ""},
+    {"game.render.SortableCanvas", "type wall subs wallGraphNode makeWall makeSubs makeRoot isWall isSubs isRoot string_id",
+     "SC_WALL SC_SUBS SC_ROOT SC_TINY SC_TINY_ANGLE SC_TINYPCT proximityTest proximityOverlap wallProximityTest "
+     "wallProximityOverlap subsProximityTest subsProximityOverlap wallSubsProximityTest wallSubsProximityOverlap "
+     "psuedoWallProximityTest"},
+    {"game.render.SectorCanvas",
+     "owner pixels width height stage stageData stageImage scPixelAt scPixelSet scPixelSetCoord wfDepthDraw", ""},
+    {"game.render.PolyDraw", "",
+     "polygon_points px py shape fill_color fill_alpha current_image beginPolygon addPolygonPoint endPolygon "
+     "drawLine drawRectangle fillRectangle drawCircle fillCircle"},
+    {"game.render.SpritePlane",
+     "name gridLength gridHeight xOffset yOffset lightModel casts_shadow images getDiffuseImage getAmbientImage "
+     "getDarkImage",
+     ""},
+    {"game.render.SpritePlaneInstance",
+     "index casts_shadow wall node gx gy gz nx ny nz v0_x v0_y v0_z v1_x v1_y v1_z v2_x v2_y v2_z v3_x v3_y v3_z "
+     "gridLength gridHeight xOffset yOffset lightModel diffuse ambient dark dark_pixels spwall setNode place pointTo",
+     ""},
+    {"game.render.SCPixel", "owner gx gy gz sx sy wall lr lg lb lt lr_c lg_c lb_c lt_c", ""},
 };
 
 TEST(RenderByNameTables, Render) { expectByNameRows(renderRows); }
@@ -133,6 +156,58 @@ TEST_F(RenderByNameClipTest, ShadowsAreMadeAndTestedByName) {
     EXPECT_TRUE(inside->call(nullptr, {Dynamic(made), 0.6, 0.5}).toBool());
     EXPECT_FALSE(inside->call(nullptr, {Dynamic(made), 0.4, 0.5}).toBool());
     EXPECT_FALSE(inside->call(nullptr, {Dynamic(), 0.6, 0.5}).toBool());
+}
+
+}  // namespace
+
+namespace {
+
+Dynamic callOn(const runtime::ObjectPtr& o, const char* name, const List& args) {
+    const runtime::MethodEntry* m = o->classInfo().lookupMethod(name);
+    if (!m) {
+        ADD_FAILURE() << "no " << name;
+        return {};
+    }
+    return m->call(o.get(), args);
+}
+
+TEST(RenderByNameOrderTest, CanvasesAndFacesAreMadeAndAskedByName) {
+    const runtime::ClassInfo* canvasClass = runtime::classes::find("game.render.SectorCanvas");
+    ASSERT_NE(canvasClass, nullptr);
+    const runtime::ObjectPtr canvas = canvasClass->create({Dynamic(), Dynamic(3), Dynamic(2)});
+    ASSERT_NE(canvas, nullptr);
+    const auto cell = callOn(canvas, "scPixelAt", {Dynamic(2), Dynamic(1)}).object();
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->getField("sx").toInt(), 2);
+    EXPECT_EQ(cell->getField("sy").toInt(), 1);
+    EXPECT_TRUE(callOn(canvas, "scPixelAt", {Dynamic(3), Dynamic(1)}).isNull());
+
+    const runtime::ClassInfo* itemClass = runtime::classes::find("game.render.SortableCanvas");
+    ASSERT_NE(itemClass, nullptr);
+    const runtime::ObjectPtr root = itemClass->create({}), wall = itemClass->create({});
+    callOn(root, "makeRoot", {});
+    const runtime::StaticFieldEntry* tiny = itemClass->findStaticField("SC_TINY_ANGLE");
+    ASSERT_NE(tiny, nullptr);
+    EXPECT_EQ(tiny->get().toFloat(), 0.017453293);
+    const runtime::MethodEntry* test = itemClass->findStaticMethod("proximityTest");
+    ASSERT_NE(test, nullptr);
+    EXPECT_EQ(test->call(nullptr, {Dynamic(root), Dynamic(wall)}).toInt(), -1);
+    EXPECT_EQ(test->call(nullptr, {Dynamic(wall), Dynamic(root)}).toInt(), 1);
+    const runtime::MethodEntry* walls = itemClass->findStaticMethod("wallProximityTest");
+    ASSERT_NE(walls, nullptr);
+    EXPECT_EQ(walls->call(nullptr, {Dynamic(), Dynamic(wall)}).toInt(), 0);
+
+    const runtime::ClassInfo* faceClass = runtime::classes::find("game.render.PsuedoWall");
+    ASSERT_NE(faceClass, nullptr);
+    const runtime::ObjectPtr face = faceClass->create({Dynamic()});
+    ASSERT_NE(face, nullptr);
+    face->setField("v1_z", Dynamic(16.0));
+    face->setField("v2_x", Dynamic(32.0));
+    face->setField("v2_z", Dynamic(16.0));
+    face->setField("v3_x", Dynamic(32.0));
+    callOn(face, "setVertices", {});
+    EXPECT_EQ(face->getField("d").toFloat(), -512);
+    EXPECT_EQ(callOn(face, "reverse_t", {face->getField("s3_x"), face->getField("s3_y")}).toFloat(), 1);
 }
 
 }  // namespace

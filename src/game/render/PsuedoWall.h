@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "runtime/Class.h"
+
+namespace game::render {
+
+/// One face of a subsector's box with the screen data of a wall: the four
+/// world corners projected to the sector bitmap, relative to the top-left of
+/// their bounding box, the two screen edge vectors from corner 0 and their
+/// determinant. Two subsectors are ordered by their faces; nothing draws a
+/// pseudo-wall. The subsector makes its six faces once when it is finalized
+/// (owner, corners and normal, then setVertices) and only reads them after.
+class PsuedoWall : public runtime::Object {
+    RUNTIME_CLASS(PsuedoWall, runtime::Object)
+public:
+    /// The subsector whose box face this is (it keeps its faces).
+    std::weak_ptr<runtime::Object> owner;
+    double v0_x = 0, v0_y = 0, v0_z = 0;
+    double v1_x = 0, v1_y = 0, v1_z = 0;
+    double v2_x = 0, v2_y = 0, v2_z = 0;
+    double v3_x = 0, v3_y = 0, v3_z = 0;
+    double center_x = 0, center_y = 0, center_z = 0;
+    /// Outward unit normal, set by the maker.
+    double nx = 0, ny = 0, nz = 0;
+    std::int32_t s0_x = 0, s0_y = 0, s1_x = 0, s1_y = 0, s2_x = 0, s2_y = 0, s3_x = 0, s3_y = 0;
+    /// Screen edge vectors corner 0 -> 1 and corner 0 -> 3.
+    std::int32_t b0_x = 0, b0_y = 0;
+    std::int32_t b1_x = 0, b1_y = 0;
+    /// b0_y * b1_x - b0_x * b1_y.
+    double d = 0;
+    std::int32_t origin_x = 0, origin_y = 0;
+    std::int32_t x = 0, y = 0;
+    std::int32_t maxX = 0, maxY = 0;
+    std::int32_t width = 0, height = 0;
+
+    PsuedoWall() = default;
+    explicit PsuedoWall(const std::shared_ptr<runtime::Object>& owner_) : owner(owner_) {}
+
+    /// Centre, screen corners, bounds, edge vectors and determinant from the
+    /// world corners, projected with the origin of the owner's map
+    /// (viewboxHeight * tileSize, viewboxDepth * tileDepth).
+    void setVertices();
+    /// The same with the projection origin given.
+    void setVerticesAt(std::int32_t originX, std::int32_t originY);
+
+    /// Surface parameters of the screen point (a, b), relative to (x, y):
+    /// (a, b) = s0 + s * b0 + t * b1. A face without screen area (d = 0)
+    /// gives infinities or NaN.
+    double reverse_s(double a, double b) const;
+    double reverse_t(double a, double b) const;
+    /// World point of the face with parameters (s, t).
+    double reverseProjectionX(double s, double t) const;
+    double reverseProjectionY(double s, double t) const;
+    double reverseProjectionZ(double s, double t) const;
+};
+
+using PsuedoWallPtr = std::shared_ptr<PsuedoWall>;
+
+}  // namespace game::render

@@ -1,0 +1,277 @@
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "game/render/ClipManager.h"
+#include "game/render/PsuedoWall.h"
+#include "runtime/Class.h"
+
+namespace game::render {
+
+/// An item of a sector's build-time draw order: a visible wall, a subsector
+/// or the root. The sector renderer wraps each wall and subsector in one,
+/// compares every ordered pair with proximityTest and keeps the item's node
+/// of the dependency graph in wallGraphNode.
+///
+/// The pairwise tests work in screen space: they clip the two screen
+/// outlines against each other, refuse overlaps that are empty, tiny, thin
+/// (a corner sharper than SC_TINY_ANGLE) or, where asked, a negligible share
+/// of either outline, and compare the two items' depth (x + y + z, growing
+/// towards the viewer) at one sample point of the overlap. Result +1: the
+/// first lies behind the second and is drawn before it; -1: the first lies
+/// in front or at the same depth; 0: no order.
+///
+/// The wall and subsector tests are templates over the geometry they read:
+/// a face (a wall or a pseudo-wall: x, y, s0_x .. s3_y, v0_x .. v3_z,
+/// nx .. nz, reverse_s, reverse_t, reverseProjectionX/Y/Z) and a box outline
+/// (a subsector: x, y, s0_x .. s5_y, floor, psuedoWalls).
+class SortableCanvas : public runtime::Object {
+    RUNTIME_CLASS(SortableCanvas, runtime::Object)
+public:
+    static constexpr std::int32_t SC_WALL = 0;
+    static constexpr std::int32_t SC_SUBS = 1;
+    static constexpr std::int32_t SC_ROOT = 2;
+    /// Smallest overlap area, square pixels, that can order two items.
+    static constexpr double SC_TINY = 0.00001;
+    /// Smallest corner angle of a usable overlap, radians (one degree).
+    static constexpr double SC_TINY_ANGLE = 0.017453293;
+    /// Smallest share of each outline the overlap must cover, where asked.
+    static constexpr double SC_TINYPCT = 0.01;
+
+    std::int32_t type = SC_WALL;
+    /// The wall and the subsector live in their sector; the wall points back
+    /// at its item.
+    std::weak_ptr<runtime::Object> wall;
+    std::weak_ptr<runtime::Object> subs;
+    std::shared_ptr<runtime::Object> wallGraphNode;
+
+    SortableCanvas() = default;
+
+    /// Wraps the wall and points the wall's `sc` at this item.
+    void makeWall(const std::shared_ptr<runtime::Object>& w);
+    /// Wraps the subsector (which gets no back reference).
+    void makeSubs(const std::shared_ptr<runtime::Object>& s);
+    void makeRoot();
+    bool isWall() const { return type == SC_WALL; }
+    bool isSubs() const { return type == SC_SUBS; }
+    bool isRoot() const { return type == SC_ROOT; }
+    /// "Wall <id>", "Subs <id of the floor>" or "INVALID!".
+    std::string string_id() const;
+
+    /// Order of two items by their kinds: a root goes first; SC00 and 0 for
+    /// any other pair outside walls and subsectors.
+    static std::int32_t proximityTest(const std::shared_ptr<SortableCanvas>& a,
+                                      const std::shared_ptr<SortableCanvas>& b);
+    /// The matching overlap measure (for the sort's conflict report); SC01
+    /// and 0.0 for an unknown pair.
+    static double proximityOverlap(const std::shared_ptr<SortableCanvas>& a,
+                                   const std::shared_ptr<SortableCanvas>& b);
+
+    /// Two pseudo-walls: any overlap of SC_TINY without a sliver corner is
+    /// decided (no share check). 0 for a missing face.
+    static std::int32_t psuedoWallProximityTest(const PsuedoWallPtr& p1, const PsuedoWallPtr& p2);
+
+    template <class Face>
+    static std::int32_t wallProximityTest(const Face& w1, const Face& w2);
+    template <class Face>
+    static double wallProximityOverlap(const Face& w1, const Face& w2);
+    template <class Box>
+    static std::int32_t subsProximityTest(const Box& s1, const Box& s2);
+    template <class Box>
+    static double subsProximityOverlap(const Box& s1, const Box& s2);
+    /// Order of the subsector relative to the wall: +1, s is drawn before w.
+    template <class Face, class Box>
+    static std::int32_t wallSubsProximityTest(const Face& w, const Box& s);
+    template <class Face, class Box>
+    static double wallSubsProximityOverlap(const Face& w, const Box& s);
+
+    // The shared steps, public for the tests of the geometry.
+    /// The clip polygon orders its two outlines (areas a1, a2): at least
+    /// three vertices, an area of SC_TINY (a NaN area fails), with `share`
+    /// SC_TINYPCT of each outline, and no sliver corner.
+    static bool overlapGate(const ClipPolygon& p, bool share, double a1 = 0, double a2 = 0);
+    /// The face's depth at screen point (cx, cy): x + y + z of the point of
+    /// its plane that projects there.
+    template <class Face>
+    static double faceDepth(const Face& f, double cx, double cy);
+    /// Mean of the vertices, each term divided by n before it is added.
+    static void vertexMean(const ClipPolygon& p, double& cx, double& cy);
+    /// The floor rule of the wall-subsector test for the wall point (wx, wy,
+    /// wz) over a floor of normal n and corners F0, F1, F3: the coordinates
+    /// (alpha, gamma) of the point's foot on the floor plane along F0->F1
+    /// and F0->F3; +1 when either exceeds 1.
+    static std::int32_t floorSideTest(double wx, double wy, double wz, const double n[3], const double f0[3],
+                                      const double f1[3], const double f3[3], double* alpha = nullptr,
+                                      double* gamma = nullptr);
+
+private:
+    template <class Face>
+    static ClipPolygon faceQuad(const Face& f);
+    template <class Box>
+    static ClipPolygon boxHexagon(const Box& s);
+    template <class Face>
+    static std::int32_t faceOrder(const Face& f1, const Face& f2, bool share);
+    /// "x0,y0,x1,y1,x2,y2,x3,y3" of the face's screen quad.
+    template <class Face>
+    static std::string quadText(const Face& f);
+    /// The conflict trace of an overlap: the two quads, the polygon, its angles.
+    static void traceOverlap(const std::string& a, const std::string& b, const ClipPolygon& p);
+};
+
+using SortableCanvasPtr = std::shared_ptr<SortableCanvas>;
+
+// ---------------------------------------------------------------------------
+
+template <class Face>
+ClipPolygon SortableCanvas::faceQuad(const Face& f) {
+    const double x = f.x, y = f.y;
+    return ClipManager::quadrilateral(x + f.s0_x, y + f.s0_y, x + f.s1_x, y + f.s1_y, x + f.s2_x, y + f.s2_y,
+                                      x + f.s3_x, y + f.s3_y);
+}
+
+template <class Box>
+ClipPolygon SortableCanvas::boxHexagon(const Box& s) {
+    const double x = s.x, y = s.y;
+    ClipPolygon h;
+    h.reserve(6);
+    for (auto [px, py] : {std::pair{s.s0_x, s.s0_y}, {s.s1_x, s.s1_y}, {s.s2_x, s.s2_y}, {s.s3_x, s.s3_y},
+                          {s.s4_x, s.s4_y}, {s.s5_x, s.s5_y}})
+        h.push_back(ClipManager::getRecycledClipVertex(x + px, y + py));
+    return h;
+}
+
+template <class Face>
+std::string SortableCanvas::quadText(const Face& f) {
+    const std::int64_t x = f.x, y = f.y;
+    std::string out;
+    for (std::int64_t v : {x + f.s0_x, y + f.s0_y, x + f.s1_x, y + f.s1_y, x + f.s2_x, y + f.s2_y, x + f.s3_x,
+                           y + f.s3_y}) {
+        if (!out.empty()) out += ",";
+        out += std::to_string(v);
+    }
+    return out;
+}
+
+template <class Face>
+double SortableCanvas::faceDepth(const Face& f, double cx, double cy) {
+    const double a = cx - f.x, b = cy - f.y;
+    const double s = f.reverse_s(a, b), t = f.reverse_t(a, b);
+    return (f.reverseProjectionX(s, t) + f.reverseProjectionY(s, t)) + f.reverseProjectionZ(s, t);
+}
+
+template <class Face>
+std::int32_t SortableCanvas::faceOrder(const Face& f1, const Face& f2, bool share) {
+    // faceQuad(f1) clipped to faceQuad(f2), as clipQuadrilateral does.
+    ClipPolygon q1 = faceQuad(f1), q2 = faceQuad(f2);
+    const double a1 = ClipManager::polygonArea(q1), a2 = ClipManager::polygonArea(q2);
+    ClipPolygon p = ClipManager::clipPolygon(q1, q2);
+    std::int32_t result = 0;
+    if (overlapGate(p, share, a1, a2)) {
+        double cx = 0, cy = 0;
+        vertexMean(p, cx, cy);
+        result = faceDepth(f1, cx, cy) < faceDepth(f2, cx, cy) ? 1 : -1;
+    }
+    ClipManager::recycleClipVertices(p);
+    ClipManager::recycleClipVertices(q1);
+    ClipManager::recycleClipVertices(q2);
+    return result;
+}
+
+template <class Face>
+std::int32_t SortableCanvas::wallProximityTest(const Face& w1, const Face& w2) {
+    return faceOrder(w1, w2, true);
+}
+
+template <class Face>
+double SortableCanvas::wallProximityOverlap(const Face& w1, const Face& w2) {
+    ClipPolygon q1 = faceQuad(w1), q2 = faceQuad(w2);
+    ClipPolygon p = ClipManager::clipPolygon(q1, q2);
+    double area = 0;
+    if (p.size() >= 3) {
+        traceOverlap("A " + quadText(w1), "B " + quadText(w2), p);
+        area = ClipManager::polygonArea(p);
+    }
+    ClipManager::recycleClipVertices(p);
+    ClipManager::recycleClipVertices(q1);
+    ClipManager::recycleClipVertices(q2);
+    return area;
+}
+
+template <class Box>
+std::int32_t SortableCanvas::subsProximityTest(const Box& s1, const Box& s2) {
+    ClipPolygon h1 = boxHexagon(s1), h2 = boxHexagon(s2);
+    const double a1 = ClipManager::polygonArea(h1), a2 = ClipManager::polygonArea(h2);
+    ClipPolygon p = ClipManager::clipPolygon(h1, h2);
+    const bool passes = overlapGate(p, true, a1, a2);
+    ClipManager::recycleClipVertices(p);
+    ClipManager::recycleClipVertices(h1);
+    ClipManager::recycleClipVertices(h2);
+    if (!passes) return 0;
+    // The outlines only say whether the two are ordered; the first decided
+    // pair of box faces gives the direction.
+    for (const auto& u : s1.psuedoWalls)
+        for (const auto& v : s2.psuedoWalls)
+            if (const std::int32_t r = psuedoWallProximityTest(u, v); r != 0) return r;
+    return 0;
+}
+
+template <class Box>
+double SortableCanvas::subsProximityOverlap(const Box& s1, const Box& s2) {
+    ClipPolygon h1 = boxHexagon(s1), h2 = boxHexagon(s2);
+    ClipPolygon p = ClipManager::clipPolygon(h1, h2);
+    const double area = p.size() >= 3 ? ClipManager::polygonArea(p) : 0.0;
+    ClipManager::recycleClipVertices(p);
+    ClipManager::recycleClipVertices(h1);
+    ClipManager::recycleClipVertices(h2);
+    return area;
+}
+
+namespace detail {
+
+template <class Face, class Box>
+ClipPolygon clipFaceByBox(const Face& w, const Box& s) {
+    const double wx = w.x, wy = w.y, sx = s.x, sy = s.y;
+    return ClipManager::clipQuadHexagon(
+        wx + w.s0_x, wy + w.s0_y, wx + w.s1_x, wy + w.s1_y, wx + w.s2_x, wy + w.s2_y, wx + w.s3_x, wy + w.s3_y,
+        sx + s.s0_x, sy + s.s0_y, sx + s.s1_x, sy + s.s1_y, sx + s.s2_x, sy + s.s2_y, sx + s.s3_x, sy + s.s3_y,
+        sx + s.s4_x, sy + s.s4_y, sx + s.s5_x, sy + s.s5_y);
+}
+
+}  // namespace detail
+
+template <class Face, class Box>
+std::int32_t SortableCanvas::wallSubsProximityTest(const Face& w, const Box& s) {
+    const auto& floor = s.floor;
+    if (!floor) return 0;  // a subsector without its floor is not ready to be ordered
+    ClipPolygon p = detail::clipFaceByBox(w, s);
+    if (!overlapGate(p, false)) {
+        ClipManager::recycleClipVertices(p);
+        return 0;
+    }
+    const double cx = ClipManager::polygonCentroidX(p), cy = ClipManager::polygonCentroidY(p);
+    ClipManager::recycleClipVertices(p);
+    const double sw = w.reverse_s(cx - w.x, cy - w.y), tw = w.reverse_t(cx - w.x, cy - w.y);
+    if (tw == 0) return 0;
+    const double px = w.v0_x + sw * (w.v1_x - w.v0_x) + tw * (w.v3_x - w.v0_x);
+    const double py = w.v0_y + sw * (w.v1_y - w.v0_y) + tw * (w.v3_y - w.v0_y);
+    const double pz = w.v0_z + sw * (w.v1_z - w.v0_z) + tw * (w.v3_z - w.v0_z);
+    const double n[3] = {floor->nx, floor->ny, floor->nz};
+    const double f0[3] = {floor->v0_x, floor->v0_y, floor->v0_z};
+    const double f1[3] = {floor->v1_x, floor->v1_y, floor->v1_z};
+    const double f3[3] = {floor->v3_x, floor->v3_y, floor->v3_z};
+    return floorSideTest(px, py, pz, n, f0, f1, f3);
+}
+
+template <class Face, class Box>
+double SortableCanvas::wallSubsProximityOverlap(const Face& w, const Box& s) {
+    ClipPolygon p = detail::clipFaceByBox(w, s);
+    const double area = p.size() >= 3 ? ClipManager::polygonArea(p) : 0.0;
+    ClipManager::recycleClipVertices(p);
+    return area;
+}
+
+}  // namespace game::render

@@ -1,0 +1,128 @@
+// Pseudo-walls: the box faces by which two subsectors are put in draw order.
+
+#include "game/render/PsuedoWall.h"
+
+#include <algorithm>
+
+#include "com/corvex/utils/ToInt32.h"
+#include "runtime/ClassTable.h"
+
+namespace game::render {
+
+namespace {
+
+/// Integer arithmetic of the sector bitmap wraps like 32-bit integers.
+std::int32_t wrap32(std::int64_t v) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(v)); }
+
+std::int32_t projectX(std::int32_t originX, double vx, double vy) {
+    return com::corvex::utils::toInt32(vx - vy + originX);
+}
+
+std::int32_t projectY(std::int32_t originY, double vx, double vy, double vz) {
+    return com::corvex::utils::toInt32(0.5 * vx + 0.5 * vy + originY - vz);
+}
+
+}  // namespace
+
+void PsuedoWall::setVertices() {
+    // The owner's sector and map are not reachable from here yet; until they
+    // are, the faces of one sector share the origin (0, 0), which keeps every
+    // face of the sector in one frame.
+    setVerticesAt(0, 0);
+}
+
+void PsuedoWall::setVerticesAt(std::int32_t originX, std::int32_t originY) {
+    center_x = (v0_x + v1_x + v2_x + v3_x) * 0.25;
+    center_y = (v0_y + v1_y + v2_y + v3_y) * 0.25;
+    center_z = (v0_z + v1_z + v2_z + v3_z) * 0.25;
+    origin_x = originX;
+    origin_y = originY;
+    s0_x = projectX(origin_x, v0_x, v0_y);
+    s0_y = projectY(origin_y, v0_x, v0_y, v0_z);
+    s1_x = projectX(origin_x, v1_x, v1_y);
+    s1_y = projectY(origin_y, v1_x, v1_y, v1_z);
+    s2_x = projectX(origin_x, v2_x, v2_y);
+    s2_y = projectY(origin_y, v2_x, v2_y, v2_z);
+    s3_x = projectX(origin_x, v3_x, v3_y);
+    s3_y = projectY(origin_y, v3_x, v3_y, v3_z);
+    x = std::min({s0_x, s1_x, s2_x, s3_x});
+    y = std::min({s0_y, s1_y, s2_y, s3_y});
+    maxX = std::max({s0_x, s1_x, s2_x, s3_x});
+    maxY = std::max({s0_y, s1_y, s2_y, s3_y});
+    width = wrap32(std::int64_t{maxX} - x);
+    height = wrap32(std::int64_t{maxY} - y);
+    origin_x = wrap32(std::int64_t{origin_x} - x);
+    origin_y = wrap32(std::int64_t{origin_y} - y);
+    for (std::int32_t* sx : {&s0_x, &s1_x, &s2_x, &s3_x}) *sx = wrap32(std::int64_t{*sx} - x);
+    for (std::int32_t* sy : {&s0_y, &s1_y, &s2_y, &s3_y}) *sy = wrap32(std::int64_t{*sy} - y);
+    b0_x = wrap32(std::int64_t{s1_x} - s0_x);
+    b0_y = wrap32(std::int64_t{s1_y} - s0_y);
+    b1_x = wrap32(std::int64_t{s3_x} - s0_x);
+    b1_y = wrap32(std::int64_t{s3_y} - s0_y);
+    d = wrap32(std::int64_t{b0_y} * b1_x - std::int64_t{b0_x} * b1_y);
+}
+
+double PsuedoWall::reverse_s(double a, double b) const {
+    const std::int32_t base = wrap32(std::int64_t{b1_y} * s0_x - std::int64_t{b1_x} * s0_y);
+    return (base - a * b1_y + b * b1_x) / d;
+}
+
+double PsuedoWall::reverse_t(double a, double b) const { return ((a - s0_x) * b0_y + (s0_y - b) * b0_x) / d; }
+
+double PsuedoWall::reverseProjectionX(double s, double t) const { return ((v1_x - v0_x) * s + v0_x) + (v3_x - v0_x) * t; }
+
+double PsuedoWall::reverseProjectionY(double s, double t) const { return ((v1_y - v0_y) * s + v0_y) + (v3_y - v0_y) * t; }
+
+double PsuedoWall::reverseProjectionZ(double s, double t) const { return ((v1_z - v0_z) * s + v0_z) + (v3_z - v0_z) * t; }
+
+RUNTIME_CLASS_TABLE(PsuedoWall, "game.render.PsuedoWall")
+    RUNTIME_FIELD(owner)
+    RUNTIME_FIELD(v0_x)
+    RUNTIME_FIELD(v0_y)
+    RUNTIME_FIELD(v0_z)
+    RUNTIME_FIELD(v1_x)
+    RUNTIME_FIELD(v1_y)
+    RUNTIME_FIELD(v1_z)
+    RUNTIME_FIELD(v2_x)
+    RUNTIME_FIELD(v2_y)
+    RUNTIME_FIELD(v2_z)
+    RUNTIME_FIELD(v3_x)
+    RUNTIME_FIELD(v3_y)
+    RUNTIME_FIELD(v3_z)
+    RUNTIME_FIELD(center_x)
+    RUNTIME_FIELD(center_y)
+    RUNTIME_FIELD(center_z)
+    RUNTIME_FIELD(nx)
+    RUNTIME_FIELD(ny)
+    RUNTIME_FIELD(nz)
+    RUNTIME_FIELD(s0_x)
+    RUNTIME_FIELD(s0_y)
+    RUNTIME_FIELD(s1_x)
+    RUNTIME_FIELD(s1_y)
+    RUNTIME_FIELD(s2_x)
+    RUNTIME_FIELD(s2_y)
+    RUNTIME_FIELD(s3_x)
+    RUNTIME_FIELD(s3_y)
+    RUNTIME_FIELD(b0_x)
+    RUNTIME_FIELD(b0_y)
+    RUNTIME_FIELD(b1_x)
+    RUNTIME_FIELD(b1_y)
+    RUNTIME_FIELD(d)
+    RUNTIME_FIELD(origin_x)
+    RUNTIME_FIELD(origin_y)
+    RUNTIME_FIELD(x)
+    RUNTIME_FIELD(y)
+    RUNTIME_FIELD(maxX)
+    RUNTIME_FIELD(maxY)
+    RUNTIME_FIELD(width)
+    RUNTIME_FIELD(height)
+    RUNTIME_METHOD(setVertices)
+    RUNTIME_METHOD(reverse_s)
+    RUNTIME_METHOD(reverse_t)
+    RUNTIME_METHOD(reverseProjectionX)
+    RUNTIME_METHOD(reverseProjectionY)
+    RUNTIME_METHOD(reverseProjectionZ)
+    RUNTIME_CONSTRUCTOR(std::shared_ptr<runtime::Object>)
+RUNTIME_CLASS_TABLE_END(PsuedoWall)
+
+}  // namespace game::render

@@ -1,0 +1,276 @@
+// Sortable canvases: kinds, labels, the back reference of a wall item and the
+// dispatch of the pairwise tests over wall and subsector records reached by
+// their member names.
+
+#include <gtest/gtest.h>
+
+#include "OrderTestSupport.h"
+#include "game/render/ClipManager.h"
+#include "game/render/DrawStack.h"
+#include "game/render/SortableCanvas.h"
+#include "runtime/ClassTable.h"
+#include "runtime/Trace.h"
+
+namespace renderprobe {
+
+/// A record with a wall's names.
+class FakeWall : public runtime::Object {
+    RUNTIME_CLASS(FakeWall, runtime::Object)
+public:
+    std::int32_t id = 0;
+    std::shared_ptr<runtime::Object> sc;
+    std::int32_t x = 0, y = 0, s0_x = 0, s0_y = 0, s1_x = 0, s1_y = 0, s2_x = 0, s2_y = 0, s3_x = 0, s3_y = 0;
+    double v0_x = 0, v0_y = 0, v0_z = 0, v1_x = 0, v1_y = 0, v1_z = 0, v2_x = 0, v2_y = 0, v2_z = 0, v3_x = 0,
+           v3_y = 0, v3_z = 0, nx = 0, ny = 0, nz = 0;
+
+    static std::shared_ptr<FakeWall> of(const game::render::PsuedoWall& f, std::int32_t id) {
+        auto w = std::make_shared<FakeWall>();
+        w->id = id;
+        w->x = f.x, w->y = f.y, w->s0_x = f.s0_x, w->s0_y = f.s0_y, w->s1_x = f.s1_x, w->s1_y = f.s1_y;
+        w->s2_x = f.s2_x, w->s2_y = f.s2_y, w->s3_x = f.s3_x, w->s3_y = f.s3_y;
+        w->v0_x = f.v0_x, w->v0_y = f.v0_y, w->v0_z = f.v0_z, w->v1_x = f.v1_x, w->v1_y = f.v1_y;
+        w->v1_z = f.v1_z, w->v2_x = f.v2_x, w->v2_y = f.v2_y, w->v2_z = f.v2_z, w->v3_x = f.v3_x;
+        w->v3_y = f.v3_y, w->v3_z = f.v3_z, w->nx = f.nx, w->ny = f.ny, w->nz = f.nz;
+        return w;
+    }
+};
+
+/// A record with a subsector's names.
+class FakeSubs : public runtime::Object {
+    RUNTIME_CLASS(FakeSubs, runtime::Object)
+public:
+    std::shared_ptr<runtime::Object> sc;
+    std::int32_t x = 0, y = 0, s0_x = 0, s0_y = 0, s1_x = 0, s1_y = 0, s2_x = 0, s2_y = 0, s3_x = 0, s3_y = 0,
+                 s4_x = 0, s4_y = 0, s5_x = 0, s5_y = 0;
+    std::shared_ptr<FakeWall> floor;
+    runtime::ListPtr psuedoWalls = std::make_shared<runtime::List>();
+
+    static std::shared_ptr<FakeSubs> of(const ordertest::Subsector& s, std::int32_t floorId) {
+        auto r = std::make_shared<FakeSubs>();
+        r->x = s.x, r->y = s.y, r->s0_x = s.s0_x, r->s0_y = s.s0_y, r->s1_x = s.s1_x, r->s1_y = s.s1_y;
+        r->s2_x = s.s2_x, r->s2_y = s.s2_y, r->s3_x = s.s3_x, r->s3_y = s.s3_y, r->s4_x = s.s4_x;
+        r->s4_y = s.s4_y, r->s5_x = s.s5_x, r->s5_y = s.s5_y;
+        r->floor = FakeWall::of(*s.floor, floorId);
+        for (const auto& f : s.psuedoWalls) r->psuedoWalls->push_back(runtime::Dynamic(f));
+        return r;
+    }
+};
+
+RUNTIME_CLASS_TABLE(FakeWall, "probe.render.FakeWall")
+    RUNTIME_FIELD(id)
+    RUNTIME_FIELD(sc)
+    RUNTIME_FIELD(x)
+    RUNTIME_FIELD(y)
+    RUNTIME_FIELD(s0_x)
+    RUNTIME_FIELD(s0_y)
+    RUNTIME_FIELD(s1_x)
+    RUNTIME_FIELD(s1_y)
+    RUNTIME_FIELD(s2_x)
+    RUNTIME_FIELD(s2_y)
+    RUNTIME_FIELD(s3_x)
+    RUNTIME_FIELD(s3_y)
+    RUNTIME_FIELD(v0_x)
+    RUNTIME_FIELD(v0_y)
+    RUNTIME_FIELD(v0_z)
+    RUNTIME_FIELD(v1_x)
+    RUNTIME_FIELD(v1_y)
+    RUNTIME_FIELD(v1_z)
+    RUNTIME_FIELD(v2_x)
+    RUNTIME_FIELD(v2_y)
+    RUNTIME_FIELD(v2_z)
+    RUNTIME_FIELD(v3_x)
+    RUNTIME_FIELD(v3_y)
+    RUNTIME_FIELD(v3_z)
+    RUNTIME_FIELD(nx)
+    RUNTIME_FIELD(ny)
+    RUNTIME_FIELD(nz)
+RUNTIME_CLASS_TABLE_END(FakeWall)
+
+RUNTIME_CLASS_TABLE(FakeSubs, "probe.render.FakeSubs")
+    RUNTIME_FIELD(sc)
+    RUNTIME_FIELD(x)
+    RUNTIME_FIELD(y)
+    RUNTIME_FIELD(s0_x)
+    RUNTIME_FIELD(s0_y)
+    RUNTIME_FIELD(s1_x)
+    RUNTIME_FIELD(s1_y)
+    RUNTIME_FIELD(s2_x)
+    RUNTIME_FIELD(s2_y)
+    RUNTIME_FIELD(s3_x)
+    RUNTIME_FIELD(s3_y)
+    RUNTIME_FIELD(s4_x)
+    RUNTIME_FIELD(s4_y)
+    RUNTIME_FIELD(s5_x)
+    RUNTIME_FIELD(s5_y)
+    RUNTIME_FIELD(floor)
+    RUNTIME_FIELD(psuedoWalls)
+RUNTIME_CLASS_TABLE_END(FakeSubs)
+
+}  // namespace renderprobe
+
+namespace {
+
+using game::render::ClipManager;
+using game::render::DrawStack;
+using game::render::SortableCanvas;
+using game::render::SortableCanvasPtr;
+using renderprobe::FakeSubs;
+using renderprobe::FakeWall;
+using namespace ordertest;
+
+class SortableCanvasTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ClipManager::resetStatics();
+        DrawStack::resetStatics();
+    }
+    void TearDown() override {
+        ClipManager::resetStatics();
+        DrawStack::resetStatics();
+    }
+
+    static std::vector<std::string> codes() {
+        std::vector<std::string> out;
+        for (const auto& c : *DrawStack::errorCodes) out.push_back(c.toText());
+        return out;
+    }
+};
+
+SortableCanvasPtr item(std::int32_t type) {
+    auto c = std::make_shared<SortableCanvas>();
+    c->type = type;
+    return c;
+}
+
+TEST_F(SortableCanvasTest, KindsAndLabels) {
+    auto fresh = std::make_shared<SortableCanvas>();
+    EXPECT_TRUE(fresh->isWall());
+    EXPECT_EQ(fresh->string_id(), "Wall null");  // a wall item without its wall
+    const auto w = FakeWall::of(*boxFaces({0, 64, 0, 64, 0, 32})[0], 12);
+    const auto s = FakeSubs::of(subsector({0, 64, 0, 64, 0, 32}), 5);
+    auto wi = std::make_shared<SortableCanvas>(), si = std::make_shared<SortableCanvas>();
+    wi->makeWall(w);
+    si->makeSubs(s);
+    struct {
+        SortableCanvasPtr c;
+        bool wall, subs, root;
+        const char* label;
+    } rows[] = {
+        {wi, true, false, false, "Wall 12"},
+        {si, false, true, false, "Subs 5"},
+        {[] { auto r = std::make_shared<SortableCanvas>(); r->makeRoot(); return r; }(), false, false, true,
+         "INVALID!"},
+        {item(3), false, false, false, "INVALID!"},
+        {item(-1), false, false, false, "INVALID!"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.label);
+        EXPECT_EQ(r.c->isWall(), r.wall);
+        EXPECT_EQ(r.c->isSubs(), r.subs);
+        EXPECT_EQ(r.c->isRoot(), r.root);
+        EXPECT_EQ(r.c->string_id(), r.label);
+    }
+    EXPECT_EQ(w->sc, wi);
+    EXPECT_EQ(s->sc, nullptr);  // a subsector gets no back reference
+    // A second wall: both point at the item, which wraps the last.
+    const auto w2 = FakeWall::of(*boxFaces({0, 64, 0, 64, 0, 32})[1], 13);
+    wi->makeWall(w2);
+    EXPECT_EQ(w->sc, wi);
+    EXPECT_EQ(w2->sc, wi);
+    EXPECT_EQ(wi->string_id(), "Wall 13");
+    EXPECT_EQ(SortableCanvas::SC_TINY_ANGLE, 0.017453293);
+}
+
+TEST_F(SortableCanvasTest, RootsGoFirstAndUnknownPairsAreReported) {
+    const auto root = item(SortableCanvas::SC_ROOT), other = item(SortableCanvas::SC_ROOT);
+    const auto wall = item(SortableCanvas::SC_WALL), odd = item(9);
+    EXPECT_EQ(SortableCanvas::proximityTest(root, wall), -1);
+    EXPECT_EQ(SortableCanvas::proximityTest(wall, root), 1);
+    EXPECT_EQ(SortableCanvas::proximityTest(root, odd), -1);
+    EXPECT_EQ(SortableCanvas::proximityOverlap(root, wall), -1.0);
+    EXPECT_EQ(SortableCanvas::proximityOverlap(odd, root), 1.0);
+    EXPECT_TRUE(codes().empty());
+    // Items without their records are not ordered, and that is no error.
+    EXPECT_EQ(SortableCanvas::proximityTest(wall, item(SortableCanvas::SC_SUBS)), 0);
+    EXPECT_TRUE(codes().empty());
+    EXPECT_EQ(SortableCanvas::proximityTest(root, other), 0);
+    EXPECT_EQ(SortableCanvas::proximityTest(odd, wall), 0);
+    EXPECT_EQ(SortableCanvas::proximityOverlap(root, other), 0.0);
+    EXPECT_EQ(SortableCanvas::proximityTest(nullptr, wall), 0);
+    EXPECT_EQ(codes(), (std::vector<std::string>{"SC00", "SC00", "SC01", "SC00"}));
+    EXPECT_EQ(DrawStack::errorString, "SC00: SortableCanvas proximityTest given unknown type,type pair");
+}
+
+TEST_F(SortableCanvasTest, RecordsAreComparedLikeTheirGeometry) {
+    const Box boxes[] = {{0, 64, 0, 64, 0, 32}, {80, 144, 0, 64, 0, 32}, {0, 64, 80, 144, 0, 32}};
+    std::vector<SortableCanvasPtr> walls, subs;
+    std::vector<std::shared_ptr<FakeWall>> wallRecords;
+    std::vector<std::shared_ptr<FakeSubs>> subsRecords;
+    std::vector<PsuedoWallPtr> faces;
+    std::vector<Subsector> boxesAsSubs;
+    std::int32_t id = 0;
+    for (const Box& b : boxes) {
+        for (const auto& f : boxFaces(b)) {
+            faces.push_back(f);
+            wallRecords.push_back(FakeWall::of(*f, ++id));
+            walls.push_back(std::make_shared<SortableCanvas>());
+            walls.back()->makeWall(wallRecords.back());
+        }
+        boxesAsSubs.push_back(subsector(b));
+        subsRecords.push_back(FakeSubs::of(boxesAsSubs.back(), ++id));
+        subs.push_back(std::make_shared<SortableCanvas>());
+        subs.back()->makeSubs(subsRecords.back());
+    }
+    int ordered = 0;
+    for (std::size_t i = 0; i < walls.size(); ++i)
+        for (std::size_t j = 0; j < walls.size(); ++j) {
+            const int got = SortableCanvas::proximityTest(walls[i], walls[j]);
+            EXPECT_EQ(got, SortableCanvas::wallProximityTest(*faces[i], *faces[j])) << i << "," << j;
+            ordered += got != 0;
+        }
+    EXPECT_GT(ordered, 20);
+    for (std::size_t i = 0; i < walls.size(); ++i)
+        for (std::size_t k = 0; k < subs.size(); ++k) {
+            SCOPED_TRACE(std::to_string(i) + " against " + std::to_string(k));
+            const int ws = SortableCanvas::proximityTest(walls[i], subs[k]);
+            EXPECT_EQ(ws, -SortableCanvas::proximityTest(subs[k], walls[i]));
+            EXPECT_EQ(ws, -SortableCanvas::wallSubsProximityTest(*faces[i], boxesAsSubs[k]));
+            const double area = SortableCanvas::wallSubsProximityOverlap(*faces[i], boxesAsSubs[k]);
+            EXPECT_EQ(SortableCanvas::proximityOverlap(walls[i], subs[k]), -area);
+            EXPECT_EQ(SortableCanvas::proximityOverlap(subs[k], walls[i]), area);
+        }
+    for (std::size_t k = 0; k < subs.size(); ++k)
+        for (std::size_t m = 0; m < subs.size(); ++m)
+            EXPECT_EQ(SortableCanvas::proximityTest(subs[k], subs[m]),
+                      SortableCanvas::subsProximityTest(boxesAsSubs[k], boxesAsSubs[m]));
+    EXPECT_EQ(SortableCanvas::proximityTest(subs[0], subs[1]), 1);  // the box beyond x is in front
+    EXPECT_TRUE(codes().empty());
+    // A wall record that is gone gives no order.
+    wallRecords[0].reset();
+    EXPECT_EQ(walls[0]->wall.lock(), nullptr);
+    EXPECT_EQ(SortableCanvas::proximityTest(walls[0], subs[0]), 0);
+}
+
+TEST_F(SortableCanvasTest, TheOverlapOfTwoWallsIsTracedWithBothQuads) {
+    const auto a = boxFaces({0, 64, 0, 64, 0, 32})[0], b = boxFaces({32, 96, 0, 64, 0, 32})[0];
+    std::vector<std::string> lines;
+    runtime::setTraceSink([&](const runtime::TracePosition&, const std::string& text, const std::string&) {
+        lines.push_back(text);
+    });
+    const double area = SortableCanvas::wallProximityOverlap(*a, *b);
+    runtime::setTraceSink(nullptr);
+    EXPECT_GT(area, 0);
+    ASSERT_EQ(lines.size(), 4u);
+    const auto q = quadOf(*a);
+    std::string want = "A ";
+    for (std::size_t i = 0; i < 4; ++i)
+        want += (i ? "," : "") + std::to_string(int(q[i].first)) + "," + std::to_string(int(q[i].second));
+    EXPECT_EQ(lines[0], want);
+    EXPECT_EQ(lines[1].rfind("B ", 0), 0u);
+    // Quads that do not meet trace nothing and measure 0.
+    const auto far = boxFaces({400, 464, 0, 64, 0, 32})[0];
+    lines.clear();
+    EXPECT_EQ(SortableCanvas::wallProximityOverlap(*a, *far), 0.0);
+}
+
+}  // namespace
