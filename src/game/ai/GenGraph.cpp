@@ -67,10 +67,7 @@ GenGraph::GenGraph(const runtime::Dynamic& bucketsOrName) {
 
 GenGraph::~GenGraph() {
     for (auto& node : nodes)
-        if (node) {
-            node->connections.clear();
-            node->sc = nullptr;
-        }
+        if (node) node->connections.clear();
 }
 
 GenGraphPtr GenGraph::create(const runtime::Dynamic& bucketsOrName) { return std::make_shared<GenGraph>(bucketsOrName); }
