@@ -87,8 +87,10 @@ ListPtr GAStar::findPath(const GenGraphPtr& graph, const GenNodePtr& from, const
             break;
         }
         n->searchClosed = true;
+        const std::weak_ptr<GenNode> nodeRef = std::static_pointer_cast<GenNode>(n->shared_from_this());
         for (std::size_t i = 0; i < n->connections.size(); ++i) {
-            GenConnectionPtr k = n->connections[i];
+            // A copy: the cost function may change the list by name.
+            const GenConnectionPtr k = n->connections[i];
             if (!k || !k->to) continue;
             GenNode* t = k->to.get();
             double g = n->g + k->cost;
@@ -103,7 +105,7 @@ ListPtr GAStar::findPath(const GenGraphPtr& graph, const GenNodePtr& from, const
             t->g = g;
             t->f = f;
             t->openedAt = opened;
-            t->parent = std::static_pointer_cast<GenNode>(n->shared_from_this());
+            t->parent = nodeRef;
             t->activeConnection = k;
             open.push({t->f, opened++, t});
         }

@@ -1,7 +1,6 @@
 #include "game/ai/GenGraph.h"
 
 #include <cstdlib>
-#include <unordered_map>
 #include <utility>
 
 #include "game/ai/Doorway.h"
@@ -117,24 +116,28 @@ void GenGraph::connect(std::int32_t r1, std::int32_t c1, std::int32_t r2, std::i
 
 bool GenGraph::isConnectedNode(const GenNodePtr& a, const GenNodePtr& b) const { return a && a->isConnectedTo(b); }
 
+namespace {
+std::uint64_t lastSort = 0;
+}
+
 double GenGraph::depth() {
     if (nodes.empty()) return -2;
     // A depth-first sort without recursion (chains of any length): a node
     // is marked 1 while it is on the walk and 2 once placed; meeting a node
-    // marked 1 again is a cycle.
-    for (auto& n : nodes)
-        if (n) n->markLevel = 0;
-    std::unordered_map<GenNode*, int> mark;
-    mark.reserve(nodes.size() * 2);
+    // marked 1 again is a cycle. Marks count only for nodes that this sort
+    // has met (sortId), so edges may lead out of the graph too.
+    const std::uint64_t sort = ++lastSort;
+    auto markOf = [sort](const GenNode* n) { return n->sortId == sort ? n->markLevel : 0; };
     std::vector<GenNode*> order;  // reversed topological order
+    order.reserve(nodes.size());
     struct Frame {
         GenNode* node;
         std::size_t next;
     };
     std::vector<Frame> walk;
     for (const auto& root : nodes) {
-        if (!root || mark[root.get()] != 0) continue;
-        mark[root.get()] = 1;
+        if (!root || markOf(root.get()) != 0) continue;
+        root->sortId = sort;
         root->markLevel = 1;
         walk.push_back({root.get(), 0});
         while (!walk.empty()) {
@@ -143,14 +146,13 @@ double GenGraph::depth() {
                 const auto& k = top.node->connections[top.next++];
                 if (!k || !k->to) continue;
                 GenNode* t = k->to.get();
-                int& m = mark[t];
+                std::int32_t m = markOf(t);
                 if (m == 1) return -1;
                 if (m == 2) continue;
-                m = 1;
+                t->sortId = sort;
                 t->markLevel = 1;
                 walk.push_back({t, 0});
             } else {
-                mark[top.node] = 2;
                 top.node->markLevel = 2;
                 order.push_back(top.node);
                 walk.pop_back();
@@ -158,24 +160,18 @@ double GenGraph::depth() {
         }
     }
     // Longest summed cost ending at each node, sources first.
-    std::unordered_map<GenNode*, double> longest;
-    longest.reserve(order.size() * 2);
-    for (auto* n : order) longest[n] = 0;
+    for (auto* n : order) n->depth = 0;
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         GenNode* u = *it;
-        double du = longest[u];
         for (const auto& k : u->connections) {
             if (!k || !k->to) continue;
-            double candidate = du + k->cost;
-            double& dv = longest[k->to.get()];
-            if (candidate > dv) dv = candidate;  // a cost that is no number never wins
+            double candidate = u->depth + k->cost;
+            if (candidate > k->to->depth) k->to->depth = candidate;  // a cost that is no number never wins
         }
     }
     double deepest = 0;
-    for (auto* n : order) {
-        n->depth = longest[n];
-        if (n->depth > deepest) deepest = n->depth;
-    }
+    for (const auto& n : nodes)
+        if (n && n->depth > deepest) deepest = n->depth;
     return deepest;
 }
 

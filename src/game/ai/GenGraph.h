@@ -68,6 +68,8 @@ class GenNode : public runtime::Object {
     std::uint64_t searchId = 0;
     bool searchClosed = false;
     std::uint64_t openedAt = 0;
+    // The depth sort's: which sort last met the node (markLevel counts then).
+    std::uint64_t sortId = 0;
 
     /// A new edge to the target with that cost and colour, appended and
     /// returned. Nodes of different graphs are reported (GN00) and linked
