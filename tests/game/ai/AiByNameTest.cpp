@@ -24,6 +24,32 @@ const ByNameRow aiRows[] = {
      "setConnectionCost setNorm isNodeAt isConnectionAt findPath mergePath pathCost exportGraph exportNode primCopy "
      "autoGraph autoGraph2 autoDrawGraph"},
     {"game.ai.AutoGraph", "", "drawGraph generateGraph generateGraph2 isCollisionAt"},
+    {"game.ai.GenGraph",
+     "bucket numBuckets norm nodes name getKeyValue add nodeAt connectNode connect isConnectedNode depth "
+     "growingSquarePartition",
+     "create"},
+    {"game.ai.GenNode",
+     "r c name connections owner g f parent activeConnection doorway ygNode sector sc markLevel depth color "
+     "connectTo getConnectionToNode connectionTo isConnectedTo uniqueConnectTo",
+     ""},
+    {"game.ai.GenConnection", "to cost name color doorway", ""},
+    {"game.ai.GAStar", "", "findPath cfMap cfSector"},
+    {"game.ai.GAStep", "node name cost", "arrayCost"},
+    {"game.ai.YGraphNode",
+     "r c gridr gridc gridl name map nodeType color sectorNum sector subsector tile wp light connections "
+     "dconnections spritePlanes wallPlanes collisionPlanes mapSpecials activeActions placeNodes xyPlane xzPlane "
+     "yzPlane xy2Plane xz2Plane yz2Plane noCastXY noCastXZ noCastYZ noCastXY2 noCastXZ2 noCastYZ2 invisible "
+     "partial halfpillar shadow_blocker inSectorGraphNode floorDoorway airDoorway doorway drawX drawY "
+     "nodeIsFlyable nodeIsWalkable metaConnectTo makeAir update",
+     "create isSeeThrough isSolidFloorType isFloorType isWindowType isNeighboringType isWalkableDoorwayType "
+     "isOccupiableType"},
+    {"game.ai.YGraphConnection", "to cost type", ""},
+    {"game.ai.YGraph", "name add nodeAt remove connect size", "create"},
+    {"game.ai.YGraphTools", "", "createGraph getGraph growingSquarePartition resetStatics"},
+    {"game.ai.Doorway",
+     "owner to walkNodes flyNodes allNodes min_row min_col min_lvl max_row max_col max_lvl aicost sgConnection "
+     "addNode",
+     "create"},
 };
 
 TEST(AiByNameTables, NavigationClasses) { expectByNameRows(aiRows); }

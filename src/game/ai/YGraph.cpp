@@ -1,0 +1,250 @@
+#include "game/ai/YGraph.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "game/ai/Doorway.h"
+#include "game/ai/SquarePartition.h"
+#include "game/facade/BrenicIsometric.h"
+#include "runtime/ClassTable.h"
+#include "runtime/Statics.h"
+
+namespace game::ai {
+
+using facade::BrenicIsometric;
+using runtime::Dynamic;
+
+// Edges
+
+YGraphConnection::YGraphConnection(std::shared_ptr<YGraphNode> to, double cost, std::int32_t type)
+    : to(std::move(to)), cost(cost), type(type) {}
+
+// Cells
+
+YGraphNode::YGraphNode(std::int32_t r, std::int32_t c, const runtime::ObjectPtr& map) : r(r), c(c), map(map) {}
+
+YGraphNodePtr YGraphNode::create(std::int32_t r, std::int32_t c, const runtime::ObjectPtr& map) {
+    return std::make_shared<YGraphNode>(r, c, map);
+}
+
+bool YGraphNode::isSeeThrough(std::int32_t t, const Dynamic&) { return t == FLOOR || t == AIR || t == STAIRS; }
+bool YGraphNode::isSolidFloorType(std::int32_t t) { return t == FLOOR; }
+bool YGraphNode::isFloorType(std::int32_t t) { return t == FLOOR || t == STAIRS; }
+bool YGraphNode::isWindowType(std::int32_t t) { return t == WINDOW_XZ || t == WINDOW_YZ; }
+bool YGraphNode::isNeighboringType(std::int32_t t) {
+    return t == FLOOR || t == AIR || t == STAIRS || t == DOOR_XZ || t == DOOR_YZ;
+}
+bool YGraphNode::isWalkableDoorwayType(std::int32_t t) {
+    return t == FLOOR || t == STAIRS || t == DOOR_XZ || t == DOOR_YZ;
+}
+bool YGraphNode::isOccupiableType(std::int32_t t) { return t == FLOOR || t == AIR || t == STAIRS; }
+bool YGraphNode::nodeIsFlyable() const { return nodeType == FLOOR || nodeType == AIR || nodeType == STAIRS; }
+bool YGraphNode::nodeIsWalkable() const { return nodeType == FLOOR || nodeType == STAIRS; }
+
+void YGraphNode::metaConnectTo(std::vector<YGraphConnectionPtr>& list, const YGraphNodePtr& node, double cost,
+                               std::int32_t tag) {
+    list.push_back(std::make_shared<YGraphConnection>(node, cost, tag));
+}
+
+void YGraphNode::metaConnectToList(const runtime::ListPtr& list, const YGraphNodePtr& node, double cost,
+                                   std::int32_t tag) {
+    if (!list) return;
+    list->push_back(Dynamic(std::make_shared<YGraphConnection>(node, cost, tag)));
+}
+
+void YGraphNode::makeAir() { nodeType = AIR; }
+
+void YGraphNode::update() {
+    const std::vector<runtime::ObjectPtr> actions = activeActions;
+    for (const auto& a : actions) {
+        if (!a) continue;
+        Dynamic act = a->getField("do_action");
+        if (act.callable()) act.call();
+    }
+}
+
+// The grid graph
+
+YGraph::~YGraph() {
+    for (auto& [key, list] : cells_)
+        for (auto& n : list)
+            if (n) {
+                n->connections.clear();
+                n->dconnections.clear();
+            }
+}
+
+YGraphPtr YGraph::create() { return std::make_shared<YGraph>(); }
+
+void YGraph::add(const YGraphNodePtr& node) {
+    if (!node) return;
+    cells_[key(node->r, node->c)].push_back(node);
+}
+
+YGraphNodePtr YGraph::nodeAt(std::int32_t r, std::int32_t c) const {
+    auto it = cells_.find(key(r, c));
+    if (it == cells_.end() || it->second.empty()) return nullptr;
+    return it->second.front();
+}
+
+void YGraph::remove(const YGraphNodePtr& node) {
+    if (!node) return;
+    auto it = cells_.find(key(node->r, node->c));
+    if (it == cells_.end()) return;
+    auto& list = it->second;
+    auto at = std::find(list.begin(), list.end(), node);
+    if (at != list.end()) list.erase(at);
+    if (list.empty()) cells_.erase(it);
+}
+
+void YGraph::connect(std::int32_t r1, std::int32_t c1, std::int32_t r2, std::int32_t c2, double cost,
+                     std::int32_t type) {
+    YGraphNodePtr a = nodeAt(r1, c1);
+    if (!a) {
+        BrenicIsometric::brenicError("YG35", "no node at " + std::to_string(r1) + "," + std::to_string(c1) + ".");
+        return;
+    }
+    YGraphNodePtr b = nodeAt(r2, c2);
+    if (!b) {
+        BrenicIsometric::brenicError("YG36", "no node at " + std::to_string(r2) + "," + std::to_string(c2) + ".");
+        return;
+    }
+    a->connections.push_back(std::make_shared<YGraphConnection>(b, cost, type));
+}
+
+std::int32_t YGraph::size() const {
+    std::size_t n = 0;
+    for (const auto& [key, list] : cells_) n += list.size();
+    return static_cast<std::int32_t>(std::min<std::size_t>(n, 0x7fffffff));
+}
+
+// Registry and tools
+
+YGraphPtr YGraphTools::createGraph(const std::string& name, bool force) {
+    if (graphs.count(name)) {
+        if (!force) {
+            BrenicIsometric::brenicError("YG02", "AI Graph \"" + name + "\" already defined.");
+            return nullptr;
+        }
+        graphs.erase(name);
+        if (graphs.count(name)) {
+            BrenicIsometric::brenicError("YG01", "Old instance of AI Graph \"" + name + "\" not removed.");
+            return nullptr;
+        }
+    }
+    auto g = YGraph::create();
+    g->name = name;
+    graphs[name] = g;
+    return g;
+}
+
+YGraphPtr YGraphTools::getGraph(const std::string& name) {
+    auto it = graphs.find(name);
+    return it == graphs.end() ? nullptr : it->second;
+}
+
+std::int32_t YGraphTools::growingSquarePartition(const YGraphPtr& graph, std::int32_t firstRow,
+                                                 std::int32_t firstColumn, std::int32_t lastRow,
+                                                 std::int32_t lastColumn) {
+    if (!graph) return 0;
+    std::vector<std::pair<std::int32_t, std::int32_t>> cells;
+    graph->forEachNode([&](const YGraphNodePtr& n) {
+        if (n) cells.emplace_back(n->r, n->c);
+    });
+    return detail::growingSquarePartition(
+        std::move(cells), [&](std::int32_t a, std::int32_t b) { return graph->nodeAt(a, b); }, firstRow,
+        firstColumn, lastRow, lastColumn);
+}
+
+void YGraphTools::resetStatics() { graphs.clear(); }
+
+RUNTIME_STATICS_RESET(YGraphTools, 300)
+
+RUNTIME_CLASS_TABLE(YGraphConnection, "game.ai.YGraphConnection")
+    RUNTIME_FIELD(to)
+    RUNTIME_FIELD(cost)
+    RUNTIME_FIELD(type)
+    RUNTIME_CONSTRUCTOR(std::shared_ptr<YGraphNode>, double, std::int32_t)
+RUNTIME_CLASS_TABLE_END(YGraphConnection)
+
+RUNTIME_CLASS_TABLE(YGraphNode, "game.ai.YGraphNode")
+    RUNTIME_FIELD(r)
+    RUNTIME_FIELD(c)
+    RUNTIME_FIELD(gridr)
+    RUNTIME_FIELD(gridc)
+    RUNTIME_FIELD(gridl)
+    RUNTIME_FIELD(name)
+    RUNTIME_FIELD(map)
+    RUNTIME_FIELD(nodeType)
+    RUNTIME_FIELD(color)
+    RUNTIME_FIELD(sectorNum)
+    RUNTIME_FIELD(sector)
+    RUNTIME_FIELD(subsector)
+    RUNTIME_FIELD(tile)
+    RUNTIME_FIELD(wp)
+    RUNTIME_FIELD(light)
+    RUNTIME_FIELD(connections)
+    RUNTIME_FIELD(dconnections)
+    RUNTIME_FIELD(spritePlanes)
+    RUNTIME_FIELD(wallPlanes)
+    RUNTIME_FIELD(collisionPlanes)
+    RUNTIME_FIELD(mapSpecials)
+    RUNTIME_FIELD(activeActions)
+    RUNTIME_FIELD(placeNodes)
+    RUNTIME_FIELD(xyPlane)
+    RUNTIME_FIELD(xzPlane)
+    RUNTIME_FIELD(yzPlane)
+    RUNTIME_FIELD(xy2Plane)
+    RUNTIME_FIELD(xz2Plane)
+    RUNTIME_FIELD(yz2Plane)
+    RUNTIME_FIELD(noCastXY)
+    RUNTIME_FIELD(noCastXZ)
+    RUNTIME_FIELD(noCastYZ)
+    RUNTIME_FIELD(noCastXY2)
+    RUNTIME_FIELD(noCastXZ2)
+    RUNTIME_FIELD(noCastYZ2)
+    RUNTIME_FIELD(invisible)
+    RUNTIME_FIELD(partial)
+    RUNTIME_FIELD(halfpillar)
+    RUNTIME_FIELD(shadow_blocker)
+    RUNTIME_FIELD(inSectorGraphNode)
+    RUNTIME_FIELD(floorDoorway)
+    RUNTIME_FIELD(airDoorway)
+    RUNTIME_FIELD(doorway)
+    RUNTIME_FIELD(drawX)
+    RUNTIME_FIELD(drawY)
+    RUNTIME_METHOD(nodeIsFlyable)
+    RUNTIME_METHOD(nodeIsWalkable)
+    RUNTIME_METHOD_AS("metaConnectTo", &YGraphNode::metaConnectToList)
+    RUNTIME_METHOD(makeAir)
+    RUNTIME_METHOD(update)
+    RUNTIME_STATIC_METHOD(create)
+    RUNTIME_STATIC_METHOD(isSeeThrough)
+    RUNTIME_STATIC_METHOD(isSolidFloorType)
+    RUNTIME_STATIC_METHOD(isFloorType)
+    RUNTIME_STATIC_METHOD(isWindowType)
+    RUNTIME_STATIC_METHOD(isNeighboringType)
+    RUNTIME_STATIC_METHOD(isWalkableDoorwayType)
+    RUNTIME_STATIC_METHOD(isOccupiableType)
+    RUNTIME_CONSTRUCTOR(std::int32_t, std::int32_t, runtime::ObjectPtr)
+RUNTIME_CLASS_TABLE_END(YGraphNode)
+
+RUNTIME_CLASS_TABLE(YGraph, "game.ai.YGraph")
+    RUNTIME_FIELD(name)
+    RUNTIME_METHOD(add)
+    RUNTIME_METHOD(nodeAt)
+    RUNTIME_METHOD(remove)
+    RUNTIME_METHOD(connect)
+    RUNTIME_METHOD(size)
+    RUNTIME_STATIC_METHOD(create)
+    RUNTIME_CONSTRUCTOR()
+RUNTIME_CLASS_TABLE_END(YGraph)
+
+RUNTIME_CLASS_TABLE(YGraphTools, "game.ai.YGraphTools")
+    RUNTIME_STATIC_METHOD(createGraph)
+    RUNTIME_STATIC_METHOD(getGraph)
+    RUNTIME_STATIC_METHOD(growingSquarePartition)
+    RUNTIME_STATIC_METHOD(resetStatics)
+RUNTIME_CLASS_TABLE_END(YGraphTools)
+
+}  // namespace game::ai

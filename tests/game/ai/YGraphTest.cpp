@@ -1,0 +1,319 @@
+// Grid graphs and their cells: the node-type tests as a table, storage by
+// key, edges and their reports, the registry, the growing-square partition,
+// per-step updates of active cells, and doorways.
+
+#include "game/ai/YGraph.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "AiTestSupport.h"
+#include "game/ai/Doorway.h"
+#include "game/facade/BrenicIsometric.h"
+#include "runtime/ClassRegistry.h"
+#include "runtime/ClassTable.h"
+#include "runtime/Statics.h"
+#include "runtime/List.h"
+
+namespace ygraph_test {
+
+/// Stands for the classes that a cell and a doorway reach by name: an
+/// active action counting its steps, a map with a name, a sector with an
+/// id and its map.
+class Probe : public runtime::Object {
+    RUNTIME_CLASS(Probe, runtime::Object)
+    Probe() = default;
+    std::int32_t steps = 0;
+    std::string name;
+    std::int32_t id = 0;
+    runtime::ObjectPtr owner;
+    std::vector<runtime::ObjectPtr>* log = nullptr;
+    void do_action() {
+        ++steps;
+        if (log) log->push_back(shared_from_this());
+    }
+};
+
+RUNTIME_CLASS_TABLE(Probe, "test.ai.Probe")
+    RUNTIME_FIELD(steps)
+    RUNTIME_FIELD(name)
+    RUNTIME_FIELD(id)
+    RUNTIME_FIELD(owner)
+    RUNTIME_METHOD(do_action)
+    RUNTIME_CONSTRUCTOR()
+RUNTIME_CLASS_TABLE_END(Probe)
+
+}  // namespace ygraph_test
+
+namespace {
+
+using game::ai::Doorway;
+using game::ai::YGraph;
+using game::ai::YGraphNode;
+using game::ai::YGraphNodePtr;
+using game::ai::YGraphTools;
+using runtime::Dynamic;
+using runtime::List;
+using ygraph_test::Probe;
+
+struct YGraphCases : ::testing::Test {
+    ai_test::Traces traces;
+    void SetUp() override {
+        game::facade::BrenicIsometric::resetStatics();
+        YGraphTools::resetStatics();
+    }
+    void TearDown() override {
+        game::facade::BrenicIsometric::resetStatics();
+        YGraphTools::resetStatics();
+    }
+};
+
+TEST_F(YGraphCases, NodeTypeTests) {
+    // type: seeThrough solidFloor floor window neighbouring walkableDoorway occupiable
+    struct Row {
+        int type;
+        bool see, solid, floor, window, neighbouring, walkDoor, occupiable;
+    } rows[] = {
+        {-1, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0, 0}, {1, 0, 0, 0, 0, 0, 0, 0},
+        {2, 1, 1, 1, 0, 1, 1, 1},  {3, 1, 0, 0, 0, 1, 0, 1}, {4, 1, 0, 1, 0, 1, 1, 1},
+        {5, 0, 0, 0, 1, 0, 0, 0},  {6, 0, 0, 0, 1, 0, 0, 0}, {7, 0, 0, 0, 0, 0, 0, 0},
+        {8, 0, 0, 0, 0, 0, 0, 0},  {9, 0, 0, 0, 0, 1, 1, 0}, {10, 0, 0, 0, 0, 1, 1, 0},
+        {11, 0, 0, 0, 0, 0, 0, 0}, {12, 0, 0, 0, 0, 0, 0, 0}, {13, 0, 0, 0, 0, 0, 0, 0},
+        {2147483647, 0, 0, 0, 0, 0, 0, 0},
+    };
+    for (const auto& k : rows) {
+        EXPECT_EQ(YGraphNode::isSeeThrough(k.type, Dynamic("ignored")), k.see) << k.type;
+        EXPECT_EQ(YGraphNode::isSolidFloorType(k.type), k.solid) << k.type;
+        EXPECT_EQ(YGraphNode::isFloorType(k.type), k.floor) << k.type;
+        EXPECT_EQ(YGraphNode::isWindowType(k.type), k.window) << k.type;
+        EXPECT_EQ(YGraphNode::isNeighboringType(k.type), k.neighbouring) << k.type;
+        EXPECT_EQ(YGraphNode::isWalkableDoorwayType(k.type), k.walkDoor) << k.type;
+        EXPECT_EQ(YGraphNode::isOccupiableType(k.type), k.occupiable) << k.type;
+        YGraphNode n(0, 0, nullptr);
+        n.nodeType = k.type;
+        EXPECT_EQ(n.nodeIsFlyable(), k.occupiable) << k.type;
+        EXPECT_EQ(n.nodeIsWalkable(), k.floor) << k.type;
+    }
+}
+
+TEST_F(YGraphCases, NewCells) {
+    auto map = std::make_shared<Probe>();
+    auto n = YGraphNode::create(3, 17, map);
+    EXPECT_EQ(n->r, 3);
+    EXPECT_EQ(n->c, 17);
+    EXPECT_EQ(n->map.lock(), map);
+    EXPECT_EQ(n->color, -1);
+    EXPECT_EQ(n->sectorNum, -1);
+    EXPECT_EQ(n->nodeType, 0);
+    EXPECT_EQ(n->name, "");
+    EXPECT_TRUE(n->connections.empty() && n->dconnections.empty() && n->wallPlanes.empty() &&
+                n->spritePlanes.empty() && n->collisionPlanes.empty() && n->mapSpecials.empty() &&
+                n->activeActions.empty() && n->placeNodes.empty());
+    EXPECT_FALSE(n->tile || n->light || n->xyPlane || n->yz2Plane || n->inSectorGraphNode);
+    EXPECT_FALSE(n->invisible || n->partial || n->halfpillar || n->shadow_blocker || n->noCastXY ||
+                 n->floorDoorway || n->airDoorway);
+    n->makeAir();
+    EXPECT_EQ(n->nodeType, YGraphNode::AIR);
+    EXPECT_TRUE(n->wallPlanes.empty());
+    EXPECT_EQ(YGraphNode::create(0, 0, nullptr)->map.lock(), nullptr);
+}
+
+TEST_F(YGraphCases, StorageByKeyAndEdges) {
+    auto g = YGraph::create();
+    auto a = YGraphNode::create(1, 2, nullptr);
+    auto a2 = YGraphNode::create(1, 2, nullptr);
+    auto b = YGraphNode::create(-4, 2147483647, nullptr);
+    g->add(a);
+    g->add(a2);
+    g->add(b);
+    g->add(nullptr);
+    EXPECT_EQ(g->size(), 3);
+    EXPECT_EQ(g->nodeAt(1, 2), a);  // the first stored stays first
+    EXPECT_EQ(g->nodeAt(-4, 2147483647), b);
+    EXPECT_EQ(g->nodeAt(2, 1), nullptr);
+    EXPECT_EQ(g->nodeAt(-4, -1), nullptr);  // keys of distinct cells never meet
+
+    g->connect(1, 2, -4, 2147483647, 1.5, 3);
+    g->connect(7, 7, 1, 2, 1, 0);
+    g->connect(1, 2, 8, 9, 1, 0);
+    EXPECT_EQ(traces.take(), (std::vector<std::string>{"BrenicEngine Error YG35: no node at 7,7.",
+                                                       "BrenicEngine Error YG36: no node at 8,9."}));
+    ASSERT_EQ(a->connections.size(), 1u);
+    EXPECT_EQ(a->connections[0]->to, b);
+    EXPECT_EQ(a->connections[0]->cost, 1.5);
+    EXPECT_EQ(a->connections[0]->type, 3);
+
+    YGraphNode::metaConnectTo(a->dconnections, b, 2.0, 9);
+    ASSERT_EQ(a->dconnections.size(), 1u);
+    EXPECT_EQ(a->dconnections[0]->type, 9);
+    EXPECT_EQ(a->dconnections[0]->to, b);
+
+    g->remove(a);
+    EXPECT_EQ(g->nodeAt(1, 2), a2);
+    g->remove(a);  // no longer stored: nothing happens
+    g->remove(a2);
+    EXPECT_EQ(g->nodeAt(1, 2), nullptr);
+    EXPECT_EQ(g->size(), 1);
+}
+
+TEST_F(YGraphCases, Registry) {
+    auto first = YGraphTools::createGraph("level1", false);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->name, "level1");
+    EXPECT_EQ(YGraphTools::getGraph("level1"), first);
+    EXPECT_EQ(YGraphTools::createGraph("level1", false), nullptr);
+    EXPECT_EQ(traces.take(),
+              (std::vector<std::string>{"BrenicEngine Error YG02: AI Graph \"level1\" already defined."}));
+    EXPECT_EQ(YGraphTools::getGraph("level1"), first);
+    auto second = YGraphTools::createGraph("level1", true);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(YGraphTools::getGraph("level1"), second);
+    EXPECT_TRUE(traces.take().empty());
+    EXPECT_EQ(YGraphTools::getGraph("none"), nullptr);
+    runtime::resetAllStatics();
+    EXPECT_EQ(YGraphTools::getGraph("level1"), nullptr);
+}
+
+TEST_F(YGraphCases, PartitionOfCells) {
+    // Rows 0-2 of columns 0-3 full, a hole at (1, 1), one cell coloured
+    // already: rectangles are numbered from 0 and skip the hole and the
+    // coloured cell. Growth is bounded by the cells, not by the corners.
+    auto g = YGraph::create();
+    std::map<std::pair<int, int>, YGraphNodePtr> at;
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 4; ++c) {
+            if (r == 1 && c == 1) continue;
+            auto n = YGraphNode::create(r, c, nullptr);
+            if (r == 2 && c == 3) n->color = 5;
+            g->add(n);
+            at[{r, c}] = n;
+        }
+    auto cell = [&](int r, int c) { return at.at({r, c}); };
+    int count = YGraphTools::growingSquarePartition(g, 0, 0, 0, 3);
+    // Only row 0 may start a rectangle: (0,0) grows along the row to (0,3);
+    // the row below is never whole (the hole).
+    EXPECT_EQ(count, 1);
+    for (int c = 0; c < 4; ++c) EXPECT_EQ(cell(0, c)->color, 0);
+    EXPECT_EQ(cell(1, 0)->color, -1);
+    count = YGraphTools::growingSquarePartition(g, 0, 0, 2, 3);
+    EXPECT_EQ(count, 3);
+    EXPECT_EQ(cell(1, 0)->color, 0);  // numbering starts again at 0
+    EXPECT_EQ(cell(2, 0)->color, 0);
+    EXPECT_EQ(cell(1, 2)->color, 1);
+    EXPECT_EQ(cell(1, 3)->color, 1);  // row 2 under it is not whole: (2,3) is coloured
+    EXPECT_EQ(cell(2, 2)->color, 2);
+    EXPECT_EQ(cell(2, 1)->color, 2);
+    EXPECT_EQ(cell(2, 3)->color, 5);
+    EXPECT_EQ(YGraphTools::growingSquarePartition(nullptr, 0, 0, 9, 9), 0);
+}
+
+TEST_F(YGraphCases, UpdateRunsEachActiveActionInOrder) {
+    YGraphNode n(0, 0, nullptr);
+    std::vector<runtime::ObjectPtr> log;
+    auto a = std::make_shared<Probe>(), b = std::make_shared<Probe>();
+    a->log = b->log = &log;
+    n.activeActions = {a, nullptr, b, std::make_shared<YGraph>()};  // a gap and an object with no action
+    n.update();
+    n.update();
+    EXPECT_EQ(a->steps, 2);
+    EXPECT_EQ(b->steps, 2);
+    EXPECT_EQ(log, (std::vector<runtime::ObjectPtr>{a, b, a, b}));
+}
+
+TEST_F(YGraphCases, DoorwayTakesCellsOfNeighbouringTypes) {
+    auto map = std::make_shared<Probe>();
+    map->name = "keep";
+    auto owner = std::make_shared<Probe>(), to = std::make_shared<Probe>();
+    owner->id = 4;
+    owner->owner = map;
+    to->id = 5;
+    auto d = Doorway::create(owner, to);
+    EXPECT_EQ(d->owner.lock(), owner);
+    EXPECT_EQ(d->to.lock(), to);
+    EXPECT_EQ(d->min_row, 99999999);
+    EXPECT_EQ(d->max_lvl, -99999999);
+    EXPECT_EQ(d->aicost, 0);
+
+    struct Cell {
+        int type, row, col, lvl;
+        bool taken, walk;
+    } cells[] = {
+        {2, 5, 6, 1, true, true},   {3, 4, 9, 2, true, false}, {4, 7, 6, 0, true, true},
+        {9, 6, 3, 1, true, true},   {10, 6, 2, 1, true, true}, {1, 0, 0, 0, false, false},
+        {5, 0, 0, 0, false, false}, {12, 99, 0, 9, false, false},
+    };
+    std::size_t all = 0, walk = 0, fly = 0;
+    for (const auto& k : cells) {
+        auto n = YGraphNode::create(k.row, k.col, map);
+        n->nodeType = k.type;
+        n->gridr = k.row;
+        n->gridc = k.col;
+        n->gridl = k.lvl;
+        d->addNode(n);
+        if (!k.taken) {
+            EXPECT_EQ(traces.take(), (std::vector<std::string>{
+                                         "BrenicEngine Error DO00: Cannot Doorway.addNode not a neighboring type keep.4"}))
+                << k.type;
+            EXPECT_TRUE(n->doorway.expired());
+            continue;
+        }
+        ++all;
+        (k.walk ? walk : fly)++;
+        EXPECT_EQ(n->doorway.lock(), d);
+        EXPECT_EQ(n->floorDoorway, k.walk);
+        EXPECT_EQ(n->airDoorway, !k.walk);
+    }
+    EXPECT_EQ(d->allNodes.size(), all);
+    EXPECT_EQ(d->walkNodes.size(), walk);
+    EXPECT_EQ(d->flyNodes.size(), fly);
+    EXPECT_EQ(d->min_row, 4);
+    EXPECT_EQ(d->max_row, 7);
+    EXPECT_EQ(d->min_col, 2);
+    EXPECT_EQ(d->max_col, 9);
+    EXPECT_EQ(d->min_lvl, 0);
+    EXPECT_EQ(d->max_lvl, 2);
+
+    d->addNode(nullptr);
+    EXPECT_EQ(traces.take(),
+              (std::vector<std::string>{"BrenicEngine Error DO01: Cannot Doorway.addNode null node keep.4"}));
+    EXPECT_EQ(d->allNodes.size(), all);
+    Doorway lost(nullptr, nullptr);
+    lost.addNode(nullptr);
+    EXPECT_EQ(traces.take(),
+              (std::vector<std::string>{"BrenicEngine Error DO01: Cannot Doorway.addNode null node null.null"}));
+}
+
+TEST_F(YGraphCases, ReachedByName) {
+    const auto* nodeClass = runtime::classes::find("game.ai.YGraphNode");
+    const auto* graphClass = runtime::classes::find("game.ai.YGraph");
+    const auto* toolsClass = runtime::classes::find("game.ai.YGraphTools");
+    ASSERT_TRUE(nodeClass && graphClass && toolsClass);
+    auto n = nodeClass->create({Dynamic(2), Dynamic(3), Dynamic()});
+    auto m = nodeClass->findStaticMethod("create")->call(nullptr, {Dynamic(2), Dynamic(4), Dynamic()});
+    ASSERT_NE(n, nullptr);
+    auto g = graphClass->findStaticMethod("create")->call(nullptr, {}).object();
+    g->getField("add").call(List{Dynamic(n)});
+    g->getField("add").call(List{m});
+    g->getField("connect").call(List{Dynamic(2), Dynamic(3), Dynamic(2), Dynamic(4), Dynamic(1.0), Dynamic(1)});
+    EXPECT_EQ(n->getField("connections").list()->size(), 1u);
+    auto list = std::make_shared<List>();
+    n->getField("metaConnectTo").call(List{Dynamic(list), m, Dynamic(3.0), Dynamic(2)});
+    ASSERT_EQ(list->size(), 1u);
+    EXPECT_EQ((*list)[0].objectIn()->getField("type").toInt(), 2);
+    EXPECT_TRUE(nodeClass->findStaticMethod("isFloorType")->call(nullptr, {Dynamic(4)}).toBool());
+    n->getField("makeAir").call();
+    EXPECT_TRUE(n->getField("nodeIsFlyable").call().toBool());
+    auto made = toolsClass->findStaticMethod("createGraph")->call(nullptr, {Dynamic("byname"), Dynamic(false)});
+    EXPECT_TRUE(made.isObject());
+    EXPECT_EQ(toolsClass->findStaticMethod("growingSquarePartition")
+                  ->call(nullptr, {made, Dynamic(0), Dynamic(0), Dynamic(9), Dynamic(9)})
+                  .toInt(),
+              0);
+}
+
+}  // namespace
