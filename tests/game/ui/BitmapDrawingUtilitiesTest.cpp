@@ -570,6 +570,33 @@ TEST_F(BitmapDrawingUtilitiesPixels, RotatedImagesTurnAboutTheirPivot) {
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 4; ++x) EXPECT_EQ(half->getPixel32(x, y), source->getPixel32(3 - x, 1 - y));
 
+    // Any turn: inside the image every target pixel shows the source pixel
+    // its centre maps back to (no smoothing: the nearest, by floor).
+    auto big = bitmap(12, 9);
+    std::mt19937 rng(8);
+    for (int y = 0; y < 9; ++y)
+        for (int x = 0; x < 12; ++x) big->setPixel32(x, y, rng() | 0xFF000000u);
+    const double deg = 0.01745329251994278;
+    for (double degrees : {30.0, -75.0, 200.0}) {
+        auto turned = bitmap(40, 40);
+        const double px = 3, py = 2, ox = 18, oy = 15;
+        D::drawRotatedImage(big, ox, oy, px, py, degrees, turned, runtime::Dynamic());
+        const double c = std::cos(degrees * deg), sn = std::sin(degrees * deg);
+        int checked = 0;
+        for (int j = 0; j < 40; ++j)
+            for (int i = 0; i < 40; ++i) {
+                // Undo the shift, then the turn about the pivot.
+                double dx = i + 0.5 - ox - px, dy = j + 0.5 - oy - py;
+                double u = c * dx + sn * dy + px, v = -sn * dx + c * dy + py;
+                if (u < 1 || v < 1 || u > 11 || v > 8) continue;
+                if (std::fabs(u - std::round(u)) < 1e-3 || std::fabs(v - std::round(v)) < 1e-3) continue;
+                ++checked;
+                EXPECT_EQ(turned->getPixel32(i, j), big->getPixel32(int(u), int(v)))
+                    << degrees << " at " << i << ',' << j;
+            }
+        EXPECT_GT(checked, 50);
+    }
+
     // A blend mode by name or code.
     auto added = bitmap(4, 2, 0xFF010101);
     D::drawRotatedImage(source, 0, 0, 0, 0, 0, added, "add");
