@@ -58,7 +58,8 @@ private:
                 throw TdxError("Record list element is a " + obj->toString() + ", not the class asked for");
             checkedView_ = view;
             checkedAs_ = &typeid(T);
-            plainSeat_ = typeid(*view) == typeid(T) &&
+            const TdxObject& seen = *view;
+            plainSeat_ = typeid(seen) == typeid(T) &&
                          std::is_same_v<decltype(&T::setAddress), void (TdxObject::*)(Address)>;
         }
         return static_cast<T&>(*view);
