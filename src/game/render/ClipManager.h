@@ -6,6 +6,10 @@
 #include "game/render/ClipVertex.h"
 #include "runtime/Class.h"
 
+namespace game::ai {
+class GenGraph;
+}  // namespace game::ai
+
 namespace game::render {
 
 /// The renderer's polygon toolkit: small polygons in a plane (screen pixels
@@ -127,6 +131,10 @@ public:
     /// The longest chain of overlapping covering polygons, counted in edges;
     /// 0 when no polygon of list overlaps q.
     static double quadCoverIndex(const ClipPolygon& q, const std::vector<ClipPolygon>& list);
+    /// The quad cover as a graph: node (0, 0) for q, node (0, k) for the
+    /// k-th listed polygon that overlaps q, and an edge of cost 1 from the
+    /// lower position to the higher for every overlapping pair of the cover.
+    static std::shared_ptr<ai::GenGraph> quadCoverGraph(const ClipPolygon& q, const std::vector<ClipPolygon>& list);
 
     // Tests against a wall's unit square 0 <= x, y <= 1.
     /// No vertex lies in the closed unit square; true for an empty polygon.

@@ -5,35 +5,39 @@
 #include <string>
 
 #include "runtime/Class.h"
+#include <vector>
+
 #include "runtime/Dynamic.h"
 
 namespace platform {
 class BitmapData;
 class PixelBuffer;
 }  // namespace platform
+namespace game::player {
+class ImageResource;
+}
 
 namespace game::render {
 
-/// A flat picture that stands in the world like a thin wall (the maps'
-/// statues): its name, size in tiles and tile depths, offsets, light model
-/// and the images the light model needs. Model 17: slot 0 diffuse, 1
-/// ambient, 2 dark; model 32: slot 0 serves for all three; other models
-/// have no images. A slot holds an image resource (its `image` member is the
-/// picture; a resource without a file has none).
+/// A flat picture standing in the world (the maps' statues), as the
+/// resource files define it: a size in grid units, offsets, a light model
+/// and the images that model needs (17: diffuse, ambient, dark; 32: a
+/// series whose first image serves for all three).
 class SpritePlane : public runtime::Object {
     RUNTIME_CLASS(SpritePlane, runtime::Object)
-public:
+
     std::string name;
+    /// Width in tiles.
     double gridLength = 0;
+    /// Height in tile depths.
     double gridHeight = 0;
     double xOffset = 0;
     double yOffset = 0;
     std::int32_t lightModel = 0;
     bool casts_shadow = false;
-    runtime::ListPtr images = std::make_shared<runtime::List>();
+    std::vector<std::shared_ptr<player::ImageResource>> images;
 
-    SpritePlane() = default;
-    explicit SpritePlane(std::string name_) : name(std::move(name_)) {}
+    explicit SpritePlane(std::string name);
     static std::shared_ptr<SpritePlane> create(const std::string& name);
 
     /// Appends the registered image resource of that file name; an unknown
@@ -47,9 +51,7 @@ public:
     std::shared_ptr<platform::BitmapData> getDarkImage() const;
 
 private:
-    /// The picture of the slot the light model gives; null for another
-    /// model, a missing slot or an empty one.
-    std::shared_ptr<platform::BitmapData> imageFor(int model17Slot) const;
+    std::shared_ptr<platform::BitmapData> slotImage(std::size_t slot17) const;
 };
 
 /// One placed copy of a sprite plane: bound to its cell (setNode), standing

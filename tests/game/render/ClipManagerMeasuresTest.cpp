@@ -2,7 +2,9 @@
 // against a wall's unit square of ClipManager.
 
 #include "ClipTestSupport.h"
+#include "game/ai/GenGraph.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -119,6 +121,24 @@ TEST_F(ClipManagerMeasuresTest, QuadCover) {
         EXPECT_EQ(cover.edges, c.edges);
         ASSERT_FALSE(cover.polygons.empty());
         EXPECT_EQ(cover.polygons[0], &qp);
+        // The same cover as a graph: a node per cover position, an edge of
+        // cost 1 per overlapping pair, and the index as its depth.
+        const auto graph = ClipManager::quadCoverGraph(qp, list);
+        ASSERT_NE(graph, nullptr);
+        EXPECT_EQ(graph->name, "");
+        ASSERT_EQ(graph->nodes.size(), cover.polygons.size());
+        std::vector<std::pair<int, int>> edges;
+        for (std::size_t k = 0; k < graph->nodes.size(); ++k) {
+            const auto node = graph->nodeAt(0, static_cast<std::int32_t>(k));
+            ASSERT_NE(node, nullptr);
+            for (const auto& e : node->connections) {
+                EXPECT_EQ(e->cost, 1.0);
+                edges.emplace_back(static_cast<int>(k), e->to->c);
+            }
+        }
+        std::sort(edges.begin(), edges.end());
+        EXPECT_EQ(edges, c.edges);
+        if (graph->nodes.size() >= 2) EXPECT_EQ(graph->depth(), c.index);
     }
 }
 

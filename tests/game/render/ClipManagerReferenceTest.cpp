@@ -3,6 +3,7 @@
 // and hand-made polygons.
 
 #include "ClipTestSupport.h"
+#include "game/ai/GenGraph.h"
 
 #include <algorithm>
 // Full double precision: no rescaling of the inputs to an integer grid.
@@ -301,6 +302,7 @@ TEST_F(ClipManagerReferenceTest, QuadCoverIndexIsTheLongestChainOfOverlaps) {
         const ClipManager::Cover got = ClipManager::quadCover(qp, polys);
         EXPECT_EQ(got.polygons.size(), cover.size());
         EXPECT_EQ(ClipManager::quadCoverIndex(qp, polys), static_cast<double>(want));
+        if (cover.size() >= 2) EXPECT_EQ(ClipManager::quadCoverGraph(qp, polys)->depth(), static_cast<double>(want));
         // The caller's lists keep their contents.
         for (std::size_t i = 0; i < list.size(); ++i) EXPECT_TRUE(samePoints(points(polys[i]), list[i]));
     }

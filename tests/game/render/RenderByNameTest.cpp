@@ -26,7 +26,7 @@ const ByNameRow renderRows[] = {
      "copyPolygon chainPolygon verticesEqual polygonContainsVertex cleanPolygon clipPolygon antiClipPolygon "
      "intersection clipQuadrilateral clipQuadrilateralAsArray clipQuadHexagon insideEdge insideEdge2 insideEdge3 "
      "pointInClipPolygon vertexTest polygonArea polygonCentroidX polygonCentroidY vertexAngle polygonAngles "
-     "tinyAngleTest polygonString quadCoverIndex everyPointOutsideWall noWallVerticesInsideShadow "
+     "tinyAngleTest polygonString quadCoverIndex quadCoverGraph everyPointOutsideWall noWallVerticesInsideShadow "
      "wallContainedInShadow resetStatics"},
     {"game.render.Shadow",
      "owner caster castingLight solid solidBlur blur_gx blur_gy blur_gz blur_len p0_x p0_y p1_x p1_y p2_x p2_y "
@@ -47,9 +47,9 @@ const ByNameRow renderRows[] = {
      "polygon_points px py shape fill_color fill_alpha current_image beginPolygon addPolygonPoint endPolygon "
      "drawLine drawRectangle fillRectangle drawCircle fillCircle"},
     {"game.render.SpritePlane",
-     "name gridLength gridHeight xOffset yOffset lightModel casts_shadow images getDiffuseImage getAmbientImage "
-     "getDarkImage",
-     ""},
+     "name gridLength gridHeight xOffset yOffset lightModel casts_shadow images addImage addNullImage "
+     "getDiffuseImage getAmbientImage getDarkImage",
+     "create"},
     {"game.render.SpritePlaneInstance",
      "index casts_shadow wall node gx gy gz nx ny nz v0_x v0_y v0_z v1_x v1_y v1_z v2_x v2_y v2_z v3_x v3_y v3_z "
      "gridLength gridHeight xOffset yOffset lightModel diffuse ambient dark dark_pixels spwall setNode place pointTo",

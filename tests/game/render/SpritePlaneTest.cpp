@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "game/facade/BrenicIsometric.h"
+#include "game/player/ImageResource.h"
 #include "game/render/DrawStack.h"
 #include "game/render/PsuedoWall.h"
 #include "game/render/SpritePlane.h"
@@ -15,23 +16,12 @@
 
 namespace renderprobe {
 
-/// A record with an image resource's name for its picture.
-class FakeImageResource : public runtime::Object {
-    RUNTIME_CLASS(FakeImageResource, runtime::Object)
-public:
-    std::shared_ptr<platform::BitmapData> image;
-};
-
 /// A record with a grid node's cell.
 class FakeCell : public runtime::Object {
     RUNTIME_CLASS(FakeCell, runtime::Object)
 public:
     std::int32_t gridc = 0, gridr = 0, gridl = 0;
 };
-
-RUNTIME_CLASS_TABLE(FakeImageResource, "probe.render.FakeImageResource")
-    RUNTIME_FIELD(image)
-RUNTIME_CLASS_TABLE_END(FakeImageResource)
 
 RUNTIME_CLASS_TABLE(FakeCell, "probe.render.FakeCell")
     RUNTIME_FIELD(gridc)
@@ -49,7 +39,6 @@ using game::render::PsuedoWall;
 using game::render::SpritePlane;
 using game::render::SpritePlaneInstance;
 using renderprobe::FakeCell;
-using renderprobe::FakeImageResource;
 
 class SpritePlaneTest : public ::testing::Test {
 protected:
@@ -63,10 +52,10 @@ protected:
     }
 };
 
-runtime::Dynamic resource(std::shared_ptr<platform::BitmapData> image) {
-    auto r = std::make_shared<FakeImageResource>();
+std::shared_ptr<game::player::ImageResource> resource(std::shared_ptr<platform::BitmapData> image) {
+    auto r = game::player::ImageResource::create(std::nullopt);
     r->image = std::move(image);
-    return runtime::Dynamic(r);
+    return r;
 }
 
 TEST_F(SpritePlaneTest, TheLightModelPicksTheImageSlots) {
@@ -75,7 +64,7 @@ TEST_F(SpritePlaneTest, TheLightModelPicksTheImageSlots) {
     using Img = std::shared_ptr<platform::BitmapData>;
     struct {
         int model;
-        std::vector<runtime::Dynamic> slots;
+        std::vector<std::shared_ptr<game::player::ImageResource>> slots;
         Img diffuse, ambient, dark;
     } rows[] = {
         {17, {resource(a), resource(b), resource(c)}, a, b, c},
@@ -90,7 +79,7 @@ TEST_F(SpritePlaneTest, TheLightModelPicksTheImageSlots) {
         SCOPED_TRACE(r.model);
         auto plane = std::make_shared<SpritePlane>("statue");
         plane->lightModel = r.model;
-        for (const auto& s : r.slots) plane->images->push_back(s);
+        for (const auto& s : r.slots) plane->images.push_back(s);
         EXPECT_EQ(plane->getDiffuseImage(), r.diffuse);
         EXPECT_EQ(plane->getAmbientImage(), r.ambient);
         EXPECT_EQ(plane->getDarkImage(), r.dark);

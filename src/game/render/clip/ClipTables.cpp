@@ -2,6 +2,7 @@
 // the operations that change a list in place (clipping, recycling) change the
 // caller's own list.
 
+#include "game/ai/GenGraph.h"
 #include "game/render/ClipManager.h"
 #include "game/render/ClipVertex.h"
 #include "runtime/ClassTable.h"
@@ -121,6 +122,7 @@ RUNTIME_CLASS_TABLE(ClipManager, "game.render.ClipManager")
     RUNTIME_STATIC_METHOD(tinyAngleTest)
     RUNTIME_STATIC_METHOD(polygonString)
     RUNTIME_STATIC_METHOD(quadCoverIndex)
+    RUNTIME_STATIC_METHOD(quadCoverGraph)
     RUNTIME_STATIC_METHOD(everyPointOutsideWall)
     RUNTIME_STATIC_METHOD(noWallVerticesInsideShadow)
     RUNTIME_STATIC_METHOD(wallContainedInShadow)

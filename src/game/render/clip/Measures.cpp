@@ -4,6 +4,8 @@
 #include <limits>
 
 #include "game/render/ClipManager.h"
+
+#include "game/ai/GenGraph.h"
 #include "runtime/Dynamic.h"
 
 namespace game::render {
@@ -107,6 +109,15 @@ ClipManager::Cover ClipManager::quadCover(const ClipPolygon& q, const std::vecto
         for (int j = i + 1; j < m; ++j)
             if (overlaps(*cover.polygons[j], *cover.polygons[i])) cover.edges.emplace_back(i, j);
     return cover;
+}
+
+std::shared_ptr<ai::GenGraph> ClipManager::quadCoverGraph(const ClipPolygon& q, const std::vector<ClipPolygon>& list) {
+    auto graph = ai::GenGraph::create(runtime::Dynamic());
+    const Cover cover = quadCover(q, list);
+    for (std::size_t k = 0; k < cover.polygons.size(); ++k)
+        graph->add(std::make_shared<ai::GenNode>(0, static_cast<std::int32_t>(k)));
+    for (auto [i, j] : cover.edges) graph->connect(0, i, 0, j, 1.0);
+    return graph;
 }
 
 double ClipManager::quadCoverIndex(const ClipPolygon& q, const std::vector<ClipPolygon>& list) {

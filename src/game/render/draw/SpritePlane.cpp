@@ -1,4 +1,4 @@
-// Sprite planes: statue pictures standing on walls and turned to face a point.
+// Sprite-plane instances: statue pictures standing on walls and turned to face a point.
 
 #include "game/render/SpritePlane.h"
 
@@ -13,34 +13,6 @@
 #include "runtime/ClassTable.h"
 
 namespace game::render {
-
-std::shared_ptr<platform::BitmapData> SpritePlane::imageFor(int model17Slot) const {
-    int slot = -1;
-    if (lightModel == 17) slot = model17Slot;
-    if (lightModel == 32) slot = 0;
-    if (slot < 0 || !images || slot >= static_cast<int>(images->size())) return nullptr;
-    const runtime::Dynamic entry = (*images)[static_cast<std::size_t>(slot)];
-    if (auto bitmap = entry.objectAs<platform::BitmapData>()) return bitmap;
-    const runtime::ObjectPtr resource = entry.object();
-    if (!resource || !resource->classInfo().lookupField("image")) return nullptr;
-    return resource->getProperty("image").objectAs<platform::BitmapData>();
-}
-
-std::shared_ptr<SpritePlane> SpritePlane::create(const std::string& name) {
-    return std::make_shared<SpritePlane>(name);
-}
-
-void SpritePlane::addImage(const std::string& imageName) {
-    if (auto r = resources::ResourceHandler::getImageResource(imageName)) images->push_back(runtime::Dynamic(std::move(r)));
-}
-
-void SpritePlane::addNullImage() {
-    images->push_back(runtime::Dynamic(resources::ResourceHandler::getImageResource(std::nullopt)));
-}
-
-std::shared_ptr<platform::BitmapData> SpritePlane::getDiffuseImage() const { return imageFor(0); }
-std::shared_ptr<platform::BitmapData> SpritePlane::getAmbientImage() const { return imageFor(1); }
-std::shared_ptr<platform::BitmapData> SpritePlane::getDarkImage() const { return imageFor(2); }
 
 SpritePlaneInstance::SpritePlaneInstance(const std::shared_ptr<SpritePlane>& plane) : index(plane) {
     if (!plane) return;
@@ -184,24 +156,6 @@ void SpritePlaneInstance::pointTo(double x, double y, double z) {
         if (const runtime::MethodEntry* m = cls.lookupMethod("setVertices2")) m->call(spwall.get(), {});
     }
 }
-
-RUNTIME_CLASS_TABLE(SpritePlane, "game.render.SpritePlane")
-    RUNTIME_FIELD(name)
-    RUNTIME_FIELD(gridLength)
-    RUNTIME_FIELD(gridHeight)
-    RUNTIME_FIELD(xOffset)
-    RUNTIME_FIELD(yOffset)
-    RUNTIME_FIELD(lightModel)
-    RUNTIME_FIELD(casts_shadow)
-    RUNTIME_FIELD(images)
-    RUNTIME_STATIC_METHOD(create)
-    RUNTIME_METHOD(addImage)
-    RUNTIME_METHOD(addNullImage)
-    RUNTIME_METHOD(getDiffuseImage)
-    RUNTIME_METHOD(getAmbientImage)
-    RUNTIME_METHOD(getDarkImage)
-    RUNTIME_CONSTRUCTOR(std::string)
-RUNTIME_CLASS_TABLE_END(SpritePlane)
 
 RUNTIME_CLASS_TABLE(SpritePlaneInstance, "game.render.SpritePlaneInstance")
     RUNTIME_FIELD(index)
