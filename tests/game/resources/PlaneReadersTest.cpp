@@ -12,7 +12,6 @@
 #include "game/world/TilePlane.h"
 #include "platform/display/BitmapData.h"
 #include "resources/ResourcesTestSupport.h"
-#include "runtime/List.h"
 
 namespace plane_readers_test {
 
@@ -24,12 +23,6 @@ protected:
         std::vector<std::string> out;
         for (const auto& r : images) out.push_back(r ? r->fileName : "<none>");
         return out;
-    }
-    // A sprite plane keeps its slots in a list that scripts can read.
-    std::vector<std::string> imageNames(const runtime::ListPtr& images) {
-        std::vector<std::shared_ptr<game::player::ImageResource>> resources;
-        for (const auto& entry : *images) resources.push_back(entry.objectAs<game::player::ImageResource>());
-        return imageNames(resources);
     }
 };
 
@@ -267,7 +260,7 @@ TEST_F(PlaneReadersTest, SpritePlaneImagesBySlot) {
     s.addImage("b.png");
     s.addImage("c.png");
     s.addImage("missing.png");
-    EXPECT_EQ(s.images->size(), 3u);
+    EXPECT_EQ(s.images.size(), 3u);
     s.lightModel = 17;
     EXPECT_EQ(s.getDiffuseImage(), d("a.png"));
     EXPECT_EQ(s.getAmbientImage(), d("b.png"));
