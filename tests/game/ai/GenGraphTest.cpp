@@ -258,6 +258,22 @@ TEST_F(GenGraphCases, DepthEdgeCases) {
         EXPECT_EQ(g->nodes[n - 1]->depth, 0);
     }
     {
+        // Sorting again starts from fresh marks; an edge may lead to a node
+        // of no graph, which is walked and given its depth too.
+        auto g = graph();
+        auto a = put(g, 0, 0), b = put(g, 0, 1);
+        auto outside = std::make_shared<GenNode>(9, 9);
+        g->connectNode(a, b, 2);
+        g->connectNode(b, outside, 3);
+        EXPECT_EQ(g->depth(), 2);
+        EXPECT_EQ(outside->depth, 5);
+        EXPECT_EQ(g->depth(), 2);
+        g->connectNode(outside, a, 1);  // now a cycle through the outside node
+        EXPECT_EQ(g->depth(), -1);
+        outside->connections.clear();
+        EXPECT_EQ(g->depth(), 2);
+    }
+    {
         // Two paths into one node: the longer wins; a NaN cost never does.
         auto g = graph();
         auto a = put(g, 0, 0), b = put(g, 0, 1), c = put(g, 0, 2);
