@@ -1,0 +1,202 @@
+#include "game/ai/AStar.h"
+
+#include <algorithm>
+#include <cmath>
+#include <queue>
+#include <unordered_set>
+
+#include "runtime/ClassTable.h"
+#include "runtime/List.h"
+#include "runtime/Trace.h"
+
+namespace game::ai {
+
+using runtime::Dynamic;
+using runtime::List;
+using runtime::ListPtr;
+
+namespace {
+
+/// a - b as 32-bit integers wrap.
+std::int32_t wrappingDifference(std::int32_t a, std::int32_t b) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b));
+}
+
+/// The open list's node of smallest f, as getLowestF picks it.
+GraphNode* lowestF(const std::vector<GraphNode*>& nodes) {
+    if (nodes.empty()) return nullptr;
+    GraphNode* best = nodes.front();
+    for (GraphNode* n : nodes)
+        if (n->f < best->f) best = n;
+    return best;
+}
+
+}  // namespace
+
+double AStar::costEstimate(std::int32_t r1, std::int32_t c1, std::int32_t r2, std::int32_t c2, std::int32_t norm) {
+    // In doubles: far-apart tiles must not wrap their squares into a
+    // negative sum (and a NaN estimate).
+    double dr = static_cast<double>(r1) - static_cast<double>(r2);
+    double dc = static_cast<double>(c1) - static_cast<double>(c2);
+    switch (norm) {
+        case 2:
+            return std::sqrt(dr * dr + dc * dc);
+        case 1:
+            return std::fabs(dr) + std::fabs(dc);
+        case -1:
+            return std::max(std::fabs(dr), std::fabs(dc));
+        case 0:
+            return 0;
+        default:
+            RUNTIME_TRACE("AStar.costEstimate: unsupported heuristic: " + std::to_string(norm) + ".");
+            return 0;
+    }
+}
+
+GraphNodePtr AStar::getLowestF(const std::vector<GraphNodePtr>& nodes) {
+    GraphNodePtr best;
+    for (const auto& n : nodes) {
+        if (!n) continue;
+        if (!best || n->f < best->f) best = n;
+    }
+    return best;
+}
+
+namespace {
+
+/// Every search has its own number; a node belongs to the search whose
+/// number it carries.
+std::uint64_t lastSearch = 0;
+
+/// An open-list entry: the node's f and its place in the open list when it
+/// was pushed. The smallest f, then the earliest place, is the node that a
+/// scan of the open list in insertion order picks; an entry whose f is no
+/// longer the node's, or whose node is closed, is stale.
+struct OpenEntry {
+    double f;
+    std::uint64_t place;
+    GraphNode* node;
+    bool operator>(const OpenEntry& o) const { return f > o.f || (f == o.f && place > o.place); }
+};
+
+}  // namespace
+
+ListPtr AStar::bestPath(HashGraphPtr graph, std::int32_t r1, std::int32_t c1, std::int32_t r2, std::int32_t c2,
+                        bool relative) {
+    if (!graph) return std::make_shared<List>();
+    graph->resetAStar();
+
+    GraphNodePtr start = graph->nodeAt(r1, c1);
+    if (!start) {
+        RUNTIME_TRACE("Warning: There is no node at (" + std::to_string(r1) + "," + std::to_string(c1) +
+                      "). Returning empty array.");
+        return std::make_shared<List>();
+    }
+
+    // The open list in insertion order is `opened` without its closed nodes.
+    // Its lowest f comes from a heap; once an f is no number (a cost written
+    // as NaN), comparisons no longer order the nodes and the search goes on
+    // with the plain scan of the open list, whose picks then are the rule.
+    const std::uint64_t id = ++lastSearch;
+    std::vector<GraphNode*> opened;
+    std::priority_queue<OpenEntry, std::vector<OpenEntry>, std::greater<OpenEntry>> heap;
+    std::vector<GraphNode*> scanned;  // the open list, in scan mode
+    bool scanning = false;
+
+    auto isOpen = [&](const GraphNode* n) { return n->searchId == id && !n->searchClosed; };
+    auto isClosed = [&](const GraphNode* n) { return n->searchId == id && n->searchClosed; };
+    auto toScanning = [&] {
+        scanning = true;
+        for (GraphNode* n : opened)
+            if (!n->searchClosed) scanned.push_back(n);
+    };
+    auto open = [&](GraphNode* n) {
+        n->searchId = id;
+        n->searchClosed = false;
+        n->openedAt = opened.size();
+        opened.push_back(n);
+        if (scanning) scanned.push_back(n);
+    };
+    auto filed = [&](GraphNode* n) {
+        if (scanning) return;
+        if (std::isnan(n->f))
+            toScanning();
+        else
+            heap.push({n->f, n->openedAt, n});
+    };
+
+    start->g = 0;
+    start->f = costEstimate(r1, c1, r2, c2, graph->norm);
+    open(start.get());
+    filed(start.get());
+
+    for (;;) {
+        GraphNode* cur = nullptr;
+        if (scanning) {
+            cur = lowestF(scanned);
+        } else {
+            while (!heap.empty() && (heap.top().node->searchClosed || heap.top().f != heap.top().node->f)) heap.pop();
+            if (!heap.empty()) cur = heap.top().node;
+        }
+        if (!cur) break;
+        if (cur->r == r2 && cur->c == c2)
+            return pathToArray(std::static_pointer_cast<GraphNode>(cur->shared_from_this()), relative);
+        if (scanning)
+            scanned.erase(std::find(scanned.begin(), scanned.end(), cur));
+        else
+            heap.pop();
+        cur->searchClosed = true;
+
+        const GraphNodePtr curHeld = std::static_pointer_cast<GraphNode>(cur->shared_from_this());
+        // By index; nothing here changes the list.
+        for (std::size_t i = 0; i < cur->connections.size(); ++i) {
+            const GraphConnectionPtr& k = cur->connections[i];
+            if (!k || !k->to) continue;
+            GraphNode* n = k->to.get();
+            if (isClosed(n)) continue;
+            double gNew = k->cost + cur->g;
+            bool wasOpen = isOpen(n);
+            if (wasOpen && gNew >= n->g) continue;  // a tie keeps the earlier route
+            if (!wasOpen) open(n);
+            n->parent = curHeld;
+            n->activeConnection = k;
+            n->g = gNew;
+            n->f = gNew + costEstimate(n->r, n->c, r2, c2, graph->norm);
+            filed(n);
+        }
+    }
+    return std::make_shared<List>();
+}
+
+ListPtr AStar::pathToArray(GraphNodePtr node, bool relative) {
+    auto steps = std::make_shared<List>();
+    // The parent links are written by name too; a walk that comes back to a
+    // node it has passed stops there instead of going round for ever.
+    std::unordered_set<const GraphNode*> seen;
+    for (GraphNodePtr n = std::move(node); n && seen.insert(n.get()).second;) {
+        GraphNodePtr p = n->parent.lock();
+        if (!p) {
+            if (!relative) steps->push_back(Dynamic::newList(List{Dynamic(n->r), Dynamic(n->c), Dynamic(n->name),
+                                                                  Dynamic("start")}));
+            break;
+        }
+        GraphConnectionPtr k = n->activeConnection.lock();
+        Dynamic kName = k ? Dynamic(k->name) : Dynamic();
+        Dynamic kCost = k ? Dynamic(k->cost) : Dynamic();
+        std::int32_t row = relative ? wrappingDifference(n->r, p->r) : n->r;
+        std::int32_t col = relative ? wrappingDifference(n->c, p->c) : n->c;
+        steps->push_back(Dynamic::newList(List{Dynamic(row), Dynamic(col), Dynamic(n->name), kName, kCost}));
+        n = p;
+    }
+    std::reverse(steps->begin(), steps->end());
+    return steps;
+}
+
+RUNTIME_CLASS_TABLE(AStar, "game.ai.AStar")
+    RUNTIME_STATIC_METHOD(bestPath)
+    RUNTIME_STATIC_METHOD(costEstimate)
+    RUNTIME_STATIC_METHOD(getLowestF)
+    RUNTIME_STATIC_METHOD(pathToArray)
+RUNTIME_CLASS_TABLE_END(AStar)
+
+}  // namespace game::ai

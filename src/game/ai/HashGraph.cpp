@@ -1,0 +1,250 @@
+#include "game/ai/HashGraph.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
+#include "runtime/ClassTable.h"
+#include "runtime/List.h"
+#include "runtime/Trace.h"
+
+namespace game::ai {
+
+using runtime::Dynamic;
+using runtime::List;
+using runtime::ListPtr;
+
+// Connections
+
+GraphConnection::GraphConnection(std::shared_ptr<GraphNode> to, double cost, std::string name)
+    : to(std::move(to)), cost(cost), name(std::move(name)) {}
+
+void GraphConnection::destroy() { to = nullptr; }
+
+// Nodes
+
+GraphNode::GraphNode(std::int32_t r, std::int32_t c, std::string name) : r(r), c(c), name(std::move(name)) {}
+
+GraphConnectionPtr GraphNode::getConnectionTo(std::int32_t row, std::int32_t col) const {
+    for (const auto& k : connections)
+        if (k && k->to && k->to->r == row && k->to->c == col) return k;
+    return nullptr;
+}
+
+void GraphNode::deleteConnectionTo(std::int32_t row, std::int32_t col) {
+    for (auto it = connections.begin(); it != connections.end(); ++it) {
+        const auto& k = *it;
+        if (k && k->to && k->to->r == row && k->to->c == col) {
+            GraphConnectionPtr gone = k;
+            connections.erase(it);
+            gone->destroy();
+            return;
+        }
+    }
+}
+
+ListPtr GraphNode::toArray() const {
+    auto records = std::make_shared<List>();
+    for (const auto& k : connections) {
+        if (!k) continue;
+        // A destroyed connection has no target: its tile reads as null.
+        Dynamic tr = k->to ? Dynamic(k->to->r) : Dynamic();
+        Dynamic tc = k->to ? Dynamic(k->to->c) : Dynamic();
+        records->push_back(Dynamic::newList(List{tr, tc, Dynamic(k->cost), Dynamic(k->name)}));
+    }
+    return std::make_shared<List>(List{Dynamic(r), Dynamic(c), Dynamic(name), Dynamic(records)});
+}
+
+void GraphNode::destroy() {
+    parent.reset();
+    activeConnection.reset();
+    // Over a copy: a connection to this very tile takes one of ours away.
+    const std::vector<GraphConnectionPtr> own = connections;
+    for (const auto& k : own) {
+        if (!k || !k->to) continue;
+        GraphNodePtr target = k->to;
+        target->deleteConnectionTo(r, c);
+    }
+    std::vector<GraphConnectionPtr> rest;
+    rest.swap(connections);
+    for (const auto& k : rest)
+        if (k) k->destroy();
+}
+
+// The graph
+
+HashGraph::HashGraph() : bucket(BUCKETS) {}
+
+HashGraph::~HashGraph() {
+    for (auto& nodes : bucket)
+        for (auto& node : nodes) {
+            if (!node) continue;
+            node->connections.clear();
+            node->pedge = nullptr;
+        }
+}
+
+std::int32_t HashGraph::getKeyValue(std::int32_t r, std::int32_t c) const {
+    // The product and the sum wrap as 32-bit integers do.
+    auto mixed = static_cast<std::int32_t>(static_cast<std::uint32_t>(r) * 521u + static_cast<std::uint32_t>(c));
+    std::int32_t n = numBuckets > 0 ? numBuckets : BUCKETS;
+    return std::abs(mixed % n);
+}
+
+std::int32_t HashGraph::getKey(const GraphNodePtr& node) const { return node ? getKeyValue(node->r, node->c) : 0; }
+
+const std::vector<GraphNodePtr>* HashGraph::bucketOf(std::int32_t key) const {
+    if (key < 0 || static_cast<std::size_t>(key) >= bucket.size()) return nullptr;
+    return &bucket[static_cast<std::size_t>(key)];
+}
+
+void HashGraph::add(const GraphNodePtr& node) {
+    if (!node) return;
+    if (bucketOf(getKey(node))) bucket[static_cast<std::size_t>(getKey(node))].push_back(node);
+}
+
+GraphNodePtr HashGraph::nodeAt(std::int32_t r, std::int32_t c) const {
+    if (const auto* nodes = bucketOf(getKeyValue(r, c)))
+        for (const auto& n : *nodes)
+            if (n && n->r == r && n->c == c) return n;
+    return nullptr;
+}
+
+bool HashGraph::contains(const GraphNodePtr& node) const {
+    if (!node) return false;
+    const auto* nodes = bucketOf(getKey(node));
+    return nodes && std::find(nodes->begin(), nodes->end(), node) != nodes->end();
+}
+
+bool HashGraph::containsCoordinates(std::int32_t r, std::int32_t c) const { return nodeAt(r, c) != nullptr; }
+
+void HashGraph::remove(const GraphNodePtr& node) {
+    if (!node || !bucketOf(getKey(node))) return;
+    auto& nodes = bucket[static_cast<std::size_t>(getKey(node))];
+    auto it = std::find(nodes.begin(), nodes.end(), node);
+    if (it != nodes.end()) nodes.erase(it);
+}
+
+void HashGraph::connect(std::int32_t r1, std::int32_t c1, std::int32_t r2, std::int32_t c2, double cost,
+                        const std::string& name) {
+    GraphNodePtr from = nodeAt(r1, c1);
+    if (!from) {
+        RUNTIME_TRACE("HashGraph.connect: no node at " + std::to_string(r1) + "," + std::to_string(c1) + ".");
+        return;
+    }
+    GraphNodePtr to = nodeAt(r2, c2);
+    if (!to) {
+        RUNTIME_TRACE("HashGraph.connect: no node at " + std::to_string(r2) + "," + std::to_string(c2) + ".");
+        return;
+    }
+    from->connections.push_back(std::make_shared<GraphConnection>(to, cost, name));
+}
+
+void HashGraph::disconnect(std::int32_t r1, std::int32_t c1, std::int32_t r2, std::int32_t c2) {
+    if (GraphNodePtr from = nodeAt(r1, c1)) {
+        from->deleteConnectionTo(r2, c2);
+        return;
+    }
+    RUNTIME_TRACE("HashGraph.disconnect: no node at " + std::to_string(r1) + "," + std::to_string(c1) + ".");
+}
+
+GraphConnectionPtr HashGraph::reverseConnection(const GraphNodePtr& node, const GraphConnectionPtr& connection) const {
+    if (!node || !connection || !connection->to) return nullptr;
+    return connection->to->getConnectionTo(node->r, node->c);
+}
+
+void HashGraph::resetAStar() {
+    for (auto& nodes : bucket)
+        for (auto& n : nodes) {
+            if (!n) continue;
+            n->g = 0;
+            n->f = 0;
+            n->parent.reset();
+            n->activeConnection.reset();
+        }
+}
+
+ListPtr HashGraph::toArray() const {
+    auto out = std::make_shared<List>();
+    for (const auto& nodes : bucket)
+        for (const auto& n : nodes)
+            if (n) out->push_back(Dynamic(n->toArray()));
+    return out;
+}
+
+void HashGraph::destroy() {
+    for (auto& nodes : bucket) {
+        // By index over a copy: a node's clean-up reaches into other nodes only.
+        const std::vector<GraphNodePtr> held = nodes;
+        for (const auto& n : held)
+            if (n) n->destroy();
+        nodes.clear();
+    }
+}
+
+// The container
+
+GraphContainer::GraphContainer(std::string name) : name(std::move(name)), graph(std::make_shared<HashGraph>()) {}
+
+void GraphContainer::destroy() {
+    if (graph) graph->destroy();
+}
+
+// Member tables
+
+RUNTIME_CLASS_TABLE(GraphConnection, "game.ai.GraphConnection")
+    RUNTIME_FIELD(to)
+    RUNTIME_FIELD(cost)
+    RUNTIME_FIELD(name)
+    RUNTIME_METHOD(destroy)
+    RUNTIME_CONSTRUCTOR(std::shared_ptr<GraphNode>, double, std::string)
+RUNTIME_CLASS_TABLE_END(GraphConnection)
+
+RUNTIME_CLASS_TABLE(GraphNode, "game.ai.GraphNode")
+    RUNTIME_FIELD(r)
+    RUNTIME_FIELD(c)
+    RUNTIME_FIELD(name)
+    RUNTIME_FIELD(connections)
+    RUNTIME_FIELD(g)
+    RUNTIME_FIELD(f)
+    RUNTIME_FIELD(parent)
+    RUNTIME_FIELD(activeConnection)
+    RUNTIME_FIELD(pcost)
+    RUNTIME_FIELD(pedge)
+    RUNTIME_METHOD(getConnectionTo)
+    RUNTIME_METHOD(deleteConnectionTo)
+    RUNTIME_METHOD(toArray)
+    RUNTIME_METHOD(destroy)
+    RUNTIME_CONSTRUCTOR(std::int32_t, std::int32_t, std::string)
+RUNTIME_CLASS_TABLE_END(GraphNode)
+
+// The buckets and their count are read-only by name: a script that replaced
+// them could file nodes where no lookup finds them.
+RUNTIME_CLASS_TABLE(HashGraph, "game.ai.HashGraph")
+    RUNTIME_FIELD_READONLY(bucket)
+    RUNTIME_FIELD_READONLY(numBuckets)
+    RUNTIME_FIELD(norm)
+    RUNTIME_METHOD(getKeyValue)
+    RUNTIME_METHOD(getKey)
+    RUNTIME_METHOD(add)
+    RUNTIME_METHOD(nodeAt)
+    RUNTIME_METHOD(contains)
+    RUNTIME_METHOD(containsCoordinates)
+    RUNTIME_METHOD(remove)
+    RUNTIME_METHOD(connect)
+    RUNTIME_METHOD(disconnect)
+    RUNTIME_METHOD(reverseConnection)
+    RUNTIME_METHOD(resetAStar)
+    RUNTIME_METHOD(toArray)
+    RUNTIME_METHOD(destroy)
+    RUNTIME_CONSTRUCTOR()
+RUNTIME_CLASS_TABLE_END(HashGraph)
+
+RUNTIME_CLASS_TABLE(GraphContainer, "game.ai.GraphContainer")
+    RUNTIME_FIELD(name)
+    RUNTIME_FIELD(graph)
+    RUNTIME_METHOD(destroy)
+    RUNTIME_CONSTRUCTOR(std::string)
+RUNTIME_CLASS_TABLE_END(GraphContainer)
+
+}  // namespace game::ai

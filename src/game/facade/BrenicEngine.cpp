@@ -1,0 +1,48 @@
+// The facade's member table and the reset of its statics.
+
+#include "game/facade/BrenicEngine.h"
+
+#include "platform/display/BitmapData.h"
+#include "runtime/ClassTable.h"
+#include "runtime/Statics.h"
+
+namespace game::facade {
+
+void BrenicEngine::resetStatics() {
+    storedRamUsage = 0;
+    DLit = nullptr;
+}
+
+RUNTIME_CLASS_TABLE(BrenicEngine, "game.facade.BrenicEngine")
+    // the error log
+    RUNTIME_STATIC_METHOD(errorCodes)
+    RUNTIME_STATIC_METHOD(errorState)
+    RUNTIME_STATIC_METHOD(hasErrors)
+    RUNTIME_STATIC_METHOD(errors)
+    RUNTIME_STATIC_METHOD(resetErrors)
+    RUNTIME_STATIC_METHOD(userError)
+    // memory
+    RUNTIME_STATIC_METHOD(rammb)
+    RUNTIME_STATIC_METHOD(ramusage)
+    RUNTIME_STATIC_METHOD(updateramusage)
+    // grid settings and cells
+    RUNTIME_STATIC_METHOD(getDimension)
+    RUNTIME_STATIC_METHOD(getTileDimension)
+    RUNTIME_STATIC_METHOD(rowAtGridY)
+    RUNTIME_STATIC_METHOD(columnAtGridX)
+    RUNTIME_STATIC_METHOD(levelAtGridZ)
+    RUNTIME_STATIC_METHOD(newIsometricScene)
+    // the isometric math
+    RUNTIME_STATIC_METHOD(linesIntersect)
+    RUNTIME_STATIC_METHOD(pointInQuadrilateral)
+    RUNTIME_STATIC_METHOD(randomNormal)
+    // the graphics test image
+    RUNTIME_STATIC_FIELD(DLit)
+    RUNTIME_STATIC_METHOD(settempimage)
+    RUNTIME_STATIC_METHOD(drawtest)
+    RUNTIME_STATIC_METHOD(resetStatics)
+RUNTIME_CLASS_TABLE_END(BrenicEngine)
+
+RUNTIME_STATICS_RESET(BrenicEngine, 300)
+
+}  // namespace game::facade

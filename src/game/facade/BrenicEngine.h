@@ -1,0 +1,89 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include <memory>
+
+#include "runtime/Class.h"
+#include "runtime/Dynamic.h"
+
+namespace platform {
+class BitmapData;
+}
+
+namespace game::facade {
+
+/// The static facade through which behaviours reach the isometric engine.
+///
+/// The class lives in several files, one per concern: BrenicEngine.cpp (the
+/// member table), ErrorsAndMemory.cpp (the error log's readers and the
+/// memory figures), Grid.cpp (the grid settings and cells, the scene start),
+/// Math.cpp (the isometric math offered to behaviours), TestImage.cpp (the
+/// graphics test scene's pixel pass).
+class BrenicEngine : public runtime::Object {
+    RUNTIME_CLASS(BrenicEngine, runtime::Object)
+    BrenicEngine() = delete;
+
+    // The error log.
+
+    /// The reported codes for a status line: at most four, separated by
+    /// blanks, then " ... (" + the number of the others + " more)".
+    static std::string errorCodes();
+    /// True from the first report until the log is reset.
+    static bool errorState();
+    static bool hasErrors();
+    /// The log's lines themselves (not a copy): code + ": " + message each.
+    static runtime::ListPtr errors();
+    static void resetErrors();
+    /// A behaviour's report: its own name or tag in the place of the code.
+    static void userError(const std::string& code, const std::string& message);
+
+    // Memory.
+
+    /// The process's memory use in whole megabytes.
+    static std::int32_t rammb();
+    /// The figure last stored by `updateramusage`; 0 before the first.
+    static std::int32_t ramusage();
+    static void updateramusage();
+    static inline std::int32_t storedRamUsage = 0;
+
+    // Grid settings and cells.
+
+    /// 0 grid width, 1 grid height, 2 grid depth (pixels); 3 columns, 4
+    /// rows, 5 levels; 6 the scene width in grid widths; -1 for any other.
+    static std::int32_t getDimension(std::int32_t index);
+    /// 0 and 1 the tile size, 2 the tile depth; -1 for any other.
+    static std::int32_t getTileDimension(std::int32_t index);
+    /// The cell of a grid coordinate, rounded toward minus infinity.
+    static std::int32_t rowAtGridY(double y);
+    static std::int32_t columnAtGridX(double x);
+    static std::int32_t levelAtGridZ(double z);
+    /// Starts the isometric engine on the current scene with the scene's
+    /// own (square) tiles.
+    static void newIsometricScene(std::int32_t gridDepth, std::int32_t tileDepth, std::int32_t conversionMode);
+
+    // The isometric math offered to behaviours.
+
+    static bool linesIntersect(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
+                               double y4);
+    static bool pointInQuadrilateral(double px, double py, double x1, double y1, double x2, double y2, double x3,
+                                     double y3, double x4, double y4);
+    static double randomNormal(double mean, double deviation);
+
+    // The graphics test scene's image.
+
+    /// The image the pixel pass works on; null until a scene sets one.
+    static inline std::shared_ptr<platform::BitmapData> DLit;
+    static void settempimage(const std::shared_ptr<platform::BitmapData>& image);
+    /// One pixel pass on `DLit`: for column i up to 383 and row j up to 319
+    /// the colour (not the alpha) of the pixel (i, j) is copied to (j, i),
+    /// in that order on one buffer of the image's pixels, indexed row x
+    /// width + column; reads past its end give black, writes past it are
+    /// dropped. Nothing without an image.
+    static void drawtest();
+
+    static void resetStatics();
+};
+
+}  // namespace game::facade

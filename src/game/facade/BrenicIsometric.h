@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "runtime/Class.h"
+#include "runtime/Dynamic.h"
+
+namespace game::facade {
+
+/// The isometric engine's engine-wide grid settings and its error reporter.
+///
+/// Grid space is in pixels: x along the columns, y along the rows, z up; a
+/// cell is `tileSize` x `tileSize` x `tileDepth`. The settings are set once
+/// per isometric scene by `engineInitialize` and read everywhere else.
+class BrenicIsometric : public runtime::Object {
+    RUNTIME_CLASS(BrenicIsometric, runtime::Object)
+    BrenicIsometric() = delete;
+
+    /// Side of a cell's square base, pixels.
+    static inline std::int32_t tileSize = 32;
+    /// Height of one level, pixels.
+    static inline std::int32_t tileDepth = 16;
+    /// Width of one level of the grid, pixels: in the Stacked Map layout the
+    /// scene width divided by the levels, in the Layer Map layout the scene
+    /// width.
+    static inline std::int32_t gridWidth = 320;
+    static inline std::int32_t gridHeight = 320;
+    /// Height of the whole grid, pixels.
+    static inline std::int32_t gridDepth = 112;
+    static inline std::int32_t nLevels = 7;
+    static inline std::int32_t nRows = 10;
+    static inline std::int32_t nColumns = 10;
+    /// Scene x and y of the grid origin (0, 0, 0).
+    static inline std::int32_t startX = 320;
+    static inline std::int32_t startY = 112;
+    /// 0: Stacked Map (the levels of the scene lie side by side, level l
+    /// shifted right by l x `gridWidth`); anything else: Layer Map.
+    static inline std::int32_t conversionMode = 0;
+    static inline std::int32_t bucketDivisor = 8;
+    static inline double drawRatio = 0.5;
+    /// Whole part of tileDepth / tileSize.
+    static inline std::int32_t aspectRatio = 0;
+
+    /// Sets the grid settings for the current scene: the tile size from the
+    /// argument or, without one, from the scene's tiles (which must be
+    /// square: BI01 otherwise), the depths and layout from the arguments;
+    /// then enlarges the scene so that the whole grid and one screen fit.
+    /// Every setting is traced. Sizes that leave no cell or level (zero or
+    /// negative) are refused with BI02 and nothing is set; no scene to read
+    /// the tiles from gives BI03. Returns whether the settings were set.
+    static bool engineInitialize(std::int32_t gridDepth, std::int32_t tileDepth, std::int32_t conversionMode,
+                                 std::optional<std::int32_t> tileSize = std::nullopt);
+
+    /// Reports an error of the isometric engine: traces "BrenicEngine Error "
+    /// + code + ": " + message and appends the report to the error log (the
+    /// first since the last reset becomes the error state). Returns to the
+    /// caller, which goes on with its neutral value. The third value is
+    /// accepted and not used.
+    static void brenicError(const std::string& code, const std::string& message,
+                            const runtime::Dynamic& extra = runtime::Dynamic());
+
+    /// The settings back to their defaults (a game reload, a test).
+    static void resetStatics();
+};
+
+}  // namespace game::facade

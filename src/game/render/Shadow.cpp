@@ -1,0 +1,156 @@
+#include "game/render/Shadow.h"
+
+#include "game/iso/IsometricUtils.h"
+#include "game/render/ClipManager.h"
+#include "runtime/ClassTable.h"
+
+namespace game::render {
+
+Shadow::Shadow(std::shared_ptr<runtime::Object> owner_, std::shared_ptr<runtime::Object> castingLight_,
+               double p0x, double p0y, double p1x, double p1y, double p2x, double p2y, double p3x, double p3y)
+    : owner(owner_),
+      castingLight(castingLight_),
+      p0_x(p0x),
+      p0_y(p0y),
+      p1_x(p1x),
+      p1_y(p1y),
+      p2_x(p2x),
+      p2_y(p2y),
+      p3_x(p3x),
+      p3_y(p3y) {}
+
+std::shared_ptr<Shadow> Shadow::make(const std::shared_ptr<runtime::Object>& owner_,
+                                     const std::shared_ptr<runtime::Object>& castingLight_, double p0x, double p0y,
+                                     double p1x, double p1y, double p2x, double p2y, double p3x, double p3y) {
+    const ClipPolygon onWall =
+        ClipManager::clipQuadrilateral(p0x, p0y, p1x, p1y, p2x, p2y, p3x, p3y, 0, 0, 1, 0, 1, 1, 0, 1);
+    const std::size_t n = onWall.size();
+    if (n < 3) return nullptr;
+    if (n < 6 && iso::IsometricUtils::parallelogramAreaIsTiny(onWall[0]->x, onWall[0]->y, onWall[1]->x,
+                                                                onWall[1]->y, onWall[2]->x, onWall[2]->y))
+        return nullptr;
+    auto shadow = std::make_shared<Shadow>(owner_, castingLight_, p0x, p0y, p1x, p1y, p2x, p2y, p3x, p3y);
+    shadow->optimize();
+    // Kept with or without flags: with none, no edge comes near the wall
+    // while the clip above found the quad on it, so it covers all of it.
+    return shadow;
+}
+
+bool Shadow::shPointInsideWall(double x, double y) { return 0 <= x && x <= 1 && 0 <= y && y <= 1; }
+
+double Shadow::cornerX(int k) const {
+    switch (k & 3) {
+        case 0: return p0_x;
+        case 1: return p1_x;
+        case 2: return p2_x;
+        default: return p3_x;
+    }
+}
+
+double Shadow::cornerY(int k) const {
+    switch (k & 3) {
+        case 0: return p0_y;
+        case 1: return p1_y;
+        case 2: return p2_y;
+        default: return p3_y;
+    }
+}
+
+bool Shadow::edgeFlag(int k) const {
+    switch (k & 3) {
+        case 0: return e0;
+        case 1: return e1;
+        case 2: return e2;
+        default: return e3;
+    }
+}
+
+void Shadow::setEdgeFlag(int k) {
+    switch (k & 3) {
+        case 0: e0 = true; break;
+        case 1: e1 = true; break;
+        case 2: e2 = true; break;
+        default: e3 = true; break;
+    }
+}
+
+void Shadow::optimize(const std::shared_ptr<runtime::Object>&) {
+    bool in[4];
+    for (int k = 0; k < 4; ++k) in[k] = shPointInsideWall(cornerX(k), cornerY(k));
+    // The wall's sides: bottom, right, top, left.
+    static constexpr double sides[4][4] = {{0, 0, 1, 0}, {1, 0, 1, 1}, {1, 1, 0, 1}, {0, 1, 0, 0}};
+    for (int k = 0; k < 4; ++k) {
+        if (in[k] || in[(k + 1) & 3]) {
+            setEdgeFlag(k);
+            continue;
+        }
+        const double ax = cornerX(k), ay = cornerY(k), bx = cornerX(k + 1), by = cornerY(k + 1);
+        for (const auto& s : sides) {
+            if (iso::IsometricUtils::linesIntersect(ax, ay, bx, by, s[0], s[1], s[2], s[3])) {
+                setEdgeFlag(k);
+                break;
+            }
+        }
+    }
+}
+
+bool Shadow::insideEdge(int k, double x, double y) const {
+    const double ax = cornerX(k), ay = cornerY(k), bx = cornerX(k + 1), by = cornerY(k + 1);
+    return (bx - ax) * (y - ay) - (by - ay) * (x - ax) > 0;
+}
+
+bool Shadow::interiorPoint(double x, double y) const {
+    for (int k = 0; k < 4; ++k)
+        if (!insideEdge(k, x, y)) return false;
+    return true;
+}
+
+bool Shadow::interiorPoint3(const std::shared_ptr<Shadow>& shadow, double x, double y) {
+    if (!shadow) return false;
+    for (int k = 0; k < 4; ++k)
+        if (shadow->edgeFlag(k) && !shadow->insideEdge(k, x, y)) return false;
+    return true;
+}
+
+bool Shadow::blurCovers(double distance, std::int32_t column, std::int32_t row) const {
+    if (!solidBlur) return true;
+    // Compared as a double before any conversion: a zero blur length gives
+    // an infinite or NaN quotient.
+    const double q = 5 * distance / blur_len;
+    if (q < 2) return true;
+    if (!(q < 5)) return false;
+    const auto n = static_cast<std::int64_t>(q);  // 2, 3 or 4
+    return (static_cast<std::int64_t>(column) + row) % n == 0;
+}
+
+RUNTIME_CLASS_TABLE(Shadow, "game.render.Shadow")
+    RUNTIME_FIELD(owner)
+    RUNTIME_FIELD(caster)
+    RUNTIME_FIELD(castingLight)
+    RUNTIME_FIELD(solid)
+    RUNTIME_FIELD(solidBlur)
+    RUNTIME_FIELD(blur_gx)
+    RUNTIME_FIELD(blur_gy)
+    RUNTIME_FIELD(blur_gz)
+    RUNTIME_FIELD(blur_len)
+    RUNTIME_FIELD(p0_x)
+    RUNTIME_FIELD(p0_y)
+    RUNTIME_FIELD(p1_x)
+    RUNTIME_FIELD(p1_y)
+    RUNTIME_FIELD(p2_x)
+    RUNTIME_FIELD(p2_y)
+    RUNTIME_FIELD(p3_x)
+    RUNTIME_FIELD(p3_y)
+    RUNTIME_FIELD(e0)
+    RUNTIME_FIELD(e1)
+    RUNTIME_FIELD(e2)
+    RUNTIME_FIELD(e3)
+    RUNTIME_METHOD(optimize)
+    RUNTIME_METHOD(interiorPoint)
+    RUNTIME_STATIC_METHOD(shPointInsideWall)
+    RUNTIME_STATIC_METHOD(interiorPoint3)
+    RUNTIME_CONSTRUCTOR(std::shared_ptr<runtime::Object>, std::shared_ptr<runtime::Object>, double, double, double,
+                        double, double, double, double, double)
+RUNTIME_CLASS_TABLE_END(Shadow)
+
+}  // namespace game::render
