@@ -32,6 +32,23 @@ void fillSelfRemoving(runtime::List& out, int count, std::int64_t& calls) {
     }
 }
 
+// Listeners as an actor's behaviour adds them: the actor keeps each listener
+// its scripts add (Actor::registerListener) until it dies, and the
+// behaviour holds the value it added; each removes that value, by value,
+// from the list it receives. Nothing is freed in the walk: the listeners
+// live on in `kept` (the actor's record) until the next fill.
+void fillRemovingKeptValue(runtime::List& out, int count, std::int64_t& calls, std::vector<runtime::Dynamic>& kept) {
+    kept.assign(static_cast<std::size_t>(count), runtime::Dynamic());
+    for (int i = 0; i < count; ++i) {
+        const runtime::Dynamic* self = &kept[static_cast<std::size_t>(i)];
+        kept[static_cast<std::size_t>(i)] = runtime::makeFunction([&calls, self](const runtime::List& args) {
+            ++calls;
+            runtime::ListenerList(args.back().list()).remove(*self);
+        });
+        out.push_back(*self);
+    }
+}
+
 // Listeners that each know themselves (a plain pointer kept beside them, so
 // no reference to themselves) and leave the list they receive by identity.
 void fillLeavingByIdentity(runtime::List& out, int count, std::int64_t& calls,
@@ -50,20 +67,23 @@ void fillLeavingByIdentity(runtime::List& out, int count, std::int64_t& calls,
 
 // range(0) listeners that each remove themselves, one walk; the list is
 // filled again before each walk, outside the timing. `Form` picks one of
-// the two fillers above. Each round times one walk and then a block of
-// plain calls; each side is the median over the rounds, by the wall clock
-// ("x_plain") and by the thread's CPU time ("x_plain_cpu").
+// the fillers above (0 weak slot, 1 identity, 2 kept value). Each round
+// times one walk and then a block of plain calls; each side is the median
+// over the rounds, by the wall clock ("x_plain") and by the thread's CPU
+// time ("x_plain_cpu").
 template <int Form>
 void selfRemovingWalks(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     std::int64_t calls = 0;
     std::vector<const runtime::Function*> selves;
+    std::vector<runtime::Dynamic> kept;
     std::vector<std::function<void()>> plain(static_cast<std::size_t>(count), [&calls] { ++calls; });
     auto walk = [&](auto clock) {
         using Clock = decltype(clock);
         runtime::ListenerList list;
         if (Form == 0) fillSelfRemoving(*list.list(), count, calls);
-        else fillLeavingByIdentity(*list.list(), count, calls, selves);
+        else if (Form == 1) fillLeavingByIdentity(*list.list(), count, calls, selves);
+        else fillRemovingKeptValue(*list.list(), count, calls, kept);
         auto t0 = Clock::now();
         list.invoke();
         double t = std::chrono::duration<double>(Clock::now() - t0).count();
@@ -93,9 +113,15 @@ void selfRemovingWalks(benchmark::State& state) {
     benchmark::DoNotOptimize(calls);
 }
 
-// Each listener makes a value of itself and removes it by value.
-void BM_InvokeSelfRemovingListeners(benchmark::State& state) { selfRemovingWalks<0>(state); }
+// Each listener removes, by value, the value its behaviour added and its
+// actor still keeps: the engine's own form.
+void BM_InvokeSelfRemovingListeners(benchmark::State& state) { selfRemovingWalks<2>(state); }
 BENCHMARK(BM_InvokeSelfRemovingListeners)->Arg(1000)->Arg(2000)->Arg(4000)->Unit(benchmark::kMicrosecond);
+
+// Each listener makes a value of itself from a weak slot and removes it by
+// value; the list held the last reference, so each is freed in the walk.
+void BM_InvokeSelfRemovingListenersFromWeakSlot(benchmark::State& state) { selfRemovingWalks<0>(state); }
+BENCHMARK(BM_InvokeSelfRemovingListenersFromWeakSlot)->Arg(1000)->Arg(2000)->Arg(4000)->Unit(benchmark::kMicrosecond);
 
 // Each listener leaves by identity (ListenerList::removeCallableFrom).
 void BM_InvokeListenersLeavingByIdentity(benchmark::State& state) { selfRemovingWalks<1>(state); }

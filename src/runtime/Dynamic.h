@@ -40,7 +40,11 @@ public:
     Dynamic() noexcept : num_{} {}
     Dynamic(std::nullptr_t) noexcept : num_{} {}
     Dynamic(const Dynamic&) = default;
-    Dynamic(Dynamic&&) noexcept = default;
+    /// A value whose share moved out is left null, never a text or container
+    /// without one; a number or boolean is copied.
+    Dynamic(Dynamic&& other) noexcept : kind_(other.kind_), num_(other.num_), ref_(std::move(other.ref_)) {
+        if (kind_ >= Kind::Text) other.kind_ = Kind::Null;
+    }
     Dynamic& operator=(const Dynamic& other) {
         Dynamic copy(other);
         swap(copy);

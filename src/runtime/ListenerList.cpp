@@ -77,7 +77,15 @@ void invokeListeners(const ListPtr& listeners, const List& args) {
 ListenerList::ListenerList() : list_(std::make_shared<List>()) {}
 
 bool ListenerList::remove(const Dynamic& listener) {
-    std::ptrdiff_t i = indexOfValue(*list_, listener);
+    // A listener that removes itself while the list is walked is usually
+    // its first entry: that one is taken without a search (the search
+    // would stop there too).
+    List& list = *list_;
+    if (const Function* f = listener.callable(); f && !list.empty() && list.front().callable() == f) {
+        list.erase(list.begin());
+        return true;
+    }
+    std::ptrdiff_t i = indexOfValue(list, listener);
     if (i < 0) return false;
     list_->erase(list_->begin() + i);
     return true;

@@ -3,6 +3,7 @@
 
 #include "support/ByNameTables.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -17,7 +18,7 @@ const ByNameRow isoCoreRows[] = {
     {"game.facade.BrenicEngine", "",
      "errorCodes errorState hasErrors errors resetErrors userError rammb ramusage updateramusage getDimension "
      "getTileDimension rowAtGridY columnAtGridX levelAtGridZ newIsometricScene linesIntersect "
-     "pointInQuadrilateral randomNormal DLit settempimage drawtest resetStatics"},
+     "pointInQuadrilateral randomNormal clipQuadrilateralAsArray DLit settempimage drawtest resetStatics"},
     {"game.render.DrawStack", "", "errorStrings errorCodes errorString errorState resetErrors"},
     {"game.iso.IsometricUtils", "",
      "rayTileR rayTileC last_s last_t generated z2 last_z "
@@ -99,6 +100,30 @@ TEST_F(IsoCoreByNameCalls, VectorsAreMadeAndProjectedByName) {
                                                  runtime::Dynamic(1.0)});
     EXPECT_TRUE(offset.isObject());
     EXPECT_EQ(call("game.facade.BrenicEngine", "errorCodes", {}).toText(), "2D01");
+}
+
+TEST_F(IsoCoreByNameCalls, TheFacadeHandsOnTheClippedQuadrilateral) {
+    // The square from (0, 0) to (2, 2) clipped to the one from (1, 1) to (3, 3): the unit square at (1, 1).
+    runtime::List args;
+    for (double v : {0.0, 0.0, 2.0, 0.0, 2.0, 2.0, 0.0, 2.0, 1.0, 1.0, 3.0, 1.0, 3.0, 3.0, 1.0, 3.0})
+        args.push_back(runtime::Dynamic(v));
+    const runtime::Dynamic clipped = call("game.facade.BrenicEngine", "clipQuadrilateralAsArray", args);
+    const runtime::Dynamic direct = call("game.render.ClipManager", "clipQuadrilateralAsArray", args);
+    ASSERT_TRUE(clipped.isList());
+    EXPECT_EQ(clipped.toText(), direct.toText());
+    ASSERT_EQ(clipped.list()->size(), 4u);
+    double minX = 9, minY = 9, maxX = -9, maxY = -9;
+    for (const auto& pair : *clipped.list()) {
+        ASSERT_EQ(pair.list()->size(), 2u);
+        minX = std::min(minX, (*pair.list())[0].toFloat());
+        maxX = std::max(maxX, (*pair.list())[0].toFloat());
+        minY = std::min(minY, (*pair.list())[1].toFloat());
+        maxY = std::max(maxY, (*pair.list())[1].toFloat());
+    }
+    EXPECT_NEAR(minX, 1, 1e-9);
+    EXPECT_NEAR(maxX, 2, 1e-9);
+    EXPECT_NEAR(minY, 1, 1e-9);
+    EXPECT_NEAR(maxY, 2, 1e-9);
 }
 
 }  // namespace iso_core_by_name_calls

@@ -51,6 +51,30 @@ TEST(DynamicKinds, ListsAreSharedByReference) {
     EXPECT_TRUE(a.identical(b));
 }
 
+// A value moved out of is left as something every reader can take: null for
+// the kinds that hold a share (a text read from it would find no string),
+// the same number or boolean for the others.
+TEST(DynamicKinds, AMovedFromValueIsNullOrKeepsItsNumber) {
+    const Dynamic shared[] = {Dynamic("text"), Dynamic::newList(), Dynamic::newTextMap(), Dynamic::newIntMap(),
+                              Dynamic(std::make_shared<runtime::Object>())};
+    for (const Dynamic& original : shared) {
+        Dynamic from = original;
+        Dynamic to(std::move(from));
+        EXPECT_TRUE(from.isNull()) << original.toText();  // NOLINT(bugprone-use-after-move)
+        EXPECT_EQ(from.toText(), "null");  // NOLINT(bugprone-use-after-move)
+        EXPECT_TRUE(to.identical(original));
+        Dynamic assigned;
+        Dynamic again = original;
+        assigned = std::move(again);
+        EXPECT_TRUE(again.isNull());  // NOLINT(bugprone-use-after-move)
+        EXPECT_TRUE(assigned.identical(original));
+    }
+    Dynamic number(7);
+    Dynamic moved(std::move(number));
+    EXPECT_EQ(number.intValue(), 7);  // NOLINT(bugprone-use-after-move)
+    EXPECT_EQ(moved.intValue(), 7);
+}
+
 struct TextCase {
     Dynamic value;
     const char* text;

@@ -36,6 +36,7 @@ RUNTIME_CLASS_TABLE(BrenicEngine, "game.facade.BrenicEngine")
     RUNTIME_STATIC_METHOD(linesIntersect)
     RUNTIME_STATIC_METHOD(pointInQuadrilateral)
     RUNTIME_STATIC_METHOD(randomNormal)
+    RUNTIME_STATIC_METHOD(clipQuadrilateralAsArray)
     // the graphics test image
     RUNTIME_STATIC_FIELD(DLit)
     RUNTIME_STATIC_METHOD(settempimage)

@@ -4,6 +4,7 @@
 #include <string>
 
 #include <memory>
+#include <vector>
 
 #include "runtime/Class.h"
 #include "runtime/Dynamic.h"
@@ -70,6 +71,11 @@ class BrenicEngine : public runtime::Object {
     static bool pointInQuadrilateral(double px, double py, double x1, double y1, double x2, double y2, double x3,
                                      double y3, double x4, double y4);
     static double randomNormal(double mean, double deviation);
+    /// Quadrilateral A clipped to quadrilateral B, as [x, y] pairs.
+    static std::vector<std::vector<double>> clipQuadrilateralAsArray(double ax0, double ay0, double ax1, double ay1,
+                                                                     double ax2, double ay2, double ax3, double ay3,
+                                                                     double bx0, double by0, double bx1, double by1,
+                                                                     double bx2, double by2, double bx3, double by3);
 
     // The graphics test scene's image.
 

@@ -45,8 +45,8 @@ class TdxIO : public runtime::Object {
     // The record views' getters read through these: a reader's bytes
     // decoded in place, without a virtual call; every other source, and an
     // address outside the bytes, through the virtual reads above.
-    std::int32_t intAt(Address address) {
-        if (fitsFour(address)) {
+    [[gnu::always_inline]] std::int32_t intAt(Address address) {
+        if (fitsFour(address)) [[likely]] {
             const std::uint8_t* p = direct_ + address;
             return static_cast<std::int32_t>((std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) |
                                              (std::uint32_t(p[2]) << 8) | std::uint32_t(p[3]));
@@ -54,11 +54,12 @@ class TdxIO : public runtime::Object {
         return readInt(address);
     }
     bool boolAt(Address address) {
-        if (direct_ && address >= 0 && address < directSize_) return direct_[address] != 0;
+        if (direct_ && address >= 0 && address < directSize_) [[likely]]
+            return direct_[address] != 0;
         return readBool(address);
     }
     double floatAt(Address address) {
-        if (fitsFour(address))
+        if (fitsFour(address)) [[likely]]
             return static_cast<double>(std::bit_cast<float>(static_cast<std::uint32_t>(intAt(address))));
         return readFloat(address);
     }
@@ -66,7 +67,8 @@ class TdxIO : public runtime::Object {
     const TdxTypePtr& typeAt(Address address) {
         if (fitsFour(address)) {
             const auto code = static_cast<std::uint32_t>(intAt(address));
-            if (code < directTypeCount_ && directTypes_[code]) return directTypes_[code];
+            if (code < directTypeCount_ && directTypes_[code]) [[likely]]
+                return directTypes_[code];
         }
         return readTypecode(address);
     }
@@ -76,7 +78,8 @@ class TdxIO : public runtime::Object {
     const std::string& stringAt(Address address) {
         if (fitsFour(address)) {
             const auto index = static_cast<std::uint32_t>(intAt(address));
-            if (index < directStringCount_ && directStringLoaded_[index]) return directStrings_[index];
+            if (index < directStringCount_ && directStringLoaded_[index]) [[likely]]
+                return directStrings_[index];
         }
         return readString(address);
     }
@@ -84,9 +87,26 @@ class TdxIO : public runtime::Object {
     runtime::Dynamic stringValueAt(Address address) {
         if (fitsFour(address)) {
             const auto index = static_cast<std::uint32_t>(intAt(address));
-            if (index < directStringCount_ && !directStringValues_[index].isNull()) return directStringValues_[index];
+            if (index < directStringCount_ && !directStringValues_[index].isNull()) [[likely]]
+                return directStringValues_[index];
         }
         return readStringValue(address);
+    }
+
+    /// The head of a list block (its count and element type) read in
+    /// place: false when its eight bytes do not lie in the bytes read in
+    /// place or its typecode names no type of the table, which the caller
+    /// leaves to the general reads and their checks.
+    [[gnu::always_inline]] bool listHeadAt(Address address, std::int32_t& count, const TdxTypePtr*& type) const {
+        if (static_cast<std::uint64_t>(address) >= directEightStarts_) return false;
+        const std::uint8_t* p = direct_ + address;
+        const std::uint32_t code =
+            (std::uint32_t(p[4]) << 24) | (std::uint32_t(p[5]) << 16) | (std::uint32_t(p[6]) << 8) | std::uint32_t(p[7]);
+        if (code >= directTypeCount_ || !directTypes_[code]) return false;
+        count = static_cast<std::int32_t>((std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) |
+                                          (std::uint32_t(p[2]) << 8) | std::uint32_t(p[3]));
+        type = &directTypes_[code];
+        return true;
     }
 
     /// Whether the views read in place (a reader holding its bytes).
@@ -99,6 +119,7 @@ protected:
         direct_ = bytes;
         directSize_ = bytes ? size : 0;
         directFourStarts_ = bytes && size >= 4 ? static_cast<std::uint64_t>(size - 3) : 0;
+        directEightStarts_ = bytes && size >= 8 ? static_cast<std::uint64_t>(size - 7) : 0;
     }
 
     /// Set by a source whose bytes and type table may be read in place; null
@@ -124,6 +145,8 @@ private:
     }
     /// The addresses where four bytes in place start: size - 3, or 0.
     std::uint64_t directFourStarts_ = 0;
+    /// The same for eight bytes: size - 7, or 0.
+    std::uint64_t directEightStarts_ = 0;
 };
 
 using TdxIOPtr = std::shared_ptr<TdxIO>;

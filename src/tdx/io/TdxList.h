@@ -30,21 +30,12 @@ class TdxList : public TdxListBase {
         // one checked is held, so a new view never takes its place unseen).
         // A view of exactly `T`, where `T` moves as every record view does,
         // is moved without the virtual call.
-        if (obj && obj == checkedView_ && checkedAs_ == &typeid(T) && plainSeat_) {
+        if (obj && obj == checkedView_ && checkedAs_ == &typeid(T) && plainSeat_) [[likely]] {
             obj->TdxObject::setAddress(elementAddress);
             elementAddress += elementSize;
             return static_cast<T&>(*obj);
         }
-        const TdxObjectPtr& view = getNextObject();
-        if (view != checkedView_ || checkedAs_ != &typeid(T)) {
-            if (!dynamic_cast<T*>(view.get()))
-                throw TdxError("Record list element is a " + obj->toString() + ", not the class asked for");
-            checkedView_ = view;
-            checkedAs_ = &typeid(T);
-            plainSeat_ = typeid(*view) == typeid(T) &&
-                         std::is_same_v<decltype(&T::setAddress), void (TdxObject::*)(Address)>;
-        }
-        return static_cast<T&>(*view);
+        return nextChecked<T>();
     }
 
     /// The element view is held by this list alone (it holds it twice once
@@ -57,6 +48,22 @@ class TdxList : public TdxListBase {
     TdxObjectPtr obj;
 
 private:
+    /// next() through the element view's own setAddress, checking it as a
+    /// `T` first when it is not the view checked last.
+    template <class T>
+    [[gnu::noinline]] T& nextChecked() {
+        const TdxObjectPtr& view = getNextObject();
+        if (view != checkedView_ || checkedAs_ != &typeid(T)) {
+            if (!dynamic_cast<T*>(view.get()))
+                throw TdxError("Record list element is a " + obj->toString() + ", not the class asked for");
+            checkedView_ = view;
+            checkedAs_ = &typeid(T);
+            plainSeat_ = typeid(*view) == typeid(T) &&
+                         std::is_same_v<decltype(&T::setAddress), void (TdxObject::*)(Address)>;
+        }
+        return static_cast<T&>(*view);
+    }
+
     TdxObjectPtr checkedView_;
     const std::type_info* checkedAs_ = nullptr;
     bool plainSeat_ = false;

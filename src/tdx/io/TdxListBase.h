@@ -20,21 +20,8 @@ class TdxListBase : public TdxObject {
     void setAddress(Address newAddress) final {
         // A reader's bytes in place: a sound block is seated here, anything
         // else (the empty list, a bad block, another source) by seat().
-        if (newAddress > 0 && data->readsInPlace() && newAddress <= data->bytesInPlace()) {
-            address = newAddress;
-            const std::int32_t count = data->intAt(newAddress);
-            const TdxTypePtr& stored = data->typeAt(newAddress + 4);
-            const std::int32_t size = stored->getSize();
-            if (count >= 0 && size >= 0 &&
-                (count == 0 || 8 + Address(count) * (size > 0 ? size : 1) <= data->bytesInPlace() - newAddress)) {
-                _length = count;
-                if (type != stored) type = stored;
-                elementSize = size;
-                elementAddress = newAddress + 8;
-                return;
-            }
-        }
-        seat(newAddress);
+        if (!seatInPlace(newAddress)) [[unlikely]]
+            seat(newAddress);
     }
     std::int32_t length() const { return _length; }
     /// Writer side: a new block of `length` elements; refused on a reader.
@@ -46,8 +33,24 @@ class TdxListBase : public TdxObject {
     std::int32_t _length = 0;
 
 private:
+    /// setAddress on a sound block whose head lies in a reader's bytes in
+    /// place; false, with nothing changed, for anything else.
+    [[gnu::always_inline]] bool seatInPlace(Address newAddress) {
+        std::int32_t count;
+        const TdxTypePtr* stored;
+        if (newAddress <= 0 || !data->listHeadAt(newAddress, count, stored)) return false;
+        const std::int32_t size = (*stored)->getSize();
+        if (count < 0 || size < 0) return false;
+        if (count != 0 && 8 + Address(count) * (size > 0 ? size : 1) > data->bytesInPlace() - newAddress) return false;
+        address = newAddress;
+        _length = count;
+        if (type != *stored) type = *stored;
+        elementSize = size;
+        elementAddress = newAddress + 8;
+        return true;
+    }
     /// setAddress with every check and its failure.
-    void seat(Address newAddress);
+    [[gnu::noinline]] void seat(Address newAddress);
 };
 
 }  // namespace tdx

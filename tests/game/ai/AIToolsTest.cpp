@@ -247,6 +247,19 @@ TEST_F(AIToolsRegistry, ReachedByName) {
               "[[0,0,a,start],[0,1,b,k,2.5]]");
     EXPECT_EQ(call("graphList", {}).toText(), "[byname]");
     EXPECT_TRUE(call("findPath", {Dynamic("none"), Dynamic(0), Dynamic(0), Dynamic(0), Dynamic(1), Dynamic(false)}).isNull());
+
+    // The registry written by name, with a value that is no container in it.
+    auto registry = cls->getStaticByName("graphs").second.list();
+    ASSERT_EQ(registry->size(), 1u);
+    registry->insert(registry->begin(), Dynamic(5));
+    EXPECT_TRUE(cls->setStaticByName("graphs", Dynamic(registry)));
+    EXPECT_EQ(AITools::graphList(), Names{"byname"});
+    EXPECT_TRUE(AITools::isNodeAt("byname", 0, 1));
+    AITools::createGraph("byname", true);
+    AITools::deleteGraph("byname");
+    EXPECT_TRUE(AITools::graphList().empty());
+    EXPECT_TRUE(cls->setStaticByName("did_warn_autoDrawGraph", Dynamic(true)));
+    EXPECT_TRUE(AITools::did_warn_autoDrawGraph);
 }
 
 }  // namespace

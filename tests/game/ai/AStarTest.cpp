@@ -1,5 +1,5 @@
 // A* over hash graphs: the shortest costs agree with a plain Dijkstra over
-// random graphs wherever the estimate never overshoots a step; the specified
+// random graphs wherever the estimate never overshoots a step; the
 // order of work (ties, improvements, closed nodes never reopened) shows in
 // small hand-made graphs.
 

@@ -1,6 +1,6 @@
 // The minimum-spanning copy: its total weight against a plain Kruskal over
 // random graphs of paired connections, one tree per separate part, and the
-// specified picks where connections are one-way or differ by direction.
+// picks of the rule where connections are one-way or differ by direction.
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <random>
 
 namespace {
 
@@ -274,6 +275,42 @@ TEST_F(ClipManagerClipTest, ClippingTakesItsCrossingsFromThePool) {
     EXPECT_EQ(ClipManager::clipVertexCache.size(), 6u);
     for (int i : {0, 2, 3}) EXPECT_NE(std::find(pooled.begin(), pooled.end(), result[i]), pooled.end());
     EXPECT_EQ(result[1], own[0]);
+}
+
+TEST_F(ClipManagerClipTest, NonFiniteCoordinatesGiveAnswersNotFaults) {
+    // Every operation over polygons with infinities, NaNs and huge values:
+    // no fault, results of bounded size.
+    const double odd[] = {kNaN, std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                          1e308, -1e308, 0, 1, 0.5};
+    std::mt19937 rng(16140);
+    std::uniform_int_distribution<int> pick(0, 7), count(0, 7);
+    auto randomPolygon = [&] {
+        Points p;
+        for (int i = 0, n = count(rng); i < n; ++i) p.emplace_back(odd[pick(rng)], odd[pick(rng)]);
+        return poly(p);
+    };
+    for (int round = 0; round < 300; ++round) {
+        ClipPolygon a = randomPolygon();
+        const ClipPolygon b = randomPolygon();
+        const std::size_t na = a.size();
+        const ClipPolygon r = ClipManager::clipPolygon(a, b);
+        EXPECT_LE(r.size(), std::max<std::size_t>(na, 1) << std::min<std::size_t>(b.size(), 8));
+        ClipManager::polygonArea(r);
+        ClipManager::polygonCentroidX(r);
+        ClipManager::polygonCentroidY(r);
+        ClipManager::polygonAngles(r);
+        ClipManager::tinyAngleTest(r, 0.1);
+        ClipManager::polygonString(r);
+        ClipManager::vertexTest(a, b);
+        ClipManager::pointInClipPolygon(odd[pick(rng)], odd[pick(rng)], b);
+        ClipManager::everyPointOutsideWall(b);
+        ClipManager::noWallVerticesInsideShadow(b);
+        ClipManager::wallContainedInShadow(b);
+        ClipManager::cleanPolygon(b);
+        ClipManager::quadCoverIndex(b, {a, r, b});
+        ClipPolygon done = r;
+        ClipManager::recycleClipVertices(done);
+    }
 }
 
 }  // namespace

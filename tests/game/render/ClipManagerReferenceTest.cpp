@@ -233,6 +233,29 @@ TEST_F(ClipManagerReferenceTest, HandMadeCasesAgreeWithBoost) {
     }
 }
 
+TEST_F(ClipManagerReferenceTest, AreaAndCentroidAgreeWithBoost) {
+    Shapes shapes(141);
+    for (int round = 0; round < 200; ++round) {
+        SCOPED_TRACE(::testing::Message() << "round " << round);
+        const Points p = round % 2 ? positive(shapes.star(shapes.integer(4, 10), shapes.uniform(-50, 50),
+                                                          shapes.uniform(-50, 50), shapes.uniform(1, 30)))
+                                   : shapes.convex(shapes.integer(3, 10), shapes.uniform(-50, 50),
+                                                   shapes.uniform(-50, 50), shapes.uniform(1, 30));
+        const BPolygon b = toBoost(p);
+        BPoint c;
+        bg::centroid(b, c);
+        const ClipPolygon poly_ = poly(p);
+        const double a = bg::area(b);
+        EXPECT_NEAR(ClipManager::polygonArea(poly_), a, 1e-9 * (1 + a));
+        EXPECT_NEAR(ClipManager::polygonCentroidX(poly_), c.x(), 1e-9 * (1 + std::abs(c.x())));
+        EXPECT_NEAR(ClipManager::polygonCentroidY(poly_), c.y(), 1e-9 * (1 + std::abs(c.y())));
+        // The other orientation has the opposite area and no centroid.
+        Points reversed(p.rbegin(), p.rend());
+        EXPECT_NEAR(ClipManager::polygonArea(poly(reversed)), -a, 1e-9 * (1 + a));
+        EXPECT_TRUE(std::isnan(ClipManager::polygonCentroidX(poly(reversed))));
+    }
+}
+
 /// The longest chain i1 < i2 < ... of covering polygons in which each
 /// consecutive pair overlaps, by trying every chain.
 int longestChain(const std::vector<std::vector<bool>>& overlap, int from) {

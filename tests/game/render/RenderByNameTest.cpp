@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "game/render/ClipManager.h"
+#include "game/render/Shadow.h"
 #include "runtime/ClassInfo.h"
 #include "runtime/ClassRegistry.h"
 #include "runtime/Dynamic.h"
@@ -110,6 +111,28 @@ TEST_F(RenderByNameClipTest, QuadrilateralsAndTheQuadCoverByName) {
     list->push_back(Dynamic(square(-0.5, -0.5, 1)));
     list->push_back(Dynamic(square(0.25, 0.25, 1)));
     EXPECT_DOUBLE_EQ(call("quadCoverIndex", {Dynamic(square(0, 0, 1)), Dynamic(list)}).toFloat(), 2.0);
+}
+
+TEST_F(RenderByNameClipTest, ShadowsAreMadeAndTestedByName) {
+    const runtime::ClassInfo* cls = runtime::classes::find("game.render.Shadow");
+    ASSERT_NE(cls, nullptr);
+    auto owner = std::make_shared<ClipVertex>(0, 0);  // any object stands for the wall here
+    const runtime::ObjectPtr made =
+        cls->create({Dynamic(owner), Dynamic(), 0.5, -1.0, 2.0, -1.0, 2.0, 2.0, 0.5, 2.0});
+    auto shadow = std::dynamic_pointer_cast<game::render::Shadow>(made);
+    ASSERT_NE(shadow, nullptr);
+    EXPECT_EQ(shadow->owner.lock(), owner);
+    EXPECT_TRUE(made->getField("solid").toBool());
+    EXPECT_TRUE(made->getField("caster").isNull());
+    made->getField("optimize").call({});
+    EXPECT_TRUE(made->getField("e3").toBool());
+    EXPECT_FALSE(made->getField("e0").toBool());
+    EXPECT_TRUE(made->getField("interiorPoint").call({0.6, 0.5}).toBool());
+    const runtime::MethodEntry* inside = cls->findStaticMethod("interiorPoint3");
+    ASSERT_NE(inside, nullptr);
+    EXPECT_TRUE(inside->call(nullptr, {Dynamic(made), 0.6, 0.5}).toBool());
+    EXPECT_FALSE(inside->call(nullptr, {Dynamic(made), 0.4, 0.5}).toBool());
+    EXPECT_FALSE(inside->call(nullptr, {Dynamic(), 0.6, 0.5}).toBool());
 }
 
 }  // namespace

@@ -2,8 +2,11 @@
 
 #include "TdxDescription.h"
 #include "TdxTestBytes.h"
+#include "TdxTestFailure.h"
+#include "TdxWriter.h"
 #include "com/corvex/io/tdx/Typedefs.h"
 #include "com/corvex/io/tdx/scene/TdxScene.h"
+#include "com/corvex/io/tdx/scene/physics/TdxRegion.h"
 #include "tdx/core/TdxError.h"
 #include "tdx/io/TdxDynamicList.h"
 #include "tdx/io/TdxReader.h"
@@ -144,6 +147,99 @@ TEST(TdxMalformed, StoredTypeTableCounts) {
             FAIL() << count;
         } catch (const tdx::TdxError& e) {
             EXPECT_NE(std::string(e.what()).find("more than the file holds"), std::string::npos);
+        }
+    }
+}
+
+namespace {
+
+// A scene with two regions, written by the data-file writer: the bytes, the
+// address of the scene's region list field and of the list block it names.
+struct SceneWithRegions {
+    std::vector<std::uint8_t> bytes;
+    std::int32_t field = 0;
+    std::int32_t block = 0;
+};
+
+SceneWithRegions sceneWithRegions() {
+    using namespace com::corvex::io::tdx;
+    auto w = tdxwriter::TdxWriter::create(Typedefs::get());
+    auto sc = scene::TdxScene::create(w);
+    sc->allocateNew();
+    auto& regions = sc->createRegions(2);
+    regions->next<scene::physics::TdxRegion>().setId(11);
+    regions->next<scene::physics::TdxRegion>().setId(12);
+    w->setRoot(runtime::Dynamic(sc));
+    SceneWithRegions s;
+    s.bytes = w->finish();
+    auto r = tdx::TdxReader::create(Typedefs::get(), false, true);
+    r->readData(s.bytes);
+    auto read = r->getRootRecord<scene::TdxScene>();
+    s.field = static_cast<std::int32_t>(read->getAddress() + scene::TdxScene::regions->address);
+    s.block = static_cast<std::int32_t>(read->getRegions()->getAddress());
+    return s;
+}
+
+void put32(std::vector<std::uint8_t>& b, std::int64_t at, std::int32_t v) {
+    for (int i = 0; i < 4; ++i)
+        b.at(static_cast<std::size_t>(at + i)) = static_cast<std::uint8_t>(static_cast<std::uint32_t>(v) >> (24 - 8 * i));
+}
+
+}  // namespace
+
+// A record list read through a typed getter: a sound block is seated with
+// its count and elements; a bad count, element type or address is refused
+// with the message the general checks give, or reads as the empty list
+// where the format says zeros; a refused block leaves the list usable.
+TEST(TdxMalformed, RecordListBlocksSeatedByTheTypedGetters) {
+    using namespace com::corvex::io::tdx;
+    const SceneWithRegions base = sceneWithRegions();
+    const auto size = static_cast<std::int32_t>(base.bytes.size());
+    struct Case {
+        const char* what;
+        std::int32_t pointer;          // written into the scene's field
+        std::int32_t count, typecode;  // written over the block's head unless 0
+        const char* expected;          // a part of the failure's text; "" reads
+        std::int32_t length;           // the list's length when it reads
+    };
+    const std::vector<Case> cases = {
+        {"sound block", base.block, 0, 0, "", 2},
+        {"empty list", 0, 0, 0, "", 0},
+        {"negative count", base.block, -3, 0, "negative length -3", 0},
+        {"count beyond the file", base.block, 0x7fffffff, 0, "more than the file holds", 0},
+        {"element typecode outside the schema", base.block, 0, 999, "Typecode 999", 0},
+        {"negative element typecode", base.block, 0, -2, "Typecode -2", 0},
+        {"head past the end of the file (zeros)", size, 0, 0, "", 0},
+        {"head across the end of the file", size - 4, 0, 0, "", -1},
+        {"negative address (zeros)", -8, 0, 0, "", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto bytes = base.bytes;
+        put32(bytes, base.field, c.pointer);
+        if (c.count) put32(bytes, base.block, c.count);
+        if (c.typecode) put32(bytes, base.block + 4, c.typecode);
+        auto r = tdx::TdxReader::create(Typedefs::get(), false, true);
+        r->readData(bytes);
+        auto sc = r->getRootRecord<scene::TdxScene>();
+        std::int32_t length = -1;
+        const std::string got = failureText([&] { length = sc->getRegions()->length(); });
+        if (*c.expected) {
+            EXPECT_NE(got.find(c.expected), std::string::npos) << got;
+        } else {
+            EXPECT_EQ(got, "(no failure)");
+            if (c.length >= 0) EXPECT_EQ(length, c.length);
+        }
+        // The same list view is seated afterwards: on the empty list, and on
+        // the block where its head was left whole.
+        const auto& list = sc->_regions;
+        list->setAddress(0);
+        EXPECT_EQ(list->length(), 0);
+        if (c.count == 0 && c.typecode == 0) {
+            list->setAddress(base.block);
+            ASSERT_EQ(list->length(), 2);
+            EXPECT_EQ(list->next<scene::physics::TdxRegion>().getId(), 11);
+            EXPECT_EQ(list->next<scene::physics::TdxRegion>().getId(), 12);
         }
     }
 }
