@@ -92,7 +92,7 @@ private:
         for (const auto& [key, value] : v.items()) {
             if (key == "$type") continue;
             const std::string at = where + "." + key;
-            auto f = std::find_if(fields.begin(), fields.end(), [&](const auto& fd) { return fd->getName() == key; });
+            auto f = std::find_if(fields.begin(), fields.end(), [&name = key](const auto& fd) { return fd->getName() == name; });
             if (f == fields.end()) fail(at, type->getName() + " has no field " + key);
             const Address fa = a + (*f)->getAddress();
             const TdxTypePtr& ft = (*f)->getType();

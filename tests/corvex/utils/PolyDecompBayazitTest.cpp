@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <stdexcept>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -21,9 +23,32 @@ struct GoldenCase {
     std::vector<std::vector<double>> pieces;
 };
 
-const GoldenCase DECOMP_GOLDEN[] = {
 #include "golden/PolyDecompBayazitGolden.inc"
-};
+
+// The golden cases, read from the flat tables once.
+const std::vector<GoldenCase>& goldenCases() {
+    static const std::vector<GoldenCase> cases = [] {
+        std::vector<GoldenCase> out;
+        const double* coord = std::begin(GOLDEN_COORDS);
+        auto take = [&coord](int count) {
+            if (count < 0 || count > std::end(GOLDEN_COORDS) - coord)
+                throw std::logic_error("golden tables disagree");
+            std::vector<double> v(coord, coord + count);
+            coord += count;
+            return v;
+        };
+        for (const int* shape = std::begin(GOLDEN_SHAPE); shape != std::end(GOLDEN_SHAPE);) {
+            GoldenCase g;
+            g.outline = take(*shape++);
+            int pieces = *shape++;
+            for (int i = 0; i < pieces; ++i) g.pieces.push_back(take(*shape++));
+            out.push_back(std::move(g));
+        }
+        if (coord != std::end(GOLDEN_COORDS)) throw std::logic_error("golden tables disagree");
+        return out;
+    }();
+    return cases;
+}
 
 using Coords = std::vector<std::pair<double, double>>;
 
@@ -116,8 +141,9 @@ using namespace poly_decomp_test;
 // tools/golden/polydecomp.js): the same pieces up to rotation, every piece
 // convex, the areas adding up to the outline's.
 TEST(UtilsPolyDecomp, MatchesReferenceOnRandomSimplePolygons) {
+    ASSERT_EQ(goldenCases().size(), 200u);
     int matched = 0, refIncomplete = 0;
-    for (const GoldenCase& g : DECOMP_GOLDEN) {
+    for (const GoldenCase& g : goldenCases()) {
         Coords outline = fromFlat(g.outline);
         auto pieces = decompose(outline);
         double total = 0;
@@ -144,11 +170,11 @@ TEST(UtilsPolyDecomp, MatchesReferenceOnRandomSimplePolygons) {
         std::sort(ref.begin(), ref.end());
         bool same = ours.size() == ref.size();
         for (std::size_t i = 0; same && i < ours.size(); ++i) same = sameCoords(ours[i], ref[i]);
-        EXPECT_TRUE(same) << "outline " << (&g - DECOMP_GOLDEN);
+        EXPECT_TRUE(same) << "outline " << (&g - goldenCases().data());
         matched += same;
     }
     EXPECT_LE(refIncomplete, 3);
-    EXPECT_EQ(matched + refIncomplete, static_cast<int>(std::size(DECOMP_GOLDEN)));
+    EXPECT_EQ(matched + refIncomplete, static_cast<int>(goldenCases().size()));
 }
 
 TEST(UtilsPolyDecomp, CleanUpAndOrientation) {

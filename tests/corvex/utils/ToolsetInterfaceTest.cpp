@@ -348,10 +348,10 @@ TEST_F(ToolsetLinkTest, PeerClosingAfterConnectedEndsTheWait) {
 }
 
 TEST_F(ToolsetLinkTest, ToolSilentAfterConnectedEndsTheWait) {
+    std::atomic<bool> done{false};  // outlives the tool's thread, which reads it
     FakeTool tool;
     ToolsetInterface::settings.host = "127.0.0.1";
     ToolsetInterface::settings.port = tool.port;
-    std::atomic<bool> done{false};
     tool.run([&](FakeTool& t) {
         t.sendPacket({{"Content-Type", "Status"}, {"Status", "Connected"}}, "");
         while (!done) std::this_thread::sleep_for(5ms);  // and then nothing
@@ -405,10 +405,10 @@ TEST_F(ToolsetLinkTest, OversizedLengthGivesUpTheLink) {
 }
 
 TEST_F(ToolsetLinkTest, HoldIsReleasedByAScriptAndAssetsArriveMeanwhile) {
+    std::atomic<bool> scriptSent{false};
     FakeTool tool;
     ToolsetInterface::settings.host = "127.0.0.1";
     ToolsetInterface::settings.port = tool.port;
-    std::atomic<bool> scriptSent{false};
     tool.run([&](FakeTool& t) {
         t.sendPacket({{"Content-Type", "Status"}, {"Status", "Connected"}}, "");
         t.sendPacket({{"Content-Type", "Hscript"}, {"Hscript-Type", "Resolve Types"}},
@@ -473,10 +473,10 @@ TEST_F(ToolsetLinkTest, AssetListenersAndReplacedGraphics) {
 }
 
 TEST_F(ToolsetLinkTest, ScriptImageTraceSendsOnePngPacket) {
+    std::atomic<bool> gotImage{false};
     FakeTool tool;
     ToolsetInterface::settings.host = "127.0.0.1";
     ToolsetInterface::settings.port = tool.port;
-    std::atomic<bool> gotImage{false};
     PacketHeader imageHeader;
     std::string imageBody;
     tool.run([&](FakeTool& t) {
@@ -620,11 +620,11 @@ TEST_F(ToolsetLinkTest, AssetListenersByName) {
 // replaced assets stay within their bound, a body's buffer holds only what
 // arrived, and closing frees every buffer.
 TEST_F(ToolsetLinkTest, HostilePeerFloodingAndTricklingKeepsMemoryBounded) {
+    std::atomic<bool> flooded{false}, trickling{false}, closeNow{false};
     FakeTool tool;
     ToolsetInterface::settings.host = "127.0.0.1";
     ToolsetInterface::settings.port = tool.port;
     constexpr std::size_t ASSET = 64 * 1024, ASSETS = 2500;  // about 160 MB
-    std::atomic<bool> flooded{false}, trickling{false}, closeNow{false};
     tool.run([&](FakeTool& t) {
         t.sendPacket({{"Content-Type", "Status"}, {"Status", "Connected"}}, "");
         t.sendPacket({{"Content-Type", "Status"}, {"Status", "Assets Ready"}}, "");
@@ -694,12 +694,12 @@ TEST_F(ToolsetLinkTest, HostilePeerFloodingAndTricklingKeepsMemoryBounded) {
 // dropping is traced, and once the peer reads again the count of what was
 // dropped reaches it.
 TEST_F(ToolsetLinkTest, HostilePeerNeverReadingKeepsOutputBounded) {
-    FakeTool tool;
-    ToolsetInterface::settings.host = "127.0.0.1";
-    ToolsetInterface::settings.port = tool.port;
     std::atomic<bool> readNow{false};
     std::atomic<std::size_t> drained{0};
     std::atomic<bool> sawResume{false};
+    FakeTool tool;
+    ToolsetInterface::settings.host = "127.0.0.1";
+    ToolsetInterface::settings.port = tool.port;
     tool.run([&](FakeTool& t) {
         t.sendPacket({{"Content-Type", "Status"}, {"Status", "Connected"}}, "");
         t.sendPacket({{"Content-Type", "Status"}, {"Status", "Assets Ready"}}, "");

@@ -36,8 +36,9 @@ TEST(ThreadPool, EightWorkersRunJobsAndReportTheirFlags) {
 }
 
 TEST(ThreadPool, FlagsCanBeReadWhileAWorkerIsBusy) {
-    WorkerPool pool(2);
+    // The flags outlive the pool, whose worker may read them until it stops.
     std::atomic<bool> release{false}, started{false};
+    WorkerPool pool(2);
     pool.post(0, [&] {
         started = true;
         while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(1));

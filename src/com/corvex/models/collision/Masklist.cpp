@@ -153,8 +153,8 @@ void Masklist::update() {
         if (!box) continue;
         minX = std::min<double>(minX, box->_x);
         minY = std::min<double>(minY, box->_y);
-        maxX = std::max<double>(maxX, double{box->_x} + box->_width);
-        maxY = std::max<double>(maxY, double{box->_y} + box->_height);
+        maxX = std::max<double>(maxX, static_cast<double>(box->_x) + box->_width);
+        maxY = std::max<double>(maxY, static_cast<double>(box->_y) + box->_height);
     }
     _x = runtime::truncateToInt(minX);
     _y = runtime::truncateToInt(minY);

@@ -200,8 +200,8 @@ void ScriptInterp::checkNesting(const Dynamic& v, const Dynamic& into) {
             if (at->second >= level) continue;
             at->second = level;
         }
-        auto visit = [&](const Dynamic& child) {
-            if (isScriptContainer(child)) todo.emplace_back(child, level + 1);
+        auto visit = [&todo, next = level + 1](const Dynamic& child) {
+            if (isScriptContainer(child)) todo.emplace_back(child, next);
         };
         if (d.isList()) {
             tick(1 + static_cast<long long>(d.list()->size() / 16));
