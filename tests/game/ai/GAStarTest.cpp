@@ -2,8 +2,6 @@
 // graphs for both cost functions; paths are real walks along edges; the
 // reports of foreign nodes; the summed step costs.
 
-#include "game/ai/GAStar.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "game/ai/GAStar.h"
 #include "AiTestSupport.h"
 #include "game/ai/YGraph.h"
 #include "game/facade/BrenicIsometric.h"

@@ -2,8 +2,6 @@
 // against an independent longest-path reference, and the growing-square
 // partition against a literal scan that starts again after each rectangle.
 
-#include "game/ai/GenGraph.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "game/ai/GenGraph.h"
 #include "AiTestSupport.h"
 #include "game/facade/BrenicIsometric.h"
 #include "runtime/ClassRegistry.h"

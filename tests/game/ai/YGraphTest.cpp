@@ -2,8 +2,6 @@
 // key, edges and their reports, the registry, the growing-square partition,
 // per-step updates of active cells, and doorways.
 
-#include "game/ai/YGraph.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
@@ -11,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/ai/YGraph.h"
 #include "AiTestSupport.h"
 #include "game/ai/Doorway.h"
 #include "game/facade/BrenicIsometric.h"
