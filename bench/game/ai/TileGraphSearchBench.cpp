@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "PlainGridSearch.h"
 #include "SideBySide.h"
 #include "game/ai/AITools.h"
 #include "game/ai/HashGraph.h"
@@ -21,52 +22,11 @@ using game::ai::AITools;
 
 namespace {
 
-constexpr int SIDE = 64;
+using bench_grid::Edge;
+using bench_grid::SIDE;
 
-bool wall(int r, int c) { return (r % 8 == 4 && c % 8 != 3) || (c % 10 == 7 && r % 12 < 9); }
-
-struct Plain {
-    struct Edge {
-        int to;
-        double cost;
-    };
-    std::vector<std::vector<Edge>> out = std::vector<std::vector<Edge>>(SIDE * SIDE);
-    std::vector<double> g = std::vector<double>(SIDE * SIDE);
-    std::vector<int> parent = std::vector<int>(SIDE * SIDE);
-    std::vector<char> closed = std::vector<char>(SIDE * SIDE);
-    std::vector<int> path;
+struct Plain : bench_grid::PlainGridSearch {
     std::vector<std::vector<Edge>> copy;
-
-    /// A* with the Euclidean estimate; the length of the path found.
-    int search(int from, int to) {
-        std::fill(g.begin(), g.end(), std::numeric_limits<double>::infinity());
-        std::fill(closed.begin(), closed.end(), 0);
-        auto h = [&](int n) { return std::hypot(n / SIDE - to / SIDE, n % SIDE - to % SIDE); };
-        using Item = std::pair<double, int>;
-        std::priority_queue<Item, std::vector<Item>, std::greater<Item>> open;
-        g[from] = 0;
-        parent[from] = -1;
-        open.push({h(from), from});
-        while (!open.empty()) {
-            int cur = open.top().second;
-            open.pop();
-            if (closed[cur]) continue;
-            if (cur == to) break;
-            closed[cur] = 1;
-            for (const Edge& e : out[cur]) {
-                double gNew = g[cur] + e.cost;
-                if (closed[e.to] || gNew >= g[e.to]) continue;
-                g[e.to] = gNew;
-                parent[e.to] = cur;
-                open.push({gNew + h(e.to), e.to});
-            }
-        }
-        // The path as a list of cells, goal first, then turned round.
-        path.clear();
-        for (int n = to; n >= 0 && !std::isinf(g[to]); n = parent[n]) path.push_back(n);
-        std::reverse(path.begin(), path.end());
-        return static_cast<int>(path.size());
-    }
 
     /// Prim's forest, built as a copy with both directions of each tree
     /// edge; its weight.
@@ -109,20 +69,8 @@ Plain build() {
     AITools::resetStatics();
     AITools::createGraph("bench", false);
     Plain plain;
-    for (int r = 0; r < SIDE; ++r)
-        for (int c = 0; c < SIDE; ++c)
-            if (!wall(r, c)) AITools::addNode("bench", r, c, "");
-    for (int r = 0; r < SIDE; ++r)
-        for (int c = 0; c < SIDE; ++c)
-            for (int dr = -1; dr <= 1; ++dr)
-                for (int dc = -1; dc <= 1; ++dc) {
-                    int r2 = r + dr, c2 = c + dc;
-                    if ((!dr && !dc) || r2 < 0 || c2 < 0 || r2 >= SIDE || c2 >= SIDE || wall(r, c) || wall(r2, c2))
-                        continue;
-                    double cost = dr && dc ? 1.414213562 : 1.0;
-                    AITools::connectNode("bench", r, c, r2, c2, cost, "");
-                    plain.out[r * SIDE + c].push_back({r2 * SIDE + c2, cost});
-                }
+    plain.build([](int r, int c) { AITools::addNode("bench", r, c, ""); },
+                [](int r, int c, int r2, int c2, double cost) { AITools::connectNode("bench", r, c, r2, c2, cost, ""); });
     return plain;
 }
 
