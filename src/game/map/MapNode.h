@@ -15,6 +15,9 @@
 namespace com::corvex::models {
 class Actor;
 }
+namespace game::player {
+class Flag;
+}
 namespace game::world {
 class Tile;
 class Tileset;
@@ -83,8 +86,7 @@ class MapNode : public runtime::Object {
     std::vector<std::shared_ptr<PlaceNode>> placements;
     std::vector<std::shared_ptr<MetaNode>> metaNodes;
     std::vector<std::shared_ptr<Sector>> sectors;
-    /// The map's flags (records of the player's subsystem).
-    std::vector<runtime::ObjectPtr> flags;
+    std::vector<std::shared_ptr<player::Flag>> flags;
     std::shared_ptr<PlaceNode> lastPlacement;
     std::shared_ptr<world::Tileset> tileset;
     /// Per cell the list of its sight entries; the map never makes it.
@@ -138,7 +140,7 @@ class MapNode : public runtime::Object {
     void initialize();
 
     // Adders (the arguments are stored as given).
-    void addFlag(const runtime::ObjectPtr& flag);
+    void addFlag(const std::shared_ptr<player::Flag>& flag);
     void addNode(const runtime::NullableText& behavior, const runtime::NullableText& attribute,
                  const runtime::NullableText& tag, const runtime::NullableText& value);
     void addPlacement(const std::shared_ptr<MetaActor>& asset, double row, double column, double level,
@@ -152,7 +154,8 @@ class MapNode : public runtime::Object {
     bool checkSector(const std::string& list) const;
     std::string listSectors() const;
     /// The first flag with that name and exactly those coordinates.
-    runtime::ObjectPtr getFlag(const runtime::NullableText& name, double row, double column, double level) const;
+    std::shared_ptr<player::Flag> getFlag(const runtime::NullableText& name, double row, double column,
+                                          double level) const;
     std::shared_ptr<MapExit> getMapExit(const runtime::NullableText& name) const;
     /// The objects whose gate has that uid, in list order.
     std::vector<runtime::ObjectPtr> gatesWithUID(const runtime::NullableText& uid) const;
