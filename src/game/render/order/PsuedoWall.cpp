@@ -4,25 +4,10 @@
 
 #include <algorithm>
 
-#include "com/corvex/utils/ToInt32.h"
+#include "game/render/BitmapProjection.h"
 #include "runtime/ClassTable.h"
 
 namespace game::render {
-
-namespace {
-
-/// Integer arithmetic of the sector bitmap wraps like 32-bit integers.
-std::int32_t wrap32(std::int64_t v) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(v)); }
-
-std::int32_t projectX(std::int32_t originX, double vx, double vy) {
-    return com::corvex::utils::toInt32(vx - vy + originX);
-}
-
-std::int32_t projectY(std::int32_t originY, double vx, double vy, double vz) {
-    return com::corvex::utils::toInt32(0.5 * vx + 0.5 * vy + originY - vz);
-}
-
-}  // namespace
 
 void PsuedoWall::setVertices() {
     // The owner's sector and map are not reachable from here yet; until they
@@ -37,14 +22,14 @@ void PsuedoWall::setVerticesAt(std::int32_t originX, std::int32_t originY) {
     center_z = (v0_z + v1_z + v2_z + v3_z) * 0.25;
     origin_x = originX;
     origin_y = originY;
-    s0_x = projectX(origin_x, v0_x, v0_y);
-    s0_y = projectY(origin_y, v0_x, v0_y, v0_z);
-    s1_x = projectX(origin_x, v1_x, v1_y);
-    s1_y = projectY(origin_y, v1_x, v1_y, v1_z);
-    s2_x = projectX(origin_x, v2_x, v2_y);
-    s2_y = projectY(origin_y, v2_x, v2_y, v2_z);
-    s3_x = projectX(origin_x, v3_x, v3_y);
-    s3_y = projectY(origin_y, v3_x, v3_y, v3_z);
+    s0_x = bitmapX(origin_x, v0_x, v0_y);
+    s0_y = bitmapY(origin_y, v0_x, v0_y, v0_z);
+    s1_x = bitmapX(origin_x, v1_x, v1_y);
+    s1_y = bitmapY(origin_y, v1_x, v1_y, v1_z);
+    s2_x = bitmapX(origin_x, v2_x, v2_y);
+    s2_y = bitmapY(origin_y, v2_x, v2_y, v2_z);
+    s3_x = bitmapX(origin_x, v3_x, v3_y);
+    s3_y = bitmapY(origin_y, v3_x, v3_y, v3_z);
     x = std::min({s0_x, s1_x, s2_x, s3_x});
     y = std::min({s0_y, s1_y, s2_y, s3_y});
     maxX = std::max({s0_x, s1_x, s2_x, s3_x});
