@@ -296,13 +296,15 @@ class MapNode : public runtime::Object {
     std::int64_t cellIndex(std::int32_t row, std::int32_t column, std::int32_t level) const;
     /// The number of cells, width x height x depth (0 for a negative size).
     std::int64_t cellCount() const;
+    /// The flat index of the cell an engine actor stands in, from the
+    /// engine-wide grid settings (row and column rounded down); -1 outside.
+    std::int64_t populationCell(com::corvex::models::Actor& actor) const;
     /// The map's name for messages ("null" when it has none).
     std::string nameText() const;
 
     static void resetStatics();
 
 private:
-    using PlaceFn = void (ai::YGraphNode::*)();
     /// The skeleton every placement shares (see Graphs.cpp).
     struct PlaceKind;
     NodePtr place(const PlaceKind& kind, std::int32_t row, std::int32_t column, std::int32_t level,

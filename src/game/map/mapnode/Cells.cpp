@@ -214,25 +214,9 @@ void MapNode::setrclCanSeercl(std::int32_t r, std::int32_t c, std::int32_t l, st
     if (e.list) (*e.list)[e.index] = runtime::Dynamic(value);
 }
 
-namespace {
-
-/// The cell of an engine actor in the engine-wide grid settings, or -1 when
-/// it lies outside the map.
-std::int64_t actorCell(const MapNode& m, com::corvex::models::Actor& actor) {
-    const double T = BrenicIsometric::tileSize, G = BrenicIsometric::gridWidth, D = BrenicIsometric::tileDepth;
-    const double x = actor.getX(), y = actor.getY();
-    const std::int32_t row = detail::floorCell((y + actor.ioriginY) / T);
-    const double block = std::floor(x / G);
-    const std::int32_t column = detail::floorCell((x + actor.ioriginX - block * G) / T);
-    const std::int32_t level = detail::floorCell(actor.gridZ / D);
-    return m.cellIndex(row, column, level);
-}
-
-}  // namespace
-
 void MapNode::removeFromPopulationMap(const ActorPtr& actor) {
     if (!actor) return;
-    const std::int64_t i = actorCell(*this, *actor);
+    const std::int64_t i = populationCell(*actor);
     if (i < 0 || std::uint64_t(i) >= populationMap.size()) return;
     auto& list = populationMap[std::size_t(i)];
     auto it = std::find(list.begin(), list.end(), actor);
