@@ -79,6 +79,7 @@ std::shared_ptr<game::ai::YGraphNode> World::cell(std::int32_t row, std::int32_t
     n->nodeType = nodeType;
     n->sector = sector;
     n->sectorNum = 1;
+    cells.push_back(n);
     return n;
 }
 

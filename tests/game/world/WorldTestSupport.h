@@ -71,6 +71,8 @@ struct World {
     std::shared_ptr<game::map::MapNode> map;
     std::shared_ptr<game::map::Sector> sector;
     std::shared_ptr<Renderer> renderer;
+    /// The cells made so far (the map's grid would hold them).
+    mutable std::vector<std::shared_ptr<game::ai::YGraphNode>> cells;
 
     World();
     /// A cell of the map (not placed in its grid).
