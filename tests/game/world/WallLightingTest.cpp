@@ -17,6 +17,12 @@ using world_test::Light;
 using world_test::tilePlane;
 using WallLightingTest = world_test::WorldTest;
 
+/// A tile plane with a diffuse and an ambient picture and no dark one.
+std::shared_ptr<game::world::TilePlaneInstance> plainTile() {
+    const auto p = world_test::picture(2, 2, 0xFF808080);
+    return tilePlane(17, {p, p, nullptr});
+}
+
 /// A floor of 64 x 32 at level 0 (the receiver) and, above part of it, a
 /// square at z = 20 facing up (the caster), both walls of the sector.
 struct Room {
@@ -24,7 +30,7 @@ struct Room {
     std::shared_ptr<Wall> floor, roof;
 
     std::shared_ptr<Wall> add(const Corners& c, double nx, double ny, double nz) {
-        auto w = world.wall({world_test::plane(world.cell(0, 0, 0, 2), c, tilePlane(11, {}))}, nx, ny, nz);
+        auto w = world.wall({world_test::plane(world.cell(0, 0, 0, 2), c, plainTile())}, nx, ny, nz);
         w->id = static_cast<std::int32_t>(world.sector->walls.size());
         world.sector->walls.push_back(w);
         return w;
@@ -101,9 +107,9 @@ TEST_F(WallLightingTest, WhichCastersCastAndHow) {
         SCOPED_TRACE(k.name);
         world_test::World w;
         auto cell = w.cell(0, 0, 0, 2);
-        auto floor = w.wall({world_test::plane(cell, {{{0, 0, 0}, {64, 0, 0}, {64, 32, 0}, {0, 32, 0}}}, tilePlane(11))},
+        auto floor = w.wall({world_test::plane(cell, {{{0, 0, 0}, {64, 0, 0}, {64, 32, 0}, {0, 32, 0}}}, plainTile())},
                             0, 0, 1);
-        auto p = world_test::plane(cell, k.caster, tilePlane(11));
+        auto p = world_test::plane(cell, k.caster, plainTile());
         auto caster = w.wall({p}, p->nx, p->ny, p->nz);
         caster->solid_wall = k.solidWall;
         caster->no_cast = k.noCast;
@@ -115,6 +121,7 @@ TEST_F(WallLightingTest, WhichCastersCastAndHow) {
         ASSERT_EQ(static_cast<int>(copy->shadows->size()), k.shadows);
         if (k.shadows) EXPECT_EQ(shadowAt(copy->shadows, 0)->solid, k.solid);
     }
+    EXPECT_TRUE(world_test::codes().empty());
 }
 
 TEST_F(WallLightingTest, OneCasterAgainstTheWall) {

@@ -55,9 +55,22 @@ struct Pixels {
 /// (the scan ends), or the caster's sprite picture decides.
 enum class Cover { Block, Lit, Sprite };
 
-/// A shadow with what the renderers need of it.
+/// A shadow with what the renderers need of it: its flagged edges as plain
+/// numbers (Shadow::interiorPoint3's test, without its lookups per pixel).
 struct ShadowInfo {
     std::shared_ptr<Shadow> shadow;
+    struct Edge {
+        double ax, ay, dx, dy;
+    };
+    std::array<Edge, 4> edges{};
+    int edgeCount = 0;
+    bool contains(double x, double y) const {
+        for (int k = 0; k < edgeCount; ++k) {
+            const Edge& e = edges[static_cast<std::size_t>(k)];
+            if (!(e.dx * (y - e.ay) - e.dy * (x - e.ax) > 0)) return false;
+        }
+        return true;
+    }
     bool blur = false;
     Vec3 blurAt{0, 0, 0};
     Cover cover = Cover::Block;
@@ -71,6 +84,11 @@ struct ShadowInfo {
 ShadowInfo infoOf(const std::shared_ptr<Shadow>& s) {
     ShadowInfo i;
     i.shadow = s;
+    for (int k = 0; k < 4; ++k)
+        if (s->edgeFlag(k))
+            i.edges[static_cast<std::size_t>(i.edgeCount++)] = {s->cornerX(k), s->cornerY(k),
+                                                                s->cornerX(k + 1) - s->cornerX(k),
+                                                                s->cornerY(k + 1) - s->cornerY(k)};
     i.blur = s->solidBlur;
     i.blurAt = {s->blur_gx, s->blur_gy, s->blur_gz};
     if (s->solid) return i;
@@ -143,7 +161,7 @@ std::vector<Light> lightsOf(const runtime::ListPtr& list) {
 /// the light is blocked at S (world point P).
 bool blockedDiffuse(const Light& l, double sx, double sy, const Vec3& p) {
     for (const ShadowInfo& i : l.shadows) {
-        if (!Shadow::interiorPoint3(i.shadow, sx, sy)) continue;
+        if (!i.contains(sx, sy)) continue;
         switch (i.cover) {
             case Cover::Block: return true;
             case Cover::Lit: return false;
@@ -161,7 +179,7 @@ bool blockedDiffuse(const Light& l, double sx, double sy, const Vec3& p) {
 bool blockedLevels(const Light& l, double sx, double sy, const Vec3& p, std::int32_t c, std::int32_t r) {
     for (const auto* list : {&l.shadows, &l.temp})
         for (const ShadowInfo& i : *list) {
-            if (!Shadow::interiorPoint3(i.shadow, sx, sy)) continue;
+            if (!i.contains(sx, sy)) continue;
             if (!i.blur) return true;
             const double dx = p[0] - i.blurAt[0], dy = p[1] - i.blurAt[1], dz = p[2] - i.blurAt[2];
             if (i.shadow->blurCovers(std::sqrt(dx * dx + dy * dy + dz * dz), c, r)) return true;
