@@ -22,4 +22,10 @@ inline std::int32_t bitmapY(double originY, double x, double y, double z) {
 /// Integer arithmetic of the bitmaps wraps like 32-bit integers.
 inline std::int32_t wrap32(std::int64_t v) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(v)); }
 
+/// a * b - c * d in 32-bit wrapping arithmetic (the screen determinants).
+inline std::int32_t cross32(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) * static_cast<std::uint32_t>(b) -
+                                     static_cast<std::uint32_t>(c) * static_cast<std::uint32_t>(d));
+}
+
 }  // namespace game::render

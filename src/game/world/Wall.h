@@ -172,6 +172,9 @@ public:
     const std::vector<std::shared_ptr<WallPlane>>& planes() const;
     /// The map of the wall's sector, null without one.
     std::shared_ptr<map::MapNode> map() const;
+    /// The normal the lights are measured against: the wall's own, or for a
+    /// statue wall that of its cell's fifth face.
+    void facingNormal(double& x, double& y, double& z) const;
 };
 
 using WallPtr = std::shared_ptr<Wall>;

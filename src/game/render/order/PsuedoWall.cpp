@@ -4,16 +4,25 @@
 
 #include <algorithm>
 
+#include "game/map/MapNode.h"
+#include "game/map/Sector.h"
 #include "game/render/BitmapProjection.h"
+#include "game/world/Subsector.h"
 #include "runtime/ClassTable.h"
 
 namespace game::render {
 
+PsuedoWall::PsuedoWall(const std::shared_ptr<world::Subsector>& owner_) : owner(owner_) {}
+
 void PsuedoWall::setVertices() {
-    // The owner's sector and map are not reachable from here yet; until they
-    // are, the faces of one sector share the origin (0, 0), which keeps every
-    // face of the sector in one frame.
-    setVerticesAt(0, 0);
+    std::int32_t ox = 0, oy = 0;
+    if (auto sub = owner.lock())
+        if (auto sector = sub->owner.lock())
+            if (auto m = sector->owner.lock()) {
+                ox = wrap32(std::int64_t{m->viewboxHeight} * m->tileSize);
+                oy = wrap32(std::int64_t{m->viewboxDepth} * m->tileDepth);
+            }
+    setVerticesAt(ox, oy);
 }
 
 void PsuedoWall::setVerticesAt(std::int32_t originX, std::int32_t originY) {
@@ -107,7 +116,7 @@ RUNTIME_CLASS_TABLE(PsuedoWall, "game.render.PsuedoWall")
     RUNTIME_METHOD(reverseProjectionX)
     RUNTIME_METHOD(reverseProjectionY)
     RUNTIME_METHOD(reverseProjectionZ)
-    RUNTIME_CONSTRUCTOR(std::shared_ptr<runtime::Object>)
+    RUNTIME_CONSTRUCTOR(std::shared_ptr<world::Subsector>)
 RUNTIME_CLASS_TABLE_END(PsuedoWall)
 
 }  // namespace game::render
