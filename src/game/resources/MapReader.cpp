@@ -229,8 +229,8 @@ bool MapReader::child(const Element& c) {
 bool MapReader::sector(const Element& x) {
     double id = 0;
     if (!number(x, "id", id, "RH46", "id not specified for sector.")) return false;
-    const std::string s = "\"" + g15(id) + "\".";
-    if (map_->getSector(id)) return stop("RH49", "sector " + s + " already defined.");
+    const std::string q = "\"" + g15(id) + "\"", s = q + ".";
+    if (map_->getSector(id)) return stop("RH49", "sector " + q + " already defined.");
     std::int32_t cx, cy, cz, row, col, level, w, h, d;
     if (!integer(x, "cameraX", cx, "RH47", "cameraX not specified for sector " + s)) return false;
     if (!integer(x, "cameraY", cy, "RH48", "cameraY not specified for sector " + s)) return false;
