@@ -30,4 +30,13 @@ bool hasStatic(std::string_view className, std::string_view method) {
     return cls && cls->findStaticMethod(method);
 }
 
+runtime::Dynamic getStatic(std::string_view className, std::string_view name) {
+    const runtime::ClassInfo* cls = runtime::classes::find(className);
+    return cls ? cls->getStaticProperty(name).second : runtime::Dynamic();
+}
+
+void setStatic(std::string_view className, std::string_view name, const runtime::Dynamic& value) {
+    if (const runtime::ClassInfo* cls = runtime::classes::find(className)) cls->setStaticProperty(name, value);
+}
+
 }  // namespace game::map::links

@@ -25,6 +25,11 @@ inline constexpr std::string_view SECTOR_RENDERER = "game.render.SectorRenderer"
 inline constexpr std::string_view MAP_DRAW_STACK = "game.render.MapDrawStack";
 inline constexpr std::string_view SPRITE_PLANE_INSTANCE = "game.render.SpritePlaneInstance";
 inline constexpr std::string_view RESOURCE_HANDLER = "ResourceHandler";
+inline constexpr std::string_view ISOMETRIC_LIGHT = "game.iso.IsometricLight";
+inline constexpr std::string_view ISOMETRIC_ACTOR = "game.iso.IsometricActor";
+inline constexpr std::string_view WORLD = "game.actors.World";
+inline constexpr std::string_view PLAYER = "game.player.Player";
+inline constexpr std::string_view DRAW_STACK = "game.render.DrawStack";
 
 /// An instance of the class made with the arguments; null while the class
 /// is not registered or cannot be made so.
@@ -36,5 +41,10 @@ runtime::Dynamic call(const runtime::ObjectPtr& object, std::string_view method,
 runtime::Dynamic callStatic(std::string_view className, std::string_view method, const runtime::List& args = {});
 /// Whether the class is registered and answers that class-level method.
 bool hasStatic(std::string_view className, std::string_view method);
+/// A class-level field or property; null when the class or member is
+/// missing.
+runtime::Dynamic getStatic(std::string_view className, std::string_view name);
+/// Sets a class-level field or property; nothing when it is missing.
+void setStatic(std::string_view className, std::string_view name, const runtime::Dynamic& value);
 
 }  // namespace game::map::links

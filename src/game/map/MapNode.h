@@ -289,6 +289,10 @@ class MapNode : public runtime::Object {
     /// subsectors and order, then the cost matrix, the draw stack and the
     /// collision solver.
     void makeDrawData();
+    /// The number of build steps of a sector, and the label of each in the
+    /// build's memory table ("" past the last).
+    static constexpr std::size_t BUILD_STEPS = 17;
+    static const char* buildStepLabel(std::size_t index);
 
     // C++ helpers.
 

@@ -200,6 +200,7 @@ RUNTIME_CLASS_TABLE(MapSpecial, "game.map.MapSpecial")
     RUNTIME_FIELD(lvl)
     RUNTIME_FIELD(used)
     RUNTIME_STATIC_FIELD(allSpecials)
+    RUNTIME_STATIC_METHOD(create)
     RUNTIME_METHOD(link)
     RUNTIME_METHOD(use)
     RUNTIME_CONSTRUCTOR_VIA(create, std::shared_ptr<MapNode>, runtime::NullableText, std::int32_t, std::int32_t,

@@ -2,6 +2,8 @@
 // reader of each kind; the element view the readers work on.
 
 #include <algorithm>
+#include <cctype>
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -82,7 +84,9 @@ const AssetKind assetKinds[] = {
     {"image", [](const std::string& f, const std::string& k, const std::shared_ptr<XmlElement>& x) {
          ResourceHandler::readImageNode(f, runtime::Dynamic(k), x);
      }},
-    {"map", nullptr},
+    {"map", [](const std::string& f, const std::string& k, const std::shared_ptr<XmlElement>& x) {
+         ResourceHandler::readMap(f, k, x);
+     }},
     {"normal", [](const std::string& f, const std::string&, const std::shared_ptr<XmlElement>& x) {
          ResourceHandler::readFaceData(f, x);
      }},
@@ -115,6 +119,76 @@ const AssetKind assetKinds[] = {
     {"yactor", nullptr},
 };
 
+// With the line ends and tabs removed, a start tag written one attribute per
+// line runs its attributes together (name="a"type="b"). The definition files'
+// reader takes such a tag as the attributes it spells: a blank is put after
+// every attribute value that a name follows directly. Text, comments, CDATA
+// sections, declarations and processing instructions are copied unchanged.
+std::string separateAttributes(const std::string& text) {
+    std::string out;
+    out.reserve(text.size() + text.size() / 16);
+    const std::size_t n = text.size();
+    auto startsWith = [&](std::size_t at, const char* s) { return text.compare(at, std::strlen(s), s) == 0; };
+    // Copies from `from` through the end of `close` (or to the end of the
+    // text) and returns the position after it.
+    auto copyThrough = [&](std::size_t from, const char* close) {
+        std::size_t end = text.find(close, from);
+        end = end == std::string::npos ? n : end + std::strlen(close);
+        out.append(text, from, end - from);
+        return end;
+    };
+    auto isNameStart = [](unsigned char c) {
+        return std::isalpha(c) || c == '_' || c == ':' || c >= 0x80;
+    };
+    std::size_t i = 0;
+    while (i < n) {
+        const char c = text[i];
+        if (c != '<') {
+            out.push_back(c);
+            ++i;
+        } else if (startsWith(i, "<!--")) {
+            i = copyThrough(i, "-->");
+        } else if (startsWith(i, "<![CDATA[")) {
+            i = copyThrough(i, "]]>");
+        } else if (startsWith(i, "<?")) {
+            i = copyThrough(i, "?>");
+        } else if (startsWith(i, "<!")) {
+            // A declaration; its internal subset may hold '>' inside brackets.
+            std::size_t depth = 0, j = i;
+            for (; j < n; ++j) {
+                if (text[j] == '[') ++depth;
+                else if (text[j] == ']' && depth > 0) --depth;
+                else if (text[j] == '>' && depth == 0) break;
+            }
+            const std::size_t end = j < n ? j + 1 : n;
+            out.append(text, i, end - i);
+            i = end;
+        } else {
+            // A tag: quoted values are copied whole.
+            out.push_back(c);
+            ++i;
+            while (i < n && text[i] != '>') {
+                const char q = text[i];
+                if (q == '"' || q == '\'') {
+                    std::size_t close = text.find(q, i + 1);
+                    close = close == std::string::npos ? n : close + 1;
+                    out.append(text, i, close - i);
+                    i = close;
+                    if (i < n && isNameStart(static_cast<unsigned char>(text[i]))) out.push_back(' ');
+                } else {
+                    out.push_back(q);
+                    ++i;
+                }
+            }
+            if (i < n) {
+                out.push_back('>');
+                ++i;
+            }
+        }
+    }
+    return out;
+}
+
 const AssetKind* findKind(const std::string& word) {
     for (const AssetKind& k : assetKinds)
         if (word == k.word) return &k;
@@ -134,6 +208,7 @@ std::shared_ptr<XmlElement> ResourceHandler::parseData(const std::string& file) 
         report("RH01", "No content for file \"" + file + "\".");
         return nullptr;
     }
+    text = separateAttributes(text);
     auto document = std::make_shared<pugi::xml_document>();
     pugi::xml_parse_result parsed = document->load_buffer(text.data(), text.size(), pugi::parse_default);
     if (!parsed) {

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <limits>
+#include <unordered_map>
 
 #include "game/ai/GAStar.h"
 #include "game/facade/BrenicIsometric.h"
@@ -244,26 +245,37 @@ void MapNode::copySectorData() {
 }
 
 void MapNode::autoSector() {
-    for (const auto& s : sectors) {
-        if (!s || (s->width >= 1 && s->height >= 1 && s->depth >= 1)) continue;
+    struct Box {
         std::int32_t minR = 999999999, minC = 999999999, minL = 999999999;
         std::int32_t maxR = -999999999, maxC = -999999999, maxL = -999999999;
-        for (std::int32_t r = 0; r < height; ++r)
-            for (std::int32_t c = 0; c < width; ++c)
-                for (std::int32_t l = 0; l < depth; ++l) {
-                    if (sectorAt(r, c, l) != s->id) continue;
-                    minR = std::min(minR, r), maxR = std::max(maxR, r);
-                    minC = std::min(minC, c), maxC = std::max(maxC, c);
-                    minL = std::min(minL, l), maxL = std::max(maxL, l);
-                }
-        s->setX(minC);
-        s->setY(minR);
-        s->setZ(minL);
-        s->min_row = minR, s->min_column = minC, s->max_row = maxR;
-        s->max_column = maxC, s->min_level = minL, s->max_level = maxL;
-        s->width = maxC - minC + 1;
-        s->height = maxR - minR + 1;
-        s->depth = maxL - minL + 1;
+    };
+    // The boxes of every sector id in one walk over the cells (rows, then
+    // columns, then levels), so many sectors cost no more than one.
+    std::unordered_map<std::int32_t, Box> boxes;
+    for (const auto& s : sectors)
+        if (s && !(s->width >= 1 && s->height >= 1 && s->depth >= 1)) boxes.try_emplace(s->id);
+    if (boxes.empty()) return;
+    for (std::int32_t r = 0; r < height; ++r)
+        for (std::int32_t c = 0; c < width; ++c)
+            for (std::int32_t l = 0; l < depth; ++l) {
+                auto it = boxes.find(sectorAt(r, c, l));
+                if (it == boxes.end()) continue;
+                Box& b = it->second;
+                b.minR = std::min(b.minR, r), b.maxR = std::max(b.maxR, r);
+                b.minC = std::min(b.minC, c), b.maxC = std::max(b.maxC, c);
+                b.minL = std::min(b.minL, l), b.maxL = std::max(b.maxL, l);
+            }
+    for (const auto& s : sectors) {
+        if (!s || (s->width >= 1 && s->height >= 1 && s->depth >= 1)) continue;
+        const Box& b = boxes[s->id];
+        s->setX(b.minC);
+        s->setY(b.minR);
+        s->setZ(b.minL);
+        s->min_row = b.minR, s->min_column = b.minC, s->max_row = b.maxR;
+        s->max_column = b.maxC, s->min_level = b.minL, s->max_level = b.maxL;
+        s->width = b.maxC - b.minC + 1;
+        s->height = b.maxR - b.minR + 1;
+        s->depth = b.maxL - b.minL + 1;
         s->setScreenOffset();
     }
 }

@@ -14,7 +14,7 @@
 
 namespace game::map {
 
-RUNTIME_CLASS_TABLE(MapNode, "game.map.MapNode")
+RUNTIME_CLASS_TABLE(MapNode, "MapNode")
     RUNTIME_FIELD(name)
     RUNTIME_FIELD(short_description)
     RUNTIME_FIELD(description)
