@@ -247,11 +247,27 @@ std::int32_t firstNodeType(const Wall& w) {
     return node ? node->nodeType : 0;
 }
 
-/// The lit picture and its buffer, made at the first render and kept.
-void prepareOutput(WallFace& f) {
+/// The pixel words the renderers write: those of the lit picture, made at
+/// the first render and kept with its buffer; null when it has none.
+struct Output {
+    std::uint32_t* words = nullptr;
+    std::int32_t stride = 0, cols = 0, rows = 0;
+    std::uint32_t* row(std::int32_t r) const {
+        return words + static_cast<std::size_t>(r) * static_cast<std::size_t>(stride);
+    }
+};
+
+Output outputOf(WallFace& f) {
     if (!f.image_light) f.image_light = face::newPicture(f.width, f.height);
     if (!f.image_light_pixels || f.image_light_pixels->bitmap() != f.image_light)
         f.image_light_pixels = std::make_shared<platform::PixelBuffer>(f.image_light);
+    platform::BitmapData& image = *f.image_light_pixels->bitmap();
+    Output o;
+    o.stride = image.width();
+    o.cols = std::min(f.width, image.width());
+    o.rows = std::min(f.height, image.height());
+    if (o.cols > 0 && o.rows > 0) o.words = image.data();
+    return o;
 }
 
 std::uint32_t channel(double v) {
@@ -265,11 +281,8 @@ std::uint32_t channel(double v) {
 void WallFace::render11() {
     const auto w = wall.lock();
     if (!w) return;
-    prepareOutput(*this);
-    platform::BitmapData& out = *image_light_pixels->bitmap();
-    std::uint32_t* target = out.width() > 0 && out.height() > 0 ? out.data() : nullptr;
-    const std::int32_t cols = std::min(width, out.width()), rows = std::min(height, out.height());
-    if (!target || cols <= 0 || rows <= 0) return;
+    const Output out = outputOf(*this);
+    if (!out.words) return;
 
     std::array<Pixels, 5> level;
     for (std::size_t i = 0; i < level.size() && i < image_source_pixels.size(); ++i)
@@ -291,9 +304,9 @@ void WallFace::render11() {
         }
     }
 
-    for (std::int32_t r = 0; r < rows; ++r) {
-        std::uint32_t* row = target + static_cast<std::size_t>(r) * static_cast<std::size_t>(out.width());
-        for (std::int32_t c = 0; c < cols; ++c) {
+    for (std::int32_t r = 0; r < out.rows; ++r) {
+        std::uint32_t* row = out.row(r);
+        for (std::int32_t c = 0; c < out.cols; ++c) {
             if (level[0].at(c, r) == 0) continue;
             double t = scene.ambient;
             if (window) {
@@ -341,11 +354,8 @@ void WallFace::render11() {
 void WallFace::render17() {
     const auto w = wall.lock();
     if (!w) return;
-    prepareOutput(*this);
-    platform::BitmapData& out = *image_light_pixels->bitmap();
-    std::uint32_t* target = out.width() > 0 && out.height() > 0 ? out.data() : nullptr;
-    const std::int32_t cols = std::min(width, out.width()), rows = std::min(height, out.height());
-    if (!target || cols <= 0 || rows <= 0) return;
+    const Output out = outputOf(*this);
+    if (!out.words) return;
 
     const Pixels diffuse = image_source_pixels.size() > 0 ? Pixels(image_source_pixels[0]) : Pixels();
     const Pixels ambientImage = image_source_pixels.size() > 1 ? Pixels(image_source_pixels[1]) : Pixels();
@@ -356,9 +366,9 @@ void WallFace::render17() {
     Vec3 facing;
     w->facingNormal(facing[0], facing[1], facing[2]);
 
-    for (std::int32_t r = 0; r < rows; ++r) {
-        std::uint32_t* row = target + static_cast<std::size_t>(r) * static_cast<std::size_t>(out.width());
-        for (std::int32_t c = 0; c < cols; ++c) {
+    for (std::int32_t r = 0; r < out.rows; ++r) {
+        std::uint32_t* row = out.row(r);
+        for (std::int32_t c = 0; c < out.cols; ++c) {
             const std::uint32_t a0 = diffuse.at(c, r);
             if (a0 == 0) continue;
             const std::uint32_t a1 = ambientImage.at(c, r);
