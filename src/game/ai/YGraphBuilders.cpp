@@ -33,6 +33,26 @@ enum class Cp { None, Wall, Floor };
 /// mark and the (r, c) of its plane kind.
 enum class Side { Up, Down, PlusY, MinusY, PlusX, MinusX };
 
+/// What a face takes from its cell by the side it shows: the tile-plane slot
+/// (front faces also mark it visible), the no-cast mark and the (r, c) of
+/// its plane kind (xy: row, column; xz: level, column; yz: level, row).
+struct SideInfo {
+    std::shared_ptr<TilePlaneInstance> YGraphNode::*slot;
+    bool YGraphNode::*noCast;
+    bool WallPlane::*visible;
+    std::int32_t YGraphNode::*r;
+    std::int32_t YGraphNode::*c;
+};
+
+constexpr SideInfo SIDES[6] = {
+    {&YGraphNode::xyPlane, &YGraphNode::noCastXY, &WallPlane::xyVisibleFace, &YGraphNode::gridr, &YGraphNode::gridc},
+    {&YGraphNode::xy2Plane, &YGraphNode::noCastXY2, nullptr, &YGraphNode::gridr, &YGraphNode::gridc},
+    {&YGraphNode::xzPlane, &YGraphNode::noCastXZ, &WallPlane::xzVisibleFace, &YGraphNode::gridl, &YGraphNode::gridc},
+    {&YGraphNode::xz2Plane, &YGraphNode::noCastXZ2, nullptr, &YGraphNode::gridl, &YGraphNode::gridc},
+    {&YGraphNode::yzPlane, &YGraphNode::noCastYZ, &WallPlane::yzVisibleFace, &YGraphNode::gridl, &YGraphNode::gridr},
+    {&YGraphNode::yz2Plane, &YGraphNode::noCastYZ2, nullptr, &YGraphNode::gridl, &YGraphNode::gridr},
+};
+
 /// A non-finite height or slope of a tile counts as 0 (no NaN corner).
 double finite(double v) { return std::isfinite(v) ? v : 0.0; }
 
@@ -97,34 +117,13 @@ private:
         if (cp == Cp::Floor) wp->convertToFloorCP();
         if (cp == Cp::Wall) wp->convertToWallCP();
         node_.wallPlanes.push_back(wp);
-        const std::shared_ptr<TilePlaneInstance>* slot = nullptr;
-        bool* visible = nullptr;
-        switch (side) {
-        case Side::Up:
-        case Side::Down:
-            wp->r = node_.gridr, wp->c = node_.gridc;
-            slot = side == Side::Up ? &node_.xyPlane : &node_.xy2Plane;
-            visible = side == Side::Up ? &wp->xyVisibleFace : nullptr;
-            wp->no_cast = side == Side::Up ? node_.noCastXY : node_.noCastXY2;
-            break;
-        case Side::PlusY:
-        case Side::MinusY:
-            wp->r = node_.gridl, wp->c = node_.gridc;
-            slot = side == Side::PlusY ? &node_.xzPlane : &node_.xz2Plane;
-            visible = side == Side::PlusY ? &wp->xzVisibleFace : nullptr;
-            wp->no_cast = side == Side::PlusY ? node_.noCastXZ : node_.noCastXZ2;
-            break;
-        case Side::PlusX:
-        case Side::MinusX:
-            wp->r = node_.gridl, wp->c = node_.gridr;
-            slot = side == Side::PlusX ? &node_.yzPlane : &node_.yz2Plane;
-            visible = side == Side::PlusX ? &wp->yzVisibleFace : nullptr;
-            wp->no_cast = side == Side::PlusX ? node_.noCastYZ : node_.noCastYZ2;
-            break;
-        }
-        if (*slot) {
-            wp->tilePlane = *slot;
-            if (visible) *visible = true;
+        const SideInfo& info = SIDES[static_cast<int>(side)];
+        wp->r = node_.*info.r;
+        wp->c = node_.*info.c;
+        wp->no_cast = node_.*info.noCast;
+        if (const auto& slot = node_.*info.slot) {
+            wp->tilePlane = slot;
+            if (info.visible) (*wp).*info.visible = true;
         }
         return wp;
     }

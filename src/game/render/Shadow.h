@@ -18,12 +18,12 @@ namespace game::render {
 /// (pk+1.x - pk.x)(Y - pk.y) - (pk+1.y - pk.y)(X - pk.x) > 0; zero, negative
 /// and NaN fail.
 ///
-/// The maker (the owner wall's light cast) constructs it, calls optimize,
-/// keeps it only when an edge flag is set and then fills in the blur, solid
-/// and caster fields; from then on the shadow is only read. Lights keep
-/// their shadows, so the shadow's references to the walls and the light are
-/// back-references: they read null once those are gone. The light is held
-/// as the plain object it is until the light class exists.
+/// The maker (the owner wall's light cast, through `make`) constructs it,
+/// calls optimize and then fills in the blur, solid and caster fields; from
+/// then on the shadow is only read. Lights keep their shadows, so the
+/// shadow's references to the walls and the light are back-references: they
+/// read null once those are gone. The light is held as the plain object it
+/// is until the light class exists.
 class Shadow : public runtime::Object {
     RUNTIME_CLASS(Shadow, runtime::Object)
 public:

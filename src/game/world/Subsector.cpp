@@ -75,27 +75,14 @@ void Subsector::finalize() {
     origin_y = m ? wrap32(std::int64_t{m->viewboxDepth} * m->tileDepth) : 0;
 
     const double ox = sector ? sector->v0_x : 0, oy = sector ? sector->v0_y : 0, oz = sector ? sector->v0_z : 0;
-    const Corner outline[6] = {{min_x, max_y, min_z}, {min_x, max_y, max_z}, {min_x, min_y, max_z},
-                               {max_x, min_y, max_z}, {max_x, min_y, min_z}, {max_x, max_y, min_z}};
+    const double outline[6][3] = {{min_x - ox, max_y - oy, min_z - oz}, {min_x - ox, max_y - oy, max_z - oz},
+                                  {min_x - ox, min_y - oy, max_z - oz}, {max_x - ox, min_y - oy, max_z - oz},
+                                  {max_x - ox, min_y - oy, min_z - oz}, {max_x - ox, max_y - oy, min_z - oz}};
     std::int32_t* const sx[6] = {&s0_x, &s1_x, &s2_x, &s3_x, &s4_x, &s5_x};
     std::int32_t* const sy[6] = {&s0_y, &s1_y, &s2_y, &s3_y, &s4_y, &s5_y};
-    for (int i = 0; i < 6; ++i) {
-        const double cx = outline[i].x - ox, cy = outline[i].y - oy, cz = outline[i].z - oz;
-        *sx[i] = render::bitmapX(origin_x, cx, cy);
-        *sy[i] = render::bitmapY(origin_y, cx, cy, cz);
-    }
-    x = maxX = s0_x;
-    y = maxY = s0_y;
-    for (int i = 1; i < 6; ++i) {
-        x = std::min(x, *sx[i]), maxX = std::max(maxX, *sx[i]);
-        y = std::min(y, *sy[i]), maxY = std::max(maxY, *sy[i]);
-    }
-    width = wrap32(std::int64_t{maxX} - x);
-    height = wrap32(std::int64_t{maxY} - y);
-    origin_x = wrap32(std::int64_t{origin_x} - x);
-    origin_y = wrap32(std::int64_t{origin_y} - y);
-    for (auto* p : sx) *p = wrap32(std::int64_t{*p} - x);
-    for (auto* p : sy) *p = wrap32(std::int64_t{*p} - y);
+    const render::ScreenBounds b = render::projectPoints(outline, origin_x, origin_y, sx, sy);
+    x = b.x, y = b.y, maxX = b.maxX, maxY = b.maxY, width = b.width, height = b.height;
+    render::shiftToBounds(b, sx, sy, origin_x, origin_y);
 
     struct Face {
         Corner v[4];

@@ -53,7 +53,8 @@ class WallPlane : public runtime::Object {
     bool no_cast = false;
     bool no_redraw = false;
     bool spriteAnchor = false;
-    std::shared_ptr<WallPlane> partner;
+    /// The node holds both planes of a pair; each refers to the other.
+    std::weak_ptr<WallPlane> partner;
 
     WallPlane() = default;
     explicit WallPlane(const std::shared_ptr<ai::YGraphNode>& owner);

@@ -53,7 +53,7 @@ const ByNameRow renderRows[] = {
      "create"},
     {"game.render.SpritePlaneInstance",
      "index casts_shadow wall node gx gy gz nx ny nz v0_x v0_y v0_z v1_x v1_y v1_z v2_x v2_y v2_z v3_x v3_y v3_z "
-     "gridLength gridHeight xOffset yOffset lightModel diffuse ambient dark dark_pixels spwall setNode place pointTo",
+     "gridLength gridHeight xOffset yOffset lightModel diffuse ambient dark dark_pixels spwall setNode place makeWall pointTo",
      ""},
     {"game.render.SCPixel", "owner gx gy gz sx sy wall lr lg lb lt lr_c lg_c lb_c lt_c", ""},
 };

@@ -55,9 +55,22 @@ struct Pixels {
 /// (the scan ends), or the caster's sprite picture decides.
 enum class Cover { Block, Lit, Sprite };
 
-/// A shadow with what the renderers need of it.
+/// A shadow with what the renderers need of it: its flagged edges as plain
+/// numbers (Shadow::interiorPoint3's test, without its lookups per pixel).
 struct ShadowInfo {
     std::shared_ptr<Shadow> shadow;
+    struct Edge {
+        double ax, ay, dx, dy;
+    };
+    std::array<Edge, 4> edges{};
+    int edgeCount = 0;
+    bool contains(double x, double y) const {
+        for (int k = 0; k < edgeCount; ++k) {
+            const Edge& e = edges[static_cast<std::size_t>(k)];
+            if (!(e.dx * (y - e.ay) - e.dy * (x - e.ax) > 0)) return false;
+        }
+        return true;
+    }
     bool blur = false;
     Vec3 blurAt{0, 0, 0};
     Cover cover = Cover::Block;
@@ -71,6 +84,11 @@ struct ShadowInfo {
 ShadowInfo infoOf(const std::shared_ptr<Shadow>& s) {
     ShadowInfo i;
     i.shadow = s;
+    for (int k = 0; k < 4; ++k)
+        if (s->edgeFlag(k))
+            i.edges[static_cast<std::size_t>(i.edgeCount++)] = {s->cornerX(k), s->cornerY(k),
+                                                                s->cornerX(k + 1) - s->cornerX(k),
+                                                                s->cornerY(k + 1) - s->cornerY(k)};
     i.blur = s->solidBlur;
     i.blurAt = {s->blur_gx, s->blur_gy, s->blur_gz};
     if (s->solid) return i;
@@ -143,7 +161,7 @@ std::vector<Light> lightsOf(const runtime::ListPtr& list) {
 /// the light is blocked at S (world point P).
 bool blockedDiffuse(const Light& l, double sx, double sy, const Vec3& p) {
     for (const ShadowInfo& i : l.shadows) {
-        if (!Shadow::interiorPoint3(i.shadow, sx, sy)) continue;
+        if (!i.contains(sx, sy)) continue;
         switch (i.cover) {
             case Cover::Block: return true;
             case Cover::Lit: return false;
@@ -161,7 +179,7 @@ bool blockedDiffuse(const Light& l, double sx, double sy, const Vec3& p) {
 bool blockedLevels(const Light& l, double sx, double sy, const Vec3& p, std::int32_t c, std::int32_t r) {
     for (const auto* list : {&l.shadows, &l.temp})
         for (const ShadowInfo& i : *list) {
-            if (!Shadow::interiorPoint3(i.shadow, sx, sy)) continue;
+            if (!i.contains(sx, sy)) continue;
             if (!i.blur) return true;
             const double dx = p[0] - i.blurAt[0], dy = p[1] - i.blurAt[1], dz = p[2] - i.blurAt[2];
             if (i.shadow->blurCovers(std::sqrt(dx * dx + dy * dy + dz * dz), c, r)) return true;
@@ -229,11 +247,27 @@ std::int32_t firstNodeType(const Wall& w) {
     return node ? node->nodeType : 0;
 }
 
-/// The lit picture and its buffer, made at the first render and kept.
-void prepareOutput(WallFace& f) {
+/// The pixel words the renderers write: those of the lit picture, made at
+/// the first render and kept with its buffer; null when it has none.
+struct Output {
+    std::uint32_t* words = nullptr;
+    std::int32_t stride = 0, cols = 0, rows = 0;
+    std::uint32_t* row(std::int32_t r) const {
+        return words + static_cast<std::size_t>(r) * static_cast<std::size_t>(stride);
+    }
+};
+
+Output outputOf(WallFace& f) {
     if (!f.image_light) f.image_light = face::newPicture(f.width, f.height);
     if (!f.image_light_pixels || f.image_light_pixels->bitmap() != f.image_light)
         f.image_light_pixels = std::make_shared<platform::PixelBuffer>(f.image_light);
+    platform::BitmapData& image = *f.image_light_pixels->bitmap();
+    Output o;
+    o.stride = image.width();
+    o.cols = std::min(f.width, image.width());
+    o.rows = std::min(f.height, image.height());
+    if (o.cols > 0 && o.rows > 0) o.words = image.data();
+    return o;
 }
 
 std::uint32_t channel(double v) {
@@ -247,11 +281,8 @@ std::uint32_t channel(double v) {
 void WallFace::render11() {
     const auto w = wall.lock();
     if (!w) return;
-    prepareOutput(*this);
-    platform::BitmapData& out = *image_light_pixels->bitmap();
-    std::uint32_t* target = out.width() > 0 && out.height() > 0 ? out.data() : nullptr;
-    const std::int32_t cols = std::min(width, out.width()), rows = std::min(height, out.height());
-    if (!target || cols <= 0 || rows <= 0) return;
+    const Output out = outputOf(*this);
+    if (!out.words) return;
 
     std::array<Pixels, 5> level;
     for (std::size_t i = 0; i < level.size() && i < image_source_pixels.size(); ++i)
@@ -273,9 +304,9 @@ void WallFace::render11() {
         }
     }
 
-    for (std::int32_t r = 0; r < rows; ++r) {
-        std::uint32_t* row = target + static_cast<std::size_t>(r) * static_cast<std::size_t>(out.width());
-        for (std::int32_t c = 0; c < cols; ++c) {
+    for (std::int32_t r = 0; r < out.rows; ++r) {
+        std::uint32_t* row = out.row(r);
+        for (std::int32_t c = 0; c < out.cols; ++c) {
             if (level[0].at(c, r) == 0) continue;
             double t = scene.ambient;
             if (window) {
@@ -323,11 +354,8 @@ void WallFace::render11() {
 void WallFace::render17() {
     const auto w = wall.lock();
     if (!w) return;
-    prepareOutput(*this);
-    platform::BitmapData& out = *image_light_pixels->bitmap();
-    std::uint32_t* target = out.width() > 0 && out.height() > 0 ? out.data() : nullptr;
-    const std::int32_t cols = std::min(width, out.width()), rows = std::min(height, out.height());
-    if (!target || cols <= 0 || rows <= 0) return;
+    const Output out = outputOf(*this);
+    if (!out.words) return;
 
     const Pixels diffuse = image_source_pixels.size() > 0 ? Pixels(image_source_pixels[0]) : Pixels();
     const Pixels ambientImage = image_source_pixels.size() > 1 ? Pixels(image_source_pixels[1]) : Pixels();
@@ -338,9 +366,9 @@ void WallFace::render17() {
     Vec3 facing;
     w->facingNormal(facing[0], facing[1], facing[2]);
 
-    for (std::int32_t r = 0; r < rows; ++r) {
-        std::uint32_t* row = target + static_cast<std::size_t>(r) * static_cast<std::size_t>(out.width());
-        for (std::int32_t c = 0; c < cols; ++c) {
+    for (std::int32_t r = 0; r < out.rows; ++r) {
+        std::uint32_t* row = out.row(r);
+        for (std::int32_t c = 0; c < out.cols; ++c) {
             const std::uint32_t a0 = diffuse.at(c, r);
             if (a0 == 0) continue;
             const std::uint32_t a1 = ambientImage.at(c, r);

@@ -28,22 +28,14 @@ namespace {
 void screenFrame(const Wall& w, WallFace& f) {
     const double v[4][3] = {{f.v0_x, f.v0_y, f.v0_z}, {f.v1_x, f.v1_y, f.v1_z}, {f.v2_x, f.v2_y, f.v2_z},
                             {f.v3_x, f.v3_y, f.v3_z}};
-    std::int32_t* sx[4] = {&f.s0_x, &f.s1_x, &f.s2_x, &f.s3_x};
-    std::int32_t* sy[4] = {&f.s0_y, &f.s1_y, &f.s2_y, &f.s3_y};
-    for (int i = 0; i < 4; ++i) {
-        *sx[i] = bitmapX(w.origin_x, v[i][0], v[i][1]);
-        *sy[i] = bitmapY(w.origin_y, v[i][0], v[i][1], v[i][2]);
-    }
-    f.x = std::min({f.s0_x, f.s1_x, f.s2_x, f.s3_x});
-    f.y = std::min({f.s0_y, f.s1_y, f.s2_y, f.s3_y});
-    f.maxX = std::max({f.s0_x, f.s1_x, f.s2_x, f.s3_x});
-    f.maxY = std::max({f.s0_y, f.s1_y, f.s2_y, f.s3_y});
-    f.b0_x = wrap32(std::int64_t{f.s1_x} - f.s0_x);
-    f.b0_y = wrap32(std::int64_t{f.s1_y} - f.s0_y);
-    f.b1_x = wrap32(std::int64_t{f.s3_x} - f.s0_x);
-    f.b1_y = wrap32(std::int64_t{f.s3_y} - f.s0_y);
-    f.width = wrap32(std::int64_t{f.maxX} - f.x);
-    f.height = wrap32(std::int64_t{f.maxY} - f.y);
+    std::int32_t* const sx[4] = {&f.s0_x, &f.s1_x, &f.s2_x, &f.s3_x};
+    std::int32_t* const sy[4] = {&f.s0_y, &f.s1_y, &f.s2_y, &f.s3_y};
+    const render::ScreenBounds b = render::projectPoints(v, w.origin_x, w.origin_y, sx, sy);
+    f.x = b.x, f.y = b.y, f.maxX = b.maxX, f.maxY = b.maxY, f.width = b.width, f.height = b.height;
+    f.b0_x = render::edge32(f.s0_x, f.s1_x);
+    f.b0_y = render::edge32(f.s0_y, f.s1_y);
+    f.b1_x = render::edge32(f.s0_x, f.s3_x);
+    f.b1_y = render::edge32(f.s0_y, f.s3_y);
     f.d = cross32(f.b1_x, f.b0_y, f.b1_y, f.b0_x);
 }
 

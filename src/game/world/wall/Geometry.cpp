@@ -73,6 +73,23 @@ SectorFrame frameOf(const Wall& w) {
     return f;
 }
 
+/// The wall's bitmap: the corners (relative to the frame's corner or not, as
+/// given) projected, their bounds in the sector bitmap, the corners and the
+/// projection origin in the wall's own bitmap, and the screen edges.
+void setScreen(Wall& w, const double (&corners)[4][3], const SectorFrame& f) {
+    std::int32_t* const sx[4] = {&w.s0_x, &w.s1_x, &w.s2_x, &w.s3_x};
+    std::int32_t* const sy[4] = {&w.s0_y, &w.s1_y, &w.s2_y, &w.s3_y};
+    const render::ScreenBounds b = render::projectPoints(corners, f.originX, f.originY, sx, sy);
+    w.x = b.x, w.y = b.y, w.maxX = b.maxX, w.maxY = b.maxY, w.width = b.width, w.height = b.height;
+    w.origin_x = f.originX;
+    w.origin_y = f.originY;
+    render::shiftToBounds(b, sx, sy, w.origin_x, w.origin_y);
+    w.b0_x = render::edge32(w.s0_x, w.s1_x);
+    w.b0_y = render::edge32(w.s0_y, w.s1_y);
+    w.b1_x = render::edge32(w.s0_x, w.s3_x);
+    w.b1_y = render::edge32(w.s0_y, w.s3_y);
+}
+
 }  // namespace
 
 void Wall::setVertices() {
@@ -112,31 +129,9 @@ void Wall::setVertices() {
         no_redraw = true;
 
     const SectorFrame f = frameOf(*this);
-    origin_x = f.originX;
-    origin_y = f.originY;
-    std::int32_t* sx[4] = {&s0_x, &s1_x, &s2_x, &s3_x};
-    std::int32_t* sy[4] = {&s0_y, &s1_y, &s2_y, &s3_y};
-    for (int i = 0; i < 4; ++i) {
-        const double x_ = *v[i][0] - f.v0x, y_ = *v[i][1] - f.v0y, z_ = *v[i][2] - f.v0z;
-        *sx[i] = bitmapX(origin_x, x_, y_);
-        *sy[i] = bitmapY(origin_y, x_, y_, z_);
-    }
-    x = std::min({s0_x, s1_x, s2_x, s3_x});
-    y = std::min({s0_y, s1_y, s2_y, s3_y});
-    maxX = std::max({s0_x, s1_x, s2_x, s3_x});
-    maxY = std::max({s0_y, s1_y, s2_y, s3_y});
-    width = wrap32(std::int64_t{maxX} - x);
-    height = wrap32(std::int64_t{maxY} - y);
-    origin_x = wrap32(std::int64_t{origin_x} - x);
-    origin_y = wrap32(std::int64_t{origin_y} - y);
-    for (int i = 0; i < 4; ++i) {
-        *sx[i] = wrap32(std::int64_t{*sx[i]} - x);
-        *sy[i] = wrap32(std::int64_t{*sy[i]} - y);
-    }
-    b0_x = wrap32(std::int64_t{s1_x} - s0_x);
-    b0_y = wrap32(std::int64_t{s1_y} - s0_y);
-    b1_x = wrap32(std::int64_t{s3_x} - s0_x);
-    b1_y = wrap32(std::int64_t{s3_y} - s0_y);
+    const double rel[4][3] = {{v0_x - f.v0x, v0_y - f.v0y, v0_z - f.v0z}, {v1_x - f.v0x, v1_y - f.v0y, v1_z - f.v0z},
+                              {v2_x - f.v0x, v2_y - f.v0y, v2_z - f.v0z}, {v3_x - f.v0x, v3_y - f.v0y, v3_z - f.v0z}};
+    setScreen(*this, rel, f);
     gb1_x = v1_x - v0_x, gb1_y = v1_y - v0_y, gb1_z = v1_z - v0_z;
     gb2_x = v3_x - v0_x, gb2_y = v3_y - v0_y, gb2_z = v3_z - v0_z;
     const Vec3 a0{v0_x, v0_y, v0_z}, a1{v1_x, v1_y, v1_z}, a3{v3_x, v3_y, v3_z};
@@ -161,32 +156,8 @@ void Wall::setVertices2() {
     center_y = (v0_y + v1_y + v2_y + v3_y) * 0.25;
     center_z = (v0_z + v1_z + v2_z + v3_z) * 0.25;
     faces_player = iso::IsometricUtils::planeFacesPoint(16777216, 16777216, 16777216, v0_x, v0_y, v0_z, nx, ny, nz);
-    const SectorFrame f = frameOf(*this);
-    origin_x = f.originX;
-    origin_y = f.originY;
     const double v[4][3] = {{v0_x, v0_y, v0_z}, {v1_x, v1_y, v1_z}, {v2_x, v2_y, v2_z}, {v3_x, v3_y, v3_z}};
-    std::int32_t* sx[4] = {&s0_x, &s1_x, &s2_x, &s3_x};
-    std::int32_t* sy[4] = {&s0_y, &s1_y, &s2_y, &s3_y};
-    for (int i = 0; i < 4; ++i) {
-        *sx[i] = bitmapX(origin_x, v[i][0], v[i][1]);
-        *sy[i] = bitmapY(origin_y, v[i][0], v[i][1], v[i][2]);
-    }
-    x = std::min({s0_x, s1_x, s2_x, s3_x});
-    y = std::min({s0_y, s1_y, s2_y, s3_y});
-    maxX = std::max({s0_x, s1_x, s2_x, s3_x});
-    maxY = std::max({s0_y, s1_y, s2_y, s3_y});
-    width = wrap32(std::int64_t{maxX} - x);
-    height = wrap32(std::int64_t{maxY} - y);
-    origin_x = wrap32(std::int64_t{origin_x} - x);
-    origin_y = wrap32(std::int64_t{origin_y} - y);
-    for (int i = 0; i < 4; ++i) {
-        *sx[i] = wrap32(std::int64_t{*sx[i]} - x);
-        *sy[i] = wrap32(std::int64_t{*sy[i]} - y);
-    }
-    b0_x = wrap32(std::int64_t{s1_x} - s0_x);
-    b0_y = wrap32(std::int64_t{s1_y} - s0_y);
-    b1_x = wrap32(std::int64_t{s3_x} - s0_x);
-    b1_y = wrap32(std::int64_t{s3_y} - s0_y);
+    setScreen(*this, v, frameOf(*this));
     d = cross32(b1_x, b0_y, b1_y, b0_x);
 }
 
