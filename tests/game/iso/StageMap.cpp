@@ -36,4 +36,13 @@ RUNTIME_CLASS_TABLE(StageMap, "isotest.StageMap")
     RUNTIME_METHOD(getSector)
 RUNTIME_CLASS_TABLE_END(StageMap)
 
+RUNTIME_CLASS_TABLE(StageWall, "isotest.StageWall")
+    RUNTIME_FIELD(v0_x)
+    RUNTIME_FIELD(v0_y)
+    RUNTIME_FIELD(v0_z)
+    RUNTIME_FIELD(nx)
+    RUNTIME_FIELD(ny)
+    RUNTIME_FIELD(nz)
+RUNTIME_CLASS_TABLE_END(StageWall)
+
 }  // namespace iso_test
