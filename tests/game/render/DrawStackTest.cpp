@@ -296,7 +296,8 @@ TEST_F(DrawStackScene, WhatAFrameDrawsAndWhere) {
     place(0, 100, 0);
     ActorPtr lit = place(50, 50, 0);
     IsometricActor::setIsometricType(lit, 3);
-    for (std::int32_t slot : {0, 1, 2}) IsometricActor::setLightActor(lit, glow, 0, slot);
+    for (std::int32_t slot : {0, 1, 2, 3}) IsometricActor::setLightActor(lit, glow, 0, slot);
+    IsometricActor::setLightOpacity(lit, 0, 3, std::nan(""));  // no number: not drawn
     IsometricActor::setLightOpacity(lit, 0, 0, 0.04);
     IsometricActor::setLightOpacity(lit, 0, 1, 0.05);
     IsometricActor::setLightOpacity(lit, 0, 2, 0.5);

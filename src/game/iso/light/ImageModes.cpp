@@ -2,7 +2,6 @@
 // light images or light actors.
 
 #include <algorithm>
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 
@@ -18,8 +17,10 @@ using Point = IsometricLight::Point;
 
 namespace {
 
-/// The actor's minimum light; a level that is no number counts as 0.
-double levelOf(const IsometricLight::ActorPtr& a) { return std::isnan(a->lightLevel) ? 0.0 : a->lightLevel; }
+/// The actor's minimum light. A level that is no number is taken as it is
+/// (`std::max(level, v)` keeps it): the frame draws no overlay of an
+/// opacity that is no number.
+double levelOf(const IsometricLight::ActorPtr& a) { return a->lightLevel; }
 
 /// The slot holds a light actor or a light image.
 bool holdsOverlay(const IsometricLight::ActorPtr& a, std::int32_t plane, std::int32_t slot) {

@@ -2,7 +2,6 @@
 // animation of the companion image actor.
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 
 #include "com/corvex/models/Actor.h"
@@ -19,7 +18,8 @@ namespace {
 /// The face's light on the image actor, when the face is lit.
 void showFace(const IsometricLight::ActorPtr& a, std::int32_t plane, const IsometricLight::ActorPtr& image) {
     if (!IsometricActor::isPlaneLit(a, plane)) return;
-    const double level = std::isnan(a->lightLevel) ? 0.0 : a->lightLevel;
+    // A level that is no number shows the darkest animation.
+    const double level = a->lightLevel;
     // An actor without a companion image actor shows nothing.
     if (image) IsometricActor::setLightOpacityA(image, std::max(level, IsometricLight::faceLight(a, plane)));
 }
