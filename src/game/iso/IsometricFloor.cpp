@@ -139,9 +139,15 @@ void IsometricFloor::setWall(std::int32_t r, std::int32_t c, std::int32_t l, boo
     store(wallTiles, r, c, l, v);
 }
 
-void IsometricFloor::setSloped(std::int32_t r, std::int32_t c, std::int32_t l, bool v) { store(floorSloped, r, c, l, v); }
-void IsometricFloor::setSlopeX(std::int32_t r, std::int32_t c, std::int32_t l, double v) { store(floorSlopeX, r, c, l, v); }
-void IsometricFloor::setSlopeY(std::int32_t r, std::int32_t c, std::int32_t l, double v) { store(floorSlopeY, r, c, l, v); }
+void IsometricFloor::setSloped(std::int32_t r, std::int32_t c, std::int32_t l, bool v) {
+    store(floorSloped, r, c, l, v);
+}
+void IsometricFloor::setSlopeX(std::int32_t r, std::int32_t c, std::int32_t l, double v) {
+    store(floorSlopeX, r, c, l, v);
+}
+void IsometricFloor::setSlopeY(std::int32_t r, std::int32_t c, std::int32_t l, double v) {
+    store(floorSlopeY, r, c, l, v);
+}
 void IsometricFloor::setIntX(std::int32_t r, std::int32_t c, std::int32_t l, double v) { store(floorIntX, r, c, l, v); }
 void IsometricFloor::setIntY(std::int32_t r, std::int32_t c, std::int32_t l, double v) { store(floorIntY, r, c, l, v); }
 

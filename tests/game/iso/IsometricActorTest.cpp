@@ -116,7 +116,8 @@ TEST_F(IsometricActors, AKillGivesBackEveryCompanionAndAReloadEveryActor) {
         IsometricActor::registerIlluminable(a);
         IsometricActor::setLightBlocker(a, true);
         std::vector<ActorPtr> companions{IsometricActor::getImageActor(a), IsometricActor::getImageActor2(a),
-                                         IsometricActor::getLightActor(a, 1, 2), IsometricActor::getLightActor(a, 2, 5)};
+                                         IsometricActor::getLightActor(a, 1, 2),
+                                         IsometricActor::getLightActor(a, 2, 5)};
         for (const auto& c : companions) ASSERT_TRUE(c);
         const std::int32_t bucket = a->bucket;
         ASSERT_EQ(DrawStack::buckets[bucket]->size(), 2u);
@@ -314,7 +315,8 @@ TEST_F(IsometricActors, TheTwoFaceNumberingsAndTheLightSlots) {
     IsometricActor::makeIsometric(raw, 0, nullptr);
     IsometricActor::setLightActor(raw, light, 0, 0);
     EXPECT_EQ(codes(), (std::vector<std::string>{"RH05", "IA41", "IA40"}));
-    EXPECT_EQ((*DrawStack::errorStrings)[2].toText(), "IA40: setLightActor: " + raw->toString() + " uses raw image files");
+    EXPECT_EQ((*DrawStack::errorStrings)[2].toText(),
+              "IA40: setLightActor: " + raw->toString() + " uses raw image files");
 }
 
 TEST_F(IsometricActors, TheLightLevelShownAsAnAnimation) {

@@ -155,7 +155,8 @@ TEST_F(FloorTables, TileData) {
         EXPECT_EQ(IsometricFloor::parseTileActor(std::string(c.data)), c.name) << c.data;
         EXPECT_EQ(codes().size(), c.reported ? 1u : 0u) << c.data;
         if (c.reported)
-            EXPECT_EQ((*DrawStack::errorStrings)[0].toText(), std::string("IF20: parseTileActor: bad tile data:") + c.data);
+            EXPECT_EQ((*DrawStack::errorStrings)[0].toText(),
+                      std::string("IF20: parseTileActor: bad tile data:") + c.data);
     }
     EXPECT_EQ(IsometricFloor::parseTileActor(std::nullopt), "");
 }
@@ -174,8 +175,9 @@ TEST_F(FloorTables, TableSizesAreBounded) {
 /// rows) for `layerToFloor`.
 struct LayerConversion : IsoStage {
     std::shared_ptr<com::corvex::models::Scene> scene = std::make_shared<com::corvex::models::Scene>(1, "Iso");
-    std::shared_ptr<com::corvex::models::scene::Tileset> tileset = std::make_shared<com::corvex::models::scene::Tileset>(
-        7, -1, "Floors", 2, 2, 32, 32, false, std::make_shared<runtime::List>());
+    std::shared_ptr<com::corvex::models::scene::Tileset> tileset =
+        std::make_shared<com::corvex::models::scene::Tileset>(7, -1, "Floors", 2, 2, 32, 32, false,
+                                                              std::make_shared<runtime::List>());
     std::shared_ptr<com::corvex::models::scene::Layer> layer;
 
     void SetUp() override {

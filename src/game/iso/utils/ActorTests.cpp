@@ -38,7 +38,9 @@ Cell cellOfActor(const ActorPtr& a) {
     return cellOfPoint(IsometricActor::gridActorX(a), IsometricActor::gridActorY(a), a->gridZ);
 }
 
-bool flagSet(const runtime::ListPtr& flags, std::size_t s) { return flags && s < flags->size() && (*flags)[s].toBool(); }
+bool flagSet(const runtime::ListPtr& flags, std::size_t s) {
+    return flags && s < flags->size() && (*flags)[s].toBool();
+}
 
 double field(const runtime::ObjectPtr& o, const char* name) { return o->getFieldByName(name).toFloat(); }
 

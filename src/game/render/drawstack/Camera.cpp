@@ -176,8 +176,8 @@ double DrawStack::getCameraSectorZ(std::int32_t n) { return cameraCellOf(n, "cam
 
 void DrawStack::showSector(std::int32_t n) {
     if (!validSector(n)) {
-        BrenicIsometric::brenicError("DS06",
-                                     "Invalid sector in showSector. " + std::to_string(n) + "/" + std::to_string(MAX_SECTOR));
+        BrenicIsometric::brenicError(
+            "DS06", "Invalid sector in showSector. " + std::to_string(n) + "/" + std::to_string(MAX_SECTOR));
         return;
     }
     setSector(n, true);
@@ -186,8 +186,8 @@ void DrawStack::showSector(std::int32_t n) {
 
 void DrawStack::hideSector(std::int32_t n) {
     if (!validSector(n)) {
-        BrenicIsometric::brenicError("DS07",
-                                     "Invalid sector in hideSector. " + std::to_string(n) + "/" + std::to_string(MAX_SECTOR));
+        BrenicIsometric::brenicError(
+            "DS07", "Invalid sector in hideSector. " + std::to_string(n) + "/" + std::to_string(MAX_SECTOR));
         return;
     }
     setSector(n, false);
@@ -309,11 +309,13 @@ void DrawStack::setSectorArray(std::int32_t x, std::int32_t y, std::int32_t leve
         return;
     }
     if (!sectorMap) sectorMap = std::make_shared<runtime::List>();
-    runtime::ListPtr cell = listAt(listAt(listAt(sectorMap, static_cast<std::size_t>(level)), static_cast<std::size_t>(x)),
-                                   static_cast<std::size_t>(y));
+    runtime::ListPtr cell =
+        listAt(listAt(listAt(sectorMap, static_cast<std::size_t>(level)), static_cast<std::size_t>(x)),
+               static_cast<std::size_t>(y));
     for (std::int32_t v : sectors) {
         if (v < 0 || v >= MAX_SECTOR) continue;
-        if (cell->size() <= static_cast<std::size_t>(v)) cell->resize(static_cast<std::size_t>(v) + 1, runtime::Dynamic(false));
+        if (cell->size() <= static_cast<std::size_t>(v))
+            cell->resize(static_cast<std::size_t>(v) + 1, runtime::Dynamic(false));
         (*cell)[static_cast<std::size_t>(v)] = runtime::Dynamic(true);
     }
     RUNTIME_TRACE("DEBUG: " + runtime::Dynamic(cell).toText());

@@ -134,7 +134,8 @@ void DrawStack::drawImage(G& g, const ActorPtr& e) {
     const double gy = o->getY(true) - cameraY;
     const double gz = o->gridZ - cameraZ;
     if (!inViewBox(gx, gy, gz)) return;
-    const double sx = (gx - gy) + BrenicIsometric::startX - o->xOffset + (e->plane == 2 ? BrenicIsometric::tileSize : 0);
+    const double sx =
+        (gx - gy) + BrenicIsometric::startX - o->xOffset + (e->plane == 2 ? BrenicIsometric::tileSize : 0);
     const double sy = gy * 0.5 + gx * 0.5 + BrenicIsometric::startY - gz - o->yOffset;
     if (sx < -o->getWidth() || sx > Script::getScreenWidth() || sy < -o->getHeight() ||
         sy > Script::getScreenHeight())
