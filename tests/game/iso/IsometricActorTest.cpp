@@ -77,8 +77,12 @@ TEST_F(IsometricActors, MadeIsometricByKindAndLayout) {
         for (bool f : IsometricFloor::floorTiles) floors += f;
         EXPECT_EQ(walls, c.wall ? 1 : 0);
         EXPECT_EQ(floors, c.floor ? 1 : 0);
-        if (c.wall) EXPECT_TRUE(IsometricFloor::getWall(3, 2, 1));
-        if (c.floor) EXPECT_TRUE(IsometricFloor::getFloor(3, 2, 0));
+        if (c.wall) {
+            EXPECT_TRUE(IsometricFloor::getWall(3, 2, 1));
+        }
+        if (c.floor) {
+            EXPECT_TRUE(IsometricFloor::getFloor(3, 2, 0));
+        }
         const bool traced = std::count(traces.lines.begin(), traces.lines.end(), "LAYER MODE INIT NOT IMPLEMENTED");
         EXPECT_EQ(traced, c.mode == 1);
     }
@@ -138,9 +142,10 @@ TEST_F(IsometricActors, AKillGivesBackEveryCompanionAndAReloadEveryActor) {
         // A second actor lives on until the reload.
         IsometricActor::registerLightD(b);
     }
-    // A reload: the scene's engine goes, the class-level state is reset.
+    // A reload: the scene's engine goes, the engine's classes are reset as
+    // the application resets them, then every registered class.
     engine.reset();
-    Script::engine = nullptr;
+    Script::resetStatics();
     Engine::engine = nullptr;
     runtime::resetAllStatics();
     EXPECT_EQ(Actor::liveCount(), before);

@@ -119,8 +119,7 @@ TEST_F(FloorTables, ARampAndTheFirstFloorBelowAgainstAWalkDownTheColumn) {
         const double x = px(random), y = px(random), z = pz(random);
         const int r = static_cast<int>(std::floor(y / 32)), c = static_cast<int>(std::floor(x / 32));
         int l = static_cast<int>(std::floor(z / 16));
-        if (l >= 0)
-            while (l >= 0 && !floorAt(r, c, l)) --l;
+        while (l >= 0 && !floorAt(r, c, l)) --l;
         double stairs = 0;
         if (l >= 0 && floorAt(r, c, l) && IsometricFloor::floorSloped[c + 10 * (r + 10 * l)]) {
             const std::size_t k = c + 10 * (r + 10 * l);
@@ -154,9 +153,10 @@ TEST_F(FloorTables, TileData) {
         DrawStack::resetErrors();
         EXPECT_EQ(IsometricFloor::parseTileActor(std::string(c.data)), c.name) << c.data;
         EXPECT_EQ(codes().size(), c.reported ? 1u : 0u) << c.data;
-        if (c.reported)
+        if (c.reported) {
             EXPECT_EQ((*DrawStack::errorStrings)[0].toText(),
                       std::string("IF20: parseTileActor: bad tile data:") + c.data);
+        }
     }
     EXPECT_EQ(IsometricFloor::parseTileActor(std::nullopt), "");
 }

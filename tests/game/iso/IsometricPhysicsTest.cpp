@@ -155,7 +155,9 @@ TEST_F(VerticalPhysics, RandomVelocitiesNeverEndBelowTheFloorNorAboveTheCeiling)
             IsometricPhysics::velocityIteration();
             ASSERT_TRUE(std::isfinite(a->gridZ)) << "round " << round << " step " << step;
             ASSERT_GE(a->gridZ, below * 16) << "round " << round << " step " << step;
-            if (above < 7) ASSERT_LE(a->gridZ + top, above * 16) << "round " << round << " step " << step;
+            if (above < 7) {
+                ASSERT_LE(a->gridZ + top, above * 16) << "round " << round << " step " << step;
+            }
         }
     }
 }

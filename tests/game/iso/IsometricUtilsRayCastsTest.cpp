@@ -80,7 +80,9 @@ TEST_F(RayCasts, AWalkVisitsEveryCellTheSegmentTouchesOnceAndInOrder) {
         const std::set<Cell> seen(cells.begin(), cells.end());
         ASSERT_EQ(seen.size(), cells.size());
         ASSERT_EQ(seen, touched(r1, c1, r2, c2));
-        if (!cells.empty()) ASSERT_EQ(cells.back(), (Cell{r2, c2}));
+        if (!cells.empty()) {
+            ASSERT_EQ(cells.back(), (Cell{r2, c2}));
+        }
         // Each coordinate only moves toward the end.
         for (std::size_t k = 1; k < cells.size(); ++k) {
             ASSERT_GE((cells[k].first - cells[k - 1].first) * (r2 - r1 >= 0 ? 1 : -1), -1);
@@ -125,7 +127,9 @@ TEST_F(RayCasts, BlockersBetweenTheEndCells) {
             if (!first && c != Cell{r1, c1} && c != Cell{r2, c2} && map->blockers.count(c)) first = c;
         IsometricUtils::rayTileR = IsometricUtils::rayTileC = -1;
         EXPECT_EQ(IsometricUtils::bsCover(r1, c1, r2, c2), !first) << i;
-        if (first) EXPECT_EQ((Cell{IsometricUtils::rayTileR, IsometricUtils::rayTileC}), *first) << i;
+        if (first) {
+            EXPECT_EQ((Cell{IsometricUtils::rayTileR, IsometricUtils::rayTileC}), *first) << i;
+        }
     }
 
     // Without a map nothing blocks, and no walk reads a cell past it.
