@@ -13,6 +13,9 @@ namespace game::facade {
 void BrenicEngine::resetStatics() {
     storedRamUsage = 0;
     DLit = nullptr;
+    currentWallId = 0;
+    currentSubsectorIndex = 0;
+    renderCounter = 0;
 }
 
 RUNTIME_CLASS_TABLE(BrenicEngine, "game.facade.BrenicEngine")
@@ -184,6 +187,19 @@ RUNTIME_CLASS_TABLE(BrenicEngine, "game.facade.BrenicEngine")
     RUNTIME_STATIC_METHOD(getViewDepth)
     RUNTIME_STATIC_METHOD(getCameraSector)
     RUNTIME_STATIC_METHOD(isMovingCamera)
+    // the isometric renderer
+    RUNTIME_STATIC_METHOD(MDSUpdate)
+    RUNTIME_STATIC_METHOD(updatePlayerPosition)
+    RUNTIME_STATIC_METHOD(initializePlayerPosition)
+    RUNTIME_STATIC_METHOD(traceSDW)
+    RUNTIME_STATIC_METHOD(traceSectorGraph)
+    RUNTIME_STATIC_METHOD(polygonFunctionsTest)
+    RUNTIME_STATIC_METHOD(quadCoverTest)
+    RUNTIME_STATIC_METHOD(getWallImage)
+    RUNTIME_STATIC_METHOD(getWallImageWithShadow)
+    RUNTIME_STATIC_METHOD(getCurrentWallId)
+    RUNTIME_STATIC_METHOD(getOVImage)
+    RUNTIME_STATIC_METHOD(drawtest2)
     RUNTIME_STATIC_METHOD(resetStatics)
 RUNTIME_CLASS_TABLE_END(BrenicEngine)
 

@@ -268,6 +268,44 @@ class BrenicEngine : public runtime::Object {
     static std::int32_t getCameraSector();
     static bool isMovingCamera();
 
+    // The isometric renderer (Render.cpp): the map draw stack's frame and
+    // the player's sector, the sector viewer's pictures and traces of a
+    // sector's renderer, the renderer's self-tests. A missing map, sector or
+    // item gives no picture.
+
+    /// One drawn frame of the map's draw stacks: the camera, then the
+    /// camera's sector.
+    static void MDSUpdate();
+    static void updatePlayerPosition(const ActorPtr& actor, bool force);
+    /// Does nothing.
+    static void initializePlayerPosition(const ActorPtr& actor);
+    /// One trace line per entry of the current sector draw stack.
+    static void traceSDW();
+    /// The sector renderer's dependency graph: its nodes by their items'
+    /// labels and its adjacency matrix; a trace of what is missing instead.
+    static void traceSectorGraph(const runtime::NullableText& mapName, double sectorId);
+    static void polygonFunctionsTest();
+    /// The quad cover's longest chain of a fixed set of squares (2), traced.
+    static double quadCoverTest();
+    /// Wall i's screen outline filled in a picture of the renderer's size:
+    /// 0xB4B400 hidden, 0x00B4B4 visible with faces, 0xB40000 visible
+    /// without; the wall's id becomes the current wall id.
+    static std::shared_ptr<platform::BitmapData> getWallImage(const runtime::NullableText& mapName, double sectorId,
+                                                              std::int32_t i);
+    /// The same picture, the current wall id kept.
+    static std::shared_ptr<platform::BitmapData> getWallImageWithShadow(const runtime::NullableText& mapName,
+                                                                        double sectorId, std::int32_t i);
+    static std::int32_t getCurrentWallId();
+    /// Subsector i's outline filled in 0xF08237.
+    static std::shared_ptr<platform::BitmapData> getOVImage(const runtime::NullableText& mapName, double sectorId,
+                                                            std::int32_t i);
+    /// Every wall of the sector's renderer that has faces drawn again.
+    static void drawtest2(const runtime::NullableText& mapName, double sectorId);
+    static inline std::int32_t currentWallId = 0;
+    static inline std::int32_t currentSubsectorIndex = 0;
+    /// The walls drawn by the last drawtest2.
+    static inline std::int32_t renderCounter = 0;
+
     static void resetStatics();
 };
 

@@ -18,6 +18,9 @@ class Actor;
 namespace game::player {
 class Flag;
 }
+namespace game::render {
+class MapDrawStack;
+}
 namespace game::world {
 class Tile;
 class Tileset;
@@ -108,8 +111,9 @@ class MapNode : public runtime::Object {
     std::vector<bool> wallMap;
     std::int32_t aspectRatio = 2;
     std::vector<runtime::ObjectPtr> myLights;
-    /// The renderer's map draw stack, made by `makeDrawData`.
-    runtime::ObjectPtr myDrawStack;
+    /// The renderer's map draw stack, made by `makeDrawData` (the draw
+    /// stacks' registry holds it too).
+    std::shared_ptr<render::MapDrawStack> myDrawStack;
     /// The collision solver of the game's actors, made by `makeDrawData`.
     runtime::ObjectPtr physics;
     bool initialized = false;

@@ -17,7 +17,8 @@ class BitmapData;
 }
 namespace game::render {
 class SectorCanvas;
-}
+class SectorRenderer;
+}  // namespace game::render
 namespace game::world {
 class Subsector;
 class Wall;
@@ -87,8 +88,8 @@ class Sector : public runtime::Object {
     std::vector<runtime::ObjectPtr> objects;
     std::weak_ptr<MapNode> owner;
     std::int32_t widthOffset = 0;
-    /// The build-time renderer (the isometric renderer's sector renderer).
-    runtime::ObjectPtr renderer;
+    /// The build-time renderer; it refers back weakly.
+    std::shared_ptr<render::SectorRenderer> renderer;
     std::shared_ptr<platform::BitmapData> diffuse;
     std::shared_ptr<platform::BitmapData> ambient;
     std::shared_ptr<platform::BitmapData> dark;

@@ -10,6 +10,14 @@
 #include "game/render/PsuedoWall.h"
 #include "runtime/Class.h"
 
+namespace game::ai {
+class GenNode;
+}
+namespace game::world {
+class Subsector;
+class Wall;
+}  // namespace game::world
+
 namespace game::render {
 
 /// An item of a sector's build-time draw order: a visible wall, a subsector
@@ -28,7 +36,11 @@ namespace game::render {
 /// The wall and subsector tests are templates over the geometry they read:
 /// a face (a wall or a pseudo-wall: x, y, s0_x .. s3_y, v0_x .. v3_z,
 /// nx .. nz, reverse_s, reverse_t, reverseProjectionX/Y/Z) and a box outline
-/// (a subsector: x, y, s0_x .. s5_y, floor, psuedoWalls).
+/// (a subsector: x, y, s0_x .. s5_y, floor, psuedoWalls). Each test first
+/// compares the screen bounds of its two outlines: outlines whose bounds
+/// share no area cannot overlap by SC_TINY, so they are answered 0 without
+/// clipping. The items and the tests by name take the world's walls and
+/// subsectors themselves.
 class SortableCanvas : public runtime::Object {
     RUNTIME_CLASS(SortableCanvas, runtime::Object)
 public:
@@ -45,16 +57,17 @@ public:
     std::int32_t type = SC_WALL;
     /// The wall and the subsector live in their sector; the wall points back
     /// at its item.
-    std::weak_ptr<runtime::Object> wall;
-    std::weak_ptr<runtime::Object> subs;
-    std::shared_ptr<runtime::Object> wallGraphNode;
+    std::weak_ptr<world::Wall> wall;
+    std::weak_ptr<world::Subsector> subs;
+    /// The item's node of the dependency graph; the node holds the item.
+    std::weak_ptr<ai::GenNode> wallGraphNode;
 
     SortableCanvas() = default;
 
     /// Wraps the wall and points the wall's `sc` at this item.
-    void makeWall(const std::shared_ptr<runtime::Object>& w);
+    void makeWall(const std::shared_ptr<world::Wall>& w);
     /// Wraps the subsector (which gets no back reference).
-    void makeSubs(const std::shared_ptr<runtime::Object>& s);
+    void makeSubs(const std::shared_ptr<world::Subsector>& s);
     void makeRoot();
     bool isWall() const { return type == SC_WALL; }
     bool isSubs() const { return type == SC_SUBS; }
@@ -70,6 +83,18 @@ public:
     /// and 0.0 for an unknown pair.
     static double proximityOverlap(const std::shared_ptr<SortableCanvas>& a,
                                    const std::shared_ptr<SortableCanvas>& b);
+
+    /// An item's kind and geometry as the sector renderer holds them while
+    /// it pairs its items (the sector keeps the wall and the subsector).
+    struct Item {
+        std::int32_t type = SC_WALL;
+        const world::Wall* wall = nullptr;
+        const world::Subsector* subs = nullptr;
+    };
+    Item item() const;
+    /// proximityTest of two items of known kinds, walls or subsectors; an
+    /// item without its wall or subsector is not ordered (0).
+    static std::int32_t itemOrder(const Item& a, const Item& b);
 
     /// Two pseudo-walls: any overlap of SC_TINY without a sliver corner is
     /// decided (no share check). 0 for a missing face.
@@ -108,6 +133,10 @@ public:
                                       const double f1[3], const double f3[3], double* alpha = nullptr,
                                       double* gamma = nullptr);
 
+    /// The screen bounds of the two outlines share some area.
+    template <class A, class B>
+    static bool boundsMeet(const A& a, const B& b);
+
 private:
     template <class Face>
     static ClipPolygon faceQuad(const Face& f);
@@ -125,6 +154,43 @@ private:
 using SortableCanvasPtr = std::shared_ptr<SortableCanvas>;
 
 // ---------------------------------------------------------------------------
+
+namespace detail {
+
+/// Screen bounds of an outline: its position plus its smallest and largest
+/// corner offsets (four corners of a face, six of a box).
+struct Bounds {
+    double x0, y0, x1, y1;
+};
+
+template <class T>
+constexpr bool hasSixCorners = requires(const T& t) { t.s5_x; };
+
+template <class T>
+Bounds boundsOf(const T& o) {
+    double lx = o.s0_x, hx = o.s0_x, ly = o.s0_y, hy = o.s0_y;
+    const auto take = [&](double px, double py) {
+        lx = px < lx ? px : lx, hx = px > hx ? px : hx;
+        ly = py < ly ? py : ly, hy = py > hy ? py : hy;
+    };
+    take(o.s1_x, o.s1_y);
+    take(o.s2_x, o.s2_y);
+    take(o.s3_x, o.s3_y);
+    if constexpr (hasSixCorners<T>) {
+        take(o.s4_x, o.s4_y);
+        take(o.s5_x, o.s5_y);
+    }
+    const double x = o.x, y = o.y;
+    return {x + lx, y + ly, x + hx, y + hy};
+}
+
+}  // namespace detail
+
+template <class A, class B>
+bool SortableCanvas::boundsMeet(const A& a, const B& b) {
+    const detail::Bounds p = detail::boundsOf(a), q = detail::boundsOf(b);
+    return p.x0 < q.x1 && q.x0 < p.x1 && p.y0 < q.y1 && q.y0 < p.y1;
+}
 
 template <class Face>
 ClipPolygon SortableCanvas::faceQuad(const Face& f) {
@@ -165,6 +231,7 @@ double SortableCanvas::faceDepth(const Face& f, double cx, double cy) {
 
 template <class Face>
 std::int32_t SortableCanvas::faceOrder(const Face& f1, const Face& f2, bool share) {
+    if (!boundsMeet(f1, f2)) return 0;
     // faceQuad(f1) clipped to faceQuad(f2), as clipQuadrilateral does.
     ClipPolygon q1 = faceQuad(f1), q2 = faceQuad(f2);
     const double a1 = ClipManager::polygonArea(q1), a2 = ClipManager::polygonArea(q2);
@@ -203,6 +270,7 @@ double SortableCanvas::wallProximityOverlap(const Face& w1, const Face& w2) {
 
 template <class Box>
 std::int32_t SortableCanvas::subsProximityTest(const Box& s1, const Box& s2) {
+    if (!boundsMeet(s1, s2)) return 0;
     ClipPolygon h1 = boxHexagon(s1), h2 = boxHexagon(s2);
     const double a1 = ClipManager::polygonArea(h1), a2 = ClipManager::polygonArea(h2);
     ClipPolygon p = ClipManager::clipPolygon(h1, h2);
@@ -247,6 +315,7 @@ template <class Face, class Box>
 std::int32_t SortableCanvas::wallSubsProximityTest(const Face& w, const Box& s) {
     const auto& floor = s.floor;
     if (!floor) return 0;  // a subsector without its floor is not ready to be ordered
+    if (!boundsMeet(w, s)) return 0;
     ClipPolygon p = detail::clipFaceByBox(w, s);
     if (!overlapGate(p, false)) {
         ClipManager::recycleClipVertices(p);

@@ -114,6 +114,10 @@ public:
     /// projection is the foot point, or a wall whose corners give no wall
     /// coordinates, leaves the corners as they are.
     void pointTo(double x, double y, double z);
+    /// Copies the diffuse picture into the image at the bitmap point of its
+    /// cell's centre, projected with the origin of the map of the wall's
+    /// sector, less one cell; SI01 without a cell.
+    void render(const std::shared_ptr<platform::BitmapData>& image, const std::shared_ptr<world::Wall>& wall);
 
     /// The sizes in scene pixels for a cell of tileSize x tileDepth,
     /// truncated toward zero.

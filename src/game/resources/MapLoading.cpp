@@ -25,6 +25,7 @@
 #include "game/map/MetaActor.h"
 #include "game/map/Sector.h"
 #include "game/player/Flag.h"
+#include "game/render/MapDrawStack.h"
 #include "game/resources/ResourceHandler.h"
 #include "runtime/Trace.h"
 
@@ -210,21 +211,17 @@ bool ResourceHandler::startLoadingSequence(std::int32_t layerID) {
             return false;
         }
     }
-    links::callStatic(links::MAP_DRAW_STACK, "loadMapDrawStack", runtime::List{runtime::Dynamic(m->name), false});
-    links::callStatic(links::MAP_DRAW_STACK, "setRenderingLayer", runtime::List{layerID});
-    links::callStatic(links::MAP_DRAW_STACK, "beginDrawWalls",
-                      runtime::List{links::getStatic(links::MAP_DRAW_STACK, "currentDrawStack")});
-    const std::int32_t totalSectors = links::getStatic(links::MAP_DRAW_STACK, "totalSectors").toInt();
+    render::MapDrawStack::loadMapDrawStack(m->nameText(), false);
+    render::MapDrawStack::setRenderingLayer(layerID);
+    render::MapDrawStack::beginDrawWalls(render::MapDrawStack::currentDrawStack);
+    const std::int32_t totalSectors = render::MapDrawStack::totalSectors;
     RUNTIME_TRACE(m->nameText() + ".MapDrawStack.totalSectors = " + std::to_string(totalSectors));
     chunksToLoad = map::detail::wrapAdd(chunksToLoad, map::detail::wrapMul(20, totalSectors));
     return true;
 }
 
 bool ResourceHandler::loadNextChunk() {
-    // Without the map draw stack's class there is no sector queue: it
-    // counts as empty.
-    const runtime::Dynamic built = links::callStatic(links::MAP_DRAW_STACK, "initUpdate");
-    if (built.isBool() && !built.boolValue()) {
+    if (!render::MapDrawStack::initUpdate()) {
         chunksLoaded = map::detail::wrapAdd(chunksLoaded, 20);
         return false;
     }
@@ -244,7 +241,7 @@ void ResourceHandler::finishMapLoading() {
 bool ResourceHandler::loadSceneFromMeta2(const runtime::NullableText& mapName, const runtime::NullableText&) {
     if (!mData || cIndex < 0 || std::size_t(cIndex) >= mData->placements.size()) return false;
     const auto p = mData->placements[std::size_t(cIndex)];
-    const auto layer = layerById(links::getStatic(links::MAP_DRAW_STACK, "renderingLayerID").toInt());
+    const auto layer = layerById(render::MapDrawStack::renderingLayerID);
     // A failed placement is reported and skipped, so that the loading goes
     // on with the next one instead of meeting it again on every frame.
     if (p) placeOne(*p, text(mapName), STEP_CODES, layer, mData);

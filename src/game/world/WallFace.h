@@ -15,6 +15,9 @@ class PixelBuffer;
 namespace com::corvex::graphics {
 class BitmapWrapper;
 }
+namespace game::render {
+class SectorRenderer;
+}
 
 namespace game::world {
 
@@ -33,9 +36,8 @@ class WallPlane;
 /// plane's light model (0 as it is, 11 one of five light-level pictures per
 /// pixel, 17 diffuse and ambient blended per channel).
 ///
-/// The renderer is the sector renderer, held as the plain object it is until
-/// that class exists and read by name (`ambient`, `owner`) once per render.
-/// The class lives in src/game/world/face/: WallFace.cpp (construction,
+/// The renderer is the sector renderer, whose ambient level and sector are
+/// read once per render. The class lives in src/game/world/face/: WallFace.cpp (construction,
 /// unlit pictures, dispatch, table), Render.cpp (the lit renderers and the
 /// per-pixel light lists).
 class WallFace : public runtime::Object {
@@ -43,7 +45,7 @@ class WallFace : public runtime::Object {
 public:
     std::int32_t id = 0;
     /// The sector's renderer; it keeps the walls and their faces.
-    std::weak_ptr<runtime::Object> renderer;
+    std::weak_ptr<render::SectorRenderer> renderer;
     /// The wall keeps its faces.
     std::weak_ptr<Wall> wall;
     runtime::Dynamic clippingPolygon;
@@ -81,7 +83,8 @@ public:
     double ds = 0, dt = 0;
 
     WallFace() = default;
-    WallFace(const std::shared_ptr<runtime::Object>& renderer, std::int32_t id, const std::shared_ptr<Wall>& wall);
+    WallFace(const std::shared_ptr<render::SectorRenderer>& renderer, std::int32_t id,
+             const std::shared_ptr<Wall>& wall);
 
     /// Composes and keeps the unlit picture of every tile-plane image.
     void drawGeneralTP();

@@ -53,9 +53,41 @@ const ByNameRow renderRows[] = {
      "create"},
     {"game.render.SpritePlaneInstance",
      "index casts_shadow wall node gx gy gz nx ny nz v0_x v0_y v0_z v1_x v1_y v1_z v2_x v2_y v2_z v3_x v3_y v3_z "
-     "gridLength gridHeight xOffset yOffset lightModel diffuse ambient dark dark_pixels spwall setNode place makeWall pointTo",
+     "gridLength gridHeight xOffset yOffset lightModel diffuse ambient dark dark_pixels spwall setNode place makeWall pointTo "
+     "render",
      ""},
     {"game.render.SCPixel", "owner gx gy gz sx sy wall lr lg lb lt lr_c lg_c lb_c lt_c", ""},
+    {"game.render.SectorRenderer",
+     "nRows nColumns nLevels width height originX originY visibleWallFaces sTriangles wallFaces wallGraphNodes "
+     "owner walls visibleWalls canvases sectorDepth rootCanvas ambient myDrawStack wallsGraph setDrawCoordinates "
+     "constructWallFaces makeVisibleWalls makeCanvas makeVisibleWallFaces computeAmbient "
+     "sortWallsByDependencyGraph buildDependencyGraph sortDependencyGraph sortByDependencyGraph computeLengths2 "
+     "computeLengths setLayers getZeroMarkLevel markVisit sortWallsByWIDs setLayersByWIDs frontWall "
+     "frontWallClip frontWall2 frontWallOLD frontWallFaceByRCL sortWalls sortWallsX sortWalls2 sortWallsOLD "
+     "sortWallFacesByTile wallSubsectorProximity setSubsectorLayers setSubsectorLayers2",
+     "bitmapX bitmapY wswap polygonFunctionsTest"},
+    {"game.render.MapDrawStack", "map mapName sectorDrawStacks pushSDS",
+     "drawStacks initSectors totalSectors initialized renderingLayerID renderingLayer currentDrawStack "
+     "currentSectorStack addMapDrawStack getMapDrawStack setRenderingLayer loadSectorDrawStack "
+     "loadSectorDrawStackByID loadMapDrawStack beginDrawWalls initUpdate update updatePlayerPosition "
+     "initializePlayerPosition"},
+    {"game.render.SectorDrawStack",
+     "owner rendering actorWrappers wallWrappers stack walls_need_sorting actors_need_sorting "
+     "stack_needs_merging actor_shadows_need_casting lights_need_updating numLayers layers addMe removeMe "
+     "showMe hideMe pushWallWrapper pushActorWrapper pullActorWrapper sortWallsFlag sortActorsFlag "
+     "castActorShadowsFlag updateLightsFlag update stackToStringArray",
+     ""},
+    {"game.render.LayerDrawStack",
+     "owner position walls actors population layer add addActor addWall remove removeActor removeWall addMe "
+     "removeMe showMe hideMe sortActorsByStack swapActorOrder",
+     ""},
+    {"game.render.DrawStackWrapper",
+     "on_layer sx sy width height type wall actor name_id setActor setWall layerIndex show hide",
+     "DS_ACTOR DS_WALL AABBOverlapTest abProximity actorProximity wallProximity wallProximity2 "
+     "actorInFrontOfActor actorInFrontOfWall wallInFrontOfWall"},
+    {"game.facade.BrenicEngine", "",
+     "MDSUpdate updatePlayerPosition initializePlayerPosition traceSDW traceSectorGraph polygonFunctionsTest "
+     "quadCoverTest getWallImage getWallImageWithShadow getCurrentWallId getOVImage drawtest2"},
 };
 
 TEST(RenderByNameTables, Render) { expectByNameRows(renderRows); }

@@ -1,6 +1,5 @@
 // Sortable canvases: kinds, labels, the back reference of a wall item and the
-// dispatch of the pairwise tests over wall and subsector records reached by
-// their member names.
+// dispatch of the pairwise tests over the walls and subsectors they wrap.
 
 #include <gtest/gtest.h>
 
@@ -8,103 +7,34 @@
 #include "game/render/ClipManager.h"
 #include "game/render/DrawStack.h"
 #include "game/render/SortableCanvas.h"
-#include "runtime/ClassTable.h"
+#include "game/world/Subsector.h"
+#include "game/world/Wall.h"
 #include "runtime/Trace.h"
 
 namespace renderprobe {
 
-/// A record with a wall's names.
-class FakeWall : public runtime::Object {
-    RUNTIME_CLASS(FakeWall, runtime::Object)
-public:
-    std::int32_t id = 0;
-    std::shared_ptr<runtime::Object> sc;
-    std::int32_t x = 0, y = 0, s0_x = 0, s0_y = 0, s1_x = 0, s1_y = 0, s2_x = 0, s2_y = 0, s3_x = 0, s3_y = 0;
-    double v0_x = 0, v0_y = 0, v0_z = 0, v1_x = 0, v1_y = 0, v1_z = 0, v2_x = 0, v2_y = 0, v2_z = 0, v3_x = 0,
-           v3_y = 0, v3_z = 0, nx = 0, ny = 0, nz = 0;
+/// A wall with the face's screen and world corners.
+std::shared_ptr<game::world::Wall> wallOf(const game::render::PsuedoWall& f, std::int32_t id) {
+    auto w = game::world::Wall::create(nullptr);
+    w->id = id;
+    w->x = f.x, w->y = f.y, w->s0_x = f.s0_x, w->s0_y = f.s0_y, w->s1_x = f.s1_x, w->s1_y = f.s1_y;
+    w->s2_x = f.s2_x, w->s2_y = f.s2_y, w->s3_x = f.s3_x, w->s3_y = f.s3_y;
+    w->v0_x = f.v0_x, w->v0_y = f.v0_y, w->v0_z = f.v0_z, w->v1_x = f.v1_x, w->v1_y = f.v1_y;
+    w->v1_z = f.v1_z, w->v2_x = f.v2_x, w->v2_y = f.v2_y, w->v2_z = f.v2_z, w->v3_x = f.v3_x;
+    w->v3_y = f.v3_y, w->v3_z = f.v3_z, w->nx = f.nx, w->ny = f.ny, w->nz = f.nz;
+    w->b0_x = f.b0_x, w->b0_y = f.b0_y, w->b1_x = f.b1_x, w->b1_y = f.b1_y, w->d = f.d;
+    return w;
+}
 
-    static std::shared_ptr<FakeWall> of(const game::render::PsuedoWall& f, std::int32_t id) {
-        auto w = std::make_shared<FakeWall>();
-        w->id = id;
-        w->x = f.x, w->y = f.y, w->s0_x = f.s0_x, w->s0_y = f.s0_y, w->s1_x = f.s1_x, w->s1_y = f.s1_y;
-        w->s2_x = f.s2_x, w->s2_y = f.s2_y, w->s3_x = f.s3_x, w->s3_y = f.s3_y;
-        w->v0_x = f.v0_x, w->v0_y = f.v0_y, w->v0_z = f.v0_z, w->v1_x = f.v1_x, w->v1_y = f.v1_y;
-        w->v1_z = f.v1_z, w->v2_x = f.v2_x, w->v2_y = f.v2_y, w->v2_z = f.v2_z, w->v3_x = f.v3_x;
-        w->v3_y = f.v3_y, w->v3_z = f.v3_z, w->nx = f.nx, w->ny = f.ny, w->nz = f.nz;
-        return w;
-    }
-};
-
-/// A record with a subsector's names.
-class FakeSubs : public runtime::Object {
-    RUNTIME_CLASS(FakeSubs, runtime::Object)
-public:
-    std::shared_ptr<runtime::Object> sc;
-    std::int32_t x = 0, y = 0, s0_x = 0, s0_y = 0, s1_x = 0, s1_y = 0, s2_x = 0, s2_y = 0, s3_x = 0, s3_y = 0,
-                 s4_x = 0, s4_y = 0, s5_x = 0, s5_y = 0;
-    std::shared_ptr<FakeWall> floor;
-    runtime::ListPtr psuedoWalls = std::make_shared<runtime::List>();
-
-    static std::shared_ptr<FakeSubs> of(const ordertest::Subsector& s, std::int32_t floorId) {
-        auto r = std::make_shared<FakeSubs>();
-        r->x = s.x, r->y = s.y, r->s0_x = s.s0_x, r->s0_y = s.s0_y, r->s1_x = s.s1_x, r->s1_y = s.s1_y;
-        r->s2_x = s.s2_x, r->s2_y = s.s2_y, r->s3_x = s.s3_x, r->s3_y = s.s3_y, r->s4_x = s.s4_x;
-        r->s4_y = s.s4_y, r->s5_x = s.s5_x, r->s5_y = s.s5_y;
-        r->floor = FakeWall::of(*s.floor, floorId);
-        for (const auto& f : s.psuedoWalls) r->psuedoWalls->push_back(runtime::Dynamic(f));
-        return r;
-    }
-};
-
-RUNTIME_CLASS_TABLE(FakeWall, "probe.render.FakeWall")
-    RUNTIME_FIELD(id)
-    RUNTIME_FIELD(sc)
-    RUNTIME_FIELD(x)
-    RUNTIME_FIELD(y)
-    RUNTIME_FIELD(s0_x)
-    RUNTIME_FIELD(s0_y)
-    RUNTIME_FIELD(s1_x)
-    RUNTIME_FIELD(s1_y)
-    RUNTIME_FIELD(s2_x)
-    RUNTIME_FIELD(s2_y)
-    RUNTIME_FIELD(s3_x)
-    RUNTIME_FIELD(s3_y)
-    RUNTIME_FIELD(v0_x)
-    RUNTIME_FIELD(v0_y)
-    RUNTIME_FIELD(v0_z)
-    RUNTIME_FIELD(v1_x)
-    RUNTIME_FIELD(v1_y)
-    RUNTIME_FIELD(v1_z)
-    RUNTIME_FIELD(v2_x)
-    RUNTIME_FIELD(v2_y)
-    RUNTIME_FIELD(v2_z)
-    RUNTIME_FIELD(v3_x)
-    RUNTIME_FIELD(v3_y)
-    RUNTIME_FIELD(v3_z)
-    RUNTIME_FIELD(nx)
-    RUNTIME_FIELD(ny)
-    RUNTIME_FIELD(nz)
-RUNTIME_CLASS_TABLE_END(FakeWall)
-
-RUNTIME_CLASS_TABLE(FakeSubs, "probe.render.FakeSubs")
-    RUNTIME_FIELD(sc)
-    RUNTIME_FIELD(x)
-    RUNTIME_FIELD(y)
-    RUNTIME_FIELD(s0_x)
-    RUNTIME_FIELD(s0_y)
-    RUNTIME_FIELD(s1_x)
-    RUNTIME_FIELD(s1_y)
-    RUNTIME_FIELD(s2_x)
-    RUNTIME_FIELD(s2_y)
-    RUNTIME_FIELD(s3_x)
-    RUNTIME_FIELD(s3_y)
-    RUNTIME_FIELD(s4_x)
-    RUNTIME_FIELD(s4_y)
-    RUNTIME_FIELD(s5_x)
-    RUNTIME_FIELD(s5_y)
-    RUNTIME_FIELD(floor)
-    RUNTIME_FIELD(psuedoWalls)
-RUNTIME_CLASS_TABLE_END(FakeSubs)
+/// A subsector with the box's outline, floor and pseudo-walls.
+std::shared_ptr<game::world::Subsector> subsOf(const ordertest::Subsector& s, std::int32_t floorId) {
+    auto r = game::world::Subsector::create(nullptr, wallOf(*s.floor, floorId));
+    r->x = s.x, r->y = s.y, r->s0_x = s.s0_x, r->s0_y = s.s0_y, r->s1_x = s.s1_x, r->s1_y = s.s1_y;
+    r->s2_x = s.s2_x, r->s2_y = s.s2_y, r->s3_x = s.s3_x, r->s3_y = s.s3_y, r->s4_x = s.s4_x;
+    r->s4_y = s.s4_y, r->s5_x = s.s5_x, r->s5_y = s.s5_y;
+    r->psuedoWalls = s.psuedoWalls;
+    return r;
+}
 
 }  // namespace renderprobe
 
@@ -114,8 +44,8 @@ using game::render::ClipManager;
 using game::render::DrawStack;
 using game::render::SortableCanvas;
 using game::render::SortableCanvasPtr;
-using renderprobe::FakeSubs;
-using renderprobe::FakeWall;
+using renderprobe::subsOf;
+using renderprobe::wallOf;
 using namespace ordertest;
 
 class SortableCanvasTest : public ::testing::Test {
@@ -146,8 +76,8 @@ TEST_F(SortableCanvasTest, KindsAndLabels) {
     auto fresh = std::make_shared<SortableCanvas>();
     EXPECT_TRUE(fresh->isWall());
     EXPECT_EQ(fresh->string_id(), "Wall null");  // a wall item without its wall
-    const auto w = FakeWall::of(*boxFaces({0, 64, 0, 64, 0, 32})[0], 12);
-    const auto s = FakeSubs::of(subsector({0, 64, 0, 64, 0, 32}), 5);
+    const auto w = wallOf(*boxFaces({0, 64, 0, 64, 0, 32})[0], 12);
+    const auto s = subsOf(subsector({0, 64, 0, 64, 0, 32}), 5);
     auto wi = std::make_shared<SortableCanvas>(), si = std::make_shared<SortableCanvas>();
     wi->makeWall(w);
     si->makeSubs(s);
@@ -173,7 +103,7 @@ TEST_F(SortableCanvasTest, KindsAndLabels) {
     EXPECT_EQ(w->sc, wi);
     EXPECT_EQ(s->sc, nullptr);  // a subsector gets no back reference
     // A second wall: both point at the item, which wraps the last.
-    const auto w2 = FakeWall::of(*boxFaces({0, 64, 0, 64, 0, 32})[1], 13);
+    const auto w2 = wallOf(*boxFaces({0, 64, 0, 64, 0, 32})[1], 13);
     wi->makeWall(w2);
     EXPECT_EQ(w->sc, wi);
     EXPECT_EQ(w2->sc, wi);
@@ -204,20 +134,20 @@ TEST_F(SortableCanvasTest, RootsGoFirstAndUnknownPairsAreReported) {
 TEST_F(SortableCanvasTest, RecordsAreComparedLikeTheirGeometry) {
     const Box boxes[] = {{0, 64, 0, 64, 0, 32}, {80, 144, 0, 64, 0, 32}, {0, 64, 80, 144, 0, 32}};
     std::vector<SortableCanvasPtr> walls, subs;
-    std::vector<std::shared_ptr<FakeWall>> wallRecords;
-    std::vector<std::shared_ptr<FakeSubs>> subsRecords;
+    std::vector<std::shared_ptr<game::world::Wall>> wallRecords;
+    std::vector<std::shared_ptr<game::world::Subsector>> subsRecords;
     std::vector<PsuedoWallPtr> faces;
     std::vector<Subsector> boxesAsSubs;
     std::int32_t id = 0;
     for (const Box& b : boxes) {
         for (const auto& f : boxFaces(b)) {
             faces.push_back(f);
-            wallRecords.push_back(FakeWall::of(*f, ++id));
+            wallRecords.push_back(wallOf(*f, ++id));
             walls.push_back(std::make_shared<SortableCanvas>());
             walls.back()->makeWall(wallRecords.back());
         }
         boxesAsSubs.push_back(subsector(b));
-        subsRecords.push_back(FakeSubs::of(boxesAsSubs.back(), ++id));
+        subsRecords.push_back(subsOf(boxesAsSubs.back(), ++id));
         subs.push_back(std::make_shared<SortableCanvas>());
         subs.back()->makeSubs(subsRecords.back());
     }

@@ -10,6 +10,7 @@
 #include "game/map/MapSpecial.h"
 #include "game/map/MetaActor.h"
 #include "game/map/Sector.h"
+#include "game/render/MapDrawStack.h"
 #include "game/player/Flag.h"
 #include "game/world/WallIndexData.h"
 #include "map/MapTestSupport.h"
@@ -115,6 +116,7 @@ TEST_F(MapReaderTest, BadMapFilesReportTheirCodes) {
     for (const auto& c : cases) {
         clearErrors();
         ResourceHandler::maps.clear();
+        game::render::MapDrawStack::resetStatics();
         std::string text = keepWith(c.from, c.to);
         if (!c.from2.empty()) text.replace(text.find(c.from2), c.from2.size(), c.to2);
         auto m = readMap(text);

@@ -43,11 +43,6 @@ RUNTIME_CLASS_TABLE(Light, "test.world.Light")
     RUNTIME_METHOD(copy)
 RUNTIME_CLASS_TABLE_END(Light)
 
-RUNTIME_CLASS_TABLE(Renderer, "test.world.Renderer")
-    RUNTIME_FIELD(ambient)
-    RUNTIME_FIELD(owner)
-RUNTIME_CLASS_TABLE_END(Renderer)
-
 RUNTIME_CLASS_TABLE(Actor, "test.world.Actor")
     RUNTIME_FIELD(isPlayer)
     RUNTIME_FIELD(isNPC)
@@ -67,8 +62,7 @@ World::World() {
     sector = game::map::Sector::create(1);
     sector->owner = map;
     map->sectors.push_back(sector);
-    renderer = std::make_shared<Renderer>();
-    renderer->owner = sector;
+    renderer = game::render::SectorRenderer::create(map->height, map->width, map->depth, sector);
     sector->renderer = renderer;
 }
 

@@ -16,6 +16,7 @@
 #include "game/ai/YGraph.h"
 #include "game/map/MapNode.h"
 #include "game/map/Sector.h"
+#include "game/render/SectorRenderer.h"
 #include "game/world/TilePlane.h"
 #include "game/world/Wall.h"
 #include "game/world/WallPlane.h"
@@ -42,15 +43,6 @@ public:
     std::shared_ptr<Light> copy();
 };
 
-/// The sector renderer as the faces read it.
-class Renderer : public runtime::Object {
-    RUNTIME_CLASS(Renderer, runtime::Object)
-public:
-    double ambient = 0;
-    /// The sector keeps its renderer.
-    std::weak_ptr<game::map::Sector> owner;
-};
-
 /// An actor of the sector's population.
 class Actor : public runtime::Object {
     RUNTIME_CLASS(Actor, runtime::Object)
@@ -70,7 +62,7 @@ using Corners = std::array<std::array<double, 3>, 4>;
 struct World {
     std::shared_ptr<game::map::MapNode> map;
     std::shared_ptr<game::map::Sector> sector;
-    std::shared_ptr<Renderer> renderer;
+    std::shared_ptr<game::render::SectorRenderer> renderer;
     /// The cells made so far (the map's grid would hold them).
     mutable std::vector<std::shared_ptr<game::ai::YGraphNode>> cells;
 

@@ -12,6 +12,8 @@
 #include "game/map/Links.h"
 #include "game/map/MapNode.h"
 #include "game/map/Sector.h"
+#include "game/render/MapDrawStack.h"
+#include "game/render/SectorRenderer.h"
 #include "runtime/Trace.h"
 
 namespace game::map {
@@ -19,14 +21,15 @@ namespace game::map {
 namespace {
 
 // One build step of a sector: its label in the memory table and what runs
-// in the full build and with stored wall records. A renderer step names the
-// sector renderer's method; a sector step its member.
+// in the full build and with stored wall records: a member of the sector or
+// of its renderer.
+using Renderer = render::SectorRenderer;
 struct BuildStep {
     const char* label;
     void (Sector::*full)();
-    const char* fullRenderer;
+    void (Renderer::*fullRenderer)();
     void (Sector::*stored)();
-    const char* storedRenderer;
+    void (Renderer::*storedRenderer)();
 };
 
 constexpr std::array<BuildStep, MapNode::BUILD_STEPS> STEPS{{
@@ -39,14 +42,14 @@ constexpr std::array<BuildStep, MapNode::BUILD_STEPS> STEPS{{
     {"Make Walls ................. ", &Sector::makeWalls, nullptr, &Sector::makeWallsFromWIDs, nullptr},
     {"Make Statues ............... ", &Sector::makeStatues, nullptr, &Sector::makeStatues, nullptr},
     {"Connect Buckets ............ ", &Sector::connectBuckets, nullptr, &Sector::connectBuckets, nullptr},
-    {"Construct Wall Faces ....... ", nullptr, "constructWallFaces", nullptr, "constructWallFaces"},
-    {"Make Visible Walls ......... ", nullptr, "makeVisibleWalls", nullptr, "makeVisibleWalls"},
+    {"Construct Wall Faces ....... ", nullptr, &Renderer::constructWallFaces, nullptr, &Renderer::constructWallFaces},
+    {"Make Visible Walls ......... ", nullptr, &Renderer::makeVisibleWalls, nullptr, &Renderer::makeVisibleWalls},
     {"Make Subsectors ............ ", &Sector::makeSubsectors, nullptr, &Sector::makeSubsectors, nullptr},
-    {"Make Canvas ................ ", nullptr, "makeCanvas", nullptr, "makeCanvas"},
-    {"Sort By Dependency Graph ... ", nullptr, "sortWallsByDependencyGraph", nullptr, "sortWallsByWIDs"},
-    {"Set Layers ................. ", nullptr, "setLayers", nullptr, "setLayersByWIDs"},
-    {"Make Visible Wall Faces .... ", nullptr, "makeVisibleWallFaces", nullptr, "makeVisibleWallFaces"},
-    {"Compute Ambient ............ ", nullptr, "computeAmbient", nullptr, "computeAmbient"},
+    {"Make Canvas ................ ", nullptr, &Renderer::makeCanvas, nullptr, &Renderer::makeCanvas},
+    {"Sort By Dependency Graph ... ", nullptr, &Renderer::sortWallsByDependencyGraph, nullptr, &Renderer::sortWallsByWIDs},
+    {"Set Layers ................. ", nullptr, &Renderer::setLayers, nullptr, &Renderer::setLayersByWIDs},
+    {"Make Visible Wall Faces .... ", nullptr, &Renderer::makeVisibleWallFaces, nullptr, &Renderer::makeVisibleWallFaces},
+    {"Compute Ambient ............ ", nullptr, &Renderer::computeAmbient, nullptr, &Renderer::computeAmbient},
 }};
 
 }  // namespace
@@ -87,7 +90,7 @@ void MapNode::makeDrawData() {
     for (const auto& s : list) {
         if (!s) continue;
         s->makeRenderer(viewboxWidth, viewboxHeight, viewboxDepth);
-        links::call(s->renderer, "setDrawCoordinates");
+        if (s->renderer) s->renderer->setDrawCoordinates();
         s->newBucketArray();
         for (const auto& node : cellsOf[s->id]) {
             s->addNode(node);
@@ -105,7 +108,7 @@ void MapNode::makeDrawData() {
         if (stored) ++storedSectors;
         for (const auto& step : STEPS) {
             void (Sector::*member)() = stored ? step.stored : step.full;
-            const char* method = stored ? step.storedRenderer : step.fullRenderer;
+            void (Renderer::*method)() = stored ? step.storedRenderer : step.fullRenderer;
             if (!member && !method) {
                 s->ram.push_back(0);
                 continue;
@@ -113,8 +116,8 @@ void MapNode::makeDrawData() {
             const std::int32_t before = BrenicEngine::rammb();
             if (member)
                 ((*s).*member)();
-            else
-                links::call(s->renderer, method);
+            else if (s->renderer)
+                ((*s->renderer).*method)();
             s->ram.push_back(double(BrenicEngine::rammb() - before));
         }
     }
@@ -136,9 +139,9 @@ void MapNode::makeDrawData() {
 
     makeAIGraphCostMatrix();
     auto self = std::static_pointer_cast<MapNode>(shared_from_this());
-    // The renderer's map draw stack and the actors' collision solver, by
-    // name until their classes are built (Links.h).
-    myDrawStack = links::make(links::MAP_DRAW_STACK, runtime::List{runtime::Dynamic(name)});
+    myDrawStack = render::MapDrawStack::create(nameText());
+    // The actors' collision solver, by name until its class is built
+    // (Links.h).
     physics = links::make(links::PHYSICS, runtime::List{runtime::Dynamic(runtime::ObjectPtr(self))});
 }
 

@@ -3,6 +3,7 @@
 #include "com/corvex/models/Actor.h"
 #include "game/map/MapExit.h"
 #include "game/map/MapNode.h"
+#include "game/render/MapDrawStack.h"
 #include "game/map/MapSpecial.h"
 #include "game/map/MetaActor.h"
 #include "game/map/Sector.h"

@@ -14,6 +14,7 @@
 #include "game/map/MapNode.h"
 #include "game/map/MapSpecial.h"
 #include "game/render/SectorCanvas.h"
+#include "game/render/SectorRenderer.h"
 #include "game/world/Wall.h"
 #include "game/world/WallFace.h"
 #include "runtime/Trace.h"
@@ -198,10 +199,7 @@ void Sector::castActorShadows() {
 }
 
 void Sector::makeRenderer(std::int32_t rows, std::int32_t columns, std::int32_t levels) {
-    // The renderer's sector renderer, by name until it is built (Links.h).
-    renderer = links::make(links::SECTOR_RENDERER,
-                           {runtime::Dynamic(rows), runtime::Dynamic(columns), runtime::Dynamic(levels),
-                            runtime::Dynamic(std::static_pointer_cast<Sector>(shared_from_this()))});
+    renderer = render::SectorRenderer::create(rows, columns, levels, std::static_pointer_cast<Sector>(shared_from_this()));
 }
 
 void Sector::setDepthCanvas() {
@@ -213,11 +211,9 @@ void Sector::setDepthCanvas() {
     if (W <= 0 || H <= 0 || W > INT32_MAX || H > INT32_MAX) return;
     canvas = render::SectorCanvas::make(shared_from_this(), std::int32_t(W), std::int32_t(H));
     if (!canvas || canvas->pixels.empty()) return;
-    const runtime::Dynamic visible = renderer ? renderer->getFieldByName("visibleWalls") : runtime::Dynamic();
-    if (!visible.isList()) return;
-    const runtime::List wallsSeen = *visible.list();
-    for (const auto& v : wallsSeen) {
-        auto wall = std::dynamic_pointer_cast<world::Wall>(v.object());
+    if (!renderer) return;
+    const std::vector<WallPtr> wallsSeen = renderer->visible();
+    for (const auto& wall : wallsSeen) {
         if (!wall || !wall->wallFaces) continue;
         for (const auto& f : *wall->wallFaces) {
             if (!f) continue;

@@ -8,6 +8,7 @@
 #include "game/map/Neighbor.h"
 #include "game/map/Sector.h"
 #include "game/render/SectorCanvas.h"
+#include "game/render/SectorRenderer.h"
 #include "game/world/Subsector.h"
 #include "game/world/Wall.h"
 #include "game/world/WallIndexData.h"

@@ -10,6 +10,7 @@
 #include "game/facade/BrenicIsometric.h"
 #include "game/map/MapNode.h"
 #include "game/map/Sector.h"
+#include "game/render/SectorRenderer.h"
 #include "game/render/SpritePlane.h"
 #include "game/world/Subsector.h"
 #include "game/world/Tile.h"
@@ -403,11 +404,7 @@ void Sector::buildWIDs() {
     wids = std::vector<std::shared_ptr<world::WallIndexData>>{};
     RUNTIME_TRACE("WID Writer");
     RUNTIME_TRACE("   Number of the walls is " + std::to_string(walls.size()));
-    runtime::List visible;
-    if (renderer) {
-        const runtime::Dynamic v = renderer->getFieldByName("visibleWalls");
-        if (v.isList()) visible = *v.list();
-    }
+    const std::vector<WallPtr> visible = renderer ? renderer->visible() : std::vector<WallPtr>{};
     for (const auto& w : walls) {
         if (!w) continue;
         auto d = world::WallIndexData::create(self);
@@ -446,7 +443,7 @@ void Sector::buildWIDs() {
         d->nz = w->nz;
         d->visibleWallPosition = -1;
         for (std::size_t i = 0; i < visible.size(); ++i)
-            if (visible[i].object() == w) {
+            if (visible[i] == w) {
                 d->visibleWallPosition = std::int32_t(i);
                 break;
             }

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "com/corvex/behavior/Script.h"
 #include "com/corvex/utils/ToInt32.h"
 #include "game/ai/YGraph.h"
 #include "game/facade/BrenicIsometric.h"
@@ -15,6 +16,7 @@
 #include "game/world/Wall.h"
 #include "game/world/WallFrame.h"
 #include "platform/display/BitmapData.h"
+#include "platform/display/BlendMode.h"
 #include "platform/display/PixelBuffer.h"
 #include "runtime/ClassTable.h"
 
@@ -166,6 +168,27 @@ void SpritePlaneInstance::pointTo(double x, double y, double z) {
     }
 }
 
+void SpritePlaneInstance::render(const std::shared_ptr<platform::BitmapData>& image,
+                                 const std::shared_ptr<world::Wall>& w) {
+    const auto n = node.lock();
+    if (!n) {
+        facade::BrenicIsometric::brenicError("SI01", "Cannot render( ) SpritePlaneInstance; no owner node.");
+        return;
+    }
+    std::int32_t ts = 0, td = 0;
+    cellSizes(n->map.lock(), ts, td);
+    const double cx = (n->gridc + 0.5) * ts, cy = (n->gridr + 0.5) * ts, cz = (n->gridl + 0.5) * td;
+    // The projection origin of the map of the wall's sector; (0, 0) when the
+    // wall has no map.
+    const auto m = w ? w->map() : nullptr;
+    const double ox = m ? double(wrap32(std::int64_t{m->viewboxHeight} * m->tileSize)) : 0;
+    const double oy = m ? double(wrap32(std::int64_t{m->viewboxDepth} * m->tileDepth)) : 0;
+    const std::int32_t bx = wrap32(std::int64_t{bitmapX(ox, cx, cy)} - ts);
+    const std::int32_t by = wrap32(std::int64_t{bitmapY(oy, cx, cy, cz)} - td);
+    com::corvex::behavior::Script::drawImageOnImage(diffuse, image, bx, by,
+                                                    runtime::Dynamic(static_cast<std::int32_t>(platform::BlendMode::NORMAL)));
+}
+
 RUNTIME_CLASS_TABLE(SpritePlaneInstance, "game.render.SpritePlaneInstance")
     RUNTIME_FIELD(index)
     RUNTIME_FIELD(casts_shadow)
@@ -203,6 +226,7 @@ RUNTIME_CLASS_TABLE(SpritePlaneInstance, "game.render.SpritePlaneInstance")
     RUNTIME_METHOD(place)
     RUNTIME_METHOD(makeWall)
     RUNTIME_METHOD(pointTo)
+    RUNTIME_METHOD(render)
     RUNTIME_CONSTRUCTOR(std::shared_ptr<SpritePlane>)
 RUNTIME_CLASS_TABLE_END(SpritePlaneInstance)
 

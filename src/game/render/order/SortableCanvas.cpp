@@ -1,23 +1,24 @@
-// Items of the build-time draw order and the pairwise tests that do not
-// depend on the wall and subsector records.
+// Items of the build-time draw order, their dispatch and the pairwise tests
+// that do not depend on the geometry's type.
 
 #include "game/render/SortableCanvas.h"
 
+#include "game/ai/GenGraph.h"
 #include "game/facade/BrenicIsometric.h"
+#include "game/world/Subsector.h"
+#include "game/world/Wall.h"
 #include "runtime/ClassTable.h"
 #include "runtime/Trace.h"
 
 namespace game::render {
 
-void SortableCanvas::makeWall(const std::shared_ptr<runtime::Object>& w) {
+void SortableCanvas::makeWall(const std::shared_ptr<world::Wall>& w) {
     wall = w;
     type = SC_WALL;
-    // A record without the back reference (not a wall) is wrapped as it is.
-    if (w && w->classInfo().lookupField("sc"))
-        w->setField("sc", runtime::Dynamic(std::static_pointer_cast<runtime::Object>(shared_from_this())));
+    if (w) w->sc = std::static_pointer_cast<SortableCanvas>(shared_from_this());
 }
 
-void SortableCanvas::makeSubs(const std::shared_ptr<runtime::Object>& s) {
+void SortableCanvas::makeSubs(const std::shared_ptr<world::Subsector>& s) {
     subs = s;
     type = SC_SUBS;
 }
@@ -27,109 +28,44 @@ void SortableCanvas::makeRoot() { type = SC_ROOT; }
 std::string SortableCanvas::string_id() const {
     if (isWall()) {
         const auto w = wall.lock();
-        return "Wall " + (w ? w->getField("id").toText() : runtime::Dynamic().toText());
+        return "Wall " + (w ? std::to_string(w->id) : std::string("null"));
     }
     if (isSubs()) {
         const auto s = subs.lock();
-        const runtime::Dynamic floor = s ? s->getField("floor") : runtime::Dynamic();
-        const auto f = floor.object();
-        return "Subs " + (f ? f->getField("id").toText() : runtime::Dynamic().toText());
+        return "Subs " + (s && s->floor ? std::to_string(s->floor->id) : std::string("null"));
     }
     return "INVALID!";
 }
 
+SortableCanvas::Item SortableCanvas::item() const {
+    // The sector keeps the wall and the subsector while its items are paired.
+    return {type, wall.lock().get(), subs.lock().get()};
+}
+
 namespace {
 
-// The wall and subsector records are read through their member names: a
-// face record answers x, y, s0_x .. s3_y, v0_x .. v3_z and nx .. nz and maps
-// screen points with the pseudo-wall's formulas (a wall's operations of the
-// same names are the same formulas); a box record answers x, y, s0_x .. s5_y,
-// floor and psuedoWalls.
-
-std::int32_t readInt(runtime::Object& o, std::string_view name) { return o.getProperty(name).toInt(); }
-double readNumber(runtime::Object& o, std::string_view name) { return o.getProperty(name).toFloat(); }
-
-/// The face geometry of a wall-like record; null for a missing record.
-PsuedoWallPtr faceOf(const runtime::ObjectPtr& record) {
-    if (!record) return nullptr;
-    if (auto p = std::dynamic_pointer_cast<PsuedoWall>(record)) return p;
-    auto f = std::make_shared<PsuedoWall>();
-    runtime::Object& o = *record;
-    f->x = readInt(o, "x");
-    f->y = readInt(o, "y");
-    std::int32_t* s[] = {&f->s0_x, &f->s0_y, &f->s1_x, &f->s1_y, &f->s2_x, &f->s2_y, &f->s3_x, &f->s3_y};
-    const char* sn[] = {"s0_x", "s0_y", "s1_x", "s1_y", "s2_x", "s2_y", "s3_x", "s3_y"};
-    for (int i = 0; i < 8; ++i) *s[i] = readInt(o, sn[i]);
-    double* v[] = {&f->v0_x, &f->v0_y, &f->v0_z, &f->v1_x, &f->v1_y, &f->v1_z, &f->v2_x, &f->v2_y,
-                   &f->v2_z, &f->v3_x, &f->v3_y, &f->v3_z, &f->nx,   &f->ny,   &f->nz};
-    const char* vn[] = {"v0_x", "v0_y", "v0_z", "v1_x", "v1_y", "v1_z", "v2_x", "v2_y",
-                        "v2_z", "v3_x", "v3_y", "v3_z", "nx",   "ny",   "nz"};
-    for (int i = 0; i < 15; ++i) *v[i] = readNumber(o, vn[i]);
-    // The edge vectors and determinant follow from the corners.
-    const auto wrap = [](std::int64_t x) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(x)); };
-    f->b0_x = wrap(std::int64_t{f->s1_x} - f->s0_x);
-    f->b0_y = wrap(std::int64_t{f->s1_y} - f->s0_y);
-    f->b1_x = wrap(std::int64_t{f->s3_x} - f->s0_x);
-    f->b1_y = wrap(std::int64_t{f->s3_y} - f->s0_y);
-    f->d = wrap(std::int64_t{f->b0_y} * f->b1_x - std::int64_t{f->b0_x} * f->b1_y);
-    return f;
-}
-
-/// The outline, floor and faces of a subsector-like record.
-struct BoxRecord {
-    std::int32_t x = 0, y = 0;
-    std::int32_t s0_x = 0, s0_y = 0, s1_x = 0, s1_y = 0, s2_x = 0, s2_y = 0, s3_x = 0, s3_y = 0, s4_x = 0,
-                 s4_y = 0, s5_x = 0, s5_y = 0;
-    PsuedoWallPtr floor;
-    std::vector<PsuedoWallPtr> psuedoWalls;
-};
-
-BoxRecord boxOf(runtime::Object& o) {
-    BoxRecord b;
-    b.x = readInt(o, "x");
-    b.y = readInt(o, "y");
-    std::int32_t* s[] = {&b.s0_x, &b.s0_y, &b.s1_x, &b.s1_y, &b.s2_x, &b.s2_y,
-                         &b.s3_x, &b.s3_y, &b.s4_x, &b.s4_y, &b.s5_x, &b.s5_y};
-    const char* sn[] = {"s0_x", "s0_y", "s1_x", "s1_y", "s2_x", "s2_y",
-                        "s3_x", "s3_y", "s4_x", "s4_y", "s5_x", "s5_y"};
-    for (int i = 0; i < 12; ++i) *s[i] = readInt(o, sn[i]);
-    b.floor = faceOf(o.getProperty("floor").object());
-    if (const runtime::ListPtr faces = o.getProperty("psuedoWalls").list()) {
-        const runtime::List snapshot = *faces;
-        for (const runtime::Dynamic& e : snapshot)
-            if (auto p = e.objectAs<PsuedoWall>()) b.psuedoWalls.push_back(std::move(p));
-    }
-    return b;
-}
-
-enum class Pair { WallWall, SubsSubs, WallSubs, SubsWall, Missing };
-
-/// The kinds of two wall or subsector items whose records are present.
-Pair pairOf(const SortableCanvas& a, const SortableCanvas& b, runtime::ObjectPtr& ra, runtime::ObjectPtr& rb) {
-    ra = a.isWall() ? a.wall.lock() : a.subs.lock();
-    rb = b.isWall() ? b.wall.lock() : b.subs.lock();
-    if (!ra || !rb) return Pair::Missing;
-    if (a.isWall()) return b.isWall() ? Pair::WallWall : Pair::WallSubs;
-    return b.isWall() ? Pair::SubsWall : Pair::SubsSubs;
-}
-
-bool knownKind(const SortableCanvas& c) { return c.isWall() || c.isSubs(); }
+bool knownKind(std::int32_t type) { return type == SortableCanvas::SC_WALL || type == SortableCanvas::SC_SUBS; }
 
 }  // namespace
+
+std::int32_t SortableCanvas::itemOrder(const Item& a, const Item& b) {
+    const bool aWall = a.type == SC_WALL, bWall = b.type == SC_WALL;
+    if (aWall ? !a.wall : !a.subs) return 0;
+    if (bWall ? !b.wall : !b.subs) return 0;
+    if (aWall && bWall) return wallProximityTest(*a.wall, *b.wall);
+    if (!aWall && !bWall) return subsProximityTest(*a.subs, *b.subs);
+    if (aWall) return -wallSubsProximityTest(*a.wall, *b.subs);
+    return wallSubsProximityTest(*b.wall, *a.subs);
+}
 
 std::int32_t SortableCanvas::proximityTest(const SortableCanvasPtr& a, const SortableCanvasPtr& b) {
     if (a && b) {
         if (a->isRoot() && !b->isRoot()) return -1;
         if (!a->isRoot() && b->isRoot()) return 1;
-        if (knownKind(*a) && knownKind(*b)) {
-            runtime::ObjectPtr ra, rb;
-            switch (pairOf(*a, *b, ra, rb)) {
-            case Pair::WallWall: return wallProximityTest(*faceOf(ra), *faceOf(rb));
-            case Pair::SubsSubs: return subsProximityTest(boxOf(*ra), boxOf(*rb));
-            case Pair::WallSubs: return -wallSubsProximityTest(*faceOf(ra), boxOf(*rb));
-            case Pair::SubsWall: return wallSubsProximityTest(*faceOf(rb), boxOf(*ra));
-            case Pair::Missing: return 0;  // an item without its record is not ordered
-            }
+        if (knownKind(a->type) && knownKind(b->type)) {
+            const auto wa = a->wall.lock(), wb = b->wall.lock();
+            const auto sa = a->subs.lock(), sb = b->subs.lock();
+            return itemOrder({a->type, wa.get(), sa.get()}, {b->type, wb.get(), sb.get()});
         }
     }
     facade::BrenicIsometric::brenicError("SC00", "SortableCanvas proximityTest given unknown type,type pair");
@@ -140,15 +76,15 @@ double SortableCanvas::proximityOverlap(const SortableCanvasPtr& a, const Sortab
     if (a && b) {
         if (a->isRoot() && !b->isRoot()) return -1.0;
         if (!a->isRoot() && b->isRoot()) return 1.0;
-        if (knownKind(*a) && knownKind(*b)) {
-            runtime::ObjectPtr ra, rb;
-            switch (pairOf(*a, *b, ra, rb)) {
-            case Pair::WallWall: return wallProximityOverlap(*faceOf(ra), *faceOf(rb));
-            case Pair::SubsSubs: return subsProximityOverlap(boxOf(*ra), boxOf(*rb));
-            case Pair::WallSubs: return -wallSubsProximityOverlap(*faceOf(ra), boxOf(*rb));
-            case Pair::SubsWall: return wallSubsProximityOverlap(*faceOf(rb), boxOf(*ra));
-            case Pair::Missing: return 0.0;
-            }
+        if (knownKind(a->type) && knownKind(b->type)) {
+            const auto wa = a->wall.lock(), wb = b->wall.lock();
+            const auto sa = a->subs.lock(), sb = b->subs.lock();
+            const bool aWall = a->isWall(), bWall = b->isWall();
+            if ((aWall ? !wa : !sa) || (bWall ? !wb : !sb)) return 0.0;
+            if (aWall && bWall) return wallProximityOverlap(*wa, *wb);
+            if (!aWall && !bWall) return subsProximityOverlap(*sa, *sb);
+            if (aWall) return -wallSubsProximityOverlap(*wa, *sb);
+            return wallSubsProximityOverlap(*wb, *sa);
         }
     }
     facade::BrenicIsometric::brenicError("SC01", "SortableCanvas proximityOverlap given unknown type,type pair");
@@ -224,25 +160,28 @@ void SortableCanvas::traceOverlap(const std::string& a, const std::string& b, co
 
 namespace {
 
-// The record tests by name: a missing record gives no order (0).
+// The tests by name: a missing wall or subsector gives no order (0).
 
-std::int32_t wallTestByName(const runtime::ObjectPtr& w1, const runtime::ObjectPtr& w2) {
-    return w1 && w2 ? SortableCanvas::wallProximityTest(*faceOf(w1), *faceOf(w2)) : 0;
+using WallPtr = std::shared_ptr<world::Wall>;
+using SubsPtr = std::shared_ptr<world::Subsector>;
+
+std::int32_t wallTestByName(const WallPtr& w1, const WallPtr& w2) {
+    return w1 && w2 ? SortableCanvas::wallProximityTest(*w1, *w2) : 0;
 }
-double wallOverlapByName(const runtime::ObjectPtr& w1, const runtime::ObjectPtr& w2) {
-    return w1 && w2 ? SortableCanvas::wallProximityOverlap(*faceOf(w1), *faceOf(w2)) : 0.0;
+double wallOverlapByName(const WallPtr& w1, const WallPtr& w2) {
+    return w1 && w2 ? SortableCanvas::wallProximityOverlap(*w1, *w2) : 0.0;
 }
-std::int32_t subsTestByName(const runtime::ObjectPtr& s1, const runtime::ObjectPtr& s2) {
-    return s1 && s2 ? SortableCanvas::subsProximityTest(boxOf(*s1), boxOf(*s2)) : 0;
+std::int32_t subsTestByName(const SubsPtr& s1, const SubsPtr& s2) {
+    return s1 && s2 ? SortableCanvas::subsProximityTest(*s1, *s2) : 0;
 }
-double subsOverlapByName(const runtime::ObjectPtr& s1, const runtime::ObjectPtr& s2) {
-    return s1 && s2 ? SortableCanvas::subsProximityOverlap(boxOf(*s1), boxOf(*s2)) : 0.0;
+double subsOverlapByName(const SubsPtr& s1, const SubsPtr& s2) {
+    return s1 && s2 ? SortableCanvas::subsProximityOverlap(*s1, *s2) : 0.0;
 }
-std::int32_t wallSubsTestByName(const runtime::ObjectPtr& w, const runtime::ObjectPtr& s) {
-    return w && s ? SortableCanvas::wallSubsProximityTest(*faceOf(w), boxOf(*s)) : 0;
+std::int32_t wallSubsTestByName(const WallPtr& w, const SubsPtr& s) {
+    return w && s ? SortableCanvas::wallSubsProximityTest(*w, *s) : 0;
 }
-double wallSubsOverlapByName(const runtime::ObjectPtr& w, const runtime::ObjectPtr& s) {
-    return w && s ? SortableCanvas::wallSubsProximityOverlap(*faceOf(w), boxOf(*s)) : 0.0;
+double wallSubsOverlapByName(const WallPtr& w, const SubsPtr& s) {
+    return w && s ? SortableCanvas::wallSubsProximityOverlap(*w, *s) : 0.0;
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include "game/ai/YGraph.h"
 #include "game/map/Sector.h"
+#include "game/render/SectorRenderer.h"
 #include "game/render/Shadow.h"
 #include "game/render/SpritePlane.h"
 #include "game/world/LightRecord.h"
@@ -234,8 +235,8 @@ struct Scene {
 Scene sceneOf(const WallFace& f, const Wall& w) {
     Scene s;
     if (const auto r = f.renderer.lock()) {
-        s.ambient = numberOf(*r, "ambient");
-        s.sector = std::dynamic_pointer_cast<map::Sector>(r->getProperty("owner").object());
+        s.ambient = r->ambient;
+        s.sector = r->owner.lock();
     }
     if (!s.sector) s.sector = w.sector.lock();
     return s;

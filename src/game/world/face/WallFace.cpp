@@ -7,6 +7,7 @@
 #include "com/corvex/graphics/BitmapWrapper.h"
 #include "game/player/ImageResource.h"
 #include "game/render/BitmapProjection.h"
+#include "game/render/SectorRenderer.h"
 #include "game/world/TilePlane.h"
 #include "game/world/Wall.h"
 #include "game/world/WallFrame.h"
@@ -20,7 +21,7 @@
 
 namespace game::world {
 
-WallFace::WallFace(const std::shared_ptr<runtime::Object>& renderer_, std::int32_t id_,
+WallFace::WallFace(const std::shared_ptr<render::SectorRenderer>& renderer_, std::int32_t id_,
                    const std::shared_ptr<Wall>& wall_)
     : id(id_), renderer(renderer_), wall(wall_) {
     if (wall_) {
@@ -186,7 +187,7 @@ RUNTIME_CLASS_TABLE(WallFace, "game.world.WallFace")
     RUNTIME_METHOD(updateLights)
     RUNTIME_STATIC_METHOD(reverse_s2)
     RUNTIME_STATIC_METHOD(reverse_t2)
-    RUNTIME_CONSTRUCTOR(std::shared_ptr<runtime::Object>, std::int32_t, std::shared_ptr<Wall>)
+    RUNTIME_CONSTRUCTOR(std::shared_ptr<render::SectorRenderer>, std::int32_t, std::shared_ptr<Wall>)
 RUNTIME_CLASS_TABLE_END(WallFace)
 
 }  // namespace game::world

@@ -8,6 +8,7 @@
 #include "game/map/MapNode.h"
 #include "game/map/Sector.h"
 #include "game/render/BitmapProjection.h"
+#include "game/render/SectorRenderer.h"
 #include "game/world/TilePlane.h"
 #include "game/world/Wall.h"
 #include "game/world/WallFace.h"

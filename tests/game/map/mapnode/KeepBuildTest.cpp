@@ -16,6 +16,7 @@
 #include "game/map/MapExit.h"
 #include "game/map/Neighbor.h"
 #include "game/map/Sector.h"
+#include "game/render/MapDrawStack.h"
 #include "game/world/Wall.h"
 #include "game/world/WallIndexData.h"
 #include "game/world/WallPlane.h"
@@ -255,7 +256,9 @@ TEST_F(KeepBuildTest, TheFullBuildAndTheRebuildFromStoredRecordsGiveTheSameWalls
     for (const auto& s : full->sectors) s->buildWIDs();
     EXPECT_TRUE(codes().empty());
     const std::string stored = keepWith("</asset>", widElements(*full) + "</asset>");
+    // A fresh start: neither the map nor its draw stack is known.
     game::resources::ResourceHandler::maps.clear();
+    game::render::MapDrawStack::resetStatics();
     auto rebuilt = readMap(stored);
     ASSERT_NE(rebuilt, nullptr) << (messages().empty() ? "" : messages().front());
     rebuilt->makeDrawData();

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "runtime/Class.h"
+#include "runtime/Dynamic.h"
+
+namespace com::corvex::models {
+class Actor;
+}
+namespace com::corvex::models::scene::layers {
+class RegularLayer;
+}
+namespace game::map {
+class MapNode;
+class Sector;
+}  // namespace game::map
+
+namespace game::render {
+
+class SectorDrawStack;
+
+/// The run-time side of the isometric renderer for one map: the sector draw
+/// stacks of its sectors, built one sector per loading step while the map
+/// loads (the walls' faces entered on the layers their sector renderer
+/// numbered), and the per-frame step that moves the camera and brings the
+/// camera's sector up to date. The statics hold the registry of map draw
+/// stacks, the queue of sectors still to build, the map and sector on show
+/// and the scene layer that receives the sector layers. Nothing is ever
+/// taken out of the registry until the statics are reset.
+class MapDrawStack : public runtime::Object {
+    RUNTIME_CLASS(MapDrawStack, runtime::Object)
+public:
+    using MapDrawStackPtr = std::shared_ptr<MapDrawStack>;
+    using SectorPtr = std::shared_ptr<map::Sector>;
+
+    /// The map, found by name when made; the resource registry holds it.
+    std::weak_ptr<map::MapNode> map;
+    std::string mapName;
+    std::vector<std::shared_ptr<SectorDrawStack>> sectorDrawStacks;
+
+    static inline std::vector<MapDrawStackPtr> drawStacks;
+    /// The sectors whose draw stacks are still to be built; null before the
+    /// first load.
+    static inline std::optional<std::vector<SectorPtr>> initSectors;
+    static inline std::int32_t totalSectors = 0;
+    static inline bool initialized = false;
+    static inline std::int32_t renderingLayerID = 0;
+    /// The engine's scene layer of that ID, kept for reference; the engine
+    /// holds it.
+    static inline std::weak_ptr<com::corvex::models::scene::layers::RegularLayer> renderingLayer;
+    static inline MapDrawStackPtr currentDrawStack;
+    static inline std::shared_ptr<SectorDrawStack> currentSectorStack;
+
+    MapDrawStack() = default;
+    /// MS00 when the name is registered already (this one then is not),
+    /// MS06 when no map has the name; the object is made in every case.
+    static MapDrawStackPtr create(const std::string& mapName);
+
+    static void addMapDrawStack(const MapDrawStackPtr& mds);
+    static MapDrawStackPtr getMapDrawStack(const std::string& name);
+    static void setRenderingLayer(std::int32_t layerID);
+    static void loadSectorDrawStack(const SectorPtr& sector);
+    /// MS03 when the current map has no such sector, or there is none.
+    static void loadSectorDrawStackByID(std::int32_t id);
+    void pushSDS(const std::shared_ptr<SectorDrawStack>& sds);
+
+    // Loading and the frame.
+
+    /// Makes the named map draw stack the current one; MS01 and null when
+    /// there is none and `create` is false, else made and queued.
+    static MapDrawStackPtr loadMapDrawStack(const std::string& name, bool create);
+    /// Queues every sector of the draw stack's map (MS05 for none, MS02
+    /// without a map).
+    static void beginDrawWalls(const MapDrawStackPtr& mds);
+    /// Builds the draw stack of the next queued sector; true when nothing
+    /// was left to build.
+    static bool initUpdate();
+    /// The camera's step, then the current sector draw stack's update.
+    static void update();
+    /// Follows the actor's sector with the camera when it changed (or when
+    /// forced).
+    static void updatePlayerPosition(const std::shared_ptr<com::corvex::models::Actor>& actor, bool force);
+    static void initializePlayerPosition(const std::shared_ptr<com::corvex::models::Actor>& actor);
+
+    static void resetStatics();
+
+private:
+    static std::shared_ptr<map::MapNode> currentMap();
+};
+
+using MapDrawStackPtr = std::shared_ptr<MapDrawStack>;
+
+}  // namespace game::render

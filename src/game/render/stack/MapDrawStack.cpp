@@ -1,0 +1,203 @@
+// The map draw stack: the registry of maps' draw stacks, the sector queue
+// that builds one sector's draw stack per loading step, the per-frame step
+// and following the player's sector.
+
+#include "game/render/MapDrawStack.h"
+
+#include "com/corvex/Engine.h"
+#include "com/corvex/models/Actor.h"
+#include "com/corvex/models/scene/layers/RegularLayer.h"
+#include "game/facade/BrenicIsometric.h"
+#include "game/map/Links.h"
+#include "game/map/MapNode.h"
+#include "game/map/Sector.h"
+#include "game/render/DrawStackWrapper.h"
+#include "game/render/SectorDrawStack.h"
+#include "game/render/SectorRenderer.h"
+#include "game/resources/ResourceHandler.h"
+#include "game/world/Wall.h"
+#include "game/world/WallFace.h"
+#include "runtime/ClassTable.h"
+#include "runtime/Statics.h"
+
+namespace game::render {
+
+using facade::BrenicIsometric;
+
+namespace {
+std::string quoted(const std::string& s) { return "\"" + s + "\""; }
+}  // namespace
+
+MapDrawStackPtr MapDrawStack::create(const std::string& name) {
+    auto mds = std::make_shared<MapDrawStack>();
+    if (getMapDrawStack(name))
+        BrenicIsometric::brenicError("MS00", "DrawStack " + quoted(name) + " already defined.");
+    else
+        addMapDrawStack(mds);
+    mds->mapName = name;
+    auto m = resources::ResourceHandler::getMapData(name);
+    mds->map = m;
+    if (!m) BrenicIsometric::brenicError("MS06", "Cannot MapDrawStack.new( ) no map " + quoted(name) + " defined.");
+    return mds;
+}
+
+void MapDrawStack::addMapDrawStack(const MapDrawStackPtr& mds) { drawStacks.push_back(mds); }
+
+MapDrawStackPtr MapDrawStack::getMapDrawStack(const std::string& name) {
+    for (const auto& d : drawStacks)
+        if (d && d->mapName == name) return d;
+    return nullptr;
+}
+
+void MapDrawStack::setRenderingLayer(std::int32_t layerID) {
+    renderingLayerID = layerID;
+    renderingLayer.reset();
+    const auto& engine = com::corvex::Engine::engine;
+    if (!engine || !engine->layers) return;
+    const auto it = engine->layers->find(layerID);
+    if (it != engine->layers->end())
+        renderingLayer = std::dynamic_pointer_cast<com::corvex::models::scene::layers::RegularLayer>(it->second.object());
+}
+
+void MapDrawStack::loadSectorDrawStack(const SectorPtr& sector) {
+    currentSectorStack = sector && sector->renderer ? sector->renderer->myDrawStack : nullptr;
+}
+
+std::shared_ptr<map::MapNode> MapDrawStack::currentMap() {
+    return currentDrawStack ? currentDrawStack->map.lock() : nullptr;
+}
+
+void MapDrawStack::loadSectorDrawStackByID(std::int32_t id) {
+    // Without a current draw stack there is no map to search: reported as a
+    // sector not found.
+    const auto m = currentMap();
+    const auto sector = m ? m->getSector(id) : nullptr;
+    if (!sector) {
+        BrenicIsometric::brenicError("MS03", "Cannot loadSectorDrawStackByID Sector " + quoted(std::to_string(id)) +
+                                                 " not defined.");
+        return;
+    }
+    loadSectorDrawStack(sector);
+}
+
+void MapDrawStack::pushSDS(const std::shared_ptr<SectorDrawStack>& sds) { sectorDrawStacks.push_back(sds); }
+
+MapDrawStackPtr MapDrawStack::loadMapDrawStack(const std::string& name, bool create) {
+    MapDrawStackPtr d = getMapDrawStack(name);
+    if (!d && !create) {
+        BrenicIsometric::brenicError("MS01", "Cannot !create load DrawStack " + quoted(name) + " not defined.");
+        return nullptr;
+    }
+    if (!d) {
+        d = MapDrawStack::create(name);
+        beginDrawWalls(d);
+    }
+    currentDrawStack = d;
+    initialized = false;
+    return d;
+}
+
+void MapDrawStack::beginDrawWalls(const MapDrawStackPtr& mds) {
+    if (!mds) {
+        BrenicIsometric::brenicError("MS05", "Cannot beginDrawWalls null mapDrawStack.");
+        return;
+    }
+    initSectors = std::vector<SectorPtr>{};
+    const auto m = mds->map.lock();
+    if (!m) {
+        BrenicIsometric::brenicError("MS02", "Cannot beginDrawWalls has no map loaded.");
+        return;
+    }
+    initSectors->assign(m->sectors.begin(), m->sectors.end());
+    totalSectors = std::int32_t(initSectors->size());
+}
+
+bool MapDrawStack::initUpdate() {
+    if (!initSectors || initSectors->empty()) return true;
+    const SectorPtr sector = initSectors->front();
+    initSectors->erase(initSectors->begin());
+    // Sectors queued while no draw stack is current have no owner to be
+    // built for: the step passes over them.
+    if (!currentDrawStack || !sector) return false;
+    const auto sds = SectorDrawStack::create(currentDrawStack, sector);
+    sector->castShadows();
+    if (const auto renderer = sector->renderer) {
+        const auto walls = renderer->visible();
+        for (const auto& w : walls) {
+            if (!w || !w->wallFaces) continue;
+            w->drawWall();
+            const auto faces = *w->wallFaces;
+            for (const auto& f : faces) {
+                if (!f) continue;
+                f->setWrapper(f->image_light);
+                auto entry = std::make_shared<DrawStackWrapper>(DrawStackWrapper::DS_WALL);
+                entry->setWall(f);
+                sds->pushWallWrapper(entry);
+            }
+        }
+    }
+    sds->addMe();
+    sds->hideMe();
+    return false;
+}
+
+void MapDrawStack::update() {
+    map::links::callStatic(map::links::CAMERA, "cameraUpdate");
+    if (currentSectorStack) currentSectorStack->update();
+}
+
+void MapDrawStack::updatePlayerPosition(const std::shared_ptr<com::corvex::models::Actor>& actor, bool force) {
+    if (!map::MapNode::updateActorSector(actor, force)) return;
+    const auto m = currentMap();
+    const std::int32_t n = actor->currentSector;
+    // A cell of no sector (-1), or a number past the list, names no sector:
+    // the camera stays where it is.
+    if (!m || n < 0 || std::size_t(n) >= m->sectors.size() || !m->sectors[std::size_t(n)]) return;
+    map::links::callStatic(map::links::CAMERA, "setCameraToSector",
+                           runtime::List{runtime::Dynamic(runtime::ObjectPtr(m->sectors[std::size_t(n)])), force});
+}
+
+void MapDrawStack::initializePlayerPosition(const std::shared_ptr<com::corvex::models::Actor>&) {}
+
+void MapDrawStack::resetStatics() {
+    drawStacks.clear();
+    initSectors.reset();
+    totalSectors = 0;
+    initialized = false;
+    renderingLayerID = 0;
+    renderingLayer.reset();
+    currentDrawStack = nullptr;
+    currentSectorStack = nullptr;
+}
+
+RUNTIME_CLASS_TABLE(MapDrawStack, "game.render.MapDrawStack")
+    RUNTIME_FIELD(map)
+    RUNTIME_FIELD(mapName)
+    RUNTIME_FIELD(sectorDrawStacks)
+    RUNTIME_STATIC_FIELD(drawStacks)
+    RUNTIME_STATIC_FIELD(initSectors)
+    RUNTIME_STATIC_FIELD(totalSectors)
+    RUNTIME_STATIC_FIELD(initialized)
+    RUNTIME_STATIC_FIELD(renderingLayerID)
+    RUNTIME_STATIC_FIELD(renderingLayer)
+    RUNTIME_STATIC_FIELD(currentDrawStack)
+    RUNTIME_STATIC_FIELD(currentSectorStack)
+    RUNTIME_STATIC_METHOD(addMapDrawStack)
+    RUNTIME_STATIC_METHOD(getMapDrawStack)
+    RUNTIME_STATIC_METHOD(setRenderingLayer)
+    RUNTIME_STATIC_METHOD(loadSectorDrawStack)
+    RUNTIME_STATIC_METHOD(loadSectorDrawStackByID)
+    RUNTIME_METHOD(pushSDS)
+    RUNTIME_STATIC_METHOD(loadMapDrawStack)
+    RUNTIME_STATIC_METHOD(beginDrawWalls)
+    RUNTIME_STATIC_METHOD(initUpdate)
+    RUNTIME_STATIC_METHOD(update)
+    RUNTIME_STATIC_METHOD(updatePlayerPosition)
+    RUNTIME_STATIC_METHOD(initializePlayerPosition)
+    RUNTIME_STATIC_METHOD(resetStatics)
+    RUNTIME_CONSTRUCTOR_VIA(create, std::string)
+RUNTIME_CLASS_TABLE_END(MapDrawStack)
+
+RUNTIME_STATICS_RESET(MapDrawStack, 300)
+
+}  // namespace game::render
