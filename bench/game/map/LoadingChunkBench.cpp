@@ -11,12 +11,14 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "GeneratedMap.h"
 #include "corvex/BenchGame.h"
 #include "com/corvex/behavior/Script.h"
+#include "game/map/MapNode.h"
 #include "game/resources/ResourceHandler.h"
 
 namespace {

@@ -122,6 +122,8 @@ class BrenicEngine : public runtime::Object {
     static std::int32_t getMapDepth(const runtime::NullableText& name);
     static std::string getMapDisplayName();
     static std::int32_t sectorAt(std::int32_t row, std::int32_t column, std::int32_t level);
+    /// Whether the current map's cell has a floor; false outside the grid.
+    static bool getFloor(std::int32_t row, std::int32_t column, std::int32_t level);
     static std::int32_t getTileSightRadius();
     static std::vector<std::int32_t> exportSightMap();
     static bool buildSectorGraph();

@@ -77,7 +77,7 @@ const ByNameRow mapRows[] = {
      "loadSceneFromMeta4 createActorFromMeta"},
     // the facade's forwards to the maps
     {"game.facade.BrenicEngine", "",
-     "getMapWidth getMapHeight getMapDepth getMapDisplayName sectorAt getTileSightRadius exportSightMap "
+     "getMapWidth getMapHeight getMapDepth getMapDisplayName sectorAt getFloor getTileSightRadius exportSightMap "
      "buildSectorGraph buildInSectorGraph castShadows doRecastByName getSectorImage getWallCount getOVCount "
      "getWallID getWallX getWallY getWallWidth getWallHeight getSRLayer getWallVisible startMapProcessing "
      "processNextMap startLoadingSequence loadNextChunk"},
