@@ -209,7 +209,6 @@ class BrenicEngine : public runtime::Object {
     static void updateAllLights();
     static void updateViewboxLights();
     static void forceLightUpdate();
-    static bool getFloor(std::int32_t row, std::int32_t column, std::int32_t level);
     static void setFloor(std::int32_t row, std::int32_t column, std::int32_t level, bool v);
     static void setSloped(std::int32_t row, std::int32_t column, std::int32_t level, bool v);
     static void setSlopeX(std::int32_t row, std::int32_t column, std::int32_t level, double v);

@@ -7,36 +7,8 @@
 #include "game/render/ClipManager.h"
 #include "game/render/DrawStack.h"
 #include "game/render/SortableCanvas.h"
-#include "game/world/Subsector.h"
-#include "game/world/Wall.h"
 #include "runtime/Trace.h"
 
-namespace renderprobe {
-
-/// A wall with the face's screen and world corners.
-std::shared_ptr<game::world::Wall> wallOf(const game::render::PsuedoWall& f, std::int32_t id) {
-    auto w = game::world::Wall::create(nullptr);
-    w->id = id;
-    w->x = f.x, w->y = f.y, w->s0_x = f.s0_x, w->s0_y = f.s0_y, w->s1_x = f.s1_x, w->s1_y = f.s1_y;
-    w->s2_x = f.s2_x, w->s2_y = f.s2_y, w->s3_x = f.s3_x, w->s3_y = f.s3_y;
-    w->v0_x = f.v0_x, w->v0_y = f.v0_y, w->v0_z = f.v0_z, w->v1_x = f.v1_x, w->v1_y = f.v1_y;
-    w->v1_z = f.v1_z, w->v2_x = f.v2_x, w->v2_y = f.v2_y, w->v2_z = f.v2_z, w->v3_x = f.v3_x;
-    w->v3_y = f.v3_y, w->v3_z = f.v3_z, w->nx = f.nx, w->ny = f.ny, w->nz = f.nz;
-    w->b0_x = f.b0_x, w->b0_y = f.b0_y, w->b1_x = f.b1_x, w->b1_y = f.b1_y, w->d = f.d;
-    return w;
-}
-
-/// A subsector with the box's outline, floor and pseudo-walls.
-std::shared_ptr<game::world::Subsector> subsOf(const ordertest::Subsector& s, std::int32_t floorId) {
-    auto r = game::world::Subsector::create(nullptr, wallOf(*s.floor, floorId));
-    r->x = s.x, r->y = s.y, r->s0_x = s.s0_x, r->s0_y = s.s0_y, r->s1_x = s.s1_x, r->s1_y = s.s1_y;
-    r->s2_x = s.s2_x, r->s2_y = s.s2_y, r->s3_x = s.s3_x, r->s3_y = s.s3_y, r->s4_x = s.s4_x;
-    r->s4_y = s.s4_y, r->s5_x = s.s5_x, r->s5_y = s.s5_y;
-    r->psuedoWalls = s.psuedoWalls;
-    return r;
-}
-
-}  // namespace renderprobe
 
 namespace {
 
@@ -44,8 +16,6 @@ using game::render::ClipManager;
 using game::render::DrawStack;
 using game::render::SortableCanvas;
 using game::render::SortableCanvasPtr;
-using renderprobe::subsOf;
-using renderprobe::wallOf;
 using namespace ordertest;
 
 class SortableCanvasTest : public ::testing::Test {

@@ -100,13 +100,17 @@ bool SectorRenderer::markVisit(std::vector<NodePtr>& sorted, const NodePtr& star
     start->markLevel = 1;
     path.emplace_back(start, 0);
     std::vector<NodePtr> finished;
-    while (!path.empty()) {
+    bool acyclic = true;
+    while (acyclic && !path.empty()) {
         auto& [node, next] = path.back();
         if (next < node->connections.size()) {
             const auto& edge = node->connections[next++];
             NodePtr to = edge ? edge->to : nullptr;
             if (!to || to->markLevel == 2) continue;
-            if (to->markLevel == 1) return false;
+            if (to->markLevel == 1) {
+                acyclic = false;
+                continue;
+            }
             to->markLevel = 1;
             path.emplace_back(std::move(to), 0);
             continue;
@@ -116,9 +120,10 @@ bool SectorRenderer::markVisit(std::vector<NodePtr>& sorted, const NodePtr& star
         path.pop_back();
     }
     // Each node goes to the front as it is finished: the last finished
-    // comes first, before what earlier visits placed.
+    // comes first, before what earlier visits placed. Nodes finished before
+    // a cycle was met stay placed.
     sorted.insert(sorted.begin(), finished.rbegin(), finished.rend());
-    return true;
+    return acyclic;
 }
 
 bool SectorRenderer::markVisitByName(const runtime::ListPtr& sorted, const NodePtr& node) {
