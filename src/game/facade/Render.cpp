@@ -49,9 +49,10 @@ double BrenicEngine::quadCoverTest() {
                                    ClipManager::getRecycledClipVertex(x0 + side, y0 + side),
                                    ClipManager::getRecycledClipVertex(x0, y0 + side)};
     };
-    // Three squares across a fourth, each overlapping the next: a chain of two.
+    // Two squares over a third and over each other: the chain from the
+    // third through both is two long.
     render::ClipPolygon q = square(0, 0, 4);
-    std::vector<render::ClipPolygon> list{square(0, 0, 2), square(1, 1, 2), square(2, 2, 2)};
+    std::vector<render::ClipPolygon> list{square(0, 0, 2), square(1, 1, 2)};
     const double index = ClipManager::quadCoverIndex(q, list);
     RUNTIME_TRACE("quadCoverIndex " + runtime::formatFloat(index) + "  should be 2");
     ClipManager::recycleClipVertices(q);

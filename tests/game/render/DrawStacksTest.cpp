@@ -1,0 +1,349 @@
+// The map and sector draw stacks on the small keep: the load one sector per
+// step, the registry and its reports, the wall entries on their layers, the
+// per-frame step on the camera's sector only, the player's sector followed,
+// and the facade's forwards and traces.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "RenderTestSupport.h"
+#include "com/corvex/graphics/BitmapWrapper.h"
+#include "com/corvex/models/Actor.h"
+#include "corvex/actor/ActorFixture.h"
+#include "game/facade/BrenicEngine.h"
+#include "game/render/DrawStackWrapper.h"
+#include "game/render/LayerDrawStack.h"
+#include "game/render/SectorDrawStack.h"
+#include "game/render/SortableCanvas.h"
+#include "game/world/Subsector.h"
+#include "game/world/WallFace.h"
+#include "runtime/Trace.h"
+
+namespace {
+
+using game::facade::BrenicEngine;
+using game::map::Sector;
+using game::render::DrawStackWrapper;
+using game::render::MapDrawStack;
+using game::render::SectorDrawStack;
+using render_test::Camera;
+
+class DrawStacks : public render_test::KeepRenderTest {
+protected:
+    void SetUp() override {
+        KeepRenderTest::SetUp();
+        keep = built(keepText);
+        ASSERT_NE(keep, nullptr);
+        clearErrors();
+    }
+    /// The keep loaded as the scene loads it: every sector built.
+    void load() {
+        MapDrawStack::loadMapDrawStack("keep", false);
+        MapDrawStack::setRenderingLayer(3);
+        MapDrawStack::beginDrawWalls(MapDrawStack::currentDrawStack);
+        while (!MapDrawStack::initUpdate()) {
+        }
+    }
+    std::vector<std::string> lines;
+    void collectTraces() {
+        runtime::setTraceSink([this](const runtime::TracePosition&, const std::string& text, const std::string&) {
+            lines.push_back(text);
+        });
+    }
+    std::shared_ptr<game::map::MapNode> keep;
+};
+
+TEST_F(DrawStacks, TheKeepLoadsOneSectorPerStep) {
+    EXPECT_TRUE(MapDrawStack::initUpdate());  // nothing queued yet
+    const auto mds = MapDrawStack::getMapDrawStack("keep");
+    ASSERT_NE(mds, nullptr);
+    EXPECT_EQ(mds, keep->myDrawStack);
+    EXPECT_EQ(MapDrawStack::loadMapDrawStack("keep", false), mds);
+    EXPECT_EQ(MapDrawStack::currentDrawStack, mds);
+    EXPECT_FALSE(MapDrawStack::initialized);
+    MapDrawStack::setRenderingLayer(3);  // the scene has no such layer: kept, nothing said
+    EXPECT_EQ(MapDrawStack::renderingLayerID, 3);
+    EXPECT_EQ(MapDrawStack::renderingLayer.lock(), nullptr);
+    MapDrawStack::beginDrawWalls(mds);
+    EXPECT_EQ(MapDrawStack::totalSectors, 2);
+    EXPECT_FALSE(MapDrawStack::initUpdate());
+    EXPECT_EQ(mds->sectorDrawStacks.size(), 1u);
+    EXPECT_EQ(keep->sectors[0]->renderer->myDrawStack, mds->sectorDrawStacks[0]);
+    EXPECT_EQ(keep->sectors[1]->renderer->myDrawStack, nullptr);
+    EXPECT_FALSE(MapDrawStack::initUpdate());
+    EXPECT_TRUE(MapDrawStack::initUpdate());
+    EXPECT_TRUE(codes().empty()) << (messages().empty() ? "" : messages().front());
+
+    for (const auto& s : keep->sectors) {
+        SCOPED_TRACE(s->id);
+        const auto sds = s->renderer->myDrawStack;
+        ASSERT_NE(sds, nullptr);
+        EXPECT_EQ(sds->rendering.lock(), s);
+        EXPECT_EQ(sds->owner.lock(), mds);
+        EXPECT_EQ(sds->numLayers, s->renderer->sectorDepth + 1);
+        ASSERT_EQ(sds->layers.size(), std::size_t(sds->numLayers));
+        EXPECT_EQ(sds->wallWrappers.size(), s->renderer->visibleWallFaces->size());
+        EXPECT_EQ(sds->stack.size(), sds->wallWrappers.size());
+        for (std::size_t i = 0; i < sds->layers.size(); ++i) {
+            EXPECT_EQ(sds->layers[i]->position, std::int32_t(i));
+            EXPECT_FALSE(sds->layers[i]->visible());  // attached hidden
+        }
+        // Every face's image on the layer of its wall, at the wall's place.
+        for (const auto& w : sds->wallWrappers) {
+            const auto wall = w->wall->wall.lock();
+            ASSERT_NE(wall, nullptr);
+            EXPECT_TRUE(wall->isCurrent);
+            const auto layer = w->on_layer.lock();
+            ASSERT_NE(layer, nullptr);
+            EXPECT_EQ(layer, sds->layers[std::size_t(wall->layerIndex)]);
+            EXPECT_EQ(w->wall->instance->parent(), layer->walls.get());
+            EXPECT_EQ(w->wall->instance->get_imgX(), wall->x + s->x);
+            EXPECT_EQ(w->wall->instance->get_imgY(), wall->y + s->y);
+        }
+        const auto listing = sds->stackToStringArray();
+        ASSERT_FALSE(listing.empty());
+        EXPECT_EQ(listing[0], " 0:1(WALL)");
+    }
+
+    // A second load builds every sector again; the first stacks stay listed.
+    const auto first = keep->sectors[0]->renderer->myDrawStack;
+    MapDrawStack::beginDrawWalls(mds);
+    while (!MapDrawStack::initUpdate()) {
+    }
+    EXPECT_EQ(mds->sectorDrawStacks.size(), 4u);
+    EXPECT_NE(keep->sectors[0]->renderer->myDrawStack, first);
+}
+
+TEST_F(DrawStacks, TheRegistryAndItsReports) {
+    const auto mds = MapDrawStack::getMapDrawStack("keep");
+    // A second draw stack of the name is not registered.
+    const auto second = MapDrawStack::create("keep");
+    EXPECT_EQ(codes(), std::vector<std::string>{"MS00"});
+    EXPECT_EQ(MapDrawStack::getMapDrawStack("keep"), mds);
+    EXPECT_EQ(second->map.lock(), keep);
+    const struct {
+        const char* what;
+        void (*call)();
+        std::vector<std::string> codes;
+        const char* message;
+    } rows[] = {
+        {"an unknown name, not made", [] { EXPECT_EQ(MapDrawStack::loadMapDrawStack("moat", false), nullptr); },
+         {"MS01"}, "Cannot !create load DrawStack \"moat\" not defined."},
+        {"an unknown name made without its map",
+         [] {
+             const auto d = MapDrawStack::loadMapDrawStack("moat", true);
+             ASSERT_NE(d, nullptr);
+             EXPECT_EQ(MapDrawStack::getMapDrawStack("moat"), d);
+             EXPECT_TRUE(MapDrawStack::initSectors && MapDrawStack::initSectors->empty());
+             MapDrawStack::currentDrawStack = MapDrawStack::getMapDrawStack("keep");
+         },
+         {"MS06", "MS02"}, "Cannot MapDrawStack.new( ) no map \"moat\" defined."},
+        {"no draw stack to queue", [] { MapDrawStack::beginDrawWalls(nullptr); }, {"MS05"},
+         "Cannot beginDrawWalls null mapDrawStack."},
+        {"no such sector",
+         [] {
+             const auto before = MapDrawStack::currentSectorStack;
+             MapDrawStack::loadSectorDrawStackByID(9);
+             EXPECT_EQ(MapDrawStack::currentSectorStack, before);
+         },
+         {"MS03"}, "Cannot loadSectorDrawStackByID Sector \"9\" not defined."},
+    };
+    MapDrawStack::currentDrawStack = mds;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        clearErrors();
+        row.call();
+        EXPECT_EQ(codes(), row.codes);
+        ASSERT_FALSE(messages().empty());
+        EXPECT_EQ(messages().front(), row.message);
+    }
+    EXPECT_EQ(MapDrawStack::currentDrawStack, mds);
+
+    // A sector found by its id.
+    clearErrors();
+    load();
+    MapDrawStack::loadSectorDrawStackByID(1);
+    EXPECT_EQ(MapDrawStack::currentSectorStack, keep->getSector(1)->renderer->myDrawStack);
+    EXPECT_TRUE(codes().empty());
+}
+
+TEST_F(DrawStacks, LayersAndEntriesOutOfRange) {
+    auto s = keep->getSector(0);
+    const std::int32_t depth = s->renderer->sectorDepth;
+    const struct {
+        std::int32_t depth;
+        std::size_t layers;
+        std::vector<std::string> codes;
+    } rows[] = {{0, 1, {}}, {-1, 0, {}}, {-2, 0, {"ES01"}}, {3, 4, {}}};
+    for (const auto& row : rows) {
+        clearErrors();
+        s->renderer->sectorDepth = row.depth;
+        const auto sds = SectorDrawStack::create(nullptr, s);
+        EXPECT_EQ(sds->layers.size(), row.layers) << row.depth;
+        EXPECT_EQ(sds->numLayers, row.depth + 1);
+        EXPECT_EQ(codes(), row.codes);
+        if (!row.codes.empty()) {
+            EXPECT_EQ(messages().front(), "Cannot SectorDrawStack.new( ) invalid numLayers keep.0");
+        }
+    }
+    s->renderer->sectorDepth = depth;
+
+    clearErrors();
+    const auto sds = SectorDrawStack::create(nullptr, s);
+    // A wall whose layer the stack lacks stays listed, on no layer.
+    const auto wall = s->renderer->visible().front();
+    const std::int32_t layer = wall->layerIndex;
+    wall->layerIndex = sds->numLayers;
+    auto face = wall->wallFaces->front();
+    face->setWrapper(face->image_light ? face->image_light : std::make_shared<platform::BitmapData>(1, 1, true, 0));
+    auto entry = std::make_shared<DrawStackWrapper>(DrawStackWrapper::DS_WALL);
+    entry->setWall(face);
+    sds->pushWallWrapper(entry);
+    wall->layerIndex = layer;
+    EXPECT_EQ(sds->wallWrappers.size(), 1u);
+    EXPECT_EQ(entry->on_layer.lock(), nullptr);
+    EXPECT_EQ(messages().back(), "Cannot SectorDrawStack.pushWallWrapper( ) invalid layer " +
+                                     std::to_string(sds->numLayers) + "/" + std::to_string(sds->numLayers) + ".");
+
+    // Actors: without a layer yet they stay off the layers; with one past
+    // the stack, ES02; pulled, they leave every list.
+    actorfixture::Stage stage;
+    auto a = stage.plain(0);
+    auto record = std::make_shared<render_test::ActorRecord>();
+    a->brenicData = record;
+    auto actorEntry = std::make_shared<DrawStackWrapper>(DrawStackWrapper::DS_ACTOR);
+    actorEntry->setActor(a);
+    sds->pushActorWrapper(actorEntry);
+    EXPECT_EQ(actorEntry->on_layer.lock(), nullptr);
+    record->layerIndex = 1;
+    sds->pushActorWrapper(actorEntry);
+    EXPECT_EQ(actorEntry->on_layer.lock(), sds->layers[1]);
+    EXPECT_EQ(sds->actorWrappers.size(), 2u);
+    record->layerIndex = -2;
+    clearErrors();
+    sds->pushActorWrapper(actorEntry);
+    EXPECT_EQ(codes(), std::vector<std::string>{"ES02"});
+    sds->pullActorWrapper(actorEntry);
+    EXPECT_EQ(sds->actorWrappers.size(), 2u);  // the first of three went
+    EXPECT_EQ(actorEntry->on_layer.lock(), nullptr);
+    EXPECT_EQ(a->parent(), nullptr);
+    const auto listing = sds->stackToStringArray();
+    ASSERT_EQ(listing.size(), 3u);
+    EXPECT_EQ(listing[1], " 1:0(ACTOR) " + a->toString());
+}
+
+TEST_F(DrawStacks, TheFrameWorksOnlyOnTheCamerasSector) {
+    if (!Camera::standsIn()) GTEST_SKIP() << "the game's own camera class is registered";
+    load();
+    auto hall = keep->getSector(0), stair = keep->getSector(1);
+    const auto sds = hall->renderer->myDrawStack;
+    const auto other = stair->renderer->myDrawStack;
+    MapDrawStack::loadSectorDrawStack(hall);
+    ASSERT_EQ(MapDrawStack::currentSectorStack, sds);
+
+    // Not the camera's sector: the camera steps, the flags wait.
+    sds->sortWallsFlag();
+    sds->updateLightsFlag();
+    BrenicEngine::MDSUpdate();
+    EXPECT_EQ(Camera::updates, 1);
+    EXPECT_TRUE(sds->walls_need_sorting && sds->lights_need_updating && sds->actors_need_sorting);
+
+    // The camera's sector: every flag's work done once.
+    Camera::currentSector = hall;
+    for (const auto& w : hall->renderer->visible()) w->isCurrent = false;
+    // The wall entries out of order, and their images out of order too.
+    std::reverse(sds->wallWrappers.begin(), sds->wallWrappers.end());
+    for (const auto& l : sds->layers)
+        for (int c = 0; c + 1 < l->walls->numChildren(); ++c) l->walls->swapChildrenAt(c, c + 1);
+    BrenicEngine::MDSUpdate();
+    EXPECT_EQ(Camera::updates, 2);
+    EXPECT_FALSE(sds->walls_need_sorting || sds->lights_need_updating || sds->actors_need_sorting ||
+                 sds->actor_shadows_need_casting);
+    for (const auto& w : hall->renderer->visible()) EXPECT_TRUE(w->isCurrent);
+    for (std::size_t k = 1; k < sds->wallWrappers.size(); ++k)
+        EXPECT_LE(sds->wallWrappers[k - 1]->wall->wall.lock()->drawStackPosition,
+                  sds->wallWrappers[k]->wall->wall.lock()->drawStackPosition);
+    for (const auto& l : sds->layers) {
+        std::int32_t last = -1;
+        for (int c = 0; c < l->walls->numChildren(); ++c)
+            for (const auto& w : sds->wallWrappers)
+                if (w->wall->instance == l->walls->getChildAt(c)) {
+                    const std::int32_t p = w->wall->wall.lock()->drawStackPosition;
+                    EXPECT_GE(p, last);
+                    last = p;
+                }
+    }
+    // The other sector's flags are untouched.
+    EXPECT_TRUE(other->actors_need_sorting);
+
+    // The player moves into the stair: the camera follows, and the stair's
+    // stack alone is shown.
+    actorfixture::Stage stage;
+    auto player = stage.plain(0);
+    auto record = std::make_shared<render_test::ActorRecord>();
+    record->gx = 2 * 32 + 5, record->gy = 40;
+    player->brenicData = record;
+    player->currentSector = 0;
+    game::map::MapNode::currentMap = keep;
+    BrenicEngine::updatePlayerPosition(player, false);
+    EXPECT_EQ(player->currentSector, 1);
+    EXPECT_EQ(Camera::moves, std::vector<bool>{false});
+    EXPECT_EQ(MapDrawStack::currentSectorStack, other);
+    for (const auto& l : other->layers) EXPECT_TRUE(l->visible());
+    for (const auto& l : sds->layers) EXPECT_FALSE(l->visible());
+    BrenicEngine::updatePlayerPosition(player, false);  // the same sector: nothing
+    EXPECT_EQ(Camera::moves.size(), 1u);
+    BrenicEngine::updatePlayerPosition(player, true);
+    EXPECT_EQ(Camera::moves, (std::vector<bool>{false, true}));
+    game::map::MapNode::currentMap = nullptr;
+    EXPECT_TRUE(codes().empty()) << (messages().empty() ? "" : messages().front());
+
+    // The listing of the camera's stack, traced by the facade.
+    collectTraces();
+    BrenicEngine::traceSDW();
+    runtime::setTraceSink(nullptr);
+    EXPECT_EQ(lines, other->stackToStringArray());
+}
+
+TEST_F(DrawStacks, TheSectorViewersPicturesAndTraces) {
+    collectTraces();
+    BrenicEngine::traceSectorGraph("moat", 0);
+    BrenicEngine::traceSectorGraph("keep", 7);
+    BrenicEngine::traceSectorGraph("keep", 1);
+    runtime::setTraceSink(nullptr);
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines[0], "No MapNode");
+    EXPECT_EQ(lines[1], "No Sector");
+    EXPECT_EQ(lines[2], "Graph Nodes");
+    const auto r = keep->getSector(1)->renderer;
+    const std::size_t n = r->canvases->size();
+    ASSERT_EQ(lines.size(), 2 + 1 + n + 1 + n);
+    EXPECT_EQ(lines[3], "Node 0: ID=" + (*r->canvases)[0]->string_id());
+    EXPECT_EQ(lines[3 + n], "Adjacency Matrix");
+    // One 1 per edge of the graph.
+    std::size_t ones = 0, edges = 0;
+    for (std::size_t k = 4 + n; k < lines.size(); ++k) ones += std::count(lines[k].begin(), lines[k].end(), '1');
+    for (const auto& node : *r->wallGraphNodes) edges += node->connections.size();
+    EXPECT_EQ(ones, edges);
+
+    // The outline of a wall and of a subsector over a picture of the screen
+    // (its size taken when the map was built; none without a screen).
+    EXPECT_EQ(BrenicEngine::getWallImage("keep", 1, 0), nullptr);
+    r->width = 320, r->height = 240;
+    auto wall = BrenicEngine::getWallImage("keep", 1, 0);
+    ASSERT_NE(wall, nullptr);
+    EXPECT_EQ(wall->width(), r->width);
+    EXPECT_EQ(BrenicEngine::getCurrentWallId(), keep->getSector(1)->walls[0]->id);
+    EXPECT_EQ(BrenicEngine::getWallImage("keep", 1, 999), nullptr);
+    auto ov = BrenicEngine::getOVImage("keep", 1, 0);
+    ASSERT_NE(ov, nullptr);
+    const auto& sub = *keep->getSector(1)->subsectors[0];
+    const int cx = (sub.s0_x + sub.s3_x) / 2, cy = (sub.s0_y + sub.s3_y) / 2;
+    EXPECT_EQ(ov->getPixel32(cx, cy) & 0xFFFFFFu, 0xF08237u);
+    EXPECT_EQ(BrenicEngine::getOVImage("keep", 1, -1), nullptr);
+    EXPECT_EQ(BrenicEngine::quadCoverTest(), 2);
+}
+
+}  // namespace
