@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "game/ai/YGraph.h"
+#include "game/map/MapNode.h"
+#include "game/map/Sector.h"
 #include "game/facade/BrenicIsometric.h"
 #include "game/player/ImageResource.h"
 #include "game/render/DrawStack.h"
@@ -211,6 +213,44 @@ TEST_F(SpritePlaneTest, TurningWithoutADirectionOrAWall) {
     EXPECT_EQ(own->v0_z, inst.v0_z);
     EXPECT_EQ(own->ny, inst.ny);
     EXPECT_EQ(DrawStack::errorCodes->size(), 1u);
+}
+
+TEST_F(SpritePlaneTest, TheDiffusePictureIsDrawnAtTheCellCentre) {
+    // Tiles 32 x 16, view box height 4 and depth 7: the cell at column 2,
+    // row 3, level 1 has its centre at (80, 112, 24), which the projection of
+    // origin (128, 112) puts at (96, 184); the picture goes one tile up and
+    // left of it.
+    auto m = game::map::MapNode::create("m");
+    m->tileSize = 32, m->tileDepth = 16, m->viewboxHeight = 4, m->viewboxDepth = 7;
+    auto sector = game::map::Sector::create(0);
+    sector->owner = m;
+    auto wall = Wall::create(sector);
+    auto cell = game::ai::YGraphNode::create(3, 2, m);
+    cell->gridc = 2, cell->gridr = 3, cell->gridl = 1;
+    auto plane = std::make_shared<SpritePlane>("statue");
+    auto inst = std::make_shared<SpritePlaneInstance>(plane);
+    inst->diffuse = std::make_shared<platform::BitmapData>(4, 4, true, 0xFFFF0000u);
+
+    auto image = std::make_shared<platform::BitmapData>(300, 300, true, 0);
+    inst->render(image, wall);  // no node yet
+    EXPECT_EQ(DrawStack::errorCodes->size(), 1u);
+    EXPECT_EQ(image->getPixel32(64, 168), 0u);
+
+    inst->setNode(cell);
+    inst->render(image, wall);
+    EXPECT_EQ(image->getPixel32(64, 168), 0xFFFF0000u);
+    EXPECT_EQ(image->getPixel32(67, 171), 0xFFFF0000u);
+    EXPECT_EQ(image->getPixel32(63, 168), 0u);
+    EXPECT_EQ(image->getPixel32(64, 172), 0u);
+
+    // A wall of no map: the projection's origin is (0, 0).
+    auto bare = std::make_shared<platform::BitmapData>(300, 300, true, 0);
+    inst->diffuse = std::make_shared<platform::BitmapData>(2, 2, true, 0xFF00FF00u);
+    cell->gridc = 5, cell->gridr = 1, cell->gridl = 0;  // centre (176, 48, 8): (128, 104)
+    inst->render(bare, Wall::create(nullptr));
+    EXPECT_EQ(bare->getPixel32(128 - 32, 104 - 16), 0xFF00FF00u);
+    EXPECT_EQ(DrawStack::errorCodes->size(), 1u);
+    EXPECT_EQ((*DrawStack::errorStrings)[0].toText(), "SI01: Cannot render( ) SpritePlaneInstance; no owner node.");
 }
 
 }  // namespace

@@ -1,0 +1,137 @@
+// The fixture room drawn headless, as a scene shows it: its map read and
+// built, its sector loaded into a draw stack, lit by one light, and every
+// layer of the draw stack drawn bottom to top; compared with its golden
+// picture.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "RenderTestSupport.h"
+#include "corvex/graphics/ScreenTestSupport.h"
+#include "game/render/LayerDrawStack.h"
+#include "game/render/SectorDrawStack.h"
+#include "platform/assets/Image.h"
+#include "platform/display/BitmapData.h"
+#include "platform/files/DataFiles.h"
+#include "platform/display/Matrix.h"
+#include "world/WorldTestSupport.h"
+
+namespace {
+
+using game::render::MapDrawStack;
+
+/// The picture of one cell face of the kind, of one colour, with a darker
+/// rim: a floor diamond (64 x 32), or a wall 32 wide and 64 high seen along
+/// y (rising to the right) or along x (rising to the left).
+platform::Image facePicture(char kind, std::uint32_t argb) {
+    const int w = kind == 'f' ? 64 : 32, h = kind == 'f' ? 32 : 80;
+    platform::Image image(w, h, 0);
+    const std::uint32_t rim = (argb & 0xFF000000u) | ((argb >> 1) & 0x7F7F7Fu);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            double u = 0, v = 0;  // 0..1 across the face
+            bool in = false;
+            if (kind == 'f') {
+                const double dx = std::abs(x + 0.5 - 32) / 32, dy = std::abs(y + 0.5 - 16) / 16;
+                in = dx + dy <= 1, u = dx + dy, v = 0;
+            } else {
+                const double top = kind == 's' ? x / 2.0 : (31 - x) / 2.0;
+                in = y >= top && y < top + 64;
+                u = std::abs(x + 0.5 - 16) / 16, v = std::abs(y - top - 32) / 32;
+            }
+            if (in) image.at(x, y) = u > 0.9 || v > 0.94 ? rim : argb;
+        }
+    return image;
+}
+
+class RoomPicture : public render_test::KeepRenderTest {
+protected:
+    /// The room with tile planes of one colour each, dark and lit, each
+    /// picture placed by its normal's offsets on the face it covers.
+    void paintedRoom() {
+        const struct {
+            const char *plane, *face;
+            char kind;
+            // The picture in the dark and fully lit.
+            std::uint32_t dimColour, litColour;
+        } planes[] = {
+            {"flagstones", "p-up", 'f', 0xFF806848u, 0xFFF0D8A8u},
+            {"stoneXZ", "p-south", 's', 0xFF686C80u, 0xFFD0D8F0u},
+            {"stoneYZ", "p-east", 'e', 0xFF505468u, 0xFFA8B0C8u},
+            {"glass", "p-south", 's', 0xA0406078u, 0xA0A0D8FFu},
+            {"oak", "p-south", 's', 0xFF704820u, 0xFFE09858u},
+        };
+        std::string library = "<library>"
+                              "<asset type=\"normal\" name=\"p-up\" id=\"11\" x=\"0\" y=\"0\" z=\"1\" xoffset=\"-0.5\"/>"
+                              "<asset type=\"normal\" name=\"p-south\" id=\"12\" x=\"0\" y=\"1\" z=\"0\" yoffset=\"-1\"/>"
+                              "<asset type=\"normal\" name=\"p-east\" id=\"13\" x=\"1\" y=\"0\" z=\"0\" "
+                              "xoffset=\"-0.5\" yoffset=\"-1\"/>";
+        for (const auto& p : planes) {
+            const std::string lit = std::string(p.plane) + "-d.png", dim = std::string(p.plane) + "-a.png";
+            std::string error;
+            ASSERT_TRUE(platform::DataFiles::get().saveImage(lit, facePicture(p.kind, p.litColour), &error)) << error;
+            ASSERT_TRUE(platform::DataFiles::get().saveImage(dim, facePicture(p.kind, p.dimColour), &error)) << error;
+            library += "<asset type=\"image\">" + lit + "</asset><asset type=\"image\">" + dim + "</asset>";
+            library += std::string("<asset type=\"tileplane\" name=\"painted-") + p.plane + "\" face=\"" + p.face +
+                       "\" lightmodel=\"17\" diffuse=\"" + dim + "\" ambient=\"" + lit + "\"/>";
+        }
+        readLibrary(library + "</library>", "painted.xml");
+        room = render_test::fixtureText("room.xml");
+        const auto replaceAll = [&](const std::string& from, const std::string& to) {
+            for (std::size_t at = room.find(from); at != std::string::npos; at = room.find(from, at + to.size()))
+                room.replace(at, from.size(), to);
+        };
+        for (const auto& p : planes)
+            replaceAll(std::string("\"") + p.plane + "\"", std::string("\"painted-") + p.plane + "\"");
+        replaceAll("name=\"room\"", "name=\"painted\"");
+        replaceAll("tileset=\"room\"", "tileset=\"painted\"");
+    }
+    std::string room;
+};
+
+TEST_F(RoomPicture, TheRoomLitByOneLight) {
+    paintedRoom();
+    const std::string text = room;
+    ASSERT_TRUE(codes().empty()) << (messages().empty() ? "" : messages().front());
+    auto m = readMap(text, "painted");
+    ASSERT_NE(m, nullptr) << (messages().empty() ? "" : messages().front());
+    m->makeDrawData();
+    auto sector = m->getSector(0);
+    auto light = world_test::Light::at(72, 88, 40);
+    light->fRadius = 160;
+    light->power = 1.6;
+    sector->myLights = {light};
+
+    MapDrawStack::loadMapDrawStack("painted", false);
+    MapDrawStack::beginDrawWalls(MapDrawStack::currentDrawStack);
+    while (!MapDrawStack::initUpdate()) {
+    }
+    EXPECT_TRUE(codes().empty()) << (messages().empty() ? "" : messages().front());
+    const auto sds = sector->renderer->myDrawStack;
+    ASSERT_NE(sds, nullptr);
+    sds->showMe();
+
+    const auto picture = [&] {
+        platform::BitmapData screen(272, 200, true, 0xFF101018u);
+        platform::Matrix at(1, 0, 0, 1, 264, -68);
+        for (const auto& layer : sds->layers) screen.draw(*layer, &at);
+        return screen.toImage();
+    };
+    screen_test::expectGolden(picture(), "tests/game/render/golden/room_one_light.png", 2);
+
+    // The light moves to the back left corner; the next frame of the
+    // camera's sector casts it again and redraws the walls.
+    if (!render_test::Camera::standsIn()) GTEST_SKIP() << "the game's own camera class is registered";
+    render_test::Camera::currentSector = sector;
+    MapDrawStack::loadSectorDrawStack(sector);
+    light->x = 40, light->y = 24, light->z = 72;
+    sds->updateLightsFlag();
+    MapDrawStack::update();
+    EXPECT_FALSE(sds->lights_need_updating);
+    screen_test::expectGolden(picture(), "tests/game/render/golden/room_light_moved.png", 2);
+}
+
+}  // namespace
