@@ -312,6 +312,66 @@ TEST_F(RendererTest, LayersOfSubsectorsAndTheLongestChains) {
     EXPECT_TRUE(codes().empty());
 }
 
+TEST_F(RendererTest, TheOlderOrderings) {
+    const auto back = wallThrough({0, 0, 0}, {0, 0, 64}, {64, 0, 64}, {64, 0, 0}, 1);
+    const auto front = wallThrough({0, 32, 0}, {0, 32, 64}, {64, 32, 64}, {64, 32, 0}, 2);
+    const auto far = wallThrough({400, 0, 0}, {400, 0, 64}, {464, 0, 64}, {464, 0, 0}, 3);
+    const auto twin = wallThrough({0, 0, 0}, {0, 0, 64}, {64, 0, 64}, {64, 0, 0}, 4);
+    auto s = Sector::create(1);
+    auto r = rendererOf(s, {back, front, far});
+    const struct {
+        WallPtr a, b;
+        std::int32_t want;
+    } pairs[] = {{front, back, 1}, {back, front, -1}, {back, far, 0}, {back, twin, 0}};
+    for (const auto& p : pairs) {
+        EXPECT_EQ(r->frontWall(p.a, p.b), p.want) << p.a->id << " " << p.b->id;
+        EXPECT_EQ(r->frontWallClip(p.a, p.b), p.want);
+    }
+    // Smallest corner keys x + y + z / 2: 0, 32 and 400.
+    EXPECT_TRUE(r->frontWall2(front, back));
+    EXPECT_FALSE(r->frontWall2(back, far));
+    EXPECT_TRUE(r->frontWallOLD(back, far));
+
+    // Insertion by frontWall: undecided walls come out in reverse order.
+    s->walls = {back, far};
+    r->sortWalls();
+    EXPECT_EQ(s->walls, (std::vector<WallPtr>{far, back}));
+    s->walls = {front, far, back};
+    r->sortWalls();
+    // back is placed first; far follows it, undecided; front goes before
+    // the first wall it lies behind, and lies behind none.
+    EXPECT_EQ(s->walls, (std::vector<WallPtr>{back, far, front}));
+    ASSERT_TRUE(r->visibleWalls);
+    EXPECT_EQ(*r->visibleWalls, s->walls);
+    EXPECT_EQ(front->drawStackPosition, 2);
+    s->walls = {front, back};
+    r->sortWallsX();
+    EXPECT_EQ(s->walls, (std::vector<WallPtr>{back, front}));
+    s->walls = {far, front, back};
+    r->sortWalls2();
+    EXPECT_EQ(s->walls, (std::vector<WallPtr>{back, front, far}));
+    r->sortWallsOLD();
+    EXPECT_EQ(s->walls.size(), 3u);
+
+    // Faces by the cells they cover.
+    std::vector<SectorRenderer::FacePtr> faces;
+    for (double sum : {96.0, 32.0, 64.0}) {
+        faces.push_back(std::make_shared<game::world::WallFace>());
+        faces.back()->nodeRCLSum = sum;
+    }
+    r->visibleWallFaces = faces;
+    r->sortWallFacesByTile();
+    std::vector<double> sums;
+    for (const auto& f : *r->visibleWallFaces) sums.push_back(f->nodeRCLSum);
+    EXPECT_EQ(sums, (std::vector<double>{32, 64, 96}));
+    EXPECT_EQ(r->frontWallFaceByRCL(faces[0], faces[0]), -1);
+
+    // A subsector that misses the wall.
+    const auto sub = ordertest::subsOf(ordertest::subsector({800, 864, 0, 64, 0, 32}), 9);
+    EXPECT_EQ(r->wallSubsectorProximity(back, sub), 0);
+    EXPECT_TRUE(codes().empty());
+}
+
 class KeepRendererTest : public KeepRenderTest {};
 
 TEST_F(KeepRendererTest, TheBuildStepsOnTheKeep) {
