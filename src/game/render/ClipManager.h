@@ -85,6 +85,12 @@ public:
     static ClipPolygon clipQuadrilateral(double ax0, double ay0, double ax1, double ay1, double ax2, double ay2,
                                          double ax3, double ay3, double bx0, double by0, double bx1, double by1,
                                          double bx2, double by2, double bx3, double by3);
+    /// clipQuadrilateral on plain numbers: the corners of A and of B as
+    /// x, y pairs, the clipped outline's vertices written to `out` as x, y
+    /// pairs (at most sixteen), the count answered. The same vertices,
+    /// computed the same way, in the same order; it takes nothing from the
+    /// vertex pool and makes no vertex.
+    static int clipQuadrilateralValues(const double (&a)[8], const double (&b)[8], double (&out)[32]);
     /// clipQuadrilateral's vertices as [x, y] pairs.
     static std::vector<std::vector<double>> clipQuadrilateralAsArray(
         double ax0, double ay0, double ax1, double ay1, double ax2, double ay2, double ax3, double ay3,

@@ -20,20 +20,50 @@ Shadow::Shadow(const std::shared_ptr<world::Wall>& owner_, const std::shared_ptr
       p3_x(p3x),
       p3_y(p3y) {}
 
+namespace {
+
+/// make's test: the corners clipped by the unit square leave at least three
+/// vertices, and with three to five the first three are not nearly
+/// collinear. While the vertex pool is empty the clip's vertices would be
+/// new ones, dropped here: the clip on plain numbers gives the same outline
+/// without making them. With vertices pooled, the clip takes them as it
+/// always does.
+bool meetsWall(double p0x, double p0y, double p1x, double p1y, double p2x, double p2y, double p3x, double p3y) {
+    double x[32];
+    int n = 0;
+    if (ClipManager::clipVertexCache.empty()) {
+        static constexpr double square[8] = {0, 0, 1, 0, 1, 1, 0, 1};
+        n = ClipManager::clipQuadrilateralValues({p0x, p0y, p1x, p1y, p2x, p2y, p3x, p3y}, square, x);
+    } else {
+        const ClipPolygon onWall =
+            ClipManager::clipQuadrilateral(p0x, p0y, p1x, p1y, p2x, p2y, p3x, p3y, 0, 0, 1, 0, 1, 1, 0, 1);
+        n = static_cast<int>(onWall.size());
+        for (int k = 0; k < n && k < 3; ++k) x[2 * k] = onWall[k]->x, x[2 * k + 1] = onWall[k]->y;
+    }
+    if (n < 3) return false;
+    return !(n < 6 && iso::IsometricUtils::parallelogramAreaIsTiny(x[0], x[1], x[2], x[3], x[4], x[5]));
+}
+
+}  // namespace
+
 std::shared_ptr<Shadow> Shadow::make(const std::shared_ptr<world::Wall>& owner_,
                                      const std::shared_ptr<runtime::Object>& castingLight_, double p0x, double p0y,
                                      double p1x, double p1y, double p2x, double p2y, double p3x, double p3y) {
-    const ClipPolygon onWall =
-        ClipManager::clipQuadrilateral(p0x, p0y, p1x, p1y, p2x, p2y, p3x, p3y, 0, 0, 1, 0, 1, 1, 0, 1);
-    const std::size_t n = onWall.size();
-    if (n < 3) return nullptr;
-    if (n < 6 && iso::IsometricUtils::parallelogramAreaIsTiny(onWall[0]->x, onWall[0]->y, onWall[1]->x,
-                                                                onWall[1]->y, onWall[2]->x, onWall[2]->y))
-        return nullptr;
+    if (!meetsWall(p0x, p0y, p1x, p1y, p2x, p2y, p3x, p3y)) return nullptr;
     auto shadow = std::make_shared<Shadow>(owner_, castingLight_, p0x, p0y, p1x, p1y, p2x, p2y, p3x, p3y);
     shadow->optimize();
     // Kept with or without flags: with none, no edge comes near the wall
     // while the clip above found the quad on it, so it covers all of it.
+    return shadow;
+}
+
+std::shared_ptr<Shadow> Shadow::make(world::Wall& owner_, const std::shared_ptr<runtime::Object>& castingLight_,
+                                     double p0x, double p0y, double p1x, double p1y, double p2x, double p2y,
+                                     double p3x, double p3y) {
+    if (!meetsWall(p0x, p0y, p1x, p1y, p2x, p2y, p3x, p3y)) return nullptr;
+    auto shadow = std::make_shared<Shadow>(std::static_pointer_cast<world::Wall>(owner_.shared_from_this()),
+                                           castingLight_, p0x, p0y, p1x, p1y, p2x, p2y, p3x, p3y);
+    shadow->optimize();
     return shadow;
 }
 

@@ -72,6 +72,11 @@ public:
                                         const std::shared_ptr<runtime::Object>& castingLight, double p0x,
                                         double p0y, double p1x, double p1y, double p2x, double p2y, double p3x,
                                         double p3y);
+    /// make for a wall reached by reference: the owner's shared pointer is
+    /// taken only for a shadow that is made.
+    static std::shared_ptr<Shadow> make(world::Wall& owner, const std::shared_ptr<runtime::Object>& castingLight,
+                                        double p0x, double p0y, double p1x, double p1y, double p2x, double p2y,
+                                        double p3x, double p3y);
 
     /// The point lies in the closed unit square.
     static bool shPointInsideWall(double x, double y);

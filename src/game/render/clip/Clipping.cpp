@@ -174,6 +174,54 @@ ClipPolygon ClipManager::clipQuadrilateral(double ax0, double ay0, double ax1, d
     return clipPolygon(a, b);
 }
 
+int ClipManager::clipQuadrilateralValues(const double (&a)[8], const double (&b)[8], double (&out)[32]) {
+    // clipInPlace and cleanPolygon on values. A pass keeps I inside vertices
+    // of n and adds a crossing at each of at most 2 min(I, n - I) changes of
+    // side: at most 4n/3 vertices, so four passes take a quad (even a
+    // crossed one) to twelve at most.
+    double subject[32], input[32];
+    int n = 4;
+    for (int k = 0; k < 8; ++k) subject[k] = a[k];
+    for (int g = 0; g < 4 && n > 0; ++g) {
+        const double gx = b[2 * g], gy = b[2 * g + 1], wx = b[(2 * g + 2) % 8], wy = b[(2 * g + 3) % 8];
+        const int m = n;
+        for (int k = 0; k < 2 * m; ++k) input[k] = subject[k];
+        n = 0;
+        const auto push = [&](double x, double y) {
+            if (n < 16) subject[2 * n] = x, subject[2 * n + 1] = y, ++n;
+        };
+        const auto cross = [&](double ax, double ay, double bx, double by) {
+            const double dx = bx - ax, dy = by - ay;
+            const double den = (wx - gx) * dy - (wy - gy) * dx;
+            if (den == 0) return push(ax, ay);
+            const double t = ((ax - gx) * dy - (ay - gy) * dx) * (1 / den);
+            push(gx + t * (wx - gx), gy + t * (wy - gy));
+        };
+        double sx = input[2 * m - 2], sy = input[2 * m - 1];
+        bool sInside = side(gx, gy, wx, wy, sx, sy) > 0;
+        for (int k = 0; k < m; ++k) {
+            const double ex = input[2 * k], ey = input[2 * k + 1];
+            const bool eInside = side(gx, gy, wx, wy, ex, ey) > 0;
+            if (eInside) {
+                if (!sInside) cross(sx, sy, ex, ey);
+                push(ex, ey);
+            } else if (sInside) {
+                cross(sx, sy, ex, ey);
+            }
+            sx = ex, sy = ey, sInside = eInside;
+        }
+    }
+    int kept = 0;
+    for (int k = 0; k < n; ++k) {
+        const double x = subject[2 * k], y = subject[2 * k + 1];
+        bool seen = false;
+        for (int j = 0; j < kept && !seen; ++j)
+            seen = std::abs(out[2 * j] - x) < TOLERANCE && std::abs(out[2 * j + 1] - y) < TOLERANCE;
+        if (!seen) out[2 * kept] = x, out[2 * kept + 1] = y, ++kept;
+    }
+    return kept;
+}
+
 std::vector<std::vector<double>> ClipManager::clipQuadrilateralAsArray(
     double ax0, double ay0, double ax1, double ay1, double ax2, double ay2, double ax3, double ay3, double bx0,
     double by0, double bx1, double by1, double bx2, double by2, double bx3, double by3) {

@@ -61,10 +61,14 @@ std::shared_ptr<Shadow> castShadow(Wall& w, const runtime::ObjectPtr& light, con
     int behind = 0;
     for (int i = 0; i < 4; ++i) {
         first[i] = u[i] = param(c[i]);
-        p[i] = project(u[i], c[i]);
         if (u[i] < 0) ++behind;
     }
     if (behind >= 3) return nullptr;
+    // A corner that is not moved below (its parameter above 0, or NaN)
+    // keeps its parameter to the final test: most casters fail it here.
+    for (double f : first)
+        if (!(f <= 0) && !(f >= Wall::SH_TOLERANCE_MAX)) return nullptr;
+    for (int i = 0; i < 4; ++i) p[i] = project(u[i], c[i]);
     if (behind > 0) {
         static constexpr int neighbours[4][2] = {{1, 3}, {0, 2}, {1, 3}, {2, 0}};
         const auto m = w.map();
@@ -98,7 +102,7 @@ std::shared_ptr<Shadow> castShadow(Wall& w, const runtime::ObjectPtr& light, con
     double st[4][2];
     for (int i = 0; i < 4; ++i) solveParameters(v0, w1, w3, p[i], st[i][0], st[i][1]);
     // A quad covering the whole wall is kept: the wall lies wholly in its shadow.
-    return Shadow::make(std::static_pointer_cast<Wall>(w.shared_from_this()), light, st[0][0], st[0][1], st[1][0],
+    return Shadow::make(w, light, st[0][0], st[0][1], st[1][0],
                         st[1][1], st[2][0], st[2][1], st[3][0], st[3][1]);
 }
 
@@ -109,8 +113,11 @@ void castSector(Wall& w, const runtime::ObjectPtr& light, ShadowList& out) {
     if (!sector || !light) return;
     Vec3 lp;
     LightRecord::position(*light, lp[0], lp[1], lp[2]);
-    const std::vector<std::shared_ptr<Wall>> walls = sector->walls;
-    for (const auto& h : walls) {
+    // Read in place: nothing below changes the sector's wall list (a sprite
+    // plane's pointTo rewrites its wall's corners only).
+    const std::vector<std::shared_ptr<Wall>>& walls = sector->walls;
+    for (std::size_t i = 0; i < walls.size(); ++i) {
+        const std::shared_ptr<Wall>& h = walls[i];
         if (!h || h->no_cast || sameWall(w, *h)) continue;
         if (h->isSPWall)
             if (const auto sp = h->spritePlane.lock()) sp->pointTo(lp[0], lp[1], lp[2]);
