@@ -21,7 +21,8 @@ namespace game::facade {
 /// member table), ErrorsAndMemory.cpp (the error log's readers and the
 /// memory figures), Grid.cpp (the grid settings and cells, the scene start),
 /// Math.cpp (the isometric math offered to behaviours), TestImage.cpp (the
-/// graphics test scene's pixel pass).
+/// graphics test scene's pixel pass), Interface.cpp (the prompt line and the
+/// floating labels).
 class BrenicEngine : public runtime::Object {
     RUNTIME_CLASS(BrenicEngine, runtime::Object)
     BrenicEngine() = delete;
@@ -106,6 +107,19 @@ class BrenicEngine : public runtime::Object {
     /// "spriteplane", "text", "tileset", "yactor"), in registry order; null
     /// for any other word.
     static runtime::Dynamic listResources(const std::string& kind);
+
+    // The prompt line and the floating labels (handed on to YPrompt and
+    // YLabel; the texts behaviours send have kind 0).
+    static void send_to_char_gb(const std::string& text);
+    static void send_to_char(const std::string& text);
+    static void updatePrompt();
+    /// The prompt line's list itself, oldest first.
+    static runtime::ListPtr getPrompt();
+    static void clearPrompt();
+    static void updateMessages();
+    /// The floating labels' list itself, in the order made.
+    static runtime::ListPtr getMessages();
+    static void clearMessages();
 
     static void resetStatics();
 };

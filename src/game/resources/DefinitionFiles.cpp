@@ -48,6 +48,76 @@ std::optional<std::string> XmlElement::innerData() const {
     return std::string(only.value());
 }
 
+namespace {
+
+// Puts a blank after every attribute value that the next attribute follows
+// directly (a="1"b="2"), which the XML parser would refuse. Only the insides
+// of tags are touched: text, comments, CDATA sections, processing
+// instructions and declarations stay as they are.
+std::string separateAttributes(const std::string& text) {
+    std::string out;
+    out.reserve(text.size() + 16);
+    const std::size_t n = text.size();
+    std::size_t i = 0;
+    auto copyThrough = [&](const char* end) {
+        const std::size_t at = text.find(end, i);
+        const std::size_t stop = at == std::string::npos ? n : at + std::char_traits<char>::length(end);
+        out.append(text, i, stop - i);
+        i = stop;
+    };
+    while (i < n) {
+        if (text[i] != '<') {
+            out += text[i++];
+            continue;
+        }
+        if (text.compare(i, 4, "<!--") == 0) {
+            copyThrough("-->");
+        } else if (text.compare(i, 9, "<![CDATA[") == 0) {
+            copyThrough("]]>");
+        } else if (text.compare(i, 2, "<?") == 0) {
+            copyThrough("?>");
+        } else if (text.compare(i, 2, "<!") == 0) {
+            copyThrough(">");
+        } else {
+            // A tag: quoted values are copied whole; after a closing quote a
+            // name character gets its blank.
+            while (i < n && text[i] != '>') {
+                const char c = text[i];
+                out += c;
+                ++i;
+                if (c != '"' && c != '\'') continue;
+                const std::size_t close = text.find(c, i);
+                const std::size_t stop = close == std::string::npos ? n : close + 1;
+                out.append(text, i, stop - i);
+                i = stop;
+                if (i < n) {
+                    const unsigned char next = static_cast<unsigned char>(text[i]);
+                    if (next != '>' && next != '/' && next != '?' && next != ' ' && next != '\n' && next != '\r' &&
+                        next != '\t')
+                        out += ' ';
+                }
+            }
+            if (i < n) out += text[i++];
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+std::shared_ptr<XmlElement> XmlElement::parse(const std::string& text, std::string* error) {
+    const std::string separated = separateAttributes(text);
+    auto document = std::make_shared<pugi::xml_document>();
+    pugi::xml_parse_result parsed = document->load_buffer(separated.data(), separated.size(), pugi::parse_default);
+    if (!parsed) {
+        if (error) *error = std::string(parsed.description()) + " at offset " + std::to_string(parsed.offset);
+        return nullptr;
+    }
+    pugi::xml_node root = document->document_element();
+    if (!root) return nullptr;
+    return std::make_shared<XmlElement>(std::move(document), root);
+}
+
 RUNTIME_CLASS_TABLE(XmlElement, "game.resources.XmlElement")
     RUNTIME_METHOD(name)
     RUNTIME_METHOD(has)
@@ -134,16 +204,10 @@ std::shared_ptr<XmlElement> ResourceHandler::parseData(const std::string& file) 
         report("RH01", "No content for file \"" + file + "\".");
         return nullptr;
     }
-    auto document = std::make_shared<pugi::xml_document>();
-    pugi::xml_parse_result parsed = document->load_buffer(text.data(), text.size(), pugi::parse_default);
-    if (!parsed) {
-        report("RH0E", "File \"" + file + "\" is not well-formed XML: " + parsed.description() + " at offset " +
-                           std::to_string(parsed.offset) + ".");
-        return nullptr;
-    }
-    pugi::xml_node root = document->document_element();
-    if (!root) return nullptr;
-    return std::make_shared<XmlElement>(std::move(document), root);
+    std::string error;
+    std::shared_ptr<XmlElement> root = XmlElement::parse(text, &error);
+    if (!root && !error.empty()) report("RH0E", "File \"" + file + "\" is not well-formed XML: " + error + ".");
+    return root;
 }
 
 std::vector<std::string> ResourceHandler::readIndex(const std::string& file) {
