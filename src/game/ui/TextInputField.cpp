@@ -207,6 +207,7 @@ RUNTIME_CLASS_TABLE(TextInputField, "game.ui.TextInputField")
     RUNTIME_METHOD(updateCursorPositionOnClick)
     RUNTIME_CONSTRUCTOR_VIA(create, std::shared_ptr<InterfaceElement>, runtime::NullableText,
                             std::optional<std::int32_t>)
+    RUNTIME_STATIC_METHOD(create)
 RUNTIME_CLASS_TABLE_END(TextInputField)
 
 }  // namespace game::ui

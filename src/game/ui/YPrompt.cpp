@@ -81,6 +81,7 @@ RUNTIME_CLASS_TABLE(PromptMessage, "game.ui.PromptMessage")
     RUNTIME_FIELD(type)
     RUNTIME_FIELD(position)
     RUNTIME_CONSTRUCTOR(std::string, std::string, std::int32_t, std::string)
+    RUNTIME_STATIC_METHOD(create)
 RUNTIME_CLASS_TABLE_END(PromptMessage)
 
 }  // namespace game::ui

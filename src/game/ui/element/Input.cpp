@@ -76,7 +76,7 @@ void InterfaceElement::ksFocusInit() {
     bool first = true;
     for (std::size_t i = 0; i < children.size(); ++i) {
         ElementPtr c = children[i];
-        if (!c) continue;
+        if (!c || c->is_deleting) continue;
         if (c->keyboardScroll2D && c->ks_row == 0 && c->ks_col == 0) {
             c->setMouseHover(true);
             return;
@@ -90,12 +90,12 @@ void InterfaceElement::ksFocusInit() {
 
 namespace {
 
-// The children of one flag, in order.
+// The children of one flag, in order; a deleted child is no longer one.
 std::vector<InterfaceElement::ElementPtr> listOf(const std::vector<InterfaceElement::ElementPtr>& children,
                                                  bool InterfaceElement::*flag) {
     std::vector<InterfaceElement::ElementPtr> out;
     for (const auto& c : children)
-        if (c && (*c).*flag) out.push_back(c);
+        if (c && !c->is_deleting && (*c).*flag) out.push_back(c);
     return out;
 }
 
@@ -156,7 +156,7 @@ namespace {
 // The first highlighted grid cell, or null.
 InterfaceElement::ElementPtr currentCell(const std::vector<InterfaceElement::ElementPtr>& children) {
     for (const auto& c : children)
-        if (c && c->keyboardScroll2D && c->mouse_is_over) return c;
+        if (c && !c->is_deleting && c->keyboardScroll2D && c->mouse_is_over) return c;
     return nullptr;
 }
 

@@ -50,9 +50,12 @@ void InterfaceManager::removeShowing(const InterfaceElement* element) {
 
 void InterfaceManager::removeAllShowing(const InterfaceElement* element) {
     if (!element || element->showingEntries <= 0) return;
-    auto gone = std::remove_if(active_.begin(), active_.end(), [&](const ElementPtr& e) { return e.get() == element; });
-    for (auto it = gone; it != active_.end(); ++it) --(*it)->showingEntries;
-    active_.erase(gone, active_.end());
+    // The entries' own pointer: the tail std::remove_if leaves is unspecified.
+    auto it = std::find_if(active_.begin(), active_.end(), [&](const ElementPtr& e) { return e.get() == element; });
+    if (it == active_.end()) return;
+    const ElementPtr held = *it;
+    active_.erase(std::remove(active_.begin(), active_.end(), held), active_.end());
+    held->showingEntries = 0;
 }
 
 InterfaceManager::ElementPtr InterfaceManager::getInterfaceByName(const std::string& name) {
