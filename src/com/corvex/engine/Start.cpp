@@ -140,15 +140,12 @@ void Engine::connectInput() {
             auto e = self.lock();
             return e && e->keyPollOccurred;
         };
-        stageHost->offsetX = screenOffsetX;
-        stageHost->offsetY = screenOffsetY;
-        stageHost->scaleX = screenScaleX;
-        stageHost->scaleY = screenScaleY;
         h = stageHost;
         inputHost_ = h;
         Input::setHost(h);
     }
     if (!h) return;
+    shareScreenWithInput();
     auto& l = h->listeners;
     l.whenKeyPressedListeners = whenKeyPressedListeners;
     l.whenAnyKeyPressedListeners = whenAnyKeyPressedListeners;
@@ -159,6 +156,15 @@ void Engine::connectInput() {
     l.whenMTStartListeners = whenMTStartListeners;
     l.whenMTDragListeners = whenMTDragListeners;
     l.whenMTEndListeners = whenMTEndListeners;
+}
+
+void Engine::shareScreenWithInput() {
+    if (auto* stageHost = dynamic_cast<host::StageInputHost*>(inputHost_.get())) {
+        stageHost->offsetX = screenOffsetX;
+        stageHost->offsetY = screenOffsetY;
+        stageHost->scaleX = screenScaleX;
+        stageHost->scaleY = screenScaleY;
+    }
 }
 
 void Engine::begin(std::int32_t initSceneID) {
