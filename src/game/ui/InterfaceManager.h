@@ -7,23 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "game/ui/InterfaceElement.h"
 #include "runtime/Class.h"
 #include "runtime/Dynamic.h"
 
 namespace platform {
-class BitmapData;
 class KeyboardEvent;
-}  // namespace platform
-namespace com::corvex::graphics {
-class BitmapWrapper;
-}
-namespace com::corvex::models {
-class Font;
 }
 
 namespace game::ui {
-
-class InterfaceElement;
 
 /// The static facade through which the editors and the boot console build and
 /// drive their interfaces: elements are made under names and every later
@@ -35,10 +27,11 @@ class InterfaceElement;
 /// operation's neutral result; every toolkit failure is such a line.
 ///
 /// Input: `initialize` hooks five handlers into the engine's listener lists.
-/// Each pass of a handler walks the showing list as it stood when the pass
-/// began; an entry that a function run during the pass has hidden or deleted
-/// is passed over, and one it has shown waits for the next pass. The hit test
-/// takes the last shown element whose box (edges included) holds the pointer.
+/// A pass that runs callers' functions (release, keys) walks the showing list
+/// as it stood when the pass began; an entry that a function run during the
+/// pass has hidden or deleted is passed over, and one it has shown waits for
+/// the next pass. The hit test takes the last shown element whose box (edges
+/// included) holds the pointer.
 ///
 /// The class lives in the files of game/ui/manager/: Registry.cpp (lists,
 /// lookups, creation), Dispatch.cpp (input and its setters), Display.cpp
@@ -48,11 +41,11 @@ class InterfaceManager : public runtime::Object {
     RUNTIME_CLASS(InterfaceManager, runtime::Object)
     InterfaceManager() = delete;
 
-    using ElementPtr = std::shared_ptr<InterfaceElement>;
+    using ElementPtr = InterfaceElement::ElementPtr;
     using Elements = std::vector<ElementPtr>;
-    using Callback = std::function<void()>;
-    using BitmapPtr = std::shared_ptr<platform::BitmapData>;
-    using FontPtr = std::shared_ptr<com::corvex::models::Font>;
+    using Callback = InterfaceElement::Callback;
+    using BitmapPtr = InterfaceElement::BitmapPtr;
+    using FontPtr = InterfaceElement::FontPtr;
 
     static inline Elements interfaceElements;
     static inline bool mouseEnabled = false;

@@ -10,6 +10,7 @@
 #include "game/resources/TextResource.h"
 #include "game/resources/XmlElement.h"
 #include "game/ui/InterfaceElement.h"
+#include "game/ui/TextUtils.h"
 #include "platform/files/DataFiles.h"
 #include "runtime/ClassTable.h"
 #include "runtime/Statics.h"
@@ -54,21 +55,10 @@ std::int32_t integer(const std::string& s) { return runtime::truncateToInt(numbe
 
 bool flag(const std::string& s) { return s == "true"; }
 
-std::vector<std::string> pieces(const std::string& s) {
-    std::vector<std::string> out;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t comma = s.find(',', start);
-        out.push_back(s.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-        if (comma == std::string::npos) return out;
-        start = comma + 1;
-    }
-}
-
 /// A colour list: the colour, and the alpha when exactly four numbers are
 /// given; nothing with fewer than three.
 bool colour(const std::string& s, std::int32_t& rgb, std::optional<double>& alpha) {
-    std::vector<std::string> p = pieces(s);
+    std::vector<std::string> p = piecesBetween(s, ',');
     if (p.size() < 3) return false;
     const auto r = static_cast<std::uint32_t>(integer(p[0]));
     const auto g = static_cast<std::uint32_t>(integer(p[1]));

@@ -44,23 +44,33 @@ void fillRect(platform::BitmapData& target, double x, double y, double w, double
     target.draw(shape);
 }
 
-void strokeRect(platform::BitmapData& target, double x, double y, double w, double h, std::int32_t colour,
-                double alpha, double stroke) {
-    if (!finite(x, y, w, h) || !usable(alpha) || !usableStroke(stroke)) return;
+namespace {
+
+/// An outline of `stroke` pixels: `path` lays it on the shape's graphics.
+template <class Path>
+void stroked(platform::BitmapData& target, std::int32_t colour, double alpha, double stroke, Path path) {
+    if (!usable(alpha) || !usableStroke(stroke)) return;
     platform::Shape shape;
     shape.graphics()->lineStyle(stroke, rgb(colour), alpha);
-    shape.graphics()->drawRect(x, y, w, h);
+    path(*shape.graphics());
     target.draw(shape);
+}
+
+}  // namespace
+
+void strokeRect(platform::BitmapData& target, double x, double y, double w, double h, std::int32_t colour,
+                double alpha, double stroke) {
+    if (!finite(x, y, w, h)) return;
+    stroked(target, colour, alpha, stroke, [&](platform::Graphics& g) { g.drawRect(x, y, w, h); });
 }
 
 void strokeLine(platform::BitmapData& target, double x1, double y1, double x2, double y2, std::int32_t colour,
                 double alpha, double stroke) {
-    if (!finite(x1, y1, x2, y2) || !usable(alpha) || !usableStroke(stroke)) return;
-    platform::Shape shape;
-    shape.graphics()->lineStyle(stroke, rgb(colour), alpha);
-    shape.graphics()->moveTo(x1, y1);
-    shape.graphics()->lineTo(x2, y2);
-    target.draw(shape);
+    if (!finite(x1, y1, x2, y2)) return;
+    stroked(target, colour, alpha, stroke, [&](platform::Graphics& g) {
+        g.moveTo(x1, y1);
+        g.lineTo(x2, y2);
+    });
 }
 
 }  // namespace game::ui::shape

@@ -25,20 +25,9 @@ namespace {
 // submenu would otherwise be built without end.
 constexpr int MAX_MENU_DEPTH = 16;
 
-std::vector<std::string> split(const std::string& path) {
-    std::vector<std::string> pieces;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t dot = path.find('.', start);
-        pieces.push_back(path.substr(start, dot == std::string::npos ? std::string::npos : dot - start));
-        if (dot == std::string::npos) return pieces;
-        start = dot + 1;
-    }
-}
-
 // The receiving menu and the new entry's id of a path, or null.
 std::shared_ptr<Menu> receiver(const InterfaceElement& e, const std::string& path, std::string& last) {
-    std::vector<std::string> pieces = split(path);
+    std::vector<std::string> pieces = piecesBetween(path, '.');
     last = pieces.back();
     pieces.pop_back();
     std::shared_ptr<Menu> m = e.getMenu(pieces);
@@ -86,30 +75,27 @@ std::shared_ptr<Menu> InterfaceElement::getMenu(const std::vector<std::string>& 
     return current;
 }
 
+namespace {
+
+/// Whether the element can measure menu entries; else the message and -1.
+bool measurable(const InterfaceElement& e) {
+    if (!e.menu) RUNTIME_TRACE("Null menu." + e.id);
+    else if (!e.title_font) RUNTIME_TRACE("Null font." + e.id);
+    return e.menu && e.title_font;
+}
+
+std::int32_t toInt(double v) { return runtime::truncateToInt(std::clamp(v, -2147483648.0, 2147483647.0)); }
+
+}  // namespace
+
 std::int32_t InterfaceElement::menuItemWidth(const std::string& text) const {
-    if (!menu) {
-        RUNTIME_TRACE("Null menu." + id);
-        return -1;
-    }
-    if (!title_font) {
-        RUNTIME_TRACE("Null font." + id);
-        return -1;
-    }
-    const double w = 2.0 * menu->hspacing + std::trunc(TextUtils::getTextWidth(text, title_font));
-    return runtime::truncateToInt(std::clamp(w, -2147483648.0, 2147483647.0));
+    if (!measurable(*this)) return -1;
+    return toInt(2.0 * menu->hspacing + std::trunc(TextUtils::getTextWidth(text, title_font)));
 }
 
 std::int32_t InterfaceElement::menuItemHeight() const {
-    if (!menu) {
-        RUNTIME_TRACE("Null menu." + id);
-        return -1;
-    }
-    if (!title_font) {
-        RUNTIME_TRACE("Null font." + id);
-        return -1;
-    }
-    const double h = std::trunc(title_font->getHeight() / scale()) + 2.0 * menu->vspacing;
-    return runtime::truncateToInt(std::clamp(h, -2147483648.0, 2147483647.0));
+    if (!measurable(*this)) return -1;
+    return toInt(std::trunc(title_font->getHeight() / scale()) + 2.0 * menu->vspacing);
 }
 
 void InterfaceElement::renderMenu() {

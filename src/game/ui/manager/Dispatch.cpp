@@ -83,12 +83,16 @@ void InterfaceManager::initialize(bool) {
     mouseEnabled = true;
 }
 
+// The motion and press passes run no function of the callers (an element
+// only draws and shows itself again), so they walk the showing list itself,
+// without the copy the other passes take: a motion costs a look at each
+// entry and the redraws of the entries whose state changes.
+
 void InterfaceManager::processMouseMotion() {
     if (!mouseEnabled) return;
-    const Elements shown = active_;
-    const ElementPtr top = topElement(shown, pointer());
-    for (const auto& e : shown) {
-        if (!stillShown(e)) continue;
+    const ElementPtr top = topElement(active_, pointer());
+    for (const auto& e : active_) {
+        if (!e) continue;
         if (e->keyboardScroll && (!top || !top->keyboardScroll)) continue;
         if (e->keyboardScroll2D && (!top || !top->keyboardScroll2D)) continue;
         e->setMouseHover(e == top);
@@ -97,10 +101,9 @@ void InterfaceManager::processMouseMotion() {
 
 void InterfaceManager::processMousePress() {
     if (!mouseEnabled) return;
-    const Elements shown = active_;
-    const ElementPtr top = topElement(shown, pointer());
-    for (const auto& e : shown)
-        if (stillShown(e)) e->setMouseDown(e == top);
+    const ElementPtr top = topElement(active_, pointer());
+    for (const auto& e : active_)
+        if (e) e->setMouseDown(e == top);
 }
 
 void InterfaceManager::processMouseRelease() {
