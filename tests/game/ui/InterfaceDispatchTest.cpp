@@ -8,6 +8,8 @@
 #include "com/corvex/Input.h"
 #include "game/ui/InterfaceElement.h"
 #include "game/ui/InterfaceManager.h"
+#include "runtime/ClassInfo.h"
+#include "runtime/ClassRegistry.h"
 #include "runtime/Function.h"
 #include "runtime/List.h"
 #include "UiTestSupport.h"
@@ -411,6 +413,57 @@ TEST_F(Dispatch, GridCellsMoveByRowAndColumnInsideTheGrid) {
     EXPECT_EQ(highlighted(), std::vector<std::string>{"C01"});
     EXPECT_FALSE(grid->focusRowColChild(5, 5));
     EXPECT_FALSE(IM::getInterfaceByName("C00")->focusRowColChild(0, 0));
+}
+
+}  // namespace
+
+namespace {
+
+// The editors reach the toolkit by name only: their calling sequence through
+// the class table, with a function value of the script layer as the click.
+TEST(DispatchByName, AnEditorsButtonMadeAndClickedByName) {
+    UiStage stage;
+    const runtime::ClassInfo* cls = runtime::classes::find("game.ui.InterfaceManager");
+    ASSERT_TRUE(cls);
+    auto call = [&](const char* name, runtime::List args) {
+        const auto* m = cls->findStaticMethod(name);
+        if (!m) {
+            ADD_FAILURE() << name;
+            return runtime::Dynamic();
+        }
+        return m->call(nullptr, args);
+    };
+    using runtime::Dynamic;
+    int clicks = 0;
+    Dynamic onClick(runtime::makeFunction([&](const runtime::List&) {
+        ++clicks;
+        return Dynamic();
+    }));
+    call("initialize", {Dynamic(true)});
+    EXPECT_TRUE(call("createInterfaceElementWithName", {Dynamic(10), Dynamic(10), Dynamic("Ok"), Dynamic(-1), Dynamic(0)})
+                    .object());
+    call("setSizeWidth", {Dynamic("Ok"), Dynamic(40)});
+    call("setSizeHeight", {Dynamic("Ok"), Dynamic(20)});
+    call("setClick", {Dynamic("Ok"), Dynamic(true)});
+    call("setMouseFunction", {Dynamic("Ok"), onClick});
+    call("setbdata", {Dynamic("Ok"), Dynamic(3)});
+    call("renderElement", {Dynamic("Ok")});
+    call("showElement", {Dynamic("Ok"), Dynamic(false)});
+    EXPECT_TRUE(call("showingInterfaceByName", {Dynamic("Ok")}).toBool());
+    const auto shown = cls->getStaticProperty("activeInterfaceElements");
+    ASSERT_TRUE(shown.first);
+    ASSERT_TRUE(shown.second.list());
+    EXPECT_EQ(shown.second.list()->size(), 1u);
+
+    UiStage::pointer(20, 15);
+    for (const auto& f : *stage.engine->whenMousePressedListeners) f.call({});
+    for (const auto& f : *stage.engine->whenMouseReleasedListeners) f.call({});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(call("getLastClicked", {}), Dynamic("Ok"));
+    EXPECT_EQ(call("getbdata", {call("getLastClicked", {})}), Dynamic(3));
+    EXPECT_EQ(call("getAbsoluteX", {Dynamic("Ok")}), Dynamic(10));
+    call("deleteInterfaceByName", {Dynamic("Ok")});
+    EXPECT_FALSE(call("isInterfaceByName", {Dynamic("Ok")}).toBool());
 }
 
 }  // namespace

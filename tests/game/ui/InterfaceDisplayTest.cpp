@@ -7,6 +7,7 @@
 #include "com/corvex/graphics/BitmapWrapper.h"
 #include "game/ui/InterfaceElement.h"
 #include "game/ui/InterfaceManager.h"
+#include "game/ui/TextInputField.h"
 #include "platform/display/BitmapData.h"
 #include "UiTestSupport.h"
 
@@ -250,6 +251,28 @@ TEST(InterfaceDisplay, AnElementOnALayerThatIsNotThereWarnsAndStaysOffScreen) {
     IM::showElement("Lost", false);
     EXPECT_EQ(trace.take(), Names{"WARNING: Cannot show InterfaceElement \"Lost\". No layer 7."});
     EXPECT_EQ(showingNames(), Names{"Lost"});
+}
+
+}  // namespace
+
+namespace {
+
+TEST(InterfaceDisplay, KillTakesEverySpriteOfTheSubtreeAndLeavesTextFieldsAsTyped) {
+    UiStage stage;
+    dialogTree();
+    auto field = IM::getInterfaceByName("D.a.x");
+    IM::makeTextInputField("D.a.x", std::string("start"), 0);
+    IM::showElement("D", true);
+    field->tif->addCharacter("!");
+    IM::getInterfaceByName("D")->kill();
+    for (const char* n : {"D", "D.a", "D.a.x", "D.b"}) {
+        auto e = IM::getInterfaceByName(n);
+        EXPECT_TRUE(e->is_deleting) << n;
+        EXPECT_FALSE(e->imageInstance) << n;
+        EXPECT_EQ(e->showingEntries, 0) << n;
+    }
+    EXPECT_TRUE(showingNames().empty());
+    EXPECT_EQ(field->tif->content, "start!");
 }
 
 }  // namespace
