@@ -6,6 +6,15 @@
 #include "game/ai/Doorway.h"
 #include "game/ai/SquarePartition.h"
 #include "game/facade/BrenicIsometric.h"
+#include "game/iso/CollisionPlane.h"
+#include "game/map/MapNode.h"
+#include "game/map/MapSpecial.h"
+#include "game/map/Sector.h"
+#include "game/render/SpritePlane.h"
+#include "game/world/Subsector.h"
+#include "game/world/Tile.h"
+#include "game/world/TilePlane.h"
+#include "game/world/WallPlane.h"
 #include "runtime/ClassTable.h"
 #include "runtime/Statics.h"
 
@@ -21,9 +30,10 @@ YGraphConnection::YGraphConnection(std::shared_ptr<YGraphNode> to, double cost, 
 
 // Cells
 
-YGraphNode::YGraphNode(std::int32_t r, std::int32_t c, const runtime::ObjectPtr& map) : r(r), c(c), map(map) {}
+YGraphNode::YGraphNode(std::int32_t r, std::int32_t c, const std::shared_ptr<map::MapNode>& map)
+    : r(r), c(c), map(map) {}
 
-YGraphNodePtr YGraphNode::create(std::int32_t r, std::int32_t c, const runtime::ObjectPtr& map) {
+YGraphNodePtr YGraphNode::create(std::int32_t r, std::int32_t c, const std::shared_ptr<map::MapNode>& map) {
     return std::make_shared<YGraphNode>(r, c, map);
 }
 
@@ -217,6 +227,17 @@ RUNTIME_CLASS_TABLE(YGraphNode, "game.ai.YGraphNode")
     RUNTIME_METHOD(nodeIsWalkable)
     RUNTIME_METHOD_AS("metaConnectTo", &YGraphNode::metaConnectToList)
     RUNTIME_METHOD(makeAir)
+    RUNTIME_METHOD(makeFloor)
+    RUNTIME_METHOD(makePillar)
+    RUNTIME_METHOD(makeFractionPillar)
+    RUNTIME_METHOD(makeStairs)
+    RUNTIME_METHOD(makeWater2)
+    RUNTIME_METHOD(makeStatue)
+    RUNTIME_METHOD(makeDoorXZ)
+    RUNTIME_METHOD(makeDoorYZ)
+    RUNTIME_METHOD(makeWindowXZ)
+    RUNTIME_METHOD(makeWindowYZ)
+    RUNTIME_METHOD(addSpecial)
     RUNTIME_METHOD(update)
     RUNTIME_STATIC_METHOD(create)
     RUNTIME_STATIC_METHOD(isSeeThrough)
@@ -226,7 +247,7 @@ RUNTIME_CLASS_TABLE(YGraphNode, "game.ai.YGraphNode")
     RUNTIME_STATIC_METHOD(isNeighboringType)
     RUNTIME_STATIC_METHOD(isWalkableDoorwayType)
     RUNTIME_STATIC_METHOD(isOccupiableType)
-    RUNTIME_CONSTRUCTOR(std::int32_t, std::int32_t, runtime::ObjectPtr)
+    RUNTIME_CONSTRUCTOR(std::int32_t, std::int32_t, std::shared_ptr<map::MapNode>)
 RUNTIME_CLASS_TABLE_END(YGraphNode)
 
 RUNTIME_CLASS_TABLE(YGraph, "game.ai.YGraph")

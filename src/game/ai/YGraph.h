@@ -11,6 +11,24 @@
 #include "runtime/Dynamic.h"
 #include "runtime/List.h"
 
+namespace game::iso {
+class CollisionPlane;
+}
+namespace game::map {
+class MapNode;
+class MapSpecial;
+class Sector;
+}  // namespace game::map
+namespace game::render {
+class SpritePlaneInstance;
+}
+namespace game::world {
+class Subsector;
+class Tile;
+class TilePlaneInstance;
+class WallPlane;
+}  // namespace game::world
+
 namespace game::ai {
 
 class YGraphNode;
@@ -33,6 +51,27 @@ using YGraphConnectionPtr = std::shared_ptr<YGraphConnection>;
 /// map width; gridr, gridc, gridl are its row, column and level. The
 /// references to the map, its sector and subsector and its doorway point
 /// back to their holders and do not keep them.
+///
+/// The builders (makeFloor ... makeWater2, in YGraphBuilders.cpp) give the
+/// cell its faces, in map pixels of the cell's map, each face wound so that
+/// its normal points out of the side it shows. Face order, which the
+/// sector's wall joining names by index:
+/// - pillar and fraction pillar: 0 the xz face on the low-row side (normal
+///   -y), 1 the yz face on the high-column side (+x), 2 the xz face on the
+///   high-row side (+y), 3 the yz face on the low-column side (-x), 4 the top
+///   (+z), 5 the bottom (-z);
+/// - windows and doors: the pillar's faces 0 to 4;
+/// - floor and stairs: 0 the walking surface seen from above (+z), 1 the
+///   same square wound the other way (-z);
+/// - statue: 0 and 1 its floor as a floor's (partners; 0 carries the
+///   sprite planes), 2 to 5 the pillar's faces 0 to 3;
+/// - water: 0 the surface seen from above, 1 wound the other way, 2 the xz
+///   side on the high-row side, 3 the yz side on the high-column side, 4 the
+///   xz side on the low-row side, 5 the bed (-z), 6 the yz side on the
+///   low-column side.
+/// The faces facing +x, +y and +z show the front tile planes (yzPlane,
+/// xzPlane, xyPlane), the ones facing away the back ones (yz2Plane, xz2Plane,
+/// xy2Plane).
 class YGraphNode : public runtime::Object {
     RUNTIME_CLASS(YGraphNode, runtime::Object)
 
@@ -49,8 +88,9 @@ class YGraphNode : public runtime::Object {
     static constexpr std::int32_t FRACTION_PILLAR = 11;
     static constexpr std::int32_t WATER = 12;
 
-    YGraphNode(std::int32_t r, std::int32_t c, const runtime::ObjectPtr& map);
-    static std::shared_ptr<YGraphNode> create(std::int32_t r, std::int32_t c, const runtime::ObjectPtr& map);
+    YGraphNode(std::int32_t r, std::int32_t c, const std::shared_ptr<map::MapNode>& map);
+    static std::shared_ptr<YGraphNode> create(std::int32_t r, std::int32_t c,
+                                              const std::shared_ptr<map::MapNode>& map);
 
     std::int32_t r = 0;
     std::int32_t c = 0;
@@ -58,30 +98,33 @@ class YGraphNode : public runtime::Object {
     std::int32_t gridc = 0;
     std::int32_t gridl = 0;
     std::string name;
-    std::weak_ptr<runtime::Object> map;
+    std::weak_ptr<map::MapNode> map;
     std::int32_t nodeType = 0;
     std::int32_t color = -1;
     std::int32_t sectorNum = -1;
-    std::weak_ptr<runtime::Object> sector;
-    std::weak_ptr<runtime::Object> subsector;
-    runtime::ObjectPtr tile;
-    runtime::ObjectPtr wp;
+    std::weak_ptr<map::Sector> sector;
+    std::weak_ptr<world::Subsector> subsector;
+    std::shared_ptr<world::Tile> tile;
+    /// The face a temporary plane node of the wall cutting stands for.
+    std::shared_ptr<world::WallPlane> wp;
+    /// Held as the plain object it is until the light class exists.
     runtime::ObjectPtr light;
     std::vector<YGraphConnectionPtr> connections;
     std::vector<YGraphConnectionPtr> dconnections;
-    std::vector<runtime::ObjectPtr> spritePlanes;
-    std::vector<runtime::ObjectPtr> wallPlanes;
-    std::vector<runtime::ObjectPtr> collisionPlanes;
-    std::vector<runtime::ObjectPtr> mapSpecials;
+    std::vector<std::shared_ptr<render::SpritePlaneInstance>> spritePlanes;
+    std::vector<std::shared_ptr<world::WallPlane>> wallPlanes;
+    std::vector<std::shared_ptr<iso::CollisionPlane>> collisionPlanes;
+    std::vector<std::shared_ptr<map::MapSpecial>> mapSpecials;
+    /// Held as the plain objects they are until the action class exists.
     std::vector<runtime::ObjectPtr> activeActions;
     std::vector<runtime::Dynamic> placeNodes;
     // Tile-plane instances of the cell's faces (front, then back faces).
-    runtime::ObjectPtr xyPlane;
-    runtime::ObjectPtr xzPlane;
-    runtime::ObjectPtr yzPlane;
-    runtime::ObjectPtr xy2Plane;
-    runtime::ObjectPtr xz2Plane;
-    runtime::ObjectPtr yz2Plane;
+    std::shared_ptr<world::TilePlaneInstance> xyPlane;
+    std::shared_ptr<world::TilePlaneInstance> xzPlane;
+    std::shared_ptr<world::TilePlaneInstance> yzPlane;
+    std::shared_ptr<world::TilePlaneInstance> xy2Plane;
+    std::shared_ptr<world::TilePlaneInstance> xz2Plane;
+    std::shared_ptr<world::TilePlaneInstance> yz2Plane;
     bool noCastXY = false;
     bool noCastXZ = false;
     bool noCastYZ = false;
@@ -120,6 +163,34 @@ class YGraphNode : public runtime::Object {
 
     /// An air cell: no faces.
     void makeAir();
+
+    // The builders of the cell's faces (YGraphBuilders.cpp). Each sets the
+    // node type; a cell without a map reports its code (YG00 floor, YG01
+    // pillar, YG42 fraction pillar, YG02 stairs, YG03 and YG04 windows, YG05
+    // statue, YG40 and YG41 doors, YG43 water) and gets no faces.
+
+    /// The floor square at the cell's level, both windings (floor planes).
+    void makeFloor();
+    /// Six faces; the top at capHeight for a partial or half pillar.
+    void makePillar();
+    /// A pillar `height` levels high (a fraction); its sides are walls only
+    /// when `walls`.
+    void makeFractionPillar(double height, bool walls);
+    /// The walking surface at l + interceptX + interceptY + slopeX fx +
+    /// slopeY fy levels, both windings.
+    void makeStairs(double interceptX, double interceptY, double slopeX, double slopeY);
+    /// The water surface `height` levels up, its sides and its bed; walls
+    /// only when `walls`.
+    void makeWater2(double height, bool walls);
+    /// A floor with the tile's sprite plane standing on it and four sides.
+    void makeStatue();
+    void makeDoorXZ();
+    void makeDoorYZ();
+    void makeWindowXZ();
+    void makeWindowYZ();
+    /// Lists the special with the cell; a projectile wall ("fbwall") also
+    /// gets its action and joins its map's active tiles.
+    void addSpecial(const std::shared_ptr<map::MapSpecial>& special);
     /// One step of the cell: each active action's do_action, in list order
     /// (over a copy: an action may end itself).
     void update();

@@ -120,6 +120,38 @@ class BrenicEngine : public runtime::Object {
     /// The floating labels' list itself, in the order made.
     static runtime::ListPtr getMessages();
     static void clearMessages();
+    // The maps (Map.cpp): sizes by map name, the current map's cells,
+    // sectors, graphs and sight, a sector's walls, subsectors, images and
+    // shadows, and map processing and chunked scene loading. A missing map
+    // gives -1, a missing sector -2 (the counts) or -1, a missing wall -1.
+    static std::int32_t getMapWidth(const runtime::NullableText& name);
+    static std::int32_t getMapHeight(const runtime::NullableText& name);
+    static std::int32_t getMapDepth(const runtime::NullableText& name);
+    static std::string getMapDisplayName();
+    static std::int32_t sectorAt(std::int32_t row, std::int32_t column, std::int32_t level);
+    /// Whether the current map's cell has a floor; false outside the grid.
+    static bool getFloor(std::int32_t row, std::int32_t column, std::int32_t level);
+    static std::int32_t getTileSightRadius();
+    static std::vector<std::int32_t> exportSightMap();
+    static bool buildSectorGraph();
+    static bool buildInSectorGraph();
+    static void castShadows(const runtime::NullableText& mapName, double sectorId);
+    static void doRecastByName(const runtime::NullableText& mapName, double sectorId);
+    static std::shared_ptr<platform::BitmapData> getSectorImage(const runtime::NullableText& mapName, double sectorId,
+                                                                std::int32_t type);
+    static std::int32_t getWallCount(const runtime::NullableText& mapName, double sectorId);
+    static std::int32_t getOVCount(const runtime::NullableText& mapName, double sectorId);
+    static std::int32_t getWallID(const runtime::NullableText& mapName, double sectorId, std::int32_t i);
+    static std::int32_t getWallX(const runtime::NullableText& mapName, double sectorId, std::int32_t i);
+    static std::int32_t getWallY(const runtime::NullableText& mapName, double sectorId, std::int32_t i);
+    static std::int32_t getWallWidth(const runtime::NullableText& mapName, double sectorId, std::int32_t i);
+    static std::int32_t getWallHeight(const runtime::NullableText& mapName, double sectorId, std::int32_t i);
+    static std::int32_t getSRLayer(const runtime::NullableText& mapName, double sectorId, std::int32_t i);
+    static std::int32_t getWallVisible(const runtime::NullableText& mapName, double sectorId, std::int32_t i);
+    static void startMapProcessing();
+    static bool processNextMap();
+    static bool startLoadingSequence(std::int32_t layerID);
+    static bool loadNextChunk();
 
     static void resetStatics();
 };

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "game/facade/BrenicIsometric.h"
+#include "game/player/Flag.h"
 #include "runtime/ClassTable.h"
 #include "runtime/List.h"
 
@@ -79,14 +80,10 @@ void PlaceNode::addNode(const runtime::NullableText& b, const runtime::NullableT
     metaNodes.push_back(std::make_shared<MetaNode>(b, a, t, text));
 }
 
-void PlaceNode::addNodesFromFlag(const std::shared_ptr<runtime::Object>& flag) {
+void PlaceNode::addNodesFromFlag(const std::shared_ptr<player::Flag>& flag) {
     if (!flag) return;
-    const runtime::Dynamic nodes = flag->getFieldByName("metaNodes");
-    if (!nodes.isList()) return;
-    // A snapshot: the flag may be this placement itself.
-    const runtime::List snapshot = *nodes.list();
-    for (const auto& n : snapshot)
-        if (auto node = std::dynamic_pointer_cast<MetaNode>(n.object())) metaNodes.push_back(node);
+    for (const auto& node : flag->metaNodes)
+        if (node) metaNodes.push_back(node);
 }
 
 runtime::ListPtr PlaceNode::toNodeVector() const { return nodeVector(metaNodes); }

@@ -8,6 +8,10 @@
 #include "runtime/Class.h"
 #include "runtime/Dynamic.h"
 
+namespace game::player {
+class Flag;
+}
+
 namespace game::map {
 
 /// One behaviour attribute value of an actor to be placed: the behaviour,
@@ -71,9 +75,8 @@ class PlaceNode : public runtime::Object {
     void setSector(const std::vector<runtime::NullableText>& sectorTexts);
     void addNode(const runtime::NullableText& behavior, const runtime::NullableText& attribute,
                  const runtime::NullableText& tag, const runtime::NullableText& text);
-    /// Appends the flag's meta nodes, shared, in order. The flag is read by
-    /// its member `metaNodes`; a flag without that list adds nothing.
-    void addNodesFromFlag(const std::shared_ptr<runtime::Object>& flag);
+    /// Appends the flag's meta nodes, shared, in order.
+    void addNodesFromFlag(const std::shared_ptr<player::Flag>& flag);
     runtime::ListPtr toNodeVector() const;
 };
 

@@ -5,6 +5,10 @@
 
 #include "runtime/Class.h"
 
+namespace game::world {
+class Subsector;
+}
+
 namespace game::render {
 
 /// One face of a subsector's box with the screen data of a wall: the four
@@ -17,7 +21,7 @@ class PsuedoWall : public runtime::Object {
     RUNTIME_CLASS(PsuedoWall, runtime::Object)
 public:
     /// The subsector whose box face this is (it keeps its faces).
-    std::weak_ptr<runtime::Object> owner;
+    std::weak_ptr<world::Subsector> owner;
     double v0_x = 0, v0_y = 0, v0_z = 0;
     double v1_x = 0, v1_y = 0, v1_z = 0;
     double v2_x = 0, v2_y = 0, v2_z = 0;
@@ -37,11 +41,12 @@ public:
     std::int32_t width = 0, height = 0;
 
     PsuedoWall() = default;
-    explicit PsuedoWall(const std::shared_ptr<runtime::Object>& owner_) : owner(owner_) {}
+    explicit PsuedoWall(const std::shared_ptr<world::Subsector>& owner_);
 
     /// Centre, screen corners, bounds, edge vectors and determinant from the
     /// world corners, projected with the origin of the owner's map
-    /// (viewboxHeight * tileSize, viewboxDepth * tileDepth).
+    /// (viewboxHeight * tileSize, viewboxDepth * tileDepth); (0, 0) while the
+    /// owner, its sector or their map is missing.
     void setVertices();
     /// The same with the projection origin given.
     void setVerticesAt(std::int32_t originX, std::int32_t originY);

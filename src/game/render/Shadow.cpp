@@ -2,11 +2,12 @@
 
 #include "game/iso/IsometricUtils.h"
 #include "game/render/ClipManager.h"
+#include "game/world/Wall.h"
 #include "runtime/ClassTable.h"
 
 namespace game::render {
 
-Shadow::Shadow(std::shared_ptr<runtime::Object> owner_, std::shared_ptr<runtime::Object> castingLight_,
+Shadow::Shadow(const std::shared_ptr<world::Wall>& owner_, const std::shared_ptr<runtime::Object>& castingLight_,
                double p0x, double p0y, double p1x, double p1y, double p2x, double p2y, double p3x, double p3y)
     : owner(owner_),
       castingLight(castingLight_),
@@ -19,7 +20,7 @@ Shadow::Shadow(std::shared_ptr<runtime::Object> owner_, std::shared_ptr<runtime:
       p3_x(p3x),
       p3_y(p3y) {}
 
-std::shared_ptr<Shadow> Shadow::make(const std::shared_ptr<runtime::Object>& owner_,
+std::shared_ptr<Shadow> Shadow::make(const std::shared_ptr<world::Wall>& owner_,
                                      const std::shared_ptr<runtime::Object>& castingLight_, double p0x, double p0y,
                                      double p1x, double p1y, double p2x, double p2y, double p3x, double p3y) {
     const ClipPolygon onWall =
@@ -74,7 +75,7 @@ void Shadow::setEdgeFlag(int k) {
     }
 }
 
-void Shadow::optimize(const std::shared_ptr<runtime::Object>&) {
+void Shadow::optimize(const std::shared_ptr<world::Wall>&) {
     bool in[4];
     for (int k = 0; k < 4; ++k) in[k] = shPointInsideWall(cornerX(k), cornerY(k));
     // The wall's sides: bottom, right, top, left.
@@ -149,7 +150,7 @@ RUNTIME_CLASS_TABLE(Shadow, "game.render.Shadow")
     RUNTIME_METHOD(interiorPoint)
     RUNTIME_STATIC_METHOD(shPointInsideWall)
     RUNTIME_STATIC_METHOD(interiorPoint3)
-    RUNTIME_CONSTRUCTOR(std::shared_ptr<runtime::Object>, std::shared_ptr<runtime::Object>, double, double, double,
+    RUNTIME_CONSTRUCTOR(std::shared_ptr<world::Wall>, std::shared_ptr<runtime::Object>, double, double, double,
                         double, double, double, double, double)
 RUNTIME_CLASS_TABLE_END(Shadow)
 

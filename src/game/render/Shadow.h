@@ -5,6 +5,10 @@
 
 #include "runtime/Class.h"
 
+namespace game::world {
+class Wall;
+}
+
 namespace game::render {
 
 /// The shadow that one light casts past one caster wall onto its owner wall:
@@ -14,18 +18,19 @@ namespace game::render {
 /// (pk+1.x - pk.x)(Y - pk.y) - (pk+1.y - pk.y)(X - pk.x) > 0; zero, negative
 /// and NaN fail.
 ///
-/// The maker (the owner wall's light cast) constructs it, calls optimize,
-/// keeps it only when an edge flag is set and then fills in the blur, solid
-/// and caster fields; from then on the shadow is only read. Lights keep
-/// their shadows, so the shadow's references to the walls and the light are
-/// back-references: they read null once those are gone.
+/// The maker (the owner wall's light cast, through `make`) constructs it,
+/// calls optimize and then fills in the blur, solid and caster fields; from
+/// then on the shadow is only read. Lights keep their shadows, so the
+/// shadow's references to the walls and the light are back-references: they
+/// read null once those are gone. The light is held as the plain object it
+/// is until the light class exists.
 class Shadow : public runtime::Object {
     RUNTIME_CLASS(Shadow, runtime::Object)
 public:
     /// The wall the shadow falls on.
-    std::weak_ptr<runtime::Object> owner;
+    std::weak_ptr<world::Wall> owner;
     /// The wall that casts it; set by the maker after construction.
-    std::weak_ptr<runtime::Object> caster;
+    std::weak_ptr<world::Wall> caster;
     std::weak_ptr<runtime::Object> castingLight;
     /// Every point inside the quad is in shadow; false: the caster is not a
     /// solid wall and its own image decides.
@@ -51,7 +56,7 @@ public:
     bool e3 = false;
 
     Shadow() = default;
-    Shadow(std::shared_ptr<runtime::Object> owner_, std::shared_ptr<runtime::Object> castingLight_, double p0x,
+    Shadow(const std::shared_ptr<world::Wall>& owner_, const std::shared_ptr<runtime::Object>& castingLight_, double p0x,
            double p0y, double p1x, double p1y, double p2x, double p2y, double p3x, double p3y);
 
     /// The first steps of casting a shadow onto a wall: the caster's shadow
@@ -63,7 +68,7 @@ public:
     /// wall (every edge lies outside it while the quad meets it) and is kept.
     /// The caller adds the blur, solid and caster fields and files it with
     /// the light.
-    static std::shared_ptr<Shadow> make(const std::shared_ptr<runtime::Object>& owner,
+    static std::shared_ptr<Shadow> make(const std::shared_ptr<world::Wall>& owner,
                                         const std::shared_ptr<runtime::Object>& castingLight, double p0x,
                                         double p0y, double p1x, double p1y, double p2x, double p2y, double p3x,
                                         double p3y);
@@ -72,7 +77,7 @@ public:
     static bool shPointInsideWall(double x, double y);
     /// Flags every edge that has an end in the wall or crosses one of the
     /// wall's sides; flags are only ever added. The argument is not used.
-    void optimize(const std::shared_ptr<runtime::Object>& wall = nullptr);
+    void optimize(const std::shared_ptr<world::Wall>& wall = nullptr);
     /// Strictly inside all four edges.
     bool interiorPoint(double x, double y) const;
     /// Strictly inside every flagged edge (the renderer's test: an edge

@@ -13,8 +13,17 @@ namespace platform {
 class BitmapData;
 class PixelBuffer;
 }  // namespace platform
+namespace game::ai {
+class YGraphNode;
+}
+namespace game::map {
+class Sector;
+}
 namespace game::player {
 class ImageResource;
+}
+namespace game::world {
+class Wall;
 }
 
 namespace game::render {
@@ -55,17 +64,17 @@ private:
 };
 
 /// One placed copy of a sprite plane: bound to its cell (setNode), standing
-/// on its owner wall (place) and turned about its foot point to face a
-/// point (pointTo). Corners v3, v2 are the bottom, v0, v1 the top above
-/// them.
+/// on its owner wall (place), given a wall of its own in the sector
+/// (makeWall) and turned about its foot point to face a point (pointTo).
+/// Corners v3, v2 are the bottom, v0, v1 the top above them.
 class SpritePlaneInstance : public runtime::Object {
     RUNTIME_CLASS(SpritePlaneInstance, runtime::Object)
 public:
     std::shared_ptr<SpritePlane> index;
     bool casts_shadow = false;
     /// The owner wall and the cell live in the map; the instance refers to them.
-    std::weak_ptr<runtime::Object> wall;
-    std::weak_ptr<runtime::Object> node;
+    std::weak_ptr<world::Wall> wall;
+    std::weak_ptr<ai::YGraphNode> node;
     double gx = 0, gy = 0, gz = 0;
     double nx = 0, ny = 0, nz = 0;
     double v0_x = 0, v0_y = 0, v0_z = 0;
@@ -82,18 +91,23 @@ public:
     std::shared_ptr<platform::BitmapData> dark;
     /// The pixels of `dark`; null when the plane has no dark image.
     std::shared_ptr<platform::PixelBuffer> dark_pixels;
-    /// The instance's own wall in the sector, when it has one.
-    std::shared_ptr<runtime::Object> spwall;
+    /// The instance's own wall in the sector, when it has one; it refers back
+    /// weakly.
+    std::shared_ptr<world::Wall> spwall;
 
     SpritePlaneInstance() = default;
     explicit SpritePlaneInstance(const std::shared_ptr<SpritePlane>& plane);
 
-    /// Binds the instance to its cell (a record answering gridc, gridr,
-    /// gridl): sizes in scene pixels and the foot point at the centre of the
-    /// cell's floor.
-    void setNode(const std::shared_ptr<runtime::Object>& node);
-    /// Stands the instance on its owner wall: sizes and the wall's normal.
-    void place(const std::shared_ptr<runtime::Object>& wall);
+    /// Binds the instance to its cell: sizes in pixels of the cell's map and
+    /// the foot point at the centre of the cell's floor.
+    void setNode(const std::shared_ptr<ai::YGraphNode>& node);
+    /// Stands the instance on its owner wall: sizes (in pixels of the map of
+    /// the wall's sector) and the wall's normal.
+    void place(const std::shared_ptr<world::Wall>& wall);
+    /// A wall of the sector for the instance itself (appended to the
+    /// sector's walls): a sprite-plane wall, not solid, numbered -10000 -
+    /// the owner wall's id.
+    void makeWall(const std::shared_ptr<map::Sector>& sector);
     /// Turns the picture about its foot point so that it faces (x, y, z):
     /// its bottom edge stays in the owner wall's plane and it rises along
     /// the wall's normal. SI00 without an owner wall; a target whose

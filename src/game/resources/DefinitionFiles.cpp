@@ -2,6 +2,8 @@
 // reader of each kind; the element view the readers work on.
 
 #include <algorithm>
+#include <cctype>
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -50,54 +52,71 @@ std::optional<std::string> XmlElement::innerData() const {
 
 namespace {
 
-// Puts a blank after every attribute value that the next attribute follows
-// directly (a="1"b="2"), which the XML parser would refuse. Only the insides
-// of tags are touched: text, comments, CDATA sections, processing
-// instructions and declarations stay as they are.
+// With the line ends and tabs removed, a start tag written one attribute per
+// line runs its attributes together (name="a"type="b"). The definition files'
+// reader takes such a tag as the attributes it spells: a blank is put after
+// every attribute value that a name follows directly. Text, comments, CDATA
+// sections, declarations and processing instructions are copied unchanged.
 std::string separateAttributes(const std::string& text) {
     std::string out;
-    out.reserve(text.size() + 16);
+    out.reserve(text.size() + text.size() / 16);
     const std::size_t n = text.size();
-    std::size_t i = 0;
-    auto copyThrough = [&](const char* end) {
-        const std::size_t at = text.find(end, i);
-        const std::size_t stop = at == std::string::npos ? n : at + std::char_traits<char>::length(end);
-        out.append(text, i, stop - i);
-        i = stop;
+    auto startsWith = [&](std::size_t at, const char* s) { return text.compare(at, std::strlen(s), s) == 0; };
+    // Copies from `from` through the end of `close` (or to the end of the
+    // text) and returns the position after it.
+    auto copyThrough = [&](std::size_t from, const char* close) {
+        std::size_t end = text.find(close, from);
+        end = end == std::string::npos ? n : end + std::strlen(close);
+        out.append(text, from, end - from);
+        return end;
     };
+    auto isNameStart = [](unsigned char c) {
+        return std::isalpha(c) || c == '_' || c == ':' || c >= 0x80;
+    };
+    std::size_t i = 0;
     while (i < n) {
-        if (text[i] != '<') {
-            out += text[i++];
-            continue;
-        }
-        if (text.compare(i, 4, "<!--") == 0) {
-            copyThrough("-->");
-        } else if (text.compare(i, 9, "<![CDATA[") == 0) {
-            copyThrough("]]>");
-        } else if (text.compare(i, 2, "<?") == 0) {
-            copyThrough("?>");
-        } else if (text.compare(i, 2, "<!") == 0) {
-            copyThrough(">");
+        const char c = text[i];
+        if (c != '<') {
+            out.push_back(c);
+            ++i;
+        } else if (startsWith(i, "<!--")) {
+            i = copyThrough(i, "-->");
+        } else if (startsWith(i, "<![CDATA[")) {
+            i = copyThrough(i, "]]>");
+        } else if (startsWith(i, "<?")) {
+            i = copyThrough(i, "?>");
+        } else if (startsWith(i, "<!")) {
+            // A declaration; its internal subset may hold '>' inside brackets.
+            std::size_t depth = 0, j = i;
+            for (; j < n; ++j) {
+                if (text[j] == '[') ++depth;
+                else if (text[j] == ']' && depth > 0) --depth;
+                else if (text[j] == '>' && depth == 0) break;
+            }
+            const std::size_t end = j < n ? j + 1 : n;
+            out.append(text, i, end - i);
+            i = end;
         } else {
-            // A tag: quoted values are copied whole; after a closing quote a
-            // name character gets its blank.
+            // A tag: quoted values are copied whole.
+            out.push_back(c);
+            ++i;
             while (i < n && text[i] != '>') {
-                const char c = text[i];
-                out += c;
-                ++i;
-                if (c != '"' && c != '\'') continue;
-                const std::size_t close = text.find(c, i);
-                const std::size_t stop = close == std::string::npos ? n : close + 1;
-                out.append(text, i, stop - i);
-                i = stop;
-                if (i < n) {
-                    const unsigned char next = static_cast<unsigned char>(text[i]);
-                    if (next != '>' && next != '/' && next != '?' && next != ' ' && next != '\n' && next != '\r' &&
-                        next != '\t')
-                        out += ' ';
+                const char q = text[i];
+                if (q == '"' || q == '\'') {
+                    std::size_t close = text.find(q, i + 1);
+                    close = close == std::string::npos ? n : close + 1;
+                    out.append(text, i, close - i);
+                    i = close;
+                    if (i < n && isNameStart(static_cast<unsigned char>(text[i]))) out.push_back(' ');
+                } else {
+                    out.push_back(q);
+                    ++i;
                 }
             }
-            if (i < n) out += text[i++];
+            if (i < n) {
+                out.push_back('>');
+                ++i;
+            }
         }
     }
     return out;
@@ -152,7 +171,9 @@ const AssetKind assetKinds[] = {
     {"image", [](const std::string& f, const std::string& k, const std::shared_ptr<XmlElement>& x) {
          ResourceHandler::readImageNode(f, runtime::Dynamic(k), x);
      }},
-    {"map", nullptr},
+    {"map", [](const std::string& f, const std::string& k, const std::shared_ptr<XmlElement>& x) {
+         ResourceHandler::readMap(f, k, x);
+     }},
     {"normal", [](const std::string& f, const std::string&, const std::shared_ptr<XmlElement>& x) {
          ResourceHandler::readFaceData(f, x);
      }},
@@ -184,6 +205,7 @@ const AssetKind assetKinds[] = {
      }},
     {"yactor", nullptr},
 };
+
 
 const AssetKind* findKind(const std::string& word) {
     for (const AssetKind& k : assetKinds)

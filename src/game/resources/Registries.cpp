@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "game/iso/FaceData.h"
+#include "game/map/MapNode.h"
 #include "game/map/MetaActor.h"
 #include "game/player/ImageResource.h"
 #include "game/render/SpritePlane.h"
@@ -68,6 +69,9 @@ std::shared_ptr<world::TilePlane> ResourceHandler::getTilePlane(const runtime::N
 std::shared_ptr<world::Tileset> ResourceHandler::getTileset(const runtime::NullableText& name) {
     return firstNamed(tilesets, name, byName);
 }
+std::shared_ptr<map::MapNode> ResourceHandler::getMapData(const runtime::NullableText& name) {
+    return firstNamed(maps, name, [](const map::MapNode& m) { return m.name; });
+}
 std::shared_ptr<iso::FaceData> ResourceHandler::getNormalByName(const runtime::NullableText& name) {
     return firstNamed(faceDatas, name, byName);
 }
@@ -93,6 +97,9 @@ std::vector<std::string> ResourceHandler::listPaletteDescriptions() {
 std::vector<std::string> ResourceHandler::listSpritePlanes() { return listed(spritePlanes, byName); }
 std::vector<std::string> ResourceHandler::listTilePlanes() { return listed(tileplanes, byName); }
 std::vector<std::string> ResourceHandler::listTilesets() { return listed(tilesets, byName); }
+std::vector<std::string> ResourceHandler::listMaps() {
+    return listed(maps, [](const map::MapNode& m) { return m.nameText(); });
+}
 std::vector<std::string> ResourceHandler::listNormals() {
     return listed(faceDatas, [](const iso::FaceData& f) {
         return std::to_string(f.id) + ": [" + f.name + "] = (" + g15(f.normalX) + "," + g15(f.normalY) + "," +
@@ -105,6 +112,8 @@ void ResourceHandler::restart() {
     imageResources = {};
     textResources = {};
     latestAssets = std::make_shared<runtime::List>();
+    maps = {};
+    mapsToProcess = {};
     mapCount = 0;
     tilesets = {};
     tileplanes = {};
@@ -121,6 +130,7 @@ void ResourceHandler::resetStatics() {
     cIndex = 0;
     sIndex = 0;
     dIndex = 0;
+    mData = nullptr;
 }
 
 RUNTIME_CLASS_TABLE(ResourceHandler, "ResourceHandler")
@@ -140,6 +150,10 @@ RUNTIME_CLASS_TABLE(ResourceHandler, "ResourceHandler")
     RUNTIME_STATIC_FIELD(faceDatas)
     RUNTIME_STATIC_FIELD_KEEP(nullImage)
     RUNTIME_STATIC_FIELD(spritePlanes)
+    RUNTIME_STATIC_FIELD(maps)
+    RUNTIME_STATIC_FIELD(mapsToProcess)
+    RUNTIME_STATIC_FIELD(mData)
+    RUNTIME_STATIC_PROPERTY_GETTER(cPlacements, cPlacements)
     // lookups and listings
     RUNTIME_STATIC_METHOD(getMetaActor)
     RUNTIME_STATIC_METHOD(getPalette)
@@ -148,6 +162,7 @@ RUNTIME_CLASS_TABLE(ResourceHandler, "ResourceHandler")
     RUNTIME_STATIC_METHOD(getTileset)
     RUNTIME_STATIC_METHOD(getNormalByID)
     RUNTIME_STATIC_METHOD(getNormalByName)
+    RUNTIME_STATIC_METHOD(getMapData)
     RUNTIME_STATIC_METHOD(listImages)
     RUNTIME_STATIC_METHOD(listMetaActors)
     RUNTIME_STATIC_METHOD(listPalettes)
@@ -157,6 +172,7 @@ RUNTIME_CLASS_TABLE(ResourceHandler, "ResourceHandler")
     RUNTIME_STATIC_METHOD(listTilePlanes)
     RUNTIME_STATIC_METHOD(listTilesets)
     RUNTIME_STATIC_METHOD(listNormals)
+    RUNTIME_STATIC_METHOD(listMaps)
     RUNTIME_STATIC_METHOD(restart)
     // texts and images
     RUNTIME_STATIC_METHOD(readTextData)
@@ -176,6 +192,19 @@ RUNTIME_CLASS_TABLE(ResourceHandler, "ResourceHandler")
     RUNTIME_STATIC_METHOD(readPaletteLib)
     RUNTIME_STATIC_METHOD(readTileset)
     RUNTIME_STATIC_METHOD(readMetaActor)
+    RUNTIME_STATIC_METHOD(readMap)
+    RUNTIME_STATIC_METHOD(startMapProcessing)
+    RUNTIME_STATIC_METHOD(processNextMap)
+    RUNTIME_STATIC_METHOD(startLoadingSequence)
+    RUNTIME_STATIC_METHOD(loadNextChunk)
+    RUNTIME_STATIC_METHOD(finishMapLoading)
+    RUNTIME_STATIC_METHOD(loadSceneFromMeta)
+    RUNTIME_STATIC_METHOD(loadSceneFromMeta1)
+    RUNTIME_STATIC_METHOD(loadSceneFromMeta2)
+    RUNTIME_STATIC_METHOD(loadSceneFromMeta2B)
+    RUNTIME_STATIC_METHOD(loadSceneFromMeta3)
+    RUNTIME_STATIC_METHOD(loadSceneFromMeta4)
+    RUNTIME_STATIC_METHOD(createActorFromMeta, false, runtime::Dynamic())
     RUNTIME_STATIC_METHOD(resetStatics)
 RUNTIME_CLASS_TABLE_END(ResourceHandler)
 

@@ -16,8 +16,10 @@ namespace game::iso {
 class FaceData;
 }
 namespace game::map {
+class MapNode;
 class MetaActor;
-}
+class PlaceNode;
+}  // namespace game::map
 namespace game::player {
 class ImageResource;
 }
@@ -71,6 +73,15 @@ class ResourceHandler : public runtime::Object {
     static inline ImagePtr nullImage;
     static inline std::vector<std::shared_ptr<render::SpritePlane>> spritePlanes;
 
+    // Maps: the registry, the processing queue and the map being loaded
+    // (MapReader.cpp, MapLoading.cpp).
+    static inline std::vector<std::shared_ptr<map::MapNode>> maps;
+    static inline std::vector<std::shared_ptr<map::MapNode>> mapsToProcess;
+    static inline std::shared_ptr<map::MapNode> mData;
+    /// The placements of `mData` (its own list; empty without a map), by
+    /// name the class-level "cPlacements".
+    static std::vector<std::shared_ptr<map::PlaceNode>> cPlacements();
+
     // Lookups: the first element whose name is that text, or null.
     static std::shared_ptr<map::MetaActor> getMetaActor(const runtime::NullableText& name);
     static std::shared_ptr<Palette> getPalette(const runtime::NullableText& name);
@@ -79,6 +90,7 @@ class ResourceHandler : public runtime::Object {
     static std::shared_ptr<world::Tileset> getTileset(const runtime::NullableText& name);
     static std::shared_ptr<iso::FaceData> getNormalByID(std::int32_t id);
     static std::shared_ptr<iso::FaceData> getNormalByName(const runtime::NullableText& name);
+    static std::shared_ptr<map::MapNode> getMapData(const runtime::NullableText& name);
 
     // Listings: new lists of texts in registry order.
     static std::vector<std::string> listImages();
@@ -91,6 +103,7 @@ class ResourceHandler : public runtime::Object {
     static std::vector<std::string> listTilesets();
     /// id + ": [" + name + "] = (" + x + "," + y + "," + z + ")", numbers as %.15g.
     static std::vector<std::string> listNormals();
+    static std::vector<std::string> listMaps();
 
     /// New empty registries (old lists stay with whoever holds them);
     /// the loading statics are kept.
@@ -130,6 +143,26 @@ class ResourceHandler : public runtime::Object {
     /// An actor template of the kinds actor, flag, icon, structure and
     /// trigger; a name read before updates that meta actor in place.
     static void readMetaActor(const std::string& file, const std::string& kind, const std::shared_ptr<XmlElement>& x);
+    /// A map asset: the map with everything on it, registered in `maps`
+    /// unless an error stops it.
+    static void readMap(const std::string& file, const std::string& kind, const std::shared_ptr<XmlElement>& x);
+
+    // Map processing and chunked scene loading (MapLoading.cpp).
+    static void startMapProcessing();
+    /// Builds the draw data of the next queued map; true when none was left.
+    static bool processNextMap();
+    static bool startLoadingSequence(std::int32_t layerID);
+    /// One sector draw stack or one placement; true when the loading ended.
+    static bool loadNextChunk();
+    static void finishMapLoading();
+    static void loadSceneFromMeta(const runtime::NullableText& mapName, const runtime::NullableText& event);
+    static bool loadSceneFromMeta1(const runtime::NullableText& mapName, const runtime::NullableText& event);
+    static bool loadSceneFromMeta2(const runtime::NullableText& mapName, const runtime::NullableText& event);
+    static bool loadSceneFromMeta2B(const runtime::NullableText& mapName, const runtime::NullableText& event);
+    static bool loadSceneFromMeta3(const runtime::NullableText& mapName, const runtime::NullableText& event);
+    static bool loadSceneFromMeta4(const runtime::NullableText& mapName, const runtime::NullableText& event);
+    static runtime::ObjectPtr createActorFromMeta(const runtime::NullableText& name, double x, double y, double z,
+                                                  bool flag = false, const runtime::ListPtr& sectors = nullptr);
 
     /// Registries and loading state back to the start of the run.
     static void resetStatics();

@@ -13,7 +13,9 @@
 #include "game/resources/ResourceHandler.h"
 #include "game/world/TilePlane.h"
 #include "platform/display/BitmapData.h"
+#include "runtime/ClassRegistry.h"
 #include "runtime/ClassTable.h"
+#include "runtime/List.h"
 
 namespace game::world {
 
@@ -41,6 +43,41 @@ void Tile::setAsset(const runtime::NullableText& assetName) {
     if (!asset)
         facade::BrenicIsometric::brenicError("TI00", "No asset with name \"" + *assetName +
                                                          "\" in tile declaration ID=" + std::to_string(id) + ".");
+}
+
+namespace {
+
+/// The registered class's static `method` called with the name; null when
+/// the class or the method is not there (yet) or answers no object.
+runtime::ObjectPtr lookUp(const char* className, const char* method, const runtime::NullableText& name) {
+    const runtime::ClassInfo* cls = runtime::classes::find(className);
+    const runtime::MethodEntry* m = cls ? cls->findStaticMethod(method) : nullptr;
+    if (!m) return nullptr;
+    runtime::List args;
+    args.push_back(name ? runtime::Dynamic(*name) : runtime::Dynamic());
+    return m->call(nullptr, args).object();
+}
+
+std::string quotedName(const runtime::NullableText& name) { return "\"" + name.value_or("null") + "\""; }
+
+}  // namespace
+
+void Tile::setMobileIndexData(const runtime::NullableText& wanted) {
+    if (auto found = lookUp("game.player.MobileIndexData", "getMobileIndexData", wanted)) {
+        mobileIndexData = std::move(found);
+        return;
+    }
+    facade::BrenicIsometric::brenicError("TI08", "No mobile index data with name " + quotedName(wanted) +
+                                                     " in tile declaration ID=" + std::to_string(id) + ".");
+}
+
+void Tile::setObjectIndexData(const runtime::NullableText& wanted) {
+    if (auto found = lookUp("ResourceHandler", "getObject", wanted)) {
+        objectIndexData = std::move(found);
+        return;
+    }
+    facade::BrenicIsometric::brenicError("TI09", "No object index data with name " + quotedName(wanted) +
+                                                     " in tile declaration ID=" + std::to_string(id) + ".");
 }
 
 void Tile::setPlane(std::shared_ptr<TilePlane>& slot, bool* omit, const std::string& planeName, const char* code) {
@@ -145,6 +182,8 @@ RUNTIME_CLASS_TABLE(Tile, "game.world.Tile")
     RUNTIME_FIELD(noCastYZ2)
     RUNTIME_FIELD_KEEP(spritePlane)
     RUNTIME_FIELD(specialType)
+    RUNTIME_FIELD(mobileIndexData)
+    RUNTIME_FIELD(objectIndexData)
     RUNTIME_STATIC_FIELD_READONLY(TILE_TYPE_TILE)
     RUNTIME_STATIC_FIELD_READONLY(TILE_TYPE_VTILE)
     RUNTIME_STATIC_FIELD_READONLY(TILE_TYPE_YTILE)
@@ -171,6 +210,8 @@ RUNTIME_CLASS_TABLE(Tile, "game.world.Tile")
     RUNTIME_STATIC_FIELD_READONLY(STRUCTURE_TYPE_WATER)
     RUNTIME_STATIC_METHOD(create)
     RUNTIME_METHOD(setAsset)
+    RUNTIME_METHOD(setMobileIndexData)
+    RUNTIME_METHOD(setObjectIndexData)
     RUNTIME_METHOD(setXYPlane)
     RUNTIME_METHOD(setXZPlane)
     RUNTIME_METHOD(setYZPlane)

@@ -79,6 +79,10 @@ class Tile : public runtime::Object {
     bool noCastYZ2 = false;
     std::shared_ptr<render::SpritePlane> spritePlane;
     std::string specialType;
+    /// NPC type of a mobile tile and object template of an object tile,
+    /// held as the plain objects they are until their classes exist.
+    runtime::ObjectPtr mobileIndexData;
+    runtime::ObjectPtr objectIndexData;
 
     // Tile types.
     static inline std::int32_t TILE_TYPE_TILE = 0;
@@ -114,6 +118,12 @@ class Tile : public runtime::Object {
     /// The meta actor of that name (null when none: TI00); an empty or
     /// absent name reports TI01 and keeps the asset.
     void setAsset(const runtime::NullableText& name);
+    /// The NPC type of that name (`MobileIndexData.getMobileIndexData`);
+    /// none reports TI08 and keeps the value.
+    void setMobileIndexData(const runtime::NullableText& name);
+    /// The object template of that name (`ResourceHandler.getObject`); none
+    /// reports TI09 and keeps the value.
+    void setObjectIndexData(const runtime::NullableText& name);
     /// "omit" leaves the face empty with its omit mark set; any other name
     /// stores that tile plane, or keeps the face and reports TI02 to TI04.
     void setXYPlane(const std::string& name);

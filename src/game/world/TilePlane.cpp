@@ -5,10 +5,13 @@
 #include <cmath>
 #include <utility>
 
+#include "game/ai/YGraph.h"
 #include "game/facade/BrenicIsometric.h"
 #include "game/iso/FaceData.h"
+#include "game/map/MapNode.h"
 #include "game/player/ImageResource.h"
 #include "game/resources/ResourceHandler.h"
+#include "game/world/WallPlane.h"
 #include "platform/display/BitmapData.h"
 #include "runtime/ClassTable.h"
 #include "com/corvex/utils/ToInt32.h"
@@ -91,6 +94,11 @@ TilePlaneInstance::TilePlaneInstance(std::shared_ptr<TilePlane> plane) : index(s
     }
 }
 
+void TilePlaneInstance::setOwner(const std::shared_ptr<ai::YGraphNode>& node) {
+    const auto map = node ? node->map.lock() : nullptr;
+    if (map) convertOffsets(map->tileSize, map->tileDepth);
+}
+
 void TilePlaneInstance::convertOffsets(std::int32_t tileSize, std::int32_t tileDepth) {
     if (!index) return;
     xOffset = truncPixels(index->xOffset * tileSize * 2.0);
@@ -140,6 +148,7 @@ RUNTIME_CLASS_TABLE(TilePlaneInstance, "game.world.TilePlaneInstance")
     RUNTIME_FIELD(vx)
     RUNTIME_FIELD(vy)
     RUNTIME_FIELD(vz)
+    RUNTIME_METHOD(setOwner)
     RUNTIME_CONSTRUCTOR(std::shared_ptr<TilePlane>)
 RUNTIME_CLASS_TABLE_END(TilePlaneInstance)
 

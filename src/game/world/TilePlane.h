@@ -11,6 +11,9 @@
 namespace platform {
 class BitmapData;
 }
+namespace game::ai {
+class YGraphNode;
+}
 namespace game::iso {
 class FaceData;
 }
@@ -19,6 +22,8 @@ class ImageResource;
 }
 
 namespace game::world {
+
+class WallPlane;
 
 /// The picture set of one face of a tile type: its images in the order of
 /// its light model (0: one image; 11: light levels 0 to 4; 17: diffuse,
@@ -68,9 +73,10 @@ class TilePlaneInstance : public runtime::Object {
     RUNTIME_CLASS(TilePlaneInstance, runtime::Object)
 
     std::shared_ptr<TilePlane> index;
-    /// Declared for the node and the wall plane that use the instance.
-    runtime::Dynamic owner;
-    runtime::Dynamic wallPlane;
+    /// Declared for the node and the wall plane that use the instance (they
+    /// hold it); nothing sets them.
+    std::weak_ptr<ai::YGraphNode> owner;
+    std::weak_ptr<WallPlane> wallPlane;
     bool visible = false;
     std::int32_t xOffset = 0;
     std::int32_t yOffset = 0;
@@ -82,9 +88,12 @@ class TilePlaneInstance : public runtime::Object {
 
     explicit TilePlaneInstance(std::shared_ptr<TilePlane> plane);
 
-    /// The plane's four offsets in whole pixels (truncated toward zero) for
-    /// a map of that tile size and depth; what setOwner does with the
-    /// node's map.
+    /// The plane's four offsets in whole pixels for the node's map (its
+    /// tile size and depth); the node is not recorded. Nothing without a
+    /// node or map.
+    void setOwner(const std::shared_ptr<ai::YGraphNode>& node);
+    /// The same for a tile size and depth: each product truncated toward
+    /// zero.
     void convertOffsets(std::int32_t tileSize, std::int32_t tileDepth);
 };
 

@@ -5,9 +5,11 @@
 #include <cmath>
 #include <string>
 
+#include "game/ai/YGraph.h"
 #include "game/facade/BrenicIsometric.h"
 #include "game/iso/CollisionPlane.h"
 #include "game/world/TilePlane.h"
+#include "game/world/Wall.h"
 #include "runtime/ClassTable.h"
 #include "runtime/List.h"
 
@@ -21,17 +23,15 @@ double at(const std::vector<double>& v, std::size_t i) { return i < v.size() ? v
 
 }  // namespace
 
-WallPlane::WallPlane(const std::shared_ptr<runtime::Object>& owner_) : owner(owner_) {}
+WallPlane::WallPlane(const std::shared_ptr<ai::YGraphNode>& owner_) : owner(owner_) {}
 
 void WallPlane::addVertex(double x, double y, double z) { vertices.push_back({x, y, z}); }
 
 void WallPlane::finalize() {
     if (vertices.size() < 3) {
         std::string where = "(";
-        if (auto o = owner.lock()) {
-            where += o->getFieldByName("gridr").toText() + "," + o->getFieldByName("gridc").toText() + "," +
-                     o->getFieldByName("gridl").toText();
-        }
+        if (auto o = owner.lock())
+            where += std::to_string(o->gridr) + "," + std::to_string(o->gridc) + "," + std::to_string(o->gridl);
         where += ")";
         facade::BrenicIsometric::brenicError("WP00",
                                              "Cannot compute normal with less than three vertices. " + where);
@@ -78,13 +78,7 @@ void WallPlane::convertToCollisionPlane(std::int32_t type) {
 
 void WallPlane::finalizeCPConversion() {
     if (!collisionPlane) return;
-    auto o = owner.lock();
-    if (!o) return;
-    runtime::Dynamic list = o->getFieldByName("collisionPlanes");
-    if (!list.isList()) return;
-    list.list()->push_back(runtime::Dynamic(collisionPlane));
-    // A node that keeps the list as its own copy takes it back.
-    (void)o->setFieldByName("collisionPlanes", list);
+    if (auto o = owner.lock()) o->collisionPlanes.push_back(collisionPlane);
 }
 
 double WallPlane::projectT(double dx, double dy, double dz, double px, double py, double pz, double qx, double qy,
@@ -157,7 +151,7 @@ RUNTIME_CLASS_TABLE(WallPlane, "game.world.WallPlane")
     RUNTIME_METHOD(projectPointX)
     RUNTIME_METHOD(projectPointY)
     RUNTIME_METHOD(projectPointZ)
-    RUNTIME_CONSTRUCTOR(std::shared_ptr<runtime::Object>)
+    RUNTIME_CONSTRUCTOR(std::shared_ptr<ai::YGraphNode>)
 RUNTIME_CLASS_TABLE_END(WallPlane)
 
 }  // namespace game::world

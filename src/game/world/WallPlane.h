@@ -7,6 +7,9 @@
 #include "runtime/Class.h"
 #include "runtime/Dynamic.h"
 
+namespace game::ai {
+class YGraphNode;
+}
 namespace game::iso {
 class CollisionPlane;
 }
@@ -14,15 +17,16 @@ class CollisionPlane;
 namespace game::world {
 
 class TilePlaneInstance;
+class Wall;
 
 /// One flat face of one grid cell (a floor top, a pillar side, a window
 /// pane, the slope of stairs): four corners in map pixels (x = column x
 /// tileSize, y = row x tileSize, z = level x tileDepth), its normal, the
 /// collision plane made from it and the marks the sector build sets.
 ///
-/// The owner is the grid node whose face this is; it is read through its
-/// members by name (`gridr`, `gridc`, `gridl`, `collisionPlanes`), so any
-/// cell class that answers those serves.
+/// The owner is the grid node whose face this is; it holds its faces, so the
+/// face refers back to it weakly, and to its wall group and the group's
+/// temporary plane node likewise (the group and its graph hold the faces).
 class WallPlane : public runtime::Object {
     RUNTIME_CLASS(WallPlane, runtime::Object)
 
@@ -32,12 +36,12 @@ class WallPlane : public runtime::Object {
     double nx = 0, ny = 0, nz = 0;
     double vx = 0, vy = 0, vz = 0;
     std::int32_t xmin = 0, xmax = 0, ymin = 0, ymax = 0;
-    /// Held weakly: the node holds its wall planes.
-    std::weak_ptr<runtime::Object> owner;
-    runtime::Dynamic wall;
-    runtime::Dynamic wallgroup;
-    std::shared_ptr<WallPlane> wpNorth, wpEast, wpSouth, wpWest;
-    runtime::Dynamic wpNode;
+    std::weak_ptr<ai::YGraphNode> owner;
+    std::weak_ptr<Wall> wall;
+    std::weak_ptr<Wall> wallgroup;
+    /// Neighbours in the wall group, held weakly (the group holds them all).
+    std::weak_ptr<WallPlane> wpNorth, wpEast, wpSouth, wpWest;
+    std::weak_ptr<ai::YGraphNode> wpNode;
     std::int32_t r = 0, c = 0;
     bool coordset = false;
     std::shared_ptr<TilePlaneInstance> tilePlane;
@@ -49,9 +53,11 @@ class WallPlane : public runtime::Object {
     bool no_cast = false;
     bool no_redraw = false;
     bool spriteAnchor = false;
-    std::shared_ptr<WallPlane> partner;
+    /// The node holds both planes of a pair; each refers to the other.
+    std::weak_ptr<WallPlane> partner;
 
-    explicit WallPlane(const std::shared_ptr<runtime::Object>& owner);
+    WallPlane() = default;
+    explicit WallPlane(const std::shared_ptr<ai::YGraphNode>& owner);
 
     void addVertex(double x, double y, double z);
     /// The unit normal of the first three vertices (V1 - V0) x (V2 - V0), left

@@ -40,7 +40,8 @@ const ByNameRow aiRows[] = {
      "dconnections spritePlanes wallPlanes collisionPlanes mapSpecials activeActions placeNodes xyPlane xzPlane "
      "yzPlane xy2Plane xz2Plane yz2Plane noCastXY noCastXZ noCastYZ noCastXY2 noCastXZ2 noCastYZ2 invisible "
      "partial halfpillar shadow_blocker inSectorGraphNode floorDoorway airDoorway doorway drawX drawY "
-     "nodeIsFlyable nodeIsWalkable metaConnectTo makeAir update",
+     "nodeIsFlyable nodeIsWalkable metaConnectTo makeAir makeFloor makePillar makeFractionPillar makeStairs makeWater2 "
+     "makeStatue makeDoorXZ makeDoorYZ makeWindowXZ makeWindowYZ addSpecial update",
      "create isSeeThrough isSolidFloorType isFloorType isWindowType isNeighboringType isWalkableDoorwayType "
      "isOccupiableType"},
     {"game.ai.YGraphConnection", "to cost type", ""},

@@ -13,6 +13,7 @@
 #include "AiTestSupport.h"
 #include "game/ai/Doorway.h"
 #include "game/facade/BrenicIsometric.h"
+#include "game/map/MapNode.h"
 #include "runtime/ClassRegistry.h"
 #include "runtime/ClassTable.h"
 #include "runtime/Statics.h"
@@ -100,7 +101,7 @@ TEST_F(YGraphCases, NodeTypeTests) {
 }
 
 TEST_F(YGraphCases, NewCells) {
-    auto map = std::make_shared<Probe>();
+    auto map = game::map::MapNode::create("keep");
     auto n = YGraphNode::create(3, 17, map);
     EXPECT_EQ(n->r, 3);
     EXPECT_EQ(n->c, 17);
@@ -225,8 +226,7 @@ TEST_F(YGraphCases, UpdateRunsEachActiveActionInOrder) {
 }
 
 TEST_F(YGraphCases, DoorwayTakesCellsOfNeighbouringTypes) {
-    auto map = std::make_shared<Probe>();
-    map->name = "keep";
+    auto map = game::map::MapNode::create("keep");
     auto owner = std::make_shared<Probe>(), to = std::make_shared<Probe>();
     owner->id = 4;
     owner->owner = map;

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "game/map/MetaActor.h"
+#include "game/player/Flag.h"
 #include "game/world/Tile.h"
 #include "resources/ResourcesTestSupport.h"
 
@@ -64,7 +65,7 @@ TEST_F(MetaActorTest, PlacementsTakeSectorsAndFlagNodes) {
     PlaceNode p(actor, 1, 2, 3, {"3", "4.9", "-2.5", std::nullopt, "x", "1e20"});
     EXPECT_EQ(p.sectors, (std::vector<std::int32_t>{3, 4, -2, 0, 0, 0}));
     p.addNode("Own", "_a", "text", "mine");
-    auto flag = std::make_shared<MetaActor>("flag", "Flag", "door1");
+    auto flag = game::player::Flag::create("door1", 1, 2, 3);
     flag->addNode("F", "_x", "boolean", "true");
     flag->addNode("F", "_y", "text", "y");
     p.addNodesFromFlag(flag);

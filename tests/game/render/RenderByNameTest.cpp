@@ -8,6 +8,7 @@
 
 #include "game/render/ClipManager.h"
 #include "game/render/Shadow.h"
+#include "game/world/Wall.h"
 #include "runtime/ClassInfo.h"
 #include "runtime/ClassRegistry.h"
 #include "runtime/Dynamic.h"
@@ -52,7 +53,7 @@ const ByNameRow renderRows[] = {
      "create"},
     {"game.render.SpritePlaneInstance",
      "index casts_shadow wall node gx gy gz nx ny nz v0_x v0_y v0_z v1_x v1_y v1_z v2_x v2_y v2_z v3_x v3_y v3_z "
-     "gridLength gridHeight xOffset yOffset lightModel diffuse ambient dark dark_pixels spwall setNode place pointTo",
+     "gridLength gridHeight xOffset yOffset lightModel diffuse ambient dark dark_pixels spwall setNode place makeWall pointTo",
      ""},
     {"game.render.SCPixel", "owner gx gy gz sx sy wall lr lg lb lt lr_c lg_c lb_c lt_c", ""},
 };
@@ -139,7 +140,7 @@ TEST_F(RenderByNameClipTest, QuadrilateralsAndTheQuadCoverByName) {
 TEST_F(RenderByNameClipTest, ShadowsAreMadeAndTestedByName) {
     const runtime::ClassInfo* cls = runtime::classes::find("game.render.Shadow");
     ASSERT_NE(cls, nullptr);
-    auto owner = std::make_shared<ClipVertex>(0, 0);  // any object stands for the wall here
+    auto owner = std::make_shared<game::world::Wall>();
     const runtime::ObjectPtr made =
         cls->create({Dynamic(owner), Dynamic(), 0.5, -1.0, 2.0, -1.0, 2.0, 2.0, 0.5, 2.0});
     auto shadow = std::dynamic_pointer_cast<game::render::Shadow>(made);

@@ -8,6 +8,7 @@
 #include <random>
 
 #include "game/render/Shadow.h"
+#include "game/world/Wall.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ std::shared_ptr<Shadow> shadow(const Quad& q) {
 std::array<bool, 4> flags(const Shadow& s) { return {s.e0, s.e1, s.e2, s.e3}; }
 
 TEST(ShadowTest, ANewShadowIsSolidWithoutFlags) {
-    auto owner = std::make_shared<runtime::Object>();
+    auto owner = std::make_shared<game::world::Wall>();
     auto light = std::make_shared<runtime::Object>();
     const Shadow s(owner, light, 0.2, 0.2, 0.8, 0.2, 0.8, 0.8, 0.2, 0.8);
     EXPECT_EQ(s.owner.lock(), owner);
@@ -189,7 +190,7 @@ TEST(ShadowMakeTest, ShadowsThatReachTheWallAreMade) {
         // Clipping takes a subject of either orientation.
         {"other orientation", {0.2, 0.2, 0.2, 0.8, 0.8, 0.8, 0.8, 0.2}, true, {true, true, true, true}},
     };
-    auto owner = std::make_shared<runtime::Object>();
+    auto owner = std::make_shared<game::world::Wall>();
     auto light = std::make_shared<runtime::Object>();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -5,40 +5,22 @@
 
 #include <cmath>
 
+#include "game/ai/YGraph.h"
 #include "game/facade/BrenicIsometric.h"
 #include "game/player/ImageResource.h"
 #include "game/render/DrawStack.h"
-#include "game/render/PsuedoWall.h"
 #include "game/render/SpritePlane.h"
+#include "game/world/Wall.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/PixelBuffer.h"
-#include "runtime/ClassTable.h"
-
-namespace renderprobe {
-
-/// A record with a grid node's cell.
-class FakeCell : public runtime::Object {
-    RUNTIME_CLASS(FakeCell, runtime::Object)
-public:
-    std::int32_t gridc = 0, gridr = 0, gridl = 0;
-};
-
-RUNTIME_CLASS_TABLE(FakeCell, "probe.render.FakeCell")
-    RUNTIME_FIELD(gridc)
-    RUNTIME_FIELD(gridr)
-    RUNTIME_FIELD(gridl)
-RUNTIME_CLASS_TABLE_END(FakeCell)
-
-}  // namespace renderprobe
 
 namespace {
 
 using game::facade::BrenicIsometric;
 using game::render::DrawStack;
-using game::render::PsuedoWall;
 using game::render::SpritePlane;
 using game::render::SpritePlaneInstance;
-using renderprobe::FakeCell;
+using game::world::Wall;
 
 class SpritePlaneTest : public ::testing::Test {
 protected:
@@ -99,7 +81,7 @@ TEST_F(SpritePlaneTest, SizesAreTruncatedAndTheFootPointIsTheCellFloorsCentre) {
     plane->xOffset = 0.99;
     plane->yOffset = -0.5;
     SpritePlaneInstance inst(plane);
-    auto cell = std::make_shared<FakeCell>();
+    auto cell = game::ai::YGraphNode::create(3, 2, nullptr);
     cell->gridc = 2, cell->gridr = 3, cell->gridl = 1;
     inst.setNode(cell);
     EXPECT_EQ(inst.gridLength, 48);
@@ -109,7 +91,7 @@ TEST_F(SpritePlaneTest, SizesAreTruncatedAndTheFootPointIsTheCellFloorsCentre) {
     EXPECT_EQ(inst.gx, 80);
     EXPECT_EQ(inst.gy, 112);
     EXPECT_EQ(inst.gz, 16);
-    auto wall = std::make_shared<PsuedoWall>();
+    auto wall = std::make_shared<Wall>();
     wall->nx = 0, wall->ny = 1, wall->nz = 0;
     inst.place(wall);
     EXPECT_EQ(inst.ny, 1);
@@ -118,9 +100,9 @@ TEST_F(SpritePlaneTest, SizesAreTruncatedAndTheFootPointIsTheCellFloorsCentre) {
 
 /// An owner wall through w0 with edges e1, e3; square, so that its wall
 /// coordinates measure both directions alike.
-std::shared_ptr<PsuedoWall> ownerWall(std::array<double, 3> w0, std::array<double, 3> e1, std::array<double, 3> e3,
+std::shared_ptr<Wall> ownerWall(std::array<double, 3> w0, std::array<double, 3> e1, std::array<double, 3> e3,
                                       std::array<double, 3> n) {
-    auto w = std::make_shared<PsuedoWall>();
+    auto w = std::make_shared<Wall>();
     w->v0_x = w0[0], w->v0_y = w0[1], w->v0_z = w0[2];
     w->v1_x = w0[0] + e1[0], w->v1_y = w0[1] + e1[1], w->v1_z = w0[2] + e1[2];
     w->v3_x = w0[0] + e3[0], w->v3_y = w0[1] + e3[1], w->v3_z = w0[2] + e3[2];
@@ -132,7 +114,7 @@ std::shared_ptr<PsuedoWall> ownerWall(std::array<double, 3> w0, std::array<doubl
 TEST_F(SpritePlaneTest, APictureTurnsToFaceItsTarget) {
     struct Case {
         const char* name;
-        std::shared_ptr<PsuedoWall> wall;
+        std::shared_ptr<Wall> wall;
         std::array<double, 3> foot, target;
     } cases[] = {
         {"floor at 0", ownerWall({0, 0, 0}, {64, 0, 0}, {0, 64, 0}, {0, 0, 1}), {32, 32, 0}, {32, 100, 50}},
@@ -221,7 +203,7 @@ TEST_F(SpritePlaneTest, TurningWithoutADirectionOrAWall) {
     EXPECT_EQ(inst.v0_x, 5);
     EXPECT_TRUE(std::isfinite(inst.nx));
     // The instance's own wall follows the picture.
-    auto own = std::make_shared<PsuedoWall>();
+    auto own = std::make_shared<Wall>();
     inst.spwall = own;
     inst.pointTo(32, 90, 0);
     EXPECT_EQ(inst.v2_x, 48);

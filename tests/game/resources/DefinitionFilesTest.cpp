@@ -24,6 +24,48 @@ TEST_F(DefinitionFilesTest, ParseDataDropsLineBreaksAndTabsBeforeParsing) {
     EXPECT_EQ(children[0]->innerData(), std::optional<std::string>(" cd "));
 }
 
+TEST_F(DefinitionFilesTest, AttributesWrittenOnePerLineReadOnceLineEndsAreGone) {
+    // Attributes separated only by a line end or a tab run together once
+    // those are dropped; they still read, and nothing else is touched.
+    const struct {
+        const char* text;
+        const char* a;
+        const char* b;
+        const char* inner;
+    } cases[] = {
+        {"<r a=\"1\"\n\tb=\"2\"/>", "1", "2", ""},
+        {"<r a=\"1\"\tb='2'>t</r>", "1", "2", "t"},
+        {"<r a='x>y'\r\nb=\"\"/>", "x>y", "", ""},
+        {"<r a=\"1\"b=\"2\"></r>", "1", "2", ""},                        // already together in the file
+        {"<r a=\"1\" b=\"2\"><!--x=\"1\"y=\"2\"--></r>", "1", "2", ""},  // comments untouched
+        {"<r a=\"1\" b=\"2\"><![CDATA[\"p\"q=\"r\"]]></r>", "1", "2", "\"p\"q=\"r\""},
+        {"<?xml version=\"1.0\"?><r a=\"1\"\nb=\"2\">\"s\"t</r>", "1", "2", "\"s\"t"},
+    };
+    for (const auto& c : cases) {
+        clearErrors();
+        write("a.xml", c.text);
+        ResourceHandler::restart();
+        auto x = ResourceHandler::parseData("a.xml");
+        ASSERT_NE(x, nullptr) << c.text;
+        EXPECT_TRUE(codes().empty()) << c.text;
+        EXPECT_EQ(x->att("a"), std::optional<std::string>(c.a)) << c.text;
+        EXPECT_EQ(x->att("b"), std::optional<std::string>(c.b)) << c.text;
+        EXPECT_EQ(x->innerData().value_or(""), c.inner) << c.text;
+    }
+    // An element name at a line end joins the first attribute's name.
+    clearErrors();
+    write("a.xml", "<r\n\ta=\"1\"/>");
+    ResourceHandler::restart();
+    EXPECT_EQ(ResourceHandler::parseData("a.xml"), nullptr);
+    EXPECT_EQ(codes(), std::vector<std::string>{"RH0E"});
+    // A library written one attribute per line dispatches its assets.
+    clearErrors();
+    ResourceHandler::restart();
+    readLibrary("<library>\n<asset type=\"tileset\"\n\tname=\"A\"\n/>\n</library>");
+    EXPECT_TRUE(codes().empty());
+    EXPECT_NE(ResourceHandler::getTileset("A"), nullptr);
+}
+
 TEST_F(DefinitionFilesTest, FilesWithoutUsableContentGiveNoElement) {
     const struct {
         const char* text;

@@ -202,7 +202,7 @@ TEST_F(PlaneReadersTest, TilePlaneInstanceConvertsOffsetsToWholePixels) {
     EXPECT_EQ(inst.yOffset, -4);
     EXPECT_EQ(inst.normalXOffset, -19);
     EXPECT_EQ(inst.normalYOffset, 0);
-    EXPECT_EQ(inst.owner.isNull(), true);
+    EXPECT_TRUE(inst.owner.expired());
     // a plane without its face record gives a zero normal
     game::world::TilePlaneInstance bare(game::world::TilePlane::create("q", 0, 0));
     EXPECT_EQ(bare.nx, 0);

@@ -7,29 +7,13 @@
 #include <memory>
 
 #include "game/actors/YPoint2D.h"
+#include "game/ai/YGraph.h"
 #include "game/iso/CollisionPlane.h"
 #include "game/render/DrawStack.h"
 #include "game/world/WallPlane.h"
-#include "runtime/ClassTable.h"
-#include "runtime/List.h"
 #include "runtime/Statics.h"
 
 namespace wall_plane_test {
-
-/// A grid cell as the wall planes read it: its place and its collision list.
-class FakeCell : public runtime::Object {
-    RUNTIME_CLASS(FakeCell, runtime::Object)
-    std::int32_t gridr = 3, gridc = 4, gridl = 0;
-    runtime::ListPtr collisionPlanes = std::make_shared<runtime::List>();
-    FakeCell() = default;
-};
-
-RUNTIME_CLASS_TABLE(FakeCell, "test.world.FakeCell")
-    RUNTIME_FIELD(gridr)
-    RUNTIME_FIELD(gridc)
-    RUNTIME_FIELD(gridl)
-    RUNTIME_FIELD(collisionPlanes)
-RUNTIME_CLASS_TABLE_END(FakeCell)
 
 using game::world::WallPlane;
 
@@ -42,7 +26,12 @@ protected:
         for (const auto& v : *game::render::DrawStack::errorCodes) out.push_back(v.toText());
         return out;
     }
-    std::shared_ptr<FakeCell> cell = std::make_shared<FakeCell>();
+    static std::shared_ptr<game::ai::YGraphNode> makeCell() {
+        auto n = game::ai::YGraphNode::create(3, 4, nullptr);
+        n->gridr = 3, n->gridc = 4, n->gridl = 0;
+        return n;
+    }
+    std::shared_ptr<game::ai::YGraphNode> cell = makeCell();
 };
 
 TEST_F(WallPlaneTest, NormalsOfTheFirstThreeVertices) {
@@ -134,12 +123,12 @@ TEST_F(WallPlaneTest, ConversionToCollisionPlanes) {
     // handed over twice, it is in the cell's list twice
     wall->finalizeCPConversion();
     wall->finalizeCPConversion();
-    ASSERT_EQ(cell->collisionPlanes->size(), 2u);
-    EXPECT_EQ((*cell->collisionPlanes)[0].object(), wall->collisionPlane);
+    ASSERT_EQ(cell->collisionPlanes.size(), 2u);
+    EXPECT_EQ(cell->collisionPlanes[0], wall->collisionPlane);
     // never converted: nothing handed over
     WallPlane bare(cell);
     bare.finalizeCPConversion();
-    EXPECT_EQ(cell->collisionPlanes->size(), 2u);
+    EXPECT_EQ(cell->collisionPlanes.size(), 2u);
     EXPECT_EQ(game::iso::CollisionPlane(nullptr).display(), "");
 }
 

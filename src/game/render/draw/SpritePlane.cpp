@@ -5,9 +5,15 @@
 #include <cmath>
 
 #include "com/corvex/utils/ToInt32.h"
+#include "game/ai/YGraph.h"
 #include "game/facade/BrenicIsometric.h"
+#include "game/map/MapNode.h"
+#include "game/map/Sector.h"
 #include "game/player/ImageResource.h"
+#include "game/render/BitmapProjection.h"
 #include "game/resources/ResourceHandler.h"
+#include "game/world/Wall.h"
+#include "game/world/WallFrame.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/PixelBuffer.h"
 #include "runtime/ClassTable.h"
@@ -35,52 +41,55 @@ void SpritePlaneInstance::convertSizes(std::int32_t tileSize, std::int32_t tileD
 
 namespace {
 
-double readNumber(runtime::Object& o, std::string_view name) { return o.getProperty(name).toFloat(); }
-
 using Cell = facade::BrenicIsometric;
+
+/// The cell sizes of a map, the engine's grid settings without one.
+void cellSizes(const std::shared_ptr<map::MapNode>& m, std::int32_t& tileSize, std::int32_t& tileDepth) {
+    tileSize = m ? m->tileSize : Cell::tileSize;
+    tileDepth = m ? m->tileDepth : Cell::tileDepth;
+}
 
 }  // namespace
 
-void SpritePlaneInstance::setNode(const std::shared_ptr<runtime::Object>& n) {
+void SpritePlaneInstance::setNode(const std::shared_ptr<ai::YGraphNode>& n) {
     node = n;
-    // Every map of the game is built on the engine's grid settings.
-    convertSizes(Cell::tileSize, Cell::tileDepth);
+    std::int32_t ts = 0, td = 0;
+    cellSizes(n ? n->map.lock() : nullptr, ts, td);
+    convertSizes(ts, td);
     if (!n) return;
-    const double c = readNumber(*n, "gridc"), r = readNumber(*n, "gridr");
-    const std::int32_t l = n->getProperty("gridl").toInt();
-    gx = (c + 0.5) * Cell::tileSize;
-    gy = (r + 0.5) * Cell::tileSize;
-    gz = static_cast<double>(static_cast<std::int64_t>(l) * Cell::tileDepth);
+    gx = (n->gridc + 0.5) * ts;
+    gy = (n->gridr + 0.5) * ts;
+    gz = static_cast<double>(static_cast<std::int64_t>(n->gridl) * td);
 }
 
-void SpritePlaneInstance::place(const std::shared_ptr<runtime::Object>& w) {
+void SpritePlaneInstance::place(const std::shared_ptr<world::Wall>& w) {
     wall = w;
-    convertSizes(Cell::tileSize, Cell::tileDepth);
+    std::int32_t ts = 0, td = 0;
+    cellSizes(w ? w->map() : nullptr, ts, td);
+    convertSizes(ts, td);
     if (!w) return;
-    nx = readNumber(*w, "nx");
-    ny = readNumber(*w, "ny");
-    nz = readNumber(*w, "nz");
+    nx = w->nx;
+    ny = w->ny;
+    nz = w->nz;
+}
+
+void SpritePlaneInstance::makeWall(const std::shared_ptr<map::Sector>& sector) {
+    auto own = world::Wall::create(sector);
+    spwall = own;
+    if (sector) sector->walls.push_back(own);
+    own->isSPWall = true;
+    own->spritePlane = std::static_pointer_cast<SpritePlaneInstance>(shared_from_this());
+    own->solid_wall = false;
+    // Without an owner wall (the game always places first) the number is
+    // taken as that of a wall never numbered.
+    const auto owner = wall.lock();
+    own->id = wrap32(-10000LL - (owner ? owner->id : -1));
 }
 
 void SpritePlaneInstance::wallCoordinates(const double w0[3], const double w1[3], const double w3[3],
                                           const double x[3], double& beta, double& gamma) {
-    double a[3] = {w0[0], w0[1], w0[2]}, b[3] = {w1[0], w1[1], w1[2]}, c[3] = {w3[0], w3[1], w3[2]};
-    double p[3] = {x[0], x[1], x[2]};
-    for (int axis = 0; axis < 3; ++axis)
-        if (a[axis] == 0 && b[axis] == 0 && c[axis] == 0) {
-            a[axis] += 0.1;
-            b[axis] += 0.1;
-            c[axis] += 0.1;
-            p[axis] += 0.1;
-        }
-    // det[u, v, w] with the points as columns is the triple product u . (v x w).
-    const auto det = [](const double u[3], const double v[3], const double w[3]) {
-        return u[0] * (v[1] * w[2] - v[2] * w[1]) + u[1] * (v[2] * w[0] - v[0] * w[2]) +
-               u[2] * (v[0] * w[1] - v[1] * w[0]);
-    };
-    const double d = det(a, b, c);
-    beta = det(a, p, c) / d;
-    gamma = det(a, b, p) / d;
+    world::solveParameters({w0[0], w0[1], w0[2]}, {w1[0], w1[1], w1[2]}, {w3[0], w3[1], w3[2]}, {x[0], x[1], x[2]},
+                           beta, gamma);
 }
 
 bool SpritePlaneInstance::facing(const double w0[3], const double w1[3], const double w3[3], const double n[3],
@@ -127,16 +136,16 @@ bool SpritePlaneInstance::facing(const double w0[3], const double w1[3], const d
 }
 
 void SpritePlaneInstance::pointTo(double x, double y, double z) {
-    const runtime::ObjectPtr owner = wall.lock();
+    const std::shared_ptr<world::Wall> owner = wall.lock();
     if (!owner) {
         facade::BrenicIsometric::brenicError("SI00", "Cannot point( ) SpritePlaneInstance; no owner wall.");
         return;
     }
-    runtime::Object& w = *owner;
-    const double w0[3] = {readNumber(w, "v0_x"), readNumber(w, "v0_y"), readNumber(w, "v0_z")};
-    const double w1[3] = {readNumber(w, "v1_x"), readNumber(w, "v1_y"), readNumber(w, "v1_z")};
-    const double w3[3] = {readNumber(w, "v3_x"), readNumber(w, "v3_y"), readNumber(w, "v3_z")};
-    const double n[3] = {readNumber(w, "nx"), readNumber(w, "ny"), readNumber(w, "nz")};
+    const world::Wall& w = *owner;
+    const double w0[3] = {w.v0_x, w.v0_y, w.v0_z};
+    const double w1[3] = {w.v1_x, w.v1_y, w.v1_z};
+    const double w3[3] = {w.v3_x, w.v3_y, w.v3_z};
+    const double n[3] = {w.nx, w.ny, w.nz};
     const double p[3] = {gx, gy, gz}, t[3] = {x, y, z};
     double corners[4][3], normal[3];
     if (!facing(w0, w1, w3, n, p, t, gridLength, gridHeight, corners, normal)) return;
@@ -145,15 +154,15 @@ void SpritePlaneInstance::pointTo(double x, double y, double z) {
         for (int i = 0; i < 3; ++i) *mine[c][i] = corners[c][i];
     nx = normal[0], ny = normal[1], nz = normal[2];
     if (spwall) {
-        static const char* names[4][3] = {
-            {"v0_x", "v0_y", "v0_z"}, {"v1_x", "v1_y", "v1_z"}, {"v2_x", "v2_y", "v2_z"}, {"v3_x", "v3_y", "v3_z"}};
-        const runtime::ClassInfo& cls = spwall->classInfo();
+        world::Wall& own = *spwall;
+        double* theirs[4][3] = {{&own.v0_x, &own.v0_y, &own.v0_z},
+                                {&own.v1_x, &own.v1_y, &own.v1_z},
+                                {&own.v2_x, &own.v2_y, &own.v2_z},
+                                {&own.v3_x, &own.v3_y, &own.v3_z}};
         for (int c = 0; c < 4; ++c)
-            for (int i = 0; i < 3; ++i)
-                if (cls.lookupField(names[c][i])) spwall->setField(names[c][i], runtime::Dynamic(corners[c][i]));
-        for (auto [field, value] : {std::pair{"nx", nx}, {"ny", ny}, {"nz", nz}})
-            if (cls.lookupField(field)) spwall->setField(field, runtime::Dynamic(value));
-        if (const runtime::MethodEntry* m = cls.lookupMethod("setVertices2")) m->call(spwall.get(), {});
+            for (int i = 0; i < 3; ++i) *theirs[c][i] = corners[c][i];
+        own.nx = nx, own.ny = ny, own.nz = nz;
+        own.setVertices2();
     }
 }
 
@@ -192,6 +201,7 @@ RUNTIME_CLASS_TABLE(SpritePlaneInstance, "game.render.SpritePlaneInstance")
     RUNTIME_FIELD(spwall)
     RUNTIME_METHOD(setNode)
     RUNTIME_METHOD(place)
+    RUNTIME_METHOD(makeWall)
     RUNTIME_METHOD(pointTo)
     RUNTIME_CONSTRUCTOR(std::shared_ptr<SpritePlane>)
 RUNTIME_CLASS_TABLE_END(SpritePlaneInstance)

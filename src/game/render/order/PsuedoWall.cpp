@@ -4,61 +4,44 @@
 
 #include <algorithm>
 
-#include "com/corvex/utils/ToInt32.h"
+#include "game/map/MapNode.h"
+#include "game/map/Sector.h"
+#include "game/render/BitmapProjection.h"
+#include "game/world/Subsector.h"
 #include "runtime/ClassTable.h"
 
 namespace game::render {
 
-namespace {
-
-/// Integer arithmetic of the sector bitmap wraps like 32-bit integers.
-std::int32_t wrap32(std::int64_t v) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(v)); }
-
-std::int32_t projectX(std::int32_t originX, double vx, double vy) {
-    return com::corvex::utils::toInt32(vx - vy + originX);
-}
-
-std::int32_t projectY(std::int32_t originY, double vx, double vy, double vz) {
-    return com::corvex::utils::toInt32(0.5 * vx + 0.5 * vy + originY - vz);
-}
-
-}  // namespace
+PsuedoWall::PsuedoWall(const std::shared_ptr<world::Subsector>& owner_) : owner(owner_) {}
 
 void PsuedoWall::setVertices() {
-    // The owner's sector and map are not reachable from here yet; until they
-    // are, the faces of one sector share the origin (0, 0), which keeps every
-    // face of the sector in one frame.
-    setVerticesAt(0, 0);
+    std::int32_t ox = 0, oy = 0;
+    if (auto sub = owner.lock())
+        if (auto sector = sub->owner.lock())
+            if (auto m = sector->owner.lock()) {
+                ox = wrap32(std::int64_t{m->viewboxHeight} * m->tileSize);
+                oy = wrap32(std::int64_t{m->viewboxDepth} * m->tileDepth);
+            }
+    setVerticesAt(ox, oy);
 }
 
 void PsuedoWall::setVerticesAt(std::int32_t originX, std::int32_t originY) {
     center_x = (v0_x + v1_x + v2_x + v3_x) * 0.25;
     center_y = (v0_y + v1_y + v2_y + v3_y) * 0.25;
     center_z = (v0_z + v1_z + v2_z + v3_z) * 0.25;
+    const double v[4][3] = {{v0_x, v0_y, v0_z}, {v1_x, v1_y, v1_z}, {v2_x, v2_y, v2_z}, {v3_x, v3_y, v3_z}};
+    std::int32_t* const sx[4] = {&s0_x, &s1_x, &s2_x, &s3_x};
+    std::int32_t* const sy[4] = {&s0_y, &s1_y, &s2_y, &s3_y};
+    const ScreenBounds bounds = projectPoints(v, originX, originY, sx, sy);
+    x = bounds.x, y = bounds.y, maxX = bounds.maxX, maxY = bounds.maxY;
+    width = bounds.width, height = bounds.height;
     origin_x = originX;
     origin_y = originY;
-    s0_x = projectX(origin_x, v0_x, v0_y);
-    s0_y = projectY(origin_y, v0_x, v0_y, v0_z);
-    s1_x = projectX(origin_x, v1_x, v1_y);
-    s1_y = projectY(origin_y, v1_x, v1_y, v1_z);
-    s2_x = projectX(origin_x, v2_x, v2_y);
-    s2_y = projectY(origin_y, v2_x, v2_y, v2_z);
-    s3_x = projectX(origin_x, v3_x, v3_y);
-    s3_y = projectY(origin_y, v3_x, v3_y, v3_z);
-    x = std::min({s0_x, s1_x, s2_x, s3_x});
-    y = std::min({s0_y, s1_y, s2_y, s3_y});
-    maxX = std::max({s0_x, s1_x, s2_x, s3_x});
-    maxY = std::max({s0_y, s1_y, s2_y, s3_y});
-    width = wrap32(std::int64_t{maxX} - x);
-    height = wrap32(std::int64_t{maxY} - y);
-    origin_x = wrap32(std::int64_t{origin_x} - x);
-    origin_y = wrap32(std::int64_t{origin_y} - y);
-    for (std::int32_t* sx : {&s0_x, &s1_x, &s2_x, &s3_x}) *sx = wrap32(std::int64_t{*sx} - x);
-    for (std::int32_t* sy : {&s0_y, &s1_y, &s2_y, &s3_y}) *sy = wrap32(std::int64_t{*sy} - y);
-    b0_x = wrap32(std::int64_t{s1_x} - s0_x);
-    b0_y = wrap32(std::int64_t{s1_y} - s0_y);
-    b1_x = wrap32(std::int64_t{s3_x} - s0_x);
-    b1_y = wrap32(std::int64_t{s3_y} - s0_y);
+    shiftToBounds(bounds, sx, sy, origin_x, origin_y);
+    b0_x = edge32(s0_x, s1_x);
+    b0_y = edge32(s0_y, s1_y);
+    b1_x = edge32(s0_x, s3_x);
+    b1_y = edge32(s0_y, s3_y);
     d = wrap32(std::int64_t{b0_y} * b1_x - std::int64_t{b0_x} * b1_y);
 }
 
@@ -122,7 +105,7 @@ RUNTIME_CLASS_TABLE(PsuedoWall, "game.render.PsuedoWall")
     RUNTIME_METHOD(reverseProjectionX)
     RUNTIME_METHOD(reverseProjectionY)
     RUNTIME_METHOD(reverseProjectionZ)
-    RUNTIME_CONSTRUCTOR(std::shared_ptr<runtime::Object>)
+    RUNTIME_CONSTRUCTOR(std::shared_ptr<world::Subsector>)
 RUNTIME_CLASS_TABLE_END(PsuedoWall)
 
 }  // namespace game::render

@@ -1,0 +1,284 @@
+// The builders of a grid cell's faces and the cell's specials.
+
+#include <cmath>
+#include <string>
+
+#include "game/ai/YGraph.h"
+#include "game/facade/BrenicIsometric.h"
+#include "game/map/Links.h"
+#include "game/map/MapNode.h"
+#include "game/map/MapSpecial.h"
+#include "game/render/SpritePlane.h"
+#include "game/world/Tile.h"
+#include "game/world/TilePlane.h"
+#include "game/world/WallPlane.h"
+#include "runtime/List.h"
+
+namespace game::ai {
+
+namespace {
+
+using world::TilePlaneInstance;
+using world::WallPlane;
+
+constexpr std::string_view ACTIVE_ACTION = "game.ai.ActiveAction";
+
+struct P {
+    double x, y, z;
+};
+
+enum class Cp { None, Wall, Floor };
+
+/// Which way a face looks: its tile-plane slot, visible-face flag, no-cast
+/// mark and the (r, c) of its plane kind.
+enum class Side { Up, Down, PlusY, MinusY, PlusX, MinusX };
+
+/// What a face takes from its cell by the side it shows: the tile-plane slot
+/// (front faces also mark it visible), the no-cast mark and the (r, c) of
+/// its plane kind (xy: row, column; xz: level, column; yz: level, row).
+struct SideInfo {
+    std::shared_ptr<TilePlaneInstance> YGraphNode::*slot;
+    bool YGraphNode::*noCast;
+    bool WallPlane::*visible;
+    std::int32_t YGraphNode::*r;
+    std::int32_t YGraphNode::*c;
+};
+
+constexpr SideInfo SIDES[6] = {
+    {&YGraphNode::xyPlane, &YGraphNode::noCastXY, &WallPlane::xyVisibleFace, &YGraphNode::gridr, &YGraphNode::gridc},
+    {&YGraphNode::xy2Plane, &YGraphNode::noCastXY2, nullptr, &YGraphNode::gridr, &YGraphNode::gridc},
+    {&YGraphNode::xzPlane, &YGraphNode::noCastXZ, &WallPlane::xzVisibleFace, &YGraphNode::gridl, &YGraphNode::gridc},
+    {&YGraphNode::xz2Plane, &YGraphNode::noCastXZ2, nullptr, &YGraphNode::gridl, &YGraphNode::gridc},
+    {&YGraphNode::yzPlane, &YGraphNode::noCastYZ, &WallPlane::yzVisibleFace, &YGraphNode::gridl, &YGraphNode::gridr},
+    {&YGraphNode::yz2Plane, &YGraphNode::noCastYZ2, nullptr, &YGraphNode::gridl, &YGraphNode::gridr},
+};
+
+/// A non-finite height or slope of a tile counts as 0 (no NaN corner).
+double finite(double v) { return std::isfinite(v) ? v : 0.0; }
+
+class Builder {
+public:
+    Builder(YGraphNode& node, const map::MapNode& m)
+        : node_(node),
+          self_(std::static_pointer_cast<YGraphNode>(node.shared_from_this())),
+          ts_(m.tileSize),
+          td_(m.tileDepth),
+          x0_(static_cast<double>(node.gridc) * ts_),
+          x1_((static_cast<double>(node.gridc) + 1) * ts_),
+          y0_(static_cast<double>(node.gridr) * ts_),
+          y1_((static_cast<double>(node.gridr) + 1) * ts_),
+          z0_(static_cast<double>(node.gridl) * td_) {}
+
+    /// The bottom of the cell plus `levels` levels.
+    double z(double levels) const { return z0_ + levels * td_; }
+    double bottom() const { return z0_; }
+
+    /// The square of the cell at height z, seen from above or from below.
+    std::shared_ptr<WallPlane> horizontal(double z, bool up, Cp cp) {
+        return horizontal({z, z, z, z}, up, cp);
+    }
+    /// The same with the heights of the corners (x0,y0), (x1,y0), (x1,y1),
+    /// (x0,y1).
+    std::shared_ptr<WallPlane> horizontal(const double (&zs)[4], bool up, Cp cp) {
+        const P v[4] = {{x0_, y0_, zs[0]}, {x1_, y0_, zs[1]}, {x1_, y1_, zs[2]}, {x0_, y1_, zs[3]}};
+        return face(v, !up, cp, up ? Side::Up : Side::Down);
+    }
+    /// The xz face on the high-row (+y) or low-row (-y) side, from zb to zt.
+    std::shared_ptr<WallPlane> xz(bool highRow, double zb, double zt, Cp cp) {
+        const double y = highRow ? y1_ : y0_;
+        const P v[4] = {{x0_, y, zb}, {x0_, y, zt}, {x1_, y, zt}, {x1_, y, zb}};
+        return face(v, !highRow, cp, highRow ? Side::PlusY : Side::MinusY);
+    }
+    /// The yz face on the high-column (+x) or low-column (-x) side.
+    std::shared_ptr<WallPlane> yz(bool highColumn, double zb, double zt, Cp cp) {
+        const double x = highColumn ? x1_ : x0_;
+        const P v[4] = {{x, y0_, zb}, {x, y1_, zb}, {x, y1_, zt}, {x, y0_, zt}};
+        return face(v, !highColumn, cp, highColumn ? Side::PlusX : Side::MinusX);
+    }
+
+    /// The pillar's faces 0 to 3 from zb to zt, collision planes as given.
+    void sides(double zb, double zt, Cp xzCp, Cp yzCp) {
+        xz(false, zb, zt, xzCp);
+        yz(true, zb, zt, yzCp);
+        xz(true, zb, zt, xzCp);
+        yz(false, zb, zt, yzCp);
+    }
+
+    const std::shared_ptr<YGraphNode>& self() const { return self_; }
+
+private:
+    std::shared_ptr<WallPlane> face(const P (&v)[4], bool reversed, Cp cp, Side side) {
+        auto wp = std::make_shared<WallPlane>(self_);
+        for (int i = 0; i < 4; ++i) {
+            const P& p = v[reversed ? 3 - i : i];
+            wp->addVertex(p.x, p.y, p.z);
+        }
+        wp->finalize();
+        if (cp == Cp::Floor) wp->convertToFloorCP();
+        if (cp == Cp::Wall) wp->convertToWallCP();
+        node_.wallPlanes.push_back(wp);
+        const SideInfo& info = SIDES[static_cast<int>(side)];
+        wp->r = node_.*info.r;
+        wp->c = node_.*info.c;
+        wp->no_cast = node_.*info.noCast;
+        if (const auto& slot = node_.*info.slot) {
+            wp->tilePlane = slot;
+            if (info.visible) (*wp).*info.visible = true;
+        }
+        return wp;
+    }
+
+    YGraphNode& node_;
+    std::shared_ptr<YGraphNode> self_;
+    double ts_, td_;
+    double x0_, x1_, y0_, y1_, z0_;
+};
+
+/// The cell's map, or null after reporting `code` for `maker`.
+std::shared_ptr<map::MapNode> mapOrReport(const YGraphNode& node, const char* code, const char* maker) {
+    auto m = node.map.lock();
+    if (!m) facade::BrenicIsometric::brenicError(code, std::string("Cannot ") + maker + " null map.");
+    return m;
+}
+
+/// The top of a block in levels: its tile's cap height when it is partial or
+/// a half pillar, else the whole level.
+double topLevels(const YGraphNode& node) {
+    if (!(node.partial || node.halfpillar)) return 1.0;
+    return node.tile ? finite(node.tile->capHeight) : 1.0;
+}
+
+}  // namespace
+
+void YGraphNode::makeFloor() {
+    nodeType = FLOOR;
+    auto m = mapOrReport(*this, "YG00", "makeFloor");
+    if (!m) return;
+    Builder b(*this, *m);
+    b.horizontal(b.bottom(), true, Cp::Floor);
+    b.horizontal(b.bottom(), false, Cp::Floor);
+}
+
+void YGraphNode::makePillar() {
+    nodeType = PILLAR;
+    auto m = mapOrReport(*this, "YG01", "makePillar");
+    if (!m) return;
+    Builder b(*this, *m);
+    const double top = b.z(topLevels(*this));
+    b.sides(b.bottom(), top, Cp::Wall, Cp::Wall);
+    auto cap = b.horizontal(top, true, Cp::Floor);
+    cap->no_cast = true;
+    cap->no_redraw = true;
+    b.horizontal(b.bottom(), false, Cp::Floor);
+}
+
+void YGraphNode::makeFractionPillar(double height, bool walls) {
+    nodeType = FRACTION_PILLAR;
+    auto m = mapOrReport(*this, "YG42", "makeFractionPillar");
+    if (!m) return;
+    Builder b(*this, *m);
+    const double top = b.z(finite(height));
+    const Cp side = walls ? Cp::Wall : Cp::None;
+    b.sides(b.bottom(), top, side, side);
+    b.horizontal(top, true, Cp::Floor);
+    b.horizontal(b.bottom(), false, Cp::Floor);
+}
+
+void YGraphNode::makeStairs(double interceptX, double interceptY, double slopeX, double slopeY) {
+    nodeType = STAIRS;
+    auto m = mapOrReport(*this, "YG02", "makeStairs");
+    if (!m) return;
+    Builder b(*this, *m);
+    const double base = finite(interceptX) + finite(interceptY);
+    const double sx = finite(slopeX), sy = finite(slopeY);
+    const double zs[4] = {b.z(base), b.z(base + sx), b.z(base + sx + sy), b.z(base + sy)};
+    b.horizontal(zs, true, Cp::Floor);
+    b.horizontal(zs, false, Cp::Floor);
+}
+
+void YGraphNode::makeWater2(double height, bool walls) {
+    nodeType = WATER;
+    auto m = mapOrReport(*this, "YG43", "makeWater2");
+    if (!m) return;
+    Builder b(*this, *m);
+    const double surface = b.z(finite(height));
+    const Cp cp = walls ? Cp::Wall : Cp::None;
+    b.horizontal(surface, true, cp)->no_redraw = true;
+    b.horizontal(surface, false, cp)->no_redraw = true;
+    b.xz(true, b.bottom(), surface, cp);
+    b.yz(true, b.bottom(), surface, cp);
+    b.xz(false, b.bottom(), surface, cp);
+    b.horizontal(b.bottom(), false, cp);
+    b.yz(false, b.bottom(), surface, cp);
+}
+
+void YGraphNode::makeStatue() {
+    nodeType = STATUE;
+    auto m = mapOrReport(*this, "YG05", "makeStatue");
+    if (!m) return;
+    Builder b(*this, *m);
+    auto top = b.horizontal(b.bottom(), true, Cp::Floor);
+    auto under = b.horizontal(b.bottom(), false, Cp::Floor);
+    top->spriteAnchor = true;
+    top->partner = under;
+    under->partner = top;
+    b.sides(b.bottom(), b.z(1), Cp::Wall, Cp::Wall);
+    if (tile && tile->spritePlane) {
+        auto instance = std::make_shared<render::SpritePlaneInstance>(tile->spritePlane);
+        spritePlanes.push_back(instance);
+        instance->setNode(b.self());
+    }
+}
+
+namespace {
+
+void makeOpening(YGraphNode& node, bool xzKind, const char* code, const char* maker) {
+    auto m = mapOrReport(node, code, maker);
+    if (!m) return;
+    Builder b(node, *m);
+    const double top = b.z(topLevels(node));
+    b.sides(b.bottom(), top, xzKind ? Cp::Wall : Cp::None, xzKind ? Cp::None : Cp::Wall);
+    b.horizontal(top, true, Cp::Floor);
+}
+
+}  // namespace
+
+void YGraphNode::makeDoorXZ() {
+    nodeType = DOOR_XZ;
+    makeOpening(*this, true, "YG40", "makeDoorXZ");
+}
+
+void YGraphNode::makeDoorYZ() {
+    nodeType = DOOR_YZ;
+    makeOpening(*this, false, "YG41", "makeDoorYZ");
+}
+
+void YGraphNode::makeWindowXZ() {
+    nodeType = WINDOW_XZ;
+    makeOpening(*this, true, "YG03", "makeWindowXZ");
+}
+
+void YGraphNode::makeWindowYZ() {
+    nodeType = WINDOW_YZ;
+    makeOpening(*this, false, "YG04", "makeWindowYZ");
+}
+
+void YGraphNode::addSpecial(const std::shared_ptr<map::MapSpecial>& special) {
+    mapSpecials.push_back(special);
+    if (!special || special->name != std::string("fbwall")) return;
+    auto self = std::static_pointer_cast<YGraphNode>(shared_from_this());
+    if (auto m = map.lock()) m->activeTiles.push_back(self);
+    runtime::List args;
+    args.push_back(runtime::Dynamic(self));
+    args.push_back(runtime::Dynamic(special));
+    auto action = map::links::make(ACTIVE_ACTION, args);
+    // Until the action class is registered a projectile wall has no action.
+    if (!action) return;
+    action->setField("action", action->getField("fbwall"));
+    action->setField("activateMessage", runtime::Dynamic(special->textParameter(5)));
+    action->setField("deactivateMessage", runtime::Dynamic(special->textParameter(6)));
+    action->setField("max_life", runtime::Dynamic(special->integerParameter(7)));
+    activeActions.push_back(std::move(action));
+}
+
+}  // namespace game::ai

@@ -1,0 +1,50 @@
+#pragma once
+
+// The map's links to classes of other subsystems that are not built yet:
+// the game's actors (lights, objects, NPCs, their collision solver), the
+// sound library's jukebox and the renderer's sector renderer, draw stacks
+// and sprite-plane walls. The map makes and calls them through the class
+// registry by their full names, so that each link starts working the day
+// its class is registered; until then `make` gives null and `call` does
+// nothing, and the map goes on without that piece.
+
+#include <string_view>
+
+#include "runtime/Dynamic.h"
+#include "runtime/List.h"
+
+namespace game::map::links {
+
+inline constexpr std::string_view LIGHT = "game.actors.YLight";
+inline constexpr std::string_view OBJECT = "game.actors.YObject";
+inline constexpr std::string_view ACTOR = "game.actors.YActor";
+inline constexpr std::string_view PHYSICS = "game.actors.YPhysics";
+inline constexpr std::string_view MOBILE = "game.player.Mobile";
+inline constexpr std::string_view JUKEBOX = "game.resources.YJukebox";
+inline constexpr std::string_view SECTOR_RENDERER = "game.render.SectorRenderer";
+inline constexpr std::string_view MAP_DRAW_STACK = "game.render.MapDrawStack";
+inline constexpr std::string_view SPRITE_PLANE_INSTANCE = "game.render.SpritePlaneInstance";
+inline constexpr std::string_view RESOURCE_HANDLER = "ResourceHandler";
+inline constexpr std::string_view ISOMETRIC_LIGHT = "game.iso.IsometricLight";
+inline constexpr std::string_view ISOMETRIC_ACTOR = "game.iso.IsometricActor";
+inline constexpr std::string_view WORLD = "game.actors.World";
+inline constexpr std::string_view PLAYER = "game.player.Player";
+inline constexpr std::string_view DRAW_STACK = "game.render.DrawStack";
+
+/// An instance of the class made with the arguments; null while the class
+/// is not registered or cannot be made so.
+runtime::ObjectPtr make(std::string_view className, const runtime::List& args);
+/// Calls the object's method of that name; null when there is no object or
+/// no such method.
+runtime::Dynamic call(const runtime::ObjectPtr& object, std::string_view method, const runtime::List& args = {});
+/// Calls the class-level method; null when the class or method is missing.
+runtime::Dynamic callStatic(std::string_view className, std::string_view method, const runtime::List& args = {});
+/// Whether the class is registered and answers that class-level method.
+bool hasStatic(std::string_view className, std::string_view method);
+/// A class-level field or property; null when the class or member is
+/// missing.
+runtime::Dynamic getStatic(std::string_view className, std::string_view name);
+/// Sets a class-level field or property; nothing when it is missing.
+void setStatic(std::string_view className, std::string_view name, const runtime::Dynamic& value);
+
+}  // namespace game::map::links

@@ -1,0 +1,371 @@
+// Map processing (every registered map's draw data, one map per call) and
+// the loading of a map's scene: chunked (one sector draw stack or one
+// placement per frame), stepwise and in one call, and one engine actor made
+// from a meta actor.
+//
+// The World, the map and sector draw stacks, the bucketed draw stack's view
+// settings, the isometric actor's data set-up and the player belong to other
+// subsystems; they are reached by their class names (game/map/Links.h), so
+// that each step starts working the day its class is registered. Until then
+// a missing World ends the chunked start with RHAM, and a missing draw stack
+// leaves the sector queue empty.
+
+#include <cmath>
+
+#include "com/corvex/Engine.h"
+#include "com/corvex/behavior/Script.h"
+#include "com/corvex/models/Actor.h"
+#include "com/corvex/models/Scene.h"
+#include "com/corvex/models/actor/ActorType.h"
+#include "game/facade/BrenicIsometric.h"
+#include "game/map/CellMath.h"
+#include "game/map/Links.h"
+#include "game/map/MapExit.h"
+#include "game/map/MapNode.h"
+#include "game/map/MetaActor.h"
+#include "game/map/Sector.h"
+#include "game/player/Flag.h"
+#include "game/resources/ResourceHandler.h"
+#include "runtime/Trace.h"
+
+namespace game::resources {
+
+using com::corvex::Engine;
+using com::corvex::behavior::Script;
+using facade::BrenicIsometric;
+using map::MapNode;
+namespace links = map::links;
+
+namespace {
+
+void report(const char* code, const std::string& message) { BrenicIsometric::brenicError(code, message); }
+
+std::string text(const runtime::NullableText& t) { return t.value_or("null"); }
+
+// The scene holds the map's levels side by side.
+void sizeScene(const MapNode& m) {
+    const std::int32_t w = map::detail::wrapMul(map::detail::wrapMul(m.width, m.tileSize), m.depth);
+    const std::int32_t h = map::detail::wrapMul(m.height, m.tileSize);
+    if (auto scene = Script::getScene()) {
+        scene->sceneWidth = w;
+        scene->sceneHeight = h;
+    }
+    Engine::sceneWidth = w;
+    Engine::sceneHeight = h;
+    BrenicIsometric::engineInitialize(map::detail::wrapMul(m.tileDepth, m.depth), m.tileDepth, 0, m.tileSize);
+}
+
+// The map's own values set on the scene's behaviours; false (after the
+// report) at the first behaviour the scene lacks.
+bool applyMapValues(const MapNode& m, const char* code, const std::string& prefix, const std::string& mapName) {
+    const runtime::ListPtr vectors = m.toNodeVector();
+    for (const auto& v : *vectors) {
+        const runtime::ListPtr e = v.list();
+        if (!e || e->size() < 4) continue;
+        const std::string behavior = (*e)[0].toText();
+        if (!Script::sceneHasBehavior(behavior)) {
+            report(code, prefix + "no behavior \"" + behavior + "\" for \"" + mapName + "\".");
+            return false;
+        }
+        Script::setValueForScene(behavior, (*e)[1].toText(), (*e)[3]);
+    }
+    return true;
+}
+
+// The bucketed draw stack's view box, current map and sector limit.
+void prepareDrawStack(const std::shared_ptr<MapNode>& m) {
+    using map::detail::wrapMul;
+    links::callStatic(links::DRAW_STACK, "setViewWidth", runtime::List{wrapMul(m->viewboxWidth, m->tileSize)});
+    links::callStatic(links::DRAW_STACK, "setViewHeight", runtime::List{wrapMul(m->viewboxHeight, m->tileSize)});
+    links::callStatic(links::DRAW_STACK, "setViewDepth", runtime::List{wrapMul(m->viewboxDepth, m->tileDepth)});
+    links::setStatic(links::DRAW_STACK, "currentMap", runtime::Dynamic(runtime::ObjectPtr(m)));
+    std::int32_t limit = links::getStatic(links::DRAW_STACK, "MAX_SECTOR_LOADED").toInt();
+    for (const auto& s : m->sectors)
+        if (s && s->id > limit) limit = s->id;
+    links::setStatic(links::DRAW_STACK, "MAX_SECTOR_LOADED", limit);
+    RUNTIME_TRACE("MAX_SECTOR_LOADED=" + std::to_string(limit));
+}
+
+// The codes of one placement: those of the stepwise loading and those of
+// the one-call loading.
+struct PlaceCodes {
+    const char* noAsset;
+    const char* noType;
+    const char* outOfBounds;
+    const char* noEvent;
+    const char* noBehavior;
+};
+constexpr PlaceCodes STEP_CODES{"RHB1", "RHB2", "RHCQ", "RHB3", "RH44"};
+constexpr PlaceCodes ONE_CALL_CODES{"RHA1", "RHA2", "RHCP", "RHA3", "RH43"};
+
+// Places one placement on the layer; false after a failure (reported).
+bool placeOne(const map::PlaceNode& p, const std::string& mapName, const PlaceCodes& codes,
+              const Script::RegularLayerPtr& layer, const std::shared_ptr<MapNode>& m) {
+    const auto& meta = p.asset;
+    if (!meta) {
+        report(codes.noAsset, "Placement node with null asset in \"" + mapName + "\".");
+        return false;
+    }
+    auto type = Script::getActorTypeByName(text(meta->templateName));
+    if (!type) {
+        report(codes.noType, "Could not create actor from template \"" + text(meta->templateName) + "\".");
+        return false;
+    }
+    const double ts = m ? m->tileSize : 0, w = m ? m->width : 0;
+    const std::int32_t x = runtime::truncateToInt(ts * p.column + w * p.level * ts);
+    const std::int32_t y = runtime::truncateToInt(ts * p.row);
+    const std::int32_t sw = Script::getSceneWidth(), sh = Script::getSceneHeight();
+    if (x > sw || y > sh) {
+        report(codes.outOfBounds, "Place \"" + text(meta->templateName) + "\" out of bounds. X=" + std::to_string(x) +
+                                      "/" + std::to_string(sw) + "Y=" + std::to_string(y) + "/" + std::to_string(sh));
+        return false;
+    }
+    Script::createRecycledActorOnLayer(type, x, y, layer);
+    auto actor = Script::getLastCreatedActor();
+    if (!actor) return false;
+    if (!meta->event) {
+        report(codes.noEvent, "No event for \"" + type->toString() + "\".");
+        return false;
+    }
+    links::callStatic(links::ISOMETRIC_ACTOR, "setDataFromMeta2",
+                      runtime::List{runtime::Dynamic(runtime::ObjectPtr(actor)),
+                                    runtime::Dynamic(runtime::ObjectPtr(meta)), std::string()});
+    actor->sectorData = p.sectors;
+    if (!p.sectors.empty())
+        links::callStatic(links::ISOMETRIC_ACTOR, "setSectorVisible",
+                          runtime::List{runtime::Dynamic(runtime::ObjectPtr(actor)), false});
+    const runtime::ListPtr values = p.toNodeVector();
+    for (const auto& v : *values) {
+        const runtime::ListPtr e = v.list();
+        if (!e || e->size() < 4) continue;
+        const std::string behavior = (*e)[0].toText();
+        if (!actor->hasBehavior(behavior)) {
+            report(codes.noBehavior,
+                   "setDataFromMeta: no behavior \"" + behavior + "\" for \"" + actor->toString() + "\".");
+            return false;
+        }
+        actor->setValue(behavior, (*e)[1].toText(), (*e)[3]);
+    }
+    for (const auto& b : meta->behaviors)
+        actor->say(b, "_customEvent_" + *meta->event, std::make_shared<runtime::List>());
+    return true;
+}
+
+Script::RegularLayerPtr layerById(std::int32_t id) {
+    return Engine::engine ? Engine::engine->getLayerById(id) : nullptr;
+}
+
+}  // namespace
+
+std::vector<std::shared_ptr<map::PlaceNode>> ResourceHandler::cPlacements() {
+    return mData ? mData->placements : std::vector<std::shared_ptr<map::PlaceNode>>{};
+}
+
+void ResourceHandler::startMapProcessing() {
+    for (const auto& m : maps) {
+        mapsToProcess.push_back(m);
+        ++mapCount;
+    }
+    RUNTIME_TRACE("Number of maps: " + std::to_string(mapCount) + "/" + std::to_string(mapsToProcess.size()));
+}
+
+bool ResourceHandler::processNextMap() {
+    if (mapsToProcess.empty()) return true;
+    auto m = mapsToProcess.front();
+    mapsToProcess.erase(mapsToProcess.begin());
+    if (m) m->makeDrawData();
+    return false;
+}
+
+bool ResourceHandler::startLoadingSequence(std::int32_t layerID) {
+    const runtime::ObjectPtr world = links::getStatic(links::WORLD, "currentWorld").object();
+    auto m = world ? world->getFieldByName("map").objectAs<MapNode>() : nullptr;
+    if (!m) {
+        report("RHAM", "No such map as World.currentWorld.map.");
+        return false;
+    }
+    sizeScene(*m);
+    mData = m;
+    cIndex = sIndex = dIndex = 0;
+    const std::size_t placements = m->placements.size();
+    chunksToLoad = map::detail::wrapMul(3, std::int32_t(placements));
+    chunksLoaded = 0;
+    links::setStatic(links::PLAYER, "yactor", runtime::Dynamic());
+    RUNTIME_TRACE(m->nameText() + ".cPlacements = " + std::to_string(placements));
+    if (!applyMapValues(*m, "RHAO", "startLoadingSequence: ", m->nameText())) return false;
+    MapNode::currentMap = m;
+    for (const auto& exit : m->mapExits) {
+        if (!exit) continue;
+        auto target = getMapData(exit->mapName);
+        exit->targetMap = target;
+        if (!target) {
+            report("RHDP", "startLoadingSequence: Cannot find ex.targetMap=" + text(exit->mapName));
+            return false;
+        }
+        auto targetExit = target->getMapExit(exit->targetName);
+        exit->targetExit = targetExit;
+        if (!targetExit) {
+            report("RHDQ", "startLoadingSequence: Cannot find ex.targetExit=" + text(exit->mapName) + "." +
+                               text(exit->targetName));
+            return false;
+        }
+    }
+    links::callStatic(links::MAP_DRAW_STACK, "loadMapDrawStack", runtime::List{runtime::Dynamic(m->name), false});
+    links::callStatic(links::MAP_DRAW_STACK, "setRenderingLayer", runtime::List{layerID});
+    links::callStatic(links::MAP_DRAW_STACK, "beginDrawWalls",
+                      runtime::List{links::getStatic(links::MAP_DRAW_STACK, "currentDrawStack")});
+    const std::int32_t totalSectors = links::getStatic(links::MAP_DRAW_STACK, "totalSectors").toInt();
+    RUNTIME_TRACE(m->nameText() + ".MapDrawStack.totalSectors = " + std::to_string(totalSectors));
+    chunksToLoad = map::detail::wrapAdd(chunksToLoad, map::detail::wrapMul(20, totalSectors));
+    return true;
+}
+
+bool ResourceHandler::loadNextChunk() {
+    // Without the map draw stack's class there is no sector queue: it
+    // counts as empty.
+    const runtime::Dynamic built = links::callStatic(links::MAP_DRAW_STACK, "initUpdate");
+    if (built.isBool() && !built.boolValue()) {
+        chunksLoaded = map::detail::wrapAdd(chunksLoaded, 20);
+        return false;
+    }
+    if (loadSceneFromMeta2(mData ? mData->name : runtime::NullableText(), std::nullopt)) {
+        chunksLoaded = map::detail::wrapAdd(chunksLoaded, 3);
+        return false;
+    }
+    finishMapLoading();
+    return true;
+}
+
+void ResourceHandler::finishMapLoading() {
+    const runtime::ObjectPtr world = links::getStatic(links::WORLD, "currentWorld").object();
+    links::call(world, "setMap", runtime::List{runtime::Dynamic(runtime::ObjectPtr(MapNode::currentMap))});
+}
+
+bool ResourceHandler::loadSceneFromMeta2(const runtime::NullableText& mapName, const runtime::NullableText&) {
+    if (!mData || cIndex < 0 || std::size_t(cIndex) >= mData->placements.size()) return false;
+    const auto p = mData->placements[std::size_t(cIndex)];
+    const auto layer = layerById(links::getStatic(links::MAP_DRAW_STACK, "renderingLayerID").toInt());
+    // A failed placement is reported and skipped, so that the loading goes
+    // on with the next one instead of meeting it again on every frame.
+    if (p) placeOne(*p, text(mapName), STEP_CODES, layer, mData);
+    ++cIndex;
+    return std::size_t(cIndex) < mData->placements.size();
+}
+
+bool ResourceHandler::loadSceneFromMeta1(const runtime::NullableText& mapName, const runtime::NullableText&) {
+    auto m = getMapData(mapName);
+    if (!m) {
+        report("RHC1", "No such map as \"" + text(mapName) + "\".");
+        return false;
+    }
+    sizeScene(*m);
+    prepareDrawStack(m);
+    mData = m;
+    cIndex = sIndex = dIndex = 0;
+    links::callStatic(links::DRAW_STACK, "sectorMapReset");
+    if (!applyMapValues(*m, "RHC3", "loadSceneFromMeta1: ", text(mapName))) return false;
+    if (!m->importFile.empty()) m->importSightMapFromFile(m->importFile);
+    m->loadSightMap1();
+    return true;
+}
+
+bool ResourceHandler::loadSceneFromMeta2B(const runtime::NullableText&, const runtime::NullableText&) { return false; }
+
+bool ResourceHandler::loadSceneFromMeta3(const runtime::NullableText&, const runtime::NullableText&) {
+    links::callStatic(links::DRAW_STACK, "preOptimizeWalls", runtime::List{sIndex});
+    ++sIndex;
+    return sIndex <= links::getStatic(links::DRAW_STACK, "MAX_SECTOR_LOADED").toInt();
+}
+
+bool ResourceHandler::loadSceneFromMeta4(const runtime::NullableText&, const runtime::NullableText& event) {
+    Script::shoutToScene("_customEvent_" + event.value_or(""), std::make_shared<runtime::List>());
+    return false;
+}
+
+void ResourceHandler::loadSceneFromMeta(const runtime::NullableText& mapName, const runtime::NullableText& event) {
+    auto m = getMapData(mapName);
+    RUNTIME_TRACE("loadSceneFromMeta: " + text(mapName));
+    if (!m) {
+        report("RHA0", "No such map as \"" + text(mapName) + "\".");
+        return;
+    }
+    sizeScene(*m);
+    prepareDrawStack(m);
+    links::callStatic(links::DRAW_STACK, "sectorMapReset");
+    if (!applyMapValues(*m, "RHA4", "loadSceneFromMeta: ", text(mapName))) return;
+    const auto layer = layerById(0);
+    const auto placements = m->placements;
+    for (const auto& p : placements)
+        if (p && !placeOne(*p, text(mapName), ONE_CALL_CODES, layer, m)) return;
+    RUNTIME_TRACE("loadSceneFromMeta: [[Done]]");
+    if (MapNode::currentMap) {
+        MapNode::currentMap->loadSightMap1();
+        for (const auto& s : MapNode::currentMap->sectors)
+            if (s) links::callStatic(links::DRAW_STACK, "preOptimizeWalls", runtime::List{s->id});
+    }
+    Script::shoutToScene("_customEvent_" + event.value_or(""), std::make_shared<runtime::List>());
+}
+
+runtime::ObjectPtr ResourceHandler::createActorFromMeta(const runtime::NullableText& name, double x, double y,
+                                                        double z, bool flag, const runtime::ListPtr& sectors) {
+    auto meta = getMetaActor(name);
+    if (!meta) {
+        report("RH71", "Could not create actor from name \"" + text(name) + "\".");
+        return nullptr;
+    }
+    auto type = Script::getActorTypeByName(text(meta->templateName));
+    if (!type) {
+        report("RHB2", "Could not create actor from template \"" + text(meta->templateName) + "\".");
+        return nullptr;
+    }
+    const double td = BrenicIsometric::tileDepth;
+    // A level from a quotient that is no number lies on no level.
+    const double levelNumber = std::floor(z / td);
+    const std::int32_t level = std::isfinite(levelNumber) ? runtime::truncateToInt(levelNumber) : 0;
+    const std::int32_t sx = runtime::truncateToInt(x + double(level) * BrenicIsometric::gridWidth);
+    const std::int32_t sy = runtime::truncateToInt(y);
+    const std::int32_t sw = Script::getSceneWidth(), sh = Script::getSceneHeight();
+    if (sx > sw || sy > sh) {
+        report("RHCR", "Place \"" + text(name) + "\" out of bounds. X=" + std::to_string(sx) + "/" +
+                           std::to_string(sw) + "Y=" + std::to_string(sy) + "/" + std::to_string(sh));
+        return nullptr;
+    }
+    Script::createRecycledActorOnLayer(type, sx, sy, layerById(0));
+    auto actor = Script::getLastCreatedActor();
+    if (!actor) return nullptr;
+    if (!meta->event) {
+        report("RHB3", "No event for \"" + type->toString() + "\".");
+        return nullptr;
+    }
+    links::callStatic(links::ISOMETRIC_ACTOR, "setDataFromMeta2",
+                      runtime::List{runtime::Dynamic(runtime::ObjectPtr(actor)),
+                                    runtime::Dynamic(runtime::ObjectPtr(meta)), std::string()});
+    if (flag) {
+        actor->sectorData.clear();
+        if (sectors)
+            for (const auto& s : *sectors) actor->sectorData.push_back(s.toInt());
+        if (!actor->sectorData.empty())
+            links::callStatic(links::ISOMETRIC_ACTOR, "setSectorVisible",
+                              runtime::List{runtime::Dynamic(runtime::ObjectPtr(actor)), false});
+    }
+    const runtime::ObjectPtr current = links::getStatic(links::DRAW_STACK, "currentMap").object();
+    if (auto m = std::dynamic_pointer_cast<MapNode>(current))
+        if (auto f = m->getFlag(meta->name, -1, -1, -1))
+            for (const auto& n : f->metaNodes) {
+                if (!n) continue;
+                const runtime::ListPtr e = n->toVector();
+                if (!e || e->size() < 4) continue;
+                const std::string behavior = (*e)[0].toText();
+                if (!actor->hasBehavior(behavior)) {
+                    report("RH72", "createActorFromMeta: no behavior \"" + behavior + "\" for \"" +
+                                       actor->toString() + "\".");
+                    return nullptr;
+                }
+                actor->setValue(behavior, (*e)[1].toText(), (*e)[3]);
+            }
+    for (const auto& b : meta->behaviors)
+        actor->say(b, "_customEvent_" + *meta->event, std::make_shared<runtime::List>());
+    return actor;
+}
+
+}  // namespace game::resources

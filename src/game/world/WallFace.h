@@ -1,0 +1,111 @@
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <vector>
+
+#include "runtime/Class.h"
+#include "runtime/Dynamic.h"
+
+namespace platform {
+class BitmapData;
+class PixelBuffer;
+}  // namespace platform
+namespace com::corvex::graphics {
+class BitmapWrapper;
+}
+
+namespace game::world {
+
+class Wall;
+class WallPlane;
+
+/// The rendered picture of one wall: a parallelogram of the wall's plane
+/// drawn in software into a bitmap. It knows the same parallelogram in three
+/// frames: pixels of the wall's bitmap (corners s0..s3, bounds x..maxY), the
+/// world (corners v0..v3, edges gb1, gb2) and the wall's unit square (corner
+/// parameters px/py, edges pb1, pb2), where the shadows are stored.
+///
+/// At map build drawGeneralTP composes one unlit picture per image of the
+/// wall's tile plane and keeps a pixel buffer of each; whenever the wall's
+/// lighting changes drawWall renders `image_light` from them by the tile
+/// plane's light model (0 as it is, 11 one of five light-level pictures per
+/// pixel, 17 diffuse and ambient blended per channel).
+///
+/// The renderer is the sector renderer, held as the plain object it is until
+/// that class exists and read by name (`ambient`, `owner`) once per render.
+/// The class lives in src/game/world/face/: WallFace.cpp (construction,
+/// unlit pictures, dispatch, table), Render.cpp (the lit renderers and the
+/// per-pixel light lists).
+class WallFace : public runtime::Object {
+    RUNTIME_CLASS(WallFace, runtime::Object)
+public:
+    std::int32_t id = 0;
+    /// The sector's renderer; it keeps the walls and their faces.
+    std::weak_ptr<runtime::Object> renderer;
+    /// The wall keeps its faces.
+    std::weak_ptr<Wall> wall;
+    runtime::Dynamic clippingPolygon;
+    std::vector<std::shared_ptr<WallPlane>> memberWallPlanes;
+    bool isCurrent = false;
+    bool solid_dark = true;
+    std::shared_ptr<platform::BitmapData> image_0;
+    std::shared_ptr<platform::BitmapData> image_light;
+    std::shared_ptr<com::corvex::graphics::BitmapWrapper> instance;
+    double nodeRCLSum = std::numeric_limits<double>::infinity();
+    std::int32_t origin_x = 0, origin_y = 0;
+    double px0 = 0, py0 = 0, px1 = 0, py1 = 0, px2 = 0, py2 = 0, px3 = 0, py3 = 0;
+    std::int32_t x = 0, y = 0;
+    std::int32_t maxX = 0, maxY = 0;
+    std::int32_t width = 0, height = 0;
+    runtime::Dynamic wallGraphNode;
+    /// The five-level renderer ignores every shadow on the face.
+    bool shadow_blocker = false;
+    double v0_x = 0, v0_y = 0, v0_z = 0;
+    double v1_x = 0, v1_y = 0, v1_z = 0;
+    double v2_x = 0, v2_y = 0, v2_z = 0;
+    double v3_x = 0, v3_y = 0, v3_z = 0;
+    std::int32_t s0_x = 0, s0_y = 0, s1_x = 0, s1_y = 0, s2_x = 0, s2_y = 0, s3_x = 0, s3_y = 0;
+    std::int32_t b0_x = 0, b0_y = 0, b1_x = 0, b1_y = 0;
+    double q1 = 0, q2 = 0;
+    double d = 0;
+    double gb1_x = 0, gb1_y = 0, gb1_z = 0, gb2_x = 0, gb2_y = 0, gb2_z = 0;
+    double pb1_x = 0, pb1_y = 0, pb2_x = 0, pb2_y = 0;
+    double light_count = 0;
+    std::int32_t draw_count = 0;
+    /// One buffer per tile-plane image, in image order.
+    std::vector<std::shared_ptr<platform::PixelBuffer>> image_source_pixels;
+    std::shared_ptr<platform::PixelBuffer> image_light_pixels;
+    /// Margins of the shadow-test point in the face parameters.
+    double ds = 0, dt = 0;
+
+    WallFace() = default;
+    WallFace(const std::shared_ptr<runtime::Object>& renderer, std::int32_t id, const std::shared_ptr<Wall>& wall);
+
+    /// Composes and keeps the unlit picture of every tile-plane image.
+    void drawGeneralTP();
+    /// The unlit picture for tile-plane image `index`.
+    std::shared_ptr<platform::BitmapData> drawTPImage(std::int32_t index);
+    /// Renders `image_light` by the light model of the wall's first plane.
+    void drawWall();
+    /// `image_0`.
+    std::shared_ptr<platform::BitmapData> render0();
+    /// Five light levels, one chosen per pixel.
+    void render11();
+    /// Diffuse and ambient images blended per channel.
+    void render17();
+    double reverse_s(double X, double Y) const;
+    double reverse_t(double X, double Y) const;
+    static double reverse_s2(double X, double Y, double q1, double b1_x, double b1_y, double d);
+    static double reverse_t2(double X, double Y, double q2, double b0_x, double b0_y, double d);
+    /// Wraps the bitmap for display (smoothed).
+    void setWrapper(const std::shared_ptr<platform::BitmapData>& image);
+    /// Appends to each pixel's list (index row x width + column) every light
+    /// of `lights` that reaches the pixel.
+    void updateLights(const runtime::ListPtr& lights, const runtime::ListPtr& pixelLights);
+};
+
+using WallFacePtr = std::shared_ptr<WallFace>;
+
+}  // namespace game::world

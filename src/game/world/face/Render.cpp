@@ -1,0 +1,434 @@
+// Wall faces: the lit pictures, pixel by pixel, and the lights that reach
+// each pixel.
+//
+// Everything a pixel needs that does not change within one render (the
+// lights with their shadows, the ambient level, the actors that leave spots
+// on floors, the source pixels) is read once before the loop; the loop then
+// works on plain numbers and pixel words.
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "game/ai/YGraph.h"
+#include "game/map/Sector.h"
+#include "game/render/Shadow.h"
+#include "game/render/SpritePlane.h"
+#include "game/world/LightRecord.h"
+#include "game/world/Wall.h"
+#include "game/world/WallFace.h"
+#include "game/world/WallFrame.h"
+#include "game/world/WallPlane.h"
+#include "game/world/face/FacePixels.h"
+#include "platform/display/BitmapData.h"
+#include "platform/display/PixelBuffer.h"
+#include "runtime/List.h"
+
+namespace game::world {
+
+using render::Shadow;
+
+namespace {
+
+/// The whole pixels of a pixel buffer, read in place; 0 outside.
+struct Pixels {
+    const std::uint32_t* words = nullptr;
+    std::int32_t width = 0, height = 0;
+
+    explicit Pixels(const std::shared_ptr<platform::PixelBuffer>& b) {
+        if (!b || !b->bitmap()) return;
+        const platform::BitmapData& image = *b->bitmap();
+        width = image.width();
+        height = image.height();
+        words = width > 0 && height > 0 ? image.data() : nullptr;
+    }
+    Pixels() = default;
+    std::uint32_t at(std::int32_t c, std::int32_t r) const {
+        if (!words || c < 0 || r < 0 || c >= width || r >= height) return 0;
+        return words[static_cast<std::size_t>(r) * static_cast<std::size_t>(width) + static_cast<std::size_t>(c)];
+    }
+};
+
+/// What stands between a shadowed pixel and the light, decided once per
+/// shadow for the diffuse renderer: the light is blocked, reaches the pixel
+/// (the scan ends), or the caster's sprite picture decides.
+enum class Cover { Block, Lit, Sprite };
+
+/// A shadow with what the renderers need of it: its flagged edges as plain
+/// numbers (Shadow::interiorPoint3's test, without its lookups per pixel).
+struct ShadowInfo {
+    std::shared_ptr<Shadow> shadow;
+    struct Edge {
+        double ax, ay, dx, dy;
+    };
+    std::array<Edge, 4> edges{};
+    int edgeCount = 0;
+    bool contains(double x, double y) const {
+        for (int k = 0; k < edgeCount; ++k) {
+            const Edge& e = edges[static_cast<std::size_t>(k)];
+            if (!(e.dx * (y - e.ay) - e.dy * (x - e.ax) > 0)) return false;
+        }
+        return true;
+    }
+    bool blur = false;
+    Vec3 blurAt{0, 0, 0};
+    Cover cover = Cover::Block;
+    // The sprite test: the caster's corners and normal, its light, its picture.
+    Vec3 w0{0, 0, 0}, w1{0, 0, 0}, w3{0, 0, 0}, wn{0, 0, 0};
+    Vec3 light{0, 0, 0};
+    std::shared_ptr<platform::PixelBuffer> dark;
+    double darkWidth = 0, darkHeight = 0;
+};
+
+ShadowInfo infoOf(const std::shared_ptr<Shadow>& s) {
+    ShadowInfo i;
+    i.shadow = s;
+    for (int k = 0; k < 4; ++k)
+        if (s->edgeFlag(k))
+            i.edges[static_cast<std::size_t>(i.edgeCount++)] = {s->cornerX(k), s->cornerY(k),
+                                                                s->cornerX(k + 1) - s->cornerX(k),
+                                                                s->cornerY(k + 1) - s->cornerY(k)};
+    i.blur = s->solidBlur;
+    i.blurAt = {s->blur_gx, s->blur_gy, s->blur_gz};
+    if (s->solid) return i;
+    const auto caster = s->caster.lock();
+    if (!caster) {
+        i.cover = Cover::Lit;
+        return i;
+    }
+    const auto sp = caster->isSPWall ? caster->spritePlane.lock() : nullptr;
+    if (!sp) return i;
+    if (!sp->dark) {
+        i.cover = Cover::Lit;
+        return i;
+    }
+    i.cover = Cover::Sprite;
+    i.w0 = {caster->v0_x, caster->v0_y, caster->v0_z};
+    i.w1 = {caster->v1_x, caster->v1_y, caster->v1_z};
+    i.w3 = {caster->v3_x, caster->v3_y, caster->v3_z};
+    i.wn = {caster->nx, caster->ny, caster->nz};
+    if (const auto l = s->castingLight.lock()) LightRecord::position(*l, i.light[0], i.light[1], i.light[2]);
+    i.dark = sp->dark_pixels ? sp->dark_pixels : std::make_shared<platform::PixelBuffer>(sp->dark);
+    i.darkWidth = sp->dark->width();
+    i.darkHeight = sp->dark->height();
+    return i;
+}
+
+/// The caster's sprite picture is opaque (alpha 32 or more) where the ray
+/// from the world point P to the shadow's light crosses it.
+bool spriteOpaque(const ShadowInfo& i, const Vec3& p) {
+    const Vec3& n = i.wn;
+    const Vec3 toLight{i.light[0] - p[0], i.light[1] - p[1], i.light[2] - p[2]};
+    const double q = (n[0] * i.w0[0] + n[1] * i.w0[1] + n[2] * i.w0[2] - (n[0] * p[0] + n[1] * p[1] + n[2] * p[2])) /
+                     (n[0] * toLight[0] + n[1] * toLight[1] + n[2] * toLight[2]);
+    if (!(q >= 0 && q <= 1)) return false;
+    const Vec3 x{p[0] + q * toLight[0], p[1] + q * toLight[1], p[2] + q * toLight[2]};
+    double s = 0, t = 0;
+    solveParameters(i.w0, i.w1, i.w3, x, s, t);
+    const double sx = s * i.darkWidth, sy = t * i.darkHeight;
+    if (!(sx >= 0 && sx < i.darkWidth && sy >= 0 && sy < i.darkHeight)) return false;
+    return (i.dark->getPixel(static_cast<int>(sx), static_cast<int>(sy)) >> 24) >= 32;
+}
+
+/// One light of the wall, read once per render.
+struct Light {
+    runtime::ObjectPtr object;
+    LightRecord rec;
+    std::vector<ShadowInfo> shadows, temp;
+};
+
+std::vector<Light> lightsOf(const runtime::ListPtr& list) {
+    std::vector<Light> out;
+    if (!list) return out;
+    out.reserve(list->size());
+    for (const runtime::Dynamic& e : *list) {
+        const auto o = e.object();
+        if (!o) continue;
+        Light l;
+        l.object = o;
+        l.rec = LightRecord::read(*o);
+        for (const auto& s : l.rec.shadows)
+            if (s) l.shadows.push_back(infoOf(s));
+        for (const auto& s : l.rec.temp_shadows)
+            if (s) l.temp.push_back(infoOf(s));
+        out.push_back(std::move(l));
+    }
+    return out;
+}
+
+/// The diffuse renderer's scan of one light's permanent shadows: true when
+/// the light is blocked at S (world point P).
+bool blockedDiffuse(const Light& l, double sx, double sy, const Vec3& p) {
+    for (const ShadowInfo& i : l.shadows) {
+        if (!i.contains(sx, sy)) continue;
+        switch (i.cover) {
+            case Cover::Block: return true;
+            case Cover::Lit: return false;
+            case Cover::Sprite:
+                if (spriteOpaque(i, p)) return true;
+                break;
+        }
+    }
+    return false;
+}
+
+/// The five-level renderer's scan of one light's shadows, permanent then
+/// temporary: true when one covers S (a blurred one thins out with the
+/// distance of P from its blur point).
+bool blockedLevels(const Light& l, double sx, double sy, const Vec3& p, std::int32_t c, std::int32_t r) {
+    for (const auto* list : {&l.shadows, &l.temp})
+        for (const ShadowInfo& i : *list) {
+            if (!i.contains(sx, sy)) continue;
+            if (!i.blur) return true;
+            const double dx = p[0] - i.blurAt[0], dy = p[1] - i.blurAt[1], dz = p[2] - i.blurAt[2];
+            if (i.shadow->blurCovers(std::sqrt(dx * dx + dy * dy + dz * dz), c, r)) return true;
+        }
+    return false;
+}
+
+double clamp01(double v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
+
+/// The geometry of one face pixel: its world point and its shadow-test
+/// point in the wall's unit square.
+struct FacePoint {
+    Vec3 p;
+    double sx, sy;
+};
+
+/// The face's maps from a pixel to the world and to the wall's square.
+struct Frame {
+    double q1, q2, b0x, b0y, b1x, b1y, d;
+    double x, y;
+    Vec3 v0, gb1, gb2;
+    double px0, py0, pb1x, pb1y, pb2x, pb2y, ds, dt;
+
+    explicit Frame(const WallFace& f)
+        : q1(f.q1), q2(f.q2), b0x(f.b0_x), b0y(f.b0_y), b1x(f.b1_x), b1y(f.b1_y), d(f.d), x(f.x), y(f.y),
+          v0{f.v0_x, f.v0_y, f.v0_z}, gb1{f.gb1_x, f.gb1_y, f.gb1_z}, gb2{f.gb2_x, f.gb2_y, f.gb2_z}, px0(f.px0),
+          py0(f.py0), pb1x(f.pb1_x), pb1y(f.pb1_y), pb2x(f.pb2_x), pb2y(f.pb2_y), ds(f.ds), dt(f.dt) {}
+
+    FacePoint at(std::int32_t c, std::int32_t r) const {
+        const double X = c + x, Y = r + y;
+        double u = (q1 - X * b1y + Y * b1x) / d;
+        double v = (q2 + X * b0y - Y * b0x) / d;
+        FacePoint fp;
+        for (int k = 0; k < 3; ++k) fp.p[k] = v0[k] + u * gb1[k] + v * gb2[k];
+        if (u < ds) u = ds;
+        if (u > 1 - ds) u = 1 - ds;
+        if (v < dt) v = dt;
+        if (v > 1 - dt) v = 1 - dt;
+        fp.sx = px0 + u * pb1x + v * pb2x;
+        fp.sy = py0 + u * pb1y + v * pb2y;
+        return fp;
+    }
+};
+
+/// The renderer's ambient level and the sector it renders (the wall's own
+/// when the renderer does not name one).
+struct Scene {
+    double ambient = 0;
+    std::shared_ptr<map::Sector> sector;
+};
+
+Scene sceneOf(const WallFace& f, const Wall& w) {
+    Scene s;
+    if (const auto r = f.renderer.lock()) {
+        s.ambient = numberOf(*r, "ambient");
+        s.sector = std::dynamic_pointer_cast<map::Sector>(r->getProperty("owner").object());
+    }
+    if (!s.sector) s.sector = w.sector.lock();
+    return s;
+}
+
+std::int32_t firstNodeType(const Wall& w) {
+    const auto& planes = w.planes();
+    const auto node = !planes.empty() && planes.front() ? planes.front()->owner.lock() : nullptr;
+    return node ? node->nodeType : 0;
+}
+
+/// The pixel words the renderers write: those of the lit picture, made at
+/// the first render and kept with its buffer; null when it has none.
+struct Output {
+    std::uint32_t* words = nullptr;
+    std::int32_t stride = 0, cols = 0, rows = 0;
+    std::uint32_t* row(std::int32_t r) const {
+        return words + static_cast<std::size_t>(r) * static_cast<std::size_t>(stride);
+    }
+};
+
+Output outputOf(WallFace& f) {
+    if (!f.image_light) f.image_light = face::newPicture(f.width, f.height);
+    if (!f.image_light_pixels || f.image_light_pixels->bitmap() != f.image_light)
+        f.image_light_pixels = std::make_shared<platform::PixelBuffer>(f.image_light);
+    platform::BitmapData& image = *f.image_light_pixels->bitmap();
+    Output o;
+    o.stride = image.width();
+    o.cols = std::min(f.width, image.width());
+    o.rows = std::min(f.height, image.height());
+    if (o.cols > 0 && o.rows > 0) o.words = image.data();
+    return o;
+}
+
+std::uint32_t channel(double v) {
+    if (!(v > 0)) return 0;
+    if (v >= 255) return 255;
+    return static_cast<std::uint32_t>(v);
+}
+
+}  // namespace
+
+void WallFace::render11() {
+    const auto w = wall.lock();
+    if (!w) return;
+    const Output out = outputOf(*this);
+    if (!out.words) return;
+
+    std::array<Pixels, 5> level;
+    for (std::size_t i = 0; i < level.size() && i < image_source_pixels.size(); ++i)
+        level[i] = Pixels(image_source_pixels[i]);
+    const Frame frame(*this);
+    const Scene scene = sceneOf(*this, *w);
+    const bool window = ai::YGraphNode::isWindowType(firstNodeType(*w));
+    const std::vector<Light> lights = window ? std::vector<Light>{} : lightsOf(w->illuminatedBy);
+    const Vec3 n{w->nx, w->ny, w->nz};
+    // The actors that leave a spot on a visible floor, in population order.
+    std::vector<std::array<double, 2>> spots;
+    if (!window && w->visible && ai::YGraphNode::isFloorType(w->nodeType) && scene.sector) {
+        const std::vector<runtime::ObjectPtr> population = scene.sector->population;
+        for (const auto& a : population) {
+            if (!a) continue;
+            if (a->getProperty("isPlayer").toBool() || a->getProperty("isNPC").toBool() ||
+                a->getProperty("isProjectile").toBool())
+                spots.push_back({numberOf(*a, "gx"), numberOf(*a, "gy")});
+        }
+    }
+
+    for (std::int32_t r = 0; r < out.rows; ++r) {
+        std::uint32_t* row = out.row(r);
+        for (std::int32_t c = 0; c < out.cols; ++c) {
+            if (level[0].at(c, r) == 0) continue;
+            double t = scene.ambient;
+            if (window) {
+                t = 0.75;
+            } else {
+                const FacePoint fp = frame.at(c, r);
+                for (const Light& l : lights) {
+                    if (!shadow_blocker && blockedLevels(l, fp.sx, fp.sy, fp.p, c, r)) continue;
+                    const LightRecord& L = l.rec;
+                    const double dx = L.x - fp.p[0], dy = L.y - fp.p[1], dz = L.z - fp.p[2];
+                    const double dist = std::sqrt(dx * dx + dy * dy + dz * dz);
+                    const double facing = (dx / dist * n[0] + dy / dist * n[1] + dz / dist * n[2]) * L.power;
+                    double k = facing > 0 ? facing : 0;
+                    if (dist > L.fRadius) k = L.fRadius * k / dist;
+                    if (L.spot > 0) {
+                        const double m = clamp01(-(L.dirx * n[0] + L.diry * n[1] + L.dirz * n[2]));
+                        k = (1 - L.spot) * k + L.spot * k * m;
+                    }
+                    t = (1 - t) * k + t;
+                    if (t > 1) {
+                        t = 1;
+                        break;
+                    }
+                    if (t > 0.9375) break;
+                }
+                for (const auto& a : spots) {
+                    const double ex = fp.p[0] - a[0], ey = fp.p[1] - a[1];
+                    if (ex * ex + ey * ey < 5) {
+                        const double dimmed = (t - scene.ambient) / 3;
+                        t = dimmed > 0 ? dimmed : 0;
+                        break;
+                    }
+                }
+            }
+            const double lv = std::floor(t * 8 + 0.5);
+            const std::int32_t n8 = lv >= 0 && lv <= 8 ? static_cast<std::int32_t>(lv) : (lv > 8 ? 8 : 0);
+            std::int32_t image = n8 / 2;
+            if (n8 % 2 != 0 && ((c % 4 < 2) != (r % 4 < 2))) image += 1;
+            row[c] = level[static_cast<std::size_t>(image)].at(c, r);
+        }
+    }
+    image_light_pixels->writeBack();
+}
+
+void WallFace::render17() {
+    const auto w = wall.lock();
+    if (!w) return;
+    const Output out = outputOf(*this);
+    if (!out.words) return;
+
+    const Pixels diffuse = image_source_pixels.size() > 0 ? Pixels(image_source_pixels[0]) : Pixels();
+    const Pixels ambientImage = image_source_pixels.size() > 1 ? Pixels(image_source_pixels[1]) : Pixels();
+    const Frame frame(*this);
+    const Scene scene = sceneOf(*this, *w);
+    const std::vector<Light> lights = lightsOf(w->illuminatedBy);
+    const Vec3 n{w->nx, w->ny, w->nz};
+    Vec3 facing;
+    w->facingNormal(facing[0], facing[1], facing[2]);
+
+    for (std::int32_t r = 0; r < out.rows; ++r) {
+        std::uint32_t* row = out.row(r);
+        for (std::int32_t c = 0; c < out.cols; ++c) {
+            const std::uint32_t a0 = diffuse.at(c, r);
+            if (a0 == 0) continue;
+            const std::uint32_t a1 = ambientImage.at(c, r);
+            if (a1 == 0) {
+                row[c] = a0;
+                continue;
+            }
+            double lr = scene.ambient, lg = scene.ambient, lb = scene.ambient;
+            if (!lights.empty()) {
+                const FacePoint fp = frame.at(c, r);
+                for (const Light& l : lights) {
+                    if (blockedDiffuse(l, fp.sx, fp.sy, fp.p)) continue;
+                    const LightRecord& L = l.rec;
+                    const double dx = L.x - fp.p[0], dy = L.y - fp.p[1], dz = L.z - fp.p[2];
+                    const double dist = std::sqrt(dx * dx + dy * dy + dz * dz);
+                    double k = ((dx * facing[0] + dy * facing[1] + dz * facing[2]) / dist + 1) * L.power * 0.5;
+                    if (dist > L.fRadius) k = L.fRadius * k / dist;
+                    if (dist > 64) k = k * 64 / dist;
+                    double j = k * k;
+                    if (L.spot > 0) {
+                        const double m = clamp01(-(L.dirx * n[0] + L.diry * n[1] + L.dirz * n[2]));
+                        j = (1 - L.spot) * j + L.spot * j * m;
+                    }
+                    lr = (1 - lr) * j * L.redMultiplier + lr;
+                    if (lr > 1) lr = 1;
+                    lg = (1 - lg) * j * L.greenMultiplier + lg;
+                    if (lg > 1) lg = 1;
+                    lb = (1 - lb) * j * L.blueMultiplier + lb;
+                    if (lb > 1) lb = 1;
+                }
+            }
+            const double r0 = (a0 >> 16) & 0xFF, g0 = (a0 >> 8) & 0xFF, b0 = a0 & 0xFF, al0 = a0 >> 24;
+            const double r1 = (a1 >> 16) & 0xFF, g1 = (a1 >> 8) & 0xFF, b1 = a1 & 0xFF, al1 = a1 >> 24;
+            const double m = (lr + lg + lb) / 3;
+            row[c] = channel((1 - m) * al0 + m * al1) << 24 | channel(lr * (lr * r1 + (1 - lr) * r0)) << 16 |
+                     channel(lg * (lg * g1 + (1 - lg) * g0)) << 8 | channel(lb * (lb * b1 + (1 - lb) * b0));
+        }
+    }
+    image_light_pixels->writeBack();
+}
+
+void WallFace::updateLights(const runtime::ListPtr& lightList, const runtime::ListPtr& pixelLights) {
+    if (!lightList || !pixelLights || width <= 0 || height <= 0) return;
+    const std::vector<Light> lights = lightsOf(lightList);
+    const Frame frame(*this);
+    // Only the pixels that have a list are visited.
+    const std::int64_t count = std::min<std::int64_t>(std::int64_t{width} * height,
+                                                      static_cast<std::int64_t>(pixelLights->size()));
+    const std::int64_t cols = std::min<std::int64_t>(width, count);
+    const std::int64_t rows = std::min<std::int64_t>(height, (count + width - 1) / width);
+    for (std::int32_t c = 0; c < cols; ++c)
+        for (std::int32_t r = 0; r < rows; ++r) {
+            const std::int64_t at = std::int64_t{r} * width + c;
+            if (at >= count) continue;
+            const runtime::ListPtr list = (*pixelLights)[static_cast<std::size_t>(at)].list();
+            if (!list) continue;
+            const FacePoint fp = frame.at(c, r);
+            for (const Light& l : lights)
+                if (!blockedDiffuse(l, fp.sx, fp.sy, fp.p)) list->push_back(runtime::Dynamic(l.object));
+        }
+}
+
+}  // namespace game::world

@@ -1,0 +1,192 @@
+// Wall faces: construction, the unlit pictures, the dispatch by light model
+// and the member table.
+
+#include "game/world/WallFace.h"
+
+#include "com/corvex/behavior/Script.h"
+#include "com/corvex/graphics/BitmapWrapper.h"
+#include "game/player/ImageResource.h"
+#include "game/render/BitmapProjection.h"
+#include "game/world/TilePlane.h"
+#include "game/world/Wall.h"
+#include "game/world/WallFrame.h"
+#include "game/world/WallPlane.h"
+#include "game/world/face/FacePixels.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
+#include "platform/display/PixelBuffer.h"
+#include "runtime/ClassTable.h"
+#include "runtime/List.h"
+
+namespace game::world {
+
+WallFace::WallFace(const std::shared_ptr<runtime::Object>& renderer_, std::int32_t id_,
+                   const std::shared_ptr<Wall>& wall_)
+    : id(id_), renderer(renderer_), wall(wall_) {
+    if (wall_) {
+        origin_x = wall_->origin_x;
+        origin_y = wall_->origin_y;
+    }
+}
+
+namespace {
+
+/// The tile plane of the wall's first plane, null when there is none.
+std::shared_ptr<TilePlane> firstTilePlane(const Wall& w) {
+    const auto& planes = w.planes();
+    if (planes.empty() || !planes.front() || !planes.front()->tilePlane) return nullptr;
+    return planes.front()->tilePlane->index;
+}
+
+}  // namespace
+
+std::shared_ptr<platform::BitmapData> WallFace::drawTPImage(std::int32_t index) {
+    auto image = face::newPicture(width, height);
+    if (index < 0) return image;
+    const auto i = static_cast<std::size_t>(index);
+    for (const auto& p : memberWallPlanes) {
+        if (!p || !p->tilePlane || !p->tilePlane->index) continue;
+        const TilePlaneInstance& tp = *p->tilePlane;
+        if (tp.index->images.size() <= i) continue;
+        const auto& resource = tp.index->images[i];
+        const Vec3 c = planeCorner(*p, 0);
+        const std::int64_t bx = std::int64_t{render::bitmapX(origin_x, c[0], c[1])} + tp.normalXOffset;
+        const std::int64_t by = std::int64_t{render::bitmapY(origin_y, c[0], c[1], c[2])} + tp.normalYOffset;
+        com::corvex::behavior::Script::drawImageOnImage(
+            resource ? resource->image : nullptr, image, render::wrap32(bx - x), render::wrap32(by - y),
+            runtime::Dynamic(static_cast<std::int32_t>(platform::BlendMode::NORMAL)));
+    }
+    return image;
+}
+
+void WallFace::drawGeneralTP() {
+    const auto w = wall.lock();
+    if (!w || w->planes().empty()) return;
+    const auto plane = firstTilePlane(*w);
+    if (!plane) return;
+    const std::size_t n = plane->images.size();
+    for (std::size_t i = 0; i < n; ++i)
+        image_source_pixels.push_back(std::make_shared<platform::PixelBuffer>(drawTPImage(static_cast<std::int32_t>(i))));
+}
+
+void WallFace::drawWall() {
+    const auto w = wall.lock();
+    if (!w || w->planes().empty()) return;
+    const auto plane = firstTilePlane(*w);
+    switch (plane ? plane->lightModel : -1) {
+        case 0: image_light = render0(); break;
+        case 11: render11(); break;
+        case 17: render17(); break;
+        default: break;
+    }
+    isCurrent = true;
+}
+
+std::shared_ptr<platform::BitmapData> WallFace::render0() { return image_0; }
+
+double WallFace::reverse_s(double X, double Y) const { return (q1 - X * b1_y + Y * b1_x) / d; }
+double WallFace::reverse_t(double X, double Y) const { return (q2 + X * b0_y - Y * b0_x) / d; }
+
+double WallFace::reverse_s2(double X, double Y, double q1_, double b1x, double b1y, double d_) {
+    return (q1_ - X * b1y + Y * b1x) / d_;
+}
+
+double WallFace::reverse_t2(double X, double Y, double q2_, double b0x, double b0y, double d_) {
+    return (q2_ + X * b0y - Y * b0x) / d_;
+}
+
+void WallFace::setWrapper(const std::shared_ptr<platform::BitmapData>& image) {
+    auto bitmap = std::make_shared<platform::Bitmap>(image);
+    bitmap->setSmoothing(true);
+    instance = std::make_shared<com::corvex::graphics::BitmapWrapper>(bitmap);
+}
+
+RUNTIME_CLASS_TABLE(WallFace, "game.world.WallFace")
+    RUNTIME_FIELD(id)
+    RUNTIME_FIELD(renderer)
+    RUNTIME_FIELD(wall)
+    RUNTIME_FIELD(clippingPolygon)
+    RUNTIME_FIELD(memberWallPlanes)
+    RUNTIME_FIELD(isCurrent)
+    RUNTIME_FIELD(solid_dark)
+    RUNTIME_FIELD(image_0)
+    RUNTIME_FIELD(image_light)
+    RUNTIME_FIELD(instance)
+    RUNTIME_FIELD(nodeRCLSum)
+    RUNTIME_FIELD(origin_x)
+    RUNTIME_FIELD(origin_y)
+    RUNTIME_FIELD(px0)
+    RUNTIME_FIELD(py0)
+    RUNTIME_FIELD(px1)
+    RUNTIME_FIELD(py1)
+    RUNTIME_FIELD(px2)
+    RUNTIME_FIELD(py2)
+    RUNTIME_FIELD(px3)
+    RUNTIME_FIELD(py3)
+    RUNTIME_FIELD(x)
+    RUNTIME_FIELD(y)
+    RUNTIME_FIELD(maxX)
+    RUNTIME_FIELD(maxY)
+    RUNTIME_FIELD(width)
+    RUNTIME_FIELD(height)
+    RUNTIME_FIELD(wallGraphNode)
+    RUNTIME_FIELD(shadow_blocker)
+    RUNTIME_FIELD(v0_x)
+    RUNTIME_FIELD(v0_y)
+    RUNTIME_FIELD(v0_z)
+    RUNTIME_FIELD(v1_x)
+    RUNTIME_FIELD(v1_y)
+    RUNTIME_FIELD(v1_z)
+    RUNTIME_FIELD(v2_x)
+    RUNTIME_FIELD(v2_y)
+    RUNTIME_FIELD(v2_z)
+    RUNTIME_FIELD(v3_x)
+    RUNTIME_FIELD(v3_y)
+    RUNTIME_FIELD(v3_z)
+    RUNTIME_FIELD(s0_x)
+    RUNTIME_FIELD(s0_y)
+    RUNTIME_FIELD(s1_x)
+    RUNTIME_FIELD(s1_y)
+    RUNTIME_FIELD(s2_x)
+    RUNTIME_FIELD(s2_y)
+    RUNTIME_FIELD(s3_x)
+    RUNTIME_FIELD(s3_y)
+    RUNTIME_FIELD(b0_x)
+    RUNTIME_FIELD(b0_y)
+    RUNTIME_FIELD(b1_x)
+    RUNTIME_FIELD(b1_y)
+    RUNTIME_FIELD(q1)
+    RUNTIME_FIELD(q2)
+    RUNTIME_FIELD(d)
+    RUNTIME_FIELD(gb1_x)
+    RUNTIME_FIELD(gb1_y)
+    RUNTIME_FIELD(gb1_z)
+    RUNTIME_FIELD(gb2_x)
+    RUNTIME_FIELD(gb2_y)
+    RUNTIME_FIELD(gb2_z)
+    RUNTIME_FIELD(pb1_x)
+    RUNTIME_FIELD(pb1_y)
+    RUNTIME_FIELD(pb2_x)
+    RUNTIME_FIELD(pb2_y)
+    RUNTIME_FIELD(light_count)
+    RUNTIME_FIELD(draw_count)
+    RUNTIME_FIELD(image_source_pixels)
+    RUNTIME_FIELD(image_light_pixels)
+    RUNTIME_FIELD(ds)
+    RUNTIME_FIELD(dt)
+    RUNTIME_METHOD(drawGeneralTP)
+    RUNTIME_METHOD(drawTPImage)
+    RUNTIME_METHOD(drawWall)
+    RUNTIME_METHOD(render0)
+    RUNTIME_METHOD(render11)
+    RUNTIME_METHOD(render17)
+    RUNTIME_METHOD(reverse_s)
+    RUNTIME_METHOD(reverse_t)
+    RUNTIME_METHOD(setWrapper)
+    RUNTIME_METHOD(updateLights)
+    RUNTIME_STATIC_METHOD(reverse_s2)
+    RUNTIME_STATIC_METHOD(reverse_t2)
+    RUNTIME_CONSTRUCTOR(std::shared_ptr<runtime::Object>, std::int32_t, std::shared_ptr<Wall>)
+RUNTIME_CLASS_TABLE_END(WallFace)
+
+}  // namespace game::world

@@ -1,0 +1,161 @@
+// Walls: the assembly of their faces and the drawing through them.
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/ai/YGraph.h"
+#include "game/facade/BrenicIsometric.h"
+#include "game/map/MapNode.h"
+#include "game/map/Sector.h"
+#include "game/render/BitmapProjection.h"
+#include "game/world/TilePlane.h"
+#include "game/world/Wall.h"
+#include "game/world/WallFace.h"
+#include "game/world/WallFrame.h"
+#include "game/world/WallPlane.h"
+
+namespace game::world {
+
+using render::bitmapX;
+using render::bitmapY;
+using render::cross32;
+using render::wrap32;
+
+namespace {
+
+/// The face's corners in the wall's bitmap frame, their bounds, the screen
+/// edges, the size and the determinant (what both finalisations share).
+void screenFrame(const Wall& w, WallFace& f) {
+    const double v[4][3] = {{f.v0_x, f.v0_y, f.v0_z}, {f.v1_x, f.v1_y, f.v1_z}, {f.v2_x, f.v2_y, f.v2_z},
+                            {f.v3_x, f.v3_y, f.v3_z}};
+    std::int32_t* const sx[4] = {&f.s0_x, &f.s1_x, &f.s2_x, &f.s3_x};
+    std::int32_t* const sy[4] = {&f.s0_y, &f.s1_y, &f.s2_y, &f.s3_y};
+    const render::ScreenBounds b = render::projectPoints(v, w.origin_x, w.origin_y, sx, sy);
+    f.x = b.x, f.y = b.y, f.maxX = b.maxX, f.maxY = b.maxY, f.width = b.width, f.height = b.height;
+    f.b0_x = render::edge32(f.s0_x, f.s1_x);
+    f.b0_y = render::edge32(f.s0_y, f.s1_y);
+    f.b1_x = render::edge32(f.s0_x, f.s3_x);
+    f.b1_y = render::edge32(f.s0_y, f.s3_y);
+    f.d = cross32(f.b1_x, f.b0_y, f.b1_y, f.b0_x);
+}
+
+/// Each member plane's screen corners in the wall's bitmap frame and its
+/// bounds relative to the face's bitmap.
+void memberBounds(const Wall& w, const WallFace& f) {
+    for (const auto& p : f.memberWallPlanes) {
+        if (!p) continue;
+        std::int32_t* sx[4] = {&p->s0_x, &p->s1_x, &p->s2_x, &p->s3_x};
+        std::int32_t* sy[4] = {&p->s0_y, &p->s1_y, &p->s2_y, &p->s3_y};
+        for (std::size_t i = 0; i < 4; ++i) {
+            const Vec3 c = planeCorner(*p, i);
+            *sx[i] = bitmapX(w.origin_x, c[0], c[1]);
+            *sy[i] = bitmapY(w.origin_y, c[0], c[1], c[2]);
+        }
+        p->xmin = wrap32(std::int64_t{std::min({p->s0_x, p->s1_x, p->s2_x, p->s3_x})} - f.x);
+        p->xmax = wrap32(std::int64_t{std::max({p->s0_x, p->s1_x, p->s2_x, p->s3_x})} - f.x);
+        p->ymin = wrap32(std::int64_t{std::min({p->s0_y, p->s1_y, p->s2_y, p->s3_y})} - f.y);
+        p->ymax = wrap32(std::int64_t{std::max({p->s0_y, p->s1_y, p->s2_y, p->s3_y})} - f.y);
+    }
+}
+
+}  // namespace
+
+void Wall::drawWall() {
+    if (!wallFaces) return;
+    const auto faces = *wallFaces;
+    for (const auto& f : faces)
+        if (f) f->drawWall();
+    isCurrent = true;
+}
+
+void Wall::drawGeneralTP() {
+    if (!wallFaces) return;
+    const auto faces = *wallFaces;
+    for (const auto& f : faces)
+        if (f) f->drawGeneralTP();
+}
+
+void Wall::reset() {
+    wallFaces.emplace();
+    const auto face = addWallFace();
+    for (const auto& p : planes()) addWallPlanetoWallFace(face, p);
+    finalizeWallFace(face);
+}
+
+std::shared_ptr<WallFace> Wall::addWallFace() {
+    // A wall without its face list yet starts one.
+    if (!wallFaces) wallFaces.emplace();
+    const auto s = sector.lock();
+    auto face = std::make_shared<WallFace>(s ? s->renderer : nullptr, static_cast<std::int32_t>(wallFaces->size()),
+                                           std::static_pointer_cast<Wall>(shared_from_this()));
+    wallFaces->push_back(face);
+    return face;
+}
+
+void Wall::addWallPlanetoWallFace(const std::shared_ptr<WallFace>& face, const std::shared_ptr<WallPlane>& plane) {
+    if (!face) return;
+    face->memberWallPlanes.push_back(plane);
+    if (!plane || !plane->tilePlane) {
+        facade::BrenicIsometric::brenicError("WA02", "tilePlane expected but not found.");
+        return;
+    }
+    if (plane->tilePlane->index && plane->tilePlane->index->getDarkImage()) face->solid_dark = false;
+    const auto node = plane->owner.lock();
+    const auto m = map();
+    if (!node || !m) return;
+    const std::int32_t sum = static_cast<std::int32_t>(
+        static_cast<std::uint32_t>(m->tileSize) * static_cast<std::uint32_t>(node->gridr) +
+        static_cast<std::uint32_t>(m->tileSize) * static_cast<std::uint32_t>(node->gridc) +
+        static_cast<std::uint32_t>(m->tileDepth) * static_cast<std::uint32_t>(node->gridl));
+    if (sum <= face->nodeRCLSum) face->nodeRCLSum = sum;
+}
+
+void Wall::finalizeWallFace(const std::shared_ptr<WallFace>& face) {
+    if (!face || face->memberWallPlanes.empty()) return;
+    WallFace& f = *face;
+    Vec3 c[4] = {{f.v0_x, f.v0_y, f.v0_z}, {f.v1_x, f.v1_y, f.v1_z}, {f.v2_x, f.v2_y, f.v2_z}, {f.v3_x, f.v3_y, f.v3_z}};
+    coveringQuad(f.memberWallPlanes, c, [](const WallPlane&) {});
+    double* v[4][3] = {{&f.v0_x, &f.v0_y, &f.v0_z}, {&f.v1_x, &f.v1_y, &f.v1_z}, {&f.v2_x, &f.v2_y, &f.v2_z},
+                       {&f.v3_x, &f.v3_y, &f.v3_z}};
+    for (int i = 0; i < 4; ++i)
+        for (int k = 0; k < 3; ++k) *v[i][k] = c[i][k];
+    screenFrame(*this, f);
+    f.q1 = cross32(f.b1_y, f.s0_x, f.b1_x, f.s0_y);
+    f.q2 = cross32(f.b0_x, f.s0_y, f.b0_y, f.s0_x);
+    f.gb1_x = c[1][0] - c[0][0], f.gb1_y = c[1][1] - c[0][1], f.gb1_z = c[1][2] - c[0][2];
+    f.gb2_x = c[3][0] - c[0][0], f.gb2_y = c[3][1] - c[0][1], f.gb2_z = c[3][2] - c[0][2];
+    const Vec3 w0{v0_x, v0_y, v0_z}, w1{v1_x, v1_y, v1_z}, w3{v3_x, v3_y, v3_z};
+    double* p[4][2] = {{&f.px0, &f.py0}, {&f.px1, &f.py1}, {&f.px2, &f.py2}, {&f.px3, &f.py3}};
+    for (int i = 0; i < 4; ++i) solveParameters(w0, w1, w3, c[i], *p[i][0], *p[i][1]);
+    f.pb1_x = f.px1 - f.px0, f.pb1_y = f.py1 - f.py0;
+    f.pb2_x = f.px3 - f.px0, f.pb2_y = f.py3 - f.py0;
+    memberBounds(*this, f);
+}
+
+void Wall::finalizeWallFace2(const std::shared_ptr<WallFace>& face) {
+    if (!face || face->memberWallPlanes.empty() || !face->memberWallPlanes.front()) return;
+    WallFace& f = *face;
+    const WallPlane& first = *f.memberWallPlanes.front();
+    const Vec3 w0{v0_x, v0_y, v0_z}, w1{v1_x, v1_y, v1_z}, w3{v3_x, v3_y, v3_z};
+    double* p[4][2] = {{&f.px0, &f.py0}, {&f.px1, &f.py1}, {&f.px2, &f.py2}, {&f.px3, &f.py3}};
+    double* v[4][3] = {{&f.v0_x, &f.v0_y, &f.v0_z}, {&f.v1_x, &f.v1_y, &f.v1_z}, {&f.v2_x, &f.v2_y, &f.v2_z},
+                       {&f.v3_x, &f.v3_y, &f.v3_z}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        double& s = *p[i][0];
+        double& t = *p[i][1];
+        solveParameters(w0, w1, w3, planeCorner(first, i), s, t);
+        for (int k = 0; k < 3; ++k) *v[i][k] = w0[k] + (w1[k] - w0[k]) * s + (w3[k] - w0[k]) * t;
+    }
+    screenFrame(*this, f);
+    const double s00 = reverse_s2(0, 0, f.q1, f.b1_x, f.b1_y, f.d);
+    const double sa = std::fabs(s00 - reverse_s2(1, 0, f.q1, f.b1_x, f.b1_y, f.d));
+    const double sb = std::fabs(s00 - reverse_s2(0, 1, f.q1, f.b1_x, f.b1_y, f.d));
+    const double t00 = reverse_t2(0, 0, f.q2, f.b0_x, f.b0_y, f.d);
+    const double ta = std::fabs(t00 - reverse_t2(1, 0, f.q2, f.b0_x, f.b0_y, f.d));
+    const double tb = std::fabs(t00 - reverse_t2(0, 1, f.q2, f.b0_x, f.b0_y, f.d));
+    f.ds = sa > sb ? sa : sb;
+    f.dt = ta > tb ? ta : tb;
+    memberBounds(*this, f);
+}
+
+}  // namespace game::world

@@ -1,0 +1,237 @@
+// The map reader on bad map files: each one a change of the small keep,
+// with the codes it reports, whether the map is still registered, and what
+// its build reports then; and the forms of the elements' values.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/map/MapSpecial.h"
+#include "game/map/MetaActor.h"
+#include "game/map/Sector.h"
+#include "game/player/Flag.h"
+#include "game/world/WallIndexData.h"
+#include "map/MapTestSupport.h"
+
+namespace map_reader_test {
+
+using game::resources::ResourceHandler;
+
+class MapReaderTest : public map_test::KeepTest {};
+
+std::string repeat(const std::string& s, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += s;
+    return out;
+}
+
+TEST_F(MapReaderTest, BadMapFilesReportTheirCodes) {
+    const std::string end = "</asset>";
+    const std::string wid = "<wid se=\"0\" id=\"0\" nt=\"2\" nx=\"0\" ny=\"0\" nz=\"1\" a1=\"4\" a2=\"0,1,0,0\" ";
+    const struct {
+        const char* what;
+        std::string from, to;
+        std::vector<std::string> readCodes;
+        bool registered;
+        std::vector<std::string> buildCodes;
+        // A second change, when one is not enough.
+        std::string from2 = {}, to2 = {};
+    } cases[] = {
+        {"no name", "name=\"keep\"", "nom=\"keep\"", {"RH16"}, false, {}},
+        {"no width", "width=\"4\"", "wide=\"4\"", {"RH17"}, false, {}},
+        {"a grid too large to make", "width=\"4\"", "width=\"2000000\"", {"MN37"}, false, {}},
+        {"a width that is no number", "width=\"4\"", "width=\"abc\"", {"MN37"}, false, {}},
+        {"three sizes past 2^31 cells", "depth=\"2\"", "depth=\"2147483647\"", {"MN37"}, false, {}},
+        {"importFile", "tiledepth=\"64\"", "tiledepth=\"64\" importFile=\"light.txt\"", {"RH76"}, false, {}},
+        {"an unknown element", "<viewbox", "<viewbax", {"RH20"}, false, {}},
+        {"a sector without id", "<sector id=\"0\"", "<sector ident=\"0\"", {"RH46"}, false, {}},
+        {"a sector id used twice", "<sector id=\"1\"", "<sector id=\"0\"", {"RH49"}, false, {}},
+        {"a sector without cameraY", "cameraY=\"0\"", "", {"RH48"}, false, {}},
+        {"an unknown tileset", "tileset=\"keep\" level=\"0\"", "tileset=\"castle\" level=\"0\"", {"RH35"}, false, {}},
+        {"a tile id not in the tileset", ">2,1,1,5", ">9,1,1,5", {"TS01", "RH42"}, false, {}},
+        {"sectors by the map before its sector map", "<sectormap>0,0,1,1,0,0,1,1,0,0,1,1</sectormap>", "",
+         {"RH77"}, false, {}},
+        {"a sector list naming no sector", "level=\"0\" sector=\"map\"", "level=\"0\" sector=\"0,5\"", {"RH45"},
+         false, {}},
+        {"a sector map without text", "<sectormap>0,0,1,1,0,0,1,1,0,0,1,1</sectormap>", "<sectormap/>",
+         {"RH0F"}, false, {}},
+        {"a floor plan outside the grid", "tileset=\"keep\" level=\"1\"", "tileset=\"keep\" level=\"5\"",
+         std::vector<std::string>(12, "MN39"), true, {}},
+        {"a floor plan of width 0", "tileset=\"keep\" level=\"1\"", "tileset=\"keep\" level=\"1\" width=\"0\"",
+         std::vector<std::string>(12, "MN39"), true, {}},
+        {"a doorway of a missing sector", "ownerid=\"0\"", "ownerid=\"7\"", {"RHBS"}, false, {}},
+        {"a doorway reaching far beyond the grid", "maxrow=\"2\"", "maxrow=\"2000000000\"", {}, true, {}},
+        {"a map exit in a missing sector", "sector=\"1\"/>", "sector=\"9\"/>", {"RHDO"}, false, {}},
+        {"a connection before its nodes", "<node sec=\"0\"/>", "", {"RHCG"}, false, {}},
+        {"a graph node of a missing sector", "<node sec=\"1\"/>", "<node sec=\"5\"/>", {"RHCB"}, false, {}},
+        {"a special of neither kind", end, "<special name=\"door\" row=\"1\" col=\"1\" lvl=\"0\"/>" + end,
+         {"RHDW"}, false, {}},
+        {"a special with a foreign child", end,
+         "<special name=\"door\" row=\"1\" col=\"1\" lvl=\"0\" tilespecial=\"true\"><par/></special>" + end,
+         {"RHDV"}, false, {}},
+        // A cell outside the grid reads sector 0 from the sector map, as
+        // every index outside it does.
+        {"a special on no cell", end, "<special name=\"x\" row=\"1\" col=\"1\" lvl=\"5\" tilespecial=\"true\"/>" + end,
+         {"SP02"}, true, {}},
+        {"a special on a cell of no sector", ">0,0,1,1,0,0,1,1,0,0,1,1<", ">-1,0,1,1,0,0,1,1,0,0,1,1<", {"SP00"}, true,
+         {}, end, "<special name=\"x\" row=\"0\" col=\"0\" lvl=\"0\" tilespecial=\"true\"/>" + end},
+        {"a light of no sector", ">0,0,1,1,0,0,1,1,0,0,1,1<", ">-1,0,1,1,0,0,1,1,0,0,1,1<", {"RHBO"}, false, {},
+         "1,1</sectormap>", "1,1</sectormap><ylight row=\"0\" col=\"0\" level=\"0\"/>"},
+        {"a light at a cell that is no number", end, "<ylight row=\"nan\" col=\"inf\" level=\"0\" sector=\"0\"/>" + end,
+         {}, true, {}},
+        {"an in-sector link from no cell", end,
+         "<insectorgraph sector=\"0\"><cons fromrow=\"5\" fromcol=\"0\" torow=\"0\" tocol=\"0\"/></insectorgraph>" +
+             end,
+         {"RHD1"}, false, {}},
+        {"an in-sector graph of a missing sector", end, "<insectorgraph sector=\"3\"/>" + end, {"RHCT"}, false, {}},
+        {"a wall record of a missing sector", end, "<wid se=\"4\"/>" + end, {"RHF2"}, false, {}},
+        {"a wall record without layer", end, wid + "vw=\"-1\" ds=\"-1\"/>" + end, {"RHFD"}, false, {}},
+        {"a wall record with su but no sv", end, wid + "vw=\"-1\" ds=\"-1\" li=\"0\" su=\"1\"/>" + end, {"RH0F"},
+         false, {}},
+        {"wall layers without number", end, "<wsd se=\"0\"/>" + end, {"RHFR"}, false, {}},
+        {"a wall record naming a missing cell", end,
+         "<wid se=\"0\" id=\"0\" nt=\"2\" nx=\"0\" ny=\"0\" nz=\"1\" a1=\"4\" a2=\"9,9,9,0\" vw=\"-1\" ds=\"-1\" "
+         "li=\"-1\"/>" +
+             end,
+         {}, true, {"SE11"}},
+        {"a wall record of a length not a multiple of four", end, wid.substr(0, wid.find("a2")) + "a2=\"0,1\" " +
+                                                                      "vw=\"-1\" ds=\"-1\" li=\"-1\"/>" + end,
+         {}, true, {}},
+        {"a level height not a multiple of the tile size", "tiledepth=\"64\"", "tiledepth=\"48\"", {}, true,
+         {"MN16"}},
+        {"a tile size of 0", "tilesize=\"32\"", "tilesize=\"0\"", {}, true, {"MN16"}},
+        {"an unknown tile at a point", end, "<pt ts=\"keep\" tid=\"42\" r=\"0\" c=\"0\" l=\"0\"/>" + end,
+         {"TS01", "RHAZ"}, false, {}},
+        {"a point tile of a type a point cannot make", end, "<pt ts=\"keep\" tid=\"1\" r=\"0\" c=\"0\" l=\"1\"/>" + end,
+         {"RHBG"}, false, {}},
+        {"a placement of an unknown asset", end, "<place asset=\"ghost\" row=\"0\" col=\"0\" level=\"0\"/>" + end,
+         {"RH28"}, false, {}},
+        {"a sector box past the 32-bit range", "width=\"2\" height=\"3\"", "width=\"2147483647\" height=\"3\"", {},
+         true, {}},
+        {"a three-level sector map past the grid", end,
+         "<sectormap3D>" + repeat("0,", 99) + "0</sectormap3D>" + end, {}, true, {}},
+    };
+    for (const auto& c : cases) {
+        clearErrors();
+        ResourceHandler::maps.clear();
+        std::string text = keepWith(c.from, c.to);
+        if (!c.from2.empty()) text.replace(text.find(c.from2), c.from2.size(), c.to2);
+        auto m = readMap(text);
+        EXPECT_EQ(codes(), c.readCodes) << c.what << ": " << (messages().empty() ? "" : messages().front());
+        EXPECT_EQ(m != nullptr, c.registered) << c.what;
+        EXPECT_EQ(latest().size(), c.registered ? 1u : 0u) << c.what;
+        if (!m) continue;
+        clearErrors();
+        m->makeDrawData();
+        EXPECT_EQ(codes(), c.buildCodes) << c.what << ": " << (messages().empty() ? "" : messages().front());
+    }
+}
+
+TEST_F(MapReaderTest, MessagesOfTheReader) {
+    const struct {
+        std::string from, to, message;
+    } cases[] = {
+        {"name=\"keep\"", "nom=\"keep\"", "In file \"map.xml\", no name specified for map asset."},
+        {"tilesize=\"32\"", "", "In file \"map.xml\", no tilesize specified for \"keep\"."},
+        {"<sector id=\"1\"", "<sector id=\"0\"", "In file \"map.xml\", sector \"0\" already defined."},
+        {">2,1,1,5", ">9,1,1,5", "In file \"map.xml\", could not find tile with ID=9from tileset \"keep\"."},
+        {"level=\"0\" sector=\"map\"", "level=\"0\" sector=\"0,5\"",
+         "In file \"map.xml\", there is no sector \"0,5\" defined among [0,1]"},
+        {"1,1</sectormap>", "1,1</sectormap><ylight row=\"0.5\" col=\"0\" level=\"0\"/>",
+         "In file \"map.xml\", no sector at RCL=(0.5,0,0) for ylight"},
+        {"</asset>", "<special name=\"door\" row=\"1\" col=\"1\" lvl=\"0\"/></asset>",
+         "In file \"map.xml\", special \"door\" is tile or sprite special???"},
+        {"</asset>", "<wid se=\"0\" id=\"3\"/></asset>", "In file \"map.xml\", wid for sector \"0\" wall \"3\"has no nt."},
+    };
+    for (const auto& c : cases) {
+        clearErrors();
+        std::string text = keepWith(c.from, c.to);
+        // The first cell of the sector map in no sector.
+        text.replace(text.find(">0,0,1,1,"), 9, ">-1,0,1,1,");
+        readMap(text);
+        ASSERT_FALSE(messages().empty()) << c.message;
+        EXPECT_EQ(messages().back(), c.message);
+    }
+}
+
+TEST_F(MapReaderTest, ValuesFlagsSpecialsAndRecords) {
+    readLibrary("<asset type=\"actor\" name=\"chest\" template=\"Chest\"/>", "actors.xml");
+    const std::string extra =
+        "<place asset=\"chest\" row=\"3\" col=\"0\" level=\"0\" sector=\"0\"><text behavior=\"B\" attribute=\"a\">v"
+        "</text></place>"
+        "<flag modifies=\"chest\" row=\"2\" col=\"0\" level=\"0\" rowOffset=\"1\" saves=\"true\">"
+        "<number behavior=\"B\" attribute=\"n\">4</number><text attribute=\"t\">pic.png</text></flag>"
+        "<text behavior=\"Map\" attribute=\"title\">Keep</text>"
+        "<special name=\"door\" row=\"1\" col=\"1\" lvl=\"0\" spritespecial=\"true\">"
+        "<param integer=\"7.9\"/><param number=\"7.9\"/><param string=\"a\"/><param integer=\"nan\"/></special>"
+        "<wid se=\"1\" id=\"5\" nt=\"4\" nx=\"0\" ny=\"0.5\" nz=\"1\" a1=\"8\" a2=\"1,3,0,0,2,3,0,0\" vw=\"2\" "
+        "ds=\"3\" li=\"1\" su=\"\" sv=\"4\"/>"
+        "<wsd se=\"1\" wl=\"6\"/><pn/><sun x=\"1\"/></asset>";
+    auto m = readMap(keepWith("</asset>", extra));
+    ASSERT_NE(m, nullptr) << (messages().empty() ? "" : messages().front());
+    // The flag's value without behaviour goes on as "none"; the image it
+    // names is not loaded and becomes the empty text.
+    EXPECT_EQ(codes(), (std::vector<std::string>{"RH56", "RH58"}));
+    ASSERT_EQ(m->placements.size(), 1u);
+    const auto values = m->placements[0]->toNodeVector();
+    // The placement's own value, then the matching flag's two.
+    ASSERT_EQ(values->size(), 3u);
+    EXPECT_EQ((*(*values)[1].list())[3].toFloat(), 4.0);
+    EXPECT_EQ((*(*values)[2].list())[0].toText(), "none");
+    EXPECT_EQ((*(*values)[2].list())[3].toText(), "");
+    ASSERT_EQ(m->flags.size(), 1u);
+    EXPECT_TRUE(m->flags[0]->saves);
+    EXPECT_EQ(m->flags[0]->row, 3.0);
+    ASSERT_EQ(m->metaNodes.size(), 1u);
+
+    ASSERT_EQ(game::map::MapSpecial::allSpecials.size(), 1u);
+    const auto& sp = game::map::MapSpecial::allSpecials[0];
+    EXPECT_TRUE(sp->spriteSpecial);
+    EXPECT_FALSE(sp->tileSpecial);
+    EXPECT_EQ(sp->sector.lock(), m->getSector(0));
+    ASSERT_EQ(sp->parameters->size(), 4u);
+    EXPECT_TRUE((*sp->parameters)[0].isInt());
+    EXPECT_EQ((*sp->parameters)[0].toInt(), 7);
+    EXPECT_EQ((*sp->parameters)[1].toFloat(), 7.9);
+    EXPECT_EQ((*sp->parameters)[2].toText(), "a");
+    EXPECT_EQ(m->getSector(0)->mapSpecials.size(), 1u);
+
+    auto stair = m->getSector(1);
+    ASSERT_TRUE(stair->wids.has_value());
+    ASSERT_EQ(stair->wids->size(), 1u);
+    const auto& d = stair->wids->at(0);
+    EXPECT_EQ(d->id, 5);
+    EXPECT_EQ(d->nodeType, 4);
+    EXPECT_EQ(d->ny, 0.5);
+    EXPECT_EQ(d->wparray, (std::vector<std::int32_t>{1, 3, 0, 0, 2, 3, 0, 0}));
+    EXPECT_EQ(d->visibleWallPosition, 2);
+    EXPECT_EQ(d->drawStackPosition, 3);
+    EXPECT_EQ(d->layerIndex, 1);
+    EXPECT_TRUE(d->hasSubs);
+    EXPECT_EQ(d->subsLayerIndex, 4);
+    EXPECT_EQ(stair->widLayers, 6);
+    EXPECT_EQ(d->owner.lock(), stair);
+    EXPECT_FALSE(m->getSector(0)->wids.has_value());
+}
+
+TEST_F(MapReaderTest, TheSmallestMapAndTheListing) {
+    auto m = readMap("<asset type=\"map\" name=\"tiny\" width=\"2\" height=\"1\" depth=\"1\" tilesize=\"16\" "
+                     "tiledepth=\"16\"/>",
+                     "tiny");
+    ASSERT_NE(m, nullptr);
+    EXPECT_TRUE(codes().empty());
+    EXPECT_EQ(m->viewboxWidth, 32);
+    EXPECT_EQ(m->viewboxHeight, 16);
+    EXPECT_EQ(m->viewboxDepth, 16);
+    EXPECT_TRUE(m->sectors.empty());
+    EXPECT_EQ(ResourceHandler::listMaps(), std::vector<std::string>{"tiny"});
+    // Two maps of one name are both registered; the first is found.
+    readLibrary("<asset type=\"map\" name=\"tiny\" width=\"1\" height=\"1\" depth=\"1\" tilesize=\"16\" "
+                "tiledepth=\"16\"/>",
+                "tiny2.xml");
+    EXPECT_EQ(ResourceHandler::maps.size(), 2u);
+    EXPECT_EQ(ResourceHandler::getMapData("tiny"), m);
+}
+
+}  // namespace map_reader_test

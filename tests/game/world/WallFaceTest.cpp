@@ -1,0 +1,653 @@
+// Wall faces: their assembly from the wall's planes, the unlit pictures and
+// the lit ones, pixel by pixel, against the formulas worked out here for
+// light models 0, 11 and 17.
+
+#include "WorldTestSupport.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "game/render/Shadow.h"
+#include "game/render/SpritePlane.h"
+#include "game/world/WallFace.h"
+#include "platform/display/PixelBuffer.h"
+
+namespace {
+
+using game::render::Shadow;
+using game::world::Wall;
+using game::world::WallFace;
+using game::world::WallPlane;
+using world_test::Corners;
+using world_test::Light;
+using world_test::tilePlane;
+using Images = std::vector<std::shared_ptr<platform::BitmapData>>;
+using V3 = std::array<double, 3>;
+using WallFaceTest = world_test::WorldTest;
+
+Corners floorCorners(double x0, double y0, double x1, double y1, double z) {
+    return {{{x0, y0, z}, {x1, y0, z}, {x1, y1, z}, {x0, y1, z}}};
+}
+
+// ---------------------------------------------------------------------------
+// Assembly
+
+TEST_F(WallFaceTest, ResetMakesOneFaceOfAllPlanesInTheWallsFrame) {
+    world_test::World w;
+    std::vector<std::shared_ptr<WallPlane>> planes;
+    // an L of three squares; the cells are named apart from where the squares lie
+    const struct {
+        std::int32_t row, column, level;
+        double x, y;
+    } cells[] = {{2, 3, 1, 32, 64}, {1, 1, 0, 32, 32}, {1, 2, 0, 64, 32}};
+    for (const auto& c : cells)
+        planes.push_back(world_test::plane(w.cell(c.row, c.column, c.level, 2),
+                                           floorCorners(c.x, c.y, c.x + 32, c.y + 32, 16),
+                                           tilePlane(17, {world_test::picture(4, 4, 0xFF00FF00), nullptr, nullptr})));
+    const auto wall = w.wall(planes, 0, 0, 1);
+    wall->reset();
+    wall->reset();
+    ASSERT_TRUE(wall->wallFaces.has_value());
+    ASSERT_EQ(wall->wallFaces->size(), 1u);
+    const WallFace& f = *wall->wallFaces->front();
+    EXPECT_EQ(f.id, 0);
+    EXPECT_EQ(f.memberWallPlanes, planes);
+    EXPECT_EQ(f.wall.lock(), wall);
+    EXPECT_EQ(f.renderer.lock(), w.renderer);
+    EXPECT_EQ(f.nodeRCLSum, 64);  // 32 * (1 + 1) + 16 * 0
+    EXPECT_TRUE(f.solid_dark);
+    const double fc[4][3] = {{f.v0_x, f.v0_y, f.v0_z}, {f.v1_x, f.v1_y, f.v1_z}, {f.v2_x, f.v2_y, f.v2_z},
+                             {f.v3_x, f.v3_y, f.v3_z}};
+    const double wc[4][3] = {{wall->v0_x, wall->v0_y, wall->v0_z}, {wall->v1_x, wall->v1_y, wall->v1_z},
+                             {wall->v2_x, wall->v2_y, wall->v2_z}, {wall->v3_x, wall->v3_y, wall->v3_z}};
+    for (int i = 0; i < 4; ++i)
+        for (int a = 0; a < 3; ++a) EXPECT_NEAR(fc[i][a], wc[i][a], 1e-9);
+    // the whole wall: its square, its bitmap and its frame
+    EXPECT_NEAR(f.px0, 0, 1e-9);
+    EXPECT_NEAR(f.py0, 0, 1e-9);
+    EXPECT_NEAR(f.px1, 1, 1e-9);
+    EXPECT_NEAR(f.py3, 1, 1e-9);
+    EXPECT_EQ(f.x, 0);
+    EXPECT_EQ(f.y, 0);
+    EXPECT_EQ(f.width, wall->width);
+    EXPECT_EQ(f.height, wall->height);
+    EXPECT_EQ(f.origin_x, wall->origin_x);
+    EXPECT_EQ(f.d, wall->d);
+    EXPECT_EQ(f.q1, wall->q1);
+    EXPECT_EQ(f.q2, wall->q2);
+    EXPECT_EQ(f.gb1_x, wall->gb1_x);
+    EXPECT_EQ(f.gb2_y, wall->gb2_y);
+    // member bounds in the face's bitmap: the first square touches its left edge
+    for (const auto& p : planes) {
+        EXPECT_EQ(p->xmax - p->xmin, 64);
+        EXPECT_EQ(p->ymax - p->ymin, 32);
+    }
+    EXPECT_EQ(planes[0]->xmin, 0);
+    EXPECT_EQ(planes[1]->xmin, 32);
+    EXPECT_EQ(planes[1]->ymin, 0);
+    EXPECT_TRUE(world_test::codes().empty());
+}
+
+TEST_F(WallFaceTest, FacesOfPartOfTheWall) {
+    world_test::World w;
+    auto cell = w.cell(0, 0, 0, 2);
+    auto img = Images{world_test::picture(4, 4, 0xFF00FF00), nullptr, world_test::picture(4, 4, 0xFF000000)};
+    auto left = world_test::plane(cell, floorCorners(0, 0, 32, 32, 0), tilePlane(17, img));
+    auto right = world_test::plane(w.cell(0, 1, 0, 2), floorCorners(32, 0, 64, 32, 0), tilePlane(17, img));
+    auto bare = world_test::plane(w.cell(3, 3, 3, 2), floorCorners(0, 0, 32, 32, 0), nullptr);
+    const auto wall = w.wall({left, right}, 0, 0, 1);
+
+    auto half = wall->addWallFace();
+    auto empty = wall->addWallFace();
+    EXPECT_EQ(half->id, 0);
+    EXPECT_EQ(empty->id, 1);
+    wall->addWallPlanetoWallFace(half, bare);  // reported, kept, nothing else
+    EXPECT_EQ(world_test::codes(), std::vector<std::string>{"WA02"});
+    EXPECT_EQ(world_test::messages()[0], "WA02: tilePlane expected but not found.");
+    EXPECT_TRUE(half->solid_dark);
+    EXPECT_TRUE(std::isinf(half->nodeRCLSum));
+    half->memberWallPlanes.clear();
+    wall->addWallPlanetoWallFace(half, right);
+    EXPECT_FALSE(half->solid_dark);  // a dark image
+    EXPECT_EQ(half->nodeRCLSum, 32);
+    wall->finalizeWallFace(half);
+    EXPECT_NEAR(half->px0, 0.5, 1e-9);
+    EXPECT_NEAR(half->py0, 0, 1e-9);
+    EXPECT_NEAR(half->pb1_x, 0.5, 1e-9);
+    EXPECT_NEAR(half->pb2_y, 1, 1e-9);
+    EXPECT_EQ(half->v0_x, 32);
+    EXPECT_EQ(half->ds, 0);
+    EXPECT_EQ(right->xmin, 0);
+    // the second finalisation: the first plane projected onto the wall and
+    // the margins of one screen pixel
+    wall->finalizeWallFace2(half);
+    EXPECT_DOUBLE_EQ(half->ds, std::max(std::abs(half->b1_x), std::abs(half->b1_y)) / std::abs(half->d));
+    EXPECT_DOUBLE_EQ(half->dt, std::max(std::abs(half->b0_x), std::abs(half->b0_y)) / std::abs(half->d));
+    EXPECT_EQ(half->v2_x, 64);
+    // an empty face stays as made
+    wall->finalizeWallFace(empty);
+    EXPECT_EQ(empty->width, 0);
+    EXPECT_EQ(empty->origin_x, wall->origin_x);
+}
+
+TEST_F(WallFaceTest, UnlitPicturesLayThePlanesImagesAtTheirFirstCorners) {
+    world_test::World w;
+    auto red = world_test::picture(8, 4, 0xFFFF0000), blue = world_test::picture(8, 4, 0xFF0000FF);
+    auto a = world_test::plane(w.cell(0, 0, 0, 2), floorCorners(0, 0, 32, 32, 0), tilePlane(0, {red, red}));
+    auto b = world_test::plane(w.cell(0, 1, 0, 2), floorCorners(32, 0, 64, 32, 0), tilePlane(0, {blue}));
+    const auto wall = w.wall({a, b}, 0, 0, 1);
+    wall->reset();
+    WallFace& f = *wall->wallFaces->front();
+    // a's first corner (0, 0, 0) lies at column 32, row 0 of the face; b's
+    // (32, 0, 0) at 64, 16; b's image is drawn last
+    a->tilePlane->normalXOffset = -28;
+    a->tilePlane->normalYOffset = 2;
+    b->tilePlane->normalXOffset = -36;
+    b->tilePlane->normalYOffset = -13;
+    const auto pic = f.drawTPImage(0);
+    ASSERT_EQ(pic->width(), f.width);
+    const struct {
+        int c, r;
+        std::uint32_t argb;
+    } probes[] = {{3, 1, 0}, {4, 2, 0xFFFF0000}, {11, 5, 0xFFFF0000}, {12, 5, 0}, {4, 6, 0},
+                  {28, 3, 0xFF0000FF}, {35, 6, 0xFF0000FF}, {36, 3, 0}};
+    for (const auto& p : probes) EXPECT_EQ(pic->getPixel32(p.c, p.r), p.argb) << p.c << "," << p.r;
+    // only planes with a second image draw it
+    EXPECT_EQ(f.drawTPImage(1)->getPixel32(28, 3), 0u);
+    EXPECT_EQ(f.drawTPImage(1)->getPixel32(4, 2), 0xFFFF0000);
+    // one buffer per image of the first plane, appended at every call
+    f.drawGeneralTP();
+    EXPECT_EQ(f.image_source_pixels.size(), 2u);
+    f.drawGeneralTP();
+    EXPECT_EQ(f.image_source_pixels.size(), 4u);
+    // light model 0 shows image_0; another model draws nothing; both are current
+    f.image_0 = red;
+    f.drawWall();
+    EXPECT_EQ(f.image_light, red);
+    EXPECT_TRUE(f.isCurrent);
+    auto other = world_test::plane(w.cell(0, 0, 0, 2), floorCorners(0, 0, 32, 32, 0), tilePlane(32, {red}));
+    const auto wall32 = w.wall({other}, 0, 0, 1);
+    wall32->reset();
+    wall32->drawGeneralTP();
+    wall32->drawWall();
+    EXPECT_EQ(wall32->wallFaces->front()->image_light, nullptr);
+    EXPECT_TRUE(wall32->isCurrent);
+    EXPECT_TRUE(wall32->wallFaces->front()->isCurrent);
+}
+
+// ---------------------------------------------------------------------------
+// The formulas of the lit pictures, written out for the test
+
+struct Geo {
+    V3 p;
+    double sx, sy;
+};
+
+Geo geometry(const WallFace& f, int c, int r) {
+    const double X = c + f.x, Y = r + f.y;
+    double u = (f.q1 - X * f.b1_y + Y * f.b1_x) / f.d;
+    double v = (f.q2 + X * f.b0_y - Y * f.b0_x) / f.d;
+    Geo g;
+    g.p = {f.v0_x + u * f.gb1_x + v * f.gb2_x, f.v0_y + u * f.gb1_y + v * f.gb2_y, f.v0_z + u * f.gb1_z + v * f.gb2_z};
+    u = std::min(std::max(u, f.ds), 1 - f.ds);
+    v = std::min(std::max(v, f.dt), 1 - f.dt);
+    g.sx = f.px0 + u * f.pb1_x + v * f.pb2_x;
+    g.sy = f.py0 + u * f.pb1_y + v * f.pb2_y;
+    return g;
+}
+
+bool contains(const Shadow& s, double x, double y) {
+    const double px[4] = {s.p0_x, s.p1_x, s.p2_x, s.p3_x}, py[4] = {s.p0_y, s.p1_y, s.p2_y, s.p3_y};
+    const bool e[4] = {s.e0, s.e1, s.e2, s.e3};
+    for (int k = 0; k < 4; ++k) {
+        if (!e[k]) continue;
+        const int n = (k + 1) % 4;
+        if (!((px[n] - px[k]) * (y - py[k]) - (py[n] - py[k]) * (x - px[k]) > 0)) return false;
+    }
+    return true;
+}
+
+double length(const V3& a) { return std::sqrt(a[0] * a[0] + a[1] * a[1] + a[2] * a[2]); }
+V3 minus(const V3& a, const V3& b) { return {a[0] - b[0], a[1] - b[1], a[2] - b[2]}; }
+double dot(const V3& a, const V3& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+
+std::vector<std::shared_ptr<Shadow>> shadowsOf(const runtime::ListPtr& l) {
+    std::vector<std::shared_ptr<Shadow>> out;
+    for (const auto& e : *l) out.push_back(e.objectAs<Shadow>());
+    return out;
+}
+
+std::uint32_t source(const WallFace& f, std::size_t i, int c, int r) {
+    return f.image_source_pixels[i]->bitmap()->getPixel32(c, r);
+}
+
+/// The five-level picture as the formulas give it.
+std::vector<std::uint32_t> expected11(const WallFace& f, const Wall& wall, double ambient, bool window,
+                                      const std::vector<std::shared_ptr<world_test::Actor>>& actors) {
+    std::vector<std::uint32_t> out(std::size_t(f.width) * f.height, 0);
+    const V3 n{wall.nx, wall.ny, wall.nz};
+    for (int c = 0; c < f.width; ++c)
+        for (int r = 0; r < f.height; ++r) {
+            if (source(f, 0, c, r) == 0) continue;
+            double t = ambient;
+            const Geo g = geometry(f, c, r);
+            if (window) {
+                t = 0.75;
+            } else {
+                for (const auto& e : *wall.illuminatedBy) {
+                    const Light& L = *e.objectAs<Light>();
+                    bool blocked = false;
+                    if (!f.shadow_blocker)
+                        for (const auto* list : {&L.shadows, &L.temp_shadows}) {
+                            for (const auto& s : shadowsOf(*list)) {
+                                if (blocked || !contains(*s, g.sx, g.sy)) continue;
+                                if (!s->solidBlur) {
+                                    blocked = true;
+                                    continue;
+                                }
+                                const int gq = int(length(minus(g.p, {s->blur_gx, s->blur_gy, s->blur_gz})) * 5 /
+                                                   s->blur_len);
+                                if (gq < 5 && (gq < 2 || (c + r) % gq == 0)) blocked = true;
+                            }
+                            if (blocked) break;
+                        }
+                    if (blocked) continue;
+                    const V3 D = minus({L.x, L.y, L.z}, g.p);
+                    const double dist = length(D);
+                    double k = std::max(0.0, dot(D, n) / dist * L.power);
+                    if (dist > L.fRadius) k = L.fRadius * k / dist;
+                    if (L.spot > 0) {
+                        const double m = std::min(1.0, std::max(0.0, -dot({L.dirx, L.diry, L.dirz}, n)));
+                        k = (1 - L.spot) * k + L.spot * k * m;
+                    }
+                    t = (1 - t) * k + t;
+                    if (t > 1) {
+                        t = 1;
+                        break;
+                    }
+                    if (t > 0.9375) break;
+                }
+                if (wall.visible && (wall.nodeType == 2 || wall.nodeType == 4))
+                    for (const auto& a : actors)
+                        if ((a->isPlayer || a->isNPC || a->isProjectile) &&
+                            (g.p[0] - a->gx) * (g.p[0] - a->gx) + (g.p[1] - a->gy) * (g.p[1] - a->gy) < 5) {
+                            t = std::max(0.0, (t - ambient) / 3);
+                            break;
+                        }
+            }
+            const int level = int(std::floor(t * 8 + 0.5));
+            int image = level / 2;
+            if (level % 2 == 1 && (c % 4 < 2) != (r % 4 < 2)) image += 1;
+            out[std::size_t(r) * f.width + c] = source(f, std::size_t(image), c, r);
+        }
+    return out;
+}
+
+std::vector<std::uint32_t> litPixels(const WallFace& f) {
+    std::vector<std::uint32_t> out;
+    for (int r = 0; r < f.height; ++r)
+        for (int c = 0; c < f.width; ++c) out.push_back(f.image_light->getPixel32(c, r));
+    return out;
+}
+
+/// A picture whose pixels name their image and place; pixels of column 5
+/// are transparent.
+std::shared_ptr<platform::BitmapData> pattern(int width, int height, std::uint32_t tag, std::uint32_t alpha = 0xFF) {
+    auto p = world_test::picture(width, height, 0);
+    for (int r = 0; r < height; ++r)
+        for (int c = 0; c < width; ++c)
+            if (c != 5) p->setPixel32(c, r, alpha << 24 | tag << 16 | std::uint32_t(c * 7 % 256) << 8 | std::uint32_t(r * 11 % 256));
+    return p;
+}
+
+/// A floor of two cells (64 x 32 at level 0) whose one plane draws its
+/// pictures over the whole face.
+struct LitFloor {
+    world_test::World world;
+    std::shared_ptr<Wall> wall;
+    WallFace* face = nullptr;
+
+    LitFloor(std::int32_t model, const Images& images, std::int32_t nodeType = 2) {
+        auto tp = tilePlane(model, images);
+        tp->normalXOffset = -32;  // the first corner (0, 0, 0) lies at column 32
+        auto p = world_test::plane(world.cell(0, 0, 0, nodeType), floorCorners(0, 0, 64, 32, 0), tp);
+        wall = world.wall({p}, 0, 0, 1);
+        wall->reset();
+        face = wall->wallFaces->front().get();
+        wall->drawGeneralTP();
+    }
+    std::shared_ptr<Light> light(double x, double y, double z) {
+        auto l = Light::at(x, y, z);
+        wall->illuminatedBy->push_back(runtime::Dynamic(l));
+        return l;
+    }
+    static void addShadow(const std::shared_ptr<Light>& l, const runtime::ListPtr& list, std::array<double, 8> q) {
+        auto s = std::make_shared<Shadow>(nullptr, l, q[0], q[1], q[2], q[3], q[4], q[5], q[6], q[7]);
+        s->optimize();
+        list->push_back(runtime::Dynamic(s));
+    }
+};
+
+TEST_F(WallFaceTest, FiveLightLevelsPixelByPixel) {
+    Images levels;
+    for (std::uint32_t i = 0; i < 5; ++i) levels.push_back(pattern(96, 48, 0x10 * (i + 1)));
+    struct Case {
+        const char* name;
+        double ambient;
+        std::int32_t nodeType;
+        bool lights, actor, shadowBlocker;
+    } cases[] = {
+        {"ambient only", 0.3125, 2, false, false, false},
+        {"lights and shadows", 0.1, 2, true, false, false},
+        {"lights, shadows ignored", 0.1, 2, true, false, true},
+        {"lights and an actor's spot", 0.2, 2, true, true, false},
+        {"a window", 0.1, 5, true, false, false},
+        {"bright", 0.9, 1, true, false, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        LitFloor fl(11, levels, k.nodeType);
+        fl.world.renderer->ambient = k.ambient;
+        fl.face->shadow_blocker = k.shadowBlocker;
+        std::vector<std::shared_ptr<world_test::Actor>> actors;
+        if (k.lights) {
+            auto a = fl.light(20, 12, 30);
+            a->fRadius = 25, a->power = 0.9;
+            LitFloor::addShadow(a, a->shadows, {0.2, 0.2, 0.6, 0.2, 0.6, 0.7, 0.2, 0.7});
+            auto b = fl.light(50, 20, 16);
+            b->fRadius = 40, b->power = 0.7, b->spot = 0.5, b->dirx = 0.6, b->dirz = -0.8;
+            LitFloor::addShadow(b, b->shadows, {0.5, -1, 2, -1, 2, 2, 0.5, 2});
+            auto blurred = b->shadows->back().objectAs<Shadow>();
+            blurred->solidBlur = true;
+            blurred->solid = false;  // the five-level picture ignores it
+            blurred->blur_gx = 40, blurred->blur_gy = 16, blurred->blur_len = 30;
+            LitFloor::addShadow(b, b->temp_shadows, {0.0, 0.8, 0.3, 0.8, 0.3, 1.2, 0.0, 1.2});
+        }
+        if (k.actor) {
+            auto a = std::make_shared<world_test::Actor>();
+            a->isNPC = true, a->gx = 10, a->gy = 20;
+            auto idle = std::make_shared<world_test::Actor>();
+            idle->gx = 40, idle->gy = 10;  // neither player, NPC nor projectile
+            actors = {idle, a};
+            fl.world.sector->population = {idle, a};
+        }
+        fl.wall->drawWall();
+        ASSERT_NE(fl.face->image_light, nullptr);
+        const auto want = expected11(*fl.face, *fl.wall, k.ambient, k.nodeType == 5, actors);
+        std::vector<std::uint32_t> wantRows;
+        for (int r = 0; r < fl.face->height; ++r)
+            for (int c = 0; c < fl.face->width; ++c) wantRows.push_back(want[std::size_t(r) * fl.face->width + c]);
+        EXPECT_EQ(litPixels(*fl.face), wantRows);
+        EXPECT_TRUE(fl.wall->isCurrent);
+    }
+}
+
+TEST_F(WallFaceTest, FiveLightLevelsAtTheirWorkedPoints) {
+    Images levels;
+    for (std::uint32_t i = 0; i < 5; ++i) levels.push_back(world_test::picture(96, 48, 0xFF000000 | i));
+    const auto imageAt = [](const WallFace& f, int c, int r) { return f.image_light->getPixel32(c, r) & 0xFF; };
+    {
+        // ambient 0.3125: level 3, images 1 and 2 in 2 x 2 blocks
+        levels[0]->setPixel32(40, 30, 0);  // transparent in the first picture: never written
+        LitFloor fl(11, levels);
+        levels[0]->setPixel32(40, 30, 0xFF000000);
+        fl.world.renderer->ambient = 0.3125;
+        fl.wall->drawWall();
+        fl.wall->drawWall();
+        EXPECT_EQ(imageAt(*fl.face, 0, 0), 1u);
+        EXPECT_EQ(imageAt(*fl.face, 2, 0), 2u);
+        EXPECT_EQ(imageAt(*fl.face, 0, 2), 2u);
+        EXPECT_EQ(imageAt(*fl.face, 2, 2), 1u);
+        EXPECT_EQ(imageAt(*fl.face, 1, 1), 1u);
+        EXPECT_EQ(fl.face->image_light->getPixel32(40, 30), 0u);
+        EXPECT_EQ(fl.face->image_light->getPixel32(42, 30), 0xFF000001u);
+        EXPECT_EQ(fl.face->image_light->getPixel32(41, 30), 0xFF000002u);
+    }
+    {
+        // a window: level 6 (image 3) whatever the lights
+        LitFloor fl(11, levels, 6);
+        fl.light(30, 16, 10)->power = 1;
+        fl.wall->drawWall();
+        for (int c : {0, 17, 50})
+            for (int r : {0, 13, 31}) EXPECT_EQ(imageAt(*fl.face, c, r), 3u);
+    }
+    {
+        // one light right above a point, reaching it at full power: 1
+        LitFloor fl(11, levels);
+        auto l = fl.light(32, 16, 20);
+        l->fRadius = 100;
+        fl.wall->drawWall();
+        const Geo g = geometry(*fl.face, 48, 24);
+        EXPECT_NEAR(g.p[0], 32, 1e-9);
+        EXPECT_NEAR(g.p[1], 16, 1e-9);
+        EXPECT_EQ(imageAt(*fl.face, 48, 24), 4u);
+    }
+}
+
+TEST_F(WallFaceTest, FiveLevelBlurThinsWithDistance) {
+    Images levels;
+    for (std::uint32_t i = 0; i < 5; ++i) levels.push_back(world_test::picture(96, 48, 0xFF000000 | i));
+    LitFloor fl(11, levels);
+    fl.world.renderer->ambient = 0;
+    auto l = fl.light(32, 16, 8);
+    l->fRadius = 1000, l->power = 1;
+    LitFloor::addShadow(l, l->shadows, {-1, -1, 2, -1, 2, 2, -1, 2});
+    auto s = l->shadows->back().objectAs<Shadow>();
+    s->solidBlur = true;
+    s->blur_gx = 0, s->blur_gy = 0, s->blur_gz = 0, s->blur_len = 50;
+    fl.wall->drawWall();
+    // a lit pixel is brighter than ambient 0 (image 0)
+    int checked = 0;
+    for (int c = 0; c < fl.face->width; ++c)
+        for (int r = 0; r < fl.face->height; ++r) {
+            const Geo g = geometry(*fl.face, c, r);
+            // on the floor itself every lit pixel is above level 1
+            if (g.p[0] < 0 || g.p[0] > 64 || g.p[1] < 0 || g.p[1] > 32) continue;
+            const double dist = length(g.p);
+            const int band = int(dist * 5 / 50);
+            const bool shadowed = band < 2 || (band < 5 && (c + r) % band == 0);
+            EXPECT_EQ((fl.face->image_light->getPixel32(c, r) & 0xFF) == 0, shadowed) << c << "," << r;
+            ++checked;
+        }
+    EXPECT_GT(checked, 1000);
+}
+
+/// The diffuse picture as the formulas give it.
+std::vector<std::uint32_t> expected17(const WallFace& f, const Wall& wall, double ambient) {
+    std::vector<std::uint32_t> out;
+    const V3 own{wall.nx, wall.ny, wall.nz};
+    for (int r = 0; r < f.height; ++r)
+        for (int c = 0; c < f.width; ++c) {
+            const std::uint32_t a0 = source(f, 0, c, r), a1 = source(f, 1, c, r);
+            if (a0 == 0 || a1 == 0) {
+                out.push_back(a0);
+                continue;
+            }
+            const Geo g = geometry(f, c, r);
+            double l[3] = {ambient, ambient, ambient};
+            for (const auto& e : *wall.illuminatedBy) {
+                const Light& L = *e.objectAs<Light>();
+                bool blocked = false;
+                for (const auto& s : shadowsOf(L.shadows)) {
+                    if (!contains(*s, g.sx, g.sy)) continue;
+                    if (s->solid) {
+                        blocked = true;
+                        break;
+                    }
+                    const auto caster = s->caster.lock();
+                    if (!caster) break;
+                    const auto sp = caster->isSPWall ? caster->spritePlane.lock() : nullptr;
+                    if (!sp) {
+                        blocked = true;
+                        break;
+                    }
+                    if (!sp->dark) break;
+                    // where the ray to the light meets the caster's picture
+                    const V3 n{caster->nx, caster->ny, caster->nz}, w0{caster->v0_x, caster->v0_y, caster->v0_z};
+                    const V3 to = minus({L.x, L.y, L.z}, g.p);
+                    const double q = (dot(n, w0) - dot(n, g.p)) / dot(n, to);
+                    if (!(q >= 0 && q <= 1)) continue;
+                    const V3 x{g.p[0] + q * to[0], g.p[1] + q * to[1], g.p[2] + q * to[2]};
+                    // the caster is a square in z = const: s and t are plain ratios
+                    const double ss = (x[0] - caster->v0_x) / (caster->v1_x - caster->v0_x);
+                    const double tt = (x[1] - caster->v0_y) / (caster->v3_y - caster->v0_y);
+                    const double px = ss * sp->dark->width(), py = tt * sp->dark->height();
+                    if (px >= 0 && px < sp->dark->width() && py >= 0 && py < sp->dark->height() &&
+                        (sp->dark->getPixel32(int(px), int(py)) >> 24) >= 32) {
+                        blocked = true;
+                        break;
+                    }
+                }
+                if (blocked) continue;
+                const V3 D = minus({L.x, L.y, L.z}, g.p);
+                const double dist = length(D);
+                double k = (dot(D, own) / dist + 1) * L.power * 0.5;
+                if (dist > L.fRadius) k = L.fRadius * k / dist;
+                if (dist > 64) k = k * 64 / dist;
+                double j = k * k;
+                if (L.spot > 0) {
+                    const double m = std::min(1.0, std::max(0.0, -dot({L.dirx, L.diry, L.dirz}, own)));
+                    j = (1 - L.spot) * j + L.spot * j * m;
+                }
+                const double mult[3] = {L.redMultiplier, L.greenMultiplier, L.blueMultiplier};
+                for (int i = 0; i < 3; ++i) l[i] = std::min(1.0, (1 - l[i]) * j * mult[i] + l[i]);
+            }
+            const auto ch = [](std::uint32_t p, int shift) { return double((p >> shift) & 0xFF); };
+            const std::uint32_t R = std::uint32_t(l[0] * (l[0] * ch(a1, 16) + (1 - l[0]) * ch(a0, 16)));
+            const std::uint32_t G = std::uint32_t(l[1] * (l[1] * ch(a1, 8) + (1 - l[1]) * ch(a0, 8)));
+            const std::uint32_t B = std::uint32_t(l[2] * (l[2] * ch(a1, 0) + (1 - l[2]) * ch(a0, 0)));
+            const double M = (l[0] + l[1] + l[2]) / 3;
+            const std::uint32_t A = std::uint32_t((1 - M) * ch(a0, 24) + M * ch(a1, 24));
+            out.push_back(A << 24 | R << 16 | G << 8 | B);
+        }
+    return out;
+}
+
+TEST_F(WallFaceTest, DiffuseAndAmbientPixelByPixel) {
+    auto ambientImage = pattern(96, 48, 0xC0, 0xFF);
+    for (int c = 60; c < 70; ++c) ambientImage->setPixel32(c, 20, 0);  // the diffuse pixel as it is
+    const Images images{pattern(96, 48, 0x30, 0xFF), ambientImage, nullptr};
+    // the sprite picture of the caster: alpha 31 on its left half, 32 on its right
+    auto dark = world_test::picture(32, 32, 0x1F000000);
+    for (int r = 0; r < 32; ++r)
+        for (int c = 16; c < 32; ++c) dark->setPixel32(c, r, 0x20000000);
+    auto sp = std::make_shared<game::render::SpritePlaneInstance>(std::make_shared<game::render::SpritePlane>("s"));
+    sp->dark = dark;
+    sp->dark_pixels = std::make_shared<platform::PixelBuffer>(dark);
+
+    struct Case {
+        const char* name;
+        double ambient;
+        int lights;  // 0 none, 1 plain, 2 with shadows, 3 sprite caster
+    } cases[] = {
+        {"ambient only", 0.35, 0},
+        {"coloured lights", 0.1, 1},
+        {"solid, passing and blocking shadows", 0.15, 2},
+        {"a sprite caster", 0.05, 3},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        LitFloor fl(17, images);
+        fl.world.renderer->ambient = k.ambient;
+        auto caster = Wall::create(fl.world.sector);
+        if (k.lights >= 1) {
+            auto a = fl.light(20, 12, 30);
+            a->fRadius = 25, a->power = 0.9, a->redMultiplier = 1, a->greenMultiplier = 0.5, a->blueMultiplier = 0.2;
+            auto b = fl.light(60, 20, 10);
+            b->fRadius = 30, b->power = 1.3, b->spot = 0.4, b->dirx = 0.6, b->dirz = -0.8, b->blueMultiplier = 2;
+            if (k.lights == 2) {
+                // a passing shadow over the left half ends the scan there;
+                // the solid one after it darkens the rest
+                LitFloor::addShadow(a, a->shadows, {-1, -1, 0.5, -1, 0.5, 2, -1, 2});
+                a->shadows->back().objectAs<Shadow>()->solid = false;
+                LitFloor::addShadow(a, a->shadows, {0.1, 0.1, 0.9, 0.1, 0.9, 0.6, 0.1, 0.6});
+                // a plain wall's see-through shadow blocks; the temporary list is not read
+                LitFloor::addShadow(b, b->shadows, {0.6, 0.3, 0.95, 0.3, 0.95, 0.9, 0.6, 0.9});
+                auto s = b->shadows->back().objectAs<Shadow>();
+                s->solid = false;
+                s->caster = caster;
+                LitFloor::addShadow(b, b->temp_shadows, {-1, -1, 2, -1, 2, 2, -1, 2});
+            }
+            if (k.lights == 3) {
+                caster->isSPWall = true;
+                caster->spritePlane = sp;
+                caster->v0_x = 0, caster->v0_y = 0, caster->v0_z = 20;
+                caster->v1_x = 32, caster->v1_y = 0, caster->v1_z = 20;
+                caster->v2_x = 32, caster->v2_y = 32, caster->v2_z = 20;
+                caster->v3_x = 0, caster->v3_y = 32, caster->v3_z = 20;
+                caster->nz = 1;
+                for (const auto& l : {a, b}) {
+                    LitFloor::addShadow(l, l->shadows, {-1, -1, 2, -1, 2, 2, -1, 2});
+                    auto s = l->shadows->back().objectAs<Shadow>();
+                    s->solid = false;
+                    s->caster = caster;
+                }
+            }
+        }
+        fl.wall->drawWall();
+        ASSERT_NE(fl.face->image_light, nullptr);
+        EXPECT_EQ(litPixels(*fl.face), expected17(*fl.face, *fl.wall, k.ambient));
+    }
+}
+
+TEST_F(WallFaceTest, DiffuseWorkedPoints) {
+    const Images images{world_test::picture(96, 48, 0xFF204060), world_test::picture(96, 48, 0x80A0C0E0), nullptr};
+    {
+        // no light: a * (a * C1 + (1 - a) * C0), alpha (1 - a) a0 + a a1
+        LitFloor fl(17, images);
+        fl.world.renderer->ambient = 0.5;
+        fl.wall->drawWall();
+        const auto a1 = [&](int shift) { return double((source(*fl.face, 1, 30, 20) >> shift) & 0xFF); };
+        const std::uint32_t want = std::uint32_t(0.5 * 0xFF + 0.5 * a1(24)) << 24 |
+                                   std::uint32_t(0.5 * (0.5 * a1(16) + 0.5 * 0x20)) << 16 |
+                                   std::uint32_t(0.5 * (0.5 * a1(8) + 0.5 * 0x40)) << 8 |
+                                   std::uint32_t(0.5 * (0.5 * a1(0) + 0.5 * 0x60));
+        EXPECT_EQ(fl.face->image_light->getPixel32(30, 20), want);
+    }
+    {
+        // 128 units straight above with fRadius 64: weakened by 64 / 128 twice
+        LitFloor fl(17, images);
+        fl.world.renderer->ambient = 0;
+        const Geo g = geometry(*fl.face, 48, 24);
+        auto l = fl.light(g.p[0], g.p[1], g.p[2] + 128);
+        l->fRadius = 64;
+        fl.wall->drawWall();
+        const double k = (1 + 1) * 1 * 0.5 * 0.5 * 0.5, j = k * k;  // 0.0625
+        const auto a1 = [&](int shift) { return double((source(*fl.face, 1, 48, 24) >> shift) & 0xFF); };
+        const std::uint32_t want = std::uint32_t((1 - j) * 0xFF + j * a1(24)) << 24 |
+                                   std::uint32_t(j * (j * a1(16) + (1 - j) * 0x20)) << 16 |
+                                   std::uint32_t(j * (j * a1(8) + (1 - j) * 0x40)) << 8 |
+                                   std::uint32_t(j * (j * a1(0) + (1 - j) * 0x60));
+        EXPECT_EQ(fl.face->image_light->getPixel32(48, 24), want);
+    }
+}
+
+TEST_F(WallFaceTest, LightsThatReachEachPixel) {
+    const Images images{world_test::picture(96, 48, 0xFF204060), world_test::picture(96, 48, 0xFFA0C0E0), nullptr};
+    LitFloor fl(17, images);
+    auto a = Light::at(10, 10, 40), b = Light::at(50, 10, 40);
+    LitFloor::addShadow(a, a->shadows, {-1, -1, 0.5, -1, 0.5, 2, -1, 2});  // left half
+    auto lights = std::make_shared<runtime::List>();
+    lights->push_back(runtime::Dynamic(a));
+    lights->push_back(runtime::Dynamic(b));
+    auto perPixel = std::make_shared<runtime::List>();
+    for (int i = 0; i < fl.face->width * fl.face->height; ++i)
+        perPixel->push_back(runtime::Dynamic(std::make_shared<runtime::List>()));
+    fl.face->updateLights(lights, perPixel);
+    for (int c = 0; c < fl.face->width; c += 7)
+        for (int r = 0; r < fl.face->height; r += 5) {
+            const Geo g = geometry(*fl.face, c, r);
+            const auto& got = *(*perPixel)[std::size_t(r) * fl.face->width + c].list();
+            const bool aReaches = !contains(*a->shadows->front().objectAs<Shadow>(), g.sx, g.sy);
+            ASSERT_EQ(got.size(), aReaches ? 2u : 1u) << c << "," << r;
+            EXPECT_EQ(got.back().object(), b);
+        }
+    // a list shorter than the face: only the pixels it has
+    auto few = std::make_shared<runtime::List>();
+    few->push_back(runtime::Dynamic(std::make_shared<runtime::List>()));
+    fl.face->updateLights(lights, few);
+    const Geo g = geometry(*fl.face, 0, 0);
+    EXPECT_EQ((*few)[0].list()->size(), contains(*a->shadows->front().objectAs<Shadow>(), g.sx, g.sy) ? 1u : 2u);
+}
+
+}  // namespace

@@ -1,0 +1,238 @@
+// Wall lighting: which lights reach a wall, the shadows the sector's other
+// walls cast onto it from each, the actor passes and the average light.
+
+#include "WorldTestSupport.h"
+
+#include <cmath>
+
+#include "game/render/Shadow.h"
+#include "game/world/WallFace.h"
+
+namespace {
+
+using game::render::Shadow;
+using game::world::Wall;
+using world_test::Corners;
+using world_test::Light;
+using world_test::tilePlane;
+using WallLightingTest = world_test::WorldTest;
+
+/// A tile plane with a diffuse and an ambient picture and no dark one.
+std::shared_ptr<game::world::TilePlaneInstance> plainTile() {
+    const auto p = world_test::picture(2, 2, 0xFF808080);
+    return tilePlane(17, {p, p, nullptr});
+}
+
+/// A floor of 64 x 32 at level 0 (the receiver) and, above part of it, a
+/// square at z = 20 facing up (the caster), both walls of the sector.
+struct Room {
+    world_test::World world;
+    std::shared_ptr<Wall> floor, roof;
+
+    std::shared_ptr<Wall> add(const Corners& c, double nx, double ny, double nz) {
+        auto w = world.wall({world_test::plane(world.cell(0, 0, 0, 2), c, plainTile())}, nx, ny, nz);
+        w->id = static_cast<std::int32_t>(world.sector->walls.size());
+        world.sector->walls.push_back(w);
+        return w;
+    }
+    Room() {
+        floor = add({{{0, 0, 0}, {64, 0, 0}, {64, 32, 0}, {0, 32, 0}}}, 0, 0, 1);
+        roof = add({{{16, 8, 20}, {40, 8, 20}, {40, 24, 20}, {16, 24, 20}}}, 0, 0, 1);
+    }
+    std::shared_ptr<Light> sectorLight(double x, double y, double z) {
+        auto l = Light::at(x, y, z);
+        world.sector->myLights.push_back(l);
+        return l;
+    }
+    std::shared_ptr<Light> copyOn(const Wall& w, std::size_t i) const { return (*w.illuminatedBy)[i].objectAs<Light>(); }
+};
+
+std::shared_ptr<Shadow> shadowAt(const runtime::ListPtr& list, std::size_t i) { return (*list)[i].objectAs<Shadow>(); }
+
+TEST_F(WallLightingTest, CastingCopiesTheLightsThatFaceTheWallWithTheirShadows) {
+    Room room;
+    auto above = room.sectorLight(32, 16, 60);
+    room.sectorLight(10, 10, 0);    // in the floor's plane
+    room.sectorLight(10, 10, -30);  // below it
+    room.floor->isCurrent = true;
+    room.floor->castShadows();
+    ASSERT_EQ(room.floor->illuminatedBy->size(), 1u);
+    const auto copy = room.copyOn(*room.floor, 0);
+    EXPECT_EQ(copy->original.lock(), above);
+    EXPECT_TRUE(above->shadows->empty());  // the copy holds the shadows
+    EXPECT_TRUE(room.floor->isCurrent);
+    // the roof's corners seen from the light fall on the floor at 1.5 times
+    // their distance: (8, 4) to (44, 28), in the floor's square
+    ASSERT_EQ(copy->shadows->size(), 1u);
+    const auto s = shadowAt(copy->shadows, 0);
+    EXPECT_EQ(s->owner.lock(), room.floor);
+    EXPECT_EQ(s->caster.lock(), room.roof);
+    EXPECT_EQ(s->castingLight.lock(), copy);
+    EXPECT_TRUE(s->solid);
+    EXPECT_FALSE(s->solidBlur);
+    const double want[8] = {0.125, 0.125, 0.6875, 0.125, 0.6875, 0.875, 0.125, 0.875};
+    const double got[8] = {s->p0_x, s->p0_y, s->p1_x, s->p1_y, s->p2_x, s->p2_y, s->p3_x, s->p3_y};
+    for (int i = 0; i < 8; ++i) EXPECT_NEAR(got[i], want[i], 1e-9) << i;
+    EXPECT_TRUE(s->e0 && s->e1 && s->e2 && s->e3);
+    // the roof casts nothing on itself, and the floor lies beyond it
+    room.roof->castShadows();
+    ASSERT_EQ(room.roof->illuminatedBy->size(), 1u);
+    EXPECT_TRUE(room.copyOn(*room.roof, 0)->shadows->empty());
+
+    // a recast starts afresh
+    room.floor->castShadows();
+    EXPECT_EQ(room.floor->illuminatedBy->size(), 1u);
+    EXPECT_NE(room.copyOn(*room.floor, 0), copy);
+}
+
+TEST_F(WallLightingTest, WhichCastersCastAndHow) {
+    struct Case {
+        const char* name;
+        Corners caster;
+        bool solidWall = true, noCast = false;
+        int shadows;
+        bool solid = true;
+    } cases[] = {
+        {"a see-through caster", {{{16, 8, 20}, {40, 8, 20}, {40, 24, 20}, {16, 24, 20}}}, false, false, 1, false},
+        {"a caster that casts nothing", {{{16, 8, 20}, {40, 8, 20}, {40, 24, 20}, {16, 24, 20}}}, true, true, 0},
+        {"a caster partly beyond the floor", {{{16, 8, 10}, {40, 8, 10}, {40, 24, -4}, {16, 24, -4}}}, true, false, 0},
+        {"a caster facing away from the light", {{{16, 8, 20}, {16, 24, 20}, {40, 24, 20}, {40, 8, 20}}}, true, false, 0},
+        {"a floor beside it, in its plane", {{{64, 0, 0}, {96, 0, 0}, {96, 32, 0}, {64, 32, 0}}}, true, false, 0},
+        {"a caster whose shadow misses the floor", {{{100, 8, 20}, {120, 8, 20}, {120, 24, 20}, {100, 24, 20}}}, true,
+         false, 0},
+        {"a caster whose shadow covers the whole floor", {{{-40, -40, 50}, {100, -40, 50}, {100, 80, 50}, {-40, 80, 50}}},
+         true, false, 1},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        world_test::World w;
+        auto cell = w.cell(0, 0, 0, 2);
+        auto floor = w.wall({world_test::plane(cell, {{{0, 0, 0}, {64, 0, 0}, {64, 32, 0}, {0, 32, 0}}}, plainTile())},
+                            0, 0, 1);
+        auto p = world_test::plane(cell, k.caster, plainTile());
+        auto caster = w.wall({p}, p->nx, p->ny, p->nz);
+        caster->solid_wall = k.solidWall;
+        caster->no_cast = k.noCast;
+        w.sector->walls = {floor, caster};
+        w.sector->myLights = {Light::at(32, 16, 60)};
+        floor->castShadows();
+        ASSERT_EQ(floor->illuminatedBy->size(), 1u);
+        const auto copy = (*floor->illuminatedBy)[0].objectAs<Light>();
+        ASSERT_EQ(static_cast<int>(copy->shadows->size()), k.shadows);
+        if (k.shadows) EXPECT_EQ(shadowAt(copy->shadows, 0)->solid, k.solid);
+    }
+    EXPECT_TRUE(world_test::codes().empty());
+}
+
+TEST_F(WallLightingTest, OneCasterAgainstTheWall) {
+    Room room;
+    auto light = Light::at(32, 16, 30);
+    // three corners behind the light
+    EXPECT_FALSE(room.floor->castLightAgainstWall(light, room.roof, true, 0, 0, 40, 10, 0, 40, 10, 10, 40, 0, 10, 10,
+                                                  false));
+    EXPECT_TRUE(light->shadows->empty());
+
+    // one corner above the light: replaced toward its neighbour c2 until
+    // its ray meets the floor, then pushed out by (8 + 8 + 4) times its
+    // distance from c2's projection
+    const double c[4][3] = {{16, 8, 20}, {40, 8, 20}, {40, 24, 20}, {16, 24, 40}};
+    ASSERT_TRUE(room.floor->castLightAgainstWall(light, room.roof, false, c[0][0], c[0][1], c[0][2], c[1][0], c[1][1],
+                                                 c[1][2], c[2][0], c[2][1], c[2][2], c[3][0], c[3][1], c[3][2], true,
+                                                 5, 6, 7));
+    EXPECT_TRUE(light->shadows->empty());
+    ASSERT_EQ(light->temp_shadows->size(), 1u);
+    const auto s = shadowAt(light->temp_shadows, 0);
+    const auto onFloor = [&](const double q[3], double u) {
+        return std::array<double, 2>{32 + u * (q[0] - 32), 16 + u * (q[1] - 16)};
+    };
+    // c2: u = 30 / 10 = 3; c3 tried at 1, 1/2 (a ray parallel to the floor)
+    // and 1/4 of the way from c2: z = 25, u = 6
+    const auto p2 = onFloor(c[2], 3);
+    const double q[3] = {40 - 24 * 0.25, 24, 25};
+    auto p3 = onFloor(q, 6);
+    for (int a = 0; a < 2; ++a) p3[a] += (p3[a] - p2[a]) * 20;
+    EXPECT_NEAR(s->p2_x, p2[0] / 64, 1e-9);
+    EXPECT_NEAR(s->p2_y, p2[1] / 32, 1e-9);
+    EXPECT_NEAR(s->p3_x, p3[0] / 64, 1e-9);
+    EXPECT_NEAR(s->p3_y, p3[1] / 32, 1e-9);
+    EXPECT_TRUE(s->solidBlur);
+    EXPECT_EQ(s->blur_gx, 5);
+    EXPECT_EQ(s->blur_gz, 7);
+    EXPECT_NEAR(s->blur_len, std::sqrt(24.0 * 24 + 16 * 16), 1e-12);
+    EXPECT_EQ(s->caster.lock(), room.roof);
+}
+
+TEST_F(WallLightingTest, GuardsActorPassesAndTheLightList) {
+    Room room;
+    room.sectorLight(32, 16, 60);
+    // a wall drawn once, or not drawn, keeps its list
+    auto marker = std::make_shared<runtime::List>();
+    room.floor->illuminatedBy = marker;
+    room.floor->no_redraw = true;
+    room.floor->castShadows();
+    room.floor->reCastShadows();
+    EXPECT_EQ(room.floor->illuminatedBy, marker);
+    room.floor->no_redraw = false;
+    room.floor->visible = false;
+    room.floor->castShadows();
+    EXPECT_EQ(room.floor->illuminatedBy, marker);
+    room.floor->visible = true;
+
+    // a recast also takes the lights the actors carry, moved to them first
+    auto carried = Light::at(20, 20, 10), under = Light::at(20, 20, -10);
+    auto a = std::make_shared<world_test::Actor>(), b = std::make_shared<world_test::Actor>(),
+         c = std::make_shared<world_test::Actor>();
+    a->light = carried;
+    b->light = under;
+    room.world.sector->population = {a, b, c};
+    room.floor->isCurrent = true;
+    room.floor->reCastShadows();
+    EXPECT_FALSE(room.floor->isCurrent);
+    EXPECT_EQ(a->lightUpdates, 1);
+    EXPECT_EQ(b->lightUpdates, 1);
+    ASSERT_EQ(room.floor->illuminatedBy->size(), 2u);
+    EXPECT_EQ(room.copyOn(*room.floor, 1)->original.lock(), carried);
+    EXPECT_EQ(room.copyOn(*room.floor, 1)->shadows->size(), 0u);  // the roof is above it
+
+    // actor passes empty the temporary shadows; floors get the spots
+    room.copyOn(*room.floor, 0)->temp_shadows->push_back(runtime::Dynamic(1));
+    room.floor->isCurrent = true;
+    room.floor->castActorShadows();
+    EXPECT_TRUE(room.copyOn(*room.floor, 0)->temp_shadows->empty());
+    EXPECT_TRUE(room.floor->actor_shadows);
+    EXPECT_FALSE(room.floor->isCurrent);
+    room.roof->nodeType = 1;
+    room.roof->actor_shadows = true;
+    room.roof->isCurrent = true;
+    room.roof->castActorShadows();
+    EXPECT_FALSE(room.roof->actor_shadows);
+    EXPECT_FALSE(room.roof->isCurrent);
+    room.roof->isCurrent = true;
+    room.roof->castActorShadows();
+    EXPECT_TRUE(room.roof->isCurrent);
+
+    // removeLight takes out the first entry only
+    auto l = Light::at(0, 0, 0);
+    auto list = std::make_shared<runtime::List>();
+    for (const auto& e : {l, Light::at(1, 1, 1), l}) list->push_back(runtime::Dynamic(e));
+    room.floor->removeLight(l, list);
+    ASSERT_EQ(list->size(), 2u);
+    EXPECT_EQ((*list)[1].object(), l);
+    room.floor->updateLights(runtime::Dynamic(list));
+    EXPECT_EQ(list->size(), 2u);
+}
+
+TEST_F(WallLightingTest, AverageLightOfTheFaces) {
+    Room room;
+    EXPECT_EQ(room.floor->computeAverageLight(), 0);  // no faces
+    room.floor->reset();
+    auto second = room.floor->addWallFace();
+    auto& first = *room.floor->wallFaces->front();
+    EXPECT_EQ(room.floor->computeAverageLight(), 0);  // nothing drawn counts as dark
+    first.light_count = 2, first.draw_count = 1;
+    second->light_count = 4, second->draw_count = 3;
+    EXPECT_EQ(room.floor->computeAverageLight(), 1.5);
+    EXPECT_EQ(room.floor->average_light, 1.5);
+}
+
+}  // namespace
