@@ -282,6 +282,8 @@ private:
     static void drawImage(com::corvex::graphics::G& g, const ActorPtr& image);
     static void fillRaw(com::corvex::graphics::G& g, const std::shared_ptr<platform::BitmapData>& image, double x,
                         double y);
+    /// A light actor drawn as an overlay at the drawing API's origin and alpha.
+    static void drawOverlay(com::corvex::graphics::G& g, const ActorPtr& overlay, double opacity);
     static std::shared_ptr<platform::BitmapData> fadedImage(const std::shared_ptr<platform::BitmapData>& image,
                                                             double alpha);
     /// Enters the image into the triangles its face covers; false (after the
