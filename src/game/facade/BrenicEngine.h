@@ -12,6 +12,12 @@
 namespace platform {
 class BitmapData;
 }
+namespace com::corvex::models {
+class Actor;
+}
+namespace com::corvex::models::actor {
+class ActorType;
+}
 
 namespace game::facade {
 
@@ -129,8 +135,6 @@ class BrenicEngine : public runtime::Object {
     static std::int32_t getMapDepth(const runtime::NullableText& name);
     static std::string getMapDisplayName();
     static std::int32_t sectorAt(std::int32_t row, std::int32_t column, std::int32_t level);
-    /// Whether the current map's cell has a floor; false outside the grid.
-    static bool getFloor(std::int32_t row, std::int32_t column, std::int32_t level);
     static std::int32_t getTileSightRadius();
     static std::vector<std::int32_t> exportSightMap();
     static bool buildSectorGraph();
@@ -152,6 +156,129 @@ class BrenicEngine : public runtime::Object {
     static bool processNextMap();
     static bool startLoadingSequence(std::int32_t layerID);
     static bool loadNextChunk();
+    // Isometric actors, floors, physics, light and the bucketed draw stack
+    // (IsoActors.cpp): forwards with unchanged arguments and results unless
+    // said otherwise.
+
+    using ActorPtr = std::shared_ptr<com::corvex::models::Actor>;
+    using ActorTypePtr = std::shared_ptr<com::corvex::models::actor::ActorType>;
+    /// FD01 for a null type; the flag is not read.
+    static void makeActorIsometric(const ActorPtr& actor, std::int32_t kind, const ActorTypePtr& type, bool flag);
+    static void makeActorIsometric2(const ActorPtr& actor, std::int32_t kind, const runtime::NullableText& image);
+    static bool isIsometric(const ActorPtr& actor);
+    static ActorPtr getImageActor(const ActorPtr& actor);
+    /// FD04 for a null type.
+    static void setImageActor2(const ActorPtr& actor, const ActorTypePtr& type);
+    /// Axis 1 the x offset, 2 the y offset; any other nothing.
+    static void setOffset(std::int32_t axis, std::int32_t value, const ActorPtr& actor);
+    static void setOriginX(const ActorPtr& actor, double v);
+    static void setOriginY(const ActorPtr& actor, double v);
+    static void setDrawStackOffset(const ActorPtr& actor, std::int32_t v);
+    static void setZMaxBound(const ActorPtr& actor, double v);
+    static void setZGravity(const ActorPtr& actor, bool v);
+    static void setZFloor(const ActorPtr& actor, bool v);
+    static bool isOnFloor(const ActorPtr& actor);
+    static void setLightBlocker(const ActorPtr& actor, bool v);
+    static bool isLightBlocker(const ActorPtr& actor);
+    static void setDataFromMeta(const ActorPtr& actor, const runtime::NullableText& meta,
+                                const runtime::NullableText& event);
+    /// Axis 0, 1, 2: the grid x, y, z (position) or velocity; 0 for another.
+    static double gridActorPosition(std::int32_t axis, const ActorPtr& actor);
+    static double gridActorVelocity(std::int32_t axis, const ActorPtr& actor);
+    /// Axis 0, 1, 2; another axis does nothing.
+    static void setActorPosition(std::int32_t axis, const ActorPtr& actor, double v);
+    static void setActorVelocity(std::int32_t axis, const ActorPtr& actor, double v);
+    static void setVisibility(const ActorPtr& actor, bool v);
+    static void addSector(const ActorPtr& actor, std::int32_t n);
+    static void deleteSector(const ActorPtr& actor, std::int32_t n);
+    static void registerLightD(const ActorPtr& actor);
+    static void registerLightF(const ActorPtr& actor);
+    static void removeLight(const ActorPtr& actor);
+    static void registerIlluminableK(const ActorPtr& actor);
+    static void registerIlluminable32(const ActorPtr& actor);
+    static void registerIlluminable33(const ActorPtr& actor);
+    static void registerIlluminable34(const ActorPtr& actor);
+    static void registerIlluminable35(const ActorPtr& actor);
+    /// FD03 for a null type.
+    static void setLightActor(const ActorPtr& actor, const ActorTypePtr& type, std::int32_t plane, std::int32_t slot);
+    static void setLightImage(const ActorPtr& actor, const runtime::NullableText& image, std::int32_t plane,
+                              std::int32_t slot);
+    static void setActorLightDirX(const ActorPtr& actor, double v);
+    static void setActorLightDirY(const ActorPtr& actor, double v);
+    static void setActorLightDirZ(const ActorPtr& actor, double v);
+    static void setActorLightDirA(const ActorPtr& actor, double v);
+    static void setActorLightSpecularity(const ActorPtr& actor, double v);
+    static void setActorLightReach(const ActorPtr& actor, double v);
+    static void setActorLightPower(const ActorPtr& actor, double v);
+    static void setActorLightLevel(const ActorPtr& actor, double v);
+    static void setGridLightOffsetX(const ActorPtr& actor, double v);
+    static void setGridLightOffsetY(const ActorPtr& actor, double v);
+    static void setGridLightOffsetZ(const ActorPtr& actor, double v);
+    static void setShadowMultiplier(const ActorPtr& actor, double v);
+    static void setLightReach(double reach);
+    static void updateAllLights();
+    static void updateViewboxLights();
+    static void forceLightUpdate();
+    static bool getFloor(std::int32_t row, std::int32_t column, std::int32_t level);
+    static void setFloor(std::int32_t row, std::int32_t column, std::int32_t level, bool v);
+    static void setSloped(std::int32_t row, std::int32_t column, std::int32_t level, bool v);
+    static void setSlopeX(std::int32_t row, std::int32_t column, std::int32_t level, double v);
+    static void setSlopeY(std::int32_t row, std::int32_t column, std::int32_t level, double v);
+    static void setIntX(std::int32_t row, std::int32_t column, std::int32_t level, double v);
+    static void setIntY(std::int32_t row, std::int32_t column, std::int32_t level, double v);
+    static double firstFloorBelow(double x, double y, double z);
+    static void layerToFloor(std::int32_t level, std::int32_t unused, const runtime::NullableText& layerId);
+    static void gravityIteration();
+    static void velocityIteration();
+    static void setIsometricGravity(double x, double y, double z);
+    /// Axis 0, 1, 2: the gravity's x, y, z; 0 for another.
+    static double getIsometricGravity(std::int32_t axis);
+    static bool zzCollision(const ActorPtr& a, const ActorPtr& b);
+    static bool bsCover(std::int32_t row1, std::int32_t column1, std::int32_t row2, std::int32_t column2);
+    static std::vector<std::vector<std::int32_t>> bsCoverList(std::int32_t row1, std::int32_t column1,
+                                                              std::int32_t row2, std::int32_t column2);
+    static bool sameSector(std::int32_t x1, std::int32_t y1, std::int32_t level1, std::int32_t x2, std::int32_t y2,
+                           std::int32_t level2);
+    static bool sameSectorAs(const ActorPtr& a, const ActorPtr& b);
+    static bool xyzCanSeexyz(double x1, double y1, double z1, double x2, double y2, double z2);
+    /// Line of sight from a's grid position to b's.
+    static bool aCanSeeb(const ActorPtr& a, const ActorPtr& b);
+    static double drawActorX(double x, double y, double z);
+    static double drawActorY(double x, double y, double z);
+    static void setViewWidth(std::int32_t w);
+    static void setViewHeight(std::int32_t h);
+    static void setViewDepth(std::int32_t d);
+    static void setCameraX(std::int32_t x);
+    static void setCameraY(std::int32_t y);
+    static void setCameraZ(std::int32_t z);
+    static void moveCameraToXYZ(std::int32_t x, std::int32_t y, std::int32_t z, double time);
+    /// `DrawStack.moveCameraToXYZ` with the same four arguments.
+    static void moveCameraToXYZ2(std::int32_t x, std::int32_t y, std::int32_t z, double time);
+    static void setCameraSector(std::int32_t n, double time);
+    static double getCameraSectorX(std::int32_t n);
+    static double getCameraSectorY(std::int32_t n);
+    static double getCameraSectorZ(std::int32_t n);
+    static void showSector(std::int32_t n);
+    static void hideSector(std::int32_t n);
+    static void showXORSector(std::int32_t n);
+    static void hideXORSector(std::int32_t n);
+    static void showAllSectors();
+    static void hideAllSectors();
+    static void updateSector();
+    static void optimizeWalls();
+    /// One frame of the bucketed draw stack.
+    static void renderScene();
+    static std::int32_t drawStackPopulation();
+    static void setDrawFrame(bool v);
+    static void setFrameColor(std::int32_t colour);
+    static std::int32_t getCameraX();
+    static std::int32_t getCameraY();
+    static std::int32_t getCameraZ();
+    static std::int32_t getViewWidth();
+    static std::int32_t getViewHeight();
+    static std::int32_t getViewDepth();
+    static std::int32_t getCameraSector();
+    static bool isMovingCamera();
 
     static void resetStatics();
 };

@@ -10,6 +10,9 @@
 
 #include "com/corvex/Engine.h"
 #include "com/corvex/models/Scene.h"
+#include "game/iso/IsometricActor.h"
+#include "game/iso/IsometricFloor.h"
+#include "game/iso/IsometricLight.h"
 #include "game/render/DrawStack.h"
 #include "runtime/ClassTable.h"
 #include "runtime/Statics.h"
@@ -105,6 +108,16 @@ bool BrenicIsometric::engineInitialize(std::int32_t newGridDepth, std::int32_t n
     }
     traceSetting("sceneWidth", width);
     traceSetting("sceneHeight", height);
+
+    // The scene starts with no isometric actor and empty floor tables. The
+    // lights, the light blockers and the draw stack's images of the scene
+    // before go too: they belong to actors of a scene that has ended.
+    iso::IsometricActor::resetRegistry();
+    iso::IsometricActor::lightBlockers.clear();
+    iso::IsometricLight::resetLightSystem();
+    render::DrawStack::emptyBuckets();
+    const std::int64_t cells = static_cast<std::int64_t>(nColumns) * nRows * nLevels;
+    iso::IsometricFloor::initFloors(clampToInt32(cells));
     return true;
 }
 

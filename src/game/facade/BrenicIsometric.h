@@ -47,7 +47,9 @@ class BrenicIsometric : public runtime::Object {
     /// argument or, without one, from the scene's tiles (which must be
     /// square: BI01 otherwise), the depths and layout from the arguments;
     /// then enlarges the scene so that the whole grid and one screen fit.
-    /// Every setting is traced. Sizes that leave no cell or level (zero or
+    /// Every setting is traced. Then the scene starts empty: no isometric
+    /// actor, light, lit actor or light blocker, no image in the draw
+    /// stack's buckets, and floor tables of one entry per cell. Sizes that leave no cell or level (zero or
     /// negative) are refused with BI02 and nothing is set; no scene to read
     /// the tiles from gives BI03. Returns whether the settings were set.
     static bool engineInitialize(std::int32_t gridDepth, std::int32_t tileDepth, std::int32_t conversionMode,

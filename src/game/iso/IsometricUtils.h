@@ -3,11 +3,17 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "com/corvex/utils/ToInt32.h"
 #include "runtime/Class.h"
 #include "runtime/Dynamic.h"
+
+namespace com::corvex::models {
+class Actor;
+}
 
 namespace game::iso {
 
@@ -15,6 +21,27 @@ namespace game::iso {
 /// a 32-bit integer by the engine's conversion (NaN and values beyond the
 /// range give what `toInt32` gives; never undefined behaviour).
 inline std::int32_t floorToInt(double v) { return com::corvex::utils::toInt32(std::floor(v)); }
+
+/// A cell number from a double: the largest integer not above the value,
+/// held at the ends of the 32-bit range (so a point far outside the grid
+/// stays outside it); NaN gives INT32_MIN, outside every grid.
+/// (Inside the range the conversion truncates and one step down makes the
+/// floor: no library call, the floor walks and probes take many.)
+inline std::int32_t cellFloor(double v) {
+    if (!(v > -2147483648.0)) return INT32_MIN;  // NaN too
+    if (v >= 2147483647.0) return INT32_MAX;
+    auto i = static_cast<std::int64_t>(v);
+    if (static_cast<double>(i) > v) --i;
+    return static_cast<std::int32_t>(i);
+}
+
+/// The same truncated toward zero.
+inline std::int32_t cellTrunc(double v) {
+    if (std::isnan(v)) return INT32_MIN;
+    if (v <= -2147483648.0) return INT32_MIN;
+    if (v >= 2147483647.0) return INT32_MAX;
+    return static_cast<std::int32_t>(v);
+}
 
 /// The isometric engine's math: projection between grid and scene space,
 /// cell lookups, the stacked scene layout, segment, plane and quadrilateral
@@ -26,8 +53,8 @@ inline std::int32_t floorToInt(double v) { return com::corvex::utils::toInt32(st
 /// startY - gz: a fixed 2:1 projection.
 ///
 /// The class lives in several files under utils/: Projection.cpp,
-/// Geometry.cpp, Vectors.cpp, RandomAndColour.cpp and the member table in
-/// IsometricUtilsTable.cpp.
+/// Geometry.cpp, Vectors.cpp, RandomAndColour.cpp, RayCasts.cpp,
+/// ActorTests.cpp and the member table in IsometricUtilsTable.cpp.
 class IsometricUtils : public runtime::Object {
     RUNTIME_CLASS(IsometricUtils, runtime::Object)
     IsometricUtils() = delete;
@@ -76,6 +103,67 @@ class IsometricUtils : public runtime::Object {
     /// the reverse.
     static double gridAngleToScene(double a);
     static double sceneAngleToGrid(double a);
+
+    // Ray casts, lines of sight and floor crossings. Cells are addressed by
+    // row and stacked column (column + level x the shown map's width); the
+    // blockers are those of the shown map (`DrawStack.currentMap`), and a
+    // cell outside it, or no map, blocks nothing. A walk is cut after
+    // `MAX_WALK` cells (far beyond any map).
+
+    static constexpr std::int32_t MAX_WALK = 65536;
+    /// No cell strictly between the two end cells holds a blocker; the first
+    /// blocking cell goes to `rayTileR` and `rayTileC`.
+    static bool bsCover(std::int32_t row1, std::int32_t column1, std::int32_t row2, std::int32_t column2);
+    /// The cells of the walk, [row, stacked column], without the start cell.
+    static std::vector<std::vector<std::int32_t>> bsCoverList(std::int32_t row1, std::int32_t column1,
+                                                              std::int32_t row2, std::int32_t column2);
+    /// Line of sight with each point taken on its own level.
+    static bool rayCastXY2(double x1, double y1, double z1, double x2, double y2, double z2);
+    /// Line of sight across levels: per level crossed, the floor where the
+    /// segment enters it and the blockers of its part in that level.
+    static bool rayCastXYZ2(double x1, double y1, double z1, double x2, double y2, double z2);
+    static bool xyzCanSeexyz(double x1, double y1, double z1, double x2, double y2, double z2);
+    /// A floor lies where the segment enters a higher level.
+    static bool floorsBetween(double x1, double y1, double z1, double x2, double y2, double z2);
+    /// Retired: they trace and give no list.
+    static runtime::ListPtr rayCastXY(double x1, double y1, double x2, double y2,
+                                      const std::shared_ptr<com::corvex::models::Actor>& a,
+                                      const std::shared_ptr<com::corvex::models::Actor>& b);
+    static runtime::ListPtr rayCastXYZ(double x1, double y1, double z1, double x2, double y2, double z2,
+                                       const std::shared_ptr<com::corvex::models::Actor>& a,
+                                       const std::shared_ptr<com::corvex::models::Actor>& b);
+
+    // Actor distances, identity tests and listener registration. An actor's
+    // grid point is its rounded scene position within its level's strip plus
+    // its origin, and `gridZ`; a null actor is at no point (distances are
+    // no number, tests false).
+
+    static double XYDistanceBetweenActors(const std::shared_ptr<com::corvex::models::Actor>& a,
+                                          const std::shared_ptr<com::corvex::models::Actor>& b);
+    static double XYZDistanceBetweenActors(const std::shared_ptr<com::corvex::models::Actor>& a,
+                                           const std::shared_ptr<com::corvex::models::Actor>& b);
+    static double XYZDistanceBetweenPoints(double x1, double y1, double z1, double x2, double y2, double z2);
+    /// Same cell (row, column and level).
+    static bool samePosition(const std::shared_ptr<com::corvex::models::Actor>& a,
+                             const std::shared_ptr<com::corvex::models::Actor>& b);
+    static bool sameTile(const std::shared_ptr<com::corvex::models::Actor>& a, double px, double py, double pz);
+    /// Same row and column, any level.
+    static bool sameTileonLevel(const std::shared_ptr<com::corvex::models::Actor>& a, double px, double py);
+    /// The two cells (x, y, level of `DrawStack.sectorArray`) share a sector
+    /// numbered up to `DrawStack.MAX_SECTOR_LOADED`.
+    static bool sameSector(std::int32_t x1, std::int32_t y1, std::int32_t level1, std::int32_t x2, std::int32_t y2,
+                           std::int32_t level2);
+    /// A sector of A's list is in B's.
+    static bool sameSectorAs(const std::shared_ptr<com::corvex::models::Actor>& a,
+                             const std::shared_ptr<com::corvex::models::Actor>& b);
+    /// Two walls (read by their members `nx`, `ny`, `nz`, `v0_x`, `v0_y`,
+    /// `v0_z`) lie in one plane with the same facing.
+    static bool sameWall(const runtime::ObjectPtr& w1, const runtime::ObjectPtr& w2);
+    /// Appends the function to the actor's collision listeners and counts it.
+    static void addCollisionListener(const std::shared_ptr<com::corvex::models::Actor>& a,
+                                     const runtime::Dynamic& listener);
+    static void addWhenKilledListener(const std::shared_ptr<com::corvex::models::Actor>& a,
+                                      const runtime::Dynamic& listener);
 
     // Segment, plane and quadrilateral tests.
 

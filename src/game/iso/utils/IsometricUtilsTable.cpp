@@ -1,6 +1,7 @@
 // The isometric math's member table and the reset of its statics.
 
 #include "game/iso/IsometricUtils.h"
+#include "com/corvex/models/Actor.h"
 #include "runtime/ClassTable.h"
 #include "runtime/Statics.h"
 
@@ -78,6 +79,25 @@ RUNTIME_CLASS_TABLE(IsometricUtils, "game.iso.IsometricUtils")
     RUNTIME_STATIC_METHOD(getGreen)
     RUNTIME_STATIC_METHOD(getBlue)
     RUNTIME_STATIC_METHOD(getColorRGBA)
+    RUNTIME_STATIC_METHOD(bsCover)
+    RUNTIME_STATIC_METHOD(bsCoverList)
+    RUNTIME_STATIC_METHOD(rayCastXY2)
+    RUNTIME_STATIC_METHOD(rayCastXYZ2)
+    RUNTIME_STATIC_METHOD(xyzCanSeexyz)
+    RUNTIME_STATIC_METHOD(floorsBetween)
+    RUNTIME_STATIC_METHOD(rayCastXY)
+    RUNTIME_STATIC_METHOD(rayCastXYZ)
+    RUNTIME_STATIC_METHOD(XYDistanceBetweenActors)
+    RUNTIME_STATIC_METHOD(XYZDistanceBetweenActors)
+    RUNTIME_STATIC_METHOD(XYZDistanceBetweenPoints)
+    RUNTIME_STATIC_METHOD(samePosition)
+    RUNTIME_STATIC_METHOD(sameTile)
+    RUNTIME_STATIC_METHOD(sameTileonLevel)
+    RUNTIME_STATIC_METHOD(sameSector)
+    RUNTIME_STATIC_METHOD(sameSectorAs)
+    RUNTIME_STATIC_METHOD(sameWall)
+    RUNTIME_STATIC_METHOD(addCollisionListener)
+    RUNTIME_STATIC_METHOD(addWhenKilledListener)
     RUNTIME_STATIC_METHOD(resetStatics)
 RUNTIME_CLASS_TABLE_END(IsometricUtils)
 
