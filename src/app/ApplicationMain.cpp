@@ -124,7 +124,9 @@ void ApplicationMain::create(const runtime::Dynamic& config) {
     }
 
     app = std::make_shared<platform::Application>(std::move(opened.window), nullptr, settings.frameRate);
-    auto stage = std::make_shared<platform::Stage>(app->window().width(), app->window().height());
+    // The stage shows the window's background colour where the game does not
+    // reach (the bands of a full screen).
+    auto stage = std::make_shared<platform::Stage>(app->window().width(), app->window().height(), settings.background);
     platform::StageHost host(*app, stage);
 
     // The process entry chose the game's folder: the manifest's root.
