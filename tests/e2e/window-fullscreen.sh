@@ -34,55 +34,68 @@ size_of() { DISPLAY=$display xdotool getwindowgeometry "$1" | sed -n 's/.*Geomet
 # Waits until the window has the size, at most three seconds.
 wait_for_size() {
   for _ in $(seq 60); do
-    [ "$(size_of "$1")" = "$2" ] && { sleep 0.5; return 0; }
+    [ "$(size_of "$1")" = "$2" ] && return 0
     sleep 0.05
   done
   fail "the window is $(size_of "$1"), not $2"
 }
-expect_pixel() {
-  local dump=$1 x=$2 y=$3 want=$4 what=$5 got
-  got=$(xwd_pixel "$dump" "$x" "$y")
-  [ "$got" = "$want" ] || fail "$what: the pixel ($x, $y) of $(basename "$dump") is $got, not $want"
+# pixel DUMP X Y WANT WHAT: the pixel has the colour WANT (or, with WANT
+# "!RRGGBB", any other); says what differs when $loud is set.
+pixel() {
+  local got
+  got=$(xwd_pixel "$1" "$2" "$3")
+  if [ "${4#!}" != "$4" ]; then [ "$got" != "${4#!}" ] && return 0; else [ "$got" = "$4" ] && return 0; fi
+  [ -n "${loud:-}" ] && fail "$5: the pixel ($2, $3) of $(basename "$1") is $got, not $4"
+  return 1
 }
 # In full screen at 1.5 times, centred: the game covers x 152 to 871 and
 # y 60 to 707; the bands around it have the stage's colour, black.
-expect_full_screen() {
-  local dump="$out/$1.xwd"
-  DISPLAY=$display xwd -root -silent >"$dump"
-  expect_pixel "$dump" 10 10 000000 "the band above the game"
-  expect_pixel "$dump" 1020 700 000000 "the band right of the game"
-  [ "$(xwd_pixel "$dump" 512 384)" != 000000 ] || fail "no game in the middle of the screen"
+full_screen_shown() {
+  DISPLAY=$display xwd -root -silent >"$1"
+  pixel "$1" 10 10 000000 "the band above the game" &&
+    pixel "$1" 1020 700 000000 "the band right of the game" &&
+    pixel "$1" 512 384 '!000000' "the game in the middle of the screen"
 }
 # In the window at 1 to 1: the stone wall of the meadow's fifth row and its
 # left column, as every frame of the scene shows them.
-expect_windowed() {
-  local dump="$out/$1.xwd"
-  DISPLAY=$display xwd -id "$window" -silent >"$dump"
-  expect_pixel "$dump" 8 88 c0d0dc "the wall's top row"
-  expect_pixel "$dump" 472 88 c0d0dc "the wall's top row, right"
-  expect_pixel "$dump" 0 300 94b0c2 "the left wall"
+windowed_shown() {
+  DISPLAY=$display xwd -id "$window" -silent >"$1"
+  pixel "$1" 8 88 c0d0dc "the wall's top row" &&
+    pixel "$1" 472 88 c0d0dc "the wall's top row, right" &&
+    pixel "$1" 0 300 94b0c2 "the left wall"
+}
+# expect CHECK NAME: the screen passes the check within five seconds (the
+# game draws its next frames meanwhile); the last dump is $out/NAME.xwd.
+expect() {
+  for _ in $(seq 20); do
+    "$1" "$out/$2.xwd" && return 0
+    sleep 0.25
+  done
+  loud=1 "$1" "$out/$2.xwd" || true
 }
 
-# 650 frames at 65 per second: about ten seconds.
-DISPLAY=$display SDL_AUDIODRIVER=dummy "$brenic" --game "$out/game" --frames 650 \
+# At most 2000 frames (half a minute at 65 per second); the window is closed
+# as a player closes it once the checks are done.
+DISPLAY=$display SDL_AUDIODRIVER=dummy "$brenic" --game "$out/game" --frames 2000 \
   --screenshot "$out/fullscreen.png" >"$out/game.log" 2>&1 &
 game_pid=$!
 window=$(game_window "$game_pid")
 if [ -n "$window" ]; then
   wait_for_size "$window" 1024x768
-  expect_full_screen started
+  expect full_screen_shown started
   # The window manager ends full screen.
   DISPLAY=$display wmctrl -i -r "$window" -b remove,fullscreen
   wait_for_size "$window" 480x432
-  expect_windowed left-by-the-window-manager
+  expect windowed_shown left-by-the-window-manager
   # The game's own keys.
   DISPLAY=$display xdotool windowactivate --sync "$window" 2>/dev/null || true
   DISPLAY=$display xdotool key F11
   wait_for_size "$window" 1024x768
-  expect_full_screen entered-by-F11
+  expect full_screen_shown entered-by-F11
   DISPLAY=$display xdotool key Escape
   wait_for_size "$window" 480x432
-  expect_windowed left-by-Escape
+  expect windowed_shown left-by-Escape
+  DISPLAY=$display wmctrl -i -c "$window"
 else
   fail "the game's window did not appear"
 fi
