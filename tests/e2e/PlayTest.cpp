@@ -21,7 +21,12 @@
 #include "com/corvex/models/scene/Tile.h"
 #include "com/corvex/models/scene/TileLayer.h"
 #include "com/corvex/models/scene/layers/RegularLayer.h"
+#include "com/corvex/models/scene/AutotileFormat.h"
+#include "com/corvex/models/scene/Corners.h"
+#include "com/corvex/models/scene/Tileset.h"
+#include "platform/assets/Image.h"
 #include "platform/display/Event.h"
+#include "platform/display/Point.h"
 #include "platform/display/Graphics.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
@@ -115,6 +120,29 @@ protected:
         return shot.pixels.empty() ? 0 : sum / (3.0 * static_cast<double>(shot.pixels.size()));
     }
 };
+
+// The application starts the engine inside a frame's event, once preloading
+// has completed; the engine hears frame events from the next frame on. The
+// first frame a player sees is still the scene as loaded: the meadow's tiles
+// and the heads-up line stand in it. The golden picture,
+// tests/e2e/golden/meadow-first-frame.png, was written with
+// BRENIC_UPDATE_GOLDEN=1 after the frame had been checked by eye against the
+// frames that follow it.
+TEST(FirstFrame, AGameStartedInsideAFrameShowsItsSceneInThatFrame) {
+    if (!fs::exists(e2e::sampleGame() / "assets/data/game.tdx")) GTEST_SKIP() << "the sample game is not built";
+    ScenarioRunner runner(e2e::sampleGame(), [](ScenarioRunner& r) {
+        r.host().stage()->addEventListener(platform::Event::ENTER_FRAME,
+                                           [&r, started = false](platform::Event&) mutable {
+                                               if (started) return;
+                                               started = true;
+                                               ScenarioRunner::startTheGame(r);
+                                           });
+    });
+    runner.frames(1);
+    ASSERT_EQ(ScenarioRunner::sceneID(), 0);
+    EXPECT_TRUE(e2e::matchesGolden(runner.screenshot(), e2e::sourceTree() / "tests/e2e/golden/meadow-first-frame.png",
+                                   8, 0));
+}
 
 // Attributes of the kinds region, scene, sound, font and actor type reach
 // the behaviours as the objects they name, not as their IDs.
@@ -253,4 +281,82 @@ TEST_F(SampleGame, ATileLayerAfterABlockWithTrailingBytesLoadsWhole) {
         EXPECT_EQ(tile->tileID, 3);
     }
     EXPECT_FALSE(after->tiles->getTileAt(1, 1));
+}
+
+// Test scene 91: the shore autotile as the game draws it. Each cell shows the
+// four quarter tiles that the autotile format gives its neighbour mask, cut
+// from the autotile's template picture; the masks of these cells were worked
+// out by hand (a bit is set where that neighbour differs, and a neighbour
+// outside the grid sets none). The golden picture of the patch,
+// tests/e2e/golden/shore-autotiles.png, was written with
+// BRENIC_UPDATE_GOLDEN=1 after the frame had been checked by eye: one pond
+// with its shore, not a grid of lone patches.
+TEST_F(SampleGame, EachShoreCellShowsTheQuartersOfItsNeighbourMask) {
+    using com::corvex::models::scene::Corners;
+    auto engine = com::corvex::Engine::engine;
+    ASSERT_TRUE(engine);
+    engine->switchScene(91);
+    runner->frames(5);
+    ASSERT_EQ(ScenarioRunner::sceneID(), 91);
+    auto water = std::dynamic_pointer_cast<com::corvex::models::scene::Layer>(engine->getLayerByName("Water"));
+    ASSERT_TRUE(water && water->tiles);
+    auto& layer = *water->tiles;
+    auto shore = layer.getTileAt(0, 0);
+    ASSERT_TRUE(shore && shore->autotileFormat);
+    const auto& format = *shore->autotileFormat;
+    auto variantAt = [&](int row, int col) { return (*(*layer.autotileData)[row].list())[col].toInt(); };
+
+    // The variant the scene file holds is the one the layer works out.
+    for (int row = 0; row < layer.numRows; ++row)
+        for (int col = 0; col < layer.numCols; ++col) {
+            if (!layer.getTileAt(row, col)) continue;
+            const int stored = variantAt(row, col);
+            layer.updateAutotile(row, col);
+            EXPECT_EQ(variantAt(row, col), stored) << "cell " << row << ", " << col;
+        }
+
+    auto tileset = shore->parent.lock();
+    ASSERT_TRUE(tileset);
+    auto picture = platform::decodeImage(e2e::fileBytes(e2e::sampleGame() / "assets/graphics/1x" /
+                                                        ("tileset-" + std::to_string(tileset->ID) + "-" +
+                                                         std::to_string(shore->tileID) + ".png")));
+    ASSERT_TRUE(picture);
+    const platform::Image shot = runner->screenshot();
+    constexpr int tile = 16, half = 8;
+    struct Worked {
+        int row, col, mask;
+        const char* where;
+    };
+    const Worked cells[] = {
+        {0, 0, 196, "alone in the grid's corner: right, bottom and bottom-right differ"},
+        {1, 2, 59, "the block's top-left: the three corners above and left, left and top differ"},
+        {2, 3, 0, "the block's middle: all eight neighbours are shore"},
+        {2, 7, 255, "alone inside the grid: all eight differ"},
+        {3, 4, 142, "beside the spur, under the inner corner: top-right and the three below differ"},
+        {2, 4, 66, "above the spur: top-right and right differ"},
+    };
+    for (const Worked& cell : cells) {
+        ASSERT_LT(static_cast<std::size_t>(cell.mask), format.animIndex->size());
+        const int variant = (*format.animIndex)[static_cast<std::size_t>(cell.mask)].toInt();
+        EXPECT_EQ(variantAt(cell.row, cell.col), variant) << cell.where;
+        auto corners = (*format.animCorners)[static_cast<std::size_t>(variant)].objectAs<Corners>();
+        ASSERT_TRUE(corners) << cell.where;
+        const std::pair<std::shared_ptr<platform::Point>, std::pair<int, int>> quarters[] = {
+            {corners->tl, {0, 0}}, {corners->tr, {half, 0}}, {corners->bl, {0, half}}, {corners->br, {half, half}}};
+        int wrong = 0;
+        for (const auto& [from, to] : quarters)
+            for (int y = 0; y < half; ++y)
+                for (int x = 0; x < half; ++x) {
+                    const std::uint32_t want = picture->at(static_cast<int>(from->x) * half + x,
+                                                           static_cast<int>(from->y) * half + y);
+                    const std::uint32_t got = shot.at(cell.col * tile + to.first + x, cell.row * tile + to.second + y);
+                    if ((want & 0xFFFFFF) != (got & 0xFFFFFF)) ++wrong;
+                }
+        EXPECT_EQ(wrong, 0) << cell.where << " (mask " << cell.mask << ")";
+    }
+
+    platform::Image patch(layer.numCols * tile, layer.numRows * tile);
+    for (int y = 0; y < patch.height; ++y)
+        for (int x = 0; x < patch.width; ++x) patch.at(x, y) = shot.at(x, y);
+    EXPECT_TRUE(e2e::matchesGolden(patch, e2e::sourceTree() / "tests/e2e/golden/shore-autotiles.png", 0, 0));
 }

@@ -244,6 +244,10 @@ void Engine::begin(std::int32_t initSceneID) {
     sceneToEnter = initSceneID;
     loadScene(initSceneID);
     sceneInitialized = true;
+    // A frame may be shown before the engine hears its first frame event (it
+    // often starts inside one): the scene's tiles and drawings stand from
+    // the start, as they do after a scene switch.
+    if (!frameStopped && scene) draw();
 }
 
 void Engine::resetStatics() {
