@@ -1,8 +1,10 @@
 #include "app/ApplicationMain.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
+#include "app/GameSaves.h"
 #include "app/GameWindow.h"
 #include "app/ManifestResources.h"
 #include "com/corvex/Config.h"
@@ -85,6 +87,10 @@ void ApplicationMain::main() {
     com::corvex::Config::load();
     com::corvex::Input::loadInputConfig();
     Universal::setupTracing();
+    // Each game keeps its saves apart; the process runs in the game's folder.
+    std::error_code ec;
+    keepSavesOfGame(launchOptions.rootPath.empty() ? std::filesystem::current_path(ec).string()
+                                                   : launchOptions.rootPath);
     topObject() = std::make_shared<platform::Sprite>();
     // The link to the game-creation tool exists only when a port is configured.
     const runtime::Dynamic& port = com::corvex::Config::toolsetInterfacePort;

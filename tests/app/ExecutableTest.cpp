@@ -38,11 +38,12 @@ protected:
     }
 
     // Runs the game with the arguments (already quoted where needed) and an
-    // environment without any display.
+    // environment without any display, its saves in the test's folder.
     Outcome run(const std::string& args) {
         const fs::path out = temp_ / "stdout.txt", err = temp_ / "stderr.txt";
-        const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY '" + binary_.string() + "' " + args + " >'" +
-                                    out.string() + "' 2>'" + err.string() + "'";
+        const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY XDG_DATA_HOME='" + (temp_ / "data").string() +
+                                    "' '" + binary_.string() + "' " + args + " >'" + out.string() + "' 2>'" +
+                                    err.string() + "'";
         Outcome r;
         int raw = std::system(command.c_str());
         r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;

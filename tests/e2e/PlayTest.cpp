@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <fstream>
 
 #include "SampleGame.h"
 #include "OnSampleGame.h"
@@ -112,6 +113,15 @@ protected:
         for (long i = 0; i < limit && !done(); ++i) runner->frames(1);
         runner->release(key);
         runner->frames(1);
+    }
+    /// A new run of the game in `folder`, as a player starts it again, that
+    /// loads its save with F9 at once.
+    void restartAndLoad(const fs::path& folder) {
+        runner.reset();
+        runner = std::make_unique<ScenarioRunner>(folder);
+        runner->frames(2);
+        runner->tap("F9");
+        runner->frames(2);
     }
     /// The mean of the red, green and blue of every pixel, 0 to 255.
     static double brightness(const platform::Image& shot) {
@@ -225,28 +235,39 @@ TEST_F(SampleGame, EnteringTheDoorRegionChangesTheSceneWithAFade) {
 // The shrine is a walled hut with its way in at the bottom: the hero walks
 // up, right under the hut (taking the two coins on the way) and up through
 // the gap into the shrine's region.
+namespace {
+
+/// The process's save store moved to a folder of the test's own for the
+/// test's length: `folder` in the test's temporary folder.
+struct TestSaves {
+    e2e::TempFolder temp;
+    const fs::path folder = temp.path() / "saves";
+    platform::SharedObjectStore& store = platform::SharedObjectStore::get();
+    const fs::path before = store.sharedDirectory();
+    TestSaves() { store.setDirectory(folder); }
+    ~TestSaves() { store.setDirectory(before); }
+    /// The save "mySave" of the game the store is kept for now.
+    fs::path mySave() const { return store.directory() / platform::SharedObjectStore::fileNameFor("mySave"); }
+};
+
+}  // namespace
+
 TEST_F(SampleGame, TheShrineSavesAndARestartedGameLoadsTheAttributes) {
-    // The saves go to a folder of the test's own, not to the player's.
-    e2e::TempFolder saves;
-    auto& store = platform::SharedObjectStore::get();
-    const fs::path playersSaves = store.directory();
-    store.setDirectory(saves.path());
-    struct Back {
-        platform::SharedObjectStore& store;
-        fs::path dir;
-        ~Back() { store.setDirectory(dir); }
-    } back{store, playersSaves};
+    TestSaves saves;
+    auto& store = saves.store;
     holdUntil("UP", 200, [this] { return heroY() <= 150; });
     holdUntil("RIGHT", 600, [this] { return heroX() >= 334; });
     holdUntil("UP", 200, [] { return ScenarioRunner::gameAttribute("Saved").toBool(); });
     ASSERT_TRUE(ScenarioRunner::gameAttribute("Saved").toBool());
     const int coins = ScenarioRunner::gameAttribute("Coins").toInt();
     EXPECT_EQ(coins, 2);
-    EXPECT_TRUE(fs::exists(saves.path() / platform::SharedObjectStore::fileNameFor("mySave")));
+    // In the folder of the game, named by its configuration's package.
+    EXPECT_EQ(store.directory(), saves.folder / "brenic.sample");
+    EXPECT_TRUE(fs::exists(saves.mySave()));
     // A new run of the game starts from the initial attributes; F9 loads the
     // save from the file (the store forgets what it held).
     runner.reset();
-    store.setDirectory(saves.path());
+    store.setDirectory(saves.folder);
     runner = std::make_unique<ScenarioRunner>(e2e::sampleGame());
     runner->frames(2);
     EXPECT_FALSE(ScenarioRunner::gameAttribute("Saved").toBool());
@@ -254,6 +275,40 @@ TEST_F(SampleGame, TheShrineSavesAndARestartedGameLoadsTheAttributes) {
     runner->frames(2);
     EXPECT_TRUE(ScenarioRunner::gameAttribute("Saved").toBool());
     EXPECT_EQ(ScenarioRunner::gameAttribute("Coins").toInt(), coins);
+}
+
+// Two games side by side: the sample game and a copy of it under another
+// package. Each keeps its saves in a folder of its own: the second game
+// neither loads the first one's save nor writes over it.
+TEST_F(SampleGame, TwoGamesSaveSideBySide) {
+    TestSaves saves;
+    runner->tap("F5");
+    runner->frames(2);
+    ASSERT_TRUE(ScenarioRunner::gameAttribute("Saved").toBool());
+    const fs::path first = saves.mySave();
+    const std::string firstSave = e2e::fileText(first);
+    ASSERT_FALSE(firstSave.empty());
+
+    const fs::path copy = saves.temp.path() / "another-game";
+    fs::copy(e2e::sampleGame(), copy, fs::copy_options::recursive);
+    std::string config = e2e::fileText(copy / "config/game-config.json");
+    const std::string package = "\"package\": \"brenic.sample\"";
+    ASSERT_NE(config.find(package), std::string::npos);
+    config.replace(config.find(package), package.size(), "\"package\": \"another.game\"");
+    std::ofstream(copy / "config/game-config.json", std::ios::binary) << config;
+
+    restartAndLoad(copy);
+    EXPECT_FALSE(ScenarioRunner::gameAttribute("Saved").toBool()) << "the other game loaded the first one's save";
+    runner->tap("F5");
+    runner->frames(2);
+    EXPECT_TRUE(ScenarioRunner::gameAttribute("Saved").toBool());
+    EXPECT_EQ(saves.mySave(), saves.folder / "another.game" / "mySave.json");
+    EXPECT_TRUE(fs::exists(saves.mySave()));
+    EXPECT_EQ(e2e::fileText(first), firstSave) << "the other game wrote over the first one's save";
+
+    // The first game still loads its own.
+    restartAndLoad(e2e::sampleGame());
+    EXPECT_TRUE(ScenarioRunner::gameAttribute("Saved").toBool());
 }
 
 // The golden picture, tests/e2e/golden/meadow-start.png, was written by a
