@@ -85,12 +85,13 @@ void ApplicationMain::main() {
     Universal::am = std::make_shared<com::corvex::utils::script::ClassRef>(ApplicationMain::staticClassInfo());
     Universal::setupTracing(true);
     com::corvex::Config::load();
-    com::corvex::Input::loadInputConfig();
-    Universal::setupTracing();
-    // Each game keeps its saves apart; the process runs in the game's folder.
+    // Each game keeps its saves apart, from before anything reads one; the
+    // process runs in the game's folder.
     std::error_code ec;
     keepSavesOfGame(launchOptions.rootPath.empty() ? std::filesystem::current_path(ec).string()
                                                    : launchOptions.rootPath);
+    com::corvex::Input::loadInputConfig();
+    Universal::setupTracing();
     topObject() = std::make_shared<platform::Sprite>();
     // The link to the game-creation tool exists only when a port is configured.
     const runtime::Dynamic& port = com::corvex::Config::toolsetInterfacePort;

@@ -91,8 +91,6 @@ ScenarioRunner::~ScenarioRunner() {
 void ScenarioRunner::startTheGame(ScenarioRunner& runner) {
     using namespace com::corvex;
     Config::load();
-    Input::loadInputConfig();
-    auto config = std::make_shared<runtime::TextMap>();
     std::string root = runner.folder_.generic_string();
     if (root.empty() || root.back() != '/') root += '/';
     // The game's saves, as the application entry keeps them; a test may
@@ -101,6 +99,8 @@ void ScenarioRunner::startTheGame(ScenarioRunner& runner) {
     if (saves.sharedDirectory() == platform::SharedObjectStore::defaultDirectory())
         saves.setDirectory(savesOfTheRuns());
     app::keepSavesOfGame(root);
+    Input::loadInputConfig();
+    auto config = std::make_shared<runtime::TextMap>();
     (*config)["rootPath"] = Dynamic(root);
     app::ManifestResources::init(Dynamic(config));
     Engine::stage = runner.host().stage();
