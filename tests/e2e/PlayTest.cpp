@@ -123,6 +123,21 @@ protected:
         runner->tap("F9");
         runner->frames(2);
     }
+    /// Switches to test scene `id` and answers the tiles of its layer
+    /// `name`; null, with a failure, where they are missing.
+    std::shared_ptr<com::corvex::models::scene::TileLayer> testSceneTiles(int id, const char* name) {
+        auto engine = com::corvex::Engine::engine;
+        if (!engine) {
+            ADD_FAILURE() << "no engine";
+            return nullptr;
+        }
+        engine->switchScene(id);
+        runner->frames(5);
+        EXPECT_EQ(ScenarioRunner::sceneID(), id);
+        auto layer = std::dynamic_pointer_cast<com::corvex::models::scene::Layer>(engine->getLayerByName(name));
+        if (!layer || !layer->tiles) ADD_FAILURE() << "scene " << id << " has no tile layer " << name;
+        return layer ? layer->tiles : nullptr;
+    }
     /// The mean of the red, green and blue of every pixel, 0 to 255.
     static double brightness(const platform::Image& shot) {
         double sum = 0;
@@ -323,19 +338,14 @@ TEST_F(SampleGame, TheTitleIsDrawnInTheBitmapFont) {
 // whole run; the second block is read from where the stated length ends, so
 // its tiles stand where the source puts them.
 TEST_F(SampleGame, ATileLayerAfterABlockWithTrailingBytesLoadsWhole) {
-    auto engine = com::corvex::Engine::engine;
-    ASSERT_TRUE(engine);
-    engine->switchScene(90);
-    runner->frames(5);
-    ASSERT_EQ(ScenarioRunner::sceneID(), 90);
-    auto after = std::dynamic_pointer_cast<com::corvex::models::scene::Layer>(engine->getLayerByName("After"));
-    ASSERT_TRUE(after && after->tiles);
+    auto after = testSceneTiles(90, "After");
+    ASSERT_TRUE(after);
     for (auto [row, col] : {std::pair{0, 0}, {0, 3}, {2, 0}, {2, 3}}) {
-        auto tile = after->tiles->getTileAt(row, col);
+        auto tile = after->getTileAt(row, col);
         ASSERT_TRUE(tile) << row << "," << col;
         EXPECT_EQ(tile->tileID, 3);
     }
-    EXPECT_FALSE(after->tiles->getTileAt(1, 1));
+    EXPECT_FALSE(after->getTileAt(1, 1));
 }
 
 // Test scene 91: the shore autotile as the game draws it. Each cell shows the
@@ -348,14 +358,9 @@ TEST_F(SampleGame, ATileLayerAfterABlockWithTrailingBytesLoadsWhole) {
 // with its shore, not a grid of lone patches.
 TEST_F(SampleGame, EachShoreCellShowsTheQuartersOfItsNeighbourMask) {
     using com::corvex::models::scene::Corners;
-    auto engine = com::corvex::Engine::engine;
-    ASSERT_TRUE(engine);
-    engine->switchScene(91);
-    runner->frames(5);
-    ASSERT_EQ(ScenarioRunner::sceneID(), 91);
-    auto water = std::dynamic_pointer_cast<com::corvex::models::scene::Layer>(engine->getLayerByName("Water"));
-    ASSERT_TRUE(water && water->tiles);
-    auto& layer = *water->tiles;
+    auto water = testSceneTiles(91, "Water");
+    ASSERT_TRUE(water);
+    auto& layer = *water;
     auto shore = layer.getTileAt(0, 0);
     ASSERT_TRUE(shore && shore->autotileFormat);
     const auto& format = *shore->autotileFormat;
