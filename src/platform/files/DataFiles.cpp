@@ -29,8 +29,12 @@ std::optional<std::filesystem::path> DataFiles::resolve(std::string_view name, s
     return confinedPath(root_, stripFolderPrefix(name), error);
 }
 
+std::optional<std::string> DataFiles::fileKey(std::string_view name) {
+    return normalRelativeName(stripFolderPrefix(name));
+}
+
 std::optional<std::vector<uint8_t>> DataFiles::loadBytes(std::string_view name, std::string* error) const {
-    return readConfinedFile(root_, stripFolderPrefix(name), error);
+    return readConfinedFile(root_, stripFolderPrefix(name), error, MAX_FILE_BYTES);
 }
 
 std::optional<std::string> DataFiles::loadText(std::string_view name, std::string* error) const {
