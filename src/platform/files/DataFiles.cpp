@@ -33,6 +33,17 @@ std::optional<std::string> DataFiles::fileKey(std::string_view name) {
     return normalRelativeName(stripFolderPrefix(name));
 }
 
+std::string DataFiles::fileKeyOrName(std::string_view name) {
+    if (auto key = fileKey(name)) return *key;
+    return std::string(1, '\0') + std::string(name);
+}
+
+bool DataFiles::exists(std::string_view name) const {
+    auto path = resolve(name);
+    std::error_code ec;
+    return path && std::filesystem::exists(std::filesystem::symlink_status(*path, ec));
+}
+
 std::optional<std::vector<uint8_t>> DataFiles::loadBytes(std::string_view name, std::string* error) const {
     return readConfinedFile(root_, stripFolderPrefix(name), error, MAX_FILE_BYTES);
 }

@@ -40,6 +40,12 @@ public:
     /// "." steps dropped: "b.png", "./b.png" and "assets/data/b.png" give
     /// "b.png"); none for a name that is refused by its text.
     static std::optional<std::string> fileKey(std::string_view name);
+    /// fileKey, or for a name refused by its text that name itself, marked so
+    /// that it equals no key: two names of one file give one text.
+    static std::string fileKeyOrName(std::string_view name);
+    /// Something (a file, a folder, a FIFO ...) stands at the name; false for
+    /// a refused name.
+    bool exists(std::string_view name) const;
 
     /// The whole file; none (with `error`) when its name is refused, it is
     /// missing, no regular file or larger than MAX_FILE_BYTES.
