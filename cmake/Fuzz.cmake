@@ -67,13 +67,14 @@ function(brenic_fuzz_target fuzz)
 endfunction()
 
 # The definition reader: a file given as the index and as a library, among
-# the resource tests' fixtures (fuzz/DefinitionFuzzEntry.h).
+# the resource tests' fixtures (fuzz/DefinitionFuzzEntry.h); its readers and
+# the definitions they build are instrumented.
 set_source_files_properties(${PROJECT_SOURCE_DIR}/fuzz/DefinitionFuzzEntry.cpp PROPERTIES
   COMPILE_DEFINITIONS "BRENIC_DEFAULT_SOURCE_DIR=\"${PROJECT_SOURCE_DIR}\"")
 brenic_fuzz_target(definition
   ENTRY ${PROJECT_SOURCE_DIR}/fuzz/DefinitionFuzzEntry.cpp ${PROJECT_SOURCE_DIR}/fuzz/definition_fuzzer.cpp
   UPTO game
-  INSTRUMENT "/game/resources/"
+  INSTRUMENT "/game/(resources|world|map|player)/|/game/render/draw/SpritePlane"
   FOUND ${PROJECT_SOURCE_DIR}/fuzz/definitions
   CORPUS ${PROJECT_SOURCE_DIR}/tests/game/resources/fixtures)
 # The game layer's tests replay what the fuzzer found through its own entry.

@@ -35,7 +35,9 @@ std::optional<std::string> DataFiles::fileKey(std::string_view name) {
 
 std::string DataFiles::fileKeyOrName(std::string_view name) {
     if (auto key = fileKey(name)) return *key;
-    return std::string(1, '\0') + std::string(name);
+    std::string marked(1, '\0');
+    marked.append(name);
+    return marked;
 }
 
 bool DataFiles::exists(std::string_view name) const {
