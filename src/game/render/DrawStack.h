@@ -247,15 +247,30 @@ public:
     /// Something went wrong: the frame drawing shows the error screen.
     static inline bool errorState = false;
 
+    // The log is bounded, so that a file of a hundred thousand faults costs
+    // no more than a thousand: it keeps the first MAX_ERRORS reports since
+    // the last reset and counts the later ones in `errorsDropped`; a message
+    // longer than MAX_MESSAGE_BYTES is kept cut (fitMessage).
+    static constexpr std::size_t MAX_ERRORS = 1000;
+    static constexpr std::size_t MAX_MESSAGE_BYTES = 1000;
+    /// Reports not kept since the last reset because the log was full.
+    static inline std::int32_t errorsDropped = 0;
+
     /// Appends one report to the log; the first since the last reset also
-    /// becomes `errorString` and sets `errorState`. Never fails.
-    static void recordError(const std::string& code, const std::string& message);
+    /// becomes `errorString` and sets `errorState`. Once the log is full the
+    /// report is counted instead (the first one so counted is traced) and
+    /// false comes back. Never fails.
+    static bool recordError(const std::string& code, const std::string& message);
+    /// The message as the log keeps it: whole up to MAX_MESSAGE_BYTES, else
+    /// its start (cut between characters) and " ... (N bytes more)".
+    static std::string fitMessage(const std::string& message);
     /// Clears the log. The lists are replaced by new empty ones, so a list
     /// handed out earlier keeps the lines it had.
     static void resetErrors();
     /// The codes for a status line: the first four separated by single
     /// blanks, then " ... (" + the number of the others + " more)" when
-    /// there are five or more; "" when the log is clear.
+    /// there are five or more (the dropped ones counted); "" when the log
+    /// is clear.
     static std::string errorCodeListing();
     /// Paints the error screen over the whole view with the drawing API:
     /// a red rectangle the size of the screen and one line per report,

@@ -5,11 +5,13 @@
 #include <cctype>
 #include <cstring>
 #include <string>
+#include <unordered_set>
 #include <utility>
 
 #include "game/facade/BrenicIsometric.h"
 #include "game/resources/ResourceHandler.h"
 #include "game/resources/XmlElement.h"
+#include "platform/files/DataFiles.h"
 #include "runtime/ClassTable.h"
 #include "runtime/Trace.h"
 
@@ -240,6 +242,10 @@ std::vector<std::string> ResourceHandler::readIndex(const std::string& file) {
         report("RH00", "No type declaration for index \"" + file + "\".");
         return result;
     }
+    // A library named twice (in any spelling of its file) is read once:
+    // an index of a few kilobytes naming one library a hundred thousand
+    // times would otherwise read it that often.
+    std::unordered_set<std::string> listed;
     for (const auto& child : x->elements()) {
         if (child->name() != "library") {
             report("RH0A", "In file \"" + file + "\", there is no such element as \"" + child->name() + "\".");
@@ -248,6 +254,10 @@ std::vector<std::string> ResourceHandler::readIndex(const std::string& file) {
         std::optional<std::string> library = child->innerData();
         if (!library) {
             report("RH0F", "In file \"" + file + "\", element \"library\" holds no file name.");
+            continue;
+        }
+        if (!listed.insert(platform::DataFiles::fileKeyOrName(*library)).second) {
+            RUNTIME_TRACE("Notice. Library \"" + *library + "\" is listed before in \"" + file + "\"; it is read once.");
             continue;
         }
         result.push_back(std::move(*library));
