@@ -4,11 +4,12 @@
 // of it) since the program started. A benchmark reads it before and after the
 // work it measures to report allocations per call.
 //
-// The replaced operators live in one file per benchmark binary that needs
-// them (corvex_bench: bench/corvex/CountingNew.cpp); they are plain counting
-// wrappers around malloc and free, so the other benchmarks of the binary
-// only pay one relaxed atomic increment per allocation. Only one file of a
-// binary may replace operator new: use this counter instead of another one.
+// The replaced operators live in bench/CountingNew.cpp, built into each
+// benchmark binary that needs them (corvex_bench and game_bench, see
+// bench/CMakeLists.txt); they are plain counting wrappers around malloc and
+// free, so the other benchmarks of the binary only pay one relaxed atomic
+// increment per allocation. Only one file of a binary may replace operator
+// new: use this counter instead of another one.
 
 #include <cstdint>
 

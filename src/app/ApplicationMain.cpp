@@ -1,8 +1,10 @@
 #include "app/ApplicationMain.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
+#include "app/GameSaves.h"
 #include "app/GameWindow.h"
 #include "app/ManifestResources.h"
 #include "com/corvex/Config.h"
@@ -83,6 +85,11 @@ void ApplicationMain::main() {
     Universal::am = std::make_shared<com::corvex::utils::script::ClassRef>(ApplicationMain::staticClassInfo());
     Universal::setupTracing(true);
     com::corvex::Config::load();
+    // Each game keeps its saves apart, from before anything reads one; the
+    // process runs in the game's folder.
+    std::error_code ec;
+    keepSavesOfGame(launchOptions.rootPath.empty() ? std::filesystem::current_path(ec).string()
+                                                   : launchOptions.rootPath);
     com::corvex::Input::loadInputConfig();
     Universal::setupTracing();
     topObject() = std::make_shared<platform::Sprite>();
@@ -124,7 +131,9 @@ void ApplicationMain::create(const runtime::Dynamic& config) {
     }
 
     app = std::make_shared<platform::Application>(std::move(opened.window), nullptr, settings.frameRate);
-    auto stage = std::make_shared<platform::Stage>(app->window().width(), app->window().height());
+    // The stage shows the window's background colour where the game does not
+    // reach (the bands of a full screen).
+    auto stage = std::make_shared<platform::Stage>(app->window().width(), app->window().height(), settings.background);
     platform::StageHost host(*app, stage);
 
     // The process entry chose the game's folder: the manifest's root.

@@ -8,6 +8,22 @@ namespace app {
 
 namespace {
 
+namespace fs = std::filesystem;
+
+bool holdsAGame(const fs::path& folder) {
+    std::error_code ec;
+    return fs::is_directory(folder / "config", ec) || fs::is_directory(folder / "manifest", ec) ||
+           fs::is_directory(folder / "assets", ec);
+}
+
+// A screenshot is written as a PNG picture: a name that says otherwise is
+// refused rather than given a PNG under another name.
+bool namesAPng(const std::string& file) {
+    std::string ext = fs::path(file).extension().string();
+    for (char& c : ext) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return ext == ".png";
+}
+
 long parseFrames(const std::string& text) {
     long value = 0;
     const char* end = text.data() + text.size();
@@ -34,6 +50,9 @@ GameOptions parseCommandLine(const std::vector<std::string>& args) {
         } else if (arg == "--screenshot") {
             options.screenshot = value();
             if (options.screenshot.empty()) throw UsageError("--screenshot needs a file name");
+            if (!namesAPng(options.screenshot))
+                throw UsageError("--screenshot writes a PNG picture: \"" + options.screenshot +
+                                 "\" does not end in .png");
         } else if (arg == "--game") {
             options.gameDir = value();
             if (options.gameDir.empty()) throw UsageError("--game needs a folder");
@@ -47,22 +66,22 @@ GameOptions parseCommandLine(const std::vector<std::string>& args) {
 }
 
 std::string gameFolder(const GameOptions& options, const std::string& programPath) {
-    namespace fs = std::filesystem;
     std::error_code ec;
     fs::path folder;
     if (!options.gameDir.empty()) {
         folder = fs::absolute(options.gameDir, ec);
         if (ec || !fs::is_directory(folder, ec))
             throw UsageError("--game: \"" + options.gameDir + "\" is not a folder");
-        if (!fs::is_directory(folder / "config", ec) && !fs::is_directory(folder / "manifest", ec) &&
-            !fs::is_directory(folder / "assets", ec))
+        if (!holdsAGame(folder))
             throw UsageError("--game: \"" + options.gameDir + "\" holds no game (no config/, manifest/ or assets/)");
     } else {
         // The program's own folder: where the process was started from, as
-        // the kernel knows it, else as the command line named it.
+        // the kernel knows it, else as the command line named it. The build
+        // writes the game beside the program, into its folder "game/".
         fs::path self = fs::read_symlink("/proc/self/exe", ec);
         if (ec || self.empty()) self = fs::absolute(programPath, ec);
         folder = self.parent_path();
+        if (!holdsAGame(folder) && holdsAGame(folder / "game")) folder /= "game";
     }
     std::string text = folder.lexically_normal().generic_string();
     if (text.empty() || text.back() != '/') text += '/';
@@ -70,9 +89,14 @@ std::string gameFolder(const GameOptions& options, const std::string& programPat
 }
 
 void enterGameFolder(GameOptions& options, const std::string& folder) {
-    namespace fs = std::filesystem;
     std::error_code ec;
-    if (!options.screenshot.empty()) options.screenshot = fs::absolute(options.screenshot, ec).string();
+    if (!options.screenshot.empty()) {
+        options.screenshot = fs::absolute(options.screenshot, ec).string();
+        // Found now, not after every frame has run.
+        const fs::path folder = fs::path(options.screenshot).parent_path();
+        if (!fs::is_directory(folder, ec))
+            throw UsageError("--screenshot: the folder \"" + folder.string() + "\" does not exist");
+    }
     fs::current_path(folder, ec);
     if (ec) throw UsageError("cannot enter the game folder \"" + folder + "\": " + ec.message());
 }
@@ -80,7 +104,8 @@ void enterGameFolder(GameOptions& options, const std::string& folder) {
 std::string usageText(const std::string& program) {
     return "Usage: " + program + " [--game DIR] [--headless] [--frames N] [--screenshot FILE.png]\n"
            "  --game DIR         run the game in DIR (its config/, manifest/ and assets/);\n"
-           "                     without it, the game next to the program\n"
+           "                     without it, the game next to the program (or in the\n"
+           "                     folder game/ beside it, where the build puts it)\n"
            "  --headless         render offscreen, without a display\n"
            "  --frames N         stop after N frames\n"
            "  --screenshot FILE  write the last frame to FILE as a PNG picture\n"

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "com/corvex/Engine.h"
 #include "com/corvex/graphics/G.h"
 #include "com/corvex/models/Actor.h"
 #include "com/corvex/models/Font.h"
@@ -209,6 +210,20 @@ void Design_7_7_PlaceAtEntrance::init() {
         }
 }
 
+// ---- ScreenKeys ------------------------------------------------------------
+
+Design_8_8_ScreenKeys::Design_8_8_ScreenKeys(std::int32_t, Dynamic) { nameMap = names({}); }
+
+void Design_8_8_ScreenKeys::init() {
+    addKeyStateListener("fullScreen", makeFunction([](const List& args) {
+                            if (!args.empty() && args[0].toBool()) toggleFullScreen();
+                        }));
+    addKeyStateListener("windowed", makeFunction([](const List& args) {
+                            if (!args.empty() && args[0].toBool() && engine && engine->isFullScreen)
+                                engine->setFullScreen(false);
+                        }));
+}
+
 // ---- the member tables -----------------------------------------------------
 
 RUNTIME_CLASS_TABLE(Design_1_1_Mover, "scripts.Design_1_1_Mover")
@@ -272,5 +287,10 @@ RUNTIME_CLASS_TABLE(Design_7_7_PlaceAtEntrance, "scripts.Design_7_7_PlaceAtEntra
     RUNTIME_METHOD(init)
     RUNTIME_CONSTRUCTOR(std::int32_t, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_7_7_PlaceAtEntrance)
+
+RUNTIME_CLASS_TABLE(Design_8_8_ScreenKeys, "scripts.Design_8_8_ScreenKeys")
+    RUNTIME_METHOD(init)
+    RUNTIME_CONSTRUCTOR(std::int32_t, runtime::Dynamic)
+RUNTIME_CLASS_TABLE_END(Design_8_8_ScreenKeys)
 
 }  // namespace scripts

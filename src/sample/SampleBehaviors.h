@@ -110,4 +110,12 @@ class Design_7_7_PlaceAtEntrance : public SceneScript {
     void init() override;
 };
 
+/// The window's keys: the control "fullScreen" switches between full screen
+/// and the window, the control "windowed" leaves full screen.
+class Design_8_8_ScreenKeys : public SceneScript {
+    RUNTIME_CLASS(Design_8_8_ScreenKeys, SceneScript)
+    Design_8_8_ScreenKeys(std::int32_t, runtime::Dynamic);
+    void init() override;
+};
+
 }  // namespace scripts

@@ -11,6 +11,7 @@ TEST(CommandLine, ReadsTheOptions) {
     EXPECT_EQ(none.frames, 0);
     EXPECT_EQ(none.screenshot, "");
 
+    EXPECT_EQ(parseCommandLine({"--screenshot", "dir/LAST.PNG"}).screenshot, "dir/LAST.PNG");
     GameOptions all = parseCommandLine({"--headless", "--frames", "12", "--screenshot", "out.png"});
     EXPECT_TRUE(all.headless);
     EXPECT_EQ(all.frames, 12);
@@ -23,6 +24,8 @@ TEST(CommandLine, RefusesWhatItDoesNotUnderstand) {
         {"--frames"},          {"--frames", "0"},     {"--frames", "-3"},   {"--frames", "12x"},
         {"--frames", ""},      {"--frames", "99999999999999999999"},        {"--screenshot"},
         {"--screenshot", ""},  {"--fullscreen"},      {"extra"},
+        // A screenshot is a PNG picture: another name would hold the wrong kind.
+        {"--screenshot", "x.jpg"}, {"--screenshot", "shot"}, {"--screenshot", "shot.png.txt"},
     };
     for (const auto& args : bad) {
         std::string joined;

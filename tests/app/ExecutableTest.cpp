@@ -38,11 +38,12 @@ protected:
     }
 
     // Runs the game with the arguments (already quoted where needed) and an
-    // environment without any display.
+    // environment without any display, its saves in the test's folder.
     Outcome run(const std::string& args) {
         const fs::path out = temp_ / "stdout.txt", err = temp_ / "stderr.txt";
-        const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY '" + binary_.string() + "' " + args + " >'" +
-                                    out.string() + "' 2>'" + err.string() + "'";
+        const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY XDG_DATA_HOME='" + (temp_ / "data").string() +
+                                    "' '" + binary_.string() + "' " + args + " >'" + out.string() + "' 2>'" +
+                                    err.string() + "'";
         Outcome r;
         int raw = std::system(command.c_str());
         r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -101,20 +102,32 @@ TEST_F(Executable, WithoutADisplayItSaysItRunsHeadless) {
     EXPECT_NE(r.out.find("No display found: running headless."), std::string::npos) << r.out;
 }
 
-TEST_F(Executable, AnUncaughtFailureEndsWithMinusOneAndItsText) {
-    // Writing the screenshot into a folder that does not exist fails after
-    // the loop; the failure reaches the process's guard.
+TEST_F(Executable, AScreenshotIntoAMissingFolderIsRefusedBeforeTheFirstFrame) {
     NEEDS_GAME();
     const fs::path shot = temp_ / "missing" / "shot.png";
     Outcome r = run(game() + "--headless --frames 1 --screenshot '" + shot.string() + "'");
-    UNLESS_UNBUILT(r);
-    EXPECT_EQ(r.status, 255);
-    EXPECT_NE(r.err.find("Error: Cannot write " + shot.string()), std::string::npos) << r.err;
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("--screenshot: the folder \"" + shot.parent_path().string() + "\" does not exist"),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(r.out.find("initScreen"), std::string::npos) << "the game started: " << r.out;
     EXPECT_FALSE(fs::exists(shot.parent_path())) << "the screenshot made a folder";
 }
 
+// The build writes the game into the folder "game/" beside the program: a
+// player who runs the program without --game plays it.
+TEST_F(Executable, WithoutTheGameOptionItRunsTheGameBuiltBesideIt) {
+    NEEDS_GAME();
+    const fs::path shot = temp_ / "shot.png";
+    Outcome r = run("--headless --frames 2 --screenshot '" + shot.string() + "'");
+    UNLESS_UNBUILT(r);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err.find("Could not load game"), std::string::npos) << r.err;
+    EXPECT_TRUE(fs::exists(shot));
+}
+
 TEST_F(Executable, AScreenshotOverAFifoOrALinkIsRefusedAndLeavesIt) {
-    const fs::path fifo = temp_ / "shot.fifo", target = temp_ / "target.png", link = temp_ / "link.png";
+    const fs::path fifo = temp_ / "fifo.png", target = temp_ / "target.png", link = temp_ / "link.png";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
     std::ofstream(target) << "not replaced";
     fs::create_symlink(target, link);
@@ -122,6 +135,7 @@ TEST_F(Executable, AScreenshotOverAFifoOrALinkIsRefusedAndLeavesIt) {
     for (const fs::path& shot : {fifo, link}) {
         Outcome r = run(game() + "--headless --frames 1 --screenshot '" + shot.string() + "'");
         UNLESS_UNBUILT(r);
+        // An uncaught failure: -1 and its text.
         EXPECT_EQ(r.status, 255) << shot;
         EXPECT_NE(r.err.find("Error: Cannot write " + shot.string()), std::string::npos) << r.err;
         EXPECT_NE(r.err.find("not a regular file"), std::string::npos) << r.err;

@@ -1,12 +1,18 @@
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <climits>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <mutex>
 #include <string>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -339,6 +345,37 @@ TEST_F(ConfigFileTest, TheSizeIsCappedBeforeReading) {
     write("{\"stageWidth\":320}");
     Config::load();
     EXPECT_EQ(Config::stageWidth, 320);
+}
+
+// A FIFO (or any file that is no regular file) in place of the configuration
+// is refused at once, never waited on. Should a read wait, a writer opens
+// and closes the FIFO after two seconds so that the test ends and fails.
+TEST_F(ConfigFileTest, AFifoInPlaceOfTheFileIsRefusedNotWaitedOn) {
+    ASSERT_EQ(::mkfifo(Config::FILE_PATH, 0600), 0);
+    std::mutex m;
+    std::condition_variable cv;
+    bool loaded = false, waited = false;
+    std::thread unblock([&] {
+        std::unique_lock<std::mutex> lock(m);
+        if (cv.wait_for(lock, std::chrono::seconds(2), [&] { return loaded; })) return;
+        const int fd = ::open(Config::FILE_PATH, O_WRONLY | O_NONBLOCK);
+        if (fd >= 0) {
+            waited = true;
+            ::close(fd);
+        }
+    });
+    TraceCapture trace;
+    Config::load();
+    {
+        std::lock_guard<std::mutex> lock(m);
+        loaded = true;
+    }
+    cv.notify_one();
+    unblock.join();
+    EXPECT_FALSE(waited);
+    EXPECT_TRUE(trace.contains("config/game-config.json: not a regular file: config/game-config.json; the defaults are used"))
+        << ::testing::PrintToString(trace.lines);
+    EXPECT_EQ(Config::stageWidth, 480);
 }
 
 // The port is checked where the configuration is read: anything but a number

@@ -21,11 +21,13 @@ struct Outcome {
     std::string out, err;
 };
 
-/// Runs build/<preset>/brenic with the arguments, headless, without a display.
+/// Runs build/<preset>/brenic with the arguments, headless, without a
+/// display, its saves under `temp`.
 Outcome runGame(const std::string& args, const fs::path& temp) {
     const fs::path out = temp / "stdout.txt", err = temp / "stderr.txt";
-    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY '" + (e2e::binaryTree() / "brenic").string() +
-                                "' " + args + " >'" + out.string() + "' 2>'" + err.string() + "'";
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY XDG_DATA_HOME='" + (temp / "data").string() +
+                                "' '" + (e2e::binaryTree() / "brenic").string() + "' " + args + " >'" +
+                                out.string() + "' 2>'" + err.string() + "'";
     Outcome r;
     const int raw = std::system(command.c_str());
     r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;

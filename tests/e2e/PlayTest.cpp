@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <fstream>
 
 #include "SampleGame.h"
 #include "OnSampleGame.h"
@@ -21,7 +22,12 @@
 #include "com/corvex/models/scene/Tile.h"
 #include "com/corvex/models/scene/TileLayer.h"
 #include "com/corvex/models/scene/layers/RegularLayer.h"
+#include "com/corvex/models/scene/AutotileFormat.h"
+#include "com/corvex/models/scene/Corners.h"
+#include "com/corvex/models/scene/Tileset.h"
+#include "platform/assets/Image.h"
 #include "platform/display/Event.h"
+#include "platform/display/Point.h"
 #include "platform/display/Graphics.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
@@ -108,6 +114,30 @@ protected:
         runner->release(key);
         runner->frames(1);
     }
+    /// A new run of the game in `folder`, as a player starts it again, that
+    /// loads its save with F9 at once.
+    void restartAndLoad(const fs::path& folder) {
+        runner.reset();
+        runner = std::make_unique<ScenarioRunner>(folder);
+        runner->frames(2);
+        runner->tap("F9");
+        runner->frames(2);
+    }
+    /// Switches to test scene `id` and answers the tiles of its layer
+    /// `name`; null, with a failure, where they are missing.
+    std::shared_ptr<com::corvex::models::scene::TileLayer> testSceneTiles(int id, const char* name) {
+        auto engine = com::corvex::Engine::engine;
+        if (!engine) {
+            ADD_FAILURE() << "no engine";
+            return nullptr;
+        }
+        engine->switchScene(id);
+        runner->frames(5);
+        EXPECT_EQ(ScenarioRunner::sceneID(), id);
+        auto layer = std::dynamic_pointer_cast<com::corvex::models::scene::Layer>(engine->getLayerByName(name));
+        if (!layer || !layer->tiles) ADD_FAILURE() << "scene " << id << " has no tile layer " << name;
+        return layer ? layer->tiles : nullptr;
+    }
     /// The mean of the red, green and blue of every pixel, 0 to 255.
     static double brightness(const platform::Image& shot) {
         double sum = 0;
@@ -115,6 +145,29 @@ protected:
         return shot.pixels.empty() ? 0 : sum / (3.0 * static_cast<double>(shot.pixels.size()));
     }
 };
+
+// The application starts the engine inside a frame's event, once preloading
+// has completed; the engine hears frame events from the next frame on. The
+// first frame a player sees is still the scene as loaded: the meadow's tiles
+// and the heads-up line stand in it. The golden picture,
+// tests/e2e/golden/meadow-first-frame.png, was written with
+// BRENIC_UPDATE_GOLDEN=1 after the frame had been checked by eye against the
+// frames that follow it.
+TEST(FirstFrame, AGameStartedInsideAFrameShowsItsSceneInThatFrame) {
+    if (!fs::exists(e2e::sampleGame() / "assets/data/game.tdx")) GTEST_SKIP() << "the sample game is not built";
+    ScenarioRunner runner(e2e::sampleGame(), [](ScenarioRunner& r) {
+        r.host().stage()->addEventListener(platform::Event::ENTER_FRAME,
+                                           [&r, started = false](platform::Event&) mutable {
+                                               if (started) return;
+                                               started = true;
+                                               ScenarioRunner::startTheGame(r);
+                                           });
+    });
+    runner.frames(1);
+    ASSERT_EQ(ScenarioRunner::sceneID(), 0);
+    EXPECT_TRUE(e2e::matchesGolden(runner.screenshot(), e2e::sourceTree() / "tests/e2e/golden/meadow-first-frame.png",
+                                   8, 0));
+}
 
 // Attributes of the kinds region, scene, sound, font and actor type reach
 // the behaviours as the objects they name, not as their IDs.
@@ -197,28 +250,39 @@ TEST_F(SampleGame, EnteringTheDoorRegionChangesTheSceneWithAFade) {
 // The shrine is a walled hut with its way in at the bottom: the hero walks
 // up, right under the hut (taking the two coins on the way) and up through
 // the gap into the shrine's region.
+namespace {
+
+/// The process's save store moved to a folder of the test's own for the
+/// test's length: `folder` in the test's temporary folder.
+struct TestSaves {
+    e2e::TempFolder temp;
+    const fs::path folder = temp.path() / "saves";
+    platform::SharedObjectStore& store = platform::SharedObjectStore::get();
+    const fs::path before = store.sharedDirectory();
+    TestSaves() { store.setDirectory(folder); }
+    ~TestSaves() { store.setDirectory(before); }
+    /// The save "mySave" of the game the store is kept for now.
+    fs::path mySave() const { return store.directory() / platform::SharedObjectStore::fileNameFor("mySave"); }
+};
+
+}  // namespace
+
 TEST_F(SampleGame, TheShrineSavesAndARestartedGameLoadsTheAttributes) {
-    // The saves go to a folder of the test's own, not to the player's.
-    e2e::TempFolder saves;
-    auto& store = platform::SharedObjectStore::get();
-    const fs::path playersSaves = store.directory();
-    store.setDirectory(saves.path());
-    struct Back {
-        platform::SharedObjectStore& store;
-        fs::path dir;
-        ~Back() { store.setDirectory(dir); }
-    } back{store, playersSaves};
+    TestSaves saves;
+    auto& store = saves.store;
     holdUntil("UP", 200, [this] { return heroY() <= 150; });
     holdUntil("RIGHT", 600, [this] { return heroX() >= 334; });
     holdUntil("UP", 200, [] { return ScenarioRunner::gameAttribute("Saved").toBool(); });
     ASSERT_TRUE(ScenarioRunner::gameAttribute("Saved").toBool());
     const int coins = ScenarioRunner::gameAttribute("Coins").toInt();
     EXPECT_EQ(coins, 2);
-    EXPECT_TRUE(fs::exists(saves.path() / platform::SharedObjectStore::fileNameFor("mySave")));
+    // In the folder of the game, named by its configuration's package.
+    EXPECT_EQ(store.directory(), saves.folder / "brenic.sample");
+    EXPECT_TRUE(fs::exists(saves.mySave()));
     // A new run of the game starts from the initial attributes; F9 loads the
     // save from the file (the store forgets what it held).
     runner.reset();
-    store.setDirectory(saves.path());
+    store.setDirectory(saves.folder);
     runner = std::make_unique<ScenarioRunner>(e2e::sampleGame());
     runner->frames(2);
     EXPECT_FALSE(ScenarioRunner::gameAttribute("Saved").toBool());
@@ -226,6 +290,40 @@ TEST_F(SampleGame, TheShrineSavesAndARestartedGameLoadsTheAttributes) {
     runner->frames(2);
     EXPECT_TRUE(ScenarioRunner::gameAttribute("Saved").toBool());
     EXPECT_EQ(ScenarioRunner::gameAttribute("Coins").toInt(), coins);
+}
+
+// Two games side by side: the sample game and a copy of it under another
+// package. Each keeps its saves in a folder of its own: the second game
+// neither loads the first one's save nor writes over it.
+TEST_F(SampleGame, TwoGamesSaveSideBySide) {
+    TestSaves saves;
+    runner->tap("F5");
+    runner->frames(2);
+    ASSERT_TRUE(ScenarioRunner::gameAttribute("Saved").toBool());
+    const fs::path first = saves.mySave();
+    const std::string firstSave = e2e::fileText(first);
+    ASSERT_FALSE(firstSave.empty());
+
+    const fs::path copy = saves.temp.path() / "another-game";
+    fs::copy(e2e::sampleGame(), copy, fs::copy_options::recursive);
+    std::string config = e2e::fileText(copy / "config/game-config.json");
+    const std::string package = "\"package\": \"brenic.sample\"";
+    ASSERT_NE(config.find(package), std::string::npos);
+    config.replace(config.find(package), package.size(), "\"package\": \"another.game\"");
+    std::ofstream(copy / "config/game-config.json", std::ios::binary) << config;
+
+    restartAndLoad(copy);
+    EXPECT_FALSE(ScenarioRunner::gameAttribute("Saved").toBool()) << "the other game loaded the first one's save";
+    runner->tap("F5");
+    runner->frames(2);
+    EXPECT_TRUE(ScenarioRunner::gameAttribute("Saved").toBool());
+    EXPECT_EQ(saves.mySave(), saves.folder / "another.game" / "mySave.json");
+    EXPECT_TRUE(fs::exists(saves.mySave()));
+    EXPECT_EQ(e2e::fileText(first), firstSave) << "the other game wrote over the first one's save";
+
+    // The first game still loads its own.
+    restartAndLoad(e2e::sampleGame());
+    EXPECT_TRUE(ScenarioRunner::gameAttribute("Saved").toBool());
 }
 
 // The golden picture, tests/e2e/golden/meadow-start.png, was written by a
@@ -240,17 +338,85 @@ TEST_F(SampleGame, TheTitleIsDrawnInTheBitmapFont) {
 // whole run; the second block is read from where the stated length ends, so
 // its tiles stand where the source puts them.
 TEST_F(SampleGame, ATileLayerAfterABlockWithTrailingBytesLoadsWhole) {
-    auto engine = com::corvex::Engine::engine;
-    ASSERT_TRUE(engine);
-    engine->switchScene(90);
-    runner->frames(5);
-    ASSERT_EQ(ScenarioRunner::sceneID(), 90);
-    auto after = std::dynamic_pointer_cast<com::corvex::models::scene::Layer>(engine->getLayerByName("After"));
-    ASSERT_TRUE(after && after->tiles);
+    auto after = testSceneTiles(90, "After");
+    ASSERT_TRUE(after);
     for (auto [row, col] : {std::pair{0, 0}, {0, 3}, {2, 0}, {2, 3}}) {
-        auto tile = after->tiles->getTileAt(row, col);
+        auto tile = after->getTileAt(row, col);
         ASSERT_TRUE(tile) << row << "," << col;
         EXPECT_EQ(tile->tileID, 3);
     }
-    EXPECT_FALSE(after->tiles->getTileAt(1, 1));
+    EXPECT_FALSE(after->getTileAt(1, 1));
+}
+
+// Test scene 91: the shore autotile as the game draws it. Each cell shows the
+// four quarter tiles that the autotile format gives its neighbour mask, cut
+// from the autotile's template picture; the masks of these cells were worked
+// out by hand (a bit is set where that neighbour differs, and a neighbour
+// outside the grid sets none). The golden picture of the patch,
+// tests/e2e/golden/shore-autotiles.png, was written with
+// BRENIC_UPDATE_GOLDEN=1 after the frame had been checked by eye: one pond
+// with its shore, not a grid of lone patches.
+TEST_F(SampleGame, EachShoreCellShowsTheQuartersOfItsNeighbourMask) {
+    using com::corvex::models::scene::Corners;
+    auto water = testSceneTiles(91, "Water");
+    ASSERT_TRUE(water);
+    auto& layer = *water;
+    auto shore = layer.getTileAt(0, 0);
+    ASSERT_TRUE(shore && shore->autotileFormat);
+    const auto& format = *shore->autotileFormat;
+    auto variantAt = [&](int row, int col) { return (*(*layer.autotileData)[row].list())[col].toInt(); };
+
+    // The variant the scene file holds is the one the layer works out.
+    for (int row = 0; row < layer.numRows; ++row)
+        for (int col = 0; col < layer.numCols; ++col) {
+            if (!layer.getTileAt(row, col)) continue;
+            const int stored = variantAt(row, col);
+            layer.updateAutotile(row, col);
+            EXPECT_EQ(variantAt(row, col), stored) << "cell " << row << ", " << col;
+        }
+
+    auto tileset = shore->parent.lock();
+    ASSERT_TRUE(tileset);
+    auto picture = platform::decodeImage(e2e::fileBytes(e2e::sampleGame() / "assets/graphics/1x" /
+                                                        ("tileset-" + std::to_string(tileset->ID) + "-" +
+                                                         std::to_string(shore->tileID) + ".png")));
+    ASSERT_TRUE(picture);
+    const platform::Image shot = runner->screenshot();
+    constexpr int tile = 16, half = 8;
+    struct Worked {
+        int row, col, mask;
+        const char* where;
+    };
+    const Worked cells[] = {
+        {0, 0, 196, "alone in the grid's corner: right, bottom and bottom-right differ"},
+        {1, 2, 59, "the block's top-left: the three corners above and left, left and top differ"},
+        {2, 3, 0, "the block's middle: all eight neighbours are shore"},
+        {2, 7, 255, "alone inside the grid: all eight differ"},
+        {3, 4, 142, "beside the spur, under the inner corner: top-right and the three below differ"},
+        {2, 4, 66, "above the spur: top-right and right differ"},
+    };
+    for (const Worked& cell : cells) {
+        ASSERT_LT(static_cast<std::size_t>(cell.mask), format.animIndex->size());
+        const int variant = (*format.animIndex)[static_cast<std::size_t>(cell.mask)].toInt();
+        EXPECT_EQ(variantAt(cell.row, cell.col), variant) << cell.where;
+        auto corners = (*format.animCorners)[static_cast<std::size_t>(variant)].objectAs<Corners>();
+        ASSERT_TRUE(corners) << cell.where;
+        const std::pair<std::shared_ptr<platform::Point>, std::pair<int, int>> quarters[] = {
+            {corners->tl, {0, 0}}, {corners->tr, {half, 0}}, {corners->bl, {0, half}}, {corners->br, {half, half}}};
+        int wrong = 0;
+        for (const auto& [from, to] : quarters)
+            for (int y = 0; y < half; ++y)
+                for (int x = 0; x < half; ++x) {
+                    const std::uint32_t want = picture->at(static_cast<int>(from->x) * half + x,
+                                                           static_cast<int>(from->y) * half + y);
+                    const std::uint32_t got = shot.at(cell.col * tile + to.first + x, cell.row * tile + to.second + y);
+                    if ((want & 0xFFFFFF) != (got & 0xFFFFFF)) ++wrong;
+                }
+        EXPECT_EQ(wrong, 0) << cell.where << " (mask " << cell.mask << ")";
+    }
+
+    platform::Image patch(layer.numCols * tile, layer.numRows * tile);
+    for (int y = 0; y < patch.height; ++y)
+        for (int x = 0; x < patch.width; ++x) patch.at(x, y) = shot.at(x, y);
+    EXPECT_TRUE(e2e::matchesGolden(patch, e2e::sourceTree() / "tests/e2e/golden/shore-autotiles.png", 0, 0));
 }

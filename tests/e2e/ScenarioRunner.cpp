@@ -1,5 +1,7 @@
 #include "ScenarioRunner.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -7,6 +9,7 @@
 #include <stdexcept>
 
 #include "app/ApplicationMain.h"
+#include "app/GameSaves.h"
 #include "app/GameWindow.h"
 #include "app/ManifestResources.h"
 #include "com/corvex/Config.h"
@@ -21,6 +24,7 @@
 #include "platform/app/Clock.h"
 #include "platform/assets/Preloader.h"
 #include "platform/display/Stage.h"
+#include "platform/storage/SharedObject.h"
 #include "platform/window/Backend.h"
 #include "runtime/ClassInfo.h"
 #include "runtime/Function.h"
@@ -32,6 +36,20 @@ namespace fs = std::filesystem;
 using runtime::Dynamic;
 
 namespace {
+
+/// The shared save folder of the runs of this process, under the system's
+/// temporary folder and removed when the process ends: a run never reaches
+/// the player's own saves.
+const fs::path& savesOfTheRuns() {
+    static const struct Folder {
+        fs::path path = fs::temp_directory_path() / ("brenic-e2e-saves-" + std::to_string(::getpid()));
+        ~Folder() {
+            std::error_code ec;
+            fs::remove_all(path, ec);
+        }
+    } folder;
+    return folder.path;
+}
 
 int keyCodeOf(const std::string& name) {
     const int code = com::corvex::Key::keyFromName(name);
@@ -73,10 +91,16 @@ ScenarioRunner::~ScenarioRunner() {
 void ScenarioRunner::startTheGame(ScenarioRunner& runner) {
     using namespace com::corvex;
     Config::load();
-    Input::loadInputConfig();
-    auto config = std::make_shared<runtime::TextMap>();
     std::string root = runner.folder_.generic_string();
     if (root.empty() || root.back() != '/') root += '/';
+    // The game's saves, as the application entry keeps them; a test may
+    // have chosen the shared folder, else it is the runs' own.
+    auto& saves = platform::SharedObjectStore::get();
+    if (saves.sharedDirectory() == platform::SharedObjectStore::defaultDirectory())
+        saves.setDirectory(savesOfTheRuns());
+    app::keepSavesOfGame(root);
+    Input::loadInputConfig();
+    auto config = std::make_shared<runtime::TextMap>();
     (*config)["rootPath"] = Dynamic(root);
     app::ManifestResources::init(Dynamic(config));
     Engine::stage = runner.host().stage();

@@ -36,8 +36,10 @@ public:
     ScenarioRunner(const ScenarioRunner&) = delete;
     ScenarioRunner& operator=(const ScenarioRunner&) = delete;
 
-    /// The real start: configuration, input configuration, the manifest of
-    /// the game folder, the root display object on the stage and the engine.
+    /// The real start: configuration, input configuration, the game's save
+    /// folder (beneath a folder of the test runs' own unless a test moved the
+    /// store's shared folder), the manifest of the game folder, the root
+    /// display object on the stage and the engine.
     static void startTheGame(ScenarioRunner& runner);
 
     platform::Application& application() { return *application_; }

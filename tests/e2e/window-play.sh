@@ -11,31 +11,14 @@ brenic=$1 game=$2 out=$3
 command -v Xvfb >/dev/null && command -v xdotool >/dev/null || { echo "Xvfb or xdotool is missing"; exit 77; }
 mkdir -p "$out"
 rm -f "$out/window.png" "$out/game.log"
-
-# A free display number.
-display=
-for n in $(seq 90 140); do
-  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || { echo "no free X display"; exit 1; }
-Xvfb "$display" -screen 0 640x480x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null || true' EXIT
-for _ in $(seq 50); do
-  DISPLAY=$display xdotool getdisplaygeometry >/dev/null 2>&1 && break
-  sleep 0.1
-done
+. "$(dirname "$0")/x-display.sh"
+start_display 640x480 "$out/xvfb.log"
 
 # 300 frames at 65 per second: about five seconds in the window.
 DISPLAY=$display SDL_AUDIODRIVER=dummy "$brenic" --game "$game" --frames 300 --screenshot "$out/window.png" \
   >"$out/game.log" 2>&1 &
 game_pid=$!
-window=
-for _ in $(seq 100); do
-  window=$(DISPLAY=$display xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | head -n1 || true)
-  [ -n "$window" ] && break
-  sleep 0.05
-done
+window=$(game_window "$game_pid")
 if [ -n "$window" ]; then
   DISPLAY=$display xdotool windowfocus --sync "$window" 2>/dev/null || true
   for key in Right Right Down Up Left; do

@@ -396,8 +396,9 @@ void Config::load() {
         apply(std::nullopt, true);
         return;
     }
+    // A FIFO or device in its place is refused, never waited on.
     std::string error;
-    auto bytes = platform::readWholeFile(FILE_PATH, &error, MAX_FILE_BYTES);
+    auto bytes = platform::readRegularFile(FILE_PATH, &error, MAX_FILE_BYTES);
     if (!bytes && std::filesystem::exists(FILE_PATH, ec)) {
         RUNTIME_TRACE(std::string(FILE_PATH) + ": " + error + "; the defaults are used");
         apply(std::nullopt, true);

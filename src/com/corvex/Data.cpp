@@ -7,6 +7,7 @@
 #include "com/corvex/io/BackgroundReader.h"
 #include "com/corvex/io/BehaviorReader.h"
 #include "com/corvex/io/FontReader.h"
+#include "com/corvex/io/ReaderSupport.h"
 #include "com/corvex/io/SoundReader.h"
 #include "com/corvex/io/SpriteReader.h"
 #include "com/corvex/io/TilesetReader.h"
@@ -39,16 +40,13 @@ namespace com::corvex {
 
 namespace {
 
-constexpr const char* GAME_FILE = "assets/data/game.tdx";
-constexpr const char* SCENES_FILE = "assets/data/scenes.tdx";
-constexpr const char* RESOURCES_FILE = "assets/data/resources.tdx";
-constexpr const char* BEHAVIORS_FILE = "assets/data/behaviors.tdx";
+using io::detail::whileReading;
 
 std::shared_ptr<::tdx::TdxReader> openFile(const std::string& path, bool initStringList) {
     auto bytes = utils::Assets::getBytes(path);
     if (!bytes) throw runtime::Failure("Data - Could not load game. Check your logs for a possible cause.");
     auto reader = ::tdx::TdxReader::create(io::tdx::Typedefs::get(), false, initStringList);
-    reader->readData(*bytes->bytes);
+    whileReading(path, [&] { reader->readData(*bytes->bytes); });
     return reader;
 }
 
@@ -107,8 +105,8 @@ void Data::loadAll() {
                                                   return d->loadResourceFromTdxByName(args[0].toText());
                                               }).function());
     loadReaders();
-    scanBehaviorTdx();
-    scanResourceTdx();
+    whileReading(BEHAVIORS_FILE, [&] { scanBehaviorTdx(); });
+    whileReading(RESOURCES_FILE, [&] { scanResourceTdx(); });
 }
 
 void Data::loadReaders() {
@@ -161,11 +159,14 @@ std::shared_ptr<models::Resource> Data::loadResourceFromTdx(std::int32_t id) {
         RUNTIME_TRACE("Error: resource with id " + std::to_string(id) + " doesn't exist.");
         return nullptr;
     }
-    runtime::Dynamic value =
-        ::tdx::TdxDynamicHelper::readDynamicUsingPool(resourceListTdx, found->second.toInt(), resourceReaderPool);
-    auto record = value.objectAs<::tdx::TdxObject>();
-    if (!record) return nullptr;
-    auto model = readResource(record->getTdxType()->getName(), record);
+    auto model = whileReading(std::string(RESOURCES_FILE) + ", resource " + std::to_string(id),
+                              [&]() -> std::shared_ptr<models::Resource> {
+                                  runtime::Dynamic value = ::tdx::TdxDynamicHelper::readDynamicUsingPool(
+                                      resourceListTdx, found->second.toInt(), resourceReaderPool);
+                                  auto record = value.objectAs<::tdx::TdxObject>();
+                                  if (!record) return nullptr;
+                                  return readResource(record->getTdxType()->getName(), record);
+                              });
     if (model) {
         (*resources->map)[model->ID] = model;
         const bool sprite = std::dynamic_pointer_cast<models::actor::Sprite>(model) != nullptr;
@@ -188,8 +189,10 @@ std::shared_ptr<behavior::Behavior> Data::loadBehaviorFromTdx(std::int32_t id) {
     if (!behaviorLookup || !behaviorReader) return nullptr;
     auto found = behaviorLookup->find(id);
     if (found == behaviorLookup->end()) return nullptr;
-    behaviorReader->setAddress(found->second.toInt());
-    return io::BehaviorReader::readBehavior(behaviorReader);
+    return whileReading(std::string(BEHAVIORS_FILE) + ", behaviour " + std::to_string(id), [&] {
+        behaviorReader->setAddress(found->second.toInt());
+        return io::BehaviorReader::readBehavior(behaviorReader);
+    });
 }
 
 std::shared_ptr<models::Resource> Data::readResource(const std::string& typeName,
@@ -214,7 +217,7 @@ void Data::loadAllResourcesOfType(const std::shared_ptr<::tdx::TdxType>& type) {
     for (std::int32_t i = 0; i < n; ++i, element += 8) {
         if (resourceListTdx->readInt(element) != *wanted) continue;
         view->setAddress(resourceListTdx->readInt(element + 4));
-        loadResourceFromTdx(view->getId());
+        loadResourceFromTdx(whileReading(RESOURCES_FILE, [&] { return view->getId(); }));
     }
 }
 

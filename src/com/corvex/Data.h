@@ -58,6 +58,12 @@ class Data : public runtime::Object {
     /// The one registry, or null.
     static inline std::shared_ptr<Data> instance;
 
+    // The four game-data files.
+    static constexpr const char* GAME_FILE = "assets/data/game.tdx";
+    static constexpr const char* SCENES_FILE = "assets/data/scenes.tdx";
+    static constexpr const char* RESOURCES_FILE = "assets/data/resources.tdx";
+    static constexpr const char* BEHAVIORS_FILE = "assets/data/behaviors.tdx";
+
     /// Fails when the game file is missing.
     Data();
 

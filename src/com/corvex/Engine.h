@@ -616,6 +616,10 @@ private:
     void detachFromStage();
     /// Removes the frame listener and sets frameStopped.
     void stopFrames();
+    /// Hands the screen's offset and scale as they stand to the stage's input
+    /// host, which maps the pointer with them (a resize, a full-screen switch
+    /// or a zoom changes them after the host is made).
+    void shareScreenWithInput();
 
     /// Inside onUpdate; a tear-down asked for then waits for its end.
     bool inFrame_ = false;

@@ -27,7 +27,8 @@ namespace game::facade {
 /// member table), ErrorsAndMemory.cpp (the error log's readers and the
 /// memory figures), Grid.cpp (the grid settings and cells, the scene start),
 /// Math.cpp (the isometric math offered to behaviours), TestImage.cpp (the
-/// graphics test scene's pixel pass).
+/// graphics test scene's pixel pass), Interface.cpp (the prompt line and the
+/// floating labels).
 class BrenicEngine : public runtime::Object {
     RUNTIME_CLASS(BrenicEngine, runtime::Object)
     BrenicEngine() = delete;
@@ -113,6 +114,18 @@ class BrenicEngine : public runtime::Object {
     /// for any other word.
     static runtime::Dynamic listResources(const std::string& kind);
 
+    // The prompt line and the floating labels (handed on to YPrompt and
+    // YLabel; the texts behaviours send have kind 0).
+    static void send_to_char_gb(const std::string& text);
+    static void send_to_char(const std::string& text);
+    static void updatePrompt();
+    /// The prompt line's list itself, oldest first.
+    static runtime::ListPtr getPrompt();
+    static void clearPrompt();
+    static void updateMessages();
+    /// The floating labels' list itself, in the order made.
+    static runtime::ListPtr getMessages();
+    static void clearMessages();
     // The maps (Map.cpp): sizes by map name, the current map's cells,
     // sectors, graphs and sight, a sector's walls, subsectors, images and
     // shadows, and map processing and chunked scene loading. A missing map
@@ -122,8 +135,6 @@ class BrenicEngine : public runtime::Object {
     static std::int32_t getMapDepth(const runtime::NullableText& name);
     static std::string getMapDisplayName();
     static std::int32_t sectorAt(std::int32_t row, std::int32_t column, std::int32_t level);
-    /// Whether the current map's cell has a floor; false outside the grid.
-    static bool getFloor(std::int32_t row, std::int32_t column, std::int32_t level);
     static std::int32_t getTileSightRadius();
     static std::vector<std::int32_t> exportSightMap();
     static bool buildSectorGraph();
@@ -145,7 +156,6 @@ class BrenicEngine : public runtime::Object {
     static bool processNextMap();
     static bool startLoadingSequence(std::int32_t layerID);
     static bool loadNextChunk();
-
     // Isometric actors, floors, physics, light and the bucketed draw stack
     // (IsoActors.cpp): forwards with unchanged arguments and results unless
     // said otherwise.
@@ -209,6 +219,7 @@ class BrenicEngine : public runtime::Object {
     static void updateAllLights();
     static void updateViewboxLights();
     static void forceLightUpdate();
+    static bool getFloor(std::int32_t row, std::int32_t column, std::int32_t level);
     static void setFloor(std::int32_t row, std::int32_t column, std::int32_t level, bool v);
     static void setSloped(std::int32_t row, std::int32_t column, std::int32_t level, bool v);
     static void setSlopeX(std::int32_t row, std::int32_t column, std::int32_t level, double v);

@@ -33,8 +33,10 @@ std::int32_t clampToInt32(std::int64_t v) {
 }  // namespace
 
 void BrenicIsometric::brenicError(const std::string& code, const std::string& message, const runtime::Dynamic&) {
-    RUNTIME_TRACE("BrenicEngine Error " + code + ": " + message);
-    render::DrawStack::recordError(code, message);
+    // A report past the log's bound is counted there, not traced.
+    if (render::DrawStack::recordError(code, message))
+        RUNTIME_TRACE("BrenicEngine Error " + render::DrawStack::fitMessage(code) + ": " +
+                      render::DrawStack::fitMessage(message));
 }
 
 bool BrenicIsometric::engineInitialize(std::int32_t newGridDepth, std::int32_t newTileDepth,

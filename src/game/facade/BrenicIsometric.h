@@ -57,9 +57,11 @@ class BrenicIsometric : public runtime::Object {
 
     /// Reports an error of the isometric engine: traces "BrenicEngine Error "
     /// + code + ": " + message and appends the report to the error log (the
-    /// first since the last reset becomes the error state). Returns to the
-    /// caller, which goes on with its neutral value. The third value is
-    /// accepted and not used.
+    /// first since the last reset becomes the error state). Past the log's
+    /// bound a report is only counted there, neither traced nor kept; a very
+    /// long message is traced and kept cut (DrawStack::fitMessage). Returns
+    /// to the caller, which goes on with its neutral value. The third value
+    /// is accepted and not used.
     static void brenicError(const std::string& code, const std::string& message,
                             const runtime::Dynamic& extra = runtime::Dynamic());
 

@@ -217,6 +217,10 @@ void BrenicEngine::updateViewboxLights() { IsometricLight::updateViewboxLights()
 
 void BrenicEngine::forceLightUpdate() { IsometricLight::forceLightUpdate(); }
 
+bool BrenicEngine::getFloor(std::int32_t row, std::int32_t column, std::int32_t level) {
+    return IsometricFloor::getFloor(row, column, level);
+}
+
 void BrenicEngine::setFloor(std::int32_t row, std::int32_t column, std::int32_t level, bool v) {
     IsometricFloor::setFloor(row, column, level, v);
 }

@@ -62,10 +62,6 @@ std::int32_t BrenicEngine::sectorAt(std::int32_t row, std::int32_t column, std::
     return MapNode::currentMap ? MapNode::currentMap->sectorAt(row, column, level) : 0;
 }
 
-bool BrenicEngine::getFloor(std::int32_t row, std::int32_t column, std::int32_t level) {
-    return MapNode::currentMap && MapNode::currentMap->floorAt(row, column, level);
-}
-
 std::int32_t BrenicEngine::getTileSightRadius() {
     return MapNode::currentMap ? MapNode::currentMap->tileSightRadius : -1;
 }

@@ -35,16 +35,43 @@ std::int32_t topLevel() {
     return static_cast<std::int32_t>(std::min<double>(std::ceil(levels), IsometricFloor::MAX_CELLS)) - 1;
 }
 
+/// The cells of the five floor probes about a grid point (the point and
+/// the probe radius along +x, -x, +y and -y), as `zzGetFloor` takes them:
+/// they are the same on every level, so a scan over levels finds them once.
+struct Probes {
+    std::int32_t row[5];
+    std::int32_t column[5];
+    Probes(double gx, double gy) {
+        const double size = BrenicIsometric::tileSize, r = IsometricPhysics::PROBE_RADIUS;
+        const double xs[5] = {gx, gx + r, gx - r, gx, gx};
+        const double ys[5] = {gy, gy, gy, gy + r, gy - r};
+        for (int i = 0; i < 5; ++i) {
+            row[i] = cellFloor(ys[i] / size);
+            column[i] = cellFloor(xs[i] / size);
+        }
+    }
+    /// `zzGetFloor` on level l.
+    bool floorOn(std::int32_t l) const {
+        for (int i = 0; i < 5; ++i)
+            if (IsometricFloor::getFloor(row[i], column[i], l)) return true;
+        return false;
+    }
+};
+
 /// Where a fall from level `level` to height `newZ` lands: the surface of
 /// the first floor, from `level` down through every level the fall
 /// crosses, that lies above `newZ`. False when none does.
-bool landing(double gx, double gy, std::int32_t level, double newZ, double& surface) {
+bool landing(double gx, double gy, std::int32_t level, double newZ, std::int32_t highestFloor, double& surface) {
     const double depth = BrenicIsometric::tileDepth;
     const std::int32_t lowest = std::max(cellFloor(newZ / depth), 0);
-    for (std::int32_t l = std::min(level, topLevel()); l >= lowest; --l) {
-        if (!IsometricPhysics::zzGetFloor(gx, gy, static_cast<double>(l) * depth, IsometricPhysics::PROBE_RADIUS))
-            continue;
-        const double top = l + IsometricFloor::getStairs(gx, gy, l);
+    const std::int32_t highest = std::min(level, highestFloor);
+    if (highest < lowest) return false;
+    const Probes probes(gx, gy);
+    for (std::int32_t l = highest; l >= lowest; --l) {
+        if (!probes.floorOn(l)) continue;
+        // The stairs of the probes' middle cell (read only when sloped).
+        const bool sloped = IsometricFloor::getSloped(probes.row[0], probes.column[0], l);
+        const double top = l + (sloped ? IsometricFloor::getStairs(gx, gy, l) : 0.0);
         if (top > newZ / depth) {
             surface = top * depth;
             return true;
@@ -56,20 +83,23 @@ bool landing(double gx, double gy, std::int32_t level, double newZ, double& surf
 /// Where a rise from level `level` whose upper end would reach `newTop`
 /// stops: under the first floor, from the level above up through every
 /// level the upper end crosses. False when none is in the way.
-bool ceiling(double gx, double gy, std::int32_t level, double newTop, double& floorZ) {
+bool ceiling(double gx, double gy, std::int32_t level, double newTop, std::int32_t highestFloor, double& floorZ) {
     const double depth = BrenicIsometric::tileDepth;
-    const std::int32_t highest = std::min(cellFloor(newTop / depth), topLevel());
+    const std::int32_t highest = std::min(cellFloor(newTop / depth), highestFloor);
     if (level == INT32_MAX) return false;
-    for (std::int32_t l = std::max(level + 1, 0); l <= highest; ++l) {
-        if (!IsometricPhysics::zzGetFloor(gx, gy, static_cast<double>(l) * depth, IsometricPhysics::PROBE_RADIUS))
-            continue;
+    const std::int32_t lowest = std::max(level + 1, 0);
+    if (highest < lowest) return false;
+    const Probes probes(gx, gy);
+    for (std::int32_t l = lowest; l <= highest; ++l) {
+        if (!probes.floorOn(l)) continue;
         floorZ = static_cast<double>(l) * depth;
         return true;
     }
     return false;
 }
 
-void step(const IsometricPhysics::ActorPtr& a, double s) {
+/// One step of one actor; `highestFloor` is the highest level a floor may stand on.
+void step(const IsometricPhysics::ActorPtr& a, double s, std::int32_t highestFloor) {
     const double depth = BrenicIsometric::tileDepth;
     const double gx = IsometricActor::gridActorX(a);
     const double gy = IsometricActor::gridActorY(a);
@@ -87,11 +117,11 @@ void step(const IsometricPhysics::ActorPtr& a, double s) {
         IsometricActor::setGridActorZ(a, newZ);
     } else {
         double at = 0;
-        if (v < 0 && landing(gx, gy, level, newZ, at)) {
+        if (v < 0 && landing(gx, gy, level, newZ, highestFloor, at)) {
             IsometricActor::setGridActorZ(a, at);
             IsometricActor::setGridActorVelocityZ(a, std::max(a->gridVelocityZ, 0.0));
             a->onFloorTemp = true;
-        } else if (v > 0 && ceiling(gx, gy, level, newZ + top, at)) {
+        } else if (v > 0 && ceiling(gx, gy, level, newZ + top, highestFloor, at)) {
             IsometricActor::setGridActorZ(a, at - (top + IsometricPhysics::CLEARANCE));
             IsometricActor::setGridActorVelocityZ(a, std::min(a->gridVelocityZ, 0.0));
         } else {
@@ -134,12 +164,13 @@ void IsometricPhysics::gravityIteration() {
 void IsometricPhysics::velocityIteration() {
     const std::int64_t s = stepSize();
     if (s <= 0) return;
+    const std::int32_t top = topLevel();
     auto& registry = IsometricActor::isometricRegistry;
     for (std::size_t i = 0; i < registry.size(); ++i) {
-        // A copy: the registry is not changed by a step, but the actor must
-        // outlive it whatever a listener does.
-        const ActorPtr a = registry[i];
-        if (a && a->zGravityEnabled) step(a, static_cast<double>(s));
+        // By reference: a step calls no listener and changes no registry
+        // (it moves the actor's x and nothing else of the engine's).
+        const ActorPtr& a = registry[i];
+        if (a && a->zGravityEnabled) step(a, static_cast<double>(s), top);
     }
 }
 

@@ -25,21 +25,22 @@ inline std::int32_t floorToInt(double v) { return com::corvex::utils::toInt32(st
 /// A cell number from a double: the largest integer not above the value,
 /// held at the ends of the 32-bit range (so a point far outside the grid
 /// stays outside it); NaN gives INT32_MIN, outside every grid.
+/// (Inside the range the conversion truncates and one step down makes the
+/// floor: no library call, the floor walks and probes take many.)
 inline std::int32_t cellFloor(double v) {
-    if (std::isnan(v)) return INT32_MIN;
-    const double f = std::floor(v);
-    if (f <= -2147483648.0) return INT32_MIN;
-    if (f >= 2147483647.0) return INT32_MAX;
-    return static_cast<std::int32_t>(f);
+    if (!(v > -2147483648.0)) return INT32_MIN;  // NaN too
+    if (v >= 2147483647.0) return INT32_MAX;
+    auto i = static_cast<std::int64_t>(v);
+    if (static_cast<double>(i) > v) --i;
+    return static_cast<std::int32_t>(i);
 }
 
 /// The same truncated toward zero.
 inline std::int32_t cellTrunc(double v) {
     if (std::isnan(v)) return INT32_MIN;
-    const double t = std::trunc(v);
-    if (t <= -2147483648.0) return INT32_MIN;
-    if (t >= 2147483647.0) return INT32_MAX;
-    return static_cast<std::int32_t>(t);
+    if (v <= -2147483648.0) return INT32_MIN;
+    if (v >= 2147483647.0) return INT32_MAX;
+    return static_cast<std::int32_t>(v);
 }
 
 /// The isometric engine's math: projection between grid and scene space,

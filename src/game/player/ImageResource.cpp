@@ -9,6 +9,7 @@
 #include "platform/display/BitmapData.h"
 #include "platform/files/DataFiles.h"
 #include "runtime/ClassTable.h"
+#include "runtime/Trace.h"
 
 namespace game::player {
 
@@ -20,6 +21,10 @@ ImageResource::ImageResource(const runtime::NullableText& name) {
     if (decoded && decoded->width > 0 && decoded->height > 0) {
         image = std::make_shared<platform::BitmapData>(std::move(*decoded));
     } else {
+        // A file that is there but could not be read (too large, broken)
+        // says why beside the report.
+        if (!error.empty() && platform::DataFiles::get().exists(fileName))
+            RUNTIME_TRACE("ERROR: Image refused at: assets/data/" + fileName + ": " + error);
         facade::BrenicIsometric::brenicError("RH05", "No image file \"" + fileName + "\".");
     }
 }
@@ -48,6 +53,17 @@ std::shared_ptr<platform::BitmapData> ImageResource::darken(bool flag) const {
         }
     }
     return out;
+}
+
+std::shared_ptr<platform::BitmapData> ImageResource::sharedDarkCopy(bool flag) {
+    if (!image) return nullptr;
+    if (darkCopiesOf_.owner_before(image) || image.owner_before(darkCopiesOf_)) {  // not the image they were made of
+        darkCopies_[0] = darkCopies_[1] = nullptr;
+        darkCopiesOf_ = image;
+    }
+    auto& copy = darkCopies_[flag ? 1 : 0];
+    if (!copy) copy = darken(flag);
+    return copy;
 }
 
 RUNTIME_CLASS_TABLE(ImageResource, "game.player.ImageResource")

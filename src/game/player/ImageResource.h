@@ -36,6 +36,14 @@ class ImageResource : public runtime::Object {
     /// that lies over a non-transparent source pixel becomes opaque black;
     /// `flag` inverts the checker phase in the left half. Null without image.
     std::shared_ptr<platform::BitmapData> darken(bool flag) const;
+    /// The dark copy darken(flag) makes, made once per phase and shared by
+    /// every caller (read only): the palette tiles of one picture hold one
+    /// copy, not one each. Made again once `image` is replaced.
+    std::shared_ptr<platform::BitmapData> sharedDarkCopy(bool flag);
+
+private:
+    std::shared_ptr<platform::BitmapData> darkCopies_[2];
+    std::weak_ptr<platform::BitmapData> darkCopiesOf_;
 };
 
 }  // namespace game::player

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -247,15 +248,30 @@ public:
     /// Something went wrong: the frame drawing shows the error screen.
     static inline bool errorState = false;
 
+    // The log is bounded, so that a file of a hundred thousand faults costs
+    // no more than a thousand: it keeps the first MAX_ERRORS reports since
+    // the last reset and counts the later ones in `errorsDropped`; a message
+    // longer than MAX_MESSAGE_BYTES is kept cut (fitMessage).
+    static constexpr std::size_t MAX_ERRORS = 1000;
+    static constexpr std::size_t MAX_MESSAGE_BYTES = 1000;
+    /// Reports not kept since the last reset because the log was full.
+    static inline std::int32_t errorsDropped = 0;
+
     /// Appends one report to the log; the first since the last reset also
-    /// becomes `errorString` and sets `errorState`. Never fails.
-    static void recordError(const std::string& code, const std::string& message);
+    /// becomes `errorString` and sets `errorState`. Once the log is full the
+    /// report is counted instead (the first one so counted is traced) and
+    /// false comes back. Never fails.
+    static bool recordError(const std::string& code, const std::string& message);
+    /// The message as the log keeps it: whole up to MAX_MESSAGE_BYTES, else
+    /// its start (cut between characters) and " ... (N bytes more)".
+    static std::string fitMessage(const std::string& message);
     /// Clears the log. The lists are replaced by new empty ones, so a list
     /// handed out earlier keeps the lines it had.
     static void resetErrors();
     /// The codes for a status line: the first four separated by single
     /// blanks, then " ... (" + the number of the others + " more)" when
-    /// there are five or more; "" when the log is clear.
+    /// there are five or more (the dropped ones counted); "" when the log
+    /// is clear.
     static std::string errorCodeListing();
     /// Paints the error screen over the whole view with the drawing API:
     /// a red rectangle the size of the screen and one line per report,
@@ -282,12 +298,19 @@ private:
     static void drawImage(com::corvex::graphics::G& g, const ActorPtr& image);
     static void fillRaw(com::corvex::graphics::G& g, const std::shared_ptr<platform::BitmapData>& image, double x,
                         double y);
+    /// A light actor drawn as an overlay at the drawing API's origin and alpha.
+    static void drawOverlay(com::corvex::graphics::G& g, const ActorPtr& overlay, double opacity);
     static std::shared_ptr<platform::BitmapData> fadedImage(const std::shared_ptr<platform::BitmapData>& image,
                                                             double alpha);
     /// Enters the image into the triangles its face covers; false (after the
     /// pass's report) for an image of no face.
     static bool enterTriangles(const ActorPtr& image, const ActorPtr& owner, const char* code, const char* pass);
     static void newTriangleLists();
+    /// New triangle lists, then every image of the depth buckets whose owner
+    /// `take` accepts entered into them; false once an image of no face
+    /// stopped the pass (after its report).
+    static bool enterBucketImages(const std::function<bool(const ActorPtr&, const ActorPtr&)>& take,
+                                  const char* code, const char* pass);
 };
 
 }  // namespace game::render

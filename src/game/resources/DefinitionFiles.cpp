@@ -5,11 +5,13 @@
 #include <cctype>
 #include <cstring>
 #include <string>
+#include <unordered_set>
 #include <utility>
 
 #include "game/facade/BrenicIsometric.h"
 #include "game/resources/ResourceHandler.h"
 #include "game/resources/XmlElement.h"
+#include "platform/files/DataFiles.h"
 #include "runtime/ClassTable.h"
 #include "runtime/Trace.h"
 
@@ -50,74 +52,7 @@ std::optional<std::string> XmlElement::innerData() const {
     return std::string(only.value());
 }
 
-RUNTIME_CLASS_TABLE(XmlElement, "game.resources.XmlElement")
-    RUNTIME_METHOD(name)
-    RUNTIME_METHOD(has)
-    RUNTIME_METHOD(att)
-    RUNTIME_METHOD(elements)
-    RUNTIME_METHOD(elementsNamed)
-    RUNTIME_METHOD(innerData)
-RUNTIME_CLASS_TABLE_END(XmlElement)
-
 namespace {
-
-void report(const char* code, const std::string& message) { facade::BrenicIsometric::brenicError(code, message); }
-
-using Reader = void (*)(const std::string& file, const std::string& kind, const std::shared_ptr<XmlElement>& x);
-
-struct AssetKind {
-    const char* word;
-    Reader reader;  // null: definitions of this kind are recognised and passed over
-};
-
-const AssetKind assetKinds[] = {
-    {"actor", [](const std::string& f, const std::string& k, const std::shared_ptr<XmlElement>& x) {
-         ResourceHandler::readMetaActor(f, k, x);
-     }},
-    {"flag", [](const std::string& f, const std::string& k, const std::shared_ptr<XmlElement>& x) {
-         ResourceHandler::readMetaActor(f, k, x);
-     }},
-    {"game", nullptr},
-    {"icon", [](const std::string& f, const std::string& k, const std::shared_ptr<XmlElement>& x) {
-         ResourceHandler::readMetaActor(f, k, x);
-     }},
-    {"image", [](const std::string& f, const std::string& k, const std::shared_ptr<XmlElement>& x) {
-         ResourceHandler::readImageNode(f, runtime::Dynamic(k), x);
-     }},
-    {"map", [](const std::string& f, const std::string& k, const std::shared_ptr<XmlElement>& x) {
-         ResourceHandler::readMap(f, k, x);
-     }},
-    {"normal", [](const std::string& f, const std::string&, const std::shared_ptr<XmlElement>& x) {
-         ResourceHandler::readFaceData(f, x);
-     }},
-    {"npc", nullptr},
-    {"object", nullptr},
-    {"palettelib", [](const std::string& f, const std::string&, const std::shared_ptr<XmlElement>& x) {
-         ResourceHandler::readPaletteLib(f, x);
-     }},
-    {"player", nullptr},
-    {"projectile", nullptr},
-    {"sound", nullptr},
-    {"spriteplane", [](const std::string& f, const std::string&, const std::shared_ptr<XmlElement>& x) {
-         ResourceHandler::readSpritePlane(f, x);
-     }},
-    {"structure", [](const std::string& f, const std::string& k, const std::shared_ptr<XmlElement>& x) {
-         ResourceHandler::readMetaActor(f, k, x);
-     }},
-    {"text", [](const std::string& f, const std::string& k, const std::shared_ptr<XmlElement>& x) {
-         ResourceHandler::readAssetText(f, runtime::Dynamic(k), x);
-     }},
-    {"tileplane", [](const std::string& f, const std::string&, const std::shared_ptr<XmlElement>& x) {
-         ResourceHandler::readTilePlane(f, x);
-     }},
-    {"tileset", [](const std::string& f, const std::string&, const std::shared_ptr<XmlElement>& x) {
-         ResourceHandler::readTileset(f, x);
-     }},
-    {"trigger", [](const std::string& f, const std::string& k, const std::shared_ptr<XmlElement>& x) {
-         ResourceHandler::readMetaActor(f, k, x);
-     }},
-    {"yactor", nullptr},
-};
 
 bool isNameStart(unsigned char c) { return std::isalpha(c) || c == '_' || c == ':' || c >= 0x80; }
 
@@ -222,6 +157,91 @@ std::string separateAttributes(std::string text) {
     return out;
 }
 
+}  // namespace
+
+std::shared_ptr<XmlElement> XmlElement::parse(const std::string& text, std::string* error) {
+    const std::string separated = separateAttributes(text);
+    auto document = std::make_shared<pugi::xml_document>();
+    pugi::xml_parse_result parsed = document->load_buffer(separated.data(), separated.size(), pugi::parse_default);
+    if (!parsed) {
+        if (error) *error = std::string(parsed.description()) + " at offset " + std::to_string(parsed.offset);
+        return nullptr;
+    }
+    pugi::xml_node root = document->document_element();
+    if (!root) return nullptr;
+    return std::make_shared<XmlElement>(std::move(document), root);
+}
+
+RUNTIME_CLASS_TABLE(XmlElement, "game.resources.XmlElement")
+    RUNTIME_METHOD(name)
+    RUNTIME_METHOD(has)
+    RUNTIME_METHOD(att)
+    RUNTIME_METHOD(elements)
+    RUNTIME_METHOD(elementsNamed)
+    RUNTIME_METHOD(innerData)
+RUNTIME_CLASS_TABLE_END(XmlElement)
+
+namespace {
+
+void report(const char* code, const std::string& message) { facade::BrenicIsometric::brenicError(code, message); }
+
+using Reader = void (*)(const std::string& file, const std::string& kind, const std::shared_ptr<XmlElement>& x);
+
+struct AssetKind {
+    const char* word;
+    Reader reader;  // null: definitions of this kind are recognised and passed over
+};
+
+const AssetKind assetKinds[] = {
+    {"actor", [](const std::string& f, const std::string& k, const std::shared_ptr<XmlElement>& x) {
+         ResourceHandler::readMetaActor(f, k, x);
+     }},
+    {"flag", [](const std::string& f, const std::string& k, const std::shared_ptr<XmlElement>& x) {
+         ResourceHandler::readMetaActor(f, k, x);
+     }},
+    {"game", nullptr},
+    {"icon", [](const std::string& f, const std::string& k, const std::shared_ptr<XmlElement>& x) {
+         ResourceHandler::readMetaActor(f, k, x);
+     }},
+    {"image", [](const std::string& f, const std::string& k, const std::shared_ptr<XmlElement>& x) {
+         ResourceHandler::readImageNode(f, runtime::Dynamic(k), x);
+     }},
+    {"map", [](const std::string& f, const std::string& k, const std::shared_ptr<XmlElement>& x) {
+         ResourceHandler::readMap(f, k, x);
+     }},
+    {"normal", [](const std::string& f, const std::string&, const std::shared_ptr<XmlElement>& x) {
+         ResourceHandler::readFaceData(f, x);
+     }},
+    {"npc", nullptr},
+    {"object", nullptr},
+    {"palettelib", [](const std::string& f, const std::string&, const std::shared_ptr<XmlElement>& x) {
+         ResourceHandler::readPaletteLib(f, x);
+     }},
+    {"player", nullptr},
+    {"projectile", nullptr},
+    {"sound", nullptr},
+    {"spriteplane", [](const std::string& f, const std::string&, const std::shared_ptr<XmlElement>& x) {
+         ResourceHandler::readSpritePlane(f, x);
+     }},
+    {"structure", [](const std::string& f, const std::string& k, const std::shared_ptr<XmlElement>& x) {
+         ResourceHandler::readMetaActor(f, k, x);
+     }},
+    {"text", [](const std::string& f, const std::string& k, const std::shared_ptr<XmlElement>& x) {
+         ResourceHandler::readAssetText(f, runtime::Dynamic(k), x);
+     }},
+    {"tileplane", [](const std::string& f, const std::string&, const std::shared_ptr<XmlElement>& x) {
+         ResourceHandler::readTilePlane(f, x);
+     }},
+    {"tileset", [](const std::string& f, const std::string&, const std::shared_ptr<XmlElement>& x) {
+         ResourceHandler::readTileset(f, x);
+     }},
+    {"trigger", [](const std::string& f, const std::string& k, const std::shared_ptr<XmlElement>& x) {
+         ResourceHandler::readMetaActor(f, k, x);
+     }},
+    {"yactor", nullptr},
+};
+
+
 const AssetKind* findKind(const std::string& word) {
     for (const AssetKind& k : assetKinds)
         if (word == k.word) return &k;
@@ -238,17 +258,10 @@ std::shared_ptr<XmlElement> ResourceHandler::parseData(const std::string& file) 
         report("RH01", "No content for file \"" + file + "\".");
         return nullptr;
     }
-    text = separateAttributes(std::move(text));
-    auto document = std::make_shared<pugi::xml_document>();
-    pugi::xml_parse_result parsed = document->load_buffer(text.data(), text.size(), pugi::parse_default);
-    if (!parsed) {
-        report("RH0E", "File \"" + file + "\" is not well-formed XML: " + parsed.description() + " at offset " +
-                           std::to_string(parsed.offset) + ".");
-        return nullptr;
-    }
-    pugi::xml_node root = document->document_element();
-    if (!root) return nullptr;
-    return std::make_shared<XmlElement>(std::move(document), root);
+    std::string error;
+    std::shared_ptr<XmlElement> root = XmlElement::parse(text, &error);
+    if (!root && !error.empty()) report("RH0E", "File \"" + file + "\" is not well-formed XML: " + error + ".");
+    return root;
 }
 
 std::vector<std::string> ResourceHandler::readIndex(const std::string& file) {
@@ -259,6 +272,10 @@ std::vector<std::string> ResourceHandler::readIndex(const std::string& file) {
         report("RH00", "No type declaration for index \"" + file + "\".");
         return result;
     }
+    // A library named twice (in any spelling of its file) is read once:
+    // an index of a few kilobytes naming one library a hundred thousand
+    // times would otherwise read it that often.
+    std::unordered_set<std::string> listed;
     for (const auto& child : x->elements()) {
         if (child->name() != "library") {
             report("RH0A", "In file \"" + file + "\", there is no such element as \"" + child->name() + "\".");
@@ -267,6 +284,10 @@ std::vector<std::string> ResourceHandler::readIndex(const std::string& file) {
         std::optional<std::string> library = child->innerData();
         if (!library) {
             report("RH0F", "In file \"" + file + "\", element \"library\" holds no file name.");
+            continue;
+        }
+        if (!listed.insert(platform::DataFiles::fileKeyOrName(*library)).second) {
+            RUNTIME_TRACE("Notice. Library \"" + *library + "\" is listed before in \"" + file + "\"; it is read once.");
             continue;
         }
         result.push_back(std::move(*library));

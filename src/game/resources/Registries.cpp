@@ -11,6 +11,7 @@
 #include "game/map/MetaActor.h"
 #include "game/player/ImageResource.h"
 #include "game/render/SpritePlane.h"
+#include "game/resources/NameIndex.h"
 #include "game/resources/Palette.h"
 #include "game/resources/TextResource.h"
 #include "game/resources/XmlElement.h"
@@ -24,16 +25,29 @@ namespace game::resources {
 
 namespace {
 
-// The first element whose key is the name; the length is taken once, as the
-// scan begins. No name matches nothing.
+// The first element whose key is the name, through an index of the
+// registry (NameIndex), which answers as a scan from the front would. No
+// name matches nothing.
 template <class T, class Key>
-std::shared_ptr<T> firstNamed(const std::vector<std::shared_ptr<T>>& registry, const runtime::NullableText& name,
-                              Key key) {
+std::shared_ptr<T> firstNamed(detail::NameIndex<T, Key>& index, const std::vector<std::shared_ptr<T>>& registry,
+                              const runtime::NullableText& name) {
     if (!name) return nullptr;
-    for (std::size_t i = 0, n = registry.size(); i < n; ++i)
-        if (registry[i] && key(*registry[i]) == *name) return registry[i];
-    return nullptr;
+    return index.find(registry, *name);
 }
+
+template <class T>
+auto indexByName() {
+    auto key = [](const T& e) -> std::optional<std::string> { return e.name; };
+    return detail::NameIndex<T, decltype(key)>(key);
+}
+
+auto metaActorIndex = indexByName<map::MetaActor>();
+auto paletteIndex = indexByName<Palette>();
+auto spritePlaneIndex = indexByName<render::SpritePlane>();
+auto tilePlaneIndex = indexByName<world::TilePlane>();
+auto tilesetIndex = indexByName<world::Tileset>();
+auto normalIndex = indexByName<iso::FaceData>();
+auto mapIndex = indexByName<map::MapNode>();
 
 template <class T, class Key>
 std::vector<std::string> listed(const std::vector<std::shared_ptr<T>>& registry, Key key) {
@@ -55,25 +69,25 @@ std::string g15(double v) {
 
 std::shared_ptr<map::MetaActor> ResourceHandler::getMetaActor(const runtime::NullableText& name) {
     // A meta actor without a name never matches.
-    return firstNamed(metaActors, name, [](const map::MetaActor& m) { return m.name; });
+    return firstNamed(metaActorIndex, metaActors, name);
 }
 std::shared_ptr<Palette> ResourceHandler::getPalette(const runtime::NullableText& name) {
-    return firstNamed(palettelibs, name, byName);
+    return firstNamed(paletteIndex, palettelibs, name);
 }
 std::shared_ptr<render::SpritePlane> ResourceHandler::getSpritePlaneByName(const runtime::NullableText& name) {
-    return firstNamed(spritePlanes, name, byName);
+    return firstNamed(spritePlaneIndex, spritePlanes, name);
 }
 std::shared_ptr<world::TilePlane> ResourceHandler::getTilePlane(const runtime::NullableText& name) {
-    return firstNamed(tileplanes, name, byName);
+    return firstNamed(tilePlaneIndex, tileplanes, name);
 }
 std::shared_ptr<world::Tileset> ResourceHandler::getTileset(const runtime::NullableText& name) {
-    return firstNamed(tilesets, name, byName);
+    return firstNamed(tilesetIndex, tilesets, name);
 }
 std::shared_ptr<map::MapNode> ResourceHandler::getMapData(const runtime::NullableText& name) {
-    return firstNamed(maps, name, [](const map::MapNode& m) { return m.name; });
+    return firstNamed(mapIndex, maps, name);
 }
 std::shared_ptr<iso::FaceData> ResourceHandler::getNormalByName(const runtime::NullableText& name) {
-    return firstNamed(faceDatas, name, byName);
+    return firstNamed(normalIndex, faceDatas, name);
 }
 std::shared_ptr<iso::FaceData> ResourceHandler::getNormalByID(std::int32_t id) {
     for (std::size_t i = 0, n = faceDatas.size(); i < n; ++i)

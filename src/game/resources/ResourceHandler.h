@@ -40,7 +40,9 @@ class XmlElement;
 /// Owner of every registry of definitions read from the XML definition
 /// files under "assets/data/", and of the readers that fill them. Registries
 /// are lists in reading order, searched by exact, case-sensitive name; the
-/// first definition of a name wins. Everything runs on the main thread.
+/// first definition of a name wins. Lookups go through an index of each
+/// registry (detail::NameIndex), so reading stays linear in the definitions.
+/// Everything runs on the main thread.
 ///
 /// Definition files from outside are untrusted: a file that is not well
 /// formed, an element without the text a reader needs or a file name that
@@ -114,10 +116,12 @@ class ResourceHandler : public runtime::Object {
     /// registered too, with the empty text).
     static std::string readTextData(const runtime::NullableText& fileName);
     static bool isTextData(const runtime::NullableText& fileName);
-    /// The decoded image or null; registers the image resource on first use.
+    /// The decoded image or null; registers the image resource on first use
+    /// of its file, in whatever spelling: a file is decoded once.
     static std::shared_ptr<platform::BitmapData> readImageData(const runtime::NullableText& fileName);
-    /// The registered image resource (never loads); no name gives the one
-    /// shared resource without a file.
+    /// The registered image resource (never loads) of the file the name
+    /// spells ("./b.png" finds "b.png"); no name gives the one shared
+    /// resource without a file.
     static ImagePtr getImageResource(const runtime::NullableText& fileName);
     static void readImageNode(const std::string& file, const runtime::Dynamic& type,
                               const std::shared_ptr<XmlElement>& x);
@@ -127,7 +131,8 @@ class ResourceHandler : public runtime::Object {
     /// (RH01), one that is not well-formed XML (RH0E) or one without any
     /// element. Line feeds, carriage returns and tabs are removed first.
     static std::shared_ptr<XmlElement> parseData(const std::string& file);
-    /// The library file names of a master index, in order.
+    /// The library file names of a master index, in order, each file once
+    /// (a name that spells a file listed before is passed over with a notice).
     static std::vector<std::string> readIndex(const std::string& file);
     static void readAssets(const std::string& file);
     static void readAsset(const std::string& file, const std::shared_ptr<XmlElement>& element);

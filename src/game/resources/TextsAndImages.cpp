@@ -5,6 +5,7 @@
 
 #include "game/facade/BrenicIsometric.h"
 #include "game/player/ImageResource.h"
+#include "game/resources/NameIndex.h"
 #include "game/resources/ResourceHandler.h"
 #include "game/resources/TextResource.h"
 #include "game/resources/XmlElement.h"
@@ -53,7 +54,10 @@ TextResource::TextResource(const runtime::NullableText& name) {
     }
     std::optional<std::string> loaded = files.loadText(*name, &error);
     if (!loaded) {
-        RUNTIME_TRACE("ERROR: File does not exist at: assets/data/" + *name);
+        // A file that is there but refused (too large to read, a FIFO) says
+        // why; it gives no text like a missing one.
+        if (files.exists(*name)) RUNTIME_TRACE("ERROR: File refused at: assets/data/" + *name + ": " + error);
+        else RUNTIME_TRACE("ERROR: File does not exist at: assets/data/" + *name);
         text = std::string();
         return;
     }
@@ -64,24 +68,43 @@ std::shared_ptr<TextResource> TextResource::create(const runtime::NullableText& 
     return std::make_shared<TextResource>(name);
 }
 
+namespace {
+
+// Texts are found by their exact file name; images by the file their name
+// spells ("b.png", "./b.png" and "assets/data/b.png" are one picture,
+// decoded once), names refused by their text by their exact spelling.
+std::optional<std::string> imageKey(const std::string& fileName) { return platform::DataFiles::fileKeyOrName(fileName); }
+
+auto textIndex = [] {
+    auto key = [](const TextResource& r) -> std::optional<std::string> { return r.fileName; };
+    return detail::NameIndex<TextResource, decltype(key)>(key);
+}();
+auto imageIndex = [] {
+    auto key = [](const player::ImageResource& r) { return imageKey(r.fileName); };
+    return detail::NameIndex<player::ImageResource, decltype(key)>(key);
+}();
+
+std::shared_ptr<TextResource> registeredText(const runtime::NullableText& fileName) {
+    if (fileName) return textIndex.find(ResourceHandler::textResources, *fileName);
+    // A text made without a name (by name only) is found by a scan.
+    for (const auto& r : ResourceHandler::textResources)
+        if (r && !r->fileName) return r;
+    return nullptr;
+}
+
+}  // namespace
+
 std::string ResourceHandler::readTextData(const runtime::NullableText& fileName) {
-    for (std::size_t i = 0, n = textResources.size(); i < n; ++i)
-        if (textResources[i] && textResources[i]->fileName == fileName) return textResources[i]->text.value_or("");
+    if (auto r = registeredText(fileName)) return r->text.value_or("");
     auto r = std::make_shared<TextResource>(fileName);
     textResources.push_back(r);
     return r->text.value_or("");
 }
 
-bool ResourceHandler::isTextData(const runtime::NullableText& fileName) {
-    for (const auto& r : textResources)
-        if (r && r->fileName == fileName) return true;
-    return false;
-}
+bool ResourceHandler::isTextData(const runtime::NullableText& fileName) { return registeredText(fileName) != nullptr; }
 
 std::shared_ptr<platform::BitmapData> ResourceHandler::readImageData(const runtime::NullableText& fileName) {
-    if (!fileName) return getImageResource(fileName)->image;
-    for (std::size_t i = 0, n = imageResources.size(); i < n; ++i)
-        if (imageResources[i] && imageResources[i]->fileName == *fileName) return imageResources[i]->image;
+    if (auto r = getImageResource(fileName)) return r->image;
     auto r = player::ImageResource::create(fileName);
     imageResources.push_back(r);
     return r->image;
@@ -95,9 +118,7 @@ ResourceHandler::ImagePtr ResourceHandler::getImageResource(const runtime::Nulla
         }
         return nullImage;
     }
-    for (std::size_t i = 0, n = imageResources.size(); i < n; ++i)
-        if (imageResources[i] && imageResources[i]->fileName == *fileName) return imageResources[i];
-    return nullptr;
+    return imageIndex.find(imageResources, *imageKey(*fileName));
 }
 
 void ResourceHandler::readImageNode(const std::string& file, const runtime::Dynamic&,

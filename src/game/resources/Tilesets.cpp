@@ -149,7 +149,7 @@ bool readTile(const std::string& file, const std::shared_ptr<world::Tileset>& ti
             return false;
         }
         tile->editorTile = image->image;
-        tile->editorTile2 = image->darken(tile->structureType == 2);
+        tile->editorTile2 = image->sharedDarkCopy(tile->structureType == 2);
         palette->addTile(tile);
     }
 

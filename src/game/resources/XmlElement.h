@@ -18,6 +18,13 @@ class XmlElement : public runtime::Object {
 
     XmlElement(std::shared_ptr<const pugi::xml_document> document, pugi::xml_node node);
 
+    /// The first element of a definition text, or null when it holds none or
+    /// is not well formed (then `error`, when given, says why). An attribute
+    /// may follow the previous attribute's closing quote with no blank
+    /// between them, as the files' attributes do once their line breaks and
+    /// tabs are taken out.
+    static std::shared_ptr<XmlElement> parse(const std::string& text, std::string* error = nullptr);
+
     std::string name() const;
     bool has(const std::string& attribute) const;
     /// The attribute's value; none when absent.

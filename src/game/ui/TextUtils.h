@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "runtime/Class.h"
 
@@ -30,6 +31,19 @@ class TextUtils : public runtime::Object {
 
     static void resetStatics();
 };
+
+/// The pieces of the text between the separators, empty ones included ("a..b"
+/// gives "a", "", "b"; "" gives one empty piece).
+inline std::vector<std::string> piecesBetween(const std::string& text, char separator) {
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t at = text.find(separator, start);
+        out.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
+        if (at == std::string::npos) return out;
+        start = at + 1;
+    }
+}
 
 /// Integers with commas between groups of three digits.
 class YStringUtils : public runtime::Object {

@@ -45,12 +45,20 @@ struct Image {
     PixelView view() const { return {pixels.data(), width, height, width * 4}; }
 };
 
-/// True for the sizes the codecs read and write: both sides from 1 to 65536
-/// and at most 2^28 pixels in all.
+/// The largest pictures the codecs read and write: a side of 16384 pixels,
+/// 2^26 pixels in all (8192 x 8192, 256 MiB decoded). A few kilobytes of
+/// compressed file can claim far more; such a file is refused from its
+/// header, before any memory is spent on its pixels.
+inline constexpr uint64_t maxImageSide = uint64_t(1) << 14;
+inline constexpr uint64_t maxImagePixels = uint64_t(1) << 26;
+
+/// True for the sizes the codecs read and write: both sides from 1 to
+/// maxImageSide and at most maxImagePixels in all.
 bool imageSizeSupported(uint64_t width, uint64_t height);
 
 /// Decodes PNG or JPEG bytes (told apart by their signature); none, with
-/// `error` set, for anything else or a broken file.
+/// `error` set, for anything else, a broken file or a picture larger than
+/// imageSizeSupported allows. Decoding takes the picture's memory once.
 std::optional<Image> decodeImage(const std::vector<uint8_t>& bytes, std::string* error = nullptr);
 
 /// The picture as PNG file bytes (RGBA, 8 bits per channel, straight alpha);

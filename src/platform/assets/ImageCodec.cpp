@@ -1,7 +1,9 @@
+#include <bit>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string>
 
 #include <jpeglib.h>
 #include <png.h>
@@ -10,6 +12,12 @@
 
 namespace platform {
 namespace {
+
+std::string tooLarge(const char* codec, uint64_t width, uint64_t height) {
+    return std::string(codec) + ": picture too large (" + std::to_string(width) + " x " + std::to_string(height) +
+           " pixels; at most " + std::to_string(maxImageSide) + " a side and " + std::to_string(maxImagePixels) +
+           " in all)";
+}
 
 std::optional<Image> decodePng(const std::vector<uint8_t>& bytes, std::string* error) {
     png_image img;
@@ -21,20 +29,17 @@ std::optional<Image> decodePng(const std::vector<uint8_t>& bytes, std::string* e
     }
     if (!imageSizeSupported(img.width, img.height)) {
         png_image_free(&img);
-        if (error) *error = "PNG: picture too large";
+        if (error) *error = tooLarge("PNG", img.width, img.height);
         return std::nullopt;
     }
-    img.format = PNG_FORMAT_RGBA;
-    std::vector<uint8_t> rgba(PNG_IMAGE_SIZE(img));
-    if (!png_image_finish_read(&img, nullptr, rgba.data(), 0, nullptr)) {
+    // Decoded straight into the picture's pixels: bytes B, G, R, A (A, R, G,
+    // B on a big-endian machine) are the word 0xAARRGGBB in memory.
+    img.format = std::endian::native == std::endian::little ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
+    Image out(static_cast<int>(img.width), static_cast<int>(img.height));
+    if (!png_image_finish_read(&img, nullptr, out.pixels.data(), 0, nullptr)) {
         if (error) *error = std::string("PNG: ") + img.message;
         png_image_free(&img);
         return std::nullopt;
-    }
-    Image out(static_cast<int>(img.width), static_cast<int>(img.height));
-    for (size_t i = 0; i < out.pixels.size(); ++i) {
-        const uint8_t* p = &rgba[i * 4];
-        out.pixels[i] = uint32_t(p[3]) << 24 | uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
     }
     return out;
 }
@@ -59,6 +64,7 @@ struct JpegState {
     std::vector<uint8_t> row;
     Image out;
     bool tooLarge = false;
+    uint64_t width = 0, height = 0;
 };
 
 // Holds no object with a destructor in its own frame, so the jump back from
@@ -77,6 +83,8 @@ bool jpegDecodeInto(const std::vector<uint8_t>& bytes, JpegState* st, JpegError*
     jpeg_read_header(&cinfo, TRUE);
     cinfo.out_color_space = JCS_RGB;
     if (!imageSizeSupported(cinfo.image_width, cinfo.image_height)) {
+        st->width = cinfo.image_width;
+        st->height = cinfo.image_height;
         jpeg_destroy_decompress(&cinfo);
         st->tooLarge = true;
         return false;
@@ -103,7 +111,7 @@ std::optional<Image> decodeJpeg(const std::vector<uint8_t>& bytes, std::string* 
     auto jerr = std::make_unique<JpegError>();
     jerr->message[0] = 0;
     if (!jpegDecodeInto(bytes, st.get(), jerr.get())) {
-        if (error) *error = st->tooLarge ? "JPEG: picture too large" : std::string("JPEG: ") + jerr->message;
+        if (error) *error = st->tooLarge ? tooLarge("JPEG", st->width, st->height) : std::string("JPEG: ") + jerr->message;
         return std::nullopt;
     }
     return std::move(st->out);
@@ -113,8 +121,8 @@ std::optional<Image> decodeJpeg(const std::vector<uint8_t>& bytes, std::string* 
 
 bool imageSizeSupported(uint64_t width, uint64_t height) {
     // Pictures beyond this are refused before any memory is spent on them.
-    constexpr uint64_t maxSide = uint64_t(1) << 16, maxPixels = uint64_t(1) << 28;
-    return width > 0 && height > 0 && width <= maxSide && height <= maxSide && width * height <= maxPixels;
+    return width > 0 && height > 0 && width <= maxImageSide && height <= maxImageSide &&
+           width * height <= maxImagePixels;
 }
 
 std::optional<Image> decodeImage(const std::vector<uint8_t>& bytes, std::string* error) {

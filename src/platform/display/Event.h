@@ -25,6 +25,12 @@ public:
     static constexpr const char* ACTIVATE = "activate";
     static constexpr const char* DEACTIVATE = "deactivate";
     static constexpr const char* FULLSCREEN = "fullScreen";
+    /// The window's own changes of state, as the window reports them (its
+    /// window manager's doing, or the answer to a request); dispatched to the
+    /// stage after its display state has followed.
+    static constexpr const char* WINDOW_RESTORE = "windowRestore";
+    static constexpr const char* WINDOW_MAXIMIZE = "windowMaximize";
+    static constexpr const char* WINDOW_FULLSCREEN = "windowFullScreen";
     static constexpr const char* CLOSE = "close";
 
     explicit Event(std::string type, bool bubbles = false, bool cancelable = false)

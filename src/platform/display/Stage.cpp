@@ -210,17 +210,24 @@ void Stage::dispatchInput(const InputEvent& input) {
             case WindowInput::FocusOut:
             case WindowInput::Deactivate: EventDispatcher::broadcast(Event::DEACTIVATE); break;
             case WindowInput::Resize: setSize(win->width, win->height); break;
-            case WindowInput::FullScreen:
+            case WindowInput::FullScreen: {
                 displayState_ = StageDisplayState::FULL_SCREEN;
                 { Event e(Event::FULLSCREEN); dispatchEvent(e); }
+                Event e(Event::WINDOW_FULLSCREEN);
+                dispatchEvent(e);
                 break;
-            case WindowInput::Restore:
+            }
+            case WindowInput::Restore: {
                 if (displayState_ != StageDisplayState::NORMAL) {
                     displayState_ = StageDisplayState::NORMAL;
                     Event e(Event::FULLSCREEN);
                     dispatchEvent(e);
                 }
+                Event e(Event::WINDOW_RESTORE);
+                dispatchEvent(e);
                 break;
+            }
+            case WindowInput::Maximize: { Event e(Event::WINDOW_MAXIMIZE); dispatchEvent(e); break; }
             case WindowInput::Close: { Event e(Event::CLOSE); dispatchEvent(e); break; }
             default: break;
         }

@@ -241,40 +241,67 @@ std::optional<std::vector<uint8_t>> readWholeFile(const fs::path& path, std::str
     return out;
 }
 
-std::optional<std::vector<uint8_t>> readConfinedFile(const fs::path& root, std::string_view relative,
-                                                     std::string* error, uint64_t maxBytes) {
+namespace {
+
+// The whole of the file open on `fd` (opened without waiting), shown in
+// messages as `shown`: refused when it is no regular file (a FIFO, a device,
+// a folder) or larger than `maxBytes`.
+std::optional<std::vector<uint8_t>> readOpenedRegularFile(const AtomicFileFd& fd, const fs::path& shown,
+                                                          std::string* error, uint64_t maxBytes) {
     auto fail = [&](std::string why) {
         if (error) *error = std::move(why);
         return std::optional<std::vector<uint8_t>>();
     };
-    std::string why;
-    auto shown = confinedPath(root, relative, &why);
-    if (!shown) return fail(why);
-    // Not blocking: a FIFO put where a file should be would wait forever.
-    AtomicFileFd fd(openBeneath(root, relative, O_RDONLY | O_NONBLOCK, &why));
-    if (fd.get() < 0) return fail(why);
     struct stat st {};
-    if (::fstat(fd.get(), &st) != 0) return fail(sysError("cannot read", *shown));
-    if (!S_ISREG(st.st_mode)) return fail("not a regular file: " + shown->string());
-    if (static_cast<uint64_t>(st.st_size) > maxBytes) return fail("file too large: " + shown->string());
+    if (::fstat(fd.get(), &st) != 0) return fail(sysError("cannot read", shown));
+    if (!S_ISREG(st.st_mode)) return fail("not a regular file: " + shown.string());
+    if (static_cast<uint64_t>(st.st_size) > maxBytes) return fail("file too large: " + shown.string());
     // One byte past the limit is enough to tell a file that grew too large.
     const uint64_t cap = maxBytes < UINT64_MAX ? maxBytes + 1 : maxBytes;
     std::vector<uint8_t> out(static_cast<size_t>(st.st_size));
     size_t got = 0;
     for (;;) {
         if (got == out.size()) {
-            if (out.size() >= cap) return fail("file too large: " + shown->string());
+            if (out.size() >= cap) return fail("file too large: " + shown.string());
             out.resize(std::min<uint64_t>(cap, std::max<size_t>(out.size() * 2, 64 * 1024)));
         }
         ssize_t n = ::read(fd.get(), out.data() + got, out.size() - got);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return fail(sysError("cannot read", *shown));
+        if (n < 0) return fail(sysError("cannot read", shown));
         if (n == 0) break;
         got += static_cast<size_t>(n);
     }
-    if (got > maxBytes) return fail("file too large: " + shown->string());
+    if (got > maxBytes) return fail("file too large: " + shown.string());
     out.resize(got);
     return out;
+}
+
+}  // namespace
+
+std::optional<std::vector<uint8_t>> readConfinedFile(const fs::path& root, std::string_view relative,
+                                                     std::string* error, uint64_t maxBytes) {
+    std::string why;
+    auto shown = confinedPath(root, relative, &why);
+    if (!shown) {
+        if (error) *error = why;
+        return std::nullopt;
+    }
+    // Not blocking: a FIFO put where a file should be would wait forever.
+    AtomicFileFd fd(openBeneath(root, relative, O_RDONLY | O_NONBLOCK, &why));
+    if (fd.get() < 0) {
+        if (error) *error = why;
+        return std::nullopt;
+    }
+    return readOpenedRegularFile(fd, *shown, error, maxBytes);
+}
+
+std::optional<std::vector<uint8_t>> readRegularFile(const fs::path& path, std::string* error, uint64_t maxBytes) {
+    AtomicFileFd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (fd.get() < 0) {
+        if (error) *error = sysError("cannot open", path);
+        return std::nullopt;
+    }
+    return readOpenedRegularFile(fd, path, error, maxBytes);
 }
 
 }  // namespace platform

@@ -50,4 +50,11 @@ std::optional<std::vector<uint8_t>> readConfinedFile(const std::filesystem::path
                                                      std::string* error = nullptr,
                                                      uint64_t maxBytes = uint64_t(1) << 30);
 
+/// The whole file at `path` (a path the program chose, not a name from
+/// data), read as readConfinedFile reads: none (with `error`) when it is
+/// missing or unreadable, is not a regular file (a FIFO or device is never
+/// waited on) or is larger than `maxBytes`.
+std::optional<std::vector<uint8_t>> readRegularFile(const std::filesystem::path& path, std::string* error = nullptr,
+                                                    uint64_t maxBytes = uint64_t(1) << 30);
+
 }  // namespace platform

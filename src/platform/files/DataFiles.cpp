@@ -29,8 +29,25 @@ std::optional<std::filesystem::path> DataFiles::resolve(std::string_view name, s
     return confinedPath(root_, stripFolderPrefix(name), error);
 }
 
+std::optional<std::string> DataFiles::fileKey(std::string_view name) {
+    return normalRelativeName(stripFolderPrefix(name));
+}
+
+std::string DataFiles::fileKeyOrName(std::string_view name) {
+    if (auto key = fileKey(name)) return *key;
+    std::string marked(1, '\0');
+    marked.append(name);
+    return marked;
+}
+
+bool DataFiles::exists(std::string_view name) const {
+    auto path = resolve(name);
+    std::error_code ec;
+    return path && std::filesystem::exists(std::filesystem::symlink_status(*path, ec));
+}
+
 std::optional<std::vector<uint8_t>> DataFiles::loadBytes(std::string_view name, std::string* error) const {
-    return readConfinedFile(root_, stripFolderPrefix(name), error);
+    return readConfinedFile(root_, stripFolderPrefix(name), error, MAX_FILE_BYTES);
 }
 
 std::optional<std::string> DataFiles::loadText(std::string_view name, std::string* error) const {

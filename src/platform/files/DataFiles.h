@@ -20,6 +20,11 @@ namespace platform {
 /// a temporary file in the target's folder and a rename. Main thread only.
 class DataFiles {
 public:
+    /// The largest file read: a larger one (a definition file of a
+    /// gigabyte, even one of holes that takes no disk) is refused from its
+    /// size, before anything is read.
+    static constexpr uint64_t MAX_FILE_BYTES = uint64_t(64) << 20;
+
     explicit DataFiles(std::filesystem::path root) : root_(std::move(root)) {}
 
     /// The game's data folder: "assets/data" under the working directory
@@ -31,7 +36,19 @@ public:
 
     /// The file of a name, or none (with `error`) when the name is refused.
     std::optional<std::filesystem::path> resolve(std::string_view name, std::string* error = nullptr) const;
+    /// The name within the folder written one way (the folder's prefix and
+    /// "." steps dropped: "b.png", "./b.png" and "assets/data/b.png" give
+    /// "b.png"); none for a name that is refused by its text.
+    static std::optional<std::string> fileKey(std::string_view name);
+    /// fileKey, or for a name refused by its text that name itself, marked so
+    /// that it equals no key: two names of one file give one text.
+    static std::string fileKeyOrName(std::string_view name);
+    /// Something (a file, a folder, a FIFO ...) stands at the name; false for
+    /// a refused name.
+    bool exists(std::string_view name) const;
 
+    /// The whole file; none (with `error`) when its name is refused, it is
+    /// missing, no regular file or larger than MAX_FILE_BYTES.
     std::optional<std::vector<uint8_t>> loadBytes(std::string_view name, std::string* error = nullptr) const;
     /// The file as UTF-8 text.
     std::optional<std::string> loadText(std::string_view name, std::string* error = nullptr) const;

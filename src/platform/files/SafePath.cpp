@@ -214,6 +214,11 @@ int openBeneath(const fs::path& root, std::string_view relative, int flags, std:
     return -1;
 }
 
+std::optional<std::string> normalRelativeName(std::string_view relative) {
+    if (!acceptableRelativeName(relative, nullptr)) return std::nullopt;
+    return fs::path(relative).lexically_normal().generic_string();
+}
+
 std::optional<fs::path> confinedPath(const fs::path& root, std::string_view relative, std::string* error) {
     if (!acceptableRelativeName(relative, error)) return std::nullopt;
     std::error_code ec;

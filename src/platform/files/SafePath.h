@@ -17,6 +17,12 @@ namespace platform {
 std::optional<std::filesystem::path> confinedPath(const std::filesystem::path& root, std::string_view relative,
                                                   std::string* error = nullptr);
 
+/// `relative` written one way, "." steps and repeated separators dropped
+/// ("./a//b.png" is "a/b.png"), so that two spellings of one name compare
+/// equal; none for a name that confinedPath refuses by its text alone.
+/// Touches no file: a link is another name.
+std::optional<std::string> normalRelativeName(std::string_view relative);
+
 /// Opens what `relative` names beneath the folder `rootFd` so that no step,
 /// the links on the way included, resolves outside it at the moment of the
 /// open: a link swapped in after any check cannot lead out. Relative links

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <fcntl.h>
 
+#include <vector>
+
 #include "platform/files/AtomicFile.h"
 #include "platform/storage/SaveCodec.h"
 #include "runtime/Failure.h"
@@ -16,11 +18,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string encodeName(std::string_view name) {
+// The name with every byte outside A-Z, a-z, 0-9, "_" and "-" as %XX; with
+// `dots`, a "." that does not start the name is kept too.
+std::string encodeName(std::string_view name, bool dots = false) {
     static const char* hex = "0123456789ABCDEF";
     std::string out;
     for (unsigned char c : name) {
-        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-') {
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
+            (dots && c == '.' && !out.empty())) {
             out += static_cast<char>(c);
         } else {
             out += '%';
@@ -84,9 +89,9 @@ void SharedObject::clear() {
     fs::remove(store_.fileFor(name_), ec);
 }
 
-SharedObjectStore::SharedObjectStore(fs::path directory) : directory_(std::move(directory)) {
+SharedObjectStore::SharedObjectStore(fs::path directory) : shared_(std::move(directory)) {
     warn_ = [](const std::string& m) { std::fprintf(stderr, "%s\n", m.c_str()); };
-    removeAbandonedTemporaryFiles(directory_);
+    openFolder();
 }
 
 SharedObjectStore& SharedObjectStore::get() {
@@ -105,8 +110,51 @@ fs::path SharedObjectStore::defaultDirectory() {
 }
 
 void SharedObjectStore::setDirectory(fs::path directory) {
-    directory_ = std::move(directory);
+    shared_ = std::move(directory);
     objects_.clear();
+    openFolder();
+}
+
+void SharedObjectStore::setGame(std::string_view game) {
+    game_ = std::string(game);
+    objects_.clear();
+    openFolder();
+}
+
+std::string SharedObjectStore::folderNameFor(std::string_view game) { return encodeName(game, true); }
+
+void SharedObjectStore::openFolder() {
+    if (game_.empty()) {
+        directory_ = shared_;
+        removeAbandonedTemporaryFiles(directory_);
+        return;
+    }
+    directory_ = shared_ / folderNameFor(game_);
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(directory_, ec))) {
+        // The saves of the time when every game wrote into the shared folder:
+        // each game takes a copy of them the first time it opens its own.
+        std::vector<std::string> earlier;
+        for (fs::directory_iterator it(shared_, ec), end; !ec && it != end; it.increment(ec)) {
+            const std::string name = it->path().filename().string();
+            if (name.empty() || name[0] == '.' || name.size() <= 5 || name.compare(name.size() - 5, 5, ".json") != 0)
+                continue;
+            std::error_code kind;
+            if (it->symlink_status(kind).type() == fs::file_type::regular) earlier.push_back(name);
+        }
+        for (const std::string& name : earlier) {
+            std::string err;
+            auto bytes = readConfinedFile(shared_, name, &err, kMaxSaveBytes);
+            std::optional<std::string> failed = bytes ? writeConfinedFileAtomic(
+                                                            directory_, name,
+                                                            std::string_view(reinterpret_cast<const char*>(bytes->data()),
+                                                                             bytes->size()))
+                                                      : std::optional<std::string>(err);
+            if (failed && warn_)
+                warn_("Could not copy the save " + (shared_ / name).string() + " into " + directory_.string() + ": " +
+                      *failed);
+        }
+    }
     removeAbandonedTemporaryFiles(directory_);
 }
 

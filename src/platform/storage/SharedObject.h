@@ -54,11 +54,13 @@ private:
 using SharedObjectPtr = std::shared_ptr<SharedObject>;
 
 /// The store of shared objects: one file per name in the user's data folder
-/// ($XDG_DATA_HOME/brenic/saves, else ~/.local/share/brenic/saves). Names
-/// are written into file names with every byte outside A-Z, a-z, 0-9, "_"
-/// and "-" as %XX, so no name reaches outside the folder. Opening the folder
-/// (the constructor, setDirectory) removes the temporary files of flushes
-/// that were killed before they finished. Main thread only.
+/// ($XDG_DATA_HOME/brenic/saves, else ~/.local/share/brenic/saves), in a
+/// folder of the game's own beneath it once the game is named (setGame), so
+/// that two games never share a save. Names are written into file names with
+/// every byte outside A-Z, a-z, 0-9, "_" and "-" as %XX, so no name reaches
+/// outside the folder. Opening the folder (the constructor, setDirectory,
+/// setGame) removes the temporary files of flushes that were killed before
+/// they finished. Main thread only.
 class SharedObjectStore {
 public:
     explicit SharedObjectStore(std::filesystem::path directory);
@@ -66,12 +68,33 @@ public:
     /// The process's store in the default folder (read from the environment
     /// on first use).
     static SharedObjectStore& get();
-    /// The default folder for the current environment.
+    /// The default folder for the current environment: the shared folder
+    /// that holds the games' folders.
     static std::filesystem::path defaultDirectory();
 
+    /// The folder of the files: the game's folder once a game is named,
+    /// else the shared folder.
     const std::filesystem::path& directory() const { return directory_; }
-    /// Moves the store to another folder and forgets the objects opened so far.
+    /// The folder the store was opened on or moved to, beneath which each
+    /// game has its folder.
+    const std::filesystem::path& sharedDirectory() const { return shared_; }
+    /// Moves the store's shared folder (the game's folder moves with it) and
+    /// forgets the objects opened so far.
     void setDirectory(std::filesystem::path directory);
+
+    /// Keeps the objects of the game `game` apart from every other game's:
+    /// from now on the files are those of `<shared folder>/<folderNameFor(game)>/`.
+    /// The first time a game's folder is used (it does not exist yet), the
+    /// saves lying in the shared folder itself, where every game wrote before
+    /// saves were kept per game, are copied into it, so the game finds what
+    /// it saved there; those files stay where they are. The empty name goes
+    /// back to the shared folder. Forgets the objects opened so far.
+    void setGame(std::string_view game);
+    const std::string& game() const { return game_; }
+    /// The folder name of a game within the shared folder: the name with
+    /// every byte outside A-Z, a-z, 0-9, "_", "-" and "." (a leading "." too)
+    /// as %XX, so it is always one folder of the shared one.
+    static std::string folderNameFor(std::string_view game);
 
     /// The one object of a name, read from its file on first use. A file that
     /// cannot be read is reported to the warning sink and the object starts
@@ -90,7 +113,12 @@ public:
 
 private:
     friend class SharedObject;
+    /// Points the files at the shared folder or the game's and opens it.
+    void openFolder();
+
+    std::filesystem::path shared_;
     std::filesystem::path directory_;
+    std::string game_;
     std::map<std::string, SharedObjectPtr, std::less<>> objects_;
     std::function<void(const std::string&)> warn_;
 };

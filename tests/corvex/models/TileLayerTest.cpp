@@ -234,6 +234,20 @@ TEST_F(TileLayerTest, AutotileStripsReadQuartersOfEachFrame) {
     EXPECT_EQ(strip->width(), 32);
     EXPECT_EQ(strip->height(), 16);
     EXPECT_EQ(strip->getPixel32(16, 0), 0xFF123456u);  // frame 1's top-left quarter
+
+    // A still autotile whose data lists no duration has one frame: one strip
+    // per variant, drawn from rectangle 0 of the variant's own image.
+    auto still = addTile(9, nullptr, std::make_shared<runtime::List>());
+    image->setPixel32(48, 32, 0xFF654321);  // the whole picture is its frame: quarter (3, 4)
+    auto single = still->createAutotileAnimations(image, std::make_shared<AutotileFormat>(one));
+    ASSERT_EQ(single->size(), 1u);
+    auto only = (*single)[0].objectAs<platform::BitmapData>();
+    EXPECT_EQ(only->width(), 32);
+    EXPECT_EQ(only->getPixel32(0, 0), 0xFF654321u);
+    auto variant = std::make_shared<Tile>(9, -1, "", 9, still->durations, nullptr, nullptr, tileset);
+    variant->loadAnimationPixels(only);
+    ASSERT_TRUE(variant->data);
+    EXPECT_EQ(variant->data->numRects(), 1);
 }
 
 }  // namespace

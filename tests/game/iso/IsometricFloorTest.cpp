@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <random>
 #include <string>
@@ -159,6 +160,30 @@ TEST_F(FloorTables, TileData) {
         }
     }
     EXPECT_EQ(IsometricFloor::parseTileActor(std::nullopt), "");
+}
+
+TEST(CellNumbers, OfAnyDoubleAgainstTheLibrarysFloorAndTrunc) {
+    using game::iso::cellFloor;
+    using game::iso::cellTrunc;
+    // The reference: the library's rounding, held at the ends of the range.
+    const auto held = [](double r) -> std::int32_t {
+        if (std::isnan(r) || r <= -2147483648.0) return INT32_MIN;
+        if (r >= 2147483647.0) return INT32_MAX;
+        return static_cast<std::int32_t>(r);
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    std::vector<double> values{0.0, -0.0, 0.5, -0.5, 1, -1, 1.999999, -1.000001, 31.99, 32, -32.01,
+                               2147483646.5, 2147483647, 2147483647.5, 2147483648.0, -2147483647.5,
+                               -2147483648.0, -2147483648.5, -2147483649.0, 1e300, -1e300, inf, -inf,
+                               std::nan(""), std::nextafter(-2147483648.0, 0.0),
+                               std::numeric_limits<double>::denorm_min(), -std::numeric_limits<double>::denorm_min()};
+    std::mt19937 random(11);
+    std::uniform_real_distribution<double> wide(-3e9, 3e9), narrow(-100, 100);
+    for (int i = 0; i < 2000; ++i) values.push_back(i % 2 ? wide(random) : narrow(random));
+    for (double v : values) {
+        EXPECT_EQ(cellFloor(v), held(std::floor(v))) << v;
+        EXPECT_EQ(cellTrunc(v), held(std::trunc(v))) << v;
+    }
 }
 
 TEST_F(FloorTables, TableSizesAreBounded) {

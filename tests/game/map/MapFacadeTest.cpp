@@ -20,7 +20,6 @@ TEST_F(MapFacadeTest, WithoutACurrentMapTheCellQueriesGiveTheirNeutralValues) {
     EXPECT_EQ(BrenicEngine::getMapWidth("keep"), -1);
     EXPECT_EQ(BrenicEngine::getMapDisplayName(), "");
     EXPECT_EQ(BrenicEngine::sectorAt(0, 0, 0), 0);
-    EXPECT_FALSE(BrenicEngine::getFloor(0, 1, 0));
     EXPECT_EQ(BrenicEngine::getTileSightRadius(), -1);
     EXPECT_TRUE(BrenicEngine::exportSightMap().empty());
     EXPECT_FALSE(BrenicEngine::buildSectorGraph());
@@ -59,7 +58,7 @@ TEST_F(MapFacadeTest, TheKeepAnswersThroughTheFacade) {
     };
     for (const auto& c : cells) {
         EXPECT_EQ(BrenicEngine::sectorAt(c.row, c.column, c.level), c.sector) << c.row << "," << c.column << "," << c.level;
-        EXPECT_EQ(BrenicEngine::getFloor(c.row, c.column, c.level), c.floor) << c.row << "," << c.column << "," << c.level;
+        EXPECT_EQ(m->floorAt(c.row, c.column, c.level), c.floor) << c.row << "," << c.column << "," << c.level;
     }
     EXPECT_TRUE(BrenicEngine::buildSectorGraph());
     EXPECT_TRUE(BrenicEngine::buildInSectorGraph());

@@ -99,6 +99,42 @@ TEST_F(DrawStackErrorLogTest, TheCodeListingShowsFourCodesAndCountsTheRest) {
     }
 }
 
+// A file of a hundred thousand faults fills the log no further than its
+// bound: later reports are counted, the listing counts them with the rest,
+// and one trace says that the log is full; a reset starts the count again.
+TEST_F(DrawStackErrorLogTest, TheLogKeepsItsBoundAndCountsWhatItDrops) {
+    const std::size_t max = DrawStack::MAX_ERRORS;
+    for (std::size_t i = 0; i < max + 250; ++i) BrenicIsometric::brenicError("RH03", "In file \"a.xml\", asset with no type.");
+    EXPECT_EQ(DrawStack::errorStrings->size(), max);
+    EXPECT_EQ(DrawStack::errorCodes->size(), max);
+    EXPECT_EQ(DrawStack::errorsDropped, 250);
+    EXPECT_EQ(BrenicEngine::errorCodes(), "RH03 RH03 RH03 RH03 ... (" + std::to_string(max + 246) + " more)");
+    ASSERT_EQ(traced.size(), max + 1);
+    EXPECT_EQ(traced.back(), "BrenicEngine Error log full: the first " + std::to_string(max) +
+                                 " reports are kept, later ones only counted");
+    BrenicEngine::resetErrors();
+    EXPECT_EQ(DrawStack::errorsDropped, 0);
+    BrenicIsometric::brenicError("RH03", "again");
+    EXPECT_EQ(BrenicEngine::errorCodes(), "RH03");
+}
+
+// A message of megabytes (a name from a hostile file) is kept and traced cut
+// between characters, with the count of what was left out.
+TEST_F(DrawStackErrorLogTest, AVeryLongMessageIsKeptCut) {
+    const std::size_t max = DrawStack::MAX_MESSAGE_BYTES;
+    const std::string start = "name \"";
+    std::string name(5'000'000, 'n');
+    const std::string message = start + std::string(max - start.size() - 1, 'n') + "\xC3\xA9" + name;
+    BrenicIsometric::brenicError("RHAV", message);
+    const std::string kept = message.substr(0, max - 1) + " ... (" + std::to_string(message.size() - (max - 1)) +
+                             " bytes more)";
+    EXPECT_EQ(texts(DrawStack::errorStrings), std::vector<std::string>{"RHAV: " + kept});
+    ASSERT_EQ(traced.size(), 1u);
+    EXPECT_EQ(traced[0], "BrenicEngine Error RHAV: " + kept);
+    const std::string exact(max, 'x');
+    EXPECT_EQ(DrawStack::fitMessage(exact), exact);
+}
+
 TEST_F(DrawStackErrorLogTest, AResetClearsTheLogButNotAListHandedOutBefore) {
     BrenicIsometric::brenicError("DS10", "No map defined.");
     BrenicIsometric::brenicError("DS11", "No sector.");

@@ -319,6 +319,40 @@ TEST_F(DrawStackScene, WhatAFrameDrawsAndWhere) {
     EXPECT_TRUE(codes().empty());
 }
 
+TEST_F(DrawStackScene, ALightActorOverlayLooksAsTheEngineDrawsIt) {
+    // A lit actor of kind 3: the frame draws its overlay only.
+    ActorPtr lit = place(50, 50, 0);
+    IsometricActor::setIsometricType(lit, 3);
+    ActorTypePtr spotted = type(7, 6, 5, 0xFF20C0F0u);
+    IsometricActor::setLightActor(lit, spotted, 0, 1);
+    ActorPtr overlay = IsometricActor::getLightActor(lit, 0, 1);
+    overlay->getCurrentImage()->setPixel32(2, 2, 0x80FF0000u);
+    for (double opacity : {0.05, 0.37, 0.5, 1.0}) {
+        for (double angle : {0.0, 30.0}) {
+            SCOPED_TRACE(std::to_string(opacity) + " " + std::to_string(angle));
+            overlay->realAngle = angle;
+            IsometricActor::setLightOpacity(lit, 0, 1, opacity);
+            auto shape = std::make_shared<platform::Shape>();
+            g->graphics = shape->graphics();
+            DrawStack::doDrawStack();
+            EXPECT_EQ(DrawStack::population, 1);
+            auto reference = std::make_shared<platform::Shape>();
+            auto engineG = std::make_shared<G>();
+            engineG->graphics = reference->graphics();
+            engineG->moveTo(320 - 32, 50 + 112 + 16);
+            engineG->alpha = opacity;
+            overlay->drawImage(engineG);
+            platform::BitmapData got(640, 480, true, 0), want(640, 480, true, 0);
+            got.draw(*shape);
+            want.draw(*reference);
+            int differ = 0;
+            for (int y = 0; y < 480; ++y)
+                for (int x = 0; x < 640; ++x) differ += got.getPixel32(x, y) != want.getPixel32(x, y);
+            EXPECT_EQ(differ, 0);
+        }
+    }
+}
+
 TEST_F(DrawStackScene, AHigherBucketCoversALowerOneAndActorsAreRefiledEachFrame) {
     ActorPtr far = place(80, 80, 0);
     ActorPtr near = place(8, 8, 0);

@@ -11,9 +11,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/files/AtomicFile.h"
 #include "platform/files/DataFiles.h"
@@ -90,6 +92,32 @@ TEST_F(FilesTest, DataFilesRoundTripAndKeepTheFolderPrefix) {
     EXPECT_FALSE(fs::exists(dir / "outside" / "x.txt"));
     EXPECT_FALSE(files.loadText("missing.txt", &err));
     EXPECT_FALSE(files.loadBytes("maps", &err));  // a folder is no file
+}
+
+// A data file is read whole only up to its cap: a sparse file of a
+// gigabyte (a few bytes of disk) is refused from its size, at once.
+TEST_F(FilesTest, ADataFileOverTheCapIsRefusedBeforeItIsRead) {
+    DataFiles files(dir / "data");
+    for (uint64_t size : {uint64_t(1) << 30, DataFiles::MAX_FILE_BYTES + 1}) {
+        { std::ofstream(dir / "data" / "big.xml", std::ios::trunc) << "<library>"; }
+        fs::resize_file(dir / "data" / "big.xml", size);
+        std::string err;
+        EXPECT_FALSE(files.loadText("big.xml", &err));
+        EXPECT_NE(err.find("file too large"), std::string::npos) << err;
+    }
+    fs::resize_file(dir / "data" / "big.xml", DataFiles::MAX_FILE_BYTES);
+    EXPECT_EQ(files.loadBytes("big.xml").value_or(std::vector<uint8_t>()).size(), DataFiles::MAX_FILE_BYTES);
+}
+
+// One name, however it is spelt, gives one key; names refused by their
+// text give none.
+TEST(DataFileKeys, EverySpellingOfANameGivesOneKey) {
+    for (const char* name : {"b.png", "./b.png", "assets/data/b.png", "/assets/data/b.png", "./assets/data/b.png",
+                             ".//b.png", "././b.png", "assets/data/./b.png"})
+        EXPECT_EQ(DataFiles::fileKey(name), std::optional<std::string>("b.png")) << name;
+    EXPECT_EQ(DataFiles::fileKey("gfx//x/./y.png"), std::optional<std::string>("gfx/x/y.png"));
+    for (const char* name : {"", "../b.png", "gfx/../b.png", "/etc/passwd", "//b.png"})
+        EXPECT_EQ(DataFiles::fileKey(name), std::nullopt) << name;
 }
 
 std::string readFd(int fd) {

@@ -518,6 +518,73 @@ TEST_F(StorageTest, TheProcessStoreHandsOutOneObjectPerName) {
     SharedObjectStore::get().setDirectory(home / "unused");
 }
 
+// Each game has a folder of its own beneath the shared one. Saves written
+// when every game shared the folder are copied into a game's folder the
+// first time it is opened, and stay where they were; from then on the game
+// reads only its own.
+TEST_F(StorageTest, EachGameKeepsItsSavesApartAndTakesTheSharedOnesOnce) {
+    const fs::path shared = SharedObjectStore::defaultDirectory();
+    {
+        SharedObjectStore before = open();
+        auto so = before.getLocal("mySave");
+        (*so->data())["coins"] = Dynamic(7);
+        ASSERT_EQ(so->flush(), FlushStatus::Flushed);
+    }
+    const std::string earlier = readRaw(shared / "mySave.json");
+    writeRaw(shared / ".mySave.json.tmp-1-1", "half a write");
+    writeRaw(shared / "notes.txt", "not a save");
+
+    SharedObjectStore first = open();
+    first.setGame("brenic.sample");
+    EXPECT_EQ(first.directory(), shared / "brenic.sample");
+    EXPECT_EQ(first.sharedDirectory(), shared);
+    EXPECT_EQ(first.getLocal("mySave")->data()->at("coins").intValue(), 7) << "the shared save is taken";
+    EXPECT_FALSE(fs::exists(first.directory() / "notes.txt"));
+    EXPECT_FALSE(fs::exists(first.directory() / ".mySave.json.tmp-1-1"));
+    auto mine = first.getLocal("mySave");
+    (*mine->data())["coins"] = Dynamic(9);
+    ASSERT_EQ(mine->flush(), FlushStatus::Flushed);
+    EXPECT_EQ(readRaw(shared / "mySave.json"), earlier) << "the shared save stays as it was";
+
+    // Another game takes its own copy and does not see the first one's.
+    SharedObjectStore second = open();
+    second.setGame("another.game");
+    EXPECT_EQ(second.getLocal("mySave")->data()->at("coins").intValue(), 7);
+    auto theirs = second.getLocal("mySave");
+    (*theirs->data())["coins"] = Dynamic(1);
+    ASSERT_EQ(theirs->flush(), FlushStatus::Flushed);
+
+    // Once a game has its folder, the shared one is not read again: a save
+    // it cleared stays cleared, and a later shared file is not taken.
+    writeRaw(shared / "late.json", readRaw(shared / "mySave.json"));
+    SharedObjectStore again = open();
+    again.setGame("brenic.sample");
+    EXPECT_EQ(again.getLocal("mySave")->data()->at("coins").intValue(), 9);
+    EXPECT_TRUE(again.getLocal("late")->data()->empty());
+    again.getLocal("mySave")->clear();
+    SharedObjectStore cleared = open();
+    cleared.setGame("brenic.sample");
+    EXPECT_TRUE(cleared.getLocal("mySave")->data()->empty());
+    EXPECT_TRUE(warnings.empty()) << warnings.front();
+
+    // The shared folder moves with the game's; no game is the shared folder.
+    cleared.setDirectory(home / "elsewhere");
+    EXPECT_EQ(cleared.directory(), home / "elsewhere" / "brenic.sample");
+    cleared.setGame("");
+    EXPECT_EQ(cleared.directory(), home / "elsewhere");
+}
+
+TEST_F(StorageTest, AGameNameIsOneFolderOfTheSharedOne) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"brenic.sample", "brenic.sample"}, {"My Game", "My%20Game"}, {"a/b", "a%2Fb"},
+        {"..", "%2E."},                     {".hidden", "%2Ehidden"}, {"\xC3\xA9", "%C3%A9"},
+    };
+    for (const auto& [game, folder] : cases) EXPECT_EQ(SharedObjectStore::folderNameFor(game), folder) << game;
+    SharedObjectStore store = open();
+    store.setGame("../../x");
+    EXPECT_EQ(store.directory().parent_path(), SharedObjectStore::defaultDirectory());
+}
+
 TEST_F(StorageTest, TheDataFolderFollowsTheEnvironment) {
     EXPECT_EQ(SharedObjectStore::defaultDirectory(), home / "brenic" / "saves");
     const char* oldHome = std::getenv("HOME");

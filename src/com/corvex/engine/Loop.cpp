@@ -120,6 +120,7 @@ void Engine::postUpdate(double currentTime) {
     while (acc > STEP_SIZE) {
         update(STEP_SIZE);
         acc -= STEP_SIZE;
+        shareScreenWithInput();
         Input::update();
         if (frameStopped) return;
     }

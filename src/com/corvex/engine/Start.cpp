@@ -1,5 +1,7 @@
 // Construction, the start of a game and the reset for a reload.
 
+#include <functional>
+
 #include "com/corvex/Config.h"
 #include "com/corvex/Data.h"
 #include "com/corvex/Engine.h"
@@ -67,11 +69,11 @@ void Engine::attachToStage() {
     detachFromStage();
     if (!stage) return;
     std::weak_ptr<Engine> self = std::static_pointer_cast<Engine>(shared_from_this());
-    auto on = [&](const char* type, void (Engine::*handler)(EventPtr)) {
+    auto on = [&](const char* type, std::function<void(Engine&, EventPtr)> handler) {
         auto fn = std::make_shared<platform::EventDispatcher::Listener>([self, handler](platform::Event& ev) {
             if (auto e = self.lock()) {
                 // The handlers take the event shared; the platform lends it.
-                ((*e).*handler)(EventPtr(std::shared_ptr<platform::Event>{}, &ev));
+                handler(*e, EventPtr(std::shared_ptr<platform::Event>{}, &ev));
             }
         });
         stage->addEventListener(type, fn);
@@ -81,6 +83,10 @@ void Engine::attachToStage() {
     on(platform::Event::DEACTIVATE, &Engine::onFocusLost);
     on(platform::Event::ACTIVATE, &Engine::onFocus);
     on(platform::Event::RESIZE, &Engine::onWindowResize);
+    // The window's own notifications reach the stage after its display state.
+    on(platform::Event::WINDOW_RESTORE, [](Engine& e, EventPtr) { e.onWindowRestore(); });
+    on(platform::Event::WINDOW_MAXIMIZE, [](Engine& e, EventPtr) { e.onWindowMaximize(); });
+    on(platform::Event::WINDOW_FULLSCREEN, [](Engine& e, EventPtr) { e.onWindowFullScreen(); });
     attachedStage_ = stage;
 }
 
@@ -140,15 +146,12 @@ void Engine::connectInput() {
             auto e = self.lock();
             return e && e->keyPollOccurred;
         };
-        stageHost->offsetX = screenOffsetX;
-        stageHost->offsetY = screenOffsetY;
-        stageHost->scaleX = screenScaleX;
-        stageHost->scaleY = screenScaleY;
         h = stageHost;
         inputHost_ = h;
         Input::setHost(h);
     }
     if (!h) return;
+    shareScreenWithInput();
     auto& l = h->listeners;
     l.whenKeyPressedListeners = whenKeyPressedListeners;
     l.whenAnyKeyPressedListeners = whenAnyKeyPressedListeners;
@@ -159,6 +162,15 @@ void Engine::connectInput() {
     l.whenMTStartListeners = whenMTStartListeners;
     l.whenMTDragListeners = whenMTDragListeners;
     l.whenMTEndListeners = whenMTEndListeners;
+}
+
+void Engine::shareScreenWithInput() {
+    if (auto* stageHost = dynamic_cast<host::StageInputHost*>(inputHost_.get())) {
+        stageHost->offsetX = screenOffsetX;
+        stageHost->offsetY = screenOffsetY;
+        stageHost->scaleX = screenScaleX;
+        stageHost->scaleY = screenScaleY;
+    }
 }
 
 void Engine::begin(std::int32_t initSceneID) {
@@ -238,6 +250,10 @@ void Engine::begin(std::int32_t initSceneID) {
     sceneToEnter = initSceneID;
     loadScene(initSceneID);
     sceneInitialized = true;
+    // A frame may be shown before the engine hears its first frame event (it
+    // often starts inside one): the scene's tiles and drawings stand from
+    // the start, as they do after a scene switch.
+    if (!frameStopped && scene) draw();
 }
 
 void Engine::resetStatics() {

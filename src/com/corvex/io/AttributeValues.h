@@ -18,8 +18,10 @@ class TdxAttributeDef;
 namespace com::corvex::io {
 
 /// Reads behaviour attachments and attribute values: "list" values become
-/// Lists, "map" values text maps (nested at any depth), any other value is
-/// kept as read. Keys are the decimal text of IDs ("12").
+/// Lists, "map" values text maps (nested up to 64 levels), any other value
+/// is kept as read. Keys are the decimal text of IDs ("12"). A map value
+/// that holds itself, nests deeper, or builds more entries than its file
+/// holds without shared blocks is refused with a TdxError.
 class AttributeValues : public runtime::Object {
     RUNTIME_CLASS(AttributeValues, runtime::Object)
 

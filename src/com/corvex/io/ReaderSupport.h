@@ -7,7 +7,9 @@
 
 #include "com/corvex/io/tdx/Typedefs.h"
 #include "runtime/Dynamic.h"
+#include "runtime/Trace.h"
 #include "tdx/core/ComposedType.h"
+#include "tdx/core/TdxError.h"
 #include "runtime/List.h"
 #include "tdx/io/TdxList.h"
 #include "tdx/io/TdxTypedLists.h"
@@ -41,6 +43,23 @@ runtime::ListPtr readInts(const std::shared_ptr<::tdx::TdxIntList>& list, F f) {
     const std::int32_t n = list->length();
     for (std::int32_t i = 0; i < n; ++i) out->push_back(f(list->readInt()));
     return out;
+}
+
+/// Runs `read`, which reads game data; a failure of the data format passes
+/// on unchanged, traced first beside the file (and record) being read, so a
+/// game maker can find the fault: "Error: OutsideBounds (string 7 ...),
+/// reading assets/data/resources.tdx, resource 30".
+template <class F>
+decltype(auto) whileReading(const std::string& where, F&& read) {
+    try {
+        return read();
+    } catch (const ::tdx::TdxError& failure) {
+        std::string text = "Error: " + failure.text();
+        if (const auto* outside = dynamic_cast<const ::tdx::TdxOutsideBounds*>(&failure))
+            text += " (" + outside->detail() + ")";
+        RUNTIME_TRACE(text + ", reading " + where);
+        throw;
+    }
 }
 
 }  // namespace com::corvex::io::detail

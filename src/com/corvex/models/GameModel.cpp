@@ -6,6 +6,7 @@
 #include "com/corvex/Data.h"
 #include "com/corvex/Engine.h"
 #include "com/corvex/io/AttributeValues.h"
+#include "com/corvex/io/ReaderSupport.h"
 #include "com/corvex/io/ShapeReader.h"
 #include "com/corvex/io/tdx/game/TdxAtlas.h"
 #include "com/corvex/io/tdx/game/TdxCollisionGroup.h"
@@ -91,7 +92,10 @@ GameModel::GameModel() {
 }
 
 std::shared_ptr<GameModel> GameModel::get() {
-    if (!instance) instance = std::make_shared<GameModel>();
+    if (!instance) {
+        Data::get();  // a failure of the other files is traced with its own file
+        instance = io::detail::whileReading(Data::GAME_FILE, [] { return std::make_shared<GameModel>(); });
+    }
     return instance;
 }
 
@@ -231,13 +235,15 @@ void GameModel::loadScenes() {
     scenes = std::make_shared<runtime::IntMap>();
     auto data = Data::get();
     if (!data->sceneListTdx) throw runtime::Failure("The scene list has been read already.");
-    auto list = data->sceneListTdx->getRootRecordList();
-    const std::int32_t n = list ? list->length() : 0;
-    for (std::int32_t i = 0; i < n; ++i) {
-        auto& header = list->next<io::tdx::scene::TdxSceneHeader>();
-        const std::int32_t id = header.getId();
-        (*scenes)[id] = std::make_shared<Scene>(id, header.getName());
-    }
+    io::detail::whileReading(Data::SCENES_FILE, [&] {
+        auto list = data->sceneListTdx->getRootRecordList();
+        const std::int32_t n = list ? list->length() : 0;
+        for (std::int32_t i = 0; i < n; ++i) {
+            auto& header = list->next<io::tdx::scene::TdxSceneHeader>();
+            const std::int32_t id = header.getId();
+            (*scenes)[id] = std::make_shared<Scene>(id, header.getName());
+        }
+    });
     data->sceneListTdx = nullptr;
 }
 

@@ -8,21 +8,37 @@
 #include "com/corvex/Engine.h"
 #include "com/corvex/graphics/G.h"
 #include "game/render/DrawStack.h"
+#include "runtime/Trace.h"
 
 namespace game::render {
 
-void DrawStack::recordError(const std::string& code, const std::string& message) {
-    std::string line = code + ": " + message;
+std::string DrawStack::fitMessage(const std::string& message) {
+    if (message.size() <= MAX_MESSAGE_BYTES) return message;
+    std::size_t keep = MAX_MESSAGE_BYTES;
+    // Back to the start of a character: never half a UTF-8 sequence.
+    while (keep > 0 && (static_cast<unsigned char>(message[keep]) & 0xC0) == 0x80) --keep;
+    return message.substr(0, keep) + " ... (" + std::to_string(message.size() - keep) + " bytes more)";
+}
+
+bool DrawStack::recordError(const std::string& code, const std::string& message) {
     // A reset always leaves lists behind, but a script may have written
     // null over one by name; a fresh list keeps the log whole.
     if (!errorStrings) errorStrings = std::make_shared<runtime::List>();
     if (!errorCodes) errorCodes = std::make_shared<runtime::List>();
+    if (errorCodes->size() >= MAX_ERRORS) {
+        if (errorsDropped++ == 0)
+            RUNTIME_TRACE("BrenicEngine Error log full: the first " + std::to_string(MAX_ERRORS) +
+                          " reports are kept, later ones only counted");
+        return false;
+    }
+    std::string line = fitMessage(code) + ": " + fitMessage(message);
     errorStrings->push_back(runtime::Dynamic(line));
-    errorCodes->push_back(runtime::Dynamic(code));
+    errorCodes->push_back(runtime::Dynamic(fitMessage(code)));
     if (!errorState) {
         errorString = line;
         errorState = true;
     }
+    return true;
 }
 
 void DrawStack::resetErrors() {
@@ -30,20 +46,19 @@ void DrawStack::resetErrors() {
     errorString.clear();
     errorStrings = std::make_shared<runtime::List>();
     errorCodes = std::make_shared<runtime::List>();
+    errorsDropped = 0;
 }
 
 std::string DrawStack::errorCodeListing() {
     std::string out;
     if (!errorCodes) return out;
-    const std::size_t count = errorCodes->size();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (i == 4) {
-            out += " ... (" + std::to_string(count - 4) + " more)";
-            break;
-        }
+    const std::size_t kept = errorCodes->size();
+    const std::size_t count = kept + static_cast<std::size_t>(errorsDropped > 0 ? errorsDropped : 0);
+    for (std::size_t i = 0; i < kept && i < 4; ++i) {
         if (i > 0) out += " ";
         out += (*errorCodes)[i].toText();
     }
+    if (count > 4) out += " ... (" + std::to_string(count - 4) + " more)";
     return out;
 }
 

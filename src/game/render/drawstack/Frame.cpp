@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "com/corvex/Config.h"
 #include "com/corvex/Engine.h"
 #include "com/corvex/behavior/Script.h"
 #include "com/corvex/graphics/G.h"
@@ -120,9 +121,25 @@ void DrawStack::drawLight(const ActorPtr& actor, double x, double y, std::int32_
         population += 1;
         g->moveTo(px, y);
         g->alpha = opacity;
-        overlay->drawImage(g);
+        drawOverlay(*g, overlay, opacity);
     }
     g->alpha = 1;
+}
+
+void DrawStack::drawOverlay(G& g, const ActorPtr& overlay, double opacity) {
+    // An unturned overlay drawn in screen mode shows its current image at
+    // the drawing API's origin faded to the drawing API's alpha: exactly what
+    // `Actor::drawImage` draws, but with the faded copy from the cache of the
+    // raw light images instead of a new one at every draw. Any other overlay
+    // draws itself.
+    if (overlay->realAngle == 0 && !g.drawActor && !com::corvex::Config::disposeImages && overlay->currAnimation) {
+        const std::shared_ptr<platform::BitmapData> image = overlay->getCurrentImage();
+        if (!image) return;
+        fillRaw(g, opacity >= 1 ? image : fadedImage(image, opacity), g.x, g.y);
+        return;
+    }
+    const std::shared_ptr<G> api = drawingApi();
+    if (api) overlay->drawImage(api);
 }
 
 void DrawStack::drawImage(G& g, const ActorPtr& e) {

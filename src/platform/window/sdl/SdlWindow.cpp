@@ -149,6 +149,23 @@ void SdlWindow::setFullScreen(bool on) {
     pending_.push_back(WindowInput{on ? WindowInput::FullScreen : WindowInput::Restore, 0, 0});
 }
 
+void SdlWindow::noteFullScreen(int width, int height) {
+    const Uint32 flags = SDL_GetWindowFlags(window_);
+    // SDL keeps its full-screen flag when the window manager ends full
+    // screen and reports only the new size: a window in SDL's desktop full
+    // screen that no longer covers its display has left it, and SDL is told
+    // so, so that a later switch to full screen is made again.
+    SDL_Rect bounds;
+    const int index = SDL_GetWindowDisplayIndex(window_);
+    if ((flags & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP && index >= 0 &&
+        SDL_GetDisplayBounds(index, &bounds) == 0 && (width < bounds.w || height < bounds.h)) {
+        SDL_SetWindowFullscreen(window_, 0);
+        fullScreen_ = false;
+        return;
+    }
+    fullScreen_ = (flags & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
 bool SdlWindow::minimized() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0; }
 
 bool SdlWindow::maximized() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) != 0; }
@@ -225,7 +242,7 @@ void SdlWindow::pollEvents(const InputHandler& handler) {
                         break;
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
                         fitPresenter();
-                        fullScreen_ = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+                        noteFullScreen(e.window.data1, e.window.data2);
                         deliver(WindowInput{WindowInput::Resize, e.window.data1, e.window.data2}, handler);
                         break;
                     case SDL_WINDOWEVENT_MINIMIZED:

@@ -55,6 +55,9 @@ public:
 
 private:
     void fitPresenter();
+    /// Takes the full-screen flag from SDL after a change of size to
+    /// width x height, and notes a full screen that the window manager ended.
+    void noteFullScreen(int width, int height);
     void deliver(const InputEvent& event, const InputHandler& handler);
     std::pair<double, double> toStage(double wx, double wy) const;
 

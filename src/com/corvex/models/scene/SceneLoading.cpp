@@ -5,6 +5,7 @@
 #include "com/corvex/behavior/BehaviorInstance.h"
 #include "com/corvex/graphics/BlendModes.h"
 #include "com/corvex/io/AttributeValues.h"
+#include "com/corvex/io/ReaderSupport.h"
 #include "com/corvex/io/tdx/Typedefs.h"
 #include "com/corvex/io/tdx/scene/TdxActorInstance.h"
 #include "com/corvex/io/tdx/scene/TdxScene.h"
@@ -83,38 +84,41 @@ void Scene::load() {
     const std::string base = "assets/data/scene-" + std::to_string(ID);
     auto file = utils::Assets::getBytes(base + ".tdx");
     if (!file) refuse(*this, "the file " + base + ".tdx is missing.");
-    reader->readData(*file->bytes);
-    auto record = reader->getRootRecord<TdxScene>();
+    // A failure of the data format is traced with the file and the scene.
+    io::detail::whileReading(base + ".tdx, " + sceneLabel(*this), [&] {
+        reader->readData(*file->bytes);
+        auto record = reader->getRootRecord<TdxScene>();
 
-    const std::int32_t depth = record->getDepth();
-    next->sceneWidth = record->getWidth();
-    next->sceneHeight = record->getHeight();
-    next->tileWidth = record->getTileWidth();
-    next->tileHeight = record->getTileHeight();
-    next->gravityX = record->getGravityX();
-    next->gravityY = record->getGravityY();
-    if (next->tileWidth <= 0 || next->tileHeight <= 0)
-        refuse(*this, "its tiles measure " + std::to_string(next->tileWidth) + " by " +
-                          std::to_string(next->tileHeight) + " pixels.");
-    if (next->sceneWidth < 0 || next->sceneHeight < 0) refuse(*this, "its size is negative.");
-    if (depth < 0) refuse(*this, "it has a negative number of tile layers.");
-    next->animatedTiles = std::make_shared<runtime::List>();
-    next->actors = next->readActors(record->getActorInstances());
-    next->behaviorValues = io::AttributeValues::readBehaviors(record->getSnippets());
-    const std::int32_t eventSnippetID = record->getEventSnippetID();
-    if (eventSnippetID >= 0)
-        (*next->behaviorValues)[std::to_string(eventSnippetID)] =
-            std::make_shared<behavior::BehaviorInstance>(eventSnippetID, std::make_shared<runtime::TextMap>());
-    next->joints = next->readJoints(record->getJoints());
-    next->regions = next->readRegions(record->getRegions());
-    next->terrainRegions = next->readTerrainRegions(record->getTerrainRegions());
-    next->wireframes = next->readWireframes(record->getTerrain());
+        const std::int32_t depth = record->getDepth();
+        next->sceneWidth = record->getWidth();
+        next->sceneHeight = record->getHeight();
+        next->tileWidth = record->getTileWidth();
+        next->tileHeight = record->getTileHeight();
+        next->gravityX = record->getGravityX();
+        next->gravityY = record->getGravityY();
+        if (next->tileWidth <= 0 || next->tileHeight <= 0)
+            refuse(*this, "its tiles measure " + std::to_string(next->tileWidth) + " by " +
+                              std::to_string(next->tileHeight) + " pixels.");
+        if (next->sceneWidth < 0 || next->sceneHeight < 0) refuse(*this, "its size is negative.");
+        if (depth < 0) refuse(*this, "it has a negative number of tile layers.");
+        next->animatedTiles = std::make_shared<runtime::List>();
+        next->actors = next->readActors(record->getActorInstances());
+        next->behaviorValues = io::AttributeValues::readBehaviors(record->getSnippets());
+        const std::int32_t eventSnippetID = record->getEventSnippetID();
+        if (eventSnippetID >= 0)
+            (*next->behaviorValues)[std::to_string(eventSnippetID)] =
+                std::make_shared<behavior::BehaviorInstance>(eventSnippetID, std::make_shared<runtime::TextMap>());
+        next->joints = next->readJoints(record->getJoints());
+        next->regions = next->readRegions(record->getRegions());
+        next->terrainRegions = next->readTerrainRegions(record->getTerrainRegions());
+        next->wireframes = next->readWireframes(record->getTerrain());
 
-    auto raw = utils::Assets::getBytes(base + ".scn");
-    auto rawLayers = next->readRawLayers(raw ? raw->bytes : nullptr, depth);
-    next->layers = next->readAllLayers(record->getLayers(), rawLayers);
-    next->retainsAtlases = record->getRetainAtlases();
-    next->atlases = next->retainsAtlases ? std::make_shared<runtime::List>() : next->readAtlases(record->getAtlasMembers());
+        auto raw = utils::Assets::getBytes(base + ".scn");
+        auto rawLayers = next->readRawLayers(raw ? raw->bytes : nullptr, depth);
+        next->layers = next->readAllLayers(record->getLayers(), rawLayers);
+        next->retainsAtlases = record->getRetainAtlases();
+        next->atlases = next->retainsAtlases ? std::make_shared<runtime::List>() : next->readAtlases(record->getAtlasMembers());
+    });
 
     // Everything is read: take it over, and let the tile layers point here.
     sceneWidth = next->sceneWidth;

@@ -18,6 +18,16 @@
 
 namespace com::corvex::models::scene {
 
+namespace {
+
+// The frames of a tile's own image: one per duration, and a still tile
+// (a data file may list no duration for it) shows its one frame.
+std::int32_t framesOf(const runtime::ListPtr& durations) {
+    return durations && durations->size() > 1 ? static_cast<std::int32_t>(durations->size()) : 1;
+}
+
+}  // namespace
+
 std::shared_ptr<platform::Rectangle> Tile::dummyRect = std::make_shared<platform::Rectangle>();
 
 Tile::Tile(std::int32_t tileID, std::int32_t collisionID, const std::string& metadata, std::int32_t frameIndex,
@@ -103,9 +113,9 @@ void Tile::loadAnimationPixels(const std::shared_ptr<platform::BitmapData>& imag
     if (!tileset) return;
     pixels = image;
     data = std::make_shared<platform::Tileset>(image);
-    const std::size_t n = durations ? durations->size() : 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        currFrame = static_cast<std::int32_t>(i);
+    const std::int32_t n = framesOf(durations);
+    for (std::int32_t i = 0; i < n; ++i) {
+        currFrame = i;
         data->addRect(*getSource(tileset->tileWidth, tileset->tileHeight));
     }
 }
@@ -114,9 +124,9 @@ runtime::ListPtr Tile::createAutotileAnimations(const std::shared_ptr<platform::
                                                 const std::shared_ptr<AutotileFormat>& format) {
     auto strips = std::make_shared<runtime::List>();
     if (!image || !format) return strips;
-    const std::int32_t n = durations ? static_cast<std::int32_t>(durations->size()) : 0;
-    // Without frames or a template size there is nothing to cut.
-    if (n <= 0 || format->tilesAcross <= 0 || format->tilesDown <= 0) return strips;
+    const std::int32_t n = framesOf(durations);
+    // Without a template size there is nothing to cut.
+    if (format->tilesAcross <= 0 || format->tilesDown <= 0) return strips;
     const std::int32_t fw = runtime::truncateToInt(static_cast<double>(image->width()) / n / format->tilesAcross);
     const std::int32_t fh = runtime::truncateToInt(static_cast<double>(image->height()) / format->tilesDown);
     const std::int32_t hw = runtime::truncateToInt(fw * 0.5), hh = runtime::truncateToInt(fh * 0.5);

@@ -1,4 +1,5 @@
-// The global allocation functions of corvex_bench: malloc and free, as the
+// The global allocation functions of the benchmark binaries that count
+// allocations (bench/CMakeLists.txt lists them): malloc and free, as the
 // library's own do (with the new-handler loop), counting each allocation.
 // See bench/CountingNew.h.
 
