@@ -27,7 +27,6 @@ inline constexpr std::string_view ISOMETRIC_LIGHT = "game.iso.IsometricLight";
 inline constexpr std::string_view ISOMETRIC_ACTOR = "game.iso.IsometricActor";
 inline constexpr std::string_view WORLD = "game.actors.World";
 inline constexpr std::string_view PLAYER = "game.player.Player";
-inline constexpr std::string_view DRAW_STACK = "game.render.DrawStack";
 
 /// An instance of the class made with the arguments; null while the class
 /// is not registered or cannot be made so.

@@ -17,6 +17,9 @@ class G;
 namespace com::corvex::models {
 class Actor;
 }
+namespace game::map {
+class MapNode;
+}
 namespace platform {
 class BitmapData;
 class Matrix;
@@ -120,9 +123,8 @@ public:
     static inline std::vector<bool> visibleSectors = std::vector<bool>(100, false);
     /// Sector n has been pre-optimised.
     static inline std::vector<bool> optimizedSectors = std::vector<bool>(100, false);
-    /// The shown map (a map node, read through its members by name until
-    /// the map classes are typed here: see drawstack/MapReads.h).
-    static inline runtime::ObjectPtr currentMap;
+    /// The shown map.
+    static inline std::shared_ptr<map::MapNode> currentMap;
     /// Entry i: where the camera stands after step i + 1 of the move, [x, y, z].
     static inline std::vector<std::vector<std::int32_t>> cameraPositions;
     /// Per-cell sector flags, indexed [level][x][y], each cell a list of

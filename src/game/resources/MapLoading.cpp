@@ -25,6 +25,7 @@
 #include "game/map/MetaActor.h"
 #include "game/map/Sector.h"
 #include "game/player/Flag.h"
+#include "game/render/DrawStack.h"
 #include "game/render/MapDrawStack.h"
 #include "game/resources/ResourceHandler.h"
 #include "runtime/Trace.h"
@@ -35,6 +36,7 @@ using com::corvex::Engine;
 using com::corvex::behavior::Script;
 using facade::BrenicIsometric;
 using map::MapNode;
+using render::DrawStack;
 namespace links = map::links;
 
 namespace {
@@ -76,14 +78,14 @@ bool applyMapValues(const MapNode& m, const char* code, const std::string& prefi
 // The bucketed draw stack's view box, current map and sector limit.
 void prepareDrawStack(const std::shared_ptr<MapNode>& m) {
     using map::detail::wrapMul;
-    links::callStatic(links::DRAW_STACK, "setViewWidth", runtime::List{wrapMul(m->viewboxWidth, m->tileSize)});
-    links::callStatic(links::DRAW_STACK, "setViewHeight", runtime::List{wrapMul(m->viewboxHeight, m->tileSize)});
-    links::callStatic(links::DRAW_STACK, "setViewDepth", runtime::List{wrapMul(m->viewboxDepth, m->tileDepth)});
-    links::setStatic(links::DRAW_STACK, "currentMap", runtime::Dynamic(runtime::ObjectPtr(m)));
-    std::int32_t limit = links::getStatic(links::DRAW_STACK, "MAX_SECTOR_LOADED").toInt();
+    DrawStack::setViewWidth(wrapMul(m->viewboxWidth, m->tileSize));
+    DrawStack::setViewHeight(wrapMul(m->viewboxHeight, m->tileSize));
+    DrawStack::setViewDepth(wrapMul(m->viewboxDepth, m->tileDepth));
+    DrawStack::currentMap = m;
+    std::int32_t limit = DrawStack::MAX_SECTOR_LOADED;
     for (const auto& s : m->sectors)
         if (s && s->id > limit) limit = s->id;
-    links::setStatic(links::DRAW_STACK, "MAX_SECTOR_LOADED", limit);
+    DrawStack::MAX_SECTOR_LOADED = limit;
     RUNTIME_TRACE("MAX_SECTOR_LOADED=" + std::to_string(limit));
 }
 
@@ -259,7 +261,7 @@ bool ResourceHandler::loadSceneFromMeta1(const runtime::NullableText& mapName, c
     prepareDrawStack(m);
     mData = m;
     cIndex = sIndex = dIndex = 0;
-    links::callStatic(links::DRAW_STACK, "sectorMapReset");
+    DrawStack::sectorMapReset();
     if (!applyMapValues(*m, "RHC3", "loadSceneFromMeta1: ", text(mapName))) return false;
     if (!m->importFile.empty()) m->importSightMapFromFile(m->importFile);
     m->loadSightMap1();
@@ -269,9 +271,9 @@ bool ResourceHandler::loadSceneFromMeta1(const runtime::NullableText& mapName, c
 bool ResourceHandler::loadSceneFromMeta2B(const runtime::NullableText&, const runtime::NullableText&) { return false; }
 
 bool ResourceHandler::loadSceneFromMeta3(const runtime::NullableText&, const runtime::NullableText&) {
-    links::callStatic(links::DRAW_STACK, "preOptimizeWalls", runtime::List{sIndex});
+    DrawStack::preOptimizeWalls(sIndex);
     ++sIndex;
-    return sIndex <= links::getStatic(links::DRAW_STACK, "MAX_SECTOR_LOADED").toInt();
+    return sIndex <= DrawStack::MAX_SECTOR_LOADED;
 }
 
 bool ResourceHandler::loadSceneFromMeta4(const runtime::NullableText&, const runtime::NullableText& event) {
@@ -288,7 +290,7 @@ void ResourceHandler::loadSceneFromMeta(const runtime::NullableText& mapName, co
     }
     sizeScene(*m);
     prepareDrawStack(m);
-    links::callStatic(links::DRAW_STACK, "sectorMapReset");
+    DrawStack::sectorMapReset();
     if (!applyMapValues(*m, "RHA4", "loadSceneFromMeta: ", text(mapName))) return;
     const auto layer = layerById(0);
     const auto placements = m->placements;
@@ -298,7 +300,7 @@ void ResourceHandler::loadSceneFromMeta(const runtime::NullableText& mapName, co
     if (MapNode::currentMap) {
         MapNode::currentMap->loadSightMap1();
         for (const auto& s : MapNode::currentMap->sectors)
-            if (s) links::callStatic(links::DRAW_STACK, "preOptimizeWalls", runtime::List{s->id});
+            if (s) DrawStack::preOptimizeWalls(s->id);
     }
     Script::shoutToScene("_customEvent_" + event.value_or(""), std::make_shared<runtime::List>());
 }
@@ -345,8 +347,7 @@ runtime::ObjectPtr ResourceHandler::createActorFromMeta(const runtime::NullableT
             links::callStatic(links::ISOMETRIC_ACTOR, "setSectorVisible",
                               runtime::List{runtime::Dynamic(runtime::ObjectPtr(actor)), false});
     }
-    const runtime::ObjectPtr current = links::getStatic(links::DRAW_STACK, "currentMap").object();
-    if (auto m = std::dynamic_pointer_cast<MapNode>(current))
+    if (const auto& m = DrawStack::currentMap)
         if (auto f = m->getFlag(meta->name, -1, -1, -1))
             for (const auto& n : f->metaNodes) {
                 if (!n) continue;

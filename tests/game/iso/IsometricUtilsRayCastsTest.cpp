@@ -94,13 +94,24 @@ TEST_F(RayCasts, AWalkVisitsEveryCellTheSegmentTouchesOnceAndInOrder) {
 TEST_F(RayCasts, BlockersBetweenTheEndCells) {
     IsometricUtils::rayTileR = -7;
     IsometricUtils::rayTileC = -7;
+    const auto blockAllBut = [&](const Cells& open) {
+        map->blockers.clear();
+        for (std::int32_t r = 0; r < 10; ++r)
+            for (std::int32_t c = 0; c < 70; ++c)
+                if (std::find(open.begin(), open.end(), Cell{r, c}) == open.end()) map->blockers.insert({r, c});
+    };
+    // A walk within one cell asks nothing, however the map is filled.
+    blockAllBut({});
     EXPECT_TRUE(IsometricUtils::bsCover(3, 3, 3, 3));
-    EXPECT_TRUE(map->asked.empty());
     EXPECT_EQ(IsometricUtils::rayTileR, -7);
 
     // The diagonal asks its two side cells only.
+    blockAllBut({{0, 1}, {1, 0}});
     EXPECT_TRUE(IsometricUtils::bsCover(0, 0, 1, 1));
-    EXPECT_EQ(map->asked, (Cells{{0, 1}, {1, 0}}));
+    map->blockers = {{0, 1}};
+    EXPECT_FALSE(IsometricUtils::bsCover(0, 0, 1, 1));
+    EXPECT_EQ(IsometricUtils::rayTileR, 0);
+    EXPECT_EQ(IsometricUtils::rayTileC, 1);
     map->blockers = {{1, 0}};
     EXPECT_FALSE(IsometricUtils::bsCover(0, 0, 1, 1));
     EXPECT_EQ(IsometricUtils::rayTileR, 1);
@@ -136,11 +147,14 @@ TEST_F(RayCasts, BlockersBetweenTheEndCells) {
     DrawStack::currentMap = nullptr;
     EXPECT_TRUE(IsometricUtils::bsCover(0, 0, 9, 9));
     DrawStack::currentMap = map;
-    map->asked.clear();
+    // A walk from far left to far right of the stacked row asks the map's
+    // cells, its first and last among them, and nothing past them blocks.
     map->blockers = {{0, 75}};
     EXPECT_TRUE(IsometricUtils::bsCover(0, -40, 0, 80));
-    EXPECT_EQ(map->asked.size(), 70u);
-    for (const Cell& c : map->asked) EXPECT_TRUE(c.second >= 0 && c.second < 70) << c.second;
+    for (const Cell& edge : {Cell{0, 0}, Cell{0, 69}}) {
+        map->blockers = {edge};
+        EXPECT_FALSE(IsometricUtils::bsCover(0, -40, 0, 80)) << edge.second;
+    }
     map->blockers = {{0, 5}};
     EXPECT_FALSE(IsometricUtils::bsCover(0, 0, 0, 9));
     // A walk of two billion cells is cut short, never run.
@@ -216,7 +230,6 @@ TEST_F(RayCasts, TheRetiredRayCastsOnlyTrace) {
     EXPECT_FALSE(IsometricUtils::rayCastXYZ(0, 0, 0, 50, 50, 50, a, b));
     const std::string line = "Deprecated rayCastXYZ. " + a->toString() + "," + b->toString();
     EXPECT_EQ(traces.lines, (std::vector<std::string>{line, line}));
-    EXPECT_TRUE(map->asked.empty());
 }
 
 TEST_F(RayCasts, DistancesAndTheSameCellSectorAndWall) {

@@ -1,50 +1,46 @@
 #pragma once
 
-// A stand-in for the shown map of the isometric tests: it answers the
-// members the draw stack and the lines of sight read by name (its size, the
-// blocker query, the sectors with their camera cells) and records every
-// blocker query it is asked.
+// The shown map of the isometric tests: a small map node of 10 x 10 cells
+// on 7 levels whose blocking cells and sectors the tests set directly.
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <map>
+#include <initializer_list>
 #include <memory>
 #include <set>
 #include <utility>
-#include <vector>
 
+#include "game/map/MapNode.h"
 #include "runtime/Class.h"
 
 namespace iso_test {
 
-class StageSector : public runtime::Object {
-    RUNTIME_CLASS(StageSector, runtime::Object)
-
+class StageMap : public game::map::MapNode {
 public:
-    StageSector() = default;
-    std::int32_t cameraX = 0;
-    std::int32_t cameraY = 0;
-    std::int32_t cameraZ = 0;
-};
+    using Cell = std::pair<std::int32_t, std::int32_t>;
 
-class StageMap : public runtime::Object {
-    RUNTIME_CLASS(StageMap, runtime::Object)
+    /// The blocking cells as (row, stacked column = column + level x
+    /// width), each holding a light-blocking actor in the map's population
+    /// while it is in the set (a cell outside the grid is only listed).
+    class Blockers {
+    public:
+        explicit Blockers(StageMap& map) : map_(map) {}
+        Blockers& operator=(std::initializer_list<Cell> cells);
+        void insert(const Cell& cell);
+        void clear();
+        std::size_t count(const Cell& cell) const { return cells_.count(cell); }
 
-public:
-    StageMap() = default;
-    /// Columns, rows and levels.
-    std::int32_t width = 10;
-    std::int32_t height = 10;
-    std::int32_t depth = 7;
-    /// Blocking cells as (row, stacked column).
-    std::set<std::pair<std::int32_t, std::int32_t>> blockers;
-    std::map<std::int32_t, std::shared_ptr<StageSector>> sectors;
-    /// Every blocker query, in order.
-    std::vector<std::pair<std::int32_t, std::int32_t>> asked;
+    private:
+        void place(const Cell& cell, bool blocks);
+        StageMap& map_;
+        std::set<Cell> cells_;
+    };
 
-    bool blockerAtScenePosition(std::int32_t row, std::int32_t stackedColumn);
-    runtime::ObjectPtr getSector(std::int32_t n);
+    StageMap();
+    StageMap(const StageMap&) = delete;
+    StageMap& operator=(const StageMap&) = delete;
+    Blockers blockers{*this};
     /// Sector n with its camera cell.
     void addSector(std::int32_t n, std::int32_t x, std::int32_t y, std::int32_t z);
 };

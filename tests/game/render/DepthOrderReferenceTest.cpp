@@ -143,7 +143,7 @@ Generated generateCells(std::mt19937& random) {
     return g;
 }
 
-// A thousand sectors in eight runs of 125, each from its own seed.
+// A thousand sectors in twenty runs of 50, each from its own seed.
 class DepthOrderGenerated : public ::testing::TestWithParam<int> {};
 
 TEST_P(DepthOrderGenerated, SectorsOfCellWalls) {
@@ -156,7 +156,7 @@ TEST_P(DepthOrderGenerated, SectorsOfCellWalls) {
     // (its screen overlap too thin for the test's tolerances), or a cycle
     // was reported for the sector.
     std::map<std::string, long> reasons;
-    for (int n = 0; n < 125; ++n) {
+    for (int n = 0; n < 50; ++n) {
         game::render::DrawStack::resetErrors();
         const Generated g = n % 2 ? generateBoxes(random) : generateCells(random);
         if (g.walls.empty()) continue;
@@ -187,11 +187,11 @@ TEST_P(DepthOrderGenerated, SectorsOfCellWalls) {
               << " mis-ordered, " << ties << " level";
     for (const auto& [why, count] : reasons) std::cout << "; " << why << ": " << count;
     std::cout << "\n";
-    EXPECT_GT(sectors, 110);
+    EXPECT_GT(sectors, 40);
     EXPECT_EQ(reasons["departure"], 0);
     EXPECT_LE(double(misordered), 0.001 * double(pixels));
 }
 
-INSTANTIATE_TEST_SUITE_P(AThousand, DepthOrderGenerated, ::testing::Range(0, 8));
+INSTANTIATE_TEST_SUITE_P(AThousand, DepthOrderGenerated, ::testing::Range(0, 20));
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "game/facade/BrenicIsometric.h"
 #include "game/iso/IsometricActor.h"
 #include "game/iso/IsometricLight.h"
+#include "game/map/Sector.h"
 #include "game/render/DrawStack.h"
 #include "game/render/drawstack/MapReads.h"
 #include "runtime/List.h"
@@ -68,17 +69,17 @@ void setSector(std::int32_t n, bool shown) {
 std::string noSector(std::int32_t n) { return "No sector \"" + std::to_string(n) + "\"."; }
 
 /// Sector n's camera cell coordinate, or 0 with the error of the code pair.
-double cameraCellOf(std::int32_t n, const char* axis, const char* noMapCode, const char* noSectorCode) {
+double cameraCellOf(std::int32_t n, std::int32_t map::Sector::*axis, const char* noMapCode, const char* noSectorCode) {
     if (!DrawStack::currentMap) {
         BrenicIsometric::brenicError(noMapCode, "No map defined.");
         return 0;
     }
-    runtime::ObjectPtr sector = map_reads::sector(n);
+    const std::shared_ptr<map::Sector> sector = map_reads::sector(n);
     if (!sector) {
         BrenicIsometric::brenicError(noSectorCode, noSector(n));
         return 0;
     }
-    return map_reads::cameraCell(sector, axis);
+    return (*sector).*axis;
 }
 
 }  // namespace
@@ -157,22 +158,22 @@ void DrawStack::setCameraSector(std::int32_t n, double time) {
         BrenicIsometric::brenicError("DS10", "No map defined.");
         return;
     }
-    runtime::ObjectPtr sector = map_reads::sector(n);
+    const std::shared_ptr<map::Sector> sector = map_reads::sector(n);
     if (!sector) {
         BrenicIsometric::brenicError("DS11", noSector(n));
         return;
     }
     cameraSector = n;
-    const auto cell = [&](const char* axis, std::int32_t size) {
-        return com::corvex::utils::toInt32(static_cast<double>(map_reads::cameraCell(sector, axis)) * size);
+    const auto cell = [&](std::int32_t cameraCell, std::int32_t size) {
+        return com::corvex::utils::toInt32(static_cast<double>(cameraCell) * size);
     };
-    moveCameraToXYZ(cell("cameraX", BrenicIsometric::tileSize), cell("cameraY", BrenicIsometric::tileSize),
-                    cell("cameraZ", BrenicIsometric::tileDepth), time);
+    moveCameraToXYZ(cell(sector->cameraX, BrenicIsometric::tileSize), cell(sector->cameraY, BrenicIsometric::tileSize),
+                    cell(sector->cameraZ, BrenicIsometric::tileDepth), time);
 }
 
-double DrawStack::getCameraSectorX(std::int32_t n) { return cameraCellOf(n, "cameraX", "DS12", "DS13"); }
-double DrawStack::getCameraSectorY(std::int32_t n) { return cameraCellOf(n, "cameraY", "DS14", "DS15"); }
-double DrawStack::getCameraSectorZ(std::int32_t n) { return cameraCellOf(n, "cameraZ", "DS16", "DS17"); }
+double DrawStack::getCameraSectorX(std::int32_t n) { return cameraCellOf(n, &map::Sector::cameraX, "DS12", "DS13"); }
+double DrawStack::getCameraSectorY(std::int32_t n) { return cameraCellOf(n, &map::Sector::cameraY, "DS14", "DS15"); }
+double DrawStack::getCameraSectorZ(std::int32_t n) { return cameraCellOf(n, &map::Sector::cameraZ, "DS16", "DS17"); }
 
 void DrawStack::showSector(std::int32_t n) {
     if (!validSector(n)) {

@@ -1,6 +1,7 @@
 // The draw stack's member table and the reset of its statics.
 
 #include "com/corvex/models/Actor.h"
+#include "game/map/MapNode.h"
 #include "game/render/DrawStack.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Matrix.h"

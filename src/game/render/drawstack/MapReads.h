@@ -1,22 +1,21 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
-#include "runtime/Dynamic.h"
+namespace game::map {
+class MapNode;
+class Sector;
+}  // namespace game::map
 
 namespace game::render::map_reads {
 
 // What the bucketed draw stack and the lines of sight read of the shown map
-// (`DrawStack::currentMap`) and its sectors. The map node and sector classes
-// are built beside these readers; until they are typed here the reads go
-// through the members' names (`width`, `height`, `depth`,
-// `blockerAtScenePosition`, `getSector`, a sector's `cameraX`, `cameraY`,
-// `cameraZ`), so any class answering those names serves. This file is the
-// one place to type them.
+// (`DrawStack::currentMap`) and its sectors.
 
 /// The shown map and its size, read once for a walk over its cells.
 struct Shown {
-    runtime::ObjectPtr map;
+    std::shared_ptr<map::MapNode> map;
     /// Columns, rows and levels; 0 without a map.
     std::int32_t width = 0, height = 0, depth = 0;
 };
@@ -26,8 +25,6 @@ Shown shown();
 /// nothing: the map's own query is asked only inside it.
 bool blockerAt(const Shown& shown, std::int64_t row, std::int64_t stackedColumn);
 /// Sector n of the shown map, or null (no map, no such sector).
-runtime::ObjectPtr sector(std::int32_t n);
-/// A sector's camera cell coordinate ("cameraX", "cameraY", "cameraZ").
-std::int32_t cameraCell(const runtime::ObjectPtr& sector, const char* axis);
+std::shared_ptr<map::Sector> sector(std::int32_t n);
 
 }  // namespace game::render::map_reads
