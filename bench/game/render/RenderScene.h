@@ -22,6 +22,7 @@
 
 #include "com/corvex/Engine.h"
 #include "com/corvex/models/Actor.h"
+#include "game/BenchLight.h"
 #include "game/map/MapNode.h"
 #include "game/map/Sector.h"
 #include "game/render/DrawStackWrapper.h"
@@ -39,16 +40,7 @@
 
 namespace render_bench {
 
-/// A light as the walls read it, with its copy.
-class Light : public runtime::Object {
-    RUNTIME_CLASS(Light, runtime::Object)
-public:
-    double x = 0, y = 0, z = 0, fRadius = 160, power = 1, spot = 0, dirx = 0, diry = 0, dirz = 0;
-    double redMultiplier = 1, greenMultiplier = 1, blueMultiplier = 1;
-    runtime::ListPtr shadows = std::make_shared<runtime::List>();
-    runtime::ListPtr temp_shadows = std::make_shared<runtime::List>();
-    std::shared_ptr<Light> copy();
-};
+using Light = bench_game::Light;
 
 /// An actor's game record: where it is drawn, where it stands, its layer.
 class Record : public runtime::Object {
@@ -164,7 +156,7 @@ public:
         for (int i = 0; i < n; ++i) {
             auto l = std::make_shared<Light>();
             l->x = 64 + (i % 4) * 140, l->y = 64 + (i / 4) * 280, l->z = 48;
-            l->power = 1.2;
+            l->fRadius = 160, l->power = 1.2;
             lights.push_back(l);
             sector->myLights.push_back(l);
         }

@@ -48,6 +48,12 @@ template <class F> double secondsOf(F&& f) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
+/// The scene's sector was built; the benchmark is skipped with an error if not.
+bool built(const Scene& s, benchmark::State& state) {
+    if (!s.sector) state.SkipWithError("the hall did not build");
+    return s.sector != nullptr;
+}
+
 /// One step of movement: every actor a pixel or two in some direction.
 void step(Scene& s, std::mt19937& random) {
     for (const auto& r : s.records) {
@@ -60,10 +66,7 @@ void step(Scene& s, std::mt19937& random) {
 void BM_Frame20x20x4(benchmark::State& state) {
     const bool moving = state.range(0) == 1;
     Scene s;
-    if (!s.sector) {
-        state.SkipWithError("the hall did not build");
-        return;
-    }
+    if (!built(s, state)) return;
     s.addLights(8);
     s.load();
     s.addActors(50);
@@ -92,10 +95,7 @@ BENCHMARK(BM_Frame20x20x4)->Arg(1)->Arg(0)->ArgName("moving")->Unit(benchmark::k
 
 void BM_ActorResort200VsStableSort(benchmark::State& state) {
     Scene s;
-    if (!s.sector) {
-        state.SkipWithError("the hall did not build");
-        return;
-    }
+    if (!built(s, state)) return;
     s.load();
     // All 200 on one layer, spread over a 640 x 480 screen.
     auto layer = game::render::LayerDrawStack::create(nullptr);
@@ -145,10 +145,7 @@ BENCHMARK(BM_ActorResort200VsStableSort)->Iterations(3)->Unit(benchmark::kMillis
 
 void BM_RecastLightsAfterALightMoves(benchmark::State& state) {
     Scene s;
-    if (!s.sector) {
-        state.SkipWithError("the hall did not build");
-        return;
-    }
+    if (!built(s, state)) return;
     s.addLights(8);
     s.load();
     std::size_t walls = 0;
@@ -168,10 +165,7 @@ BENCHMARK(BM_RecastLightsAfterALightMoves)->Unit(benchmark::kMillisecond);
 
 void BM_BuildOrderVsPairwiseTests(benchmark::State& state) {
     Scene s(render_bench::Layout::Crowded);
-    if (!s.sector) {
-        state.SkipWithError("the hall did not build");
-        return;
-    }
+    if (!built(s, state)) return;
     auto r = s.sector->renderer;
     const auto& canvases = *r->canvases;
     // The pairwise tests called directly on the walls and subsectors, every

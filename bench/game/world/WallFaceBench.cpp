@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "SideBySide.h"
+#include "game/BenchLight.h"
 #include "game/ai/YGraph.h"
 #include "game/map/MapNode.h"
 #include "game/map/Sector.h"
@@ -26,43 +27,12 @@
 #include "runtime/ClassTable.h"
 #include "runtime/List.h"
 
-namespace wall_face_bench {
-
-/// A light with the members a face reads.
-class Light : public runtime::Object {
-    RUNTIME_CLASS(Light, runtime::Object)
-public:
-    double x = 0, y = 0, z = 0, fRadius = 64, power = 1, spot = 0, dirx = 0, diry = 0, dirz = 0;
-    double redMultiplier = 1, greenMultiplier = 1, blueMultiplier = 1;
-    runtime::ListPtr shadows = std::make_shared<runtime::List>();
-    runtime::ListPtr temp_shadows = std::make_shared<runtime::List>();
-};
-
-RUNTIME_CLASS_TABLE(Light, "bench.world.Light")
-    RUNTIME_FIELD(x)
-    RUNTIME_FIELD(y)
-    RUNTIME_FIELD(z)
-    RUNTIME_FIELD(fRadius)
-    RUNTIME_FIELD(power)
-    RUNTIME_FIELD(spot)
-    RUNTIME_FIELD(dirx)
-    RUNTIME_FIELD(diry)
-    RUNTIME_FIELD(dirz)
-    RUNTIME_FIELD(redMultiplier)
-    RUNTIME_FIELD(greenMultiplier)
-    RUNTIME_FIELD(blueMultiplier)
-    RUNTIME_FIELD(shadows)
-    RUNTIME_FIELD(temp_shadows)
-RUNTIME_CLASS_TABLE_END(Light)
-
-}  // namespace wall_face_bench
-
 namespace {
 
 using game::render::Shadow;
 using game::world::Wall;
 using game::world::WallFace;
-using wall_face_bench::Light;
+using bench_game::Light;
 
 std::shared_ptr<platform::BitmapData> pattern(int w, int h, std::uint32_t tag) {
     auto p = std::make_shared<platform::BitmapData>(w, h, true, 0);
