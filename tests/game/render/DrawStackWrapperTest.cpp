@@ -42,11 +42,7 @@ struct WrapperTest : ::testing::Test {
         }
         return a;
     }
-    WrapperPtr ofActor(const ActorPtr& a) {
-        auto w = std::make_shared<DrawStackWrapper>(DrawStackWrapper::DS_ACTOR);
-        w->setActor(a);
-        return w;
-    }
+    WrapperPtr ofActor(const ActorPtr& a) { return render_test::actorEntry(a); }
     /// A face of a wall at the draw position, in the plane y = 50 facing +y.
     WrapperPtr ofWall(std::int32_t position, bool visible = true) {
         auto wall = game::world::Wall::create(nullptr);

@@ -60,11 +60,7 @@ struct LayerTest : ::testing::Test {
         }
         return a;
     }
-    WrapperPtr entry(const ActorPtr& a) {
-        auto w = std::make_shared<DrawStackWrapper>(DrawStackWrapper::DS_ACTOR);
-        w->setActor(a);
-        return w;
-    }
+    WrapperPtr entry(const ActorPtr& a) { return render_test::actorEntry(a); }
     /// The actors in display order, bottom to top, as indexes into `list`.
     std::vector<int> shown(const std::vector<ActorPtr>& list) const {
         std::vector<int> out;

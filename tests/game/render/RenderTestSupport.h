@@ -20,10 +20,12 @@
 #include <string>
 #include <vector>
 
+#include "com/corvex/models/Actor.h"
 #include "game/map/MapNode.h"
 #include "game/map/Sector.h"
 #include "game/render/ClipManager.h"
 #include "game/render/DrawStack.h"
+#include "game/render/DrawStackWrapper.h"
 #include "game/render/MapDrawStack.h"
 #include "game/render/SectorRenderer.h"
 #include "game/world/Wall.h"
@@ -78,6 +80,14 @@ public:
 
 /// A fixture file beside the renderer's tests (tests/game/render/fixtures),
 /// found upward from the binary; empty when missing.
+/// A draw-stack entry of kind actor for the actor.
+inline std::shared_ptr<game::render::DrawStackWrapper> actorEntry(
+    const std::shared_ptr<com::corvex::models::Actor>& a) {
+    auto w = std::make_shared<game::render::DrawStackWrapper>(game::render::DrawStackWrapper::DS_ACTOR);
+    w->setActor(a);
+    return w;
+}
+
 inline std::string fixtureText(const std::string& name) {
     std::error_code ec;
     std::filesystem::path at = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path();
