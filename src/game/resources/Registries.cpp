@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "game/actors/YObjectData.h"
 #include "game/iso/FaceData.h"
 #include "game/map/MapNode.h"
 #include "game/map/MetaActor.h"
@@ -47,6 +48,7 @@ auto spritePlaneIndex = indexByName<render::SpritePlane>();
 auto tilePlaneIndex = indexByName<world::TilePlane>();
 auto tilesetIndex = indexByName<world::Tileset>();
 auto normalIndex = indexByName<iso::FaceData>();
+auto mapIndex = indexByName<map::MapNode>();
 
 template <class T, class Key>
 std::vector<std::string> listed(const std::vector<std::shared_ptr<T>>& registry, Key key) {
@@ -83,7 +85,7 @@ std::shared_ptr<world::Tileset> ResourceHandler::getTileset(const runtime::Nulla
     return firstNamed(tilesetIndex, tilesets, name);
 }
 std::shared_ptr<map::MapNode> ResourceHandler::getMapData(const runtime::NullableText& name) {
-    return firstNamed(maps, name, [](const map::MapNode& m) { return m.name; });
+    return firstNamed(mapIndex, maps, name);
 }
 std::shared_ptr<iso::FaceData> ResourceHandler::getNormalByName(const runtime::NullableText& name) {
     return firstNamed(normalIndex, faceDatas, name);
@@ -134,6 +136,7 @@ void ResourceHandler::restart() {
     faceDatas = {};
     nullImage = nullptr;
     spritePlanes = {};
+    objects = {};
 }
 
 void ResourceHandler::resetStatics() {
@@ -219,6 +222,13 @@ RUNTIME_CLASS_TABLE(ResourceHandler, "ResourceHandler")
     RUNTIME_STATIC_METHOD(loadSceneFromMeta4)
     RUNTIME_STATIC_METHOD(createActorFromMeta, false, runtime::Dynamic())
     RUNTIME_STATIC_METHOD(resetStatics)
+    // object templates
+    RUNTIME_STATIC_FIELD(objects)
+    RUNTIME_STATIC_METHOD(getObject)
+    RUNTIME_STATIC_METHOD(listObjects)
+    RUNTIME_STATIC_METHOD(readObject)
+    RUNTIME_STATIC_METHOD(objectDataAsList)
+    RUNTIME_STATIC_METHOD(objectDataAsList2)
 RUNTIME_CLASS_TABLE_END(ResourceHandler)
 
 RUNTIME_STATICS_RESET(ResourceHandler, 300)

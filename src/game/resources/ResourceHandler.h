@@ -12,6 +12,9 @@
 namespace platform {
 class BitmapData;
 }
+namespace game::actors {
+class YObjectData;
+}
 namespace game::iso {
 class FaceData;
 }
@@ -168,6 +171,20 @@ class ResourceHandler : public runtime::Object {
     static bool loadSceneFromMeta4(const runtime::NullableText& mapName, const runtime::NullableText& event);
     static runtime::ObjectPtr createActorFromMeta(const runtime::NullableText& name, double x, double y, double z,
                                                   bool flag = false, const runtime::ListPtr& sectors = nullptr);
+
+    // Object templates (Objects.cpp).
+    static inline std::vector<std::shared_ptr<actors::YObjectData>> objects;
+    static std::shared_ptr<actors::YObjectData> getObject(const runtime::NullableText& name);
+    static std::vector<std::string> listObjects();
+    /// An "object" asset: the template, registered unless a report ends it.
+    static void readObject(const std::string& file, const std::shared_ptr<XmlElement>& x);
+    /// The item card of the first template of that name; null for none.
+    static runtime::ListPtr objectDataAsList(const runtime::NullableText& name);
+    /// The twelve values of a template's item card: name, the icon meta
+    /// actor's name and template (null without an icon), 1, description,
+    /// actions, kind, false, the statistics as [name, value, hidden], the
+    /// display name, null, false.
+    static runtime::ListPtr objectDataAsList2(const std::shared_ptr<actors::YObjectData>& data);
 
     /// Registries and loading state back to the start of the run.
     static void resetStatics();
