@@ -179,6 +179,33 @@ TEST_F(StateManagerTest, ContinuousAndInputMessagesFollowTheCurrentState) {
     EXPECT_TRUE(takeLog().empty());
 }
 
+// The machine keeps where its values lie; a value written by name in
+// between, or a new table of values, is what it reads next.
+TEST_F(StateManagerTest, ValuesWrittenByNameAndANewTableAreReadAtOnce) {
+    ActorPtr a = recorded("a");
+    StateManager::initStateManager2(a);
+    StateManager::initControlContinuous(a);
+    StateManager::addControlEvent(a, std::string("idle"), std::string("ContinuousEvent"), std::string("motion"));
+    StateManager::forceIdle(a);
+    step();
+    EXPECT_EQ(takeLog(), Strings{"a:_customEvent_motion"});
+    a->setActorValue("ContinuousEvent", Dynamic(std::string("set by name")));
+    a->setActorValue("Expiry", Dynamic(0.5));
+    step(10);
+    EXPECT_EQ(takeLog(), Strings(10, "a:set by name"));
+    EXPECT_EQ(YSMMacros::getExpiry(a), 0);  // passed at the first tick
+    // A new table without the machine's values: nothing to send, and the
+    // clock starts again from no value.
+    a->registry = std::make_shared<runtime::TextMap>();
+    step(10);
+    EXPECT_TRUE(takeLog().empty());
+    EXPECT_EQ(YSMMacros::getStateClock(a), 1);
+    StateManager::addControlEvent(a, std::string("walk"), std::string("ContinuousEvent"), std::string("walking"));
+    StateManager::forceState(a, std::string("walk"));
+    step(2);
+    EXPECT_EQ(takeLog(), Strings(2, "a:_customEvent_walking"));
+}
+
 // An enemy as its behaviour sets it up: it decides ten times a second from
 // its distance to the player, walks while the player is in view, strikes
 // when close and is stunned for a count of ticks when hit.
