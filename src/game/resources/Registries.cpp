@@ -10,6 +10,7 @@
 #include "game/iso/FaceData.h"
 #include "game/map/MapNode.h"
 #include "game/map/MetaActor.h"
+#include "game/player/Flag.h"
 #include "game/player/ImageResource.h"
 #include "game/render/SpritePlane.h"
 #include "game/resources/NameIndex.h"
@@ -229,6 +230,8 @@ RUNTIME_CLASS_TABLE(ResourceHandler, "ResourceHandler")
     RUNTIME_STATIC_METHOD(readObject)
     RUNTIME_STATIC_METHOD(objectDataAsList)
     RUNTIME_STATIC_METHOD(objectDataAsList2)
+    RUNTIME_STATIC_METHOD(exportFlagsToArray)
+    RUNTIME_STATIC_METHOD(newFlagFromStringArray)
 RUNTIME_CLASS_TABLE_END(ResourceHandler)
 
 RUNTIME_STATICS_RESET(ResourceHandler, 300)

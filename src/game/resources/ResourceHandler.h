@@ -24,8 +24,9 @@ class MetaActor;
 class PlaceNode;
 }  // namespace game::map
 namespace game::player {
+class Flag;
 class ImageResource;
-}
+}  // namespace game::player
 namespace game::render {
 class SpritePlane;
 }
@@ -185,6 +186,17 @@ class ResourceHandler : public runtime::Object {
     /// actions, kind, false, the statistics as [name, value, hidden], the
     /// display name, null, false.
     static runtime::ListPtr objectDataAsList2(const std::shared_ptr<actors::YObjectData>& data);
+
+    // A map's flags as lists of texts and back (Flags.cpp).
+    /// One list of texts per flag of the map (only those saved, with the
+    /// flag), in the map's order.
+    static runtime::ListPtr exportFlagsToArray(const std::shared_ptr<map::MapNode>& map, bool savedOnly);
+    /// A flag made from its texts (name, row, column, level, saves, the
+    /// number of values, then four texts per value) and added to the map.
+    /// Entries past the end read as absent texts; values beyond the texts
+    /// given are not made.
+    static std::shared_ptr<player::Flag> newFlagFromStringArray(const std::shared_ptr<map::MapNode>& map,
+                                                                const runtime::ListPtr& texts);
 
     /// Registries and loading state back to the start of the run.
     static void resetStatics();

@@ -1,0 +1,22 @@
+// The facade's forwards to the objects and their actions.
+
+#include "game/actors/YObject.h"
+#include "game/actors/YObjectAction.h"
+#include "game/facade/BrenicEngine.h"
+#include "game/resources/ResourceHandler.h"
+
+namespace game::facade {
+
+std::string BrenicEngine::objectAction(const std::shared_ptr<actors::YObject>& object, const std::string& action) {
+    return actors::YObjectAction::objectAction(object, action);
+}
+
+void BrenicEngine::takeAllFrom(const std::shared_ptr<actors::YObject>& container, bool add) {
+    actors::YObjectAction::takeAllFrom(container, add);
+}
+
+runtime::ListPtr BrenicEngine::objectDataAsList(const runtime::NullableText& name) {
+    return resources::ResourceHandler::objectDataAsList(name);
+}
+
+}  // namespace game::facade
