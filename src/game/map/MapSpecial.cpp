@@ -143,7 +143,7 @@ void MapSpecial::useChest(const std::shared_ptr<actors::YObject>& object) {
                                                      rcl(row, col, lvl));
             return;
         }
-        actors::YObject::create(found, false)->putInObject(object);
+        actors::YObject::create(found)->putInObject(object);
     }
 }
 
