@@ -136,6 +136,13 @@ class BrenicEngine : public runtime::Object {
     static void takeAllFrom(const std::shared_ptr<actors::YObject>& container, bool add = true);
     /// The item card of the object template of that name; null for none.
     static runtime::ListPtr objectDataAsList(const runtime::NullableText& name);
+    // The object next to the player: its display row, its shown name,
+    // whether it holds nothing to take, and its switch operated. Without
+    // such an object: null, null, true, nothing.
+    static runtime::ListPtr nearObjectAsList();
+    static runtime::NullableText nearObjectDisplayName();
+    static bool nearObjectEmpty();
+    static void nearObjectSwitch();
 
     // The maps (Map.cpp): sizes by map name, the current map's cells,
     // sectors, graphs and sight, a sector's walls, subsectors, images and

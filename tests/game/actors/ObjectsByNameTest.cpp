@@ -39,6 +39,9 @@ const ByNameRow objectRows[] = {
      "dirCodes"},
     {"game.actors.YADirAnimation", "frames addFrame", ""},
     {"game.actors.YADirFrame", "image expiry", ""},
+    {"game.facade.BrenicEngine", "",
+     "objectAction takeAllFrom objectDataAsList nearObjectAsList nearObjectDisplayName nearObjectEmpty "
+     "nearObjectSwitch"},
     {"game.actors.StateManager", "",
      "forceState forceIdle getState getDirection setDirection copyAnimation initStateManager"},
 };

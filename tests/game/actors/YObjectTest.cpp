@@ -12,11 +12,13 @@
 #include "game/actors/YObject.h"
 #include "game/actors/YObjectAction.h"
 #include "game/actors/YObjectData.h"
+#include "game/facade/BrenicEngine.h"
 #include "game/map/MapNode.h"
 #include "game/map/MapSpecial.h"
 #include "game/map/PGate.h"
 #include "game/map/PSwitch.h"
 #include "game/map/Sector.h"
+#include "game/player/Player.h"
 #include "resources/ResourcesTestSupport.h"
 
 namespace {
@@ -253,6 +255,31 @@ TEST_F(YObjectTest, SwitchesOfOtherTypesAreReported) {
         EXPECT_EQ(codes(), Names{"OB87"});
         EXPECT_EQ(messages(), Names{"Could not useSwitch( ) (" + std::string(type) + ") not a valid switchType."});
     }
+}
+
+TEST_F(YObjectTest, TheFacadeReachesTheObjectNextToThePlayer) {
+    using game::facade::BrenicEngine;
+    using game::player::Player;
+    Player::nearObject = nullptr;
+    EXPECT_EQ(BrenicEngine::nearObjectAsList(), nullptr);
+    EXPECT_FALSE(BrenicEngine::nearObjectDisplayName().has_value());
+    EXPECT_TRUE(BrenicEngine::nearObjectEmpty());
+    BrenicEngine::nearObjectSwitch();
+    auto chest = make("Chest", "chest");
+    chest->index->displayName = std::string("Old chest");
+    make("Gem", "jewel")->putInObject(chest);
+    chest->switchControl = std::make_shared<game::map::PSwitch>(chest, std::string("s"), std::string("lid"));
+    Player::nearObject = chest;
+    EXPECT_EQ(BrenicEngine::nearObjectAsList()->at(0).toText(), "Chest");
+    EXPECT_EQ(BrenicEngine::nearObjectDisplayName(), std::optional<std::string>("Old chest"));
+    EXPECT_FALSE(BrenicEngine::nearObjectEmpty());
+    BrenicEngine::nearObjectSwitch();
+    EXPECT_EQ(codes(), Names{"OB87"});
+    // The actions pass through unchanged.
+    EXPECT_EQ(BrenicEngine::objectAction(chest, "stats"), "OK");
+    BrenicEngine::takeAllFrom(chest, false);
+    EXPECT_TRUE(chest->contents.empty());
+    Player::nearObject = nullptr;
 }
 
 }  // namespace
