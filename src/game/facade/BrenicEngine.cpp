@@ -4,6 +4,7 @@
 
 #include "com/corvex/models/Actor.h"
 #include "com/corvex/models/actor/ActorType.h"
+#include "game/actors/YObject.h"
 #include "platform/display/BitmapData.h"
 #include "runtime/ClassTable.h"
 #include "runtime/Statics.h"
@@ -66,6 +67,14 @@ RUNTIME_CLASS_TABLE(BrenicEngine, "game.facade.BrenicEngine")
     RUNTIME_STATIC_METHOD(updateMessages)
     RUNTIME_STATIC_METHOD(getMessages)
     RUNTIME_STATIC_METHOD(clearMessages)
+    // objects and their actions
+    RUNTIME_STATIC_METHOD(objectAction)
+    RUNTIME_STATIC_METHOD(takeAllFrom, true)
+    RUNTIME_STATIC_METHOD(objectDataAsList)
+    RUNTIME_STATIC_METHOD(nearObjectAsList)
+    RUNTIME_STATIC_METHOD(nearObjectDisplayName)
+    RUNTIME_STATIC_METHOD(nearObjectEmpty)
+    RUNTIME_STATIC_METHOD(nearObjectSwitch)
     // the maps
     RUNTIME_STATIC_METHOD(getMapWidth)
     RUNTIME_STATIC_METHOD(getMapHeight)

@@ -18,6 +18,9 @@ class Actor;
 namespace com::corvex::models::actor {
 class ActorType;
 }
+namespace game::actors {
+class YObject;
+}
 
 namespace game::facade {
 
@@ -28,7 +31,7 @@ namespace game::facade {
 /// memory figures), Grid.cpp (the grid settings and cells, the scene start),
 /// Math.cpp (the isometric math offered to behaviours), TestImage.cpp (the
 /// graphics test scene's pixel pass), Interface.cpp (the prompt line and the
-/// floating labels).
+/// floating labels), Objects.cpp (the objects' actions).
 class BrenicEngine : public runtime::Object {
     RUNTIME_CLASS(BrenicEngine, runtime::Object)
     BrenicEngine() = delete;
@@ -126,6 +129,21 @@ class BrenicEngine : public runtime::Object {
     /// The floating labels' list itself, in the order made.
     static runtime::ListPtr getMessages();
     static void clearMessages();
+
+    // Objects and their actions (Objects.cpp), handed on unchanged.
+    /// The object action of that name ("OK" or "FAIL").
+    static std::string objectAction(const std::shared_ptr<actors::YObject>& object, const std::string& action);
+    static void takeAllFrom(const std::shared_ptr<actors::YObject>& container, bool add = true);
+    /// The item card of the object template of that name; null for none.
+    static runtime::ListPtr objectDataAsList(const runtime::NullableText& name);
+    // The object next to the player: its display row, its shown name,
+    // whether it holds nothing to take, and its switch operated. Without
+    // such an object: null, null, true, nothing.
+    static runtime::ListPtr nearObjectAsList();
+    static runtime::NullableText nearObjectDisplayName();
+    static bool nearObjectEmpty();
+    static void nearObjectSwitch();
+
     // The maps (Map.cpp): sizes by map name, the current map's cells,
     // sectors, graphs and sight, a sector's walls, subsectors, images and
     // shadows, and map processing and chunked scene loading. A missing map

@@ -38,12 +38,13 @@ runtime::Dynamic BrenicEngine::listResources(const std::string& kind) {
     if (kind == "image") return asList(ResourceHandler::listImages());
     if (kind == "map") return asList(ResourceHandler::listMaps());
     if (kind == "normal") return asList(ResourceHandler::listNormals());
+    if (kind == "object") return asList(ResourceHandler::listObjects());
     if (kind == "palette") return asList(ResourceHandler::listPalettes());
     if (kind == "spriteplane") return asList(ResourceHandler::listSpritePlanes());
     if (kind == "text") return asList(ResourceHandler::listTexts());
     if (kind == "tileset") return asList(ResourceHandler::listTilesets());
     // Kinds whose registries are kept by classes still to come list nothing yet.
-    for (const char* waiting : {"game", "npc", "object", "projectile", "sound", "yactor"})
+    for (const char* waiting : {"game", "npc", "projectile", "sound", "yactor"})
         if (kind == waiting) return asList({});
     return runtime::Dynamic();
 }

@@ -26,6 +26,9 @@ class Tile;
 class Tileset;
 class TilePlaneInstance;
 }  // namespace game::world
+namespace game::actors {
+class YObject;
+}
 
 namespace game::map {
 
@@ -98,7 +101,7 @@ class MapNode : public runtime::Object {
     std::vector<runtime::ObjectPtr> mobiles;
     std::vector<runtime::ObjectPtr> projectiles;
     std::vector<NodePtr> activeTiles;
-    std::vector<runtime::ObjectPtr> objects;
+    std::vector<std::shared_ptr<actors::YObject>> objects;
     std::string importFile;
     bool doImport = false;
     std::optional<std::vector<std::int32_t>> importMap;
@@ -162,9 +165,9 @@ class MapNode : public runtime::Object {
                                           double level) const;
     std::shared_ptr<MapExit> getMapExit(const runtime::NullableText& name) const;
     /// The objects whose gate has that uid, in list order.
-    std::vector<runtime::ObjectPtr> gatesWithUID(const runtime::NullableText& uid) const;
+    std::vector<std::shared_ptr<actors::YObject>> gatesWithUID(const runtime::NullableText& uid) const;
     /// The first object whose template is named "Goat L" or "Goat R".
-    runtime::ObjectPtr getGoat() const;
+    std::shared_ptr<actors::YObject> getGoat() const;
     TilePtr PNTileAt(std::int32_t row, std::int32_t packedColumn) const;
     TilePtr PNTileAtGrid(std::int32_t row, std::int32_t column, std::int32_t level) const;
     TilePtr PNTileAtGridXYZ(double x, double y, double z) const;
@@ -268,7 +271,7 @@ class MapNode : public runtime::Object {
     /// current map; true when it changed (or with force).
     static bool updateActorSector(const ActorPtr& actor, bool force);
     void setTileset(const runtime::NullableText& name);
-    std::vector<runtime::ObjectPtr> switchesWithUID(const runtime::NullableText& uid) const;
+    std::vector<std::shared_ptr<actors::YObject>> switchesWithUID(const runtime::NullableText& uid) const;
     runtime::ListPtr toNodeVector() const;
 
     // Sight maps, light data and the population (mapnode/Sight.cpp).

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "game/actors/YObject.h"
 #include "game/ai/YGraph.h"
 #include "game/facade/BrenicIsometric.h"
 #include "game/map/CellMath.h"
@@ -15,6 +16,7 @@
 #include "game/map/PSwitch.h"
 #include "game/map/Sector.h"
 #include "game/resources/ReaderSupport.h"
+#include "game/resources/ResourceHandler.h"
 #include "runtime/ClassTable.h"
 #include "runtime/Statics.h"
 
@@ -26,10 +28,6 @@ namespace {
 
 std::string rcl(std::int32_t row, std::int32_t col, std::int32_t lvl) {
     return std::to_string(row) + "," + std::to_string(col) + "," + std::to_string(lvl);
-}
-
-double numberField(const runtime::ObjectPtr& object, const char* name) {
-    return object->getFieldByName(name).toFloat();
 }
 
 }  // namespace
@@ -83,17 +81,28 @@ std::int32_t MapSpecial::integerParameter(std::size_t position) const {
     return detail::truncCount(numberParameter(position));
 }
 
-runtime::ObjectPtr MapSpecial::objectInCell() const {
+std::shared_ptr<actors::YObject> MapSpecial::objectInCell() const {
     auto m = map.lock();
     if (!m) return nullptr;
     const double ts = m->tileSize, td = m->tileDepth;
     for (const auto& o : m->objects) {
         if (!o) continue;
-        if (detail::truncCell(numberField(o, "gy") / ts) == row && detail::truncCell(numberField(o, "gx") / ts) == col &&
-            detail::truncCell(numberField(o, "gz") / td) == lvl)
+        if (detail::truncCell(o->gy / ts) == row && detail::truncCell(o->gx / ts) == col &&
+            detail::truncCell(o->gz / td) == lvl)
             return o;
     }
     return nullptr;
+}
+
+void MapSpecial::useAll() {
+    // By position: a special's set-up makes no special, but the walk does
+    // not rely on it.
+    for (std::size_t i = 0; i < allSpecials.size(); ++i) {
+        const auto special = allSpecials[i];
+        if (!special) continue;
+        special->used = false;
+        special->use();
+    }
 }
 
 void MapSpecial::use() {
@@ -118,38 +127,36 @@ void MapSpecial::use() {
         useSwitch(object);
 }
 
-void MapSpecial::useChest(const runtime::ObjectPtr& object) {
-    object->setFieldByName("contents", runtime::Dynamic(std::make_shared<runtime::List>()));
+void MapSpecial::useChest(const std::shared_ptr<actors::YObject>& object) {
+    object->contents.clear();
     // A missing or non-text parameter names one empty item.
     const runtime::NullableText list = parameters && !parameters->empty() && (*parameters)[0].isText()
                                            ? runtime::NullableText((*parameters)[0].text())
                                            : runtime::NullableText(std::string());
     auto m = map.lock();
     for (const auto& item : resources::detail::splitAtCommas(*list)) {
-        const runtime::Dynamic found =
-            links::callStatic(links::RESOURCE_HANDLER, "getObject", runtime::List{runtime::Dynamic(item)});
-        if (!found.isObject()) {
+        const auto found = resources::ResourceHandler::getObject(item);
+        if (!found) {
             BrenicIsometric::brenicError("SP04", "Cannot chest add inventory: No object \"" + item +
                                                      "\" defined. Special at " +
                                                      (m ? m->nameText() : std::string("null")) + "," +
                                                      rcl(row, col, lvl));
             return;
         }
-        const runtime::Dynamic made = links::callStatic(links::OBJECT, "create", runtime::List{found, false});
-        links::call(made.object(), "putInObject", runtime::List{runtime::Dynamic(object)});
+        actors::YObject::create(found)->putInObject(object);
     }
 }
 
-void MapSpecial::useDoor(const runtime::ObjectPtr& object) {
+void MapSpecial::useDoor(const std::shared_ptr<actors::YObject>& object) {
     auto m = map.lock();
     const double ts = m ? m->tileSize : 0, td = m ? m->tileDepth : 0;
     auto gate = PGate::create(object, textParameter(0));
-    object->setFieldByName("gateControl", runtime::Dynamic(runtime::ObjectPtr(gate)));
+    object->gateControl = gate;
     const double dx = numberParameter(1), dy = numberParameter(2), dz = numberParameter(3);
     const double travel = std::fabs(dz) * td + std::sqrt(dx * dx + dy * dy) * ts;
     auto& f = *gate->f_motor;
     auto& r = *gate->r_motor;
-    f.setPosition(numberField(object, "gx"), numberField(object, "gy"), numberField(object, "gz"));
+    f.setPosition(object->gx, object->gy, object->gz);
     f.setDirection(dx, dy, dz, travel);
     f.setSteps(detail::truncCount(numberParameter(4) * 100));
     r.setPosition(f.p1x, f.p1y, f.p1z);
@@ -179,9 +186,9 @@ void MapSpecial::useDoor(const runtime::ObjectPtr& object) {
     }
 }
 
-void MapSpecial::useSwitch(const runtime::ObjectPtr& object) {
+void MapSpecial::useSwitch(const std::shared_ptr<actors::YObject>& object) {
     auto sw = std::make_shared<PSwitch>(object, textParameter(0), textParameter(1));
-    object->setFieldByName("switchControl", runtime::Dynamic(runtime::ObjectPtr(sw)));
+    object->switchControl = sw;
     sw->target_uid = textParameter(2);
     sw->key_name = textParameter(3);
 }

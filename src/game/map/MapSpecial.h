@@ -9,6 +9,10 @@
 #include "runtime/Dynamic.h"
 #include "runtime/List.h"
 
+namespace game::actors {
+class YObject;
+}
+
 namespace game::map {
 
 class MapNode;
@@ -49,6 +53,9 @@ class MapSpecial : public runtime::Object {
     void link();
     /// Sets the special up in the world, once until `used` is cleared.
     void use();
+    /// The game start's set-up: every special ever made, in creation order,
+    /// has its `used` mark cleared and is used again.
+    static void useAll();
 
     // Parameters by position (past the end: null).
     runtime::NullableText textParameter(std::size_t position) const;
@@ -60,10 +67,10 @@ class MapSpecial : public runtime::Object {
 private:
     /// The constructor's work that needs the special's shared pointer.
     void enterLists();
-    runtime::ObjectPtr objectInCell() const;
-    void useChest(const runtime::ObjectPtr& object);
-    void useDoor(const runtime::ObjectPtr& object);
-    void useSwitch(const runtime::ObjectPtr& object);
+    std::shared_ptr<actors::YObject> objectInCell() const;
+    void useChest(const std::shared_ptr<actors::YObject>& object);
+    void useDoor(const std::shared_ptr<actors::YObject>& object);
+    void useSwitch(const std::shared_ptr<actors::YObject>& object);
 };
 
 }  // namespace game::map

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "game/actors/YObject.h"
 #include "game/map/Links.h"
 #include "game/map/PGate.h"
 #include "game/map/PMotor.h"
@@ -80,9 +81,11 @@ void PMotor::reverseSync(const std::shared_ptr<PMotor>& other) {
     if (other) t = 1 - other->t;
 }
 
-PGate::PGate(const runtime::ObjectPtr& owner_, const runtime::NullableText& uid_) : owner(owner_), uid(uid_) {}
+PGate::PGate(const std::shared_ptr<actors::YObject>& owner_, const runtime::NullableText& uid_)
+    : owner(owner_), uid(uid_) {}
 
-std::shared_ptr<PGate> PGate::create(const runtime::ObjectPtr& owner, const runtime::NullableText& uid) {
+std::shared_ptr<PGate> PGate::create(const std::shared_ptr<actors::YObject>& owner,
+                                     const runtime::NullableText& uid) {
     auto gate = std::make_shared<PGate>(owner, uid);
     gate->f_motor = std::make_shared<PMotor>(gate);
     gate->r_motor = std::make_shared<PMotor>(gate);
@@ -92,11 +95,10 @@ std::shared_ptr<PGate> PGate::create(const runtime::ObjectPtr& owner, const runt
 namespace {
 
 // Plays the sound as the player hears it from the gate's object.
-void playAt(const runtime::ObjectPtr& sound, const runtime::ObjectPtr& object) {
+void playAt(const runtime::ObjectPtr& sound, const std::shared_ptr<actors::YObject>& object) {
     if (!sound || !object) return;
     links::callStatic(links::JUKEBOX, "playToPlayer",
-                      runtime::List{runtime::Dynamic(sound), object->getFieldByName("gx"),
-                                    object->getFieldByName("gy"), object->getFieldByName("gz"), runtime::Dynamic(),
+                      runtime::List{runtime::Dynamic(sound), object->gx, object->gy, object->gz, runtime::Dynamic(),
                                     runtime::Dynamic()});
 }
 
@@ -146,9 +148,9 @@ void PGate::update() {
 void PGate::objPositionUpdate() {
     auto object = owner.lock();
     if (!object || !f_motor) return;
-    object->setFieldByName("gx", f_motor->pos_x());
-    object->setFieldByName("gy", f_motor->pos_y());
-    object->setFieldByName("gz", f_motor->pos_z());
+    object->gx = f_motor->pos_x();
+    object->gy = f_motor->pos_y();
+    object->gz = f_motor->pos_z();
 }
 
 void PGate::yactorUpdate() {
@@ -163,7 +165,7 @@ void PGate::yactorUpdate() {
     actor->setFieldByName("yaSensor", opened);
 }
 
-PSwitch::PSwitch(const runtime::ObjectPtr& owner_, const runtime::NullableText& uid_,
+PSwitch::PSwitch(const std::shared_ptr<actors::YObject>& owner_, const runtime::NullableText& uid_,
                  const runtime::NullableText& type_)
     : owner(owner_), uid(uid_), type(type_) {}
 
@@ -216,7 +218,7 @@ RUNTIME_CLASS_TABLE(PGate, "game.map.PGate")
     RUNTIME_METHOD(update)
     RUNTIME_METHOD(objPositionUpdate)
     RUNTIME_METHOD(yactorUpdate)
-    RUNTIME_CONSTRUCTOR_VIA(create, runtime::ObjectPtr, runtime::NullableText)
+    RUNTIME_CONSTRUCTOR_VIA(create, std::shared_ptr<actors::YObject>, runtime::NullableText)
 RUNTIME_CLASS_TABLE_END(PGate)
 
 RUNTIME_CLASS_TABLE(PSwitch, "game.map.PSwitch")
@@ -225,7 +227,7 @@ RUNTIME_CLASS_TABLE(PSwitch, "game.map.PSwitch")
     RUNTIME_FIELD(type)
     RUNTIME_FIELD(target_uid)
     RUNTIME_FIELD(key_name)
-    RUNTIME_CONSTRUCTOR(runtime::ObjectPtr, runtime::NullableText, runtime::NullableText)
+    RUNTIME_CONSTRUCTOR(std::shared_ptr<actors::YObject>, runtime::NullableText, runtime::NullableText)
 RUNTIME_CLASS_TABLE_END(PSwitch)
 
 }  // namespace game::map

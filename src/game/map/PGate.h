@@ -6,6 +6,10 @@
 #include "runtime/Class.h"
 #include "runtime/Dynamic.h"
 
+namespace game::actors {
+class YObject;
+}
+
 namespace game::map {
 
 class PMotor;
@@ -15,13 +19,10 @@ class PMotor;
 /// motors, the forward one opening and the reverse one closing. The object
 /// holds its gate; the gate refers back to it without holding it.
 ///
-/// The object and its actor are records of the game's actors: they are
-/// read and written through their members by name (`gx`, `gy`, `gz`,
-/// `yactor`, `yaSensor`).
 class PGate : public runtime::Object {
     RUNTIME_CLASS(PGate, runtime::Object)
 
-    std::weak_ptr<runtime::Object> owner;
+    std::weak_ptr<actors::YObject> owner;
     runtime::NullableText uid;
     std::shared_ptr<PMotor> f_motor;
     std::shared_ptr<PMotor> r_motor;
@@ -37,8 +38,9 @@ class PGate : public runtime::Object {
     runtime::ObjectPtr closeSound;
 
     /// Use `create`: the motors refer back to the gate.
-    PGate(const runtime::ObjectPtr& owner, const runtime::NullableText& uid);
-    static std::shared_ptr<PGate> create(const runtime::ObjectPtr& owner, const runtime::NullableText& uid);
+    PGate(const std::shared_ptr<actors::YObject>& owner, const runtime::NullableText& uid);
+    static std::shared_ptr<PGate> create(const std::shared_ptr<actors::YObject>& owner,
+                                         const runtime::NullableText& uid);
 
     bool do_open();
     bool do_close();

@@ -5,6 +5,10 @@
 #include "runtime/Class.h"
 #include "runtime/Dynamic.h"
 
+namespace game::actors {
+class YObject;
+}
+
 namespace game::map {
 
 /// The switch of a switch object: its type ("gate" drives the gates whose
@@ -13,13 +17,14 @@ namespace game::map {
 class PSwitch : public runtime::Object {
     RUNTIME_CLASS(PSwitch, runtime::Object)
 
-    std::weak_ptr<runtime::Object> owner;
+    std::weak_ptr<actors::YObject> owner;
     runtime::NullableText uid;
     runtime::NullableText type;
     runtime::NullableText target_uid;
     runtime::NullableText key_name;
 
-    PSwitch(const runtime::ObjectPtr& owner, const runtime::NullableText& uid, const runtime::NullableText& type);
+    PSwitch(const std::shared_ptr<actors::YObject>& owner, const runtime::NullableText& uid,
+            const runtime::NullableText& type);
 };
 
 }  // namespace game::map

@@ -25,6 +25,9 @@ class Wall;
 class WallIndexData;
 class WindowGroup;
 }  // namespace game::world
+namespace game::actors {
+class YObject;
+}
 
 namespace game::map {
 
@@ -85,7 +88,7 @@ class Sector : public runtime::Object {
     std::vector<WallPtr> subFloors;
     std::vector<std::shared_ptr<MapExit>> mapExits;
     std::vector<std::shared_ptr<MapSpecial>> mapSpecials;
-    std::vector<runtime::ObjectPtr> objects;
+    std::vector<std::shared_ptr<actors::YObject>> objects;
     std::weak_ptr<MapNode> owner;
     std::int32_t widthOffset = 0;
     /// The build-time renderer; it refers back weakly.
@@ -131,8 +134,8 @@ class Sector : public runtime::Object {
 
     // Lists.
     void addNode(const NodePtr& node);
-    void addObject(const runtime::ObjectPtr& object);
-    void removeObject(const runtime::ObjectPtr& object);
+    void addObject(const std::shared_ptr<actors::YObject>& object);
+    void removeObject(const std::shared_ptr<actors::YObject>& object);
     void addSpecial(const std::shared_ptr<MapSpecial>& special);
 
     // Screen buckets and node order.

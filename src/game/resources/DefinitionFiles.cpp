@@ -213,7 +213,9 @@ const AssetKind assetKinds[] = {
          ResourceHandler::readFaceData(f, x);
      }},
     {"npc", nullptr},
-    {"object", nullptr},
+    {"object", [](const std::string& f, const std::string&, const std::shared_ptr<XmlElement>& x) {
+         ResourceHandler::readObject(f, x);
+     }},
     {"palettelib", [](const std::string& f, const std::string&, const std::shared_ptr<XmlElement>& x) {
          ResourceHandler::readPaletteLib(f, x);
      }},

@@ -16,6 +16,7 @@
 
 #include "com/corvex/Engine.h"
 #include "com/corvex/behavior/Script.h"
+#include "game/actors/YObject.h"
 #include "game/ai/Doorway.h"
 #include "game/ai/GenGraph.h"
 #include "game/ai/YGraph.h"
@@ -400,13 +401,10 @@ bool MapReader::pt(const Element& x) {
         }
         case 5: {
             map_->setPNTileAtGrid(r, c, l, tile);
-            const runtime::Dynamic objectType = tile->getFieldByName("objectIndexData");
-            if (!objectType.isObject())
+            if (!tile->objectIndexData)
                 return stop("RHE6", "tile \"" + tileName + "\" at " + at + " is null YObjectData.");
-            const runtime::Dynamic object =
-                map::links::callStatic(map::links::OBJECT, "create", runtime::List{objectType, false});
-            map::links::call(object.object(), "putInMapRCL",
-                             runtime::List{runtime::Dynamic(runtime::ObjectPtr(map_)), r, c, l});
+            // Maps are read before a game begins: the object waits for the World.
+            actors::YObject::create(tile->objectIndexData, false)->putInMapRCL(map_, r, c, l);
             return true;
         }
         default: return stop("RHBG", "tile \"" + tileName + "\" at " + at + " is not supported by pt constructor.");

@@ -6,9 +6,11 @@
 #include <cstdio>
 #include <utility>
 
+#include "game/actors/YObjectData.h"
 #include "game/iso/FaceData.h"
 #include "game/map/MapNode.h"
 #include "game/map/MetaActor.h"
+#include "game/player/Flag.h"
 #include "game/player/ImageResource.h"
 #include "game/render/SpritePlane.h"
 #include "game/resources/NameIndex.h"
@@ -135,6 +137,7 @@ void ResourceHandler::restart() {
     faceDatas = {};
     nullImage = nullptr;
     spritePlanes = {};
+    objects = {};
 }
 
 void ResourceHandler::resetStatics() {
@@ -220,6 +223,15 @@ RUNTIME_CLASS_TABLE(ResourceHandler, "ResourceHandler")
     RUNTIME_STATIC_METHOD(loadSceneFromMeta4)
     RUNTIME_STATIC_METHOD(createActorFromMeta, false, runtime::Dynamic())
     RUNTIME_STATIC_METHOD(resetStatics)
+    // object templates
+    RUNTIME_STATIC_FIELD(objects)
+    RUNTIME_STATIC_METHOD(getObject)
+    RUNTIME_STATIC_METHOD(listObjects)
+    RUNTIME_STATIC_METHOD(readObject)
+    RUNTIME_STATIC_METHOD(objectDataAsList)
+    RUNTIME_STATIC_METHOD(objectDataAsList2)
+    RUNTIME_STATIC_METHOD(exportFlagsToArray)
+    RUNTIME_STATIC_METHOD(newFlagFromStringArray)
 RUNTIME_CLASS_TABLE_END(ResourceHandler)
 
 RUNTIME_STATICS_RESET(ResourceHandler, 300)

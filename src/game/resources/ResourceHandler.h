@@ -12,6 +12,9 @@
 namespace platform {
 class BitmapData;
 }
+namespace game::actors {
+class YObjectData;
+}
 namespace game::iso {
 class FaceData;
 }
@@ -21,8 +24,9 @@ class MetaActor;
 class PlaceNode;
 }  // namespace game::map
 namespace game::player {
+class Flag;
 class ImageResource;
-}
+}  // namespace game::player
 namespace game::render {
 class SpritePlane;
 }
@@ -168,6 +172,31 @@ class ResourceHandler : public runtime::Object {
     static bool loadSceneFromMeta4(const runtime::NullableText& mapName, const runtime::NullableText& event);
     static runtime::ObjectPtr createActorFromMeta(const runtime::NullableText& name, double x, double y, double z,
                                                   bool flag = false, const runtime::ListPtr& sectors = nullptr);
+
+    // Object templates (Objects.cpp).
+    static inline std::vector<std::shared_ptr<actors::YObjectData>> objects;
+    static std::shared_ptr<actors::YObjectData> getObject(const runtime::NullableText& name);
+    static std::vector<std::string> listObjects();
+    /// An "object" asset: the template, registered unless a report ends it.
+    static void readObject(const std::string& file, const std::shared_ptr<XmlElement>& x);
+    /// The item card of the first template of that name; null for none.
+    static runtime::ListPtr objectDataAsList(const runtime::NullableText& name);
+    /// The twelve values of a template's item card: name, the icon meta
+    /// actor's name and template (null without an icon), 1, description,
+    /// actions, kind, false, the statistics as [name, value, hidden], the
+    /// display name, null, false.
+    static runtime::ListPtr objectDataAsList2(const std::shared_ptr<actors::YObjectData>& data);
+
+    // A map's flags as lists of texts and back (Flags.cpp).
+    /// One list of texts per flag of the map (only those saved, with the
+    /// flag), in the map's order.
+    static runtime::ListPtr exportFlagsToArray(const std::shared_ptr<map::MapNode>& map, bool savedOnly);
+    /// A flag made from its texts (name, row, column, level, saves, the
+    /// number of values, then four texts per value) and added to the map.
+    /// Entries past the end read as absent texts; values beyond the texts
+    /// given are not made.
+    static std::shared_ptr<player::Flag> newFlagFromStringArray(const std::shared_ptr<map::MapNode>& map,
+                                                                const runtime::ListPtr& texts);
 
     /// Registries and loading state back to the start of the run.
     static void resetStatics();

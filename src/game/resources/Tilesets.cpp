@@ -162,15 +162,18 @@ bool readTile(const std::string& file, const std::shared_ptr<world::Tileset>& ti
         tile->spritePlane = plane;
     }
 
-    // The NPC type and object template of mobile and object tiles are
-    // linked once those definitions are read; the checks stand already.
+    // The NPC type of mobile tiles is linked once those definitions are
+    // read; the check stands already.
     if (t.has("mid") && tile->tileType != 4) {
         report("RHCK", in(file) + "mid set for non-npc tile.");
         return false;
     }
-    if (t.has("oid") && tile->tileType != 5) {
-        report("RHE5", in(file) + "oid set for non-object tile.");
-        return false;
+    if (auto oid = t.att("oid")) {
+        if (tile->tileType != 5) {
+            report("RHE5", in(file) + "oid set for non-object tile.");
+            return false;
+        }
+        tile->setObjectIndexData(*oid);
     }
 
     if (auto v = t.att("name")) tile->name = *v;

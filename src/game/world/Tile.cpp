@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "com/corvex/utils/ToInt32.h"
+#include "game/actors/YObjectData.h"
 #include "game/facade/BrenicIsometric.h"
 #include "game/map/MetaActor.h"
 #include "game/player/ImageResource.h"
@@ -72,7 +73,7 @@ void Tile::setMobileIndexData(const runtime::NullableText& wanted) {
 }
 
 void Tile::setObjectIndexData(const runtime::NullableText& wanted) {
-    if (auto found = lookUp("ResourceHandler", "getObject", wanted)) {
+    if (auto found = resources::ResourceHandler::getObject(wanted)) {
         objectIndexData = std::move(found);
         return;
     }

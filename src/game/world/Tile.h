@@ -11,6 +11,9 @@
 namespace platform {
 class BitmapData;
 }
+namespace game::actors {
+class YObjectData;
+}
 namespace game::map {
 class MetaActor;
 }
@@ -79,10 +82,11 @@ class Tile : public runtime::Object {
     bool noCastYZ2 = false;
     std::shared_ptr<render::SpritePlane> spritePlane;
     std::string specialType;
-    /// NPC type of a mobile tile and object template of an object tile,
-    /// held as the plain objects they are until their classes exist.
+    /// NPC type of a mobile tile, held as the plain object it is until its
+    /// class exists.
     runtime::ObjectPtr mobileIndexData;
-    runtime::ObjectPtr objectIndexData;
+    /// Object template of an object tile.
+    std::shared_ptr<actors::YObjectData> objectIndexData;
 
     // Tile types.
     static inline std::int32_t TILE_TYPE_TILE = 0;

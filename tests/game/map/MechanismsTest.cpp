@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "game/actors/YObject.h"
 #include "game/map/MapExit.h"
 #include "game/map/MapNode.h"
 #include "game/map/MapSpecial.h"
@@ -24,25 +25,7 @@ using game::map::PGate;
 using game::map::PMotor;
 using game::map::PSwitch;
 
-/// A stand-in for the game's objects: the members the specials and gates
-/// reach by name.
-class Thing : public runtime::Object {
-    RUNTIME_CLASS(Thing, runtime::Object)
-public:
-    double gx = 0, gy = 0, gz = 0;
-    runtime::ObjectPtr gateControl, switchControl, yactor;
-    runtime::ListPtr contents;
-};
-
-RUNTIME_CLASS_TABLE(Thing, "probe.Thing")
-    RUNTIME_FIELD(gx)
-    RUNTIME_FIELD(gy)
-    RUNTIME_FIELD(gz)
-    RUNTIME_FIELD(gateControl)
-    RUNTIME_FIELD(switchControl)
-    RUNTIME_FIELD(yactor)
-    RUNTIME_FIELD(contents)
-RUNTIME_CLASS_TABLE_END(Thing)
+using game::actors::YObject;
 
 class MechanismsTest : public resources_test::DataFolderTest {
 protected:
@@ -58,8 +41,9 @@ protected:
         map->addSector(game::map::Sector::create(0));
         for (int i = 0; i < 32; ++i) map->setSectorAt(0, i, 0, 0);
     }
-    std::shared_ptr<Thing> thingAt(double gx, double gy, double gz) {
-        auto t = std::make_shared<Thing>();
+    // An object without a template, listed by the map but in no sector.
+    std::shared_ptr<YObject> thingAt(double gx, double gy, double gz) {
+        auto t = std::make_shared<YObject>(nullptr);
         t->gx = gx, t->gy = gy, t->gz = gz;
         map->objects.push_back(t);
         return t;
@@ -202,8 +186,7 @@ TEST_F(MechanismsTest, SpecialsFindTheirObjectsAndReport) {
     }
     // The chest's contents were replaced by an empty list before the item
     // search met no object of that name.
-    ASSERT_NE(chestThing->contents, nullptr);
-    EXPECT_TRUE(chestThing->contents->empty());
+    EXPECT_TRUE(chestThing->contents.empty());
     auto sw = std::dynamic_pointer_cast<PSwitch>(lever->switchControl);
     ASSERT_NE(sw, nullptr);
     EXPECT_EQ(sw->type, std::optional<std::string>("gate"));
@@ -212,7 +195,7 @@ TEST_F(MechanismsTest, SpecialsFindTheirObjectsAndReport) {
     auto gate = std::dynamic_pointer_cast<PGate>(lever->gateControl);
     ASSERT_NE(gate, nullptr);
     EXPECT_FALSE(gate->opened || gate->closed);
-    EXPECT_EQ(map->gatesWithUID(std::string("g")), std::vector<runtime::ObjectPtr>{lever});
+    EXPECT_EQ(map->gatesWithUID(std::string("g")), std::vector<std::shared_ptr<YObject>>{lever});
     EXPECT_EQ(messages().size(), 0u);
 }
 

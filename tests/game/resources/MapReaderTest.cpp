@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/actors/YObject.h"
 #include "game/map/MapSpecial.h"
 #include "game/map/MetaActor.h"
 #include "game/map/Sector.h"
@@ -140,6 +141,29 @@ TEST_F(MapReaderTest, BadMapFilesReportTheirCodes) {
         m->makeDrawData();
         EXPECT_EQ(codes(), c.buildCodes) << c.what << ": " << (messages().empty() ? "" : messages().front());
     }
+}
+
+// Objects placed in a map: an object tile makes an object of its template
+// in the cell's sector; a tile without a template stops the map.
+TEST_F(MapReaderTest, ObjectTilesPlaceTheirObjects) {
+    readLibrary(
+        "<library><asset type=\"object\" name=\"Lamp\"/>"
+        "<asset type=\"tileset\" name=\"props\"><tile id=\"1\" type=\"object\" oid=\"Lamp\"/>"
+        "<tile id=\"2\" type=\"object\" oid=\"Candle\"/></asset></library>",
+        "props.xml");
+    clearErrors();
+    auto map = readMap(keepWith("</asset>", "<pt ts=\"props\" tid=\"1\" r=\"1\" c=\"3\" l=\"0\"/></asset>"));
+    ASSERT_NE(map, nullptr);
+    EXPECT_TRUE(codes().empty()) << (messages().empty() ? "" : messages().front());
+    ASSERT_EQ(map->objects.size(), 1u);
+    const auto& lamp = *map->objects[0];
+    EXPECT_EQ(lamp.templateName(), std::optional<std::string>("Lamp"));
+    EXPECT_EQ(std::make_tuple(lamp.gx, lamp.gy, lamp.gz), std::make_tuple(96.0, 32.0, 0.0));
+    EXPECT_TRUE(lamp.coordsSet);
+    EXPECT_EQ(lamp.sector.lock(), map->getSector(1));
+    clearErrors();
+    readMap(keepWith("</asset>", "<pt ts=\"props\" tid=\"2\" r=\"1\" c=\"3\" l=\"0\"/></asset>"));
+    EXPECT_EQ(codes(), std::vector<std::string>{"RHE6"});
 }
 
 TEST_F(MapReaderTest, MessagesOfTheReader) {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "com/corvex/models/Actor.h"
+#include "game/actors/YObject.h"
 #include "game/facade/BrenicIsometric.h"
 #include "game/map/CellMath.h"
 #include "game/map/MapNode.h"
@@ -268,13 +269,10 @@ void MapNode::setTileset(const runtime::NullableText& tilesetName) {
         BrenicIsometric::brenicError("MN01", "No tileset with name \"" + tilesetName.value_or("null") + "\".");
 }
 
-std::vector<runtime::ObjectPtr> MapNode::switchesWithUID(const runtime::NullableText& uid) const {
-    std::vector<runtime::ObjectPtr> out;
-    for (const auto& o : objects) {
-        if (!o) continue;
-        auto sw = std::dynamic_pointer_cast<PSwitch>(o->getFieldByName("switchControl").object());
-        if (sw && sw->uid == uid) out.push_back(o);
-    }
+std::vector<std::shared_ptr<actors::YObject>> MapNode::switchesWithUID(const runtime::NullableText& uid) const {
+    std::vector<std::shared_ptr<actors::YObject>> out;
+    for (const auto& o : objects)
+        if (o && o->switchControl && o->switchControl->uid == uid) out.push_back(o);
     return out;
 }
 

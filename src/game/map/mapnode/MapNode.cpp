@@ -1,5 +1,6 @@
 // The map node: set-up, adders and the plain queries.
 
+#include "game/actors/YObject.h"
 #include "game/map/MapNode.h"
 
 #include <cmath>
@@ -121,22 +122,17 @@ std::shared_ptr<MapExit> MapNode::getMapExit(const runtime::NullableText& exitNa
     return nullptr;
 }
 
-std::vector<runtime::ObjectPtr> MapNode::gatesWithUID(const runtime::NullableText& uid) const {
-    std::vector<runtime::ObjectPtr> out;
-    for (const auto& o : objects) {
-        if (!o) continue;
-        auto gate = std::dynamic_pointer_cast<PGate>(o->getFieldByName("gateControl").object());
-        if (gate && gate->uid == uid) out.push_back(o);
-    }
+std::vector<std::shared_ptr<actors::YObject>> MapNode::gatesWithUID(const runtime::NullableText& uid) const {
+    std::vector<std::shared_ptr<actors::YObject>> out;
+    for (const auto& o : objects)
+        if (o && o->gateControl && o->gateControl->uid == uid) out.push_back(o);
     return out;
 }
 
-runtime::ObjectPtr MapNode::getGoat() const {
+std::shared_ptr<actors::YObject> MapNode::getGoat() const {
     for (const auto& o : objects) {
         if (!o) continue;
-        runtime::ObjectPtr index = o->getFieldByName("index").object();
-        if (!index) continue;
-        const runtime::NullableText templateName = index->getFieldByName("name").toNullableText();
+        const runtime::NullableText templateName = o->templateName();
         if (templateName == runtime::NullableText("Goat L") || templateName == runtime::NullableText("Goat R"))
             return o;
     }

@@ -1,6 +1,7 @@
 // The map node's member table and the reset of its statics.
 
 #include "com/corvex/models/Actor.h"
+#include "game/actors/YObject.h"
 #include "game/map/MapExit.h"
 #include "game/map/MapNode.h"
 #include "game/render/MapDrawStack.h"

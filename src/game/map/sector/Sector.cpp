@@ -2,6 +2,7 @@
 // shadow-blocker code, the shadow forwards, the renderer and the depth
 // canvas.
 
+#include "game/actors/YObject.h"
 #include "game/map/Sector.h"
 
 #include <algorithm>
@@ -65,9 +66,9 @@ void Sector::addNode(const NodePtr& node) {
         if (auto map = owner.lock()) map->myLights.push_back(node->light);
 }
 
-void Sector::addObject(const runtime::ObjectPtr& object) { objects.push_back(object); }
+void Sector::addObject(const std::shared_ptr<actors::YObject>& object) { objects.push_back(object); }
 
-void Sector::removeObject(const runtime::ObjectPtr& object) {
+void Sector::removeObject(const std::shared_ptr<actors::YObject>& object) {
     auto it = std::find(objects.begin(), objects.end(), object);
     if (it != objects.end()) objects.erase(it);
 }

@@ -1,5 +1,6 @@
 // The member tables of the sector and of its neighbour regions.
 
+#include "game/actors/YObject.h"
 #include "game/ai/Doorway.h"
 #include "game/ai/GenGraph.h"
 #include "game/map/MapExit.h"

@@ -1,0 +1,461 @@
+// The actions of the object cards: what drinking, equipping, removing,
+// reading, refuelling, opening and taking do to the player, and the
+// interface messages that close or refresh the cards.
+
+#include "game/actors/YObjectAction.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "com/corvex/behavior/Script.h"
+#include "game/actors/YObject.h"
+#include "game/actors/YObjectData.h"
+#include "game/facade/BrenicIsometric.h"
+#include "game/map/Links.h"
+#include "game/map/Sector.h"
+#include "game/player/Consts.h"
+#include "game/ui/YPrompt.h"
+#include "runtime/ClassTable.h"
+
+namespace game::actors {
+
+using com::corvex::behavior::Script;
+using facade::BrenicIsometric;
+
+namespace {
+
+const std::string HUD = "HUD Behavior";
+const std::string INVENTORY_MANAGER = "Inventory Manager";
+
+using ObjectPtr = YObjectAction::ObjectPtr;
+
+// The player, its character data and the game's messages are reached
+// through the class registry by name until their classes are registered;
+// until then each call does nothing and reads give null (no player: the
+// handlers that need one refuse).
+constexpr std::string_view GAME = "game.player.Game";
+
+runtime::Dynamic player(std::string_view method, const runtime::List& args = {}) {
+    return map::links::callStatic(map::links::PLAYER, method, args);
+}
+
+runtime::ObjectPtr playerStatic(std::string_view name) { return map::links::getStatic(map::links::PLAYER, name).object(); }
+
+std::int32_t playerCount(std::string_view method, const ObjectPtr& object, const runtime::Dynamic& flag = {}) {
+    runtime::List args{runtime::Dynamic(runtime::ObjectPtr(object))};
+    if (!flag.isNull()) args.push_back(flag);
+    return player(method, args).toInt();
+}
+
+void show(const std::string& name, const runtime::ListPtr& arguments = nullptr) {
+    map::links::callStatic(GAME, "show", runtime::List{runtime::Dynamic(name), runtime::Dynamic(arguments)});
+}
+
+// The player's character data, read and changed by member name.
+struct CharData {
+    runtime::ObjectPtr record;
+    explicit operator bool() const { return record != nullptr; }
+    std::int32_t get(std::string_view field) const { return record->getFieldByName(field).toInt(); }
+    void set(std::string_view field, std::int32_t value) const { record->setFieldByName(field, runtime::Dynamic(value)); }
+    runtime::Dynamic call(std::string_view method, const runtime::List& args = {}) const {
+        return map::links::call(record, method, args);
+    }
+};
+
+CharData charData() { return CharData{playerStatic("charData")}; }
+
+// A statistic's value truncated toward zero (a missing one reports OB82 and
+// reads as 0; NaN never reaches an integer conversion of its own).
+std::int32_t integerOf(const ObjectPtr& object, const char* name) {
+    return runtime::truncateToInt(object->getStatisticValue(name).toFloat());
+}
+
+double numberOf(const ObjectPtr& object, const char* name) { return object->getStatisticValue(name).toFloat(); }
+
+runtime::ListPtr arguments(std::initializer_list<std::string> texts) {
+    auto list = std::make_shared<runtime::List>();
+    for (const auto& t : texts) list->push_back(runtime::Dynamic(t));
+    return list;
+}
+
+void prompt(const std::string& text) { ui::YPrompt::send_to_char(player::Consts::CHAR_NAME + text, std::nullopt); }
+
+void promptAbout(const ObjectPtr& object, const char* verb) {
+    prompt(verb + object->displayName().value_or("null") + ".");
+}
+
+void undefinedHandler(const char* code, const std::string& action, const ObjectPtr& object) {
+    BrenicIsometric::brenicError(code, "Undefined object action handler for " + action + "," +
+                                           (object ? object->typeName() : std::nullopt).value_or("null"));
+}
+
+void playSound(const char* method, const runtime::Dynamic& sound) {
+    map::links::callStatic(map::links::JUKEBOX, method,
+                           runtime::List{sound, runtime::Dynamic(std::make_shared<runtime::List>(runtime::List{1.0})),
+                                         0, 4});
+}
+
+std::string requiresStatistic(const char* handler, const char* statistic) {
+    return std::string("\"") + handler + "\" object action handler requires statistic \"" + statistic + "\"";
+}
+
+ObjectPtr asObject(const runtime::ObjectPtr& object) { return std::dynamic_pointer_cast<YObject>(object); }
+
+// The load check of armour and shields: the room left beside the pieces
+// already worn. False (with "tooweak" shown) when the piece does not fit.
+bool fits(const ObjectPtr& object, const CharData& cd) {
+    const std::int32_t load = integerOf(object, "Encumbrance");
+    const std::int64_t capacity = runtime::truncateToInt(cd.get("max_en") * 0.5);
+    const std::int64_t room = capacity - cd.call("encumbrance").toInt();
+    if (room >= load) return true;
+    show("tooweak", arguments({std::to_string(room), std::to_string(load)}));
+    return false;
+}
+
+void openView(const ObjectPtr& container) {
+    Script::setValueForScene(HUD, "_Inventory", runtime::Dynamic(YObjectAction::getContentsDisplayList(container)));
+    Script::sayToScene(HUD, "_customEvent_OpenInventory", nullptr);
+}
+
+}  // namespace
+
+std::string YObjectAction::objectAction(const ObjectPtr& object, const std::string& action) {
+    if (action == "disarm") {
+        const std::string result = disarm(object, action);
+        closeInventory();
+        return result;
+    }
+    if (action == "drink") {
+        if (object && object->hasStatistic("DrinkSound")) {
+            const runtime::TextMapPtr sounds = map::links::getStatic(map::links::PLAYER, "soundMap").textMap();
+            const std::string name = object->getStatisticValue("DrinkSound").toText();
+            const auto found = sounds ? sounds->find(name) : runtime::TextMap::iterator();
+            playSound("playYSound", sounds && found != sounds->end() ? found->second : runtime::Dynamic());
+        }
+        const std::string result = drink(object, action);
+        consumeObject(object);
+        closeInventory();
+        return result;
+    }
+    if (action == "equip") {
+        const std::string result = equip(object, action);
+        closeInventory();
+        Script::sayToScene(HUD, "_customEvent_UpdateA2Icon", nullptr);
+        return result;
+    }
+    if (action == "open") {
+        closeInventory();
+        openView(object);
+        return "OK";
+    }
+    if (action == "read") {
+        if (object && object->hasStatistic("ReadSound"))
+            playSound("playYSoundByName", object->getStatisticValue("ReadSound"));
+        const std::string result = read(object);
+        closeInventory();
+        return result;
+    }
+    if (action == "remove") {
+        const std::string result = remove(object, action);
+        closeInventory();
+        return result;
+    }
+    if (action == "skills") {
+        Script::sayToScene(INVENTORY_MANAGER, "_customEvent_skills", nullptr);
+        return "OK";
+    }
+    if (action == "stats") {
+        Script::sayToScene(INVENTORY_MANAGER, "_customEvent_stats", nullptr);
+        return "OK";
+    }
+    if (action == "take") {
+        closeInventory();
+        const auto container = object ? object->contained_in.lock() : nullptr;
+        if (container) takeFrom(container, object, !object->isType("gold"));
+        return "OK";
+    }
+    if (action == "use") {
+        const std::string result = use(object, action);
+        closeInventory();
+        return result;
+    }
+    BrenicIsometric::brenicError("OA00", "Undefined object action handler " + action);
+    return "FAIL";
+}
+
+void YObjectAction::takeAllFrom(const ObjectPtr& container, bool add) {
+    if (!container) return;
+    // Each walk starts again from the front: a taken object leaves the list.
+    for (;;) {
+        ObjectPtr taken;
+        for (const auto& o : container->contents) {
+            if (!o || (o->index && o->index->psuedo)) continue;
+            const ObjectPtr candidate = o;  // the entry goes away with the take
+            taken = container->takeObject(candidate);
+            break;
+        }
+        if (!taken) break;
+        if (taken->isType("gold"))
+            player("addGold", runtime::List{taken->index ? taken->index->gold : 0});
+        else if (add)
+            player("addInventory", runtime::List{runtime::Dynamic(runtime::ObjectPtr(taken))});
+    }
+    container->setYActorState();
+}
+
+void YObjectAction::takeFrom(const ObjectPtr& container, const ObjectPtr& object, bool add) {
+    if (!container || !object) return;
+    const runtime::NullableText name = object->templateName();
+    const bool gold = object->isType("gold");
+    while (const ObjectPtr taken = container->takeObjectByName(name)) {
+        if (gold) player("addGold", runtime::List{object->index ? object->index->gold : 0});
+        if (add) player("addInventory", runtime::List{runtime::Dynamic(runtime::ObjectPtr(taken))});
+    }
+    const auto& left = container->contents;
+    const bool onlyBack =
+        left.size() == 1 && left.front() && left.front()->templateName() == runtime::NullableText("Back");
+    if (!left.empty() && !onlyBack && !container->isEmpty()) openView(container);
+    container->setYActorState();
+}
+
+runtime::ListPtr YObjectAction::getContentsDisplayList(const ObjectPtr& container) {
+    auto rows = std::make_shared<runtime::List>();
+    if (!container) return rows;
+    std::vector<runtime::NullableText> seen;
+    for (const auto& o : container->contents) {
+        if (!o) continue;
+        const runtime::NullableText name = o->templateName();
+        if (o->index && o->index->stacks && std::find(seen.begin(), seen.end(), name) != seen.end()) {
+            for (auto& row : *rows) {
+                auto& entries = *row.list();
+                if (entries[0].toNullableText() == name) entries[3] = runtime::Dynamic(entries[3].toInt() + 1);
+            }
+            continue;
+        }
+        seen.push_back(name);
+        auto row = o->objectAsList();
+        (*row)[5] = runtime::Dynamic(std::string("take"));
+        rows->push_back(runtime::Dynamic(row));
+    }
+    return rows;
+}
+
+void YObjectAction::closeInventory() {
+    Script::sayToScene(HUD, "_customEvent_CloseCard", nullptr);
+    Script::sayToScene(HUD, "_customEvent_CloseInventory", nullptr);
+}
+
+void YObjectAction::consumeObject(const ObjectPtr& object) {
+    player("removeInventory", runtime::List{runtime::Dynamic(runtime::ObjectPtr(object))});
+}
+
+std::string YObjectAction::disarm(const ObjectPtr& object, const std::string& action) {
+    if (!object || !object->isType("weapon")) {
+        undefinedHandler("OA11", action, object);
+        return "FAIL";
+    }
+    if (playerCount("unequipObject", object) >= 1) promptAbout(object, " disarms ");
+    player("equip", runtime::List{runtime::Dynamic(std::string("Fists"))});
+    return "OK";
+}
+
+std::string YObjectAction::drink(const ObjectPtr& object, const std::string& action) {
+    if (object && object->isType("boostpotion")) {
+        player("strengthBoost", runtime::List{numberOf(object, "MV Regen Rate Boost"),
+                                              integerOf(object, "MV Regen Rate Time"),
+                                              numberOf(object, "Strength Z Boost")});
+        return "OK";
+    }
+    const bool heal = object && object->isType("healpotion");
+    const bool regen = object && object->isType("regenpotion");
+    if (!heal && !regen) {
+        undefinedHandler("OA05", action, object);
+        return "FAIL";
+    }
+    const char* handler = heal ? "heals" : "regen";
+    if (!object->hasStatistic("Restores Raw")) {
+        BrenicIsometric::brenicError(heal ? "OA02" : "OA13", requiresStatistic(handler, "Restores Raw"));
+        return "FAIL";
+    }
+    if (!object->hasStatistic("Restores Percent")) {
+        BrenicIsometric::brenicError(heal ? "OA03" : "OA14", requiresStatistic(handler, "Restores Percent"));
+        return "FAIL";
+    }
+    const CharData cd = charData();
+    if (!playerStatic("yactor") || !cd) {
+        BrenicIsometric::brenicError(heal ? "OA04" : "OA15",
+                                     std::string("\"") + handler + "\" object action handler requires Player.yactor");
+        return "FAIL";
+    }
+    const double raw = numberOf(object, "Restores Raw");
+    const double percent = numberOf(object, "Restores Percent");
+    const char* gainName = heal ? "HP Gain" : "MV Gain";
+    const std::int32_t before = cd.get(heal ? "hp" : "en");
+    if (heal)
+        cd.call("increase_hp", runtime::List{runtime::truncateToInt(percent / 100 * cd.get("max_hp") + raw)});
+    else
+        cd.call("increase_mv", runtime::List{runtime::truncateToInt(raw + percent / 100 * cd.get("max_en"))});
+    if (object->hasStatistic(gainName)) {
+        const std::int32_t gain = integerOf(object, gainName);
+        if (gain >= 1) cd.call(heal ? "increase_max_hp" : "increase_max_mv", runtime::List{gain});
+    }
+    const std::int32_t after = cd.get(heal ? "hp" : "en");
+    prompt(after <= before ? " doesn't feel any different." : heal ? " feels warm inside." : " feels stronger.");
+    return "OK";
+}
+
+std::string YObjectAction::equip(const ObjectPtr& object, const std::string& action) {
+    const CharData cd = charData();
+    const bool armor = object && object->isType("armor");
+    const bool shield = object && object->isType("shield");
+    if (object && object->isType("weapon")) {
+        if (playerCount("equipObject", object, true) >= 1) promptAbout(object, " equips ");
+        return "OK";
+    }
+    if (!armor && !shield) {
+        undefinedHandler("OA01", action, object);
+        return "FAIL";
+    }
+    if (!cd) return "FAIL";  // no player yet
+    if (!fits(object, cd)) return "OK";
+    if (armor) {
+        if (auto worn = asObject(cd.call("wearing_on_slot", runtime::List{object->getStatisticValue("Wear Slot")}).object())) remove(worn, "");
+        if (playerCount("equipObject", object, false) >= 1) promptAbout(object, " equips ");
+        cd.call("reset_mv");
+        cd.call("reset_ac");
+        return "OK";
+    }
+    if (auto old = asObject(playerStatic("shield"))) remove(old, "");
+    if (playerCount("equipObject", object, true) >= 1) promptAbout(object, " equips ");
+    map::links::setStatic(map::links::PLAYER, "shield", runtime::Dynamic(runtime::ObjectPtr(object)));
+    cd.call("reset_mv");
+    return "OK";
+}
+
+std::string YObjectAction::remove(const ObjectPtr& object, const std::string& action) {
+    const CharData cd = charData();
+    const bool armor = object && object->isType("armor");
+    const bool shield = object && object->isType("shield");
+    if (!armor && !shield) {
+        undefinedHandler("OA12", action, object);
+        return "FAIL";
+    }
+    if (!cd) return "FAIL";  // no player yet
+    if (playerCount("unequipObject", object) >= 1) promptAbout(object, " removes ");
+    if (shield) map::links::setStatic(map::links::PLAYER, "shield", runtime::Dynamic());
+    cd.call("reset_mv");
+    if (armor) cd.call("reset_ac");
+    return "OK";
+}
+
+std::string YObjectAction::read(const ObjectPtr& object) {
+    const CharData cd = charData();
+    if (!object || !cd) return "FAIL";  // nothing to read, or no player yet
+    const std::string quotedName = "\"" + object->templateName().value_or("null") + "\".";
+    if (object->hasStatistic("ExpBonus")) {
+        player("gainExperience", runtime::List{integerOf(object, "ExpBonus")});
+        consumeObject(object);
+        return "OK";
+    }
+    const auto cost = [&] { return object->hasStatistic("Exp") ? integerOf(object, "Exp") : 0; };
+    if (object->hasStatistic("Skill")) {
+        const std::string skill = object->getStatisticValue("Skill").toText();
+        if (!object->hasStatistic("SkillLevel")) {
+            BrenicIsometric::brenicError("OA09", "read: No SkillLevel in literature configuration for " + quotedName);
+            return "FAIL";
+        }
+        const std::int32_t level = integerOf(object, "SkillLevel");
+        const std::int32_t price = cost();
+        const std::string prereq =
+            object->hasStatistic("PrereqSkill") ? object->getStatisticValue("PrereqSkill").toText() : "none";
+        std::int32_t required = 0;
+        if (prereq != "none") {
+            if (!object->hasStatistic("PrereqSkillLevel")) {
+                BrenicIsometric::brenicError("OA10",
+                                             "read: No PrereqSkillLevel in literature configuration for " + quotedName);
+                return "FAIL";
+            }
+            required = integerOf(object, "PrereqSkillLevel");
+        }
+        if (cd.get("experience") < price) {
+            show("lowexp");
+            return "OK";
+        }
+        if (prereq != "none" && cd.call("skillLevel", runtime::List{runtime::Dynamic(prereq)}).toInt() < required) {
+            show("noprereq", arguments({prereq, std::to_string(required)}));
+            return "OK";
+        }
+        cd.call("setSkill", runtime::List{runtime::Dynamic(skill), level, true});
+        show("learn", arguments({skill}));
+        player("loseExperience", runtime::List{price});
+        consumeObject(object);
+        return "OK";
+    }
+    if (object->hasStatistic("MvGain")) {
+        const std::int32_t price = cost();
+        const std::int32_t gain = integerOf(object, "MvGain");
+        if (cd.get("experience") < price) {
+            show("lowexp");
+            return "OK";
+        }
+        cd.set("max_en", runtime::truncateToInt(double(cd.get("max_en")) + double(gain)));
+        cd.call("reset_mv");
+        player("loseExperience", runtime::List{price});
+        consumeObject(object);
+        return "OK";
+    }
+    BrenicIsometric::brenicError("OA07", "read: Unhandled literature configuration for " + quotedName);
+    return "OK";
+}
+
+std::string YObjectAction::use(const ObjectPtr& object, const std::string& action) {
+    if (!object || !object->isType("fuel")) {
+        undefinedHandler("OA08", action, object);
+        return "FAIL";
+    }
+    const auto lamp = asObject(player("getObjectFromInventory", runtime::List{object->getStatisticValue("Fuel For")}).object());
+    if (!lamp) {
+        show("nolamp");
+        return "OK";
+    }
+    const std::int32_t lampFuel = integerOf(lamp, "Fuel");
+    const std::int32_t capacity = integerOf(lamp, "Max Fuel");
+    if (lampFuel >= capacity) {
+        show("lampfull");
+        return "OK";
+    }
+    const std::int32_t canFuel = integerOf(object, "Fuel");
+    if (canFuel < 1) {
+        show("emptycan");
+        return "OK";
+    }
+    const std::int64_t poured = std::min<std::int64_t>(canFuel, std::int64_t(capacity) - lampFuel);
+    lamp->setStatistic("Fuel", runtime::Dynamic(std::int32_t(lampFuel + poured)));
+    object->setStatistic("Fuel", runtime::Dynamic(std::int32_t(canFuel - poured)));
+    show("lampfill");
+    // In the dark the refilled lamp is lit at once.
+    const auto ya = playerStatic("yactor");
+    const auto sector = ya ? ya->getFieldByName("sector").objectAs<map::Sector>() : nullptr;
+    if (sector && sector->myLights.empty() && sector->baseAmbient < 0.01) {
+        player("turn_first_light_on");
+        map::links::call(ya, "updateLight");
+    }
+    return "OK";
+}
+
+RUNTIME_CLASS_TABLE(YObjectAction, "game.actors.YObjectAction")
+    RUNTIME_STATIC_METHOD(objectAction)
+    RUNTIME_STATIC_METHOD(takeAllFrom, true)
+    RUNTIME_STATIC_METHOD(takeFrom, true)
+    RUNTIME_STATIC_METHOD(getContentsDisplayList)
+    RUNTIME_STATIC_METHOD(closeInventory)
+    RUNTIME_STATIC_METHOD(consumeObject)
+    RUNTIME_STATIC_METHOD(disarm)
+    RUNTIME_STATIC_METHOD(drink)
+    RUNTIME_STATIC_METHOD(equip)
+    RUNTIME_STATIC_METHOD(remove)
+    RUNTIME_STATIC_METHOD(use)
+    RUNTIME_STATIC_METHOD(read)
+RUNTIME_CLASS_TABLE_END(YObjectAction)
+
+}  // namespace game::actors
