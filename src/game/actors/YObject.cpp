@@ -25,6 +25,7 @@
 #include "game/map/PMotor.h"
 #include "game/map/PSwitch.h"
 #include "game/map/Sector.h"
+#include "game/render/MapDrawStack.h"
 #include "game/resources/ResourceHandler.h"
 #include "game/ui/YPrompt.h"
 #include "runtime/ClassTable.h"
@@ -159,7 +160,7 @@ std::shared_ptr<YActor> YObject::drop() {
                                                  ") template not found.");
         return nullptr;
     }
-    const std::int32_t layerID = map::links::getStatic(map::links::MAP_DRAW_STACK, "renderingLayerID").toInt();
+    const std::int32_t layerID = render::MapDrawStack::renderingLayerID;
     auto layer = Engine::engine ? Engine::engine->getLayerById(layerID, true) : nullptr;
     Script::createRecycledActorOnLayer(type, sceneX, sceneY, layer);
     auto actor = Script::getLastCreatedActor();
