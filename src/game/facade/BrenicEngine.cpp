@@ -193,6 +193,8 @@ RUNTIME_CLASS_TABLE(BrenicEngine, "game.facade.BrenicEngine")
     RUNTIME_STATIC_METHOD(getViewDepth)
     RUNTIME_STATIC_METHOD(getCameraSector)
     RUNTIME_STATIC_METHOD(isMovingCamera)
+    // the AI
+    RUNTIME_STATIC_METHOD(testAITarget)
     RUNTIME_STATIC_METHOD(resetStatics)
 RUNTIME_CLASS_TABLE_END(BrenicEngine)
 

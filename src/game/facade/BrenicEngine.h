@@ -279,6 +279,10 @@ class BrenicEngine : public runtime::Object {
     static std::int32_t getViewDepth();
     static std::int32_t getCameraSector();
     static bool isMovingCamera();
+    // The AI (Ai.cpp).
+    /// The test command of the first brain among the current map's mobiles
+    /// ("goto" to (72, 72, 32)); false when no mobile there has a brain.
+    static bool testAITarget();
 
     static void resetStatics();
 };
