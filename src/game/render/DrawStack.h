@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -305,6 +306,11 @@ private:
     /// pass's report) for an image of no face.
     static bool enterTriangles(const ActorPtr& image, const ActorPtr& owner, const char* code, const char* pass);
     static void newTriangleLists();
+    /// New triangle lists, then every image of the depth buckets whose owner
+    /// `take` accepts entered into them; false once an image of no face
+    /// stopped the pass (after its report).
+    static bool enterBucketImages(const std::function<bool(const ActorPtr&, const ActorPtr&)>& take,
+                                  const char* code, const char* pass);
 };
 
 }  // namespace game::render

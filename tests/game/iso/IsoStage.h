@@ -22,6 +22,7 @@
 #include "com/corvex/utils/ByteArray.h"
 #include "com/corvex/utils/LazyStringMap.h"
 #include "corvex/actor/ActorFixture.h"
+#include "corvex/graphics/ScreenTestSupport.h"
 #include "game/facade/BrenicIsometric.h"
 #include "game/iso/IsometricActor.h"
 #include "game/iso/IsometricFloor.h"
@@ -32,7 +33,6 @@
 #include "game/render/DrawStack.h"
 #include "game/resources/ResourceHandler.h"
 #include "platform/display/BitmapData.h"
-#include "runtime/Trace.h"
 
 namespace iso_test {
 
@@ -62,17 +62,7 @@ inline void resetIsometricClasses() {
 }
 
 /// Collects the text of every trace while alive.
-struct Traces {
-    std::vector<std::string> lines;
-    Traces() {
-        runtime::setTraceSink([this](const runtime::TracePosition&, const std::string& text, const std::string&) {
-            lines.push_back(text);
-        });
-    }
-    ~Traces() { runtime::setTraceSink(nullptr); }
-    Traces(const Traces&) = delete;
-    Traces& operator=(const Traces&) = delete;
-};
+using Traces = screen_test::Traces;
 
 /// The codes of the error log, in report order.
 inline std::vector<std::string> codes() {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -106,14 +107,8 @@ bool DrawStack::enterTriangles(const ActorPtr& e, const ActorPtr& o, const char*
     return true;
 }
 
-void DrawStack::preOptimizeWalls(std::int32_t n) {
-    // Sector numbers are the sector slots; no other number has faces.
-    if (n < 0 || static_cast<std::size_t>(n) >= optimizedSectors.size()) return;
-    optimizedSectors[static_cast<std::size_t>(n)] = true;
-    auto& registry = IsometricActor::isometricRegistry;
-    for (std::size_t i = 0; i < registry.size(); ++i)
-        if (const ActorPtr& a = registry[i]; a && IsometricActor::hasSector(a, n))
-            IsometricActor::setSectorRedrawFlag(a, n, true);
+bool DrawStack::enterBucketImages(const std::function<bool(const ActorPtr&, const ActorPtr&)>& take,
+                                  const char* code, const char* pass) {
     newTriangleLists();
     const std::size_t depth = depthCount();
     for (std::size_t b = 0; b < depth; ++b) {
@@ -122,10 +117,25 @@ void DrawStack::preOptimizeWalls(std::int32_t n) {
         for (std::size_t k = 0; k < list.size(); ++k) {
             const ActorPtr& e = list[k];
             const ActorPtr o = e ? e->owner.lock() : nullptr;
-            if (!o || !IsometricActor::hasSector(o, n)) continue;
-            if (!enterTriangles(e, o, "DS18", "preOptimizeWalls")) return;
+            if (!o || !take(e, o)) continue;
+            if (!enterTriangles(e, o, code, pass)) return false;
         }
     }
+    return true;
+}
+
+void DrawStack::preOptimizeWalls(std::int32_t n) {
+    // Sector numbers are the sector slots; no other number has faces.
+    if (n < 0 || static_cast<std::size_t>(n) >= optimizedSectors.size()) return;
+    optimizedSectors[static_cast<std::size_t>(n)] = true;
+    auto& registry = IsometricActor::isometricRegistry;
+    for (std::size_t i = 0; i < registry.size(); ++i)
+        if (const ActorPtr& a = registry[i]; a && IsometricActor::hasSector(a, n))
+            IsometricActor::setSectorRedrawFlag(a, n, true);
+    const bool entered = enterBucketImages(
+        [n](const ActorPtr&, const ActorPtr& o) { return IsometricActor::hasSector(o, n); }, "DS18",
+        "preOptimizeWalls");
+    if (!entered) return;
     eachTriangleImage([n](const ActorPtr& e, const ActorPtr& o) {
         IsometricActor::setSectorFace(e, e->plane, n, true);
         IsometricActor::setSectorRedrawFlag(o, n, true);
@@ -137,19 +147,14 @@ void DrawStack::optimizeWalls() {
     auto& registry = IsometricActor::isometricRegistry;
     for (std::size_t i = 0; i < registry.size(); ++i)
         if (const ActorPtr& a = registry[i]; a && a->sectorVisible) a->redrawFlag = true;
-    newTriangleLists();
-    const std::size_t depth = depthCount();
-    for (std::size_t b = 0; b < depth; ++b) {
-        if (!buckets[b]) continue;
-        const std::vector<ActorPtr>& list = *buckets[b];
-        for (std::size_t k = 0; k < list.size(); ++k) {
-            const ActorPtr& e = list[k];
-            const ActorPtr o = e ? e->owner.lock() : nullptr;
-            if (!o || !o->sectorVisible) continue;
+    const bool entered = enterBucketImages(
+        [](const ActorPtr& e, const ActorPtr& o) {
+            if (!o->sectorVisible) return false;
             IsometricActor::setFaceLit(e, e->plane, false);
-            if (!enterTriangles(e, o, "DS05", "optimizeWalls")) return;
-        }
-    }
+            return true;
+        },
+        "DS05", "optimizeWalls");
+    if (!entered) return;
     eachTriangleImage([](const ActorPtr& e, const ActorPtr& o) {
         IsometricActor::setFaceLit(e, e->plane, true);
         o->redrawFlag = true;

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "runtime/Class.h"
+
+namespace game::map {
+class MapNode;
+}
+namespace game::player {
+class Mobile;
+class Projectile;
+}  // namespace game::player
+
+namespace game::actors {
+
+/// The registry of the running game: every mobile and object of the game
+/// with its number (VNUM), whatever map it lives on, and the map the player
+/// is in; it runs the world step and carries the player from map to map.
+/// One World at a time, `currentWorld`; mobiles and objects made before
+/// the game begins wait in the two pending lists and are numbered when the
+/// World is made. Projectiles live in their map's list.
+///
+/// The walks of the world step go by position over the list as it is at
+/// each step, so an entry added during the walk is updated in the same
+/// step and one that removes itself lets the next wait a step.
+class World : public runtime::Object {
+    RUNTIME_CLASS(World, runtime::Object)
+public:
+    using MobilePtr = std::shared_ptr<player::Mobile>;
+    using ProjectilePtr = std::shared_ptr<player::Projectile>;
+    using MapPtr = std::shared_ptr<map::MapNode>;
+
+    std::vector<MobilePtr> mob_registry;
+    /// The objects (`YObject`) of the game.
+    std::vector<runtime::ObjectPtr> obj_registry;
+    MapPtr map;
+    std::int32_t nextMobVNUM = 0;
+    std::int32_t nextObjVNUM = 0;
+
+    static inline std::shared_ptr<World> currentWorld;
+    static inline std::vector<MobilePtr> mob_registry_0;
+    static inline std::vector<runtime::ObjectPtr> obj_registry_0;
+
+    World() = default;
+    /// With the flag the new World becomes `currentWorld`.
+    static std::shared_ptr<World> create(bool makeCurrent = false);
+
+    static void initialize();
+    static void globalUpdate();
+    static void changeMap(const MapPtr& map, double gx, double gy, double gz);
+    static void registerMobile_0(const MobilePtr& mobile);
+    static void registerObject_0(const runtime::ObjectPtr& object);
+
+    std::int32_t getNextMobVNUM();
+    std::int32_t getNextObjVNUM();
+    void registerMobile(const MobilePtr& mobile);
+    void registerObject(const runtime::ObjectPtr& object);
+    void registerProjectile(const ProjectilePtr& projectile);
+    void unregisterMobile(const MobilePtr& mobile);
+    void unregisterObject(const runtime::ObjectPtr& object);
+    void unregisterProjectile(const ProjectilePtr& projectile);
+    void setMap(const MapPtr& map);
+    void update();
+
+    static void resetStatics();
+};
+
+using WorldPtr = std::shared_ptr<World>;
+
+}  // namespace game::actors
