@@ -11,7 +11,7 @@
 #include "game/map/MapNode.h"
 #include "game/map/MapSpecial.h"
 #include "game/player/Projectile.h"
-#include "game/resources/ResourceHandler.h"
+#include "game/player/ProjectileType.h"
 #include "runtime/ClassTable.h"
 #include "runtime/Function.h"
 
@@ -96,7 +96,7 @@ void ActiveAction::fbwall() {
     const double T = m->tileSize, D = m->tileDepth;
     const double x = (node->gridc + number(1)) * T, y = (node->gridr + number(0)) * T, z = (node->gridl + number(2)) * D;
     const runtime::NullableText typeName = text(3);
-    auto type = resources::ResourceHandler::getProjectileTypeByName(typeName);
+    auto type = std::dynamic_pointer_cast<player::ProjectileType>(detail::projectileTypeNamed(typeName));
     if (!type) {
         BrenicIsometric::brenicError("AA01", "Did not make projectile at " + cellText() + " no type \"" +
                                                  typeName.value_or("null") + "\"");
@@ -112,7 +112,7 @@ void ActiveAction::fbwall() {
     // Only a non-empty text names a sound.
     const Dynamic soundName = P && P->parameters->size() > 4 ? (*P->parameters)[4] : Dynamic();
     if (!soundName.isText() || soundName.text().empty()) return;
-    auto sound = resources::ResourceHandler::getSound(soundName.text());
+    auto sound = detail::soundNamed(soundName.text());
     if (!sound) {
         BrenicIsometric::brenicError("AA03",
                                      "Did not make projectile at " + cellText() + " no sound " + soundName.text());

@@ -14,7 +14,8 @@ bool BrenicEngine::testAITarget() {
     const auto mobiles = m->mobiles;
     for (const auto& o : mobiles) {
         auto mob = ai::detail::asMobile(o);
-        if (mob && mob->brain) return mob->brain->goToOneEleven();
+        auto brain = mob ? ai::detail::brainOf(*mob) : nullptr;
+        if (brain) return brain->goToOneEleven();
     }
     return false;
 }

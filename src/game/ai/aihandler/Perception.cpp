@@ -17,18 +17,13 @@
 #include "game/map/Sector.h"
 #include "game/player/Mobile.h"
 #include "game/player/MobileIndexData.h"
+#include "game/player/Player.h"
 
 namespace game::ai {
 
 using map::MapNode;
 using map::detail::truncCell;
 using runtime::Dynamic;
-
-namespace {
-
-constexpr double DEGREES = 180.0 / 3.14159265358979323846;
-
-}  // namespace
 
 bool AIHandler::findPlayer(const AITaskPtr& nearTask, const AITaskPtr& seenTask, const AITaskPtr& notFoundTask,
                            bool clearFirst) {
@@ -217,11 +212,12 @@ void AIHandler::shoutToMap(const runtime::NullableText& message, const runtime::
     const auto mobiles = m->mobiles;
     for (const auto& o : mobiles) {
         auto listener = detail::asMobile(o);
-        if (!listener || !listener->yactor || !listener->brain) continue;
+        auto brain = listener ? detail::brainOf(*listener) : nullptr;
+        if (!brain || !listener->yactor) continue;
         const auto& them = *listener->yactor;
         const double t = f * soundDistance(me->gx, me->gy, me->gz, them.gx, them.gy, them.gz);
         if (listener->index && t > listener->index->hearingRange) continue;
-        listener->brain->hear(message, t, parameters);
+        brain->hear(message, t, parameters);
     }
     const auto tiles = m->activeTiles;
     for (const auto& node : tiles) {
@@ -239,7 +235,8 @@ void AIHandler::broadcastSound(const runtime::NullableText& message, double dist
     const auto mobiles = m->mobiles;
     for (const auto& o : mobiles) {
         auto listener = detail::asMobile(o);
-        if (listener && listener->brain) listener->brain->hear(message, distance, parameters);
+        auto brain = listener ? detail::brainOf(*listener) : nullptr;
+        if (brain) brain->hear(message, distance, parameters);
     }
 }
 

@@ -20,6 +20,10 @@ namespace game::player {
 class Mobile;
 }
 
+namespace game::ai {
+class AIHandler;
+}
+
 namespace game::ai::detail {
 
 /// The object a reference stands for, whether it holds it or not.
@@ -50,8 +54,17 @@ double facingAngle(std::int32_t direction);
 /// target is outside.
 bool inFieldOfView(const player::Mobile& mobile, const actors::YActor& viewer,
                    const std::shared_ptr<actors::YActor>& target);
+/// The mobile's brain, or null.
+std::shared_ptr<AIHandler> brainOf(const player::Mobile& mobile);
 /// The mobile's sound of that name, or null.
 runtime::ObjectPtr mobileSound(const player::Mobile& mobile, const std::string& name);
+/// Gives the mobile the sound library's sound of that name under `key`;
+/// false (and nothing changed) when there is no such sound.
+bool setMobileSound(player::Mobile& mobile, const std::string& key, const runtime::NullableText& soundName);
+/// The sound library's sound of that name, or null.
+runtime::ObjectPtr soundNamed(const runtime::NullableText& name);
+/// The projectile type of that name, or null.
+runtime::ObjectPtr projectileTypeNamed(const runtime::NullableText& name);
 /// Plays the sound to the player as sounding at the grid point; nothing for
 /// a null sound.
 void playToPlayer(const runtime::ObjectPtr& sound, double x, double y, double z, double repeatExpiry = -1,
