@@ -43,24 +43,25 @@ inline int tileAt(int r, int c, int l) {
     return FLOOR;
 }
 
-/// The map file; `extra` goes in before its end (placements, say).
-inline std::string mapText(const std::string& name = "big", const std::string& extra = "") {
+/// The map file; `extra` goes in before its end (placements, say). A map
+/// of fewer levels has the same floor and walls.
+inline std::string mapText(const std::string& name = "big", const std::string& extra = "", int levels = LEVELS) {
     std::ostringstream o;
     o << "<asset type=\"map\" name=\"" << name << "\" width=\"" << SIDE << "\" height=\"" << SIDE << "\" depth=\""
-      << LEVELS << "\" tilesize=\"32\" tiledepth=\"64\" description=\"The generated map\">\n";
+      << levels << "\" tilesize=\"32\" tiledepth=\"64\" description=\"The generated map\">\n";
     o << "\t<viewbox width=\"16\" height=\"16\" depth=\"8\"/>\n";
     for (int s = 0; s < SECTORS; ++s) {
         const int r0 = (s / PER_ROW) * SECTOR, c0 = (s % PER_ROW) * SECTOR;
         o << "\t<sector id=\"" << s << "\" cameraX=\"" << c0 << "\" cameraY=\"" << r0 << "\" cameraZ=\"0\" row=\""
           << r0 << "\" col=\"" << c0 << "\" level=\"0\" width=\"" << SECTOR << "\" height=\"" << SECTOR
-          << "\" depth=\"" << LEVELS << "\" displayname=\"Room " << s
+          << "\" depth=\"" << levels << "\" displayname=\"Room " << s
           << "\" baseambient=\"0.2\" multambient=\"0.15\"/>\n";
     }
     o << "\t<sectormap>";
     for (int r = 0; r < SIDE; ++r)
         for (int c = 0; c < SIDE; ++c) o << (r || c ? "," : "") << (r / SECTOR) * PER_ROW + c / SECTOR;
     o << "</sectormap>\n";
-    for (int l = 0; l < LEVELS; ++l) {
+    for (int l = 0; l < levels; ++l) {
         o << "\t<floorplan tileset=\"keep\" level=\"" << l << "\" sector=\"map\">";
         for (int r = 0; r < SIDE; ++r)
             for (int c = 0; c < SIDE; ++c) o << (r || c ? "," : "") << tileAt(r, c, l);
@@ -106,13 +107,13 @@ inline std::filesystem::path fixtureFolder() {
 /// ("big.xml"); tracing off while it stands.
 class DataFolder {
 public:
-    explicit DataFolder(const std::string& extra = "") {
+    explicit DataFolder(const std::string& extra = "", int levels = LEVELS) {
         runtime::setTraceEnabled(false);
         savedRoot = platform::DataFiles::get().root();
         std::string pattern = (std::filesystem::temp_directory_path() / "brenic-map-bench-XXXXXX").string();
         if (::mkdtemp(pattern.data())) folder = pattern;
         std::filesystem::copy_file(fixtureFolder() / "base.xml", folder / "base.xml");
-        text = mapText("big", extra);
+        text = mapText("big", extra, levels);
         std::ofstream(folder / "big.xml", std::ios::binary) << text;
         platform::DataFiles::get().setRoot(folder);
     }

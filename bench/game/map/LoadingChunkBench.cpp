@@ -17,6 +17,7 @@
 #include "GeneratedMap.h"
 #include "corvex/BenchGame.h"
 #include "com/corvex/behavior/Script.h"
+#include "game/map/MapNode.h"
 #include "game/resources/ResourceHandler.h"
 
 namespace {
