@@ -68,10 +68,6 @@ namespace {
 /// number it carries.
 std::uint64_t lastSearch = 0;
 
-/// An open-list entry: the node's f and its place in the open list when it
-/// was pushed. The smallest f, then the earliest place, is the node that a
-/// scan of the open list in insertion order picks; an entry whose f is no
-/// longer the node's, or whose node is closed, is stale.
 /// The estimate of costEstimate, its usual norms worked out here.
 inline double estimate(std::int32_t r1, std::int32_t c1, std::int32_t r2, std::int32_t c2, std::int32_t norm) {
     if (norm == 2) {
@@ -93,13 +89,15 @@ ListPtr stepsBack(GraphNode* node, bool relative) {
         GraphNode* p = n->searchParent;
         if (!p) {
             if (!relative)
-                steps->push_back(Dynamic::newList(List{Dynamic(n->r), Dynamic(n->c), Dynamic(n->name), Dynamic("start")}));
+                steps->push_back(
+                    Dynamic::newList(List{Dynamic(n->r), Dynamic(n->c), Dynamic(n->name), Dynamic("start")}));
             continue;
         }
         const GraphConnection* k = n->searchEdge->get();
         std::int32_t row = relative ? wrappingDifference(n->r, p->r) : n->r;
         std::int32_t col = relative ? wrappingDifference(n->c, p->c) : n->c;
-        steps->push_back(Dynamic::newList(List{Dynamic(row), Dynamic(col), Dynamic(n->name), Dynamic(k->name), Dynamic(k->cost)}));
+        steps->push_back(Dynamic::newList(
+            List{Dynamic(row), Dynamic(col), Dynamic(n->name), Dynamic(k->name), Dynamic(k->cost)}));
     }
     return steps;
 }
@@ -111,6 +109,10 @@ bool sameTarget(const std::weak_ptr<T>& link, const std::shared_ptr<T>& target) 
     return !link.owner_before(target) && !target.owner_before(link) && target;
 }
 
+/// An open-list entry: the node's f and its place in the open list when it
+/// was pushed. The smallest f, then the earliest place, is the node that a
+/// scan of the open list in insertion order picks; an entry whose f is no
+/// longer the node's, or whose node is closed, is stale.
 struct OpenEntry {
     double f;
     std::uint64_t place;
@@ -175,8 +177,9 @@ ListPtr AStar::bestPath(HashGraphPtr graph, std::int32_t r1, std::int32_t c1, st
     // graph's search values first nor writes its links back as it goes: its
     // links are plain pointers into the graph (which the caller holds), and
     // when it ends a pass over the graph and one over the nodes it reached
-    // leave what clearing and then searching would: the values and links of this search on the nodes it
-    // reached, zero values and no links on the others. A reached node's
+    // leave what clearing and then searching would: the values and links of
+    // this search on the nodes it reached, zero values and no links on the
+    // others. A reached node's
     // links come from the graph's own references (the connection from the
     // slot that holds it, the parent from the connection that led to it, or
     // the start), and a link that already holds the same target is left as

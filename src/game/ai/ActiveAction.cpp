@@ -6,6 +6,7 @@
 
 #include "game/actors/YActor.h"
 #include "game/ai/YGraph.h"
+#include "game/ai/aihandler/MobileLinks.h"
 #include "game/ai/aihandler/Senses.h"
 #include "game/facade/BrenicIsometric.h"
 #include "game/map/MapNode.h"
@@ -102,7 +103,7 @@ void ActiveAction::fbwall() {
                                                  typeName.value_or("null") + "\"");
         return;
     }
-    auto shot = player::Projectile::makeProjectile(type, x, y, z);
+    auto shot = links::makeProjectile(type, x, y, z);
     if (!shot) return;
     auto projectile = shot->projectile.lock();
     const double v = projectile ? projectile->velocity : 0, a = number(9) * 3.14159265358979323846 / 180;
@@ -121,10 +122,9 @@ void ActiveAction::fbwall() {
     detail::playToPlayer(sound, x, y, z, 100, 2);
 }
 
-void ActiveAction::sectorMessage(const std::shared_ptr<actors::YActor>& actor, const char* message) {
-    auto m = actor ? actor->map.lock() : nullptr;
+void ActiveAction::tellSector(const std::shared_ptr<map::MapNode>& m, const std::shared_ptr<map::Sector>& sector,
+                              const char* message) {
     if (!m) return;
-    auto sector = actor->sector.lock();
     const runtime::NullableText text = std::string(message);
     const auto tiles = m->activeTiles;
     for (const auto& node : tiles) {
@@ -136,11 +136,11 @@ void ActiveAction::sectorMessage(const std::shared_ptr<actors::YActor>& actor, c
 }
 
 void ActiveAction::playerEnteringSector(const std::shared_ptr<actors::YActor>& actor) {
-    sectorMessage(actor, "enter-sector");
+    if (actor) tellSector(actor->map.lock(), actor->sector.lock(), "enter-sector");
 }
 
 void ActiveAction::playerLeavingSector(const std::shared_ptr<actors::YActor>& actor) {
-    sectorMessage(actor, "exit-sector");
+    if (actor) tellSector(actor->map.lock(), actor->sector.lock(), "exit-sector");
 }
 
 RUNTIME_CLASS_TABLE(ActiveAction, "game.ai.ActiveAction")

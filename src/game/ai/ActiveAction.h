@@ -10,8 +10,10 @@ namespace game::actors {
 class YActor;
 }
 namespace game::map {
+class MapNode;
 class MapSpecial;
-}
+class Sector;
+}  // namespace game::map
 
 namespace game::ai {
 
@@ -69,9 +71,12 @@ class ActiveAction : public runtime::Object {
 
     /// The function value of this action's own `fbwall`.
     runtime::Dynamic fbwallFunction();
+    /// The message to the actions of the map's active cells in the sector
+    /// (no sector: the cells of none); nothing without a map.
+    static void tellSector(const std::shared_ptr<map::MapNode>& map, const std::shared_ptr<map::Sector>& sector,
+                           const char* message);
 
 private:
-    static void sectorMessage(const std::shared_ptr<actors::YActor>& actor, const char* message);
     std::string cellText() const;
 };
 

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "BrainTestSupport.h"
-#include "game/actors/YActor.h"
 #include "game/ai/ActiveAction.h"
 #include "game/ai/YGraph.h"
 #include "game/map/MapNode.h"
@@ -40,6 +39,13 @@ struct WallCase : BrainTest {
         BrainTest::SetUp();
         map->tileSize = 32;
         map->tileDepth = 16;
+        // The walls' cell lies in sector 0 of a small map.
+        map->width = 8;
+        map->height = 8;
+        map->depth = 2;
+        map->initialize();
+        map->sectors.push_back(game::map::Sector::create(0));
+        map->setSectorAt(2, 3, 1, 0);
         cell = YGraphNode::create(2, 3, map);
         cell->gridr = 2;
         cell->gridc = 3;
@@ -211,30 +217,26 @@ TEST_F(WallCase, ActorsEnteringAndLeavingASectorTellOnlyThatSectorsWalls) {
     other->addSpecial(wallSpecial(0, 0, 0, "enter-sector", "exit-sector"));
     auto inHall = cell->activeActions[0], inStair = other->activeActions[0];
 
-    auto actor = std::make_shared<game::actors::YActor>();
-    actor->map = map;
-    actor->sector = hall;
-    ActiveAction::playerEnteringSector(actor);
+    // What an actor's move into and out of the hall sends.
+    ActiveAction::tellSector(map, hall, "enter-sector");
     EXPECT_TRUE(inHall->active);
     EXPECT_FALSE(inStair->active);
-    ActiveAction::playerLeavingSector(actor);
+    ActiveAction::tellSector(map, hall, "exit-sector");
     EXPECT_FALSE(inHall->active);
 
     // No sector on either side counts as the same sector.
     auto loose = YGraphNode::create(7, 7, map);
     loose->addSpecial(wallSpecial(0, 0, 0, "enter-sector", "exit-sector"));
-    actor->sector.reset();
-    ActiveAction::playerEnteringSector(actor);
+    ActiveAction::tellSector(map, nullptr, "enter-sector");
     EXPECT_TRUE(loose->activeActions[0]->active);
     EXPECT_FALSE(inHall->active);
     EXPECT_FALSE(inStair->active);
 
-    // An actor in no map tells nobody.
-    actor->map.reset();
-    actor->sector = stair;
-    ActiveAction::playerEnteringSector(actor);
-    EXPECT_FALSE(inStair->active);
+    // No map, or no actor, tells nobody.
+    ActiveAction::tellSector(nullptr, stair, "enter-sector");
     ActiveAction::playerEnteringSector(nullptr);
+    ActiveAction::playerLeavingSector(nullptr);
+    EXPECT_FALSE(inStair->active);
 }
 
 }  // namespace

@@ -86,19 +86,20 @@ double boostCost(const Graph& g, const std::vector<Cell>& cells, Vertex from, Ve
 /// A random grid of cells on up to three levels: the generic graph (its
 /// nodes standing for map cells), the tile graph "grid" of the same steps
 /// (levels ignored there: its cells are rows and columns) and Boost's copy
-/// of each.
+/// of each; a cut grid lacks its middle column.
 struct RandomGrids {
     std::shared_ptr<GenGraph> generic = std::make_shared<GenGraph>(Dynamic("cells"));
     std::vector<std::shared_ptr<YGraphNode>> mapCells;
     std::vector<Cell> cells, tiles;
     Graph genericBoost, tileBoost;
 
-    RandomGrids(std::mt19937& rng, int rows, int cols) : genericBoost(0), tileBoost(0) {
+    RandomGrids(std::mt19937& rng, int rows, int cols, bool cut) : genericBoost(0), tileBoost(0) {
         AITools::createGraph("grid", true);
         std::map<std::pair<int, int>, Vertex> index;
         for (int r = 0; r < rows; ++r)
             for (int c = 0; c < cols; ++c) {
-                if (rng() % 7 == 0) continue;  // a missing cell
+                if (rng() % 7 == 0) continue;         // a missing cell
+                if (cut && c == cols / 2) continue;  // a missing column: two halves
                 auto y = std::make_shared<YGraphNode>(r, c, nullptr);
                 y->gridr = r;
                 y->gridc = c;
@@ -138,7 +139,11 @@ TEST_F(SearchReference, BothSearchesFindTheOptimalCostOfEveryQuery) {
     std::mt19937 rng(2026);
     int found = 0, none = 0;
     for (int round = 0; round < 12; ++round) {
-        RandomGrids grids(rng, 4 + int(rng() % 10), 4 + int(rng() % 10));
+        // One draw after the other: the order of a call's arguments is the
+        // compiler's choice.
+        const int rows = 4 + int(rng() % 10);
+        const int cols = 4 + int(rng() % 10);
+        RandomGrids grids(rng, rows, cols, round % 3 == 2);
         const auto& nodes = grids.generic->nodes;
         if (nodes.size() < 2) continue;
         for (int query = 0; query < 12; ++query) {
@@ -235,8 +240,11 @@ TEST_F(SearchReference, GenericPicksFollowTheRuleThroughTies) {
             auto node = std::make_shared<GenNode>(int(rng() % 5), i);
             g->add(node);
         }
-        for (int e = 0; e < n * 3; ++e)
-            g->connectNode(g->nodes[rng() % n], g->nodes[rng() % n], double(1 + rng() % 3));
+        for (int e = 0; e < n * 3; ++e) {
+            const auto& from = g->nodes[rng() % n];
+            const auto& to = g->nodes[rng() % n];
+            g->connectNode(from, to, double(1 + rng() % 3));
+        }
         for (auto estimate : {&GAStar::cfSector, &GAStar::cfMap}) {
             const auto& a = g->nodes[rng() % n];
             const auto& b = g->nodes[rng() % n];

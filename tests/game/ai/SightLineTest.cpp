@@ -133,7 +133,8 @@ TEST_F(SightLine, WorkedCases) {
         {"corner neighbours test both side cells: the second", {{1, 0}}, {0, 0}, {1, 1}, false, false, {1, 0}},
         {"through corners: side cells at each step", {{2, 3}}, {0, 1}, {4, 5}, false, false, {2, 3}},
         {"a wall on the row", {{3, 2}}, {3, 0}, {3, 5}, false, false, {3, 2}},
-        {"a wall beside a shallow line", {{1, 3}}, {0, 0}, {2, 5}, false, true, {}},
+        {"a wall beside a shallow line", {{0, 3}}, {0, 0}, {2, 5}, false, true, {}},
+        {"a wall under a shallow line", {{1, 3}}, {0, 0}, {2, 5}, false, false, {1, 3}},
         {"leaving the table, missing cells see through", {}, {2, 2}, {2, 9}, false, true, {}},
         {"leaving the table, missing cells block", {}, {2, 2}, {2, 9}, true, false, {2, 6}},
         {"far outside the table", {}, {1, 1}, {1, 2000000000}, false, true, {}},
@@ -156,7 +157,11 @@ TEST_F(SightLine, AcrossLevels) {
     EXPECT_TRUE(AIHandler::bsCoverTestGrid(5, 5, 5, 35, 5, 5));                      // level 0 only
     EXPECT_FALSE(AIHandler::bsCoverTestGrid2D(5, 15, 25, 35, 15, 25));              // the wall on level 1
     EXPECT_EQ(std::make_pair(AIHandler::rayTileR, AIHandler::rayTileC), std::make_pair(1, 6));
-    EXPECT_FALSE(AIHandler::bsCoverTestGrid(5, 15, 5, 35, 15, 35));                 // rising into it
+    EXPECT_FALSE(AIHandler::bsCoverTestGrid(5, 15, 15, 35, 15, 35));                // rising across it
+    EXPECT_EQ(std::make_pair(AIHandler::rayTileR, AIHandler::rayTileC), std::make_pair(1, 6));
+    // Each level's part of the line leaves its own end cells untested: the
+    // wall where the line enters level 1 does not block it.
+    EXPECT_TRUE(AIHandler::bsCoverTestGrid(5, 15, 5, 35, 15, 35));
     EXPECT_TRUE(AIHandler::bsCoverTestGrid(5, 5, 5, 35, 5, 35));                    // beside it
     // A floor of the upper level in another sector than the viewer's cuts
     // the line where it enters that level.

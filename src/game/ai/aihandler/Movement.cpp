@@ -4,12 +4,12 @@
 #include <cmath>
 #include <cstdint>
 
-#include "game/actors/YAState.h"
 #include "game/actors/YActor.h"
 #include "game/ai/AIHandler.h"
 #include "game/ai/Doorway.h"
 #include "game/ai/GAStar.h"
 #include "game/ai/YGraph.h"
+#include "game/ai/aihandler/MobileLinks.h"
 #include "game/ai/aihandler/Senses.h"
 #include "game/facade/BrenicIsometric.h"
 #include "game/map/MapNode.h"
@@ -61,8 +61,8 @@ bool AIHandler::walkTo(double x, double y) {
     remember("target_gx", Dynamic(x));
     remember("target_gy", Dynamic(y));
     if (auto mob = owner.lock()) {
-        mob->setDirectionToPoint(x, y);
-        mob->startWalkingTo(x, y);
+        links::setDirectionToPoint(*mob, x, y);
+        links::startWalkingTo(*mob, x, y);
     }
     return true;
 }
@@ -71,8 +71,8 @@ bool AIHandler::setVelocityToTarget() {
     auto target = recallAs<actors::YActor>("targetYA");
     auto mob = owner.lock();
     if (target && mob) {
-        mob->setDirectionToPoint(target->gx, target->gy);
-        mob->startWalkingTo(target->gx, target->gy);
+        links::setDirectionToPoint(*mob, target->gx, target->gy);
+        links::startWalkingTo(*mob, target->gx, target->gy);
     }
     return true;
 }
@@ -258,14 +258,13 @@ bool AIHandler::strikePlayer() {
     auto mob = owner.lock();
     auto actor = mob ? mob->yactor : nullptr;
     if (!actor) return true;
-    auto state = actor->stateQueue.empty() ? actor->idleState : actor->stateQueue.front();
-    const std::string name = state ? state->name : std::string();
+    const std::string name = links::stateName(*actor);
     if (name == "idle") {
-        mob->do_stand_and_strike();
+        links::standAndStrike(*mob);
     } else if (name == "walk") {
-        mob->do_walk_and_strike();
+        links::walkAndStrike(*mob);
     } else {
-        mob->stop_walk(false);
+        links::stopWalk(*mob, false);
     }
     return true;
 }

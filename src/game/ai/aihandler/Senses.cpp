@@ -6,6 +6,7 @@
 #include "game/actors/YCircle.h"
 #include "game/actors/YCylinder.h"
 #include "game/ai/AIHandler.h"
+#include "game/ai/aihandler/MobileLinks.h"
 #include "game/map/Links.h"
 #include "game/map/MapNode.h"
 #include "game/player/Mobile.h"
@@ -47,9 +48,7 @@ bool withinReach(const actors::YActor& a, const actors::YActor& b, const map::Ma
 }
 
 double facingAngle(std::int32_t direction) {
-    const auto& angles = actors::YActor::rev_dirLookupCodes;
-    if (direction < 0 || std::size_t(direction) >= angles.size()) return 0;
-    return angles[std::size_t(direction)];
+    return links::facingAngle(direction);
 }
 
 bool inFieldOfView(const player::Mobile& mobile, const actors::YActor& viewer,

@@ -4,6 +4,7 @@
 
 #include "game/ai/AIHandler.h"
 #include "game/actors/YActor.h"
+#include "game/ai/aihandler/MobileLinks.h"
 #include "game/player/Mobile.h"
 #include "com/corvex/utils/ToInt32.h"
 #include "runtime/Function.h"
@@ -50,9 +51,12 @@ void AIHandler::forceDone(const AITaskPtr& t) {
 bool AIHandler::forceDone_fn() { return true; }
 
 void AIHandler::delayedAction(double delay, const Dynamic& action) {
-    if (double(waitState) < delay) waitState = com::corvex::utils::toInt32(delay);
+    // A delay past the int range waits as long as an int counts (the
+    // engine's conversion would wrap it to a short or no wait).
+    if (double(waitState) < delay)
+        waitState = delay >= 2147483647.0 ? INT32_MAX : com::corvex::utils::toInt32(delay);
     auto o = owner.lock();
-    if (o && o->yactor) o->yactor->doLater(delay, action);
+    if (o && o->yactor) links::doLater(*o->yactor, delay, action);
 }
 
 std::int32_t AIHandler::priority_low() { return 10; }
