@@ -21,7 +21,7 @@ struct GuardCase {
     const char* name;
     std::vector<std::string> prefix;
     std::vector<std::string> repeat;
-    int entries;       ///< the record's length fed
+    int entries;       ///< the record's length fed (when it does not stop)
     int stopsAt;       ///< the entry whose check stops the brain (0: none)
     const char* dump;  ///< the dump of the report
 };
@@ -40,24 +40,34 @@ TEST_F(Guard, ARecordStopsTheBrainAtItsCountWithTheDumpOfOneCycle) {
         {"two events in turn", {}, {"scan", "look-around"}, 5000, 0, ""},
         {"three events in turn", {}, {"a", "b", "c"}, 5000, 0, ""},
     };
-    for (const auto& c : cases) {
+    // The record's first `length` entries, the last one handed to the guard
+    // (the earlier ones written into the record as the guard writes them:
+    // checking each would cost the square of the length).
+    auto checkedAt = [](const GuardCase& c, int length) {
         runtime::resetAllStatics();
         auto brain = std::make_shared<RecordingBrain>();
-        int stoppedAt = 0;
-        for (int i = 0; i < c.entries; ++i) {
-            const std::string& e = i < int(c.prefix.size()) ? c.prefix[std::size_t(i)]
-                                                            : c.repeat[std::size_t(i - int(c.prefix.size())) % c.repeat.size()];
-            if (brain->checkRecord(task(brain, e, 0)) && !stoppedAt) stoppedAt = i + 1;
-        }
-        EXPECT_EQ(stoppedAt, c.stopsAt) << c.name;
-        EXPECT_EQ(brain->stop, c.stopsAt != 0) << c.name;
+        auto entry = [&](int i) -> const std::string& {
+            return i < int(c.prefix.size()) ? c.prefix[std::size_t(i)]
+                                            : c.repeat[std::size_t(i - int(c.prefix.size())) % c.repeat.size()];
+        };
+        EXPECT_FALSE(brain->checkRecord(task(brain, entry(0), 0)));
+        for (int i = 1; i + 1 < length; ++i) brain->thoughtRecord.push_back(entry(i));
+        const bool stopped = length > 1 && brain->checkRecord(task(brain, entry(length - 1), 0));
+        EXPECT_EQ(brain->stop, stopped);
+        return stopped;
+    };
+    for (const auto& c : cases) {
         if (c.stopsAt) {
+            EXPECT_FALSE(checkedAt(c, c.stopsAt - 1)) << c.name;
+            EXPECT_TRUE(reportedCodes().empty()) << c.name;
+            EXPECT_TRUE(checkedAt(c, c.stopsAt)) << c.name;
             EXPECT_EQ(reportedCodes(), std::vector<std::string>{"AI00"}) << c.name;
             EXPECT_EQ(reportedMessages(),
                       std::vector<std::string>{"AI00: Thought loop max cycles exceeded (null) brain dump: " +
                                                std::string(c.dump)})
                 << c.name;
         } else {
+            EXPECT_FALSE(checkedAt(c, c.entries)) << c.name;
             EXPECT_TRUE(reportedCodes().empty()) << c.name;
         }
     }

@@ -25,7 +25,8 @@ RUNTIME_CLASS_TABLE(AIHandler, "game.ai.AIHandler")
     RUNTIME_FIELD(timeLastClear)
     RUNTIME_STATIC_FIELD(rayTileR)
     RUNTIME_STATIC_FIELD(rayTileC)
-    // the brains' own operations
+    // the brains' own operations (virtual: each kind answers them through
+    // this table)
     RUNTIME_METHOD(do_thought)
     RUNTIME_METHOD(progIdentifier)
     RUNTIME_METHOD(messageIn)
