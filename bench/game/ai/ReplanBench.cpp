@@ -108,7 +108,9 @@ struct Pawn {
 };
 
 struct PawnMap {
-    bench_map::DataFolder data{"", LEVELS};
+    // The south doorways are gaps like the east ones: a closed door is no
+    // cell a walk passes.
+    bench_map::DataFolder data{"", LEVELS, false};
     std::shared_ptr<MapNode> map;
     std::vector<Pawn> pawns;
     std::shared_ptr<game::map::Sector> goalSector;

@@ -26,13 +26,13 @@ constexpr int SIDE = 64, LEVELS = 8, SECTOR = 16, PER_ROW = SIDE / SECTOR, SECTO
 // Tile ids of the keep's tileset.
 constexpr int AIR = 0, FLOOR = 1, PILLAR = 2, LOW_STEP = 3, HIGH_STEP = 4, WINDOW = 5, DOOR = 6;
 
-/// The tile of a cell.
-inline int tileAt(int r, int c, int l) {
+/// The tile of a cell; without doors a south doorway is a gap too.
+inline int tileAt(int r, int c, int l, bool doors = true) {
     if (l > 1) return AIR;
     const int rr = r % SECTOR, cc = c % SECTOR;
     const bool southEdge = rr == SECTOR - 1 && r < SIDE - 1, eastEdge = cc == SECTOR - 1 && c < SIDE - 1;
     if (southEdge || eastEdge) {
-        if (l == 0 && southEdge && !eastEdge && cc == SECTOR / 2) return DOOR;
+        if (l == 0 && southEdge && !eastEdge && cc == SECTOR / 2) return doors ? DOOR : FLOOR;
         if (l == 0 && southEdge && !eastEdge && cc == 3) return WINDOW;
         if (eastEdge && !southEdge && rr == SECTOR / 2) return l == 0 ? FLOOR : AIR;  // a gap
         return PILLAR;
@@ -45,7 +45,8 @@ inline int tileAt(int r, int c, int l) {
 
 /// The map file; `extra` goes in before its end (placements, say). A map
 /// of fewer levels has the same floor and walls.
-inline std::string mapText(const std::string& name = "big", const std::string& extra = "", int levels = LEVELS) {
+inline std::string mapText(const std::string& name = "big", const std::string& extra = "", int levels = LEVELS,
+                           bool doors = true) {
     std::ostringstream o;
     o << "<asset type=\"map\" name=\"" << name << "\" width=\"" << SIDE << "\" height=\"" << SIDE << "\" depth=\""
       << levels << "\" tilesize=\"32\" tiledepth=\"64\" description=\"The generated map\">\n";
@@ -64,7 +65,7 @@ inline std::string mapText(const std::string& name = "big", const std::string& e
     for (int l = 0; l < levels; ++l) {
         o << "\t<floorplan tileset=\"keep\" level=\"" << l << "\" sector=\"map\">";
         for (int r = 0; r < SIDE; ++r)
-            for (int c = 0; c < SIDE; ++c) o << (r || c ? "," : "") << tileAt(r, c, l);
+            for (int c = 0; c < SIDE; ++c) o << (r || c ? "," : "") << tileAt(r, c, l, doors);
         o << "</floorplan>\n";
     }
     // A doorway across each inner edge: the door cell of a south edge, the
@@ -107,13 +108,13 @@ inline std::filesystem::path fixtureFolder() {
 /// ("big.xml"); tracing off while it stands.
 class DataFolder {
 public:
-    explicit DataFolder(const std::string& extra = "", int levels = LEVELS) {
+    explicit DataFolder(const std::string& extra = "", int levels = LEVELS, bool doors = true) {
         runtime::setTraceEnabled(false);
         savedRoot = platform::DataFiles::get().root();
         std::string pattern = (std::filesystem::temp_directory_path() / "brenic-map-bench-XXXXXX").string();
         if (::mkdtemp(pattern.data())) folder = pattern;
         std::filesystem::copy_file(fixtureFolder() / "base.xml", folder / "base.xml");
-        text = mapText("big", extra, levels);
+        text = mapText("big", extra, levels, doors);
         std::ofstream(folder / "big.xml", std::ios::binary) << text;
         platform::DataFiles::get().setRoot(folder);
     }
