@@ -28,7 +28,9 @@ TEST_F(Selection, EachPassLowersTheDelaysOfTheTasksItAsks) {
         auto t = task(brain, "t", d, Dynamic(1e9));
         int pass = 0;
         for (bool ready = false; !ready; ++pass) {
-            if (pass == 0 && d >= 1) EXPECT_EQ(t->scorePriority(), AITask::WAITING_SCORE);
+            if (pass == 0 && d >= 1) {
+                EXPECT_EQ(t->scorePriority(), AITask::WAITING_SCORE);
+            }
             ready = t->isReady();
         }
         EXPECT_EQ(pass, d + 1) << d;

@@ -145,8 +145,8 @@ TEST_F(SightLine, WorkedCases) {
         EXPECT_EQ(AIHandler::bsCoverTest(c.from.first, c.from.second, c.to.first, c.to.second, c.missingBlocks),
                   c.clear)
             << c.name;
-        if (!c.clear) EXPECT_EQ(Cell(AIHandler::rayTileR, AIHandler::rayTileC), c.blocker) << c.name;
-        if (c.clear) EXPECT_EQ(Cell(AIHandler::rayTileR, AIHandler::rayTileC), Cell(-1, -1)) << c.name;
+        // The blocking cell, or the statics left as they were.
+        EXPECT_EQ(Cell(AIHandler::rayTileR, AIHandler::rayTileC), c.clear ? Cell(-1, -1) : c.blocker) << c.name;
     }
 }
 
