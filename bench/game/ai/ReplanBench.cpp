@@ -8,9 +8,6 @@
 // of the same graphs.
 #include <benchmark/benchmark.h>
 
-#include <boost/graph/adjacency_list.hpp>
-#include <boost/graph/astar_search.hpp>
-
 #include <array>
 #include <cmath>
 #include <map>
@@ -18,6 +15,7 @@
 #include <vector>
 
 #include "../map/GeneratedMap.h"
+#include "BoostGridSearch.h"
 #include "SideBySide.h"
 #include "game/ai/Doorway.h"
 #include "game/ai/GAStar.h"
@@ -39,17 +37,18 @@ using game::map::MapNode;
 constexpr double STEP_MS = 10.0;
 constexpr int PAWNS = 50, LEVELS = 7;
 
-using Graph = boost::adjacency_list<boost::vecS, boost::vecS, boost::directedS, boost::no_property,
-                                    boost::property<boost::edge_weight_t, double>>;
-using Vertex = Graph::vertex_descriptor;
+using Boost = bench_grid::BoostGridSearch;
+using Graph = Boost::Graph;
+using Vertex = Boost::Vertex;
 
 /// Boost's copy of a generic graph, with each node's cell for the estimate.
 struct BoostCopy {
     Graph graph;
     std::map<const GenNode*, Vertex> index;
     std::vector<std::array<double, 3>> where;
-    std::vector<double> distance;
+    std::vector<double> distance, rank;
     std::vector<Vertex> predecessor;
+    std::vector<boost::default_color_type> color;
 
     explicit BoostCopy(const GenGraph& g) : graph(g.nodes.size()) {
         for (const auto& n : g.nodes) {
@@ -63,20 +62,14 @@ struct BoostCopy {
                 if (k && k->to && index.count(k->to.get()))
                     boost::add_edge(index[n.get()], index[k->to.get()], k->cost, graph);
         distance.resize(g.nodes.size());
+        rank.resize(g.nodes.size());
         predecessor.resize(g.nodes.size());
+        color.resize(g.nodes.size());
     }
 
     /// The optimal cost from one node to the other (cells: the straight
     /// distance as estimate, else none); infinity when there is no path.
     double search(const GenNode* from, const GenNode* to, bool cells) {
-        struct Found {};
-        struct Visitor : boost::default_astar_visitor {
-            Vertex goal;
-            explicit Visitor(Vertex v) : goal(v) {}
-            void examine_vertex(Vertex u, const Graph&) const {
-                if (u == goal) throw Found();
-            }
-        };
         struct Estimate : boost::astar_heuristic<Graph, double> {
             const BoostCopy* copy;
             Vertex goal;
@@ -91,9 +84,12 @@ struct BoostCopy {
         const Vertex s = index.at(from), t = index.at(to);
         try {
             boost::astar_search(graph, s, Estimate{{}, this, t, cells},
-                                boost::distance_map(distance.data()).predecessor_map(predecessor.data()).visitor(
-                                    Visitor(t)));
-        } catch (const Found&) {
+                                boost::distance_map(distance.data())
+                                    .predecessor_map(predecessor.data())
+                                    .rank_map(rank.data())
+                                    .color_map(color.data())
+                                    .visitor(Boost::Visitor(t)));
+        } catch (const Boost::Found&) {
             return distance[t];
         }
         return INFINITY;
