@@ -3,10 +3,10 @@
 #include <string_view>
 
 #include "game/actors/YActor.h"
+#include "game/map/Links.h"
 #include "game/map/MapSpecial.h"
 #include "game/player/Mobile.h"
 #include "game/player/ProjectileType.h"
-#include "runtime/ClassRegistry.h"
 #include "runtime/List.h"
 
 namespace game::ai::links {
@@ -16,20 +16,10 @@ namespace {
 using runtime::Dynamic;
 using runtime::List;
 
-/// Calls the object's member of the name with the arguments; null when it
-/// has no callable member of that name.
-Dynamic callMember(runtime::Object& object, std::string_view name, List args = {}) {
-    const Dynamic member = object.getFieldByName(name);
-    if (!member.callable()) return Dynamic();
-    return member.call(args);
-}
-
-/// A static member of the class of the full name, or null.
-Dynamic staticMember(std::string_view className, std::string_view name) {
-    const runtime::ClassInfo* cls = runtime::classes::find(className);
-    if (!cls) return Dynamic();
-    auto [found, value] = cls->getStaticByName(name);
-    return found ? value : Dynamic();
+/// Calls the object's member of the name through the map's links (null
+/// while it has no such member).
+Dynamic callMember(runtime::Object& object, std::string_view name, const List& args = {}) {
+    return map::links::call(object.shared_from_this(), name, args);
 }
 
 }  // namespace
@@ -76,7 +66,7 @@ void doLater(actors::YActor& actor, double delay, const Dynamic& action) {
 }
 
 double facingAngle(std::int32_t direction) {
-    const Dynamic angles = staticMember("game.actors.YActor", "rev_dirLookupCodes");
+    const Dynamic angles = map::links::getStatic(map::links::ACTOR, "rev_dirLookupCodes");
     const List* list = angles.listIn();
     if (!list || direction < 0 || std::size_t(direction) >= list->size()) return 0;
     return (*list)[std::size_t(direction)].toFloat();
@@ -84,9 +74,9 @@ double facingAngle(std::int32_t direction) {
 
 std::shared_ptr<actors::YActor> makeProjectile(const std::shared_ptr<player::ProjectileType>& type, double x,
                                                double y, double z) {
-    const Dynamic make = staticMember("game.player.Projectile", "makeProjectile");
-    if (!make.callable()) return nullptr;
-    return make.call(List{Dynamic(type), Dynamic(x), Dynamic(y), Dynamic(z)}).objectAs<actors::YActor>();
+    return map::links::callStatic("game.player.Projectile", "makeProjectile",
+                                  List{Dynamic(type), Dynamic(x), Dynamic(y), Dynamic(z)})
+        .objectAs<actors::YActor>();
 }
 
 }  // namespace game::ai::links

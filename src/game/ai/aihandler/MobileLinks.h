@@ -5,7 +5,8 @@
 // states and timers, its facing angles. The game actors and mobiles are
 // reached through their member tables by name, so this file is the one
 // place to call them typed once their code has landed; until then each
-// call that finds no member does nothing and answers its neutral value.
+// call that finds no member does nothing and answers its neutral value
+// (through the map's links, game/map/Links.h).
 
 #include <cstdint>
 #include <memory>
