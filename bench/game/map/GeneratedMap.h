@@ -26,13 +26,13 @@ constexpr int SIDE = 64, LEVELS = 8, SECTOR = 16, PER_ROW = SIDE / SECTOR, SECTO
 // Tile ids of the keep's tileset.
 constexpr int AIR = 0, FLOOR = 1, PILLAR = 2, LOW_STEP = 3, HIGH_STEP = 4, WINDOW = 5, DOOR = 6;
 
-/// The tile of a cell.
-inline int tileAt(int r, int c, int l) {
+/// The tile of a cell; without doors a south doorway is a gap too.
+inline int tileAt(int r, int c, int l, bool doors = true) {
     if (l > 1) return AIR;
     const int rr = r % SECTOR, cc = c % SECTOR;
     const bool southEdge = rr == SECTOR - 1 && r < SIDE - 1, eastEdge = cc == SECTOR - 1 && c < SIDE - 1;
     if (southEdge || eastEdge) {
-        if (l == 0 && southEdge && !eastEdge && cc == SECTOR / 2) return DOOR;
+        if (l == 0 && southEdge && !eastEdge && cc == SECTOR / 2) return doors ? DOOR : FLOOR;
         if (l == 0 && southEdge && !eastEdge && cc == 3) return WINDOW;
         if (eastEdge && !southEdge && rr == SECTOR / 2) return l == 0 ? FLOOR : AIR;  // a gap
         return PILLAR;
@@ -43,27 +43,29 @@ inline int tileAt(int r, int c, int l) {
     return FLOOR;
 }
 
-/// The map file; `extra` goes in before its end (placements, say).
-inline std::string mapText(const std::string& name = "big", const std::string& extra = "") {
+/// The map file; `extra` goes in before its end (placements, say). A map
+/// of fewer levels has the same floor and walls.
+inline std::string mapText(const std::string& name = "big", const std::string& extra = "", int levels = LEVELS,
+                           bool doors = true) {
     std::ostringstream o;
     o << "<asset type=\"map\" name=\"" << name << "\" width=\"" << SIDE << "\" height=\"" << SIDE << "\" depth=\""
-      << LEVELS << "\" tilesize=\"32\" tiledepth=\"64\" description=\"The generated map\">\n";
+      << levels << "\" tilesize=\"32\" tiledepth=\"64\" description=\"The generated map\">\n";
     o << "\t<viewbox width=\"16\" height=\"16\" depth=\"8\"/>\n";
     for (int s = 0; s < SECTORS; ++s) {
         const int r0 = (s / PER_ROW) * SECTOR, c0 = (s % PER_ROW) * SECTOR;
         o << "\t<sector id=\"" << s << "\" cameraX=\"" << c0 << "\" cameraY=\"" << r0 << "\" cameraZ=\"0\" row=\""
           << r0 << "\" col=\"" << c0 << "\" level=\"0\" width=\"" << SECTOR << "\" height=\"" << SECTOR
-          << "\" depth=\"" << LEVELS << "\" displayname=\"Room " << s
+          << "\" depth=\"" << levels << "\" displayname=\"Room " << s
           << "\" baseambient=\"0.2\" multambient=\"0.15\"/>\n";
     }
     o << "\t<sectormap>";
     for (int r = 0; r < SIDE; ++r)
         for (int c = 0; c < SIDE; ++c) o << (r || c ? "," : "") << (r / SECTOR) * PER_ROW + c / SECTOR;
     o << "</sectormap>\n";
-    for (int l = 0; l < LEVELS; ++l) {
+    for (int l = 0; l < levels; ++l) {
         o << "\t<floorplan tileset=\"keep\" level=\"" << l << "\" sector=\"map\">";
         for (int r = 0; r < SIDE; ++r)
-            for (int c = 0; c < SIDE; ++c) o << (r || c ? "," : "") << tileAt(r, c, l);
+            for (int c = 0; c < SIDE; ++c) o << (r || c ? "," : "") << tileAt(r, c, l, doors);
         o << "</floorplan>\n";
     }
     // A doorway across each inner edge: the door cell of a south edge, the
@@ -106,13 +108,13 @@ inline std::filesystem::path fixtureFolder() {
 /// ("big.xml"); tracing off while it stands.
 class DataFolder {
 public:
-    explicit DataFolder(const std::string& extra = "") {
+    explicit DataFolder(const std::string& extra = "", int levels = LEVELS, bool doors = true) {
         runtime::setTraceEnabled(false);
         savedRoot = platform::DataFiles::get().root();
         std::string pattern = (std::filesystem::temp_directory_path() / "brenic-map-bench-XXXXXX").string();
         if (::mkdtemp(pattern.data())) folder = pattern;
         std::filesystem::copy_file(fixtureFolder() / "base.xml", folder / "base.xml");
-        text = mapText("big", extra);
+        text = mapText("big", extra, levels, doors);
         std::ofstream(folder / "big.xml", std::ios::binary) << text;
         platform::DataFiles::get().setRoot(folder);
     }

@@ -68,6 +68,47 @@ namespace {
 /// number it carries.
 std::uint64_t lastSearch = 0;
 
+/// The estimate of costEstimate, its usual norms worked out here.
+inline double estimate(std::int32_t r1, std::int32_t c1, std::int32_t r2, std::int32_t c2, std::int32_t norm) {
+    if (norm == 2) {
+        const double dr = double(r1) - double(r2), dc = double(c1) - double(c2);
+        return std::sqrt(dr * dr + dc * dc);
+    }
+    return AStar::costEstimate(r1, c1, r2, c2, norm);
+}
+
+/// pathToArray along the links of the search that ended at the node: a
+/// tree of that search, so the walk needs no record of the nodes passed.
+ListPtr stepsBack(GraphNode* node, bool relative) {
+    std::vector<GraphNode*> back;
+    for (GraphNode* n = node; n; n = n->searchParent) back.push_back(n);
+    auto steps = std::make_shared<List>();
+    steps->reserve(back.size());
+    for (auto it = back.rbegin(); it != back.rend(); ++it) {
+        GraphNode* n = *it;
+        GraphNode* p = n->searchParent;
+        if (!p) {
+            if (!relative)
+                steps->push_back(
+                    Dynamic::newList(List{Dynamic(n->r), Dynamic(n->c), Dynamic(n->name), Dynamic("start")}));
+            continue;
+        }
+        const GraphConnection* k = n->searchEdge->get();
+        std::int32_t row = relative ? wrappingDifference(n->r, p->r) : n->r;
+        std::int32_t col = relative ? wrappingDifference(n->c, p->c) : n->c;
+        steps->push_back(Dynamic::newList(
+            List{Dynamic(row), Dynamic(col), Dynamic(n->name), Dynamic(k->name), Dynamic(k->cost)}));
+    }
+    return steps;
+}
+
+/// Whether the weak link refers to the object the pointer holds (by their
+/// shared ownership, which reads no count).
+template <class T>
+bool sameTarget(const std::weak_ptr<T>& link, const std::shared_ptr<T>& target) {
+    return !link.owner_before(target) && !target.owner_before(link) && target;
+}
+
 /// An open-list entry: the node's f and its place in the open list when it
 /// was pushed. The smallest f, then the earliest place, is the node that a
 /// scan of the open list in insertion order picks; an entry whose f is no
@@ -84,10 +125,10 @@ struct OpenEntry {
 ListPtr AStar::bestPath(HashGraphPtr graph, std::int32_t r1, std::int32_t c1, std::int32_t r2, std::int32_t c2,
                         bool relative) {
     if (!graph) return std::make_shared<List>();
-    graph->resetAStar();
 
     GraphNodePtr start = graph->nodeAt(r1, c1);
     if (!start) {
+        graph->resetAStar();
         RUNTIME_TRACE("Warning: There is no node at (" + std::to_string(r1) + "," + std::to_string(c1) +
                       "). Returning empty array.");
         return std::make_shared<List>();
@@ -127,8 +168,46 @@ ListPtr AStar::bestPath(HashGraphPtr graph, std::int32_t r1, std::int32_t c1, st
 
     start->g = 0;
     start->f = costEstimate(r1, c1, r2, c2, graph->norm);
+    start->searchParent = nullptr;
+    start->searchEdge = nullptr;
     open(start.get());
     filed(start.get());
+
+    // Nothing outside runs during the search, so it neither clears the
+    // graph's search values first nor writes its links back as it goes: its
+    // links are plain pointers into the graph (which the caller holds), and
+    // when it ends a pass over the graph and one over the nodes it reached
+    // leave what clearing and then searching would: the values and links of
+    // this search on the nodes it reached, zero values and no links on the
+    // others. A reached node's
+    // links come from the graph's own references (the connection from the
+    // slot that holds it, the parent from the connection that led to it, or
+    // the start), and a link that already holds the same target is left as
+    // it is.
+    auto writeLinks = [&] {
+        for (const auto& nodes : graph->bucket)
+            for (const auto& held : nodes) {
+                GraphNode* n = held.get();
+                if (!n || n->searchId == id) continue;
+                n->g = 0;
+                n->f = 0;
+                n->parent.reset();
+                n->activeConnection.reset();
+            }
+        // The nodes reached, of the graph or not.
+        for (GraphNode* n : opened) {
+            GraphNode* p = n->searchParent;
+            if (!p) {
+                n->parent.reset();
+                n->activeConnection.reset();
+                continue;
+            }
+            const GraphNodePtr& from = p == start.get() ? start : (*p->searchEdge)->to;
+            const GraphConnectionPtr& by = *n->searchEdge;
+            if (!sameTarget(n->parent, from)) n->parent = from;
+            if (!sameTarget(n->activeConnection, by)) n->activeConnection = by;
+        }
+    };
 
     for (;;) {
         GraphNode* cur = nullptr;
@@ -139,18 +218,25 @@ ListPtr AStar::bestPath(HashGraphPtr graph, std::int32_t r1, std::int32_t c1, st
             if (!heap.empty()) cur = heap.top().node;
         }
         if (!cur) break;
-        if (cur->r == r2 && cur->c == c2)
-            return pathToArray(std::static_pointer_cast<GraphNode>(cur->shared_from_this()), relative);
+        if (cur->r == r2 && cur->c == c2) {
+            writeLinks();
+            return stepsBack(cur, relative);
+        }
         if (scanning)
             scanned.erase(std::find(scanned.begin(), scanned.end(), cur));
         else
             heap.pop();
         cur->searchClosed = true;
 
-        const GraphNodePtr curHeld = std::static_pointer_cast<GraphNode>(cur->shared_from_this());
-        // By index; nothing here changes the list.
-        for (std::size_t i = 0; i < cur->connections.size(); ++i) {
-            const GraphConnectionPtr& k = cur->connections[i];
+        // By index; nothing here changes the list. The connections and
+        // their targets lie apart in memory: ask for them all first.
+        const std::size_t count = cur->connections.size();
+        const GraphConnectionPtr* edges = cur->connections.data();
+        for (std::size_t i = 0; i < count; ++i) __builtin_prefetch(edges[i].get());
+        for (std::size_t i = 0; i < count; ++i)
+            if (const GraphConnection* k = edges[i].get()) __builtin_prefetch(k->to.get());
+        for (std::size_t i = 0; i < count; ++i) {
+            const GraphConnection* k = edges[i].get();
             if (!k || !k->to) continue;
             GraphNode* n = k->to.get();
             if (isClosed(n)) continue;
@@ -158,13 +244,14 @@ ListPtr AStar::bestPath(HashGraphPtr graph, std::int32_t r1, std::int32_t c1, st
             bool wasOpen = isOpen(n);
             if (wasOpen && gNew >= n->g) continue;  // a tie keeps the earlier route
             if (!wasOpen) open(n);
-            n->parent = curHeld;
-            n->activeConnection = k;
+            n->searchParent = cur;
+            n->searchEdge = &edges[i];
             n->g = gNew;
-            n->f = gNew + costEstimate(n->r, n->c, r2, c2, graph->norm);
+            n->f = gNew + estimate(n->r, n->c, r2, c2, graph->norm);
             filed(n);
         }
     }
+    writeLinks();
     return std::make_shared<List>();
 }
 

@@ -2,8 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
-#include <queue>
-#include <unordered_set>
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -37,6 +36,50 @@ std::string graphName(const GenGraphPtr& g) { return g ? g->name : std::string("
 
 }  // namespace
 
+namespace {
+
+/// A node's position for the cell estimate: its map cell's row, column and
+/// level when it stands for a cell, and its own (r, c).
+struct Where {
+    bool cell;
+    double row, column, level;
+    double r, c;
+};
+
+Where whereOf(const GenNode& n) {
+    if (auto y = n.ygNode.lock())
+        return {true, double(y->gridr), double(y->gridc), double(y->gridl), double(n.r), double(n.c)};
+    return {false, 0, 0, 0, double(n.r), double(n.c)};
+}
+
+/// The straight distance between the two cells in three dimensions, or
+/// between the nodes' (r, c) unless both stand for cells.
+double cellDistance(const Where& a, const Where& b) {
+    double dr, dc, dl = 0;
+    if (a.cell && b.cell) {
+        dr = a.row - b.row;
+        dc = a.column - b.column;
+        dl = a.level - b.level;
+    } else {
+        dr = a.r - b.r;
+        dc = a.c - b.c;
+    }
+    return std::sqrt(dr * dr + dc * dc + dl * dl);
+}
+
+/// An open-list entry: the node's f and the order in which it was opened
+/// (or improved); the smallest f, then the earliest order, is taken.
+struct Entry {
+    double f;
+    std::uint64_t order;
+    GenNode* node;
+};
+struct Later {
+    bool operator()(const Entry& a, const Entry& b) const { return a.f != b.f ? a.f > b.f : a.order > b.order; }
+};
+
+}  // namespace
+
 ListPtr GAStar::findPath(const GenGraphPtr& graph, const GenNodePtr& from, const GenNodePtr& to,
                          const CostFunction& cost) {
     if (!from || !graph || from->owner.lock() != graph) {
@@ -49,102 +92,129 @@ ListPtr GAStar::findPath(const GenGraphPtr& graph, const GenNodePtr& from, const
             "PF06", "PF Graph Mismatch. " + graphName(to ? to->owner.lock() : nullptr) + " " + graphName(graph));
         return nullptr;
     }
-    auto estimate = [&](const GenNodePtr& n) {
-        double h = cost ? cost(n, to) : 0.0;
-        return std::isnan(h) ? 0.0 : h;  // an estimate that is no number tells nothing
+    // The two estimates of the system are worked out here; any other is
+    // outside code, which may change the graph by name while the search
+    // runs: then the search holds every node and edge it reaches.
+    using Plain = double (*)(GenNodePtr, GenNodePtr);
+    const Plain* plain = cost ? cost.target<Plain>() : nullptr;
+    enum class Kind { None, Cells, Outside } kind = Kind::Outside;
+    if (!cost || (plain && *plain == &GAStar::cfSector)) kind = Kind::None;
+    if (plain && *plain == &GAStar::cfMap) kind = Kind::Cells;
+    const bool outside = kind == Kind::Outside;
+    const Where goal = kind == Kind::Cells ? whereOf(*to) : Where{};
+
+    const std::uint64_t search = ++lastSearch;
+    // Each node's estimate is asked once per search.
+    auto estimate = [&](GenNode* n) {
+        if (n->estimateId == search) return n->searchEstimate;
+        double h = 0;
+        if (kind == Kind::Cells) {
+            h = cellDistance(whereOf(*n), goal);
+        } else if (kind == Kind::Outside) {
+            h = cost(std::static_pointer_cast<GenNode>(n->shared_from_this()), to);
+        }
+        if (std::isnan(h)) h = 0;  // an estimate that is no number tells nothing
+        n->estimateId = search;
+        n->searchEstimate = h;
+        return h;
     };
 
     // The open list is a heap of (f, order opened); ties go to the node
     // opened first. A node improved while open is pushed again and its old
     // entry passed over when taken. Closed nodes are never reopened.
-    const std::uint64_t search = ++lastSearch;
-    struct Entry {
-        double f;
-        std::uint64_t order;
-        GenNode* node;
-        bool operator>(const Entry& o) const { return f != o.f ? f > o.f : order > o.order; }
-    };
-    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
+    std::vector<Entry> open;
+    std::vector<GenNodePtr> held;
+    std::vector<GenConnectionPtr> heldEdges;
     std::uint64_t opened = 0;
 
-    from->searchId = search;
-    from->searchClosed = false;
+    // A node's mark: 2 x search while open in this search, one more once
+    // closed; any other value is a node this search has not reached.
+    const std::uint64_t openMark = 2 * search, closedMark = openMark + 1;
+    from->searchMark = openMark;
     from->g = 0;
-    from->f = estimate(from);
-    from->parent.reset();
-    from->activeConnection.reset();
+    from->f = estimate(from.get());
+    from->searchParent = nullptr;
+    from->searchEdge = nullptr;
     from->openedAt = opened;
-    open.push({from->f, opened++, from.get()});
+    open.push_back({from->f, opened++, from.get()});
 
     GenNode* reached = nullptr;
     while (!open.empty()) {
-        Entry e = open.top();
-        open.pop();
+        std::pop_heap(open.begin(), open.end(), Later());
+        const Entry e = open.back();
+        open.pop_back();
         GenNode* n = e.node;
-        if (n->searchClosed || e.order != n->openedAt) continue;  // closed, or improved since
+        if (n->searchMark != openMark || e.order != n->openedAt) continue;  // closed, or improved since
         if (n == to.get()) {
             reached = n;
             break;
         }
-        n->searchClosed = true;
-        const std::weak_ptr<GenNode> nodeRef = std::static_pointer_cast<GenNode>(n->shared_from_this());
-        for (std::size_t i = 0; i < n->connections.size(); ++i) {
-            // A copy: the cost function may change the list by name.
-            const GenConnectionPtr k = n->connections[i];
+        n->searchMark = closedMark;
+        const std::size_t count = n->connections.size();
+        const GenConnectionPtr* edges = n->connections.data();
+        // The edges and their targets lie apart in memory: ask for them all
+        // before the first is needed.
+        for (std::size_t i = 0; i < count; ++i) __builtin_prefetch(edges[i].get());
+        for (std::size_t i = 0; i < count; ++i)
+            if (const GenConnection* k = edges[i].get()) __builtin_prefetch(k->to.get());
+        for (std::size_t i = 0;; ++i) {
+            // Outside code may change the list while the search runs: then
+            // it is read afresh at each step.
+            if (outside ? i >= n->connections.size() : i >= count) break;
+            const GenConnectionPtr& slot = outside ? n->connections[i] : edges[i];
+            GenConnection* k = slot.get();
             if (!k || !k->to) continue;
             GenNode* t = k->to.get();
-            double g = n->g + k->cost;
-            double f = g + estimate(k->to);
-            if (std::isnan(f)) continue;  // a cost that is no number orders nothing
-            if (t->searchId == search) {
-                if (t->searchClosed || !(g < t->g)) continue;
-            } else {
-                t->searchId = search;
-                t->searchClosed = false;
+            if (outside) {
+                heldEdges.push_back(slot);
+                held.push_back(k->to);
             }
+            const double g = n->g + k->cost;
+            const bool reachedBefore = t->searchMark == openMark || t->searchMark == closedMark;
+            if (reachedBefore && (t->searchMark == closedMark || !(g < t->g))) continue;
+            const double f = g + estimate(t);
+            if (std::isnan(f)) continue;  // a cost that is no number orders nothing
+            t->searchMark = openMark;
             t->g = g;
             t->f = f;
             t->openedAt = opened;
-            t->parent = nodeRef;
-            t->activeConnection = k;
-            open.push({t->f, opened++, t});
+            t->searchParent = n;
+            t->searchEdge = k;
+            // Its list of edges, for when it is taken.
+            __builtin_prefetch(&t->connections);
+            open.push_back({f, opened++, t});
+            std::push_heap(open.begin(), open.end(), Later());
         }
     }
     if (!reached) return nullptr;
 
-    // Back along the parents; each node is met once on a path of the search.
-    std::vector<GAStepPtr> back;
-    std::unordered_set<GenNode*> seen;
-    GenNodePtr n = to;
-    while (n && seen.insert(n.get()).second) {
-        GenNodePtr p = n == from ? nullptr : n->parent.lock();
-        if (!p) {
-            back.push_back(std::make_shared<GAStep>(n, "start", 0.0));
-            break;
-        }
-        auto k = n->activeConnection.lock();
-        back.push_back(std::make_shared<GAStep>(n, k ? k->name : std::string(), k ? k->cost : 0.0));
-        n = p;
-    }
+    // Back along the search's links (a tree of this search), writing the
+    // path's nodes' parent and connection.
+    std::vector<GenNode*> back;
+    for (GenNode* n = reached; n; n = n == from.get() ? nullptr : n->searchParent) back.push_back(n);
     auto path = std::make_shared<List>();
-    for (auto it = back.rbegin(); it != back.rend(); ++it) path->push_back(Dynamic(*it));
+    path->reserve(back.size());
+    GenNodePtr previous;
+    for (auto it = back.rbegin(); it != back.rend(); ++it) {
+        GenNodePtr node = std::static_pointer_cast<GenNode>((*it)->shared_from_this());
+        GenConnection* k = node == from ? nullptr : node->searchEdge;
+        if (k) {
+            node->parent = previous;
+            node->activeConnection = std::static_pointer_cast<GenConnection>(k->shared_from_this());
+        } else {
+            node->parent.reset();
+            node->activeConnection.reset();
+        }
+        path->push_back(Dynamic(k ? std::make_shared<GAStep>(node, k->name, k->cost)
+                                  : std::make_shared<GAStep>(node, "start", 0.0)));
+        previous = std::move(node);
+    }
     return path;
 }
 
 double GAStar::cfMap(GenNodePtr a, GenNodePtr b) {
     if (!a || !b) return 0;
-    auto ya = a->ygNode.lock();
-    auto yb = b->ygNode.lock();
-    double dr, dc, dl = 0;
-    if (ya && yb) {
-        dr = double(ya->gridr) - double(yb->gridr);
-        dc = double(ya->gridc) - double(yb->gridc);
-        dl = double(ya->gridl) - double(yb->gridl);
-    } else {
-        dr = double(a->r) - double(b->r);
-        dc = double(a->c) - double(b->c);
-    }
-    return std::sqrt(dr * dr + dc * dc + dl * dl);
+    return cellDistance(whereOf(*a), whereOf(*b));
 }
 
 double GAStar::cfSector(GenNodePtr, GenNodePtr) { return 0; }

@@ -41,15 +41,26 @@ class GenNode : public runtime::Object {
 
     std::int32_t r = 0;
     std::int32_t c = 0;
-    std::string name;
     /// Outgoing edges in the order made.
     std::vector<GenConnectionPtr> connections;
+    // The path search's working values (g, f) and its own bookkeeping, not
+    // reachable by name, together in one cache line: the search's mark (two
+    // times its number, plus one once it has closed the node), when it
+    // opened the node, its links back in that search (valid during it), and
+    // the estimate from the node to that search's goal with the number of
+    // the search that took it.
+    alignas(64) double g = 0;
+    double f = 0;
+    std::uint64_t searchMark = 0;
+    std::uint64_t openedAt = 0;
+    GenNode* searchParent = nullptr;
+    GenConnection* searchEdge = nullptr;
+    std::uint64_t estimateId = 0;
+    double searchEstimate = 0;
+    std::string name;
     /// The graph the node was added to (it holds the node).
     std::weak_ptr<GenGraph> owner;
-    // The path search's working values; parent and activeConnection point
-    // back into the graph.
-    double g = 0;
-    double f = 0;
+    // The path's back-references into the graph.
     std::weak_ptr<GenNode> parent;
     std::weak_ptr<GenConnection> activeConnection;
     std::shared_ptr<Doorway> doorway;
@@ -64,10 +75,6 @@ class GenNode : public runtime::Object {
     double depth = -1.0;
     std::int32_t color = -1;
 
-    // The search's own bookkeeping, not reachable by name.
-    std::uint64_t searchId = 0;
-    bool searchClosed = false;
-    std::uint64_t openedAt = 0;
     // The depth sort's: which sort last met the node (markLevel counts then).
     std::uint64_t sortId = 0;
 

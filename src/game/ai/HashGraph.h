@@ -40,11 +40,21 @@ class GraphNode : public runtime::Object {
 
     std::int32_t r = 0;
     std::int32_t c = 0;
-    std::string name;
     std::vector<GraphConnectionPtr> connections;
-    // The path search's working values.
-    double g = 0;
+    // The path search's working values (g, f) and its own bookkeeping, not
+    // reachable by name, together in one cache line: which search last saw
+    // the node, when it opened it, its links back while it runs (the node it
+    // came from and that node's connection to this one, as the slot in
+    // that node's list) and whether it has closed the node. `parent` and
+    // `activeConnection` are written from the links when the search ends.
+    alignas(64) double g = 0;
     double f = 0;
+    std::uint64_t searchId = 0;
+    std::uint64_t openedAt = 0;
+    GraphNode* searchParent = nullptr;
+    const GraphConnectionPtr* searchEdge = nullptr;
+    bool searchClosed = false;
+    std::string name;
     /// Back-references into the graph: the node the search came from and
     /// that node's connection to this one.
     std::weak_ptr<GraphNode> parent;
@@ -52,13 +62,7 @@ class GraphNode : public runtime::Object {
     // The minimum-spanning copy's working values.
     double pcost = std::numeric_limits<double>::infinity();
     GraphConnectionPtr pedge;
-
-    // The search's own bookkeeping, not reachable by name: which search last
-    // saw the node, whether that search has closed it, and when it opened it.
-    std::uint64_t searchId = 0;
-    std::uint64_t openedAt = 0;
-    bool searchClosed = false;
-    // The same for the minimum-spanning copy: which copy last queued the
+    // The minimum-spanning copy's bookkeeping: which copy last queued the
     // node, and its place in that copy's queue.
     std::uint64_t copyId = 0;
     std::size_t copyPlace = 0;

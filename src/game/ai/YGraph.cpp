@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "game/ai/ActiveAction.h"
 #include "game/ai/Doorway.h"
 #include "game/ai/SquarePartition.h"
 #include "game/facade/BrenicIsometric.h"
@@ -65,12 +66,9 @@ void YGraphNode::metaConnectToList(const runtime::ListPtr& list, const YGraphNod
 void YGraphNode::makeAir() { nodeType = AIR; }
 
 void YGraphNode::update() {
-    const std::vector<runtime::ObjectPtr> actions = activeActions;
-    for (const auto& a : actions) {
-        if (!a) continue;
-        Dynamic act = a->getField("do_action");
-        if (act.callable()) act.call();
-    }
+    const std::vector<std::shared_ptr<ActiveAction>> actions = activeActions;
+    for (const auto& a : actions)
+        if (a) a->do_action();
 }
 
 // The grid graph

@@ -33,6 +33,7 @@ namespace game::ai {
 
 class YGraphNode;
 class Doorway;
+class ActiveAction;
 
 /// A directed edge of a map's grid graph with its cost and connection type.
 class YGraphConnection : public runtime::Object {
@@ -115,8 +116,7 @@ class YGraphNode : public runtime::Object {
     std::vector<std::shared_ptr<world::WallPlane>> wallPlanes;
     std::vector<std::shared_ptr<iso::CollisionPlane>> collisionPlanes;
     std::vector<std::shared_ptr<map::MapSpecial>> mapSpecials;
-    /// Held as the plain objects they are until the action class exists.
-    std::vector<runtime::ObjectPtr> activeActions;
+    std::vector<std::shared_ptr<ActiveAction>> activeActions;
     std::vector<runtime::Dynamic> placeNodes;
     // Tile-plane instances of the cell's faces (front, then back faces).
     std::shared_ptr<world::TilePlaneInstance> xyPlane;

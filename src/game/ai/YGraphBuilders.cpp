@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
+#include "game/ai/ActiveAction.h"
 #include "game/ai/YGraph.h"
 #include "game/facade/BrenicIsometric.h"
-#include "game/map/Links.h"
 #include "game/map/MapNode.h"
 #include "game/map/MapSpecial.h"
 #include "game/render/SpritePlane.h"
@@ -20,8 +20,6 @@ namespace {
 
 using world::TilePlaneInstance;
 using world::WallPlane;
-
-constexpr std::string_view ACTIVE_ACTION = "game.ai.ActiveAction";
 
 struct P {
     double x, y, z;
@@ -268,16 +266,11 @@ void YGraphNode::addSpecial(const std::shared_ptr<map::MapSpecial>& special) {
     if (!special || special->name != std::string("fbwall")) return;
     auto self = std::static_pointer_cast<YGraphNode>(shared_from_this());
     if (auto m = map.lock()) m->activeTiles.push_back(self);
-    runtime::List args;
-    args.push_back(runtime::Dynamic(self));
-    args.push_back(runtime::Dynamic(special));
-    auto action = map::links::make(ACTIVE_ACTION, args);
-    // Until the action class is registered a projectile wall has no action.
-    if (!action) return;
-    action->setField("action", action->getField("fbwall"));
-    action->setField("activateMessage", runtime::Dynamic(special->textParameter(5)));
-    action->setField("deactivateMessage", runtime::Dynamic(special->textParameter(6)));
-    action->setField("max_life", runtime::Dynamic(special->integerParameter(7)));
+    auto action = ActiveAction::create(self, special);
+    action->action = action->fbwallFunction();
+    action->activateMessage = special->textParameter(5);
+    action->deactivateMessage = special->textParameter(6);
+    action->max_life = special->integerParameter(7);
     activeActions.push_back(std::move(action));
 }
 

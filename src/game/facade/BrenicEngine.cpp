@@ -218,6 +218,8 @@ RUNTIME_CLASS_TABLE(BrenicEngine, "game.facade.BrenicEngine")
     RUNTIME_STATIC_METHOD(getCurrentWallId)
     RUNTIME_STATIC_METHOD(getOVImage)
     RUNTIME_STATIC_METHOD(drawtest2)
+    // the AI
+    RUNTIME_STATIC_METHOD(testAITarget)
     RUNTIME_STATIC_METHOD(resetStatics)
 RUNTIME_CLASS_TABLE_END(BrenicEngine)
 

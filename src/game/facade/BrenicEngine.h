@@ -297,6 +297,10 @@ class BrenicEngine : public runtime::Object {
     static std::int32_t getViewDepth();
     static std::int32_t getCameraSector();
     static bool isMovingCamera();
+    // The AI (Ai.cpp).
+    /// The test command of the first brain among the current map's mobiles
+    /// ("goto" to (72, 72, 32)); false when no mobile there has a brain.
+    static bool testAITarget();
 
     // The isometric renderer (Render.cpp): the map draw stack's frame and
     // the player's sector, the sector viewer's pictures and traces of a

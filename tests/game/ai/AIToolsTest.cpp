@@ -183,7 +183,9 @@ TEST_F(AIToolsRegistry, PathCornersAndCosts) {
         EXPECT_DOUBLE_EQ(AITools::pathCost(c.path), c.cost) << c.corners;
         EXPECT_EQ(AITools::pathCost(corners), 0);  // the copies carry no cost
         // Copies, not the steps themselves.
-        if (!corners->empty()) EXPECT_FALSE((*corners)[0].identical((*c.path)[0]));
+        if (!corners->empty()) {
+            EXPECT_FALSE((*corners)[0].identical((*c.path)[0]));
+        }
     }
     EXPECT_TRUE(traces.take().empty());
     EXPECT_EQ(AITools::pathCost(nullptr), 0);

@@ -32,7 +32,6 @@ using runtime::ListPtr;
 using namespace ai_test;
 
 using Tile = std::pair<int, int>;
-constexpr double INF = std::numeric_limits<double>::infinity();
 
 /// Plain Dijkstra over a graph record (as `exportGraph` gives it): nodes
 /// are tiles, every connection record an edge. Costs from `from` to every
@@ -160,7 +159,9 @@ TEST_F(AStarRandom, ShortestCostsAgreeWithDijkstra) {
                 EXPECT_NEAR(AITools::pathCost(path), cost, 1e-9);
                 // The goal's g is the cost of the path it ends.
                 auto goal = g->nodeAt(to.first, to.second);
-                if (goal) EXPECT_NEAR(goal->g, cost, 1e-9);
+                if (goal) {
+                    EXPECT_NEAR(goal->g, cost, 1e-9);
+                }
                 // The relative form is the same walk, as differences.
                 auto rel = AITools::findPath("g", from.first, from.second, to.first, to.second, true);
                 ASSERT_EQ(rel->size() + 1, path->size());

@@ -55,4 +55,47 @@ const ByNameRow aiRows[] = {
 
 TEST(AiByNameTables, NavigationClasses) { expectByNameRows(aiRows); }
 
+// The brains, their tasks and the cells' active actions. A brain kind
+// answers its own names and, through its base, the brain base's.
+const ByNameRow brainRows[] = {
+    {"game.ai.AIHandler",
+     "owner awake currentTask queue success stop memory waitState thoughtRecord timeLastClear do_thought "
+     "progIdentifier messageIn messageOut thoughtHandler contemplate hear initialize think checkRecord clearRecord "
+     "remember recall knows forget clear sleep wake isAwake do_say nextTaskFromQueue checkDone isDone forceDone "
+     "delayedAction huntScore whileHuntingScore findPlayer lookAround shoutToMap walkTo setVelocityToTarget "
+     "isAtTargetCoords isAtTaskCoords setPathTo setPathToInSector setPathToSectorSector huntCheck strikePlayer "
+     "goToOneEleven",
+     "rayTileR rayTileC bootup forceDone_fn priority_low priority_normal priority_important priority_urgent "
+     "priority_immediate bsCoverTest bsCoverTestGrid2D bsCoverTestGrid broadcastSound soundDistance"},
+    {"game.ai.AITask",
+     "owner event delay original_delay scoringFunction isDoneFunction actFunction parameters queue permanent act "
+     "isDone isReady scorePriority contemplate do_task_thought nextTaskFromQueue",
+     "create"},
+    {"game.ai.AIPawn",
+     "do_thought progIdentifier messageIn messageOut thoughtHandler contemplate hear initialize standardInternal "
+     "standardExternal priority_playerAt think memory huntCheck",
+     ""},
+    {"game.ai.AINull",
+     "do_thought progIdentifier messageIn messageOut thoughtHandler contemplate hear initialize think memory", ""},
+    {"game.ai.AICamera",
+     "reportPlayerTask soundDelay do_thought progIdentifier messageIn messageOut thoughtHandler contemplate hear "
+     "initialize standardInternal standardExternal reportPlayerPosition think memory findPlayer",
+     ""},
+    {"game.ai.AISensor",
+     "reportPlayerTask soundDelay reportMessage do_thought progIdentifier messageIn messageOut thoughtHandler "
+     "contemplate hear initialize standardInternal standardExternal reportPlayerPosition think memory shoutToMap",
+     ""},
+    {"game.ai.AISpikeTrap",
+     "auto_lower_time lowerTask raiseTask raiseFlag lowerFlag watchForPlayer do_thought progIdentifier messageIn "
+     "messageOut thoughtHandler contemplate hear initialize standardInternal standardExternal think memory",
+     ""},
+    {"game.ai.ActiveAction",
+     "owner data delay waitDelay life max_life active checkWaitDelay activateMessage deactivateMessage do_action "
+     "fbwall hearMessage",
+     "playerEnteringSector playerLeavingSector"},
+    {"game.facade.BrenicEngine", "", "testAITarget"},
+};
+
+TEST(AiByNameTables, BrainClasses) { expectByNameRows(brainRows); }
+
 }  // namespace

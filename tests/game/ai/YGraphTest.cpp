@@ -11,39 +11,32 @@
 
 #include "game/ai/YGraph.h"
 #include "AiTestSupport.h"
+#include "game/ai/ActiveAction.h"
 #include "game/ai/Doorway.h"
 #include "game/facade/BrenicIsometric.h"
 #include "game/map/MapNode.h"
 #include "runtime/ClassRegistry.h"
 #include "runtime/ClassTable.h"
 #include "runtime/Statics.h"
+#include "runtime/Function.h"
 #include "runtime/List.h"
 
 namespace ygraph_test {
 
-/// Stands for the classes that a cell and a doorway reach by name: an
-/// active action counting its steps, a map with a name, a sector with an
+/// Stands for the classes that a doorway reaches by name: a sector with an
 /// id and its map.
 class Probe : public runtime::Object {
     RUNTIME_CLASS(Probe, runtime::Object)
     Probe() = default;
-    std::int32_t steps = 0;
     std::string name;
     std::int32_t id = 0;
     runtime::ObjectPtr owner;
-    std::vector<runtime::ObjectPtr>* log = nullptr;
-    void do_action() {
-        ++steps;
-        if (log) log->push_back(shared_from_this());
-    }
 };
 
 RUNTIME_CLASS_TABLE(Probe, "test.ai.Probe")
-    RUNTIME_FIELD(steps)
     RUNTIME_FIELD(name)
     RUNTIME_FIELD(id)
     RUNTIME_FIELD(owner)
-    RUNTIME_METHOD(do_action)
     RUNTIME_CONSTRUCTOR()
 RUNTIME_CLASS_TABLE_END(Probe)
 
@@ -214,15 +207,19 @@ TEST_F(YGraphCases, PartitionOfCells) {
 
 TEST_F(YGraphCases, UpdateRunsEachActiveActionInOrder) {
     YGraphNode n(0, 0, nullptr);
-    std::vector<runtime::ObjectPtr> log;
-    auto a = std::make_shared<Probe>(), b = std::make_shared<Probe>();
-    a->log = b->log = &log;
-    n.activeActions = {a, nullptr, b, std::make_shared<YGraph>()};  // a gap and an object with no action
+    std::vector<int> log;
+    auto action = [&](int id) {
+        auto a = game::ai::ActiveAction::create(nullptr, nullptr);
+        a->active = true;
+        a->action = runtime::makeFunction([&log, id](const List&) { log.push_back(id); });
+        return a;
+    };
+    auto a = action(1), b = action(2), off = action(3);
+    off->active = false;
+    n.activeActions = {a, nullptr, off, b};  // a gap and an action switched off
     n.update();
     n.update();
-    EXPECT_EQ(a->steps, 2);
-    EXPECT_EQ(b->steps, 2);
-    EXPECT_EQ(log, (std::vector<runtime::ObjectPtr>{a, b, a, b}));
+    EXPECT_EQ(log, (std::vector<int>{1, 2, 1, 2}));
 }
 
 TEST_F(YGraphCases, DoorwayTakesCellsOfNeighbouringTypes) {
