@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "game/actors/YLight.h"
 #include "game/ai/Doorway.h"
 #include "game/ai/SquarePartition.h"
 #include "game/facade/BrenicIsometric.h"

@@ -42,8 +42,11 @@ runtime::Dynamic BrenicEngine::listResources(const std::string& kind) {
     if (kind == "spriteplane") return asList(ResourceHandler::listSpritePlanes());
     if (kind == "text") return asList(ResourceHandler::listTexts());
     if (kind == "tileset") return asList(ResourceHandler::listTilesets());
+    if (kind == "npc") return asList(ResourceHandler::listNPCs());
+    if (kind == "projectile") return asList(ResourceHandler::listProjectileTypes());
+    if (kind == "yactor") return asList(ResourceHandler::listYActorTypes());
     // Kinds whose registries are kept by classes still to come list nothing yet.
-    for (const char* waiting : {"game", "npc", "object", "projectile", "sound", "yactor"})
+    for (const char* waiting : {"game", "object", "sound"})
         if (kind == waiting) return asList({});
     return runtime::Dynamic();
 }

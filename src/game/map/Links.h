@@ -1,9 +1,8 @@
 #pragma once
 
 // The map's links to classes of other subsystems that are not built yet:
-// the game's actors (lights, objects, NPCs, their collision solver), the
-// sound library's jukebox and the renderer's sector renderer, draw stacks
-// and sprite-plane walls. The map makes and calls them through the class
+// the game's objects, the sound library's jukebox and the renderer's
+// sector renderer, draw stacks and sprite-plane walls. The map makes and calls them through the class
 // registry by their full names, so that each link starts working the day
 // its class is registered; until then `make` gives null and `call` does
 // nothing, and the map goes on without that piece.
@@ -15,11 +14,7 @@
 
 namespace game::map::links {
 
-inline constexpr std::string_view LIGHT = "game.actors.YLight";
 inline constexpr std::string_view OBJECT = "game.actors.YObject";
-inline constexpr std::string_view ACTOR = "game.actors.YActor";
-inline constexpr std::string_view PHYSICS = "game.actors.YPhysics";
-inline constexpr std::string_view MOBILE = "game.player.Mobile";
 inline constexpr std::string_view JUKEBOX = "game.resources.YJukebox";
 inline constexpr std::string_view SECTOR_RENDERER = "game.render.SectorRenderer";
 inline constexpr std::string_view MAP_DRAW_STACK = "game.render.MapDrawStack";
@@ -27,8 +22,6 @@ inline constexpr std::string_view SPRITE_PLANE_INSTANCE = "game.render.SpritePla
 inline constexpr std::string_view RESOURCE_HANDLER = "ResourceHandler";
 inline constexpr std::string_view ISOMETRIC_LIGHT = "game.iso.IsometricLight";
 inline constexpr std::string_view ISOMETRIC_ACTOR = "game.iso.IsometricActor";
-inline constexpr std::string_view WORLD = "game.actors.World";
-inline constexpr std::string_view PLAYER = "game.player.Player";
 inline constexpr std::string_view DRAW_STACK = "game.render.DrawStack";
 
 /// An instance of the class made with the arguments; null while the class

@@ -162,11 +162,14 @@ bool readTile(const std::string& file, const std::shared_ptr<world::Tileset>& ti
         tile->spritePlane = plane;
     }
 
-    // The NPC type and object template of mobile and object tiles are
-    // linked once those definitions are read; the checks stand already.
-    if (t.has("mid") && tile->tileType != 4) {
-        report("RHCK", in(file) + "mid set for non-npc tile.");
-        return false;
+    // The NPC type of a mobile tile; the object template of an object tile
+    // is linked once object definitions are read, its check stands already.
+    if (auto mid = t.att("mid")) {
+        if (tile->tileType != 4) {
+            report("RHCK", in(file) + "mid set for non-npc tile.");
+            return false;
+        }
+        tile->setMobileIndexData(*mid);
     }
     if (t.has("oid") && tile->tileType != 5) {
         report("RHE5", in(file) + "oid set for non-object tile.");

@@ -16,6 +16,7 @@ class MetaActor;
 }
 namespace game::player {
 class ImageResource;
+class MobileIndexData;
 }
 namespace game::render {
 class SpritePlane;
@@ -79,9 +80,10 @@ class Tile : public runtime::Object {
     bool noCastYZ2 = false;
     std::shared_ptr<render::SpritePlane> spritePlane;
     std::string specialType;
-    /// NPC type of a mobile tile and object template of an object tile,
-    /// held as the plain objects they are until their classes exist.
-    runtime::ObjectPtr mobileIndexData;
+    /// NPC type of a mobile tile.
+    std::shared_ptr<player::MobileIndexData> mobileIndexData;
+    /// Object template of an object tile, held as the plain object it is
+    /// until its class exists.
     runtime::ObjectPtr objectIndexData;
 
     // Tile types.

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "game/actors/YPhysics.h"
 #include "game/facade/BrenicEngine.h"
 #include "game/facade/BrenicIsometric.h"
 #include "game/map/Links.h"
@@ -139,10 +140,10 @@ void MapNode::makeDrawData() {
 
     makeAIGraphCostMatrix();
     auto self = std::static_pointer_cast<MapNode>(shared_from_this());
-    // The renderer's map draw stack and the actors' collision solver, by
-    // name until their classes are built (Links.h).
+    // The renderer's map draw stack, by name until its class is built
+    // (Links.h), and the actors' collision solver.
     myDrawStack = links::make(links::MAP_DRAW_STACK, runtime::List{runtime::Dynamic(name)});
-    physics = links::make(links::PHYSICS, runtime::List{runtime::Dynamic(runtime::ObjectPtr(self))});
+    physics = std::make_shared<actors::YPhysics>(self);
 }
 
 }  // namespace game::map
