@@ -60,7 +60,8 @@ void Game::showMessage(const std::string& messageName, const runtime::ListPtr& a
     std::string text = m.message;
     // The highest index first, so that "%1" does not take the start of "%10".
     for (std::size_t i = arguments ? arguments->size() : 0; i-- > 0;) {
-        const std::string mark = "%" + std::to_string(i);
+        std::string mark(1, '%');
+        mark += std::to_string(i);
         const std::string value = (*arguments)[i].toText();
         for (std::size_t p = text.find(mark); p != std::string::npos; p = text.find(mark, p + value.size()))
             text.replace(p, mark.size(), value);

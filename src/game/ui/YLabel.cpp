@@ -114,12 +114,17 @@ void YLabel::clear_messages() { messages = std::make_shared<runtime::List>(); }
 
 void YLabel::damage_message(const ActorPtr& actor, std::int32_t damage) {
     if (!actor) return;
-    over(*actor, damage >= 1 ? "-" + std::to_string(damage) : "0", 8, 75, 3, -5);
+    std::string text(1, damage >= 1 ? '-' : '0');
+    if (damage >= 1) text += std::to_string(damage);
+    over(*actor, text, 8, 75, 3, -5);
 }
 
 void YLabel::exp_message(const ActorPtr& actor, std::int32_t points) {
     if (!actor) return;
-    over(*actor, "+" + std::to_string(points) + " exp", 2, 90, 6, -4);
+    std::string text(1, '+');
+    text += std::to_string(points);
+    text += " exp";
+    over(*actor, text, 2, 90, 6, -4);
 }
 
 void YLabel::mob_hp_message(const std::shared_ptr<player::Mobile>& mob) {
@@ -127,7 +132,9 @@ void YLabel::mob_hp_message(const std::shared_ptr<player::Mobile>& mob) {
     const auto ya = mob->yactor;
     if (!ya) return;
     const std::int32_t hp = mob->charData ? mob->charData->hp : 0;
-    const std::string text = "[" + std::to_string(hp < 0 ? 0 : hp) + "]";
+    std::string text(1, '[');
+    text += std::to_string(hp < 0 ? 0 : hp);
+    text += ']';
     if (const auto shown = ya->hpmsg) {
         shown->expiry = 125;
         shown->text = text;

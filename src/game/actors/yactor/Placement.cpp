@@ -75,9 +75,18 @@ void YActor::positionUpdate() {
     const auto m = map.lock();
     if (!m) return;
     const Ptr me = self();
-    const std::string at = "@" + m->nameText();
-    auto place = [&] { return num(gx) + "," + num(gy) + "," + num(gz) + at; };
-    const std::string could = "Could not " + ownerText();
+    // The pieces of the reports, made only when one is made.
+    auto place = [&] {
+        std::string s = num(gx) + "," + num(gy) + "," + num(gz);
+        s += '@';
+        s += m->nameText();
+        return s;
+    };
+    auto could = [&] {
+        std::string s = "Could not ";
+        s += ownerText();
+        return s;
+    };
 
     auto n = m->nodeAtGridXYZ(gx, gy, gz);
     if (n && ai::YGraphNode::isOccupiableType(n->nodeType)) {
@@ -92,7 +101,7 @@ void YActor::positionUpdate() {
     }
     if (n != node.lock()) {
         if (!n) {
-            BrenicIsometric::brenicError("YA02", could + ".yactor.update( ) null node " + place());
+            BrenicIsometric::brenicError("YA02", could() + ".yactor.update( ) null node " + place());
             return;
         }
         node = n;
@@ -107,7 +116,7 @@ void YActor::positionUpdate() {
     bool changeLayer = false;
     if (newSector != oldSector) {
         if (!newSector) {
-            BrenicIsometric::brenicError("YA03", could + ".yactor.update( ) null sector " + place());
+            BrenicIsometric::brenicError("YA03", could() + ".yactor.update( ) null sector " + place());
             return;
         }
         if (oldSector) {
@@ -124,7 +133,7 @@ void YActor::positionUpdate() {
         sectorAction("playerEnteringSector", me);
         result = searchSubsector(*newSector, gx, gy, radius, found);
         if (result == Search::Bad) {
-            BrenicIsometric::brenicError("YA07", could + ".yactor.update( ) bad subsector.floor.drawStackPosition at " +
+            BrenicIsometric::brenicError("YA07", could() + ".yactor.update( ) bad subsector.floor.drawStackPosition at " +
                                                      place());
             return;
         }
@@ -135,7 +144,7 @@ void YActor::positionUpdate() {
     } else {
         result = searchSubsector(*newSector, gx, gy, 0.1 * radius, found);
         if (result == Search::Bad) {
-            BrenicIsometric::brenicError("YA06", could + ".yactor.update( ) bad subsector.floor.drawStackPosition at " +
+            BrenicIsometric::brenicError("YA06", could() + ".yactor.update( ) bad subsector.floor.drawStackPosition at " +
                                                      place());
             return;
         }
@@ -149,8 +158,9 @@ void YActor::positionUpdate() {
         if (!found) {
             const auto c = node.lock();
             BrenicIsometric::brenicError(
-                "YA05", could + ".yactor.update( ) no subsector at " + std::to_string(c ? c->gridr : 0) + "," +
-                            std::to_string(c ? c->gridc : 0) + "," + std::to_string(c ? c->gridl : 0) + at);
+                "YA05", could() + ".yactor.update( ) no subsector at " + std::to_string(c ? c->gridr : 0) + "," +
+                            std::to_string(c ? c->gridc : 0) + "," + std::to_string(c ? c->gridl : 0) + "@" +
+                            m->nameText());
             return;
         }
         found->population.push_back(me);
@@ -161,7 +171,7 @@ void YActor::positionUpdate() {
                 return;
             }
             if (!dsWrapper) {
-                BrenicIsometric::brenicError("YA08", could + ".yactor.update( ) null dsWrapper");
+                BrenicIsometric::brenicError("YA08", could() + ".yactor.update( ) null dsWrapper");
                 return;
             }
             if (renderer::entryOnLayer(dsWrapper)) renderer::pullActorEntry(stack, dsWrapper);
