@@ -70,7 +70,9 @@ TEST_F(YLightTest, TheSpotAndItsDirection) {
         EXPECT_NEAR(l->diry, r.wantY, 1e-12);
         EXPECT_NEAR(l->dirz, r.wantZ, 1e-12);
         EXPECT_EQ(reports().size(), before + (r.refused ? 1 : 0));
-        if (r.refused) EXPECT_EQ(reports().back(), "YL00");
+        if (r.refused) {
+            EXPECT_EQ(reports().back(), "YL00");
+        }
     }
     EXPECT_FALSE(l->isDirLight());
     const auto& messages = *game::render::DrawStack::errorStrings;
