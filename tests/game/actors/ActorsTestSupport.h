@@ -20,6 +20,7 @@
 #include "game/actors/YCamera.h"
 #include "game/map/MapNode.h"
 #include "game/map/Sector.h"
+#include "game/player/ProjectileType.h"
 #include "game/resources/ResourceHandler.h"
 #include "iso/IsoStage.h"
 #include "map/MapTestSupport.h"
@@ -69,6 +70,18 @@ protected:
         t->depth = depth;
         ResourceHandler::yActorTypes.push_back(t);
         return t;
+    }
+
+    /// A registered projectile type "bolt" of the game-actor type "shot"
+    /// (a footprint of radius 4), its engine actor an 8 x 8 sprite.
+    std::shared_ptr<game::player::ProjectileType> boltType() {
+        const auto shot = actorType("shot", 0.125, 0.125);
+        shot->projectile = true;
+        auto type = game::player::ProjectileType::create(std::string("bolt"));
+        type->yatname = std::string("shot");
+        type->templateType = engine.type(2, 8, 8);
+        ResourceHandler::projectileTypes.push_back(type);
+        return type;
     }
 
     /// An engine actor type of a w x h sprite, found by its name ("T" and

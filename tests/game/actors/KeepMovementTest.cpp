@@ -10,13 +10,10 @@
 #include "game/actors/YCircle.h"
 #include "game/actors/YCylinder.h"
 #include "game/player/Projectile.h"
-#include "game/player/ProjectileType.h"
 
 namespace {
 
 using game::player::Projectile;
-using game::resources::ResourceHandler;
-using game::player::ProjectileType;
 using KeepMovementTest = actors_test::KeepStage;
 
 TEST_F(KeepMovementTest, AWalkerStopsAtTheWallPlaneItRunsInto) {
@@ -64,12 +61,7 @@ TEST_F(KeepMovementTest, AWalkerStopsAtTheWallPlaneItRunsInto) {
 }
 
 TEST_F(KeepMovementTest, ProjectilesFlyStraightAndEnd) {
-    const auto shot = actorType("shot", 0.125, 0.125);
-    shot->projectile = true;
-    auto type = ProjectileType::create(std::string("bolt"));
-    type->yatname = std::string("shot");
-    type->templateType = engine.type(2, 8, 8);
-    ResourceHandler::projectileTypes.push_back(type);
+    const auto type = boltType();
     struct Row {
         const char* name;
         double x, y, vx, vy;

@@ -31,7 +31,6 @@ using game::player::MobileIndexData;
 using game::player::Player;
 using game::player::Projectile;
 using game::player::ProjectileType;
-using game::resources::ResourceHandler;
 using game::ui::YLabel;
 
 class ProjectileDamageTest : public actors_test::KeepStage {
@@ -41,15 +40,10 @@ protected:
         IsometricUtils::uniformSource = [] { return 0.75; };
         hero = actorType("hero");
         hero->player = true;
-        const auto shot = actorType("shot", 0.125, 0.125);
-        shot->projectile = true;
-        bolt = ProjectileType::create(std::string("bolt"));
-        bolt->yatname = std::string("shot");
+        bolt = boltType();
         bolt->displayName = std::string("a bolt");
-        bolt->templateType = engine.type(2, 8, 8);
         bolt->mean = 5;
         bolt->criticalStd = bolt->missStd = 4;
-        ResourceHandler::projectileTypes.push_back(bolt);
     }
     void TearDown() override {
         IsometricUtils::uniformSource = nullptr;

@@ -64,7 +64,6 @@ using game::player::Mobile;
 using game::player::MobileIndexData;
 using game::player::Player;
 using game::player::Projectile;
-using game::player::ProjectileType;
 using game::resources::ResourceHandler;
 using world_update_test::Recorder;
 using world_update_test::seen;
@@ -86,12 +85,7 @@ protected:
         ASSERT_NE(index, nullptr);
         world_update_test::watchedMobile = Mobile::create(index);
         // A projectile at rest in the stair.
-        const auto shot = actorType("shot", 0.125, 0.125);
-        shot->projectile = true;
-        auto type = ProjectileType::create(std::string("bolt"));
-        type->yatname = std::string("shot");
-        type->templateType = engine.type(2, 8, 8);
-        ResourceHandler::projectileTypes.push_back(type);
+        const auto type = boltType();
         const auto ya = Projectile::makeProjectile(type, 80, 80, 16);
         ASSERT_NE(ya, nullptr);
         world_update_test::watchedProjectile = ya->projectile.lock();
