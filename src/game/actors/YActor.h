@@ -220,6 +220,11 @@ public:
     Ptr self() { return std::static_pointer_cast<YActor>(shared_from_this()); }
     /// The engine actor's text form for messages ("null" without one).
     std::string ownerText() const;
+    /// The scene position at which an engine actor gets the grid position
+    /// (gx, gy, gz) of the current map from `makeYActor` with the type (the
+    /// levels side by side, one strip of the grid's width each); false
+    /// without a current map.
+    static bool sceneAtGrid(double gx, double gy, double gz, const YActorType& yat, double& sceneX, double& sceneY);
 
     static void resetStatics();
 
@@ -230,8 +235,9 @@ private:
     void tryMapExits();
     void controlPressed(const std::string& control);
     void runStateTask(bool continuous);
-    /// The footprint circle (centre, radius) as the solver takes it.
     bool sameLayer(const YActor& other) const;
+    /// The engine actor is gone or no longer shows this record.
+    bool ended() const;
     double gridDepthOfType() const;
 };
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "game/ai/ActiveAction.h"
+#include "game/actors/YLight.h"
 #include "game/ai/Doorway.h"
 #include "game/ai/SquarePartition.h"
 #include "game/facade/BrenicIsometric.h"

@@ -11,6 +11,9 @@
 #include "runtime/Dynamic.h"
 #include "runtime/List.h"
 
+namespace game::actors {
+class YLight;
+}
 namespace game::iso {
 class CollisionPlane;
 }
@@ -108,8 +111,7 @@ class YGraphNode : public runtime::Object {
     std::shared_ptr<world::Tile> tile;
     /// The face a temporary plane node of the wall cutting stands for.
     std::shared_ptr<world::WallPlane> wp;
-    /// Held as the plain object it is until the light class exists.
-    runtime::ObjectPtr light;
+    std::shared_ptr<actors::YLight> light;
     std::vector<YGraphConnectionPtr> connections;
     std::vector<YGraphConnectionPtr> dconnections;
     std::vector<std::shared_ptr<render::SpritePlaneInstance>> spritePlanes;

@@ -5,6 +5,9 @@
 #include "com/corvex/models/Actor.h"
 #include "com/corvex/models/actor/ActorType.h"
 #include "game/actors/YObject.h"
+#include "game/actors/YLight.h"
+#include "game/map/MapNode.h"
+#include "game/map/Sector.h"
 #include "platform/display/BitmapData.h"
 #include "runtime/ClassTable.h"
 #include "runtime/Statics.h"
@@ -220,6 +223,48 @@ RUNTIME_CLASS_TABLE(BrenicEngine, "game.facade.BrenicEngine")
     RUNTIME_STATIC_METHOD(drawtest2)
     // the AI
     RUNTIME_STATIC_METHOD(testAITarget)
+    // game actors, the world step, lights, the player and its inventory
+    RUNTIME_STATIC_METHOD(worldUpdate)
+    RUNTIME_STATIC_METHOD(makeYActor)
+    RUNTIME_STATIC_METHOD(makeYActor2)
+    RUNTIME_STATIC_METHOD(flagPlayer)
+    RUNTIME_STATIC_METHOD(reloadPlayer)
+    RUNTIME_STATIC_METHOD(reloadPlayerX)
+    RUNTIME_STATIC_METHOD(reloadPlayerY)
+    RUNTIME_STATIC_METHOD(playerRebirth)
+    RUNTIME_STATIC_METHOD(addYLight)
+    RUNTIME_STATIC_METHOD(addYLightByName)
+    RUNTIME_STATIC_METHOD(setLightColor)
+    RUNTIME_STATIC_METHOD(setLightSpot)
+    RUNTIME_STATIC_METHOD(updateBar_hp)
+    RUNTIME_STATIC_METHOD(updateBar_mv)
+    RUNTIME_STATIC_METHOD(do_strike)
+    RUNTIME_STATIC_METHOD(player_hp)
+    RUNTIME_STATIC_METHOD(player_mv)
+    RUNTIME_STATIC_METHOD(player_max_hp)
+    RUNTIME_STATIC_METHOD(player_max_mv)
+    RUNTIME_STATIC_METHOD(player_armor)
+    RUNTIME_STATIC_METHOD(player_experience)
+    RUNTIME_STATIC_METHOD(player_earned_exp)
+    RUNTIME_STATIC_METHOD(player_gold)
+    RUNTIME_STATIC_METHOD(player_light)
+    RUNTIME_STATIC_METHOD(player_max_light)
+    RUNTIME_STATIC_METHOD(player_light_equipped)
+    RUNTIME_STATIC_METHOD(playerSkillLevel)
+    RUNTIME_STATIC_METHOD(countInventoryByName)
+    RUNTIME_STATIC_METHOD(addInventoryByName)
+    RUNTIME_STATIC_METHOD(zapInventory)
+    RUNTIME_STATIC_METHOD(inventoryAsList)
+    RUNTIME_STATIC_METHOD(savableInventoryAsList)
+    RUNTIME_STATIC_METHOD(setInventoryFromList)
+    RUNTIME_STATIC_METHOD(typeIsEquipped)
+    RUNTIME_STATIC_METHOD(firstTypeEquipped)
+    RUNTIME_STATIC_METHOD(getStatFromInventory)
+    RUNTIME_STATIC_METHOD(setStatFromInventory)
+    RUNTIME_STATIC_METHOD(getInventoryDisplayList)
+    RUNTIME_STATIC_METHOD(isNearObject)
+    RUNTIME_STATIC_METHOD(nearObjectType)
+    RUNTIME_STATIC_METHOD(printStuff)
     RUNTIME_STATIC_METHOD(resetStatics)
 RUNTIME_CLASS_TABLE_END(BrenicEngine)
 

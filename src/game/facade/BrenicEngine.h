@@ -19,8 +19,13 @@ namespace com::corvex::models::actor {
 class ActorType;
 }
 namespace game::actors {
+class YLight;
 class YObject;
-}
+}  // namespace game::actors
+namespace game::map {
+class MapNode;
+class Sector;
+}  // namespace game::map
 
 namespace game::facade {
 
@@ -31,7 +36,8 @@ namespace game::facade {
 /// memory figures), Grid.cpp (the grid settings and cells, the scene start),
 /// Math.cpp (the isometric math offered to behaviours), TestImage.cpp (the
 /// graphics test scene's pixel pass), Interface.cpp (the prompt line and the
-/// floating labels), Objects.cpp (the objects' actions).
+/// floating labels), Objects.cpp (the objects' actions), Actors.cpp (the
+/// game actors, the world step, the player and its inventory).
 class BrenicEngine : public runtime::Object {
     RUNTIME_CLASS(BrenicEngine, runtime::Object)
     BrenicEngine() = delete;
@@ -339,6 +345,61 @@ class BrenicEngine : public runtime::Object {
     static inline std::int32_t currentSubsectorIndex = 0;
     /// The walls drawn by the last drawtest2.
     static inline std::int32_t renderCounter = 0;
+
+    // Game actors, the world step, lights, the player and its inventory
+    // (Actors.cpp).
+
+    static void worldUpdate();
+    /// FD05 for a name of no actor type.
+    static void makeYActor(const ActorPtr& actor, double x, double y, double z, const runtime::NullableText& name);
+    /// The same from a scene point of the stacked levels; nothing for an
+    /// actor that has a record.
+    static void makeYActor2(const ActorPtr& actor, double x, double y, const runtime::NullableText& name);
+    /// The actor's record becomes the player; FD09 without a record.
+    static void flagPlayer(const ActorPtr& actor);
+    static bool reloadPlayer();
+    static double reloadPlayerX();
+    static double reloadPlayerY();
+    /// FD07 without a player record.
+    static void playerRebirth(const ActorPtr& actor);
+    static std::shared_ptr<actors::YLight> addYLight(const std::shared_ptr<map::MapNode>& map,
+                                                     const std::shared_ptr<map::Sector>& sector, double x, double y,
+                                                     double z);
+    static void addYLightByName(const runtime::NullableText& mapName, std::int32_t sectorId, double x, double y,
+                                double z);
+    static void setLightColor(double red, double green, double blue);
+    static void setLightSpot(double spot, double dx, double dy, double dz);
+    static void updateBar_hp();
+    static void updateBar_mv();
+    static void do_strike();
+    static std::int32_t player_hp();
+    static std::int32_t player_mv();
+    static std::int32_t player_max_hp();
+    static std::int32_t player_max_mv();
+    static std::int32_t player_armor();
+    static std::int32_t player_experience();
+    static std::int32_t player_earned_exp();
+    static std::int32_t player_gold();
+    static std::int32_t player_light();
+    static std::int32_t player_max_light();
+    static bool player_light_equipped();
+    static std::int32_t playerSkillLevel(const std::string& skill);
+    static std::int32_t countInventoryByName(const std::string& name);
+    static runtime::ObjectPtr addInventoryByName(const std::string& name);
+    static void zapInventory();
+    static runtime::ListPtr inventoryAsList();
+    static runtime::ListPtr savableInventoryAsList();
+    static void setInventoryFromList(const runtime::ListPtr& rows);
+    static bool typeIsEquipped(const std::string& type);
+    static std::string firstTypeEquipped(const std::string& type);
+    static runtime::Dynamic getStatFromInventory(const std::string& name, const std::string& statistic);
+    static void setStatFromInventory(const std::string& name, const std::string& statistic,
+                                     const runtime::Dynamic& value);
+    static runtime::ListPtr getInventoryDisplayList(const runtime::NullableText& displayType);
+    static bool isNearObject();
+    static std::string nearObjectType();
+    /// Traces the current map's mobiles and objects and the player.
+    static void printStuff();
 
     static void resetStatics();
 };

@@ -1,11 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "runtime/Class.h"
 #include "runtime/Dynamic.h"
+
+namespace game::player {
+class Game;
+}
 
 namespace game::facade {
 
@@ -42,6 +47,8 @@ class BrenicIsometric : public runtime::Object {
     static inline double drawRatio = 0.5;
     /// Whole part of tileDepth / tileSize.
     static inline std::int32_t aspectRatio = 0;
+    /// The game being played, null before a game begins.
+    static inline std::shared_ptr<player::Game> game;
 
     /// Sets the grid settings for the current scene: the tile size from the
     /// argument or, without one, from the scene's tiles (which must be

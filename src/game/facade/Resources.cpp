@@ -43,8 +43,11 @@ runtime::Dynamic BrenicEngine::listResources(const std::string& kind) {
     if (kind == "spriteplane") return asList(ResourceHandler::listSpritePlanes());
     if (kind == "text") return asList(ResourceHandler::listTexts());
     if (kind == "tileset") return asList(ResourceHandler::listTilesets());
+    if (kind == "npc") return asList(ResourceHandler::listNPCs());
+    if (kind == "projectile") return asList(ResourceHandler::listProjectileTypes());
+    if (kind == "yactor") return asList(ResourceHandler::listYActorTypes());
     // Kinds whose registries are kept by classes still to come list nothing yet.
-    for (const char* waiting : {"game", "npc", "projectile", "sound", "yactor"})
+    for (const char* waiting : {"game", "sound"})
         if (kind == waiting) return asList({});
     return runtime::Dynamic();
 }

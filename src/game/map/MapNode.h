@@ -15,9 +15,16 @@
 namespace com::corvex::models {
 class Actor;
 }
+namespace game::actors {
+class YActor;
+class YLight;
+class YPhysics;
+}  // namespace game::actors
 namespace game::player {
 class Flag;
-}
+class Mobile;
+class Projectile;
+}  // namespace game::player
 namespace game::render {
 class MapDrawStack;
 }
@@ -98,8 +105,8 @@ class MapNode : public runtime::Object {
     /// Per cell the list of its sight entries; the map never makes it.
     runtime::ListPtr sightData;
     std::int32_t rIndex = 0;
-    std::vector<runtime::ObjectPtr> mobiles;
-    std::vector<runtime::ObjectPtr> projectiles;
+    std::vector<std::shared_ptr<player::Mobile>> mobiles;
+    std::vector<std::shared_ptr<player::Projectile>> projectiles;
     std::vector<NodePtr> activeTiles;
     std::vector<std::shared_ptr<actors::YObject>> objects;
     std::string importFile;
@@ -113,18 +120,18 @@ class MapNode : public runtime::Object {
     std::vector<std::vector<ActorPtr>> populationMap;
     std::vector<bool> wallMap;
     std::int32_t aspectRatio = 2;
-    std::vector<runtime::ObjectPtr> myLights;
+    std::vector<std::shared_ptr<actors::YLight>> myLights;
     /// The renderer's map draw stack, made by `makeDrawData` (the draw
     /// stacks' registry holds it too).
     std::shared_ptr<render::MapDrawStack> myDrawStack;
     /// The collision solver of the game's actors, made by `makeDrawData`.
-    runtime::ObjectPtr physics;
+    std::shared_ptr<actors::YPhysics> physics;
     bool initialized = false;
     double sun_x = 0.5;
     double sun_y = -0.5;
     double sun_z = 0.5;
     /// The player's actor record while the player is on this map.
-    runtime::ObjectPtr player;
+    std::shared_ptr<actors::YActor> player;
     std::vector<std::shared_ptr<MapExit>> mapExits;
     std::vector<std::shared_ptr<MapSpecial>> mapSpecials;
     ai::YGraphPtr mapGraph;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "game/actors/YObject.h"
+#include "game/actors/YActor.h"
 #include "game/map/Links.h"
 #include "game/map/PGate.h"
 #include "game/map/PMotor.h"
@@ -156,13 +157,13 @@ void PGate::objPositionUpdate() {
 void PGate::yactorUpdate() {
     auto object = owner.lock();
     if (!object) return;
-    auto actor = object->getFieldByName("yactor").object();
+    auto actor = std::dynamic_pointer_cast<actors::YActor>(object->getFieldByName("yactor").object());
     if (!actor) return;
-    actor->setFieldByName("gx", object->getFieldByName("gx"));
-    actor->setFieldByName("gy", object->getFieldByName("gy"));
-    actor->setFieldByName("gz", object->getFieldByName("gz"));
-    links::call(actor, "positionUpdate");
-    actor->setFieldByName("yaSensor", opened);
+    actor->gx = object->getFieldByName("gx").toFloat();
+    actor->gy = object->getFieldByName("gy").toFloat();
+    actor->gz = object->getFieldByName("gz").toFloat();
+    actor->positionUpdate();
+    actor->yaSensor = opened;
 }
 
 PSwitch::PSwitch(const std::shared_ptr<actors::YObject>& owner_, const runtime::NullableText& uid_,

@@ -15,6 +15,13 @@
 namespace platform {
 class BitmapData;
 }
+namespace game::actors {
+class YActor;
+class YLight;
+}  // namespace game::actors
+namespace game::player {
+class Mobile;
+}
 namespace game::render {
 class SectorCanvas;
 class SectorRenderer;
@@ -83,7 +90,7 @@ class Sector : public runtime::Object {
     std::optional<std::vector<std::shared_ptr<world::WallIndexData>>> wids;
     std::int32_t widLayers = -1;
     /// The sector's lights (records of the game's actors).
-    std::vector<runtime::ObjectPtr> myLights;
+    std::vector<std::shared_ptr<actors::YLight>> myLights;
     std::vector<std::shared_ptr<world::Subsector>> subsectors;
     std::vector<WallPtr> subFloors;
     std::vector<std::shared_ptr<MapExit>> mapExits;
@@ -116,9 +123,9 @@ class Sector : public runtime::Object {
     std::optional<std::vector<ai::DoorwayPtr>> doorways = std::vector<ai::DoorwayPtr>{};
     std::optional<std::vector<std::shared_ptr<Neighbor>>> neighbors = std::vector<std::shared_ptr<Neighbor>>{};
     std::vector<std::shared_ptr<world::WindowGroup>> windows;
-    std::vector<runtime::ObjectPtr> mobiles;
+    std::vector<std::shared_ptr<player::Mobile>> mobiles;
     /// The game actors' records standing in the sector.
-    std::vector<runtime::ObjectPtr> population;
+    std::vector<std::shared_ptr<actors::YActor>> population;
     std::shared_ptr<render::SectorCanvas> canvas;
 
     explicit Sector(double id);

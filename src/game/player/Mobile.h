@@ -138,6 +138,8 @@ public:
     /// The reaction to a hit: the damage state and, for a stun amount, the
     /// stun count (less the type's stun resistance).
     void start_damage(const std::optional<double>& stun = std::nullopt);
+    /// Back to idle at the end of the damage state.
+    void end_damage();
 
     // Queries.
 

@@ -34,8 +34,8 @@ class Mobile;
 /// tiles per 10 ms step (times the current map's tile size, in grid pixels
 /// per millisecond of `YActor.update`). Energy refills one point per
 /// `EN_REFILL_STEP` steps, the strength boost's multiplier times faster;
-/// the lit light burns one point of its "Fuel" per `FUEL_TICKS` steps and
-/// goes out at 0.
+/// the lit light burns one point of its "Fuel" per `FUEL_TICKS` steps (a
+/// lamp's "Max Fuel" of 150,000 lasts 25 minutes) and goes out at 0.
 class Player : public runtime::Object {
     RUNTIME_CLASS(Player, runtime::Object)
 public:
@@ -88,7 +88,7 @@ public:
     static inline bool save_state_transition = false;
 
     static constexpr double EN_REFILL_STEP = 100;
-    static constexpr std::int32_t FUEL_TICKS = 100;
+    static constexpr std::int32_t FUEL_TICKS = 1;
     static constexpr std::int32_t JUMP_HANG = 30;
     static constexpr double STOP_SPEED = 0.3;
     static constexpr double STOP_FACTOR = 0.8;

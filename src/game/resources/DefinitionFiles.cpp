@@ -212,15 +212,21 @@ const AssetKind assetKinds[] = {
     {"normal", [](const std::string& f, const std::string&, const std::shared_ptr<XmlElement>& x) {
          ResourceHandler::readFaceData(f, x);
      }},
-    {"npc", nullptr},
+    {"npc", [](const std::string& f, const std::string& k, const std::shared_ptr<XmlElement>& x) {
+         ResourceHandler::readNPC(f, k, x);
+     }},
     {"object", [](const std::string& f, const std::string&, const std::shared_ptr<XmlElement>& x) {
          ResourceHandler::readObject(f, x);
      }},
     {"palettelib", [](const std::string& f, const std::string&, const std::shared_ptr<XmlElement>& x) {
          ResourceHandler::readPaletteLib(f, x);
      }},
-    {"player", nullptr},
-    {"projectile", nullptr},
+    {"player", [](const std::string& f, const std::string&, const std::shared_ptr<XmlElement>& x) {
+         ResourceHandler::readPlayerData(f, x);
+     }},
+    {"projectile", [](const std::string& f, const std::string&, const std::shared_ptr<XmlElement>& x) {
+         ResourceHandler::readProjectileType(f, x);
+     }},
     {"sound", nullptr},
     {"spriteplane", [](const std::string& f, const std::string&, const std::shared_ptr<XmlElement>& x) {
          ResourceHandler::readSpritePlane(f, x);
@@ -240,7 +246,9 @@ const AssetKind assetKinds[] = {
     {"trigger", [](const std::string& f, const std::string& k, const std::shared_ptr<XmlElement>& x) {
          ResourceHandler::readMetaActor(f, k, x);
      }},
-    {"yactor", nullptr},
+    {"yactor", [](const std::string& f, const std::string&, const std::shared_ptr<XmlElement>& x) {
+         ResourceHandler::readYActorType(f, x);
+     }},
 };
 
 

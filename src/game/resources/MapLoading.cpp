@@ -17,6 +17,7 @@
 #include "com/corvex/models/Actor.h"
 #include "com/corvex/models/Scene.h"
 #include "com/corvex/models/actor/ActorType.h"
+#include "game/actors/World.h"
 #include "game/facade/BrenicIsometric.h"
 #include "game/map/CellMath.h"
 #include "game/map/Links.h"
@@ -27,6 +28,7 @@
 #include "game/player/Flag.h"
 #include "game/render/DrawStack.h"
 #include "game/render/MapDrawStack.h"
+#include "game/player/Player.h"
 #include "game/resources/ResourceHandler.h"
 #include "runtime/Trace.h"
 
@@ -181,8 +183,8 @@ bool ResourceHandler::processNextMap() {
 }
 
 bool ResourceHandler::startLoadingSequence(std::int32_t layerID) {
-    const runtime::ObjectPtr world = links::getStatic(links::WORLD, "currentWorld").object();
-    auto m = world ? world->getFieldByName("map").objectAs<MapNode>() : nullptr;
+    const auto& world = actors::World::currentWorld;
+    auto m = world ? world->map : nullptr;
     if (!m) {
         report("RHAM", "No such map as World.currentWorld.map.");
         return false;
@@ -193,7 +195,7 @@ bool ResourceHandler::startLoadingSequence(std::int32_t layerID) {
     const std::size_t placements = m->placements.size();
     chunksToLoad = map::detail::wrapMul(3, std::int32_t(placements));
     chunksLoaded = 0;
-    links::setStatic(links::PLAYER, "yactor", runtime::Dynamic());
+    player::Player::yactor = nullptr;
     RUNTIME_TRACE(m->nameText() + ".cPlacements = " + std::to_string(placements));
     if (!applyMapValues(*m, "RHAO", "startLoadingSequence: ", m->nameText())) return false;
     MapNode::currentMap = m;
@@ -236,8 +238,7 @@ bool ResourceHandler::loadNextChunk() {
 }
 
 void ResourceHandler::finishMapLoading() {
-    const runtime::ObjectPtr world = links::getStatic(links::WORLD, "currentWorld").object();
-    links::call(world, "setMap", runtime::List{runtime::Dynamic(runtime::ObjectPtr(MapNode::currentMap))});
+    if (const auto& world = actors::World::currentWorld) world->setMap(MapNode::currentMap);
 }
 
 bool ResourceHandler::loadSceneFromMeta2(const runtime::NullableText& mapName, const runtime::NullableText&) {

@@ -17,6 +17,7 @@
 #include "com/corvex/Engine.h"
 #include "com/corvex/behavior/Script.h"
 #include "game/actors/YObject.h"
+#include "game/actors/YLight.h"
 #include "game/ai/Doorway.h"
 #include "game/ai/GenGraph.h"
 #include "game/ai/YGraph.h"
@@ -30,6 +31,7 @@
 #include "game/map/Sector.h"
 #include "game/player/Flag.h"
 #include "game/player/ImageResource.h"
+#include "game/player/Mobile.h"
 #include "game/resources/ReaderSupport.h"
 #include "game/resources/ResourceHandler.h"
 #include "game/resources/XmlElement.h"
@@ -385,17 +387,13 @@ bool MapReader::pt(const Element& x) {
         }
         case 4: {
             map_->setPNTileAtGrid(r, c, l, tile);
-            const runtime::Dynamic npcType = tile->getFieldByName("mobileIndexData");
-            if (!npcType.isObject())
+            if (!tile->mobileIndexData)
                 return stop("RHCL", "tile \"" + tileName + "\" at " + at + " is null MobileIndexData.");
-            // The NPC class of the player subsystem, by name (Links.h).
-            const runtime::Dynamic mobile =
-                map::links::callStatic(map::links::MOBILE, "create", runtime::List{npcType, false});
-            if (auto mob = mobile.object()) {
-                mob->setFieldByName("init_row", r);
-                mob->setFieldByName("init_col", c);
-                mob->setFieldByName("init_lvl", l);
-                map::links::call(mob, "putInMap", runtime::List{runtime::Dynamic(runtime::ObjectPtr(map_)), r, c, l});
+            if (const auto mob = player::Mobile::create(tile->mobileIndexData, false)) {
+                mob->init_row = r;
+                mob->init_col = c;
+                mob->init_lvl = l;
+                mob->putInMap(map_, r, c, l);
             }
             return true;
         }
@@ -577,13 +575,9 @@ bool MapReader::ylight(const Element& x) {
     if (!number(x, "col", col, "RHBM", "ylight has no col")) return false;
     if (!number(x, "level", level, "RHBN", "ylight has no level")) return false;
     const double ts = map_->tileSize, td = map_->tileDepth;
-    // The light class of the game's actors, by name (Links.h); while it is
-    // missing the element is checked and places nothing.
-    auto lightObject =
-        map::links::make(map::links::LIGHT, runtime::List{runtime::truncateToInt(ts * col),
-                                                          runtime::truncateToInt(ts * row),
-                                                          runtime::truncateToInt(td * level)});
-    if (lightObject) map_->myLights.push_back(lightObject);
+    const auto lightObject = actors::YLight::create(runtime::truncateToInt(ts * col), runtime::truncateToInt(ts * row),
+                                                    runtime::truncateToInt(td * level));
+    map_->myLights.push_back(lightObject);
     std::shared_ptr<Sector> sec;
     if (auto s = x.att("sector")) {
         const std::int32_t id = detail::integer(*s);
@@ -596,18 +590,15 @@ bool MapReader::ylight(const Element& x) {
             return stop("RHBO", "no sector at RCL=(" + g15(row) + "," + g15(col) + "," + g15(level) + ") for ylight");
         sec = map_->getSector(id);
     }
-    auto set = [&](const char* field, double v) {
-        if (lightObject) lightObject->setFieldByName(field, v);
-    };
-    if (lightObject) lightObject->setFieldByName("sector", runtime::Dynamic(runtime::ObjectPtr(sec)));
+    lightObject->sector = sec;
     auto clamp01 = [](double v) { return std::max(std::min(v, 1.0), 0.0); };
-    if (auto a = x.att("radius")) set("radius", detail::number(*a));
-    if (auto a = x.att("fullradius")) set("fRadius", detail::number(*a));
-    if (auto a = x.att("sectorambient")) set("sectorAmbient", detail::number(*a));
-    if (auto a = x.att("power")) set("power", clamp01(detail::number(*a)));
-    if (auto a = x.att("red")) set("redMultiplier", clamp01(detail::number(*a)));
-    if (auto a = x.att("green")) set("greenMultiplier", clamp01(detail::number(*a)));
-    if (auto a = x.att("blue")) set("blueMultiplier", clamp01(detail::number(*a)));
+    if (auto a = x.att("radius")) lightObject->radius = detail::number(*a);
+    if (auto a = x.att("fullradius")) lightObject->fRadius = detail::number(*a);
+    if (auto a = x.att("sectorambient")) lightObject->sectorAmbient = detail::number(*a);
+    if (auto a = x.att("power")) lightObject->power = clamp01(detail::number(*a));
+    if (auto a = x.att("red")) lightObject->redMultiplier = clamp01(detail::number(*a));
+    if (auto a = x.att("green")) lightObject->greenMultiplier = clamp01(detail::number(*a));
+    if (auto a = x.att("blue")) lightObject->blueMultiplier = clamp01(detail::number(*a));
     if (auto a = x.att("spot")) {
         const double s = std::max(std::min(detail::number(*a), 179.0), 0.0);
         if (s > 0) {
@@ -616,7 +607,7 @@ bool MapReader::ylight(const Element& x) {
             if (!number(x, "dirx", dx, "RHBP", "no dirx" + at)) return false;
             if (!number(x, "diry", dy, "RHBQ", "no diry" + at)) return false;
             if (!number(x, "dirz", dz, "RHBR", "no dirz" + at)) return false;
-            map::links::call(lightObject, "setSpot", runtime::List{s, dx, dy, dz});
+            lightObject->setSpot(s, dx, dy, dz);
         }
     }
     return true;
@@ -784,12 +775,7 @@ void MapReader::finish() {
     m.setYLights();
     for (const auto& mobile : m.mobiles) {
         if (!mobile) continue;
-        const auto specials = m.mapSpriteSpecialsAt(mobile->getFieldByName("init_row").toInt(),
-                                                    mobile->getFieldByName("init_col").toInt(),
-                                                    mobile->getFieldByName("init_lvl").toInt());
-        auto list = std::make_shared<runtime::List>();
-        for (const auto& s : specials) list->push_back(runtime::Dynamic(runtime::ObjectPtr(s)));
-        mobile->setFieldByName("mapSpecials", runtime::Dynamic(list));
+        mobile->mapSpecials = m.mapSpriteSpecialsAt(mobile->init_row, mobile->init_col, mobile->init_lvl);
     }
     ResourceHandler::maps.push_back(map_);
     ResourceHandler::latestAssets->push_back("Map: " + m.nameText());

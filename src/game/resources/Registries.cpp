@@ -7,11 +7,14 @@
 #include <utility>
 
 #include "game/actors/YObjectData.h"
+#include "game/actors/YActorType.h"
 #include "game/iso/FaceData.h"
 #include "game/map/MapNode.h"
 #include "game/map/MetaActor.h"
 #include "game/player/Flag.h"
 #include "game/player/ImageResource.h"
+#include "game/player/MobileIndexData.h"
+#include "game/player/ProjectileType.h"
 #include "game/render/SpritePlane.h"
 #include "game/resources/NameIndex.h"
 #include "game/resources/Palette.h"
@@ -50,6 +53,8 @@ auto tilePlaneIndex = indexByName<world::TilePlane>();
 auto tilesetIndex = indexByName<world::Tileset>();
 auto normalIndex = indexByName<iso::FaceData>();
 auto mapIndex = indexByName<map::MapNode>();
+auto yActorTypeIndex = indexByName<actors::YActorType>();
+auto projectileTypeIndex = indexByName<player::ProjectileType>();
 
 template <class T, class Key>
 std::vector<std::string> listed(const std::vector<std::shared_ptr<T>>& registry, Key key) {
@@ -88,6 +93,12 @@ std::shared_ptr<world::Tileset> ResourceHandler::getTileset(const runtime::Nulla
 std::shared_ptr<map::MapNode> ResourceHandler::getMapData(const runtime::NullableText& name) {
     return firstNamed(mapIndex, maps, name);
 }
+std::shared_ptr<actors::YActorType> ResourceHandler::getYActorTypeByName(const runtime::NullableText& name) {
+    return firstNamed(yActorTypeIndex, yActorTypes, name);
+}
+std::shared_ptr<player::ProjectileType> ResourceHandler::getProjectileTypeByName(const runtime::NullableText& name) {
+    return firstNamed(projectileTypeIndex, projectileTypes, name);
+}
 std::shared_ptr<iso::FaceData> ResourceHandler::getNormalByName(const runtime::NullableText& name) {
     return firstNamed(normalIndex, faceDatas, name);
 }
@@ -116,6 +127,14 @@ std::vector<std::string> ResourceHandler::listTilesets() { return listed(tileset
 std::vector<std::string> ResourceHandler::listMaps() {
     return listed(maps, [](const map::MapNode& m) { return m.nameText(); });
 }
+std::vector<std::string> ResourceHandler::listYActorTypes() { return listed(yActorTypes, byName); }
+std::vector<std::string> ResourceHandler::listProjectileTypes() {
+    return listed(projectileTypes, [](const player::ProjectileType& t) { return t.name.value_or(std::string()); });
+}
+std::vector<std::string> ResourceHandler::listNPCs() {
+    return listed(player::MobileIndexData::registry,
+                  [](const player::MobileIndexData& d) { return d.name.value_or(std::string()); });
+}
 std::vector<std::string> ResourceHandler::listNormals() {
     return listed(faceDatas, [](const iso::FaceData& f) {
         return std::to_string(f.id) + ": [" + f.name + "] = (" + g15(f.normalX) + "," + g15(f.normalY) + "," +
@@ -138,6 +157,8 @@ void ResourceHandler::restart() {
     nullImage = nullptr;
     spritePlanes = {};
     objects = {};
+    yActorTypes = {};
+    projectileTypes = {};
 }
 
 void ResourceHandler::resetStatics() {
@@ -167,6 +188,8 @@ RUNTIME_CLASS_TABLE(ResourceHandler, "ResourceHandler")
     RUNTIME_STATIC_FIELD(faceDatas)
     RUNTIME_STATIC_FIELD_KEEP(nullImage)
     RUNTIME_STATIC_FIELD(spritePlanes)
+    RUNTIME_STATIC_FIELD(yActorTypes)
+    RUNTIME_STATIC_FIELD(projectileTypes)
     RUNTIME_STATIC_FIELD(maps)
     RUNTIME_STATIC_FIELD(mapsToProcess)
     RUNTIME_STATIC_FIELD(mData)
@@ -180,6 +203,8 @@ RUNTIME_CLASS_TABLE(ResourceHandler, "ResourceHandler")
     RUNTIME_STATIC_METHOD(getNormalByID)
     RUNTIME_STATIC_METHOD(getNormalByName)
     RUNTIME_STATIC_METHOD(getMapData)
+    RUNTIME_STATIC_METHOD(getYActorTypeByName)
+    RUNTIME_STATIC_METHOD(getProjectileTypeByName)
     RUNTIME_STATIC_METHOD(listImages)
     RUNTIME_STATIC_METHOD(listMetaActors)
     RUNTIME_STATIC_METHOD(listPalettes)
@@ -190,6 +215,9 @@ RUNTIME_CLASS_TABLE(ResourceHandler, "ResourceHandler")
     RUNTIME_STATIC_METHOD(listTilesets)
     RUNTIME_STATIC_METHOD(listNormals)
     RUNTIME_STATIC_METHOD(listMaps)
+    RUNTIME_STATIC_METHOD(listYActorTypes)
+    RUNTIME_STATIC_METHOD(listProjectileTypes)
+    RUNTIME_STATIC_METHOD(listNPCs)
     RUNTIME_STATIC_METHOD(restart)
     // texts and images
     RUNTIME_STATIC_METHOD(readTextData)
@@ -210,6 +238,10 @@ RUNTIME_CLASS_TABLE(ResourceHandler, "ResourceHandler")
     RUNTIME_STATIC_METHOD(readTileset)
     RUNTIME_STATIC_METHOD(readMetaActor)
     RUNTIME_STATIC_METHOD(readMap)
+    RUNTIME_STATIC_METHOD(readYActorType)
+    RUNTIME_STATIC_METHOD(readNPC)
+    RUNTIME_STATIC_METHOD(readProjectileType)
+    RUNTIME_STATIC_METHOD(readPlayerData)
     RUNTIME_STATIC_METHOD(startMapProcessing)
     RUNTIME_STATIC_METHOD(processNextMap)
     RUNTIME_STATIC_METHOD(startLoadingSequence)

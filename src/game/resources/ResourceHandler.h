@@ -14,6 +14,7 @@ class BitmapData;
 }
 namespace game::actors {
 class YObjectData;
+class YActorType;
 }
 namespace game::iso {
 class FaceData;
@@ -26,6 +27,7 @@ class PlaceNode;
 namespace game::player {
 class Flag;
 class ImageResource;
+class ProjectileType;
 }  // namespace game::player
 namespace game::render {
 class SpritePlane;
@@ -78,6 +80,9 @@ class ResourceHandler : public runtime::Object {
     static inline std::vector<std::shared_ptr<iso::FaceData>> faceDatas;
     static inline ImagePtr nullImage;
     static inline std::vector<std::shared_ptr<render::SpritePlane>> spritePlanes;
+    /// Game actor types and projectile types, in reading order.
+    static inline std::vector<std::shared_ptr<actors::YActorType>> yActorTypes;
+    static inline std::vector<std::shared_ptr<player::ProjectileType>> projectileTypes;
 
     // Maps: the registry, the processing queue and the map being loaded
     // (MapReader.cpp, MapLoading.cpp).
@@ -97,6 +102,8 @@ class ResourceHandler : public runtime::Object {
     static std::shared_ptr<iso::FaceData> getNormalByID(std::int32_t id);
     static std::shared_ptr<iso::FaceData> getNormalByName(const runtime::NullableText& name);
     static std::shared_ptr<map::MapNode> getMapData(const runtime::NullableText& name);
+    static std::shared_ptr<actors::YActorType> getYActorTypeByName(const runtime::NullableText& name);
+    static std::shared_ptr<player::ProjectileType> getProjectileTypeByName(const runtime::NullableText& name);
 
     // Listings: new lists of texts in registry order.
     static std::vector<std::string> listImages();
@@ -110,6 +117,11 @@ class ResourceHandler : public runtime::Object {
     /// id + ": [" + name + "] = (" + x + "," + y + "," + z + ")", numbers as %.15g.
     static std::vector<std::string> listNormals();
     static std::vector<std::string> listMaps();
+    static std::vector<std::string> listYActorTypes();
+    static std::vector<std::string> listProjectileTypes();
+    /// The NPC types' names (`MobileIndexData.registry`, which `restart`
+    /// leaves as it is).
+    static std::vector<std::string> listNPCs();
 
     /// New empty registries (old lists stay with whoever holds them);
     /// the loading statics are kept.
@@ -155,6 +167,15 @@ class ResourceHandler : public runtime::Object {
     /// A map asset: the map with everything on it, registered in `maps`
     /// unless an error stops it.
     static void readMap(const std::string& file, const std::string& kind, const std::shared_ptr<XmlElement>& x);
+    // Game actor types, NPC types, projectile types and the player data
+    // (ActorDefinitions.cpp). A numeric attribute that is no finite number,
+    // or an integer beyond the 32-bit range, is refused with its reader's
+    // code (RHN0 yactor, RHN1 npc, RHN2 projectile, RHN3 player) and
+    // leaves its field as it was.
+    static void readYActorType(const std::string& file, const std::shared_ptr<XmlElement>& x);
+    static void readNPC(const std::string& file, const std::string& kind, const std::shared_ptr<XmlElement>& x);
+    static void readProjectileType(const std::string& file, const std::shared_ptr<XmlElement>& x);
+    static void readPlayerData(const std::string& file, const std::shared_ptr<XmlElement>& x);
 
     // Map processing and chunked scene loading (MapLoading.cpp).
     static void startMapProcessing();

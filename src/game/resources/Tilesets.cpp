@@ -162,11 +162,14 @@ bool readTile(const std::string& file, const std::shared_ptr<world::Tileset>& ti
         tile->spritePlane = plane;
     }
 
-    // The NPC type of mobile tiles is linked once those definitions are
-    // read; the check stands already.
-    if (t.has("mid") && tile->tileType != 4) {
-        report("RHCK", in(file) + "mid set for non-npc tile.");
-        return false;
+    // The NPC type of a mobile tile and the object template of an object
+    // tile.
+    if (auto mid = t.att("mid")) {
+        if (tile->tileType != 4) {
+            report("RHCK", in(file) + "mid set for non-npc tile.");
+            return false;
+        }
+        tile->setMobileIndexData(*mid);
     }
     if (auto oid = t.att("oid")) {
         if (tile->tileType != 5) {

@@ -6,6 +6,9 @@
 
 #include "com/corvex/behavior/Script.h"
 #include "com/corvex/models/Actor.h"
+#include "game/actors/YActor.h"
+#include "game/player/CharacterData.h"
+#include "game/player/Mobile.h"
 #include "runtime/ClassTable.h"
 #include "runtime/Statics.h"
 
@@ -85,14 +88,14 @@ void YLabel::update_messages() {
             removeFirst(list, e.get());
             if (auto ya = e->yactor.lock()) {
                 // Its actor forgets it (and no newer label it may hold).
-                if (ya->getFieldByName("hpmsg").objectIn() == e.get()) ya->setFieldByName("hpmsg", runtime::Dynamic());
+                if (ya->hpmsg.get() == e.get()) ya->hpmsg = nullptr;
             }
             continue;
         }
         --e->expiry;
         if (e->type == 5) {
             auto ya = e->yactor.lock();
-            auto owner = ya ? ya->getFieldByName("owner").objectAs<Actor>() : nullptr;
+            auto owner = ya ? ya->ownerActor() : nullptr;
             if (owner) {
                 e->sx = owner->getScreenX() + owner->getWidth() / 2;
                 e->sy = owner->getScreenY() - 4;
@@ -111,31 +114,36 @@ void YLabel::clear_messages() { messages = std::make_shared<runtime::List>(); }
 
 void YLabel::damage_message(const ActorPtr& actor, std::int32_t damage) {
     if (!actor) return;
-    over(*actor, damage >= 1 ? "-" + std::to_string(damage) : "0", 8, 75, 3, -5);
+    std::string text(1, damage >= 1 ? '-' : '0');
+    if (damage >= 1) text += std::to_string(damage);
+    over(*actor, text, 8, 75, 3, -5);
 }
 
 void YLabel::exp_message(const ActorPtr& actor, std::int32_t points) {
     if (!actor) return;
-    over(*actor, "+" + std::to_string(points) + " exp", 2, 90, 6, -4);
+    std::string text(1, '+');
+    text += std::to_string(points);
+    text += " exp";
+    over(*actor, text, 2, 90, 6, -4);
 }
 
-void YLabel::mob_hp_message(const runtime::ObjectPtr& mob) {
+void YLabel::mob_hp_message(const std::shared_ptr<player::Mobile>& mob) {
     if (!mob) return;
-    runtime::ObjectPtr ya = mob->getFieldByName("yactor").object();
+    const auto ya = mob->yactor;
     if (!ya) return;
-    std::int32_t hp = 0;
-    if (runtime::ObjectPtr data = mob->getFieldByName("charData").object()) hp = data->getFieldByName("hp").toInt();
-    const std::string text = "[" + std::to_string(hp < 0 ? 0 : hp) + "]";
-    if (auto shown = ya->getFieldByName("hpmsg").objectAs<YLabel>()) {
+    const std::int32_t hp = mob->charData ? mob->charData->hp : 0;
+    std::string text(1, '[');
+    text += std::to_string(hp < 0 ? 0 : hp);
+    text += ']';
+    if (const auto shown = ya->hpmsg) {
         shown->expiry = 125;
         shown->text = text;
         return;
     }
-    auto actor = mob->getFieldByName("actor").objectAs<Actor>();
-    if (!actor) return;
-    auto label = over(*actor, text, 4, 125, 5, 0);
+    if (!mob->actor) return;
+    auto label = over(*mob->actor, text, 4, 125, 5, 0);
     label->yactor = ya;
-    ya->setFieldByName("hpmsg", runtime::Dynamic(label));
+    ya->hpmsg = label;
 }
 
 void YLabel::resetStatics() {

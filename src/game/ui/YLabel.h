@@ -12,6 +12,12 @@
 namespace com::corvex::models {
 class Actor;
 }
+namespace game::actors {
+class YActor;
+}
+namespace game::player {
+class Mobile;
+}
 
 namespace game::ui {
 
@@ -20,10 +26,8 @@ namespace game::ui {
 /// in the order made, which the message overlay ages, moves and draws.
 ///
 /// A hit-point label follows the game actor it names in `yactor`, held
-/// weakly: that actor holds the label in its `hpmsg`. Game actors and mobs
-/// are read through their members by name (`hpmsg` and `owner` of the game
-/// actor; `yactor`, `actor` and `charData`.`hp` of a mob), so any class that
-/// answers them serves.
+/// weakly: that actor holds the label in its `hpmsg`, and the label stands
+/// over the actor's engine actor (`owner`).
 class YLabel : public runtime::Object {
     RUNTIME_CLASS(YLabel, runtime::Object)
 
@@ -34,7 +38,7 @@ class YLabel : public runtime::Object {
     double v_sx = 0, v_sy = 0;
     std::int32_t expiry = 0;
     std::int32_t type = 0;
-    std::weak_ptr<runtime::Object> yactor;
+    std::weak_ptr<actors::YActor> yactor;
 
     /// Handed out as it is: a list fetched before clear_messages keeps its
     /// labels.
@@ -64,7 +68,7 @@ class YLabel : public runtime::Object {
     /// "+" and the points and " exp", rising over the actor.
     static void exp_message(const ActorPtr& actor, std::int32_t points);
     /// The mob's hit points in brackets over it, or the mob's label refreshed.
-    static void mob_hp_message(const runtime::ObjectPtr& mob);
+    static void mob_hp_message(const std::shared_ptr<player::Mobile>& mob);
 
     static void resetStatics();
 };

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "com/corvex/utils/ToInt32.h"
+#include "game/actors/YActor.h"
 #include "game/ai/YGraph.h"
 #include "game/facade/BrenicIsometric.h"
 #include "game/map/MapNode.h"

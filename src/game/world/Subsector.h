@@ -7,6 +7,9 @@
 #include "runtime/Class.h"
 #include "runtime/Dynamic.h"
 
+namespace game::actors {
+class YActor;
+}
 namespace game::ai {
 class YGraphNode;
 }
@@ -35,7 +38,8 @@ public:
     /// The floor wall refers back weakly.
     std::shared_ptr<Wall> floor;
     std::vector<std::shared_ptr<ai::YGraphNode>> nodes;
-    runtime::ListPtr population;
+    /// The game actors standing on the floor.
+    std::vector<std::shared_ptr<actors::YActor>> population;
     std::vector<std::shared_ptr<render::PsuedoWall>> psuedoWalls;
     std::shared_ptr<render::SortableCanvas> sc;
     std::int32_t layerIndex = -1;

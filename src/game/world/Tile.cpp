@@ -10,6 +10,7 @@
 #include "game/facade/BrenicIsometric.h"
 #include "game/map/MetaActor.h"
 #include "game/player/ImageResource.h"
+#include "game/player/MobileIndexData.h"
 #include "game/render/SpritePlane.h"
 #include "game/resources/ResourceHandler.h"
 #include "game/world/TilePlane.h"
@@ -64,7 +65,7 @@ std::string quotedName(const runtime::NullableText& name) { return "\"" + name.v
 }  // namespace
 
 void Tile::setMobileIndexData(const runtime::NullableText& wanted) {
-    if (auto found = lookUp("game.player.MobileIndexData", "getMobileIndexData", wanted)) {
+    if (auto found = player::MobileIndexData::getMobileIndexData(wanted)) {
         mobileIndexData = std::move(found);
         return;
     }

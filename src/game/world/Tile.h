@@ -19,6 +19,7 @@ class MetaActor;
 }
 namespace game::player {
 class ImageResource;
+class MobileIndexData;
 }
 namespace game::render {
 class SpritePlane;
@@ -82,9 +83,8 @@ class Tile : public runtime::Object {
     bool noCastYZ2 = false;
     std::shared_ptr<render::SpritePlane> spritePlane;
     std::string specialType;
-    /// NPC type of a mobile tile, held as the plain object it is until its
-    /// class exists.
-    runtime::ObjectPtr mobileIndexData;
+    /// NPC type of a mobile tile.
+    std::shared_ptr<player::MobileIndexData> mobileIndexData;
     /// Object template of an object tile.
     std::shared_ptr<actors::YObjectData> objectIndexData;
 

@@ -21,6 +21,8 @@
 #include <vector>
 
 #include "com/corvex/models/Actor.h"
+#include "game/actors/YCamera.h"
+#include "game/actors/YLight.h"
 #include "game/map/MapNode.h"
 #include "game/map/Sector.h"
 #include "game/render/ClipManager.h"
@@ -36,28 +38,6 @@
 
 namespace render_test {
 
-/// The camera's class as the draw stacks reach it by name: the sector on
-/// show, the per-frame step and the move to another sector (which loads
-/// that sector's draw stack, shows it and hides the one before).
-class Camera : public runtime::Object {
-    RUNTIME_CLASS(Camera, runtime::Object)
-public:
-    static inline runtime::ObjectPtr currentSector;
-    static inline std::int32_t updates = 0;
-    static inline std::vector<bool> moves;
-
-    static void cameraUpdate() { ++updates; }
-    static void setCameraToSector(const runtime::ObjectPtr& sector, bool force);
-    static void reset() {
-        currentSector = nullptr;
-        updates = 0;
-        moves.clear();
-    }
-    /// Whether this stand-in answers for the camera's class (a real camera
-    /// class, once the game has one, takes the name).
-    static bool standsIn();
-};
-
 /// An actor's game record: where it is drawn, where it stands and its layer.
 class ActorRecord : public runtime::Object {
     RUNTIME_CLASS(ActorRecord, runtime::Object)
@@ -66,17 +46,12 @@ public:
     std::int32_t layerIndex = -9;
 };
 
-/// A light of a sector with its share of the sector's ambient light.
-class AmbientLight : public runtime::Object {
-    RUNTIME_CLASS(AmbientLight, runtime::Object)
-public:
-    double sectorAmbient = 0;
-    static std::shared_ptr<AmbientLight> of(double a) {
-        auto l = std::make_shared<AmbientLight>();
-        l->sectorAmbient = a;
-        return l;
-    }
-};
+/// A light that only adds to its sector's ambient level.
+inline std::shared_ptr<game::actors::YLight> ambientLight(double a) {
+    auto l = game::actors::YLight::create(0, 0, 0);
+    l->sectorAmbient = a;
+    return l;
+}
 
 /// A fixture file beside the renderer's tests (tests/game/render/fixtures),
 /// found upward from the binary; empty when missing.
@@ -107,7 +82,7 @@ inline std::string fixtureText(const std::string& name) {
 inline void resetRenderer() {
     game::render::MapDrawStack::resetStatics();
     game::render::ClipManager::resetStatics();
-    Camera::reset();
+    game::actors::YCamera::resetStatics();
 }
 
 /// The small keep of the map tests (two sectors of 2 x 3 cells on two

@@ -100,7 +100,7 @@ TEST_F(RoomPicture, TheRoomLitByOneLight) {
     ASSERT_NE(m, nullptr) << (messages().empty() ? "" : messages().front());
     m->makeDrawData();
     auto sector = m->getSector(0);
-    auto light = world_test::Light::at(72, 88, 40);
+    auto light = world_test::lightAt(72, 88, 40);
     light->fRadius = 160;
     light->power = 1.6;
     sector->myLights = {light};
@@ -124,8 +124,7 @@ TEST_F(RoomPicture, TheRoomLitByOneLight) {
 
     // The light moves to the back left corner; the next frame of the
     // camera's sector casts it again and redraws the walls.
-    if (!render_test::Camera::standsIn()) GTEST_SKIP() << "the game's own camera class is registered";
-    render_test::Camera::currentSector = sector;
+    game::actors::YCamera::currentSector = sector;
     MapDrawStack::loadSectorDrawStack(sector);
     light->x = 40, light->y = 24, light->z = 72;
     sds->updateLightsFlag();

@@ -112,7 +112,7 @@ TEST_F(RendererTest, TheAmbientOfTheSectorAndItsLights) {
     for (const auto& row : rows) {
         auto s = Sector::create(1);
         s->baseAmbient = row.base;
-        for (double a : row.lights) s->myLights.push_back(render_test::AmbientLight::of(a));
+        for (double a : row.lights) s->myLights.push_back(render_test::ambientLight(a));
         auto r = SectorRenderer::create(0, 0, 0, s);
         r->computeAmbient();
         EXPECT_DOUBLE_EQ(r->ambient, row.want) << row.base;
@@ -395,7 +395,10 @@ TEST_F(KeepRendererTest, TheBuildStepsOnTheKeep) {
         for (std::size_t k = 0; k < r->canvases->size(); ++k)
             EXPECT_EQ((*r->canvases)[k]->isWall(), k < visible);
         EXPECT_EQ(r->sectorDepth, std::int32_t(r->canvases->size()));
-        EXPECT_DOUBLE_EQ(r->ambient, s->baseAmbient);
+        // The sector's lights add their share of what is left of full light.
+        double ambient = s->baseAmbient;
+        for (const auto& light : s->myLights) ambient += light->sectorAmbient * (1 - ambient);
+        EXPECT_DOUBLE_EQ(r->ambient, ambient);
         EXPECT_EQ(r->originX, 3 * 32 - 32);  // view box height 3
         EXPECT_EQ(r->originY, 2 * 64 - 64);
         for (const auto& w : *r->visibleWalls) EXPECT_GE(w->layerIndex, 0);

@@ -88,7 +88,7 @@ TEST_F(ShadowRayCast, TheFixtureShadowsCoverWhatTheRaysMeet) {
         for (const Vec& l : lights) {
             SCOPED_TRACE("sector " + std::to_string(s->id) + " light " + std::to_string(l[0]) + "," +
                          std::to_string(l[1]) + "," + std::to_string(l[2]));
-            s->myLights = {world_test::Light::at(l[0], l[1], l[2])};
+            s->myLights = {world_test::lightAt(l[0], l[1], l[2])};
             s->castShadows();
             for (const auto& w : s->walls) {
                 if (!w->visible || w->no_redraw || !w->illuminatedBy || w->illuminatedBy->empty()) continue;

@@ -6,7 +6,10 @@
 
 #include "com/corvex/Engine.h"
 #include "com/corvex/models/Actor.h"
+#include "game/actors/YActor.h"
 #include "game/facade/BrenicEngine.h"
+#include "game/player/CharacterData.h"
+#include "game/player/Mobile.h"
 #include "game/ui/YLabel.h"
 #include "game/ui/YPrompt.h"
 #include "runtime/ClassTable.h"
@@ -14,43 +17,6 @@
 #include "runtime/Statics.h"
 #include "UiTestSupport.h"
 
-// Stand-ins for the game's actor and mob: the labels read them by name.
-namespace prompt_label_test {
-
-class GameActor : public runtime::Object {
-    RUNTIME_CLASS(GameActor, runtime::Object)
-    runtime::Dynamic hpmsg;
-    std::shared_ptr<com::corvex::models::Actor> owner;
-};
-
-class HitPoints : public runtime::Object {
-    RUNTIME_CLASS(HitPoints, runtime::Object)
-    std::int32_t hp = 0;
-};
-
-class Mob : public runtime::Object {
-    RUNTIME_CLASS(Mob, runtime::Object)
-    std::shared_ptr<GameActor> yactor;
-    std::shared_ptr<com::corvex::models::Actor> actor;
-    std::shared_ptr<HitPoints> charData;
-};
-
-RUNTIME_CLASS_TABLE(GameActor, "test.ui.GameActor")
-    RUNTIME_FIELD(hpmsg)
-    RUNTIME_FIELD(owner)
-RUNTIME_CLASS_TABLE_END(GameActor)
-
-RUNTIME_CLASS_TABLE(HitPoints, "test.ui.HitPoints")
-    RUNTIME_FIELD(hp)
-RUNTIME_CLASS_TABLE_END(HitPoints)
-
-RUNTIME_CLASS_TABLE(Mob, "test.ui.Mob")
-    RUNTIME_FIELD(yactor)
-    RUNTIME_FIELD(actor)
-    RUNTIME_FIELD(charData)
-RUNTIME_CLASS_TABLE_END(Mob)
-
-}  // namespace prompt_label_test
 
 namespace {
 
@@ -59,7 +25,6 @@ using game::facade::BrenicEngine;
 using game::ui::PromptMessage;
 using game::ui::YLabel;
 using game::ui::YPrompt;
-using namespace prompt_label_test;
 using Names = std::vector<std::string>;
 
 Names texts(const runtime::ListPtr& list) {
@@ -184,18 +149,18 @@ TEST(FloatingLabels, DamageAndExperienceRiseOverTheActor) {
 
 TEST(FloatingLabels, AMobsHitPointLabelFollowsItsActorAndIsRefreshedInPlace) {
     ui_test::UiStage stage;
-    auto mob = std::make_shared<Mob>();
-    mob->yactor = std::make_shared<GameActor>();
+    auto mob = std::make_shared<game::player::Mobile>();
+    mob->yactor = std::make_shared<game::actors::YActor>();
     mob->actor = actorAt(90, 50);
     mob->yactor->owner = mob->actor;
-    mob->charData = std::make_shared<HitPoints>();
+    mob->charData = std::make_shared<game::player::CharacterData>();
     mob->charData->hp = -3;
     YLabel::mob_hp_message(mob);
     ASSERT_EQ(YLabel::get_messages()->size(), 1u);
     auto label = YLabel::get_messages()->front().objectAs<YLabel>();
     EXPECT_EQ(label->text, "[0]");
     EXPECT_EQ(label->sy, 46);
-    EXPECT_EQ(mob->yactor->hpmsg.objectAs<YLabel>(), label);
+    EXPECT_EQ(mob->yactor->hpmsg, label);
 
     for (int i = 0; i < 50; ++i) YLabel::update_messages();
     mob->charData->hp = 17;
@@ -215,14 +180,14 @@ TEST(FloatingLabels, AMobsHitPointLabelFollowsItsActorAndIsRefreshedInPlace) {
     // where the actor is now.
     for (int i = 0; i < 125; ++i) YLabel::update_messages();
     EXPECT_TRUE(YLabel::get_messages()->empty());
-    EXPECT_TRUE(mob->yactor->hpmsg.isNull());
+    EXPECT_EQ(mob->yactor->hpmsg, nullptr);
     YLabel::mob_hp_message(mob);
     auto fresh = YLabel::get_messages()->front().objectAs<YLabel>();
     EXPECT_NE(fresh, label);
     EXPECT_EQ(fresh->sx, 210);
 
     // Its actor gone, the label leaves at the next update.
-    mob->yactor->owner = nullptr;
+    mob->yactor->owner.reset();
     YLabel::update_messages();
     EXPECT_TRUE(YLabel::get_messages()->empty());
 }

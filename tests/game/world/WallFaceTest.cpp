@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "game/actors/YActor.h"
 #include "game/render/Shadow.h"
 #include "game/render/SpritePlane.h"
 #include "game/world/WallFace.h"
@@ -211,11 +212,7 @@ double length(const V3& a) { return std::sqrt(a[0] * a[0] + a[1] * a[1] + a[2] *
 V3 minus(const V3& a, const V3& b) { return {a[0] - b[0], a[1] - b[1], a[2] - b[2]}; }
 double dot(const V3& a, const V3& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
 
-std::vector<std::shared_ptr<Shadow>> shadowsOf(const runtime::ListPtr& l) {
-    std::vector<std::shared_ptr<Shadow>> out;
-    for (const auto& e : *l) out.push_back(e.objectAs<Shadow>());
-    return out;
-}
+const std::vector<std::shared_ptr<Shadow>>& shadowsOf(const std::vector<std::shared_ptr<Shadow>>& l) { return l; }
 
 std::uint32_t source(const WallFace& f, std::size_t i, int c, int r) {
     return f.image_source_pixels[i]->bitmap()->getPixel32(c, r);
@@ -223,7 +220,7 @@ std::uint32_t source(const WallFace& f, std::size_t i, int c, int r) {
 
 /// The five-level picture as the formulas give it.
 std::vector<std::uint32_t> expected11(const WallFace& f, const Wall& wall, double ambient, bool window,
-                                      const std::vector<std::shared_ptr<world_test::Actor>>& actors) {
+                                      const std::vector<std::shared_ptr<game::actors::YActor>>& actors) {
     std::vector<std::uint32_t> out(std::size_t(f.width) * f.height, 0);
     const V3 n{wall.nx, wall.ny, wall.nz};
     for (int c = 0; c < f.width; ++c)
@@ -317,14 +314,15 @@ struct LitFloor {
         wall->drawGeneralTP();
     }
     std::shared_ptr<Light> light(double x, double y, double z) {
-        auto l = Light::at(x, y, z);
+        auto l = world_test::lightAt(x, y, z);
         wall->illuminatedBy->push_back(runtime::Dynamic(l));
         return l;
     }
-    static void addShadow(const std::shared_ptr<Light>& l, const runtime::ListPtr& list, std::array<double, 8> q) {
+    static void addShadow(const std::shared_ptr<Light>& l, std::vector<std::shared_ptr<Shadow>>& list,
+                          std::array<double, 8> q) {
         auto s = std::make_shared<Shadow>(nullptr, l, q[0], q[1], q[2], q[3], q[4], q[5], q[6], q[7]);
         s->optimize();
-        list->push_back(runtime::Dynamic(s));
+        list.push_back(s);
     }
 };
 
@@ -349,7 +347,7 @@ TEST_F(WallFaceTest, FiveLightLevelsPixelByPixel) {
         LitFloor fl(11, levels, k.nodeType);
         fl.world.renderer->ambient = k.ambient;
         fl.face->shadow_blocker = k.shadowBlocker;
-        std::vector<std::shared_ptr<world_test::Actor>> actors;
+        std::vector<std::shared_ptr<game::actors::YActor>> actors;
         if (k.lights) {
             auto a = fl.light(20, 12, 30);
             a->fRadius = 25, a->power = 0.9;
@@ -357,16 +355,16 @@ TEST_F(WallFaceTest, FiveLightLevelsPixelByPixel) {
             auto b = fl.light(50, 20, 16);
             b->fRadius = 40, b->power = 0.7, b->spot = 0.5, b->dirx = 0.6, b->dirz = -0.8;
             LitFloor::addShadow(b, b->shadows, {0.5, -1, 2, -1, 2, 2, 0.5, 2});
-            auto blurred = b->shadows->back().objectAs<Shadow>();
+            auto blurred = b->shadows.back();
             blurred->solidBlur = true;
             blurred->solid = false;  // the five-level picture ignores it
             blurred->blur_gx = 40, blurred->blur_gy = 16, blurred->blur_len = 30;
             LitFloor::addShadow(b, b->temp_shadows, {0.0, 0.8, 0.3, 0.8, 0.3, 1.2, 0.0, 1.2});
         }
         if (k.actor) {
-            auto a = std::make_shared<world_test::Actor>();
+            auto a = std::make_shared<game::actors::YActor>();
             a->isNPC = true, a->gx = 10, a->gy = 20;
-            auto idle = std::make_shared<world_test::Actor>();
+            auto idle = std::make_shared<game::actors::YActor>();
             idle->gx = 40, idle->gy = 10;  // neither player, NPC nor projectile
             actors = {idle, a};
             fl.world.sector->population = {idle, a};
@@ -432,7 +430,7 @@ TEST_F(WallFaceTest, FiveLevelBlurThinsWithDistance) {
     auto l = fl.light(32, 16, 8);
     l->fRadius = 1000, l->power = 1;
     LitFloor::addShadow(l, l->shadows, {-1, -1, 2, -1, 2, 2, -1, 2});
-    auto s = l->shadows->back().objectAs<Shadow>();
+    auto s = l->shadows.back();
     s->solidBlur = true;
     s->blur_gx = 0, s->blur_gy = 0, s->blur_gz = 0, s->blur_len = 50;
     fl.wall->drawWall();
@@ -559,11 +557,11 @@ TEST_F(WallFaceTest, DiffuseAndAmbientPixelByPixel) {
                 // a passing shadow over the left half ends the scan there;
                 // the solid one after it darkens the rest
                 LitFloor::addShadow(a, a->shadows, {-1, -1, 0.5, -1, 0.5, 2, -1, 2});
-                a->shadows->back().objectAs<Shadow>()->solid = false;
+                a->shadows.back()->solid = false;
                 LitFloor::addShadow(a, a->shadows, {0.1, 0.1, 0.9, 0.1, 0.9, 0.6, 0.1, 0.6});
                 // a plain wall's see-through shadow blocks; the temporary list is not read
                 LitFloor::addShadow(b, b->shadows, {0.6, 0.3, 0.95, 0.3, 0.95, 0.9, 0.6, 0.9});
-                auto s = b->shadows->back().objectAs<Shadow>();
+                auto s = b->shadows.back();
                 s->solid = false;
                 s->caster = caster;
                 LitFloor::addShadow(b, b->temp_shadows, {-1, -1, 2, -1, 2, 2, -1, 2});
@@ -578,7 +576,7 @@ TEST_F(WallFaceTest, DiffuseAndAmbientPixelByPixel) {
                 caster->nz = 1;
                 for (const auto& l : {a, b}) {
                     LitFloor::addShadow(l, l->shadows, {-1, -1, 2, -1, 2, 2, -1, 2});
-                    auto s = l->shadows->back().objectAs<Shadow>();
+                    auto s = l->shadows.back();
                     s->solid = false;
                     s->caster = caster;
                 }
@@ -625,7 +623,7 @@ TEST_F(WallFaceTest, DiffuseWorkedPoints) {
 TEST_F(WallFaceTest, LightsThatReachEachPixel) {
     const Images images{world_test::picture(96, 48, 0xFF204060), world_test::picture(96, 48, 0xFFA0C0E0), nullptr};
     LitFloor fl(17, images);
-    auto a = Light::at(10, 10, 40), b = Light::at(50, 10, 40);
+    auto a = world_test::lightAt(10, 10, 40), b = world_test::lightAt(50, 10, 40);
     LitFloor::addShadow(a, a->shadows, {-1, -1, 0.5, -1, 0.5, 2, -1, 2});  // left half
     auto lights = std::make_shared<runtime::List>();
     lights->push_back(runtime::Dynamic(a));
@@ -638,7 +636,7 @@ TEST_F(WallFaceTest, LightsThatReachEachPixel) {
         for (int r = 0; r < fl.face->height; r += 5) {
             const Geo g = geometry(*fl.face, c, r);
             const auto& got = *(*perPixel)[std::size_t(r) * fl.face->width + c].list();
-            const bool aReaches = !contains(*a->shadows->front().objectAs<Shadow>(), g.sx, g.sy);
+            const bool aReaches = !contains(*a->shadows.front(), g.sx, g.sy);
             ASSERT_EQ(got.size(), aReaches ? 2u : 1u) << c << "," << r;
             EXPECT_EQ(got.back().object(), b);
         }
@@ -647,7 +645,7 @@ TEST_F(WallFaceTest, LightsThatReachEachPixel) {
     few->push_back(runtime::Dynamic(std::make_shared<runtime::List>()));
     fl.face->updateLights(lights, few);
     const Geo g = geometry(*fl.face, 0, 0);
-    EXPECT_EQ((*few)[0].list()->size(), contains(*a->shadows->front().objectAs<Shadow>(), g.sx, g.sy) ? 1u : 2u);
+    EXPECT_EQ((*few)[0].list()->size(), contains(*a->shadows.front(), g.sx, g.sy) ? 1u : 2u);
 }
 
 }  // namespace

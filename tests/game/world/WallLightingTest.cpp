@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "game/actors/YActor.h"
 #include "game/render/Shadow.h"
 #include "game/world/WallFace.h"
 
@@ -40,14 +41,17 @@ struct Room {
         roof = add({{{16, 8, 20}, {40, 8, 20}, {40, 24, 20}, {16, 24, 20}}}, 0, 0, 1);
     }
     std::shared_ptr<Light> sectorLight(double x, double y, double z) {
-        auto l = Light::at(x, y, z);
+        auto l = world_test::lightAt(x, y, z);
         world.sector->myLights.push_back(l);
         return l;
     }
     std::shared_ptr<Light> copyOn(const Wall& w, std::size_t i) const { return (*w.illuminatedBy)[i].objectAs<Light>(); }
 };
 
-std::shared_ptr<Shadow> shadowAt(const runtime::ListPtr& list, std::size_t i) { return (*list)[i].objectAs<Shadow>(); }
+/// The copy is a distinct light at the same point.
+bool copyOf(const std::shared_ptr<Light>& copy, const std::shared_ptr<Light>& light) {
+    return copy && copy != light && copy->x == light->x && copy->y == light->y && copy->z == light->z;
+}
 
 TEST_F(WallLightingTest, CastingCopiesTheLightsThatFaceTheWallWithTheirShadows) {
     Room room;
@@ -58,13 +62,13 @@ TEST_F(WallLightingTest, CastingCopiesTheLightsThatFaceTheWallWithTheirShadows) 
     room.floor->castShadows();
     ASSERT_EQ(room.floor->illuminatedBy->size(), 1u);
     const auto copy = room.copyOn(*room.floor, 0);
-    EXPECT_EQ(copy->original.lock(), above);
-    EXPECT_TRUE(above->shadows->empty());  // the copy holds the shadows
+    EXPECT_TRUE(copyOf(copy, above));
+    EXPECT_TRUE(above->shadows.empty());  // the copy holds the shadows
     EXPECT_TRUE(room.floor->isCurrent);
     // the roof's corners seen from the light fall on the floor at 1.5 times
     // their distance: (8, 4) to (44, 28), in the floor's square
-    ASSERT_EQ(copy->shadows->size(), 1u);
-    const auto s = shadowAt(copy->shadows, 0);
+    ASSERT_EQ(copy->shadows.size(), 1u);
+    const auto s = copy->shadows[0];
     EXPECT_EQ(s->owner.lock(), room.floor);
     EXPECT_EQ(s->caster.lock(), room.roof);
     EXPECT_EQ(s->castingLight.lock(), copy);
@@ -77,7 +81,7 @@ TEST_F(WallLightingTest, CastingCopiesTheLightsThatFaceTheWallWithTheirShadows) 
     // the roof casts nothing on itself, and the floor lies beyond it
     room.roof->castShadows();
     ASSERT_EQ(room.roof->illuminatedBy->size(), 1u);
-    EXPECT_TRUE(room.copyOn(*room.roof, 0)->shadows->empty());
+    EXPECT_TRUE(room.copyOn(*room.roof, 0)->shadows.empty());
 
     // a recast starts afresh
     room.floor->castShadows();
@@ -114,13 +118,13 @@ TEST_F(WallLightingTest, WhichCastersCastAndHow) {
         caster->solid_wall = k.solidWall;
         caster->no_cast = k.noCast;
         w.sector->walls = {floor, caster};
-        w.sector->myLights = {Light::at(32, 16, 60)};
+        w.sector->myLights = {world_test::lightAt(32, 16, 60)};
         floor->castShadows();
         ASSERT_EQ(floor->illuminatedBy->size(), 1u);
         const auto copy = (*floor->illuminatedBy)[0].objectAs<Light>();
-        ASSERT_EQ(static_cast<int>(copy->shadows->size()), k.shadows);
+        ASSERT_EQ(static_cast<int>(copy->shadows.size()), k.shadows);
         if (k.shadows) {
-            EXPECT_EQ(shadowAt(copy->shadows, 0)->solid, k.solid);
+            EXPECT_EQ(copy->shadows[0]->solid, k.solid);
         }
     }
     EXPECT_TRUE(world_test::codes().empty());
@@ -128,11 +132,11 @@ TEST_F(WallLightingTest, WhichCastersCastAndHow) {
 
 TEST_F(WallLightingTest, OneCasterAgainstTheWall) {
     Room room;
-    auto light = Light::at(32, 16, 30);
+    auto light = world_test::lightAt(32, 16, 30);
     // three corners behind the light
     EXPECT_FALSE(room.floor->castLightAgainstWall(light, room.roof, true, 0, 0, 40, 10, 0, 40, 10, 10, 40, 0, 10, 10,
                                                   false));
-    EXPECT_TRUE(light->shadows->empty());
+    EXPECT_TRUE(light->shadows.empty());
 
     // one corner above the light: replaced toward its neighbour c2 until
     // its ray meets the floor, then pushed out by (8 + 8 + 4) times its
@@ -141,9 +145,9 @@ TEST_F(WallLightingTest, OneCasterAgainstTheWall) {
     ASSERT_TRUE(room.floor->castLightAgainstWall(light, room.roof, false, c[0][0], c[0][1], c[0][2], c[1][0], c[1][1],
                                                  c[1][2], c[2][0], c[2][1], c[2][2], c[3][0], c[3][1], c[3][2], true,
                                                  5, 6, 7));
-    EXPECT_TRUE(light->shadows->empty());
-    ASSERT_EQ(light->temp_shadows->size(), 1u);
-    const auto s = shadowAt(light->temp_shadows, 0);
+    EXPECT_TRUE(light->shadows.empty());
+    ASSERT_EQ(light->temp_shadows.size(), 1u);
+    const auto s = light->temp_shadows[0];
     const auto onFloor = [&](const double q[3], double u) {
         return std::array<double, 2>{32 + u * (q[0] - 32), 16 + u * (q[1] - 16)};
     };
@@ -181,26 +185,30 @@ TEST_F(WallLightingTest, GuardsActorPassesAndTheLightList) {
     room.floor->visible = true;
 
     // a recast also takes the lights the actors carry, moved to them first
-    auto carried = Light::at(20, 20, 10), under = Light::at(20, 20, -10);
-    auto a = std::make_shared<world_test::Actor>(), b = std::make_shared<world_test::Actor>(),
-         c = std::make_shared<world_test::Actor>();
+    // (a light at the actor's feet: it has no bounding cylinder)
+    auto carried = world_test::lightAt(0, 0, 0), under = world_test::lightAt(0, 0, 0);
+    auto a = std::make_shared<game::actors::YActor>(), b = std::make_shared<game::actors::YActor>(),
+         c = std::make_shared<game::actors::YActor>();
+    a->gx = 20, a->gy = 20, a->gz = 10;
+    b->gx = 20, b->gy = 20, b->gz = -10;
     a->light = carried;
     b->light = under;
     room.world.sector->population = {a, b, c};
     room.floor->isCurrent = true;
     room.floor->reCastShadows();
     EXPECT_FALSE(room.floor->isCurrent);
-    EXPECT_EQ(a->lightUpdates, 1);
-    EXPECT_EQ(b->lightUpdates, 1);
+    EXPECT_EQ(carried->z, 10);
+    EXPECT_EQ(under->z, -10);
+    EXPECT_EQ(under->x, 20);
     ASSERT_EQ(room.floor->illuminatedBy->size(), 2u);
-    EXPECT_EQ(room.copyOn(*room.floor, 1)->original.lock(), carried);
-    EXPECT_EQ(room.copyOn(*room.floor, 1)->shadows->size(), 0u);  // the roof is above it
+    EXPECT_TRUE(copyOf(room.copyOn(*room.floor, 1), carried));
+    EXPECT_EQ(room.copyOn(*room.floor, 1)->shadows.size(), 0u);  // the roof is above it
 
     // actor passes empty the temporary shadows; floors get the spots
-    room.copyOn(*room.floor, 0)->temp_shadows->push_back(runtime::Dynamic(1));
+    room.copyOn(*room.floor, 0)->temp_shadows.push_back(nullptr);
     room.floor->isCurrent = true;
     room.floor->castActorShadows();
-    EXPECT_TRUE(room.copyOn(*room.floor, 0)->temp_shadows->empty());
+    EXPECT_TRUE(room.copyOn(*room.floor, 0)->temp_shadows.empty());
     EXPECT_TRUE(room.floor->actor_shadows);
     EXPECT_FALSE(room.floor->isCurrent);
     room.roof->nodeType = 1;
@@ -214,9 +222,9 @@ TEST_F(WallLightingTest, GuardsActorPassesAndTheLightList) {
     EXPECT_TRUE(room.roof->isCurrent);
 
     // removeLight takes out the first entry only
-    auto l = Light::at(0, 0, 0);
+    auto l = world_test::lightAt(0, 0, 0);
     auto list = std::make_shared<runtime::List>();
-    for (const auto& e : {l, Light::at(1, 1, 1), l}) list->push_back(runtime::Dynamic(e));
+    for (const auto& e : {l, world_test::lightAt(1, 1, 1), l}) list->push_back(runtime::Dynamic(e));
     room.floor->removeLight(l, list);
     ASSERT_EQ(list->size(), 2u);
     EXPECT_EQ((*list)[1].object(), l);

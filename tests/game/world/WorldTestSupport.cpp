@@ -9,39 +9,13 @@
 
 namespace world_test {
 
-std::shared_ptr<Light> Light::at(double x, double y, double z) {
-    auto l = std::make_shared<Light>();
-    l->x = x, l->y = y, l->z = z;
+std::shared_ptr<Light> lightAt(double x, double y, double z) {
+    auto l = Light::create(x, y, z);
+    // The lights of these tests light walls only: they add nothing to their
+    // sector's ambient level.
+    l->sectorAmbient = 0;
     return l;
 }
-
-std::shared_ptr<Light> Light::copy() {
-    auto l = std::make_shared<Light>();
-    l->x = x, l->y = y, l->z = z;
-    l->fRadius = fRadius, l->power = power, l->spot = spot;
-    l->dirx = dirx, l->diry = diry, l->dirz = dirz;
-    l->redMultiplier = redMultiplier, l->greenMultiplier = greenMultiplier, l->blueMultiplier = blueMultiplier;
-    l->original = std::static_pointer_cast<Light>(shared_from_this());
-    return l;
-}
-
-RUNTIME_CLASS_TABLE(Light, "test.world.Light")
-    RUNTIME_FIELD(x)
-    RUNTIME_FIELD(y)
-    RUNTIME_FIELD(z)
-    RUNTIME_FIELD(fRadius)
-    RUNTIME_FIELD(power)
-    RUNTIME_FIELD(spot)
-    RUNTIME_FIELD(dirx)
-    RUNTIME_FIELD(diry)
-    RUNTIME_FIELD(dirz)
-    RUNTIME_FIELD(redMultiplier)
-    RUNTIME_FIELD(greenMultiplier)
-    RUNTIME_FIELD(blueMultiplier)
-    RUNTIME_FIELD(shadows)
-    RUNTIME_FIELD(temp_shadows)
-    RUNTIME_METHOD(copy)
-RUNTIME_CLASS_TABLE_END(Light)
 
 RUNTIME_CLASS_TABLE(Actor, "test.world.Actor")
     RUNTIME_FIELD(isPlayer)

@@ -1,9 +1,8 @@
 #pragma once
 
 // A small world for the wall tests: one map and one sector at the origin
-// with a renderer, lights and actors that answer the names the walls and
-// faces read, tile planes with their images, and wall planes and walls made
-// from given corners.
+// with a renderer that answers the names the faces read, tile planes with
+// their images, and wall planes and walls made from given corners.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "game/actors/YLight.h"
 #include "game/ai/YGraph.h"
 #include "game/map/MapNode.h"
 #include "game/map/Sector.h"
@@ -26,22 +26,10 @@
 
 namespace world_test {
 
-/// A light with the members the walls read; `copy` gives a fresh light of
-/// the same values with empty shadow lists.
-class Light : public runtime::Object {
-    RUNTIME_CLASS(Light, runtime::Object)
-public:
-    double x = 0, y = 0, z = 0;
-    double fRadius = 64, power = 1, spot = 0, dirx = 0, diry = 0, dirz = 0;
-    double redMultiplier = 1, greenMultiplier = 1, blueMultiplier = 1;
-    runtime::ListPtr shadows = std::make_shared<runtime::List>();
-    runtime::ListPtr temp_shadows = std::make_shared<runtime::List>();
-    /// The light this one was copied from.
-    std::weak_ptr<Light> original;
-
-    static std::shared_ptr<Light> at(double x, double y, double z);
-    std::shared_ptr<Light> copy();
-};
+/// The lights of the walls are the game's lights.
+using Light = game::actors::YLight;
+/// A light at the point, of the light class's defaults otherwise.
+std::shared_ptr<Light> lightAt(double x, double y, double z);
 
 /// An actor of the sector's population.
 class Actor : public runtime::Object {

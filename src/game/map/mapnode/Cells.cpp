@@ -6,6 +6,8 @@
 
 #include "com/corvex/models/Actor.h"
 #include "game/actors/YObject.h"
+#include "game/actors/YActor.h"
+#include "game/actors/YLight.h"
 #include "game/facade/BrenicIsometric.h"
 #include "game/map/CellMath.h"
 #include "game/map/MapNode.h"
@@ -235,28 +237,25 @@ bool MapNode::sectorsConnected(const std::shared_ptr<Sector>& a, const std::shar
 }
 
 void MapNode::setYLights() {
-    // A snapshot: nothing here adds lights, but a light's own code might.
-    const std::vector<runtime::ObjectPtr> lights = myLights;
-    for (const auto& light : lights) {
+    for (const auto& light : myLights) {
         if (!light) continue;
-        if (auto sector = std::dynamic_pointer_cast<Sector>(light->getFieldByName("sector").object())) {
+        if (auto sector = light->sector.lock()) {
             sector->myLights.push_back(light);
             continue;
         }
-        auto sector = sectorAtGridXYZ(light->getFieldByName("x").toFloat(), light->getFieldByName("y").toFloat(),
-                                      light->getFieldByName("z").toFloat());
+        auto sector = sectorAtGridXYZ(light->x, light->y, light->z);
         if (sector) sector->myLights.push_back(light);
-        light->setFieldByName("sector", sector ? runtime::Dynamic(runtime::ObjectPtr(sector)) : runtime::Dynamic());
+        light->sector = sector;
     }
 }
 
 bool MapNode::updateActorSector(const ActorPtr& actor, bool force) {
     const auto& map = currentMap;
-    if (!actor || !map || !actor->brenicData) return false;
-    const runtime::ObjectPtr& record = actor->brenicData;
-    const std::int32_t row = detail::truncCell(record->getFieldByName("gy").toFloat() / map->tileSize);
-    const std::int32_t column = detail::truncCell(record->getFieldByName("gx").toFloat() / map->tileSize);
-    const std::int32_t level = detail::truncCell(record->getFieldByName("gz").toFloat() / map->tileDepth);
+    const auto record = actor ? std::dynamic_pointer_cast<actors::YActor>(actor->brenicData) : nullptr;
+    if (!record || !map) return false;
+    const std::int32_t row = detail::truncCell(record->gy / map->tileSize);
+    const std::int32_t column = detail::truncCell(record->gx / map->tileSize);
+    const std::int32_t level = detail::truncCell(record->gz / map->tileDepth);
     const std::int32_t id = map->sectorAt(row, column, level);
     if (!force && id == actor->currentSector) return false;
     actor->currentSector = id;

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "game/actors/YPhysics.h"
 #include "game/facade/BrenicEngine.h"
 #include "game/facade/BrenicIsometric.h"
 #include "game/map/Links.h"
@@ -143,9 +144,8 @@ void MapNode::makeDrawData() {
     makeAIGraphCostMatrix();
     auto self = std::static_pointer_cast<MapNode>(shared_from_this());
     myDrawStack = render::MapDrawStack::create(nameText());
-    // The actors' collision solver, by name until its class is built
-    // (Links.h).
-    physics = links::make(links::PHYSICS, runtime::List{runtime::Dynamic(runtime::ObjectPtr(self))});
+    // The actors' collision solver.
+    physics = std::make_shared<actors::YPhysics>(self);
 }
 
 }  // namespace game::map

@@ -2,6 +2,9 @@
 
 #include "com/corvex/models/Actor.h"
 #include "game/actors/YObject.h"
+#include "game/actors/YActor.h"
+#include "game/actors/YLight.h"
+#include "game/actors/YPhysics.h"
 #include "game/map/MapExit.h"
 #include "game/map/MapNode.h"
 #include "game/render/MapDrawStack.h"
@@ -9,6 +12,8 @@
 #include "game/map/MetaActor.h"
 #include "game/map/Sector.h"
 #include "game/player/Flag.h"
+#include "game/player/Mobile.h"
+#include "game/player/Projectile.h"
 #include "game/world/Tile.h"
 #include "game/world/TilePlane.h"
 #include "runtime/ClassTable.h"

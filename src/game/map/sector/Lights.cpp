@@ -7,11 +7,11 @@
 #include <map>
 #include <unordered_map>
 
+#include "game/actors/YLight.h"
 #include "game/ai/Doorway.h"
 #include "game/ai/GenGraph.h"
 #include "game/ai/YGraph.h"
 #include "game/map/CellMath.h"
-#include "game/map/Links.h"
 #include "game/map/MapNode.h"
 #include "game/map/Sector.h"
 #include "game/render/SpritePlane.h"
@@ -75,16 +75,9 @@ void Sector::makeWindows() {
 
 namespace {
 
-// A light of the game's actors at the position, or null while that class
-// is not registered (the build goes on without it).
-runtime::ObjectPtr newLight(double x, double y, double z) {
-    return links::make(links::LIGHT, runtime::List{runtime::Dynamic(runtime::truncateToInt(x)),
-                                                   runtime::Dynamic(runtime::truncateToInt(y)),
-                                                   runtime::Dynamic(runtime::truncateToInt(z))});
-}
-
-void setFields(const runtime::ObjectPtr& light, std::initializer_list<std::pair<const char*, runtime::Dynamic>> f) {
-    for (const auto& [name, value] : f) light->setFieldByName(name, value);
+// A light of the game's actors at the position, truncated to whole pixels.
+actors::YLightPtr newLight(double x, double y, double z) {
+    return actors::YLight::create(runtime::truncateToInt(x), runtime::truncateToInt(y), runtime::truncateToInt(z));
 }
 
 }  // namespace
@@ -95,9 +88,9 @@ void Sector::makeAutoLights() {
     if (!map) return;
     auto self = std::static_pointer_cast<Sector>(shared_from_this());
     const double ts = map->tileSize, td = map->tileDepth;
-    auto adopt = [&](const runtime::ObjectPtr& light) {
+    auto adopt = [&](const actors::YLightPtr& light) {
         map->myLights.push_back(light);
-        light->setFieldByName("sector", runtime::Dynamic(runtime::ObjectPtr(self)));
+        light->sector = self;
         myLights.push_back(light);
     };
     for (const auto& w : windows) {
@@ -113,18 +106,17 @@ void Sector::makeAutoLights() {
             continue;
         }
         auto light = newLight(px, py, pz);
-        if (!light) continue;
         const double radius = 12 * ts;
-        setFields(light, {{"autoSun", true},
-                          {"radius", radius},
-                          {"fRadius", w->fullRadiusPct * radius * ts},
-                          {"sectorAmbient", w->sectorAmbient},
-                          {"mapAmbient", 0.0},
-                          {"power", 1.0},
-                          {"redMultiplier", 1.0},
-                          {"greenMultiplier", 1.0},
-                          {"blueMultiplier", 0.9}});
-        links::call(light, "setSpot", runtime::List{0.7, dx, dy, dz});
+        light->autoSun = true;
+        light->radius = radius;
+        light->fRadius = w->fullRadiusPct * radius * ts;
+        light->sectorAmbient = w->sectorAmbient;
+        light->mapAmbient = 0.0;
+        light->power = 1.0;
+        light->redMultiplier = 1.0;
+        light->greenMultiplier = 1.0;
+        light->blueMultiplier = 0.9;
+        light->setSpot(0.7, dx, dy, dz);
         adopt(light);
     }
     if (!doorways || doorways->empty()) return;
@@ -136,16 +128,15 @@ void Sector::makeAutoLights() {
         auto light = newLight(0.5 * (double(d->max_col) + d->min_col + 1) * ts,
                               0.5 * (double(d->max_row) + d->min_row + 1) * ts,
                               0.5 * (double(d->max_lvl) + d->min_lvl + 1) * td);
-        if (!light) continue;
-        setFields(light, {{"autoSun", true},
-                          {"radius", 2 * m * ts},
-                          {"fRadius", 1.1 * m * ts},
-                          {"sectorAmbient", 0.0},
-                          {"mapAmbient", 0.0},
-                          {"power", 2 * to->baseAmbient},
-                          {"redMultiplier", 1.0},
-                          {"greenMultiplier", 1.0},
-                          {"blueMultiplier", 1.0}});
+        light->autoSun = true;
+        light->radius = 2 * m * ts;
+        light->fRadius = 1.1 * m * ts;
+        light->sectorAmbient = 0.0;
+        light->mapAmbient = 0.0;
+        light->power = 2 * to->baseAmbient;
+        light->redMultiplier = 1.0;
+        light->greenMultiplier = 1.0;
+        light->blueMultiplier = 1.0;
         adopt(light);
     }
 }

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "game/actors/YActor.h"
+#include "game/actors/YLight.h"
 #include "game/facade/BrenicIsometric.h"
 #include "game/map/CellMath.h"
 #include "game/map/CompareSort.h"
@@ -214,9 +216,8 @@ void Sector::castActorShadows() {
     const std::vector<WallPtr> list = walls;
     for (const auto& w : list)
         if (w) w->castActorShadows();
-    const std::vector<runtime::ObjectPtr> actors = population;
-    for (const auto& a : actors)
-        if (a) a->setFieldByName("recastMe", runtime::Dynamic(false));
+    for (const auto& a : population)
+        if (a) a->recastMe = false;
 }
 
 void Sector::makeRenderer(std::int32_t rows, std::int32_t columns, std::int32_t levels) {

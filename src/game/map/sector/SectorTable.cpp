@@ -1,11 +1,14 @@
 // The member tables of the sector and of its neighbour regions.
 
 #include "game/actors/YObject.h"
+#include "game/actors/YActor.h"
+#include "game/actors/YLight.h"
 #include "game/ai/Doorway.h"
 #include "game/ai/GenGraph.h"
 #include "game/map/MapExit.h"
 #include "game/map/MapNode.h"
 #include "game/map/MapSpecial.h"
+#include "game/player/Mobile.h"
 #include "game/map/Neighbor.h"
 #include "game/map/Sector.h"
 #include "game/render/SectorCanvas.h"

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "com/corvex/behavior/Script.h"
+#include "game/actors/YLight.h"
 #include "game/ai/YGraph.h"
 #include "game/map/MapNode.h"
 #include "game/map/Sector.h"
@@ -139,7 +140,7 @@ void SectorRenderer::computeAmbient() {
     const auto lights = sector->myLights;
     for (const auto& light : lights) {
         if (!light) continue;
-        const double a = world::numberOf(*light, "sectorAmbient");
+        const double a = light->sectorAmbient;
         ambient = ambient + (a == a ? clamp01(a) : 0) * (1 - ambient);
     }
 }

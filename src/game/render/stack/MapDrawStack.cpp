@@ -4,6 +4,7 @@
 
 #include "game/render/MapDrawStack.h"
 
+#include "game/actors/YCamera.h"
 #include "com/corvex/Engine.h"
 #include "com/corvex/models/Actor.h"
 #include "com/corvex/models/scene/layers/RegularLayer.h"
@@ -142,7 +143,7 @@ bool MapDrawStack::initUpdate() {
 }
 
 void MapDrawStack::update() {
-    map::links::callStatic(map::links::CAMERA, "cameraUpdate");
+    actors::YCamera::cameraUpdate();
     if (currentSectorStack) currentSectorStack->update();
 }
 
@@ -153,8 +154,7 @@ void MapDrawStack::updatePlayerPosition(const std::shared_ptr<com::corvex::model
     // A cell of no sector (-1), or a number past the list, names no sector:
     // the camera stays where it is.
     if (!m || n < 0 || std::size_t(n) >= m->sectors.size() || !m->sectors[std::size_t(n)]) return;
-    map::links::callStatic(map::links::CAMERA, "setCameraToSector",
-                           runtime::List{runtime::Dynamic(runtime::ObjectPtr(m->sectors[std::size_t(n)])), force});
+    actors::YCamera::setCameraToSector(m->sectors[std::size_t(n)], force);
 }
 
 void MapDrawStack::initializePlayerPosition(const std::shared_ptr<com::corvex::models::Actor>&) {}

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "game/actors/YCamera.h"
 #include "com/corvex/graphics/BitmapWrapper.h"
 #include "com/corvex/models/Actor.h"
 #include "game/facade/BrenicIsometric.h"
@@ -141,8 +142,7 @@ void SectorDrawStack::pullActorWrapper(const WrapperPtr& w) {
 void SectorDrawStack::update() {
     const auto sector = rendering.lock();
     if (!sector) return;
-    const runtime::ObjectPtr shown = map::links::getStatic(map::links::CAMERA, "currentSector").object();
-    if (shown != sector) return;
+    if (actors::YCamera::currentSector != sector) return;
     if (lights_need_updating) {
         actor_shadows_need_casting = true;
         lights_need_updating = false;

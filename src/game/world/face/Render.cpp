@@ -11,6 +11,7 @@
 #include <cmath>
 #include <vector>
 
+#include "game/actors/YActor.h"
 #include "game/ai/YGraph.h"
 #include "game/map/Sector.h"
 #include "game/render/SectorRenderer.h"
@@ -296,13 +297,9 @@ void WallFace::render11() {
     // The actors that leave a spot on a visible floor, in population order.
     std::vector<std::array<double, 2>> spots;
     if (!window && w->visible && ai::YGraphNode::isFloorType(w->nodeType) && scene.sector) {
-        const std::vector<runtime::ObjectPtr> population = scene.sector->population;
-        for (const auto& a : population) {
-            if (!a) continue;
-            if (a->getProperty("isPlayer").toBool() || a->getProperty("isNPC").toBool() ||
-                a->getProperty("isProjectile").toBool())
-                spots.push_back({numberOf(*a, "gx"), numberOf(*a, "gy")});
-        }
+        const std::vector<std::shared_ptr<actors::YActor>> population = scene.sector->population;
+        for (const auto& a : population)
+            if (a && (a->isPlayer || a->isNPC || a->isProjectile)) spots.push_back({a->gx, a->gy});
     }
 
     for (std::int32_t r = 0; r < out.rows; ++r) {

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/actors/YActor.h"
+#include "game/actors/YLight.h"
 #include "game/ai/YGraph.h"
 #include "game/iso/IsometricUtils.h"
 #include "game/map/MapNode.h"
@@ -134,11 +136,9 @@ void castSector(Wall& w, const runtime::ObjectPtr& light, ShadowList& out) {
 }
 
 /// Adds a copy of every light of `lights` that faces the wall.
-void addCopies(Wall& w, const std::vector<runtime::ObjectPtr>& lights, const Vec3& n) {
-    for (const auto& l : lights) {
-        if (!l || !lightFaces(w, n, *l)) continue;
-        if (auto copy = copyOfLight(*l)) w.addLight(copy, w.illuminatedBy);
-    }
+void addCopies(Wall& w, const std::vector<actors::YLightPtr>& lights, const Vec3& n) {
+    for (const auto& l : lights)
+        if (l && lightFaces(w, n, *l)) w.addLight(l->copy(), w.illuminatedBy);
 }
 
 }  // namespace
@@ -167,13 +167,12 @@ void Wall::reCastShadows() {
     const Vec3 n = normalOf(*this);
     if (const auto s = sector.lock()) {
         addCopies(*this, s->myLights, n);
-        const std::vector<runtime::ObjectPtr> population = s->population;
+        const std::vector<std::shared_ptr<actors::YActor>> population = s->population;
         for (const auto& actor : population) {
-            const runtime::ObjectPtr light = actor ? actor->getProperty("light").object() : nullptr;
-            if (!light) continue;
-            callIfThere(*actor, "updateLight");
-            if (!lightFaces(*this, n, *light)) continue;
-            if (auto copy = copyOfLight(*light)) addLight(copy, illuminatedBy);
+            if (!actor || !actor->light) continue;
+            actor->updateLight();
+            const actors::YLightPtr light = actor->light;
+            if (light && lightFaces(*this, n, *light)) addLight(light->copy(), illuminatedBy);
         }
     }
     updateLights(runtime::Dynamic(illuminatedBy));

@@ -1,0 +1,225 @@
+// The World: the registry of mobiles and objects, the world step and the
+// change of map.
+
+#include "game/actors/World.h"
+
+#include <algorithm>
+
+#include "com/corvex/Engine.h"
+#include "com/corvex/behavior/Script.h"
+#include "game/actors/RendererLinks.h"
+#include "game/actors/YAState.h"
+#include "game/actors/YActor.h"
+#include "game/actors/YObject.h"
+#include "game/ai/YGraph.h"
+#include "game/map/MapNode.h"
+#include "game/player/Mobile.h"
+#include "game/player/ObjectReads.h"
+#include "game/player/Player.h"
+#include "game/player/Projectile.h"
+#include "runtime/ClassTable.h"
+#include "runtime/Statics.h"
+#include "runtime/Trace.h"
+
+namespace game::actors {
+
+using player::Player;
+
+namespace {
+
+template <class T>
+void removeFirst(std::vector<std::shared_ptr<T>>& list, const std::shared_ptr<T>& e) {
+    auto at = std::find(list.begin(), list.end(), e);
+    if (at != list.end()) list.erase(at);
+}
+
+}  // namespace
+
+std::shared_ptr<World> World::create(bool makeCurrent) {
+    auto w = std::make_shared<World>();
+    if (makeCurrent) currentWorld = w;
+    return w;
+}
+
+void World::initialize() {
+    currentWorld = create(false);
+    const auto w = currentWorld;
+    w->nextMobVNUM = 0;
+    while (!mob_registry_0.empty()) {
+        const MobilePtr m = mob_registry_0.front();
+        mob_registry_0.erase(mob_registry_0.begin());
+        w->registerMobile(m);
+    }
+    w->nextObjVNUM = 0;
+    while (!obj_registry_0.empty()) {
+        const runtime::ObjectPtr o = obj_registry_0.front();
+        obj_registry_0.erase(obj_registry_0.begin());
+        w->registerObject(o);
+    }
+}
+
+void World::globalUpdate() {
+    if (const auto w = currentWorld) w->update();
+}
+
+void World::registerMobile_0(const MobilePtr& mobile) { mob_registry_0.push_back(mobile); }
+void World::registerObject_0(const runtime::ObjectPtr& object) { obj_registry_0.push_back(object); }
+
+std::int32_t World::getNextMobVNUM() { return nextMobVNUM++; }
+std::int32_t World::getNextObjVNUM() { return nextObjVNUM++; }
+
+void World::registerMobile(const MobilePtr& mobile) {
+    if (!mobile) return;
+    mob_registry.push_back(mobile);
+    mobile->vnum = getNextMobVNUM();
+}
+
+void World::registerObject(const runtime::ObjectPtr& object) {
+    if (!object) return;
+    obj_registry.push_back(object);
+    object->setFieldByName("vnum", runtime::Dynamic(getNextObjVNUM()));
+}
+
+void World::registerProjectile(const ProjectilePtr& projectile) {
+    if (map && projectile) map->projectiles.push_back(projectile);
+}
+
+void World::unregisterMobile(const MobilePtr& mobile) {
+    if (!mobile) return;
+    const auto keep = mobile;
+    mobile->disable();
+    mobile->pullFromMap();
+    removeFirst(mob_registry, mobile);
+}
+
+void World::unregisterObject(const runtime::ObjectPtr& object) {
+    if (!object) return;
+    const auto keep = object;
+    player::objects::callIfThere(object, "pullFromMap");
+    removeFirst(obj_registry, object);
+}
+
+void World::unregisterProjectile(const ProjectilePtr& projectile) {
+    if (map) removeFirst(map->projectiles, projectile);
+}
+
+void World::setMap(const MapPtr& m) {
+    if (!m) return;
+    RUNTIME_TRACE("World is now map " + m->nameText());
+    for (std::size_t i = 0; i < mob_registry.size(); ++i) {
+        const MobilePtr mob = mob_registry[i];
+        if (mob && mob->map.lock() == m) mob->enable();
+    }
+    for (std::size_t i = 0; i < m->objects.size(); ++i) {
+        const runtime::ObjectPtr o = m->objects[i];
+        player::objects::callIfThere(o, "drop");
+    }
+}
+
+void World::update() {
+    if (com::corvex::Engine::paused) return;
+    const auto keep = shared_from_this();
+    if (const auto ya = Player::yactor) {
+        renderer::updatePlayerPosition(ya->owner.lock(), false);
+        Player::update();
+    }
+    for (std::size_t i = 0; i < mob_registry.size(); ++i) {
+        const MobilePtr m = mob_registry[i];
+        if (m) m->update();
+    }
+    if (const MapPtr m = map) {
+        for (std::size_t i = 0; i < m->projectiles.size(); ++i) {
+            const ProjectilePtr p = m->projectiles[i];
+            if (p) p->update();
+        }
+    }
+    if (const MapPtr m = map) {
+        for (std::size_t i = 0; i < m->objects.size(); ++i) {
+            const runtime::ObjectPtr o = m->objects[i];
+            player::objects::callIfThere(o, "update");
+        }
+    }
+    if (const MapPtr m = map) {
+        for (std::size_t i = 0; i < m->activeTiles.size(); ++i) {
+            const ai::YGraphNodePtr n = m->activeTiles[i];
+            if (n) n->update();
+        }
+    }
+}
+
+void World::changeMap(const MapPtr& target, double gx, double gy, double gz) {
+    const auto ya = Player::yactor;
+    if (ya) ya->freeze = true;
+    Player::save_gx = gx;
+    Player::save_gy = gy;
+    Player::save_gz = gz;
+    RUNTIME_TRACE("Transition to " + runtime::formatFloat(gx) + "," + runtime::formatFloat(gy) + "," +
+                  runtime::formatFloat(gz));
+    if (ya) {
+        const YActor::StatePtr first = !ya->stateQueue.empty() ? ya->stateQueue.front() : ya->idleState;
+        Player::save_state = first ? first->name : std::string("idle");
+        Player::save_dir = ya->direction;
+        Player::save_state_transition = true;
+        ya->killMe();
+    }
+    Player::yactor = nullptr;
+    const auto w = currentWorld;
+    if (!w) return;
+    const auto keep = w;
+    for (std::size_t i = 0; i < w->mob_registry.size(); ++i)
+        if (const MobilePtr m = w->mob_registry[i]; m && m->yactor) m->yactor->freeze = true;
+    const auto leaving = map::MapNode::currentMap;
+    for (std::size_t i = 0; i < w->mob_registry.size(); ++i) {
+        const MobilePtr m = w->mob_registry[i];
+        if (m && leaving && m->map.lock() == leaving) m->disable();
+    }
+    if (const MapPtr old = w->map) {
+        // Killing a projectile takes it out of this very list: walk a copy.
+        const std::vector<ProjectilePtr> flying = old->projectiles;
+        for (const auto& p : flying) player::Projectile::kill(p);
+        old->projectiles.clear();
+        const auto objects = old->objects;
+        for (const auto& o : objects) player::objects::callIfThere(o, "undrop");
+    }
+    w->map = target;
+    using com::corvex::behavior::Script;
+    Script::reloadCurrentScene(Script::createFadeOut(0.01, 0), Script::createFadeIn(0.01, 0));
+}
+
+void World::resetStatics() {
+    currentWorld = nullptr;
+    mob_registry_0.clear();
+    obj_registry_0.clear();
+}
+
+RUNTIME_CLASS_TABLE(World, "game.actors.World")
+    RUNTIME_FIELD(mob_registry)
+    RUNTIME_FIELD(obj_registry)
+    RUNTIME_FIELD(map)
+    RUNTIME_FIELD(nextMobVNUM)
+    RUNTIME_FIELD(nextObjVNUM)
+    RUNTIME_STATIC_FIELD(currentWorld)
+    RUNTIME_STATIC_FIELD(mob_registry_0)
+    RUNTIME_STATIC_FIELD(obj_registry_0)
+    RUNTIME_STATIC_METHOD(initialize)
+    RUNTIME_STATIC_METHOD(globalUpdate)
+    RUNTIME_STATIC_METHOD(changeMap)
+    RUNTIME_STATIC_METHOD(registerMobile_0)
+    RUNTIME_STATIC_METHOD(registerObject_0)
+    RUNTIME_METHOD(getNextMobVNUM)
+    RUNTIME_METHOD(getNextObjVNUM)
+    RUNTIME_METHOD(registerMobile)
+    RUNTIME_METHOD(registerObject)
+    RUNTIME_METHOD(registerProjectile)
+    RUNTIME_METHOD(unregisterMobile)
+    RUNTIME_METHOD(unregisterObject)
+    RUNTIME_METHOD(unregisterProjectile)
+    RUNTIME_METHOD(setMap)
+    RUNTIME_METHOD(update)
+    RUNTIME_CONSTRUCTOR_VIA(create, bool)
+    RUNTIME_CONSTRUCTOR_DEFAULTS(false)
+RUNTIME_CLASS_TABLE_END(World)
+
+RUNTIME_STATICS_RESET(World, 300)
+
+}  // namespace game::actors

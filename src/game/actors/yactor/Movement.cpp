@@ -1,0 +1,467 @@
+// The game actor's update step and its horizontal and vertical moves.
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "com/corvex/behavior/Script.h"
+#include "com/corvex/models/Actor.h"
+#include "game/actors/World.h"
+#include "game/actors/YActor.h"
+#include "game/actors/YActorType.h"
+#include "game/actors/YCircle.h"
+#include "game/actors/YCylinder.h"
+#include "game/actors/YPhysics.h"
+#include "game/actors/YPoint2D.h"
+#include "game/ai/YGraph.h"
+#include "game/facade/BrenicIsometric.h"
+#include "game/iso/CollisionPlane.h"
+#include "game/iso/IsometricUtils.h"
+#include "game/map/MapExit.h"
+#include "game/map/MapNode.h"
+#include "game/map/Sector.h"
+#include "game/player/Player.h"
+#include "game/player/Projectile.h"
+#include "game/world/Tile.h"
+
+namespace game::actors {
+
+using facade::BrenicIsometric;
+using iso::IsometricUtils;
+
+namespace {
+
+constexpr double EPSILON = 0.0001;
+
+double stepSize() { return com::corvex::behavior::Script::getStepSize(); }
+
+/// Row, column and level of a grid point, truncated toward zero (cells of
+/// points far outside the grid lie outside it).
+struct Cell {
+    std::int32_t row, column, level;
+};
+Cell cellOf(const map::MapNode& m, double x, double y, double z) {
+    return {iso::cellTrunc(y / m.tileSize), iso::cellTrunc(x / m.tileSize), iso::cellTrunc(z / m.tileDepth)};
+}
+
+/// The stairs height of the tile at (x, y) in the cell (row, column), in
+/// levels.
+double stairsHeight(const world::Tile& t, const map::MapNode& m, double x, double y, const Cell& c) {
+    const double fx = (x - double(c.column) * m.tileSize) / m.tileSize;
+    const double fy = (y - double(c.row) * m.tileSize) / m.tileSize;
+    return fx * t.slopeX + t.interceptX + t.interceptY + fy * t.slopeY;
+}
+
+bool enterable(const ai::YGraphNode* n) {
+    return n && ai::YGraphNode::isOccupiableType(n->nodeType) && n->tile && !n->tile->noEnterFlag;
+}
+
+constexpr std::int32_t FLOOR = 2;
+constexpr std::int32_t STAIRS = 4;
+
+bool wallTouches(const ai::YGraphNode& n, const YCircle& c) {
+    const YPhysics::Disc d{c.x, c.y, c.radius};
+    for (const auto& p : n.collisionPlanes)
+        if (p && p->type == 0 && p->wall_u && p->wall_v && YPhysics::touchSegmentCircle(*p->wall_u, *p->wall_v, d))
+            return true;
+    return false;
+}
+
+/// The nudge of one coordinate toward the half-tile lattice.
+double latticeNudge(double g, std::int32_t half) {
+    if (half <= 0) return 0;
+    const std::int32_t i = runtime::truncateToInt(g);
+    const double k = double(i) - double(i % half);
+    if (k > g) return std::min(k - g, 1.0) / (8.0 * half);
+    if (g > k) return -std::min(g - k, 1.0) / (8.0 * half);
+    return 0;
+}
+
+}  // namespace
+
+bool YActor::sameLayer(const YActor& b) const {
+    const double td = BrenicIsometric::tileDepth;
+    if (iso::cellFloor(gz / td) != iso::cellFloor(b.gz / td)) return false;
+    return (b.gz <= gz && gz <= b.gz + b.gridDepthOfType()) || (gz <= b.gz && b.gz <= gz + gridDepthOfType());
+}
+
+double YActor::gridDepthOfType() const { return yat ? yat->get_gridDepth() : 0; }
+
+bool YActor::ended() const {
+    const auto a = owner.lock();
+    return !a || a->brenicData.get() != this;
+}
+
+void YActor::update() {
+    player_collide = player_collide_temp;
+    player_collide_temp = false;
+    player_zcollide = player_zcollide_temp;
+    player_zcollide_temp = false;
+    onGround = onGround_temp;
+    const double vz0 = vz;
+    if (std::fabs(vz0) > EPSILON) onGround_temp = false;
+    if (freeze || owner.expired()) return;
+    if (!physics) {
+        BrenicIsometric::brenicError("YA04", "YActor no physics");
+        return;
+    }
+    if (!movable) {
+        if (position_updated) positionUpdate();
+        return;
+    }
+    const Ptr keep = self();
+    const double step = stepSize();
+    if (gravity) {
+        if (hang >= 1 && vz0 < 0)
+            hang -= 1;
+        else
+            vz += physics->gravityZ / (step * step);
+    }
+    if (vz < -128) vz = -128;
+    if (do_jump_to) {
+        do_jump_to = false;
+        xy_move_by(jump_to_x - gx, jump_to_y - gy, true);
+    }
+    if (std::fabs(vx) >= EPSILON || std::fabs(vy) >= EPSILON) {
+        xy_move_by(vx, vy);
+        if (isPlayer) {
+            const auto m = map.lock();
+            const std::int32_t half = m ? runtime::truncateToInt(0.5 * m->tileSize) : 0;
+            double nx = 0, ny = 0;
+            if (direction == 1 || direction == 9) nx = latticeNudge(gx, half);
+            if (direction == 3 || direction == 7) ny = latticeNudge(gy, half);
+            xy_move_by(nx, ny, true);
+        }
+    }
+    if (std::fabs(vz) >= EPSILON) z_move_by(vz);
+
+    if (isPlayer) {
+        const auto s = sector.lock();
+        const auto m = map.lock();
+        if (s && m) {
+            // By position over the list as it stands: a handler may end
+            // actors (and this very one).
+            for (std::size_t i = 0; i < s->population.size(); ++i) {
+                const Ptr r = s->population[i];
+                if (!r || r.get() == this || !sameLayer(*r)) continue;
+                if (r->isObject) {
+                    const double dx = bounding_cyl->base->x - r->bounding_cyl->base->x;
+                    const double dy = bounding_cyl->base->y - r->bounding_cyl->base->y;
+                    const double gap = std::max(
+                        0.0, std::sqrt(dx * dx + dy * dy) -
+                                 0.6 * (bounding_cyl->base->radius + r->bounding_cyl->base->radius));
+                    if (m->tileSize * 0.063 > gap && std::fabs(gz - r->gz) <= 0.5 * m->tileDepth)
+                        player::Player::nearObject_temp = r->yobject.lock();
+                }
+                const YCircle& a = *bounding_cyl->base;
+                const YCircle& b = *r->bounding_cyl->base;
+                if (!YPhysics::touchCircleCircle({a.x, a.y, a.radius}, {b.x, b.y, b.radius}, 0, 0, 0.6)) continue;
+                r->player_collide_temp = true;
+                r->player_zcollide_temp = true;
+                if (!r->player_collide) {
+                    if (r->xyCollisionHandler) r->xyCollisionHandler(keep);
+                    if (!player::Player::yactor) return;
+                }
+                if (!r->player_zcollide && std::fabs(vz) > EPSILON) {
+                    if (r->zCollisionHandler) r->zCollisionHandler(keep);
+                    if (!player::Player::yactor) return;
+                }
+            }
+        }
+    }
+    if (position_updated) positionUpdate();
+}
+
+void YActor::xy_move_by(double dx, double dy, bool raw) {
+    if (!raw) {
+        dx /= stepSize();
+        dy /= stepSize();
+    }
+    const auto m = map.lock();
+    if (!m) return;
+    const Cell c = cellOf(*m, gx, gy, gz);
+    const auto cur = m->nodeAtGrid(c.row, c.column, c.level);
+    if (!cur) {
+        BrenicIsometric::brenicError("YA13", "Null node (" + std::to_string(c.row) + "," + std::to_string(c.column) +
+                                                 "," + std::to_string(c.level) + ")");
+        return;
+    }
+    const Ptr keep = self();
+    double tx = gx + dx, ty = gy + dy, tz = gz;
+    bool riseX = false, fallX = false, riseY = false, fallY = false, up = false;
+    if (cur->nodeType == STAIRS && cur->tile) {
+        const world::Tile& t = *cur->tile;
+        riseX = t.slopeX > 0;
+        fallX = t.slopeX < 0;
+        riseY = t.slopeY > 0;
+        fallY = t.slopeY < 0;
+        if (stairsHeight(t, *m, tx, ty, c) >= 1) {
+            up = true;
+            tz = double(c.level + 1) * m->tileDepth;
+        }
+    }
+    const auto t = m->nodeAtGridXYZ(tx, ty, tz);
+    if (!enterable(t.get())) {
+        if (isPlayer)
+            tryMapExits();
+        else if (const auto p = projectile.lock(); isProjectile && p)
+            player::Projectile::kill(p);
+        return;
+    }
+    // The floor under the target.
+    bool floorChange = false;
+    double w = 0;
+    if (t->nodeType == STAIRS) {
+        const Cell tc = cellOf(*m, tx, ty, tz);
+        w = m->tileDepth * (stairsHeight(*t->tile, *m, tx, ty, tc) + (up ? c.level + 1 : c.level));
+        floorChange = true;
+    } else if (up) {
+        w = double(c.level + 1) * m->tileDepth;
+        floorChange = true;
+    }
+    if (floorChange && w > gz) {
+        set_gz(w);
+        positionUpdate();
+    }
+    // Walls of the nine cells around, at the current level.
+    YCircle& foot = *bounding_cyl->base;
+    for (std::int32_t i = c.row - 1; i <= c.row + 1; ++i) {
+        for (std::int32_t j = c.column - 1; j <= c.column + 1; ++j) {
+            if ((riseX && j == c.column + 1) || (fallX && j == c.column - 1) || (riseY && i == c.row + 1) ||
+                (fallY && i == c.row - 1))
+                continue;
+            const auto n = m->nodeAtGrid(i, j, c.level);
+            if (!n) continue;
+            for (const auto& p : n->collisionPlanes) {
+                if (!p || p->type != 0 || !p->wall_u || !p->wall_v) continue;
+                const YPoint2D& A = *p->wall_u;
+                const YPoint2D& B = *p->wall_v;
+                if (IsometricUtils::linesIntersect(A.x, A.y, B.x, B.y, foot.x, foot.y, foot.x + dx, foot.y + dy)) {
+                    dx *= 0.999 * IsometricUtils::last_t;
+                    dy *= 0.999 * IsometricUtils::last_t;
+                }
+                double ox = 0, oy = 0;
+                if (YPhysics::pushSegmentCircle(A, B, {foot.x, foot.y, foot.radius}, dx, dy, ox, oy)) {
+                    if (isProjectile) {
+                        if (const auto pr = projectile.lock()) player::Projectile::kill(pr);
+                        return;
+                    }
+                    dx += ox;
+                    dy += oy;
+                }
+            }
+        }
+    }
+    // The other actors of the sector.
+    if (const auto s = sector.lock()) {
+        const bool meSensor = yaSensor || (yat && yat->sensor);
+        for (std::size_t i = 0; !meSensor && i < s->population.size(); ++i) {
+            const Ptr k = s->population[i];
+            if (!k || k.get() == this || k->yaSensor || (k->yat && k->yat->sensor) || !sameLayer(*k)) continue;
+            const YCircle& b = *k->bounding_cyl->base;
+            double ox = 0, oy = 0;
+            if (!YPhysics::pushCircleCircle({foot.x, foot.y, foot.radius}, {b.x, b.y, b.radius}, dx, dy, 0.6, ox,
+                                            oy))
+                continue;
+            if (isProjectile && xyCollisionHandlerNPC) {
+                xyCollisionHandlerNPC(k);
+                if (ended()) return;
+            }
+            dx += ox;
+            dy += oy;
+        }
+    }
+    if (std::fabs(dx) >= EPSILON || std::fabs(dy) >= EPSILON) {
+        set_gx(gx + dx);
+        set_gy(gy + dy);
+    }
+}
+
+void YActor::tryMapExits() {
+    const auto m = map.lock();
+    const auto s = sector.lock();
+    if (!m || !s) return;
+    const Cell c = cellOf(*m, gx, gy, gz);
+    for (const auto& e : s->mapExits) {
+        if (!e) continue;
+        if (c.row < e->min_row || c.row > e->max_row || c.column < e->min_col || c.column > e->max_col ||
+            c.level < e->min_lvl || c.level > e->max_lvl)
+            continue;
+        const auto M = e->targetMap.lock();
+        const auto X = e->targetExit.lock();
+        if (!M || !X) return;
+        const double gw = m->get_gridWidth(), gh = m->get_gridHeight();
+        if (gx < 0) gx = 1;
+        if (gx >= gw) gx = gw - 1;
+        if (gy < 0) gy = 1;
+        if (gy >= gh) gy = gh - 1;
+        const double ts = m->tileSize, td = m->tileDepth;
+        double nx = gx - (double(e->min_col) + e->max_col + 1) * ts * 0.5 +
+                    (double(X->min_col) + X->max_col + 1) * M->tileSize * 0.5 - yat->get_gridOriginX();
+        double ny = gy - (double(e->min_row) + e->max_row + 1) * ts * 0.5 +
+                    (double(X->min_row) + X->max_row + 1) * M->tileSize * 0.5 - yat->get_gridOriginY();
+        double nz = gz - td * e->min_lvl + double(X->min_lvl) * M->tileDepth;
+
+        // Away from the side of the exit that leads out of the map's sectors.
+        const auto src = e->map.lock();
+        const bool flatR = e->min_row == e->max_row, flatC = e->min_col == e->max_col,
+                   flatL = e->min_lvl == e->max_lvl;
+        auto none = [&](std::int32_t r, std::int32_t col, std::int32_t l) {
+            return src && src->safeSectorAt(r, col, l) < 0;
+        };
+        const std::int32_t r0 = e->min_row, c0 = e->min_col, l0 = e->min_lvl;
+        const double hs = 0.5 * (ts - 1), hd = 0.5 * (td - 1);
+        struct Probe {
+            bool has;
+            std::int32_t r, c, l;
+        };
+        auto rowProbe = [&](std::int32_t dr) -> Probe {
+            if (flatR) return {true, r0 + dr, c0, l0};
+            if (flatC || flatL) return {true, r0, c0, l0};
+            return {false, 0, 0, 0};
+        };
+        auto colProbe = [&](std::int32_t dc) -> Probe {
+            if (flatR) return {true, r0, c0, l0};
+            if (flatC) return {true, r0, c0 + dc, l0};
+            if (flatL) return {true, r0, c0, l0};
+            return {false, 0, 0, 0};
+        };
+        auto lvlProbe = [&](std::int32_t dl) -> Probe {
+            if (flatR || flatC) return {true, r0, c0, l0};
+            if (flatL) return {true, r0, c0, l0 + dl};
+            return {false, 0, 0, 0};
+        };
+        const Probe probes[6] = {rowProbe(1), rowProbe(-1), colProbe(1), colProbe(-1), lvlProbe(1), lvlProbe(-1)};
+        for (int i = 0; i < 6; ++i) {
+            const Probe& p = probes[i];
+            if (!p.has || !none(p.r, p.c, p.l)) continue;
+            switch (i) {
+                case 0: ny -= hs; break;
+                case 1: ny += hs; break;
+                case 2: nx -= hs; break;
+                case 3: nx += hs; break;
+                case 4: nz -= hd; break;
+                default: nz += hd; break;
+            }
+            break;
+        }
+        const double Mw = M->get_gridWidth(), Mh = M->get_gridHeight();
+        if (nx < 0) nx = 1;
+        if (nx >= Mw) nx = Mw - 1;
+        if (ny < 0) ny = 1;
+        if (ny >= Mh) ny = Mh - 1;
+        World::changeMap(M, nx, ny, nz);
+        return;
+    }
+}
+
+void YActor::z_move_by(double dz, bool raw) {
+    if (!raw) dz /= stepSize();
+    const auto m = map.lock();
+    if (!m) return;
+    const Cell c = cellOf(*m, gx, gy, gz);
+    const auto cur = m->nodeAtGrid(c.row, c.column, c.level);
+    // A fall from a cell without a node has no floor to find: the actor
+    // stays where it is until it is moved back into the grid.
+    if (!cur) return;
+    const double td = m->tileDepth;
+    const bool curPseudo = cur->tile && cur->tile->psuedoFloor;
+    if (dz < 0) {
+        const std::int32_t L = iso::cellTrunc((gz + dz) / td);
+        const auto b = m->nodeAtGrid(c.row, c.column, L);
+        double f;
+        if (!enterable(b.get()))
+            f = c.level * td;
+        else if (cur->nodeType == FLOOR && !curPseudo)
+            f = c.level * td;
+        else if (b->nodeType == FLOOR && !curPseudo)
+            f = double(L) * td;
+        else if (b->nodeType == STAIRS)
+            f = td * (L + stairsHeight(*b->tile, *m, gx, gy, c));
+        else if (cur->nodeType == STAIRS && cur->tile)
+            f = td * (c.level + stairsHeight(*cur->tile, *m, gx, gy, c));
+        else
+            f = wallTouches(*b, *bounding_cyl->base) ? c.level * td : 0;
+        if (f > gz + dz) {
+            set_gz(f);
+            vz = 0;
+            onGround_temp = true;
+        } else if (std::fabs(dz) < EPSILON) {
+            vz = 0;
+        } else if (m->nodeAtGridXYZ(gx, gy, gz + dz)) {
+            set_gz(gz + dz);
+        }
+    } else if (dz > 0) {
+        const double depth = bounding_cyl->depth;
+        const std::int32_t H = iso::cellTrunc((gz + depth + dz) / td);
+        const auto a = m->nodeAtGrid(c.row, c.column, H);
+        const double top = double(m->depth) * td;
+        double ceiling;
+        if (a == cur)
+            ceiling = top;
+        else if (enterable(a.get())) {
+            if (a->nodeType == FLOOR)
+                ceiling = double(H) * td;
+            else if (a->nodeType == STAIRS)
+                ceiling = td * (H + stairsHeight(*a->tile, *m, gx, gy, c));
+            else
+                ceiling = wallTouches(*a, *bounding_cyl->base) ? double(H) * td : top;
+        } else {
+            ceiling = double(c.level + 1) * td + depth - 1;
+        }
+        if (gz + depth + dz > ceiling) {
+            set_gz(ceiling - depth);
+            vz = 0;
+        } else if (std::fabs(dz) < EPSILON) {
+            vz = 0;
+        } else if (m->nodeAtGridXYZ(gx, gy, gz + dz)) {
+            set_gz(gz + dz);
+        }
+    }
+}
+
+void YActor::set_gx(double x) {
+    gx = x;
+    if (bounding_cyl && bounding_cyl->base) bounding_cyl->base->x = x;
+    position_updated = true;
+}
+
+void YActor::set_gy(double y) {
+    gy = y;
+    if (bounding_cyl && bounding_cyl->base) bounding_cyl->base->y = y;
+    position_updated = true;
+}
+
+void YActor::set_gz(double z) {
+    if (std::fabs(z - last_gz) > 0.01) position_updated = true;
+    gz = z;
+}
+
+void YActor::XYAccelerate(double x, double y, double limit, double, double step) {
+    const double l = std::sqrt(x * x + y * y);
+    if (!(l > 0)) return;
+    const double ux = x / l, uy = y / l;
+    if (ux * vx + uy * vy >= limit) return;
+    vx += ux * step;
+    vy += uy * step;
+    if (std::fabs(vx) > std::fabs(ux * limit)) vx = ux * limit;
+    if (std::fabs(vy) > std::fabs(uy * limit)) vy = uy * limit;
+}
+
+void YActor::XYDecelerate(double factor) {
+    if (factor >= 1) return;
+    vx *= factor;
+    vy *= factor;
+    if (std::fabs(vx) < EPSILON) vx = 0;
+    if (std::fabs(vy) < EPSILON) vy = 0;
+}
+
+double YActor::velocity() const { return std::sqrt(vx * vx + vy * vy); }
+
+void YActor::jump_to(double x, double y) {
+    do_jump_to = true;
+    jump_to_x = x;
+    jump_to_y = y;
+}
+
+}  // namespace game::actors

@@ -1,0 +1,213 @@
+// The game actor's cell, sector, subsector and draw-stack layer, and its
+// projection onto the scene.
+
+#include <algorithm>
+#include <string>
+
+#include "com/corvex/behavior/Script.h"
+#include "com/corvex/models/Actor.h"
+#include "game/actors/RendererLinks.h"
+#include "game/actors/YActor.h"
+#include "game/actors/YActorType.h"
+#include "game/actors/YCircle.h"
+#include "game/actors/YCylinder.h"
+#include "game/ai/YGraph.h"
+#include "game/facade/BrenicIsometric.h"
+#include "game/map/Links.h"
+#include "game/map/MapNode.h"
+#include "game/map/Sector.h"
+#include "game/player/Mobile.h"
+#include "game/player/Player.h"
+#include "game/world/Subsector.h"
+#include "game/world/Wall.h"
+#include "runtime/Dynamic.h"
+#include "runtime/List.h"
+
+namespace game::actors {
+
+using facade::BrenicIsometric;
+
+namespace {
+
+constexpr std::string_view ACTIVE_ACTION = "game.ai.ActiveAction";
+
+std::string num(double v) { return runtime::formatFloat(v); }
+
+void sectorAction(const char* method, const YActor::Ptr& ya) {
+    map::links::callStatic(ACTIVE_ACTION, method, runtime::List{runtime::Dynamic(runtime::ObjectPtr(ya))});
+}
+
+template <class T>
+void removeFirst(std::vector<std::shared_ptr<T>>& list, const T* e) {
+    auto at = std::find_if(list.begin(), list.end(), [e](const std::shared_ptr<T>& x) { return x.get() == e; });
+    if (at != list.end()) list.erase(at);
+}
+
+enum class Search { Found, None, Bad };
+
+/// The subsector of the sector's floors under the square of half-width h
+/// around (x, y): the overlapping floor of the largest draw-stack position,
+/// the earliest among equals.
+Search searchSubsector(const map::Sector& s, double x, double y, double h, std::shared_ptr<world::Subsector>& out) {
+    out = nullptr;
+    const world::Wall* pick = nullptr;
+    for (const auto& f : s.subFloors) {
+        if (!f) continue;
+        if (!(x - h < f->v2_x && x + h > f->v0_x && y - h < f->v2_y && y + h > f->v0_y)) continue;
+        if (!pick) {
+            pick = f.get();
+            out = f->subsector.lock();
+            continue;
+        }
+        if (pick->drawStackPosition < f->drawStackPosition) {
+            if (pick->drawStackPosition < 0) return Search::Bad;
+            pick = f.get();
+            out = f->subsector.lock();
+        }
+    }
+    return pick ? Search::Found : Search::None;
+}
+
+}  // namespace
+
+void YActor::positionUpdate() {
+    position_updated = false;
+    const auto m = map.lock();
+    if (!m) return;
+    const Ptr me = self();
+    // The pieces of the reports, made only when one is made.
+    auto place = [&] {
+        std::string s = num(gx) + "," + num(gy) + "," + num(gz);
+        s += '@';
+        s += m->nameText();
+        return s;
+    };
+    auto could = [&] {
+        std::string s = "Could not ";
+        s += ownerText();
+        return s;
+    };
+
+    auto n = m->nodeAtGridXYZ(gx, gy, gz);
+    if (n && ai::YGraphNode::isOccupiableType(n->nodeType)) {
+        last_gx = gx;
+        last_gy = gy;
+        last_gz = gz;
+    } else {
+        gx = last_gx;
+        gy = last_gy;
+        gz = last_gz;
+        n = m->nodeAtGridXYZ(gx, gy, gz);
+    }
+    if (n != node.lock()) {
+        if (!n) {
+            BrenicIsometric::brenicError("YA02", could() + ".yactor.update( ) null node " + place());
+            return;
+        }
+        node = n;
+        if (const auto mb = mob.lock()) mb->node = n;
+    }
+    const auto cur = node.lock();
+    const auto newSector = cur ? cur->sector.lock() : nullptr;
+    auto oldSector = sector.lock();
+    const double radius = bounding_cyl && bounding_cyl->base ? bounding_cyl->base->radius : 0;
+    std::shared_ptr<world::Subsector> found;
+    Search result;
+    bool changeLayer = false;
+    if (newSector != oldSector) {
+        if (!newSector) {
+            BrenicIsometric::brenicError("YA03", could() + ".yactor.update( ) null sector " + place());
+            return;
+        }
+        if (oldSector) {
+            renderer::pullActorEntry(renderer::drawStackOf(oldSector.get()), dsWrapper);
+            removeFirst(oldSector->population, this);
+            sectorAction("playerLeavingSector", me);
+        }
+        if (light) player::Player::put_light_out();
+        sector = newSector;
+        if (const auto mb = mob.lock()) mb->sector = newSector;
+        newSector->population.push_back(me);
+        if (isPlayer && newSector->myLights.empty() && newSector->baseAmbient < 0.01)
+            player::Player::turn_first_light_on();
+        sectorAction("playerEnteringSector", me);
+        result = searchSubsector(*newSector, gx, gy, radius, found);
+        if (result == Search::Bad) {
+            BrenicIsometric::brenicError("YA07", could() + ".yactor.update( ) bad subsector.floor.drawStackPosition at " +
+                                                     place());
+            return;
+        }
+        if (found != subsector.lock()) {
+            layerIndex = -2;
+            changeLayer = true;
+        }
+    } else {
+        result = searchSubsector(*newSector, gx, gy, 0.1 * radius, found);
+        if (result == Search::Bad) {
+            BrenicIsometric::brenicError("YA06", could() + ".yactor.update( ) bad subsector.floor.drawStackPosition at " +
+                                                     place());
+            return;
+        }
+        changeLayer = found != subsector.lock();
+    }
+    const auto s = sector.lock();
+    if (changeLayer) {
+        if (const auto old = subsector.lock()) removeFirst(old->population, this);
+        const runtime::ObjectPtr stack = renderer::drawStackOf(s.get());
+        renderer::sortActorsFlag(stack);
+        if (!found) {
+            const auto c = node.lock();
+            BrenicIsometric::brenicError(
+                "YA05", could() + ".yactor.update( ) no subsector at " + std::to_string(c ? c->gridr : 0) + "," +
+                            std::to_string(c ? c->gridc : 0) + "," + std::to_string(c ? c->gridl : 0) + "@" +
+                            m->nameText());
+            return;
+        }
+        found->population.push_back(me);
+        subsector = found;
+        if (layerIndex != found->layerIndex) {
+            if (!stack) {
+                positionActor();
+                return;
+            }
+            if (!dsWrapper) {
+                BrenicIsometric::brenicError("YA08", could() + ".yactor.update( ) null dsWrapper");
+                return;
+            }
+            if (renderer::entryOnLayer(dsWrapper)) renderer::pullActorEntry(stack, dsWrapper);
+            layerIndex = found->layerIndex;
+            const std::int32_t layers = renderer::layerCount(stack);
+            if (layerIndex < 0 || layerIndex >= layers) {
+                const auto ownerSector = found->owner.lock();
+                BrenicIsometric::brenicError("YA09", "layerIndex out of range " + std::to_string(layerIndex) + " [0," +
+                                                         std::to_string(layers) + "] in " + m->nameText() + "." +
+                                                         std::to_string(s ? s->id : 0) + "/" +
+                                                         std::to_string(ownerSector ? ownerSector->id : 0) +
+                                                         " YA:" + ownerText());
+                return;
+            }
+            renderer::addToLayer(stack, layerIndex, dsWrapper);
+        }
+    }
+    if (isPlayer) updateLight();
+    positionActor();
+}
+
+void YActor::positionActor() {
+    const auto a = owner.lock();
+    const auto m = map.lock();
+    if (!a || !m || !yat) return;
+    const double x = a->getX(true), y = a->getY(true);
+    sx = gx - gy + (double(m->tileSize) * m->height + m->margin_x) - yat->get_gridOffsetX();
+    sy = 0.5 * gy + 0.5 * gx + (double(m->tileDepth) * m->depth + m->margin_y) - gz - yat->get_gridOffsetY();
+    if (sx != x || sy != y || com::corvex::behavior::Script::isTransitioning()) {
+        a->setX(sx, true, true);
+        a->setY(sy, true, true);
+        const runtime::ObjectPtr stack = renderer::drawStackOf(sector.lock().get());
+        renderer::sortActorsFlag(stack);
+        recastMe = true;
+        renderer::castActorShadowsFlag(stack);
+    }
+}
+
+}  // namespace game::actors

@@ -1,0 +1,114 @@
+// Game actors on the small keep: a walker runs into the pillar's faces and
+// stops, and walks freely where nothing stands; it rests on the floor under
+// gravity; projectiles fly straight and end at a wall, at the map's edge or
+// when their life runs out, leaving their map's list.
+
+#include "ActorsTestSupport.h"
+
+#include <vector>
+
+#include "game/actors/YCircle.h"
+#include "game/actors/YCylinder.h"
+#include "game/player/Projectile.h"
+
+namespace {
+
+using game::player::Projectile;
+using KeepMovementTest = actors_test::KeepStage;
+
+TEST_F(KeepMovementTest, AWalkerStopsAtTheWallPlaneItRunsInto) {
+    // Footprint radius 8 (a quarter tile); 4 pixels per step (40 per ms of
+    // the 10 ms step). The pillar stands on cell (0, 0): its south face at
+    // y = 32, its east face at x = 32.
+    struct Row {
+        const char* name;
+        double x, y, vx, vy;
+        double endX, endY;
+        bool stops;
+    } rows[] = {
+        {"north into the pillar's south face", 16, 52, 0, -40, 16, 40, true},
+        {"west into the pillar's east face", 52, 16, -40, 0, 40, 16, true},
+        {"east along the hall, nothing in the way", 16, 80, 40, 0, 56, 80, false},
+    };
+    const auto walker = actorType("walker");
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        auto ya = place(walker, r.x, r.y, 0);
+        ASSERT_NE(ya, nullptr);
+        EXPECT_EQ(ya->bounding_cyl->base->radius, 8);
+        ya->vx = r.vx, ya->vy = r.vy;
+        std::vector<double> xs, ys;
+        for (int step = 0; step < 10; ++step) {
+            ya->update();
+            xs.push_back(ya->gx);
+            ys.push_back(ya->gy);
+        }
+        EXPECT_NEAR(ya->gx, r.endX, 0.05);
+        EXPECT_NEAR(ya->gy, r.endY, 0.05);
+        if (r.stops) {
+            // Stopped well before the last step, the velocity still set.
+            EXPECT_EQ(xs[9], xs[5]);
+            EXPECT_EQ(ys[9], ys[5]);
+            EXPECT_NE(ya->vx + ya->vy, 0);
+        }
+        // Gravity keeps it on the floor; the footprint follows it.
+        EXPECT_EQ(ya->gz, 0);
+        EXPECT_EQ(ya->bounding_cyl->base->x, ya->gx);
+        EXPECT_EQ(ya->bounding_cyl->base->y, ya->gy);
+        ya->killMe();
+    }
+    EXPECT_TRUE(codes().empty()) << (messages().empty() ? "" : messages().front());
+}
+
+TEST_F(KeepMovementTest, ProjectilesFlyStraightAndEnd) {
+    const auto type = boltType();
+    struct Row {
+        const char* name;
+        double x, y, vx, vy;
+        int life;
+        int endsOnStep;
+        double lastX, lastY;
+    } rows[] = {
+        // Footprint radius 4: the pillar's south face (y = 32) is crossed
+        // by the 11th move, from y = 38.
+        {"north into the pillar", 16, 78, 0, -40, 100, 11, 16, 38},
+        // Its centre would leave the grid on the 20th move, from x = 2.
+        {"west out of the map", 78, 80, -40, 0, 100, 20, 2, 80},
+        {"slowly, until its life runs out", 48, 80, 1, 0, 3, 3, 48.2, 80},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        type->max_life_ticks = r.life;
+        const auto ya = Projectile::makeProjectile(type, r.x, r.y, 16);
+        ASSERT_NE(ya, nullptr);
+        const auto p = ya->projectile.lock();
+        ASSERT_NE(p, nullptr);
+        EXPECT_FALSE(ya->gravity);
+        ASSERT_EQ(map->projectiles.size(), 1u);
+        EXPECT_EQ(map->projectiles[0], p);
+        const double gz = ya->gz;
+        ya->vx = r.vx, ya->vy = r.vy;
+        int step = 0;
+        double lastX = ya->gx, lastY = ya->gy;
+        while (p->yactor && step < 50) {
+            lastX = ya->gx, lastY = ya->gy;
+            p->update();
+            ++step;
+        }
+        EXPECT_EQ(step, r.endsOnStep);
+        EXPECT_NEAR(lastX, r.lastX, 1e-9);
+        EXPECT_NEAR(lastY, r.lastY, 1e-9);
+        EXPECT_EQ(ya->gz, gz);  // no gravity
+        // Gone from its map's list and the sectors; its engine actor let go.
+        EXPECT_TRUE(map->projectiles.empty());
+        EXPECT_EQ(p->actor, nullptr);
+        for (const auto& s : map->sectors)
+            for (const auto& a : s->population) EXPECT_NE(a, ya);
+    }
+    // A point in the pillar makes none.
+    EXPECT_EQ(Projectile::makeProjectile(type, 16, 16, 16), nullptr);
+    EXPECT_TRUE(map->projectiles.empty());
+    EXPECT_TRUE(codes().empty()) << (messages().empty() ? "" : messages().front());
+}
+
+}  // namespace

@@ -1,0 +1,186 @@
+// The player's inventory: carrying, counting and finding by template name,
+// equipping (one of a kind with the flag), statistics of the last object of
+// a name, the saved and display lists, the refusals, and the lit light that
+// leaves with its object.
+
+#include "ObjectStandIns.h"
+
+#include <string>
+#include <vector>
+
+#include "game/player/Player.h"
+#include "game/render/DrawStack.h"
+#include "runtime/Statics.h"
+
+namespace {
+
+using game::player::Player;
+using object_standins::kind;
+using object_standins::thing;
+using Rows = std::vector<std::vector<std::string>>;
+
+class PlayerInventoryTest : public ::testing::Test {
+protected:
+    void SetUp() override { runtime::resetAllStatics(); }
+    void TearDown() override { runtime::resetAllStatics(); }
+
+    static std::vector<std::string> codes() {
+        std::vector<std::string> out;
+        for (const auto& c : *game::render::DrawStack::errorCodes) out.push_back(c.toText());
+        return out;
+    }
+    static Rows rows(const runtime::ListPtr& list) {
+        Rows out;
+        for (const auto& r : *list) {
+            std::vector<std::string> row;
+            for (const auto& v : *r.list()) row.push_back(v.isNull() ? "null" : v.toText());
+            out.push_back(row);
+        }
+        return out;
+    }
+};
+
+TEST_F(PlayerInventoryTest, CarriesFindsAndEquipsByTemplateName) {
+    const auto sword = kind("sword", "weapon"), axe = kind("axe", "weapon"), lamp = kind("lamp", "light");
+    const auto s1 = thing(sword, {{"Reach", 1}}), s2 = thing(sword, {{"Reach", 2}}), a = thing(axe),
+               l = thing(lamp, {{"Fuel", 10}});
+    s1->equipped = true;  // taking an object leaves it unequipped
+    for (const auto& o : {s1, s2, a, l}) Player::addInventory(o);
+    Player::addInventory(nullptr);
+    EXPECT_EQ(Player::inventory.size(), 4u);
+    EXPECT_FALSE(s1->equipped);
+
+    struct Count {
+        const char* name;
+        int count;
+        bool has;
+    } counts[] = {{"sword", 2, true}, {"axe", 1, true}, {"lamp", 1, true}, {"shield", 0, false}, {"", 0, false}};
+    for (const Count& c : counts) {
+        EXPECT_EQ(Player::countInventoryByName(c.name), c.count) << c.name;
+        EXPECT_EQ(Player::hasInventoryByName(c.name), c.has) << c.name;
+    }
+    EXPECT_EQ(Player::getObjectFromInventory("sword"), s1);  // the first of the name
+
+    // Equipping: 1 when nothing else of the kind was worn, 2 when the flag
+    // took another of the kind off.
+    EXPECT_EQ(Player::equipObject(s2), 1);
+    EXPECT_EQ(Player::equipObject(a), 1);
+    EXPECT_TRUE(s2->equipped && a->equipped);
+    EXPECT_EQ(Player::firstTypeEquipped("weapon"), "sword");
+    EXPECT_EQ(Player::equipObject(s1, true), 2);
+    EXPECT_TRUE(s1->equipped);
+    EXPECT_FALSE(s2->equipped || a->equipped);
+    EXPECT_TRUE(Player::typeIsEquipped("weapon"));
+    EXPECT_FALSE(Player::typeIsEquipped("light"));
+    EXPECT_EQ(Player::firstTypeEquipped("light"), "");
+    EXPECT_EQ(Player::unequipObject(s1), 2);
+    EXPECT_EQ(Player::unequipObject(s1), 1);
+    EXPECT_EQ(Player::equipObject(nullptr), 0);
+    EXPECT_TRUE(Player::equip("axe"));
+    EXPECT_FALSE(Player::equip("shield"));
+    EXPECT_EQ(Player::firstObjectOfTypeEquipped("weapon"), a);
+
+    // Statistics: of the last object of the name.
+    EXPECT_EQ(Player::getStatFromInventory("sword", "Reach").toInt(), 2);
+    EXPECT_TRUE(Player::getStatFromInventory("sword", "Weight").isNull());
+    EXPECT_TRUE(Player::getStatFromInventory("shield", "Reach").isNull());
+    Player::setStatFromInventory("sword", "Reach", 5);
+    EXPECT_EQ(s2->value("Reach").toInt(), 5);
+    EXPECT_EQ(s1->value("Reach").toInt(), 1);
+    Player::setStatFromInventory("sword", "Weight", 3);  // an object without it gains nothing
+    EXPECT_TRUE(s2->value("Weight").isNull());
+
+    // Removal: by object and by name (the first of the name).
+    Player::removeInventoryByName("sword");
+    EXPECT_EQ(Player::countInventoryByName("sword"), 1);
+    EXPECT_EQ(Player::getObjectFromInventory("sword"), s2);
+    Player::removeInventory(a);
+    Player::removeInventory(a);
+    EXPECT_EQ(Player::inventory.size(), 2u);
+    Player::zapInventory();
+    EXPECT_TRUE(Player::inventory.empty());
+    EXPECT_TRUE(codes().empty());
+}
+
+TEST_F(PlayerInventoryTest, ListsForSavingAndDisplay) {
+    const auto arrow = kind("arrow", "ammo", true), key = kind("key", "misc", false, false),
+               bow = kind("bow", "weapon");
+    const auto b = thing(bow);
+    for (const auto& o : {thing(arrow), b, thing(arrow), thing(key), thing(arrow)}) Player::addInventory(o);
+    Player::equipObject(b);
+    EXPECT_EQ(rows(Player::inventoryAsList()), (Rows{{"arrow", "false"},
+                                                     {"bow", "true"},
+                                                     {"arrow", "false"},
+                                                     {"key", "false"},
+                                                     {"arrow", "false"}}));
+    // The key is not saved.
+    EXPECT_EQ(rows(Player::savableInventoryAsList()),
+              (Rows{{"arrow", "false"}, {"bow", "true"}, {"arrow", "false"}, {"arrow", "false"}}));
+    // Stacking templates show one row, its count (the fourth value) summed.
+    const Rows display = rows(Player::getInventoryDisplayList());
+    ASSERT_EQ(display.size(), 3u);
+    EXPECT_EQ(display[0][0], "arrow");
+    EXPECT_EQ(display[0][3], "3");
+    EXPECT_EQ(display[1][0], "bow");
+    EXPECT_EQ(display[1][3], "1");
+    EXPECT_EQ(display[2][0], "key");
+    for (const auto& r : display) EXPECT_EQ(r.size(), 13u);
+    // One display type only.
+    arrow->displayType = std::string("quiver");
+    const Rows quiver = rows(Player::getInventoryDisplayList(std::string("quiver")));
+    ASSERT_EQ(quiver.size(), 1u);
+    EXPECT_EQ(quiver[0][3], "3");
+    // An object without a template spoils the list.
+    Player::addInventory(std::make_shared<object_standins::Thing>());
+    EXPECT_TRUE(Player::getInventoryDisplayList()->empty());
+    EXPECT_EQ(codes(), std::vector<std::string>{"PL03"});
+}
+
+TEST_F(PlayerInventoryTest, NamesOfNoTemplateAreRefused) {
+    EXPECT_EQ(Player::addInventoryByName("unicorn"), nullptr);
+    EXPECT_TRUE(Player::inventory.empty());
+    // A rebuild from rows ends at the first unknown name, the old
+    // inventory gone.
+    Player::addInventory(thing(kind("sword", "weapon")));
+    auto list = std::make_shared<runtime::List>();
+    list->push_back(runtime::Dynamic(std::make_shared<runtime::List>(runtime::List{std::string("unicorn"), true})));
+    Player::setInventoryFromList(list);
+    EXPECT_TRUE(Player::inventory.empty());
+    EXPECT_EQ(codes(), (std::vector<std::string>{"PL02", "PL01"}));
+}
+
+TEST_F(PlayerInventoryTest, TheLitLightBurnsAPointAStepAndGoesOutAtZero) {
+    const auto lamp = kind("lamp", "light"), torch = kind("torch", "light");
+    EXPECT_FALSE(Player::turn_first_light_on());
+    struct Row {
+        int fuel;
+        int stepsLit;  // steps after which the light is still lit
+    } rows[] = {{3, 2}, {1, 0}, {0, 0}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.fuel);
+        Player::zapInventory();
+        const auto l = thing(lamp, {{"Fuel", r.fuel}, {"Max Fuel", 150000}});
+        Player::addInventory(thing(kind("sword", "weapon")));
+        Player::addInventory(l);
+        Player::addInventory(thing(torch, {{"Fuel", 9}}));
+        ASSERT_TRUE(Player::turn_first_light_on());
+        EXPECT_EQ(Player::lightObject, l);  // the first light carried
+        int lit = 0;
+        while (Player::lightObject && lit < 10) {
+            Player::light_burn_fuel();
+            if (Player::lightObject) ++lit;
+        }
+        EXPECT_EQ(lit, r.stepsLit);
+        EXPECT_EQ(l->value("Fuel").toInt(), 0);
+        EXPECT_EQ(Player::fuel_ticks, 0);
+    }
+    // Taking the lit light out of the inventory puts it out.
+    const auto l = thing(lamp, {{"Fuel", 5}});
+    Player::addInventory(l);
+    Player::turn_light_on(l);
+    Player::removeInventory(l);
+    EXPECT_EQ(Player::lightObject, nullptr);
+    EXPECT_TRUE(codes().empty());
+}
+
+}  // namespace
