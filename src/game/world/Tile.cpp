@@ -49,17 +49,6 @@ void Tile::setAsset(const runtime::NullableText& assetName) {
 
 namespace {
 
-/// The registered class's static `method` called with the name; null when
-/// the class or the method is not there (yet) or answers no object.
-runtime::ObjectPtr lookUp(const char* className, const char* method, const runtime::NullableText& name) {
-    const runtime::ClassInfo* cls = runtime::classes::find(className);
-    const runtime::MethodEntry* m = cls ? cls->findStaticMethod(method) : nullptr;
-    if (!m) return nullptr;
-    runtime::List args;
-    args.push_back(name ? runtime::Dynamic(*name) : runtime::Dynamic());
-    return m->call(nullptr, args).object();
-}
-
 std::string quotedName(const runtime::NullableText& name) { return "\"" + name.value_or("null") + "\""; }
 
 }  // namespace

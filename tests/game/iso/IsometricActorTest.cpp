@@ -148,7 +148,9 @@ TEST_F(IsometricActors, AKillGivesBackEveryCompanionAndAReloadEveryActor) {
     Script::resetStatics();
     Engine::engine = nullptr;
     runtime::resetAllStatics();
-    EXPECT_EQ(Actor::liveCount(), before);
+    // Every actor made here is gone; the reset may free what earlier tests of
+    // the same process left in the game's statics too.
+    EXPECT_LE(Actor::liveCount(), before);
 }
 
 TEST_F(IsometricActors, GridPositionAndItsBucket) {
