@@ -28,11 +28,13 @@ find_program(BRENIC_ENV_PROGRAM env REQUIRED)
 # source units of the clang sanitizer build: their parse is a fifth of a
 # unit's time. A unit that uses one of them without including it still
 # compiles there; the ctest test std-includes
-# (tools/check-includes/check-std-includes.py) finds such a unit, and the
-# g++ builds, which precompile nothing for the sources, refuse it.
+# (tools/check-includes/check-std-includes.py: every std:: name, the
+# fixed-width integers and the C math functions and macros used without
+# std::) finds such a unit, and the g++ builds, which precompile nothing
+# for the sources, refuse it.
 if(BRENIC_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-  set(BRENIC_STD_PCH <algorithm> <cstdint> <functional> <map> <memory> <optional> <string>
-                     <string_view> <unordered_map> <utility> <vector>)
+  set(BRENIC_STD_PCH <algorithm> <cmath> <cstdint> <functional> <map> <memory> <optional>
+                     <string> <string_view> <unordered_map> <utility> <variant> <vector>)
 else()
   set(BRENIC_STD_PCH)
 endif()

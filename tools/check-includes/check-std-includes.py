@@ -65,6 +65,8 @@ names("variant", "variant", "get_if", "visit", "monostate", "holds_alternative",
       "variant_alternative_t", "bad_variant_access")
 names("tuple", "tuple", "make_tuple", "tie", "tuple_element_t", "tuple_size_v", "apply",
       "forward_as_tuple", "get")
+names("variant", "get")
+names("array", "get")
 names("utility", "pair", "make_pair", "move", "forward", "swap", "exchange", "declval",
       "index_sequence", "index_sequence_for", "make_index_sequence", "integer_sequence",
       "in_range", "as_const", "get", "tuple_element_t", "cmp_less", "cmp_equal", "unreachable")
@@ -134,6 +136,7 @@ names("cmath", "isfinite", "floor", "sqrt", "fabs", "isnan", "sin", "abs", "trun
       "llround", "ldexp", "asin", "atan", "log2", "log10", "exp2", "cbrt", "copysign",
       "modf", "frexp", "lerp", "sinh", "cosh", "tanh", "rint", "lrint", "nearbyint",
       "fpclassify", "isnormal", "fma", "fdim", "expm1", "log1p", "scalbn", "ilogb")
+HEADERS_CMATH = [n for n, hs in HEADERS.items() if "cmath" in hs]
 names("cstdlib", "abs", "getenv", "system", "atoi", "strtol", "strtoull", "strtod", "llabs",
       "exit", "abort", "malloc", "free", "calloc", "realloc", "strtoul", "strtoll", "atexit",
       "qsort", "div", "rand", "srand", "atof", "quick_exit", "_Exit")
@@ -239,6 +242,15 @@ for n in ("size_t", "ptrdiff_t"):
     GLOBAL[n] = ["stddef.h", "cstddef", "stdio.h", "stdlib.h", "string.h", "wchar.h", "time.h",
                  "cstdio", "cstdlib", "cstring", "cwchar", "ctime", "sys/types.h", "unistd.h",
                  "stdint.h", "cstdint"]
+# The C math library's functions called without std:: and its macros, from
+# <cmath> (which declares them in both namespaces) or <math.h>.
+MATH_HEADERS = ["cmath", "math.h"]
+MATH_CALL = re.compile(r"(?<![\w:.>~])(" + "|".join(sorted(set(HEADERS_CMATH))) + r")\s*\(")
+MATH_MACRO = re.compile(r"(?<![\w])(NAN|INFINITY|HUGE_VALF?|HUGE_VALL|M_PI(?:_2|_4)?|M_E|M_SQRT2|M_LN2|M_LN10|"
+                        r"FP_NAN|FP_INFINITE|FP_ZERO|FP_NORMAL|FP_SUBNORMAL)\b")
+# A name after one of these is declared or a member, not the C function.
+DECLARED_BEFORE = re.compile(r"([\w>]|::|\.|~)\s*$")
+CALL_KEYWORDS = re.compile(r"\b(return|case|else|do|co_return|throw|and|or|not)\s*$")
 GLOBAL_NAME = re.compile(r"(?<![\w:.>])(" + "|".join(GLOBAL) + r")\b")
 
 # std::erase and std::erase_if are declared by each container's header.
@@ -250,7 +262,8 @@ for n in ("erase", "erase_if"):
 INACTIVE = re.compile(r"(parallel|debug|profile|tr1|tr2|experimental)/")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
 STD_NAME = re.compile(r'(?<![\w:])(?:::)?std::([A-Za-z_][A-Za-z0-9_]*)')
-COMMENT = re.compile(r'//[^\n]*|/\*.*?\*/|"(?:\\.|[^"\\\n])*"', re.S)
+COMMENT = re.compile(r'R"([^(\s"]{0,16})\(.*?\)\1"|//[^\n]*|/\*.*?\*/|"(?:\\.|[^"\\\n])*"'
+                     r"|'(?:\\.|[^'\\\n])'", re.S)
 
 
 def system_dirs():
@@ -399,6 +412,18 @@ def main():
                       f"not included, directly or through the headers included")
                 faults += 1
                 told.add(n)
+        math = [m for m in MATH_MACRO.finditer(code)]
+        for m in MATH_CALL.finditer(code):
+            before = code[max(0, m.start() - 40):m.start()]
+            if DECLARED_BEFORE.search(before) and not CALL_KEYWORDS.search(before):
+                continue
+            math.append(m)
+        if math and not any(h in reached for h in MATH_HEADERS):
+            m = min(math, key=lambda m: m.start())
+            line = code.count("\n", 0, m.start()) + 1
+            print(f"{os.path.relpath(path, top)}:{line}: {m.group(1)} is used, but <cmath> is not "
+                  f"included, directly or through the headers included")
+            faults += 1
     if faults:
         print(f"{faults} use(s) of the standard library without its header", file=sys.stderr)
         return 1
