@@ -1,15 +1,19 @@
 # Fuzz targets of the readers that take files from outside (libFuzzer, which
 # comes with clang: Debian's libclang-rt-14-dev).
 #
-# brenic_fuzz_target(NAME ENTRY file... UPTO layer INSTRUMENT regex
+# brenic_fuzz_instrument(UPTO layer INSTRUMENT regex)
+# brenic_fuzz_target(NAME ENTRY file... UPTO layer
 #                    CORPUS dir... [FOUND dir] [OPTIONS libFuzzer-option...])
 #
-# In a clang build with the sanitizers (CC=clang CXX=clang++ cmake --preset
-# test), NAME_fuzzer is an executable with libFuzzer's main: the ENTRY files, the
-# objects of the layers up to UPTO, and the sources of those layers whose
-# path matches INSTRUMENT compiled again for it with libFuzzer's coverage
-# (their plain objects are left out), so that the fuzzer is guided through
-# the reader. The ctest test fuzz.NAME, labelled "check", fuzzes for
+# In a clang build with the sanitizers (the test preset), the sources of the
+# layers up to UPTO whose path matches brenic_fuzz_instrument's INSTRUMENT
+# (the union of every fuzz target's readers) are compiled with libFuzzer's
+# coverage in their layer's own objects, once for the game, its tests and
+# every fuzzer (the coverage costs a test process little: its counters and
+# comparison hooks do nothing without libFuzzer). NAME_fuzzer is an
+# executable with libFuzzer's main, the ENTRY files and the objects of the
+# layers up to UPTO, so that the fuzzer is guided through its reader.
+# The ctest test fuzz.NAME, labelled "check", fuzzes for
 # BRENIC_FUZZ_SECONDS seconds on FOUND and the CORPUS folders, with the
 # OPTIONS (a dictionary, say) after libFuzzer's own; new inputs
 # go to build/<preset>/fuzz/NAME/ (copy the few worth keeping, findings
@@ -32,25 +36,45 @@ if(BRENIC_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   unset(CMAKE_REQUIRED_LINK_OPTIONS)
 endif()
 
+# What -fsanitize=fuzzer-no-link turns on, spelt out: clang refuses a
+# precompiled header built without that sanitizer name in a unit built with
+# it, while these options leave the header usable (the layers' sources share
+# the precompiled standard library, cmake/Layer.cmake). The sanitizer runtime
+# gives the hooks empty weak bodies; libFuzzer's take their place in a fuzzer.
+set(BRENIC_FUZZ_COVERAGE
+    -fsanitize-coverage=inline-8bit-counters,indirect-calls,trace-cmp,pc-table,stack-depth
+    -fno-builtin-bcmp -fno-builtin-memcmp -fno-builtin-strncmp -fno-builtin-strcmp
+    -fno-builtin-strncasecmp -fno-builtin-strcasecmp -fno-builtin-strstr
+    -fno-builtin-strcasestr -fno-builtin-memmem)
+
+function(brenic_fuzz_instrument)
+  cmake_parse_arguments(F "" "UPTO;INSTRUMENT" "" ${ARGN})
+  if(NOT BRENIC_HAVE_LIBFUZZER)
+    return()
+  endif()
+  get_property(layers GLOBAL PROPERTY BRENIC_LAYER_CLOSURE_${F_UPTO})
+  list(APPEND layers ${F_UPTO})
+  foreach(l IN LISTS layers)
+    if(TARGET ${l}_obj)
+      get_target_property(sources ${l}_obj SOURCES)
+      list(FILTER sources INCLUDE REGEX "${F_INSTRUMENT}")
+      if(sources)
+        set_property(SOURCE ${sources} TARGET_DIRECTORY ${l}_obj APPEND PROPERTY
+                     COMPILE_OPTIONS ${BRENIC_FUZZ_COVERAGE})
+      endif()
+    endif()
+  endforeach()
+endfunction()
+
 function(brenic_fuzz_target fuzz)
-  cmake_parse_arguments(F "" "UPTO;INSTRUMENT;FOUND" "ENTRY;CORPUS;OPTIONS" ${ARGN})
+  cmake_parse_arguments(F "" "UPTO;FOUND" "ENTRY;CORPUS;OPTIONS" ${ARGN})
   if(NOT BRENIC_HAVE_LIBFUZZER)
     return()
   endif()
   set(name ${fuzz}_fuzzer)
-  get_property(layers GLOBAL PROPERTY BRENIC_LAYER_CLOSURE_${F_UPTO})
-  list(APPEND layers ${F_UPTO})
   add_executable(${name} ${F_ENTRY})
-  foreach(l IN LISTS layers)
-    if(NOT TARGET ${l}_obj)
-      continue()
-    endif()
-    target_sources(${name} PRIVATE "$<FILTER:$<TARGET_OBJECTS:${l}_obj>,EXCLUDE,${F_INSTRUMENT}>")
-    get_target_property(sources ${l}_obj SOURCES)
-    list(FILTER sources INCLUDE REGEX "${F_INSTRUMENT}")
-    target_sources(${name} PRIVATE ${sources})
-    target_link_libraries(${name} PRIVATE ${l})
-  endforeach()
+  target_link_libraries(${name} PRIVATE ${F_UPTO})
+  brenic_link_layers(${name} UPTO ${F_UPTO})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/fuzz)
   target_compile_options(${name} PRIVATE -fsanitize=fuzzer-no-link)
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
@@ -67,15 +91,19 @@ function(brenic_fuzz_target fuzz)
   endif()
 endfunction()
 
+# The readers the fuzz targets below are guided through: the definition
+# reader's (resources, the world, map and player definitions it builds, the
+# sprite planes) and the map reader's (resources, map, world, the paths of ai).
+brenic_fuzz_instrument(UPTO game
+  INSTRUMENT "/game/(resources|world|map|player|ai)/|/game/render/draw/SpritePlane")
+
 # The definition reader: a file given as the index and as a library, among
-# the resource tests' fixtures (fuzz/DefinitionFuzzEntry.h); its readers and
-# the definitions they build are instrumented.
+# the resource tests' fixtures (fuzz/DefinitionFuzzEntry.h).
 set_source_files_properties(${PROJECT_SOURCE_DIR}/fuzz/DefinitionFuzzEntry.cpp PROPERTIES
   COMPILE_DEFINITIONS "BRENIC_DEFAULT_SOURCE_DIR=\"${PROJECT_SOURCE_DIR}\"")
 brenic_fuzz_target(definition
   ENTRY ${PROJECT_SOURCE_DIR}/fuzz/DefinitionFuzzEntry.cpp ${PROJECT_SOURCE_DIR}/fuzz/definition_fuzzer.cpp
   UPTO game
-  INSTRUMENT "/game/(resources|world|map|player)/|/game/render/draw/SpritePlane"
   FOUND ${PROJECT_SOURCE_DIR}/fuzz/definitions
   CORPUS ${PROJECT_SOURCE_DIR}/tests/game/resources/fixtures)
 # The game layer's tests replay what the fuzzer found through its own entry.
@@ -92,7 +120,6 @@ set_source_files_properties(${PROJECT_SOURCE_DIR}/fuzz/map_fuzzer.cpp PROPERTIES
 brenic_fuzz_target(map
   ENTRY ${PROJECT_SOURCE_DIR}/fuzz/MapFuzzEntry.cpp ${PROJECT_SOURCE_DIR}/fuzz/map_fuzzer.cpp
   UPTO game
-  INSTRUMENT "/game/(resources|map|world|ai)/"
   FOUND ${PROJECT_SOURCE_DIR}/fuzz/map-corpus
   CORPUS ${PROJECT_SOURCE_DIR}/tests/game/map/fixtures
   OPTIONS -dict=${PROJECT_SOURCE_DIR}/fuzz/map.dict)

@@ -24,6 +24,20 @@ set(BRENIC_TEST_ENVIRONMENT
     "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
     "SDL_AUDIODRIVER=dummy")
 find_program(BRENIC_ENV_PROGRAM env REQUIRED)
+# The standard headers that most source units include, precompiled for the
+# source units of the clang sanitizer build: their parse is a fifth of a
+# unit's time. A unit that uses one of them without including it still
+# compiles there; the ctest test std-includes
+# (tools/check-includes/check-std-includes.py: every std:: name, the
+# fixed-width integers and the C math functions and macros used without
+# std::) finds such a unit, and the g++ builds, which precompile nothing
+# for the sources, refuse it.
+if(BRENIC_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  set(BRENIC_STD_PCH <algorithm> <cmath> <cstdint> <functional> <map> <memory> <optional>
+                     <string> <string_view> <unordered_map> <utility> <variant> <vector>)
+else()
+  set(BRENIC_STD_PCH)
+endif()
 # Processes per test binary in the full run.
 set(BRENIC_TEST_SHARDS 6 CACHE STRING "Processes per test binary in the full test run")
 
@@ -52,6 +66,9 @@ function(brenic_layer name)
   set_property(GLOBAL APPEND PROPERTY BRENIC_ALL_LAYERS ${name})
   if(srcs)
     add_library(${name}_obj OBJECT ${srcs})
+    if(BRENIC_STD_PCH)
+      target_precompile_headers(${name}_obj PRIVATE ${BRENIC_STD_PCH})
+    endif()
     target_include_directories(${name}_obj PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name}_obj PUBLIC ${L_DEPS})
     add_library(${name} STATIC)

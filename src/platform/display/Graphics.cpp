@@ -6,6 +6,17 @@
 
 namespace platform {
 
+Graphics::Graphics(const Graphics& o) : runtime::Object(), commands_(o.commands_), version_(o.version_) {}
+
+Graphics& Graphics::operator=(const Graphics& o) {
+    commands_ = o.commands_;
+    version_ = o.version_ + 1;
+    cache_.reset();
+    return *this;
+}
+
+Graphics::~Graphics() = default;
+
 void Graphics::push(Command c) {
     commands_.push_back(std::move(c));
     ++version_;

@@ -45,13 +45,12 @@ public:
 
     Graphics() = default;
     /// Copies the commands; the copy keeps no raster of its own yet.
-    Graphics(const Graphics& o) : runtime::Object(), commands_(o.commands_), version_(o.version_) {}
-    Graphics& operator=(const Graphics& o) {
-        commands_ = o.commands_;
-        version_ = o.version_ + 1;
-        cache_.reset();
-        return *this;
-    }
+    Graphics(const Graphics& o);
+    Graphics& operator=(const Graphics& o);
+    // Out of line, as the copies are: the command list's copy and
+    // destruction are instantiated once, not in every unit that includes
+    // this header.
+    ~Graphics() override;
 
     void clear();
     /// No thickness (NaN) switches lines off; 0 is a one-pixel hairline.
