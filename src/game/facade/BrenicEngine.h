@@ -107,6 +107,26 @@ class BrenicEngine : public runtime::Object {
     /// for any other word.
     static runtime::Dynamic listResources(const std::string& kind);
 
+    // Sound: the jukebox, the sound editor and the scene's "Jukebox" behaviour
+    // (code in Sound.cpp).
+    /// Adds the jukebox's clock to the running engine's update list.
+    static void jukebox_enableClock();
+    /// Makes the registered sound of that name the sound editor's current
+    /// sound; false (the current sound kept) when there is none.
+    static bool setCurrentSound(const runtime::NullableText& name);
+    static std::int32_t ysedit_numTracks();
+    static std::string ysedit_getFilename(std::int32_t track);
+    static double ysedit_getCoefficient(const std::string& coefficient, std::int32_t track);
+    static bool ysedit_setCoefficient(const std::string& coefficient, std::int32_t track, double value);
+    static void ysedit_playYS(double x);
+    static bool ysedit_export(const std::string& file);
+    /// Plays every track of the named sound at the volumes of a text of
+    /// percentages separated by ","; false when there is no such sound or
+    /// the count differs from its number of tracks.
+    static bool soundTest(const runtime::NullableText& name, const std::string& volumes);
+    /// Sends "_customEvent_SFX_" + name to the scene's "Jukebox".
+    static void soundEvent(const std::string& name);
+
     static void resetStatics();
 };
 

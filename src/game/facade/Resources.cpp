@@ -41,8 +41,9 @@ runtime::Dynamic BrenicEngine::listResources(const std::string& kind) {
     if (kind == "spriteplane") return asList(ResourceHandler::listSpritePlanes());
     if (kind == "text") return asList(ResourceHandler::listTexts());
     if (kind == "tileset") return asList(ResourceHandler::listTilesets());
+    if (kind == "sound") return asList(ResourceHandler::listSounds());
     // Kinds whose registries are kept by classes still to come list nothing yet.
-    for (const char* waiting : {"game", "map", "npc", "object", "projectile", "sound", "yactor"})
+    for (const char* waiting : {"game", "map", "npc", "object", "projectile", "yactor"})
         if (kind == waiting) return asList({});
     return runtime::Dynamic();
 }

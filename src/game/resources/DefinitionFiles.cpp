@@ -93,7 +93,9 @@ const AssetKind assetKinds[] = {
      }},
     {"player", nullptr},
     {"projectile", nullptr},
-    {"sound", nullptr},
+    {"sound", [](const std::string& f, const std::string&, const std::shared_ptr<XmlElement>& x) {
+         ResourceHandler::readSound(f, x);
+     }},
     {"spriteplane", [](const std::string& f, const std::string&, const std::shared_ptr<XmlElement>& x) {
          ResourceHandler::readSpritePlane(f, x);
      }},

@@ -5,6 +5,7 @@
 
 #include "game/facade/BrenicIsometric.h"
 #include "game/map/MetaActor.h"
+#include "game/resources/ReaderSupport.h"
 #include "game/resources/ResourceHandler.h"
 #include "game/resources/XmlElement.h"
 #include "runtime/Trace.h"
@@ -16,18 +17,6 @@ namespace {
 void report(const char* code, const std::string& message) { facade::BrenicIsometric::brenicError(code, message); }
 
 std::string in(const std::string& file) { return "In file \"" + file + "\", "; }
-
-std::vector<std::string> splitAtCommas(const std::string& text) {
-    std::vector<std::string> out;
-    std::size_t start = 0;
-    while (true) {
-        std::size_t comma = text.find(',', start);
-        out.push_back(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-        if (comma == std::string::npos) break;
-        start = comma + 1;
-    }
-    return out;
-}
 
 bool endsWithPng(const std::string& s) { return s.size() >= 4 && s.compare(s.size() - 4, 4, ".png") == 0; }
 
@@ -51,7 +40,7 @@ void ResourceHandler::readMetaActor(const std::string& file, const std::string& 
         actor = std::make_shared<map::MetaActor>(kind, *templateName, *name);
         metaActors.push_back(actor);
     }
-    if (auto behaviors = x->att("behaviors")) actor->behaviors = splitAtCommas(*behaviors);
+    if (auto behaviors = x->att("behaviors")) actor->behaviors = detail::splitAtCommas(*behaviors);
     if (auto event = x->att("event")) actor->event = *event;
 
     for (const auto& child : x->elements()) {

@@ -13,6 +13,7 @@
 #include "game/resources/Palette.h"
 #include "game/resources/TextResource.h"
 #include "game/resources/XmlElement.h"
+#include "game/sound/YSound.h"
 #include "game/world/Tile.h"
 #include "game/world/TilePlane.h"
 #include "platform/display/BitmapData.h"
@@ -77,6 +78,11 @@ std::shared_ptr<iso::FaceData> ResourceHandler::getNormalByID(std::int32_t id) {
     return nullptr;
 }
 
+std::shared_ptr<sound::YSound> ResourceHandler::getSound(const runtime::NullableText& name) {
+    return firstNamed(sounds, name, byName);
+}
+std::vector<std::string> ResourceHandler::listSounds() { return listed(sounds, byName); }
+
 std::vector<std::string> ResourceHandler::listImages() {
     return listed(imageResources, [](const player::ImageResource& r) { return r.fileName; });
 }
@@ -106,6 +112,7 @@ void ResourceHandler::restart() {
     textResources = {};
     latestAssets = std::make_shared<runtime::List>();
     mapCount = 0;
+    sounds = {};
     tilesets = {};
     tileplanes = {};
     palettelibs = {};
@@ -140,6 +147,7 @@ RUNTIME_CLASS_TABLE(ResourceHandler, "ResourceHandler")
     RUNTIME_STATIC_FIELD(faceDatas)
     RUNTIME_STATIC_FIELD_KEEP(nullImage)
     RUNTIME_STATIC_FIELD(spritePlanes)
+    RUNTIME_STATIC_FIELD(sounds)
     // lookups and listings
     RUNTIME_STATIC_METHOD(getMetaActor)
     RUNTIME_STATIC_METHOD(getPalette)
@@ -176,6 +184,9 @@ RUNTIME_CLASS_TABLE(ResourceHandler, "ResourceHandler")
     RUNTIME_STATIC_METHOD(readPaletteLib)
     RUNTIME_STATIC_METHOD(readTileset)
     RUNTIME_STATIC_METHOD(readMetaActor)
+    RUNTIME_STATIC_METHOD(getSound)
+    RUNTIME_STATIC_METHOD(listSounds)
+    RUNTIME_STATIC_METHOD(readSound)
     RUNTIME_STATIC_METHOD(resetStatics)
 RUNTIME_CLASS_TABLE_END(ResourceHandler)
 

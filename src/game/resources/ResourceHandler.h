@@ -24,6 +24,9 @@ class ImageResource;
 namespace game::render {
 class SpritePlane;
 }
+namespace game::sound {
+class YSound;
+}
 namespace game::world {
 class TilePlane;
 class Tileset;
@@ -130,6 +133,14 @@ class ResourceHandler : public runtime::Object {
     /// An actor template of the kinds actor, flag, icon, structure and
     /// trigger; a name read before updates that meta actor in place.
     static void readMetaActor(const std::string& file, const std::string& kind, const std::shared_ptr<XmlElement>& x);
+
+    // Sounds (the sound library files).
+    static inline std::vector<std::shared_ptr<sound::YSound>> sounds;
+    static std::shared_ptr<sound::YSound> getSound(const runtime::NullableText& name);
+    static std::vector<std::string> listSounds();
+    /// A sound asset: its tracks, each a file "assets/data/" + filename +
+    /// ".ogg", with their volume curves; registered only when complete.
+    static void readSound(const std::string& file, const std::shared_ptr<XmlElement>& x);
 
     /// Registries and loading state back to the start of the run.
     static void resetStatics();
