@@ -63,6 +63,12 @@ RUNTIME_CLASS_TABLE(BrenicEngine, "game.facade.BrenicEngine")
     RUNTIME_STATIC_METHOD(ysedit_export)
     RUNTIME_STATIC_METHOD(soundTest)
     RUNTIME_STATIC_METHOD(soundEvent)
+    // the boot
+    RUNTIME_STATIC_METHOD(bootup)
+    RUNTIME_STATIC_METHOD(startMapProcessing)
+    RUNTIME_STATIC_METHOD(processNextMap)
+    RUNTIME_STATIC_METHOD(beginGame)
+    RUNTIME_STATIC_METHOD(getStartMap)
     RUNTIME_STATIC_METHOD(resetStatics)
 RUNTIME_CLASS_TABLE_END(BrenicEngine)
 

@@ -11,6 +11,7 @@
 
 namespace platform {
 class BitmapData;
+class WorkerPool;
 }
 
 namespace game::facade {
@@ -126,6 +127,18 @@ class BrenicEngine : public runtime::Object {
     static bool soundTest(const runtime::NullableText& name, const std::string& volumes);
     /// Sends "_customEvent_SFX_" + name to the scene's "Jukebox".
     static void soundEvent(const std::string& name);
+
+    // The boot: the AI layer, the worker threads, the maps' processing and
+    // the game start (code in Bootstrap.cpp).
+    /// Starts the pool of worker threads (once per run) and the AI layer;
+    /// FD06 "AIHandler bootup FAIL" when the AI layer does not start.
+    static void bootup();
+    /// The pool of 8 worker threads started by bootup, or null before it.
+    static platform::WorkerPool* workerPool();
+    static void startMapProcessing();
+    static bool processNextMap();
+    static bool beginGame(const std::string& name);
+    static std::string getStartMap(const std::string& name);
 
     static void resetStatics();
 };

@@ -75,14 +75,19 @@ const AssetKind assetKinds[] = {
     {"flag", [](const std::string& f, const std::string& k, const std::shared_ptr<XmlElement>& x) {
          ResourceHandler::readMetaActor(f, k, x);
      }},
-    {"game", nullptr},
+    {"game", [](const std::string& f, const std::string&, const std::shared_ptr<XmlElement>& x) {
+         ResourceHandler::readGame(f, x);
+     }},
     {"icon", [](const std::string& f, const std::string& k, const std::shared_ptr<XmlElement>& x) {
          ResourceHandler::readMetaActor(f, k, x);
      }},
     {"image", [](const std::string& f, const std::string& k, const std::shared_ptr<XmlElement>& x) {
          ResourceHandler::readImageNode(f, runtime::Dynamic(k), x);
      }},
-    {"map", nullptr},
+    // Until the map reader lands, a map registers its name only.
+    {"map", [](const std::string& f, const std::string&, const std::shared_ptr<XmlElement>& x) {
+         ResourceHandler::readMapName(f, x);
+     }},
     {"normal", [](const std::string& f, const std::string&, const std::shared_ptr<XmlElement>& x) {
          ResourceHandler::readFaceData(f, x);
      }},

@@ -8,6 +8,7 @@
 
 #include "game/iso/FaceData.h"
 #include "game/map/MetaActor.h"
+#include "game/player/Game.h"
 #include "game/player/ImageResource.h"
 #include "game/render/SpritePlane.h"
 #include "game/resources/Palette.h"
@@ -57,6 +58,10 @@ std::shared_ptr<map::MetaActor> ResourceHandler::getMetaActor(const runtime::Nul
     // A meta actor without a name never matches.
     return firstNamed(metaActors, name, [](const map::MetaActor& m) { return m.name; });
 }
+std::shared_ptr<player::Game> ResourceHandler::getGame(const runtime::NullableText& name) {
+    return firstNamed(games, name, byName);
+}
+std::vector<std::string> ResourceHandler::listGames() { return listed(games, byName); }
 std::shared_ptr<Palette> ResourceHandler::getPalette(const runtime::NullableText& name) {
     return firstNamed(palettelibs, name, byName);
 }
@@ -119,6 +124,9 @@ void ResourceHandler::restart() {
     faceDatas = {};
     nullImage = nullptr;
     spritePlanes = {};
+    games = {};
+    mapNames = {};
+    mapsToProcess = {};
 }
 
 void ResourceHandler::resetStatics() {
@@ -187,6 +195,17 @@ RUNTIME_CLASS_TABLE(ResourceHandler, "ResourceHandler")
     RUNTIME_STATIC_METHOD(getSound)
     RUNTIME_STATIC_METHOD(listSounds)
     RUNTIME_STATIC_METHOD(readSound)
+    // games and the maps' processing
+    RUNTIME_STATIC_FIELD(games)
+    RUNTIME_STATIC_FIELD(mapNames)
+    RUNTIME_STATIC_FIELD(mapsToProcess)
+    RUNTIME_STATIC_METHOD(getGame)
+    RUNTIME_STATIC_METHOD(listGames)
+    RUNTIME_STATIC_METHOD(readGame)
+    RUNTIME_STATIC_METHOD(readMapName)
+    RUNTIME_STATIC_METHOD(hasMap)
+    RUNTIME_STATIC_METHOD(startMapProcessing)
+    RUNTIME_STATIC_METHOD(processNextMap)
     RUNTIME_STATIC_METHOD(resetStatics)
 RUNTIME_CLASS_TABLE_END(ResourceHandler)
 

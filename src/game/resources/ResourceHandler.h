@@ -19,6 +19,7 @@ namespace game::map {
 class MetaActor;
 }
 namespace game::player {
+class Game;
 class ImageResource;
 }
 namespace game::render {
@@ -141,6 +142,29 @@ class ResourceHandler : public runtime::Object {
     /// A sound asset: its tracks, each a file "assets/data/" + filename +
     /// ".ogg", with their volume curves; registered only when complete.
     static void readSound(const std::string& file, const std::shared_ptr<XmlElement>& x);
+
+    // Games (the "game" assets) and the maps' processing at start-up.
+    static inline std::vector<std::shared_ptr<player::Game>> games;
+    /// The first registered game of that name, or null.
+    static std::shared_ptr<player::Game> getGame(const runtime::NullableText& name);
+    static std::vector<std::string> listGames();
+    /// A "game" asset; registered only when complete (its maps and start map
+    /// given). The first failure of an asset ends its reading.
+    static void readGame(const std::string& file, const std::shared_ptr<XmlElement>& x);
+    /// The names of the "map" assets read, in reading order. The map reader
+    /// is not part of this build yet: until it lands, a map asset only
+    /// registers its name here (RH16 without one), and the map processing
+    /// below works through these names.
+    static inline std::vector<std::string> mapNames;
+    static inline std::vector<std::string> mapsToProcess;
+    static void readMapName(const std::string& file, const std::shared_ptr<XmlElement>& x);
+    static bool hasMap(const std::string& name);
+    /// Queues every registered map for its draw data and adds their number
+    /// to `mapCount` (neither is reset first); traces the count.
+    static void startMapProcessing();
+    /// Builds the draw data of the next queued map and returns false; true
+    /// when the queue was empty.
+    static bool processNextMap();
 
     /// Registries and loading state back to the start of the run.
     static void resetStatics();
