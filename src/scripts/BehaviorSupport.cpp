@@ -5,6 +5,9 @@
 #include <string>
 
 #include "com/corvex/behavior/Behavior.h"
+#include "com/corvex/graphics/G.h"
+#include "com/corvex/graphics/fonts/BitmapFont.h"
+#include "com/corvex/models/Font.h"
 #include "com/corvex/models/GameModel.h"
 #include "com/corvex/models/Scene.h"
 #include "runtime/Trace.h"
@@ -60,6 +63,22 @@ std::string numberText(double value) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.15g", value);
     return buf;
+}
+
+std::shared_ptr<com::corvex::graphics::G> drawing(const runtime::List& args) {
+    return args.empty() ? nullptr : args[0].objectAs<com::corvex::graphics::G>();
+}
+
+double textWidth(const std::shared_ptr<com::corvex::models::Font>& font, const std::string& text) {
+    if (!font || !font->font) return 0;
+    return font->font->getTextWidth(text, font->letterSpacing);
+}
+
+double lineHeight(const std::shared_ptr<com::corvex::models::Font>& font) { return font ? font->getHeight() : 0; }
+
+void fadeToScene(std::int32_t number, double seconds, std::int32_t colour) {
+    using com::corvex::behavior::Script;
+    switchToScene(number, Script::createFadeOut(seconds, colour), Script::createFadeIn(seconds, colour));
 }
 
 }  // namespace scripts::support

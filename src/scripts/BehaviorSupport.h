@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -13,6 +14,13 @@
 #include "com/corvex/behavior/Script.h"
 #include "runtime/Dynamic.h"
 #include "runtime/List.h"
+
+namespace com::corvex::graphics {
+class G;
+}
+namespace com::corvex::models {
+class Font;
+}
 
 namespace scripts::support {
 
@@ -44,5 +52,17 @@ void switchToScene(std::int32_t number, com::corvex::behavior::Script::Transitio
 
 /// The text of a number as the behaviours write it ("%.15g": 3, not 3.0).
 std::string numberText(double value);
+
+/// The drawing interface a drawing listener is called with (its first
+/// argument), or null.
+std::shared_ptr<com::corvex::graphics::G> drawing(const runtime::List& args);
+/// The width of a text in a font's pixels, with the font's letter spacing
+/// (0 without a bitmap font), and the font's line height.
+double textWidth(const std::shared_ptr<com::corvex::models::Font>& font, const std::string& text);
+double lineHeight(const std::shared_ptr<com::corvex::models::Font>& font);
+
+/// The scene of that number by ID through the game model, switched to with
+/// fades of `seconds` out and in (colour 0x000000).
+void fadeToScene(std::int32_t number, double seconds, std::int32_t colour = 0x000000);
 
 }  // namespace scripts::support

@@ -2,12 +2,17 @@
 
 // A scene of behaviours without game data: an engine with its 32 sound
 // channels on the null audio device, the scene's behaviour manager, the
-// engine's tasks run by hand, controls pressed by name and the trace
-// captured.
+// engine's tasks run by hand, controls pressed by name, keys typed, the
+// mouse pressed, frames drawn and the trace captured; on request, a game
+// of scene headers to switch to and a data folder of its own.
 
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <cstdint>
+#include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,15 +22,22 @@
 #include "com/corvex/behavior/BehaviorManager.h"
 #include "com/corvex/behavior/Script.h"
 #include "com/corvex/behavior/TimedTask.h"
+#include "com/corvex/graphics/G.h"
+#include "com/corvex/graphics/transitions/Transition.h"
+#include "com/corvex/models/Actor.h"
+#include "com/corvex/models/GameModel.h"
 #include "com/corvex/models/Sound.h"
 #include "com/corvex/models/SoundChannel.h"
 #include "com/corvex/utils/motion/TweenManager.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/Sound.h"
 #include "platform/audio/SoundChannel.h"
+#include "platform/display/Event.h"
+#include "platform/files/DataFiles.h"
 #include "runtime/List.h"
 #include "runtime/Statics.h"
 #include "runtime/Trace.h"
+#include "corvex/models/GameDataFixture.h"
 #include "support/WavBytes.h"
 
 namespace scripts_test {
@@ -52,7 +64,16 @@ protected:
         platform::Audio::get().frame(0);
     }
     void TearDown() override {
+        if (!folder.empty()) {
+            platform::DataFiles::get().setRoot(savedRoot);
+            std::error_code ec;
+            std::filesystem::remove_all(folder, ec);
+            folder.clear();
+        }
         runtime::setTraceSink({});
+        com::corvex::utils::Assets::modifiedAssetCache = std::make_shared<runtime::TextMap>();
+        com::corvex::Data::resetStatics();
+        com::corvex::models::GameModel::resetStatics();
         for (auto& c : channels) c->stopSound();
         channels.clear();
         traces.clear();
@@ -72,9 +93,20 @@ protected:
     /// fields set by `setup` before its init runs.
     template <class T, class Setup>
     std::shared_ptr<T> add(const std::string& name, const std::string& classname, Setup setup, bool enabled = true) {
-        auto b = std::make_shared<com::corvex::behavior::Behavior>(engine, engine, 0, name, classname, enabled,
-                                                                   false, std::make_shared<runtime::TextMap>(),
-                                                                   "scene", false);
+        return attach<T>(engine, "scene", name, classname, setup, enabled);
+    }
+    /// The same for an actor behaviour of `actor`.
+    template <class T, class Setup>
+    std::shared_ptr<T> addToActor(const std::shared_ptr<com::corvex::models::Actor>& actor, const std::string& name,
+                                  const std::string& classname, Setup setup, bool enabled = true) {
+        return attach<T>(actor, "actor", name, classname, setup, enabled);
+    }
+    template <class T, class Setup>
+    std::shared_ptr<T> attach(std::shared_ptr<runtime::Object> owner, const std::string& type, const std::string& name,
+                              const std::string& classname, Setup setup, bool enabled) {
+        auto b = std::make_shared<com::corvex::behavior::Behavior>(std::move(owner), engine, 0, name, classname,
+                                                                   enabled, false,
+                                                                   std::make_shared<runtime::TextMap>(), type, false);
         engine->behaviors->add(b);
         b->initScript(true);
         auto script = std::dynamic_pointer_cast<T>(b->script);
@@ -116,6 +148,71 @@ protected:
         runtime::List args{runtime::Dynamic(pressed), runtime::Dynamic(!pressed)};
         for (const auto& l : listeners) l.call(args);
     }
+    /// The any-key listeners, called with a key event of that key and character.
+    void key(int keyCode, int charCode = 0) {
+        auto event = std::make_shared<platform::KeyboardEvent>(platform::KeyboardEvent::KEY_DOWN);
+        event->keyCode = keyCode;
+        event->charCode = charCode;
+        call(engine->whenAnyKeyPressedListeners, {runtime::Dynamic(event)});
+    }
+    /// Each character of the text typed as its own key.
+    void type(const std::string& text) {
+        for (unsigned char c : text) key(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c, c);
+    }
+    /// The mouse-pressed listeners.
+    void mousePress() { call(engine->whenMousePressedListeners, {}); }
+    /// One drawn frame: the scene's drawing listeners with a drawing
+    /// interface of default settings (drawing to nothing).
+    void frame() {
+        auto g = std::make_shared<com::corvex::graphics::G>();
+        call(engine->whenDrawingListeners, {runtime::Dynamic(g), runtime::Dynamic(0), runtime::Dynamic(0)});
+    }
+    void frames(int count) {
+        for (int i = 0; i < count; ++i) frame();
+    }
+    static void call(const runtime::ListPtr& listeners, const runtime::List& args) {
+        if (!listeners) return;
+        const runtime::List copy = *listeners;
+        for (const auto& l : copy) l.call(args);
+    }
+
+    /// A game of scene headers only, with those scene IDs (each scene's
+    /// name is "Scene " + its ID), for the behaviours' switches by number.
+    void scenes(std::initializer_list<int> ids) {
+        com::corvex::utils::Assets::modifiedAssetCache = std::make_shared<runtime::TextMap>();
+        com::corvex::Data::resetStatics();
+        com::corvex::models::GameModel::resetStatics();
+        std::string headers;
+        for (int id : ids)
+            headers += std::string(headers.empty() ? "" : ",") + R"({"$type": "TdxSceneHeader", "id": )" +
+                       std::to_string(id) + R"(, "name": "Scene )" + std::to_string(id) + "\"}";
+        game_data_fixture::putData("assets/data/game.tdx", R"({"root": {"$type": "TdxGame"}})");
+        game_data_fixture::putData("assets/data/scenes.tdx",
+                                   R"({"root": {"$list": "TdxSceneHeader", "items": [)" + headers + "]}}");
+        game_data_fixture::putData("assets/data/resources.tdx", R"({"root": {"$list": "dynamic", "items": []}})");
+        game_data_fixture::putData("assets/data/behaviors.tdx",
+                                   R"({"root": {"$list": "TdxSnippetDef", "items": []}})");
+        com::corvex::models::GameModel::get()->loadScenes();
+    }
+    /// The scene the engine is switching to (0 when none was asked for) and
+    /// the entering transition asked for.
+    std::int32_t switchedTo() const { return engine->enter ? engine->sceneToEnter : 0; }
+    std::shared_ptr<com::corvex::graphics::transitions::Transition> entering() const { return engine->enter; }
+
+    /// A data folder of the test's own (removed at its end), written file by
+    /// file.
+    void dataFolder() {
+        savedRoot = platform::DataFiles::get().root();
+        std::string pattern = (std::filesystem::temp_directory_path() / "brenic-scripts-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+        platform::DataFiles::get().setRoot(folder);
+    }
+    void write(const std::string& name, const std::string& text) {
+        std::string error;
+        ASSERT_TRUE(platform::DataFiles::get().saveText(name, text, &error)) << error;
+    }
+
     std::size_t listenersOf(const std::string& name) const {
         if (!engine->whenKeyPressedListeners) return 0;
         auto it = engine->whenKeyPressedListeners->find(name);
@@ -131,6 +228,7 @@ protected:
     std::vector<std::shared_ptr<com::corvex::models::SoundChannel>> channels;
     std::vector<std::string> traces;
     double clock = 0;
+    std::filesystem::path folder, savedRoot;
 };
 
 }  // namespace scripts_test
