@@ -51,4 +51,15 @@ void readInterfaceLibrary(const std::string& file) {
     read->call(nullptr, runtime::List{runtime::Dynamic(file)});
 }
 
+void closeMap(bool) {}
+
+bool setCurrentMap(const std::string& name) {
+    RUNTIME_TRACE("No map editor to open \"" + name + "\".");
+    return false;
+}
+
+void buildWalls() {}
+
+void saveMap() {}
+
 }  // namespace scripts::pending

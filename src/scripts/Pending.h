@@ -43,4 +43,13 @@ void setInventoryFromList(const runtime::Dynamic& rows);
 /// of this build; traces when there is none.
 void readInterfaceLibrary(const std::string& file);
 
+/// The map editor (BrenicEngine.closeMap, setCurrentMap, buildWalls,
+/// saveMap). It is not part of this build: no map becomes the current map
+/// (false, traced), so the console's map commands answer that the map is
+/// not found, and the others do nothing.
+void closeMap(bool discard);
+bool setCurrentMap(const std::string& name);
+void buildWalls();
+void saveMap();
+
 }  // namespace scripts::pending

@@ -22,7 +22,7 @@ const ByNameRow isoCoreRows[] = {
      "readIndex readAssets restart mapCount chunksToLoad chunksLoaded listNormals listPaletteDescriptions "
      "getImageFromResource listResources jukebox_enableClock setCurrentSound ysedit_numTracks ysedit_getFilename "
      "ysedit_getCoefficient ysedit_setCoefficient ysedit_playYS ysedit_export soundTest soundEvent "
-     "bootup startMapProcessing processNextMap beginGame getStartMap"},
+     "bootup startMapProcessing processNextMap beginGame getStartMap libraryRead"},
     {"game.player.Game",
      "name fullName date author copyright url startLives startTime startHP startMaxHP startMV startMaxMV mvRefresh "
      "maps chestflags generalflags startMap initialInventory initialEquip messages addChestflags addGeneralflags "

@@ -10,6 +10,7 @@
 #include "game/player/Game.h"
 #include "game/resources/ReaderSupport.h"
 #include "game/resources/ResourceHandler.h"
+#include "game/resources/TextResource.h"
 #include "platform/thread/WorkerPool.h"
 #include "runtime/ClassInfo.h"
 #include "runtime/ClassRegistry.h"
@@ -73,6 +74,13 @@ void BrenicEngine::startMapProcessing() { ResourceHandler::startMapProcessing();
 bool BrenicEngine::processNextMap() { return ResourceHandler::processNextMap(); }
 bool BrenicEngine::beginGame(const std::string& name) { return BrenicIsometric::beginGame(name); }
 std::string BrenicEngine::getStartMap(const std::string& name) { return BrenicIsometric::getStartMap(name); }
+bool BrenicEngine::libraryRead(const std::string& file) {
+    // A file that could not be read (or was empty) holds no text: it may be
+    // read again.
+    for (const auto& r : ResourceHandler::textResources)
+        if (r && r->fileName == file && r->text && !r->text->empty()) return true;
+    return false;
+}
 
 bool BrenicIsometric::beginGame(const std::string& name) {
     auto found = ResourceHandler::getGame(name);

@@ -69,6 +69,7 @@ RUNTIME_CLASS_TABLE(BrenicEngine, "game.facade.BrenicEngine")
     RUNTIME_STATIC_METHOD(processNextMap)
     RUNTIME_STATIC_METHOD(beginGame)
     RUNTIME_STATIC_METHOD(getStartMap)
+    RUNTIME_STATIC_METHOD(libraryRead)
     RUNTIME_STATIC_METHOD(resetStatics)
 RUNTIME_CLASS_TABLE_END(BrenicEngine)
 

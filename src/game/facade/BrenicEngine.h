@@ -139,6 +139,11 @@ class BrenicEngine : public runtime::Object {
     static bool processNextMap();
     static bool beginGame(const std::string& name);
     static std::string getStartMap(const std::string& name);
+    /// The file's text has been read (as a definition file or a text) since
+    /// the program began or the registries were last emptied: the boot and
+    /// the console read each library once. A file that could not be read
+    /// counts as unread.
+    static bool libraryRead(const std::string& file);
 
     static void resetStatics();
 };

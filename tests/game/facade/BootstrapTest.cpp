@@ -100,4 +100,14 @@ TEST_F(BootstrapTest, BeginGameSetsTheNumbersAndFlagsOrSaysWhatIsMissing) {
     EXPECT_EQ(BrenicEngine::listResources("game").list()->size(), 2u);
 }
 
+TEST_F(BootstrapTest, ALibraryCountsAsReadOnceItsTextIsInUntilTheRegistriesEmpty) {
+    EXPECT_FALSE(BrenicEngine::libraryRead("lib.xml"));
+    readLibrary(R"(<library><asset type="map" name="Atrium"/></library>)");
+    EXPECT_TRUE(BrenicEngine::libraryRead("lib.xml"));
+    BrenicEngine::readAssets("missing.xml");
+    EXPECT_FALSE(BrenicEngine::libraryRead("missing.xml")) << "a file that could not be read may be read again";
+    BrenicEngine::restart();
+    EXPECT_FALSE(BrenicEngine::libraryRead("lib.xml"));
+}
+
 }  // namespace bootstrap_test
