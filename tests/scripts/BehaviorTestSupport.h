@@ -78,6 +78,10 @@ protected:
         channels.clear();
         traces.clear();
         if (engine->behaviors) engine->behaviors->destroy();
+        // As a scene's end does: the actors' behaviours go, and with them
+        // the references they hold to their actors.
+        for (auto& m : actorManagers) m->destroy();
+        actorManagers.clear();
         Script::engine = nullptr;
         com::corvex::Engine::engine = nullptr;
         runtime::resetAllStatics();
@@ -104,10 +108,17 @@ protected:
     template <class T, class Setup>
     std::shared_ptr<T> attach(std::shared_ptr<runtime::Object> owner, const std::string& type, const std::string& name,
                               const std::string& classname, Setup setup, bool enabled) {
+        // An actor's behaviours are its own manager's.
+        auto manager = engine->behaviors;
+        if (auto a = std::dynamic_pointer_cast<com::corvex::models::Actor>(owner)) {
+            if (!a->behaviors) a->behaviors = std::make_shared<com::corvex::behavior::BehaviorManager>();
+            manager = a->behaviors;
+            actorManagers.push_back(manager);
+        }
         auto b = std::make_shared<com::corvex::behavior::Behavior>(std::move(owner), engine, 0, name, classname,
                                                                    enabled, false,
                                                                    std::make_shared<runtime::TextMap>(), type, false);
-        engine->behaviors->add(b);
+        manager->add(b);
         b->initScript(true);
         auto script = std::dynamic_pointer_cast<T>(b->script);
         EXPECT_TRUE(script) << classname;
@@ -229,6 +240,7 @@ protected:
     std::vector<std::string> traces;
     double clock = 0;
     std::filesystem::path folder, savedRoot;
+    std::vector<std::shared_ptr<com::corvex::behavior::BehaviorManager>> actorManagers;
 };
 
 }  // namespace scripts_test
