@@ -1,8 +1,6 @@
 // The boot console's commands: those that stay in the console or end the
 // program, and those that open another scene.
 
-#include <filesystem>
-
 #include "game/facade/BrenicEngine.h"
 #include "platform/app/Application.h"
 #include "platform/display/BitmapData.h"
@@ -26,13 +24,11 @@ constexpr const char* CD_NODES[] = {"actor",  "map",    "image",       "text",  
 constexpr const char* LS_NODES[] = {"actor",  "image",  "map",         "text",   "sound",   "tileset", "object",
                                     "game",   "normal", "spriteplane", "yactor", "palette", "npc",     "projectile"};
 
-/// A library name of a command names a file of the data folder: not
-/// absolute, and no ".." among its parts.
-bool insideDataFolder(const std::string& name) {
-    if (name.empty() || name.front() == '/' || name.front() == '\\') return false;
-    for (const auto& part : std::filesystem::path(name))
-        if (part == "..") return false;
-    return name.find('\\') == std::string::npos;
+/// A file or map name typed at the console becomes a path only beneath the
+/// data folder: it may hold no separator and no "..".
+bool plainName(const std::string& name) {
+    return name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
+           name.find("..") == std::string::npos;
 }
 
 std::string inQuotes(const std::string& text) { return "\"" + text + "\""; }
@@ -40,6 +36,13 @@ std::string inQuotes(const std::string& text) { return "\"" + text + "\""; }
 }  // namespace
 
 // ---- staying in the console ----------------------------------------------------------
+
+bool Design_202_202_LoadGameBehavior::acceptedName(const std::string& name) {
+    if (plainName(name)) return true;
+    _customBlock_lgb_append("A name of a file or map may hold no \"/\", \"\\\" or \"..\": " + inQuotes(name) +
+                            " is refused.");
+    return false;
+}
 
 void Design_202_202_LoadGameBehavior::_customEvent_help() {
     _ValidCommand = true;
@@ -102,10 +105,7 @@ void Design_202_202_LoadGameBehavior::_customEvent_import() {
         return;
     }
     _Library = argument(1);
-    if (!insideDataFolder(_Library)) {
-        _customBlock_lgb_append("A library is a file of the data folder: " + inQuotes(_Library) + " is not.");
-        return;
-    }
+    if (!acceptedName(_Library)) return;
     _customBlock_lgb_append("Reading library " + _Library);
     if (BrenicEngine::libraryRead(_Library)) {
         _customBlock_lgb_append("Library " + inQuotes(_Library) + " was read already.");
@@ -229,6 +229,7 @@ void Design_202_202_LoadGameBehavior::_customEvent_edmap() {
         _customBlock_lgb_append("Library " + inQuotes("editor") + " not found.");
         return;
     }
+    if (!acceptedName(argument(1))) return;
     BrenicEngine::resetErrors();
     setGameAttribute("Custom Launch", Dynamic(false));
     setGameAttribute("maptoload", Dynamic(argument(1)));
@@ -257,6 +258,7 @@ void Design_202_202_LoadGameBehavior::_customEvent_vmap() {
         _customBlock_lgb_append("View what map?");
         return;
     }
+    if (!acceptedName(argument(1))) return;
     BrenicEngine::resetErrors();
     setGameAttribute("Custom Launch", Dynamic(false));
     setGameAttribute("maptoload", Dynamic(argument(1)));
@@ -307,6 +309,7 @@ void Design_202_202_LoadGameBehavior::_customEvent_bake() {
         _customBlock_lgb_append("Specify map name.");
         return;
     }
+    if (!acceptedName(argument(1))) return;
     BrenicEngine::resetErrors();
     setGameAttribute("Custom Launch", Dynamic(false));
     setGameAttribute("maptoload", Dynamic(argument(1)));

@@ -125,6 +125,10 @@ class Design_202_202_LoadGameBehavior : public com::corvex::behavior::SceneScrip
     void loadingLine(const std::string& label);
     /// After `delayMs`, switches to the scene of that number with fades.
     void switchLater(double delayMs, std::int32_t scene, double fadeOut, double fadeIn);
+    /// True for a plain name: one that holds no separator and no "..";
+    /// any other gets a refusal line (and false), as it would lead out of
+    /// the data folder.
+    bool acceptedName(const std::string& name);
     /// The common start of a launching command.
     void startLaunch(const std::string& label);
 };
