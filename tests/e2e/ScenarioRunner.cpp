@@ -18,7 +18,9 @@
 #include "com/corvex/models/Scene.h"
 #include "com/corvex/models/actor/ActorType.h"
 #include "com/corvex/utils/Utils.h"
+#include "game/facade/BrenicEngine.h"
 #include "platform/app/Clock.h"
+#include "platform/assets/AssetLibrary.h"
 #include "platform/assets/Preloader.h"
 #include "platform/display/Stage.h"
 #include "platform/window/Backend.h"
@@ -64,6 +66,10 @@ ScenarioRunner::~ScenarioRunner() {
     // The next run starts from the engine classes' start values (keys held
     // down, game attributes, the model), as a new process would.
     app::ApplicationMain::resetEngineClasses();
+    // The game's own engine too: its registries, the files it has read and
+    // its error log.
+    game::facade::BrenicEngine::restart();
+    game::facade::BrenicEngine::resetErrors();
     host_.reset();
     application_.reset();
     std::error_code ec;
@@ -78,6 +84,12 @@ void ScenarioRunner::startTheGame(ScenarioRunner& runner) {
     std::string root = runner.folder_.generic_string();
     if (root.empty() || root.back() != '/') root += '/';
     (*config)["rootPath"] = Dynamic(root);
+    // A process plays one game folder; a runner on another folder than the
+    // runner before it starts from that folder's own asset libraries.
+    if (auto known = platform::assets::library("default")) {
+        std::error_code ec;
+        if (!fs::equivalent(known->root(), runner.folder_, ec)) platform::assets::clearLibraries();
+    }
     app::ManifestResources::init(Dynamic(config));
     Engine::stage = runner.host().stage();
     Universal::initWindow(&runner.application().window());
@@ -122,6 +134,14 @@ void ScenarioRunner::tap(const std::string& keyName, long heldFrames) {
     press(keyName);
     frames(heldFrames);
     release(keyName);
+}
+void ScenarioRunner::type(const std::string& text) {
+    for (unsigned char c : text) {
+        if (c >= 0x80) throw std::invalid_argument("type() takes ASCII text");
+        const int keyCode = c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c;
+        application_->input().key(keyCode, c);
+        frames(1);
+    }
 }
 void ScenarioRunner::moveMouse(double x, double y) { application_->input().mouseMove(x, y); }
 void ScenarioRunner::click(double x, double y) { application_->input().click(x, y); }
