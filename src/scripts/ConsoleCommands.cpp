@@ -63,10 +63,7 @@ void Design_202_202_LoadGameBehavior::_customEvent_help() {
 
 void Design_202_202_LoadGameBehavior::_customEvent_cd() {
     _ValidCommand = true;
-    if (wordCount() < 2) {
-        _customBlock_lgb_append("What node?");
-        return;
-    }
+    if (!hasArgument("What node?")) return;
     const std::string node = argument(1);
     if (!_path.empty()) {
         if (node == "root") _path = "";
@@ -100,10 +97,7 @@ void Design_202_202_LoadGameBehavior::_customEvent_ls() {
 
 void Design_202_202_LoadGameBehavior::_customEvent_import() {
     _ValidCommand = true;
-    if (wordCount() < 2) {
-        _customBlock_lgb_append("Specify resource file.");
-        return;
-    }
+    if (!hasArgument("Specify resource file.")) return;
     _Library = argument(1);
     if (!acceptedName(_Library)) return;
     _customBlock_lgb_append("Reading library " + _Library);
@@ -189,6 +183,28 @@ void Design_202_202_LoadGameBehavior::switchLater(double delayMs, std::int32_t s
              nullptr);
 }
 
+bool Design_202_202_LoadGameBehavior::hasArgument(const std::string& missing) {
+    if (wordCount() >= 2) return true;
+    _customBlock_lgb_append(missing);
+    return false;
+}
+
+void Design_202_202_LoadGameBehavior::chooseMap() {
+    BrenicEngine::resetErrors();
+    setGameAttribute("Custom Launch", Dynamic(false));
+    setGameAttribute("maptoload", Dynamic(argument(1)));
+}
+
+void Design_202_202_LoadGameBehavior::notOpened(const std::string& otherwise) {
+    if (!BrenicEngine::errorState()) {
+        _customBlock_lgb_append(otherwise);
+        return;
+    }
+    _EnterBehavior = "CommandParser";
+    appendErrors();
+    BrenicEngine::resetErrors();
+}
+
 void Design_202_202_LoadGameBehavior::startLaunch(const std::string& label) {
     BrenicEngine::resetErrors();
     setGameAttribute("Custom Launch", Dynamic(false));
@@ -221,18 +237,13 @@ void Design_202_202_LoadGameBehavior::_customEvent_launch() {
 
 void Design_202_202_LoadGameBehavior::_customEvent_edmap() {
     _ValidCommand = true;
-    if (wordCount() < 2) {
-        _customBlock_lgb_append("Specify map name or " + inQuotes("NEW") + " to create a new map.");
-        return;
-    }
+    if (!hasArgument("Specify map name or " + inQuotes("NEW") + " to create a new map.")) return;
     if (!_CanMapEdit) {
         _customBlock_lgb_append("Library " + inQuotes("editor") + " not found.");
         return;
     }
     if (!acceptedName(argument(1))) return;
-    BrenicEngine::resetErrors();
-    setGameAttribute("Custom Launch", Dynamic(false));
-    setGameAttribute("maptoload", Dynamic(argument(1)));
+    chooseMap();
     pending::closeMap(true);
     if (pending::setCurrentMap(getGameAttribute("maptoload").toText())) {
         if (argument(1) != "new" && argument(1) != "NEW") {
@@ -243,25 +254,16 @@ void Design_202_202_LoadGameBehavior::_customEvent_edmap() {
             _EnterBehavior = "NewMapParser";
             _customBlock_lgb_append("Name of the NEW map?");
         }
-    } else if (BrenicEngine::errorState()) {
-        _EnterBehavior = "CommandParser";
-        appendErrors();
-        BrenicEngine::resetErrors();
     } else {
-        _customBlock_lgb_append("Map not found or unreadable.");
+        notOpened("Map not found or unreadable.");
     }
 }
 
 void Design_202_202_LoadGameBehavior::_customEvent_vmap() {
     _ValidCommand = true;
-    if (wordCount() < 2) {
-        _customBlock_lgb_append("View what map?");
-        return;
-    }
+    if (!hasArgument("View what map?")) return;
     if (!acceptedName(argument(1))) return;
-    BrenicEngine::resetErrors();
-    setGameAttribute("Custom Launch", Dynamic(false));
-    setGameAttribute("maptoload", Dynamic(argument(1)));
+    chooseMap();
     _Closing = true;
     loadingLine("Map Viewer");
     switchLater(500, 20, 0.5, 0.1);
@@ -269,10 +271,7 @@ void Design_202_202_LoadGameBehavior::_customEvent_vmap() {
 
 void Design_202_202_LoadGameBehavior::_customEvent_view() {
     _ValidCommand = true;
-    if (wordCount() < 2) {
-        _customBlock_lgb_append("View what image?");
-        return;
-    }
+    if (!hasArgument("View what image?")) return;
     BrenicEngine::resetErrors();
     setGameAttribute("Custom Launch", Dynamic(false));
     auto image = BrenicEngine::getImageFromResource(argument(1));
@@ -284,35 +283,23 @@ void Design_202_202_LoadGameBehavior::_customEvent_view() {
 
 void Design_202_202_LoadGameBehavior::_customEvent_ysedit() {
     _ValidCommand = true;
-    if (wordCount() < 2) {
-        _customBlock_lgb_append("Specify sound name");
-        return;
-    }
+    if (!hasArgument("Specify sound name")) return;
     BrenicEngine::resetErrors();
     if (BrenicEngine::setCurrentSound(argument(1))) {
         loadingLine("YSEdit");
         setGameAttribute("ysedit_sound", Dynamic(argument(1)));
         setGameAttribute("ysedit_lib", Dynamic(std::string("sounds.xml")));
         switchLater(300, 28, 0.05, 0.05);
-    } else if (BrenicEngine::errorState()) {
-        _EnterBehavior = "CommandParser";
-        appendErrors();
-        BrenicEngine::resetErrors();
     } else {
-        _customBlock_lgb_append("Sound data not found or unreadable.");
+        notOpened("Sound data not found or unreadable.");
     }
 }
 
 void Design_202_202_LoadGameBehavior::_customEvent_bake() {
     _ValidCommand = true;
-    if (wordCount() < 2) {
-        _customBlock_lgb_append("Specify map name.");
-        return;
-    }
+    if (!hasArgument("Specify map name.")) return;
     if (!acceptedName(argument(1))) return;
-    BrenicEngine::resetErrors();
-    setGameAttribute("Custom Launch", Dynamic(false));
-    setGameAttribute("maptoload", Dynamic(argument(1)));
+    chooseMap();
     if (pending::setCurrentMap(getGameAttribute("maptoload").toText())) {
         _customBlock_lgb_append("Working...");
         pending::buildWalls();
@@ -322,12 +309,8 @@ void Design_202_202_LoadGameBehavior::_customEvent_bake() {
             _customBlock_lgb_append("Okay. Writing to file.");
             pending::saveMap();
         }
-    } else if (BrenicEngine::errorState()) {
-        _EnterBehavior = "CommandParser";
-        appendErrors();
-        BrenicEngine::resetErrors();
     } else {
-        _customBlock_lgb_append("Map not found or unreadable.");
+        notOpened("Map not found or unreadable.");
     }
 }
 

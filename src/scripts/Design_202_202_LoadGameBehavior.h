@@ -129,6 +129,16 @@ class Design_202_202_LoadGameBehavior : public com::corvex::behavior::SceneScrip
     /// any other gets a refusal line (and false), as it would lead out of
     /// the data folder.
     bool acceptedName(const std::string& name);
+    /// The line holds an argument after the command word; else the line
+    /// `missing` is output.
+    bool hasArgument(const std::string& missing);
+    /// The map commands' start: errors reset, "Custom Launch" false and
+    /// "maptoload" the map's name.
+    void chooseMap();
+    /// A map or sound the engine could not open: its error lines when it
+    /// reported any (then cleared, and Enter back to the command parser),
+    /// else the line `otherwise`.
+    void notOpened(const std::string& otherwise);
     /// The common start of a launching command.
     void startLaunch(const std::string& label);
 };

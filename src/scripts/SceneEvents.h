@@ -32,40 +32,17 @@ class SceneEventSheet : public com::corvex::behavior::SceneScript {
     void moveOn();
 };
 
-#define BRENIC_SCENE_EVENTS(N)                                        \
-    class SceneEvents_##N : public SceneEventSheet {                  \
-        RUNTIME_CLASS(SceneEvents_##N, SceneEventSheet)               \
-        SceneEvents_##N(std::int32_t, runtime::Dynamic) : SceneEventSheet(N) {} \
+/// Every scene of the game that has an event sheet, as X(scene ID).
+#define BRENIC_EACH_SCENE_SHEET(X)                                                                  \
+    X(3) X(6) X(7) X(8) X(9) X(10) X(11) X(12) X(13) X(14) X(15) X(16) X(17) X(18) X(19) X(20) X(21) \
+    X(22) X(23) X(24) X(25) X(26) X(27) X(28) X(29) X(30) X(31) X(32) X(33)
+
+#define BRENIC_SCENE_SHEET_CLASS(N)                                                \
+    class SceneEvents_##N : public SceneEventSheet {                               \
+        RUNTIME_CLASS(SceneEvents_##N, SceneEventSheet)                            \
+        SceneEvents_##N(std::int32_t, runtime::Dynamic) : SceneEventSheet(N) {}    \
     };
-BRENIC_SCENE_EVENTS(3)
-BRENIC_SCENE_EVENTS(6)
-BRENIC_SCENE_EVENTS(7)
-BRENIC_SCENE_EVENTS(8)
-BRENIC_SCENE_EVENTS(9)
-BRENIC_SCENE_EVENTS(10)
-BRENIC_SCENE_EVENTS(11)
-BRENIC_SCENE_EVENTS(12)
-BRENIC_SCENE_EVENTS(13)
-BRENIC_SCENE_EVENTS(14)
-BRENIC_SCENE_EVENTS(15)
-BRENIC_SCENE_EVENTS(16)
-BRENIC_SCENE_EVENTS(17)
-BRENIC_SCENE_EVENTS(18)
-BRENIC_SCENE_EVENTS(19)
-BRENIC_SCENE_EVENTS(20)
-BRENIC_SCENE_EVENTS(21)
-BRENIC_SCENE_EVENTS(22)
-BRENIC_SCENE_EVENTS(23)
-BRENIC_SCENE_EVENTS(24)
-BRENIC_SCENE_EVENTS(25)
-BRENIC_SCENE_EVENTS(26)
-BRENIC_SCENE_EVENTS(27)
-BRENIC_SCENE_EVENTS(28)
-BRENIC_SCENE_EVENTS(29)
-BRENIC_SCENE_EVENTS(30)
-BRENIC_SCENE_EVENTS(31)
-BRENIC_SCENE_EVENTS(32)
-BRENIC_SCENE_EVENTS(33)
-#undef BRENIC_SCENE_EVENTS
+BRENIC_EACH_SCENE_SHEET(BRENIC_SCENE_SHEET_CLASS)
+#undef BRENIC_SCENE_SHEET_CLASS
 
 }  // namespace scripts
