@@ -166,7 +166,9 @@ const AssetKind assetKinds[] = {
     {"flag", [](const std::string& f, const std::string& k, const std::shared_ptr<XmlElement>& x) {
          ResourceHandler::readMetaActor(f, k, x);
      }},
-    {"game", nullptr},
+    {"game", [](const std::string& f, const std::string&, const std::shared_ptr<XmlElement>& x) {
+         ResourceHandler::readGame(f, x);
+     }},
     {"icon", [](const std::string& f, const std::string& k, const std::shared_ptr<XmlElement>& x) {
          ResourceHandler::readMetaActor(f, k, x);
      }},
@@ -186,7 +188,9 @@ const AssetKind assetKinds[] = {
      }},
     {"player", nullptr},
     {"projectile", nullptr},
-    {"sound", nullptr},
+    {"sound", [](const std::string& f, const std::string&, const std::shared_ptr<XmlElement>& x) {
+         ResourceHandler::readSound(f, x);
+     }},
     {"spriteplane", [](const std::string& f, const std::string&, const std::shared_ptr<XmlElement>& x) {
          ResourceHandler::readSpritePlane(f, x);
      }},
