@@ -2,8 +2,8 @@
 
 // The map's links to classes of other subsystems that are not built yet:
 // the game's actors (lights, objects, NPCs, their collision solver), the
-// sound library's jukebox and the renderer's sector renderer, draw stacks
-// and sprite-plane walls. The map makes and calls them through the class
+// World, the player and the renderer's sector renderer, draw stacks and
+// sprite-plane walls. The map makes and calls them through the class
 // registry by their full names, so that each link starts working the day
 // its class is registered; until then `make` gives null and `call` does
 // nothing, and the map goes on without that piece.
@@ -20,13 +20,10 @@ inline constexpr std::string_view OBJECT = "game.actors.YObject";
 inline constexpr std::string_view ACTOR = "game.actors.YActor";
 inline constexpr std::string_view PHYSICS = "game.actors.YPhysics";
 inline constexpr std::string_view MOBILE = "game.player.Mobile";
-inline constexpr std::string_view JUKEBOX = "game.resources.YJukebox";
 inline constexpr std::string_view SECTOR_RENDERER = "game.render.SectorRenderer";
 inline constexpr std::string_view MAP_DRAW_STACK = "game.render.MapDrawStack";
 inline constexpr std::string_view SPRITE_PLANE_INSTANCE = "game.render.SpritePlaneInstance";
 inline constexpr std::string_view RESOURCE_HANDLER = "ResourceHandler";
-inline constexpr std::string_view ISOMETRIC_LIGHT = "game.iso.IsometricLight";
-inline constexpr std::string_view ISOMETRIC_ACTOR = "game.iso.IsometricActor";
 inline constexpr std::string_view WORLD = "game.actors.World";
 inline constexpr std::string_view PLAYER = "game.player.Player";
 inline constexpr std::string_view DRAW_STACK = "game.render.DrawStack";
