@@ -161,7 +161,10 @@ RUNTIME_CLASS_TABLE(BrenicIsometric, "game.facade.BrenicIsometric")
     // initialisation and errors
     RUNTIME_STATIC_METHOD(engineInitialize)
     RUNTIME_STATIC_METHOD(brenicError)
+    // the game start
     RUNTIME_STATIC_FIELD(game)
+    RUNTIME_STATIC_METHOD(beginGame)
+    RUNTIME_STATIC_METHOD(getStartMap)
     RUNTIME_STATIC_METHOD(resetStatics)
 RUNTIME_CLASS_TABLE_END(BrenicIsometric)
 

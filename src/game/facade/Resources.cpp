@@ -46,8 +46,8 @@ runtime::Dynamic BrenicEngine::listResources(const std::string& kind) {
     if (kind == "npc") return asList(ResourceHandler::listNPCs());
     if (kind == "projectile") return asList(ResourceHandler::listProjectileTypes());
     if (kind == "yactor") return asList(ResourceHandler::listYActorTypes());
-    // Kinds whose registries are kept by classes still to come list nothing yet.
-    for (const char* waiting : {"game", "sound"})
+    if (kind == "sound") return asList(ResourceHandler::listSounds());
+    if (kind == "game") return asList(ResourceHandler::listGames());
         if (kind == waiting) return asList({});
     return runtime::Dynamic();
 }

@@ -1,8 +1,9 @@
 #pragma once
 
-// The game's links to classes of other subsystems that are not built yet
-// (the objects' World and player calls, the camera and the jukebox). The
-// map, the objects and the renderer make and call them through the class
+// The game's links to classes still reached by name: the game actor, the
+// World and the player as the objects and the brains call them, and the
+// jukebox as the objects' actions call it. The map, the objects and the
+// brains make and call them through the class
 // registry by their full names, so that each link starts working the day
 // its class is registered; until then `make` gives null and `call` does
 // nothing, and the game goes on without that piece.
@@ -16,10 +17,8 @@ namespace game::map::links {
 
 inline constexpr std::string_view ACTOR = "game.actors.YActor";
 inline constexpr std::string_view OBJECT = "game.actors.YObject";
-inline constexpr std::string_view JUKEBOX = "game.resources.YJukebox";
+inline constexpr std::string_view JUKEBOX = "game.sound.YJukebox";
 inline constexpr std::string_view RESOURCE_HANDLER = "ResourceHandler";
-inline constexpr std::string_view ISOMETRIC_LIGHT = "game.iso.IsometricLight";
-inline constexpr std::string_view ISOMETRIC_ACTOR = "game.iso.IsometricActor";
 inline constexpr std::string_view WORLD = "game.actors.World";
 inline constexpr std::string_view PLAYER = "game.player.Player";
 

@@ -10,6 +10,8 @@
 #include "game/map/PGate.h"
 #include "game/map/PMotor.h"
 #include "game/map/PSwitch.h"
+#include "game/sound/YJukebox.h"
+#include "game/sound/YSound.h"
 #include "runtime/ClassTable.h"
 
 namespace game::map {
@@ -96,11 +98,9 @@ std::shared_ptr<PGate> PGate::create(const std::shared_ptr<actors::YObject>& own
 namespace {
 
 // Plays the sound as the player hears it from the gate's object.
-void playAt(const runtime::ObjectPtr& sound, const std::shared_ptr<actors::YObject>& object) {
+void playAt(const std::shared_ptr<sound::YSound>& sound, const std::shared_ptr<actors::YObject>& object) {
     if (!sound || !object) return;
-    links::callStatic(links::JUKEBOX, "playToPlayer",
-                      runtime::List{runtime::Dynamic(sound), object->gx, object->gy, object->gz, runtime::Dynamic(),
-                                    runtime::Dynamic()});
+    sound::YJukebox::playToPlayer(sound, object->gx, object->gy, object->gz);
 }
 
 }  // namespace

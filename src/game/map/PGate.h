@@ -9,6 +9,9 @@
 namespace game::actors {
 class YObject;
 }
+namespace game::sound {
+class YSound;
+}
 
 namespace game::map {
 
@@ -34,8 +37,8 @@ class PGate : public runtime::Object {
     bool opened = false;
     bool closed = false;
     /// The sounds of the sound library played when a motion starts.
-    runtime::ObjectPtr openSound;
-    runtime::ObjectPtr closeSound;
+    std::shared_ptr<sound::YSound> openSound;
+    std::shared_ptr<sound::YSound> closeSound;
 
     /// Use `create`: the motors refer back to the gate.
     PGate(const std::shared_ptr<actors::YObject>& owner, const runtime::NullableText& uid);

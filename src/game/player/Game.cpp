@@ -33,6 +33,15 @@ void Game::addGeneralflags(const std::vector<runtime::NullableText>& names) {
     for (const auto& n : names) generalflags.push_back(GeneralFlag::create(n));
 }
 
+std::vector<std::string> Game::flagNames() const {
+    std::vector<std::string> out;
+    for (const auto& f : chestflags)
+        if (f) out.push_back(f->name.value_or(""));
+    for (const auto& f : generalflags)
+        if (f) out.push_back(f->name.value_or(""));
+    return out;
+}
+
 bool Game::addMap(const std::string& mapName) {
     maps.push_back(mapName);
     return true;
@@ -111,6 +120,7 @@ RUNTIME_CLASS_TABLE(Game, "game.player.Game")
     RUNTIME_METHOD(addGeneralflags)
     RUNTIME_METHOD(addMap)
     RUNTIME_METHOD(addMessage)
+    RUNTIME_METHOD(flagNames)
     RUNTIME_METHOD(showMessage, runtime::ListPtr())
     RUNTIME_STATIC_METHOD(show, runtime::ListPtr())
     RUNTIME_CONSTRUCTOR(runtime::NullableText)

@@ -76,6 +76,8 @@ public:
     /// The same on the running game (`BrenicIsometric.game`); nothing
     /// without one.
     static void show(const std::string& name, const runtime::ListPtr& arguments = nullptr);
+    /// The names of the flags, chest flags first ("" for a flag of no name).
+    std::vector<std::string> flagNames() const;
 };
 
 using GamePtr = std::shared_ptr<Game>;
