@@ -47,6 +47,7 @@ auto spritePlaneIndex = indexByName<render::SpritePlane>();
 auto tilePlaneIndex = indexByName<world::TilePlane>();
 auto tilesetIndex = indexByName<world::Tileset>();
 auto normalIndex = indexByName<iso::FaceData>();
+auto mapIndex = indexByName<map::MapNode>();
 
 template <class T, class Key>
 std::vector<std::string> listed(const std::vector<std::shared_ptr<T>>& registry, Key key) {
@@ -83,7 +84,7 @@ std::shared_ptr<world::Tileset> ResourceHandler::getTileset(const runtime::Nulla
     return firstNamed(tilesetIndex, tilesets, name);
 }
 std::shared_ptr<map::MapNode> ResourceHandler::getMapData(const runtime::NullableText& name) {
-    return firstNamed(maps, name, [](const map::MapNode& m) { return m.name; });
+    return firstNamed(mapIndex, maps, name);
 }
 std::shared_ptr<iso::FaceData> ResourceHandler::getNormalByName(const runtime::NullableText& name) {
     return firstNamed(normalIndex, faceDatas, name);
