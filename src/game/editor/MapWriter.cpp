@@ -102,6 +102,15 @@ std::string escaped(std::string_view text) {
 
 // ---- numbers ----------------------------------------------------------------
 
+std::string exactNumberText(double v) {
+    std::string text = F::numberText(v);
+    if (!std::isfinite(v) || runtime::readLeadingNumber(text) == v) return text;
+    // Fifteen digits do not name the value: the shortest text that does.
+    char buffer[40];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, v).ptr;
+    return std::string(buffer, end);
+}
+
 std::string positionText(double v, double scale) {
     const double q = v / scale;
     std::string text = F::numberText(q);
@@ -177,7 +186,7 @@ private:
         out_.append(buffer, r.ptr);
         out_ += '"';
     }
-    void number(const F::Attribute& a, double value) { attr(a, F::numberText(value)); }
+    void number(const F::Attribute& a, double value) { attr(a, exactNumberText(value)); }
     /// Ends a start tag with its end tag and the line.
     void close(std::string_view element) {
         out_ += "></";
@@ -352,7 +361,7 @@ void Writer::nodes() {
                 if (!node) continue;
                 const auto& tile = node->tile;
                 auto tileset = tile ? tile->owner.lock() : nullptr;
-                if (!tileset || tile->tileType != 1) {
+                if (!tileset || !tile->makesGraphNode()) {
                     leaveOut("Cell " + rcl(r, c, l) + " not saved: its tile is no building tile of a tileset.");
                     continue;
                 }

@@ -26,11 +26,12 @@ struct MapText {
 /// lights, the cells' nodes, the placed tiles, the doorways, the exits, the
 /// sector graph, the in-sector graphs, the specials and the stored wall
 /// records, one element a line, children of the root one TAB in, theirs
-/// two. Texts are escaped as XML; numbers take the file's number form,
-/// except that a light position is written with the digits that make the
-/// reader's truncation give the light's cell pixel back. A special of a
-/// kind the format has no parameters for is reported (ME52) and written
-/// without them. Nothing of the map changes.
+/// two. Texts are escaped as XML; numbers take the file's number form
+/// when it names them exactly (exactNumberText), and a light position is
+/// written with the digits that make the reader's truncation give the
+/// light's cell pixel back. A special of a kind the format has no
+/// parameters for is reported (ME52) and written without them. Nothing of
+/// the map changes.
 MapText writeMapText(const map::MapNode& map);
 
 /// A text as an XML attribute value or element text: the five characters
@@ -39,6 +40,11 @@ MapText writeMapText(const map::MapNode& map);
 /// (XML cannot carry them) and bytes that are no UTF-8 as U+FFFD.
 void appendEscaped(std::string& out, std::string_view text);
 std::string escaped(std::string_view text);
+
+/// The file's text of a number: the format's form (at most 15 significant
+/// digits) when that reads back to the same value, else the shortest text
+/// that does, so that every number read from a saved file is the one saved.
+std::string exactNumberText(double v);
 
 /// The file's text of a light position `v` (pixels) in cells of `scale`
 /// pixels: the number form of v / scale, or, when a reader's whole part of

@@ -363,8 +363,13 @@ bool MapReader::pt(const Element& x) {
     if (!integer(x, F::pt::l, l, "l for pt not defined.")) return false;
     const std::string tileName = tile->name.value_or("null");
     const std::string at = "(" + std::to_string(r) + "," + std::to_string(c) + "," + std::to_string(l) + ")";
+    // Every tile that makes a cell's graph node builds the cell, as in a
+    // floor plan: a map of plain tiles saved by the editor reads back whole.
+    if (tile->makesGraphNode()) {
+        map_->addYGraphNode(tile, r, c, l);
+        return true;
+    }
     switch (tile->tileType) {
-        case 1: map_->addYGraphNode(tile, r, c, l); return true;
         case 3: {
             map_->setPNTileAtGrid(r, c, l, tile);
             if (!tile->asset)
@@ -754,7 +759,9 @@ bool MapReader::wid(const Element& x) {
     if (!integer(x, F::wid::a1, a1, wall + "a1.")) return false;
     if (!text(x, F::wid::a2, a2, wall + "a2.")) return false;
     d->wparray.clear();
-    for (const auto& p : detail::splitAtCommas(a2)) d->wparray.push_back(detail::integer(p));
+    // An empty list is a wall of no planes, as the editor writes one.
+    if (!a2.empty())
+        for (const auto& p : detail::splitAtCommas(a2)) d->wparray.push_back(detail::integer(p));
     if (!integer(x, F::wid::vw, d->visibleWallPosition, wall + "vw.")) return false;
     if (!integer(x, F::wid::ds, d->drawStackPosition, wall + "ds.")) return false;
     if (!integer(x, F::wid::li, d->layerIndex, wall + "li.")) return false;
