@@ -2,7 +2,7 @@
 # comes with clang: Debian's libclang-rt-14-dev).
 #
 # brenic_fuzz_target(NAME ENTRY file... UPTO layer INSTRUMENT regex
-#                    CORPUS dir... [FOUND dir])
+#                    CORPUS dir... [FOUND dir] [OPTIONS libFuzzer-option...])
 #
 # In a clang build with the sanitizers (CC=clang CXX=clang++ cmake --preset
 # test), NAME_fuzzer is an executable with libFuzzer's main: the ENTRY files, the
@@ -10,7 +10,8 @@
 # path matches INSTRUMENT compiled again for it with libFuzzer's coverage
 # (their plain objects are left out), so that the fuzzer is guided through
 # the reader. The ctest test fuzz.NAME, labelled "check", fuzzes for
-# BRENIC_FUZZ_SECONDS seconds on FOUND and the CORPUS folders; new inputs
+# BRENIC_FUZZ_SECONDS seconds on FOUND and the CORPUS folders, with the
+# OPTIONS (a dictionary, say) after libFuzzer's own; new inputs
 # go to build/<preset>/fuzz/NAME/ (copy the few worth keeping, findings
 # above all, into FOUND, which the layer's tests replay). By hand, longer:
 #   build/<preset>/NAME_fuzzer -max_total_time=600 build/<preset>/fuzz/NAME FOUND CORPUS...
@@ -32,7 +33,7 @@ if(BRENIC_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
 endif()
 
 function(brenic_fuzz_target fuzz)
-  cmake_parse_arguments(F "" "UPTO;INSTRUMENT;FOUND" "ENTRY;CORPUS" ${ARGN})
+  cmake_parse_arguments(F "" "UPTO;INSTRUMENT;FOUND" "ENTRY;CORPUS;OPTIONS" ${ARGN})
   if(NOT BRENIC_HAVE_LIBFUZZER)
     return()
   endif()
@@ -60,7 +61,7 @@ function(brenic_fuzz_target fuzz)
     add_test(NAME fuzz.${fuzz}
              COMMAND ${BRENIC_ENV_PROGRAM} ${BRENIC_TEST_ENVIRONMENT} $<TARGET_FILE:${name}>
                      -max_total_time=${BRENIC_FUZZ_SECONDS} -max_len=16384 -timeout=10 -rss_limit_mb=2048
-                     -print_final_stats=1 ${found} ${F_FOUND} ${F_CORPUS}
+                     -print_final_stats=1 ${F_OPTIONS} ${found} ${F_FOUND} ${F_CORPUS}
              WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
     set_tests_properties(fuzz.${fuzz} PROPERTIES LABELS check TIMEOUT 300)
   endif()
@@ -81,4 +82,20 @@ brenic_fuzz_target(definition
 if(TARGET game_tests)
   target_sources(game_tests PRIVATE ${PROJECT_SOURCE_DIR}/fuzz/DefinitionFuzzEntry.cpp)
   target_include_directories(game_tests PRIVATE ${PROJECT_SOURCE_DIR}/fuzz)
+endif()
+
+# The map reader and the map build: a map file read through the game's own
+# text registry and asset dispatch (fuzz/MapFuzzEntry.h), then built; the
+# tiles are those of the fixture maps.
+set_source_files_properties(${PROJECT_SOURCE_DIR}/fuzz/map_fuzzer.cpp PROPERTIES
+  COMPILE_DEFINITIONS "BRENIC_SOURCE_DIR=\"${PROJECT_SOURCE_DIR}\"")
+brenic_fuzz_target(map
+  ENTRY ${PROJECT_SOURCE_DIR}/fuzz/MapFuzzEntry.cpp ${PROJECT_SOURCE_DIR}/fuzz/map_fuzzer.cpp
+  UPTO game
+  INSTRUMENT "/game/(resources|map|world|ai)/"
+  FOUND ${PROJECT_SOURCE_DIR}/fuzz/map-corpus
+  CORPUS ${PROJECT_SOURCE_DIR}/tests/game/map/fixtures
+  OPTIONS -dict=${PROJECT_SOURCE_DIR}/fuzz/map.dict)
+if(TARGET game_tests)
+  target_sources(game_tests PRIVATE ${PROJECT_SOURCE_DIR}/fuzz/MapFuzzEntry.cpp)
 endif()

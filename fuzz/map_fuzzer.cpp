@@ -1,6 +1,6 @@
-// libFuzzer target for the map reader and the map build; built with clang
-// by the BRENIC_FUZZ build (fuzz/CMakeLists.txt, fuzz/map_run.sh). The tiles
-// are those of the fixture maps, read once.
+// libFuzzer target for the map reader and the map build; built in a clang
+// build with the sanitizers (cmake/Fuzz.cmake) and run by ctest as fuzz.map.
+// The tiles are those of the fixture maps, read once.
 #include <fstream>
 #include <sstream>
 #include <string>

@@ -328,6 +328,19 @@ struct Convert<std::function<R(A...)>> {
     static bool accepts(const Dynamic& v) { return v.isNull() || v.isFunction(); }
 };
 
+/// How a field answers by name, beyond its kind's conversion.
+enum FieldFlags : unsigned {
+    /// A value of another kind leaves the field as it is, instead of storing
+    /// the kind's null.
+    KeepOnWrongKind = 1,
+    /// As KeepOnWrongKind, and null leaves it as it is too.
+    KeepOnNull = 2,
+    /// It cannot be written by name.
+    ReadOnly = 4,
+    /// It answers by name but listFields does not report it.
+    Unlisted = 8,
+};
+
 namespace detail {
 
 template <class T, class = void>
@@ -374,16 +387,12 @@ Dynamic selfValue(T& object) {
     else return {};
 }
 
-template <class R, class F>
-Dynamic wrapResult(F&& f) {
-    if constexpr (std::is_void_v<R>) {
-        std::forward<F>(f)();
-        return {};
-    } else if constexpr (std::is_lvalue_reference_v<R> && std::is_base_of_v<Object, Plain<R>>) {
-        return selfValue(std::forward<F>(f)());
-    } else {
-        return Convert<Plain<R>>::to(std::forward<F>(f)());
-    }
+/// A call's result as a value. One function per result kind, shared by every
+/// member returning it: a T& of an object class is the object itself.
+template <class R>
+Dynamic resultOf(std::conditional_t<std::is_reference_v<R>, R, const R&> r) {
+    if constexpr (std::is_lvalue_reference_v<R> && std::is_base_of_v<Object, Plain<R>>) return selfValue(r);
+    else return Convert<Plain<R>>::to(r);
 }
 
 template <class Fn>
@@ -409,11 +418,26 @@ struct MethodTraits<R (*)(A...)> {
 template <class R, class... A>
 struct MethodTraits<R (*)(A...) noexcept> : MethodTraits<R (*)(A...)> {};
 
+template <auto F>
+inline constexpr int arityOf = MethodTraits<decltype(F)>::arity;
+template <class... A>
+inline constexpr int countOf = static_cast<int>(sizeof...(A));
+
+// The adapters below are one or two functions per member: a table has
+// thousands of lines, and each function is compiled and instrumented on its
+// own in the sanitizer build, so nothing per member goes through a lambda or
+// a further helper.
+
 template <class Self, auto M, class... A, std::size_t... I>
 Dynamic callMember(const MethodEntry& e, Self& self, const List& args, std::tuple<A...>*,
                    std::index_sequence<I...>) {
     using R = typename MethodTraits<decltype(M)>::Result;
-    return wrapResult<R>([&]() -> decltype(auto) { return (self.*M)(convertArg<A>(e, args, I)...); });
+    if constexpr (std::is_void_v<R>) {
+        (self.*M)(convertArg<A>(e, args, I)...);
+        return {};
+    } else {
+        return resultOf<R>((self.*M)(convertArg<A>(e, args, I)...));
+    }
 }
 
 template <class Self, auto M>
@@ -426,7 +450,12 @@ Dynamic memberInvoke(const MethodEntry& e, Object* self, const List& args) {
 template <auto F, class... A, std::size_t... I>
 Dynamic callStatic(const MethodEntry& e, const List& args, std::tuple<A...>*, std::index_sequence<I...>) {
     using R = typename MethodTraits<decltype(F)>::Result;
-    return wrapResult<R>([&]() -> decltype(auto) { return F(convertArg<A>(e, args, I)...); });
+    if constexpr (std::is_void_v<R>) {
+        F(convertArg<A>(e, args, I)...);
+        return {};
+    } else {
+        return resultOf<R>(F(convertArg<A>(e, args, I)...));
+    }
 }
 
 template <auto F>
@@ -438,50 +467,77 @@ Dynamic staticInvoke(const MethodEntry& e, Object*, const List& args) {
 Dynamic customInvoke(const MethodEntry& e, Object* self, const List& args);
 
 template <class Self, auto M>
+using FieldType = std::remove_reference_t<decltype(std::declval<Self&>().*M)>;
+
+template <class Self, auto M>
 Dynamic fieldGet(Object& self) {
-    using T = Plain<decltype(static_cast<Self&>(self).*M)>;
-    return Convert<T>::to(static_cast<Self&>(self).*M);
+    return Convert<std::remove_const_t<FieldType<Self, M>>>::to(static_cast<Self&>(self).*M);
 }
 
 template <class Self, auto M>
 void fieldSet(Object& self, const Dynamic& v) {
-    using T = Plain<decltype(static_cast<Self&>(self).*M)>;
-    static_cast<Self&>(self).*M = Convert<T>::from(v);
+    static_cast<Self&>(self).*M = Convert<FieldType<Self, M>>::from(v);
 }
 
 template <class Self, auto M>
 void fieldSetKeep(Object& self, const Dynamic& v) {
-    using T = Plain<decltype(static_cast<Self&>(self).*M)>;
+    using T = FieldType<Self, M>;
     if (accepts<T>(v)) static_cast<Self&>(self).*M = Convert<T>::from(v);
 }
 
 template <class Self, auto M>
 void fieldSetNonNull(Object& self, const Dynamic& v) {
-    using T = Plain<decltype(static_cast<Self&>(self).*M)>;
+    using T = FieldType<Self, M>;
     if (!v.isNull() && accepts<T>(v)) static_cast<Self&>(self).*M = Convert<T>::from(v);
 }
 
+/// The setter of a field for its flags, picked when the table compiles so
+/// that only that one is instantiated; null for a constant or a read-only
+/// field.
+template <class Self, auto M, unsigned Flags>
+constexpr FieldSetter pickFieldSetter() {
+    if constexpr (std::is_const_v<FieldType<Self, M>> || (Flags & ReadOnly)) return nullptr;
+    else if constexpr (Flags & KeepOnNull) return &fieldSetNonNull<Self, M>;
+    else if constexpr (Flags & KeepOnWrongKind) return &fieldSetKeep<Self, M>;
+    else return &fieldSet<Self, M>;
+}
+template <class Self, auto M, unsigned Flags>
+inline constexpr FieldSetter fieldSetter = pickFieldSetter<Self, M, Flags>();
+
+template <auto P>
+using StaticType = std::remove_reference_t<decltype(*P)>;
+
 template <auto P>
 Dynamic staticGet() {
-    return Convert<Plain<decltype(*P)>>::to(*P);
+    return Convert<std::remove_const_t<StaticType<P>>>::to(*P);
 }
 
 template <auto P>
 void staticSet(const Dynamic& v) {
-    *P = Convert<Plain<decltype(*P)>>::from(v);
+    *P = Convert<StaticType<P>>::from(v);
 }
 
 template <auto P>
 void staticSetKeep(const Dynamic& v) {
-    using T = Plain<decltype(*P)>;
+    using T = StaticType<P>;
     if (accepts<T>(v)) *P = Convert<T>::from(v);
 }
 
 template <auto P>
 void staticSetNonNull(const Dynamic& v) {
-    using T = Plain<decltype(*P)>;
+    using T = StaticType<P>;
     if (!v.isNull() && accepts<T>(v)) *P = Convert<T>::from(v);
 }
+
+template <auto P, unsigned Flags>
+constexpr StaticSetter pickStaticSetter() {
+    if constexpr (std::is_const_v<StaticType<P>> || (Flags & ReadOnly)) return nullptr;
+    else if constexpr (Flags & KeepOnNull) return &staticSetNonNull<P>;
+    else if constexpr (Flags & KeepOnWrongKind) return &staticSetKeep<P>;
+    else return &staticSet<P>;
+}
+template <auto P, unsigned Flags>
+inline constexpr StaticSetter staticSetter = pickStaticSetter<P, Flags>();
 
 // Accessors: a name answered through a getter and a setter of the class.
 template <class Fn>
@@ -490,7 +546,7 @@ using FirstArg = std::tuple_element_t<0, typename MethodTraits<Fn>::Args>;
 template <class Self, auto G>
 Dynamic accessorGet(Object& self) {
     using R = typename MethodTraits<decltype(G)>::Result;
-    return wrapResult<R>([&]() -> decltype(auto) { return (static_cast<Self&>(self).*G)(); });
+    return resultOf<R>((static_cast<Self&>(self).*G)());
 }
 
 template <class Self, auto S>
@@ -501,13 +557,47 @@ void accessorSet(Object& self, const Dynamic& v) {
 template <auto G>
 Dynamic staticAccessorGet() {
     using R = typename MethodTraits<decltype(G)>::Result;
-    return wrapResult<R>([&]() -> decltype(auto) { return G(); });
+    return resultOf<R>(G());
 }
 
 template <auto S>
 void staticAccessorSet(const Dynamic& v) {
     S(Convert<Plain<FirstArg<decltype(S)>>>::from(v));
 }
+
+template <auto P>
+constexpr bool isNull = std::is_same_v<decltype(P), std::nullptr_t>;
+
+// The getter and setter of an accessor or property, either of which may be
+// nullptr.
+template <class Self, auto G>
+constexpr FieldGetter accessorGetter() {
+    if constexpr (isNull<G>) return nullptr;
+    else return &accessorGet<Self, G>;
+}
+template <class Self, auto S>
+constexpr FieldSetter accessorSetter() {
+    if constexpr (isNull<S>) return nullptr;
+    else return &accessorSet<Self, S>;
+}
+template <auto G>
+constexpr StaticGetter staticAccessorGetter() {
+    if constexpr (isNull<G>) return nullptr;
+    else return &staticAccessorGet<G>;
+}
+template <auto S>
+constexpr StaticSetter staticAccessorSetter() {
+    if constexpr (isNull<S>) return nullptr;
+    else return &staticAccessorSet<S>;
+}
+template <class Self, auto G>
+inline constexpr FieldGetter getterOf = accessorGetter<Self, G>();
+template <class Self, auto S>
+inline constexpr FieldSetter setterOf = accessorSetter<Self, S>();
+template <auto G>
+inline constexpr StaticGetter staticGetterOf = staticAccessorGetter<G>();
+template <auto S>
+inline constexpr StaticSetter staticSetterOf = staticAccessorSetter<S>();
 
 template <class Self, class... A, std::size_t... I>
 ObjectPtr constructWith(const List& args, std::index_sequence<I...>) {
@@ -536,23 +626,13 @@ ObjectPtr constructEmpty() {
     return std::make_shared<Self>();
 }
 
-template <auto P>
-constexpr bool isNull = std::is_same_v<decltype(P), std::nullptr_t>;
+template <class Self>
+constexpr EmptyCreator emptyCreatorOf() {
+    if constexpr (!std::is_abstract_v<Self> && std::is_default_constructible_v<Self>) return &constructEmpty<Self>;
+    else return nullptr;
+}
 
 }  // namespace detail
-
-/// How a field answers by name, beyond its kind's conversion.
-enum FieldFlags : unsigned {
-    /// A value of another kind leaves the field as it is, instead of storing
-    /// the kind's null.
-    KeepOnWrongKind = 1,
-    /// As KeepOnWrongKind, and null leaves it as it is too.
-    KeepOnNull = 2,
-    /// It cannot be written by name.
-    ReadOnly = 4,
-    /// It answers by name but listFields does not report it.
-    Unlisted = 8,
-};
 
 /// Default values of a method's last parameters, as the table line gives
 /// them.
@@ -562,171 +642,188 @@ struct Defaults {
     Defaults(std::initializer_list<Dynamic> v) : values(v) {}
 };
 
-/// Fills a ClassInfo; used through the RUNTIME_ macros below.
+namespace detail {
+
+/// What fills a ClassInfo, apart from the class: every line of a table is
+/// one call of these with its adapters as constants, compiled once here
+/// rather than once per line.
+class TableBuilder {
+public:
+    TableBuilder(std::string_view fullName, const ClassInfo* base, EmptyCreator empty);
+
+    void addField(std::string_view name, FieldGetter get, FieldSetter set, unsigned flags);
+    void addProperty(std::string_view name, FieldGetter get, FieldSetter set);
+    void addStaticField(std::string_view name, StaticGetter get, StaticSetter set);
+    void addStaticProperty(std::string_view name, StaticGetter get, StaticSetter set);
+    /// A method; d (may be null) gives the defaults of its last parameters.
+    void addMethod(std::string_view name, MethodInvoker invoke, int arity, Defaults* d, bool isStatic);
+    void addCustom(std::string_view name, MethodThunk call, int arity, bool isStatic);
+    void addListed(std::string_view name, bool isStatic);
+    void setCreator(Creator create, int arity);
+    void setConstructorDefaults(Defaults d);
+    void setEmptyCreator(EmptyCreator e);
+    ClassInfo build();
+
+private:
+    ClassInfo info_;
+    Creator create_ = nullptr;
+    EmptyCreator empty_ = nullptr;
+    int constructorArity_ = 0;
+    std::vector<Dynamic> constructorDefaults_;
+};
+
+}  // namespace detail
+
+/// Fills a ClassInfo; used through the RUNTIME_ macros below. Its members
+/// are instantiated once per class, and a table line is one call with
+/// constant arguments (the first group below); the member templates after
+/// them say the same with the member as a template argument.
 template <class Self>
 class ClassBuilder {
 public:
-    ClassBuilder(std::string_view fullName, const ClassInfo* base) : info_(fullName, base) {
-        if constexpr (!std::is_abstract_v<Self> && std::is_default_constructible_v<Self>)
-            empty_ = &detail::constructEmpty<Self>;
+    ClassBuilder(std::string_view fullName, const ClassInfo* base)
+        : b_(fullName, base, detail::emptyCreatorOf<Self>()) {}
+
+    // What the table macros call.
+    ClassBuilder& fieldOf(const char* name, FieldGetter get, FieldSetter set, unsigned flags = 0) {
+        b_.addField(name, get, set, flags);
+        return *this;
+    }
+    ClassBuilder& propertyOf(const char* name, FieldGetter get, FieldSetter set) {
+        b_.addProperty(name, get, set);
+        return *this;
+    }
+    ClassBuilder& methodOf(const char* name, MethodInvoker invoke, int arity) {
+        b_.addMethod(name, invoke, arity, nullptr, false);
+        return *this;
+    }
+    ClassBuilder& methodOf(const char* name, MethodInvoker invoke, int arity, Defaults&& d) {
+        b_.addMethod(name, invoke, arity, &d, false);
+        return *this;
+    }
+    ClassBuilder& staticFieldOf(const char* name, StaticGetter get, StaticSetter set) {
+        b_.addStaticField(name, get, set);
+        return *this;
+    }
+    ClassBuilder& staticPropertyOf(const char* name, StaticGetter get, StaticSetter set) {
+        b_.addStaticProperty(name, get, set);
+        return *this;
+    }
+    ClassBuilder& staticMethodOf(const char* name, MethodInvoker invoke, int arity) {
+        b_.addMethod(name, invoke, arity, nullptr, true);
+        return *this;
+    }
+    ClassBuilder& staticMethodOf(const char* name, MethodInvoker invoke, int arity, Defaults&& d) {
+        b_.addMethod(name, invoke, arity, &d, true);
+        return *this;
+    }
+    ClassBuilder& creatorOf(Creator create, int arity) {
+        b_.setCreator(create, arity);
+        return *this;
     }
 
     /// A field, answering as its FieldFlags say.
     template <auto M>
     ClassBuilder& field(std::string_view name, unsigned flags = 0) {
-        using T = std::remove_reference_t<decltype(std::declval<Self&>().*M)>;
-        FieldSetter set = nullptr;
-        if constexpr (!std::is_const_v<T>) {
-            if (flags & KeepOnNull) set = &detail::fieldSetNonNull<Self, M>;
-            else if (flags & KeepOnWrongKind) set = &detail::fieldSetKeep<Self, M>;
-            else set = &detail::fieldSet<Self, M>;
-            if (flags & ReadOnly) set = nullptr;
-        }
-        info_.addField({name, &detail::fieldGet<Self, M>, set, !(flags & Unlisted)});
+        FieldSetter set = detail::fieldSetter<Self, M, 0>;
+        if (flags & KeepOnWrongKind) set = detail::fieldSetter<Self, M, KeepOnWrongKind>;
+        if (flags & KeepOnNull) set = detail::fieldSetter<Self, M, KeepOnNull>;
+        if (flags & ReadOnly) set = nullptr;
+        b_.addField(name, &detail::fieldGet<Self, M>, set, flags);
         return *this;
     }
     /// A field read and written by hand-written functions.
     ClassBuilder& field(std::string_view name, FieldGetter get, FieldSetter set) {
-        info_.addField({name, get, set});
+        b_.addField(name, get, set, 0);
         return *this;
     }
     /// A field answered by a getter and a setter of the class (S may be
     /// nullptr: read only).
     template <auto G, auto S>
     ClassBuilder& accessor(std::string_view name) {
-        info_.addField({name, &detail::accessorGet<Self, G>, setterOf<S>()});
+        b_.addField(name, &detail::accessorGet<Self, G>, detail::setterOf<Self, S>, 0);
         return *this;
     }
     /// A property; either side may be nullptr, which leaves that side to the
     /// field of the same name.
     template <auto G, auto S>
     ClassBuilder& property(std::string_view name) {
-        FieldGetter get = nullptr;
-        if constexpr (!detail::isNull<G>) get = &detail::accessorGet<Self, G>;
-        info_.addProperty({name, get, setterOf<S>()});
+        b_.addProperty(name, detail::getterOf<Self, G>, detail::setterOf<Self, S>);
         return *this;
     }
     template <auto M>
     ClassBuilder& method(std::string_view name, Defaults d = {}) {
-        MethodEntry e{name, &detail::memberInvoke<Self, M>, detail::MethodTraits<decltype(M)>::arity};
-        withDefaults(e, std::move(d));
-        info_.addMethod(e);
+        b_.addMethod(name, &detail::memberInvoke<Self, M>, detail::arityOf<M>, &d, false);
         return *this;
     }
     /// A method with a hand-written adapter.
     ClassBuilder& method(std::string_view name, MethodThunk call, int arity) {
-        MethodEntry e{name, &detail::customInvoke, arity};
-        e.custom = call;
-        info_.addMethod(e);
+        b_.addCustom(name, call, arity, false);
         return *this;
     }
     template <auto P>
     ClassBuilder& staticField(std::string_view name, unsigned flags = 0) {
-        using T = std::remove_reference_t<decltype(*P)>;
-        StaticSetter set = nullptr;
-        if constexpr (!std::is_const_v<T>) {
-            if (flags & KeepOnNull) set = &detail::staticSetNonNull<P>;
-            else if (flags & KeepOnWrongKind) set = &detail::staticSetKeep<P>;
-            else set = &detail::staticSet<P>;
-            if (flags & ReadOnly) set = nullptr;
-        }
-        info_.addStaticField({name, &detail::staticGet<P>, set});
+        StaticSetter set = detail::staticSetter<P, 0>;
+        if (flags & KeepOnWrongKind) set = detail::staticSetter<P, KeepOnWrongKind>;
+        if (flags & KeepOnNull) set = detail::staticSetter<P, KeepOnNull>;
+        if (flags & ReadOnly) set = nullptr;
+        b_.addStaticField(name, &detail::staticGet<P>, set);
         return *this;
     }
     ClassBuilder& staticField(std::string_view name, StaticGetter get, StaticSetter set) {
-        info_.addStaticField({name, get, set});
+        b_.addStaticField(name, get, set);
         return *this;
     }
     template <auto G, auto S>
     ClassBuilder& staticAccessor(std::string_view name) {
-        info_.addStaticField({name, &detail::staticAccessorGet<G>, staticSetterOf<S>()});
+        b_.addStaticField(name, &detail::staticAccessorGet<G>, detail::staticSetterOf<S>);
         return *this;
     }
     template <auto G, auto S>
     ClassBuilder& staticProperty(std::string_view name) {
-        StaticGetter get = nullptr;
-        if constexpr (!detail::isNull<G>) get = &detail::staticAccessorGet<G>;
-        info_.addStaticProperty({name, get, staticSetterOf<S>()});
+        b_.addStaticProperty(name, detail::staticGetterOf<G>, detail::staticSetterOf<S>);
         return *this;
     }
     template <auto F>
     ClassBuilder& staticMethod(std::string_view name, Defaults d = {}) {
-        MethodEntry e{name, &detail::staticInvoke<F>, detail::MethodTraits<decltype(F)>::arity};
-        withDefaults(e, std::move(d));
-        info_.addStaticMethod(e);
+        b_.addMethod(name, &detail::staticInvoke<F>, detail::arityOf<F>, &d, true);
         return *this;
     }
     ClassBuilder& staticMethod(std::string_view name, MethodThunk call, int arity) {
-        MethodEntry e{name, &detail::customInvoke, arity};
-        e.custom = call;
-        info_.addStaticMethod(e);
+        b_.addCustom(name, call, arity, true);
         return *this;
     }
     /// A name of the class's type information that answers nothing.
     ClassBuilder& listed(std::string_view name) {
-        info_.addListedName(name, false);
+        b_.addListed(name, false);
         return *this;
     }
     ClassBuilder& listedStatic(std::string_view name) {
-        info_.addListedName(name, true);
+        b_.addListed(name, true);
         return *this;
     }
     template <class... A>
     ClassBuilder& constructor() {
-        create_ = &detail::construct<Self, A...>;
-        constructorArity_ = static_cast<int>(sizeof...(A));
-        return *this;
+        return creatorOf(&detail::construct<Self, A...>, detail::countOf<A...>);
     }
     /// Creation by name through a factory F(A...) returning the new object.
     template <auto F, class... A>
     ClassBuilder& constructorVia() {
-        create_ = &detail::constructVia<F, A...>;
-        constructorArity_ = static_cast<int>(sizeof...(A));
-        return *this;
+        return creatorOf(&detail::constructVia<F, A...>, detail::countOf<A...>);
     }
     ClassBuilder& constructorDefaults(Defaults d) {
-        constructorDefaults_ = std::move(d.values);
+        b_.setConstructorDefaults(std::move(d));
         return *this;
     }
     /// Replaces the empty creation (default: the default constructor).
     ClassBuilder& emptyCreator(EmptyCreator e) {
-        empty_ = e;
+        b_.setEmptyCreator(e);
         return *this;
     }
-    ClassInfo build() {
-        if (constructorDefaults_.size() > static_cast<std::size_t>(constructorArity_))
-            throw std::logic_error("more constructor defaults than parameters in " + std::string(info_.fullName()));
-        info_.setConstructorDefaults(std::move(constructorDefaults_));
-        info_.setCreators(create_, empty_, constructorArity_);
-        info_.seal();
-        return std::move(info_);
-    }
+    ClassInfo build() { return b_.build(); }
 
 private:
-    template <auto S>
-    static FieldSetter setterOf() {
-        if constexpr (detail::isNull<S>) return nullptr;
-        else return &detail::accessorSet<Self, S>;
-    }
-    template <auto S>
-    static StaticSetter staticSetterOf() {
-        if constexpr (detail::isNull<S>) return nullptr;
-        else return &detail::staticAccessorSet<S>;
-    }
-    void withDefaults(MethodEntry& e, Defaults d) {
-        if (d.values.empty()) return;
-        if (d.values.size() > static_cast<std::size_t>(e.arity))
-            throw std::logic_error("more defaults than parameters for " + std::string(info_.fullName()) + "." +
-                                   std::string(e.name));
-        e.defaultCount = static_cast<int>(d.values.size());
-        e.defaults = info_.keepDefaults(std::move(d.values));
-    }
-
-    ClassInfo info_;
-    Creator create_ = nullptr;
-    EmptyCreator empty_ = nullptr;
-    int constructorArity_ = 0;
-    std::vector<Dynamic> constructorDefaults_;
+    detail::TableBuilder b_;
 };
 
 /// Registers a class by name when the program starts.
@@ -743,66 +840,90 @@ struct ClassRegistrar {
         static const ::runtime::ClassInfo info =                                         \
             ::runtime::ClassBuilder<Self>(FullName, &Self::RuntimeBase::staticClassInfo())
 
+// Each line below is one call with its adapters as constant arguments (see
+// ClassBuilder): no function of its own per line.
+#define RUNTIME_DETAIL_FIELD(name, member, flags)                                             \
+    .fieldOf(name, &::runtime::detail::fieldGet<RuntimeTableSelf, &RuntimeTableSelf::member>, \
+             ::runtime::detail::fieldSetter<RuntimeTableSelf, &RuntimeTableSelf::member, (flags)>, (flags))
+#define RUNTIME_DETAIL_STATIC_FIELD(name, member, flags)                              \
+    .staticFieldOf(name, &::runtime::detail::staticGet<&RuntimeTableSelf::member>, \
+                   ::runtime::detail::staticSetter<&RuntimeTableSelf::member, (flags)>)
+
 /// An instance field; a member of Self or of a base that has no table.
-#define RUNTIME_FIELD(member) .field<&RuntimeTableSelf::member>(#member)
+#define RUNTIME_FIELD(member) RUNTIME_DETAIL_FIELD(#member, member, 0u)
 /// A field of a class, list, map or callable kind that keeps its value when
 /// written with a value of another kind.
-#define RUNTIME_FIELD_KEEP(member) .field<&RuntimeTableSelf::member>(#member, ::runtime::KeepOnWrongKind)
+#define RUNTIME_FIELD_KEEP(member) RUNTIME_DETAIL_FIELD(#member, member, ::runtime::KeepOnWrongKind)
 /// A field that keeps its value when written with null or another kind.
-#define RUNTIME_FIELD_NONNULL(member) .field<&RuntimeTableSelf::member>(#member, ::runtime::KeepOnNull)
+#define RUNTIME_FIELD_NONNULL(member) RUNTIME_DETAIL_FIELD(#member, member, ::runtime::KeepOnNull)
 /// A field that reads by name but cannot be written by name.
-#define RUNTIME_FIELD_READONLY(member) .field<&RuntimeTableSelf::member>(#member, ::runtime::ReadOnly)
+#define RUNTIME_FIELD_READONLY(member) RUNTIME_DETAIL_FIELD(#member, member, ::runtime::ReadOnly)
 /// A field that answers by name but is not in the field list.
-#define RUNTIME_FIELD_UNLISTED(member) .field<&RuntimeTableSelf::member>(#member, ::runtime::Unlisted)
-/// A field with any combination of FieldFlags.
-#define RUNTIME_FIELD_FLAGS(member, flags) .field<&RuntimeTableSelf::member>(#member, (flags))
+#define RUNTIME_FIELD_UNLISTED(member) RUNTIME_DETAIL_FIELD(#member, member, ::runtime::Unlisted)
+/// A field with any combination of FieldFlags (a constant).
+#define RUNTIME_FIELD_FLAGS(member, flags) RUNTIME_DETAIL_FIELD(#member, member, (flags))
 /// An instance field under another name (a C++ keyword, say).
-#define RUNTIME_FIELD_AS(name, member) .field<&RuntimeTableSelf::member>(name)
+#define RUNTIME_FIELD_AS(name, member) RUNTIME_DETAIL_FIELD(name, member, 0u)
 /// A field answered by a getter and a setter of the class.
-#define RUNTIME_ACCESSOR(name, getter, setter) \
-    .accessor<&RuntimeTableSelf::getter, &RuntimeTableSelf::setter>(#name)
+#define RUNTIME_ACCESSOR(name, getter, setter)                                                \
+    .fieldOf(#name, &::runtime::detail::accessorGet<RuntimeTableSelf, &RuntimeTableSelf::getter>, \
+             &::runtime::detail::accessorSet<RuntimeTableSelf, &RuntimeTableSelf::setter>)
 /// A field answered by a getter alone: it cannot be written by name.
-#define RUNTIME_ACCESSOR_READONLY(name, getter) .accessor<&RuntimeTableSelf::getter, nullptr>(#name)
+#define RUNTIME_ACCESSOR_READONLY(name, getter) \
+    .fieldOf(#name, &::runtime::detail::accessorGet<RuntimeTableSelf, &RuntimeTableSelf::getter>, nullptr)
 /// A property: a property read runs the getter, a write the setter. It is
 /// not a field: a plain field read or write does not see it.
-#define RUNTIME_PROPERTY(name, getter, setter) \
-    .property<&RuntimeTableSelf::getter, &RuntimeTableSelf::setter>(#name)
+#define RUNTIME_PROPERTY(name, getter, setter)                                                       \
+    .propertyOf(#name, &::runtime::detail::accessorGet<RuntimeTableSelf, &RuntimeTableSelf::getter>, \
+                &::runtime::detail::accessorSet<RuntimeTableSelf, &RuntimeTableSelf::setter>)
 /// A property with a setter only: a property read reads the field.
-#define RUNTIME_PROPERTY_SETTER(name, setter) .property<nullptr, &RuntimeTableSelf::setter>(#name)
+#define RUNTIME_PROPERTY_SETTER(name, setter) \
+    .propertyOf(#name, nullptr, &::runtime::detail::accessorSet<RuntimeTableSelf, &RuntimeTableSelf::setter>)
 /// A property with a getter only: a property write writes the field.
-#define RUNTIME_PROPERTY_GETTER(name, getter) .property<&RuntimeTableSelf::getter, nullptr>(#name)
+#define RUNTIME_PROPERTY_GETTER(name, getter) \
+    .propertyOf(#name, &::runtime::detail::accessorGet<RuntimeTableSelf, &RuntimeTableSelf::getter>, nullptr)
 /// An instance method; virtual methods dispatch to the object's override.
 /// Values after the name are the defaults of the last parameters.
-#define RUNTIME_METHOD(member, ...) \
-    .method<&RuntimeTableSelf::member>(#member __VA_OPT__(, ::runtime::Defaults{__VA_ARGS__}))
+#define RUNTIME_METHOD(member, ...) RUNTIME_METHOD_AS(#member, &RuntimeTableSelf::member __VA_OPT__(, ) __VA_ARGS__)
 /// An instance method given by an expression (an overload picked with
 /// static_cast, say).
-#define RUNTIME_METHOD_AS(name, pointer, ...) \
-    .method<pointer>(name __VA_OPT__(, ::runtime::Defaults{__VA_ARGS__}))
-#define RUNTIME_STATIC_FIELD(member) .staticField<&RuntimeTableSelf::member>(#member)
-#define RUNTIME_STATIC_FIELD_KEEP(member) .staticField<&RuntimeTableSelf::member>(#member, ::runtime::KeepOnWrongKind)
-#define RUNTIME_STATIC_FIELD_NONNULL(member) .staticField<&RuntimeTableSelf::member>(#member, ::runtime::KeepOnNull)
-#define RUNTIME_STATIC_FIELD_READONLY(member) .staticField<&RuntimeTableSelf::member>(#member, ::runtime::ReadOnly)
-#define RUNTIME_STATIC_FIELD_AS(name, member) .staticField<&RuntimeTableSelf::member>(name)
-#define RUNTIME_STATIC_ACCESSOR(name, getter, setter) \
-    .staticAccessor<&RuntimeTableSelf::getter, &RuntimeTableSelf::setter>(#name)
-#define RUNTIME_STATIC_ACCESSOR_READONLY(name, getter) .staticAccessor<&RuntimeTableSelf::getter, nullptr>(#name)
-#define RUNTIME_STATIC_PROPERTY(name, getter, setter) \
-    .staticProperty<&RuntimeTableSelf::getter, &RuntimeTableSelf::setter>(#name)
-#define RUNTIME_STATIC_PROPERTY_SETTER(name, setter) .staticProperty<nullptr, &RuntimeTableSelf::setter>(#name)
-#define RUNTIME_STATIC_PROPERTY_GETTER(name, getter) .staticProperty<&RuntimeTableSelf::getter, nullptr>(#name)
+#define RUNTIME_METHOD_AS(name, pointer, ...)                                                                    \
+    .methodOf(name, &::runtime::detail::memberInvoke<RuntimeTableSelf, pointer>, ::runtime::detail::arityOf<pointer> \
+              __VA_OPT__(, ::runtime::Defaults{__VA_ARGS__}))
+#define RUNTIME_STATIC_FIELD(member) RUNTIME_DETAIL_STATIC_FIELD(#member, member, 0u)
+#define RUNTIME_STATIC_FIELD_KEEP(member) RUNTIME_DETAIL_STATIC_FIELD(#member, member, ::runtime::KeepOnWrongKind)
+#define RUNTIME_STATIC_FIELD_NONNULL(member) RUNTIME_DETAIL_STATIC_FIELD(#member, member, ::runtime::KeepOnNull)
+#define RUNTIME_STATIC_FIELD_READONLY(member) RUNTIME_DETAIL_STATIC_FIELD(#member, member, ::runtime::ReadOnly)
+#define RUNTIME_STATIC_FIELD_AS(name, member) RUNTIME_DETAIL_STATIC_FIELD(name, member, 0u)
+#define RUNTIME_STATIC_ACCESSOR(name, getter, setter)                                         \
+    .staticFieldOf(#name, &::runtime::detail::staticAccessorGet<&RuntimeTableSelf::getter>, \
+                   &::runtime::detail::staticAccessorSet<&RuntimeTableSelf::setter>)
+#define RUNTIME_STATIC_ACCESSOR_READONLY(name, getter) \
+    .staticFieldOf(#name, &::runtime::detail::staticAccessorGet<&RuntimeTableSelf::getter>, nullptr)
+#define RUNTIME_STATIC_PROPERTY(name, getter, setter)                                            \
+    .staticPropertyOf(#name, &::runtime::detail::staticAccessorGet<&RuntimeTableSelf::getter>, \
+                      &::runtime::detail::staticAccessorSet<&RuntimeTableSelf::setter>)
+#define RUNTIME_STATIC_PROPERTY_SETTER(name, setter) \
+    .staticPropertyOf(#name, nullptr, &::runtime::detail::staticAccessorSet<&RuntimeTableSelf::setter>)
+#define RUNTIME_STATIC_PROPERTY_GETTER(name, getter) \
+    .staticPropertyOf(#name, &::runtime::detail::staticAccessorGet<&RuntimeTableSelf::getter>, nullptr)
 #define RUNTIME_STATIC_METHOD(member, ...) \
-    .staticMethod<&RuntimeTableSelf::member>(#member __VA_OPT__(, ::runtime::Defaults{__VA_ARGS__}))
-#define RUNTIME_STATIC_METHOD_AS(name, pointer, ...) \
-    .staticMethod<pointer>(name __VA_OPT__(, ::runtime::Defaults{__VA_ARGS__}))
+    RUNTIME_STATIC_METHOD_AS(#member, &RuntimeTableSelf::member __VA_OPT__(, ) __VA_ARGS__)
+#define RUNTIME_STATIC_METHOD_AS(name, pointer, ...)                                                   \
+    .staticMethodOf(name, &::runtime::detail::staticInvoke<pointer>, ::runtime::detail::arityOf<pointer> \
+                    __VA_OPT__(, ::runtime::Defaults{__VA_ARGS__}))
 /// Names of the class's type information that answer nothing by name.
 #define RUNTIME_LISTED(name) .listed(#name)
 #define RUNTIME_LISTED_STATIC(name) .listedStatic(#name)
 /// Creation by name with an argument list converted to these kinds.
-#define RUNTIME_CONSTRUCTOR(...) .constructor<__VA_ARGS__>()
+#define RUNTIME_CONSTRUCTOR(...)                                                                   \
+    .creatorOf(&::runtime::detail::construct<RuntimeTableSelf __VA_OPT__(, ) __VA_ARGS__>, \
+               ::runtime::detail::countOf<__VA_ARGS__>)
 /// Creation by name through a static factory of the class taking these
 /// kinds, for objects that need a shared_ptr to themselves to be complete.
-#define RUNTIME_CONSTRUCTOR_VIA(factory, ...) .constructorVia<&RuntimeTableSelf::factory, __VA_ARGS__>()
+#define RUNTIME_CONSTRUCTOR_VIA(factory, ...)                                                              \
+    .creatorOf(&::runtime::detail::constructVia<&RuntimeTableSelf::factory __VA_OPT__(, ) __VA_ARGS__>, \
+               ::runtime::detail::countOf<__VA_ARGS__>)
 /// Defaults of the constructor's last parameters.
 #define RUNTIME_CONSTRUCTOR_DEFAULTS(...) .constructorDefaults(::runtime::Defaults{__VA_ARGS__})
 

@@ -11,12 +11,14 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "GeneratedMap.h"
 #include "corvex/BenchGame.h"
 #include "com/corvex/behavior/Script.h"
+#include "game/map/MapNode.h"
 #include "game/resources/ResourceHandler.h"
 
 namespace {
@@ -64,7 +66,7 @@ void BM_LoadingChunkPlacesOneActor(benchmark::State& state) {
     }
     std::vector<com::corvex::behavior::Script::ActorPtr> made;
     double seconds = 0;
-    std::int64_t chunks = 0;
+    std::int64_t chunks = 0, placed = 0;
     for (auto _ : state) {
         if (ResourceHandler::cIndex >= PLACEMENTS) {
             state.PauseTiming();
@@ -78,12 +80,16 @@ void BM_LoadingChunkPlacesOneActor(benchmark::State& state) {
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         ++chunks;
         state.PauseTiming();
-        made.push_back(Script::getLastCreatedActor());
+        if (auto a = Script::getLastCreatedActor(); a && (made.empty() || made.back() != a)) {
+            made.push_back(a);
+            ++placed;
+        }
         state.ResumeTiming();
     }
     const double ms = seconds * 1e3 / double(chunks ? chunks : 1);
     state.counters["chunk_us"] = ms * 1e3;
     state.counters["frame_share"] = ms / FRAME_MS;
+    state.counters["actors_per_chunk"] = double(placed) / double(chunks ? chunks : 1);
     for (auto& a : made) Script::recycleActor(a);
 }
 BENCHMARK(BM_LoadingChunkPlacesOneActor)->Unit(benchmark::kMicrosecond);

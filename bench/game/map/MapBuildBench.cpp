@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <vector>
 #include <pugixml.hpp>
 
 #include "GeneratedMap.h"
@@ -59,27 +60,55 @@ void BM_MakeDrawData64x64x8(benchmark::State& state) {
 }
 BENCHMARK(BM_MakeDrawData64x64x8)->Unit(benchmark::kMillisecond);
 
+// Seconds of one call by the clock, the median of `reps` calls in a row.
+template <class Clock, class F> double timed(F&& f, int reps = 1) {
+    const auto t0 = Clock::now();
+    for (int i = 0; i < reps; ++i) f();
+    return std::chrono::duration<double>(Clock::now() - t0).count() / reps;
+}
+
 void BM_ReadMapFileVsPugixml(benchmark::State& state) {
     bench_map::DataFolder data;
-    bench_map::DataFolder::readTiles();
-    // The first reading registers the file's text; the later ones parse it
-    // again, as a second reading of a definition file does.
-    if (!readBig()) {
-        state.SkipWithError("the generated map did not read");
-        return;
-    }
     const std::string text = data.text;
-    bench::SideBySide s;
+    constexpr int ROUNDS = 9, PARSES = 20;
+    auto parse = [&] {
+        pugi::xml_document doc;
+        benchmark::DoNotOptimize(doc.load_buffer(text.data(), text.size(), pugi::parse_default));
+    };
+    // The definition-file reader's own part: the registered text, its line
+    // ends and tabs dropped, attributes separated, parsed into an element.
+    auto parseData = [] { benchmark::DoNotOptimize(ResourceHandler::parseData("big.xml")); };
+    std::vector<double> readWall, readCpu, parseWall, parseCpu, parseDataCpu;
     for (auto _ : state) {
-        s = bench::sideBySide(
-            [] { benchmark::DoNotOptimize(readBig()); },
-            [&] {
-                pugi::xml_document doc;
-                benchmark::DoNotOptimize(doc.load_buffer(text.data(), text.size(), pugi::parse_default));
-            },
-            9, 20e-3);
+        for (int r = 0; r < ROUNDS; ++r) {
+            // A fresh run of the game's reading: the registries empty but for
+            // the tiles (the previous map freed outside the timing), the
+            // file's text read from the data folder, then parsed and read.
+            state.PauseTiming();
+            bench_map::DataFolder::readTiles();
+            state.ResumeTiming();
+            const auto w0 = std::chrono::steady_clock::now();
+            const auto c0 = bench::ThreadCpuClock::now();
+            ResourceHandler::readAssets("big.xml");
+            readCpu.push_back(std::chrono::duration<double>(bench::ThreadCpuClock::now() - c0).count());
+            readWall.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - w0).count());
+            if (!ResourceHandler::getMapData("big")) {
+                state.SkipWithError("the generated map did not read");
+                return;
+            }
+            parseWall.push_back(timed<std::chrono::steady_clock>(parse, PARSES));
+            parseCpu.push_back(timed<bench::ThreadCpuClock>(parse, PARSES));
+            parseDataCpu.push_back(timed<bench::ThreadCpuClock>(parseData, PARSES));
+        }
     }
-    bench::report(state, s, "vs_pugixml");
+    using bench::sidebyside_detail::median;
+    const double rc = median(readCpu), pc = median(parseCpu), pdc = median(parseDataCpu);
+    state.counters["vs_pugixml"] = median(readWall) / median(parseWall);
+    state.counters["vs_pugixml_cpu"] = rc / pc;
+    state.counters["read_cpu_ms"] = rc * 1e3;
+    state.counters["pugixml_cpu_us"] = pc * 1e6;
+    state.counters["parseData_vs_pugixml_cpu"] = pdc / pc;
+    state.counters["parseData_cpu_us"] = pdc * 1e6;
     state.counters["file_kB"] = double(text.size()) / 1024;
 }
 BENCHMARK(BM_ReadMapFileVsPugixml)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -39,6 +39,9 @@ inline std::int32_t wrapMul(std::int32_t a, std::int32_t b) {
 inline std::int32_t wrapAdd(std::int32_t a, std::int32_t b) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
 }
+inline std::int32_t wrapSub(std::int32_t a, std::int32_t b) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b));
+}
 
 /// The part of the inclusive span [lo, hi] inside a grid side of `size`
 /// cells, as [first, last] (first > last when nothing is left): a sector box

@@ -54,33 +54,76 @@ std::optional<std::string> XmlElement::innerData() const {
 
 namespace {
 
+bool isNameStart(unsigned char c) { return std::isalpha(c) || c == '_' || c == ':' || c >= 0x80; }
+
+// The first `c` in [from, end), or end.
+const char* nextOf(char c, const char* from, const char* end) {
+    const void* at = std::memchr(from, c, std::size_t(end - from));
+    return at ? static_cast<const char*>(at) : end;
+}
+
+// The text without its line feeds, carriage returns and tabs, copied span
+// by span between them.
+std::string withoutLineEndsAndTabs(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    const char* lf = nextOf('\n', p, end);
+    const char* cr = nextOf('\r', p, end);
+    const char* tab = nextOf('\t', p, end);
+    while (p < end) {
+        const char* stop = std::min({lf, cr, tab});
+        out.append(p, stop);
+        if (stop == end) break;
+        p = stop + 1;
+        if (stop == lf) lf = nextOf('\n', p, end);
+        else if (stop == cr) cr = nextOf('\r', p, end);
+        else tab = nextOf('\t', p, end);
+    }
+    return out;
+}
+
+// Whether some quote is followed directly by a name: only then can a tag
+// hold attributes run together (a quote of text or a comment may give a
+// false yes, never a false no).
+bool mayRunTogether(const std::string& text) {
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    for (char quote : {'"', '\''})
+        for (const char* q = nextOf(quote, begin, end); q < end; q = nextOf(quote, q + 1, end))
+            if (q + 1 < end && isNameStart(static_cast<unsigned char>(q[1]))) return true;
+    return false;
+}
+
 // With the line ends and tabs removed, a start tag written one attribute per
 // line runs its attributes together (name="a"type="b"). The definition files'
 // reader takes such a tag as the attributes it spells: a blank is put after
 // every attribute value that a name follows directly. Text, comments, CDATA
 // sections, declarations and processing instructions are copied unchanged.
-std::string separateAttributes(const std::string& text) {
+// Spans without a mark are copied whole.
+std::string separateAttributes(std::string text) {
+    if (!mayRunTogether(text)) return text;
     std::string out;
     out.reserve(text.size() + text.size() / 16);
     const std::size_t n = text.size();
     auto startsWith = [&](std::size_t at, const char* s) { return text.compare(at, std::strlen(s), s) == 0; };
+    // Copies from `from` up to `to` (or the end) and returns the position.
+    auto copyTo = [&](std::size_t from, std::size_t to) {
+        to = std::min(to, n);
+        out.append(text, from, to - from);
+        return to;
+    };
     // Copies from `from` through the end of `close` (or to the end of the
     // text) and returns the position after it.
     auto copyThrough = [&](std::size_t from, const char* close) {
-        std::size_t end = text.find(close, from);
-        end = end == std::string::npos ? n : end + std::strlen(close);
-        out.append(text, from, end - from);
-        return end;
-    };
-    auto isNameStart = [](unsigned char c) {
-        return std::isalpha(c) || c == '_' || c == ':' || c >= 0x80;
+        const std::size_t end = text.find(close, from);
+        return copyTo(from, end == std::string::npos ? n : end + std::strlen(close));
     };
     std::size_t i = 0;
     while (i < n) {
-        const char c = text[i];
-        if (c != '<') {
-            out.push_back(c);
-            ++i;
+        if (text[i] != '<') {
+            i = copyTo(i, text.find('<', i));
         } else if (startsWith(i, "<!--")) {
             i = copyThrough(i, "-->");
         } else if (startsWith(i, "<![CDATA[")) {
@@ -95,30 +138,20 @@ std::string separateAttributes(const std::string& text) {
                 else if (text[j] == ']' && depth > 0) --depth;
                 else if (text[j] == '>' && depth == 0) break;
             }
-            const std::size_t end = j < n ? j + 1 : n;
-            out.append(text, i, end - i);
-            i = end;
+            i = copyTo(i, j < n ? j + 1 : n);
         } else {
             // A tag: quoted values are copied whole.
-            out.push_back(c);
-            ++i;
+            i = copyTo(i, i + 1);
             while (i < n && text[i] != '>') {
-                const char q = text[i];
-                if (q == '"' || q == '\'') {
-                    std::size_t close = text.find(q, i + 1);
-                    close = close == std::string::npos ? n : close + 1;
-                    out.append(text, i, close - i);
-                    i = close;
-                    if (i < n && isNameStart(static_cast<unsigned char>(text[i]))) out.push_back(' ');
-                } else {
-                    out.push_back(q);
-                    ++i;
-                }
+                std::size_t mark = i;
+                while (mark < n && text[mark] != '"' && text[mark] != '\'' && text[mark] != '>') ++mark;
+                i = copyTo(i, mark);
+                if (i >= n || text[i] == '>') break;
+                const std::size_t close = text.find(text[i], i + 1);
+                i = copyTo(i, close == std::string::npos ? n : close + 1);
+                if (i < n && isNameStart(static_cast<unsigned char>(text[i]))) out.push_back(' ');
             }
-            if (i < n) {
-                out.push_back('>');
-                ++i;
-            }
+            if (i < n) i = copyTo(i, i + 1);
         }
     }
     return out;
@@ -220,10 +253,7 @@ const AssetKind* findKind(const std::string& word) {
 bool ResourceHandler::isAssetKind(const std::string& kind) { return findKind(kind) != nullptr; }
 
 std::shared_ptr<XmlElement> ResourceHandler::parseData(const std::string& file) {
-    std::string text = readTextData(file);
-    text.erase(std::remove(text.begin(), text.end(), '\n'), text.end());
-    text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
-    text.erase(std::remove(text.begin(), text.end(), '\t'), text.end());
+    std::string text = withoutLineEndsAndTabs(readTextData(file));
     if (text.empty()) {
         report("RH01", "No content for file \"" + file + "\".");
         return nullptr;

@@ -79,12 +79,17 @@ void expectFace(const WallPlane& p, const Face& f, const YGraphBuildersTest& t, 
     ASSERT_EQ(p.vertices.size(), 4u);
     for (const auto& v : p.vertices) {
         EXPECT_TRUE(v[0] >= 96 && v[0] <= 128 && v[1] >= 64 && v[1] <= 96) << v[0] << "," << v[1];
-        if (f.side == PY) EXPECT_EQ(v[1], 96);
-        if (f.side == MY) EXPECT_EQ(v[1], 64);
-        if (f.side == PX) EXPECT_EQ(v[0], 128);
-        if (f.side == MX) EXPECT_EQ(v[0], 96);
-        if (f.side == UP || f.side == DOWN) EXPECT_DOUBLE_EQ(v[2], 16 + 16 * f.zb);
-        else EXPECT_TRUE(v[2] == 16 + 16 * f.zb || v[2] == 16 + 16 * f.zt) << v[2];
+        const double onSide = f.side == PY ? 96 : f.side == MY ? 64 : f.side == PX ? 128 : f.side == MX ? 96 : -1;
+        if (f.side == PY || f.side == MY) {
+            EXPECT_EQ(v[1], onSide);
+        } else if (f.side == PX || f.side == MX) {
+            EXPECT_EQ(v[0], onSide);
+        }
+        if (f.side == UP || f.side == DOWN) {
+            EXPECT_DOUBLE_EQ(v[2], 16 + 16 * f.zb);
+        } else {
+            EXPECT_TRUE(v[2] == 16 + 16 * f.zb || v[2] == 16 + 16 * f.zt) << v[2];
+        }
     }
     if (f.cp == NONE) {
         EXPECT_EQ(p.collisionPlane, nullptr);

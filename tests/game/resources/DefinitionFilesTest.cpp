@@ -40,6 +40,8 @@ TEST_F(DefinitionFilesTest, AttributesWrittenOnePerLineReadOnceLineEndsAreGone) 
         {"<r a=\"1\" b=\"2\"><!--x=\"1\"y=\"2\"--></r>", "1", "2", ""},  // comments untouched
         {"<r a=\"1\" b=\"2\"><![CDATA[\"p\"q=\"r\"]]></r>", "1", "2", "\"p\"q=\"r\""},
         {"<?xml version=\"1.0\"?><r a=\"1\"\nb=\"2\">\"s\"t</r>", "1", "2", "\"s\"t"},
+        {"<r a=\"1\" b=\"2\">it's \"x\"y</r>", "1", "2", "it's \"x\"y"},  // quotes of text only
+        {"<r a='1' b=\"2\">\n\t</r>", "1", "2", ""},
     };
     for (const auto& c : cases) {
         clearErrors();

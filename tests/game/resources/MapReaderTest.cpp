@@ -29,6 +29,12 @@ std::string repeat(const std::string& s, int n) {
 TEST_F(MapReaderTest, BadMapFilesReportTheirCodes) {
     const std::string end = "</asset>";
     const std::string wid = "<wid se=\"0\" id=\"0\" nt=\"2\" nx=\"0\" ny=\"0\" nz=\"1\" a1=\"4\" a2=\"0,1,0,0\" ";
+    // Each sector refuses its buckets, then each of its twelve cells has no bucket.
+    std::vector<std::string> bucketsRefused;
+    for (int sector = 0; sector < 2; ++sector) {
+        bucketsRefused.push_back("SE14");
+        bucketsRefused.insert(bucketsRefused.end(), 12, "SE00");
+    }
     const struct {
         const char* what;
         std::string from, to;
@@ -112,6 +118,12 @@ TEST_F(MapReaderTest, BadMapFilesReportTheirCodes) {
          true, {}},
         {"a three-level sector map past the grid", end,
          "<sectormap3D>" + repeat("0,", 99) + "0</sectormap3D>" + end, {}, true, {}},
+        // Found by the map fuzzer: Int arithmetic at the limits.
+        // The hall's twelve cells lie outside its view box, row -2^31 + r.
+        {"a camera cell at the Int limit", "cameraY=\"0\"", "cameraY=\"-2147483648\"", {}, true,
+         std::vector<std::string>(12, "SE01")},
+        {"a view box of too many buckets", "<viewbox width=\"4\" height=\"3\" depth=\"2\"/>",
+         "<viewbox width=\"2147483647\" height=\"2147483647\" depth=\"2147483647\"/>", {}, true, bucketsRefused},
     };
     for (const auto& c : cases) {
         clearErrors();

@@ -98,7 +98,9 @@ TEST_F(SectorPiecesTest, ASubsectorsBoxOutlineAndFaces) {
         const double lo[3] = {0, 0, 0}, hi[3] = {32, 32, 16};
         for (const auto& v : c)
             for (int a = 0; a < 3; ++a)
-                if (normals[i][a] != 0) EXPECT_EQ(v[a], normals[i][a] > 0 ? hi[a] : lo[a]);
+                if (normals[i][a] != 0) {
+                    EXPECT_EQ(v[a], normals[i][a] > 0 ? hi[a] : lo[a]);
+                }
         // projected with the map's origin
         EXPECT_EQ(p.center_x, (c[0][0] + c[2][0]) / 2);
         EXPECT_EQ(p.x + p.origin_x, 320);

@@ -119,7 +119,9 @@ TEST_F(WallLightingTest, WhichCastersCastAndHow) {
         ASSERT_EQ(floor->illuminatedBy->size(), 1u);
         const auto copy = (*floor->illuminatedBy)[0].objectAs<Light>();
         ASSERT_EQ(static_cast<int>(copy->shadows->size()), k.shadows);
-        if (k.shadows) EXPECT_EQ(shadowAt(copy->shadows, 0)->solid, k.solid);
+        if (k.shadows) {
+            EXPECT_EQ(shadowAt(copy->shadows, 0)->solid, k.solid);
+        }
     }
     EXPECT_TRUE(world_test::codes().empty());
 }

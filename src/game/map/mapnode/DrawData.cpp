@@ -10,6 +10,7 @@
 #include "game/facade/BrenicEngine.h"
 #include "game/facade/BrenicIsometric.h"
 #include "game/map/Links.h"
+#include "game/map/CellMath.h"
 #include "game/map/MapNode.h"
 #include "game/map/Sector.h"
 #include "runtime/Trace.h"
@@ -92,7 +93,9 @@ void MapNode::makeDrawData() {
         for (const auto& node : cellsOf[s->id]) {
             s->addNode(node);
             const std::int32_t w = width > 0 ? width : 1;
-            s->addToBucket(node, node->r - s->cameraY, node->c % w - s->cameraX, node->c / w - s->cameraZ);
+            // Int arithmetic, wrapping: a camera cell from a file may be any Int.
+            s->addToBucket(node, detail::wrapSub(node->r, s->cameraY), detail::wrapSub(node->c % w, s->cameraX),
+                           detail::wrapSub(node->c / w, s->cameraZ));
         }
     }
 

@@ -32,6 +32,17 @@ void linkBoth(const MapNode::NodePtr& a, const MapNode::NodePtr& b, double cost,
     YGraphNode::metaConnectTo(b->connections, a, cost, type);
 }
 
+// The stored node of a cell by reference (no count taken), null outside
+// the grid or where the cell has none; as `MapNode::nodeAtGrid`.
+const MapNode::NodePtr& cellNode(const MapNode& m, std::int32_t r, std::int32_t c, std::int32_t l) {
+    static const MapNode::NodePtr none;
+    if (r < 0 || c < 0 || l < 0 || r >= m.height || c >= m.width || l >= m.depth) return none;
+    if (std::size_t(r) >= m.mapNodes.size()) return none;
+    const auto& row = m.mapNodes[std::size_t(r)];
+    const std::int64_t packed = std::int64_t(c) + std::int64_t(l) * m.width;
+    return std::uint64_t(packed) < row.size() ? row[std::size_t(packed)] : none;
+}
+
 }  // namespace
 
 /// What the eleven placements differ in.
@@ -47,7 +58,7 @@ struct MapNode::PlaceKind {
 
 MapNode::NodePtr MapNode::place(const PlaceKind& kind, std::int32_t row, std::int32_t column, std::int32_t level,
                                 const InstancePtr* planes, const TilePtr& tile, std::int32_t quarters) {
-    if (NodePtr there = nodeAtGrid(row, column, level)) {
+    if (const NodePtr& there = cellNode(*this, row, column, level)) {
         BrenicIsometric::brenicError(kind.code, "Map \"" + nameText() + "\" already has node at (" +
                                                     rcl(row, column, level) + ").");
         return there;
@@ -126,12 +137,12 @@ void MapNode::linkFloor(const NodePtr& node, std::int32_t row, std::int32_t colu
         for (std::int32_t dc = -1; dc <= 1; ++dc) {
             if (dr != 0 && dc != 0) continue;
             if (dr != 0 || dc != 0) {
-                if (NodePtr side = nodeAtGrid(row + dr, column + dc, level)) {
+                if (const NodePtr& side = cellNode(*this, row + dr, column + dc, level)) {
                     if (side->nodeIsWalkable()) linkBoth(node, side, 1, 1);
                     if (side->nodeIsFlyable()) linkBoth(node, side, 1, 3);
                 }
             }
-            NodePtr above = nodeAtGrid(row + dr, column + dc, level + 1);
+            const NodePtr& above = cellNode(*this, row + dr, column + dc, level + 1);
             if (above && above->nodeIsFlyable()) linkBoth(node, above, std::sqrt(double(dr * dr + dc * dc + 1)), 3);
         }
     }
@@ -140,9 +151,10 @@ void MapNode::linkFloor(const NodePtr& node, std::int32_t row, std::int32_t colu
 void MapNode::linkAir(const NodePtr& node, std::int32_t row, std::int32_t column, std::int32_t level) {
     const std::int32_t sides[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
     for (const auto& s : sides)
-        if (NodePtr side = nodeAtGrid(row + s[0], column + s[1], level)) linkBoth(node, side, std::sqrt(2.0), 3);
-    if (NodePtr below = nodeAtGrid(row, column, level - 1)) linkBoth(node, below, 1, 3);
-    NodePtr above = nodeAtGrid(row, column, level + 1);
+        if (const NodePtr& side = cellNode(*this, row + s[0], column + s[1], level))
+            linkBoth(node, side, std::sqrt(2.0), 3);
+    if (const NodePtr& below = cellNode(*this, row, column, level - 1)) linkBoth(node, below, 1, 3);
+    const NodePtr& above = cellNode(*this, row, column, level + 1);
     if (above && above->nodeIsWalkable()) linkBoth(node, above, 1, 3);
 }
 
@@ -241,7 +253,7 @@ void MapNode::copySectorData() {
     for (std::int32_t r = 0; r < height; ++r)
         for (std::int32_t c = 0; c < width; ++c)
             for (std::int32_t l = 0; l < depth; ++l)
-                if (NodePtr node = nodeAtGrid(r, c, l)) node->sectorNum = sectorAt(r, c, l);
+                if (const NodePtr& node = cellNode(*this, r, c, l)) node->sectorNum = sectorAt(r, c, l);
 }
 
 void MapNode::autoSector() {

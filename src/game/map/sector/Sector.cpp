@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "game/facade/BrenicIsometric.h"
 #include "game/map/CellMath.h"
@@ -40,10 +41,9 @@ void Sector::setScreenOffset() {
     v0_x = ts * cameraX;
     v0_y = ts * cameraY;
     v0_z = td * cameraZ;
-    x = detail::wrapAdd(runtime::truncateToInt(v0_x - v0_y + map->origin_x()),
-                        -detail::wrapMul(map->tileSize, height));
-    y = detail::wrapAdd(runtime::truncateToInt(0.5 * v0_x + 0.5 * v0_y + map->origin_y() - v0_z),
-                        -detail::wrapMul(map->tileDepth, depth));
+    x = detail::wrapSub(runtime::truncateToInt(v0_x - v0_y + map->origin_x()), detail::wrapMul(map->tileSize, height));
+    y = detail::wrapSub(runtime::truncateToInt(0.5 * v0_x + 0.5 * v0_y + map->origin_y() - v0_z),
+                        detail::wrapMul(map->tileDepth, depth));
 }
 
 std::int32_t Sector::origin_x() const {
@@ -81,27 +81,47 @@ void Sector::newBucketArray() {
     if (!map) return;
     const std::int64_t ar = map->aspectRatio;
     const std::int64_t wo = (std::int64_t(map->viewboxDepth) - 1) * ar;
-    const std::int64_t count = (std::int64_t(map->viewboxWidth) + wo) * (std::int64_t(map->viewboxHeight) + wo);
-    // A view box from a map file may ask for any number of buckets.
-    if (count < 0 || count > MAX_BUCKETS || wo < -MAX_BUCKETS || wo > MAX_BUCKETS) {
-        BrenicIsometric::brenicError("SE14", "Bad bucket array " + where() + ": " + std::to_string(count) +
-                                                 " buckets for the view box.");
+    const std::int64_t across = std::int64_t(map->viewboxWidth) + wo, down = std::int64_t(map->viewboxHeight) + wo;
+    // A view box from a map file may ask for any number of buckets: each
+    // side is bounded before the product is taken.
+    const bool fits = wo >= -MAX_BUCKETS && wo <= MAX_BUCKETS && across >= 0 && across <= MAX_BUCKETS && down >= 0 &&
+                      down <= MAX_BUCKETS && across * down <= MAX_BUCKETS;
+    if (!fits) {
+        BrenicIsometric::brenicError("SE14", "Bad bucket array " + where() + ": " + std::to_string(across) + " x " +
+                                                 std::to_string(down) + " buckets for the view box.");
         widthOffset = minBucket = maxBucket = 0;
         return;
     }
+    const std::int64_t count = across * down;
     widthOffset = std::int32_t(wo);
     minBucket = std::int32_t(wo * wo);
     maxBucket = std::int32_t(count);
     buckets.resize(buckets.size() + std::size_t(count));
 }
 
+namespace {
+
+// The decimal text of a wide integer.
+std::string wideText(__int128 v) {
+    if (v >= INT64_MIN && v <= INT64_MAX) return std::to_string(std::int64_t(v));
+    const bool negative = v < 0;
+    unsigned __int128 u = negative ? 0 - static_cast<unsigned __int128>(v) : static_cast<unsigned __int128>(v);
+    std::string digits;
+    for (; u > 0; u /= 10) digits.insert(digits.begin(), char('0' + int(u % 10)));
+    return (negative ? "-" : "") + digits;
+}
+
+}  // namespace
+
 std::int32_t Sector::bucketKey(std::int32_t r, std::int32_t c, std::int32_t l) const {
     auto map = owner.lock();
     const std::int64_t ar = map ? map->aspectRatio : 0, vw = map ? map->viewboxWidth : 0;
-    const std::int64_t key = (std::int64_t(widthOffset) + r - ar * l) * vw + (std::int64_t(widthOffset) + c - ar * l);
+    // Exact for every Int argument, so that no wild key wraps into range.
+    const __int128 lift = __int128(ar) * l;
+    const __int128 key = (__int128(widthOffset) + r - lift) * vw + (__int128(widthOffset) + c - lift);
     if (key < 0 || key >= maxBucket) {
         BrenicIsometric::brenicError("SE00", "Bad bucket key. (" + std::to_string(r) + "," + std::to_string(c) + "," +
-                                                 std::to_string(l) + "," + std::to_string(key) + "/" +
+                                                 std::to_string(l) + "," + wideText(key) + "/" +
                                                  std::to_string(std::int64_t(maxBucket) - 1) + ")");
         return 0;
     }
