@@ -51,7 +51,8 @@ public:
     double redMultiplier = 1, greenMultiplier = 1, blueMultiplier = 1;
     double spot = 0, dirx = 0, diry = 0, dirz = -1;
     bool autoSun = false;
-    runtime::ObjectPtr sector;
+    /// Held weakly: the sector holds its lights.
+    std::weak_ptr<runtime::Object> sector;
     void setSpot(double s, double dx, double dy, double dz) {
         if (s > 1) return;
         const double n = std::sqrt(dx * dx + dy * dy + dz * dz);

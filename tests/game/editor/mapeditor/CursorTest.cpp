@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "editor/EditorTestSupport.h"
+#include "game/ai/YGraph.h"
 #include "game/resources/Palette.h"
 
 namespace editor_test {
@@ -136,6 +137,7 @@ TEST_F(CursorTest, ABuildingTileReplacesTheNodeAndASpriteTileFillsTheSlotBesideI
     EXPECT_EQ(m->PNTileAtGrid(1, 1, 0), MapEditor::currentTile);
     // A tile of a kind the editor does not paint.
     ASSERT_TRUE(MapEditor::setTileByName(std::string("chest picture")));
+    MapEditor::alerts = std::make_shared<runtime::List>();
     MapEditor::setOneTile();
     EXPECT_EQ(MapEditor::lastAlert(), "Tile type not supported (2)");
 }
@@ -156,10 +158,17 @@ TEST_F(CursorTest, DeletingABoxTakesItsSpritesFirstAndItsNodesNext) {
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 2; ++c) EXPECT_NE(m->nodeAtGrid(r, c, 0), nullptr) << r << "," << c;
     box();
+    const auto taken = m->nodeAtGrid(1, 1, 0), kept = m->nodeAtGrid(1, 2, 0);
+    ASSERT_FALSE(taken->connections.empty());
+    const auto linksKept = kept->connections.size();
     EXPECT_TRUE(MapEditor::mapDeleteTile());
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 2; ++c) EXPECT_EQ(m->nodeAtGrid(r, c, 0), nullptr) << r << "," << c;
     EXPECT_NE(m->nodeAtGrid(0, 2, 0), nullptr);
+    // A node taken out leads nowhere; the links to it stay until the graphs
+    // are built again.
+    EXPECT_TRUE(taken->connections.empty());
+    EXPECT_EQ(kept->connections.size(), linksKept);
     EXPECT_TRUE(MapEditor::cellsChanged);
 }
 

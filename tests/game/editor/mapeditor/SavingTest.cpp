@@ -141,14 +141,16 @@ TEST_F(SavingTest, TheDoorwaysAndGraphsAreBuiltFromTheCellsAsTheyAreNow) {
         std::make_shared<runtime::List>(runtime::List{"", "Stair", 0, 1, 0, 3, 3, 2, 0, 2, 0})));
     ASSERT_TRUE(MapEditor::saveMapAs("keep.xml"));
     const std::string text = fileText("keep.xml");
-    // Row 0 of column 0 is a pillar, which borders no sector.
+    // Row 0 of column 0 is a pillar, no doorway of the hall's; the stair's
+    // floor beside it, in a region that touches the hall on level 1, is one.
     EXPECT_NE(text.find("<doorway ownerid=\"0\" toid=\"1\" minrow=\"1\" mincol=\"0\" minlvl=\"0\" maxrow=\"2\" "
                         "maxcol=\"0\" maxlvl=\"1\"></doorway>"),
               std::string::npos)
         << text;
-    EXPECT_NE(text.find("<doorway ownerid=\"1\" toid=\"0\" minrow=\"1\" mincol=\"1\" minlvl=\"0\" maxrow=\"2\" "
+    EXPECT_NE(text.find("<doorway ownerid=\"1\" toid=\"0\" minrow=\"0\" mincol=\"1\" minlvl=\"0\" maxrow=\"2\" "
                         "maxcol=\"1\" maxlvl=\"1\"></doorway>"),
-              std::string::npos);
+              std::string::npos)
+        << text;
     EXPECT_EQ(count(text, "<doorway "), 2u);
     // The in-sector graph of each sector holds the nodes of its cells now:
     // one column (of two levels, three rows) for the hall, three for the

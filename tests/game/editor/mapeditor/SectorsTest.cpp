@@ -26,7 +26,10 @@ protected:
         }
         return out;
     }
+    /// A new box from (r0, c0) to (r1, c1) on level 0; the former box is
+    /// dropped first, as the cursor's next move would.
     static void box(int r0, int c0, int r1, int c1) {
+        MapEditor::doHighlight = false;
         MapEditor::cursor_r = r0, MapEditor::cursor_c = c0, MapEditor::cursor_l = 0;
         MapEditor::beginHighlight();
         MapEditor::cursor_r = r1, MapEditor::cursor_c = c1;
