@@ -9,6 +9,8 @@
 #include <pugixml.hpp>
 
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,14 @@ using game::resources::ResourceHandler;
 
 class MapWriterTest : public EditorTest {
 protected:
+    /// The text of a file of the source tree.
+    static std::string sourceText(const std::string& path) {
+        std::ifstream in(map_test::fixtureFolder().parent_path().parent_path().parent_path().parent_path() / path,
+                         std::ios::binary);
+        std::ostringstream out;
+        out << in.rdbuf();
+        return out.str();
+    }
     /// Saves the editor's map under that name and answers the file's text.
     std::string saved(const std::string& file) {
         EXPECT_TRUE(MapEditor::saveMapAs(file)) << MapEditor::lastAlert();
@@ -51,6 +61,9 @@ TEST_F(MapWriterTest, EveryFixtureMapWrittenReadAndWrittenAgainGivesTheSameText)
     } fixtures[] = {
         {"map/fixtures/keep.xml", map_test::fixtureText("keep.xml")},
         {"editor/fixtures/furnished.xml", editorFixture("furnished.xml")},
+        // The map fuzzer's seeds: the keep with stored wall records, furnished.
+        {"fuzz/map-corpus/keep-stored.xml", sourceText("fuzz/map-corpus/keep-stored.xml")},
+        {"fuzz/map-corpus/keep-furnished.xml", sourceText("fuzz/map-corpus/keep-furnished.xml")},
     };
     for (const auto& f : fixtures) {
         SCOPED_TRACE(f.fixture);
