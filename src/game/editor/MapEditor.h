@@ -49,7 +49,7 @@ namespace game::editor {
 /// its cost does not depend on the map's size.
 ///
 /// Refusals of the editor's own state are reported through the error log
-/// (codes ME00 to ME57); a problem the user can fix (no sector under the
+/// (codes ME00 to ME54); a problem the user can fix (no sector under the
 /// cursor, a missing helper tile, a save refused) is appended to the
 /// alerts. Saving rebuilds the doorways, the graphs and the stored wall
 /// records and writes the map file whole through the atomic writer.

@@ -7,12 +7,15 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <set>
-#include <unordered_set>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "game/ai/Doorway.h"
 #include "game/ai/GenGraph.h"
@@ -103,6 +106,12 @@ std::string escaped(std::string_view text) {
 // ---- numbers ----------------------------------------------------------------
 
 std::string exactNumberText(double v) {
+    // A whole number below 10^15 is its digits in either form.
+    if (v == std::trunc(v) && std::abs(v) < 1e15 && !(v == 0 && std::signbit(v))) {
+        char buffer[24];
+        const auto end = std::to_chars(buffer, buffer + sizeof buffer, std::int64_t(v)).ptr;
+        return std::string(buffer, end);
+    }
     std::string text = F::numberText(v);
     if (!std::isfinite(v) || runtime::readLeadingNumber(text) == v) return text;
     // Fifteen digits do not name the value: the shortest text that does.
@@ -186,7 +195,18 @@ private:
         out_.append(buffer, r.ptr);
         out_ += '"';
     }
-    void number(const F::Attribute& a, double value) { attr(a, exactNumberText(value)); }
+    /// The texts of the fractional numbers written so far (a map's link
+    /// costs are a few values many times), at most NUMBERS_KEPT of them.
+    std::unordered_map<std::uint64_t, std::string> numbers_;
+    static constexpr std::size_t NUMBERS_KEPT = 4096;
+    void number(const F::Attribute& a, double value) {
+        std::uint64_t bits;
+        std::memcpy(&bits, &value, sizeof bits);
+        if (auto it = numbers_.find(bits); it != numbers_.end()) return attr(a, it->second);
+        std::string text = exactNumberText(value);
+        attr(a, text);
+        if (value != std::trunc(value) && numbers_.size() < NUMBERS_KEPT) numbers_.emplace(bits, std::move(text));
+    }
     /// Ends a start tag with its end tag and the line.
     void close(std::string_view element) {
         out_ += "></";
@@ -488,15 +508,20 @@ void Writer::sectorGraph() {
 
 void Writer::inSectorGraphs() {
     namespace G = F::insectorgraph;
-    // The cells written as nodes: a link is written only between two of
-    // them (a reader needs both ends to stand in a graph already).
-    struct Hash {
-        std::size_t operator()(std::pair<std::int32_t, std::int32_t> p) const {
-            return std::hash<std::int64_t>()((std::int64_t(p.first) << 32) ^ std::uint32_t(p.second));
-        }
+    // The cells written as nodes, marked in a grid shaped like the map's
+    // rows of packed columns: a link is written only between two of them (a
+    // reader needs both ends to stand in a graph already).
+    std::vector<std::vector<char>> cells(m_.mapNodes.size());
+    for (std::size_t r = 0; r < cells.size(); ++r) cells[r].assign(m_.mapNodes[r].size(), 0);
+    auto cell = [&](std::int32_t r, std::int32_t c) -> char* {
+        if (r < 0 || std::size_t(r) >= cells.size() || c < 0 || std::size_t(c) >= cells[std::size_t(r)].size())
+            return nullptr;
+        return &cells[std::size_t(r)][std::size_t(c)];
     };
-    std::unordered_set<std::pair<std::int32_t, std::int32_t>, Hash> cells;
-    auto stored = [&](std::int32_t r, std::int32_t c) { return m_.nodeAt(r, c) != nullptr; };
+    auto marked = [&](std::int32_t r, std::int32_t c) {
+        const char* at = cell(r, c);
+        return at && *at;
+    };
     for (const auto& s : m_.sectors) {
         if (!written(s) || !s->inSectorGraph) continue;
         open(1, G::element);
@@ -504,12 +529,13 @@ void Writer::inSectorGraphs() {
         openEnd();
         for (const auto& n : s->inSectorGraph->nodes) {
             if (!n) continue;
-            if (!stored(n->r, n->c)) {
+            char* at = cell(n->r, n->c);
+            if (!at || !m_.mapNodes[std::size_t(n->r)][std::size_t(n->c)]) {
                 leaveOut("Path node at " + std::to_string(n->r) + "," + std::to_string(n->c) +
                          " not saved: its cell is empty.");
                 continue;
             }
-            cells.insert({n->r, n->c});
+            *at = 1;
             open(2, G::node);
             attr(G::r, n->r);
             attr(G::c, n->c);
@@ -523,9 +549,9 @@ void Writer::inSectorGraphs() {
         attr(G::sector, s->id);
         openEnd();
         for (const auto& n : s->inSectorGraph->nodes) {
-            if (!n || !cells.count({n->r, n->c})) continue;
+            if (!n || !marked(n->r, n->c)) continue;
             for (const auto& k : n->connections) {
-                if (!k || !k->to || !cells.count({k->to->r, k->to->c})) continue;
+                if (!k || !k->to || !marked(k->to->r, k->to->c)) continue;
                 open(2, G::cons);
                 attr(G::fromrow, n->r);
                 attr(G::fromcol, n->c);

@@ -8,6 +8,7 @@
 
 #include <pugixml.hpp>
 
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -225,6 +226,32 @@ TEST(MapWriterEscaping, TextsBecomeXmlThatCarriesThem) {
         {"sur\xED\xA0\x80", "sur\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
     };
     for (const auto& r : rows) EXPECT_EQ(escaped(r.text), r.expected) << r.text;
+}
+
+TEST(MapWriterNumbers, ANumberIsWrittenInTheFilesFormWhenThatNamesItExactly) {
+    const struct {
+        double v;
+        const char* text;
+    } rows[] = {
+        {0, "0"},
+        {-0.0, "-0"},
+        {1, "1"},
+        {-42, "-42"},
+        {999999999999999, "999999999999999"},
+        {1e15, "1e+15"},
+        {0.2, "0.2"},
+        {0.15, "0.15"},
+        {0.00001, "1e-05"},
+        {1.0 / 3, "0.3333333333333333"},
+        {std::sqrt(2.0), "1.4142135623730951"},
+        {1e300, "1e+300"},
+    };
+    for (const auto& r : rows) {
+        const std::string t = game::editor::exactNumberText(r.v);
+        EXPECT_EQ(t, r.text) << r.v;
+        EXPECT_EQ(runtime::readLeadingNumber(t), r.v) << t;
+        EXPECT_EQ(std::signbit(runtime::readLeadingNumber(t)), std::signbit(r.v)) << t;
+    }
 }
 
 TEST(MapWriterPositions, ALightPositionReadsBackToItsPixel) {
