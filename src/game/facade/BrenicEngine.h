@@ -38,7 +38,8 @@ namespace game::facade {
 /// Math.cpp (the isometric math offered to behaviours), TestImage.cpp (the
 /// graphics test scene's pixel pass), Interface.cpp (the prompt line and the
 /// floating labels), Objects.cpp (the objects' actions), Actors.cpp (the
-/// game actors, the world step, the player and its inventory).
+/// game actors, the world step, the player and its inventory), Editor.cpp
+/// (the map editor).
 class BrenicEngine : public runtime::Object {
     RUNTIME_CLASS(BrenicEngine, runtime::Object)
     BrenicEngine() = delete;
@@ -152,7 +153,7 @@ class BrenicEngine : public runtime::Object {
     static void nearObjectSwitch();
 
     // The maps (Map.cpp): sizes by map name, the current map's cells,
-    // sectors, graphs and sight, a sector's walls, subsectors, images and
+    // sectors and sight, a sector's walls, subsectors, images and
     // shadows, and map processing and chunked scene loading. A missing map
     // gives -1, a missing sector -2 (the counts) or -1, a missing wall -1.
     static std::int32_t getMapWidth(const runtime::NullableText& name);
@@ -162,8 +163,6 @@ class BrenicEngine : public runtime::Object {
     static std::int32_t sectorAt(std::int32_t row, std::int32_t column, std::int32_t level);
     static std::int32_t getTileSightRadius();
     static std::vector<std::int32_t> exportSightMap();
-    static bool buildSectorGraph();
-    static bool buildInSectorGraph();
     static void castShadows(const runtime::NullableText& mapName, double sectorId);
     static void doRecastByName(const runtime::NullableText& mapName, double sectorId);
     static std::shared_ptr<platform::BitmapData> getSectorImage(const runtime::NullableText& mapName, double sectorId,
@@ -181,6 +180,102 @@ class BrenicEngine : public runtime::Object {
     static bool processNextMap();
     static bool startLoadingSequence(std::int32_t layerID);
     static bool loadNextChunk();
+    // The map editor (Editor.cpp): forwards to MapEditor with unchanged
+    // arguments and results unless said otherwise.
+    using BitmapDataPtr = std::shared_ptr<platform::BitmapData>;
+    static void setMapEditorRenderingLayer(std::int32_t id);
+    static void setMapEditorSpriteLayer(std::int32_t id);
+    static void setMapEditorGridLayer(std::int32_t id);
+    static void setMapEditorCursorLayer(std::int32_t id);
+    static void setMapEditorfxLayer(std::int32_t id);
+    static void initMapDrawingLayer();
+    static bool mapEditorHasAlerts();
+    /// A new empty list in place of one with entries.
+    static void mapEditorClearAlerts();
+    static std::string mapEditorLastAlert();
+    static std::int32_t mapEditorLoadLevel();
+    /// "new" or "NEW": a new map named "Untitled"; any other name opens that
+    /// registered map.
+    static bool setCurrentMap(const runtime::NullableText& name);
+    static bool setMapName(const runtime::NullableText& name);
+    static bool setMapDimensions(std::int32_t rows, std::int32_t columns, std::int32_t levels);
+    static bool setTileDimensions(std::int32_t tileSize, std::int32_t tileDepth);
+    /// The flag is not read.
+    static bool closeMap(bool flag);
+    /// saveMapAs with the map's name + ".xml".
+    static bool saveMap();
+    static bool saveMapAs(const std::string& fileName);
+    static std::int32_t mapCursorRow();
+    static std::int32_t mapCursorCol();
+    static std::int32_t mapCursorLvl();
+    /// The cursor cell's sector number as text, "-" for none.
+    static std::string mapCursorSector();
+    /// The selected sector's id, -1 for none.
+    static std::int32_t mapSectorNumber();
+    /// The current map's sector count, -1 without a map.
+    static std::int32_t mapSectorTally();
+    static bool isGridDisplay();
+    static bool isSectorView();
+    static bool isFollowSector();
+    static void toggleGridDisplay();
+    static void cycleSectorGridTypes();
+    static void toggleShowDoors();
+    static void toggleFollowSector();
+    static void toggleSectorView();
+    static bool moveCursorTo(std::int32_t row, std::int32_t column, std::int32_t level);
+    static bool moveCursorBy(std::int32_t rows, std::int32_t columns, std::int32_t levels);
+    static bool beginHighlight();
+    static bool endHighlight();
+    static bool setPaletteByDescription(const std::string& description);
+    static bool setTileByName(const runtime::NullableText& name);
+    /// "" without a palette or tile.
+    static std::string currentPaletteName();
+    static std::string currentPaletteDesc();
+    static std::string currentTileName();
+    static runtime::ListPtr getTileDatas();
+    static bool mapSetTile();
+    static bool mapDeleteTile();
+    static std::string canConfigureSprite();
+    static std::string canConfigureTile();
+    static runtime::ListPtr getSpriteSpecialData(bool create, const runtime::NullableText& kind);
+    static runtime::ListPtr getTileSpecialData(bool create, const runtime::NullableText& kind);
+    static bool setSpriteSpecialData(const runtime::ListPtr& data);
+    static bool setTileSpecialData(const runtime::ListPtr& data);
+    static void makeAirTiles();
+    static void deleteAirTiles();
+    static void makeInvisibleWalls();
+    static void deleteInvisibleWalls();
+    /// FD08 without a map.
+    static void buildWalls();
+    static std::int32_t getSectorSID();
+    static void mapAddSector(const std::string& referenceName, const std::string& displayName);
+    static bool mapAddTileSector();
+    static bool mapDeleteTileSector();
+    static bool moveSectorUp();
+    static bool moveSectorDown();
+    static runtime::ListPtr configureSectorData();
+    static bool importConfigureSectorData(const runtime::ListPtr& data);
+    static double getSectorAmbientBase(std::int32_t sector);
+    static double getSectorAmbientMult(std::int32_t sector);
+    static void setSectorAmbient(std::int32_t sector, double base, double mult);
+    static runtime::ListPtr addSectorLight(std::int32_t sector);
+    static runtime::ListPtr getSectorLightDatas(std::int32_t sector);
+    static bool setSectorLightData(const runtime::ListPtr& data);
+    static bool deleteSectorLightData(const runtime::ListPtr& data);
+    static std::string lightDataString(const runtime::ListPtr& data, bool padded);
+    static runtime::ListPtr addMapExit(std::int32_t sector);
+    static runtime::ListPtr getMapExitDatas(std::int32_t sector);
+    static bool importConfigureExitData(const runtime::ListPtr& data);
+    static std::string mapExitDataString(const runtime::ListPtr& data, bool flag);
+    static void findDoorways();
+    static bool buildSectorGraph();
+    static bool buildInSectorGraph();
+    static std::int32_t ssgWidth();
+    static std::int32_t ssgHeight();
+    static BitmapDataPtr showSectorGraph();
+    static std::int32_t isssgWidth();
+    static std::int32_t isssgHeight();
+    static BitmapDataPtr showInSectorGraph();
     // Isometric actors, floors, physics, light and the bucketed draw stack
     // (IsoActors.cpp): forwards with unchanged arguments and results unless
     // said otherwise.

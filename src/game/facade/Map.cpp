@@ -1,5 +1,5 @@
 // The facade's forwards to the maps: their sizes, the current map's cells,
-// sectors, graphs and sight, a sector's walls, subsectors, images and
+// sectors and sight, a sector's walls, subsectors, images and
 // shadows, and map processing and chunked scene loading.
 
 #include <cstdint>
@@ -68,18 +68,6 @@ std::int32_t BrenicEngine::getTileSightRadius() {
 
 std::vector<std::int32_t> BrenicEngine::exportSightMap() {
     return MapNode::currentMap ? MapNode::currentMap->exportSightMap() : std::vector<std::int32_t>{};
-}
-
-bool BrenicEngine::buildSectorGraph() {
-    if (!MapNode::currentMap || MapNode::currentMap->sectors.empty()) return false;
-    MapNode::currentMap->buildSectorGraph();
-    return true;
-}
-
-bool BrenicEngine::buildInSectorGraph() {
-    if (!MapNode::currentMap || MapNode::currentMap->sectors.empty()) return false;
-    MapNode::currentMap->buildInSectorGraph();
-    return true;
 }
 
 void BrenicEngine::castShadows(const runtime::NullableText& mapName, double sectorId) {

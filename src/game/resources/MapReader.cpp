@@ -9,7 +9,6 @@
 // their use (an empty grid entry, a cell outside the grid).
 
 #include <cmath>
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +25,7 @@
 #include "game/map/CellMath.h"
 #include "game/map/Links.h"
 #include "game/map/MapExit.h"
+#include "game/map/MapFileFormat.h"
 #include "game/map/MapNode.h"
 #include "game/map/MapSpecial.h"
 #include "game/map/MetaActor.h"
@@ -43,14 +43,9 @@ namespace game::resources {
 
 using map::MapNode;
 using map::Sector;
+namespace F = map::file;
 
 namespace {
-
-std::string g15(double v) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.15g", v);
-    return buffer;
-}
 
 // A grid text entry: the id it names, or -1 for an empty cell (negative,
 // empty, not a number, or beyond the 32-bit range).
@@ -101,31 +96,34 @@ private:
         return false;
     }
 
-    // Required attributes: false (after the report) when missing.
-    bool text(const Element& x, const char* name, std::string& out, const char* code,
-              const std::string& message) const {
-        auto a = x.att(name);
-        if (!a) return stop(code, message);
-        out = *a;
+    // Attributes by their entry of the format (MapFileFormat.h).
+    static std::optional<std::string> att(const Element& x, const F::Attribute& a) {
+        return x.att(std::string(a.name));
+    }
+    static bool has(const Element& x, const F::Attribute& a) { return x.has(std::string(a.name)); }
+    // Required attributes: false (after the report of the attribute's code)
+    // when missing.
+    bool text(const Element& x, const F::Attribute& a, std::string& out, const std::string& message) const {
+        auto v = att(x, a);
+        if (!v) return stop(a.missing, message);
+        out = *v;
         return true;
     }
-    bool integer(const Element& x, const char* name, std::int32_t& out, const char* code,
-                 const std::string& message) const {
+    bool integer(const Element& x, const F::Attribute& a, std::int32_t& out, const std::string& message) const {
         std::string t;
-        if (!text(x, name, t, code, message)) return false;
+        if (!text(x, a, t, message)) return false;
         out = detail::integer(t);
         return true;
     }
-    bool number(const Element& x, const char* name, double& out, const char* code,
-                const std::string& message) const {
+    bool number(const Element& x, const F::Attribute& a, double& out, const std::string& message) const {
         std::string t;
-        if (!text(x, name, t, code, message)) return false;
+        if (!text(x, a, t, message)) return false;
         out = detail::number(t);
         return true;
     }
-    static std::int32_t intOr(const Element& x, const char* name, std::int32_t fallback) {
-        auto a = x.att(name);
-        return a ? detail::integer(*a) : fallback;
+    static std::int32_t intOr(const Element& x, const F::Attribute& a, std::int32_t fallback) {
+        auto v = att(x, a);
+        return v ? detail::integer(*v) : fallback;
     }
     bool content(const Element& x, std::string& out) const {
         auto d = x.innerData();
@@ -137,7 +135,7 @@ private:
     // trailing comma dropped) or from the element's text.
     bool gridText(const Element& x, bool fileAllowed, std::vector<std::string>& entries) const {
         std::string t;
-        if (auto f = fileAllowed ? x.att("file") : std::nullopt) {
+        if (auto f = fileAllowed ? att(x, F::floorplan::file) : std::nullopt) {
             t = ResourceHandler::readTextData(*f);
             for (char& ch : t)
                 if (ch == '\n') ch = ',';
@@ -184,21 +182,21 @@ void MapReader::read(const XmlElement& x) {
 
 bool MapReader::root(const Element& x) {
     std::string name;
-    if (!text(x, "name", name, "RH16", "no name specified for map asset.")) return false;
+    if (!text(x, F::asset::name, name, "no name specified for map asset.")) return false;
     map_ = MapNode::create(name);
     auto& m = *map_;
     const std::string forMap = " specified for \"" + name + "\".";
-    if (!integer(x, "width", m.width, "RH17", "no width" + forMap)) return false;
-    if (!integer(x, "height", m.height, "RH18", "no height" + forMap)) return false;
-    if (!integer(x, "depth", m.depth, "RH19", "no depth" + forMap)) return false;
+    if (!integer(x, F::asset::width, m.width, "no width" + forMap)) return false;
+    if (!integer(x, F::asset::height, m.height, "no height" + forMap)) return false;
+    if (!integer(x, F::asset::depth, m.depth, "no depth" + forMap)) return false;
     m.initialize();
     // A grid that cannot be made (MN37, already reported) ends the map.
     if (!m.initialized) return false;
-    if (!integer(x, "tilesize", m.tileSize, "RH29", "no tilesize" + forMap)) return false;
-    if (!integer(x, "tiledepth", m.tileDepth, "RH30", "no tiledepth" + forMap)) return false;
-    if (auto d = x.att("description")) m.description = *d;
-    if (auto d = x.att("shortdesc")) m.short_description = *d;
-    if (x.has("importFile")) return stop("RH76", "importFile feature deprecated.");
+    if (!integer(x, F::asset::tilesize, m.tileSize, "no tilesize" + forMap)) return false;
+    if (!integer(x, F::asset::tiledepth, m.tileDepth, "no tiledepth" + forMap)) return false;
+    if (auto d = att(x, F::asset::description)) m.description = *d;
+    if (auto d = att(x, F::asset::shortdesc)) m.short_description = *d;
+    if (has(x, F::asset::importFile)) return stop("RH76", "importFile feature deprecated.");
     m.viewboxWidth = map::detail::wrapMul(m.width, m.tileSize);
     m.viewboxHeight = map::detail::wrapMul(m.height, m.tileSize);
     m.viewboxDepth = map::detail::wrapMul(m.depth, m.tileDepth);
@@ -208,49 +206,49 @@ bool MapReader::root(const Element& x) {
 
 bool MapReader::child(const Element& c) {
     const std::string n = c.name();
-    if (n == "sector") return sector(c);
-    if (n == "sectormap") return sectorMap(c);
-    if (n == "sectormap3D") return sectorMap3D(c);
-    if (n == "floorplan") return floorPlan(c);
-    if (n == "pt") return pt(c);
-    if (n == "place") return place(c);
-    if (n == "flag") return flag(c);
-    if (n == "text") return textValue(c);
-    if (n == "doorway") return doorway(c);
-    if (n == "mapexit") return mapExit(c);
-    if (n == "special") return special(c);
-    if (n == "ylight") return ylight(c);
-    if (n == "light") return light(c);
-    if (n == "viewbox") return viewbox(c);
-    if (n == "sectorgraph") return sectorGraph(c);
-    if (n == "insectorgraph") return inSectorGraph(c);
-    if (n == "wid") return wid(c);
-    if (n == "wsd") return wsd(c);
-    if (n == "pn" || n == "sun") return true;
+    if (n == F::sector::element) return sector(c);
+    if (n == F::sectormap::element) return sectorMap(c);
+    if (n == F::sectormap3D::element) return sectorMap3D(c);
+    if (n == F::floorplan::element) return floorPlan(c);
+    if (n == F::pt::element) return pt(c);
+    if (n == F::place::element) return place(c);
+    if (n == F::flag::element) return flag(c);
+    if (n == F::text::element) return textValue(c);
+    if (n == F::doorway::element) return doorway(c);
+    if (n == F::mapexit::element) return mapExit(c);
+    if (n == F::special::element) return special(c);
+    if (n == F::ylight::element) return ylight(c);
+    if (n == F::light::element) return light(c);
+    if (n == F::viewbox::element) return viewbox(c);
+    if (n == F::sectorgraph::element) return sectorGraph(c);
+    if (n == F::insectorgraph::element) return inSectorGraph(c);
+    if (n == F::wid::element) return wid(c);
+    if (n == F::wsd::element) return wsd(c);
+    if (n == F::ignored::pn || n == F::ignored::sun) return true;
     return stop("RH20", "no such element as \"" + n + "\".");
 }
 
 bool MapReader::sector(const Element& x) {
     double id = 0;
-    if (!number(x, "id", id, "RH46", "id not specified for sector.")) return false;
-    const std::string q = "\"" + g15(id) + "\"", s = q + ".";
+    if (!number(x, F::sector::id, id, "id not specified for sector.")) return false;
+    const std::string q = "\"" + F::numberText(id) + "\"", s = q + ".";
     if (map_->getSector(id)) return stop("RH49", "sector " + q + " already defined.");
     std::int32_t cx, cy, cz, row, col, level, w, h, d;
-    if (!integer(x, "cameraX", cx, "RH47", "cameraX not specified for sector " + s)) return false;
-    if (!integer(x, "cameraY", cy, "RH48", "cameraY not specified for sector " + s)) return false;
-    if (!integer(x, "cameraZ", cz, "RH50", "cameraZ not specified for sector " + s)) return false;
-    if (!integer(x, "row", row, "RHA8", "row not specified for sector " + s)) return false;
-    if (!integer(x, "col", col, "RHA9", "col not specified for sector " + s)) return false;
-    if (!integer(x, "level", level, "RHAD", "level not specified for sector " + s)) return false;
-    if (!integer(x, "width", w, "RHAA", "width not specified for sector " + s)) return false;
-    if (!integer(x, "height", h, "RHAB", "height not specified for sector " + s)) return false;
-    if (!integer(x, "depth", d, "RHAC", "depth not specified for sector " + s)) return false;
+    if (!integer(x, F::sector::cameraX, cx, "cameraX not specified for sector " + s)) return false;
+    if (!integer(x, F::sector::cameraY, cy, "cameraY not specified for sector " + s)) return false;
+    if (!integer(x, F::sector::cameraZ, cz, "cameraZ not specified for sector " + s)) return false;
+    if (!integer(x, F::sector::row, row, "row not specified for sector " + s)) return false;
+    if (!integer(x, F::sector::col, col, "col not specified for sector " + s)) return false;
+    if (!integer(x, F::sector::level, level, "level not specified for sector " + s)) return false;
+    if (!integer(x, F::sector::width, w, "width not specified for sector " + s)) return false;
+    if (!integer(x, F::sector::height, h, "height not specified for sector " + s)) return false;
+    if (!integer(x, F::sector::depth, d, "depth not specified for sector " + s)) return false;
     auto sec = Sector::create(id);
-    if (auto a = x.att("displayname")) sec->displayName = *a;
-    if (auto a = x.att("refname")) sec->referenceName = *a;
-    auto ba = x.att("baseambient");
+    if (auto a = att(x, F::sector::displayname)) sec->displayName = *a;
+    if (auto a = att(x, F::sector::refname)) sec->referenceName = *a;
+    auto ba = att(x, F::sector::baseambient);
     sec->baseAmbient = ba ? detail::number(*ba) : 0.2;
-    auto ma = x.att("multambient");
+    auto ma = att(x, F::sector::multambient);
     sec->multAmbient = ma ? detail::number(*ma) : 0.0;
     sec->setX(cx);
     sec->setY(cy);
@@ -275,8 +273,8 @@ bool MapReader::sectorMap(const Element& x) {
     if (!gridText(x, true, entries)) return false;
     auto& m = *map_;
     const std::int64_t w = m.width;
-    const bool oneLevel = x.has("level");
-    const std::int32_t level = intOr(x, "level", 0);
+    const bool oneLevel = has(x, F::sectormap::level);
+    const std::int32_t level = intOr(x, F::sectormap::level, 0);
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const std::int32_t id = gridEntry(entries[i]);
         if (id < 0) continue;
@@ -312,23 +310,23 @@ bool MapReader::sectorMap3D(const Element& x) {
 
 bool MapReader::floorPlan(const Element& x) {
     std::string tsName;
-    if (!text(x, "tileset", tsName, "RH34", "tileset for floorplan not defined.")) return false;
+    if (!text(x, F::floorplan::tileset, tsName, "tileset for floorplan not defined.")) return false;
     auto tileset = ResourceHandler::getTileset(tsName);
     if (!tileset) return stop("RH35", "specified tileset does not exist.");
     std::int32_t level;
-    if (!integer(x, "level", level, "RH36", "level for floorplan not defined.")) return false;
-    const std::string sectors = x.att("sector").value_or("");
-    const bool byMap = sectors == "map";
+    if (!integer(x, F::floorplan::level, level, "level for floorplan not defined.")) return false;
+    const std::string sectors = att(x, F::floorplan::sector).value_or("");
+    const bool byMap = sectors == F::floorplan::sectorFromMap;
     if (byMap) {
         if (!map_->sectorMapLoaded) return stop("RH77", "tried to load floorplan with no sector map.");
     } else if (!map_->checkSector(sectors)) {
         return stop("RH45", "there is no sector \"" + sectors + "\" defined among [" + sectorList() + "]");
     }
-    const std::int64_t w = intOr(x, "width", map_->width);
+    const std::int64_t w = intOr(x, F::floorplan::width, map_->width);
     std::vector<std::string> entries;
     if (!gridText(x, true, entries)) return false;
-    const std::int64_t ro = intOr(x, "rowOffset", 0), co = intOr(x, "colOffset", 0),
-                       lo = intOr(x, "levelOffset", 0);
+    const std::int64_t ro = intOr(x, F::floorplan::rowOffset, 0), co = intOr(x, F::floorplan::colOffset, 0),
+                       lo = intOr(x, F::floorplan::levelOffset, 0);
     std::vector<runtime::NullableText> fixedSectors;
     for (const auto& s : detail::splitAtCommas(sectors)) fixedSectors.emplace_back(s);
     for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -355,27 +353,32 @@ bool MapReader::floorPlan(const Element& x) {
 
 bool MapReader::pt(const Element& x) {
     std::string tsName;
-    if (!text(x, "ts", tsName, "RHAY", "tileset (ts) for pt not defined.")) return false;
+    if (!text(x, F::pt::ts, tsName, "tileset (ts) for pt not defined.")) return false;
     auto tileset = ResourceHandler::getTileset(tsName);
     if (!tileset) return stop("RHAX", "specified tileset does not exist.");
     std::int32_t tid, r, c, l;
-    if (!integer(x, "tid", tid, "RHBA", "tile (tid) for pt not defined.")) return false;
+    if (!integer(x, F::pt::tid, tid, "tile (tid) for pt not defined.")) return false;
     auto tile = tileset->getTileID(tid);
     if (!tile)
         return stop("RHAZ", "specified tile id \"" + std::to_string(tid) + "\" for \"" + tsName +
                                 "\" does not exist.");
-    if (!integer(x, "r", r, "RHBB", "r for pt not defined.")) return false;
-    if (!integer(x, "c", c, "RHBC", "c for pt not defined.")) return false;
-    if (!integer(x, "l", l, "RHBD", "l for pt not defined.")) return false;
+    if (!integer(x, F::pt::r, r, "r for pt not defined.")) return false;
+    if (!integer(x, F::pt::c, c, "c for pt not defined.")) return false;
+    if (!integer(x, F::pt::l, l, "l for pt not defined.")) return false;
     const std::string tileName = tile->name.value_or("null");
     const std::string at = "(" + std::to_string(r) + "," + std::to_string(c) + "," + std::to_string(l) + ")";
+    // Every tile that makes a cell's graph node builds the cell, as in a
+    // floor plan: a map of plain tiles saved by the editor reads back whole.
+    if (tile->makesGraphNode()) {
+        map_->addYGraphNode(tile, r, c, l);
+        return true;
+    }
     switch (tile->tileType) {
-        case 1: map_->addYGraphNode(tile, r, c, l); return true;
         case 3: {
             map_->setPNTileAtGrid(r, c, l, tile);
             if (!tile->asset)
                 return stop("RHBJ", "there is no meta defined for tilen \"" + tileName + "\" at PT " + at);
-            auto sec = x.att("sec");
+            auto sec = att(x, F::pt::sec);
             if (!sec)
                 return stop("RHBI", "there is no sector string \"sec\" defined for tilen \"" + tileName +
                                         "\" at PT " + at);
@@ -413,15 +416,15 @@ bool MapReader::pt(const Element& x) {
 bool MapReader::valueOf(const Element& m, const ValueCodes& codes, runtime::NullableText& behavior,
                         runtime::NullableText& attribute, std::string& value) const {
     const std::string tag = m.name();
-    behavior = m.att("behavior");
+    behavior = att(m, F::value::behavior);
     if (!behavior) {
         note(codes.behavior, "node \"" + tag + "\" has no behavior declaration.");
-        behavior = "none";
+        behavior = std::string(F::value::none);
     }
-    attribute = m.att("attribute");
+    attribute = att(m, F::value::attribute);
     if (!attribute) {
         note(codes.attribute, "node \"" + tag + "\" has no attribute declaration.");
-        attribute = "none";
+        attribute = std::string(F::value::none);
     }
     if (!content(m, value)) return false;
     if (value.size() >= 4 && value.compare(value.size() - 4, 4, ".png") == 0 &&
@@ -435,14 +438,14 @@ bool MapReader::valueOf(const Element& m, const ValueCodes& codes, runtime::Null
 bool MapReader::place(const Element& x) {
     std::string asset;
     std::int32_t row, col, level;
-    if (!text(x, "asset", asset, "RH21", "no asset specified for place instruction.")) return false;
-    if (!integer(x, "row", row, "RH22", "no row specified for place instruction.")) return false;
-    if (!integer(x, "col", col, "RH23", "no col specified for place instruction.")) return false;
-    if (!integer(x, "level", level, "RH24", "no level specified for place instruction.")) return false;
+    if (!text(x, F::place::asset, asset, "no asset specified for place instruction.")) return false;
+    if (!integer(x, F::place::row, row, "no row specified for place instruction.")) return false;
+    if (!integer(x, F::place::col, col, "no col specified for place instruction.")) return false;
+    if (!integer(x, F::place::level, level, "no level specified for place instruction.")) return false;
     auto meta = ResourceHandler::getMetaActor(asset);
     if (!meta) return stop("RH28", "asset \"" + asset + "\" does not exist.");
     std::vector<runtime::NullableText> list{std::string()};
-    if (auto s = x.att("sector")) {
+    if (auto s = att(x, F::place::sector)) {
         if (!map_->checkSector(*s))
             return stop("RH51", "there is no sector \"" + *s + "\" defined among [" + sectorList() + "]");
         list.clear();
@@ -461,13 +464,14 @@ bool MapReader::place(const Element& x) {
 bool MapReader::flag(const Element& x) {
     std::string modifies;
     std::int32_t row, col, level;
-    if (!text(x, "modifies", modifies, "RH52", "flag has no field \"modifies\".")) return false;
-    if (!integer(x, "row", row, "RH53", "flag has no row.")) return false;
-    if (!integer(x, "col", col, "RH54", "flag has no col.")) return false;
-    if (!integer(x, "level", level, "RH55", "flag has no level.")) return false;
-    auto f = player::Flag::create(modifies, double(row) + intOr(x, "rowOffset", 0),
-                                  double(col) + intOr(x, "colOffset", 0), double(level) + intOr(x, "levelOffset", 0));
-    if (auto s = x.att("saves")) f->saves = *s == "true";
+    if (!text(x, F::flag::modifies, modifies, "flag has no field \"modifies\".")) return false;
+    if (!integer(x, F::flag::row, row, "flag has no row.")) return false;
+    if (!integer(x, F::flag::col, col, "flag has no col.")) return false;
+    if (!integer(x, F::flag::level, level, "flag has no level.")) return false;
+    auto f = player::Flag::create(modifies, double(row) + intOr(x, F::flag::rowOffset, 0),
+                                  double(col) + intOr(x, F::flag::colOffset, 0),
+                                  double(level) + intOr(x, F::flag::levelOffset, 0));
+    if (auto s = att(x, F::flag::saves)) f->saves = *s == F::special::trueText;
     for (const auto& c : x.elements()) {
         runtime::NullableText b, a;
         std::string v;
@@ -482,14 +486,14 @@ bool MapReader::textValue(const Element& x) {
     runtime::NullableText b, a;
     std::string v;
     if (!valueOf(x, TEXT_VALUE, b, a, v)) return false;
-    map_->addNode(b, a, "text", v);
+    map_->addNode(b, a, std::string(F::text::element), v);
     return true;
 }
 
 bool MapReader::doorway(const Element& x) {
     std::int32_t ownerId, toId;
-    if (!integer(x, "ownerid", ownerId, "RHBQ", "no ownerid for doorway.")) return false;
-    if (!integer(x, "toid", toId, "RHBR", "no toid for doorway.")) return false;
+    if (!integer(x, F::doorway::ownerid, ownerId, "no ownerid for doorway.")) return false;
+    if (!integer(x, F::doorway::toid, toId, "no toid for doorway.")) return false;
     auto owner = map_->getSector(ownerId);
     if (!owner) return stop("RHBS", "no owner sector for doorway " + std::to_string(ownerId));
     auto target = map_->getSector(toId);
@@ -498,12 +502,12 @@ bool MapReader::doorway(const Element& x) {
     if (!owner->doorways) owner->doorways.emplace();
     owner->doorways->push_back(d);
     std::int32_t r0, r1, c0, c1, l0, l1;
-    if (!integer(x, "minrow", r0, "RHBU", "no minrow for doorway.")) return false;
-    if (!integer(x, "maxrow", r1, "RHBV", "no maxrow for doorway.")) return false;
-    if (!integer(x, "mincol", c0, "RHBW", "no mincol for doorway.")) return false;
-    if (!integer(x, "maxcol", c1, "RHBX", "no maxcol for doorway.")) return false;
-    if (!integer(x, "minlvl", l0, "RHBY", "no minlvl for doorway.")) return false;
-    if (!integer(x, "maxlvl", l1, "RHBZ", "no maxlvl for doorway.")) return false;
+    if (!integer(x, F::doorway::minrow, r0, "no minrow for doorway.")) return false;
+    if (!integer(x, F::doorway::maxrow, r1, "no maxrow for doorway.")) return false;
+    if (!integer(x, F::doorway::mincol, c0, "no mincol for doorway.")) return false;
+    if (!integer(x, F::doorway::maxcol, c1, "no maxcol for doorway.")) return false;
+    if (!integer(x, F::doorway::minlvl, l0, "no minlvl for doorway.")) return false;
+    if (!integer(x, F::doorway::maxlvl, l1, "no maxlvl for doorway.")) return false;
     // Only the part of the box inside the grid holds nodes.
     const auto rows = map::detail::gridSpan(r0, r1, map_->height);
     const auto cols = map::detail::gridSpan(c0, c1, map_->width);
@@ -518,16 +522,16 @@ bool MapReader::doorway(const Element& x) {
 bool MapReader::mapExit(const Element& x) {
     std::int32_t r0, c0, l0, r1, c1, l1, sec;
     std::string ref, mapName, target;
-    if (!integer(x, "minrow", r0, "RHDE", "no minrow for mapexit.")) return false;
-    if (!integer(x, "mincol", c0, "RHDF", "no mincol for mapexit.")) return false;
-    if (!integer(x, "minlvl", l0, "RHDG", "no minlvl for mapexit.")) return false;
-    if (!integer(x, "maxrow", r1, "RHDH", "no maxrow for mapexit.")) return false;
-    if (!integer(x, "maxcol", c1, "RHDI", "no maxcol for mapexit.")) return false;
-    if (!integer(x, "maxlvl", l1, "RHDJ", "no maxlvl for mapexit.")) return false;
-    if (!text(x, "referencename", ref, "RHDK", "no referencename for mapexit.")) return false;
-    if (!text(x, "mapname", mapName, "RHDL", "no mapname for mapexit.")) return false;
-    if (!text(x, "targetname", target, "RHDM", "no targetname for mapexit.")) return false;
-    if (!integer(x, "sector", sec, "RHDN", "no sector for mapexit.")) return false;
+    if (!integer(x, F::mapexit::minrow, r0, "no minrow for mapexit.")) return false;
+    if (!integer(x, F::mapexit::mincol, c0, "no mincol for mapexit.")) return false;
+    if (!integer(x, F::mapexit::minlvl, l0, "no minlvl for mapexit.")) return false;
+    if (!integer(x, F::mapexit::maxrow, r1, "no maxrow for mapexit.")) return false;
+    if (!integer(x, F::mapexit::maxcol, c1, "no maxcol for mapexit.")) return false;
+    if (!integer(x, F::mapexit::maxlvl, l1, "no maxlvl for mapexit.")) return false;
+    if (!text(x, F::mapexit::referencename, ref, "no referencename for mapexit.")) return false;
+    if (!text(x, F::mapexit::mapname, mapName, "no mapname for mapexit.")) return false;
+    if (!text(x, F::mapexit::targetname, target, "no targetname for mapexit.")) return false;
+    if (!integer(x, F::mapexit::sector, sec, "no sector for mapexit.")) return false;
     auto exit = map::MapExit::create(r0, c0, l0, r1, c1, l1);
     exit->referenceName = ref;
     exit->mapName = mapName;
@@ -544,16 +548,16 @@ bool MapReader::mapExit(const Element& x) {
 bool MapReader::special(const Element& x) {
     std::string name;
     std::int32_t row, col, lvl;
-    if (!text(x, "name", name, "RHDR", "no name for special.")) return false;
+    if (!text(x, F::special::name, name, "no name for special.")) return false;
     const std::string forIt = " for special \"" + name + "\".";
-    if (!integer(x, "row", row, "RHDS", "no row" + forIt)) return false;
-    if (!integer(x, "col", col, "RHDT", "no col" + forIt)) return false;
-    if (!integer(x, "lvl", lvl, "RHDU", "no lvl" + forIt)) return false;
+    if (!integer(x, F::special::row, row, "no row" + forIt)) return false;
+    if (!integer(x, F::special::col, col, "no col" + forIt)) return false;
+    if (!integer(x, F::special::lvl, lvl, "no lvl" + forIt)) return false;
     bool tileSpecial = false, spriteSpecial = false;
-    if (auto t = x.att("tilespecial")) {
-        tileSpecial = *t == "true";
-    } else if (auto s = x.att("spritespecial")) {
-        spriteSpecial = *s == "true";
+    if (auto t = att(x, F::special::tilespecial)) {
+        tileSpecial = *t == F::special::trueText;
+    } else if (auto s = att(x, F::special::spritespecial)) {
+        spriteSpecial = *s == F::special::trueText;
     }
     if (!tileSpecial && !spriteSpecial)
         return stop("RHDW", "special \"" + name + "\" is tile or sprite special???");
@@ -561,10 +565,10 @@ bool MapReader::special(const Element& x) {
     sp->tileSpecial = tileSpecial;
     sp->spriteSpecial = spriteSpecial;
     for (const auto& c : x.elements()) {
-        if (c->name() != "param") return stop("RHDV", "no special element \"" + c->name() + "\".");
-        if (auto v = c->att("integer")) sp->parameters->push_back(detail::integer(*v));
-        if (auto v = c->att("number")) sp->parameters->push_back(detail::number(*v));
-        if (auto v = c->att("string")) sp->parameters->push_back(*v);
+        if (c->name() != F::special::param) return stop("RHDV", "no special element \"" + c->name() + "\".");
+        if (auto v = att(*c, F::special::integer)) sp->parameters->push_back(detail::integer(*v));
+        if (auto v = att(*c, F::special::number)) sp->parameters->push_back(detail::number(*v));
+        if (auto v = att(*c, F::special::string)) sp->parameters->push_back(*v);
     }
     sp->link();
     return true;
@@ -572,15 +576,15 @@ bool MapReader::special(const Element& x) {
 
 bool MapReader::ylight(const Element& x) {
     double row, col, level;
-    if (!number(x, "row", row, "RHBL", "ylight has no row")) return false;
-    if (!number(x, "col", col, "RHBM", "ylight has no col")) return false;
-    if (!number(x, "level", level, "RHBN", "ylight has no level")) return false;
+    if (!number(x, F::ylight::row, row, "ylight has no row")) return false;
+    if (!number(x, F::ylight::col, col, "ylight has no col")) return false;
+    if (!number(x, F::ylight::level, level, "ylight has no level")) return false;
     const double ts = map_->tileSize, td = map_->tileDepth;
     const auto lightObject = actors::YLight::create(runtime::truncateToInt(ts * col), runtime::truncateToInt(ts * row),
                                                     runtime::truncateToInt(td * level));
     map_->myLights.push_back(lightObject);
     std::shared_ptr<Sector> sec;
-    if (auto s = x.att("sector")) {
+    if (auto s = att(x, F::ylight::sector)) {
         const std::int32_t id = detail::integer(*s);
         sec = map_->getSector(id);
         if (!sec) return stop("RHBP", "no sector \"" + std::to_string(id) + "\" for ylight");
@@ -588,26 +592,26 @@ bool MapReader::ylight(const Element& x) {
         const std::int32_t id =
             map_->sectorAt(map::detail::truncCell(row), map::detail::truncCell(col), map::detail::truncCell(level));
         if (id < 0)
-            return stop("RHBO", "no sector at RCL=(" + g15(row) + "," + g15(col) + "," + g15(level) + ") for ylight");
+            return stop("RHBO", "no sector at RCL=(" + F::numberText(row) + "," + F::numberText(col) + "," + F::numberText(level) + ") for ylight");
         sec = map_->getSector(id);
     }
     lightObject->sector = sec;
     auto clamp01 = [](double v) { return std::max(std::min(v, 1.0), 0.0); };
-    if (auto a = x.att("radius")) lightObject->radius = detail::number(*a);
-    if (auto a = x.att("fullradius")) lightObject->fRadius = detail::number(*a);
-    if (auto a = x.att("sectorambient")) lightObject->sectorAmbient = detail::number(*a);
-    if (auto a = x.att("power")) lightObject->power = clamp01(detail::number(*a));
-    if (auto a = x.att("red")) lightObject->redMultiplier = clamp01(detail::number(*a));
-    if (auto a = x.att("green")) lightObject->greenMultiplier = clamp01(detail::number(*a));
-    if (auto a = x.att("blue")) lightObject->blueMultiplier = clamp01(detail::number(*a));
-    if (auto a = x.att("spot")) {
+    if (auto a = att(x, F::ylight::radius)) lightObject->radius = detail::number(*a);
+    if (auto a = att(x, F::ylight::fullradius)) lightObject->fRadius = detail::number(*a);
+    if (auto a = att(x, F::ylight::sectorambient)) lightObject->sectorAmbient = detail::number(*a);
+    if (auto a = att(x, F::ylight::power)) lightObject->power = clamp01(detail::number(*a));
+    if (auto a = att(x, F::ylight::red)) lightObject->redMultiplier = clamp01(detail::number(*a));
+    if (auto a = att(x, F::ylight::green)) lightObject->greenMultiplier = clamp01(detail::number(*a));
+    if (auto a = att(x, F::ylight::blue)) lightObject->blueMultiplier = clamp01(detail::number(*a));
+    if (auto a = att(x, F::ylight::spot)) {
         const double s = std::max(std::min(detail::number(*a), 179.0), 0.0);
         if (s > 0) {
-            const std::string at = " for ylight at RCL=(" + g15(row) + "," + g15(col) + "," + g15(level) + ")";
+            const std::string at = " for ylight at RCL=(" + F::numberText(row) + "," + F::numberText(col) + "," + F::numberText(level) + ")";
             double dx, dy, dz;
-            if (!number(x, "dirx", dx, "RHBP", "no dirx" + at)) return false;
-            if (!number(x, "diry", dy, "RHBQ", "no diry" + at)) return false;
-            if (!number(x, "dirz", dz, "RHBR", "no dirz" + at)) return false;
+            if (!number(x, F::ylight::dirx, dx, "no dirx" + at)) return false;
+            if (!number(x, F::ylight::diry, dy, "no diry" + at)) return false;
+            if (!number(x, F::ylight::dirz, dz, "no dirz" + at)) return false;
             lightObject->setSpot(s, dx, dy, dz);
         }
     }
@@ -615,16 +619,15 @@ bool MapReader::ylight(const Element& x) {
 }
 
 bool MapReader::light(const Element& x) {
-    if (auto a = x.att("maxradius"))
-        iso::IsometricLight::setLightReach(detail::number(*a));
+    if (auto a = att(x, F::light::maxradius)) iso::IsometricLight::setLightReach(detail::number(*a));
     return true;
 }
 
 bool MapReader::viewbox(const Element& x) {
     std::int32_t W, H, D;
-    if (!integer(x, "width", W, "RH25", "width not specified for viewbox.")) return false;
-    if (!integer(x, "height", H, "RH26", "height not specified for viewbox.")) return false;
-    if (!integer(x, "depth", D, "RH27", "depth not specified for viewbox.")) return false;
+    if (!integer(x, F::viewbox::width, W, "width not specified for viewbox.")) return false;
+    if (!integer(x, F::viewbox::height, H, "height not specified for viewbox.")) return false;
+    if (!integer(x, F::viewbox::depth, D, "depth not specified for viewbox.")) return false;
     auto& m = *map_;
     m.viewboxWidth = W;
     m.viewboxHeight = H;
@@ -640,24 +643,24 @@ bool MapReader::sectorGraph(const Element& x) {
     auto& m = *map_;
     m.sectorGraph = ai::GenGraph::create(runtime::Dynamic("SG." + m.nameText()));
     for (const auto& c : x.elements()) {
-        if (c->name() == "node") {
+        if (c->name() == F::sectorgraph::node) {
             std::int32_t sec;
-            if (!integer(*c, "sec", sec, "RHCA", "no sec for sectorgraph node.")) return false;
+            if (!integer(*c, F::sectorgraph::sec, sec, "no sec for sectorgraph node.")) return false;
             auto s = m.getSector(sec);
             if (!s) return stop("RHCB", "no sector for sectorgraph node " + std::to_string(sec));
             auto node = std::make_shared<ai::GenNode>(0, sec);
             m.sectorGraph->add(node);
             node->sector = s;
             s->sectorGraphNode = node;
-        } else if (c->name() == "cons") {
+        } else if (c->name() == F::sectorgraph::cons) {
             std::int32_t from, to;
-            if (!integer(*c, "from", from, "RHCC", "no from for sectorgraph cons.")) return false;
-            if (!integer(*c, "to", to, "RHCD", "no to for sectorgraph cons.")) return false;
+            if (!integer(*c, F::sectorgraph::from, from, "no from for sectorgraph cons.")) return false;
+            if (!integer(*c, F::sectorgraph::to, to, "no to for sectorgraph cons.")) return false;
             auto a = m.getSector(from);
             if (!a) return stop("RHCE", "no owner sector for sectorgraph cons " + std::to_string(from));
             auto b = m.getSector(to);
             if (!b) return stop("RHCF", "no to sector for sectorgraph cons " + std::to_string(to));
-            double cost = c->has("cost") ? detail::integer(*c->att("cost")) : 0;
+            double cost = has(*c, F::sectorgraph::cost) ? detail::integer(*att(*c, F::sectorgraph::cost)) : 0;
             if (cost == 0) {
                 auto centre = [](std::int32_t lo, std::int32_t hi) { return (double(lo) + hi) * 0.5; };
                 const double dr = centre(a->min_row, a->max_row) - centre(b->min_row, b->max_row);
@@ -679,7 +682,7 @@ bool MapReader::sectorGraph(const Element& x) {
 bool MapReader::inSectorGraph(const Element& x) {
     auto& m = *map_;
     std::int32_t sec;
-    if (!integer(x, "sector", sec, "RHCS", "no sector for insectorgraph.")) return false;
+    if (!integer(x, F::insectorgraph::sector, sec, "no sector for insectorgraph.")) return false;
     auto s = m.getSector(sec);
     if (!s) return stop("RHCT", "sector " + std::to_string(sec) + " is not defined.");
     if (!s->inSectorGraph) s->inSectorGraph = ai::GenGraph::create(runtime::Dynamic());
@@ -692,32 +695,32 @@ bool MapReader::inSectorGraph(const Element& x) {
     };
     auto rc = [](std::int32_t r, std::int32_t c) { return std::to_string(r) + "," + std::to_string(c) + "."; };
     for (const auto& c : x.elements()) {
-        if (c->name() == "node") {
+        if (c->name() == F::insectorgraph::node) {
             std::int32_t r, col;
-            if (!integer(*c, "r", r, "RHCU", "no r for node of insectorgraph.")) return false;
-            if (!integer(*c, "c", col, "RHCV", "no c for node of insectorgraph.")) return false;
+            if (!integer(*c, F::insectorgraph::r, r, "no r for node of insectorgraph.")) return false;
+            if (!integer(*c, F::insectorgraph::c, col, "no c for node of insectorgraph.")) return false;
             auto cellNode = stored(r, col);
             if (!cellNode) return stop("RHCW", "no ygraphnode at " + rc(r, col));
             auto node = std::make_shared<ai::GenNode>(r, col);
             s->inSectorGraph->add(node);
             cellNode->inSectorGraphNode = node;
             node->ygNode = cellNode;
-        } else if (c->name() == "cons") {
+        } else if (c->name() == F::insectorgraph::cons) {
             std::int32_t fr, fc, tr, tc;
-            if (!integer(*c, "fromrow", fr, "RHCX", "no fromrow for connection of insectorgraph.")) return false;
-            if (!integer(*c, "fromcol", fc, "RHCY", "no fromcol for connection of insectorgraph.")) return false;
-            if (!integer(*c, "torow", tr, "RHCZ", "no torow for connection of insectorgraph.")) return false;
-            if (!integer(*c, "tocol", tc, "RHD0", "no tocol for connection of insectorgraph.")) return false;
+            if (!integer(*c, F::insectorgraph::fromrow, fr, "no fromrow for connection of insectorgraph.")) return false;
+            if (!integer(*c, F::insectorgraph::fromcol, fc, "no fromcol for connection of insectorgraph.")) return false;
+            if (!integer(*c, F::insectorgraph::torow, tr, "no torow for connection of insectorgraph.")) return false;
+            if (!integer(*c, F::insectorgraph::tocol, tc, "no tocol for connection of insectorgraph.")) return false;
             auto a = stored(fr, fc);
             if (!a) return stop("RHD1", "no ygraphnode at " + rc(fr, fc));
             auto b = stored(tr, tc);
             if (!b) return stop("RHD2", "no ygraphnode at " + rc(tr, tc));
             if (!a->inSectorGraphNode) return stop("RHD3", "null inSectorGraphNode at " + rc(fr, fc));
             if (!b->inSectorGraphNode) return stop("RHD4", "null inSectorGraphNode at " + rc(tr, tc));
-            const double cost = c->has("cost") ? detail::number(*c->att("cost")) : 1.0;
-            const std::int32_t color = intOr(*c, "color", 1);
+            const double cost = has(*c, F::insectorgraph::cost) ? detail::number(*att(*c, F::insectorgraph::cost)) : 1.0;
+            const std::int32_t color = intOr(*c, F::insectorgraph::color, 1);
             auto connection = a->inSectorGraphNode->connectTo(b->inSectorGraphNode, cost, color);
-            if (auto n = c->att("name"); n && connection) connection->name = *n;
+            if (auto n = att(*c, F::insectorgraph::name); n && connection) connection->name = *n;
         }
     }
     return true;
@@ -725,32 +728,34 @@ bool MapReader::inSectorGraph(const Element& x) {
 
 bool MapReader::wid(const Element& x) {
     std::int32_t se;
-    if (!integer(x, "se", se, "RHF1", "wid has no sector.")) return false;
+    if (!integer(x, F::wid::se, se, "wid has no sector.")) return false;
     auto s = map_->getSector(se);
     if (!s) return stop("RHF2", "wid references null sector \"" + std::to_string(se) + "\".");
     if (!s->wids) s->wids.emplace();
     auto d = world::WallIndexData::create(s);
     s->wids->push_back(d);
     std::int32_t id;
-    if (!integer(x, "id", id, "RHF4", "wid for sector \"" + std::to_string(se) + "\" has no id.")) return false;
+    if (!integer(x, F::wid::id, id, "wid for sector \"" + std::to_string(se) + "\" has no id.")) return false;
     d->id = id;
     const std::string wall = "wid for sector \"" + std::to_string(se) + "\" wall \"" + std::to_string(id) + "\"has no ";
     std::int32_t a1;
     std::string a2;
-    if (!integer(x, "nt", d->nodeType, "RHF5", wall + "nt.")) return false;
-    if (!number(x, "nx", d->nx, "RHF6", wall + "nx.")) return false;
-    if (!number(x, "ny", d->ny, "RHF7", wall + "ny.")) return false;
-    if (!number(x, "nz", d->nz, "RHF8", wall + "nz.")) return false;
-    if (!integer(x, "a1", a1, "RHF9", wall + "a1.")) return false;
-    if (!text(x, "a2", a2, "RHFA", wall + "a2.")) return false;
+    if (!integer(x, F::wid::nt, d->nodeType, wall + "nt.")) return false;
+    if (!number(x, F::wid::nx, d->nx, wall + "nx.")) return false;
+    if (!number(x, F::wid::ny, d->ny, wall + "ny.")) return false;
+    if (!number(x, F::wid::nz, d->nz, wall + "nz.")) return false;
+    if (!integer(x, F::wid::a1, a1, wall + "a1.")) return false;
+    if (!text(x, F::wid::a2, a2, wall + "a2.")) return false;
     d->wparray.clear();
-    for (const auto& p : detail::splitAtCommas(a2)) d->wparray.push_back(detail::integer(p));
-    if (!integer(x, "vw", d->visibleWallPosition, "RHFB", wall + "vw.")) return false;
-    if (!integer(x, "ds", d->drawStackPosition, "RHFC", wall + "ds.")) return false;
-    if (!integer(x, "li", d->layerIndex, "RHFD", wall + "li.")) return false;
-    if (x.has("su")) {
+    // An empty list is a wall of no planes, as the editor writes one.
+    if (!a2.empty())
+        for (const auto& p : detail::splitAtCommas(a2)) d->wparray.push_back(detail::integer(p));
+    if (!integer(x, F::wid::vw, d->visibleWallPosition, wall + "vw.")) return false;
+    if (!integer(x, F::wid::ds, d->drawStackPosition, wall + "ds.")) return false;
+    if (!integer(x, F::wid::li, d->layerIndex, wall + "li.")) return false;
+    if (has(x, F::wid::su)) {
         d->hasSubs = true;
-        auto sv = x.att("sv");
+        auto sv = att(x, F::wid::sv);
         if (!sv) return xmlFailure("wid is missing attribute sv");
         d->subsLayerIndex = detail::integer(*sv);
     }
@@ -759,10 +764,10 @@ bool MapReader::wid(const Element& x) {
 
 bool MapReader::wsd(const Element& x) {
     std::int32_t se;
-    if (!integer(x, "se", se, "RHFP", "wsd has no sector.")) return false;
+    if (!integer(x, F::wsd::se, se, "wsd has no sector.")) return false;
     auto s = map_->getSector(se);
     if (!s) return stop("RHFQ", "wsd references null sector \"" + std::to_string(se) + "\".");
-    return integer(x, "wl", s->widLayers, "RHFR", "wsd for sector \"" + std::to_string(se) + "\" has no wl.");
+    return integer(x, F::wsd::wl, s->widLayers, "wsd for sector \"" + std::to_string(se) + "\" has no wl.");
 }
 
 void MapReader::finish() {

@@ -78,7 +78,7 @@ const ByNameRow mapRows[] = {
     // the facade's forwards to the maps
     {"game.facade.BrenicEngine", "",
      "getMapWidth getMapHeight getMapDepth getMapDisplayName sectorAt getFloor getTileSightRadius exportSightMap "
-     "buildSectorGraph buildInSectorGraph castShadows doRecastByName getSectorImage getWallCount getOVCount "
+     "castShadows doRecastByName getSectorImage getWallCount getOVCount "
      "getWallID getWallX getWallY getWallWidth getWallHeight getSRLayer getWallVisible startMapProcessing "
      "processNextMap startLoadingSequence loadNextChunk"},
 };

@@ -22,8 +22,6 @@ TEST_F(MapFacadeTest, WithoutACurrentMapTheCellQueriesGiveTheirNeutralValues) {
     EXPECT_EQ(BrenicEngine::sectorAt(0, 0, 0), 0);
     EXPECT_EQ(BrenicEngine::getTileSightRadius(), -1);
     EXPECT_TRUE(BrenicEngine::exportSightMap().empty());
-    EXPECT_FALSE(BrenicEngine::buildSectorGraph());
-    EXPECT_FALSE(BrenicEngine::buildInSectorGraph());
     EXPECT_TRUE(BrenicEngine::processNextMap());
     EXPECT_TRUE(codes().empty());
 }
@@ -60,8 +58,6 @@ TEST_F(MapFacadeTest, TheKeepAnswersThroughTheFacade) {
         EXPECT_EQ(BrenicEngine::sectorAt(c.row, c.column, c.level), c.sector) << c.row << "," << c.column << "," << c.level;
         EXPECT_EQ(m->floorAt(c.row, c.column, c.level), c.floor) << c.row << "," << c.column << "," << c.level;
     }
-    EXPECT_TRUE(BrenicEngine::buildSectorGraph());
-    EXPECT_TRUE(BrenicEngine::buildInSectorGraph());
 
     // A sector's walls by index, and the codes of what is not there.
     auto hall = m->getSector(0);

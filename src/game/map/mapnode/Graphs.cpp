@@ -247,6 +247,11 @@ void MapNode::deleteYGraphNode(std::int32_t row, std::int32_t column, std::int32
     if (!node) return;
     if (mapGraph) mapGraph->remove(node);
     mapNodes[std::size_t(row)][std::size_t(column + level * width)] = nullptr;
+    // A node out of the grid leads nowhere: the links of its neighbours to
+    // it stay, its own go, so that nodes taken out side by side (a box
+    // repainted) do not keep each other alive.
+    node->connections.clear();
+    node->dconnections.clear();
 }
 
 void MapNode::copySectorData() {

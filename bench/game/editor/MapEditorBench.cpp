@@ -1,0 +1,268 @@
+// The map editor on maps of 64 x 64 x 4 and 256 x 256 x 8 cells, on the
+// tiles of the small keep of the map tests (tests/game/map/fixtures/base.xml),
+// floor on level 0 and air on level 1, every cell in one sector:
+//
+// - painting a 10 x 10 box the way the editor's user does (cursor to one
+//   corner, the box begun, cursor to the other corner, the box painted with
+//   floor or pillar in turn), each step with its redraw of the 10 x 10 x 3
+//   view, as a share of a 15.4 ms frame; the larger map beside the smaller;
+// - saving the larger map's file (the writer's text written through the
+//   atomic writer) beside pugixml saving the same document, and reading the
+//   file as the game reads it beside pugixml loading it.
+#include <benchmark/benchmark.h>
+
+#include <stdlib.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <pugixml.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "SideBySide.h"
+#include "com/corvex/Engine.h"
+#include "com/corvex/behavior/Script.h"
+#include "com/corvex/models/Scene.h"
+#include "com/corvex/models/scene/Layer.h"
+#include "game/editor/MapEditor.h"
+#include "game/editor/MapWriter.h"
+#include "game/map/MapNode.h"
+#include "game/map/Sector.h"
+#include "game/resources/ResourceHandler.h"
+#include "game/resources/TextResource.h"
+#include "game/world/Tile.h"
+#include "platform/display/Sprite.h"
+#include "platform/files/AtomicFile.h"
+#include "platform/files/DataFiles.h"
+#include "platform/assets/Image.h"
+#include "runtime/Statics.h"
+#include "runtime/Trace.h"
+
+namespace {
+
+using game::editor::MapEditor;
+using game::resources::ResourceHandler;
+
+constexpr double FRAME_MS = 15.4;
+
+/// The tiles' file beside the map tests, found upward from the binary.
+std::filesystem::path tilesFile() {
+    std::error_code ec;
+    std::filesystem::path at = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path();
+    for (; !at.empty() && at != at.root_path(); at = at.parent_path()) {
+        const auto candidate = at / "tests" / "game" / "map" / "fixtures" / "base.xml";
+        if (std::filesystem::exists(candidate, ec)) return candidate;
+    }
+    return {};
+}
+
+/// The editor's stage: a data folder of its own with the keep's tiles and
+/// the 19 editor images, an engine whose five scene layers hold display
+/// containers, a scene, a screen of 480 x 432; tracing off while it stands.
+class Stage {
+public:
+    Stage() {
+        runtime::setTraceEnabled(false);
+        runtime::resetAllStatics();
+        savedRoot = platform::DataFiles::get().root();
+        std::string pattern = (std::filesystem::temp_directory_path() / "brenic-editor-bench-XXXXXX").string();
+        if (::mkdtemp(pattern.data())) folder = pattern;
+        std::error_code ec;
+        std::filesystem::copy_file(tilesFile(), folder / "base.xml", ec);
+        platform::DataFiles::get().setRoot(folder);
+        readTiles();
+        std::string images = "<library>";
+        for (const std::string* name :
+             {&MapEditor::CURSOR_IMG_NAME, &MapEditor::GRID_IMG_NAME, &MapEditor::NONE_SECTOR_NAME,
+              &MapEditor::NONE2_SECTOR_NAME, &MapEditor::GRID_SECTOR_NAME1, &MapEditor::GRID_SECTOR_NAME2,
+              &MapEditor::DIR_LIGHT_ICON_NAME, &MapEditor::FLOOD_LIGHT_ICON_NAME, &MapEditor::DIR_LIGHT2_ICON_NAME,
+              &MapEditor::FLOOD_LIGHT2_ICON_NAME, &MapEditor::DIR_LIGHT3_ICON_NAME,
+              &MapEditor::FLOOD_LIGHT3_ICON_NAME, &MapEditor::DOOR_DIR_2_NAME, &MapEditor::DOOR_DIR_4_NAME,
+              &MapEditor::DOOR_DIR_6_NAME, &MapEditor::DOOR_DIR_8_NAME, &MapEditor::DOOR_DIR_U_NAME,
+              &MapEditor::DOOR_DIR_D_NAME, &MapEditor::SPECIALTAG_NAME}) {
+            std::string error;
+            platform::DataFiles::get().saveImage(*name, platform::Image(64, 64, 0xFF336699u), &error);
+            images += "<asset type=\"image\">" + *name + "</asset>";
+        }
+        std::ofstream(folder / "images.xml", std::ios::binary) << images << "</library>";
+        ResourceHandler::readAssets("images.xml");
+
+        using com::corvex::Engine;
+        Engine::engine = engine;
+        com::corvex::behavior::Script::engine = engine;
+        Engine::SCALE = 1;
+        Engine::screenWidth = 480;
+        Engine::screenHeight = 432;
+        engine->actorsPerLayer = std::make_shared<runtime::IntMap>();
+        for (int id = 0; id < 5; ++id) (*engine->actorsPerLayer)[id] = runtime::Dynamic(std::make_shared<platform::Sprite>());
+        engine->topLayer =
+            std::make_shared<com::corvex::models::scene::Layer>(3, "cursor", 3, 1, 1, 1, std::nullopt, nullptr);
+        engine->scene = std::make_shared<com::corvex::models::Scene>(7, "editor");
+        engine->scene->sceneWidth = 640;
+        engine->scene->sceneHeight = 480;
+    }
+    ~Stage() {
+        using com::corvex::Engine;
+        runtime::resetAllStatics();
+        Engine::engine = nullptr;
+        com::corvex::behavior::Script::engine = nullptr;
+        Engine::screenWidth = Engine::screenHeight = 0;
+        platform::DataFiles::get().setRoot(savedRoot);
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
+        runtime::setTraceEnabled(true);
+    }
+    Stage(const Stage&) = delete;
+    Stage& operator=(const Stage&) = delete;
+
+    static void readTiles() { ResourceHandler::readAssets("base.xml"); }
+    static std::shared_ptr<game::world::Tile> tile(int id) {
+        auto tileset = ResourceHandler::getTileset("keep");
+        return tileset ? tileset->getTileID(id) : nullptr;
+    }
+
+    /// A map of that size, floor on level 0 and air on level 1, every cell
+    /// in sector 0.
+    static std::shared_ptr<game::map::MapNode> makeMap(int side, int levels) {
+        auto m = game::map::MapNode::create(std::string("big"));
+        m->height = m->width = side;
+        m->depth = levels;
+        m->tileSize = 32;
+        m->tileDepth = 64;
+        m->initialize();
+        auto sector = game::map::Sector::create(0);
+        sector->displayName = "Hall";
+        m->addSector(sector);
+        const auto floor = tile(1), air = tile(0);
+        for (int r = 0; r < side; ++r)
+            for (int c = 0; c < side; ++c) {
+                for (int l = 0; l < levels; ++l) m->setSectorAt(r, c, l, 0);
+                m->addYGraphNode(floor, r, c, 0);
+                if (levels > 1) m->addYGraphNode(air, r, c, 1);
+            }
+        return m;
+    }
+    /// The map opened and the editor started on it, as the editor scene
+    /// starts it.
+    static void open(const std::shared_ptr<game::map::MapNode>& m) {
+        MapEditor::currentMap = m;
+        MapEditor::mapLoadLevel = MapEditor::MAP_LOAD_LEVEL_CAN_EDIT;
+        MapEditor::setRenderingLayer(0);
+        MapEditor::setSpriteLayer(1);
+        MapEditor::setGridLayer(2);
+        MapEditor::setCursorLayer(3);
+        MapEditor::setfxLayer(4);
+        MapEditor::initDrawingLayer();
+    }
+
+    std::shared_ptr<com::corvex::Engine> engine = std::make_shared<com::corvex::Engine>();
+    std::filesystem::path folder, savedRoot;
+};
+
+// Seconds of one call by the thread's CPU clock, over `reps` calls.
+template <class F> double cpuSeconds(F&& f, int reps = 1) {
+    const auto t0 = bench::ThreadCpuClock::now();
+    for (int i = 0; i < reps; ++i) f();
+    return std::chrono::duration<double>(bench::ThreadCpuClock::now() - t0).count() / reps;
+}
+
+// The two maps in turn, each opened in the editor before its block of
+// paints (outside the timing), so that both see the same load of the
+// machine; the figure of each is the median of its blocks.
+void BM_PaintBoxAndRedraw(benchmark::State& state) {
+    constexpr int ROUNDS = 9, PAINTS = 20;
+    Stage stage;
+    const std::shared_ptr<game::map::MapNode> maps[2] = {Stage::makeMap(64, 4), Stage::makeMap(256, 8)};
+    const auto floor = Stage::tile(1), pillar = Stage::tile(2);
+    bool toPillar = true;
+    auto paint = [&] {
+        MapEditor::currentTile = toPillar ? pillar : floor;
+        toPillar = !toPillar;
+        MapEditor::moveCursorTo(0, 0, 0);
+        MapEditor::beginHighlight();
+        MapEditor::moveCursorTo(9, 9, 0);
+        MapEditor::endHighlight();
+        MapEditor::paintTiles();
+    };
+    std::vector<double> ms[2];
+    for (auto _ : state) {
+        for (int r = 0; r < ROUNDS; ++r)
+            for (int k = 0; k < 2; ++k) {
+                const int i = r % 2 ? 1 - k : k;
+                Stage::open(maps[i]);
+                if (!MapEditor::drawMap || !floor || !pillar) {
+                    state.SkipWithError("the editor did not start");
+                    return;
+                }
+                ms[i].push_back(cpuSeconds(paint, PAINTS) * 1e3);
+                if (maps[i]->nodeAtGrid(5, 5, 0)->tile != (toPillar ? floor : pillar)) {
+                    state.SkipWithError("the box was not painted");
+                    return;
+                }
+            }
+    }
+    using bench::sidebyside_detail::median;
+    const double small = median(ms[0]), large = median(ms[1]);
+    state.counters["small_ms"] = small;
+    state.counters["large_ms"] = large;
+    state.counters["small_frame_share"] = small / FRAME_MS;
+    state.counters["large_frame_share"] = large / FRAME_MS;
+    state.counters["large_vs_small"] = small > 0 ? large / small : 0;
+}
+BENCHMARK(BM_PaintBoxAndRedraw)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_SaveAndReadVsPugixml(benchmark::State& state) {
+    constexpr int ROUNDS = 5;
+    Stage stage;
+    auto m = Stage::makeMap(256, 8);
+    Stage::open(m);
+    const auto file = stage.folder / "big.xml", pugiFile = stage.folder / "pugi.xml";
+    const std::string text = game::editor::writeMapText(*m).text;
+    pugi::xml_document doc;
+    if (!doc.load_buffer(text.data(), text.size(), pugi::parse_default)) {
+        state.SkipWithError("pugixml does not read the saved text");
+        return;
+    }
+    std::vector<double> save, pugiSave, read, pugiRead, saveAs;
+    for (auto _ : state) {
+        for (int r = 0; r < ROUNDS; ++r) {
+            save.push_back(cpuSeconds([&] {
+                const auto t = game::editor::writeMapText(*m);
+                benchmark::DoNotOptimize(platform::writeFileAtomic(file, t.text));
+            }));
+            pugiSave.push_back(cpuSeconds([&] { benchmark::DoNotOptimize(doc.save_file(pugiFile.c_str(), "\t")); }));
+            // The whole save command: the graphs rebuilt, then the file.
+            saveAs.push_back(cpuSeconds([&] { benchmark::DoNotOptimize(MapEditor::saveMapAs("big.xml")); }));
+            pugiRead.push_back(cpuSeconds([&] {
+                pugi::xml_document again;
+                benchmark::DoNotOptimize(again.load_file(file.c_str(), pugi::parse_default));
+            }));
+            // A fresh reading of the file by the game: the registries empty
+            // but for the tiles (outside the timing).
+            auto& texts = ResourceHandler::textResources;
+            for (std::size_t i = texts.size(); i-- > 0;)
+                if (texts[i]->fileName == "big.xml") texts.erase(texts.begin() + std::ptrdiff_t(i));
+            ResourceHandler::maps.clear();
+            read.push_back(cpuSeconds([&] { ResourceHandler::readAssets("big.xml"); }));
+            if (!ResourceHandler::getMapData("big")) {
+                state.SkipWithError("the saved map did not read");
+                return;
+            }
+        }
+    }
+    using bench::sidebyside_detail::median;
+    state.counters["save_vs_pugixml"] = median(save) / median(pugiSave);
+    state.counters["read_vs_pugixml"] = median(read) / median(pugiRead);
+    state.counters["save_ms"] = median(save) * 1e3;
+    state.counters["pugixml_save_ms"] = median(pugiSave) * 1e3;
+    state.counters["save_command_ms"] = median(saveAs) * 1e3;
+    state.counters["read_ms"] = median(read) * 1e3;
+    state.counters["pugixml_read_ms"] = median(pugiRead) * 1e3;
+    state.counters["file_MB"] = double(text.size()) / (1024 * 1024);
+}
+BENCHMARK(BM_SaveAndReadVsPugixml)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace

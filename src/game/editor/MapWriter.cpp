@@ -1,0 +1,655 @@
+// The map file writer: a map node as the text the map reader reads back,
+// element by element in the order of the format (game/map/MapFileFormat.h),
+// escaped as XML. What the reader would refuse (and so lose the whole map
+// for) is left out and listed instead.
+
+#include "game/editor/MapWriter.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <memory>
+#include <set>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "game/ai/Doorway.h"
+#include "game/ai/GenGraph.h"
+#include "game/ai/YGraph.h"
+#include "game/facade/BrenicIsometric.h"
+#include "game/map/Links.h"
+#include "game/map/MapExit.h"
+#include "game/map/MapFileFormat.h"
+#include "game/map/MapNode.h"
+#include "game/map/MapSpecial.h"
+#include "game/map/Sector.h"
+#include "game/world/Tile.h"
+#include "game/world/WallIndexData.h"
+#include "runtime/Dynamic.h"
+
+namespace game::editor {
+
+namespace F = map::file;
+namespace L = map::links::light;
+
+// ---- escaping ---------------------------------------------------------------
+
+namespace {
+
+// The length of the well-formed UTF-8 sequence starting at p (1 to 4), or
+// 0 when the bytes there are none (overlong forms, surrogates and values
+// above U+10FFFF included).
+std::size_t utf8Length(const unsigned char* p, std::size_t left) {
+    const unsigned char b = p[0];
+    auto cont = [&](std::size_t i) { return i < left && (p[i] & 0xC0) == 0x80; };
+    if (b < 0x80) return 1;
+    if (b >= 0xC2 && b <= 0xDF) return cont(1) ? 2 : 0;
+    if (b >= 0xE0 && b <= 0xEF) {
+        if (!cont(1) || !cont(2)) return 0;
+        if (b == 0xE0 && p[1] < 0xA0) return 0;  // overlong
+        if (b == 0xED && p[1] >= 0xA0) return 0;  // surrogate
+        return 3;
+    }
+    if (b >= 0xF0 && b <= 0xF4) {
+        if (!cont(1) || !cont(2) || !cont(3)) return 0;
+        if (b == 0xF0 && p[1] < 0x90) return 0;  // overlong
+        if (b == 0xF4 && p[1] >= 0x90) return 0;  // above U+10FFFF
+        return 4;
+    }
+    return 0;
+}
+
+}  // namespace
+
+void appendEscaped(std::string& out, std::string_view text) {
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t n = text.size();
+    for (std::size_t i = 0; i < n;) {
+        const unsigned char c = p[i];
+        switch (c) {
+            case '&': out += "&amp;"; ++i; continue;
+            case '<': out += "&lt;"; ++i; continue;
+            case '>': out += "&gt;"; ++i; continue;
+            case '"': out += "&quot;"; ++i; continue;
+            case '\'': out += "&apos;"; ++i; continue;
+            case '\t': out += "&#9;"; ++i; continue;
+            case '\n': out += "&#10;"; ++i; continue;
+            case '\r': out += "&#13;"; ++i; continue;
+            default: break;
+        }
+        if (c < 0x20 || c == 0x7F) {
+            ++i;
+            continue;
+        }
+        const std::size_t len = utf8Length(p + i, n - i);
+        if (len == 0) {
+            out += "\xEF\xBF\xBD";
+            ++i;
+            continue;
+        }
+        out.append(text.data() + i, len);
+        i += len;
+    }
+}
+
+std::string escaped(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    appendEscaped(out, text);
+    return out;
+}
+
+// ---- numbers ----------------------------------------------------------------
+
+std::string exactNumberText(double v) {
+    // A whole number below 10^15 is its digits in either form.
+    if (v == std::trunc(v) && std::abs(v) < 1e15 && !(v == 0 && std::signbit(v))) {
+        char buffer[24];
+        const auto end = std::to_chars(buffer, buffer + sizeof buffer, std::int64_t(v)).ptr;
+        return std::string(buffer, end);
+    }
+    std::string text = F::numberText(v);
+    if (!std::isfinite(v) || runtime::readLeadingNumber(text) == v) return text;
+    // Fifteen digits do not name the value: the shortest text that does.
+    char buffer[40];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, v).ptr;
+    return std::string(buffer, end);
+}
+
+std::string positionText(double v, double scale) {
+    const double q = v / scale;
+    std::string text = F::numberText(q);
+    if (!std::isfinite(q) || !std::isfinite(v) || !std::isfinite(scale) || scale == 0) return text;
+    const std::int32_t wanted = runtime::truncateToInt(v);
+    auto readBack = [&](const std::string& t) {
+        return runtime::truncateToInt(scale * runtime::readLeadingNumber(t));
+    };
+    if (readBack(text) == wanted) return text;
+    char buffer[40];
+    auto longForm = [&](double x) {
+        std::snprintf(buffer, sizeof buffer, "%.17g", x);
+        return std::string(buffer);
+    };
+    // Seventeen digits name q itself; when even q falls on the wrong side of
+    // the whole pixel, step it toward the side that reads back right.
+    double p = q;
+    for (int step = 0; step < 64; ++step) {
+        const std::string t = longForm(p);
+        const std::int32_t got = readBack(t);
+        if (got == wanted) return t;
+        const bool up = (got < wanted) == (scale > 0);
+        p = std::nextafter(p, up ? std::numeric_limits<double>::infinity() : -std::numeric_limits<double>::infinity());
+    }
+    return text;
+}
+
+// ---- the writer -------------------------------------------------------------
+
+namespace {
+
+using map::MapNode;
+using map::Sector;
+using SectorPtr = std::shared_ptr<Sector>;
+
+std::string rcl(std::int32_t r, std::int32_t c, std::int32_t l) {
+    return "(" + std::to_string(r) + "," + std::to_string(c) + "," + std::to_string(l) + ")";
+}
+
+class Writer {
+public:
+    explicit Writer(const MapNode& map) : m_(map) {}
+
+    MapText write();
+
+private:
+    const MapNode& m_;
+    MapText result_;
+    std::string& out_ = result_.text;
+    /// The sectors written, by id; a later sector of an id already written
+    /// is left out (a reader refuses the second).
+    std::set<std::int32_t> ids_;
+
+    // Pieces of a line.
+    void open(int indent, std::string_view element) {
+        out_.append(std::size_t(indent), '\t');
+        out_ += '<';
+        out_ += element;
+    }
+    void attr(const F::Attribute& a, std::string_view value) {
+        out_ += ' ';
+        out_ += a.name;
+        out_ += "=\"";
+        appendEscaped(out_, value);
+        out_ += '"';
+    }
+    void attr(const F::Attribute& a, std::int32_t value) {
+        char buffer[16];
+        auto r = std::to_chars(buffer, buffer + sizeof buffer, value);
+        out_ += ' ';
+        out_ += a.name;
+        out_ += "=\"";
+        out_.append(buffer, r.ptr);
+        out_ += '"';
+    }
+    /// The texts of the fractional numbers written so far (a map's link
+    /// costs are a few values many times), at most NUMBERS_KEPT of them.
+    std::unordered_map<std::uint64_t, std::string> numbers_;
+    static constexpr std::size_t NUMBERS_KEPT = 4096;
+    void number(const F::Attribute& a, double value) {
+        std::uint64_t bits;
+        std::memcpy(&bits, &value, sizeof bits);
+        if (auto it = numbers_.find(bits); it != numbers_.end()) return attr(a, it->second);
+        std::string text = exactNumberText(value);
+        attr(a, text);
+        if (value != std::trunc(value) && numbers_.size() < NUMBERS_KEPT) numbers_.emplace(bits, std::move(text));
+    }
+    /// Ends a start tag with its end tag and the line.
+    void close(std::string_view element) {
+        out_ += "></";
+        out_ += element;
+        out_ += ">\n";
+    }
+    /// Ends a start tag whose children follow on lines of their own.
+    void openEnd() { out_ += ">\n"; }
+    void end(int indent, std::string_view element) {
+        out_.append(std::size_t(indent), '\t');
+        out_ += "</";
+        out_ += element;
+        out_ += ">\n";
+    }
+    void leaveOut(std::string line) { result_.leftOut.push_back(std::move(line)); }
+
+    /// The sector of that id as written, or null.
+    bool written(std::int32_t id) const { return ids_.count(id) != 0; }
+    bool written(const SectorPtr& s) const { return s && written(s->id) && m_.getSector(s->id) == s; }
+
+    void root();
+    void sectors();
+    void sectorMap();
+    void lights();
+    void nodes();
+    void placedTiles();
+    void doorways();
+    void exits();
+    void sectorGraph();
+    void inSectorGraphs();
+    void specials();
+    void wallRecords();
+};
+
+MapText Writer::write() {
+    out_.reserve(std::size_t(std::max<std::int64_t>(m_.cellCount(), 0)) * 3 + 4096);
+    root();
+    open(1, F::viewbox::element);
+    attr(F::viewbox::width, m_.viewboxWidth);
+    attr(F::viewbox::height, m_.viewboxHeight);
+    attr(F::viewbox::depth, m_.viewboxDepth);
+    close(F::viewbox::element);
+    open(1, F::light::element);
+    attr(F::light::maxradius, F::light::written);
+    close(F::light::element);
+    sectors();
+    sectorMap();
+    lights();
+    nodes();
+    placedTiles();
+    doorways();
+    exits();
+    sectorGraph();
+    inSectorGraphs();
+    specials();
+    wallRecords();
+    out_ += "</";
+    out_ += F::asset::element;
+    out_ += ">\n";
+    return std::move(result_);
+}
+
+void Writer::root() {
+    out_ += '<';
+    out_ += F::asset::element;
+    attr(F::asset::type, F::asset::mapType);
+    attr(F::asset::name, m_.name.value_or(std::string()));
+    attr(F::asset::description, m_.description);
+    attr(F::asset::tilesize, m_.tileSize);
+    attr(F::asset::tiledepth, m_.tileDepth);
+    attr(F::asset::width, m_.width);
+    attr(F::asset::height, m_.height);
+    attr(F::asset::depth, m_.depth);
+    openEnd();
+}
+
+void Writer::sectors() {
+    namespace S = F::sector;
+    for (const auto& s : m_.sectors) {
+        if (!s) continue;
+        if (!ids_.insert(s->id).second) {
+            leaveOut("Sector " + std::to_string(s->id) + " not saved: its id is taken by an earlier sector.");
+            continue;
+        }
+        open(1, S::element);
+        attr(S::id, s->id);
+        attr(S::cameraX, s->cameraX);
+        attr(S::cameraY, s->cameraY);
+        attr(S::cameraZ, s->cameraZ);
+        attr(S::col, s->min_column);
+        attr(S::row, s->min_row);
+        attr(S::level, s->min_level);
+        attr(S::width, s->width);
+        attr(S::height, s->height);
+        attr(S::depth, s->depth);
+        attr(S::refname, s->referenceName);
+        attr(S::displayname, s->displayName);
+        number(S::baseambient, s->baseAmbient);
+        number(S::multambient, s->multAmbient);
+        close(S::element);
+    }
+}
+
+void Writer::sectorMap() {
+    open(1, F::sectormap3D::element);
+    out_ += '>';
+    char buffer[16];
+    bool first = true;
+    for (std::int32_t l = 0; l < m_.depth; ++l)
+        for (std::int32_t r = 0; r < m_.height; ++r)
+            for (std::int32_t c = 0; c < m_.width; ++c) {
+                if (!first) out_ += ',';
+                first = false;
+                auto e = std::to_chars(buffer, buffer + sizeof buffer, m_.sectorAt(r, c, l));
+                out_.append(buffer, e.ptr);
+            }
+    out_ += "</";
+    out_ += F::sectormap3D::element;
+    out_ += ">\n";
+}
+
+void Writer::lights() {
+    namespace Y = F::ylight;
+    const double ts = m_.tileSize, td = m_.tileDepth;
+    for (const auto& light : m_.myLights) {
+        if (!light) continue;
+        auto field = [&](std::string_view name) { return light->getFieldByName(name); };
+        if (field(L::autoSun).toBool()) continue;
+        const double x = field(L::x).toFloat(), y = field(L::y).toFloat(), z = field(L::z).toFloat();
+        // The light's sector, or the one a reader gives a light without one:
+        // the sector of its cell.
+        auto sector = std::dynamic_pointer_cast<Sector>(field(L::sector).object());
+        std::int32_t id = -1;
+        if (written(sector)) {
+            id = sector->id;
+        } else {
+            const std::int32_t cellSector =
+                m_.safeSectorAt(runtime::truncateToInt(y / ts), runtime::truncateToInt(x / ts),
+                                runtime::truncateToInt(z / td));
+            if (cellSector >= 0 && written(cellSector)) id = cellSector;
+        }
+        if (id < 0) {
+            leaveOut("Light at (" + F::numberText(x) + "," + F::numberText(y) + "," + F::numberText(z) +
+                     ") not saved: it lies in no sector.");
+            continue;
+        }
+        open(1, Y::element);
+        attr(Y::row, positionText(y, ts));
+        attr(Y::col, positionText(x, ts));
+        attr(Y::level, positionText(z, td));
+        number(Y::radius, field(L::radius).toFloat());
+        number(Y::fullradius, field(L::fRadius).toFloat());
+        number(Y::power, field(L::power).toFloat());
+        number(Y::sectorambient, field(L::sectorAmbient).toFloat());
+        number(Y::red, field(L::redMultiplier).toFloat());
+        number(Y::green, field(L::greenMultiplier).toFloat());
+        number(Y::blue, field(L::blueMultiplier).toFloat());
+        number(Y::spot, field(L::spot).toFloat());
+        number(Y::dirx, field(L::dirx).toFloat());
+        number(Y::diry, field(L::diry).toFloat());
+        number(Y::dirz, field(L::dirz).toFloat());
+        attr(Y::sector, id);
+        close(Y::element);
+    }
+}
+
+void Writer::nodes() {
+    for (std::int32_t r = 0; r < m_.height; ++r)
+        for (std::int32_t c = 0; c < m_.width; ++c)
+            for (std::int32_t l = 0; l < m_.depth; ++l) {
+                auto node = m_.nodeAtGrid(r, c, l);
+                if (!node) continue;
+                const auto& tile = node->tile;
+                auto tileset = tile ? tile->owner.lock() : nullptr;
+                if (!tileset || !tile->makesGraphNode()) {
+                    leaveOut("Cell " + rcl(r, c, l) + " not saved: its tile is no building tile of a tileset.");
+                    continue;
+                }
+                open(1, F::pt::element);
+                attr(F::pt::r, r);
+                attr(F::pt::c, c);
+                attr(F::pt::l, l);
+                attr(F::pt::ts, tileset->name);
+                attr(F::pt::tid, tile->id);
+                close(F::pt::element);
+            }
+}
+
+void Writer::placedTiles() {
+    for (std::int32_t r = 0; r < m_.height; ++r)
+        for (std::int32_t c = 0; c < m_.width; ++c)
+            for (std::int32_t l = 0; l < m_.depth; ++l) {
+                auto tile = m_.PNTileAtGrid(r, c, l);
+                if (!tile) continue;
+                auto tileset = tile->owner.lock();
+                const std::int32_t sec = m_.sectorAt(r, c, l);
+                const char* why = nullptr;
+                switch (tile->tileType) {
+                    case 3:
+                        if (!tile->asset) why = "its actor tile has no actor";
+                        else if (!written(sec)) why = "it lies in no sector";
+                        break;
+                    case 4:
+                        if (!tile->getFieldByName("mobileIndexData").isObject()) why = "its NPC tile has no NPC";
+                        break;
+                    case 5:
+                        if (!tile->getFieldByName("objectIndexData").isObject()) why = "its object tile has no object";
+                        break;
+                    default: why = "its tile is no actor, NPC or object tile"; break;
+                }
+                if (!tileset && !why) why = "its tile belongs to no tileset";
+                if (why) {
+                    leaveOut("Placed tile at " + rcl(r, c, l) + " not saved: " + why + ".");
+                    continue;
+                }
+                open(1, F::pt::element);
+                attr(F::pt::r, r);
+                attr(F::pt::c, c);
+                attr(F::pt::l, l);
+                attr(F::pt::ts, tileset->name);
+                attr(F::pt::tid, tile->id);
+                attr(F::pt::sec, sec);
+                close(F::pt::element);
+            }
+}
+
+void Writer::doorways() {
+    namespace D = F::doorway;
+    for (const auto& s : m_.sectors) {
+        if (!written(s) || !s->doorways) continue;
+        for (const auto& d : *s->doorways) {
+            if (!d) continue;
+            auto to = std::dynamic_pointer_cast<Sector>(runtime::ObjectPtr(d->to.lock()));
+            if (!written(to)) continue;
+            open(1, D::element);
+            attr(D::ownerid, s->id);
+            attr(D::toid, to->id);
+            attr(D::minrow, d->min_row);
+            attr(D::mincol, d->min_col);
+            attr(D::minlvl, d->min_lvl);
+            attr(D::maxrow, d->max_row);
+            attr(D::maxcol, d->max_col);
+            attr(D::maxlvl, d->max_lvl);
+            close(D::element);
+        }
+    }
+}
+
+void Writer::exits() {
+    namespace X = F::mapexit;
+    for (const auto& e : m_.mapExits) {
+        if (!e) continue;
+        auto sector = e->sector.lock();
+        if (!written(sector)) {
+            leaveOut("Exit " + e->referenceName.value_or("null") + " not saved: it belongs to no sector.");
+            continue;
+        }
+        open(1, X::element);
+        attr(X::referencename, e->referenceName.value_or(std::string()));
+        attr(X::mapname, e->mapName.value_or(std::string()));
+        attr(X::targetname, e->targetName.value_or(std::string()));
+        attr(X::sector, sector->id);
+        attr(X::minrow, e->min_row);
+        attr(X::mincol, e->min_col);
+        attr(X::minlvl, e->min_lvl);
+        attr(X::maxrow, e->max_row);
+        attr(X::maxcol, e->max_col);
+        attr(X::maxlvl, e->max_lvl);
+        close(X::element);
+    }
+}
+
+void Writer::sectorGraph() {
+    namespace G = F::sectorgraph;
+    if (!m_.sectorGraph) return;
+    open(1, G::element);
+    openEnd();
+    for (const auto& s : m_.sectors) {
+        if (!written(s)) continue;
+        open(2, G::node);
+        attr(G::sec, s->id);
+        close(G::node);
+    }
+    for (const auto& s : m_.sectors) {
+        if (!written(s) || !s->doorways) continue;
+        for (const auto& d : *s->doorways) {
+            if (!d) continue;
+            auto to = std::dynamic_pointer_cast<Sector>(runtime::ObjectPtr(d->to.lock()));
+            if (!written(to)) continue;
+            open(2, G::cons);
+            attr(G::from, s->id);
+            attr(G::to, to->id);
+            number(G::cost, d->aicost);
+            close(G::cons);
+        }
+    }
+    end(1, G::element);
+}
+
+void Writer::inSectorGraphs() {
+    namespace G = F::insectorgraph;
+    // The cells written as nodes, marked in a grid shaped like the map's
+    // rows of packed columns: a link is written only between two of them (a
+    // reader needs both ends to stand in a graph already).
+    std::vector<std::vector<char>> cells(m_.mapNodes.size());
+    for (std::size_t r = 0; r < cells.size(); ++r) cells[r].assign(m_.mapNodes[r].size(), 0);
+    auto cell = [&](std::int32_t r, std::int32_t c) -> char* {
+        if (r < 0 || std::size_t(r) >= cells.size() || c < 0 || std::size_t(c) >= cells[std::size_t(r)].size())
+            return nullptr;
+        return &cells[std::size_t(r)][std::size_t(c)];
+    };
+    auto marked = [&](std::int32_t r, std::int32_t c) {
+        const char* at = cell(r, c);
+        return at && *at;
+    };
+    for (const auto& s : m_.sectors) {
+        if (!written(s) || !s->inSectorGraph) continue;
+        open(1, G::element);
+        attr(G::sector, s->id);
+        openEnd();
+        for (const auto& n : s->inSectorGraph->nodes) {
+            if (!n) continue;
+            char* at = cell(n->r, n->c);
+            if (!at || !m_.mapNodes[std::size_t(n->r)][std::size_t(n->c)]) {
+                leaveOut("Path node at " + std::to_string(n->r) + "," + std::to_string(n->c) +
+                         " not saved: its cell is empty.");
+                continue;
+            }
+            *at = 1;
+            open(2, G::node);
+            attr(G::r, n->r);
+            attr(G::c, n->c);
+            close(G::node);
+        }
+        end(1, G::element);
+    }
+    for (const auto& s : m_.sectors) {
+        if (!written(s) || !s->inSectorGraph) continue;
+        open(1, G::element);
+        attr(G::sector, s->id);
+        openEnd();
+        for (const auto& n : s->inSectorGraph->nodes) {
+            if (!n || !marked(n->r, n->c)) continue;
+            for (const auto& k : n->connections) {
+                if (!k || !k->to || !marked(k->to->r, k->to->c)) continue;
+                open(2, G::cons);
+                attr(G::fromrow, n->r);
+                attr(G::fromcol, n->c);
+                attr(G::torow, k->to->r);
+                attr(G::tocol, k->to->c);
+                number(G::cost, k->cost);
+                attr(G::color, k->color);
+                attr(G::name, k->name);
+                close(G::cons);
+            }
+        }
+        end(1, G::element);
+    }
+}
+
+void Writer::specials() {
+    namespace P = F::special;
+    for (const auto& sp : m_.mapSpecials) {
+        if (!sp) continue;
+        const std::string name = sp->name.value_or("null");
+        const std::string at = rcl(sp->row, sp->col, sp->lvl);
+        // A reader drops a special of no sector, reports one of no cell node
+        // and refuses the map for one that is neither kind.
+        const char* why = nullptr;
+        if (!sp->tileSpecial && !sp->spriteSpecial) why = "it is neither a tile nor a sprite special";
+        else if (!written(m_.safeSectorAt(sp->row, sp->col, sp->lvl))) why = "its cell lies in no sector";
+        else if (sp->tileSpecial && !m_.nodeAtGrid(sp->row, sp->col, sp->lvl)) why = "its cell is empty";
+        if (why) {
+            leaveOut("Special " + name + " at " + at + " not saved: " + why + ".");
+            continue;
+        }
+        open(1, P::element);
+        attr(P::name, sp->name.value_or(std::string()));
+        attr(P::row, sp->row);
+        attr(P::col, sp->col);
+        attr(P::lvl, sp->lvl);
+        if (sp->tileSpecial) attr(P::tilespecial, P::trueText);
+        if (sp->spriteSpecial) attr(P::spritespecial, P::trueText);
+        openEnd();
+        if (const P::Kind* kind = P::kind(name)) {
+            for (std::size_t i = 0; i < kind->parameters.size(); ++i) {
+                const runtime::Dynamic v =
+                    sp->parameters && i < sp->parameters->size() ? (*sp->parameters)[i] : runtime::Dynamic();
+                open(2, P::param);
+                attr(kind->parameters[i] == 'n' ? P::number : P::string, v.toText());
+                close(P::param);
+            }
+        } else {
+            facade::BrenicIsometric::brenicError(
+                "ME52", "No sprite special " + name + " to write. File written anyway, but will need to be repaired.");
+        }
+        end(1, P::element);
+    }
+}
+
+void Writer::wallRecords() {
+    for (const auto& s : m_.sectors) {
+        if (!written(s) || !s->wids) continue;
+        std::int32_t layers = s->widLayers;
+        if (s->renderer) {
+            const runtime::Dynamic d = s->renderer->getFieldByName("sectorDepth");
+            if (d.isNumber()) layers = d.toInt();
+        }
+        open(1, F::wsd::element);
+        attr(F::wsd::se, s->id);
+        attr(F::wsd::wl, layers);
+        close(F::wsd::element);
+        for (const auto& w : *s->wids) {
+            if (!w) continue;
+            namespace W = F::wid;
+            open(1, W::element);
+            attr(W::se, s->id);
+            attr(W::id, w->id);
+            attr(W::nt, w->nodeType);
+            number(W::nx, w->nx);
+            number(W::ny, w->ny);
+            number(W::nz, w->nz);
+            attr(W::a1, std::int32_t(w->wparray.size()));
+            std::string planes;
+            for (std::size_t i = 0; i < w->wparray.size(); ++i) {
+                if (i) planes += ',';
+                planes += std::to_string(w->wparray[i]);
+            }
+            attr(W::a2, planes);
+            attr(W::vw, w->visibleWallPosition);
+            attr(W::ds, w->drawStackPosition);
+            attr(W::li, w->layerIndex);
+            if (w->hasSubs) {
+                attr(W::su, F::special::trueText);
+                attr(W::sv, w->subsLayerIndex);
+            }
+            close(W::element);
+        }
+    }
+}
+
+}  // namespace
+
+MapText writeMapText(const map::MapNode& map) { return Writer(map).write(); }
+
+}  // namespace game::editor

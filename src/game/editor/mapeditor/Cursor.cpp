@@ -1,0 +1,227 @@
+// The map editor's cursor, box selection and painting: moving the cursor
+// (which scrolls the window and may follow sectors), the box from a fixed
+// corner to the cursor, the palette and tile in use, painting the tile into
+// a cell or the box, and deleting what cells hold.
+
+#include "com/corvex/graphics/BitmapWrapper.h"
+#include "game/ai/YGraph.h"
+#include "game/editor/MapEditor.h"
+#include "game/editor/mapeditor/Shared.h"
+#include "game/facade/BrenicIsometric.h"
+#include "game/map/MapNode.h"
+#include "game/map/Sector.h"
+#include "game/resources/Palette.h"
+#include "game/resources/ResourceHandler.h"
+#include "game/world/Tile.h"
+#include "platform/display/BitmapData.h"
+
+namespace game::editor {
+
+using facade::BrenicIsometric;
+
+bool MapEditor::moveCursorTo(std::int32_t r, std::int32_t c, std::int32_t l) {
+    const std::int32_t camR = camera_r, camC = camera_c, camL = camera_l, curL = cursor_l, sectorID = currentSectorID;
+    if (!cursor) {
+        BrenicIsometric::brenicError("ME30", "Curses! No cursor.");
+        return false;
+    }
+    if (doHighlight && !isHighlighting) clearHighlight();
+    if (!detail::inMap(r, c, l)) return false;
+    cursor_r = r;
+    cursor_c = c;
+    cursor_l = l;
+    // The least scroll that puts the cursor inside the window.
+    auto scroll = [](std::int32_t at, std::int32_t& first, std::int32_t size) {
+        if (at < first) first = at;
+        else if (std::int64_t(at) >= std::int64_t(first) + size) first = at - size + 1;
+    };
+    scroll(r, camera_r, view_height);
+    scroll(c, camera_c, view_width);
+    scroll(l, camera_l, view_depth);
+    if (!followSector) {
+        setSceneCamera(camera_r, camera_c, camera_l);
+    } else {
+        const std::int32_t s = currentMap->sectorAt(r, c, l);
+        if (s != currentSectorID) {
+            if (s >= 0 && std::size_t(s) < currentMap->sectors.size()) {
+                selected_sector = currentMap->sectors[std::size_t(s)];
+                if (selected_sector) {
+                    currentSectorID = selected_sector->id;
+                    setCameraToSector(selected_sector);
+                } else {
+                    currentSectorID = -1;
+                    setSceneCamera(camera_r, camera_c, camera_l);
+                }
+            } else {
+                selected_sector = nullptr;
+                currentSectorID = -1;
+                setSceneCamera(camera_r, camera_c, camera_l);
+            }
+        } else if (!selected_sector) {
+            setSceneCamera(camera_r, camera_c, camera_l);
+        }
+    }
+    detail::placeCursorImage();
+    const bool same = !isHighlighting && currentSectorID == sectorID && cursor_l == curL && camera_r == camR &&
+                      camera_c == camC && camera_l == camL;
+    displayUpdate(!same);
+    return true;
+}
+
+bool MapEditor::moveCursorBy(std::int32_t dr, std::int32_t dc, std::int32_t dl) {
+    return moveCursorTo(cursor_r + dr, cursor_c + dc, cursor_l + dl);
+}
+
+bool MapEditor::beginHighlight() {
+    if (!doHighlight) {
+        start_r = cursor_r;
+        start_c = cursor_c;
+        start_l = cursor_l;
+    }
+    isHighlighting = true;
+    doHighlight = true;
+    return true;
+}
+
+bool MapEditor::endHighlight() {
+    isHighlighting = false;
+    return true;
+}
+
+void MapEditor::clearHighlight() {
+    doHighlight = false;
+    displayUpdate();
+}
+
+bool MapEditor::setPaletteByDescription(const std::string& description) {
+    for (const auto& p : resources::ResourceHandler::palettelibs)
+        if (p && p->description == description) {
+            currentPalette = p;
+            return true;
+        }
+    return false;
+}
+
+bool MapEditor::setTileByName(const runtime::NullableText& name) {
+    if (auto t = getTile(name)) {
+        currentTile = t;
+        return true;
+    }
+    return false;
+}
+
+MapEditor::TilePtr MapEditor::getTile(const runtime::NullableText& name) {
+    if (!currentPalette) return nullptr;
+    for (const auto& t : currentPalette->tiles)
+        if (t && t->name == name) return t;
+    return nullptr;
+}
+
+std::optional<std::vector<MapEditor::TilePtr>> MapEditor::getTiles() {
+    if (!currentPalette) return std::nullopt;
+    return currentPalette->tiles;
+}
+
+runtime::ListPtr MapEditor::getTileDatas() {
+    if (!currentPalette) return nullptr;
+    auto out = std::make_shared<runtime::List>();
+    for (const auto& t : currentPalette->tiles) {
+        if (!t) {
+            out->push_back(runtime::Dynamic());
+            continue;
+        }
+        out->push_back(runtime::Dynamic::newList({t->name, t->id, detail::dyn(t->editorTile)}));
+    }
+    return out;
+}
+
+void MapEditor::setTileRCL(std::int32_t r, std::int32_t c, std::int32_t l, bool redraw) {
+    if (!currentTile || !currentMap) return;
+    showDoors = false;
+    switch (currentTile->tileType) {
+        case 1:
+            if (currentMap->nodeAtGrid(r, c, l)) currentMap->deleteYGraphNode(r, c, l);
+            currentMap->addYGraphNode(currentTile, r, c, l);
+            detail::markCellsChanged();
+            break;
+        case 3:
+        case 4:
+        case 5: currentMap->setPNTileAtGrid(r, c, l, currentTile); break;
+        default: appendAlert("Tile type not supported (" + std::to_string(currentTile->tileType) + ")"); break;
+    }
+    if (redraw) displayUpdate();
+}
+
+namespace {
+
+void noSectorAlert(std::int32_t r, std::int32_t c, std::int32_t l) {
+    MapEditor::appendAlert("Could not draw at (" + std::to_string(r) + "," + std::to_string(c) + "," +
+                           std::to_string(l) + ") no sector");
+}
+
+}  // namespace
+
+bool MapEditor::setOneTile() {
+    if (!currentMap) return false;
+    if (doHighlight) return paintTiles();
+    if (!detail::inMap(cursor_r, cursor_c, cursor_l)) return false;
+    if (currentMap->sectorAt(cursor_r, cursor_c, cursor_l) < 0) {
+        noSectorAlert(cursor_r, cursor_c, cursor_l);
+        return true;
+    }
+    setTileRCL(cursor_r, cursor_c, cursor_l);
+    return true;
+}
+
+bool MapEditor::paintTiles() {
+    if (!currentMap) return true;
+    const detail::Box b = detail::highlightBox();
+    for (std::int32_t r = b.r0; r <= b.r1; ++r)
+        for (std::int32_t c = b.c0; c <= b.c1; ++c)
+            for (std::int32_t l = b.l0; l <= b.l1; ++l) {
+                if (currentMap->sectorAt(r, c, l) < 0) noSectorAlert(r, c, l);
+                else setTileRCL(r, c, l, false);
+            }
+    displayUpdate();
+    clearHighlight();
+    return true;
+}
+
+bool MapEditor::mapDeleteTile() {
+    if (!currentMap) return true;
+    if (!doHighlight) {
+        if (currentMap->PNTileAtGrid(cursor_r, cursor_c, cursor_l)) spriteDeleteRCL(cursor_r, cursor_c, cursor_l);
+        else mapDeleteRCL(cursor_r, cursor_c, cursor_l);
+    } else {
+        const detail::Box b = detail::highlightBox();
+        bool sprites = false;
+        for (std::int32_t r = b.r0; r <= b.r1 && !sprites; ++r)
+            for (std::int32_t c = b.c0; c <= b.c1 && !sprites; ++c)
+                for (std::int32_t l = b.l0; l <= b.l1 && !sprites; ++l)
+                    sprites = currentMap->PNTileAtGrid(r, c, l) != nullptr;
+        for (std::int32_t r = b.r0; r <= b.r1; ++r)
+            for (std::int32_t c = b.c0; c <= b.c1; ++c)
+                for (std::int32_t l = b.l0; l <= b.l1; ++l) {
+                    if (sprites) spriteDeleteRCL(r, c, l);
+                    else mapDeleteRCL(r, c, l);
+                }
+    }
+    displayUpdate();
+    clearHighlight();
+    return true;
+}
+
+bool MapEditor::mapDeleteRCL(std::int32_t r, std::int32_t c, std::int32_t l) {
+    if (currentMap && currentMap->nodeAtGrid(r, c, l)) {
+        currentMap->deleteYGraphNode(r, c, l);
+        detail::markCellsChanged();
+    }
+    return true;
+}
+
+bool MapEditor::spriteDeleteRCL(std::int32_t r, std::int32_t c, std::int32_t l) {
+    if (currentMap) currentMap->setPNTileAtGrid(r, c, l, nullptr);
+    return true;
+}
+
+}  // namespace game::editor

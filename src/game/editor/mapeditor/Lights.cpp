@@ -1,0 +1,137 @@
+// The map editor's sector lights: a new light at the cursor, the data list
+// of the light dialogs, the selected sector's lights, writing a data list
+// back, deleting a light and the one-line text of the light menu.
+
+#include <algorithm>
+
+#include "game/editor/MapEditor.h"
+#include "game/editor/mapeditor/Shared.h"
+#include "game/map/Links.h"
+#include "game/map/MapNode.h"
+#include "game/map/Sector.h"
+#include "runtime/Trace.h"
+
+namespace game::editor {
+
+namespace L = map::links::light;
+
+namespace {
+
+double number(const runtime::ObjectPtr& light, std::string_view field) {
+    return light->getFieldByName(field).toFloat();
+}
+
+// The light's number: its first position in the map's light list, the
+// list's length when it is not in it.
+std::int32_t lightNumber(const runtime::ObjectPtr& light) {
+    const auto& lights = MapEditor::currentMap->myLights;
+    return std::int32_t(std::find(lights.begin(), lights.end(), light) - lights.begin());
+}
+
+const runtime::Dynamic& entry(const runtime::List& data, std::size_t i) {
+    static const runtime::Dynamic none;
+    return i < data.size() ? data[i] : none;
+}
+
+}  // namespace
+
+runtime::ListPtr MapEditor::addSectorLight(std::int32_t sector) {
+    if (!currentMap) return nullptr;
+    const double ts = currentMap->tileSize, td = currentMap->tileDepth;
+    auto light = map::links::make(map::links::LIGHT, runtime::List{ts * cursor_c, ts * cursor_r, td * cursor_l});
+    if (!light) return nullptr;
+    light->setFieldByName(L::sector, detail::dyn(detail::sectorAtPosition(sector)));
+    currentMap->myLights.push_back(light);
+    displayUpdate();
+    return getSectorLightData(light);
+}
+
+runtime::ListPtr MapEditor::getSectorLightData(const runtime::ObjectPtr& light) {
+    if (!currentMap || !light) return nullptr;
+    const double ts = currentMap->tileSize, td = currentMap->tileDepth;
+    return std::make_shared<runtime::List>(runtime::List{
+        lightNumber(light), number(light, L::spot) > 0 ? "DIR" : "FLD", number(light, L::y) / ts,
+        number(light, L::x) / ts, number(light, L::z) / td, number(light, L::radius), number(light, L::fRadius),
+        number(light, L::power) * 100, number(light, L::sectorAmbient) * 100});
+}
+
+std::vector<runtime::ObjectPtr> MapEditor::getYLights() {
+    std::vector<runtime::ObjectPtr> out;
+    if (!currentMap || !selected_sector) return out;
+    for (const auto& light : currentMap->myLights) {
+        if (!light || light->getFieldByName(L::autoSun).toBool()) continue;
+        if (light->getFieldByName(L::sector).object() == selected_sector) out.push_back(light);
+    }
+    return out;
+}
+
+runtime::ListPtr MapEditor::getSectorLightDatas(std::int32_t sector) {
+    if (!currentMap || sector < 0 || std::size_t(sector) >= currentMap->sectors.size()) return nullptr;
+    auto out = std::make_shared<runtime::List>();
+    for (const auto& light : getYLights()) out->push_back(runtime::Dynamic(getSectorLightData(light)));
+    return out;
+}
+
+bool MapEditor::setSectorLightData(const runtime::ListPtr& data) {
+    if (!currentMap || !data) return false;
+    const auto& d = *data;
+    const std::int32_t n = entry(d, 0).toInt();
+    if (n < 0 || std::size_t(n) >= currentMap->myLights.size()) return false;
+    const std::string type = entry(d, 1).toText();
+    if (type == "DIR") {
+        RUNTIME_TRACE("WARNING: DIR not yet implemented.");
+        return false;
+    }
+    if (type != "FLD") {
+        RUNTIME_TRACE("WARNING: Unrecognized Type");
+        return false;
+    }
+    const auto& light = currentMap->myLights[std::size_t(n)];
+    if (!light) return false;
+    const double ts = currentMap->tileSize, td = currentMap->tileDepth;
+    light->setFieldByName(L::spot, 0.0);
+    light->setFieldByName(L::y, entry(d, 2).toFloat() * ts);
+    light->setFieldByName(L::x, entry(d, 3).toFloat() * ts);
+    light->setFieldByName(L::z, entry(d, 4).toFloat() * td);
+    light->setFieldByName(L::radius, entry(d, 5).toFloat());
+    light->setFieldByName(L::fRadius, entry(d, 6).toFloat());
+    light->setFieldByName(L::power, entry(d, 7).toFloat() / 100);
+    light->setFieldByName(L::sectorAmbient, entry(d, 8).toFloat() / 100);
+    displayUpdate();
+    return true;
+}
+
+bool MapEditor::deleteSectorLightData(const runtime::ListPtr& data) {
+    if (!currentMap || !data) return false;
+    const std::int32_t n = entry(*data, 0).toInt();
+    if (n < 0 || std::size_t(n) >= currentMap->myLights.size()) return false;
+    currentMap->myLights.erase(currentMap->myLights.begin() + n);
+    displayUpdate();
+    return true;
+}
+
+std::string MapEditor::lightDataString(const runtime::ListPtr& data, bool padded) {
+    static const runtime::List none;
+    const runtime::List& d = data ? *data : none;
+    auto present = [&](std::size_t i) { return i < d.size() && !d[i].isNull(); };
+    auto text = [&](std::size_t i) { return entry(d, i).toText(); };
+    auto below = [&](std::size_t i, double bound) { return present(i) && entry(d, i).toFloat() < bound; };
+    // Three places: "00" below 10, "0" below 100.
+    auto three = [](double v, const std::string& t) { return (v < 10 ? "00" : v < 100 ? "0" : "") + t; };
+    std::string out = (below(0, 10) ? "0" : "") + text(0) + ". " + text(1) + " (";
+    for (std::size_t i = 2; i <= 4; ++i) {
+        if (padded) out += (below(i, 10) ? " " : "") + std::to_string(entry(d, i).toInt());
+        else out += text(i);
+        out += i < 4 ? "," : ")";
+    }
+    out += "  ";
+    for (std::size_t i = 5; i <= 6; ++i) {
+        out += present(i) ? three(entry(d, i).toFloat(), text(i)) : text(i);
+        out += " / ";
+    }
+    const std::int32_t power = entry(d, 7).toInt(), ambient = entry(d, 8).toInt();
+    out += three(power, std::to_string(power)) + "% / +" + three(ambient, std::to_string(ambient)) + "%";
+    return out;
+}
+
+}  // namespace game::editor

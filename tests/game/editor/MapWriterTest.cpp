@@ -1,0 +1,341 @@
+// The map file writer: every fixture map written, read and written again
+// gives the same text; texts with the characters XML gives a meaning come
+// back as they were, through the game's reader and through pugixml reading
+// the file directly; the file is well formed to xmllint; light positions
+// read back to the pixel they were saved at.
+
+#include <gtest/gtest.h>
+
+#include <pugixml.hpp>
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "editor/EditorTestSupport.h"
+#include "game/ai/GenGraph.h"
+#include "game/editor/MapWriter.h"
+#include "game/map/MapExit.h"
+#include "game/map/MapSpecial.h"
+#include "game/resources/ResourceHandler.h"
+#include "game/world/WallIndexData.h"
+
+namespace editor_test {
+namespace {
+
+using game::editor::escaped;
+using game::editor::positionText;
+using game::editor::writeMapText;
+using game::resources::ResourceHandler;
+
+class MapWriterTest : public EditorTest {
+protected:
+    /// The text of a file of the source tree.
+    static std::string sourceText(const std::string& path) {
+        std::ifstream in(map_test::fixtureFolder().parent_path().parent_path().parent_path().parent_path() / path,
+                         std::ios::binary);
+        std::ostringstream out;
+        out << in.rdbuf();
+        return out.str();
+    }
+    /// Saves the editor's map under that name and answers the file's text.
+    std::string saved(const std::string& file) {
+        EXPECT_TRUE(MapEditor::saveMapAs(file)) << MapEditor::lastAlert();
+        return fileText(file);
+    }
+    /// Reads a saved text as the only map and opens it in the editor.
+    std::shared_ptr<game::map::MapNode> reread(const std::string& text, const std::string& name = "keep") {
+        ResourceHandler::maps.clear();
+        readLibrary(text, "reread.xml");
+        EXPECT_TRUE(MapEditor::setCurrentMap(name)) << (messages().empty() ? "" : messages().back());
+        return MapEditor::currentMap;
+    }
+};
+
+TEST_F(MapWriterTest, EveryFixtureMapWrittenReadAndWrittenAgainGivesTheSameText) {
+    const struct {
+        const char* fixture;
+        std::string text;
+    } fixtures[] = {
+        {"map/fixtures/keep.xml", map_test::fixtureText("keep.xml")},
+        {"editor/fixtures/furnished.xml", editorFixture("furnished.xml")},
+        // The map fuzzer's seeds: the keep with stored wall records, furnished.
+        {"fuzz/map-corpus/keep-stored.xml", sourceText("fuzz/map-corpus/keep-stored.xml")},
+        {"fuzz/map-corpus/keep-furnished.xml", sourceText("fuzz/map-corpus/keep-furnished.xml")},
+    };
+    for (const auto& f : fixtures) {
+        SCOPED_TRACE(f.fixture);
+        ASSERT_FALSE(f.text.empty());
+        ResourceHandler::maps.clear();
+        readLibrary(f.text, "fixture.xml");
+        ASSERT_TRUE(codes().empty()) << messages().front();
+        ASSERT_TRUE(MapEditor::setCurrentMap("keep"));
+        MapEditor::alerts = std::make_shared<runtime::List>();
+        const std::string first = saved("first.xml");
+        EXPECT_TRUE(MapEditor::alerts->empty()) << MapEditor::lastAlert();
+        auto again = reread(first);
+        ASSERT_NE(again, nullptr);
+        EXPECT_TRUE(codes().empty()) << messages().front();
+        const std::string second = saved("second.xml");
+        EXPECT_EQ(first, second);
+        EXPECT_TRUE(codes().empty()) << messages().front();
+    }
+}
+
+TEST_F(MapWriterTest, TheFurnishedKeepReadsBackItsSpecialsLightsExitsAndWallRecords) {
+    auto m = openKeep(editorFixture("furnished.xml"));
+    ASSERT_NE(m, nullptr);
+    const std::string text = saved("keep.xml");
+    auto r = reread(text);
+    ASSERT_NE(r, nullptr);
+    ASSERT_EQ(r->mapSpecials.size(), m->mapSpecials.size());
+    for (std::size_t i = 0; i < m->mapSpecials.size(); ++i) {
+        const auto &a = *m->mapSpecials[i], &b = *r->mapSpecials[i];
+        EXPECT_EQ(b.name, a.name);
+        EXPECT_EQ(std::tie(b.row, b.col, b.lvl, b.tileSpecial, b.spriteSpecial),
+                  std::tie(a.row, a.col, a.lvl, a.tileSpecial, a.spriteSpecial));
+        ASSERT_EQ(b.parameters->size(), a.parameters->size()) << *a.name;
+        for (std::size_t k = 0; k < a.parameters->size(); ++k)
+            EXPECT_EQ((*b.parameters)[k].toText(), (*a.parameters)[k].toText()) << *a.name << " " << k;
+    }
+    EXPECT_EQ(r->mapSpecials[0]->textParameter(0), std::optional<std::string>("gate\"1<&>"));
+    // The reader makes a spot's direction unit length: the fixture's
+    // (0, 3, -4) is (0, 0.6, -0.8) from the first reading on.
+    ASSERT_EQ(r->myLights.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i)
+        for (auto field : {"x", "y", "z", "radius", "fRadius", "power", "sectorAmbient", "redMultiplier",
+                           "greenMultiplier", "blueMultiplier", "spot", "dirx", "diry", "dirz"})
+            EXPECT_EQ(r->myLights[i]->getFieldByName(field).toFloat(), m->myLights[i]->getFieldByName(field).toFloat())
+                << i << " " << field;
+    EXPECT_EQ(r->myLights[1]->getFieldByName("sector").object(), r->sectors[1]);
+    ASSERT_EQ(r->mapExits.size(), 1u);
+    EXPECT_EQ(r->mapExits[0]->referenceName, std::optional<std::string>("east \"gate\" & <door>"));
+    EXPECT_EQ(r->mapExits[0]->sector.lock(), r->sectors[1]);
+    ASSERT_TRUE(r->sectors[1]->wids.has_value());
+    ASSERT_EQ(r->sectors[1]->wids->size(), 2u);
+    const auto& w = *(*r->sectors[1]->wids)[1];
+    EXPECT_EQ(std::tie(w.id, w.nodeType, w.visibleWallPosition, w.drawStackPosition, w.layerIndex, w.hasSubs,
+                       w.subsLayerIndex),
+              std::make_tuple(1, 8, 2, 4, 1, true, 5));
+    EXPECT_TRUE(w.wparray.empty());
+    EXPECT_EQ((*r->sectors[1]->wids)[0]->wparray, (std::vector<std::int32_t>{2, 1, 0, 0}));
+    EXPECT_EQ(r->sectors[1]->widLayers, 6);
+    EXPECT_EQ(r->PNTileAtGrid(1, 0, 0), m->PNTileAtGrid(1, 0, 0));
+    EXPECT_EQ(r->sectors[0]->referenceName, "hall \"one\"");
+    EXPECT_EQ(r->sectors[0]->displayName, "Hall <A> & B");
+    EXPECT_EQ(r->sectors[1]->multAmbient, 0.333333333333333);
+    EXPECT_EQ(r->description, "The \"small\" keep & its <hall>");
+}
+
+// A map built in memory whose every text holds each character XML gives a
+// meaning, a TAB, a line end and a byte that is no UTF-8.
+class XmlTextsTest : public MapWriterTest {
+protected:
+    static constexpr const char* nasty = "a\"b<c>d&e'f\tg\nh";
+    std::shared_ptr<game::map::MapNode> furnish() {
+        auto m = openKeep();
+        m->description = std::string("The ") + nasty;
+        m->sectors[0]->referenceName = std::string("ref ") + nasty;
+        m->sectors[1]->displayName = std::string("shown ") + nasty;
+        // The keep's exit, renamed.
+        MapEditor::importConfigureExitData(std::make_shared<runtime::List>(
+            runtime::List{0, std::string("exit ") + nasty, "cellar", "&amp;", 0, 3, 0, 2, 3, 0}));
+        MapEditor::cursor_r = 1, MapEditor::cursor_c = 1;
+        auto door = MapEditor::getSpriteSpecialData(true, "door");
+        EXPECT_NE(door, nullptr);
+        (*door)[8] = std::string("gate ") + nasty;
+        EXPECT_TRUE(MapEditor::setSpriteSpecialData(door));
+        return m;
+    }
+};
+
+TEST_F(XmlTextsTest, TextsWithXmlCharactersComeBackThroughTheGameReader) {
+    auto m = furnish();
+    const std::string text = saved("keep.xml");
+    EXPECT_EQ(text.find(nasty), std::string::npos);
+    auto r = reread(text);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->description, m->description);
+    EXPECT_EQ(r->sectors[0]->referenceName, m->sectors[0]->referenceName);
+    EXPECT_EQ(r->sectors[1]->displayName, m->sectors[1]->displayName);
+    ASSERT_EQ(r->mapExits.size(), 1u);
+    EXPECT_EQ(r->mapExits[0]->referenceName, std::optional<std::string>(std::string("exit ") + nasty));
+    EXPECT_EQ(r->mapExits[0]->targetName, std::optional<std::string>("&amp;"));
+    ASSERT_EQ(r->mapSpecials.size(), 1u);
+    EXPECT_EQ(r->mapSpecials[0]->textParameter(0), std::optional<std::string>(std::string("gate ") + nasty));
+    EXPECT_TRUE(codes().empty()) << messages().front();
+}
+
+TEST_F(XmlTextsTest, PugixmlReadingTheFileDirectlyFindsTheSameValues) {
+    auto m = furnish();
+    saved("keep.xml");
+    pugi::xml_document doc;
+    const auto parsed = doc.load_file((folder / "keep.xml").c_str(), pugi::parse_default);
+    ASSERT_TRUE(parsed) << parsed.description();
+    auto root = doc.document_element();
+    EXPECT_STREQ(root.name(), "asset");
+    EXPECT_STREQ(root.attribute("type").value(), "map");
+    EXPECT_EQ(root.attribute("description").value(), m->description);
+    EXPECT_EQ(root.attribute("width").as_int(), 4);
+    EXPECT_EQ(root.attribute("tiledepth").as_int(), 64);
+    auto sector = root.child("sector");
+    EXPECT_EQ(sector.attribute("refname").value(), m->sectors[0]->referenceName);
+    EXPECT_EQ(sector.next_sibling("sector").attribute("displayname").value(), m->sectors[1]->displayName);
+    EXPECT_EQ(std::string(root.child("mapexit").attribute("referencename").value()), std::string("exit ") + nasty);
+    EXPECT_EQ(std::string(root.child("special").child("param").attribute("string").value()),
+              std::string("gate ") + nasty);
+    // The sector map, value by value, as the map holds it.
+    std::string cells;
+    for (int l = 0; l < 2; ++l)
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 4; ++c) cells += (cells.empty() ? "" : ",") + std::to_string(m->sectorAt(r, c, l));
+    EXPECT_EQ(root.child("sectormap3D").text().get(), cells);
+    // One cell element per node, in rows, then columns, then levels.
+    std::vector<std::string> pts;
+    for (auto pt : root.children("pt"))
+        pts.push_back(std::string(pt.attribute("r").value()) + pt.attribute("c").value() + pt.attribute("l").value() +
+                      pt.attribute("ts").value() + pt.attribute("tid").value());
+    ASSERT_EQ(pts.size(), 24u);
+    EXPECT_EQ(pts[0], "000keep2");
+    EXPECT_EQ(pts[1], "001keep0");
+    EXPECT_EQ(pts[23], "231keep0");
+}
+
+TEST_F(XmlTextsTest, TheSavedFileIsWellFormedToXmllint) {
+    furnish();
+    saved("keep.xml");
+    ASSERT_EQ(std::system("command -v xmllint > /dev/null"), 0) << "xmllint (libxml2-utils) is not installed";
+    const std::string command = "xmllint --noout '" + (folder / "keep.xml").string() + "' 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+}
+
+TEST(MapWriterEscaping, TextsBecomeXmlThatCarriesThem) {
+    const struct {
+        std::string text, expected;
+    } rows[] = {
+        {"plain", "plain"},
+        {"\"<>&'", "&quot;&lt;&gt;&amp;&apos;"},
+        {"tab\tlf\ncr\r", "tab&#9;lf&#10;cr&#13;"},
+        {std::string("nul\x01\x1f\x7f", 6), "nul"},
+        {"caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x99\x82", "caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x99\x82"},
+        {"bad\xC3", "bad\xEF\xBF\xBD"},
+        {"over\xC0\xAF", "over\xEF\xBF\xBD\xEF\xBF\xBD"},
+        {"sur\xED\xA0\x80", "sur\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
+    };
+    for (const auto& r : rows) EXPECT_EQ(escaped(r.text), r.expected) << r.text;
+}
+
+TEST(MapWriterNumbers, ANumberIsWrittenInTheFilesFormWhenThatNamesItExactly) {
+    const struct {
+        double v;
+        const char* text;
+    } rows[] = {
+        {0, "0"},
+        {-0.0, "-0"},
+        {1, "1"},
+        {-42, "-42"},
+        {999999999999999, "999999999999999"},
+        {1e15, "1e+15"},
+        {0.2, "0.2"},
+        {0.15, "0.15"},
+        {0.00001, "1e-05"},
+        {1.0 / 3, "0.3333333333333333"},
+        {std::sqrt(2.0), "1.4142135623730951"},
+        {1e300, "1e+300"},
+    };
+    for (const auto& r : rows) {
+        const std::string t = game::editor::exactNumberText(r.v);
+        EXPECT_EQ(t, r.text) << r.v;
+        EXPECT_EQ(runtime::readLeadingNumber(t), r.v) << t;
+        EXPECT_EQ(std::signbit(runtime::readLeadingNumber(t)), std::signbit(r.v)) << t;
+    }
+}
+
+TEST(MapWriterPositions, ALightPositionReadsBackToItsPixel) {
+    const struct {
+        double v, scale;
+        const char* text;
+    } rows[] = {
+        {48, 32, "1.5"},
+        {16, 32, "0.5"},
+        {8, 16, "0.5"},
+        {0, 24, "0"},
+        {96, 32, "3"},
+        // 24 x 0.208333333333333 is just below 5: the longer form reads back.
+        {5, 24, "0.20833333333333334"},
+        {-5, 24, "-0.20833333333333334"},
+    };
+    for (const auto& r : rows) {
+        const std::string t = positionText(r.v, r.scale);
+        EXPECT_EQ(t, r.text) << r.v << "/" << r.scale;
+        EXPECT_EQ(runtime::truncateToInt(r.scale * runtime::readLeadingNumber(t)), runtime::truncateToInt(r.v));
+    }
+    // Every pixel of a map of 128 cells of each of the tile sizes reads back.
+    for (int scale = 1; scale <= 128; ++scale)
+        for (int v = 0; v < 128 * scale; v += 7)
+            ASSERT_EQ(runtime::truncateToInt(scale * runtime::readLeadingNumber(positionText(v, scale))), v)
+                << v << "/" << scale;
+}
+
+TEST_F(MapWriterTest, WhatAReaderWouldRefuseIsLeftOutAndNamed) {
+    auto m = openKeep();
+    // An exit and a light of no sector, a special of no kind, a placed tile
+    // the reader cannot place.
+    MapEditor::cursor_r = 0, MapEditor::cursor_c = 1;
+    MapEditor::addMapExit(7);
+    MapEditor::addSectorLight(-1);
+    m->setSectorAt(0, 1, 0, -1);
+    auto odd = game::map::MapSpecial::create(m, "odd", 1, 2, 0);
+    auto tile = game::world::Tile::create(9);
+    tile->tileType = 2;
+    m->setPNTileAtGrid(2, 0, 0, tile);
+    const auto text = writeMapText(*m);
+    const std::vector<std::string> expected{
+        "Light at (32,0,0) not saved: it lies in no sector.",
+        "Placed tile at (2,0,0) not saved: its tile is no actor, NPC or object tile.",
+        "Exit keep.1 not saved: it belongs to no sector.",
+        "Special odd at (1,2,0) not saved: it is neither a tile nor a sprite special.",
+    };
+    EXPECT_EQ(text.leftOut, expected);
+    // The keep's own exit is written, the new one is not.
+    EXPECT_EQ(text.text.find("<mapexit"), text.text.rfind("<mapexit"));
+    EXPECT_EQ(text.text.find("keep.1"), std::string::npos);
+    EXPECT_EQ(text.text.find("<ylight"), std::string::npos);
+    EXPECT_EQ(text.text.find("odd"), std::string::npos);
+    // What is written reads back without an error.
+    clearErrors();
+    auto r = reread(text.text);
+    ASSERT_NE(r, nullptr);
+    EXPECT_TRUE(codes().empty()) << messages().front();
+}
+
+TEST_F(MapWriterTest, APointBuildsTheCellOfEveryNodeTileAndRefusesATileThatIsNeither) {
+    // A map of plain tiles saves its cells as points and reads them back.
+    auto m = openKeep(editorFixture("furnished.xml"));
+    ASSERT_NE(m, nullptr);
+    const std::string text = saved("plain.xml");
+    EXPECT_NE(text.find("<pt r=\"0\" c=\"0\" l=\"0\" ts=\"keep\" tid=\"2\"></pt>"), std::string::npos);
+    auto r = reread(text);
+    ASSERT_NE(r, nullptr);
+    for (std::int32_t i = 0; i < 24; ++i) {
+        auto a = m->nodeAtGrid(i / 8, i / 2 % 4, i % 2), b = r->nodeAtGrid(i / 8, i / 2 % 4, i % 2);
+        ASSERT_EQ(a == nullptr, b == nullptr) << i;
+        if (a) {
+            EXPECT_EQ(b->tile, a->tile) << i;
+        }
+    }
+    // An actor picture makes neither a cell nor a placement.
+    clearErrors();
+    ResourceHandler::maps.clear();
+    std::string bad = text;
+    bad.insert(bad.rfind("</asset>"), "\t<pt r=\"0\" c=\"0\" l=\"1\" ts=\"props\" tid=\"1\"/>\n");
+    readLibrary(bad, "bad.xml");
+    EXPECT_EQ(codes(), std::vector<std::string>{"RHBG"});
+    EXPECT_EQ(ResourceHandler::getMapData("keep"), nullptr);
+}
+
+}  // namespace
+}  // namespace editor_test
