@@ -1,5 +1,7 @@
 #include "app/ApplicationMain.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -39,7 +41,9 @@
 #include "platform/display/Stage.h"
 #include "platform/window/Backend.h"
 #include "runtime/ClassTable.h"
+#include "runtime/Function.h"
 #include "runtime/Trace.h"
+#include "scripts/CorvexPreloader.h"
 
 namespace app {
 
@@ -161,17 +165,28 @@ void ApplicationMain::create(const runtime::Dynamic& config) {
         for (auto& lib : ManifestResources::preloadLibraries)
             if (lib) lib->markPreload(path);
 
+    // The game's preloader display stands on the top display object while the
+    // libraries load; its completion creates the engine.
+    auto shown = scripts::CorvexPreloader::create(topObject());
+    shown->onComplete->push_back(runtime::makeFunction([](const runtime::List&) {
+        if (universal) universal->preloaderComplete();
+    }));
+
     auto preload = std::make_shared<StartPreloader>();
-    for (auto& lib : ManifestResources::preloadLibraries)
-        if (lib) preload->loader.addLibrary(lib);
     // The preloader lives until the loop has run; its handlers hold it plainly.
     StartPreloader* p = preload.get();
     platform::Stage* s = stage.get();
-    p->loader.onComplete.push_back([p, s] {
+    p->loader.onProgress.push_back([shown](std::uint64_t loaded, std::uint64_t total) {
+        auto int32 = [](std::uint64_t v) { return static_cast<std::int32_t>(std::min<std::uint64_t>(v, 0x7FFFFFFF)); };
+        shown->onUpdate(int32(loaded), int32(total));
+    });
+    p->loader.onComplete.push_back([p, s, shown] {
         if (p->frame) s->removeEventListener(platform::Event::ENTER_FRAME, p->frame);
         p->frame = nullptr;
-        if (universal) universal->preloaderComplete();
+        shown->onLoaded();
     });
+    for (auto& lib : ManifestResources::preloadLibraries)
+        if (lib) preload->loader.addLibrary(lib);
     p->frame = stage->addEventListener(platform::Event::ENTER_FRAME, [p](platform::Event&) {
         if (!p->loader.complete()) p->loader.update();
     });

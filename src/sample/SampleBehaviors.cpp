@@ -13,6 +13,7 @@
 #include "com/corvex/models/actor/Collision.h"
 #include "runtime/ClassTable.h"
 #include "runtime/Function.h"
+#include "scripts/BehaviorSupport.h"
 
 namespace scripts {
 
@@ -26,20 +27,10 @@ namespace {
 /// The group every player actor is in (sample/game.json).
 constexpr std::int32_t PLAYERS = 0;
 
-/// The name map of a behaviour: attribute display names to fields.
-runtime::TextMapPtr names(std::initializer_list<std::pair<const char*, const char*>> pairs) {
-    auto m = std::make_shared<runtime::TextMap>();
-    for (const auto& [display, field] : pairs) (*m)[display] = Dynamic(std::string(field));
-    return m;
-}
+using support::names;
 
-int whole(const Dynamic& v) {
-    const double d = v.toFloat();
-    if (!std::isfinite(d)) return 0;
-    if (d >= 2147483647.0) return 2147483647;
-    if (d <= -2147483648.0) return -2147483647 - 1;
-    return static_cast<int>(d);
-}
+/// A value as a whole number (0 for NaN, the nearest limit beyond the range).
+int whole(const Dynamic& v) { return support::wholeOf(v.toFloat()); }
 
 }  // namespace
 

@@ -1,7 +1,7 @@
 #pragma once
 
-// Where the tests find the sample game: its sources in the tree and the game
-// folder the build compiled from them.
+// Where the tests find the sample games: their sources in the tree and the
+// game folders the build compiled from them.
 
 #include <gtest/gtest.h>
 
@@ -26,6 +26,9 @@ inline std::filesystem::path binaryTree() {
 }
 inline std::filesystem::path sampleSources() { return sourceTree() / "sample"; }
 inline std::filesystem::path sampleGame() { return binaryTree() / "game"; }
+/// The isometric game's sources and its compiled game folder.
+inline std::filesystem::path isoSources() { return sourceTree() / "isogame"; }
+inline std::filesystem::path isoGame() { return binaryTree() / "isogame"; }
 
 inline std::vector<std::uint8_t> fileBytes(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);

@@ -22,6 +22,7 @@
 #include "com/corvex/models/actor/ActorType.h"
 #include "com/corvex/utils/Utils.h"
 #include "platform/app/Clock.h"
+#include "platform/assets/AssetLibrary.h"
 #include "platform/assets/Preloader.h"
 #include "platform/display/Stage.h"
 #include "platform/storage/SharedObject.h"
@@ -29,6 +30,7 @@
 #include "runtime/ClassInfo.h"
 #include "runtime/Function.h"
 #include "runtime/Object.h"
+#include "runtime/Statics.h"
 
 namespace e2e {
 
@@ -79,9 +81,11 @@ ScenarioRunner::~ScenarioRunner() {
     // The game's display objects and class-level holders go before the
     // stage and the application.
     app::ApplicationMain::shutDown();
-    // The next run starts from the engine classes' start values (keys held
-    // down, game attributes, the model), as a new process would.
-    app::ApplicationMain::resetEngineClasses();
+    // The next run starts from every class's start values (keys held down,
+    // game attributes, the model; the game's own engine: its registries, the
+    // files it has read, its map specials and its error log), as a new
+    // process would.
+    runtime::resetAllStatics();
     host_.reset();
     application_.reset();
     std::error_code ec;
@@ -102,6 +106,12 @@ void ScenarioRunner::startTheGame(ScenarioRunner& runner) {
     Input::loadInputConfig();
     auto config = std::make_shared<runtime::TextMap>();
     (*config)["rootPath"] = Dynamic(root);
+    // A process plays one game folder; a runner on another folder than the
+    // runner before it starts from that folder's own asset libraries.
+    if (auto known = platform::assets::library("default")) {
+        std::error_code ec;
+        if (!fs::equivalent(known->root(), runner.folder_, ec)) platform::assets::clearLibraries();
+    }
     app::ManifestResources::init(Dynamic(config));
     Engine::stage = runner.host().stage();
     Universal::initWindow(&runner.application().window());
@@ -146,6 +156,14 @@ void ScenarioRunner::tap(const std::string& keyName, long heldFrames) {
     press(keyName);
     frames(heldFrames);
     release(keyName);
+}
+void ScenarioRunner::type(const std::string& text) {
+    for (unsigned char c : text) {
+        if (c >= 0x80) throw std::invalid_argument("type() takes ASCII text");
+        const int keyCode = c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c;
+        application_->input().key(keyCode, c);
+        frames(1);
+    }
 }
 void ScenarioRunner::moveMouse(double x, double y) { application_->input().mouseMove(x, y); }
 void ScenarioRunner::click(double x, double y) { application_->input().click(x, y); }

@@ -14,13 +14,22 @@ namespace {
 const ByNameRow isoCoreRows[] = {
     {"game.facade.BrenicIsometric", "",
      "tileSize tileDepth gridWidth gridHeight gridDepth nLevels nRows nColumns startX startY conversionMode "
-     "bucketDivisor drawRatio aspectRatio engineInitialize brenicError resetStatics"},
+     "bucketDivisor drawRatio aspectRatio engineInitialize brenicError resetStatics game beginGame getStartMap"},
     {"game.facade.BrenicEngine", "",
      "errorCodes errorState hasErrors errors resetErrors userError rammb ramusage updateramusage getDimension "
      "getTileDimension rowAtGridY columnAtGridX levelAtGridZ newIsometricScene linesIntersect "
      "pointInQuadrilateral randomNormal clipQuadrilateralAsArray DLit settempimage drawtest resetStatics "
      "readIndex readAssets restart mapCount chunksToLoad chunksLoaded listNormals listPaletteDescriptions "
-     "getImageFromResource listResources"},
+     "getImageFromResource listResources jukebox_enableClock setCurrentSound ysedit_numTracks ysedit_getFilename "
+     "ysedit_getCoefficient ysedit_setCoefficient ysedit_playYS ysedit_export soundTest soundEvent "
+     "bootup startMapProcessing processNextMap beginGame getStartMap libraryRead"},
+    {"game.player.Game",
+     "name fullName date author copyright url startLives startTime startHP startMaxHP startMV startMaxMV mvRefresh "
+     "maps chestflags generalflags startMap initialInventory initialEquip messages addChestflags addGeneralflags "
+     "addMap addMessage",
+     "create"},
+    {"game.player.ChestFlag", "name", ""},
+    {"game.player.GeneralFlag", "name", ""},
     {"game.render.DrawStack", "", "errorStrings errorCodes errorString errorState resetErrors"},
     {"game.iso.IsometricUtils", "",
      "rayTileR rayTileC last_s last_t generated z2 last_z "

@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <set>
 #include <tuple>
 
 #include <nlohmann/json.hpp>
+#include <pugixml.hpp>
 
 #include "Artwork.h"
 #include "SourceFile.h"
@@ -238,6 +241,7 @@ struct AttributeInfo {
 struct BehaviorInfo {
     int id = 0;
     std::string kind;  // "actor" or "scene"
+    bool event = false;  // an event sheet: attached through its scene or actor type
     std::map<std::string, AttributeInfo> attributes;  // by display name
 };
 
@@ -256,6 +260,7 @@ public:
         readBehaviors();
         readResources();
         readScenes();
+        readDataFolder();
         writeGameFiles();
         out_.finish();
     }
@@ -419,7 +424,21 @@ private:
             const std::string name = r.text(b, p, "name");
             info.kind = r.text(b, p, "kind");
             if (info.kind != "actor" && info.kind != "scene") f.fail(childPointer(p, "kind"), "\"actor\" or \"scene\"");
-            if (name.find(' ') != std::string::npos) f.fail(childPointer(p, "name"), "a behaviour name has no blanks");
+            // A behaviour names its class, or takes the one its ID and
+            // name make; only a name of no class of its own must be one word.
+            std::string className;
+            if (r.has(b, "class")) {
+                className = r.text(b, p, "class");
+                if (className.empty() || !std::all_of(className.begin(), className.end(), [](char c) {
+                        return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+                    }))
+                    f.fail(childPointer(p, "class"), "a class name is letters, digits and '_'");
+            } else {
+                if (name.find(' ') != std::string::npos)
+                    f.fail(childPointer(p, "name"), "a behaviour name has no blanks (or the behaviour names its \"class\")");
+                className = "Design_" + decimal(info.id) + "_" + decimal(info.id) + "_" + name;
+            }
+            const bool event = r.flag(b, p, "event", false);
             json attrs = json::array();
             const json& al = r.list(b, p, "attributes");
             for (std::size_t k = 0; k < al.size(); ++k) {
@@ -432,6 +451,7 @@ private:
                 std::string field = "_";
                 for (char c : display)
                     if (c != ' ') field += c;
+                field = r.text(al[k], ap, "field", field);
                 attrs.push_back({{"$type", "TdxAttributeDef"},
                                  {"type", a.type},
                                  {"defaultValue", a.defaultValue},
@@ -444,9 +464,9 @@ private:
                 if (!info.attributes.emplace(display, a).second)
                     f.fail(ap, "the attribute " + display + " comes twice");
             }
-            const std::string classname = "scripts.Design_" + decimal(info.id) + "_" + decimal(info.id) + "_" + name;
+            const std::string classname = "scripts." + className;
             defs.push_back({{"$type", "TdxSnippetDef"},
-                            {"attachedEvent", false},
+                            {"attachedEvent", event},
                             {"actorID", -1},
                             {"classname", classname},
                             {"description", r.text(b, p, "description", "")},
@@ -458,6 +478,8 @@ private:
                             {"sceneID", -1},
                             {"type", info.kind},
                             {"attributes", {{"$list", "TdxAttributeDef"}, {"items", attrs}}}});
+            info.event = event;
+            if (!behaviorIDs_.insert(info.id).second) f.fail(childPointer(p, "id"), "another behaviour has the ID " + decimal(info.id));
             if (!behaviors_.emplace(name, info).second) f.fail(p, "the behaviour " + name + " comes twice");
         }
         behaviorList_ = json{{"$list", "TdxSnippetDef"}, {"items", defs}};
@@ -507,6 +529,19 @@ private:
                              {"properties", {{"$list", "TdxAttribute"}, {"items", props}}}});
         }
         return json{{"$list", "TdxSnippet"}, {"items", items}};
+    }
+
+    /// The ID of the event sheet named by "eventSheet", or -1 without one.
+    int eventSheet(const SourceFile& f, const std::string& ptr, const json& obj, const std::string& kind) const {
+        const Reader r{f};
+        if (!r.has(obj, "eventSheet")) return -1;
+        const std::string name = r.text(obj, ptr, "eventSheet");
+        auto it = behaviors_.find(name);
+        const std::string p = childPointer(ptr, "eventSheet");
+        if (it == behaviors_.end()) f.fail(p, "no behaviour is named \"" + name + "\"");
+        if (!it->second.event) f.fail(p, "the behaviour " + name + " is not an event sheet (\"event\": true)");
+        if (it->second.kind != kind) f.fail(p, "the event sheet " + name + " is not a" + (kind == "actor" ? "n " : " ") + kind + " behaviour");
+        return it->second.id;
     }
 
     // ---- resources.json --------------------------------------------------
@@ -710,7 +745,7 @@ private:
             rec["autoScale"] = true;
             rec["bodyType"] = bodies.at(body);
             rec["continuous"] = r.flag(t, p, "continuous", false);
-            rec["eventSnippetID"] = -1;
+            rec["eventSnippetID"] = eventSheet(f, p, t, "actor");
             rec["fixedRotation"] = r.flag(t, p, "fixedRotation", true);
             rec["friction"] = floatValue(r.number(t, p, "friction", 0));
             rec["groupID"] = groupID;
@@ -776,22 +811,8 @@ private:
             rec["$type"] = "TdxMusic";
             const int id = rec["id"];
             const bool music = r.flag(t, p, "music", false);
-            std::vector<Note> notes;
-            const json& nl = r.at(t, p, "notes");
-            if (!nl.is_array() || nl.empty()) f.fail(childPointer(p, "notes"), "a sound lists its notes [[hz, ms], ...]");
-            for (std::size_t k = 0; k < nl.size(); ++k) {
-                const json& n = nl[k];
-                if (!n.is_array() || n.size() != 2 || !n[0].is_number() || !n[1].is_number_integer() ||
-                    n[0].get<double>() < 0 || n[1].get<int>() <= 0 || n[1].get<int>() > 10000)
-                    f.fail(childPointer(childPointer(p, "notes"), k), "a note is [hz, ms]: hz 0 or more, 1 to 10000 ms");
-                notes.push_back({n[0].get<double>(), n[1].get<int>()});
-            }
-            const std::string wave = r.text(t, p, "wave", "square");
-            if (wave != "square" && wave != "triangle" && wave != "sine" && wave != "noise")
-                f.fail(childPointer(p, "wave"), "square, triangle, sine or noise");
             const int volume = r.integer(t, p, "volume", 100);
-            out_.ogg((music ? "assets/music/sound-" : "assets/sfx/sound-") + decimal(id) + ".ogg",
-                     synthesize(wave, notes, 0.4 * volume / 100.0, 22050), 22050);
+            tune(f, p, t, (music ? "assets/music/sound-" : "assets/sfx/sound-") + decimal(id) + ".ogg");
             rec["loop"] = r.flag(t, p, "loop", music);
             rec["pan"] = 0;
             rec["stream"] = music;
@@ -826,6 +847,83 @@ private:
             rec["yParallaxFactor"] = floatValue(py);
             rec["yVelocity"] = floatValue(vy);
             resources_.push_back(rec);
+        }
+    }
+
+    /// A tune of "notes" in a "wave" at a "volume" (percent), written as an
+    /// Ogg Vorbis file.
+    void tune(const SourceFile& f, const std::string& p, const json& t, const std::string& relative) {
+        const Reader r{f};
+        std::vector<Note> notes;
+        const json& nl = r.at(t, p, "notes");
+        if (!nl.is_array() || nl.empty()) f.fail(childPointer(p, "notes"), "a sound lists its notes [[hz, ms], ...]");
+        for (std::size_t k = 0; k < nl.size(); ++k) {
+            const json& n = nl[k];
+            if (!n.is_array() || n.size() != 2 || !n[0].is_number() || !n[1].is_number_integer() ||
+                n[0].get<double>() < 0 || n[1].get<int>() <= 0 || n[1].get<int>() > 10000)
+                f.fail(childPointer(childPointer(p, "notes"), k), "a note is [hz, ms]: hz 0 or more, 1 to 10000 ms");
+            notes.push_back({n[0].get<double>(), n[1].get<int>()});
+        }
+        const std::string wave = r.text(t, p, "wave", "square");
+        if (wave != "square" && wave != "triangle" && wave != "sine" && wave != "noise")
+            f.fail(childPointer(p, "wave"), "square, triangle, sine or noise");
+        const int volume = r.integer(t, p, "volume", 100);
+        out_.ogg(relative, synthesize(wave, notes, 0.4 * volume / 100.0, 22050), 22050);
+    }
+
+    // ---- data/ and data.json ---------------------------------------------
+    /// The files of the game's own engine: data/ is copied into
+    /// "assets/data/" as it is (every ".xml" file checked to be well formed
+    /// first); data.json lists the pictures and sound tracks drawn for it.
+    void readDataFolder() {
+        const fs::path data = src_ / "data";
+        if (fs::is_directory(data)) {
+            std::vector<fs::path> files;
+            for (const auto& e : fs::recursive_directory_iterator(data))
+                if (e.is_regular_file()) files.push_back(e.path());
+            std::sort(files.begin(), files.end());
+            for (const auto& file : files) {
+                const std::string rel = fs::relative(file, data).generic_string();
+                const std::string shown = "data/" + rel;
+                std::ifstream in(file, std::ios::binary);
+                const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+                if (file.extension() == ".xml") {
+                    pugi::xml_document doc;
+                    const pugi::xml_parse_result parsed = doc.load_buffer(text.data(), text.size());
+                    if (!parsed) {
+                        const auto offset = static_cast<std::size_t>(std::max<std::ptrdiff_t>(parsed.offset, 0));
+                        const int line = 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(std::min(offset, text.size())), '\n'));
+                        throw SourceError(shown, line, std::string("not well-formed XML: ") + parsed.description());
+                    }
+                    if (!doc.document_element()) throw SourceError(shown, 1, "the file holds no element");
+                }
+                out_.text("assets/data/" + rel, text);
+            }
+        }
+        if (!fs::exists(src_ / "data.json")) return;
+        const SourceFile f = SourceFile::load(src_ / "data.json", "data.json");
+        const Reader r{f};
+        if (!f.root().is_object()) f.fail("", "data.json holds one object");
+        auto target = [&](const json& e, const std::string& p, const std::string& ext) {
+            const std::string file = r.text(e, p, "file");
+            const bool plain = !file.empty() && file[0] != '/' && file.find("..") == std::string::npos &&
+                               file.find('\\') == std::string::npos && file.size() > ext.size() &&
+                               file.compare(file.size() - ext.size(), ext.size(), ext) == 0;
+            if (!plain) f.fail(childPointer(p, "file"), "a file beneath the data folder, ending in " + ext);
+            return "assets/data/" + file;
+        };
+        const json& images = r.list(f.root(), "", "images");
+        for (std::size_t i = 0; i < images.size(); ++i) {
+            const std::string p = childPointer("/images", i);
+            const int scale = r.integer(images[i], p, "scale", 1);
+            if (scale < 1 || scale > 16) f.fail(childPointer(p, "scale"), "a scale from 1 to 16");
+            const std::string out = target(images[i], p, ".png");
+            out_.png(out, upscale(art(f, childPointer(p, "art"), r.text(images[i], p, "art")), scale));
+        }
+        const json& tracks = r.list(f.root(), "", "tracks");
+        for (std::size_t i = 0; i < tracks.size(); ++i) {
+            const std::string p = childPointer("/tracks", i);
+            tune(f, p, tracks[i], target(tracks[i], p, ".ogg"));
         }
     }
 
@@ -1011,7 +1109,7 @@ private:
                       {"retainAtlases", false},
                       {"depth", static_cast<int>(blocks.size())},
                       {"description", r.text(s, "", "description", "")},
-                      {"eventSnippetID", -1},
+                      {"eventSnippetID", eventSheet(f, "", s, "scene")},
                       {"format", ""},
                       {"gravityX", floatValue(gx)},
                       {"gravityY", floatValue(gy)},
@@ -1221,6 +1319,7 @@ private:
     std::map<std::string, int> autotileFormats_;
     std::set<int> tileShapes_;
     std::map<std::string, BehaviorInfo> behaviors_;
+    std::set<int> behaviorIDs_;
     std::map<int, Resource> resourceIDs_;
     std::map<std::string, int> resourceNames_;
     std::map<std::string, TilesetInfo> tilesets_;

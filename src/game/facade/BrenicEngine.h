@@ -11,6 +11,7 @@
 
 namespace platform {
 class BitmapData;
+class WorkerPool;
 }
 namespace com::corvex::models {
 class Actor;
@@ -317,6 +318,41 @@ class BrenicEngine : public runtime::Object {
     static inline std::int32_t currentSubsectorIndex = 0;
     /// The walls drawn by the last drawtest2.
     static inline std::int32_t renderCounter = 0;
+
+    // Sound: the jukebox, the sound editor and the scene's "Jukebox" behaviour
+    // (code in Sound.cpp).
+    /// Adds the jukebox's clock to the running engine's update list.
+    static void jukebox_enableClock();
+    /// Makes the registered sound of that name the sound editor's current
+    /// sound; false (the current sound kept) when there is none.
+    static bool setCurrentSound(const runtime::NullableText& name);
+    static std::int32_t ysedit_numTracks();
+    static std::string ysedit_getFilename(std::int32_t track);
+    static double ysedit_getCoefficient(const std::string& coefficient, std::int32_t track);
+    static bool ysedit_setCoefficient(const std::string& coefficient, std::int32_t track, double value);
+    static void ysedit_playYS(double x);
+    static bool ysedit_export(const std::string& file);
+    /// Plays every track of the named sound at the volumes of a text of
+    /// percentages separated by ","; false when there is no such sound or
+    /// the count differs from its number of tracks.
+    static bool soundTest(const runtime::NullableText& name, const std::string& volumes);
+    /// Sends "_customEvent_SFX_" + name to the scene's "Jukebox".
+    static void soundEvent(const std::string& name);
+
+    // The boot: the AI layer, the worker threads and the game start (code in
+    // Bootstrap.cpp; the maps' processing is with the maps above).
+    /// Starts the pool of worker threads (once per run) and the AI layer;
+    /// FD06 "AIHandler bootup FAIL" when the AI layer does not start.
+    static void bootup();
+    /// The pool of 8 worker threads started by bootup, or null before it.
+    static platform::WorkerPool* workerPool();
+    static bool beginGame(const std::string& name);
+    static std::string getStartMap(const std::string& name);
+    /// The file's text has been read (as a definition file or a text) since
+    /// the program began or the registries were last emptied: the boot and
+    /// the console read each library once. A file that could not be read
+    /// counts as unread.
+    static bool libraryRead(const std::string& file);
 
     static void resetStatics();
 };

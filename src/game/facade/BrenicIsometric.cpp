@@ -13,6 +13,7 @@
 #include "game/iso/IsometricActor.h"
 #include "game/iso/IsometricFloor.h"
 #include "game/iso/IsometricLight.h"
+#include "game/player/Game.h"
 #include "game/render/DrawStack.h"
 #include "runtime/ClassTable.h"
 #include "runtime/Statics.h"
@@ -138,6 +139,7 @@ void BrenicIsometric::resetStatics() {
     bucketDivisor = 8;
     drawRatio = 0.5;
     aspectRatio = 0;
+    game = nullptr;
 }
 
 RUNTIME_CLASS_TABLE(BrenicIsometric, "game.facade.BrenicIsometric")
@@ -159,6 +161,10 @@ RUNTIME_CLASS_TABLE(BrenicIsometric, "game.facade.BrenicIsometric")
     // initialisation and errors
     RUNTIME_STATIC_METHOD(engineInitialize)
     RUNTIME_STATIC_METHOD(brenicError)
+    // the game start
+    RUNTIME_STATIC_FIELD(game)
+    RUNTIME_STATIC_METHOD(beginGame)
+    RUNTIME_STATIC_METHOD(getStartMap)
     RUNTIME_STATIC_METHOD(resetStatics)
 RUNTIME_CLASS_TABLE_END(BrenicIsometric)
 

@@ -7,6 +7,10 @@
 #include "runtime/Class.h"
 #include "runtime/Dynamic.h"
 
+namespace game::player {
+class Game;
+}
+
 namespace game::facade {
 
 /// The isometric engine's engine-wide grid settings and its error reporter.
@@ -64,6 +68,20 @@ class BrenicIsometric : public runtime::Object {
     /// is accepted and not used.
     static void brenicError(const std::string& code, const std::string& message,
                             const runtime::Dynamic& extra = runtime::Dynamic());
+
+    // The game start (code in Bootstrap.cpp).
+    /// The game being played: the one the last successful beginGame started.
+    static inline std::shared_ptr<player::Game> game;
+    /// Starts the registered game of that name: its start map becomes the
+    /// world's map (none read: BI07, false), the starting numbers become the
+    /// game attributes "HP", "Max HP", "MV", "Max MV", "MV Refresh Rate",
+    /// "Game Timer" and "Lives", the player starts with the initial
+    /// inventory and equipment, every chest flag and general flag is set
+    /// to "0", and every map special is set up again. No such game: false
+    /// without a report.
+    static bool beginGame(const std::string& name);
+    /// The start map of the registered game of that name; none: BI05 and "".
+    static std::string getStartMap(const std::string& name);
 
     /// The settings back to their defaults (a game reload, a test).
     static void resetStatics();

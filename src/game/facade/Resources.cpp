@@ -42,8 +42,10 @@ runtime::Dynamic BrenicEngine::listResources(const std::string& kind) {
     if (kind == "spriteplane") return asList(ResourceHandler::listSpritePlanes());
     if (kind == "text") return asList(ResourceHandler::listTexts());
     if (kind == "tileset") return asList(ResourceHandler::listTilesets());
+    if (kind == "sound") return asList(ResourceHandler::listSounds());
+    if (kind == "game") return asList(ResourceHandler::listGames());
     // Kinds whose registries are kept by classes still to come list nothing yet.
-    for (const char* waiting : {"game", "npc", "object", "projectile", "sound", "yactor"})
+    for (const char* waiting : {"npc", "object", "projectile", "yactor"})
         if (kind == waiting) return asList({});
     return runtime::Dynamic();
 }

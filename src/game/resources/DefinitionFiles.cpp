@@ -199,7 +199,9 @@ const AssetKind assetKinds[] = {
     {"flag", [](const std::string& f, const std::string& k, const std::shared_ptr<XmlElement>& x) {
          ResourceHandler::readMetaActor(f, k, x);
      }},
-    {"game", nullptr},
+    {"game", [](const std::string& f, const std::string&, const std::shared_ptr<XmlElement>& x) {
+         ResourceHandler::readGame(f, x);
+     }},
     {"icon", [](const std::string& f, const std::string& k, const std::shared_ptr<XmlElement>& x) {
          ResourceHandler::readMetaActor(f, k, x);
      }},
@@ -219,7 +221,9 @@ const AssetKind assetKinds[] = {
      }},
     {"player", nullptr},
     {"projectile", nullptr},
-    {"sound", nullptr},
+    {"sound", [](const std::string& f, const std::string&, const std::shared_ptr<XmlElement>& x) {
+         ResourceHandler::readSound(f, x);
+     }},
     {"spriteplane", [](const std::string& f, const std::string&, const std::shared_ptr<XmlElement>& x) {
          ResourceHandler::readSpritePlane(f, x);
      }},
@@ -253,7 +257,7 @@ const AssetKind* findKind(const std::string& word) {
 bool ResourceHandler::isAssetKind(const std::string& kind) { return findKind(kind) != nullptr; }
 
 std::shared_ptr<XmlElement> ResourceHandler::parseData(const std::string& file) {
-    std::string text = withoutLineEndsAndTabs(readTextData(file));
+    const std::string text = withoutLineEndsAndTabs(readTextData(file));
     if (text.empty()) {
         report("RH01", "No content for file \"" + file + "\".");
         return nullptr;

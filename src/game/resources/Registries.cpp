@@ -9,12 +9,14 @@
 #include "game/iso/FaceData.h"
 #include "game/map/MapNode.h"
 #include "game/map/MetaActor.h"
+#include "game/player/Game.h"
 #include "game/player/ImageResource.h"
 #include "game/render/SpritePlane.h"
 #include "game/resources/NameIndex.h"
 #include "game/resources/Palette.h"
 #include "game/resources/TextResource.h"
 #include "game/resources/XmlElement.h"
+#include "game/sound/YSound.h"
 #include "game/world/Tile.h"
 #include "game/world/TilePlane.h"
 #include "platform/display/BitmapData.h"
@@ -48,6 +50,8 @@ auto tilePlaneIndex = indexByName<world::TilePlane>();
 auto tilesetIndex = indexByName<world::Tileset>();
 auto normalIndex = indexByName<iso::FaceData>();
 auto mapIndex = indexByName<map::MapNode>();
+auto soundIndex = indexByName<sound::YSound>();
+auto gameIndex = indexByName<player::Game>();
 
 template <class T, class Key>
 std::vector<std::string> listed(const std::vector<std::shared_ptr<T>>& registry, Key key) {
@@ -71,6 +75,10 @@ std::shared_ptr<map::MetaActor> ResourceHandler::getMetaActor(const runtime::Nul
     // A meta actor without a name never matches.
     return firstNamed(metaActorIndex, metaActors, name);
 }
+std::shared_ptr<player::Game> ResourceHandler::getGame(const runtime::NullableText& name) {
+    return firstNamed(gameIndex, games, name);
+}
+std::vector<std::string> ResourceHandler::listGames() { return listed(games, byName); }
 std::shared_ptr<Palette> ResourceHandler::getPalette(const runtime::NullableText& name) {
     return firstNamed(paletteIndex, palettelibs, name);
 }
@@ -94,6 +102,11 @@ std::shared_ptr<iso::FaceData> ResourceHandler::getNormalByID(std::int32_t id) {
         if (faceDatas[i] && faceDatas[i]->id == id) return faceDatas[i];
     return nullptr;
 }
+
+std::shared_ptr<sound::YSound> ResourceHandler::getSound(const runtime::NullableText& name) {
+    return firstNamed(soundIndex, sounds, name);
+}
+std::vector<std::string> ResourceHandler::listSounds() { return listed(sounds, byName); }
 
 std::vector<std::string> ResourceHandler::listImages() {
     return listed(imageResources, [](const player::ImageResource& r) { return r.fileName; });
@@ -129,12 +142,14 @@ void ResourceHandler::restart() {
     maps = {};
     mapsToProcess = {};
     mapCount = 0;
+    sounds = {};
     tilesets = {};
     tileplanes = {};
     palettelibs = {};
     faceDatas = {};
     nullImage = nullptr;
     spritePlanes = {};
+    games = {};
 }
 
 void ResourceHandler::resetStatics() {
@@ -168,6 +183,7 @@ RUNTIME_CLASS_TABLE(ResourceHandler, "ResourceHandler")
     RUNTIME_STATIC_FIELD(mapsToProcess)
     RUNTIME_STATIC_FIELD(mData)
     RUNTIME_STATIC_PROPERTY_GETTER(cPlacements, cPlacements)
+    RUNTIME_STATIC_FIELD(sounds)
     // lookups and listings
     RUNTIME_STATIC_METHOD(getMetaActor)
     RUNTIME_STATIC_METHOD(getPalette)
@@ -219,6 +235,15 @@ RUNTIME_CLASS_TABLE(ResourceHandler, "ResourceHandler")
     RUNTIME_STATIC_METHOD(loadSceneFromMeta3)
     RUNTIME_STATIC_METHOD(loadSceneFromMeta4)
     RUNTIME_STATIC_METHOD(createActorFromMeta, false, runtime::Dynamic())
+    // sounds
+    RUNTIME_STATIC_METHOD(getSound)
+    RUNTIME_STATIC_METHOD(listSounds)
+    RUNTIME_STATIC_METHOD(readSound)
+    // games
+    RUNTIME_STATIC_FIELD(games)
+    RUNTIME_STATIC_METHOD(getGame)
+    RUNTIME_STATIC_METHOD(listGames)
+    RUNTIME_STATIC_METHOD(readGame)
     RUNTIME_STATIC_METHOD(resetStatics)
 RUNTIME_CLASS_TABLE_END(ResourceHandler)
 

@@ -21,10 +21,14 @@ class MetaActor;
 class PlaceNode;
 }  // namespace game::map
 namespace game::player {
+class Game;
 class ImageResource;
 }
 namespace game::render {
 class SpritePlane;
+}
+namespace game::sound {
+class YSound;
 }
 namespace game::world {
 class TilePlane;
@@ -168,6 +172,23 @@ class ResourceHandler : public runtime::Object {
     static bool loadSceneFromMeta4(const runtime::NullableText& mapName, const runtime::NullableText& event);
     static runtime::ObjectPtr createActorFromMeta(const runtime::NullableText& name, double x, double y, double z,
                                                   bool flag = false, const runtime::ListPtr& sectors = nullptr);
+
+    // Sounds (the sound library files).
+    static inline std::vector<std::shared_ptr<sound::YSound>> sounds;
+    static std::shared_ptr<sound::YSound> getSound(const runtime::NullableText& name);
+    static std::vector<std::string> listSounds();
+    /// A sound asset: its tracks, each a file "assets/data/" + filename +
+    /// ".ogg", with their volume curves; registered only when complete.
+    static void readSound(const std::string& file, const std::shared_ptr<XmlElement>& x);
+
+    // Games (the "game" assets).
+    static inline std::vector<std::shared_ptr<player::Game>> games;
+    /// The first registered game of that name, or null.
+    static std::shared_ptr<player::Game> getGame(const runtime::NullableText& name);
+    static std::vector<std::string> listGames();
+    /// A "game" asset; registered only when complete (its maps and start map
+    /// given). The first failure of an asset ends its reading.
+    static void readGame(const std::string& file, const std::shared_ptr<XmlElement>& x);
 
     /// Registries and loading state back to the start of the run.
     static void resetStatics();

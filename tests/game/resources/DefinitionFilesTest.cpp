@@ -150,7 +150,9 @@ TEST_F(DefinitionFilesTest, AssetDispatchByKindWord) {
         {"<asset cancel=\"false\" type=\"tileset\" name=\"A\"/>", {}, {"Notice. Cancel flag set for \"lib.xml.A\"."}},
         {"<asset cancel=\"\"/>", {}, {"Notice. Cancel flag set for unnamed asset in \"lib.xml\"."}},
         // kinds whose definitions are read elsewhere pass without a report
-        {"<asset type=\"sound\" name=\"S\"/>", {}, {}},
+        {"<asset type=\"npc\" name=\"S\"/>", {}, {}},
+        // the first sound readies the jukebox
+        {"<asset type=\"sound\" name=\"S\"/>", {}, {"Jukebox Initialized"}},
         {"<asset type=\"text\" name=\"T\"/>", {"RH75"}, {}},
     };
     for (const auto& c : cases) {

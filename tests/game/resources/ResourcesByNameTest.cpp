@@ -17,7 +17,8 @@ const ByNameRow resourcesRows[] = {
      "getPalette getSpritePlaneByName getTilePlane getTileset getNormalByID getNormalByName listImages listPalettes "
      "listPaletteDescriptions listSpritePlanes listTexts listTilePlanes listTilesets listNormals restart "
      "readTextData isTextData readImageData getImageResource readImageNode parseData readIndex readAssets readAsset "
-     "readAssetText readFaceData readTilePlane readSpritePlane readPaletteLib readTileset readMetaActor resetStatics"},
+     "readAssetText readFaceData readTilePlane readSpritePlane readPaletteLib readTileset readMetaActor resetStatics "
+     "sounds getSound listSounds readSound games getGame listGames readGame"},
     {"game.resources.TextResource", "fileName text", "create"},
     {"game.resources.Palette", "name description tiles addTile", "create"},
     {"game.resources.XmlElement", "name has att elements elementsNamed innerData", ""},

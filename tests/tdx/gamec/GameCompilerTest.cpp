@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "GameCompiler.h"
 #include "e2e/SampleGame.h"
@@ -20,9 +21,10 @@ struct BrokenCopy {
     fs::path sources;
     int line = 0;
 
-    BrokenCopy(const std::string& file, const std::string& from, const std::string& to) {
-        sources = folder.path() / "sample";
-        fs::copy(e2e::sampleSources(), sources, fs::copy_options::recursive);
+    BrokenCopy(const std::string& file, const std::string& from, const std::string& to,
+               const fs::path& original = e2e::sampleSources()) {
+        sources = folder.path() / "sources";
+        fs::copy(original, sources, fs::copy_options::recursive);
         if (file.empty()) return;
         std::string text = e2e::fileText(sources / file);
         const auto at = text.find(from);
@@ -34,16 +36,34 @@ struct BrokenCopy {
     }
 };
 
+/// One mistake: in `file`, `from` replaced by `to` stops the compile with
+/// `what` at the line of the change.
+struct Mistake {
+    const char* file;
+    const char* from;
+    const char* to;
+    const char* what;
+};
+
+void expectEachMistakeStopsTheCompile(const std::vector<Mistake>& mistakes, const fs::path& original) {
+    for (const Mistake& c : mistakes) {
+        SCOPED_TRACE(std::string(c.file) + ": " + c.to);
+        BrokenCopy copy(c.file, c.from, c.to, original);
+        try {
+            gamec::compileGame(copy.sources, copy.folder.path() / "game");
+            ADD_FAILURE() << "compiled";
+        } catch (const gamec::SourceError& e) {
+            EXPECT_EQ(e.file(), c.file);
+            EXPECT_EQ(e.line(), copy.line) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.what), std::string::npos) << e.what();
+        }
+    }
+}
+
 }  // namespace
 
 TEST(GameCompiler, AMistakeNamesTheFileTheLineAndWhatIsWrong) {
-    struct Case {
-        const char* file;
-        const char* from;
-        const char* to;
-        const char* what;
-    };
-    const Case cases[] = {
+    const std::vector<Mistake> mistakes = {
         {"scenes/00-meadow.json", "\"g\": \"Meadow/0\"", "\"g\": \"Nowhere/0\"", "no tileset is named \"Nowhere\""},
         {"scenes/00-meadow.json", "\"g\": \"Meadow/0\"", "\"g\": \"Meadow/99\"", "the tileset Meadow has no tile 99"},
         {"scenes/00-meadow.json", "\"type\": \"Slime\"", "\"type\": \"Dragon\"", "no actor type is named \"Dragon\""},
@@ -58,18 +78,33 @@ TEST(GameCompiler, AMistakeNamesTheFileTheLineAndWhatIsWrong) {
         {"scenes/01-cave.json", "\"id\": 1,", "\"id\": 1,,", "not valid JSON"},
         {"art/coin.txt", "palette Y ffcd75", "palette Y ffcd7", "\"ffcd7\" is not a colour"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.file) + ": " + c.to);
-        BrokenCopy copy(c.file, c.from, c.to);
-        try {
-            gamec::compileGame(copy.sources, copy.folder.path() / "game");
-            ADD_FAILURE() << "compiled";
-        } catch (const gamec::SourceError& e) {
-            EXPECT_EQ(e.file(), c.file);
-            EXPECT_EQ(e.line(), copy.line) << e.what();
-            EXPECT_NE(std::string(e.what()).find(c.what), std::string::npos) << e.what();
-        }
-    }
+    expectEachMistakeStopsTheCompile(mistakes, e2e::sampleSources());
+}
+
+TEST(GameCompiler, EventSheetsClassesAndDataFilesOfTheIsometricGame) {
+    const std::vector<Mistake> mistakes = {
+        {"scenes/15-title.json", "\"eventSheet\": \"Scene Events 15\"", "\"eventSheet\": \"Scene Events 99\"",
+         "no behaviour is named \"Scene Events 99\""},
+        {"scenes/15-title.json", "\"eventSheet\": \"Scene Events 15\"", "\"eventSheet\": \"Jukebox\"",
+         "the behaviour Jukebox is not an event sheet"},
+        {"resources.json", "\"eventSheet\": \"Actor Events 1004\"", "\"eventSheet\": \"Scene Events 15\"",
+         "the event sheet Scene Events 15 is not an actor behaviour"},
+        {"behaviors.json", "\"class\": \"Design_202_202_LoadGameBehavior\", ", "",
+         "a behaviour name has no blanks (or the behaviour names its \"class\")"},
+        {"behaviors.json", "\"class\": \"Design_406_406_Jukebox2\"", "\"class\": \"Design 406\"",
+         "a class name is letters, digits and '_'"},
+        {"behaviors.json", "{\"id\": 406,", "{\"id\": 202,", "another behaviour has the ID 202"},
+        {"data.json", "\"file\": \"sfx/door.ogg\"", "\"file\": \"../door.ogg\"", "a file beneath the data folder"},
+        {"data/sounds.xml", "<track filename=\"sfx/door\"", "<track filename=\"sfx/door", "not well-formed XML"},
+    };
+    expectEachMistakeStopsTheCompile(mistakes, e2e::isoSources());
+    // A good compile copies data/ as it is and draws data.json's files.
+    BrokenCopy good("", "", "", e2e::isoSources());
+    const fs::path game = good.folder.path() / "game";
+    gamec::compileGame(good.sources, game);
+    EXPECT_EQ(e2e::fileText(game / "assets/data/brenic.xml"), e2e::fileText(good.sources / "data/brenic.xml"));
+    EXPECT_TRUE(fs::exists(game / "assets/data/manual/page-2.png"));
+    EXPECT_TRUE(fs::exists(game / "assets/data/sfx/step.ogg"));
 }
 
 TEST(GameCompiler, ACompileRemovesTheFilesOfResourcesThatAreGone) {

@@ -1,0 +1,84 @@
+#include "scripts/BehaviorSupport.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "com/corvex/behavior/Behavior.h"
+#include "com/corvex/graphics/G.h"
+#include "com/corvex/graphics/fonts/BitmapFont.h"
+#include "com/corvex/models/Font.h"
+#include "com/corvex/models/GameModel.h"
+#include "com/corvex/models/Scene.h"
+#include "runtime/Trace.h"
+
+namespace scripts::support {
+
+runtime::TextMapPtr names(std::initializer_list<std::pair<const char*, const char*>> pairs) {
+    auto m = std::make_shared<runtime::TextMap>();
+    for (const auto& [display, field] : pairs) (*m)[display] = runtime::Dynamic(std::string(field));
+    return m;
+}
+
+bool enabled(const com::corvex::behavior::Script& script) {
+    auto w = script.wrapper.lock();
+    return w && w->enabled;
+}
+
+double numberOf(const runtime::Dynamic& value) {
+    if (value.isNumber()) return value.toFloat();
+    if (value.isBool()) return value.toBool() ? 1 : 0;
+    if (value.isNull()) return 0;
+    return runtime::readLeadingNumber(value.toText());
+}
+
+std::int32_t wholeOf(double value) {
+    if (std::isnan(value)) return 0;
+    if (value >= 2147483647.0) return 2147483647;
+    if (value <= -2147483648.0) return -2147483647 - 1;
+    return static_cast<std::int32_t>(value);
+}
+
+bool pressed(const runtime::List& args) { return !args.empty() && args[0].toBool(); }
+
+std::optional<std::int32_t> sceneID(std::int32_t number) {
+    auto model = com::corvex::models::GameModel::get();
+    std::shared_ptr<com::corvex::models::Scene> scene;
+    if (model && model->scenes)
+        if (auto it = model->scenes->find(number); it != model->scenes->end())
+            scene = it->second.objectAs<com::corvex::models::Scene>();
+    if (!scene) {
+        RUNTIME_TRACE("No scene " + std::to_string(number) + " in the game.");
+        return std::nullopt;
+    }
+    return scene->getID();
+}
+
+void switchToScene(std::int32_t number, com::corvex::behavior::Script::TransitionPtr leave,
+                   com::corvex::behavior::Script::TransitionPtr enter) {
+    if (auto id = sceneID(number)) com::corvex::behavior::Script::switchScene(*id, std::move(leave), std::move(enter));
+}
+
+std::string numberText(double value) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.15g", value);
+    return buf;
+}
+
+std::shared_ptr<com::corvex::graphics::G> drawing(const runtime::List& args) {
+    return args.empty() ? nullptr : args[0].objectAs<com::corvex::graphics::G>();
+}
+
+double textWidth(const std::shared_ptr<com::corvex::models::Font>& font, const std::string& text) {
+    if (!font || !font->font) return 0;
+    return font->font->getTextWidth(text, font->letterSpacing);
+}
+
+double lineHeight(const std::shared_ptr<com::corvex::models::Font>& font) { return font ? font->getHeight() : 0; }
+
+void fadeToScene(std::int32_t number, double seconds, std::int32_t colour) {
+    using com::corvex::behavior::Script;
+    switchToScene(number, Script::createFadeOut(seconds, colour), Script::createFadeIn(seconds, colour));
+}
+
+}  // namespace scripts::support

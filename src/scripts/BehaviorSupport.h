@@ -1,0 +1,68 @@
+#pragma once
+
+// What every behaviour of the game does alike: its name map, the test of
+// its enabled flag, the reading of values as numbers and the scenes taken by
+// number.
+
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "com/corvex/behavior/Script.h"
+#include "runtime/Dynamic.h"
+#include "runtime/List.h"
+
+namespace com::corvex::graphics {
+class G;
+}
+namespace com::corvex::models {
+class Font;
+}
+
+namespace scripts::support {
+
+/// A behaviour's name map: attribute display names to fields.
+runtime::TextMapPtr names(std::initializer_list<std::pair<const char*, const char*>> pairs);
+
+/// The behaviour's `Behavior` is there and enabled: every listener a
+/// behaviour registers tests this first.
+bool enabled(const com::corvex::behavior::Script& script);
+
+/// A value read as a number: a number is itself, a boolean 1 or 0, null 0;
+/// anything else is turned into text whose leading decimal number is taken
+/// (NaN when it holds none).
+double numberOf(const runtime::Dynamic& value);
+/// A number as a whole 32-bit number, truncated toward zero; NaN and the
+/// values beyond the range give 0 and the nearest limit.
+std::int32_t wholeOf(double value);
+
+/// A key-state listener's arguments: the control went down in this step.
+bool pressed(const runtime::List& args);
+
+/// The ID of the game model's scene of that number, or none (traced) when
+/// the game has no such scene.
+std::optional<std::int32_t> sceneID(std::int32_t number);
+/// Switches to the game model's scene of that number; a number the game does
+/// not have is traced and changes nothing.
+void switchToScene(std::int32_t number, com::corvex::behavior::Script::TransitionPtr leave,
+                   com::corvex::behavior::Script::TransitionPtr enter);
+
+/// The text of a number as the behaviours write it ("%.15g": 3, not 3.0).
+std::string numberText(double value);
+
+/// The drawing interface a drawing listener is called with (its first
+/// argument), or null.
+std::shared_ptr<com::corvex::graphics::G> drawing(const runtime::List& args);
+/// The width of a text in a font's pixels, with the font's letter spacing
+/// (0 without a bitmap font), and the font's line height.
+double textWidth(const std::shared_ptr<com::corvex::models::Font>& font, const std::string& text);
+double lineHeight(const std::shared_ptr<com::corvex::models::Font>& font);
+
+/// The scene of that number by ID through the game model, switched to with
+/// fades of `seconds` out and in (colour 0x000000).
+void fadeToScene(std::int32_t number, double seconds, std::int32_t colour = 0x000000);
+
+}  // namespace scripts::support

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "com/corvex/behavior/SceneScript.h"
+#include "runtime/Dynamic.h"
+#include "runtime/List.h"
+
+namespace scripts {
+
+/// The scene behaviour "Jukebox": music on one channel ("Music Channel", 31
+/// by default) with its track checks, fade and the two mutes, and short
+/// sound effects on the effect channels 0 to 30, each entry of its playlist
+/// holding a channel while its sound plays and blocking the same sound for
+/// its no-repeat delay; effects may lose volume with their distance to the
+/// player. Other behaviours reach it by name through its custom blocks.
+class Design_406_406_Jukebox2 : public com::corvex::behavior::SceneScript {
+    RUNTIME_CLASS(Design_406_406_Jukebox2, SceneScript)
+
+    Design_406_406_Jukebox2(std::int32_t, runtime::Dynamic);
+
+    static constexpr std::int32_t EFFECT_CHANNELS = 31;
+
+    /// Effect entries [sound, no-repeat ms left, play ms left, channel].
+    runtime::ListPtr _SFXPlaylist;
+    double _NoRepeatDelay = 0.25;
+    double _MusicChannel = 31;
+    SoundPtr _AutoplayTrack;
+    bool _PlayTrackonSceneLoad = false;
+    SoundPtr _LastTrack;
+    bool _TrackRequested = false;
+    double _RefreshTrackRate = 3.0;
+    bool _ForceRestart = false;
+    bool _UseBackupTrack = false;
+    SoundPtr _BackupTrack;
+    bool _UsingBackupTrack = false;
+    bool _LoopMusic = false;
+    double _rnd = 0;
+    bool _LoopOnce = false;
+    /// Percent; 100 after set-up.
+    double _MasterVolume = 0;
+    double _Distance = 0;
+    double _DistanceMultiplier = 0.2604;
+    ActorPtr _Player;
+    runtime::ListPtr _SoundData;
+    double _ch = 0;
+    /// Busy flags of the effect channels.
+    runtime::ListPtr _Channels;
+    double _x = 0, _y = 0, _z = 0, _level = 0;
+
+    void init() override;
+    void forwardMessage(const std::string& msg) override;
+
+    // Music (the game's callers name no track for the play block, which
+    // starts nothing).
+    void _customBlock_jb2_fademusic(double seconds);
+    void _customBlock_jb2_playmusic(const runtime::Dynamic& track);
+    void _customEvent_CheckTrack();
+    void _customEvent_OrvaneTrack();
+    void _customEvent_JukeboxReset();
+
+    // Sound effects.
+    void _customBlock_jb2_playsfx(const SoundPtr& sound);
+    void _customBlock_play_sfx2(const SoundPtr& sound, double delay);
+    void _customBlock_jb_sfx_distance2(const SoundPtr& sound, double delay, double x1, double y1, double z1,
+                                       double x2, double y2, double z2);
+    void _customBlock_jb_distancesfx3(const SoundPtr& sound, double delay, double x, double y, double z);
+    void _customBlock_jb_playsfx4(const SoundPtr& sound, double delay, const ActorPtr& actor);
+    bool _customBlock_check_can_play(const SoundPtr& sound);
+    std::int32_t _customBlock_jb_next_channel();
+    void _customEvent_SFX_playerwalk();
+
+    /// One tick of the 50 ms effect clock.
+    void effectClock();
+
+private:
+    std::int32_t musicChannel() const;
+    /// Plays an effect on a free channel at the volume (0..1) that `volume`
+    /// gives once the sound may play.
+    void playEffect(const SoundPtr& sound, double delay, const std::function<double()>& volume);
+    /// The live player actor of "General Game Manager", or null.
+    ActorPtr livePlayer();
+    void setMutes(bool music, bool effects);
+};
+
+}  // namespace scripts

@@ -1,0 +1,89 @@
+#pragma once
+
+// Scene behaviours of the game's screens around play: the preloading
+// screen, the error screen, the manual's pages and the image viewer.
+
+#include <cstdint>
+#include <string>
+
+#include "com/corvex/behavior/SceneScript.h"
+#include "runtime/Dynamic.h"
+
+namespace com::corvex::graphics {
+class BitmapWrapper;
+}
+
+namespace scripts {
+
+/// Waits until the player presses "enter" or a mouse button, then tiles the
+/// screen with "@" in the fonts 1304, 1305 and 1336, one every 330 ms, and
+/// after the third moves on to scene 6 with a crossfade of 0.01 s.
+class Design_720_720_PreloadingSceneBehavior : public com::corvex::behavior::SceneScript {
+    RUNTIME_CLASS(Design_720_720_PreloadingSceneBehavior, SceneScript)
+    Design_720_720_PreloadingSceneBehavior(std::int32_t, runtime::Dynamic);
+
+    bool _Done = false;
+    /// The pattern's frame: 0 waiting, 1 to 3 the fonts, 4 the scene change.
+    double _F = 0;
+    double _R = 0;
+    double _CVar = 0;
+    bool _Active = false;
+
+    void init() override;
+    void forwardMessage(const std::string& msg) override;
+    void draw(const runtime::Dynamic& g);
+    /// One 330 ms tick.
+    void tick();
+};
+
+/// Shows the first four characters of the engine's error codes (the code
+/// of the first error reported) at (4, 4) in font 1387 while the error
+/// state is set.
+class Design_778_778_ErrorScreenBehavior : public com::corvex::behavior::SceneScript {
+    RUNTIME_CLASS(Design_778_778_ErrorScreenBehavior, SceneScript)
+    Design_778_778_ErrorScreenBehavior(std::int32_t, runtime::Dynamic);
+
+    std::string _m;
+
+    void init() override;
+    void forwardMessage(const std::string& msg) override;
+    void draw(const runtime::Dynamic& g);
+};
+
+/// The manual, one page image ("manual/page-N.png" of the data folder) at a
+/// time on the layer "MP": "right", "up" or a press on the right half go
+/// on, "left", "down" or a press on the left half go back (both wrapping),
+/// "escape" returns to scene 15. Page changes go through its own events,
+/// sent to "Manual Pages Behavior".
+class Design_741_741_ManualPagesBehavior : public com::corvex::behavior::SceneScript {
+    RUNTIME_CLASS(Design_741_741_ManualPagesBehavior, SceneScript)
+    Design_741_741_ManualPagesBehavior(std::int32_t, runtime::Dynamic);
+
+    double _PagesCount = 1;
+    double _Page = 0;
+    BitmapDataPtr _MPImage;
+    std::shared_ptr<com::corvex::graphics::BitmapWrapper> _MPInstance;
+
+    void init() override;
+    void forwardMessage(const std::string& msg) override;
+    void _customEvent_SetPage();
+    void _customEvent_AdvancePage();
+    void _customEvent_BackPage();
+};
+
+/// Shows the image of the game attribute "imagetoload" at the screen's
+/// top-left corner on the HUD, or "Image not found." in font 1024 when it
+/// holds none; "escape" returns to scene 6.
+class Design_697_697_ViewerBehavior : public com::corvex::behavior::SceneScript {
+    RUNTIME_CLASS(Design_697_697_ViewerBehavior, SceneScript)
+    Design_697_697_ViewerBehavior(std::int32_t, runtime::Dynamic);
+
+    ActorPtr _A;
+    BitmapDataPtr _img;
+    bool _NullImage = false;
+
+    void init() override;
+    void forwardMessage(const std::string& msg) override;
+};
+
+}  // namespace scripts

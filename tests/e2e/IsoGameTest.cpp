@@ -1,0 +1,325 @@
+// The isometric game played from its start as a player plays it: the
+// preloading screen, the boot console typed at, the splash, the title's menu
+// and the first room; the console's exit; and the silent boot of the real
+// executable on a copy of the game whose library is damaged.
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <fstream>
+#include <functional>
+
+#include <nlohmann/json.hpp>
+
+#include "SampleGame.h"
+#include "ScenarioRunner.h"
+#include "com/corvex/Engine.h"
+#include "com/corvex/behavior/Behavior.h"
+#include "com/corvex/behavior/BehaviorManager.h"
+#include "com/corvex/models/SoundChannel.h"
+#include "game/facade/BrenicEngine.h"
+#include "game/map/MapExit.h"
+#include "game/map/MapNode.h"
+#include "game/map/Sector.h"
+#include "game/resources/ResourceHandler.h"
+#include "game/world/Wall.h"
+#include "platform/assets/Image.h"
+#include "platform/audio/SoundChannel.h"
+#include "platform/storage/SharedObject.h"
+#include "runtime/List.h"
+#include "scripts/Design_202_202_LoadGameBehavior.h"
+#include "scripts/TitleBehaviors.h"
+
+namespace fs = std::filesystem;
+using e2e::ScenarioRunner;
+
+namespace {
+
+/// The saves of a test go to a folder of its own.
+struct OwnSaves {
+    e2e::TempFolder folder;
+    fs::path players = platform::SharedObjectStore::get().sharedDirectory();
+    OwnSaves() { platform::SharedObjectStore::get().setDirectory(folder.path()); }
+    ~OwnSaves() { platform::SharedObjectStore::get().setDirectory(players); }
+};
+
+/// A scene behaviour of the running scene by name, as its class.
+std::shared_ptr<com::corvex::behavior::Behavior> sceneBehaviorRecord(const std::string& name) {
+    auto engine = com::corvex::Engine::engine;
+    if (!engine || !engine->behaviors || !engine->behaviors->cache) return nullptr;
+    auto it = engine->behaviors->cache->find(name);
+    return it == engine->behaviors->cache->end() ? nullptr
+                                                 : it->second.objectAs<com::corvex::behavior::Behavior>();
+}
+
+template <class T>
+std::shared_ptr<T> sceneBehavior(const std::string& name) {
+    auto b = sceneBehaviorRecord(name);
+    return b ? std::dynamic_pointer_cast<T>(b->script) : nullptr;
+}
+
+using Console = scripts::Design_202_202_LoadGameBehavior;
+
+std::vector<std::string> consoleLines() {
+    std::vector<std::string> out;
+    if (auto c = sceneBehavior<Console>("Load Game Behavior"); c && c->_MessagesList)
+        for (const auto& l : *c->_MessagesList) out.push_back(l.toText());
+    return out;
+}
+
+class IsoGame : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!fs::exists(e2e::isoGame() / "assets/data/game.tdx"))
+            GTEST_SKIP() << "the isometric game is not built in " << e2e::isoGame();
+    }
+    void start(const fs::path& folder = e2e::isoGame()) {
+        runner = std::make_unique<ScenarioRunner>(folder, ScenarioRunner::startTheGame, 480, 272);
+        runner->frames(2);
+    }
+    /// Frames until the condition holds; false when `most` frames did not bring it.
+    bool until(const std::function<bool()>& done, long most) {
+        for (long i = 0; i < most; ++i) {
+            if (done()) return true;
+            runner->frames(1);
+        }
+        return done();
+    }
+    bool untilScene(int id, long most = 600) {
+        return until([id] { return ScenarioRunner::sceneID() == id; }, most);
+    }
+    /// Frames until the console waits at a new prompt.
+    bool untilPrompt(long most = 300) {
+        return until(
+            [] {
+                auto c = sceneBehavior<Console>("Load Game Behavior");
+                return c && c->_Ready && c->_MessagesList && !c->_MessagesList->empty() &&
+                       c->_MessagesList->back().toText() == ">> ";
+            },
+            most);
+    }
+    /// A command line typed and entered.
+    void command(const std::string& line) {
+        runner->type(line);
+        runner->tap("ENTER");
+        runner->frames(1);
+    }
+    /// From the start to the console's prompt.
+    void toTheConsole() {
+        start();
+        ASSERT_EQ(ScenarioRunner::sceneID(), 25) << "the preloading scene first";
+        runner->tap("ENTER");
+        ASSERT_TRUE(untilScene(6)) << "the pattern's three fonts, then the console";
+        ASSERT_TRUE(untilPrompt());
+    }
+
+    std::unique_ptr<ScenarioRunner> runner;
+};
+
+TEST_F(IsoGame, EveryBehaviourOfTheGameIsAScriptClassAndTheSheetsComeWithTheirScenes) {
+    toTheConsole();
+    auto engine = com::corvex::Engine::engine;
+    ASSERT_TRUE(engine && engine->behaviors);
+    // The console scene carries the console and its own event sheet.
+    auto sheet = sceneBehaviorRecord("Scene Events 6");
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->classname, "scripts.SceneEvents_6");
+    EXPECT_TRUE(sheet->script && &sheet->script->classInfo() != &com::corvex::behavior::Script::staticClassInfo());
+    EXPECT_TRUE(sceneBehavior<Console>("Load Game Behavior"));
+    // The boot read every library of the index and processed both maps.
+    const std::vector<std::string> lines = consoleLines();
+    ASSERT_GE(lines.size(), 10u);
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 4),
+              (std::vector<std::string>{"Brenic Engine 0.9.6 -- 7 2017", "Initializing...",
+                                        "Reading master resource list...", "7 libraries listed."}));
+    EXPECT_EQ(std::vector<std::string>(lines.end() - 6, lines.end()),
+              (std::vector<std::string>{"All libraries read correctly.", "All maps processed successfully.",
+                                        "Initialization complete.", "Type 'launch' to run game.",
+                                        "Type 'help' to list commands.", ">> "}));
+    EXPECT_TRUE(ScenarioRunner::gameAttribute("did_load_editor").toBool());
+    // Both maps came through the map reader and were built: each sector has
+    // its cells and walls, and the atrium's exit leads to the cellar.
+    EXPECT_FALSE(game::facade::BrenicEngine::errorState()) << game::facade::BrenicEngine::errorCodes();
+    const std::pair<const char*, std::size_t> maps[] = {{"Atrium", 1}, {"Cellar", 2}};
+    for (const auto& [name, sectors] : maps) {
+        auto m = game::resources::ResourceHandler::getMapData(name);
+        ASSERT_TRUE(m) << name;
+        ASSERT_EQ(m->sectors.size(), sectors) << name;
+        for (const auto& s : m->sectors) {
+            EXPECT_FALSE(s->myNodes.empty()) << name << " sector " << s->id;
+            EXPECT_FALSE(s->walls.empty()) << name << " sector " << s->id;
+        }
+    }
+    auto atrium = game::resources::ResourceHandler::getMapData("Atrium");
+    ASSERT_EQ(atrium->mapExits.size(), 1u);
+    EXPECT_EQ(atrium->mapExits[0]->mapName, std::optional<std::string>("Cellar"));
+}
+
+// The golden pictures, tests/e2e/golden/iso-console.png and iso-title.png,
+// were written by the runs of this test with BRENIC_UPDATE_GOLDEN set and
+// looked at before they were kept.
+TEST_F(IsoGame, LaunchThenNewGameRunsTheScenesInOrderAndSavesAFreshGame) {
+    OwnSaves saves;
+    toTheConsole();
+    // The console, its memory line (the header's third) masked: the figure
+    // is the process's own. A frame shows the lines of the frame before.
+    runner->frames(2);
+    platform::Image console = runner->screenshot();
+    for (int y = 29; y < 42; ++y)
+        for (int x = 0; x < console.width; ++x) console.at(x, y) = 0xFF000000u;
+    EXPECT_TRUE(e2e::matchesGolden(console, e2e::sourceTree() / "tests/e2e/golden/iso-console.png"));
+
+    command("");
+    const auto answered = consoleLines();
+    EXPECT_EQ(answered[answered.size() - 2], "ENTER key works!");
+    command("launch");
+    EXPECT_EQ(consoleLines().back(), "Loading \"Temple of Orvane\"");
+    ASSERT_TRUE(untilScene(16)) << "the splash";
+    EXPECT_EQ(ScenarioRunner::gameAttribute("Game").toText(), "ZEK");
+    EXPECT_EQ(ScenarioRunner::gameAttribute("Lives").toText(), "3");
+    EXPECT_EQ(ScenarioRunner::gameAttribute("HP").toText(), "20");
+
+    // The splash moves on to the title by itself after 4.5 s.
+    ASSERT_TRUE(untilScene(15, 65 * 6)) << "the title";
+    // The debris has burst and its sparks are gone after 3.5 s.
+    runner->frames(65 * 7 / 2);
+    EXPECT_EQ(ScenarioRunner::actorCount("Debris"), 0);
+    EXPECT_EQ(ScenarioRunner::actorCount("Spark"), 0);
+    EXPECT_TRUE(e2e::matchesGolden(runner->screenshot(), e2e::sourceTree() / "tests/e2e/golden/iso-title.png"));
+    // The title plays its music.
+    auto music = (*com::corvex::Engine::engine->channels)[31].objectAs<com::corvex::models::SoundChannel>();
+    ASSERT_TRUE(music);
+    EXPECT_TRUE(music->currentSound && music->currentSound->playing());
+
+    // New Game is highlighted first: the action key runs it.
+    runner->tap("SPACE");
+    ASSERT_TRUE(untilScene(30, 120)) << "the room";
+    EXPECT_TRUE(ScenarioRunner::gameAttribute("Load Bit").toBool());
+
+    // What the slot holds: a fresh game, saved before "Load Bit" was set, in
+    // the folder of the game's own package.
+    auto& store = platform::SharedObjectStore::get();
+    EXPECT_EQ(store.directory(), saves.folder.path() / "brenic.orvane");
+    ASSERT_TRUE(fs::exists(store.directory() / platform::SharedObjectStore::fileNameFor("mySave")));
+    runner.reset();
+    store.setDirectory(saves.folder.path());
+    auto slot = store.getLocal("mySave");
+    ASSERT_TRUE(slot);
+    struct Row {
+        const char* name;
+        const char* text;
+    };
+    const Row rows[] = {{"Game Exists", "true"},   {"Load Bit", "false"},        {"Start Game", "false"},
+                        {"Entrance X", "-1"},      {"Entrance Y", "-1"},         {"Entrance Z", "-1"},
+                        {"Player State", "idle"},  {"Player Direction", "1"},    {"Current Scene", "Atrium"},
+                        {"Current Track", "restart"}, {"Current Lamp", ""},      {"Game", "ZEK"}};
+    for (const Row& r : rows) {
+        ASSERT_TRUE(slot->data()->count(r.name)) << r.name;
+        EXPECT_EQ(slot->data()->at(r.name).toText(), r.text) << r.name;
+    }
+}
+
+TEST_F(IsoGame, TheTitlesMenuWorksByKeysAndQuitReturnsToTheConsole) {
+    toTheConsole();
+    command("launch");
+    ASSERT_TRUE(untilScene(16));
+    runner->frames(10);
+    runner->tap("A");
+    ASSERT_TRUE(untilScene(15, 120)) << "a key skips the splash";
+    runner->frames(20);
+    // Down five times from New Game: the sixth button, Quit.
+    for (int i = 0; i < 5; ++i) runner->tap("DOWN");
+    runner->tap("X");
+    ASSERT_TRUE(untilScene(6, 120));
+    ASSERT_TRUE(untilPrompt()) << "the console again, without a second boot";
+    const auto lines = consoleLines();
+    EXPECT_EQ(lines, std::vector<std::string>{">> "});
+}
+
+TEST_F(IsoGame, ExitEndsTheProgramWithCodeZero) {
+    toTheConsole();
+    runner->type("exit");
+    runner->press("ENTER");
+    const long before = runner->frameCount();
+    const int code = runner->frames(60);
+    EXPECT_EQ(code, 0);
+    EXPECT_LT(runner->frameCount() - before, 60) << "the loop ended early";
+    const auto lines = consoleLines();
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines.back(), ">> ");
+    EXPECT_EQ(lines[lines.size() - 2], "Goodbye!");
+}
+
+/// Runs the real executable on a game folder, headless, and keeps its last
+/// frame; the exit status.
+int runExecutable(const fs::path& game, long frames, const fs::path& shot, const fs::path& temp) {
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy '" +
+                                (e2e::binaryTree() / "brenic").string() + "' --game '" + game.string() +
+                                "' --headless --frames " + std::to_string(frames) + " --screenshot '" +
+                                shot.string() + "' >'" + (temp / "out.txt").string() + "' 2>&1";
+    const int raw = std::system(command.c_str());
+    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+}
+
+/// A copy of the compiled game that starts on the silent console (scene 3).
+fs::path silentCopy(const fs::path& into) {
+    const fs::path game = into / "game";
+    fs::copy(e2e::isoGame(), game, fs::copy_options::recursive);
+    for (const auto& f : fs::directory_iterator(game / "config")) {
+        if (f.path().extension() != ".json") continue;
+        auto config = nlohmann::json::parse(e2e::fileText(f.path()), nullptr, false);
+        if (!config.is_object() || !config.contains("initSceneID")) continue;
+        config["initSceneID"] = 3;
+        std::ofstream(f.path()) << config.dump(2);
+    }
+    return game;
+}
+
+TEST_F(IsoGame, ASilentBootLaunchesTheGameOrShowsTheErrorSceneWithTheCode) {
+    if (!fs::exists(e2e::binaryTree() / "brenic")) GTEST_SKIP() << "brenic is not built";
+    e2e::TempFolder temp;
+    const fs::path game = silentCopy(temp.path());
+    // Clean: the boot runs unseen and the game's splash follows.
+    const fs::path clean = temp.path() / "clean.png";
+    ASSERT_EQ(runExecutable(game, 130, clean, temp.path()), 0) << e2e::fileText(temp.path() / "out.txt");
+    const std::string out = e2e::fileText(temp.path() / "out.txt");
+    EXPECT_NE(out.find("AutoExecute"), std::string::npos) << out;
+    EXPECT_NE(out.find("Scene Switch"), std::string::npos) << out;
+    EXPECT_NE(out.find("Switching to scene 16"), std::string::npos) << out;
+
+    // A damaged library: the error scene with the reader's code.
+    std::ofstream(game / "assets/data/maps.xml") << "<library><asset type=\"map\" name=\"Atrium\">";
+    const fs::path broken = temp.path() / "broken.png";
+    ASSERT_EQ(runExecutable(game, 130, broken, temp.path()), 0) << e2e::fileText(temp.path() / "out.txt");
+    const std::string failed = e2e::fileText(temp.path() / "out.txt");
+    EXPECT_NE(failed.find("Switching to scene 33"), std::string::npos) << failed;
+    EXPECT_EQ(failed.find("Switching to scene 16"), std::string::npos) << failed;
+    auto picture = platform::decodeImage(e2e::fileBytes(broken));
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(e2e::matchesGolden(*picture, e2e::sourceTree() / "tests/e2e/golden/iso-error.png"));
+}
+
+TEST_F(IsoGame, ABrokenLibraryHaltsTheVisibleConsoleWithItsHeader) {
+    e2e::TempFolder temp;
+    const fs::path game = temp.path() / "game";
+    fs::copy(e2e::isoGame(), game, fs::copy_options::recursive);
+    std::ofstream(game / "assets/data/maps.xml") << "<library><asset type=\"map\" name=\"Atrium\">";
+    start(game);
+    runner->tap("ENTER");
+    ASSERT_TRUE(untilScene(6));
+    ASSERT_TRUE(until([] { return ScenarioRunner::gameAttribute("Game Initialized").toBool(); }, 120));
+    runner->frames(2);
+    auto c = sceneBehavior<Console>("Load Game Behavior");
+    ASSERT_TRUE(c);
+    EXPECT_TRUE(c->_Unrecoverable);
+    EXPECT_EQ(c->_m.substr(0, 4), "RH0E") << "the halt header names the code";
+    const auto lines = consoleLines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "* * *  SYSTEM UNRECOVERABLE CHECK DEFINES  * * *"), lines.end());
+    // Commands are refused: no prompt, no answer.
+    command("help");
+    EXPECT_EQ(consoleLines().size(), lines.size());
+}
+
+}  // namespace
