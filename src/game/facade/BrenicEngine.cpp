@@ -209,6 +209,8 @@ RUNTIME_CLASS_TABLE(BrenicEngine, "game.facade.BrenicEngine")
     RUNTIME_STATIC_METHOD(getCurrentWallId)
     RUNTIME_STATIC_METHOD(getOVImage)
     RUNTIME_STATIC_METHOD(drawtest2)
+    // the room scene's loading
+    RUNTIME_STATIC_METHOD(forceRegenerate)
     // sound
     RUNTIME_STATIC_METHOD(jukebox_enableClock)
     RUNTIME_STATIC_METHOD(setCurrentSound)

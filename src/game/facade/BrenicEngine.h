@@ -319,6 +319,12 @@ class BrenicEngine : public runtime::Object {
     /// The walls drawn by the last drawtest2.
     static inline std::int32_t renderCounter = 0;
 
+    // The room scene's loading (Room.cpp).
+
+    /// Queues every sector of the current map draw stack again, so that the
+    /// following loading steps rebuild their draw stacks.
+    static void forceRegenerate();
+
     // Sound: the jukebox, the sound editor and the scene's "Jukebox" behaviour
     // (code in Sound.cpp).
     /// Adds the jukebox's clock to the running engine's update list.
