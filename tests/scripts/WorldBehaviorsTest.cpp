@@ -8,6 +8,8 @@
 #include "com/corvex/behavior/ActorScript.h"
 #include "com/corvex/models/actor/Group.h"
 #include "game/map/MapNode.h"
+#include "game/map/Sector.h"
+#include "game/render/DrawStack.h"
 #include "runtime/ClassTable.h"
 #include "scripts/WorldBehaviors.h"
 
@@ -33,6 +35,7 @@ RUNTIME_CLASS_TABLE_END(Listener)
 namespace {
 
 using scripts::Design_644_644_CameraFollow;
+using Camera = Design_644_644_CameraFollow;
 using scripts::Design_647_647_PlayerStartFlag;
 using scripts::Design_651_651_GeneralGameManager;
 using scripts::Design_693_693_EnemyManagerB;
@@ -111,6 +114,24 @@ TEST_F(StartFlag, LabModeMakesTheLaboratoryPlayerAndDiscardMakesNone) {
     EXPECT_FALSE(Script::lastCreatedActor);
 }
 
+/// A map of 10 x 10 cells on one level whose columns 5 to 9 are sector 1,
+/// its camera cell at column 5; the current map of the map and the draw
+/// stack.
+std::shared_ptr<game::map::MapNode> twoSectors() {
+    auto m = std::make_shared<game::map::MapNode>();
+    m->width = 10;
+    m->height = 10;
+    m->depth = 1;
+    m->sectorMap = std::vector<std::int32_t>(100, 0);
+    for (int row = 0; row < 10; ++row)
+        for (int col = 5; col < 10; ++col) (*m->sectorMap)[std::size_t(row * 10 + col)] = 1;
+    for (int id = 0; id < 2; ++id) m->sectors.push_back(game::map::Sector::create(id));
+    m->sectors[1]->cameraX = 5;
+    game::map::MapNode::currentMap = m;
+    game::render::DrawStack::currentMap = m;
+    return m;
+}
+
 struct WorldManager : RoomStage {
     std::shared_ptr<Design_651_651_GeneralGameManager> manager;
     ActorTypePtr body;
@@ -124,15 +145,7 @@ struct WorldManager : RoomStage {
 };
 
 TEST_F(WorldManager, SectorOfPlainAndIsometricActors) {
-    // A map of two sectors: the cells of column 5 and beyond are sector 1.
-    auto m = std::make_shared<game::map::MapNode>();
-    m->width = 10;
-    m->height = 10;
-    m->depth = 1;
-    m->sectorMap = std::vector<std::int32_t>(100, 0);
-    for (int row = 0; row < 10; ++row)
-        for (int col = 5; col < 10; ++col) (*m->sectorMap)[std::size_t(row * 10 + col)] = 1;
-    game::map::MapNode::currentMap = m;
+    const auto m = twoSectors();
     struct Case {
         double x, y;
         bool isometric;
@@ -154,7 +167,6 @@ TEST_F(WorldManager, SectorOfPlainAndIsometricActors) {
         EXPECT_EQ(manager->_level, c.level);
         EXPECT_EQ(answer.toFloat(), c.sector);
     }
-    game::map::MapNode::currentMap = nullptr;
 }
 
 TEST_F(WorldManager, UpdatePlayerSectorReachesTheLiveMembersOfGroups15And9And18) {
@@ -206,6 +218,42 @@ TEST_F(WorldManager, ActorsAnnouncedReadyOneStepAfterTheirStart) {
     Script::recycleActor(a);
     run(20);
     EXPECT_TRUE(listener->heard.empty());
+}
+
+TEST_F(WorldManager, CameraFollowsItsActorIntoTheNextSector) {
+    const auto m = twoSectors();
+    ActorPtr walker = isoActor(body, 40, 40);
+    updated.push_back(walker);
+    auto camera = attach<Camera>(walker, "Camera Follow", "scripts.Design_644_644_CameraFollow", [](Camera&) {});
+    camera->_customEvent_CameraInitialize();
+    EXPECT_EQ(BrenicEngine::getCameraSector(), 0);
+    EXPECT_TRUE(traces.contains("UpdatePlayerSector"));
+    run(100);
+    EXPECT_FALSE(traces.contains("Starting Camera Motion")) << "the same sector: nothing";
+
+    // Into column 6: within the 50 ms poll a motion of 0.25 s starts, both
+    // sectors shown while it runs.
+    walker->realX = 200;
+    run(50);
+    EXPECT_EQ(BrenicEngine::getCameraSector(), 1);
+    EXPECT_TRUE(BrenicEngine::isMovingCamera());
+    EXPECT_TRUE(camera->_CameraMotionStarted);
+    EXPECT_TRUE(game::render::DrawStack::visibleSectors.at(0));
+    EXPECT_TRUE(game::render::DrawStack::visibleSectors.at(1));
+    traces.lines.clear();
+    int frames = 0;
+    for (; frames < 60 && BrenicEngine::isMovingCamera(); ++frames) game::render::DrawStack::cameraStep();
+    EXPECT_EQ(frames, 15);
+    run(10);
+    EXPECT_TRUE(traces.contains("Camera Motion Stopped"));
+    EXPECT_TRUE(traces.contains("UpdatePlayerSector"));
+    EXPECT_FALSE(camera->_CameraMotionStarted);
+    EXPECT_FALSE(game::render::DrawStack::visibleSectors.at(0)) << "the old sector hides";
+    EXPECT_TRUE(game::render::DrawStack::visibleSectors.at(1));
+    EXPECT_EQ(walker->sectorData, (std::vector<std::int32_t>{0, 1}));
+    game::map::MapNode::currentMap = nullptr;
+    game::render::DrawStack::currentMap = nullptr;
+    (void)m;
 }
 
 }  // namespace
