@@ -209,3 +209,142 @@ TEST_F(Exits, GridExitFindsTheFirstMatchingEntry) {
 
 }  // namespace
 }  // namespace room_test
+
+// ---- the level loading, on a scene of behaviours with a game of scenes ----
+
+#include "BehaviorTestSupport.h"
+
+#include "com/corvex/graphics/transitions/FadeOutTransition.h"
+#include "platform/storage/SharedObject.h"
+
+namespace scripts_test {
+namespace {
+
+using scripts::Design_207_207_LoadMetaScene;
+using Loader = Design_207_207_LoadMetaScene;
+using game::facade::BrenicEngine;
+
+class LevelLoading : public SceneTest {
+protected:
+    void SetUp() override {
+        SceneTest::SetUp();
+        char pattern[] = "/tmp/brenic-saves-XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        saves = pattern;
+        savedStore = platform::SharedObjectStore::get().directory();
+        platform::SharedObjectStore::get().setDirectory(saves);
+        scenes({6, 30});
+        hud = add<room_test::Recorder>("HUD Behavior", "room_test.Recorder", [](room_test::Recorder&) {});
+        jukebox = add<room_test::Recorder>("Jukebox", "room_test.Recorder", [](room_test::Recorder&) {});
+    }
+    void TearDown() override {
+        platform::SharedObjectStore::get().setDirectory(savedStore);
+        std::error_code ec;
+        std::filesystem::remove_all(saves, ec);
+        SceneTest::TearDown();
+    }
+    std::shared_ptr<Loader> loader() {
+        return add<Loader>("Load Meta Scene", "scripts.Design_207_207_LoadMetaScene", [](Loader&) {});
+    }
+    static void set(const char* name, const runtime::Dynamic& v) { Script::setGameAttribute(name, v); }
+    static std::string text(const char* name) { return Script::getGameAttribute(name).toText(); }
+    void expectFailedToScene6(const std::shared_ptr<Loader>& l) {
+        EXPECT_EQ(switchedTo(), 6);
+        auto out = std::dynamic_pointer_cast<com::corvex::graphics::transitions::FadeOutTransition>(engine->leave);
+        ASSERT_TRUE(out);
+        EXPECT_DOUBLE_EQ(out->duration, 0.05);
+        EXPECT_EQ(out->color & 0xFFFFFF, 0xFF0000);
+        EXPECT_FALSE(Script::isBehaviorEnabledForScene("Load Meta Scene"));
+        (void)l;
+    }
+
+    std::filesystem::path saves, savedStore;
+    std::shared_ptr<room_test::Recorder> hud, jukebox;
+};
+
+TEST_F(LevelLoading, RestoresTheSaveKeepingTheGameInProgressThenFailsWithoutAWorld) {
+    // The save holds other values of the kept attributes.
+    set("Game Timer", runtime::Dynamic(5000));
+    set("Lives", runtime::Dynamic(1));
+    set("SFX Mute", runtime::Dynamic(false));
+    set("Current Track", runtime::Dynamic(std::string("saved")));
+    set("Weapon Name", runtime::Dynamic(std::string("from the save")));
+    Script::saveGame("mySave", runtime::Dynamic());
+    // The game in progress.
+    set("Load Bit", runtime::Dynamic(true));
+    set("HP", runtime::Dynamic(-1));
+    set("Max HP", runtime::Dynamic(30));
+    set("Game Timer", runtime::Dynamic(3599.5));
+    set("Lives", runtime::Dynamic(3));
+    set("SFX Mute", runtime::Dynamic(true));
+    set("Current Track", runtime::Dynamic(std::string("playing")));
+    set("Weapon Name", runtime::Dynamic(std::string("now")));
+
+    auto l = loader();
+    frame();
+    EXPECT_EQ(l->_ChunkSize, 0) << "nothing during the first 10 ms";
+    run(10);
+    EXPECT_EQ(text("Load Bit"), "false");
+    EXPECT_EQ(text("Weapon Name"), "from the save");
+    EXPECT_EQ(text("Game Timer"), "3599.5");
+    EXPECT_EQ(text("Lives"), "3");
+    EXPECT_EQ(text("SFX Mute"), "true");
+    EXPECT_EQ(text("Current Track"), "playing");
+    EXPECT_EQ(text("HP"), "30");
+    ASSERT_GE(hud->heard.size(), 1u);
+    EXPECT_EQ(hud->heard[0], "You have three chances remaining.");
+    EXPECT_EQ(jukebox->heard, std::vector<std::string>{"sound"});
+
+    // No world to load: the error, and the red fades to scene 6.
+    EXPECT_NE(std::find(traces.begin(), traces.end(), "did not startLoadingSequence"), traces.end());
+    EXPECT_EQ(BrenicEngine::errors()->at(0).toText().substr(0, 4), "RHAM");
+    EXPECT_EQ(l->_ChunkSize, 0);
+    expectFailedToScene6(l);
+}
+
+TEST_F(LevelLoading, KeptValuesDecideTheMessageAndTheSound) {
+    struct Case {
+        double lives, timer;
+        const char* message;
+        bool sound;
+    } cases[] = {{5, 0, "You have five chances. Get ready.", true},
+                 {1, 3600, "This is your final chance.", false},
+                 {6, 10, nullptr, true},
+                 {0, 4000, nullptr, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lives);
+        restart();
+        Script::saveGame("mySave", runtime::Dynamic());
+        set("Load Bit", runtime::Dynamic(true));
+        set("Lives", runtime::Dynamic(c.lives));
+        set("Game Timer", runtime::Dynamic(c.timer));
+        set("HP", runtime::Dynamic(0));
+        set("Max HP", runtime::Dynamic(9));
+        loader();
+        run(10);
+        EXPECT_EQ(text("HP"), "0") << "HP 0 is not restored";
+        const bool told = !hud->heard.empty() && hud->heard[0].find("chance") != std::string::npos;
+        EXPECT_EQ(told, c.message != nullptr);
+        if (c.message && told) EXPECT_EQ(hud->heard[0], c.message);
+        EXPECT_EQ(!jukebox->heard.empty(), c.sound);
+    }
+}
+
+TEST_F(LevelLoading, NoStartFlagIsReportedAndNoWeaponZeroesItsAttributes) {
+    auto l = loader();
+    set("Attack Time", runtime::Dynamic(7));
+    set("Armor", runtime::Dynamic(4));
+    l->_customEvent_InitVariables();
+    EXPECT_EQ(text("Weapon Equipped"), "false");
+    EXPECT_EQ(text("Wielded Name"), "");
+    EXPECT_EQ(text("Armor"), "0");
+    EXPECT_EQ(text("Move Points Required"), "0");
+    EXPECT_EQ(text("Attack Time"), "7");
+
+    l->_customEvent_PlacePlayer();
+    EXPECT_EQ(BrenicEngine::errors()->at(0).toText(), "LD00: Player not found.");
+    expectFailedToScene6(l);
+}
+
+}  // namespace
+}  // namespace scripts_test
