@@ -1,5 +1,6 @@
 #include "scripts/LightBehaviors.h"
 
+#include <initializer_list>
 #include <utility>
 
 #include "com/corvex/models/Actor.h"
@@ -23,6 +24,26 @@ bool given(const runtime::NullableText& name) { return !name || !name->empty(); 
 void levels(const Script::ActorPtr& a, double ambient, double shadow) {
     BrenicEngine::setActorLightLevel(a, ambient);
     BrenicEngine::setShadowMultiplier(a, shadow);
+}
+
+/// One named light image of a face's slot, and the flag that follows it.
+struct NamedImage {
+    const runtime::NullableText& name;
+    bool& use;
+    std::int32_t face, slot;
+};
+
+/// The flags from the names; with any name given, the actor is lit through
+/// the named images in this order, with its light level and shadow.
+void lightImages(const Script::ActorPtr& a, std::initializer_list<NamedImage> images, double ambient, double shadow) {
+    if (!a) return;
+    bool any = false;
+    for (const auto& i : images) any |= (i.use = given(i.name));
+    if (!any) return;
+    BrenicEngine::registerIlluminableK(a);
+    for (const auto& i : images)
+        if (i.use) BrenicEngine::setLightImage(a, i.name, i.face, i.slot);
+    levels(a, ambient, shadow);
 }
 
 }  // namespace
@@ -191,19 +212,11 @@ void Design_198_198::init() {}
 void Design_198_198::forwardMessage(const std::string&) {}
 
 void Design_198_198::_customEvent_Initialize() {
-    auto a = actor.lock();
-    if (!a) return;
-    UseLeft = given(LeftAmbient);
-    UseLeftShadow = given(LeftShadow);
-    UseRight = given(RightAmbient);
-    UseRightShadow = given(RightShadow);
-    if (!UseLeft && !UseLeftShadow && !UseRight && !UseRightShadow) return;
-    BrenicEngine::registerIlluminableK(a);
-    if (UseLeft) BrenicEngine::setLightImage(a, LeftAmbient, 0, 5);
-    if (UseLeftShadow) BrenicEngine::setLightImage(a, LeftShadow, 0, 4);
-    if (UseRight) BrenicEngine::setLightImage(a, RightAmbient, 1, 5);
-    if (UseRightShadow) BrenicEngine::setLightImage(a, RightShadow, 1, 4);
-    levels(a, DefaultAmbient, ShadowStrength);
+    lightImages(actor.lock(), {{LeftAmbient, UseLeft, 0, 5},
+                               {LeftShadow, UseLeftShadow, 0, 4},
+                               {RightAmbient, UseRight, 1, 5},
+                               {RightShadow, UseRightShadow, 1, 4}},
+                DefaultAmbient, ShadowStrength);
 }
 
 Design_197_197::Design_197_197(std::int32_t, ActorPtr actor, Dynamic) : ActorScript(std::move(actor)) {
@@ -220,15 +233,8 @@ void Design_197_197::init() {}
 void Design_197_197::forwardMessage(const std::string&) {}
 
 void Design_197_197::_customEvent_Initialize() {
-    auto a = actor.lock();
-    if (!a) return;
-    UseAmbient = given(Ambient);
-    UseShadow = given(Shadow);
-    if (!UseAmbient && !UseShadow) return;
-    BrenicEngine::registerIlluminableK(a);
-    if (UseAmbient) BrenicEngine::setLightImage(a, Ambient, 2, 5);
-    if (UseShadow) BrenicEngine::setLightImage(a, Shadow, 2, 4);
-    levels(a, DefaultAmbient, ShadowStrength);
+    lightImages(actor.lock(), {{Ambient, UseAmbient, 2, 5}, {Shadow, UseShadow, 2, 4}}, DefaultAmbient,
+                ShadowStrength);
 }
 
 RUNTIME_CLASS_TABLE(Design_59_59_Illuminate, "scripts.Design_59_59_Illuminate")
