@@ -260,3 +260,58 @@ TEST_F(IsoBehaviors, FourWayMovementPushesUpToItsSpeedAndDamps) {
 
 }  // namespace
 }  // namespace room_test
+
+// ---- the renderer's ways out, on a scene of behaviours with a game of scenes ----
+
+#include "BehaviorTestSupport.h"
+
+#include "com/corvex/Input.h"
+#include "com/corvex/graphics/transitions/FadeOutTransition.h"
+
+namespace scripts_test {
+namespace {
+
+using Renderer = scripts::Design_208_208_IsometricRenderer;
+using com::corvex::graphics::transitions::FadeOutTransition;
+
+class RendererExits : public SceneTest {
+protected:
+    void SetUp() override {
+        SceneTest::SetUp();
+        scenes({6, 33});
+        renderer = add<Renderer>("Isometric Renderer", "scripts.Design_208_208_IsometricRenderer", [](Renderer&) {});
+    }
+    void expectFadeTo(std::int32_t scene, std::int32_t colour) {
+        EXPECT_EQ(switchedTo(), scene);
+        auto out = std::dynamic_pointer_cast<FadeOutTransition>(engine->leave);
+        ASSERT_TRUE(out);
+        EXPECT_DOUBLE_EQ(out->duration, 0.05);
+        EXPECT_EQ(out->color & 0xFFFFFF, colour);
+        EXPECT_FALSE(Script::isBehaviorEnabledForScene("Isometric Renderer"));
+    }
+    std::shared_ptr<Renderer> renderer;
+};
+
+TEST_F(RendererExits, TheFirstErrorLeadsToTheErrorSceneOnce) {
+    renderer->_customEvent_Initialize();
+    run(10);
+    frame();
+    EXPECT_EQ(renderer->_Frames, 1);
+    game::facade::BrenicEngine::userError("Test", "broken");
+    frame();
+    EXPECT_EQ(renderer->_Frames, 1) << "no update after the error";
+    expectFadeTo(33, 0x000000);
+}
+
+TEST_F(RendererExits, EscapeWithCommandHeldLeavesForScene6) {
+    control("escape", true);
+    EXPECT_EQ(switchedTo(), 0) << "without Command nothing";
+    com::corvex::Input::define("Command", {15});
+    Script::simulateKeyPress("Command");
+    control("escape", true);
+    expectFadeTo(6, 0xFF0000);
+    Script::simulateKeyRelease("Command");
+}
+
+}  // namespace
+}  // namespace scripts_test
