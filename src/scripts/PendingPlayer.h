@@ -2,9 +2,11 @@
 
 // Hooks for the game's world and player rules (the World's step, the
 // player's record and its carrying over between maps, the inventory's
-// equipment), which are not part of this build yet. Each hook does what its
-// callers rely on as far as this build can; the day the area lands, its
-// callers call the facade itself and the hook goes.
+// equipment), which are not part of this build yet. Each hook calls the
+// facade's operation of its name by the class registry once the facade
+// answers it; until then it does what its callers rely on as far as this
+// build can. The day the area lands, the callers call the facade itself and
+// the hook goes.
 
 #include <memory>
 #include <string>
