@@ -1,0 +1,120 @@
+#!/usr/bin/env bash
+# The isometric game in a real window on a virtual X display (Xvfb), played
+# with keys from xdotool as a player plays it: Enter on the preloading
+# screen, "launch" typed at the boot console, a key on the splash, New Game
+# on the title's menu and into the first room, with the save written; then
+# a run that types "exit" and ends with code 0; then a silent boot of a copy
+# whose map library is damaged, which ends on the error scene.
+#
+#   window-play-iso.sh BRENIC GAME_DIR OUT_DIR
+#
+# Exit 77 (skipped) when Xvfb or xdotool is missing.
+set -euo pipefail
+brenic=$1 game=$2 out=$3
+command -v Xvfb >/dev/null && command -v xdotool >/dev/null || { echo "Xvfb or xdotool is missing"; exit 77; }
+mkdir -p "$out"
+rm -rf "$out/saves" "$out/silent" "$out"/*.png "$out"/*.log
+. "$(dirname "$0")/x-display.sh"
+start_display 640x480 "$out/xvfb.log"
+
+failures=0
+fail() { echo "FAILED: $*"; failures=$((failures + 1)); }
+
+# run NAME GAME FRAMES: the game in a window, its output in NAME.log, its
+# saves in the run's own folder; $game_pid and $window are set.
+run() {
+  local name=$1 folder=$2 frames=$3
+  log=$out/$name.log
+  DISPLAY=$display SDL_AUDIODRIVER=dummy XDG_DATA_HOME=$out/saves "$brenic" --game "$folder" --frames "$frames" \
+    --screenshot "$out/$name.png" >"$log" 2>&1 &
+  game_pid=$!
+  window=$(game_window "$game_pid")
+  [ -n "$window" ] || { fail "$name: the game's window did not appear"; return 1; }
+  DISPLAY=$display xdotool windowfocus --sync "$window" 2>/dev/null || true
+}
+# Waits (at most 60 s) until the log holds the line COUNT times (once by
+# default); false when the game ended first or the time ran out.
+wait_for() {
+  local line=$1 count=${2:-1}
+  for _ in $(seq 600); do
+    [ "$(grep -cF -- "$line" "$log" || true)" -ge "$count" ] && return 0
+    kill -0 "$game_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  [ "$(grep -cF -- "$line" "$log" || true)" -ge "$count" ]
+}
+key() { DISPLAY=$display xdotool key --window "$window" --delay 120 "$@"; }
+typed() { DISPLAY=$display xdotool type --window "$window" --delay 120 "$1"; }
+# Enter on the preloading screen, once a second until the console's scene
+# comes (the first frames may pass before the window takes keys).
+past_preloading() {
+  for _ in $(seq 30); do
+    key Return
+    wait_for_briefly "Switching to scene 6" && return 0
+  done
+  fail "$1: Enter on the preloading screen did not lead to the console"
+  return 1
+}
+wait_for_briefly() {
+  for _ in $(seq 10); do
+    grep -qF -- "$1" "$log" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+# step LINE [COUNT] WHAT: waits for the line or counts a failure.
+step() {
+  local line=$1 what=$2 count=${3:-1}
+  wait_for "$line" "$count" && return 0
+  fail "$what: no \"$line\" in $log"
+  return 1
+}
+# ended NAME: the game's exit status is 0 and its last frame was written.
+ended() {
+  local status=0
+  wait "$game_pid" || status=$?
+  [ "$status" -eq 0 ] || fail "$1 ended with $status"
+  [ -s "$out/$1.png" ] || fail "$1 wrote no last frame"
+}
+
+# 1. From the preloading screen to the first room. The frames bound the run
+#    (about 25 s at 65 frames a second); the road takes about ten.
+if run road "$game" 1600; then
+  past_preloading road &&
+    step "Type 'help' to list commands." "the console's boot" &&
+    typed launch && key Return &&
+    step "Switching to scene 16" "launch opens the splash" &&
+    key a &&
+    step "Switching to scene 15" "a key skips the splash to the title" &&
+    sleep 1 && key space &&
+    step "Switching to scene 30" "New Game enters the room" || true
+  ended road
+  grep -q 'Loading "Temple of Orvane"' "$out/road.log" || fail "launch did not load the game"
+  [ -s "$out/saves/brenic/saves/brenic.orvane/mySave.json" ] || fail "New Game saved no mySave in the game's own folder"
+fi
+
+# 2. The console's exit ends the program with code 0 before its frames run out.
+if run exit "$game" 6000; then
+  past_preloading exit &&
+    step "Type 'help' to list commands." "the console's boot" &&
+    typed exit && key Return &&
+    step "Goodbye!" "exit says goodbye" || true
+  ended exit
+fi
+
+# 3. A silent boot (the console scene 3) of a copy whose map library is
+#    broken: the error scene 33, and no splash.
+cp -r "$game" "$out/silent"
+sed -i 's/"initSceneID": *[0-9]*/"initSceneID": 3/' "$out/silent/config/game-config.json"
+printf '<library><asset type="map" name="Atrium">' >"$out/silent/assets/data/maps.xml"
+if run silent "$out/silent" 200; then
+  step "Switching to scene 33" "the damaged library leads to the error scene" || true
+  ended silent
+  if grep -q "Switching to scene 16" "$out/silent.log"; then fail "the damaged game launched"; fi
+fi
+
+for name in road exit silent; do
+  [ -f "$out/$name.log" ] && { echo "--- $name"; cat "$out/$name.log"; }
+done
+[ "$failures" -eq 0 ] || { echo "$failures failures"; exit 1; }
+echo "played in a window on $display: the room, the console's exit and the error scene; last frames in $out"
