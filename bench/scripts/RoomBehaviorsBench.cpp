@@ -21,6 +21,7 @@
 namespace {
 
 using game::facade::BrenicEngine;
+using isobench::Script;
 constexpr double FRAME_SECONDS = 15.4e-3;
 
 struct Room : isobench::Stage {
