@@ -155,6 +155,23 @@ TEST_F(Exits, DoorsNeedTheirKeyAndMoveTheEntranceThrough) {
     EXPECT_EQ(hud->heard.back(), "SaveCards");
 }
 
+TEST_F(Exits, EnterTakesTheDoorOnlyWhileThePlayerTouchesItsTile) {
+    run(1000);
+    set("Has Key 2", runtime::Dynamic(true));
+    auto east = tile(6, 300, 70);
+    // Touched in an earlier step, not in the last one: "enter" is disarmed.
+    east->contact(player);
+    run(20);
+    control("enter", true);
+    EXPECT_EQ(text("Current Scene"), "null");
+    // Touched before this step's update: the press takes the door.
+    east->contact(player);
+    run(10);
+    control("enter", true);
+    EXPECT_EQ(text("Current Scene"), "Garden");
+    EXPECT_EQ(text("Entrance X"), "28");
+}
+
 TEST_F(Exits, AnOpenSideOnlyNamesTheRoomAndAMissingEntranceCountsAsZero) {
     run(1000);
     set("Entrance X", runtime::Dynamic(5));
