@@ -59,7 +59,7 @@ TEST_F(Lights, LightSourceByFlagAndMode) {
         EXPECT_EQ(a->illuminates, c.light);
         EXPECT_EQ(a->direction, c.direction);
         EXPECT_EQ(BrenicEngine::errors()->size(), c.errors);
-        if (c.errors) EXPECT_EQ(BrenicEngine::errors()->at(0).toText(), "Illuminate: General flag uninitialized");
+        if (c.errors) { EXPECT_EQ(BrenicEngine::errors()->at(0).toText(), "Illuminate: General flag uninitialized"); }
         // Values are stored in every mode once the flag lets the event on.
         const bool stored = c.light || c.mode == 2;
         EXPECT_EQ(a->lightReach, stored ? 100 : 256);

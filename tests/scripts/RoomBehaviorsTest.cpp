@@ -342,7 +342,7 @@ TEST_F(LevelLoading, KeptValuesDecideTheMessageAndTheSound) {
         EXPECT_EQ(text("HP"), "0") << "HP 0 is not restored";
         const bool told = !hud->heard.empty() && hud->heard[0].find("chance") != std::string::npos;
         EXPECT_EQ(told, c.message != nullptr);
-        if (c.message && told) EXPECT_EQ(hud->heard[0], c.message);
+        if (c.message && told) { EXPECT_EQ(hud->heard[0], c.message); }
         EXPECT_EQ(!jukebox->heard.empty(), c.sound);
     }
 }
