@@ -69,6 +69,20 @@ std::vector<std::string> consoleLines() {
     return out;
 }
 
+/// A copy of the compiled game that starts on the scene of that ID.
+fs::path copyStartingOn(const fs::path& into, int scene) {
+    const fs::path game = into / "game";
+    fs::copy(e2e::isoGame(), game, fs::copy_options::recursive);
+    for (const auto& f : fs::directory_iterator(game / "config")) {
+        if (f.path().extension() != ".json") continue;
+        auto config = nlohmann::json::parse(e2e::fileText(f.path()), nullptr, false);
+        if (!config.is_object() || !config.contains("initSceneID")) continue;
+        config["initSceneID"] = scene;
+        std::ofstream(f.path()) << config.dump(2);
+    }
+    return game;
+}
+
 class IsoGame : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -114,12 +128,21 @@ protected:
         ASSERT_TRUE(untilScene(6)) << "the pattern's three fonts, then the console";
         ASSERT_TRUE(untilPrompt());
     }
+    /// The console's prompt on a copy of the game that starts on the
+    /// console: the preloading screen's pattern, a second of full-screen
+    /// text drawing a frame, is played by the road's own test.
+    void straightToTheConsole() {
+        start(copyStartingOn(copies.path(), 6));
+        ASSERT_EQ(ScenarioRunner::sceneID(), 6);
+        ASSERT_TRUE(untilPrompt());
+    }
 
+    e2e::TempFolder copies;
     std::unique_ptr<ScenarioRunner> runner;
 };
 
 TEST_F(IsoGame, EveryBehaviourOfTheGameIsAScriptClassAndTheSheetsComeWithTheirScenes) {
-    toTheConsole();
+    straightToTheConsole();
     auto engine = com::corvex::Engine::engine;
     ASSERT_TRUE(engine && engine->behaviors);
     // The console scene carries the console and its own event sheet.
@@ -222,7 +245,7 @@ TEST_F(IsoGame, LaunchThenNewGameRunsTheScenesInOrderAndSavesAFreshGame) {
 }
 
 TEST_F(IsoGame, TheTitlesMenuWorksByKeysAndQuitReturnsToTheConsole) {
-    toTheConsole();
+    straightToTheConsole();
     command("launch");
     ASSERT_TRUE(untilScene(16));
     runner->frames(10);
@@ -239,7 +262,7 @@ TEST_F(IsoGame, TheTitlesMenuWorksByKeysAndQuitReturnsToTheConsole) {
 }
 
 TEST_F(IsoGame, ExitEndsTheProgramWithCodeZero) {
-    toTheConsole();
+    straightToTheConsole();
     runner->type("exit");
     runner->press("ENTER");
     const long before = runner->frameCount();
@@ -263,24 +286,10 @@ int runExecutable(const fs::path& game, long frames, const fs::path& shot, const
     return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
 }
 
-/// A copy of the compiled game that starts on the silent console (scene 3).
-fs::path silentCopy(const fs::path& into) {
-    const fs::path game = into / "game";
-    fs::copy(e2e::isoGame(), game, fs::copy_options::recursive);
-    for (const auto& f : fs::directory_iterator(game / "config")) {
-        if (f.path().extension() != ".json") continue;
-        auto config = nlohmann::json::parse(e2e::fileText(f.path()), nullptr, false);
-        if (!config.is_object() || !config.contains("initSceneID")) continue;
-        config["initSceneID"] = 3;
-        std::ofstream(f.path()) << config.dump(2);
-    }
-    return game;
-}
-
 TEST_F(IsoGame, ASilentBootLaunchesTheGameOrShowsTheErrorSceneWithTheCode) {
     if (!fs::exists(e2e::binaryTree() / "brenic")) GTEST_SKIP() << "brenic is not built";
     e2e::TempFolder temp;
-    const fs::path game = silentCopy(temp.path());
+    const fs::path game = copyStartingOn(temp.path(), 3);
     // Clean: the boot runs unseen and the game's splash follows.
     const fs::path clean = temp.path() / "clean.png";
     ASSERT_EQ(runExecutable(game, 130, clean, temp.path()), 0) << e2e::fileText(temp.path() / "out.txt");
@@ -302,13 +311,10 @@ TEST_F(IsoGame, ASilentBootLaunchesTheGameOrShowsTheErrorSceneWithTheCode) {
 }
 
 TEST_F(IsoGame, ABrokenLibraryHaltsTheVisibleConsoleWithItsHeader) {
-    e2e::TempFolder temp;
-    const fs::path game = temp.path() / "game";
-    fs::copy(e2e::isoGame(), game, fs::copy_options::recursive);
+    const fs::path game = copyStartingOn(copies.path(), 6);
     std::ofstream(game / "assets/data/maps.xml") << "<library><asset type=\"map\" name=\"Atrium\">";
     start(game);
-    runner->tap("ENTER");
-    ASSERT_TRUE(untilScene(6));
+    ASSERT_EQ(ScenarioRunner::sceneID(), 6);
     ASSERT_TRUE(until([] { return ScenarioRunner::gameAttribute("Game Initialized").toBool(); }, 120));
     runner->frames(2);
     auto c = sceneBehavior<Console>("Load Game Behavior");

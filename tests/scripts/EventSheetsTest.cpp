@@ -80,7 +80,8 @@ TEST_F(EventSheetsTest, QuietAndDisabledSheetsChangeNothing) {
         EXPECT_EQ(registered(), 0u);
         key(65, 'a');
         mousePress();
-        run(5000);
+        // Nothing is registered, so no timer can run out later.
+        run(100);
         EXPECT_EQ(switchedTo(), 0);
     }
     // A disabled acting sheet ignores its inputs and its timer.

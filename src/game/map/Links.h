@@ -2,11 +2,10 @@
 
 // The game's links to classes of other subsystems that are not built yet:
 // the game's actors (lights, objects, NPCs, their collision solver, the
-// camera) and the sound library's jukebox. The map and the renderer make
-// and call them through the class registry by their full names, so that
-// each link starts working the day its class is registered; until then
-// `make` gives null and `call` does nothing, and the game goes on without
-// that piece.
+// camera), the World and the player. The map and the renderer make and call
+// them through the class registry by their full names, so that each link
+// starts working the day its class is registered; until then `make` gives
+// null and `call` does nothing, and the game goes on without that piece.
 
 #include <string_view>
 
@@ -20,11 +19,8 @@ inline constexpr std::string_view OBJECT = "game.actors.YObject";
 inline constexpr std::string_view ACTOR = "game.actors.YActor";
 inline constexpr std::string_view PHYSICS = "game.actors.YPhysics";
 inline constexpr std::string_view MOBILE = "game.player.Mobile";
-inline constexpr std::string_view JUKEBOX = "game.resources.YJukebox";
 inline constexpr std::string_view CAMERA = "game.actors.YCamera";
 inline constexpr std::string_view RESOURCE_HANDLER = "ResourceHandler";
-inline constexpr std::string_view ISOMETRIC_LIGHT = "game.iso.IsometricLight";
-inline constexpr std::string_view ISOMETRIC_ACTOR = "game.iso.IsometricActor";
 inline constexpr std::string_view WORLD = "game.actors.World";
 inline constexpr std::string_view PLAYER = "game.player.Player";
 inline constexpr std::string_view DRAW_STACK = "game.render.DrawStack";

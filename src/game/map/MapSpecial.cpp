@@ -15,6 +15,7 @@
 #include "game/map/PSwitch.h"
 #include "game/map/Sector.h"
 #include "game/resources/ReaderSupport.h"
+#include "game/resources/ResourceHandler.h"
 #include "runtime/ClassTable.h"
 #include "runtime/Statics.h"
 
@@ -156,9 +157,7 @@ void MapSpecial::useDoor(const runtime::ObjectPtr& object) {
     r.setDirection(-dx, -dy, -dz, travel);
     r.setSteps(detail::truncCount(numberParameter(6) * 100));
     gate->openWait = integerParameter(5);
-    auto sound = [](const runtime::NullableText& n) {
-        return links::callStatic(links::RESOURCE_HANDLER, "getSound", runtime::List{runtime::Dynamic(n)}).object();
-    };
+    auto sound = [](const runtime::NullableText& n) { return resources::ResourceHandler::getSound(n); };
     gate->openSound = sound(textParameter(7));
     gate->closeSound = sound(textParameter(8));
     const runtime::Dynamic state = parameters && parameters->size() > 9 ? (*parameters)[9] : runtime::Dynamic();

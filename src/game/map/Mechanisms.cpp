@@ -8,6 +8,8 @@
 #include "game/map/PGate.h"
 #include "game/map/PMotor.h"
 #include "game/map/PSwitch.h"
+#include "game/sound/YJukebox.h"
+#include "game/sound/YSound.h"
 #include "runtime/ClassTable.h"
 
 namespace game::map {
@@ -92,12 +94,10 @@ std::shared_ptr<PGate> PGate::create(const runtime::ObjectPtr& owner, const runt
 namespace {
 
 // Plays the sound as the player hears it from the gate's object.
-void playAt(const runtime::ObjectPtr& sound, const runtime::ObjectPtr& object) {
+void playAt(const std::shared_ptr<sound::YSound>& sound, const runtime::ObjectPtr& object) {
     if (!sound || !object) return;
-    links::callStatic(links::JUKEBOX, "playToPlayer",
-                      runtime::List{runtime::Dynamic(sound), object->getFieldByName("gx"),
-                                    object->getFieldByName("gy"), object->getFieldByName("gz"), runtime::Dynamic(),
-                                    runtime::Dynamic()});
+    sound::YJukebox::playToPlayer(sound, object->getFieldByName("gx").toFloat(),
+                                  object->getFieldByName("gy").toFloat(), object->getFieldByName("gz").toFloat());
 }
 
 }  // namespace

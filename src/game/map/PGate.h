@@ -6,6 +6,10 @@
 #include "runtime/Class.h"
 #include "runtime/Dynamic.h"
 
+namespace game::sound {
+class YSound;
+}
+
 namespace game::map {
 
 class PMotor;
@@ -33,8 +37,8 @@ class PGate : public runtime::Object {
     bool opened = false;
     bool closed = false;
     /// The sounds of the sound library played when a motion starts.
-    runtime::ObjectPtr openSound;
-    runtime::ObjectPtr closeSound;
+    std::shared_ptr<sound::YSound> openSound;
+    std::shared_ptr<sound::YSound> closeSound;
 
     /// Use `create`: the motors refer back to the gate.
     PGate(const runtime::ObjectPtr& owner, const runtime::NullableText& uid);

@@ -4,8 +4,8 @@
 // from a meta actor.
 //
 // The World, the map and sector draw stacks, the bucketed draw stack's view
-// settings, the isometric actor's data set-up and the player belong to other
-// subsystems; they are reached by their class names (game/map/Links.h), so
+// settings and the player belong to other subsystems; they are reached by
+// their class names (game/map/Links.h), so
 // that each step starts working the day its class is registered. Until then
 // a missing World ends the chunked start with RHAM, and a missing draw stack
 // leaves the sector queue empty.
@@ -18,6 +18,7 @@
 #include "com/corvex/models/Scene.h"
 #include "com/corvex/models/actor/ActorType.h"
 #include "game/facade/BrenicIsometric.h"
+#include "game/iso/IsometricActor.h"
 #include "game/map/CellMath.h"
 #include "game/map/Links.h"
 #include "game/map/MapExit.h"
@@ -128,13 +129,9 @@ bool placeOne(const map::PlaceNode& p, const std::string& mapName, const PlaceCo
         report(codes.noEvent, "No event for \"" + type->toString() + "\".");
         return false;
     }
-    links::callStatic(links::ISOMETRIC_ACTOR, "setDataFromMeta2",
-                      runtime::List{runtime::Dynamic(runtime::ObjectPtr(actor)),
-                                    runtime::Dynamic(runtime::ObjectPtr(meta)), std::string()});
+    iso::IsometricActor::setDataFromMeta2(actor, meta, std::string());
     actor->sectorData = p.sectors;
-    if (!p.sectors.empty())
-        links::callStatic(links::ISOMETRIC_ACTOR, "setSectorVisible",
-                          runtime::List{runtime::Dynamic(runtime::ObjectPtr(actor)), false});
+    if (!p.sectors.empty()) iso::IsometricActor::setSectorVisible(actor, false);
     const runtime::ListPtr values = p.toNodeVector();
     for (const auto& v : *values) {
         const runtime::ListPtr e = v.list();
@@ -334,16 +331,12 @@ runtime::ObjectPtr ResourceHandler::createActorFromMeta(const runtime::NullableT
         report("RHB3", "No event for \"" + type->toString() + "\".");
         return nullptr;
     }
-    links::callStatic(links::ISOMETRIC_ACTOR, "setDataFromMeta2",
-                      runtime::List{runtime::Dynamic(runtime::ObjectPtr(actor)),
-                                    runtime::Dynamic(runtime::ObjectPtr(meta)), std::string()});
+    iso::IsometricActor::setDataFromMeta2(actor, meta, std::string());
     if (flag) {
         actor->sectorData.clear();
         if (sectors)
             for (const auto& s : *sectors) actor->sectorData.push_back(s.toInt());
-        if (!actor->sectorData.empty())
-            links::callStatic(links::ISOMETRIC_ACTOR, "setSectorVisible",
-                              runtime::List{runtime::Dynamic(runtime::ObjectPtr(actor)), false});
+        if (!actor->sectorData.empty()) iso::IsometricActor::setSectorVisible(actor, false);
     }
     const runtime::ObjectPtr current = links::getStatic(links::DRAW_STACK, "currentMap").object();
     if (auto m = std::dynamic_pointer_cast<MapNode>(current))

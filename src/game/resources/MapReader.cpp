@@ -20,6 +20,7 @@
 #include "game/ai/GenGraph.h"
 #include "game/ai/YGraph.h"
 #include "game/facade/BrenicIsometric.h"
+#include "game/iso/IsometricLight.h"
 #include "game/map/CellMath.h"
 #include "game/map/Links.h"
 #include "game/map/MapExit.h"
@@ -198,7 +199,7 @@ bool MapReader::root(const Element& x) {
     m.viewboxWidth = map::detail::wrapMul(m.width, m.tileSize);
     m.viewboxHeight = map::detail::wrapMul(m.height, m.tileSize);
     m.viewboxDepth = map::detail::wrapMul(m.depth, m.tileDepth);
-    map::links::callStatic(map::links::ISOMETRIC_LIGHT, "setLightReach", runtime::List{0.0});
+    iso::IsometricLight::setLightReach(0);
     return true;
 }
 
@@ -626,8 +627,7 @@ bool MapReader::ylight(const Element& x) {
 
 bool MapReader::light(const Element& x) {
     if (auto a = x.att("maxradius"))
-        map::links::callStatic(map::links::ISOMETRIC_LIGHT, "setLightReach",
-                               runtime::List{detail::number(*a)});
+        iso::IsometricLight::setLightReach(detail::number(*a));
     return true;
 }
 

@@ -13,6 +13,8 @@
 #include "game/map/PMotor.h"
 #include "game/map/PSwitch.h"
 #include "game/map/Sector.h"
+#include "game/resources/ResourceHandler.h"
+#include "game/sound/YSound.h"
 #include "resources/ResourcesTestSupport.h"
 #include "runtime/ClassTable.h"
 
@@ -117,6 +119,9 @@ TEST_F(MechanismsTest, DoorSpecialsSetTheirGatesUp) {
         {3, 4, 0, 96, 128, 0},
         {1, 0, 1, 48 / std::sqrt(2.0), 0, 48 / std::sqrt(2.0)},
     };
+    // The opening sound is the library's "creak"; "bang" is not in it.
+    auto creak = std::make_shared<game::sound::YSound>("creak");
+    game::resources::ResourceHandler::sounds = {creak};
     for (const auto& c : cases) {
         map->objects.clear();
         auto door = thingAt(40, 8, 0);
@@ -136,6 +141,8 @@ TEST_F(MechanismsTest, DoorSpecialsSetTheirGatesUp) {
         EXPECT_TRUE(gate->closed);
         EXPECT_EQ(gate->r_motor->t, 1.0);
         EXPECT_EQ(gate->r_motor->p0x, gate->f_motor->p1x);
+        EXPECT_EQ(gate->openSound, creak);
+        EXPECT_EQ(gate->closeSound, nullptr);
     }
 }
 

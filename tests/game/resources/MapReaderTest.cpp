@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/iso/IsometricLight.h"
 #include "game/map/MapSpecial.h"
 #include "game/map/MetaActor.h"
 #include "game/map/Sector.h"
@@ -246,6 +247,21 @@ TEST_F(MapReaderTest, TheSmallestMapAndTheListing) {
                 "tiny2.xml");
     EXPECT_EQ(ResourceHandler::maps.size(), 2u);
     EXPECT_EQ(ResourceHandler::getMapData("tiny"), m);
+}
+
+TEST_F(MapReaderTest, AMapSetsTheScenesLightReach) {
+    // A map starts the scene's light reach at 0; its light element's
+    // maxradius sets it.
+    game::iso::IsometricLight::sceneLightReach = 4096;
+    readMap("<asset type=\"map\" name=\"dark\" width=\"1\" height=\"1\" depth=\"1\" tilesize=\"16\" "
+            "tiledepth=\"16\"/>",
+            "dark");
+    EXPECT_EQ(game::iso::IsometricLight::sceneLightReach, 0.0);
+    readMap("<asset type=\"map\" name=\"lit\" width=\"1\" height=\"1\" depth=\"1\" tilesize=\"16\" "
+            "tiledepth=\"16\"><light maxradius=\"300\"/></asset>",
+            "lit");
+    EXPECT_TRUE(codes().empty());
+    EXPECT_EQ(game::iso::IsometricLight::sceneLightReach, 300.0);
 }
 
 }  // namespace map_reader_test
