@@ -347,6 +347,8 @@ RUNTIME_CLASS_TABLE(BrenicEngine, "game.facade.BrenicEngine")
     RUNTIME_STATIC_METHOD(isNearObject)
     RUNTIME_STATIC_METHOD(nearObjectType)
     RUNTIME_STATIC_METHOD(printStuff)
+    // the room scene's loading
+    RUNTIME_STATIC_METHOD(forceRegenerate)
     // sound
     RUNTIME_STATIC_METHOD(jukebox_enableClock)
     RUNTIME_STATIC_METHOD(setCurrentSound)

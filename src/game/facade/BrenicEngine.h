@@ -496,6 +496,11 @@ class BrenicEngine : public runtime::Object {
     static std::string nearObjectType();
     /// Traces the current map's mobiles and objects and the player.
     static void printStuff();
+    // The room scene's loading (Room.cpp).
+
+    /// Queues every sector of the current map draw stack again, so that the
+    /// following loading steps rebuild their draw stacks.
+    static void forceRegenerate();
 
     // Sound: the jukebox, the sound editor and the scene's "Jukebox" behaviour
     // (code in Sound.cpp).

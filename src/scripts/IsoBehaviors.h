@@ -1,0 +1,196 @@
+#pragma once
+
+// The behaviours of the isometric layer: the set-up of free actors, wall
+// and floor pieces (kind, image offsets, origin, draw order, z bounds),
+// the floor piece with its cell and slope, the scene's z physics and
+// renderer, the jump and the four-way movement.
+
+#include <cstdint>
+#include <string>
+
+#include "com/corvex/behavior/ActorScript.h"
+#include "com/corvex/behavior/SceneScript.h"
+#include "runtime/Dynamic.h"
+#include "runtime/List.h"
+
+namespace scripts {
+
+/// The attributes that the four set-up behaviours share; each uses its
+/// own subset of the set-up steps.
+class IsometricSetUp : public com::corvex::behavior::ActorScript {
+    RUNTIME_CLASS(IsometricSetUp, ActorScript)
+    using ActorScript::ActorScript;
+
+    double XOffset = 32, YOffset = 16, DrawStackOffset = 0;
+    bool ZGravity = false;
+    double XOrigin = 0, YOrigin = 0, MaxZBound = 32;
+    std::string ImageFile;
+
+    void forwardMessage(const std::string& msg) override;
+
+protected:
+    /// The steps of the free actors and the floor piece of an image file:
+    /// always-simulate, registration of that kind, offsets, draw order (when
+    /// `drawOrder`), origin, z bound (when `zBound`), then Ready.
+    void setUpFromImage(std::int32_t kind, bool drawOrder, bool zBound, bool gravity);
+};
+
+/// A free actor drawn from "Image File", set up on Initialize.
+class Design_199_199 : public IsometricSetUp {
+    RUNTIME_CLASS(Design_199_199, IsometricSetUp)
+    Design_199_199(std::int32_t, ActorPtr actor, runtime::Dynamic);
+    void init() override;
+    void _customEvent_Initialize();
+};
+
+/// As Design_199_199, with "Z Gravity" turning on z gravity and floors.
+class Design_196_196 : public IsometricSetUp {
+    RUNTIME_CLASS(Design_196_196, IsometricSetUp)
+    Design_196_196(std::int32_t, ActorPtr actor, runtime::Dynamic);
+    void init() override;
+    void _customEvent_Initialize();
+};
+
+/// A floor piece drawn from "Image File", set up on Initialize.
+class Design_195_195 : public IsometricSetUp {
+    RUNTIME_CLASS(Design_195_195, IsometricSetUp)
+    Design_195_195(std::int32_t, ActorPtr actor, runtime::Dynamic);
+    void init() override;
+    void _customEvent_Initialize();
+};
+
+/// A wall piece drawn from "Image File" or an image actor, set up at its
+/// start.
+class Design_209_209 : public IsometricSetUp {
+    RUNTIME_CLASS(Design_209_209, IsometricSetUp)
+    Design_209_209(std::int32_t, ActorPtr actor, runtime::Dynamic);
+
+    bool UseImageFile = false;
+    ActorTypePtr ImageActor;
+    bool AnimationBit = false;
+    bool _FullBit = false;
+    ActorTypePtr _SecondaryImage;
+    bool _LightBlocker = false;
+
+    void init() override;
+};
+
+/// A floor piece: registered at its start, the cell under its grid point
+/// marked as floor, Ready; on Initialize that cell takes the piece's slopes
+/// and intercepts when it has a slope.
+class Design_24_24_IsometricFloor : public com::corvex::behavior::ActorScript {
+    RUNTIME_CLASS(Design_24_24_IsometricFloor, ActorScript)
+    Design_24_24_IsometricFloor(std::int32_t, ActorPtr actor, runtime::Dynamic);
+
+    ActorTypePtr ImageActor;
+    double XOffset = 0, YOffset = 0, XOrigin = 0, YOrigin = 0;
+    std::string ImageFile;
+    bool UseImageFile = false;
+    double DrawStackOffset = 0;
+    bool AnimationBit = false;
+    double SlopeX = 0, SlopeY = 0;
+    double _r = 0, _c = 0, _l = 0;
+    double InterceptX = 0, InterceptY = 0;
+    bool _FullBit = false, _LightBlocker = false;
+
+    void init() override;
+    void forwardMessage(const std::string& msg) override;
+    void _customEvent_Initialize();
+
+private:
+    /// The row, column and level of the piece's grid point.
+    void cell(std::int32_t& row, std::int32_t& column, std::int32_t& level) const;
+};
+
+/// The scene's z physics: each update step, unless paused, the gravity
+/// iteration (while "Gravity Ready") and then the velocity iteration
+/// (while "Velocity Ready", switched on by EnableVelocity).
+class Design_285_285_IsometricPhysics : public com::corvex::behavior::SceneScript {
+    RUNTIME_CLASS(Design_285_285_IsometricPhysics, SceneScript)
+    Design_285_285_IsometricPhysics(std::int32_t, runtime::Dynamic);
+
+    double _Gravity = 20.0;
+    bool _GravityReady = false;
+    bool _VelocityReady = false;
+
+    void init() override;
+    void forwardMessage(const std::string& msg) override;
+    void _customEvent_EnableVelocity();
+    /// One update step.
+    void step();
+};
+
+/// "Isometric Renderer": the map draw stack's update in every drawn frame
+/// once ready (10 ms after Initialize), unless the scene is dark without a
+/// lamp; the first engine error leads to the error scene 33; "escape" with
+/// "Command" held leaves for scene 6.
+class Design_208_208_IsometricRenderer : public com::corvex::behavior::SceneScript {
+    RUNTIME_CLASS(Design_208_208_IsometricRenderer, SceneScript)
+    Design_208_208_IsometricRenderer(std::int32_t, runtime::Dynamic);
+
+    static constexpr std::int32_t ERROR_SCENE = 33;
+    static constexpr std::int32_t ESCAPE_SCENE = 6;
+
+    bool _Ready = false;
+    bool _InDark = false;
+    double DarknessBit = 0;
+    double _Frames = 0, _FPS = 0, _Seconds = 0;
+    runtime::Dynamic _sh, _sh2, _sh3, _sh4;
+    ActorPtr _PVar;
+    double _gx = 0, _gy = 0, _gz = 0, _sx = 0, _sy = 0;
+    std::string _m;
+
+    void init() override;
+    void forwardMessage(const std::string& msg) override;
+    void _customEvent_Initialize();
+    /// One drawn frame.
+    void draw(const runtime::List& args);
+};
+
+/// "action1" on a floor: the jump sound 57, the z velocity "Jump Power"
+/// and the jump picture of the facing (1, 3, 7, 9) on the image actor.
+class Design_28_28_IsometricJump : public com::corvex::behavior::ActorScript {
+    RUNTIME_CLASS(Design_28_28_IsometricJump, ActorScript)
+    Design_28_28_IsometricJump(std::int32_t, ActorPtr actor, runtime::Dynamic);
+
+    static constexpr std::int32_t JUMP_SOUND = 57;
+
+    double _JumpPower = 32.0;
+
+    void init() override;
+    void forwardMessage(const std::string& msg) override;
+    /// A press of "action1".
+    void jump();
+};
+
+/// Four-way movement on the scene plane by impulses of 9 up to "Speed",
+/// damped by 0.7 per step on an axis without input and stopped below speed
+/// 1, from four controls or the Move events; nothing before Ready.
+class Design_27_27_4WayMovement : public com::corvex::behavior::ActorScript {
+    RUNTIME_CLASS(Design_27_27_4WayMovement, ActorScript)
+    Design_27_27_4WayMovement(std::int32_t, ActorPtr actor, runtime::Dynamic);
+
+    std::string _UpControl, _DownControl, _LeftControl, _RightControl;
+    bool _UseControls = true;
+    double _Speed = 30.0;
+    double _MoveX = 0, _MoveY = 0;
+    bool _DiagonalStop = false;
+    bool _StopTurning = true;
+    bool _PreferX = false;
+    bool _Ready = false;
+    bool _XIdle = false, _YIdle = false, _UseAnimations = true;
+    std::string _UpAnimation, _UpAnimationIdle, _DownAnimation, _DownAnimationIdle, _LeftAnimation,
+        _LeftAnimationIdle, _RightAnimation, _RightAnimationIdle;
+
+    void init() override;
+    void forwardMessage(const std::string& msg) override;
+    void _customEvent_MoveUp();
+    void _customEvent_MoveDown();
+    void _customEvent_MoveLeft();
+    void _customEvent_MoveRight();
+    void _customEvent_Ready();
+    /// One update step.
+    void step();
+};
+
+}  // namespace scripts

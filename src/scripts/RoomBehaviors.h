@@ -1,0 +1,161 @@
+#pragma once
+
+// The room scene's way in and out: the level loading behind its progress
+// display (with the restore of the saved game and the player's placing),
+// the meta-actor loader, the room-exit manager and the exit tiles.
+
+#include <cstdint>
+#include <string>
+
+#include "com/corvex/behavior/ActorScript.h"
+#include "com/corvex/behavior/SceneScript.h"
+#include "runtime/Dynamic.h"
+#include "runtime/List.h"
+
+namespace scripts {
+
+/// "Load Meta Scene": 10 ms after the scene starts, restores "mySave" when
+/// "Load Bit" asks for it (keeping the timer, mutes, track and lives of the
+/// game in progress) and starts the world map's loading sequence; then one
+/// loading step per drawn frame behind the map's name and the progress
+/// actor (type 1491, animations "0" to "10"); at the end shouts Initialize,
+/// which shouts EnableGravity, EnableVelocity, PlacePlayer and
+/// InitVariables. Failures go to scene 6 with red fades.
+class Design_207_207_LoadMetaScene : public com::corvex::behavior::SceneScript {
+    RUNTIME_CLASS(Design_207_207_LoadMetaScene, SceneScript)
+    Design_207_207_LoadMetaScene(std::int32_t, runtime::Dynamic);
+
+    static constexpr std::int32_t PROGRESS_TYPE = 1491;
+    static constexpr std::int32_t START_FLAG_TYPE = 1195;
+    static constexpr std::int32_t PLAYER_TYPE = 37;
+    static constexpr std::int32_t NAME_FONT = 1385;
+    static constexpr std::int32_t GET_READY_SOUND = 797;
+    static constexpr std::int32_t FAILURE_SCENE = 6;
+
+    double _ChunkSize = 0;
+    bool _LoadingComplete = false;
+    double _Timer = 0;
+    bool _MuteTemp1 = false;
+    bool _MuteTemp2 = false;
+    runtime::NullableText _TrackTemp = std::string();
+    bool _RestoreHP = false;
+    double _cIndex = 0;
+    double _CNT = 0;
+    double _Lives = 0;
+    std::string _m;
+    double _RenderingLayer = 0;
+    double _x = 0;
+    double _y = 0;
+    ActorTypePtr _Player;
+    ActorPtr _A;
+    ActorPtr _LL;
+    double _p = 0;
+    // Held for the game data; nothing reads them.
+    double _PercentLoaded = 0, _BarWidth = 120, _XVar = 0, _YVar = 0, _BarHeight = 16, _InnerXMargin = 4,
+           _InnerYMargin = 4, _IsoActors = 0, _IsoFloors = 0, _IsoWalls = 0, _dIndex = 0, _TilesWidth = 0,
+           _TilesHeight = 0, _TilesDepth = 0, _LevelMaps = 0, _l = 0, _d = 0, _r = 0, _c = 0, _ImageActors = 0,
+           _siIndex = 0, _ChunkSize2 = 0;
+    bool _LoadSceneComplete = false, _GraphStage = false, _SightMapComplete = false;
+    std::string _LoadingMessage, _GraphName;
+    FontPtr _MainFont;
+
+    void init() override;
+    void forwardMessage(const std::string& msg) override;
+
+    void _customEvent_Initialize();
+    void _customEvent_PlacePlayer();
+    void _customEvent_InitVariables();
+    void _customEvent_RegenerateSightMap();
+
+    /// The steps behind the listeners, open to the tests.
+    void restoreAndStart();
+    void restored();
+    void loadingStep(const runtime::List& args);
+
+private:
+    void fail();
+};
+
+/// Fills its actor's behaviours from the meta actor named "Asset" and lets
+/// them initialise, on `_customEvent_doLoad`.
+class Design_204_204_LoadMeta : public com::corvex::behavior::ActorScript {
+    RUNTIME_CLASS(Design_204_204_LoadMeta, ActorScript)
+    Design_204_204_LoadMeta(std::int32_t, ActorPtr actor, runtime::Dynamic);
+
+    std::string Asset;
+
+    void init() override;
+    void forwardMessage(const std::string& msg) override;
+    void _customEvent_doLoad();
+};
+
+/// "Grid Scene Exit": the room's exits per compass side (8 north, 6 east, 2
+/// south, 4 west) with their door numbers. An exit tile registers itself
+/// while the player touches it and arms "enter" for a side with a door;
+/// the press checks the key ("Has Key 1" to 3), moves the entrance 16
+/// further through the door, writes "Current Scene" and reloads the scene
+/// 30 ms later. A second, grid-based exit reads its table from "Exit Data
+/// String" ("code,cell,level,room,offset,levels|...").
+class Design_325_325_GridSceneExit : public com::corvex::behavior::SceneScript {
+    RUNTIME_CLASS(Design_325_325_GridSceneExit, SceneScript)
+    Design_325_325_GridSceneExit(std::int32_t, runtime::Dynamic);
+
+    std::string NorthExit, EastExit, SouthExit, WestExit;
+    double NorthDoorNumber = 0, EastDoorNumber = 0, SouthDoorNumber = 0, WestDoorNumber = 0;
+    double NorthExitOffset = 0, EastExitOffset = 0, SouthExitOffset = 0, WestExitOffset = 0;
+    std::string ExitDataString;
+    bool _Ready = false;
+    bool _Closing = false;
+    double _dir = 0;
+    ActorPtr _RegisteredExit;
+    bool _Enter = false;
+    bool _EnterTemp = false;
+    ActorPtr _Player;
+    runtime::ListPtr _Exits;
+    runtime::ListPtr _ExitData;
+    runtime::ListPtr _ETemp;
+    std::string _SceneExit;
+    double _XYOffset = 0;
+    double _ZOffset = 0;
+    bool _ExitFound = false;
+
+    void init() override;
+    void forwardMessage(const std::string& msg) override;
+
+    void _customBlock_gse_register(const runtime::Dynamic& tile);
+    void _customBlock_doExit(const runtime::Dynamic& tile);
+    void _customBlock_do_exit3(double code, double unused1, double unused2);
+    void _customEvent_ExitReload();
+    void _customEvent_PrepExitReload();
+
+    /// The exit table parsed from "Exit Data String" (the 1000 ms timer's work).
+    void parseExits();
+
+private:
+    void reloadLater();
+};
+
+/// "Exit Tile Behavior": while the player (group 0) touches the tile,
+/// writes the entrance of the room behind its side (12 inside the opposite
+/// edge, at the tile's position along it, with the player's z and
+/// velocities), registers the tile with "Grid Scene Exit" and arms "enter"
+/// there and on the HUD when that side has a door.
+class Design_323_323_ExitTileBehavior : public com::corvex::behavior::ActorScript {
+    RUNTIME_CLASS(Design_323_323_ExitTileBehavior, ActorScript)
+    Design_323_323_ExitTileBehavior(std::int32_t, ActorPtr actor, runtime::Dynamic);
+
+    double _Direction = 0;
+    bool _KeyExit = false;
+    bool _Closing = false;
+    bool _Enabled = false;
+    bool _EnabledTemp = false;
+    std::string _TargetSceneName;
+
+    void init() override;
+    void forwardMessage(const std::string& msg) override;
+
+    /// One contact with another actor (the collision listener's work).
+    void contact(const ActorPtr& other);
+};
+
+}  // namespace scripts

@@ -1,0 +1,193 @@
+#pragma once
+
+// The world's own behaviours: the world manager's step and sectors, the
+// camera that follows its actor from sector to sector, the actors that
+// announce themselves ready, the player start flag, the isometric actor
+// that gives its actor a game record (and the player flag), the player's
+// inventory restore and the behaviours that only hold attributes.
+
+#include <cstdint>
+#include <string>
+
+#include "com/corvex/behavior/ActorScript.h"
+#include "com/corvex/behavior/SceneScript.h"
+#include "runtime/Dynamic.h"
+#include "runtime/List.h"
+
+namespace scripts {
+
+/// "General Game Manager": the world's step in every update step, the
+/// block GMM_Sector (an actor's row, column and level; its answer is the
+/// map's sector at that cell) and the event UpdatePlayerSector, which asks
+/// the live actors of groups 15, 9 and 18 to check the player's sector.
+class Design_651_651_GeneralGameManager : public com::corvex::behavior::SceneScript {
+    RUNTIME_CLASS(Design_651_651_GeneralGameManager, SceneScript)
+    Design_651_651_GeneralGameManager(std::int32_t, runtime::Dynamic);
+
+    double _row = 0, _col = 0, _level = 0;
+    double _rsector = 0, _csector = 0, _lsector = 0;
+    double SectorsWide = 10, SectorsHigh = 10;
+    double _TilesWidth = 0, _TilesHeight = 0, _TilesDepth = 0, _LevelMaps = 0;
+    std::string _GraphName;
+    double _d = 0, _r = 0, _c = 0, _r2 = 0, _c2 = 0, _NodeCount = 0, _ConnectionCount = 0;
+    ActorPtr _Player;
+
+    void init() override;
+    void forwardMessage(const std::string& msg) override;
+    double _customBlock_GMM_Sector(const runtime::Dynamic& actor);
+    void _customEvent_UpdatePlayerSector();
+};
+
+/// "Camera Follow": every 50 ms, when the sector that the world manager
+/// gives for its actor differs from the camera sector, a camera motion of
+/// 0.25 s there (the new sector shown beside the old); when the motion has
+/// ended, only the new sector stays shown and the sector-dependent actors
+/// check again. focusCamera places the camera at once.
+class Design_644_644_CameraFollow : public com::corvex::behavior::ActorScript {
+    RUNTIME_CLASS(Design_644_644_CameraFollow, ActorScript)
+    Design_644_644_CameraFollow(std::int32_t, ActorPtr actor, runtime::Dynamic);
+
+    double _x = 0, _y = 0, _z = 0, _row = 0, _col = 0, _level = 0, _rsector = 0, _csector = 0, _lsector = 0,
+           _camerax = 0, _cameray = 0, _cameraz = 0;
+    bool _CameraMotionStarted = false;
+    double _sector = 0;
+
+    void init() override;
+    void forwardMessage(const std::string& msg) override;
+    void _customEvent_CameraInitialize();
+    void _customEvent_focusCamera();
+    void _customEvent_setCamera();
+
+    /// The motion-end watcher (the update listener's work).
+    void watch();
+
+private:
+    void obtainSector();
+    void settled();
+};
+
+/// Keeps its actor simulated off screen and shouts Ready to the actor's
+/// behaviours one update step (10 ms) after its start.
+class Design_747_747_Projectile : public com::corvex::behavior::ActorScript {
+    RUNTIME_CLASS(Design_747_747_Projectile, ActorScript)
+    Design_747_747_Projectile(std::int32_t, ActorPtr actor, runtime::Dynamic);
+    void init() override;
+    void forwardMessage(const std::string& msg) override;
+};
+
+/// As the projectile's.
+class Design_742_742_GeneralSprite : public com::corvex::behavior::ActorScript {
+    RUNTIME_CLASS(Design_742_742_GeneralSprite, ActorScript)
+    Design_742_742_GeneralSprite(std::int32_t, ActorPtr actor, runtime::Dynamic);
+    void init() override;
+    void forwardMessage(const std::string& msg) override;
+};
+
+/// As the projectile's, with an InitializeStateManager event that does
+/// nothing.
+class Design_722_722_NPC : public com::corvex::behavior::ActorScript {
+    RUNTIME_CLASS(Design_722_722_NPC, ActorScript)
+    Design_722_722_NPC(std::int32_t, ActorPtr actor, runtime::Dynamic);
+    void init() override;
+    void forwardMessage(const std::string& msg) override;
+    void _customEvent_InitializeStateManager();
+};
+
+/// The same shape, doing nothing.
+class Design_693_693_EnemyManagerB : public com::corvex::behavior::ActorScript {
+    RUNTIME_CLASS(Design_693_693_EnemyManagerB, ActorScript)
+    Design_693_693_EnemyManagerB(std::int32_t, ActorPtr actor, runtime::Dynamic);
+    void init() override;
+    void forwardMessage(const std::string& msg) override;
+};
+
+/// Keeps its actor simulated off screen.
+class Design_320_320_AnimatedImageBehavior : public com::corvex::behavior::ActorScript {
+    RUNTIME_CLASS(Design_320_320_AnimatedImageBehavior, ActorScript)
+    Design_320_320_AnimatedImageBehavior(std::int32_t, ActorPtr actor, runtime::Dynamic);
+    void init() override;
+    void forwardMessage(const std::string& msg) override;
+};
+
+/// "Player Start Flag": on PlacePlayer creates the player (type 37, 1275
+/// in "Lab Mode") at the entrance of the game attributes, or at the flag
+/// for a new game (an "Entrance X" below 0), resolving the far-edge markers
+/// above 999999 to 16 inside that edge; then the flag is recycled, as on
+/// Discard.
+class Design_647_647_PlayerStartFlag : public com::corvex::behavior::ActorScript {
+    RUNTIME_CLASS(Design_647_647_PlayerStartFlag, ActorScript)
+    Design_647_647_PlayerStartFlag(std::int32_t, ActorPtr actor, runtime::Dynamic);
+
+    static constexpr std::int32_t PLAYER_TYPE = 37;
+    static constexpr std::int32_t LAB_PLAYER_TYPE = 1275;
+
+    double _x = 0, _y = 0, _z = 0;
+
+    void init() override;
+    void forwardMessage(const std::string& msg) override;
+    void _customEvent_PlacePlayer();
+    void _customEvent_Discard();
+};
+
+/// Gives its actor a game record of the named game actor type at the cell
+/// under it, makes it the player when "Flag Player" is set, and one update
+/// step later keeps it simulated off screen and shouts Ready to the actor's
+/// behaviours.
+class Design_11_11_IsometricActor : public com::corvex::behavior::ActorScript {
+    RUNTIME_CLASS(Design_11_11_IsometricActor, ActorScript)
+    Design_11_11_IsometricActor(std::int32_t, ActorPtr actor, runtime::Dynamic);
+
+    std::string _yactorType = "orvane";
+    bool _FlagPlayer = false;
+    // Kept for the actor's data; read by the set-up behaviours of the same
+    // names.
+    double XOffset = 64, YOffset = 128;
+    ActorTypePtr ImageActor;
+    double DrawStackOffset = 0;
+    bool ZGravity = false;
+    double XOrigin = 32, YOrigin = 32, MaxZBound = 32;
+    std::string ImageFile;
+    bool UseImageFile = false, AnimationBit = false, _LightBlocker = false;
+
+    void init() override;
+    void forwardMessage(const std::string& msg) override;
+};
+
+/// Rebuilds the player's inventory from "Saved Inventory List" when its
+/// actor is ready.
+class Design_666_666_PlayerInventoryManager : public com::corvex::behavior::ActorScript {
+    RUNTIME_CLASS(Design_666_666_PlayerInventoryManager, ActorScript)
+    Design_666_666_PlayerInventoryManager(std::int32_t, ActorPtr actor, runtime::Dynamic);
+    void init() override;
+    void forwardMessage(const std::string& msg) override;
+    void _customEvent_Ready();
+};
+
+/// "Light Handler": the scene's light settings as the game data gives
+/// them; nothing reads them, and ComputeAmbient falls through.
+class Design_467_467_LightHandler : public com::corvex::behavior::SceneScript {
+    RUNTIME_CLASS(Design_467_467_LightHandler, SceneScript)
+    Design_467_467_LightHandler(std::int32_t, runtime::Dynamic);
+
+    double Ambient = 1.0, Reach = 128.0, MinimumLight = 0, BaseAmbient = 0, AmbientMultiplier = 0.15;
+    double _Illuminators = 0, _rsector = 0, _csector = 0, _lsector = 0, _r2 = 0, _c2 = 0, _l2 = 0;
+    bool _LitRoom = false, _CameraInitialized = false;
+
+    void init() override;
+    void forwardMessage(const std::string& msg) override;
+};
+
+/// A shadow actor, a level and a ready flag held for the actor's data.
+class Design_42_42_HasShadow : public com::corvex::behavior::ActorScript {
+    RUNTIME_CLASS(Design_42_42_HasShadow, ActorScript)
+    Design_42_42_HasShadow(std::int32_t, ActorPtr actor, runtime::Dynamic);
+
+    ActorPtr _Shadow;
+    double _Level = 0;
+    bool _Ready = false;
+
+    void init() override;
+    void forwardMessage(const std::string& msg) override;
+};
+
+}  // namespace scripts

@@ -1,0 +1,127 @@
+#pragma once
+
+// The isometric test stage with behaviours: scene and actor behaviours
+// attached by class name, the engine's tasks and update listeners run in
+// steps of 10 ms, controls pressed by name, frames drawn, the game
+// attributes emptied, and actor types registered under the IDs the
+// behaviours create by.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "com/corvex/behavior/Behavior.h"
+#include "com/corvex/behavior/BehaviorManager.h"
+#include "com/corvex/behavior/TimedTask.h"
+#include "com/corvex/graphics/G.h"
+#include "game/facade/BrenicEngine.h"
+#include "game/iso/IsoStage.h"
+#include "runtime/List.h"
+
+namespace room_test {
+
+using namespace iso_test;
+using game::facade::BrenicEngine;
+
+struct RoomStage : IsoStage {
+    std::vector<std::shared_ptr<com::corvex::behavior::BehaviorManager>> managers;
+
+    void SetUp() override {
+        IsoStage::SetUp();
+        engine->behaviors = std::make_shared<com::corvex::behavior::BehaviorManager>();
+        managers.push_back(engine->behaviors);
+        engine->gameAttributes = std::make_shared<runtime::TextMap>();
+        Engine::paused = false;
+        image("plain", solid(16, 16, 0xFF808080u));
+        BrenicEngine::resetErrors();
+    }
+    void TearDown() override {
+        // As a scene's end does: the behaviours go, and with them the
+        // references they hold to their actors.
+        for (auto& m : managers) m->destroy();
+        managers.clear();
+        Engine::paused = false;
+        IsoStage::TearDown();
+    }
+
+    /// A behaviour of the class on the scene (no actor) or on the actor,
+    /// its fields set by `setup` before its init runs.
+    template <class T, class Setup>
+    std::shared_ptr<T> attach(const ActorPtr& actor, const std::string& name, const std::string& classname,
+                              Setup setup, bool enabled = true) {
+        auto manager = engine->behaviors;
+        runtime::ObjectPtr owner = engine;
+        if (actor) {
+            if (!actor->behaviors) actor->behaviors = std::make_shared<com::corvex::behavior::BehaviorManager>();
+            manager = actor->behaviors;
+            managers.push_back(manager);
+            owner = actor;
+        }
+        auto b = std::make_shared<com::corvex::behavior::Behavior>(owner, engine, 0, name, classname, enabled, false,
+                                                                   std::make_shared<runtime::TextMap>(),
+                                                                   actor ? "actor" : "scene", false);
+        manager->add(b);
+        b->initScript(true);
+        auto script = std::dynamic_pointer_cast<T>(b->script);
+        EXPECT_TRUE(script) << classname;
+        if (!script) return nullptr;
+        setup(*script);
+        script->init();
+        return script;
+    }
+
+    /// `ms` of game steps of 10 ms: the engine's tasks, then the scene's and
+    /// the actors' update listeners.
+    void run(int ms) {
+        for (int t = 0; t < ms; t += 10) {
+            // By index, as the engine's step: a task added by a task runs in
+            // the same pass.
+            for (std::size_t i = 0; engine->tasks && i < engine->tasks->size(); ++i)
+                if (auto tt = (*engine->tasks)[i].objectAs<com::corvex::behavior::TimedTask>(); tt && !tt->done)
+                    tt->update(10);
+            call(engine->whenUpdatedListeners, {runtime::Dynamic(10.0)});
+            for (const auto& a : updated) call(a->whenUpdatedListeners, {runtime::Dynamic(10.0)});
+        }
+    }
+    /// The actors whose update listeners `run` calls.
+    std::vector<ActorPtr> updated;
+
+    /// The key-state listeners of a control, called as a press or a release.
+    void control(const std::string& name, bool pressed) {
+        if (!engine->whenKeyPressedListeners) return;
+        auto it = engine->whenKeyPressedListeners->find(name);
+        if (it == engine->whenKeyPressedListeners->end() || !it->second.isList()) return;
+        call(it->second.list(), {runtime::Dynamic(pressed), runtime::Dynamic(!pressed)});
+    }
+    /// One drawn frame of the scene's drawing listeners.
+    void frame() {
+        auto g = std::make_shared<com::corvex::graphics::G>();
+        call(engine->whenDrawingListeners, {runtime::Dynamic(g), runtime::Dynamic(0), runtime::Dynamic(0)});
+    }
+    static void call(const runtime::ListPtr& listeners, const runtime::List& args) {
+        if (!listeners) return;
+        const runtime::List copy = *listeners;
+        for (const auto& l : copy) l.call(args);
+    }
+
+    /// An actor type that the behaviours find by `id`.
+    ActorTypePtr registered(std::int32_t id, std::int32_t w = 16, std::int32_t h = 16) {
+        auto t = type(id, w, h);
+        resources->set(id, runtime::Dynamic(t));
+        return t;
+    }
+
+    /// A free isometric actor of the type drawn from the image "plain".
+    ActorPtr isoActor(const ActorTypePtr& t, double x, double y) {
+        ActorPtr a = actor(t, x, y);
+        BrenicEngine::makeActorIsometric2(a, 0, std::string("plain"));
+        return a;
+    }
+
+    static runtime::Dynamic attribute(const std::string& name) { return Script::getGameAttribute(name); }
+    static void set(const std::string& name, const runtime::Dynamic& value) { Script::setGameAttribute(name, value); }
+};
+
+}  // namespace room_test
