@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/actors/YLight.h"
 #include "game/ai/Doorway.h"
 #include "game/ai/GenGraph.h"
 #include "game/ai/YGraph.h"
@@ -27,6 +28,7 @@
 #include "game/map/MapNode.h"
 #include "game/map/MapSpecial.h"
 #include "game/map/Sector.h"
+#include "game/render/SectorRenderer.h"
 #include "game/world/Tile.h"
 #include "game/world/WallIndexData.h"
 #include "runtime/Dynamic.h"

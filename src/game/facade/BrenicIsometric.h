@@ -47,9 +47,6 @@ class BrenicIsometric : public runtime::Object {
     static inline double drawRatio = 0.5;
     /// Whole part of tileDepth / tileSize.
     static inline std::int32_t aspectRatio = 0;
-    /// The game being played, null before a game begins.
-    static inline std::shared_ptr<player::Game> game;
-
     /// Sets the grid settings for the current scene: the tile size from the
     /// argument or, without one, from the scene's tiles (which must be
     /// square: BI01 otherwise), the depths and layout from the arguments;

@@ -48,7 +48,6 @@ runtime::Dynamic BrenicEngine::listResources(const std::string& kind) {
     if (kind == "yactor") return asList(ResourceHandler::listYActorTypes());
     if (kind == "sound") return asList(ResourceHandler::listSounds());
     if (kind == "game") return asList(ResourceHandler::listGames());
-        if (kind == waiting) return asList({});
     return runtime::Dynamic();
 }
 

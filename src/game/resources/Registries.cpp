@@ -85,7 +85,9 @@ std::shared_ptr<map::MetaActor> ResourceHandler::getMetaActor(const runtime::Nul
 std::shared_ptr<player::Game> ResourceHandler::getGame(const runtime::NullableText& name) {
     return firstNamed(gameIndex, games, name);
 }
-std::vector<std::string> ResourceHandler::listGames() { return listed(games, byName); }
+std::vector<std::string> ResourceHandler::listGames() {
+    return listed(games, [](const player::Game& g) { return g.name.value_or(std::string()); });
+}
 std::shared_ptr<Palette> ResourceHandler::getPalette(const runtime::NullableText& name) {
     return firstNamed(paletteIndex, palettelibs, name);
 }

@@ -21,6 +21,7 @@
 #include "com/corvex/graphics/BitmapWrapper.h"
 #include "com/corvex/models/Scene.h"
 #include "com/corvex/models/scene/Layer.h"
+#include "game/actors/YLight.h"
 #include "game/editor/MapEditor.h"
 #include "game/map/Links.h"
 #include "game/map/MapNode.h"
@@ -38,48 +39,6 @@
 namespace editor_test {
 
 using game::editor::MapEditor;
-
-/// The light of the game's actors as far as the map reader and the editor
-/// reach it by name: made with (x, y, z), the reader's and the editor's
-/// fields, and setSpot, which refuses a spot above 1.
-class TestLight : public runtime::Object {
-    RUNTIME_CLASS(TestLight, runtime::Object)
-public:
-    TestLight(double x_, double y_, double z_) : x(x_), y(y_), z(z_) {}
-    double x, y, z;
-    double radius = 384, fRadius = 64, power = 1, sectorAmbient = 0.1, mapAmbient = 0;
-    double redMultiplier = 1, greenMultiplier = 1, blueMultiplier = 1;
-    double spot = 0, dirx = 0, diry = 0, dirz = -1;
-    bool autoSun = false;
-    /// Held weakly: the sector holds its lights.
-    std::weak_ptr<runtime::Object> sector;
-    void setSpot(double s, double dx, double dy, double dz) {
-        if (s > 1) return;
-        const double n = std::sqrt(dx * dx + dy * dy + dz * dz);
-        spot = s;
-        if (n > 0) dirx = dx / n, diry = dy / n, dirz = dz / n;
-    }
-};
-
-// The table is added to the registry only while no light class of the
-// game's actors is (see ensureLightClass).
-inline const runtime::ClassInfo& TestLight::staticClassInfo() {
-    using RuntimeTableSelf [[maybe_unused]] = TestLight;
-    static const runtime::ClassInfo info =
-        runtime::ClassBuilder<TestLight>(game::map::links::LIGHT, &runtime::Object::staticClassInfo())
-            RUNTIME_CONSTRUCTOR(double, double, double)
-            RUNTIME_FIELD(x) RUNTIME_FIELD(y) RUNTIME_FIELD(z) RUNTIME_FIELD(radius) RUNTIME_FIELD(fRadius)
-            RUNTIME_FIELD(power) RUNTIME_FIELD(sectorAmbient) RUNTIME_FIELD(mapAmbient) RUNTIME_FIELD(redMultiplier)
-            RUNTIME_FIELD(greenMultiplier) RUNTIME_FIELD(blueMultiplier) RUNTIME_FIELD(spot) RUNTIME_FIELD(dirx)
-            RUNTIME_FIELD(diry) RUNTIME_FIELD(dirz) RUNTIME_FIELD(autoSun) RUNTIME_FIELD(sector)
-            RUNTIME_METHOD(setSpot)
-            .build();
-    return info;
-}
-
-inline void ensureLightClass() {
-    if (!runtime::classes::find(game::map::links::LIGHT)) runtime::classes::add(TestLight::staticClassInfo());
-}
 
 /// The 19 editor image files.
 inline const std::vector<std::string>& editorImageNames() {
@@ -108,7 +67,6 @@ protected:
     void SetUp() override {
         KeepTest::SetUp();
         if (HasFatalFailure()) return;
-        ensureLightClass();
         using com::corvex::Engine;
         Engine::engine = engine;
         com::corvex::behavior::Script::engine = engine;

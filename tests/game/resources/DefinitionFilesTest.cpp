@@ -149,8 +149,9 @@ TEST_F(DefinitionFilesTest, AssetDispatchByKindWord) {
         {"<asset name=\"A\"/>", {"RH03"}, {}},
         {"<asset cancel=\"false\" type=\"tileset\" name=\"A\"/>", {}, {"Notice. Cancel flag set for \"lib.xml.A\"."}},
         {"<asset cancel=\"\"/>", {}, {"Notice. Cancel flag set for unnamed asset in \"lib.xml\"."}},
-        // kinds whose definitions are read elsewhere pass without a report
-        {"<asset type=\"npc\" name=\"S\"/>", {}, {}},
+        // every kind goes to its reader: an NPC type without its fields is
+        // refused there
+        {"<asset type=\"npc\" name=\"S\"/>", {"RHCM"}, {}},
         // the first sound readies the jukebox
         {"<asset type=\"sound\" name=\"S\"/>", {}, {"Jukebox Initialized"}},
         {"<asset type=\"text\" name=\"T\"/>", {"RH75"}, {}},

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "game/editor/MapEditor.h"
+#include "game/actors/YLight.h"
 #include "game/editor/mapeditor/Shared.h"
 #include "game/map/Links.h"
 #include "game/map/MapNode.h"
@@ -38,8 +39,7 @@ const runtime::Dynamic& entry(const runtime::List& data, std::size_t i) {
 runtime::ListPtr MapEditor::addSectorLight(std::int32_t sector) {
     if (!currentMap) return nullptr;
     const double ts = currentMap->tileSize, td = currentMap->tileDepth;
-    auto light = map::links::make(map::links::LIGHT, runtime::List{ts * cursor_c, ts * cursor_r, td * cursor_l});
-    if (!light) return nullptr;
+    auto light = actors::YLight::create(ts * cursor_c, ts * cursor_r, td * cursor_l);
     light->setFieldByName(L::sector, detail::dyn(detail::sectorAtPosition(sector)));
     currentMap->myLights.push_back(light);
     displayUpdate();

@@ -7,6 +7,7 @@
 #include "com/corvex/Engine.h"
 #include "com/corvex/behavior/Script.h"
 #include "com/corvex/graphics/BitmapWrapper.h"
+#include "game/actors/YLight.h"
 #include "game/ai/Doorway.h"
 #include "game/ai/YGraph.h"
 #include "game/editor/MapEditor.h"
