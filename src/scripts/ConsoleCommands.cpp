@@ -8,7 +8,6 @@
 #include "runtime/Trace.h"
 #include "scripts/BehaviorSupport.h"
 #include "scripts/Design_202_202_LoadGameBehavior.h"
-#include "scripts/Pending.h"
 
 namespace scripts {
 
@@ -244,8 +243,8 @@ void Design_202_202_LoadGameBehavior::_customEvent_edmap() {
     }
     if (!acceptedName(argument(1))) return;
     chooseMap();
-    pending::closeMap(true);
-    if (pending::setCurrentMap(getGameAttribute("maptoload").toText())) {
+    BrenicEngine::closeMap(true);
+    if (BrenicEngine::setCurrentMap(getGameAttribute("maptoload").toText())) {
         if (argument(1) != "new" && argument(1) != "NEW") {
             _Closing = true;
             loadingLine("Map Editor");
@@ -300,14 +299,14 @@ void Design_202_202_LoadGameBehavior::_customEvent_bake() {
     if (!hasArgument("Specify map name.")) return;
     if (!acceptedName(argument(1))) return;
     chooseMap();
-    if (pending::setCurrentMap(getGameAttribute("maptoload").toText())) {
+    if (BrenicEngine::setCurrentMap(getGameAttribute("maptoload").toText())) {
         _customBlock_lgb_append("Working...");
-        pending::buildWalls();
+        BrenicEngine::buildWalls();
         if (BrenicEngine::errorState()) {
             _customBlock_lgb_append("Error. Did not write file!");
         } else {
             _customBlock_lgb_append("Okay. Writing to file.");
-            pending::saveMap();
+            if (!BrenicEngine::saveMap()) _customBlock_lgb_append("Error. Did not write file!");
         }
     } else {
         notOpened("Map not found or unreadable.");

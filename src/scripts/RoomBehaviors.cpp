@@ -18,8 +18,6 @@
 #include "runtime/Function.h"
 #include "runtime/Trace.h"
 #include "scripts/BehaviorSupport.h"
-#include "scripts/Pending.h"
-#include "scripts/PendingPlayer.h"
 
 namespace scripts {
 
@@ -162,7 +160,7 @@ void Design_207_207_LoadMetaScene::restoreAndStart() {
 }
 
 void Design_207_207_LoadMetaScene::restored() {
-    pending::setInventoryFromList(getGameAttribute("Saved Inventory List"));
+    BrenicEngine::setInventoryFromList(getGameAttribute("Saved Inventory List").list());
     setGameAttribute("SFX Mute", Dynamic(_MuteTemp1));
     setGameAttribute("Music Mute", Dynamic(_MuteTemp2));
     setGameAttribute("Current Track", _TrackTemp ? Dynamic(*_TrackTemp) : Dynamic());
@@ -218,13 +216,13 @@ void Design_207_207_LoadMetaScene::_customEvent_Initialize() {
 
 void Design_207_207_LoadMetaScene::_customEvent_PlacePlayer() {
     RUNTIME_TRACE("Load Meta Scene.PlacePlayer");
-    if (pending::reloadPlayer()) {
+    if (BrenicEngine::reloadPlayer()) {
         for (const auto& flag : liveActorsOf(START_FLAG_TYPE)) flag->shout("_customEvent_Discard", nullptr);
-        _x = pending::reloadPlayerX();
-        _y = pending::reloadPlayerY();
+        _x = BrenicEngine::reloadPlayerX();
+        _y = BrenicEngine::reloadPlayerY();
         _A = _Player ? createRecycledActorOnLayer(_Player, _x, _y, engine ? engine->getLayerById(0) : nullptr)
                      : nullptr;
-        pending::playerRebirth(_A);
+        BrenicEngine::playerRebirth(_A);
         return;
     }
     _CNT = 0;
@@ -241,16 +239,16 @@ void Design_207_207_LoadMetaScene::_customEvent_PlacePlayer() {
 
 void Design_207_207_LoadMetaScene::_customEvent_InitVariables() {
     const std::string weapon = "weapon";
-    setGameAttribute("Weapon Equipped", Dynamic(pending::typeIsEquipped(weapon)));
+    setGameAttribute("Weapon Equipped", Dynamic(BrenicEngine::typeIsEquipped(weapon)));
     if (isTrue(getGameAttribute("Weapon Equipped"))) {
-        setGameAttribute("Wielded Name", Dynamic(pending::firstTypeEquipped(weapon).toText()));
+        setGameAttribute("Wielded Name", Dynamic(BrenicEngine::firstTypeEquipped(weapon)));
         static const char* const rows[][2] = {{"Wielded Mean", "Damage Mean"},   {"Wielded STD", "Damage STD"},
                                               {"Wielded DMG vs Armor", "Damage vs Armor"},
                                               {"Stun Boost", "Stunning Factor"}, {"Attack Time", "Attack Time"},
                                               {"Move Points Required", "Move Points"}};
         for (const auto& row : rows) {
             const std::string name = getGameAttribute("Wielded Name").toText();
-            setGameAttribute(row[0], Dynamic(numberOf(pending::getStatFromInventory(name, row[1]))));
+            setGameAttribute(row[0], Dynamic(numberOf(BrenicEngine::getStatFromInventory(name, row[1]))));
         }
         return;
     }

@@ -12,7 +12,6 @@
 #include "runtime/Function.h"
 #include "runtime/Trace.h"
 #include "scripts/BehaviorSupport.h"
-#include "scripts/Pending.h"
 
 namespace scripts {
 
@@ -41,12 +40,12 @@ void Design_438_438_TitleScreenBehavior::enterRoom(std::int32_t colour) {
 
 void Design_438_438_TitleScreenBehavior::_customEvent_NewGame() {
     if (getGameAttribute("Lab Mode").toBool()) {
-        pending::zapInventory();
+        game::facade::BrenicEngine::zapInventory();
         for (const char* tool : {"Tool Graph", "Tool LOD", "Tool Export", "Tool Generate", "Tool Reload"})
-            pending::addInventoryByName(tool);
+            game::facade::BrenicEngine::addInventoryByName(tool);
     }
     setGameAttribute("Current Lamp", Dynamic(std::string()));
-    setGameAttribute("Saved Inventory List", Dynamic(pending::inventoryAsList()));
+    setGameAttribute("Saved Inventory List", Dynamic(game::facade::BrenicEngine::inventoryAsList()));
     setGameAttribute("Saved Cards", Dynamic(std::make_shared<List>()));
     setGameAttribute("Game Exists", Dynamic(true));
     setGameAttribute("Start Game", Dynamic(false));
@@ -67,7 +66,7 @@ void Design_438_438_TitleScreenBehavior::_customEvent_NewGame() {
 void Design_438_438_TitleScreenBehavior::_customEvent_ContinueGame() {
     setGameAttribute("Saved Inventory List", Dynamic(std::make_shared<List>()));
     loadGame(SLOT, makeFunction([](const List&) {}));
-    pending::setInventoryFromList(getGameAttribute("Saved Inventory List"));
+    game::facade::BrenicEngine::setInventoryFromList(getGameAttribute("Saved Inventory List").list());
     setGameAttribute("Current Track", Dynamic(std::string("restart")));
     if (getGameAttribute("Game Exists").toBool())
         enterRoom(0x111E25);

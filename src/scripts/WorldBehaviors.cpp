@@ -11,8 +11,6 @@
 #include "runtime/Function.h"
 #include "runtime/Trace.h"
 #include "scripts/BehaviorSupport.h"
-#include "scripts/Pending.h"
-#include "scripts/PendingPlayer.h"
 
 namespace scripts {
 
@@ -68,7 +66,7 @@ Design_651_651_GeneralGameManager::Design_651_651_GeneralGameManager(std::int32_
 
 void Design_651_651_GeneralGameManager::init() {
     addWhenUpdatedListener(nullptr, makeFunction([this](const List&) {
-                               if (enabled(*this)) pending::worldUpdate();
+                               if (enabled(*this)) BrenicEngine::worldUpdate();
                            }));
 }
 
@@ -299,8 +297,8 @@ Design_11_11_IsometricActor::Design_11_11_IsometricActor(std::int32_t, ActorPtr 
 void Design_11_11_IsometricActor::init() {
     auto self = actor.lock();
     if (!self) return;
-    pending::makeYActor2(self, self->getX(), self->getY(), _yactorType);
-    if (_FlagPlayer) pending::flagPlayer(self);
+    BrenicEngine::makeYActor2(self, self->getX(), self->getY(), _yactorType);
+    if (_FlagPlayer) BrenicEngine::flagPlayer(self);
     std::weak_ptr<com::corvex::models::Actor> owner = self;
     runLater(10, makeFunction([this, owner](const List&) { readyLater(*this, owner); }), self);
 }
@@ -316,7 +314,7 @@ Design_666_666_PlayerInventoryManager::Design_666_666_PlayerInventoryManager(std
 void Design_666_666_PlayerInventoryManager::init() {}
 void Design_666_666_PlayerInventoryManager::forwardMessage(const std::string&) {}
 void Design_666_666_PlayerInventoryManager::_customEvent_Ready() {
-    pending::setInventoryFromList(getGameAttribute("Saved Inventory List"));
+    BrenicEngine::setInventoryFromList(getGameAttribute("Saved Inventory List").list());
 }
 
 // ---- the attribute holders ----------------------------------------------------------------------

@@ -261,6 +261,34 @@ TEST_F(IsoGame, TheTitlesMenuWorksByKeysAndQuitReturnsToTheConsole) {
     EXPECT_EQ(lines, std::vector<std::string>{">> "});
 }
 
+TEST_F(IsoGame, BakeOnTheConsoleWritesTheMapBackAsItReads) {
+    straightToTheConsole();
+    const auto atrium = game::resources::ResourceHandler::getMapData("Atrium");
+    ASSERT_TRUE(atrium);
+    const std::size_t sectors = atrium->sectors.size();
+    const std::int32_t width = atrium->width, height = atrium->height, depth = atrium->depth;
+    const fs::path file = copies.path() / "game/assets/data/Atrium.xml";
+    ASSERT_FALSE(fs::exists(file));
+    command("bake Atrium");
+    ASSERT_TRUE(untilPrompt());
+    const auto lines = consoleLines();
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(lines.end() - 3, lines.end()),
+              (std::vector<std::string>{"Working...", "Okay. Writing to file.", ">> "}));
+    ASSERT_TRUE(fs::exists(file));
+
+    runner.reset();
+    game::facade::BrenicEngine::restart();
+    std::ofstream(copies.path() / "game/assets/data/again.xml") << "<library>" << e2e::fileText(file) << "</library>";
+    game::facade::BrenicEngine::readAssets("again.xml");
+    EXPECT_FALSE(game::facade::BrenicEngine::errorState());
+    const auto again = game::resources::ResourceHandler::getMapData("Atrium");
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->sectors.size(), sectors);
+    EXPECT_EQ(std::vector<std::int32_t>({again->width, again->height, again->depth}),
+              std::vector<std::int32_t>({width, height, depth}));
+}
+
 TEST_F(IsoGame, ExitEndsTheProgramWithCodeZero) {
     straightToTheConsole();
     runner->type("exit");

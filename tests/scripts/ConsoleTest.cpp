@@ -5,6 +5,9 @@
 
 #include "BehaviorTestSupport.h"
 
+#include <fstream>
+#include <iterator>
+
 #include "com/corvex/graphics/transitions/CrossfadeTransition.h"
 #include "com/corvex/graphics/transitions/FadeInTransition.h"
 #include "com/corvex/graphics/transitions/FadeOutTransition.h"
@@ -264,7 +267,7 @@ TEST_F(ConsoleTest, TypingEditsTheLastLineAndTheParserAnswersEachLine) {
         {"edmap", {"Specify map name or \"NEW\" to create a new map.", ">> "}},
         {"edmap lib.xml-0", {"Library \"editor\" not found.", ">> "}},
         {"bake", {"Specify map name.", ">> "}},
-        {"bake lib.xml-0", {"Map not found or unreadable.", ">> "}},
+        {"bake Atrium", {"Map not found or unreadable.", ">> "}},
         {"vmap", {"View what map?", ">> "}},
         {"view", {"View what image?", ">> "}},
         {"ysedit", {"Specify sound name", ">> "}},
@@ -373,14 +376,35 @@ TEST_F(ConsoleTest, AGameThatCannotBeginOrASceneTheGameLacksLeavesTheConsoleUsab
     EXPECT_FALSE(c->_Closing);
     // The map editor's scene is not part of this game: a line, and a prompt.
     c->_CanMapEdit = true;
-    EXPECT_EQ(answer(*c, "edmap Atrium"), (Lines{"Map not found or unreadable.", ">> "}))
-        << "no map editor in this build";
+    EXPECT_EQ(answer(*c, "edmap Atrium"), (Lines{"Map not found or unreadable.", ">> "})) << "no such map";
     scenes({6});
     EXPECT_EQ(answer(*c, "vmap Atrium"), Lines{"Loading \"Map Viewer\""});
     run(500);
     EXPECT_EQ(switchedTo(), 0);
     EXPECT_EQ(lines(*c)[lines(*c).size() - 2], "Scene 20 is not part of this game.");
     EXPECT_FALSE(c->_Closing);
+}
+
+TEST_F(ConsoleTest, BakeWritesTheMapsFileAndEdmapOpensTheMapInTheEditor) {
+    auto c = ready();
+    const auto file = folder / "lib.xml-0.xml";
+    ASSERT_FALSE(std::filesystem::exists(file));
+    EXPECT_EQ(answer(*c, "bake lib.xml-0"), (Lines{"Working...", "Okay. Writing to file.", ">> "}));
+    ASSERT_TRUE(std::filesystem::exists(file));
+    // The written map reads back as the map of that name.
+    std::ifstream in(file);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    BrenicEngine::restart();
+    write("again.xml", "<library>" + text + "</library>");
+    BrenicEngine::readAssets("again.xml");
+    EXPECT_FALSE(BrenicEngine::errorState());
+    EXPECT_TRUE(BrenicEngine::setCurrentMap("lib.xml-0"));
+
+    scenes({27});
+    c->_CanMapEdit = true;
+    EXPECT_EQ(answer(*c, "edmap lib.xml-0"), Lines{"Loading \"Map Editor\""});
+    run(500);
+    EXPECT_EQ(switchedTo(), 27);
 }
 
 TEST_F(ConsoleTest, TheNewestRowsAreDrawnBelowTheHeader) {

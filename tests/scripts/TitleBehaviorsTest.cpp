@@ -12,6 +12,7 @@
 #include "com/corvex/graphics/transitions/FadeOutTransition.h"
 #include "com/corvex/models/actor/Group.h"
 #include "game/facade/BrenicEngine.h"
+#include "game/player/Player.h"
 #include "platform/storage/SharedObject.h"
 #include "runtime/ClassTable.h"
 #include "scripts/TitleBehaviors.h"
@@ -68,10 +69,10 @@ protected:
     }
     void say(const std::string& event) { Script::sayToScene("Title Screen Behavior", event, nullptr); }
     static runtime::Dynamic attribute(const std::string& name) { return Script::getGameAttribute(name); }
-    /// The game "ZEK" starting on the map "Atrium".
-    void game() {
+    /// The game "ZEK" starting on the map "Atrium", with more assets.
+    void game(const std::string& more = "") {
         dataFolder();
-        write("lib.xml", "<library>" + mapAsset("Atrium") + R"(
+        write("lib.xml", "<library>" + mapAsset("Atrium") + more + R"(
             <asset type="game" name="ZEK" startMap="Atrium"><map name="Atrium"/></asset></library>)");
         BrenicEngine::readAssets("lib.xml");
         Script::setGameAttribute("Game", runtime::Dynamic(std::string("ZEK")));
@@ -121,18 +122,26 @@ TEST_F(TitleTest, NewGameSavesAFreshGameAndEntersTheRoom) {
 }
 
 TEST_F(TitleTest, NewGameInLabModeStartsWithTheFiveTools) {
-    game();
+    // Two of the tools are defined; the player's earlier inventory goes.
+    game(R"(<asset type="object" name="Tool LOD"/><asset type="object" name="Tool Reload"/>
+            <asset type="object" name="Old Boot"/>)");
+    game::player::Player::addInventoryByName("Old Boot");
     Script::setGameAttribute("Lab Mode", runtime::Dynamic(true));
     say("_customEvent_NewGame");
-    // The player is not part of this build: each tool is reported, in order.
-    std::vector<std::string> tools;
-    for (const auto& line : *BrenicEngine::errors()) tools.push_back(line.toText());
-    EXPECT_EQ(tools, (std::vector<std::string>{
-                         "PL02: addInventoryByName: No object \"Tool Graph\" defined.",
-                         "PL02: addInventoryByName: No object \"Tool LOD\" defined.",
-                         "PL02: addInventoryByName: No object \"Tool Export\" defined.",
-                         "PL02: addInventoryByName: No object \"Tool Generate\" defined.",
-                         "PL02: addInventoryByName: No object \"Tool Reload\" defined."}));
+    std::vector<std::string> saved;
+    const runtime::ListPtr list = attribute("Saved Inventory List").list();
+    ASSERT_TRUE(list);
+    for (const auto& row : *list)
+        saved.push_back(row.list()->at(0).toText() + "/" + row.list()->at(1).toText());
+    EXPECT_EQ(saved, (std::vector<std::string>{"Tool LOD/false", "Tool Reload/false"}));
+    EXPECT_EQ(game::player::Player::inventory.size(), 2u);
+    // The undefined tools are reported, in order.
+    std::vector<std::string> missing;
+    for (const auto& line : *BrenicEngine::errors()) missing.push_back(line.toText());
+    EXPECT_EQ(missing, (std::vector<std::string>{
+                           "PL02: addInventoryByName: No object \"Tool Graph\" defined.",
+                           "PL02: addInventoryByName: No object \"Tool Export\" defined.",
+                           "PL02: addInventoryByName: No object \"Tool Generate\" defined."}));
 }
 
 TEST_F(TitleTest, ContinueGameShakesWithoutASaveAndEntersTheRoomWithOne) {
@@ -149,8 +158,13 @@ TEST_F(TitleTest, ContinueGameShakesWithoutASaveAndEntersTheRoomWithOne) {
 }
 
 TEST_F(TitleTest, ContinueGameLoadsTheSaveAndEntersTheRoomThroughTheConsolesBlue) {
+    game(R"(<asset type="object" name="rope"/>)");
     Script::setGameAttribute("Game Exists", runtime::Dynamic(true));
     Script::setGameAttribute("Player State", runtime::Dynamic(std::string("idle")));
+    auto row = std::make_shared<runtime::List>(runtime::List{runtime::Dynamic(std::string("rope")),
+                                                             runtime::Dynamic(std::string("false"))});
+    Script::setGameAttribute("Saved Inventory List",
+                             runtime::Dynamic(std::make_shared<runtime::List>(runtime::List{runtime::Dynamic(row)})));
     Script::saveGame("mySave", runtime::Dynamic());
     engine->gameAttributes->clear();
     Script::setGameAttribute("Game Exists", runtime::Dynamic(false));
@@ -164,6 +178,8 @@ TEST_F(TitleTest, ContinueGameLoadsTheSaveAndEntersTheRoomThroughTheConsolesBlue
     auto out = std::dynamic_pointer_cast<FadeOutTransition>(engine->leave);
     ASSERT_TRUE(out);
     EXPECT_EQ(out->color & 0xFFFFFF, 0x111E25);
+    // The saved inventory is the player's again.
+    EXPECT_EQ(game::player::Player::countInventoryByName("rope"), 1);
 }
 
 TEST_F(TitleTest, TheOtherCommandsSwitchOrDoNothing) {

@@ -22,7 +22,6 @@
 #include "game/ai/GenGraph.h"
 #include "game/ai/YGraph.h"
 #include "game/facade/BrenicIsometric.h"
-#include "game/map/Links.h"
 #include "game/map/MapExit.h"
 #include "game/map/MapFileFormat.h"
 #include "game/map/MapNode.h"
@@ -36,7 +35,6 @@
 namespace game::editor {
 
 namespace F = map::file;
-namespace L = map::links::light;
 
 // ---- escaping ---------------------------------------------------------------
 
@@ -335,12 +333,11 @@ void Writer::lights() {
     const double ts = m_.tileSize, td = m_.tileDepth;
     for (const auto& light : m_.myLights) {
         if (!light) continue;
-        auto field = [&](std::string_view name) { return light->getFieldByName(name); };
-        if (field(L::autoSun).toBool()) continue;
-        const double x = field(L::x).toFloat(), y = field(L::y).toFloat(), z = field(L::z).toFloat();
+        if (light->autoSun) continue;
+        const double x = light->x, y = light->y, z = light->z;
         // The light's sector, or the one a reader gives a light without one:
         // the sector of its cell.
-        auto sector = std::dynamic_pointer_cast<Sector>(field(L::sector).object());
+        const auto sector = light->sector.lock();
         std::int32_t id = -1;
         if (written(sector)) {
             id = sector->id;
@@ -359,17 +356,17 @@ void Writer::lights() {
         attr(Y::row, positionText(y, ts));
         attr(Y::col, positionText(x, ts));
         attr(Y::level, positionText(z, td));
-        number(Y::radius, field(L::radius).toFloat());
-        number(Y::fullradius, field(L::fRadius).toFloat());
-        number(Y::power, field(L::power).toFloat());
-        number(Y::sectorambient, field(L::sectorAmbient).toFloat());
-        number(Y::red, field(L::redMultiplier).toFloat());
-        number(Y::green, field(L::greenMultiplier).toFloat());
-        number(Y::blue, field(L::blueMultiplier).toFloat());
-        number(Y::spot, field(L::spot).toFloat());
-        number(Y::dirx, field(L::dirx).toFloat());
-        number(Y::diry, field(L::diry).toFloat());
-        number(Y::dirz, field(L::dirz).toFloat());
+        number(Y::radius, light->radius);
+        number(Y::fullradius, light->fRadius);
+        number(Y::power, light->power);
+        number(Y::sectorambient, light->sectorAmbient);
+        number(Y::red, light->redMultiplier);
+        number(Y::green, light->greenMultiplier);
+        number(Y::blue, light->blueMultiplier);
+        number(Y::spot, light->spot);
+        number(Y::dirx, light->dirx);
+        number(Y::diry, light->diry);
+        number(Y::dirz, light->dirz);
         attr(Y::sector, id);
         close(Y::element);
     }

@@ -3,21 +3,21 @@
 
 #include <memory>
 #include <string>
-#include <string_view>
 
 #include "com/corvex/behavior/Script.h"
+#include "game/actors/World.h"
+#include "game/ai/AIHandler.h"
 #include "game/facade/BrenicEngine.h"
 #include "game/facade/BrenicIsometric.h"
-#include "game/map/Links.h"
 #include "game/map/MapNode.h"
 #include "game/map/MapSpecial.h"
 #include "game/player/Game.h"
+#include "game/player/Player.h"
 #include "game/resources/ReaderSupport.h"
 #include "game/resources/ResourceHandler.h"
 #include "game/resources/TextResource.h"
 #include "platform/thread/WorkerPool.h"
 #include "runtime/List.h"
-#include "runtime/Trace.h"
 
 namespace game::facade {
 
@@ -31,32 +31,6 @@ std::unique_ptr<platform::WorkerPool>& pool() {
     static std::unique_ptr<platform::WorkerPool> workers;
     return workers;
 }
-
-// Hooks for the parts of the boot and of a game's start whose classes are
-// not part of this build yet, each reached by its class's name (the map's
-// links) so that it runs the day its class is registered: the AI layer's
-// start-up, and the player's set-up, inventory and equipment.
-constexpr std::string_view AI_HANDLER = "game.ai.AIHandler";
-
-bool aiBootup() {
-    if (!map::links::hasStatic(AI_HANDLER, "bootup")) {
-        RUNTIME_TRACE("It's Alive!");
-        return true;
-    }
-    return map::links::callStatic(AI_HANDLER, "bootup").toBool();
-}
-void initializePlayer() { map::links::callStatic(map::links::PLAYER, "initialize"); }
-void addInventoryByName(const std::string& item) {
-    map::links::callStatic(map::links::PLAYER, "addInventoryByName", {runtime::Dynamic(item)});
-}
-void equip(const std::string& item) {
-    map::links::callStatic(map::links::PLAYER, "equip", {runtime::Dynamic(item)});
-}
-
-// The world's start: `World.initialize` and the start map as the world's
-// map. The World is not part of this build yet; this hook is where its start
-// goes, and until then the game starts without one.
-void startWorld(const std::shared_ptr<map::MapNode>&) {}
 
 // Every special of every map read so far is set up afresh: its used mark
 // cleared and `use` run, in the order the specials were made. The walk goes
@@ -74,7 +48,7 @@ void useMapSpecials() {
 
 void BrenicEngine::bootup() {
     if (!pool()) pool() = std::make_unique<platform::WorkerPool>(WORKERS);
-    if (!aiBootup()) userError("FD06", "AIHandler bootup FAIL");
+    if (!ai::AIHandler::bootup()) userError("FD06", "AIHandler bootup FAIL");
 }
 
 platform::WorkerPool* BrenicEngine::workerPool() { return pool().get(); }
@@ -98,18 +72,20 @@ bool BrenicIsometric::beginGame(const std::string& name) {
         brenicError("BI07", "No such map as \"" + found->startMap + "\".");
         return false;
     }
-    startWorld(startMap);
+    actors::World::initialize();
+    actors::World::currentWorld->setMap(startMap);
     using com::corvex::behavior::Script;
     const std::pair<const char*, std::int32_t> numbers[] = {
         {"HP", found->startHP},       {"Max HP", found->startMaxHP},           {"MV", found->startMV},
         {"Max MV", found->startMaxMV}, {"MV Refresh Rate", found->mvRefresh}, {"Game Timer", found->startTime},
         {"Lives", found->startLives}};
     for (const auto& [attribute, value] : numbers) Script::setGameAttribute(attribute, runtime::Dynamic(value));
-    initializePlayer();
+    player::Player::initialize();
     if (!found->initialInventory.empty())
-        for (const auto& item : resources::detail::splitAtCommas(found->initialInventory)) addInventoryByName(item);
+        for (const auto& item : resources::detail::splitAtCommas(found->initialInventory))
+            player::Player::addInventoryByName(item);
     if (!found->initialEquip.empty())
-        for (const auto& item : resources::detail::splitAtCommas(found->initialEquip)) equip(item);
+        for (const auto& item : resources::detail::splitAtCommas(found->initialEquip)) player::Player::equip(item);
     for (const auto& flag : found->flagNames()) Script::setGameAttribute(flag, runtime::Dynamic(std::string("0")));
     useMapSpecials();
     return true;

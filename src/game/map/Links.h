@@ -22,31 +22,6 @@ inline constexpr std::string_view RESOURCE_HANDLER = "ResourceHandler";
 inline constexpr std::string_view WORLD = "game.actors.World";
 inline constexpr std::string_view PLAYER = "game.player.Player";
 
-/// The members of the light class that the map reader and the map editor
-/// reach by name: the position in grid pixels, the reach and strength, the
-/// colour, the spot and its direction, the automatic sun mark and the
-/// sector. The class is made with (x, y, z).
-namespace light {
-inline constexpr std::string_view x = "x";
-inline constexpr std::string_view y = "y";
-inline constexpr std::string_view z = "z";
-inline constexpr std::string_view radius = "radius";
-inline constexpr std::string_view fRadius = "fRadius";
-inline constexpr std::string_view power = "power";
-inline constexpr std::string_view sectorAmbient = "sectorAmbient";
-inline constexpr std::string_view redMultiplier = "redMultiplier";
-inline constexpr std::string_view greenMultiplier = "greenMultiplier";
-inline constexpr std::string_view blueMultiplier = "blueMultiplier";
-inline constexpr std::string_view spot = "spot";
-inline constexpr std::string_view dirx = "dirx";
-inline constexpr std::string_view diry = "diry";
-inline constexpr std::string_view dirz = "dirz";
-inline constexpr std::string_view autoSun = "autoSun";
-inline constexpr std::string_view sector = "sector";
-/// (spot, dx, dy, dz)
-inline constexpr std::string_view setSpot = "setSpot";
-}  // namespace light
-
 /// An instance of the class made with the arguments; null while the class
 /// is not registered or cannot be made so.
 runtime::ObjectPtr make(std::string_view className, const runtime::List& args);

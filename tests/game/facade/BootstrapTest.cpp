@@ -3,12 +3,16 @@
 
 #include "resources/ResourcesTestSupport.h"
 
+#include <algorithm>
+
 #include "com/corvex/Engine.h"
 #include "com/corvex/behavior/Script.h"
+#include "game/actors/World.h"
 #include "game/facade/BrenicEngine.h"
 #include "game/facade/BrenicIsometric.h"
 #include "game/map/MapSpecial.h"
 #include "game/player/Game.h"
+#include "game/player/Player.h"
 #include "platform/thread/WorkerPool.h"
 
 namespace bootstrap_test {
@@ -91,6 +95,36 @@ TEST_F(BootstrapTest, BeginGameSetsTheNumbersAndFlagsOrSaysWhatIsMissing) {
     EXPECT_EQ(codes(), std::vector<std::string>{"BI05"});
     EXPECT_EQ(messages(), std::vector<std::string>{R"(Game "Other" not defined.)"});
     EXPECT_EQ(BrenicEngine::listResources("game").list()->size(), 2u);
+}
+
+TEST_F(BootstrapTest, BeginGameStartsTheWorldOnTheStartMapAndGivesThePlayerItsInventory) {
+    readLibrary(R"(<library>
+        <asset type="map" name="Atrium" width="1" height="1" depth="1" tilesize="32" tiledepth="32">
+            <sector id="0" cameraX="0" cameraY="0" cameraZ="0" row="0" col="0" level="0" width="1" height="1"
+                    depth="1"/>
+            <sectormap>0</sectormap></asset>
+        <asset type="object" name="rope" typename="tool"/>
+        <asset type="object" name="sword" typename="weapon"/>
+        <asset type="game" name="ZEK" startMap="Atrium"><map name="Atrium"/>
+            <inventory>rope,sword,ghost</inventory><equip>sword,rope</equip></asset>
+    </library>)");
+    ASSERT_TRUE(codes().empty());
+    using game::player::Player;
+    Player::initialize();
+    Player::addInventoryByName("rope");  // a game before: the new one starts afresh
+
+    EXPECT_TRUE(BrenicEngine::beginGame("ZEK"));
+    EXPECT_NE(game::actors::World::currentWorld, nullptr);
+    EXPECT_NE(std::find(traces.begin(), traces.end(), "World is now map Atrium"), traces.end());
+    std::vector<std::string> rows;
+    const runtime::ListPtr inventory = Player::inventoryAsList();
+    for (const auto& row : *inventory)
+        rows.push_back(row.list()->at(0).toText() + "/" + row.list()->at(1).toText());
+    EXPECT_EQ(rows, (std::vector<std::string>{"rope/true", "sword/true"}));
+    EXPECT_TRUE(Player::typeIsEquipped("weapon"));
+    EXPECT_EQ(Player::firstTypeEquipped("weapon"), "sword");
+    // An item the game names but no library defines is reported, the rest kept.
+    EXPECT_EQ(codes(), std::vector<std::string>{"PL02"});
 }
 
 TEST_F(BootstrapTest, ALibraryCountsAsReadOnceItsTextIsInUntilTheRegistriesEmpty) {

@@ -7,24 +7,17 @@
 #include "game/editor/MapEditor.h"
 #include "game/actors/YLight.h"
 #include "game/editor/mapeditor/Shared.h"
-#include "game/map/Links.h"
 #include "game/map/MapNode.h"
 #include "game/map/Sector.h"
 #include "runtime/Trace.h"
 
 namespace game::editor {
 
-namespace L = map::links::light;
-
 namespace {
-
-double number(const runtime::ObjectPtr& light, std::string_view field) {
-    return light->getFieldByName(field).toFloat();
-}
 
 // The light's number: its first position in the map's light list, the
 // list's length when it is not in it.
-std::int32_t lightNumber(const runtime::ObjectPtr& light) {
+std::int32_t lightNumber(const actors::YLightPtr& light) {
     const auto& lights = MapEditor::currentMap->myLights;
     return std::int32_t(std::find(lights.begin(), lights.end(), light) - lights.begin());
 }
@@ -40,27 +33,27 @@ runtime::ListPtr MapEditor::addSectorLight(std::int32_t sector) {
     if (!currentMap) return nullptr;
     const double ts = currentMap->tileSize, td = currentMap->tileDepth;
     auto light = actors::YLight::create(ts * cursor_c, ts * cursor_r, td * cursor_l);
-    light->setFieldByName(L::sector, detail::dyn(detail::sectorAtPosition(sector)));
+    light->sector = detail::sectorAtPosition(sector);
     currentMap->myLights.push_back(light);
     displayUpdate();
     return getSectorLightData(light);
 }
 
-runtime::ListPtr MapEditor::getSectorLightData(const runtime::ObjectPtr& light) {
+runtime::ListPtr MapEditor::getSectorLightData(const runtime::ObjectPtr& object) {
+    const auto light = std::dynamic_pointer_cast<actors::YLight>(object);
     if (!currentMap || !light) return nullptr;
     const double ts = currentMap->tileSize, td = currentMap->tileDepth;
     return std::make_shared<runtime::List>(runtime::List{
-        lightNumber(light), number(light, L::spot) > 0 ? "DIR" : "FLD", number(light, L::y) / ts,
-        number(light, L::x) / ts, number(light, L::z) / td, number(light, L::radius), number(light, L::fRadius),
-        number(light, L::power) * 100, number(light, L::sectorAmbient) * 100});
+        lightNumber(light), light->isDirLight() ? "DIR" : "FLD", light->y / ts, light->x / ts, light->z / td,
+        light->radius, light->fRadius, light->power * 100, light->sectorAmbient * 100});
 }
 
 std::vector<runtime::ObjectPtr> MapEditor::getYLights() {
     std::vector<runtime::ObjectPtr> out;
     if (!currentMap || !selected_sector) return out;
     for (const auto& light : currentMap->myLights) {
-        if (!light || light->getFieldByName(L::autoSun).toBool()) continue;
-        if (light->getFieldByName(L::sector).object() == selected_sector) out.push_back(light);
+        if (!light || light->autoSun) continue;
+        if (light->sector.lock() == selected_sector) out.push_back(light);
     }
     return out;
 }
@@ -89,14 +82,14 @@ bool MapEditor::setSectorLightData(const runtime::ListPtr& data) {
     const auto& light = currentMap->myLights[std::size_t(n)];
     if (!light) return false;
     const double ts = currentMap->tileSize, td = currentMap->tileDepth;
-    light->setFieldByName(L::spot, 0.0);
-    light->setFieldByName(L::y, entry(d, 2).toFloat() * ts);
-    light->setFieldByName(L::x, entry(d, 3).toFloat() * ts);
-    light->setFieldByName(L::z, entry(d, 4).toFloat() * td);
-    light->setFieldByName(L::radius, entry(d, 5).toFloat());
-    light->setFieldByName(L::fRadius, entry(d, 6).toFloat());
-    light->setFieldByName(L::power, entry(d, 7).toFloat() / 100);
-    light->setFieldByName(L::sectorAmbient, entry(d, 8).toFloat() / 100);
+    light->spot = 0;
+    light->y = entry(d, 2).toFloat() * ts;
+    light->x = entry(d, 3).toFloat() * ts;
+    light->z = entry(d, 4).toFloat() * td;
+    light->radius = entry(d, 5).toFloat();
+    light->fRadius = entry(d, 6).toFloat();
+    light->power = entry(d, 7).toFloat() / 100;
+    light->sectorAmbient = entry(d, 8).toFloat() / 100;
     displayUpdate();
     return true;
 }

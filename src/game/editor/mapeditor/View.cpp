@@ -12,7 +12,6 @@
 #include "game/ai/YGraph.h"
 #include "game/editor/MapEditor.h"
 #include "game/editor/mapeditor/Shared.h"
-#include "game/map/Links.h"
 #include "game/map/MapNode.h"
 #include "game/map/Sector.h"
 #include "game/world/Tile.h"
@@ -103,13 +102,13 @@ void MapEditor::displayUpdate(const runtime::Dynamic& redraw) {
     // 2. The lights' markers.
     const double ts = m.tileSize, td = m.tileDepth;
     for (const auto& light : m.myLights) {
-        if (!light || light->getFieldByName(map::links::light::autoSun).toBool()) continue;
-        const std::int32_t r = runtime::truncateToInt(light->getFieldByName(map::links::light::y).toFloat() / ts);
-        const std::int32_t c = runtime::truncateToInt(light->getFieldByName(map::links::light::x).toFloat() / ts);
-        const std::int32_t l = runtime::truncateToInt(light->getFieldByName(map::links::light::z).toFloat() / td);
+        if (!light || light->autoSun) continue;
+        const std::int32_t r = runtime::truncateToInt(light->y / ts);
+        const std::int32_t c = runtime::truncateToInt(light->x / ts);
+        const std::int32_t l = runtime::truncateToInt(light->z / td);
         if (!detail::inMap(r, c, l) || !inWindow(r, c, l)) continue;
         if (showCurrentSector && m.sectorAt(r, c, l) != currentSectorID) continue;
-        if (light->getFieldByName(map::links::light::spot).toFloat() > 0)
+        if (light->isDirLight())
             setImageLayer(r, c, l, fxMap, psuedofxLayers, image_dir_light2, 5);
         else
             setImageLayer(r, c, l, fxMap, psuedofxLayers, image_flood_light2, 7);
