@@ -280,7 +280,9 @@ TEST_F(IsoGame, BakeOnTheConsoleWritesTheMapBackAsItReads) {
     runner.reset();
     game::facade::BrenicEngine::restart();
     std::ofstream(copies.path() / "game/assets/data/again.xml") << "<library>" << e2e::fileText(file) << "</library>";
-    game::facade::BrenicEngine::readAssets("again.xml");
+    // What a map refers to is read first, as the boot does.
+    for (const char* library : {"images.xml", "tiles.xml", "actors.xml", "again.xml"})
+        game::facade::BrenicEngine::readAssets(library);
     EXPECT_FALSE(game::facade::BrenicEngine::errorState());
     const auto again = game::resources::ResourceHandler::getMapData("Atrium");
     ASSERT_TRUE(again);
