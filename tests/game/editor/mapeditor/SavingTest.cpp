@@ -17,6 +17,7 @@
 #include "game/map/Sector.h"
 #include "game/resources/ResourceHandler.h"
 #include "platform/files/AtomicFile.h"
+#include "platform/files/DataFiles.h"
 #include "platform/files/WriteLimit.h"
 
 namespace editor_test {
@@ -35,6 +36,11 @@ protected:
 
 TEST_F(SavingTest, ANameBecomesAFileOnlyInTheDataFolderItself) {
     openKeep();
+    // The data folder lies in a folder of the test's own, so that what lands
+    // beside it is counted apart from what other tests write at the same time.
+    const std::filesystem::path data = folder / "data";
+    std::filesystem::create_directory(data);
+    platform::DataFiles::get().setRoot(data);
     const struct {
         std::string name;
         std::string alert;  // empty: saved
@@ -57,26 +63,26 @@ TEST_F(SavingTest, ANameBecomesAFileOnlyInTheDataFolderItself) {
     };
     for (const auto& n : names) {
         MapEditor::alerts = std::make_shared<runtime::List>();
-        const auto before = std::distance(std::filesystem::directory_iterator(folder.parent_path()),
+        const auto before = std::distance(std::filesystem::directory_iterator(folder),
                                           std::filesystem::directory_iterator());
         EXPECT_EQ(MapEditor::saveMapAs(n.name), n.alert.empty()) << n.name;
         if (n.alert.empty()) {
-            EXPECT_TRUE(std::filesystem::is_regular_file(folder / n.name)) << n.name;
-            EXPECT_EQ(fileText(n.name).rfind("<asset type=\"map\" name=\"keep\"", 0), 0u) << n.name;
+            EXPECT_TRUE(std::filesystem::is_regular_file(data / n.name)) << n.name;
+            EXPECT_EQ(fileText("data/" + n.name).rfind("<asset type=\"map\" name=\"keep\"", 0), 0u) << n.name;
         } else {
             EXPECT_EQ(MapEditor::lastAlert(), n.alert);
             // Nothing was written beside the data folder either.
-            EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.parent_path()),
+            EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder),
                                     std::filesystem::directory_iterator()),
                       before)
                 << n.name;
         }
     }
     // A folder where the file would go is refused and stays a folder.
-    std::filesystem::create_directory(folder / "taken.xml");
+    std::filesystem::create_directory(data / "taken.xml");
     EXPECT_FALSE(MapEditor::saveMapAs("taken.xml"));
     EXPECT_EQ(MapEditor::lastAlert().rfind("Map not saved to taken.xml: ", 0), 0u) << MapEditor::lastAlert();
-    EXPECT_TRUE(std::filesystem::is_directory(folder / "taken.xml"));
+    EXPECT_TRUE(std::filesystem::is_directory(data / "taken.xml"));
     // Without a map there is nothing to save.
     MapEditor::closeMap();
     EXPECT_FALSE(MapEditor::saveMapAs("keep.xml"));
