@@ -7,6 +7,8 @@
 #include "com/corvex/behavior/Script.h"
 #include "com/corvex/models/Actor.h"
 #include "game/actors/RendererLinks.h"
+#include "game/render/MapDrawStack.h"
+#include "game/render/SectorDrawStack.h"
 #include "game/actors/World.h"
 #include "game/actors/YActor.h"
 #include "game/actors/YLight.h"
@@ -83,7 +85,7 @@ void BrenicEngine::flagPlayer(const ActorPtr& actor) {
     }
     if (const auto& m = map::MapNode::currentMap) m->player = ya;
     Player::yactor = ya;
-    if (!reloadPlayer()) actors::renderer::updatePlayerPosition(actor, true);
+    if (!reloadPlayer()) render::MapDrawStack::updatePlayerPosition(actor, true);
 }
 
 bool BrenicEngine::reloadPlayer() { return Player::save_state_transition; }
@@ -106,7 +108,7 @@ void BrenicEngine::playerRebirth(const ActorPtr& actor) {
     ya->forceState(Player::save_state);
     ya->setAnimation();
     Player::save_state_transition = false;
-    actors::renderer::updatePlayerPosition(ya->owner.lock(), true);
+    render::MapDrawStack::updatePlayerPosition(ya->owner.lock(), true);
 }
 
 std::shared_ptr<actors::YLight> BrenicEngine::addYLight(const std::shared_ptr<map::MapNode>& map,
@@ -229,7 +231,7 @@ void BrenicEngine::printStuff() {
     }
     if (const auto& p = Player::yactor) {
         RUNTIME_TRACE("(P) " + p->ownerText() + " " + g15(p->gx) + "," + g15(p->gy) + "," + g15(p->gz));
-        actors::renderer::sortActorsFlag(actors::renderer::drawStackOf(p->sector.lock().get()));
+        if (const auto stack = actors::renderer::drawStackOf(p->sector.lock().get())) stack->sortActorsFlag();
     }
 }
 

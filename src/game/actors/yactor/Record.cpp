@@ -7,6 +7,8 @@
 #include "com/corvex/behavior/Script.h"
 #include "com/corvex/models/Actor.h"
 #include "game/actors/RendererLinks.h"
+#include "game/render/DrawStackWrapper.h"
+#include "game/render/SectorDrawStack.h"
 #include "game/actors/World.h"
 #include "game/actors/YActor.h"
 #include "game/actors/YActorType.h"
@@ -215,7 +217,7 @@ void YActor::killMe() {
 
 void YActor::clear() {
     const auto s = sector.lock();
-    if (s && dsWrapper) renderer::pullActorEntry(renderer::drawStackOf(s.get()), dsWrapper);
+    if (const auto stack = renderer::drawStackOf(s.get()); stack && dsWrapper) stack->pullActorWrapper(dsWrapper);
     physicsClear();
 }
 

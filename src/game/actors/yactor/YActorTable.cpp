@@ -1,6 +1,7 @@
 // The game actor record's member table.
 
 #include "com/corvex/models/Actor.h"
+#include "game/render/DrawStackWrapper.h"
 #include "game/actors/YAState.h"
 #include "game/actors/YActor.h"
 #include "game/actors/YActorType.h"
