@@ -7,7 +7,6 @@
 
 #include "com/corvex/Engine.h"
 #include "com/corvex/behavior/Script.h"
-#include "game/render/MapDrawStack.h"
 #include "game/actors/YAState.h"
 #include "game/actors/YActor.h"
 #include "game/actors/YObject.h"
@@ -16,6 +15,7 @@
 #include "game/player/Mobile.h"
 #include "game/player/Player.h"
 #include "game/player/Projectile.h"
+#include "game/render/MapDrawStack.h"
 #include "runtime/ClassTable.h"
 #include "runtime/Statics.h"
 #include "runtime/Trace.h"

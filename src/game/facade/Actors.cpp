@@ -7,12 +7,11 @@
 #include "com/corvex/behavior/Script.h"
 #include "com/corvex/models/Actor.h"
 #include "game/actors/RendererLinks.h"
-#include "game/render/MapDrawStack.h"
-#include "game/render/SectorDrawStack.h"
 #include "game/actors/World.h"
 #include "game/actors/YActor.h"
 #include "game/actors/YLight.h"
 #include "game/actors/YObject.h"
+#include "game/actors/YObjectData.h"
 #include "game/facade/BrenicEngine.h"
 #include "game/facade/BrenicIsometric.h"
 #include "game/map/MapNode.h"
@@ -21,6 +20,8 @@
 #include "game/player/Mobile.h"
 #include "game/player/ObjectReads.h"
 #include "game/player/Player.h"
+#include "game/render/MapDrawStack.h"
+#include "game/render/SectorDrawStack.h"
 #include "game/resources/ResourceHandler.h"
 #include "runtime/Trace.h"
 
@@ -224,8 +225,9 @@ void BrenicEngine::printStuff() {
         }
         for (const auto& o : m->objects) {
             if (!o) continue;
-            const auto ya = std::dynamic_pointer_cast<YActor>(o->getFieldByName("yactor").object());
-            RUNTIME_TRACE("(O) " + player::objects::templateName(o) + " " +
+            const auto& ya = o->yactor;
+            const std::string name = o->index ? o->index->name.value_or(std::string()) : std::string();
+            RUNTIME_TRACE("(O) " + name + " " +
                           (ya ? g15(ya->gx) + "," + g15(ya->gy) + "," + g15(ya->gz) : std::string("null")));
         }
     }

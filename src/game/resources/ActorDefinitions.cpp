@@ -8,17 +8,17 @@
 #include <vector>
 
 #include "com/corvex/behavior/Script.h"
-#include "game/actors/YAStateAnimation.h"
 #include "game/actors/YActorType.h"
+#include "game/actors/YAStateAnimation.h"
 #include "game/facade/BrenicIsometric.h"
 #include "game/player/Consts.h"
 #include "game/player/MobileIndexData.h"
 #include "game/player/Player.h"
 #include "game/player/ProjectileType.h"
-#include "game/sound/YSound.h"
 #include "game/resources/ReaderSupport.h"
 #include "game/resources/ResourceHandler.h"
 #include "game/resources/XmlElement.h"
+#include "game/sound/YSound.h"
 
 namespace game::resources {
 

@@ -7,7 +7,6 @@
 
 #include "com/corvex/models/Actor.h"
 #include "game/actors/RendererLinks.h"
-#include "game/render/SectorDrawStack.h"
 #include "game/actors/YActor.h"
 #include "game/actors/YCylinder.h"
 #include "game/actors/YLight.h"
@@ -18,10 +17,11 @@
 #include "game/player/Mobile.h"
 #include "game/player/Player.h"
 #include "game/player/Projectile.h"
-#include "game/ui/YLabel.h"
-#include "game/ui/YPrompt.h"
+#include "game/render/SectorDrawStack.h"
 #include "game/sound/YJukebox.h"
 #include "game/sound/YSound.h"
+#include "game/ui/YLabel.h"
+#include "game/ui/YPrompt.h"
 #include "runtime/List.h"
 
 namespace game::actors {

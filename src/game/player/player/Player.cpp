@@ -27,10 +27,10 @@
 #include "game/player/Projectile.h"
 #include "game/player/ProjectileType.h"
 #include "game/resources/ResourceHandler.h"
-#include "game/ui/YLabel.h"
-#include "game/ui/YPrompt.h"
 #include "game/sound/YJukebox.h"
 #include "game/sound/YSound.h"
+#include "game/ui/YLabel.h"
+#include "game/ui/YPrompt.h"
 #include "runtime/Function.h"
 #include "runtime/Trace.h"
 
