@@ -7,16 +7,15 @@
 
 #include "com/corvex/Engine.h"
 #include "com/corvex/behavior/Script.h"
-#include "game/actors/RendererLinks.h"
 #include "game/actors/YAState.h"
 #include "game/actors/YActor.h"
 #include "game/actors/YObject.h"
 #include "game/ai/YGraph.h"
 #include "game/map/MapNode.h"
 #include "game/player/Mobile.h"
-#include "game/player/ObjectReads.h"
 #include "game/player/Player.h"
 #include "game/player/Projectile.h"
+#include "game/render/MapDrawStack.h"
 #include "runtime/ClassTable.h"
 #include "runtime/Statics.h"
 #include "runtime/Trace.h"
@@ -95,7 +94,7 @@ void World::unregisterMobile(const MobilePtr& mobile) {
 void World::unregisterObject(const runtime::ObjectPtr& object) {
     if (!object) return;
     const auto keep = object;
-    player::objects::callIfThere(object, "pullFromMap");
+    if (const auto o = std::dynamic_pointer_cast<YObject>(object)) o->pullFromMap();
     removeFirst(obj_registry, object);
 }
 
@@ -111,8 +110,7 @@ void World::setMap(const MapPtr& m) {
         if (mob && mob->map.lock() == m) mob->enable();
     }
     for (std::size_t i = 0; i < m->objects.size(); ++i) {
-        const runtime::ObjectPtr o = m->objects[i];
-        player::objects::callIfThere(o, "drop");
+        if (const auto o = m->objects[i]) o->drop();
     }
 }
 
@@ -120,7 +118,7 @@ void World::update() {
     if (com::corvex::Engine::paused) return;
     const auto keep = shared_from_this();
     if (const auto ya = Player::yactor) {
-        renderer::updatePlayerPosition(ya->owner.lock(), false);
+        render::MapDrawStack::updatePlayerPosition(ya->owner.lock(), false);
         Player::update();
     }
     for (std::size_t i = 0; i < mob_registry.size(); ++i) {
@@ -135,8 +133,7 @@ void World::update() {
     }
     if (const MapPtr m = map) {
         for (std::size_t i = 0; i < m->objects.size(); ++i) {
-            const runtime::ObjectPtr o = m->objects[i];
-            player::objects::callIfThere(o, "update");
+            if (const auto o = m->objects[i]) o->update();
         }
     }
     if (const MapPtr m = map) {
@@ -179,7 +176,8 @@ void World::changeMap(const MapPtr& target, double gx, double gy, double gz) {
         for (const auto& p : flying) player::Projectile::kill(p);
         old->projectiles.clear();
         const auto objects = old->objects;
-        for (const auto& o : objects) player::objects::callIfThere(o, "undrop");
+        for (const auto& o : objects)
+            if (o) o->undrop();
     }
     w->map = target;
     using com::corvex::behavior::Script;

@@ -19,6 +19,9 @@ namespace game::map {
 class MapNode;
 class Sector;
 }  // namespace game::map
+namespace game::render {
+class DrawStackWrapper;
+}
 namespace game::player {
 class CharacterData;
 class Mobile;
@@ -92,7 +95,7 @@ public:
     std::weak_ptr<com::corvex::models::Actor> imageActor;
     /// The actor's entry in the sector draw stacks (the renderer's
     /// `DrawStackWrapper`).
-    runtime::ObjectPtr dsWrapper;
+    std::shared_ptr<render::DrawStackWrapper> dsWrapper;
     std::shared_ptr<YPhysics> physics;
     std::int32_t layerIndex = -9;
     std::vector<StatePtr> states;

@@ -11,6 +11,8 @@
 #include "game/map/CellMath.h"
 #include "game/map/MapNode.h"
 #include "game/map/Sector.h"
+#include "game/render/MapDrawStack.h"
+#include "game/render/SectorDrawStack.h"
 #include "runtime/ClassTable.h"
 #include "runtime/Dynamic.h"
 #include "runtime/Statics.h"
@@ -92,14 +94,14 @@ void YCamera::setSceneCamera() {
 
 void YCamera::setCameraToSector(const std::shared_ptr<map::Sector>& sector, bool immediate) {
     if (!sector) return;
-    if (currentSector) renderer::hideStack(renderer::drawStackOf(currentSector.get()));
+    if (const auto old = renderer::drawStackOf(currentSector.get())) old->hideMe();
     if (const auto m = sector->owner.lock()) {
         setCameraPosition(double(m->tileSize) * sector->cameraX, double(m->tileSize) * sector->cameraY,
                           double(m->tileDepth) * sector->cameraZ, 0, m->tileDepth, immediate);
     }
     currentSector = sector;
-    renderer::showStack(renderer::drawStackOf(sector.get()));
-    renderer::loadSectorDrawStack(sector);
+    if (const auto stack = renderer::drawStackOf(sector.get())) stack->showMe();
+    render::MapDrawStack::loadSectorDrawStack(sector);
 }
 
 void YCamera::viewBoxInitialize() { cameraSector = 0; }

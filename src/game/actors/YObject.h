@@ -86,8 +86,8 @@ class YObject : public runtime::Object {
     std::shared_ptr<YActor> drop();
     /// Kills the game actor; the object stays placed.
     void undrop();
-    /// One world step: the gate's motion.
-    void update();
+    /// One world step: the gate's motion (a kind of object may add its own).
+    virtual void update();
     /// The game actor's idle state and one state per name of the template.
     void makeStates();
     /// A chest shows "open" when empty, else "closed".

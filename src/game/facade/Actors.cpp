@@ -11,6 +11,7 @@
 #include "game/actors/YActor.h"
 #include "game/actors/YLight.h"
 #include "game/actors/YObject.h"
+#include "game/actors/YObjectData.h"
 #include "game/facade/BrenicEngine.h"
 #include "game/facade/BrenicIsometric.h"
 #include "game/map/MapNode.h"
@@ -19,6 +20,8 @@
 #include "game/player/Mobile.h"
 #include "game/player/ObjectReads.h"
 #include "game/player/Player.h"
+#include "game/render/MapDrawStack.h"
+#include "game/render/SectorDrawStack.h"
 #include "game/resources/ResourceHandler.h"
 #include "runtime/Trace.h"
 
@@ -83,7 +86,7 @@ void BrenicEngine::flagPlayer(const ActorPtr& actor) {
     }
     if (const auto& m = map::MapNode::currentMap) m->player = ya;
     Player::yactor = ya;
-    if (!reloadPlayer()) actors::renderer::updatePlayerPosition(actor, true);
+    if (!reloadPlayer()) render::MapDrawStack::updatePlayerPosition(actor, true);
 }
 
 bool BrenicEngine::reloadPlayer() { return Player::save_state_transition; }
@@ -106,7 +109,7 @@ void BrenicEngine::playerRebirth(const ActorPtr& actor) {
     ya->forceState(Player::save_state);
     ya->setAnimation();
     Player::save_state_transition = false;
-    actors::renderer::updatePlayerPosition(ya->owner.lock(), true);
+    render::MapDrawStack::updatePlayerPosition(ya->owner.lock(), true);
 }
 
 std::shared_ptr<actors::YLight> BrenicEngine::addYLight(const std::shared_ptr<map::MapNode>& map,
@@ -222,14 +225,15 @@ void BrenicEngine::printStuff() {
         }
         for (const auto& o : m->objects) {
             if (!o) continue;
-            const auto ya = std::dynamic_pointer_cast<YActor>(o->getFieldByName("yactor").object());
-            RUNTIME_TRACE("(O) " + player::objects::templateName(o) + " " +
+            const auto& ya = o->yactor;
+            const std::string name = o->index ? o->index->name.value_or(std::string()) : std::string();
+            RUNTIME_TRACE("(O) " + name + " " +
                           (ya ? g15(ya->gx) + "," + g15(ya->gy) + "," + g15(ya->gz) : std::string("null")));
         }
     }
     if (const auto& p = Player::yactor) {
         RUNTIME_TRACE("(P) " + p->ownerText() + " " + g15(p->gx) + "," + g15(p->gy) + "," + g15(p->gz));
-        actors::renderer::sortActorsFlag(actors::renderer::drawStackOf(p->sector.lock().get()));
+        if (const auto stack = actors::renderer::drawStackOf(p->sector.lock().get())) stack->sortActorsFlag();
     }
 }
 

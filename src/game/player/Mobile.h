@@ -17,8 +17,9 @@ namespace game::actors {
 class YActor;
 }
 namespace game::ai {
+class AIHandler;
 class YGraphNode;
-}
+}  // namespace game::ai
 namespace game::map {
 class MapNode;
 class MapSpecial;
@@ -63,7 +64,7 @@ public:
     std::weak_ptr<map::Sector> sector;
     std::weak_ptr<ai::YGraphNode> node;
     /// The brain (`AIHandler`), or null.
-    runtime::ObjectPtr brain;
+    std::shared_ptr<ai::AIHandler> brain;
     /// Sound name to sound (`YSound`); "die" is the death sound, "step" the
     /// step sound, "strike" the strike sound.
     std::map<std::string, runtime::ObjectPtr> soundMap;

@@ -12,8 +12,8 @@
 #include "game/facade/BrenicIsometric.h"
 #include "game/map/MapNode.h"
 #include "game/player/ProjectileType.h"
-#include "game/player/SoundLinks.h"
 #include "game/resources/ResourceHandler.h"
+#include "game/sound/YJukebox.h"
 #include "runtime/ClassTable.h"
 
 namespace game::player {
@@ -82,7 +82,7 @@ void Projectile::kill(const std::shared_ptr<Projectile>& p) {
     if (!p || !p->yactor) return;
     const auto keep = p;
     const YActorPtr ya = p->yactor;
-    if (p->type && p->type->explodeSound) sounds::playToPlayer(p->type->explodeSound, ya->gx, ya->gy, ya->gz);
+    if (p->type && p->type->explodeSound) sound::YJukebox::playToPlayer(p->type->explodeSound, ya->gx, ya->gy, ya->gz);
     p->yactor = nullptr;
     p->actor = nullptr;
     ya->killMe();

@@ -3,6 +3,7 @@
 #include "game/player/ProjectileType.h"
 
 #include "com/corvex/models/actor/ActorType.h"
+#include "game/sound/YSound.h"
 #include "runtime/ClassTable.h"
 
 namespace game::player {

@@ -11,6 +11,10 @@ namespace com::corvex::models::actor {
 class ActorType;
 }
 
+namespace game::sound {
+class YSound;
+}
+
 namespace game::player {
 
 /// A projectile definition of the resource definitions: its damage roll
@@ -31,7 +35,7 @@ public:
     std::int32_t missStd = 0;
     std::int32_t dmgVsArmor = 0;
     /// The explosion sound (`YSound`), or null.
-    runtime::ObjectPtr explodeSound;
+    std::shared_ptr<sound::YSound> explodeSound;
     std::int32_t max_life_ticks = 100;
     double velocity = 3.0;
 

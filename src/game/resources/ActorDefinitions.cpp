@@ -8,17 +8,17 @@
 #include <vector>
 
 #include "com/corvex/behavior/Script.h"
-#include "game/actors/YAStateAnimation.h"
 #include "game/actors/YActorType.h"
+#include "game/actors/YAStateAnimation.h"
 #include "game/facade/BrenicIsometric.h"
 #include "game/player/Consts.h"
 #include "game/player/MobileIndexData.h"
 #include "game/player/Player.h"
 #include "game/player/ProjectileType.h"
-#include "game/player/SoundLinks.h"
 #include "game/resources/ReaderSupport.h"
 #include "game/resources/ResourceHandler.h"
 #include "game/resources/XmlElement.h"
+#include "game/sound/YSound.h"
 
 namespace game::resources {
 
@@ -232,9 +232,9 @@ void ResourceHandler::readNPC(const std::string& file, const std::string&, const
             if (!track) return report("RHEB", in(file) + "no track declared for NPC \"" + *name + "\".");
             double volume = 1.0;
             n.real(*c, "volume", volume);
-            const auto sound = player::sounds::find(*track);
+            const auto sound = getSound(*track);
             if (!sound) return report("RHE9", in(file) + "no sound \"" + *track + "\" for NPC " + *name + ".");
-            d->soundMap[*soundName] = player::sounds::volumeCopy(sound, volume);
+            d->soundMap[*soundName] = sound::YSound::volumeCopy(sound, volume);
         } else {
             return report("RHE8", in(file) + "no such element as \"" + c->name() + "\" for NPC \"" + *name + "\".");
         }
@@ -254,7 +254,7 @@ void ResourceHandler::readProjectileType(const std::string& file, const std::sha
     n.integer(*x, "missstd", t->missStd);
     n.integer(*x, "dmgvsarmor", t->dmgVsArmor);
     if (const auto s = x->att("explodesound")) {
-        const auto sound = player::sounds::find(*s);
+        const auto sound = getSound(*s);
         if (!sound)
             return report("RHE0",
                           in(file) + "sound \"" + *s + "\" not found for projectile \"" + *name + "\".");
@@ -300,7 +300,7 @@ void ResourceHandler::readPlayerData(const std::string& file, const std::shared_
             if (!soundName) return report("RHED", in(file) + "no sound name declared for PLAYER");
             const auto track = c->att("track");
             if (!track) return report("RHEE", in(file) + "no track declared for PLAYER");
-            const auto sound = player::sounds::find(*track);
+            const auto sound = getSound(*track);
             if (!sound) return report("RHEF", in(file) + "no sound \"" + *track + "\" for PLAYER");
             Player::soundMap[*soundName] = sound;
         } else {

@@ -44,7 +44,7 @@ public:
         seen.push_back({name, game::player::Player::ticks, watchedMobile ? watchedMobile->ticks : -1,
                         watchedProjectile ? watchedProjectile->ticks : -1});
     }
-    void update() {
+    void update() override {
         note();
         if (appendOnce) {
             game::map::MapNode::currentMap->objects.push_back(appendOnce);

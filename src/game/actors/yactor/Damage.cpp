@@ -17,7 +17,9 @@
 #include "game/player/Mobile.h"
 #include "game/player/Player.h"
 #include "game/player/Projectile.h"
-#include "game/player/SoundLinks.h"
+#include "game/render/SectorDrawStack.h"
+#include "game/sound/YJukebox.h"
+#include "game/sound/YSound.h"
 #include "game/ui/YLabel.h"
 #include "game/ui/YPrompt.h"
 #include "runtime/List.h"
@@ -54,7 +56,7 @@ void prompt(const std::string& text, std::int32_t kind) { ui::YPrompt::send_to_c
 void playMobileSound(const player::Mobile& mob, const std::string& key, double x, double y, double z) {
     auto at = mob.soundMap.find(key);
     if (at == mob.soundMap.end() || !at->second) return;
-    player::sounds::playToPlayer(at->second, x, y, z, 50, 1);
+    sound::YJukebox::playToPlayer(std::dynamic_pointer_cast<sound::YSound>(at->second), x, y, z, 50, 1);
 }
 
 /// The defence of the player against an attack from (qx, qy): a shield
@@ -181,7 +183,7 @@ void YActor::updateLight() {
     light->x = gx;
     light->y = gy;
     light->z = gz + (bounding_cyl ? bounding_cyl->depth : 0);
-    renderer::updateLightsFlag(renderer::drawStackOf(sector.lock().get()));
+    if (const auto stack = renderer::drawStackOf(sector.lock().get())) stack->updateLightsFlag();
 }
 
 void YActor::removeLight() { light = nullptr; }

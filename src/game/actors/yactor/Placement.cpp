@@ -18,6 +18,8 @@
 #include "game/map/Sector.h"
 #include "game/player/Mobile.h"
 #include "game/player/Player.h"
+#include "game/render/DrawStackWrapper.h"
+#include "game/render/SectorDrawStack.h"
 #include "game/world/Subsector.h"
 #include "game/world/Wall.h"
 #include "runtime/Dynamic.h"
@@ -120,7 +122,8 @@ void YActor::positionUpdate() {
             return;
         }
         if (oldSector) {
-            renderer::pullActorEntry(renderer::drawStackOf(oldSector.get()), dsWrapper);
+            if (const auto old = renderer::drawStackOf(oldSector.get()); old && dsWrapper)
+                old->pullActorWrapper(dsWrapper);
             removeFirst(oldSector->population, this);
             sectorAction("playerLeavingSector", me);
         }
@@ -153,8 +156,8 @@ void YActor::positionUpdate() {
     const auto s = sector.lock();
     if (changeLayer) {
         if (const auto old = subsector.lock()) removeFirst(old->population, this);
-        const runtime::ObjectPtr stack = renderer::drawStackOf(s.get());
-        renderer::sortActorsFlag(stack);
+        render::SectorDrawStack* const stack = renderer::drawStackOf(s.get());
+        if (stack) stack->sortActorsFlag();
         if (!found) {
             const auto c = node.lock();
             BrenicIsometric::brenicError(
@@ -174,7 +177,7 @@ void YActor::positionUpdate() {
                 BrenicIsometric::brenicError("YA08", could() + ".yactor.update( ) null dsWrapper");
                 return;
             }
-            if (renderer::entryOnLayer(dsWrapper)) renderer::pullActorEntry(stack, dsWrapper);
+            if (dsWrapper->on_layer.lock()) stack->pullActorWrapper(dsWrapper);
             layerIndex = found->layerIndex;
             const std::int32_t layers = renderer::layerCount(stack);
             if (layerIndex < 0 || layerIndex >= layers) {
@@ -203,10 +206,10 @@ void YActor::positionActor() {
     if (sx != x || sy != y || com::corvex::behavior::Script::isTransitioning()) {
         a->setX(sx, true, true);
         a->setY(sy, true, true);
-        const runtime::ObjectPtr stack = renderer::drawStackOf(sector.lock().get());
-        renderer::sortActorsFlag(stack);
+        render::SectorDrawStack* const stack = renderer::drawStackOf(sector.lock().get());
+        if (stack) stack->sortActorsFlag();
         recastMe = true;
-        renderer::castActorShadowsFlag(stack);
+        if (stack) stack->castActorShadowsFlag();
     }
 }
 

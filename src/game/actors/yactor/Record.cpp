@@ -23,6 +23,8 @@
 #include "game/player/Mobile.h"
 #include "game/player/Player.h"
 #include "game/player/Projectile.h"
+#include "game/render/DrawStackWrapper.h"
+#include "game/render/SectorDrawStack.h"
 #include "game/ui/YLabel.h"
 #include "runtime/Function.h"
 #include "runtime/List.h"
@@ -215,7 +217,7 @@ void YActor::killMe() {
 
 void YActor::clear() {
     const auto s = sector.lock();
-    if (s && dsWrapper) renderer::pullActorEntry(renderer::drawStackOf(s.get()), dsWrapper);
+    if (const auto stack = renderer::drawStackOf(s.get()); stack && dsWrapper) stack->pullActorWrapper(dsWrapper);
     physicsClear();
 }
 

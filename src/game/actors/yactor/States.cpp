@@ -9,11 +9,11 @@
 #include "com/corvex/models/Actor.h"
 #include "game/actors/YAState.h"
 #include "game/actors/YActor.h"
+#include "game/actors/YObject.h"
 #include "game/facade/BrenicIsometric.h"
 #include "game/player/Mobile.h"
 #include "game/player/MobileIndexData.h"
 #include "game/player/Player.h"
-#include "game/player/ObjectReads.h"
 #include "runtime/Function.h"
 #include "runtime/List.h"
 
@@ -142,8 +142,8 @@ void YActor::initializeYAState(bool controls) {
         player::Player::makeStates(me);
     } else if (const auto m = mob.lock()) {
         m->makeStates(me);
-    } else if (const auto o = yobject.lock()) {
-        player::objects::callIfThere(o, "makeStates");
+    } else if (const auto o = std::dynamic_pointer_cast<YObject>(yobject.lock())) {
+        o->makeStates();
     }
     setAnimation();
 

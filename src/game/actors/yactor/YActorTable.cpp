@@ -1,9 +1,9 @@
 // The game actor record's member table.
 
 #include "com/corvex/models/Actor.h"
-#include "game/actors/YAState.h"
 #include "game/actors/YActor.h"
 #include "game/actors/YActorType.h"
+#include "game/actors/YAState.h"
 #include "game/actors/YCylinder.h"
 #include "game/actors/YLight.h"
 #include "game/actors/YPhysics.h"
@@ -13,6 +13,7 @@
 #include "game/player/CharacterData.h"
 #include "game/player/Mobile.h"
 #include "game/player/Projectile.h"
+#include "game/render/DrawStackWrapper.h"
 #include "game/ui/YLabel.h"
 #include "game/world/Subsector.h"
 #include "runtime/ClassTable.h"

@@ -15,20 +15,22 @@
 #include "game/actors/YAStateLibrary.h"
 #include "game/actors/YCircle.h"
 #include "game/actors/YCylinder.h"
+#include "game/ai/AIHandler.h"
+#include "game/ai/AITask.h"
 #include "game/ai/YGraph.h"
 #include "game/facade/BrenicIsometric.h"
 #include "game/iso/IsometricUtils.h"
 #include "game/map/MapNode.h"
 #include "game/map/MapSpecial.h"
 #include "game/map/Sector.h"
-#include "game/player/BrainLinks.h"
 #include "game/player/CharacterData.h"
 #include "game/player/MobileIndexData.h"
 #include "game/player/Player.h"
 #include "game/player/Projectile.h"
 #include "game/player/ProjectileType.h"
-#include "game/player/SoundLinks.h"
 #include "game/resources/ResourceHandler.h"
+#include "game/sound/YJukebox.h"
+#include "game/sound/YSound.h"
 #include "game/ui/YLabel.h"
 #include "runtime/ClassTable.h"
 #include "runtime/Function.h"
@@ -56,6 +58,19 @@ runtime::Dynamic later(const std::shared_ptr<Mobile>& m, void (Mobile::*method)(
             if (auto me = weak.lock()) ((*me).*method)();
         },
         0);
+}
+
+/// The brain's memory under the key; null without a brain.
+runtime::Dynamic recalled(const std::shared_ptr<ai::AIHandler>& brain, const std::string& key) {
+    return brain ? brain->recall(key) : runtime::Dynamic();
+}
+
+/// One think cycle given a new task of the event (no delay, normal priority).
+void thinkAbout(const std::shared_ptr<ai::AIHandler>& brain, const std::string& event) {
+    if (!brain) return;
+    const runtime::Dynamic& normal = ai::AIHandler::priorityFunction(&ai::AIHandler::priority_normal);
+    const auto task = ai::AITask::create(brain, event, 0, normal, runtime::Dynamic(), runtime::Dynamic(), nullptr);
+    brain->think(task, true, true, false);
 }
 
 double number(const runtime::Dynamic& v) { return v.toFloat(); }
@@ -196,7 +211,7 @@ void Mobile::update() {
         charData->stun -= 1;
         return;
     }
-    brains::think(brain);
+    if (brain) brain->think(nullptr, true, true, false);
 }
 
 void Mobile::makeStates(const YActorPtr& ya) {
@@ -231,38 +246,39 @@ void Mobile::makeStates(const YActorPtr& ya) {
 
 void Mobile::initBrain() {
     const std::string kind = index ? index->AIHandler.value_or("null") : std::string("null");
-    if (!brains::isKind(kind)) {
+    brain = ai::AIHandler::make(kind, self());
+    if (!brain) {
         BrenicIsometric::brenicError("MB12", "Mobile " + name + " no such AI Handler \"" + kind + "\"");
-        brain = nullptr;
         return;
     }
-    brain = brains::make(kind, self());
+    brain->initialize();
 }
 
 void Mobile::do_walk() {
     const YActor::Ptr ya = yactor;
     if (!ya) return;
-    const double tx = number(brains::recall(brain, "target_gx"));
-    const double ty = number(brains::recall(brain, "target_gy"));
+    const double tx = number(recalled(brain, "target_gx"));
+    const double ty = number(recalled(brain, "target_gy"));
     const double dx = tx - ya->gx, dy = ty - ya->gy;
     if (std::sqrt(dx * dx + dy * dy) < 1) {
         ya->jump_to(tx, ty);
-        brains::thinkAbout(brain, "arrived");
+        thinkAbout(brain, "arrived");
         return;
     }
     setDirectionToPoint(tx, ty);
     ya->XYAccelerate(dx, dy, walk_speed, 1.0, 0.1 * walk_speed);
     auto step = soundMap.find("step");
-    if (step != soundMap.end() && ticks % 30 == 0) sounds::playToPlayer(step->second, ya->gx, ya->gy, ya->gz);
+    if (step != soundMap.end() && ticks % 30 == 0)
+        sound::YJukebox::playToPlayer(std::dynamic_pointer_cast<sound::YSound>(step->second), ya->gx, ya->gy, ya->gz);
 }
 
 void Mobile::scan_on_frame_while_walking() {
-    if (brains::knows(brain, "targetYA")) brains::thinkAbout(brain, "walkscan");
+    if (brain && brain->knows("targetYA")) thinkAbout(brain, "walkscan");
 }
 
 void Mobile::do_stand_and_strike() {
     const YActor::Ptr ya = yactor;
-    const auto target = std::dynamic_pointer_cast<YActor>(brains::recall(brain, "targetYA").object());
+    const auto target = std::dynamic_pointer_cast<YActor>(recalled(brain, "targetYA").object());
     if (!ya || !target || !charData || charData->en < 1 || !ya->is_close_to(target)) return;
     ya->setDirectionToPoint(target->gx, target->gy);
     stop_walk(false);
@@ -273,7 +289,7 @@ void Mobile::do_stand_and_strike() {
 
 void Mobile::do_walk_and_strike() {
     const YActor::Ptr ya = yactor;
-    const auto target = std::dynamic_pointer_cast<YActor>(brains::recall(brain, "targetYA").object());
+    const auto target = std::dynamic_pointer_cast<YActor>(recalled(brain, "targetYA").object());
     if (!ya || !target || !charData || charData->en < 1 || !ya->is_close_to(target)) return;
     ya->setDirectionToPoint(target->gx, target->gy);
     const double delay = index ? index->strikeTime * 1000 : 0;
@@ -294,7 +310,9 @@ void Mobile::do_strike() {
     damage = std::max(damage, 0);
     ui::YLabel::damage_message(p->owner.lock(), damage);
     auto strike = soundMap.find("strike");
-    if (strike != soundMap.end()) sounds::playToPlayer(strike->second, ya->gx, ya->gy, ya->gz);
+    if (strike != soundMap.end())
+        sound::YJukebox::playToPlayer(std::dynamic_pointer_cast<sound::YSound>(strike->second), ya->gx, ya->gy,
+                                      ya->gz);
     if (Player::charData->decrease_hp(damage, true)) Player::start_damage();
 }
 
@@ -310,14 +328,14 @@ void Mobile::shootToward(double x, double y, double z) {
     const YActor::Ptr ya = yactor;
     if (!ya) return;
     const auto me = self();
-    brains::remember(brain, "no_shoot", runtime::Dynamic(true));
+    if (brain) brain->remember("no_shoot", runtime::Dynamic(true));
     const double cool = index ? index->shootDelay * 1000 : 0;
     ya->doLater(cool, later(me, &Mobile::resume_shoot));
     setDirectionToPoint(x, y);
     stop_walk(false);
-    brains::remember(brain, "shoot_gx", runtime::Dynamic(x));
-    brains::remember(brain, "shoot_gy", runtime::Dynamic(y));
-    brains::remember(brain, "shoot_gz", runtime::Dynamic(z));
+    if (brain) brain->remember("shoot_gx", runtime::Dynamic(x));
+    if (brain) brain->remember("shoot_gy", runtime::Dynamic(y));
+    if (brain) brain->remember("shoot_gz", runtime::Dynamic(z));
     ya->forceState("shoot");
     ya->doLater(400, later(me, &Mobile::do_shoot));
 }
@@ -326,8 +344,8 @@ void Mobile::do_shoot() {
     const YActor::Ptr ya = yactor;
     if (!ya || !index || !index->shootProjectile) return;
     const auto keep = self();
-    const double tx = number(brains::recall(brain, "shoot_gx"));
-    const double ty = number(brains::recall(brain, "shoot_gy"));
+    const double tx = number(recalled(brain, "shoot_gx"));
+    const double ty = number(recalled(brain, "shoot_gy"));
     const auto m = map.lock();
     const double ts = m ? m->tileSize : 0;
     double dx = tx - ya->gx, dy = ty - ya->gy;
@@ -353,15 +371,17 @@ void Mobile::do_shoot() {
     if (ya->getStateName() == "shoot") ya->forceState("idle");
 }
 
-void Mobile::resume_shoot() { brains::forget(brain, "no_shoot"); }
+void Mobile::resume_shoot() {
+    if (brain) brain->forget("no_shoot");
+}
 
 void Mobile::startWalkingTo(double x, double y) {
     if (!yactor) {
         BrenicIsometric::brenicError("MB11", "Mobile " + name + " startWalkingTo( ) without a game actor");
         return;
     }
-    brains::remember(brain, "target_gx", runtime::Dynamic(x));
-    brains::remember(brain, "target_gy", runtime::Dynamic(y));
+    if (brain) brain->remember("target_gx", runtime::Dynamic(x));
+    if (brain) brain->remember("target_gy", runtime::Dynamic(y));
     yactor->forceState("walk");
 }
 

@@ -13,11 +13,11 @@
 #include "game/actors/YAStateLibrary.h"
 #include "game/actors/YCircle.h"
 #include "game/actors/YCylinder.h"
+#include "game/ai/AIHandler.h"
 #include "game/facade/BrenicIsometric.h"
 #include "game/iso/IsometricUtils.h"
 #include "game/map/MapNode.h"
 #include "game/map/Sector.h"
-#include "game/player/BrainLinks.h"
 #include "game/player/CharacterData.h"
 #include "game/player/Consts.h"
 #include "game/player/Game.h"
@@ -26,8 +26,9 @@
 #include "game/player/ObjectReads.h"
 #include "game/player/Projectile.h"
 #include "game/player/ProjectileType.h"
-#include "game/player/SoundLinks.h"
 #include "game/resources/ResourceHandler.h"
+#include "game/sound/YJukebox.h"
+#include "game/sound/YSound.h"
 #include "game/ui/YLabel.h"
 #include "game/ui/YPrompt.h"
 #include "runtime/Function.h"
@@ -69,10 +70,12 @@ double tileSize() {
 void Player::playSound(const std::string& name) {
     auto at = soundMap.find(name);
     if (at == soundMap.end() || !at->second) return;
+    const auto sound = std::dynamic_pointer_cast<sound::YSound>(at->second);
+    if (!sound) return;
     if (const auto& ya = yactor)
-        sounds::playToPlayer(at->second, ya->gx, ya->gy, ya->gz);
+        sound::YJukebox::playToPlayer(sound, ya->gx, ya->gy, ya->gz);
     else
-        sounds::play(at->second);
+        sound::YJukebox::playYSound(sound, std::vector<double>(sound->tracks.size(), 1.0));
 }
 
 void Player::initialize() {
@@ -127,7 +130,7 @@ void Player::clear() {
     if (const auto& w = actors::World::currentWorld) {
         const std::vector<std::shared_ptr<Mobile>> mobiles = w->mob_registry;
         for (const auto& mob : mobiles)
-            if (mob) brains::forget(mob->brain, "targetYA");
+            if (mob && mob->brain) mob->brain->forget("targetYA");
     }
 }
 
@@ -243,7 +246,9 @@ void Player::do_strike() {
             } else {
                 ui::YPrompt::send_to_char(mob->name + " is DEAD!", 0);
                 auto die = mob->soundMap.find("die");
-                if (die != mob->soundMap.end()) sounds::playToPlayer(die->second, r->gx, r->gy, r->gz, 50, 1);
+                if (die != mob->soundMap.end())
+                    sound::YJukebox::playToPlayer(std::dynamic_pointer_cast<sound::YSound>(die->second), r->gx, r->gy,
+                                                  r->gz, 50, 1);
                 gainExperienceFromMobile(mob);
                 r->killMe();
             }
