@@ -298,7 +298,9 @@ TEST_F(YObjectTest, LockedSwitchesWantTheKeyInTheInventory) {
         lever->switchControl = std::make_shared<game::map::PSwitch>(lever, std::string("s"), std::string(c.type));
         lever->switchControl->target_uid = std::string("g");
         lever->switchControl->key_name = std::string(c.key);
-        if (c.held) ASSERT_NE(Player::addInventoryByName(c.key), nullptr);
+        if (c.held) {
+            ASSERT_NE(Player::addInventoryByName(c.key), nullptr);
+        }
         MapNode::currentMap = map;
         lever->useSwitch();
         EXPECT_EQ(prompts(), c.said);
