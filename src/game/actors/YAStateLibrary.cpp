@@ -1,16 +1,14 @@
 // The state library: the player's, the NPCs' and the objects' states.
 //
-// The handlers are reached through the class registry by name, the
-// player's as class-level methods and an NPC's on that NPC, so a state
-// made before its handler's class is registered still finds it when it
-// runs; a handler that is missing does nothing.
+// The player's handlers are its class-level rules; an NPC's are bound to
+// that NPC, weakly, so a state outliving its NPC does nothing.
 
 #include "game/actors/YAStateLibrary.h"
 
 #include "game/actors/YAState.h"
 #include "game/actors/YActor.h"
-#include "game/map/Links.h"
 #include "game/player/Mobile.h"
+#include "game/player/Player.h"
 #include "runtime/ClassTable.h"
 #include "runtime/Function.h"
 
@@ -24,42 +22,41 @@ StatePtr make(const YAStateLibrary::ActorPtr& yactor, const std::string& name) {
     return std::make_shared<YAState>(name, yactor);
 }
 
-runtime::Dynamic playerHandler(const char* method) {
-    return runtime::makeFunction([method](const runtime::List&) { map::links::callStatic(map::links::PLAYER, method); },
-                                 0);
+runtime::Dynamic playerHandler(void (*rule)()) {
+    return runtime::makeFunction([rule](const runtime::List&) { rule(); }, 0);
 }
 
 // Bound to the NPC of the actor when the state is made.
-runtime::Dynamic npcHandler(const YAStateLibrary::ActorPtr& yactor, const char* method) {
-    std::weak_ptr<runtime::Object> npc;
-    if (yactor) npc = yactor->mob.lock();
+runtime::Dynamic npcHandler(const YAStateLibrary::ActorPtr& yactor, void (player::Mobile::*rule)()) {
+    std::weak_ptr<player::Mobile> npc;
+    if (yactor) npc = yactor->mob;
     return runtime::makeFunction(
-        [npc, method](const runtime::List&) {
-            if (auto n = npc.lock()) map::links::call(n, method);
+        [npc, rule](const runtime::List&) {
+            if (auto n = npc.lock()) ((*n).*rule)();
         },
         0);
 }
 
-StatePtr playerMoving(const YAStateLibrary::ActorPtr& yactor, const char* name, const char* continuous) {
+StatePtr playerMoving(const YAStateLibrary::ActorPtr& yactor, const char* name, void (*continuous)()) {
     auto s = make(yactor, name);
     s->func_on_continuous = playerHandler(continuous);
-    s->func_on_action1 = playerHandler("do_jump1");
-    s->func_on_action2 = playerHandler("start_attack");
+    s->func_on_action1 = playerHandler(&player::Player::do_jump1);
+    s->func_on_action2 = playerHandler(&player::Player::start_attack);
     return s;
 }
 
 }  // namespace
 
-StatePtr YAStateLibrary::make_player_idle(const ActorPtr& yactor) { return playerMoving(yactor, "idle", "start_walk"); }
-StatePtr YAStateLibrary::make_player_walk(const ActorPtr& yactor) { return playerMoving(yactor, "walk", "do_walk"); }
+StatePtr YAStateLibrary::make_player_idle(const ActorPtr& yactor) { return playerMoving(yactor, "idle", &player::Player::start_walk); }
+StatePtr YAStateLibrary::make_player_walk(const ActorPtr& yactor) { return playerMoving(yactor, "walk", &player::Player::do_walk); }
 StatePtr YAStateLibrary::make_player_attack(const ActorPtr& yactor) { return make(yactor, "attack"); }
 StatePtr YAStateLibrary::make_player_damage(const ActorPtr& yactor) { return make(yactor, "dmg"); }
 
 StatePtr YAStateLibrary::make_npc_idle(const ActorPtr& yactor) { return make(yactor, "idle"); }
 StatePtr YAStateLibrary::make_npc_walk(const ActorPtr& yactor) {
     auto s = make(yactor, "walk");
-    s->func_on_continuous = npcHandler(yactor, "do_walk");
-    s->func_on_frame = npcHandler(yactor, "scan_on_frame_while_walking");
+    s->func_on_continuous = npcHandler(yactor, &player::Mobile::do_walk);
+    s->func_on_frame = npcHandler(yactor, &player::Mobile::scan_on_frame_while_walking);
     return s;
 }
 StatePtr YAStateLibrary::make_npc_attack(const ActorPtr& yactor) { return make(yactor, "attack"); }

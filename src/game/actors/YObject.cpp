@@ -15,16 +15,18 @@
 #include "game/actors/YAState.h"
 #include "game/actors/YAStateLibrary.h"
 #include "game/actors/YActor.h"
+#include "game/actors/YActorType.h"
 #include "game/actors/YObjectData.h"
 #include "game/facade/BrenicIsometric.h"
 #include "game/map/CellMath.h"
-#include "game/map/Links.h"
 #include "game/map/MapNode.h"
 #include "game/map/MetaActor.h"
 #include "game/map/PGate.h"
 #include "game/map/PMotor.h"
 #include "game/map/PSwitch.h"
 #include "game/map/Sector.h"
+#include "game/player/Game.h"
+#include "game/player/Player.h"
 #include "game/render/MapDrawStack.h"
 #include "game/resources/ResourceHandler.h"
 #include "game/ui/YPrompt.h"
@@ -40,28 +42,8 @@ namespace {
 
 std::string quoted(const runtime::NullableText& text) { return "\"" + text.value_or("null") + "\""; }
 
-// The World, the game actors, their types and the player's rules are
-// reached through the class registry by name until their classes are
-// registered; until then each call does nothing and reads give null.
-constexpr std::string_view GAME = "game.player.Game";
-
-std::shared_ptr<YActor> asYActor(const runtime::Dynamic& value) {
-    const runtime::ObjectPtr object = value.object();
-    if (!object) return nullptr;
-    for (const runtime::ClassInfo* c = &object->classInfo(); c; c = c->base())
-        if (c->fullName() == map::links::ACTOR) return std::static_pointer_cast<YActor>(object);
-    return nullptr;
-}
-
-bool playerHas(const std::string& name) {
-    return map::links::callStatic(map::links::PLAYER, "hasInventoryByName", runtime::List{runtime::Dynamic(name)})
-        .toBool();
-}
-
 void showMessage(const std::string& name, const runtime::List& arguments = {}) {
-    map::links::callStatic(GAME, "show",
-                           runtime::List{runtime::Dynamic(name),
-                                         runtime::Dynamic(std::make_shared<runtime::List>(arguments))});
+    player::Game::show(name, std::make_shared<runtime::List>(arguments));
 }
 
 }  // namespace
@@ -76,11 +58,10 @@ YObject::YObject(const std::shared_ptr<YObjectData>& index_) : index(index_) {
 
 YObject::Ptr YObject::create(const std::shared_ptr<YObjectData>& index, bool registerNow) {
     auto object = std::make_shared<YObject>(index);
-    const runtime::Dynamic made{runtime::ObjectPtr(object)};
     if (registerNow && World::currentWorld)
-        map::links::call(World::currentWorld, "registerObject", runtime::List{made});
+        World::currentWorld->registerObject(object);
     else
-        map::links::callStatic(map::links::WORLD, "registerObject_0", runtime::List{made});
+        World::registerObject_0(object);
     return object;
 }
 
@@ -142,9 +123,7 @@ std::shared_ptr<YActor> YObject::drop() {
         return nullptr;
     }
     const runtime::NullableText yatname = index ? index->yatname : std::nullopt;
-    const runtime::ObjectPtr yat =
-        map::links::callStatic(map::links::RESOURCE_HANDLER, "getYActorTypeByName", runtime::List{runtime::Dynamic(yatname)})
-            .object();
+    const auto yat = resources::ResourceHandler::getYActorTypeByName(yatname);
 
     // The levels lie side by side in the scene, one grid width apart.
     const auto& current = map::MapNode::currentMap;
@@ -176,16 +155,13 @@ std::shared_ptr<YActor> YObject::drop() {
                                                  ") old yactor still persists.");
         return nullptr;
     }
-    yactor = asYActor(map::links::callStatic(map::links::ACTOR, "makeYActor",
-                                             runtime::List{runtime::Dynamic(runtime::ObjectPtr(actor)), gx, gy, gz,
-                                                           runtime::Dynamic(yat)}));
+    yactor = YActor::makeYActor(actor, gx, gy, gz, yat);
     if (!yactor) return nullptr;
     yactor->yobject = self();
     yactor->gravity = false;
     yactor->movable = false;
-    if (yat->getFieldByName("useStateManager").toBool())
-        map::links::call(yactor, "initializeYAState", runtime::List{false});
-    map::links::call(yactor, "positionUpdate");
+    if (yat->useStateManager) yactor->initializeYAState(false);
+    yactor->positionUpdate();
     if (gateControl) {
         gateControl->objPositionUpdate();
         gateControl->yactorUpdate();
@@ -195,7 +171,7 @@ std::shared_ptr<YActor> YObject::drop() {
 }
 
 void YObject::undrop() {
-    if (yactor) map::links::call(yactor, "killMe");
+    if (yactor) yactor->killMe();
     yactor = nullptr;
 }
 
@@ -212,8 +188,7 @@ void YObject::makeStates() {
 
 void YObject::setYActorState() {
     if (!isType("chest") || !yactor) return;
-    map::links::call(yactor, "forceState",
-                     runtime::List{runtime::Dynamic(std::string(isEmpty() ? "open" : "closed")), 0});
+    yactor->forceState(isEmpty() ? "open" : "closed", 0);
 }
 
 void YObject::putInObject(const Ptr& container) {
@@ -263,7 +238,7 @@ void YObject::useSwitch() {
     const std::string key = sw.key_name.value_or("");
     const auto& current = map::MapNode::currentMap;
     if (sw.type == runtime::NullableText("gate")) {
-        if (!key.empty() && !playerHas(key)) {
+        if (!key.empty() && !player::Player::hasInventoryByName(key)) {
             showMessage("nokey", runtime::List{runtime::Dynamic(key)});
             return;
         }
@@ -283,14 +258,14 @@ void YObject::useSwitch() {
         }
         if (!moved) showMessage("swnone");
     } else if (sw.type == runtime::NullableText("goat")) {
-        if (!key.empty() && !playerHas(key)) {
+        if (!key.empty() && !player::Player::hasInventoryByName(key)) {
             ui::YPrompt::send_to_char_gb("Need trash", std::nullopt);
             return;
         }
         if (current && current->getGoat()) {
             ui::YPrompt::send_to_char_gb("You feed the statue", std::nullopt);
-            map::links::callStatic(map::links::PLAYER, "removeInventoryByName", runtime::List{runtime::Dynamic(key)});
-            map::links::callStatic(map::links::PLAYER, "addGold", runtime::List{1});
+            player::Player::removeInventoryByName(key);
+            player::Player::addGold(1);
         } else {
             showMessage("swnone");
         }

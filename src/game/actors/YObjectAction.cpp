@@ -8,12 +8,17 @@
 #include <cstdint>
 
 #include "com/corvex/behavior/Script.h"
+#include "game/actors/YActor.h"
 #include "game/actors/YObject.h"
 #include "game/actors/YObjectData.h"
 #include "game/facade/BrenicIsometric.h"
-#include "game/map/Links.h"
 #include "game/map/Sector.h"
+#include "game/player/CharacterData.h"
 #include "game/player/Consts.h"
+#include "game/player/Game.h"
+#include "game/player/Player.h"
+#include "game/sound/YJukebox.h"
+#include "game/sound/YSound.h"
 #include "game/ui/YPrompt.h"
 #include "runtime/ClassTable.h"
 
@@ -29,40 +34,17 @@ const std::string INVENTORY_MANAGER = "Inventory Manager";
 
 using ObjectPtr = YObjectAction::ObjectPtr;
 
-// The player, its character data and the game's messages are reached
-// through the class registry by name until their classes are registered;
-// until then each call does nothing and reads give null (no player: the
-// handlers that need one refuse).
-constexpr std::string_view GAME = "game.player.Game";
+using player::Player;
 
-runtime::Dynamic player(std::string_view method, const runtime::List& args = {}) {
-    return map::links::callStatic(map::links::PLAYER, method, args);
+std::int32_t equipObject(const ObjectPtr& object, bool unequipSameType) {
+    return Player::equipObject(runtime::ObjectPtr(object), unequipSameType);
 }
 
-runtime::ObjectPtr playerStatic(std::string_view name) { return map::links::getStatic(map::links::PLAYER, name).object(); }
-
-std::int32_t playerCount(std::string_view method, const ObjectPtr& object, const runtime::Dynamic& flag = {}) {
-    runtime::List args{runtime::Dynamic(runtime::ObjectPtr(object))};
-    if (!flag.isNull()) args.push_back(flag);
-    return player(method, args).toInt();
-}
+std::int32_t unequipObject(const ObjectPtr& object) { return Player::unequipObject(runtime::ObjectPtr(object)); }
 
 void show(const std::string& name, const runtime::ListPtr& arguments = nullptr) {
-    map::links::callStatic(GAME, "show", runtime::List{runtime::Dynamic(name), runtime::Dynamic(arguments)});
+    player::Game::show(name, arguments);
 }
-
-// The player's character data, read and changed by member name.
-struct CharData {
-    runtime::ObjectPtr record;
-    explicit operator bool() const { return record != nullptr; }
-    std::int32_t get(std::string_view field) const { return record->getFieldByName(field).toInt(); }
-    void set(std::string_view field, std::int32_t value) const { record->setFieldByName(field, runtime::Dynamic(value)); }
-    runtime::Dynamic call(std::string_view method, const runtime::List& args = {}) const {
-        return map::links::call(record, method, args);
-    }
-};
-
-CharData charData() { return CharData{playerStatic("charData")}; }
 
 // A statistic's value truncated toward zero (a missing one reports OB82 and
 // reads as 0; NaN never reaches an integer conversion of its own).
@@ -89,11 +71,9 @@ void undefinedHandler(const char* code, const std::string& action, const ObjectP
                                            (object ? object->typeName() : std::nullopt).value_or("null"));
 }
 
-void playSound(const char* method, const runtime::Dynamic& sound) {
-    map::links::callStatic(map::links::JUKEBOX, method,
-                           runtime::List{sound, runtime::Dynamic(std::make_shared<runtime::List>(runtime::List{1.0})),
-                                         0, 4});
-}
+// An object's sound plays once at full volume, at most four at a time.
+const sound::YJukebox::Volumes FULL_VOLUME = std::vector<double>{1.0};
+constexpr double REPEAT_EXPIRY = 0, MAX_REPEATS = 4;
 
 std::string requiresStatistic(const char* handler, const char* statistic) {
     return std::string("\"") + handler + "\" object action handler requires statistic \"" + statistic + "\"";
@@ -103,10 +83,10 @@ ObjectPtr asObject(const runtime::ObjectPtr& object) { return std::dynamic_point
 
 // The load check of armour and shields: the room left beside the pieces
 // already worn. False (with "tooweak" shown) when the piece does not fit.
-bool fits(const ObjectPtr& object, const CharData& cd) {
+bool fits(const ObjectPtr& object, const player::CharacterData& cd) {
     const std::int32_t load = integerOf(object, "Encumbrance");
-    const std::int64_t capacity = runtime::truncateToInt(cd.get("max_en") * 0.5);
-    const std::int64_t room = capacity - cd.call("encumbrance").toInt();
+    const std::int64_t capacity = runtime::truncateToInt(cd.max_en * 0.5);
+    const std::int64_t room = capacity - cd.encumbrance();
     if (room >= load) return true;
     show("tooweak", arguments({std::to_string(room), std::to_string(load)}));
     return false;
@@ -127,10 +107,10 @@ std::string YObjectAction::objectAction(const ObjectPtr& object, const std::stri
     }
     if (action == "drink") {
         if (object && object->hasStatistic("DrinkSound")) {
-            const runtime::TextMapPtr sounds = map::links::getStatic(map::links::PLAYER, "soundMap").textMap();
-            const std::string name = object->getStatisticValue("DrinkSound").toText();
-            const auto found = sounds ? sounds->find(name) : runtime::TextMap::iterator();
-            playSound("playYSound", sounds && found != sounds->end() ? found->second : runtime::Dynamic());
+            const auto found = Player::soundMap.find(object->getStatisticValue("DrinkSound").toText());
+            if (found != Player::soundMap.end())
+                sound::YJukebox::playYSound(std::dynamic_pointer_cast<sound::YSound>(found->second), FULL_VOLUME,
+                                            REPEAT_EXPIRY, MAX_REPEATS);
         }
         const std::string result = drink(object, action);
         consumeObject(object);
@@ -150,7 +130,8 @@ std::string YObjectAction::objectAction(const ObjectPtr& object, const std::stri
     }
     if (action == "read") {
         if (object && object->hasStatistic("ReadSound"))
-            playSound("playYSoundByName", object->getStatisticValue("ReadSound"));
+            sound::YJukebox::playYSoundByName(object->getStatisticValue("ReadSound").toNullableText(), FULL_VOLUME,
+                                              REPEAT_EXPIRY, MAX_REPEATS);
         const std::string result = read(object);
         closeInventory();
         return result;
@@ -196,9 +177,9 @@ void YObjectAction::takeAllFrom(const ObjectPtr& container, bool add) {
         }
         if (!taken) break;
         if (taken->isType("gold"))
-            player("addGold", runtime::List{taken->index ? taken->index->gold : 0});
+            Player::addGold(taken->index ? taken->index->gold : 0);
         else if (add)
-            player("addInventory", runtime::List{runtime::Dynamic(runtime::ObjectPtr(taken))});
+            Player::addInventory(runtime::ObjectPtr(taken));
     }
     container->setYActorState();
 }
@@ -208,8 +189,8 @@ void YObjectAction::takeFrom(const ObjectPtr& container, const ObjectPtr& object
     const runtime::NullableText name = object->templateName();
     const bool gold = object->isType("gold");
     while (const ObjectPtr taken = container->takeObjectByName(name)) {
-        if (gold) player("addGold", runtime::List{object->index ? object->index->gold : 0});
-        if (add) player("addInventory", runtime::List{runtime::Dynamic(runtime::ObjectPtr(taken))});
+        if (gold) Player::addGold(object->index ? object->index->gold : 0);
+        if (add) Player::addInventory(runtime::ObjectPtr(taken));
     }
     const auto& left = container->contents;
     const bool onlyBack =
@@ -246,7 +227,7 @@ void YObjectAction::closeInventory() {
 }
 
 void YObjectAction::consumeObject(const ObjectPtr& object) {
-    player("removeInventory", runtime::List{runtime::Dynamic(runtime::ObjectPtr(object))});
+    Player::removeInventory(runtime::ObjectPtr(object));
 }
 
 std::string YObjectAction::disarm(const ObjectPtr& object, const std::string& action) {
@@ -254,16 +235,15 @@ std::string YObjectAction::disarm(const ObjectPtr& object, const std::string& ac
         undefinedHandler("OA11", action, object);
         return "FAIL";
     }
-    if (playerCount("unequipObject", object) >= 1) promptAbout(object, " disarms ");
-    player("equip", runtime::List{runtime::Dynamic(std::string("Fists"))});
+    if (unequipObject(object) >= 1) promptAbout(object, " disarms ");
+    Player::equip("Fists");
     return "OK";
 }
 
 std::string YObjectAction::drink(const ObjectPtr& object, const std::string& action) {
     if (object && object->isType("boostpotion")) {
-        player("strengthBoost", runtime::List{numberOf(object, "MV Regen Rate Boost"),
-                                              integerOf(object, "MV Regen Rate Time"),
-                                              numberOf(object, "Strength Z Boost")});
+        Player::strengthBoost(numberOf(object, "MV Regen Rate Boost"), integerOf(object, "MV Regen Rate Time"),
+                              numberOf(object, "Strength Z Boost"));
         return "OK";
     }
     const bool heal = object && object->isType("healpotion");
@@ -281,8 +261,8 @@ std::string YObjectAction::drink(const ObjectPtr& object, const std::string& act
         BrenicIsometric::brenicError(heal ? "OA03" : "OA14", requiresStatistic(handler, "Restores Percent"));
         return "FAIL";
     }
-    const CharData cd = charData();
-    if (!playerStatic("yactor") || !cd) {
+    const auto cd = Player::charData;
+    if (!Player::yactor || !cd) {
         BrenicIsometric::brenicError(heal ? "OA04" : "OA15",
                                      std::string("\"") + handler + "\" object action handler requires Player.yactor");
         return "FAIL";
@@ -290,26 +270,27 @@ std::string YObjectAction::drink(const ObjectPtr& object, const std::string& act
     const double raw = numberOf(object, "Restores Raw");
     const double percent = numberOf(object, "Restores Percent");
     const char* gainName = heal ? "HP Gain" : "MV Gain";
-    const std::int32_t before = cd.get(heal ? "hp" : "en");
+    const std::int32_t before = heal ? cd->hp : cd->en;
     if (heal)
-        cd.call("increase_hp", runtime::List{runtime::truncateToInt(percent / 100 * cd.get("max_hp") + raw)});
+        cd->increase_hp(runtime::truncateToInt(percent / 100 * cd->max_hp + raw));
     else
-        cd.call("increase_mv", runtime::List{runtime::truncateToInt(raw + percent / 100 * cd.get("max_en"))});
+        cd->increase_mv(runtime::truncateToInt(raw + percent / 100 * cd->max_en));
     if (object->hasStatistic(gainName)) {
         const std::int32_t gain = integerOf(object, gainName);
-        if (gain >= 1) cd.call(heal ? "increase_max_hp" : "increase_max_mv", runtime::List{gain});
+        if (gain >= 1 && heal) cd->increase_max_hp(gain);
+        if (gain >= 1 && !heal) cd->increase_max_mv(gain);
     }
-    const std::int32_t after = cd.get(heal ? "hp" : "en");
+    const std::int32_t after = heal ? cd->hp : cd->en;
     prompt(after <= before ? " doesn't feel any different." : heal ? " feels warm inside." : " feels stronger.");
     return "OK";
 }
 
 std::string YObjectAction::equip(const ObjectPtr& object, const std::string& action) {
-    const CharData cd = charData();
+    const auto cd = Player::charData;
     const bool armor = object && object->isType("armor");
     const bool shield = object && object->isType("shield");
     if (object && object->isType("weapon")) {
-        if (playerCount("equipObject", object, true) >= 1) promptAbout(object, " equips ");
+        if (equipObject(object, true) >= 1) promptAbout(object, " equips ");
         return "OK";
     }
     if (!armor && !shield) {
@@ -317,23 +298,23 @@ std::string YObjectAction::equip(const ObjectPtr& object, const std::string& act
         return "FAIL";
     }
     if (!cd) return "FAIL";  // no player yet
-    if (!fits(object, cd)) return "OK";
+    if (!fits(object, *cd)) return "OK";
     if (armor) {
-        if (auto worn = asObject(cd.call("wearing_on_slot", runtime::List{object->getStatisticValue("Wear Slot")}).object())) remove(worn, "");
-        if (playerCount("equipObject", object, false) >= 1) promptAbout(object, " equips ");
-        cd.call("reset_mv");
-        cd.call("reset_ac");
+        if (auto worn = asObject(cd->wearing_on_slot(object->getStatisticValue("Wear Slot")))) remove(worn, "");
+        if (equipObject(object, false) >= 1) promptAbout(object, " equips ");
+        cd->reset_mv();
+        cd->reset_ac();
         return "OK";
     }
-    if (auto old = asObject(playerStatic("shield"))) remove(old, "");
-    if (playerCount("equipObject", object, true) >= 1) promptAbout(object, " equips ");
-    map::links::setStatic(map::links::PLAYER, "shield", runtime::Dynamic(runtime::ObjectPtr(object)));
-    cd.call("reset_mv");
+    if (auto old = asObject(Player::shield)) remove(old, "");
+    if (equipObject(object, true) >= 1) promptAbout(object, " equips ");
+    Player::shield = object;
+    cd->reset_mv();
     return "OK";
 }
 
 std::string YObjectAction::remove(const ObjectPtr& object, const std::string& action) {
-    const CharData cd = charData();
+    const auto cd = Player::charData;
     const bool armor = object && object->isType("armor");
     const bool shield = object && object->isType("shield");
     if (!armor && !shield) {
@@ -341,19 +322,19 @@ std::string YObjectAction::remove(const ObjectPtr& object, const std::string& ac
         return "FAIL";
     }
     if (!cd) return "FAIL";  // no player yet
-    if (playerCount("unequipObject", object) >= 1) promptAbout(object, " removes ");
-    if (shield) map::links::setStatic(map::links::PLAYER, "shield", runtime::Dynamic());
-    cd.call("reset_mv");
-    if (armor) cd.call("reset_ac");
+    if (unequipObject(object) >= 1) promptAbout(object, " removes ");
+    if (shield) Player::shield = nullptr;
+    cd->reset_mv();
+    if (armor) cd->reset_ac();
     return "OK";
 }
 
 std::string YObjectAction::read(const ObjectPtr& object) {
-    const CharData cd = charData();
+    const auto cd = Player::charData;
     if (!object || !cd) return "FAIL";  // nothing to read, or no player yet
     const std::string quotedName = "\"" + object->templateName().value_or("null") + "\".";
     if (object->hasStatistic("ExpBonus")) {
-        player("gainExperience", runtime::List{integerOf(object, "ExpBonus")});
+        Player::gainExperience(integerOf(object, "ExpBonus"));
         consumeObject(object);
         return "OK";
     }
@@ -377,30 +358,30 @@ std::string YObjectAction::read(const ObjectPtr& object) {
             }
             required = integerOf(object, "PrereqSkillLevel");
         }
-        if (cd.get("experience") < price) {
+        if (cd->experience < price) {
             show("lowexp");
             return "OK";
         }
-        if (prereq != "none" && cd.call("skillLevel", runtime::List{runtime::Dynamic(prereq)}).toInt() < required) {
+        if (prereq != "none" && cd->skillLevel(prereq) < required) {
             show("noprereq", arguments({prereq, std::to_string(required)}));
             return "OK";
         }
-        cd.call("setSkill", runtime::List{runtime::Dynamic(skill), level, true});
+        cd->setSkill(skill, level, true);
         show("learn", arguments({skill}));
-        player("loseExperience", runtime::List{price});
+        Player::loseExperience(price);
         consumeObject(object);
         return "OK";
     }
     if (object->hasStatistic("MvGain")) {
         const std::int32_t price = cost();
         const std::int32_t gain = integerOf(object, "MvGain");
-        if (cd.get("experience") < price) {
+        if (cd->experience < price) {
             show("lowexp");
             return "OK";
         }
-        cd.set("max_en", runtime::truncateToInt(double(cd.get("max_en")) + double(gain)));
-        cd.call("reset_mv");
-        player("loseExperience", runtime::List{price});
+        cd->max_en = runtime::truncateToInt(double(cd->max_en) + double(gain));
+        cd->reset_mv();
+        Player::loseExperience(price);
         consumeObject(object);
         return "OK";
     }
@@ -413,7 +394,7 @@ std::string YObjectAction::use(const ObjectPtr& object, const std::string& actio
         undefinedHandler("OA08", action, object);
         return "FAIL";
     }
-    const auto lamp = asObject(player("getObjectFromInventory", runtime::List{object->getStatisticValue("Fuel For")}).object());
+    const auto lamp = asObject(Player::getObjectFromInventory(object->getStatisticValue("Fuel For").toText()));
     if (!lamp) {
         show("nolamp");
         return "OK";
@@ -434,11 +415,11 @@ std::string YObjectAction::use(const ObjectPtr& object, const std::string& actio
     object->setStatistic("Fuel", runtime::Dynamic(std::int32_t(canFuel - poured)));
     show("lampfill");
     // In the dark the refilled lamp is lit at once.
-    const auto ya = playerStatic("yactor");
-    const auto sector = ya ? ya->getFieldByName("sector").objectAs<map::Sector>() : nullptr;
+    const auto ya = Player::yactor;
+    const auto sector = ya ? ya->sector.lock() : nullptr;
     if (sector && sector->myLights.empty() && sector->baseAmbient < 0.01) {
-        player("turn_first_light_on");
-        map::links::call(ya, "updateLight");
+        Player::turn_first_light_on();
+        ya->updateLight();
     }
     return "OK";
 }

@@ -35,8 +35,4 @@ runtime::Dynamic getStatic(std::string_view className, std::string_view name) {
     return cls ? cls->getStaticProperty(name).second : runtime::Dynamic();
 }
 
-void setStatic(std::string_view className, std::string_view name, const runtime::Dynamic& value) {
-    if (const runtime::ClassInfo* cls = runtime::classes::find(className)) cls->setStaticProperty(name, value);
-}
-
 }  // namespace game::map::links

@@ -1,11 +1,9 @@
 #pragma once
 
-// The game's links to classes still reached by name: the game actor, the
-// World and the player as the objects and the brains call them, and the
-// jukebox as the objects' actions call it. The map, the objects and the
-// brains make and call them through the class
-// registry by their full names, so that each link starts working the day
-// its class is registered; until then `make` gives null and `call` does
+// The game's links to classes still reached by name: the object class, the
+// resource handler and the player as their remaining callers reach them.
+// They are made and called through the class registry by their full names;
+// while a class is not registered `make` gives null and `call` does
 // nothing, and the game goes on without that piece.
 
 #include <string_view>
@@ -15,11 +13,8 @@
 
 namespace game::map::links {
 
-inline constexpr std::string_view ACTOR = "game.actors.YActor";
 inline constexpr std::string_view OBJECT = "game.actors.YObject";
-inline constexpr std::string_view JUKEBOX = "game.sound.YJukebox";
 inline constexpr std::string_view RESOURCE_HANDLER = "ResourceHandler";
-inline constexpr std::string_view WORLD = "game.actors.World";
 inline constexpr std::string_view PLAYER = "game.player.Player";
 
 /// An instance of the class made with the arguments; null while the class
@@ -35,7 +30,5 @@ bool hasStatic(std::string_view className, std::string_view method);
 /// A class-level field or property; null when the class or member is
 /// missing.
 runtime::Dynamic getStatic(std::string_view className, std::string_view name);
-/// Sets a class-level field or property; nothing when it is missing.
-void setStatic(std::string_view className, std::string_view name, const runtime::Dynamic& value);
 
 }  // namespace game::map::links

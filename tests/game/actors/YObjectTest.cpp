@@ -13,12 +13,16 @@
 #include "game/actors/YObjectAction.h"
 #include "game/actors/YObjectData.h"
 #include "game/facade/BrenicEngine.h"
+#include "game/facade/BrenicIsometric.h"
 #include "game/map/MapNode.h"
 #include "game/map/MapSpecial.h"
 #include "game/map/PGate.h"
 #include "game/map/PSwitch.h"
 #include "game/map/Sector.h"
+#include "game/player/Consts.h"
+#include "game/player/Game.h"
 #include "game/player/Player.h"
+#include "game/ui/YPrompt.h"
 #include "resources/ResourcesTestSupport.h"
 
 namespace {
@@ -36,17 +40,21 @@ struct YObjectTest : resources_test::DataFolderTest {
     /// sector 0.
     void SetUp() override {
         DataFolderTest::SetUp();
-        map = MapNode::create("hall");
-        map->width = map->height = 8;
-        map->depth = 2;
-        map->tileSize = 32;
-        map->tileDepth = 16;
-        map->initialize();
-        map->addSector(game::map::Sector::create(0));
+        map = hall();
+        clearErrors();
+    }
+    static std::shared_ptr<MapNode> hall() {
+        auto m = MapNode::create("hall");
+        m->width = m->height = 8;
+        m->depth = 2;
+        m->tileSize = 32;
+        m->tileDepth = 16;
+        m->initialize();
+        m->addSector(game::map::Sector::create(0));
         for (int l = 0; l < 2; ++l)
             for (int r = 0; r < 8; ++r)
-                for (int c = 0; c < 8; ++c) map->setSectorAt(r, c, l, 0);
-        clearErrors();
+                for (int c = 0; c < 8; ++c) m->setSectorAt(r, c, l, 0);
+        return m;
     }
     /// A registered template of that name and kind.
     std::shared_ptr<YObjectData> kind(const std::string& name, const std::string& typeName, bool stacks = false) {
@@ -240,6 +248,71 @@ TEST_F(YObjectTest, ADoorOpensAndClosesThroughItsSwitch) {
     EXPECT_TRUE(gate.closed);
     EXPECT_EQ(door->gx, 0.0);
     EXPECT_TRUE(codes().empty());
+}
+
+TEST_F(YObjectTest, LockedSwitchesWantTheKeyInTheInventory) {
+    using game::player::Player;
+    using game::ui::YPrompt;
+    auto game = game::player::Game::create(std::string("test"));
+    game->messages["nokey"] = game::ui::PromptMessage::create("nokey", "You need the %0.", 0, "prompt");
+    game->messages["swnone"] = game::ui::PromptMessage::create("swnone", "Nothing happens.", 0, "prompt");
+    game::facade::BrenicIsometric::game = game;
+    kind("Brass Key", "key");
+    kind("Trash", "junk");
+    const auto prompts = [] {
+        Names out;
+        for (const auto& d : *YPrompt::get_prompt())
+            if (auto p = d.objectAs<YPrompt>()) out.push_back(p->text);
+        YPrompt::clear_prompt();
+        return out;
+    };
+    const struct {
+        const char* name;
+        const char* type;
+        const char* key;
+        bool held;
+        bool goat;  // the statue stands in the map
+        Names said;
+        bool keyKept;
+        std::int32_t gold;
+    } cases[] = {
+        {"a gate without its key", "gate", "Brass Key", false, false, {"You need the Brass Key."}, false, 0},
+        {"a gate with its key", "gate", "Brass Key", true, false, {}, true, 0},
+        {"the statue without trash", "goat", "Trash", false, true, {"Need trash"}, false, 0},
+        {"the statue fed", "goat", "Trash", true, true,
+         {"You feed the statue", game::player::Consts::CHAR_NAME + " has 1 gold."}, false, 1},
+        {"no statue in the map", "goat", "Trash", true, false, {"Nothing happens."}, true, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        map = hall();
+        Player::gold = 0;
+        Player::inventory.clear();
+        YPrompt::clear_prompt();
+        auto door = placed("Door", "door", 0, 0, 0);
+        special("door", 0, 0, 0, {std::string("g"), 1, 0, 0, 0.04, 0, 0.04, std::string(), std::string(),
+                                  std::string("closed")})
+            ->use();
+        if (c.goat) placed("Goat L", "statue", 3, 3, 0);
+        auto lever = placed("Lever", "switch", 1, 1, 0);
+        lever->switchControl = std::make_shared<game::map::PSwitch>(lever, std::string("s"), std::string(c.type));
+        lever->switchControl->target_uid = std::string("g");
+        lever->switchControl->key_name = std::string(c.key);
+        if (c.held) {
+            ASSERT_NE(Player::addInventoryByName(c.key), nullptr);
+        }
+        MapNode::currentMap = map;
+        lever->useSwitch();
+        EXPECT_EQ(prompts(), c.said);
+        EXPECT_EQ(Player::hasInventoryByName(c.key), c.keyKept);
+        EXPECT_EQ(Player::gold, c.gold);
+        ASSERT_NE(door->gateControl, nullptr);
+        EXPECT_EQ(door->gateControl->opening, std::string(c.type) == "gate" && c.held);
+        EXPECT_TRUE(codes().empty()) << (messages().empty() ? "" : messages().front());
+        MapNode::currentMap = nullptr;
+    }
+    game::facade::BrenicIsometric::game = nullptr;
+    Player::inventory.clear();
 }
 
 TEST_F(YObjectTest, SwitchesOfOtherTypesAreReported) {

@@ -2,11 +2,8 @@
 
 // What the brains ask of the mobile they drive, of its game actor and of
 // the projectiles: the walk, turn, strike and shoot operations, the actor's
-// states and timers, its facing angles. The game actors and mobiles are
-// reached through their member tables by name, so this file is the one
-// place to call them typed once their code has landed; until then each
-// call that finds no member does nothing and answers its neutral value
-// (through the map's links, game/map/Links.h).
+// states and timers, its facing angles: the brains' one doorway into the
+// mobiles, game actors and projectiles.
 
 #include <cstdint>
 #include <memory>

@@ -7,18 +7,18 @@
 #include "game/actors/YCylinder.h"
 #include "game/ai/AIHandler.h"
 #include "game/ai/aihandler/MobileLinks.h"
-#include "game/map/Links.h"
 #include "game/map/MapNode.h"
 #include "game/player/Mobile.h"
+#include "game/player/ProjectileType.h"
+#include "game/resources/ResourceHandler.h"
+#include "game/sound/YJukebox.h"
+#include "game/sound/YSound.h"
 
 namespace game::ai::detail {
 
 namespace {
 
 constexpr double DEGREES = 180.0 / 3.14159265358979323846;
-
-// The sound library and the projectile types, reached by name.
-constexpr std::string_view JUKEBOX = "game.sound.YJukebox";
 
 double radius(const actors::YActor& a) {
     return a.bounding_cyl && a.bounding_cyl->base ? a.bounding_cyl->base->radius : 0.0;
@@ -78,14 +78,11 @@ runtime::ObjectPtr mobileSound(const player::Mobile& mobile, const std::string& 
 }
 
 runtime::ObjectPtr soundNamed(const runtime::NullableText& name) {
-    return map::links::callStatic(map::links::RESOURCE_HANDLER, "getSound", runtime::List{runtime::Dynamic(name)})
-        .object();
+    return resources::ResourceHandler::getSound(name);
 }
 
 runtime::ObjectPtr projectileTypeNamed(const runtime::NullableText& name) {
-    return map::links::callStatic(map::links::RESOURCE_HANDLER, "getProjectileTypeByName",
-                                  runtime::List{runtime::Dynamic(name)})
-        .object();
+    return resources::ResourceHandler::getProjectileTypeByName(name);
 }
 
 bool setMobileSound(player::Mobile& mobile, const std::string& key, const runtime::NullableText& soundName) {
@@ -97,11 +94,8 @@ bool setMobileSound(player::Mobile& mobile, const std::string& key, const runtim
 
 void playToPlayer(const runtime::ObjectPtr& sound, double x, double y, double z, double repeatExpiry,
                   double maxRepeats) {
-    if (!sound) return;
-    map::links::callStatic(JUKEBOX, "playToPlayer",
-                           runtime::List{runtime::Dynamic(sound), runtime::Dynamic(x), runtime::Dynamic(y),
-                                         runtime::Dynamic(z), runtime::Dynamic(repeatExpiry),
-                                         runtime::Dynamic(maxRepeats)});
+    if (auto s = std::dynamic_pointer_cast<sound::YSound>(sound))
+        sound::YJukebox::playToPlayer(s, x, y, z, repeatExpiry, maxRepeats);
 }
 
 void playOwnerSound(const player::Mobile& mobile, const std::string& name, double x, double y, double z) {
