@@ -6,7 +6,10 @@
 #include "com/corvex/Engine.h"
 #include "com/corvex/behavior/Script.h"
 #include "com/corvex/models/Sound.h"
+#include "game/actors/YActor.h"
 #include "game/facade/BrenicIsometric.h"
+#include "game/map/MapNode.h"
+#include "game/player/Player.h"
 #include "game/resources/ResourceHandler.h"
 #include "game/sound/YSound.h"
 #include "runtime/ClassTable.h"
@@ -32,17 +35,30 @@ std::int32_t whole(double v) { return runtime::truncateToInt(v); }
 
 std::string text(const YJukebox::TrackPtr& track) { return track ? track->toString() : std::string("null"); }
 
-/// The tile size of the map the player is on. The world's map is not part
-/// of this build yet: until it is, the engine's grid settings stand for it,
-/// and they are the current map's once a map is loaded into the scene.
-std::int32_t currentMapTileSize() { return facade::BrenicIsometric::tileSize; }
+/// The tile size of the map the player is on: the current map's, else the
+/// engine's grid settings.
+std::int32_t currentMapTileSize() {
+    const auto& m = map::MapNode::currentMap;
+    return m && m->tileSize > 0 ? m->tileSize : facade::BrenicIsometric::tileSize;
+}
 
 /// How far a sound at grid (x, y, z) sounds to the current map's player: the
-/// straight distance less eight tiles (at least 0), or the path cost between
-/// the two sectors when they differ and that is more; none without a player.
-/// The world's map and its player are not part of this build yet: until they
-/// are, there is no player and nothing is heard.
-std::optional<double> hearingDistance(double, double, double) { return std::nullopt; }
+/// straight distance less eight tiles (at least 0), raised to the path cost
+/// between the two sectors when they differ; none without a map or player.
+std::optional<double> hearingDistance(double x, double y, double z) {
+    const auto& m = map::MapNode::currentMap;
+    const auto& p = player::Player::yactor;
+    if (!m || !p) return std::nullopt;
+    const double dx = x - p->gx, dy = y - p->gy, dz = z - p->gz;
+    double d = std::sqrt(dx * dx + dy * dy + dz * dz) - 8.0 * m->tileSize;
+    if (!(d > 0)) d = 0;
+    const auto from = m->sectorAtGridXYZ(x, y, z), to = m->sectorAtGridXYZ(p->gx, p->gy, p->gz);
+    if (from != to) {
+        const double cost = m->costMatrixLookup(from, to);
+        if (cost > d) d = cost;
+    }
+    return d;
+}
 
 }  // namespace
 

@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "com/corvex/models/Sound.h"
+#include "game/actors/YActor.h"
+#include "game/map/MapNode.h"
+#include "game/player/Player.h"
 #include "game/render/DrawStack.h"
 #include "game/resources/ResourceHandler.h"
 #include "game/sound/YJukebox.h"
@@ -212,6 +215,35 @@ TEST_F(YJukeboxTest, SoundsPlayAlongTheirCurvesByDistance) {
     ASSERT_EQ(YJukebox::channels.size(), 4u);
     EXPECT_EQ(YJukebox::channels[2]->volume, 0.25);
     EXPECT_EQ(YJukebox::channels[3]->volume, 0.75);
+}
+
+
+TEST_F(YJukeboxTest, APlayerOnTheMapHearsASoundFromEightTilesLessThanItsDistance) {
+    readLibrary(R"(<library>
+        <asset type="sound" name="pair">
+            <track filename="second"/>
+            <track filename="tick" coeff="0,0,0,0.5,0.5,0" volumefactor="2"/>
+        </asset>
+    </library>)");
+    auto pair = ResourceHandler::getSound("pair");
+    ASSERT_NE(pair, nullptr);
+    auto map = game::map::MapNode::create(std::string("m"));
+    map->tileSize = 32;
+    game::map::MapNode::currentMap = map;
+    game::player::Player::yactor = std::make_shared<game::actors::YActor>();
+    game::player::Player::yactor->gx = 10;
+    // 8 x 32 + 96 pixels away sounds as 96 do (a quarter of the 384 of the
+    // range), and within eight tiles as near as can be.
+    for (const auto& [x, volume] : std::vector<std::pair<double, double>>{{10 + 8 * 32 + 96, 0.75}, {10 + 100, 1}}) {
+        SCOPED_TRACE(x);
+        YJukebox::resetStatics();
+        YJukebox::initialize();
+        YJukebox::playToPlayer(pair, x, 0, 0);
+        ASSERT_EQ(YJukebox::channels.size(), 2u);
+        EXPECT_DOUBLE_EQ(YJukebox::channels[0]->volume, volume);
+    }
+    game::map::MapNode::currentMap = nullptr;
+    game::player::Player::yactor = nullptr;
 }
 
 }  // namespace
