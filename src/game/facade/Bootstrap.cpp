@@ -72,8 +72,10 @@ bool BrenicIsometric::beginGame(const std::string& name) {
         brenicError("BI07", "No such map as \"" + found->startMap + "\".");
         return false;
     }
+    // The new world is on the start map, which the room's loader then loads
+    // and brings to life (`World.setMap`) once its last chunk is in.
     actors::World::initialize();
-    actors::World::currentWorld->setMap(startMap);
+    actors::World::currentWorld->map = startMap;
     using com::corvex::behavior::Script;
     const std::pair<const char*, std::int32_t> numbers[] = {
         {"HP", found->startHP},       {"Max HP", found->startMaxHP},           {"MV", found->startMV},

@@ -115,7 +115,7 @@ TEST_F(BootstrapTest, BeginGameStartsTheWorldOnTheStartMapAndGivesThePlayerItsIn
 
     EXPECT_TRUE(BrenicEngine::beginGame("ZEK"));
     EXPECT_NE(game::actors::World::currentWorld, nullptr);
-    EXPECT_NE(std::find(traces.begin(), traces.end(), "World is now map Atrium"), traces.end());
+    EXPECT_EQ(game::actors::World::currentWorld->map, ResourceHandler::getMapData("Atrium"));
     std::vector<std::string> rows;
     const runtime::ListPtr inventory = Player::inventoryAsList();
     for (const auto& row : *inventory)
