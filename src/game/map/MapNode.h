@@ -253,6 +253,10 @@ class MapNode : public runtime::Object {
     void setSectorAt(std::int32_t row, std::int32_t column, std::int32_t level, std::int32_t id);
     std::shared_ptr<Sector> sectorAtGrid(std::int32_t row, std::int32_t column, std::int32_t level) const;
     std::shared_ptr<Sector> sectorAtGridXYZ(double x, double y, double z) const;
+    /// How far a sound carries from grid point 0 to grid point 1, in grid
+    /// pixels: the straight distance less eight tiles (at least 0), raised
+    /// to the path cost between their sectors when they differ.
+    double soundPathDistance(double x0, double y0, double z0, double x1, double y1, double z1) const;
     void setPNTileAtGrid(std::int32_t row, std::int32_t column, std::int32_t level, const TilePtr& tile);
     void saveLightData(std::int32_t row, std::int32_t column, std::int32_t level, double value);
     std::int32_t origin_x() const;

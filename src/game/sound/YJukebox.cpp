@@ -49,14 +49,9 @@ std::optional<double> hearingDistance(double x, double y, double z) {
     const auto& m = map::MapNode::currentMap;
     const auto& p = player::Player::yactor;
     if (!m || !p) return std::nullopt;
-    const double dx = x - p->gx, dy = y - p->gy, dz = z - p->gz;
-    double d = std::sqrt(dx * dx + dy * dy + dz * dz) - 8.0 * m->tileSize;
-    if (!(d > 0)) d = 0;
-    const auto from = m->sectorAtGridXYZ(x, y, z), to = m->sectorAtGridXYZ(p->gx, p->gy, p->gz);
-    if (from != to) {
-        const double cost = m->costMatrixLookup(from, to);
-        if (cost > d) d = cost;
-    }
+    const double d = m->soundPathDistance(x, y, z, p->gx, p->gy, p->gz);
+    // A distance that is no number is not heard.
+    if (!(d >= 0)) return std::nullopt;
     return d;
 }
 

@@ -244,15 +244,7 @@ void AIHandler::broadcastSound(const runtime::NullableText& message, double dist
 double AIHandler::soundDistance(double x0, double y0, double z0, double x1, double y1, double z1) {
     auto m = MapNode::currentMap;
     if (!m) return 0;
-    const double s = m->tileSize;
-    double d = std::sqrt((x1 - x0) * (x1 - x0) + (y1 - y0) * (y1 - y0) + (z1 - z0) * (z1 - z0)) - 8 * s;
-    if (d < 0) d = 0;
-    auto a = m->sectorAtGridXYZ(x0, y0, z0), b = m->sectorAtGridXYZ(x1, y1, z1);
-    if (a != b) {
-        const double cost = m->costMatrixLookup(a, b);
-        if (!(d > cost)) d = cost;
-    }
-    return d / (12 * s);
+    return m->soundPathDistance(x0, y0, z0, x1, y1, z1) / (12.0 * m->tileSize);
 }
 
 }  // namespace game::ai

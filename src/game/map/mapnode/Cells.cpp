@@ -107,6 +107,18 @@ std::shared_ptr<Sector> MapNode::sectorAtGrid(std::int32_t row, std::int32_t col
     return sector;
 }
 
+double MapNode::soundPathDistance(double x0, double y0, double z0, double x1, double y1, double z1) const {
+    const double s = tileSize;
+    double d = std::sqrt((x1 - x0) * (x1 - x0) + (y1 - y0) * (y1 - y0) + (z1 - z0) * (z1 - z0)) - 8 * s;
+    if (d < 0) d = 0;
+    const auto a = sectorAtGridXYZ(x0, y0, z0), b = sectorAtGridXYZ(x1, y1, z1);
+    if (a != b) {
+        const double cost = costMatrixLookup(a, b);
+        if (!(d > cost)) d = cost;
+    }
+    return d;
+}
+
 std::shared_ptr<Sector> MapNode::sectorAtGridXYZ(double x, double y, double z) const {
     NodePtr node = nodeAtGridXYZ(x, y, z);
     if (!node) {
