@@ -36,12 +36,6 @@ using ObjectPtr = YObjectAction::ObjectPtr;
 
 using player::Player;
 
-std::int32_t equipObject(const ObjectPtr& object, bool unequipSameType) {
-    return Player::equipObject(runtime::ObjectPtr(object), unequipSameType);
-}
-
-std::int32_t unequipObject(const ObjectPtr& object) { return Player::unequipObject(runtime::ObjectPtr(object)); }
-
 void show(const std::string& name, const runtime::ListPtr& arguments = nullptr) {
     player::Game::show(name, arguments);
 }
@@ -79,8 +73,6 @@ std::string requiresStatistic(const char* handler, const char* statistic) {
     return std::string("\"") + handler + "\" object action handler requires statistic \"" + statistic + "\"";
 }
 
-ObjectPtr asObject(const runtime::ObjectPtr& object) { return std::dynamic_pointer_cast<YObject>(object); }
-
 // The load check of armour and shields: the room left beside the pieces
 // already worn. False (with "tooweak" shown) when the piece does not fit.
 bool fits(const ObjectPtr& object, const player::CharacterData& cd) {
@@ -109,7 +101,7 @@ std::string YObjectAction::objectAction(const ObjectPtr& object, const std::stri
         if (object && object->hasStatistic("DrinkSound")) {
             const auto found = Player::soundMap.find(object->getStatisticValue("DrinkSound").toText());
             if (found != Player::soundMap.end())
-                sound::YJukebox::playYSound(std::dynamic_pointer_cast<sound::YSound>(found->second), FULL_VOLUME,
+                sound::YJukebox::playYSound(found->second, FULL_VOLUME,
                                             REPEAT_EXPIRY, MAX_REPEATS);
         }
         const std::string result = drink(object, action);
@@ -179,18 +171,20 @@ void YObjectAction::takeAllFrom(const ObjectPtr& container, bool add) {
         if (taken->isType("gold"))
             Player::addGold(taken->index ? taken->index->gold : 0);
         else if (add)
-            Player::addInventory(runtime::ObjectPtr(taken));
+            Player::addInventory(taken);
     }
     container->setYActorState();
 }
 
-void YObjectAction::takeFrom(const ObjectPtr& container, const ObjectPtr& object, bool add) {
-    if (!container || !object) return;
+void YObjectAction::takeFrom(const ObjectPtr& container, const ObjectPtr& named, bool add) {
+    if (!container || !named) return;
+    // The object may be the container's own entry, which the take removes.
+    const ObjectPtr object = named;
     const runtime::NullableText name = object->templateName();
     const bool gold = object->isType("gold");
     while (const ObjectPtr taken = container->takeObjectByName(name)) {
         if (gold) Player::addGold(object->index ? object->index->gold : 0);
-        if (add) Player::addInventory(runtime::ObjectPtr(taken));
+        if (add) Player::addInventory(taken);
     }
     const auto& left = container->contents;
     const bool onlyBack =
@@ -227,7 +221,7 @@ void YObjectAction::closeInventory() {
 }
 
 void YObjectAction::consumeObject(const ObjectPtr& object) {
-    Player::removeInventory(runtime::ObjectPtr(object));
+    Player::removeInventory(object);
 }
 
 std::string YObjectAction::disarm(const ObjectPtr& object, const std::string& action) {
@@ -235,7 +229,7 @@ std::string YObjectAction::disarm(const ObjectPtr& object, const std::string& ac
         undefinedHandler("OA11", action, object);
         return "FAIL";
     }
-    if (unequipObject(object) >= 1) promptAbout(object, " disarms ");
+    if (Player::unequipObject(object) >= 1) promptAbout(object, " disarms ");
     Player::equip("Fists");
     return "OK";
 }
@@ -290,7 +284,7 @@ std::string YObjectAction::equip(const ObjectPtr& object, const std::string& act
     const bool armor = object && object->isType("armor");
     const bool shield = object && object->isType("shield");
     if (object && object->isType("weapon")) {
-        if (equipObject(object, true) >= 1) promptAbout(object, " equips ");
+        if (Player::equipObject(object, true) >= 1) promptAbout(object, " equips ");
         return "OK";
     }
     if (!armor && !shield) {
@@ -300,14 +294,14 @@ std::string YObjectAction::equip(const ObjectPtr& object, const std::string& act
     if (!cd) return "FAIL";  // no player yet
     if (!fits(object, *cd)) return "OK";
     if (armor) {
-        if (auto worn = asObject(cd->wearing_on_slot(object->getStatisticValue("Wear Slot")))) remove(worn, "");
-        if (equipObject(object, false) >= 1) promptAbout(object, " equips ");
+        if (auto worn = cd->wearing_on_slot(object->getStatisticValue("Wear Slot"))) remove(worn, "");
+        if (Player::equipObject(object, false) >= 1) promptAbout(object, " equips ");
         cd->reset_mv();
         cd->reset_ac();
         return "OK";
     }
-    if (auto old = asObject(Player::shield)) remove(old, "");
-    if (equipObject(object, true) >= 1) promptAbout(object, " equips ");
+    if (auto old = Player::shield) remove(old, "");
+    if (Player::equipObject(object, true) >= 1) promptAbout(object, " equips ");
     Player::shield = object;
     cd->reset_mv();
     return "OK";
@@ -322,7 +316,7 @@ std::string YObjectAction::remove(const ObjectPtr& object, const std::string& ac
         return "FAIL";
     }
     if (!cd) return "FAIL";  // no player yet
-    if (unequipObject(object) >= 1) promptAbout(object, " removes ");
+    if (Player::unequipObject(object) >= 1) promptAbout(object, " removes ");
     if (shield) Player::shield = nullptr;
     cd->reset_mv();
     if (armor) cd->reset_ac();
@@ -394,7 +388,7 @@ std::string YObjectAction::use(const ObjectPtr& object, const std::string& actio
         undefinedHandler("OA08", action, object);
         return "FAIL";
     }
-    const auto lamp = asObject(Player::getObjectFromInventory(object->getStatisticValue("Fuel For").toText()));
+    const auto lamp = Player::getObjectFromInventory(object->getStatisticValue("Fuel For").toText());
     if (!lamp) {
         show("nolamp");
         return "OK";

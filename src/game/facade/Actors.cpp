@@ -18,7 +18,6 @@
 #include "game/map/Sector.h"
 #include "game/player/CharacterData.h"
 #include "game/player/Mobile.h"
-#include "game/player/ObjectReads.h"
 #include "game/player/Player.h"
 #include "game/render/MapDrawStack.h"
 #include "game/render/SectorDrawStack.h"
@@ -178,12 +177,12 @@ std::int32_t BrenicEngine::player_gold() { return Player::yactor && Player::char
 
 std::int32_t BrenicEngine::player_light() {
     if (!player_light_equipped() || !Player::lightObject) return -1;
-    return player::objects::statisticInt(Player::lightObject, "Fuel");
+    return player::statisticInt(Player::lightObject, "Fuel");
 }
 
 std::int32_t BrenicEngine::player_max_light() {
     if (!player_light_equipped() || !Player::lightObject) return -1;
-    return player::objects::statisticInt(Player::lightObject, "Max Fuel");
+    return player::statisticInt(Player::lightObject, "Max Fuel");
 }
 
 bool BrenicEngine::player_light_equipped() { return Player::yactor && Player::yactor->light; }
@@ -212,7 +211,9 @@ runtime::ListPtr BrenicEngine::getInventoryDisplayList(const runtime::NullableTe
 }
 
 bool BrenicEngine::isNearObject() { return Player::nearObject != nullptr; }
-std::string BrenicEngine::nearObjectType() { return player::objects::typeName(Player::nearObject); }
+std::string BrenicEngine::nearObjectType() {
+    return Player::nearObject ? Player::nearObject->typeName().value_or("") : std::string();
+}
 
 void BrenicEngine::printStuff() {
     const auto& m = map::MapNode::currentMap;

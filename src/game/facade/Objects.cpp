@@ -23,7 +23,7 @@ runtime::ListPtr BrenicEngine::objectDataAsList(const runtime::NullableText& nam
 namespace {
 
 std::shared_ptr<actors::YObject> nearObject() {
-    return std::dynamic_pointer_cast<actors::YObject>(player::Player::nearObject);
+    return player::Player::nearObject;
 }
 
 }  // namespace

@@ -4,10 +4,11 @@
 
 #include <algorithm>
 
+#include "game/actors/Statistic.h"
+#include "game/actors/YObject.h"
 #include "game/facade/BrenicEngine.h"
 #include "game/facade/BrenicIsometric.h"
 #include "game/player/Mobile.h"
-#include "game/player/ObjectReads.h"
 #include "game/player/Player.h"
 #include "runtime/ClassTable.h"
 
@@ -24,7 +25,7 @@ std::int32_t clamped(std::int64_t v) {
 std::int32_t sumOfEquipped(const std::string& statistic) {
     std::int64_t sum = 0;
     for (const auto& o : Player::inventory)
-        if (objects::equipped(o)) sum += objects::statisticInt(o, statistic);
+        if (o && o->equipped) sum += statisticInt(o, statistic);
     return clamped(sum);
 }
 
@@ -105,12 +106,12 @@ std::int32_t CharacterData::skillLevel(const std::string& skill) const {
     return at == skills.end() ? 0 : at->second;
 }
 
-runtime::ObjectPtr CharacterData::wearing_on_slot(const runtime::Dynamic& slot) const {
+std::shared_ptr<actors::YObject> CharacterData::wearing_on_slot(const runtime::Dynamic& slot) const {
     if (!is_player) return nullptr;
-    for (const auto& o : Player::inventory)
-        if (objects::equipped(o) && objects::hasStatistic(o, "Wear Slot") &&
-            runtime::Dynamic::equals(objects::statistic(o, "Wear Slot"), slot))
-            return o;
+    for (const auto& o : Player::inventory) {
+        const auto worn = o && o->equipped ? o->getStatistic("Wear Slot") : nullptr;
+        if (worn && runtime::Dynamic::equals(worn->value, slot)) return o;
+    }
     return nullptr;
 }
 

@@ -8,6 +8,10 @@
 #include "runtime/Class.h"
 #include "runtime/Dynamic.h"
 
+namespace game::actors {
+class YObject;
+}
+
 namespace game::player {
 
 class Mobile;
@@ -68,7 +72,7 @@ public:
     void setSkill(const std::string& skill, std::int32_t level = 0, bool keepHigher = false);
     std::int32_t skillLevel(const std::string& skill) const;
     /// The player's equipped object whose "Wear Slot" equals the value, or null.
-    runtime::ObjectPtr wearing_on_slot(const runtime::Dynamic& slot) const;
+    std::shared_ptr<actors::YObject> wearing_on_slot(const runtime::Dynamic& slot) const;
 
 private:
     void pointsChanged(bool hitPoints) const;

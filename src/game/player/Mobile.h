@@ -25,6 +25,9 @@ class MapNode;
 class MapSpecial;
 class Sector;
 }  // namespace game::map
+namespace game::sound {
+class YSound;
+}
 
 namespace game::player {
 
@@ -65,9 +68,9 @@ public:
     std::weak_ptr<ai::YGraphNode> node;
     /// The brain (`AIHandler`), or null.
     std::shared_ptr<ai::AIHandler> brain;
-    /// Sound name to sound (`YSound`); "die" is the death sound, "step" the
+    /// Sound name to sound; "die" is the death sound, "step" the
     /// step sound, "strike" the strike sound.
-    std::map<std::string, runtime::ObjectPtr> soundMap;
+    std::map<std::string, std::shared_ptr<sound::YSound>> soundMap;
     std::int32_t soundDelay = 500;
     double angle_hfov = 80;
     double angle_vfov = 60;

@@ -7,6 +7,7 @@
 #include "game/actors/YAStateAnimation.h"
 #include "game/facade/BrenicIsometric.h"
 #include "game/player/ProjectileType.h"
+#include "game/sound/YSound.h"
 #include "runtime/ClassTable.h"
 #include "runtime/Statics.h"
 

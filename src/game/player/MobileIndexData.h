@@ -16,6 +16,9 @@ class ActorType;
 namespace game::actors {
 class YAStateAnimation;
 }
+namespace game::sound {
+class YSound;
+}
 
 namespace game::player {
 
@@ -76,8 +79,8 @@ public:
     runtime::NullableText AIHandler;
     double hearingRange = 2.0;
     bool flag_sector_guard = false;
-    /// Sound name to sound (`YSound`).
-    std::map<std::string, runtime::ObjectPtr> soundMap;
+    /// Sound name to sound.
+    std::map<std::string, std::shared_ptr<sound::YSound>> soundMap;
 
     static inline std::vector<std::shared_ptr<MobileIndexData>> registry;
 

@@ -15,7 +15,12 @@ namespace game::actors {
 class YActor;
 class YAState;
 class YAStateAnimation;
+class YObject;
 }  // namespace game::actors
+
+namespace game::sound {
+class YSound;
+}
 
 namespace game::player {
 
@@ -42,6 +47,8 @@ public:
     using YActorPtr = std::shared_ptr<actors::YActor>;
     using AnimationPtr = std::shared_ptr<actors::YAStateAnimation>;
     using StatePtr = std::shared_ptr<actors::YAState>;
+    using YObjectPtr = std::shared_ptr<actors::YObject>;
+    using SoundPtr = std::shared_ptr<sound::YSound>;
 
     Player() = delete;
 
@@ -57,20 +64,20 @@ public:
     static inline double WALK_SPEED = 0.375;
     static inline std::string animdir;
     static inline std::map<std::string, AnimationPtr> animations;
-    /// Sound name to sound (`YSound`): "step", "strike", "shoot", "hurt",
-    /// "lightoff" are played by these rules when present.
-    static inline std::map<std::string, runtime::ObjectPtr> soundMap;
+    /// Sound name to sound: "step", "strike", "shoot", "hurt", "lightoff"
+    /// are played by these rules when present.
+    static inline std::map<std::string, SoundPtr> soundMap;
 
     // The running player.
     static inline YActorPtr yactor;
     static inline std::shared_ptr<CharacterData> charData;
-    /// The objects (`YObject`) carried, in the order they were taken.
-    static inline std::vector<runtime::ObjectPtr> inventory;
-    static inline runtime::ObjectPtr shield;
-    static inline runtime::ObjectPtr nearObject;
-    static inline runtime::ObjectPtr nearObject_temp;
+    /// The objects carried, in the order they were taken.
+    static inline std::vector<YObjectPtr> inventory;
+    static inline YObjectPtr shield;
+    static inline YObjectPtr nearObject;
+    static inline YObjectPtr nearObject_temp;
     /// The lit light object, or null.
-    static inline runtime::ObjectPtr lightObject;
+    static inline YObjectPtr lightObject;
     static inline std::int32_t ticks = 0;
     static inline double boost_multiplier = 1;
     static inline std::int32_t boost_ticks = 0;
@@ -142,20 +149,20 @@ public:
 
     // The inventory.
 
-    static void addInventory(const runtime::ObjectPtr& object);
-    static void removeInventory(const runtime::ObjectPtr& object);
+    static void addInventory(const YObjectPtr& object);
+    static void removeInventory(const YObjectPtr& object);
     static void removeInventoryByName(const std::string& name);
-    static runtime::ObjectPtr getObjectFromInventory(const std::string& name);
+    static YObjectPtr getObjectFromInventory(const std::string& name);
     static bool hasInventoryByName(const std::string& name);
     static std::int32_t countInventoryByName(const std::string& name);
     /// PL02 for a name of no template.
-    static runtime::ObjectPtr addInventoryByName(const std::string& name);
+    static YObjectPtr addInventoryByName(const std::string& name);
     static void zapInventory();
     static bool equip(const std::string& name);
-    static std::int32_t equipObject(const runtime::ObjectPtr& object, bool unequipSameType = false);
-    static std::int32_t unequipObject(const runtime::ObjectPtr& object);
+    static std::int32_t equipObject(const YObjectPtr& object, bool unequipSameType = false);
+    static std::int32_t unequipObject(const YObjectPtr& object);
     static bool typeIsEquipped(const std::string& type);
-    static runtime::ObjectPtr firstObjectOfTypeEquipped(const std::string& type);
+    static YObjectPtr firstObjectOfTypeEquipped(const std::string& type);
     /// The first equipped object's template name, "" when none.
     static std::string firstTypeEquipped(const std::string& type);
     /// The statistic of the last inventory object of the name, or null.
@@ -172,7 +179,7 @@ public:
     // The light.
 
     static bool turn_first_light_on();
-    static void turn_light_on(const runtime::ObjectPtr& lightObject);
+    static void turn_light_on(const YObjectPtr& lightObject);
     static void put_light_out();
     static void light_burn_fuel();
 
@@ -184,5 +191,9 @@ private:
     /// The grid direction of the movement keys held, (0, 0) for none.
     static bool heldDirection(double& dx, double& dy);
 };
+
+/// The object's first statistic of that name as a number truncated toward
+/// zero; 0 without the object or the statistic (nothing is reported).
+std::int32_t statisticInt(const Player::YObjectPtr& object, const std::string& name);
 
 }  // namespace game::player

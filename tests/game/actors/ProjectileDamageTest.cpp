@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "../player/ObjectStandIns.h"
+#include "ObjectBuilders.h"
 #include "game/iso/IsometricUtils.h"
 #include "game/player/CharacterData.h"
 #include "game/player/Mobile.h"
@@ -114,11 +114,11 @@ TEST_F(ProjectileDamageTest, TheRollArmourShieldBlockAndParry) {
         c->setSkill("Projectile Block", r.blockSkill);
         c->setSkill("Parry", r.parrySkill);
         if (r.shield) {
-            Player::shield = object_standins::thing(object_standins::kind("buckler", "shield"),
+            Player::shield = object_builders::thing(object_builders::kind("buckler", "shield"),
                                                     {{"Shield Block Projectile HP", runtime::Dynamic(r.shieldHP)}});
         }
         if (r.weapon) {
-            const auto sword = object_standins::thing(object_standins::kind("sword", "weapon"));
+            const auto sword = object_builders::thing(object_builders::kind("sword", "weapon"));
             sword->equipped = true;
             Player::inventory.push_back(sword);
         }

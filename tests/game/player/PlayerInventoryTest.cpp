@@ -1,13 +1,14 @@
 // The player's inventory: carrying, counting and finding by template name,
 // equipping (one of a kind with the flag), statistics of the last object of
-// a name, the saved and display lists, the refusals, and the lit light that
-// leaves with its object.
+// a name, the saved and display lists, the refusals, and the lit light and
+// the shield that leave with their object.
 
-#include "ObjectStandIns.h"
+#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "ObjectBuilders.h"
 #include "game/player/Player.h"
 #include "game/render/DrawStack.h"
 #include "runtime/Statics.h"
@@ -15,8 +16,9 @@
 namespace {
 
 using game::player::Player;
-using object_standins::kind;
-using object_standins::thing;
+using object_builders::kind;
+using object_builders::thing;
+using object_builders::value;
 using Rows = std::vector<std::vector<std::string>>;
 
 class PlayerInventoryTest : public ::testing::Test {
@@ -85,10 +87,10 @@ TEST_F(PlayerInventoryTest, CarriesFindsAndEquipsByTemplateName) {
     EXPECT_TRUE(Player::getStatFromInventory("sword", "Weight").isNull());
     EXPECT_TRUE(Player::getStatFromInventory("shield", "Reach").isNull());
     Player::setStatFromInventory("sword", "Reach", 5);
-    EXPECT_EQ(s2->value("Reach").toInt(), 5);
-    EXPECT_EQ(s1->value("Reach").toInt(), 1);
+    EXPECT_EQ(value(*s2, "Reach").toInt(), 5);
+    EXPECT_EQ(value(*s1, "Reach").toInt(), 1);
     Player::setStatFromInventory("sword", "Weight", 3);  // an object without it gains nothing
-    EXPECT_TRUE(s2->value("Weight").isNull());
+    EXPECT_TRUE(value(*s2, "Weight").isNull());
 
     // Removal: by object and by name (the first of the name).
     Player::removeInventoryByName("sword");
@@ -131,7 +133,7 @@ TEST_F(PlayerInventoryTest, ListsForSavingAndDisplay) {
     ASSERT_EQ(quiver.size(), 1u);
     EXPECT_EQ(quiver[0][3], "3");
     // An object without a template spoils the list.
-    Player::addInventory(std::make_shared<object_standins::Thing>());
+    Player::addInventory(game::actors::YObject::create(nullptr, false));
     EXPECT_TRUE(Player::getInventoryDisplayList()->empty());
     EXPECT_EQ(codes(), std::vector<std::string>{"PL03"});
 }
@@ -171,7 +173,7 @@ TEST_F(PlayerInventoryTest, TheLitLightBurnsAPointAStepAndGoesOutAtZero) {
             if (Player::lightObject) ++lit;
         }
         EXPECT_EQ(lit, r.stepsLit);
-        EXPECT_EQ(l->value("Fuel").toInt(), 0);
+        EXPECT_EQ(value(*l, "Fuel").toInt(), 0);
         EXPECT_EQ(Player::fuel_ticks, 0);
     }
     // Taking the lit light out of the inventory puts it out.
@@ -180,6 +182,18 @@ TEST_F(PlayerInventoryTest, TheLitLightBurnsAPointAStepAndGoesOutAtZero) {
     Player::turn_light_on(l);
     Player::removeInventory(l);
     EXPECT_EQ(Player::lightObject, nullptr);
+    // So do the shield and the light named by the inventory's own entry,
+    // which the removal takes away.
+    Player::zapInventory();
+    const auto buckler = thing(kind("buckler", "shield"));
+    for (const auto& o : {buckler, l, thing(kind("rope", "tool"))}) Player::addInventory(o);
+    Player::shield = buckler;
+    Player::turn_light_on(l);
+    Player::removeInventory(Player::inventory.front());
+    EXPECT_EQ(Player::shield, nullptr);
+    Player::removeInventory(Player::inventory.front());
+    EXPECT_EQ(Player::lightObject, nullptr);
+    EXPECT_EQ(Player::inventory.size(), 1u);
     EXPECT_TRUE(codes().empty());
 }
 

@@ -86,7 +86,7 @@ runtime::ObjectPtr projectileTypeNamed(const runtime::NullableText& name) {
 }
 
 bool setMobileSound(player::Mobile& mobile, const std::string& key, const runtime::NullableText& soundName) {
-    auto sound = soundNamed(soundName);
+    auto sound = resources::ResourceHandler::getSound(soundName);
     if (!sound) return false;
     mobile.soundMap[key] = sound;
     return true;

@@ -269,7 +269,7 @@ void Mobile::do_walk() {
     ya->XYAccelerate(dx, dy, walk_speed, 1.0, 0.1 * walk_speed);
     auto step = soundMap.find("step");
     if (step != soundMap.end() && ticks % 30 == 0)
-        sound::YJukebox::playToPlayer(std::dynamic_pointer_cast<sound::YSound>(step->second), ya->gx, ya->gy, ya->gz);
+        sound::YJukebox::playToPlayer(step->second, ya->gx, ya->gy, ya->gz);
 }
 
 void Mobile::scan_on_frame_while_walking() {
@@ -311,7 +311,7 @@ void Mobile::do_strike() {
     ui::YLabel::damage_message(p->owner.lock(), damage);
     auto strike = soundMap.find("strike");
     if (strike != soundMap.end())
-        sound::YJukebox::playToPlayer(std::dynamic_pointer_cast<sound::YSound>(strike->second), ya->gx, ya->gy,
+        sound::YJukebox::playToPlayer(strike->second, ya->gx, ya->gy,
                                       ya->gz);
     if (Player::charData->decrease_hp(damage, true)) Player::start_damage();
 }

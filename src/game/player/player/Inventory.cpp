@@ -4,20 +4,26 @@
 #include <algorithm>
 
 #include "com/corvex/behavior/Script.h"
+#include "game/actors/Statistic.h"
 #include "game/actors/YAStateAnimation.h"
 #include "game/actors/YActor.h"
+#include "game/actors/YObject.h"
+#include "game/actors/YObjectData.h"
 #include "game/facade/BrenicIsometric.h"
 #include "game/player/CharacterData.h"
 #include "game/player/Mobile.h"
-#include "game/player/ObjectReads.h"
 #include "game/player/Player.h"
+#include "game/resources/ResourceHandler.h"
+#include "game/sound/YSound.h"
 #include "runtime/ClassTable.h"
 #include "runtime/List.h"
 #include "runtime/Statics.h"
 
 namespace game::player {
 
+using actors::YObject;
 using facade::BrenicIsometric;
+using resources::ResourceHandler;
 
 namespace {
 
@@ -25,30 +31,40 @@ runtime::ListPtr row(const std::string& name, bool flag) {
     return std::make_shared<runtime::List>(runtime::List{runtime::Dynamic(name), runtime::Dynamic(flag ? "true" : "false")});
 }
 
+bool named(const YObject& object, const std::string& name) { return object.templateName() == name; }
+
+std::string kindOf(const YObject& object) { return object.typeName().value_or(""); }
+
 }  // namespace
 
-void Player::addInventory(const runtime::ObjectPtr& object) {
-    if (!object) return;
-    inventory.push_back(object);
-    objects::setEquipped(object, false);
+std::int32_t statisticInt(const Player::YObjectPtr& object, const std::string& name) {
+    const auto stat = object ? object->getStatistic(name) : nullptr;
+    return stat ? stat->value.toInt() : 0;
 }
 
-void Player::removeInventory(const runtime::ObjectPtr& object) {
+void Player::addInventory(const YObjectPtr& object) {
+    if (!object) return;
+    inventory.push_back(object);
+    object->equipped = false;
+}
+
+void Player::removeInventory(const YObjectPtr& object) {
     auto at = std::find(inventory.begin(), inventory.end(), object);
     if (at == inventory.end()) return;
-    const runtime::ObjectPtr keep = object;
+    // The object may be the inventory's own entry, which the erase removes.
+    const YObjectPtr keep = object;
     inventory.erase(at);
-    if (shield == object) shield = nullptr;
-    if (lightObject == object) put_light_out();
+    if (shield == keep) shield = nullptr;
+    if (lightObject == keep) put_light_out();
 }
 
 void Player::removeInventoryByName(const std::string& name) {
     if (const auto o = getObjectFromInventory(name)) removeInventory(o);
 }
 
-runtime::ObjectPtr Player::getObjectFromInventory(const std::string& name) {
+Player::YObjectPtr Player::getObjectFromInventory(const std::string& name) {
     for (const auto& o : inventory)
-        if (o && objects::templateName(o) == name) return o;
+        if (o && named(*o, name)) return o;
     return nullptr;
 }
 
@@ -57,17 +73,17 @@ bool Player::hasInventoryByName(const std::string& name) { return getObjectFromI
 std::int32_t Player::countInventoryByName(const std::string& name) {
     std::int32_t n = 0;
     for (const auto& o : inventory)
-        if (o && objects::templateName(o) == name) ++n;
+        if (o && named(*o, name)) ++n;
     return n;
 }
 
-runtime::ObjectPtr Player::addInventoryByName(const std::string& name) {
-    const runtime::ObjectPtr t = objects::findTemplate(name);
+Player::YObjectPtr Player::addInventoryByName(const std::string& name) {
+    const auto t = ResourceHandler::getObject(name);
     if (!t) {
         BrenicIsometric::brenicError("PL02", "addInventoryByName: No object \"" + name + "\" defined.");
         return nullptr;
     }
-    const runtime::ObjectPtr o = objects::makeObject(t);
+    const YObjectPtr o = YObject::create(t);
     addInventory(o);
     return o;
 }
@@ -79,58 +95,64 @@ void Player::zapInventory() {
 }
 
 bool Player::equip(const std::string& name) {
-    const runtime::ObjectPtr o = getObjectFromInventory(name);
+    const YObjectPtr o = getObjectFromInventory(name);
     if (!o) return false;
     equipObject(o, true);
     return true;
 }
 
-std::int32_t Player::equipObject(const runtime::ObjectPtr& object, bool unequipSameType) {
+std::int32_t Player::equipObject(const YObjectPtr& object, bool unequipSameType) {
     if (!object) return 0;
     bool any = false;
     if (unequipSameType) {
-        const std::string type = objects::typeName(object);
+        const std::string type = kindOf(*object);
         for (const auto& o : inventory) {
-            if (!o || !objects::equipped(o) || objects::typeName(o) != type) continue;
-            objects::setEquipped(o, false);
+            if (!o || !o->equipped || kindOf(*o) != type) continue;
+            o->equipped = false;
             any = true;
         }
     }
-    objects::setEquipped(object, true);
+    object->equipped = true;
     return any ? 2 : 1;
 }
 
-std::int32_t Player::unequipObject(const runtime::ObjectPtr& object) {
+std::int32_t Player::unequipObject(const YObjectPtr& object) {
     if (!object) return 0;
-    const bool was = objects::equipped(object);
-    objects::setEquipped(object, false);
+    const bool was = object->equipped;
+    object->equipped = false;
     return was ? 2 : 1;
 }
 
 bool Player::typeIsEquipped(const std::string& type) { return firstObjectOfTypeEquipped(type) != nullptr; }
 
-runtime::ObjectPtr Player::firstObjectOfTypeEquipped(const std::string& type) {
+Player::YObjectPtr Player::firstObjectOfTypeEquipped(const std::string& type) {
     for (const auto& o : inventory)
-        if (o && objects::equipped(o) && objects::typeName(o) == type) return o;
+        if (o && o->equipped && kindOf(*o) == type) return o;
     return nullptr;
 }
 
 std::string Player::firstTypeEquipped(const std::string& type) {
     const auto o = firstObjectOfTypeEquipped(type);
-    return o ? objects::templateName(o) : std::string();
+    return o ? o->templateName().value_or("") : std::string();
 }
 
 runtime::Dynamic Player::getStatFromInventory(const std::string& name, const std::string& statistic) {
-    for (auto it = inventory.rbegin(); it != inventory.rend(); ++it)
-        if (*it && objects::templateName(*it) == name) return objects::statistic(*it, statistic);
+    for (auto it = inventory.rbegin(); it != inventory.rend(); ++it) {
+        if (*it && named(**it, name)) {
+            const auto stat = (*it)->getStatistic(statistic);
+            return stat ? stat->value : runtime::Dynamic();
+        }
+    }
     return {};
 }
 
 void Player::setStatFromInventory(const std::string& name, const std::string& statistic,
                                   const runtime::Dynamic& value) {
     for (auto it = inventory.rbegin(); it != inventory.rend(); ++it) {
-        if (*it && objects::templateName(*it) == name) {
-            objects::setEveryStatistic(*it, statistic, value);
+        if (*it && named(**it, name)) {
+            // Every statistic of that name; an object without one gains none.
+            for (const auto& stat : (*it)->statistics)
+                if (stat && stat->name == statistic) stat->value = value;
             return;
         }
     }
@@ -140,16 +162,17 @@ runtime::ListPtr Player::getInventoryDisplayList(const runtime::NullableText& di
     auto out = std::make_shared<runtime::List>();
     // Rows of stacking templates by template name.
     std::vector<std::pair<std::string, runtime::ListPtr>> stacked;
-    const std::vector<runtime::ObjectPtr> carried = inventory;
+    const std::vector<YObjectPtr> carried = inventory;
     for (const auto& o : carried) {
         if (!o) continue;
-        if (!objects::templateOf(o)) {
+        const auto t = o->index;
+        if (!t) {
             BrenicIsometric::brenicError("PL03", "getInventoryDisplayList: an object without template data");
             return std::make_shared<runtime::List>();
         }
-        if (displayType && objects::displayType(o) != displayType) continue;
-        const std::string name = objects::templateName(o);
-        if (objects::stacks(o)) {
+        if (displayType && t->displayType != displayType) continue;
+        const std::string name = t->name.value_or("");
+        if (t->stacks) {
             auto at = std::find_if(stacked.begin(), stacked.end(), [&](const auto& e) { return e.first == name; });
             if (at != stacked.end()) {
                 runtime::List& r = *at->second;
@@ -157,11 +180,10 @@ runtime::ListPtr Player::getInventoryDisplayList(const runtime::NullableText& di
                 continue;
             }
         }
-        const runtime::ListPtr shown = objects::displayRow(o);
+        const runtime::ListPtr shown = o->objectAsList();
         if (!shown) continue;
-        auto copy = std::make_shared<runtime::List>(*shown);
-        if (objects::stacks(o)) stacked.emplace_back(name, copy);
-        out->push_back(runtime::Dynamic(copy));
+        if (t->stacks) stacked.emplace_back(name, shown);
+        out->push_back(runtime::Dynamic(shown));
     }
     return out;
 }
@@ -169,14 +191,15 @@ runtime::ListPtr Player::getInventoryDisplayList(const runtime::NullableText& di
 runtime::ListPtr Player::savableInventoryAsList() {
     auto out = std::make_shared<runtime::List>();
     for (const auto& o : inventory)
-        if (o && objects::canSave(o)) out->push_back(runtime::Dynamic(row(objects::templateName(o), objects::equipped(o))));
+        if (o && o->index && o->index->canSave)
+            out->push_back(runtime::Dynamic(row(o->templateName().value_or(""), o->equipped)));
     return out;
 }
 
 runtime::ListPtr Player::inventoryAsList() {
     auto out = std::make_shared<runtime::List>();
     for (const auto& o : inventory)
-        if (o) out->push_back(runtime::Dynamic(row(objects::templateName(o), objects::equipped(o))));
+        if (o) out->push_back(runtime::Dynamic(row(o->templateName().value_or(""), o->equipped)));
     return out;
 }
 
@@ -189,16 +212,15 @@ void Player::setInventoryFromList(const runtime::ListPtr& rows) {
     for (const runtime::Dynamic& r : list) {
         const runtime::ListPtr entries = r.list();
         const std::string name = entries && !entries->empty() ? (*entries)[0].toText() : std::string();
-        const runtime::ObjectPtr t = objects::findTemplate(name);
+        const auto t = ResourceHandler::getObject(name);
         if (!t) {
             BrenicIsometric::brenicError("PL01", "setInventoryFromList: No object \"" + name + "\" defined.");
             return;
         }
-        const runtime::ObjectPtr o = objects::makeObject(t);
-        if (!o) continue;
+        const YObjectPtr o = YObject::create(t);
         inventory.push_back(o);
         const runtime::Dynamic flag = entries->size() > 1 ? (*entries)[1] : runtime::Dynamic();
-        objects::setEquipped(o, flag.isBool() ? flag.toBool() : (flag.isText() && flag.toText() == "true"));
+        o->equipped = flag.isBool() ? flag.toBool() : (flag.isText() && flag.toText() == "true");
     }
 }
 
@@ -210,7 +232,7 @@ void Player::updateLightIcon() {
 
 bool Player::turn_first_light_on() {
     for (const auto& o : inventory) {
-        if (o && objects::typeName(o) == "light") {
+        if (o && o->isType("light")) {
             turn_light_on(o);
             return true;
         }
@@ -218,7 +240,7 @@ bool Player::turn_first_light_on() {
     return false;
 }
 
-void Player::turn_light_on(const runtime::ObjectPtr& object) {
+void Player::turn_light_on(const YObjectPtr& object) {
     if (!object) return;
     lightObject = object;
     if (const YActorPtr ya = yactor) {
@@ -238,7 +260,7 @@ void Player::put_light_out() {
 
 void Player::light_burn_fuel() {
     if (!lightObject) return;
-    std::int32_t fuel = objects::statisticInt(lightObject, "Fuel");
+    std::int32_t fuel = statisticInt(lightObject, "Fuel");
     if (fuel <= 0) {
         put_light_out();
         return;
@@ -246,7 +268,7 @@ void Player::light_burn_fuel() {
     if (++fuel_ticks < FUEL_TICKS) return;
     fuel_ticks = 0;
     fuel -= 1;
-    objects::setStatistic(lightObject, "Fuel", runtime::Dynamic(fuel));
+    lightObject->setStatistic("Fuel", runtime::Dynamic(fuel));
     updateLightIcon();
     if (fuel <= 0) put_light_out();
 }

@@ -8,11 +8,14 @@
 
 #include "com/corvex/behavior/Script.h"
 #include "com/corvex/models/Actor.h"
+#include "game/actors/Statistic.h"
 #include "game/actors/World.h"
 #include "game/actors/YActor.h"
 #include "game/actors/YAStateLibrary.h"
 #include "game/actors/YCircle.h"
 #include "game/actors/YCylinder.h"
+#include "game/actors/YObject.h"
+#include "game/actors/YObjectData.h"
 #include "game/ai/AIHandler.h"
 #include "game/facade/BrenicIsometric.h"
 #include "game/iso/IsometricUtils.h"
@@ -23,7 +26,6 @@
 #include "game/player/Game.h"
 #include "game/player/Mobile.h"
 #include "game/player/MobileIndexData.h"
-#include "game/player/ObjectReads.h"
 #include "game/player/Projectile.h"
 #include "game/player/ProjectileType.h"
 #include "game/resources/ResourceHandler.h"
@@ -50,9 +52,10 @@ std::int32_t clamped(std::int64_t v) {
 }
 
 /// A weapon statistic as a number, or the fallback without it.
-double weaponNumber(const runtime::ObjectPtr& weapon, const std::string& name, double fallback) {
-    if (!weapon || !objects::hasStatistic(weapon, name)) return fallback;
-    const double v = objects::statistic(weapon, name).toFloat();
+double weaponNumber(const Player::YObjectPtr& weapon, const std::string& name, double fallback) {
+    const auto stat = weapon ? weapon->getStatistic(name) : nullptr;
+    if (!stat) return fallback;
+    const double v = stat->value.toFloat();
     return std::isfinite(v) ? v : fallback;
 }
 
@@ -70,8 +73,7 @@ double tileSize() {
 void Player::playSound(const std::string& name) {
     auto at = soundMap.find(name);
     if (at == soundMap.end() || !at->second) return;
-    const auto sound = std::dynamic_pointer_cast<sound::YSound>(at->second);
-    if (!sound) return;
+    const SoundPtr& sound = at->second;
     if (const auto& ya = yactor)
         sound::YJukebox::playToPlayer(sound, ya->gx, ya->gy, ya->gz);
     else
@@ -197,12 +199,12 @@ void Player::do_jump1() {
 void Player::start_attack() {
     const YActorPtr ya = yactor;
     if (!ya || ya->getStateName() == "attack") return;
-    const runtime::ObjectPtr weapon = firstObjectOfTypeEquipped("weapon");
+    const YObjectPtr weapon = firstObjectOfTypeEquipped("weapon");
     if (!weapon) {
         ya->forceState("idle");
         return;
     }
-    const std::string kind = objects::subtypeName(weapon);
+    const std::string kind = weapon->index ? weapon->index->subtypename.value_or("") : std::string();
     const double delay = 1000 * weaponNumber(weapon, "Strike Time", 0.25);
     if (kind == "strike") {
         ya->forceState("attack");
@@ -211,7 +213,7 @@ void Player::start_attack() {
         ya->forceState("attack");
         ya->doLater(delay, later(&Player::shot));
     } else if (kind == "generic") {
-        BrenicIsometric::brenicError("PL09", "start_attack: generic weapon \"" + objects::templateName(weapon) +
+        BrenicIsometric::brenicError("PL09", "start_attack: generic weapon \"" + weapon->templateName().value_or("") +
                                                  "\" has no attack");
     } else {
         BrenicIsometric::brenicError("PL10", "start_attack: no attack for weapon subtype \"" + kind + "\"");
@@ -221,7 +223,7 @@ void Player::start_attack() {
 void Player::do_strike() {
     const YActorPtr ya = yactor;
     if (!ya || !charData) return;
-    const runtime::ObjectPtr weapon = firstObjectOfTypeEquipped("weapon");
+    const YObjectPtr weapon = firstObjectOfTypeEquipped("weapon");
     const auto sector = ya->sector.lock();
     const double reach = weaponNumber(weapon, "Reach", 0.375);
     const double mean = weaponNumber(weapon, "Strike Mean", charData->strikeMean);
@@ -247,7 +249,7 @@ void Player::do_strike() {
                 ui::YPrompt::send_to_char(mob->name + " is DEAD!", 0);
                 auto die = mob->soundMap.find("die");
                 if (die != mob->soundMap.end())
-                    sound::YJukebox::playToPlayer(std::dynamic_pointer_cast<sound::YSound>(die->second), r->gx, r->gy,
+                    sound::YJukebox::playToPlayer(die->second, r->gx, r->gy,
                                                   r->gz, 50, 1);
                 gainExperienceFromMobile(mob);
                 r->killMe();
@@ -261,8 +263,9 @@ void Player::do_strike() {
 void Player::shot() {
     const YActorPtr ya = yactor;
     if (!ya) return;
-    const runtime::ObjectPtr weapon = firstObjectOfTypeEquipped("weapon");
-    const runtime::Dynamic name = weapon ? objects::statistic(weapon, "Projectile") : runtime::Dynamic();
+    const YObjectPtr weapon = firstObjectOfTypeEquipped("weapon");
+    const auto stat = weapon ? weapon->getStatistic("Projectile") : nullptr;
+    const runtime::Dynamic name = stat ? stat->value : runtime::Dynamic();
     const auto type = name.isNull() ? nullptr : resources::ResourceHandler::getProjectileTypeByName(name.toText());
     if (type) {
         const double a = ya->facing_angle() / DEGREES;
@@ -337,9 +340,9 @@ std::int32_t Player::parrySkill() { return firstObjectOfTypeEquipped("weapon") ?
 std::int32_t Player::projectileShieldBlockSkill() { return shield ? skillLevel("Projectile Block") : 0; }
 std::int32_t Player::shieldBlockSkill() { return shield ? skillLevel("Shield Block") : 0; }
 std::int32_t Player::shieldBlockProjectile() {
-    return shield ? objects::statisticInt(shield, "Shield Block Projectile HP") : 0;
+    return statisticInt(shield, "Shield Block Projectile HP");
 }
-std::int32_t Player::shieldBlockStrike() { return shield ? objects::statisticInt(shield, "Shield Block Strike HP") : 0; }
+std::int32_t Player::shieldBlockStrike() { return statisticInt(shield, "Shield Block Strike HP"); }
 
 void Player::resetStatics() {
     start_hp = 20;
