@@ -101,8 +101,7 @@ std::string YObjectAction::objectAction(const ObjectPtr& object, const std::stri
         if (object && object->hasStatistic("DrinkSound")) {
             const auto found = Player::soundMap.find(object->getStatisticValue("DrinkSound").toText());
             if (found != Player::soundMap.end())
-                sound::YJukebox::playYSound(found->second, FULL_VOLUME,
-                                            REPEAT_EXPIRY, MAX_REPEATS);
+                sound::YJukebox::playYSound(found->second, FULL_VOLUME, REPEAT_EXPIRY, MAX_REPEATS);
         }
         const std::string result = drink(object, action);
         consumeObject(object);

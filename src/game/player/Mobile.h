@@ -68,8 +68,8 @@ public:
     std::weak_ptr<ai::YGraphNode> node;
     /// The brain (`AIHandler`), or null.
     std::shared_ptr<ai::AIHandler> brain;
-    /// Sound name to sound; "die" is the death sound, "step" the
-    /// step sound, "strike" the strike sound.
+    /// Sound name to sound; "die" is the death sound, "step" the step
+    /// sound, "strike" the strike sound.
     std::map<std::string, std::shared_ptr<sound::YSound>> soundMap;
     std::int32_t soundDelay = 500;
     double angle_hfov = 80;

@@ -227,8 +227,8 @@ TEST_F(YObjectActionPlayerTest, EachActionChangesThePlayerAsItsRulesSay) {
 }
 
 TEST_F(YObjectActionPlayerTest, ABoostPotionMakesThePlayerStrongerForAWhile) {
-    const auto o = setUpPlayer({}, {{"Elixir", "boostpotion",
-                                     {{"MV Regen Rate Boost", 2}, {"MV Regen Rate Time", 3}, {"Strength Z Boost", 1.5}}}});
+    const Statistics boost{{"MV Regen Rate Boost", 2}, {"MV Regen Rate Time", 3}, {"Strength Z Boost", 1.5}};
+    const auto o = setUpPlayer({}, {{"Elixir", "boostpotion", boost}});
     EXPECT_EQ(YObjectAction::objectAction(o, "drink"), "OK");
     EXPECT_EQ(Player::boost_multiplier, 2);
     EXPECT_EQ(Player::boost_ticks, 300);
@@ -339,7 +339,8 @@ TEST_F(YObjectActionPlayerTest, ARefusedActionLeavesThePlayerAsItWas) {
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.action + std::string(" ") + r.object.name);
-        const auto o = setUpPlayer(before, {r.object, {"Sword", "weapon", {}, true}, {"Buckler", "shield", {}, true, true}});
+        const auto o =
+            setUpPlayer(before, {r.object, {"Sword", "weapon", {}, true}, {"Buckler", "shield", {}, true, true}});
         clearErrors();
         YObjectAction::objectAction(o, r.action);
         EXPECT_EQ(codes(), r.codes);

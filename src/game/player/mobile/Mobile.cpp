@@ -311,8 +311,7 @@ void Mobile::do_strike() {
     ui::YLabel::damage_message(p->owner.lock(), damage);
     auto strike = soundMap.find("strike");
     if (strike != soundMap.end())
-        sound::YJukebox::playToPlayer(strike->second, ya->gx, ya->gy,
-                                      ya->gz);
+        sound::YJukebox::playToPlayer(strike->second, ya->gx, ya->gy, ya->gz);
     if (Player::charData->decrease_hp(damage, true)) Player::start_damage();
 }
 

@@ -249,8 +249,7 @@ void Player::do_strike() {
                 ui::YPrompt::send_to_char(mob->name + " is DEAD!", 0);
                 auto die = mob->soundMap.find("die");
                 if (die != mob->soundMap.end())
-                    sound::YJukebox::playToPlayer(die->second, r->gx, r->gy,
-                                                  r->gz, 50, 1);
+                    sound::YJukebox::playToPlayer(die->second, r->gx, r->gy, r->gz, 50, 1);
                 gainExperienceFromMobile(mob);
                 r->killMe();
             }
