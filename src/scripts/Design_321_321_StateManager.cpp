@@ -117,10 +117,15 @@ void Design_321_321_StateManager::_customEvent_Ready() {
         BrenicEngine::setActorVelocity(axis, a, numberOf(getGameAttribute(velocities[axis])));
 
     StateManager::initStateManager2(a);
-    StateManager::initControlAction1(a, "action1");
-    StateManager::initControlAction2(a, "action2");
-    StateManager::initControlAction3(a, "action3");
-    StateManager::initControlContinuous(a);
+    // The controls send whatever the machine binds now: bound once, a second
+    // Ready does not make every event run twice.
+    if (!controlsBound) {
+        StateManager::initControlAction1(a, "action1");
+        StateManager::initControlAction2(a, "action2");
+        StateManager::initControlAction3(a, "action3");
+        StateManager::initControlContinuous(a);
+        controlsBound = true;
+    }
     for (const Binding& b : CONTROL_TABLE)
         StateManager::addControlEvent(a, std::string(b.state), std::string(b.control), std::string(b.event));
 

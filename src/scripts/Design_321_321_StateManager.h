@@ -110,6 +110,8 @@ private:
     std::shared_ptr<game::actors::YActor> record() const;
     /// "idle" after `ms` milliseconds of the actor's time.
     void idleLater(double ms, bool clearHit);
+
+    bool controlsBound = false;
 };
 
 }  // namespace scripts

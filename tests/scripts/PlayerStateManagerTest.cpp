@@ -176,6 +176,33 @@ TEST_F(PlayerStage, ReadyBuildsTheMachineAndRestoresTheKeptStateDirectionAndVelo
     EXPECT_TRUE(traces.contains("Enter room with state velocities: 1.5,-2,null"));
 }
 
+TEST_F(PlayerStage, ASecondReadyStartsAgainWithoutDoublingTheControls) {
+    ready();
+    hold({"down"});
+    run(10);
+    sm->_customBlock_sm_setstate("walk");
+    player->shout("_customEvent_Ready", nullptr);
+    EXPECT_EQ(state(), "walk") << "the kept state, entered anew";
+    record->vx = record->vy = 0;
+    notes->heard.clear();
+    run(10);
+    EXPECT_NEAR(speed(), 1.25, 1e-9) << "one walk step";
+    releaseAll();
+    notes->heard.clear();
+    press("action1");
+    EXPECT_EQ(notes->heard, std::vector<std::string>{"_customEvent_jump1"});
+}
+
+TEST_F(PlayerStage, WithoutAKeptStateOrDirectionANewGamesAreTaken) {
+    engine->gameAttributes = std::make_shared<runtime::TextMap>();
+    player->shout("_customEvent_Ready", nullptr);
+    EXPECT_EQ(state(), "idle");
+    EXPECT_EQ(direction(), "1");
+    hold({"left"});
+    run(10);
+    EXPECT_EQ(state(), "walk");
+}
+
 struct Entry {
     const char* state;
     double zVel;
