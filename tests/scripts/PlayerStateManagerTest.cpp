@@ -489,19 +489,9 @@ TEST_F(PlayerStage, FightingPressesDoNothingYet) {
 }
 
 TEST_F(PlayerStage, EachStepKeepsTheMapSectorUnderThePlayerOnceReady) {
-    // Columns 5 to 9 are sector 1, its camera at column 5.
-    auto m = std::make_shared<game::map::MapNode>();
-    m->width = m->height = 10;
-    m->depth = 1;
+    const auto m = twoSectors();
     m->tileSize = 32;
     m->tileDepth = 16;
-    m->sectorMap = std::vector<std::int32_t>(100, 0);
-    for (int row = 0; row < 10; ++row)
-        for (int col = 5; col < 10; ++col) (*m->sectorMap)[std::size_t(row * 10 + col)] = 1;
-    for (int id = 0; id < 2; ++id) m->sectors.push_back(game::map::Sector::create(id));
-    m->sectors[1]->cameraX = 5;
-    game::map::MapNode::currentMap = m;
-    game::render::DrawStack::currentMap = m;
 
     record->gx = 200;
     run(20);
