@@ -12,6 +12,7 @@
 #include "com/corvex/Input.h"
 #include "com/corvex/behavior/ActorScript.h"
 #include "com/corvex/behavior/SceneScript.h"
+#include "com/corvex/models/Scene.h"
 #include "game/actors/StateManager.h"
 #include "game/actors/YActor.h"
 #include "game/map/MapNode.h"
@@ -201,6 +202,38 @@ TEST_F(PlayerStage, WithoutAKeptStateOrDirectionANewGamesAreTaken) {
     hold({"left"});
     run(10);
     EXPECT_EQ(state(), "walk");
+}
+
+TEST_F(PlayerStage, TheEngineStepRunsTheMachineThePhysicsAndTheListenerInThatOrder) {
+    auto step = [this](int n) {
+        for (int i = 0; i < n; ++i) {
+            engine->update(Engine::STEP_SIZE);
+            Input::update();
+        }
+    };
+    updated.clear();
+    engine->scene = std::make_shared<com::corvex::models::Scene>(1, "Stage");
+    player->makeAlwaysSimulate(true);
+    // Simple physics, as every actor type of the game: the engine calls no
+    // update listener of an actor with minimal physics.
+    player->physicsMode = 1;
+    player->shout("_customEvent_Ready", nullptr);
+    step(2);
+    ASSERT_TRUE(BrenicEngine::isOnFloor(player));
+    hold({"down", "right"});
+    step(1);
+    EXPECT_EQ(state(), "walk");
+    EXPECT_NEAR(record->vx, 1.25, 1e-9) << "walked, not slowed, in the same step";
+    Input::simulateKeyPress("action1");
+    step(1);
+    EXPECT_EQ(state(), "jump");
+    EXPECT_FALSE(BrenicEngine::isOnFloor(player)) << "lifted in the step of the press";
+    releaseAll();
+    int steps = 0;
+    while (steps < 300 && state() == "jump") step(1), ++steps;
+    EXPECT_LT(steps, 300);
+    EXPECT_TRUE(BrenicEngine::isOnFloor(player));
+    EXPECT_EQ(state(), "idle");
 }
 
 struct Entry {
