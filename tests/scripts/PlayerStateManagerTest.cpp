@@ -7,6 +7,7 @@
 
 #include "RoomStage.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "com/corvex/Input.h"
@@ -25,16 +26,15 @@
 
 namespace room_test {
 
-/// A scene behaviour that notes the blocks and events sent to it by name,
-/// with the text of their first argument, and holds "_Player".
+/// A scene behaviour that notes the jukebox's and the HUD's blocks and any
+/// other message sent to it by name, and holds "_Player".
 class SceneNotes : public com::corvex::behavior::SceneScript {
     RUNTIME_CLASS(SceneNotes, SceneScript)
     SceneNotes(std::int32_t, runtime::Dynamic) {}
     std::vector<std::string> heard;
     ActorPtr _Player;
     void forwardMessage(const std::string& msg) override { heard.push_back(msg); }
-    void _customBlock_play_sfx2(const runtime::Dynamic& sound, double delay) {
-        (void)sound;
+    void _customBlock_play_sfx2(const runtime::Dynamic&, double delay) {
         heard.push_back("play_sfx2 " + scripts::support::numberText(delay));
     }
     void _customBlock_jb2_playsfx(const runtime::Dynamic&) { heard.push_back("jb2_playsfx"); }
@@ -137,11 +137,10 @@ struct PlayerStage : RoomStage {
     void releaseAll() {
         for (const char* k : ARROWS) Input::simulateKeyRelease(k);
     }
-    void press(const char* control) {
-        control_(control, true);
-        control_(control, false);
+    void press(const char* name) {
+        control(name, true);
+        control(name, false);
     }
-    void control_(const char* name, bool pressed) { RoomStage::control(name, pressed); }
     std::string state() const { return StateManager::getState(player); }
     std::string direction() const { return StateManager::getDirection(player); }
     double speed() const { return record->velocity(); }
@@ -458,8 +457,17 @@ TEST_F(PlayerStage, HurtPlayerIsPushedBackThenIdleAndStunned) {
     }
 }
 
-TEST_F(PlayerStage, BlocksByNameSetTheKeptStateAndDirection) {
+TEST_F(PlayerStage, BlocksAndAttributesByName) {
     ready();
+    // The game data's display names, and the hit direction that the
+    // projectile writes by field name.
+    EXPECT_EQ(sm->toInternalName("Walk Speed"), "_WalkSpeed");
+    EXPECT_EQ(sm->toInternalName("P"), "_PVar");
+    EXPECT_EQ(sm->toInternalName("In Air Temp"), "_InAirTemp");
+    player->setValue("State Manager", "_dmgX", runtime::Dynamic(2));
+    player->setValue("State Manager", "_dmgY", runtime::Dynamic(-1.5));
+    EXPECT_EQ(sm->_dmgX, 2);
+    EXPECT_EQ(sm->_dmgY, -1.5);
     player->say("State Manager", "_customBlock_sm_setdir", list(runtime::Dynamic(7)));
     EXPECT_EQ(attribute("Player Direction").toText(), "7");
     EXPECT_EQ(direction(), "7");
