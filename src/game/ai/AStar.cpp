@@ -170,6 +170,7 @@ ListPtr AStar::bestPath(HashGraphPtr graph, std::int32_t r1, std::int32_t c1, st
     start->f = costEstimate(r1, c1, r2, c2, graph->norm);
     start->searchParent = nullptr;
     start->searchEdge = nullptr;
+    start->searchSelf = &start;
     open(start.get());
     filed(start.get());
 
@@ -202,13 +203,14 @@ ListPtr AStar::bestPath(HashGraphPtr graph, std::int32_t r1, std::int32_t c1, st
                 n->activeConnection.reset();
                 continue;
             }
-            const GraphNodePtr& from = p == start.get() ? start : (*p->searchEdge)->to;
+            const GraphNodePtr& from = *p->searchSelf;
             const GraphConnectionPtr& by = *n->searchEdge;
             if (!sameTarget(n->parent, from)) n->parent = from;
             if (!sameTarget(n->activeConnection, by)) n->activeConnection = by;
         }
     };
 
+    std::size_t prefetched = 0, openedBefore = 0;
     for (;;) {
         GraphNode* cur = nullptr;
         if (scanning) {
@@ -228,6 +230,15 @@ ListPtr AStar::bestPath(HashGraphPtr graph, std::int32_t r1, std::int32_t c1, st
             heap.pop();
         cur->searchClosed = true;
 
+        // The connections of the nodes opened while the previous node was
+        // worked through: their slots, asked for then, have come by now.
+        for (; prefetched < openedBefore; ++prefetched) {
+            const GraphNode* n = opened[prefetched];
+            const GraphConnectionPtr* slots = n->connections.data();
+            for (std::size_t j = 0, m = n->connections.size(); j < m; ++j) __builtin_prefetch(slots[j].get());
+        }
+        openedBefore = opened.size();
+
         // By index; nothing here changes the list. The connections and
         // their targets lie apart in memory: ask for them all first.
         const std::size_t count = cur->connections.size();
@@ -246,9 +257,16 @@ ListPtr AStar::bestPath(HashGraphPtr graph, std::int32_t r1, std::int32_t c1, st
             if (!wasOpen) open(n);
             n->searchParent = cur;
             n->searchEdge = &edges[i];
+            n->searchSelf = &k->to;
             n->g = gNew;
             n->f = gNew + estimate(n->r, n->c, r2, c2, graph->norm);
             filed(n);
+            // Its list of connections, for when it is taken: the node's
+            // first line lies beside the one just written, so the list's
+            // place is at hand and its slots can be on their way.
+            const GraphConnectionPtr* slots = n->connections.data();
+            const std::size_t slotCount = n->connections.size();
+            for (std::size_t j = 0; j < slotCount; j += 4) __builtin_prefetch(slots + j);
         }
     }
     writeLinks();

@@ -46,7 +46,7 @@ struct Where {
     double r, c;
 };
 
-Where whereOf(const GenNode& n) {
+inline Where whereOf(const GenNode& n) {
     if (auto y = n.ygNode.lock())
         return {true, double(y->gridr), double(y->gridc), double(y->gridl), double(n.r), double(n.c)};
     return {false, 0, 0, 0, double(n.r), double(n.c)};
@@ -156,7 +156,12 @@ ListPtr GAStar::findPath(const GenGraphPtr& graph, const GenNodePtr& from, const
         // before the first is needed.
         for (std::size_t i = 0; i < count; ++i) __builtin_prefetch(edges[i].get());
         for (std::size_t i = 0; i < count; ++i)
-            if (const GenConnection* k = edges[i].get()) __builtin_prefetch(k->to.get());
+            if (const GenConnection* k = edges[i].get()) {
+                const GenNode* t = k->to.get();
+                __builtin_prefetch(t);
+                // The cell estimate reads the target's cell, further on.
+                if (kind == Kind::Cells && t) __builtin_prefetch(&t->ygNode);
+            }
         for (std::size_t i = 0;; ++i) {
             // Outside code may change the list while the search runs: then
             // it is read afresh at each step.
@@ -180,8 +185,14 @@ ListPtr GAStar::findPath(const GenGraphPtr& graph, const GenNodePtr& from, const
             t->openedAt = opened;
             t->searchParent = n;
             t->searchEdge = k;
-            // Its list of edges, for when it is taken.
-            __builtin_prefetch(&t->connections);
+            // Its list of edges, for when it is taken: the node's first
+            // line lies beside the one just read, so the list's place is
+            // at hand and its slots can be on their way.
+            if (!outside) {
+                const GenConnectionPtr* slots = t->connections.data();
+                const std::size_t m = t->connections.size();
+                for (std::size_t j = 0; j < m; j += 4) __builtin_prefetch(slots + j);
+            }
             open.push_back({f, opened++, t});
             std::push_heap(open.begin(), open.end(), Later());
         }
