@@ -245,7 +245,12 @@ ListPtr AStar::bestPath(HashGraphPtr graph, std::int32_t r1, std::int32_t c1, st
         const GraphConnectionPtr* edges = cur->connections.data();
         for (std::size_t i = 0; i < count; ++i) __builtin_prefetch(edges[i].get());
         for (std::size_t i = 0; i < count; ++i)
-            if (const GraphConnection* k = edges[i].get()) __builtin_prefetch(k->to.get());
+            if (const GraphConnection* k = edges[i].get()) {
+                // The target's place and list, and its search values.
+                const GraphNode* n = k->to.get();
+                __builtin_prefetch(n);
+                __builtin_prefetch(&n->g);
+            }
         for (std::size_t i = 0; i < count; ++i) {
             const GraphConnection* k = edges[i].get();
             if (!k || !k->to) continue;

@@ -159,6 +159,7 @@ ListPtr GAStar::findPath(const GenGraphPtr& graph, const GenNodePtr& from, const
             if (const GenConnection* k = edges[i].get()) {
                 const GenNode* t = k->to.get();
                 __builtin_prefetch(t);
+                __builtin_prefetch(&t->g);
                 // The cell estimate reads the target's cell, further on.
                 if (kind == Kind::Cells && t) __builtin_prefetch(&t->ygNode);
             }
