@@ -17,6 +17,23 @@ using runtime::ListPtr;
 
 namespace {
 
+/// Asks for the memory from `begin` to `end`, line by line.
+inline void prefetchRange(const void* begin, const void* end) {
+    const char *b = static_cast<const char*>(begin), *e = static_cast<const char*>(end);
+    if (b >= e) return;
+    for (const char* p = b; p < e; p += 64) __builtin_prefetch(p);
+    __builtin_prefetch(e - 1);
+}
+
+/// Asks for the target and the cost of a connection (they may lie across
+/// two lines of the object).
+template <class Connection>
+inline void prefetchConnection(const Connection* k) {
+    if (!k) return;
+    __builtin_prefetch(&k->to);
+    __builtin_prefetch(&k->cost);
+}
+
 /// a - b as 32-bit integers wrap.
 std::int32_t wrappingDifference(std::int32_t a, std::int32_t b) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b));
@@ -235,7 +252,7 @@ ListPtr AStar::bestPath(HashGraphPtr graph, std::int32_t r1, std::int32_t c1, st
         for (; prefetched < openedBefore; ++prefetched) {
             const GraphNode* n = opened[prefetched];
             const GraphConnectionPtr* slots = n->connections.data();
-            for (std::size_t j = 0, m = n->connections.size(); j < m; ++j) __builtin_prefetch(slots[j].get());
+            for (std::size_t j = 0, m = n->connections.size(); j < m; ++j) prefetchConnection(slots[j].get());
         }
         openedBefore = opened.size();
 
@@ -243,7 +260,7 @@ ListPtr AStar::bestPath(HashGraphPtr graph, std::int32_t r1, std::int32_t c1, st
         // their targets lie apart in memory: ask for them all first.
         const std::size_t count = cur->connections.size();
         const GraphConnectionPtr* edges = cur->connections.data();
-        for (std::size_t i = 0; i < count; ++i) __builtin_prefetch(edges[i].get());
+        for (std::size_t i = 0; i < count; ++i) prefetchConnection(edges[i].get());
         for (std::size_t i = 0; i < count; ++i)
             if (const GraphConnection* k = edges[i].get()) {
                 // The target's place and list, and its search values.
@@ -269,9 +286,7 @@ ListPtr AStar::bestPath(HashGraphPtr graph, std::int32_t r1, std::int32_t c1, st
             // Its list of connections, for when it is taken: the node's
             // first line lies beside the one just written, so the list's
             // place is at hand and its slots can be on their way.
-            const GraphConnectionPtr* slots = n->connections.data();
-            const std::size_t slotCount = n->connections.size();
-            for (std::size_t j = 0; j < slotCount; j += 4) __builtin_prefetch(slots + j);
+            prefetchRange(n->connections.data(), n->connections.data() + n->connections.size());
         }
     }
     writeLinks();

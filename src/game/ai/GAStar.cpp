@@ -30,6 +30,23 @@ double GAStep::arrayCost(const ListPtr& steps) {
 
 namespace {
 
+/// Asks for the memory from `begin` to `end`, line by line.
+inline void prefetchRange(const void* begin, const void* end) {
+    const char *b = static_cast<const char*>(begin), *e = static_cast<const char*>(end);
+    if (b >= e) return;
+    for (const char* p = b; p < e; p += 64) __builtin_prefetch(p);
+    __builtin_prefetch(e - 1);
+}
+
+/// Asks for the target and the cost of a connection (they may lie across
+/// two lines of the object).
+template <class Connection>
+inline void prefetchConnection(const Connection* k) {
+    if (!k) return;
+    __builtin_prefetch(&k->to);
+    __builtin_prefetch(&k->cost);
+}
+
 std::uint64_t lastSearch = 0;
 
 std::string graphName(const GenGraphPtr& g) { return g ? g->name : std::string("null"); }
@@ -154,7 +171,7 @@ ListPtr GAStar::findPath(const GenGraphPtr& graph, const GenNodePtr& from, const
         const GenConnectionPtr* edges = n->connections.data();
         // The edges and their targets lie apart in memory: ask for them all
         // before the first is needed.
-        for (std::size_t i = 0; i < count; ++i) __builtin_prefetch(edges[i].get());
+        for (std::size_t i = 0; i < count; ++i) prefetchConnection(edges[i].get());
         for (std::size_t i = 0; i < count; ++i)
             if (const GenConnection* k = edges[i].get()) {
                 const GenNode* t = k->to.get();
@@ -190,9 +207,7 @@ ListPtr GAStar::findPath(const GenGraphPtr& graph, const GenNodePtr& from, const
             // line lies beside the one just read, so the list's place is
             // at hand and its slots can be on their way.
             if (!outside) {
-                const GenConnectionPtr* slots = t->connections.data();
-                const std::size_t m = t->connections.size();
-                for (std::size_t j = 0; j < m; j += 4) __builtin_prefetch(slots + j);
+                prefetchRange(t->connections.data(), t->connections.data() + t->connections.size());
             }
             open.push_back({f, opened++, t});
             std::push_heap(open.begin(), open.end(), Later());
