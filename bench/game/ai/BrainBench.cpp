@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "../map/GeneratedMap.h"
+#include "PawnCells.h"
 #include "SideBySide.h"
 #include "game/actors/World.h"
 #include "game/actors/YActor.h"
@@ -24,7 +24,6 @@
 #include "game/player/Mobile.h"
 #include "game/player/MobileIndexData.h"
 #include "game/player/Player.h"
-#include "game/resources/ResourceHandler.h"
 #include "runtime/List.h"
 
 namespace {
@@ -38,7 +37,8 @@ using game::player::MobileIndexData;
 using runtime::Dynamic;
 
 constexpr double STEP_MS = 10.0, FRAME_MS = 15.4;
-constexpr int PAWNS = 50, LEVELS = 7;
+using bench_pawns::LEVELS;
+using bench_pawns::PAWNS;
 
 /// A game actor standing at the centre of the cell, in its map and sector
 /// (outside the scene: it thinks, but has no engine actor to move).
@@ -64,31 +64,24 @@ struct PawnMap {
     double px = 0, py = 0, pz = 0;
 
     PawnMap() {
-        bench_map::DataFolder::readTiles();
-        game::resources::ResourceHandler::readAssets("big.xml");
-        map = game::resources::ResourceHandler::getMapData("big");
+        map = bench_pawns::readBuiltMap();
         if (!map) return;
-        map->makeDrawData();
-        map->buildInSectorGraph();
         MapNode::currentMap = map;
         world = World::create(true);
         world->setMap(map);
         // The player in the far corner's sector.
-        game::player::Player::yactor = standing(map, 56, 57);
+        game::player::Player::yactor = standing(map, bench_pawns::PLAYER_ROW, bench_pawns::PLAYER_COLUMN);
         game::player::Player::yactor->isPlayer = true;
         px = game::player::Player::yactor->gx;
         py = game::player::Player::yactor->gy;
         auto index = std::make_shared<MobileIndexData>();
         index->name = std::string("bench-pawn");
         index->AIHandler = std::string("AIPawn");
-        // Pawns spread over the sectors, away from walls and stairs.
         for (int i = 0; i < PAWNS; ++i) {
-            const int s = i % bench_map::SECTORS, k = i / bench_map::SECTORS;
-            const int r = (s / bench_map::PER_ROW) * bench_map::SECTOR + 2 + 3 * k;
-            const int c = (s % bench_map::PER_ROW) * bench_map::SECTOR + 9 + k;
+            const auto at = bench_pawns::pawnCell(i);
             auto mob = Mobile::create(index, true);
-            mob->putInMap(map, r, c, 0);
-            auto ya = standing(map, r, c);
+            mob->putInMap(map, at.row, at.column, 0);
+            auto ya = standing(map, at.row, at.column);
             ya->mob = mob;
             ya->isNPC = true;
             mob->yactor = ya;

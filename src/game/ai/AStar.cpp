@@ -5,6 +5,7 @@
 #include <queue>
 #include <unordered_set>
 
+#include "game/ai/SearchPrefetch.h"
 #include "runtime/ClassTable.h"
 #include "runtime/List.h"
 #include "runtime/Trace.h"
@@ -16,23 +17,6 @@ using runtime::List;
 using runtime::ListPtr;
 
 namespace {
-
-/// Asks for the memory from `begin` to `end`, line by line.
-inline void prefetchRange(const void* begin, const void* end) {
-    const char *b = static_cast<const char*>(begin), *e = static_cast<const char*>(end);
-    if (b >= e) return;
-    for (const char* p = b; p < e; p += 64) __builtin_prefetch(p);
-    __builtin_prefetch(e - 1);
-}
-
-/// Asks for the target and the cost of a connection (they may lie across
-/// two lines of the object).
-template <class Connection>
-inline void prefetchConnection(const Connection* k) {
-    if (!k) return;
-    __builtin_prefetch(&k->to);
-    __builtin_prefetch(&k->cost);
-}
 
 /// a - b as 32-bit integers wrap.
 std::int32_t wrappingDifference(std::int32_t a, std::int32_t b) {
@@ -252,7 +236,7 @@ ListPtr AStar::bestPath(HashGraphPtr graph, std::int32_t r1, std::int32_t c1, st
         for (; prefetched < openedBefore; ++prefetched) {
             const GraphNode* n = opened[prefetched];
             const GraphConnectionPtr* slots = n->connections.data();
-            for (std::size_t j = 0, m = n->connections.size(); j < m; ++j) prefetchConnection(slots[j].get());
+            for (std::size_t j = 0, m = n->connections.size(); j < m; ++j) prefetch::connection(slots[j].get());
         }
         openedBefore = opened.size();
 
@@ -260,7 +244,7 @@ ListPtr AStar::bestPath(HashGraphPtr graph, std::int32_t r1, std::int32_t c1, st
         // their targets lie apart in memory: ask for them all first.
         const std::size_t count = cur->connections.size();
         const GraphConnectionPtr* edges = cur->connections.data();
-        for (std::size_t i = 0; i < count; ++i) prefetchConnection(edges[i].get());
+        for (std::size_t i = 0; i < count; ++i) prefetch::connection(edges[i].get());
         for (std::size_t i = 0; i < count; ++i)
             if (const GraphConnection* k = edges[i].get()) {
                 // The target's place and list, and its search values.
@@ -286,7 +270,7 @@ ListPtr AStar::bestPath(HashGraphPtr graph, std::int32_t r1, std::int32_t c1, st
             // Its list of connections, for when it is taken: the node's
             // first line lies beside the one just written, so the list's
             // place is at hand and its slots can be on their way.
-            prefetchRange(n->connections.data(), n->connections.data() + n->connections.size());
+            prefetch::range(n->connections.data(), n->connections.data() + n->connections.size());
         }
     }
     writeLinks();

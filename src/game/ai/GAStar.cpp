@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/ai/SearchPrefetch.h"
 #include "game/ai/YGraph.h"
 #include "game/facade/BrenicIsometric.h"
 #include "runtime/ClassTable.h"
@@ -29,23 +30,6 @@ double GAStep::arrayCost(const ListPtr& steps) {
 }
 
 namespace {
-
-/// Asks for the memory from `begin` to `end`, line by line.
-inline void prefetchRange(const void* begin, const void* end) {
-    const char *b = static_cast<const char*>(begin), *e = static_cast<const char*>(end);
-    if (b >= e) return;
-    for (const char* p = b; p < e; p += 64) __builtin_prefetch(p);
-    __builtin_prefetch(e - 1);
-}
-
-/// Asks for the target and the cost of a connection (they may lie across
-/// two lines of the object).
-template <class Connection>
-inline void prefetchConnection(const Connection* k) {
-    if (!k) return;
-    __builtin_prefetch(&k->to);
-    __builtin_prefetch(&k->cost);
-}
 
 std::uint64_t lastSearch = 0;
 
@@ -171,7 +155,7 @@ ListPtr GAStar::findPath(const GenGraphPtr& graph, const GenNodePtr& from, const
         const GenConnectionPtr* edges = n->connections.data();
         // The edges and their targets lie apart in memory: ask for them all
         // before the first is needed.
-        for (std::size_t i = 0; i < count; ++i) prefetchConnection(edges[i].get());
+        for (std::size_t i = 0; i < count; ++i) prefetch::connection(edges[i].get());
         for (std::size_t i = 0; i < count; ++i)
             if (const GenConnection* k = edges[i].get()) {
                 const GenNode* t = k->to.get();
@@ -207,7 +191,7 @@ ListPtr GAStar::findPath(const GenGraphPtr& graph, const GenNodePtr& from, const
             // line lies beside the one just read, so the list's place is
             // at hand and its slots can be on their way.
             if (!outside) {
-                prefetchRange(t->connections.data(), t->connections.data() + t->connections.size());
+                prefetch::range(t->connections.data(), t->connections.data() + t->connections.size());
             }
             open.push_back({f, opened++, t});
             std::push_heap(open.begin(), open.end(), Later());
