@@ -246,7 +246,7 @@ ListPtr AStar::bestPath(HashGraphPtr graph, std::int32_t r1, std::int32_t c1, st
         const GraphConnectionPtr* edges = cur->connections.data();
         for (std::size_t i = 0; i < count; ++i) prefetch::connection(edges[i].get());
         for (std::size_t i = 0; i < count; ++i)
-            if (const GraphConnection* k = edges[i].get()) {
+            if (const GraphConnection* k = edges[i].get(); k && k->to) {
                 // The target's place and list, and its search values.
                 const GraphNode* n = k->to.get();
                 __builtin_prefetch(n);

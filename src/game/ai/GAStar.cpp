@@ -157,12 +157,12 @@ ListPtr GAStar::findPath(const GenGraphPtr& graph, const GenNodePtr& from, const
         // before the first is needed.
         for (std::size_t i = 0; i < count; ++i) prefetch::connection(edges[i].get());
         for (std::size_t i = 0; i < count; ++i)
-            if (const GenConnection* k = edges[i].get()) {
+            if (const GenConnection* k = edges[i].get(); k && k->to) {
                 const GenNode* t = k->to.get();
                 __builtin_prefetch(t);
                 __builtin_prefetch(&t->g);
                 // The cell estimate reads the target's cell, further on.
-                if (kind == Kind::Cells && t) __builtin_prefetch(&t->ygNode);
+                if (kind == Kind::Cells) __builtin_prefetch(&t->ygNode);
             }
         for (std::size_t i = 0;; ++i) {
             // Outside code may change the list while the search runs: then
