@@ -3,10 +3,11 @@
 // 7 levels): before the update each pawn forgets its route and has a fresh
 // "goto" toward the player's cell queued, so the update's think cycles take
 // it up and plan the sector path, the cell path to the first doorway and
-// the step beyond it, for every pawn whose sector is not the player's.
-// Reported as the update's share of the 10 ms engine step (goal: 1/5 at
-// most) and of the 15.4 ms frame, beside the planning alone (setPathTo
-// called directly for every pawn) in the same run.
+// the step beyond it (in the player's own sector, the cell path to it).
+// Reported, with the handing out of the tasks, as the update's share of the
+// 10 ms engine step (goal: 1/5 at most) and of the 15.4 ms frame, beside
+// the planning alone (setPathTo called directly for every pawn, after the
+// same handing out) in the same run.
 #include <benchmark/benchmark.h>
 
 #include <memory>
