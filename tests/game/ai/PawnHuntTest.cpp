@@ -39,8 +39,10 @@ using runtime::Dynamic;
 class PawnHunt : public actors_test::KeepStage {
 protected:
     void SetUp() override {
-        // The keep's tiles, then the halls in their place.
+        // The keep's tiles, then the halls in their place; the brains' turns
+        // and scan delays from a fixed source.
         map_test::KeepTest::SetUp();
+        AIHandler::uniformSource = [] { return 0.5; };
         engine.SetUp();
         const auto folder = map_test::fixtureFolder().parent_path().parent_path() / "ai" / "fixtures";
         ASSERT_TRUE(std::filesystem::exists(folder / "hall.xml")) << folder;
@@ -88,6 +90,7 @@ protected:
     void TearDown() override {
         pawn = nullptr;
         Player::yactor = nullptr;
+        AIHandler::uniformSource = nullptr;
         KeepStage::TearDown();
     }
 
