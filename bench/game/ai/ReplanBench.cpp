@@ -14,7 +14,7 @@
 #include <memory>
 #include <vector>
 
-#include "../map/GeneratedMap.h"
+#include "PawnCells.h"
 #include "BoostGridSearch.h"
 #include "SideBySide.h"
 #include "game/ai/Doorway.h"
@@ -23,7 +23,6 @@
 #include "game/ai/YGraph.h"
 #include "game/map/MapNode.h"
 #include "game/map/Sector.h"
-#include "game/resources/ResourceHandler.h"
 #include "runtime/List.h"
 
 namespace {
@@ -35,7 +34,8 @@ using game::ai::GenNodePtr;
 using game::map::MapNode;
 
 constexpr double STEP_MS = 10.0;
-constexpr int PAWNS = 50, LEVELS = 7;
+using bench_pawns::LEVELS;
+using bench_pawns::PAWNS;
 
 using Boost = bench_grid::BoostGridSearch;
 using Graph = Boost::Graph;
@@ -114,22 +114,14 @@ struct PawnMap {
     std::map<const game::map::Sector*, std::unique_ptr<BoostCopy>> inSector;
 
     PawnMap() {
-        bench_map::DataFolder::readTiles();
-        game::resources::ResourceHandler::readAssets("big.xml");
-        map = game::resources::ResourceHandler::getMapData("big");
-        if (!map) return;
-        map->makeDrawData();
-        map->buildInSectorGraph();
-        if (!map->sectorGraph) return;
+        map = bench_pawns::readBuiltMap();
+        if (!map || !map->sectorGraph) return;
         // The player in the far corner's sector.
-        auto goal = map->nodeAtGrid(56, 57, 0);
+        auto goal = map->nodeAtGrid(bench_pawns::PLAYER_ROW, bench_pawns::PLAYER_COLUMN, 0);
         goalSector = goal ? goal->sector.lock() : nullptr;
-        // Pawns spread over the sectors, away from walls and stairs.
         for (int i = 0; i < PAWNS; ++i) {
-            const int s = i % bench_map::SECTORS, k = i / bench_map::SECTORS;
-            const int r = (s / bench_map::PER_ROW) * bench_map::SECTOR + 2 + 3 * k;
-            const int c = (s % bench_map::PER_ROW) * bench_map::SECTOR + 9 + k;
-            auto cell = map->nodeAtGrid(r, c, 0);
+            const auto at = bench_pawns::pawnCell(i);
+            auto cell = map->nodeAtGrid(at.row, at.column, 0);
             if (!cell || !cell->inSectorGraphNode) continue;
             pawns.push_back({cell->sector.lock(), cell->inSectorGraphNode});
         }

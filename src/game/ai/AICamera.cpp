@@ -1,7 +1,6 @@
 #include "game/ai/AICamera.h"
 
 #include "game/actors/YActor.h"
-#include "game/ai/aihandler/MobileLinks.h"
 #include "game/ai/aihandler/Senses.h"
 #include "game/facade/BrenicIsometric.h"
 #include "game/map/MapSpecial.h"
@@ -20,7 +19,7 @@ void WatcherBrain::do_thought(const AITaskPtr& task) {
     if (soundDelay >= 1) {
         if (--soundDelay == 0) {
             auto mob = owner.lock();
-            if (mob && mob->yactor) links::forceState(*mob->yactor, "idle");
+            if (mob && mob->yactor) mob->yactor->forceState("idle");
         }
         return;
     }
@@ -76,7 +75,7 @@ void WatcherBrain::reportPlayerPosition(const YActorPtr& target) {
     auto me = mob->yactor;
     if (me) {
         detail::playOwnerSound(*mob, "alert", me->gx, me->gy, me->gz);
-        links::forceState(*me, "alert");
+        me->forceState("alert");
     }
     if (!target) return;
     auto at = std::make_shared<runtime::List>();
@@ -97,7 +96,7 @@ runtime::NullableText AISensor::reportText() const { return reportMessage; }
 void AISensor::initialize() {
     WatcherBrain::initialize();
     auto mob = owner.lock();
-    auto special = mob ? links::specialByName(*mob, "sensor") : nullptr;
+    auto special = mob ? mob->getSpecialByName("sensor") : nullptr;
     if (!special) return;
     mob->angle_hfov = special->numberParameter(0);
     mob->angle_vfov = special->numberParameter(1);

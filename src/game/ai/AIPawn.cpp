@@ -1,7 +1,6 @@
 #include "game/ai/AIPawn.h"
 
 #include "game/actors/YActor.h"
-#include "game/ai/aihandler/MobileLinks.h"
 #include "game/ai/aihandler/Senses.h"
 #include "game/map/MapNode.h"
 #include "game/player/Mobile.h"
@@ -78,7 +77,7 @@ void AIPawn::thoughtHandler(const AITaskPtr& t) {
     } else if (e == "shoot") {
         auto target = recallAs<actors::YActor>("targetYA");
         auto mob = owner.lock();
-        if (target && mob) links::shootToward(*mob, target->gx, target->gy, target->gz);
+        if (target && mob) mob->shootToward(target->gx, target->gy, target->gz);
     } else if (e == "look-around") {
         lookAround();
     } else if (e == "huntPlayer") {
@@ -97,7 +96,7 @@ void AIPawn::scan(bool arrived) {
     if (!arrived || success) return;
     // Arrived and found nothing: the walk is over.
     clear(std::string("goto"));
-    if (auto mob = owner.lock()) links::stopWalk(*mob, true);
+    if (auto mob = owner.lock()) mob->stop_walk(true);
 }
 
 void AIPawn::go(const AITaskPtr& t) {

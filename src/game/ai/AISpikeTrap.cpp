@@ -2,7 +2,6 @@
 
 #include "com/corvex/behavior/Script.h"
 #include "game/actors/YActor.h"
-#include "game/ai/aihandler/MobileLinks.h"
 #include "game/ai/aihandler/Senses.h"
 #include "game/map/MapNode.h"
 #include "game/map/MapSpecial.h"
@@ -48,7 +47,7 @@ void AISpikeTrap::standardInternal() {
     auto mob = owner.lock();
     auto me = mob ? mob->yactor : nullptr;
     if (!player || !me) return;
-    if (detail::withinReach(*me, *player, *m) && links::stateName(*me) == "idle") queueTask(raiseTask);
+    if (detail::withinReach(*me, *player, *m) && me->getStateName() == "idle") queueTask(raiseTask);
 }
 
 void AISpikeTrap::forceLater(double seconds, const std::string& state) {
@@ -57,7 +56,7 @@ void AISpikeTrap::forceLater(double seconds, const std::string& state) {
     if (!me) return;
     std::weak_ptr<actors::YActor> actor = me;
     Script::runLater(seconds * 1000, runtime::makeFunction([actor, state](const runtime::List&) {
-                         if (auto a = actor.lock()) links::forceState(*a, state);
+                         if (auto a = actor.lock()) a->forceState(state);
                      }, 0),
                      me->owner.lock());
 }
@@ -66,10 +65,10 @@ void AISpikeTrap::thoughtHandler(const AITaskPtr& t) {
     auto mob = owner.lock();
     auto me = mob ? mob->yactor : nullptr;
     if (!t || !me) return;
-    const std::string state = links::stateName(*me);
+    const std::string state = me->getStateName();
     if (t->event == "raise") {
         if (state == "raised" || state == "raising") return;
-        links::forceState(*me, "raising");
+        me->forceState("raising");
         detail::playOwnerSound(*mob, "raising", me->gx, me->gy, me->gz);
         forceLater(mob->index ? mob->index->raisingTime : 0, "raised");
         if (auto_lower_time > 0) {
@@ -81,7 +80,7 @@ void AISpikeTrap::thoughtHandler(const AITaskPtr& t) {
         }
     } else if (t->event == "lower") {
         if (state == "idle" || state == "lowering") return;
-        links::forceState(*me, "lowering");
+        me->forceState("lowering");
         detail::playOwnerSound(*mob, "lowering", me->gx, me->gy, me->gz);
         forceLater(mob->index ? mob->index->loweringTime : 0, "idle");
     }
@@ -100,7 +99,7 @@ void AISpikeTrap::initialize() {
     lowerTask = task("lower", 0, normal);
     raiseTask = task("raise", 0, normal);
     auto mob = owner.lock();
-    auto special = mob ? links::specialByName(*mob, "spikes") : nullptr;
+    auto special = mob ? mob->getSpecialByName("spikes") : nullptr;
     if (!special) return;
     raiseFlag = special->textParameter(0);
     lowerFlag = special->textParameter(1);

@@ -5,6 +5,7 @@
 #include <queue>
 #include <unordered_set>
 
+#include "game/ai/SearchPrefetch.h"
 #include "runtime/ClassTable.h"
 #include "runtime/List.h"
 #include "runtime/Trace.h"
@@ -170,6 +171,7 @@ ListPtr AStar::bestPath(HashGraphPtr graph, std::int32_t r1, std::int32_t c1, st
     start->f = costEstimate(r1, c1, r2, c2, graph->norm);
     start->searchParent = nullptr;
     start->searchEdge = nullptr;
+    start->searchSelf = &start;
     open(start.get());
     filed(start.get());
 
@@ -202,13 +204,14 @@ ListPtr AStar::bestPath(HashGraphPtr graph, std::int32_t r1, std::int32_t c1, st
                 n->activeConnection.reset();
                 continue;
             }
-            const GraphNodePtr& from = p == start.get() ? start : (*p->searchEdge)->to;
+            const GraphNodePtr& from = *p->searchSelf;
             const GraphConnectionPtr& by = *n->searchEdge;
             if (!sameTarget(n->parent, from)) n->parent = from;
             if (!sameTarget(n->activeConnection, by)) n->activeConnection = by;
         }
     };
 
+    std::size_t prefetched = 0, openedBefore = 0;
     for (;;) {
         GraphNode* cur = nullptr;
         if (scanning) {
@@ -228,13 +231,27 @@ ListPtr AStar::bestPath(HashGraphPtr graph, std::int32_t r1, std::int32_t c1, st
             heap.pop();
         cur->searchClosed = true;
 
+        // The connections of the nodes opened while the previous node was
+        // worked through: their slots, asked for then, have come by now.
+        for (; prefetched < openedBefore; ++prefetched) {
+            const GraphNode* n = opened[prefetched];
+            const GraphConnectionPtr* slots = n->connections.data();
+            for (std::size_t j = 0, m = n->connections.size(); j < m; ++j) prefetch::connection(slots[j].get());
+        }
+        openedBefore = opened.size();
+
         // By index; nothing here changes the list. The connections and
         // their targets lie apart in memory: ask for them all first.
         const std::size_t count = cur->connections.size();
         const GraphConnectionPtr* edges = cur->connections.data();
-        for (std::size_t i = 0; i < count; ++i) __builtin_prefetch(edges[i].get());
+        for (std::size_t i = 0; i < count; ++i) prefetch::connection(edges[i].get());
         for (std::size_t i = 0; i < count; ++i)
-            if (const GraphConnection* k = edges[i].get()) __builtin_prefetch(k->to.get());
+            if (const GraphConnection* k = edges[i].get(); k && k->to) {
+                // The target's place and list, and its search values.
+                const GraphNode* n = k->to.get();
+                __builtin_prefetch(n);
+                __builtin_prefetch(&n->g);
+            }
         for (std::size_t i = 0; i < count; ++i) {
             const GraphConnection* k = edges[i].get();
             if (!k || !k->to) continue;
@@ -246,9 +263,14 @@ ListPtr AStar::bestPath(HashGraphPtr graph, std::int32_t r1, std::int32_t c1, st
             if (!wasOpen) open(n);
             n->searchParent = cur;
             n->searchEdge = &edges[i];
+            n->searchSelf = &k->to;
             n->g = gNew;
             n->f = gNew + estimate(n->r, n->c, r2, c2, graph->norm);
             filed(n);
+            // Its list of connections, for when it is taken: the node's
+            // first line lies beside the one just written, so the list's
+            // place is at hand and its slots can be on their way.
+            prefetch::range(n->connections.data(), n->connections.data() + n->connections.size());
         }
     }
     writeLinks();

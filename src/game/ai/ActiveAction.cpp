@@ -6,7 +6,6 @@
 
 #include "game/actors/YActor.h"
 #include "game/ai/YGraph.h"
-#include "game/ai/aihandler/MobileLinks.h"
 #include "game/ai/aihandler/Senses.h"
 #include "game/facade/BrenicIsometric.h"
 #include "game/map/MapNode.h"
@@ -103,7 +102,7 @@ void ActiveAction::fbwall() {
                                                  typeName.value_or("null") + "\"");
         return;
     }
-    auto shot = links::makeProjectile(type, x, y, z);
+    auto shot = player::Projectile::makeProjectile(type, x, y, z);
     if (!shot) return;
     auto projectile = shot->projectile.lock();
     const double v = projectile ? projectile->velocity : 0, a = number(9) * 3.14159265358979323846 / 180;

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/ai/SearchPrefetch.h"
 #include "game/ai/YGraph.h"
 #include "game/facade/BrenicIsometric.h"
 #include "runtime/ClassTable.h"
@@ -46,7 +47,7 @@ struct Where {
     double r, c;
 };
 
-Where whereOf(const GenNode& n) {
+inline Where whereOf(const GenNode& n) {
     if (auto y = n.ygNode.lock())
         return {true, double(y->gridr), double(y->gridc), double(y->gridl), double(n.r), double(n.c)};
     return {false, 0, 0, 0, double(n.r), double(n.c)};
@@ -154,9 +155,15 @@ ListPtr GAStar::findPath(const GenGraphPtr& graph, const GenNodePtr& from, const
         const GenConnectionPtr* edges = n->connections.data();
         // The edges and their targets lie apart in memory: ask for them all
         // before the first is needed.
-        for (std::size_t i = 0; i < count; ++i) __builtin_prefetch(edges[i].get());
+        for (std::size_t i = 0; i < count; ++i) prefetch::connection(edges[i].get());
         for (std::size_t i = 0; i < count; ++i)
-            if (const GenConnection* k = edges[i].get()) __builtin_prefetch(k->to.get());
+            if (const GenConnection* k = edges[i].get(); k && k->to) {
+                const GenNode* t = k->to.get();
+                __builtin_prefetch(t);
+                __builtin_prefetch(&t->g);
+                // The cell estimate reads the target's cell, further on.
+                if (kind == Kind::Cells) __builtin_prefetch(&t->ygNode);
+            }
         for (std::size_t i = 0;; ++i) {
             // Outside code may change the list while the search runs: then
             // it is read afresh at each step.
@@ -180,8 +187,12 @@ ListPtr GAStar::findPath(const GenGraphPtr& graph, const GenNodePtr& from, const
             t->openedAt = opened;
             t->searchParent = n;
             t->searchEdge = k;
-            // Its list of edges, for when it is taken.
-            __builtin_prefetch(&t->connections);
+            // Its list of edges, for when it is taken: the node's first
+            // line lies beside the one just read, so the list's place is
+            // at hand and its slots can be on their way.
+            if (!outside) {
+                prefetch::range(t->connections.data(), t->connections.data() + t->connections.size());
+            }
             open.push_back({f, opened++, t});
             std::push_heap(open.begin(), open.end(), Later());
         }

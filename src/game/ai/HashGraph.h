@@ -45,14 +45,17 @@ class GraphNode : public runtime::Object {
     // reachable by name, together in one cache line: which search last saw
     // the node, when it opened it, its links back while it runs (the node it
     // came from and that node's connection to this one, as the slot in
-    // that node's list) and whether it has closed the node. `parent` and
-    // `activeConnection` are written from the links when the search ends.
+    // that node's list), a holder of the node itself (the target of the
+    // connection that reached it, or the caller's start) and whether it has
+    // closed the node. `parent` and `activeConnection` are written from the
+    // links when the search ends.
     alignas(64) double g = 0;
     double f = 0;
     std::uint64_t searchId = 0;
     std::uint64_t openedAt = 0;
     GraphNode* searchParent = nullptr;
     const GraphConnectionPtr* searchEdge = nullptr;
+    const std::shared_ptr<GraphNode>* searchSelf = nullptr;
     bool searchClosed = false;
     std::string name;
     /// Back-references into the graph: the node the search came from and

@@ -9,7 +9,6 @@
 #include "game/ai/Doorway.h"
 #include "game/ai/GAStar.h"
 #include "game/ai/YGraph.h"
-#include "game/ai/aihandler/MobileLinks.h"
 #include "game/ai/aihandler/Senses.h"
 #include "game/facade/BrenicIsometric.h"
 #include "game/map/MapNode.h"
@@ -61,8 +60,8 @@ bool AIHandler::walkTo(double x, double y) {
     remember("target_gx", Dynamic(x));
     remember("target_gy", Dynamic(y));
     if (auto mob = owner.lock()) {
-        links::setDirectionToPoint(*mob, x, y);
-        links::startWalkingTo(*mob, x, y);
+        mob->setDirectionToPoint(x, y);
+        mob->startWalkingTo(x, y);
     }
     return true;
 }
@@ -71,8 +70,8 @@ bool AIHandler::setVelocityToTarget() {
     auto target = recallAs<actors::YActor>("targetYA");
     auto mob = owner.lock();
     if (target && mob) {
-        links::setDirectionToPoint(*mob, target->gx, target->gy);
-        links::startWalkingTo(*mob, target->gx, target->gy);
+        mob->setDirectionToPoint(target->gx, target->gy);
+        mob->startWalkingTo(target->gx, target->gy);
     }
     return true;
 }
@@ -258,13 +257,13 @@ bool AIHandler::strikePlayer() {
     auto mob = owner.lock();
     auto actor = mob ? mob->yactor : nullptr;
     if (!actor) return true;
-    const std::string name = links::stateName(*actor);
+    const std::string name = actor->getStateName();
     if (name == "idle") {
-        links::standAndStrike(*mob);
+        mob->do_stand_and_strike();
     } else if (name == "walk") {
-        links::walkAndStrike(*mob);
+        mob->do_walk_and_strike();
     } else {
-        links::stopWalk(*mob, false);
+        mob->stop_walk(false);
     }
     return true;
 }

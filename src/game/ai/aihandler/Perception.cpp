@@ -11,7 +11,6 @@
 #include "game/ai/AIHandler.h"
 #include "game/ai/ActiveAction.h"
 #include "game/ai/YGraph.h"
-#include "game/ai/aihandler/MobileLinks.h"
 #include "game/ai/aihandler/Senses.h"
 #include "game/map/CellMath.h"
 #include "game/map/MapNode.h"
@@ -82,7 +81,7 @@ void AIHandler::lookAround() {
     } else if (r < 0.3) {
         turn = -45;
     }
-    if (actor && turn != 0) links::setDirectionToAngle(*actor, f + turn);
+    if (actor && turn != 0) actor->setDirectionToAngle(f + turn);
 }
 
 bool AIHandler::bsCoverTest(std::int32_t row0, std::int32_t k0, std::int32_t row1, std::int32_t k1,

@@ -6,7 +6,6 @@
 #include "game/actors/YCircle.h"
 #include "game/actors/YCylinder.h"
 #include "game/ai/AIHandler.h"
-#include "game/ai/aihandler/MobileLinks.h"
 #include "game/map/MapNode.h"
 #include "game/player/Mobile.h"
 #include "game/player/ProjectileType.h"
@@ -48,7 +47,7 @@ bool withinReach(const actors::YActor& a, const actors::YActor& b, const map::Ma
 }
 
 double facingAngle(std::int32_t direction) {
-    return links::facingAngle(direction);
+    return actors::YActor::angleOfCode(direction);
 }
 
 bool inFieldOfView(const player::Mobile& mobile, const actors::YActor& viewer,

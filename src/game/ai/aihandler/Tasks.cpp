@@ -4,7 +4,6 @@
 
 #include "game/ai/AIHandler.h"
 #include "game/actors/YActor.h"
-#include "game/ai/aihandler/MobileLinks.h"
 #include "game/player/Mobile.h"
 #include "com/corvex/utils/ToInt32.h"
 #include "runtime/Function.h"
@@ -56,7 +55,7 @@ void AIHandler::delayedAction(double delay, const Dynamic& action) {
     if (double(waitState) < delay)
         waitState = delay >= 2147483647.0 ? INT32_MAX : com::corvex::utils::toInt32(delay);
     auto o = owner.lock();
-    if (o && o->yactor) links::doLater(*o->yactor, delay, action);
+    if (o && o->yactor) o->yactor->doLater(delay, action);
 }
 
 std::int32_t AIHandler::priority_low() { return 10; }

@@ -7,7 +7,6 @@
 
 #include "com/corvex/behavior/Script.h"
 #include "game/ai/AIHandler.h"
-#include "game/ai/aihandler/MobileLinks.h"
 #include "game/ai/aihandler/Senses.h"
 #include "game/map/MapNode.h"
 #include "game/facade/BrenicIsometric.h"
@@ -33,7 +32,7 @@ AIHandler::~AIHandler() = default;
 
 std::string AIHandler::ownerName() const {
     auto o = owner.lock();
-    return o ? links::uniqueName(*o) : std::string("null");
+    return o ? o->uniqueName() : std::string("null");
 }
 
 void AIHandler::notOverridden(const char* code) const {
