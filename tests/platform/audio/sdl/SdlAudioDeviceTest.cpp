@@ -41,7 +41,10 @@ TEST(SdlAudioDevice, TheDiskDriverReceivesTheMix) {
     auto pcm = std::make_shared<PcmData>(PcmData{44100, std::vector<float>(2 * 44100, 0.5f)});
     const uint64_t voice = mixer.start(std::make_unique<BufferStream>(pcm), 0, 0, 1.0f, 0.0f);
     ASSERT_NE(voice, 0u);
-    for (int i = 0; i < 100 && mixer.positionMs(voice).value_or(0) < 200; ++i)
+    // The device's thread may start late on a loaded machine: wait for it up
+    // to ten seconds, not a fixed number of naps.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (mixer.positionMs(voice).value_or(0) < 200 && std::chrono::steady_clock::now() < giveUp)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_GE(mixer.positionMs(voice).value_or(0), 50);
     device.reset();  // closes the device and flushes the file
