@@ -66,6 +66,16 @@ public:
     /// that lands c1's centre on c2's.
     static bool pushCircleCircle(const Disc& c1, const Disc& c2, double dx, double dy, double frac, double& ox,
                                  double& oy);
+    /// Whether c1 moved by (dx, dy) is surely clear of c2 by the contact
+    /// distance frac x the radius sum: farther apart than that along one
+    /// axis, by more than the root's rounding. No push follows then.
+    static bool clearAlongAxis(double x1, double y1, double r1, double x2, double y2, double r2, double dx,
+                               double dy, double frac) {
+        const double contact = (r2 + r1) * frac;
+        const double slack = (contact < 0 ? -contact : contact) * 1e-12;
+        const double ex = x1 - x2 + dx, ey = y1 - y2 + dy;
+        return (ex < 0 ? -ex : ex) > contact + slack || (ey < 0 ? -ey : ey) > contact + slack;
+    }
     static bool touchCircleCircle(const Disc& c1, const Disc& c2, double dx, double dy, double frac);
     /// The push for c moved by (dx, dy) against segment a-b; false for no
     /// contact (a centre on the segment included).
