@@ -63,7 +63,9 @@ constexpr std::int32_t STAIRS = 4;
 /// centre to the centre moved by (dx, dy)) for the crossing test or the
 /// push to find it: the segment's box is clear of the move's box widened by
 /// the radius and one grid pixel more, far beyond any rounding. A segment
-/// of zero length is never passed over, so that its report is made.
+/// of zero length is never passed over, so that its report is made. (A
+/// segment passed over sets no crossing parameters; only the move reads
+/// them, right after a crossing.)
 bool farFromMove(const YPoint2D& a, const YPoint2D& b, const YCircle& c, double dx, double dy) {
     if (a.x == b.x && a.y == b.y) return false;
     const double reach = std::max(c.radius, 0.0) + 1;
