@@ -59,21 +59,6 @@ bool enterable(const ai::YGraphNode* n) {
 constexpr std::int32_t FLOOR = 2;
 constexpr std::int32_t STAIRS = 4;
 
-/// Whether the wall segment a-b lies too far from the circle's move (its
-/// centre to the centre moved by (dx, dy)) for the crossing test or the
-/// push to find it: the segment's box is clear of the move's box widened by
-/// the radius and one grid pixel more, far beyond any rounding. A segment
-/// of zero length is never passed over, so that its report is made. (A
-/// segment passed over sets no crossing parameters; only the move reads
-/// them, right after a crossing.)
-bool farFromMove(const YPoint2D& a, const YPoint2D& b, const YCircle& c, double dx, double dy) {
-    if (a.x == b.x && a.y == b.y) return false;
-    const double reach = std::max(c.radius, 0.0) + 1;
-    const double x1 = c.x + dx, y1 = c.y + dy;
-    return std::max(a.x, b.x) < std::min(c.x, x1) - reach || std::min(a.x, b.x) > std::max(c.x, x1) + reach ||
-           std::max(a.y, b.y) < std::min(c.y, y1) - reach || std::min(a.y, b.y) > std::max(c.y, y1) + reach;
-}
-
 /// An actor's height span for the same-layer test: its level (rounded
 /// down), its bottom and its type's depth on the current map.
 struct LayerSpan {
@@ -263,7 +248,8 @@ void YActor::xy_move_by(double dx, double dy, bool raw) {
                 if (!p || p->type != 0 || !p->wall_u || !p->wall_v) continue;
                 const YPoint2D& A = *p->wall_u;
                 const YPoint2D& B = *p->wall_v;
-                if (farFromMove(A, B, foot, dx, dy)) continue;
+                // Most planes around are out of reach of the move.
+                if (YPhysics::segmentClearOfMove(A.x, A.y, B.x, B.y, foot.x, foot.y, foot.radius, dx, dy)) continue;
                 if (IsometricUtils::linesIntersect(A.x, A.y, B.x, B.y, foot.x, foot.y, foot.x + dx, foot.y + dy)) {
                     dx *= 0.999 * IsometricUtils::last_t;
                     dy *= 0.999 * IsometricUtils::last_t;
