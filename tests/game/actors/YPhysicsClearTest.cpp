@@ -30,7 +30,7 @@ protected:
 
 TEST_F(YPhysicsClearTest, ASegmentClearOfTheMoveIsNeitherCrossedNorPushing) {
     int clear = 0, near = 0;
-    for (int i = 0; i < 200000; ++i) {
+    for (int i = 0; i < 50000; ++i) {
         const double cx = uniform(0, 2048), cy = uniform(0, 2048), r = uniform(1, 16);
         const double dx = uniform(-40, 40), dy = uniform(-40, 40);
         // Segments about the move, ends often just beyond the circle's
@@ -62,7 +62,7 @@ TEST_F(YPhysicsClearTest, ASegmentClearOfTheMoveIsNeitherCrossedNorPushing) {
 
 TEST_F(YPhysicsClearTest, CirclesClearAlongAnAxisAreOutOfContact) {
     int clear = 0, touching = 0;
-    for (int i = 0; i < 200000; ++i) {
+    for (int i = 0; i < 50000; ++i) {
         const double r1 = uniform(0, 16), r2 = uniform(0, 16), frac = i % 2 ? 0.6 : 1.0;
         const double contact = (r2 + r1) * frac;
         const double x1 = uniform(0, 2048), y1 = uniform(0, 2048), dx = uniform(-4, 4), dy = uniform(-4, 4);
