@@ -238,10 +238,8 @@ private:
     void tryMapExits();
     void controlPressed(const std::string& control);
     void runStateTask(bool continuous);
-    bool sameLayer(const YActor& other) const;
     /// The engine actor is gone or no longer shows this record.
     bool ended() const;
-    double gridDepthOfType() const;
 };
 
 using YActorPtr = std::shared_ptr<YActor>;

@@ -61,9 +61,10 @@ bool YPhysics::touchCircleCircle(const Disc& c1, const Disc& c2, double dx, doub
 
 bool YPhysics::pushCircleCircle(const Disc& c1, const Disc& c2, double dx, double dy, double frac, double& ox,
                                 double& oy) {
+    if (clearAlongAxis(c1.x, c1.y, c1.radius, c2.x, c2.y, c2.radius, dx, dy, frac)) return false;
     const double ex = c1.x - c2.x + dx, ey = c1.y - c2.y + dy;
-    const double d = std::sqrt(ex * ex + ey * ey);
     const double contact = (c2.radius + c1.radius) * frac;
+    const double d = std::sqrt(ex * ex + ey * ey);
     // A move onto the other centre has no direction to push along.
     if (!(contact > d) || d == 0) return false;
     const double k = contact - d;

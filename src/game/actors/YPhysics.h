@@ -66,6 +66,32 @@ public:
     /// that lands c1's centre on c2's.
     static bool pushCircleCircle(const Disc& c1, const Disc& c2, double dx, double dy, double frac, double& ox,
                                  double& oy);
+    /// Whether c1 moved by (dx, dy) is surely clear of c2 by the contact
+    /// distance frac x the radius sum: farther apart than that along one
+    /// axis, by more than the root's rounding. No push follows then.
+    static bool clearAlongAxis(double x1, double y1, double r1, double x2, double y2, double r2, double dx,
+                               double dy, double frac) {
+        const double contact = (r2 + r1) * frac;
+        const double slack = (contact < 0 ? -contact : contact) * 1e-12;
+        const double ex = x1 - x2 + dx, ey = y1 - y2 + dy;
+        return (ex < 0 ? -ex : ex) > contact + slack || (ey < 0 ? -ey : ey) > contact + slack;
+    }
+    /// Whether the segment (ax, ay)-(bx, by) is surely out of reach of the
+    /// circle at (cx, cy) of radius r moved by (dx, dy): the segment's box
+    /// is clear of the move's box widened by the radius and one grid unit
+    /// more, far beyond any rounding. The segment then neither crosses the
+    /// centre's path nor pushes the circle. A segment of zero length is
+    /// never clear, so that the exact tests report it.
+    static bool segmentClearOfMove(double ax, double ay, double bx, double by, double cx, double cy, double r,
+                                   double dx, double dy) {
+        if (ax == bx && ay == by) return false;
+        const double reach = (r > 0 ? r : 0) + 1;
+        const double x1 = cx + dx, y1 = cy + dy;
+        const double loX = (cx < x1 ? cx : x1) - reach, hiX = (cx < x1 ? x1 : cx) + reach;
+        const double loY = (cy < y1 ? cy : y1) - reach, hiY = (cy < y1 ? y1 : cy) + reach;
+        return (ax < bx ? bx : ax) < loX || (ax < bx ? ax : bx) > hiX || (ay < by ? by : ay) < loY ||
+               (ay < by ? ay : by) > hiY;
+    }
     static bool touchCircleCircle(const Disc& c1, const Disc& c2, double dx, double dy, double frac);
     /// The push for c moved by (dx, dy) against segment a-b; false for no
     /// contact (a centre on the segment included).

@@ -8,6 +8,7 @@
 
 #include "game/ai/GenGraph.h"
 #include "game/ai/YGraph.h"
+#include "game/map/CellMath.h"
 #include "runtime/Class.h"
 #include "runtime/Dynamic.h"
 #include "runtime/List.h"
@@ -244,6 +245,13 @@ class MapNode : public runtime::Object {
     NodePtr nodeAtGrid(std::int32_t row, std::int32_t column, std::int32_t level) const;
     NodePtr nodeAt(std::int32_t row, std::int32_t packedColumn) const;
     NodePtr nodeAtGridXYZ(double x, double y, double z) const;
+    /// The same cells lent rather than counted: the map's own pointer, or
+    /// `NO_NODE`. For the per-step paths (moves, placement) that only look
+    /// at a cell or copy its node when they keep it; the reference stays
+    /// good while the grid is not rebuilt.
+    const NodePtr& nodeRefAtGrid(std::int32_t row, std::int32_t column, std::int32_t level) const;
+    const NodePtr& nodeRefAtGridXYZ(double x, double y, double z) const;
+    static inline const NodePtr NO_NODE{};
     /// The sector map at (row + level x height) x width + column, without a
     /// check of the coordinates; 0 for an index outside the list.
     std::int32_t sectorAt(std::int32_t row, std::int32_t column, std::int32_t level) const;
@@ -334,6 +342,24 @@ private:
     void linkFloor(const NodePtr& node, std::int32_t row, std::int32_t column, std::int32_t level);
     void linkAir(const NodePtr& node, std::int32_t row, std::int32_t column, std::int32_t level);
 };
+
+inline const MapNode::NodePtr& MapNode::nodeRefAtGrid(std::int32_t row, std::int32_t column,
+                                                      std::int32_t level) const {
+    if (row < 0 || row >= height || column < 0 || column >= width || level < 0 || level >= depth) return NO_NODE;
+    if (std::size_t(row) >= mapNodes.size()) return NO_NODE;
+    const auto& r = mapNodes[std::size_t(row)];
+    const std::size_t packed = std::size_t(column) + std::size_t(level) * std::size_t(width);
+    return packed < r.size() ? r[packed] : NO_NODE;
+}
+
+inline const MapNode::NodePtr& MapNode::nodeRefAtGridXYZ(double x, double y, double z) const {
+    // Written so that NaN fails every test.
+    if (!(x >= 0 && y >= 0 && z >= 0)) return NO_NODE;
+    if (!(x < double(tileSize) * width && y < double(tileSize) * height && z < double(depth) * tileDepth))
+        return NO_NODE;
+    return nodeRefAtGrid(detail::truncCell(y / tileSize), detail::truncCell(x / tileSize),
+                         detail::truncCell(z / tileDepth));
+}
 
 using MapNodePtr = std::shared_ptr<MapNode>;
 

@@ -60,6 +60,24 @@ bool enterable(const ai::YGraphNode* n) {
 constexpr std::int32_t FLOOR = 2;
 constexpr std::int32_t STAIRS = 4;
 
+/// An actor's height span for the same-layer test: its level (rounded
+/// down), its bottom and its type's depth on the current map.
+struct LayerSpan {
+    std::int32_t level;
+    double bottom, depth;
+};
+LayerSpan layerSpan(const YActor& a, double tileDepth, double typeLevelHeight) {
+    return {iso::cellFloor(a.gz / tileDepth), a.gz, a.yat ? a.yat->depth * typeLevelHeight : 0};
+}
+/// The level height the actor types' grid measures scale by.
+double typeLevelHeight() { return map::MapNode::currentMap ? map::MapNode::currentMap->tileDepth : 0; }
+/// Two actors on one level whose height spans overlap.
+bool sameLayer(const LayerSpan& a, const LayerSpan& b) {
+    if (a.level != b.level) return false;
+    return (b.bottom <= a.bottom && a.bottom <= b.bottom + b.depth) ||
+           (a.bottom <= b.bottom && b.bottom <= a.bottom + a.depth);
+}
+
 bool wallTouches(const ai::YGraphNode& n, const YCircle& c) {
     const YPhysics::Disc d{c.x, c.y, c.radius};
     for (const auto& p : n.collisionPlanes)
@@ -79,14 +97,6 @@ double latticeNudge(double g, std::int32_t half) {
 }
 
 }  // namespace
-
-bool YActor::sameLayer(const YActor& b) const {
-    const double td = BrenicIsometric::tileDepth;
-    if (iso::cellFloor(gz / td) != iso::cellFloor(b.gz / td)) return false;
-    return (b.gz <= gz && gz <= b.gz + b.gridDepthOfType()) || (gz <= b.gz && b.gz <= gz + gridDepthOfType());
-}
-
-double YActor::gridDepthOfType() const { return yat ? yat->get_gridDepth() : 0; }
 
 bool YActor::ended() const {
     const auto a = owner.lock();
@@ -144,7 +154,9 @@ void YActor::update() {
             // actors (and this very one).
             for (std::size_t i = 0; i < s->population.size(); ++i) {
                 const Ptr r = s->population[i];
-                if (!r || r.get() == this || !sameLayer(*r)) continue;
+                if (!r || r.get() == this) continue;
+                const double td = BrenicIsometric::tileDepth, lh = typeLevelHeight();
+                if (!sameLayer(layerSpan(*this, td, lh), layerSpan(*r, td, lh))) continue;
                 if (r->isObject) {
                     const double dx = bounding_cyl->base->x - r->bounding_cyl->base->x;
                     const double dy = bounding_cyl->base->y - r->bounding_cyl->base->y;
@@ -181,7 +193,7 @@ void YActor::xy_move_by(double dx, double dy, bool raw) {
     const auto m = map.lock();
     if (!m) return;
     const Cell c = cellOf(*m, gx, gy, gz);
-    const auto cur = m->nodeAtGrid(c.row, c.column, c.level);
+    const ai::YGraphNode* const cur = m->nodeRefAtGrid(c.row, c.column, c.level).get();
     if (!cur) {
         BrenicIsometric::brenicError("YA13", "Null node (" + std::to_string(c.row) + "," + std::to_string(c.column) +
                                                  "," + std::to_string(c.level) + ")");
@@ -201,8 +213,8 @@ void YActor::xy_move_by(double dx, double dy, bool raw) {
             tz = double(c.level + 1) * m->tileDepth;
         }
     }
-    const auto t = m->nodeAtGridXYZ(tx, ty, tz);
-    if (!enterable(t.get())) {
+    const ai::YGraphNode* const t = m->nodeRefAtGridXYZ(tx, ty, tz).get();
+    if (!enterable(t)) {
         if (isPlayer)
             tryMapExits();
         else if (const auto p = projectile.lock(); isProjectile && p)
@@ -231,12 +243,14 @@ void YActor::xy_move_by(double dx, double dy, bool raw) {
             if ((riseX && j == c.column + 1) || (fallX && j == c.column - 1) || (riseY && i == c.row + 1) ||
                 (fallY && i == c.row - 1))
                 continue;
-            const auto n = m->nodeAtGrid(i, j, c.level);
+            const ai::YGraphNode* const n = m->nodeRefAtGrid(i, j, c.level).get();
             if (!n) continue;
             for (const auto& p : n->collisionPlanes) {
                 if (!p || p->type != 0 || !p->wall_u || !p->wall_v) continue;
                 const YPoint2D& A = *p->wall_u;
                 const YPoint2D& B = *p->wall_v;
+                // Most planes around are out of reach of the move.
+                if (YPhysics::segmentClearOfMove(A.x, A.y, B.x, B.y, foot.x, foot.y, foot.radius, dx, dy)) continue;
                 if (IsometricUtils::linesIntersect(A.x, A.y, B.x, B.y, foot.x, foot.y, foot.x + dx, foot.y + dy)) {
                     dx *= 0.999 * IsometricUtils::last_t;
                     dy *= 0.999 * IsometricUtils::last_t;
@@ -256,17 +270,29 @@ void YActor::xy_move_by(double dx, double dy, bool raw) {
     // The other actors of the sector.
     if (const auto s = sector.lock()) {
         const bool meSensor = yaSensor || (yat && yat->sensor);
+        double td = BrenicIsometric::tileDepth, lh = typeLevelHeight();
+        LayerSpan mine = layerSpan(*this, td, lh);
         for (std::size_t i = 0; !meSensor && i < s->population.size(); ++i) {
-            const Ptr k = s->population[i];
-            if (!k || k.get() == this || k->yaSensor || (k->yat && k->yat->sensor) || !sameLayer(*k)) continue;
+            // Looked at in place; counted only for the handler, which may
+            // change the list.
+            const YActor* const k = s->population[i].get();
+            if (!k || k == this || k->yaSensor || (k->yat && k->yat->sensor)) continue;
+            // Most of the sector is far off: no push, whatever the layer.
+            if (const YCircle* const far = k->bounding_cyl ? k->bounding_cyl->base.get() : nullptr;
+                far && YPhysics::clearAlongAxis(foot.x, foot.y, foot.radius, far->x, far->y, far->radius, dx, dy, 0.6))
+                continue;
+            if (!sameLayer(mine, layerSpan(*k, td, lh))) continue;
             const YCircle& b = *k->bounding_cyl->base;
             double ox = 0, oy = 0;
             if (!YPhysics::pushCircleCircle({foot.x, foot.y, foot.radius}, {b.x, b.y, b.radius}, dx, dy, 0.6, ox,
                                             oy))
                 continue;
             if (isProjectile && xyCollisionHandlerNPC) {
-                xyCollisionHandlerNPC(k);
+                xyCollisionHandlerNPC(s->population[i]);
                 if (ended()) return;
+                td = BrenicIsometric::tileDepth;
+                lh = typeLevelHeight();
+                mine = layerSpan(*this, td, lh);
             }
             dx += ox;
             dy += oy;
@@ -361,7 +387,7 @@ void YActor::z_move_by(double dz, bool raw) {
     const auto m = map.lock();
     if (!m) return;
     const Cell c = cellOf(*m, gx, gy, gz);
-    const auto cur = m->nodeAtGrid(c.row, c.column, c.level);
+    const ai::YGraphNode* const cur = m->nodeRefAtGrid(c.row, c.column, c.level).get();
     // A fall from a cell without a node has no floor to find: the actor
     // stays where it is until it is moved back into the grid.
     if (!cur) return;
@@ -369,9 +395,9 @@ void YActor::z_move_by(double dz, bool raw) {
     const bool curPseudo = cur->tile && cur->tile->psuedoFloor;
     if (dz < 0) {
         const std::int32_t L = iso::cellTrunc((gz + dz) / td);
-        const auto b = m->nodeAtGrid(c.row, c.column, L);
+        const ai::YGraphNode* const b = m->nodeRefAtGrid(c.row, c.column, L).get();
         double f;
-        if (!enterable(b.get()))
+        if (!enterable(b))
             f = c.level * td;
         else if (cur->nodeType == FLOOR && !curPseudo)
             f = c.level * td;
@@ -389,18 +415,18 @@ void YActor::z_move_by(double dz, bool raw) {
             onGround_temp = true;
         } else if (std::fabs(dz) < EPSILON) {
             vz = 0;
-        } else if (m->nodeAtGridXYZ(gx, gy, gz + dz)) {
+        } else if (m->nodeRefAtGridXYZ(gx, gy, gz + dz)) {
             set_gz(gz + dz);
         }
     } else if (dz > 0) {
         const double depth = bounding_cyl->depth;
         const std::int32_t H = iso::cellTrunc((gz + depth + dz) / td);
-        const auto a = m->nodeAtGrid(c.row, c.column, H);
+        const ai::YGraphNode* const a = m->nodeRefAtGrid(c.row, c.column, H).get();
         const double top = double(m->depth) * td;
         double ceiling;
         if (a == cur)
             ceiling = top;
-        else if (enterable(a.get())) {
+        else if (enterable(a)) {
             if (a->nodeType == FLOOR)
                 ceiling = double(H) * td;
             else if (a->nodeType == STAIRS)
@@ -415,7 +441,7 @@ void YActor::z_move_by(double dz, bool raw) {
             vz = 0;
         } else if (std::fabs(dz) < EPSILON) {
             vz = 0;
-        } else if (m->nodeAtGridXYZ(gx, gy, gz + dz)) {
+        } else if (m->nodeRefAtGridXYZ(gx, gy, gz + dz)) {
             set_gz(gz + dz);
         }
     }

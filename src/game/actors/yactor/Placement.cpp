@@ -7,6 +7,7 @@
 #include "com/corvex/behavior/Script.h"
 #include "com/corvex/models/Actor.h"
 #include "game/actors/RendererLinks.h"
+#include "game/actors/SubsectorSearch.h"
 #include "game/actors/YActor.h"
 #include "game/actors/YActorType.h"
 #include "game/actors/YCircle.h"
@@ -21,7 +22,6 @@
 #include "game/render/DrawStackWrapper.h"
 #include "game/render/SectorDrawStack.h"
 #include "game/world/Subsector.h"
-#include "game/world/Wall.h"
 #include "runtime/Dynamic.h"
 #include "runtime/List.h"
 
@@ -45,31 +45,6 @@ void removeFirst(std::vector<std::shared_ptr<T>>& list, const T* e) {
     if (at != list.end()) list.erase(at);
 }
 
-enum class Search { Found, None, Bad };
-
-/// The subsector of the sector's floors under the square of half-width h
-/// around (x, y): the overlapping floor of the largest draw-stack position,
-/// the earliest among equals.
-Search searchSubsector(const map::Sector& s, double x, double y, double h, std::shared_ptr<world::Subsector>& out) {
-    out = nullptr;
-    const world::Wall* pick = nullptr;
-    for (const auto& f : s.subFloors) {
-        if (!f) continue;
-        if (!(x - h < f->v2_x && x + h > f->v0_x && y - h < f->v2_y && y + h > f->v0_y)) continue;
-        if (!pick) {
-            pick = f.get();
-            out = f->subsector.lock();
-            continue;
-        }
-        if (pick->drawStackPosition < f->drawStackPosition) {
-            if (pick->drawStackPosition < 0) return Search::Bad;
-            pick = f.get();
-            out = f->subsector.lock();
-        }
-    }
-    return pick ? Search::Found : Search::None;
-}
-
 }  // namespace
 
 void YActor::positionUpdate() {
@@ -90,8 +65,9 @@ void YActor::positionUpdate() {
         return s;
     };
 
-    auto n = m->nodeAtGridXYZ(gx, gy, gz);
-    if (n && ai::YGraphNode::isOccupiableType(n->nodeType)) {
+    // The map's own pointer to the cell's node, copied only when kept.
+    const ai::YGraphNodePtr* cell = &m->nodeRefAtGridXYZ(gx, gy, gz);
+    if (*cell && ai::YGraphNode::isOccupiableType((*cell)->nodeType)) {
         last_gx = gx;
         last_gy = gy;
         last_gz = gz;
@@ -99,9 +75,9 @@ void YActor::positionUpdate() {
         gx = last_gx;
         gy = last_gy;
         gz = last_gz;
-        n = m->nodeAtGridXYZ(gx, gy, gz);
+        cell = &m->nodeRefAtGridXYZ(gx, gy, gz);
     }
-    if (n != node.lock()) {
+    if (const ai::YGraphNodePtr& n = *cell; n != node.lock()) {
         if (!n) {
             BrenicIsometric::brenicError("YA02", could() + ".yactor.update( ) null node " + place());
             return;
@@ -114,7 +90,7 @@ void YActor::positionUpdate() {
     auto oldSector = sector.lock();
     const double radius = bounding_cyl && bounding_cyl->base ? bounding_cyl->base->radius : 0;
     std::shared_ptr<world::Subsector> found;
-    Search result;
+    SubsectorSearch::Result result;
     bool changeLayer = false;
     if (newSector != oldSector) {
         if (!newSector) {
@@ -134,8 +110,8 @@ void YActor::positionUpdate() {
         if (isPlayer && newSector->myLights.empty() && newSector->baseAmbient < 0.01)
             player::Player::turn_first_light_on();
         sectorAction("playerEnteringSector", me);
-        result = searchSubsector(*newSector, gx, gy, radius, found);
-        if (result == Search::Bad) {
+        result = SubsectorSearch::find(*newSector, gx, gy, radius, found);
+        if (result == SubsectorSearch::Result::Bad) {
             BrenicIsometric::brenicError("YA07", could() + ".yactor.update( ) bad subsector.floor.drawStackPosition at " +
                                                      place());
             return;
@@ -145,8 +121,8 @@ void YActor::positionUpdate() {
             changeLayer = true;
         }
     } else {
-        result = searchSubsector(*newSector, gx, gy, 0.1 * radius, found);
-        if (result == Search::Bad) {
+        result = SubsectorSearch::find(*newSector, gx, gy, 0.1 * radius, found);
+        if (result == SubsectorSearch::Result::Bad) {
             BrenicIsometric::brenicError("YA06", could() + ".yactor.update( ) bad subsector.floor.drawStackPosition at " +
                                                      place());
             return;

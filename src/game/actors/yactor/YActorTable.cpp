@@ -4,6 +4,7 @@
 #include "game/actors/YActor.h"
 #include "game/actors/YActorType.h"
 #include "game/actors/YAState.h"
+#include "game/actors/SubsectorSearch.h"
 #include "game/actors/YCylinder.h"
 #include "game/actors/YLight.h"
 #include "game/actors/YPhysics.h"
@@ -24,6 +25,7 @@ namespace game::actors {
 void YActor::resetStatics() {
     dirLookupCodes = {2, 1, 4, 7, 8, 9, 6, 3};
     rev_dirLookupCodes = {0, 90, 45, 0, 135, 0, 315, 180, 225, 270};
+    SubsectorSearch::reset();
 }
 
 RUNTIME_CLASS_TABLE(YActor, "game.actors.YActor")

@@ -54,8 +54,7 @@ std::shared_ptr<Sector> sectorOf(const ai::YGraphNodePtr& node) {
 }  // namespace
 
 MapNode::NodePtr MapNode::nodeAtGrid(std::int32_t row, std::int32_t column, std::int32_t level) const {
-    if (cellIndex(row, column, level) < 0) return nullptr;
-    return nodeAt(row, column + level * width);
+    return nodeRefAtGrid(row, column, level);
 }
 
 MapNode::NodePtr MapNode::nodeAt(std::int32_t row, std::int32_t packedColumn) const {
@@ -65,14 +64,7 @@ MapNode::NodePtr MapNode::nodeAt(std::int32_t row, std::int32_t packedColumn) co
     return r[std::size_t(packedColumn)];
 }
 
-MapNode::NodePtr MapNode::nodeAtGridXYZ(double x, double y, double z) const {
-    // Written so that NaN fails every test.
-    if (!(x >= 0 && y >= 0 && z >= 0)) return nullptr;
-    if (!(x < double(tileSize) * width && y < double(tileSize) * height && z < double(depth) * tileDepth))
-        return nullptr;
-    return nodeAtGrid(detail::truncCell(y / tileSize), detail::truncCell(x / tileSize),
-                      detail::truncCell(z / tileDepth));
-}
+MapNode::NodePtr MapNode::nodeAtGridXYZ(double x, double y, double z) const { return nodeRefAtGridXYZ(x, y, z); }
 
 std::int32_t MapNode::sectorAt(std::int32_t row, std::int32_t column, std::int32_t level) const {
     const std::int64_t i = flatIndex(*this, row, column, level);
