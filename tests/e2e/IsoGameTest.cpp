@@ -11,8 +11,6 @@
 #include <fstream>
 #include <functional>
 
-#include <nlohmann/json.hpp>
-
 #include "SampleGame.h"
 #include "ScenarioRunner.h"
 #include "com/corvex/Engine.h"
@@ -69,19 +67,7 @@ std::vector<std::string> consoleLines() {
     return out;
 }
 
-/// A copy of the compiled game that starts on the scene of that ID.
-fs::path copyStartingOn(const fs::path& into, int scene) {
-    const fs::path game = into / "game";
-    fs::copy(e2e::isoGame(), game, fs::copy_options::recursive);
-    for (const auto& f : fs::directory_iterator(game / "config")) {
-        if (f.path().extension() != ".json") continue;
-        auto config = nlohmann::json::parse(e2e::fileText(f.path()), nullptr, false);
-        if (!config.is_object() || !config.contains("initSceneID")) continue;
-        config["initSceneID"] = scene;
-        std::ofstream(f.path()) << config.dump(2);
-    }
-    return game;
-}
+using e2e::copyStartingOn;
 
 class IsoGame : public ::testing::Test {
 protected:

@@ -1,0 +1,355 @@
+// The first room of the isometric game played as a player plays it: the
+// game boots silently, the splash and the title's New Game lead into the
+// room scene, which loads "Room A" a chunk a frame behind its progress bar
+// and makes the player at the start flag; then the player walks, jumps,
+// meets the pillar, passes the doorway into the gallery with the camera and
+// leaves through the exit tile, which brings it back into the room there.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <iostream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "SampleGame.h"
+#include "ScenarioRunner.h"
+#include "com/corvex/Engine.h"
+#include "com/corvex/behavior/Behavior.h"
+#include "com/corvex/behavior/BehaviorManager.h"
+#include "com/corvex/models/Actor.h"
+#include "com/corvex/models/actor/ActorType.h"
+#include "game/actors/YActor.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
+#include "game/facade/BrenicEngine.h"
+#include "game/map/MapNode.h"
+#include "game/map/Sector.h"
+#include "game/player/Player.h"
+#include "game/render/LayerDrawStack.h"
+#include "game/render/MapDrawStack.h"
+#include "game/render/SectorDrawStack.h"
+#include "game/resources/ResourceHandler.h"
+#include "platform/storage/SharedObject.h"
+#include "runtime/Dynamic.h"
+#include "scripts/RoomBehaviors.h"
+
+namespace fs = std::filesystem;
+using e2e::ScenarioRunner;
+using game::facade::BrenicEngine;
+
+namespace {
+
+constexpr int ROOM = 30;
+/// Room A: tiles of 32, the hall's start flag at row 3, column 1; the
+/// pillar at row 2, column 3; the doorway into the gallery (columns 6 to
+/// 11) at rows 3 and 4 of column 6; the exit tile at row 6, column 11.
+constexpr double TILE = 32;
+
+std::shared_ptr<game::actors::YActor> player() { return game::player::Player::yactor; }
+
+std::shared_ptr<com::corvex::behavior::Behavior> sceneBehaviorRecord(const std::string& name) {
+    auto engine = com::corvex::Engine::engine;
+    if (!engine || !engine->behaviors || !engine->behaviors->cache) return nullptr;
+    auto it = engine->behaviors->cache->find(name);
+    return it == engine->behaviors->cache->end() ? nullptr
+                                                 : it->second.objectAs<com::corvex::behavior::Behavior>();
+}
+
+/// Whether the draw stack of the sector shows any of its layers.
+bool sectorShown(std::int32_t sector) {
+    const auto& stack = game::render::MapDrawStack::currentDrawStack;
+    if (!stack || sector < 0 || std::size_t(sector) >= stack->sectorDrawStacks.size()) return false;
+    const auto& s = stack->sectorDrawStacks[std::size_t(sector)];
+    if (!s) return false;
+    for (const auto& l : s->layers)
+        if (l && l->visible()) return true;
+    return false;
+}
+
+class Room : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!fs::exists(e2e::isoGame() / "assets/data/game.tdx"))
+            GTEST_SKIP() << "the isometric game is not built in " << e2e::isoGame();
+        players = platform::SharedObjectStore::get().sharedDirectory();
+        platform::SharedObjectStore::get().setDirectory(saves.path());
+    }
+    void TearDown() override {
+        runner.reset();
+        platform::SharedObjectStore::get().setDirectory(players);
+    }
+
+    /// Frames until the condition holds; false when `most` frames did not bring it.
+    bool until(const std::function<bool()>& done, long most) {
+        for (long i = 0; i < most; ++i) {
+            if (done()) return true;
+            runner->frames(1);
+        }
+        return done();
+    }
+    bool untilScene(int id, long most = 600) {
+        return until([id] { return ScenarioRunner::sceneID() == id; }, most);
+    }
+
+    /// From a silent boot through the splash and the title's New Game into
+    /// the room scene, before its first loading step.
+    void intoTheRoomScene() {
+        runner = std::make_unique<ScenarioRunner>(e2e::copyStartingOn(copies.path(), 3), ScenarioRunner::startTheGame,
+                                                  480, 272);
+        ASSERT_TRUE(untilScene(16, 400)) << "the silent boot launches the game";
+        runner->frames(5);
+        runner->tap("A");
+        ASSERT_TRUE(untilScene(15, 120)) << "a key skips the splash";
+        runner->frames(20);
+        runner->tap("SPACE");
+        ASSERT_TRUE(untilScene(ROOM, 120)) << "New Game enters the room";
+    }
+    /// Into the room, the map loaded and the player made and ready.
+    void inTheRoom() {
+        intoTheRoomScene();
+        ASSERT_TRUE(until([] { return player() && ScenarioRunner::actorCount("Explorer") == 1; }, 400))
+            << "the player is made; errors: " << BrenicEngine::errorCodes();
+        // Ready follows in the first update steps; the player lands.
+        runner->frames(30);
+        ASSERT_EQ(ScenarioRunner::sceneID(), ROOM) << BrenicEngine::errorCodes();
+        ASSERT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
+    }
+    /// Holds the key for `frames` frames.
+    void hold(const std::string& key, long frames) {
+        runner->press(key);
+        runner->frames(frames);
+        runner->release(key);
+    }
+
+    e2e::TempFolder copies;
+    e2e::TempFolder saves;
+    fs::path players;
+    std::unique_ptr<ScenarioRunner> runner;
+};
+
+TEST_F(Room, RoomALoadsAChunkAFrameAndThePlayerAppearsAtTheFlag) {
+    intoTheRoomScene();
+    using Loader = scripts::Design_207_207_LoadMetaScene;
+    auto loaderRecord = sceneBehaviorRecord("Load Meta Scene");
+    ASSERT_TRUE(loaderRecord);
+    auto loader = std::dynamic_pointer_cast<Loader>(loaderRecord->script);
+    ASSERT_TRUE(loader);
+    // The chunks: 20 a sector, 3 a placement (the flag, the lamp and the exit
+    // tile; the villagers come with the map).
+    std::vector<double> done;
+    ASSERT_TRUE(until(
+        [&] {
+            if (loader->_ChunkSize > 0 && (done.empty() || done.back() != loader->_cIndex)) done.push_back(loader->_cIndex);
+            return loader->_LoadingComplete;
+        },
+        400))
+        << BrenicEngine::errorCodes() << " at " << loader->_cIndex << " of " << loader->_ChunkSize << " in scene "
+        << ScenarioRunner::sceneID();
+    EXPECT_EQ(loader->_ChunkSize, 2 * 20 + 3 * 3);
+    ASSERT_GE(done.size(), 4u) << "one chunk a frame";
+    for (std::size_t i = 1; i < done.size(); ++i) EXPECT_LE(done[i] - done[i - 1], 20) << "chunk " << i;
+    EXPECT_EQ(loader->_m, "Room A: the hall and the gallery") << "the map's name under the bar";
+    EXPECT_FALSE(loaderRecord->enabled) << "the loader stops itself";
+    EXPECT_EQ(ScenarioRunner::actorCount("Progress"), 0) << "the progress bar goes with the loading";
+
+    runner->frames(30);
+    ASSERT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
+    EXPECT_EQ(ScenarioRunner::actorCount("Start Flag"), 0) << "the flag gives way to the player";
+    ASSERT_EQ(ScenarioRunner::actorCount("Explorer"), 1);
+    auto p = player();
+    ASSERT_TRUE(p);
+    EXPECT_EQ(std::floor(p->gx / TILE), 1);
+    EXPECT_EQ(std::floor(p->gy / TILE), 3);
+    EXPECT_EQ(p->gz, 0) << "on the floor";
+    auto map = game::map::MapNode::currentMap;
+    ASSERT_TRUE(map);
+    EXPECT_EQ(map->nameText(), "Room A");
+    EXPECT_EQ(map->player, p);
+    EXPECT_EQ(BrenicEngine::getCameraSector(), 0);
+    EXPECT_TRUE(sectorShown(0));
+    EXPECT_FALSE(sectorShown(1));
+}
+
+TEST_F(Room, TheRoomsActorsStandOnItsFloor) {
+    inTheRoom();
+    runner->frames(60);
+    auto map = game::map::MapNode::currentMap;
+    ASSERT_TRUE(map);
+    EXPECT_EQ(ScenarioRunner::actorCount("Villager"), 20);
+    int records = 0, hall = 0, gallery = 0;
+    for (const auto& s : map->sectors) {
+        for (const auto& ya : s->population) {
+            if (!ya || ya == player()) continue;
+            auto owner = ya->owner.lock();
+            if (!owner || !owner->getType() || owner->getType()->name != "Villager") continue;
+            ++records;
+            (s->id == 0 ? hall : gallery)++;
+            EXPECT_EQ(ya->gz, 0) << "a villager stands on the floor";
+        }
+    }
+    EXPECT_EQ(records, 20);
+    EXPECT_EQ(hall, 10);
+    EXPECT_EQ(gallery, 10);
+    EXPECT_EQ(ScenarioRunner::actorCount("Lamp"), 1);
+}
+
+TEST_F(Room, HoldingRightWalksEastOnTheFloor) {
+    inTheRoom();
+    auto p = player();
+    const double x0 = p->gx, y0 = p->gy;
+    hold("RIGHT", 40);
+    EXPECT_GT(p->gx, x0 + TILE / 2) << "east";
+    EXPECT_NEAR(p->gy, y0, 1.0);
+    EXPECT_EQ(p->gz, 0) << "on the floor";
+    runner->frames(40);
+    const double stopped = p->gx;
+    runner->frames(20);
+    EXPECT_NEAR(p->gx, stopped, 0.5) << "at rest once the key is up";
+}
+
+TEST_F(Room, Action1JumpsAndLandsBack) {
+    inTheRoom();
+    auto p = player();
+    ASSERT_EQ(p->gz, 0);
+    runner->tap("A", 2);
+    double top = 0;
+    for (int i = 0; i < 90; ++i) {
+        runner->frames(1);
+        top = std::max(top, p->gz);
+    }
+    EXPECT_GT(top, 4) << "the jump rises";
+    EXPECT_EQ(p->gz, 0) << "and lands on the floor";
+}
+
+TEST_F(Room, ThePillarStopsThePlayer) {
+    inTheRoom();
+    auto p = player();
+    // Up into row 2, the pillar's row, then east into the pillar.
+    ASSERT_TRUE(until(
+        [&] {
+            runner->press("UP");
+            return p->gy < 2 * TILE + TILE / 2;
+        },
+        120));
+    runner->release("UP");
+    runner->frames(30);
+    ASSERT_EQ(std::floor(p->gy / TILE), 2);
+    hold("RIGHT", 120);
+    EXPECT_LT(p->gx, 3 * TILE) << "the pillar at column 3 stops it";
+    EXPECT_GT(p->gx, 2 * TILE) << "it walked up to the pillar";
+}
+
+TEST_F(Room, TheCameraFollowsIntoTheGalleryAndTheHallHides) {
+    inTheRoom();
+    auto p = player();
+    ASSERT_EQ(BrenicEngine::getCameraSector(), 0);
+    // East along row 3, through the doorway.
+    runner->press("RIGHT");
+    ASSERT_TRUE(until([&] { return p->gx >= 6 * TILE + 4; }, 400)) << "the player reaches the gallery";
+    const auto entered = p->sector.lock();
+    ASSERT_TRUE(entered);
+    EXPECT_EQ(entered->id, 1);
+    // The camera polls every 50 ms and moves in 0.25 s: within 0.35 s of
+    // game time (23 frames) the gallery is the camera's and the hall hides.
+    long frames = 0;
+    const bool followed = until(
+        [&] {
+            ++frames;
+            return BrenicEngine::getCameraSector() == 1 && sectorShown(1) && !sectorShown(0);
+        },
+        23);
+    runner->release("RIGHT");
+    EXPECT_TRUE(followed) << "camera sector " << BrenicEngine::getCameraSector() << " after " << frames << " frames";
+}
+
+TEST_F(Room, TheExitTileWritesTheEntranceAndThePlayerIsMadeThere) {
+    inTheRoom();
+    // The east door needs the key of number 1.
+    (*com::corvex::Engine::engine->gameAttributes)["Has Key 1"] = runtime::Dynamic(true);
+    auto p = player();
+    runner->press("RIGHT");
+    ASSERT_TRUE(until([&] { return p->gx >= 7 * TILE; }, 400)) << "into the gallery";
+    runner->release("RIGHT");
+    runner->press("DOWN");
+    ASSERT_TRUE(until([&] { return p->gy >= 6 * TILE + 8; }, 300));
+    runner->release("DOWN");
+    runner->press("RIGHT");
+    ASSERT_TRUE(until([] { return ScenarioRunner::gameAttribute("Entrance X").toFloat() == 12; }, 400))
+        << "the tile writes the entrance 12 inside the west edge";
+    runner->release("RIGHT");
+    EXPECT_EQ(ScenarioRunner::gameAttribute("Entrance Y").toFloat(), 6 * TILE);
+    runner->tap("ENTER");
+    // The scene reloads and the player is made again at the entrance.
+    ASSERT_TRUE(until([] { return ScenarioRunner::actorCount("Explorer") == 0 || !player(); }, 120))
+        << "the room reloads";
+    ASSERT_TRUE(until([] { return player() && ScenarioRunner::actorCount("Explorer") == 1; }, 400))
+        << BrenicEngine::errorCodes();
+    runner->frames(30);
+    ASSERT_EQ(ScenarioRunner::sceneID(), ROOM);
+    EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
+    EXPECT_EQ(ScenarioRunner::gameAttribute("Current Scene").toText(), "Room A");
+    auto again = player();
+    EXPECT_EQ(std::floor(again->gx / TILE), 0);
+    EXPECT_EQ(std::floor(again->gy / TILE), 6);
+    EXPECT_EQ(ScenarioRunner::actorCount("Start Flag"), 0);
+}
+
+// The golden pictures tests/e2e/golden/room-start.png and room-gallery.png
+// were written by this test with BRENIC_UPDATE_GOLDEN set and looked at
+// before they were kept.
+TEST_F(Room, TheRoomDrawnAtSetFrames) {
+    inTheRoom();
+    runner->frames(20);
+    EXPECT_TRUE(e2e::matchesGolden(runner->screenshot(), e2e::sourceTree() / "tests/e2e/golden/room-start.png"));
+    hold("RIGHT", 60);
+    runner->frames(40);
+    EXPECT_TRUE(e2e::matchesGolden(runner->screenshot(), e2e::sourceTree() / "tests/e2e/golden/room-gallery.png"));
+}
+
+}  // namespace
+namespace {
+void dump(const std::shared_ptr<platform::DisplayObject>& o, int depth) {
+    if (!o || depth > 6) return;
+    std::cerr << std::string(depth * 2, ' ') << "obj x " << o->x() << " y " << o->y() << " vis " << o->visible() << " a " << o->alpha() << " sx " << o->scaleX();
+    if (auto b = std::dynamic_pointer_cast<platform::Bitmap>(o)) {
+        auto d = b->bitmapData();
+        if (d) std::cerr << " bmp " << d->width() << "x" << d->height() << " px " << std::hex << d->getPixel32(d->width() / 2, d->height() - 2) << std::dec;
+        else std::cerr << " bmp null";
+    }
+    std::cerr << "\n";
+    if (auto c = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(o))
+        for (int i = 0; i < c->numChildren() && i < 3; ++i) dump(c->getChildAt(i), depth + 1);
+}
+TEST_F(Room, DebugDraw) {
+    inTheRoom();
+    const auto& stack = game::render::MapDrawStack::currentDrawStack;
+    ASSERT_TRUE(stack);
+    std::cerr << "sector stacks " << stack->sectorDrawStacks.size() << "\n";
+    for (const auto& s : stack->sectorDrawStacks) {
+        if (!s) { std::cerr << " null\n"; continue; }
+        std::cerr << " layers " << s->layers.size() << "\n";
+        for (const auto& l : s->layers) {
+            if (l->walls->numChildren() > 0) {
+                auto c = l->walls->getChildAt(0);
+                dump(c, 2);
+                std::cerr << "   wall child x " << c->x() << " y " << c->y() << " vis " << c->visible() << " alpha " << c->alpha();
+                if (auto b = std::dynamic_pointer_cast<platform::Bitmap>(c); b && b->bitmapData()) {
+                    auto d = b->bitmapData();
+                    std::cerr << " bmp " << d->width() << "x" << d->height() << " px " << std::hex << d->getPixel32(d->width() / 2, d->height() / 2) << std::dec;
+                } else if (auto sp = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(c)) std::cerr << " container " << sp->numChildren();
+                std::cerr << "\n";
+            }
+            std::cerr << "  vis " << l->visible() << " parent " << (void*)l->parent() << " walls " << l->walls->numChildren()
+                      << " actors " << l->actors->numChildren() << " attached-layer " << (bool)l->layer.lock() << " x " << l->x() << " y " << l->y() << "\n";
+        }
+    }
+    auto e = com::corvex::Engine::engine;
+    for (const auto& [k, v] : *e->actorsPerLayer) {
+        auto c = v.objectAs<platform::DisplayObjectContainer>();
+        std::cerr << "perLayer " << k << " children " << (c ? c->numChildren() : -1) << " x " << (c ? c->x() : 0) << " vis " << (c ? c->visible() : 0) << " stage " << (c && c->stage() ? 1 : 0) << "\n";
+    }
+}
+}
