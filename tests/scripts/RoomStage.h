@@ -4,7 +4,7 @@
 // attached by class name, the engine's tasks and update listeners run in
 // steps of 10 ms, controls pressed by name, frames drawn, the game
 // attributes emptied, and actor types registered under the IDs the
-// behaviours create by.
+// behaviours create by; and a small map of two sectors.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +18,9 @@
 #include "com/corvex/graphics/G.h"
 #include "game/facade/BrenicEngine.h"
 #include "game/iso/IsoStage.h"
+#include "game/map/MapNode.h"
+#include "game/map/Sector.h"
+#include "game/render/DrawStack.h"
 #include "runtime/List.h"
 
 namespace room_test {
@@ -123,5 +126,23 @@ struct RoomStage : IsoStage {
     static runtime::Dynamic attribute(const std::string& name) { return Script::getGameAttribute(name); }
     static void set(const std::string& name, const runtime::Dynamic& value) { Script::setGameAttribute(name, value); }
 };
+
+/// A map of 10 x 10 cells on one level whose columns 5 to 9 are sector 1,
+/// its camera cell at column 5; the current map of the map and the draw
+/// stack.
+inline std::shared_ptr<game::map::MapNode> twoSectors() {
+    auto m = std::make_shared<game::map::MapNode>();
+    m->width = 10;
+    m->height = 10;
+    m->depth = 1;
+    m->sectorMap = std::vector<std::int32_t>(100, 0);
+    for (int row = 0; row < 10; ++row)
+        for (int col = 5; col < 10; ++col) (*m->sectorMap)[std::size_t(row * 10 + col)] = 1;
+    for (int id = 0; id < 2; ++id) m->sectors.push_back(game::map::Sector::create(id));
+    m->sectors[1]->cameraX = 5;
+    game::map::MapNode::currentMap = m;
+    game::render::DrawStack::currentMap = m;
+    return m;
+}
 
 }  // namespace room_test

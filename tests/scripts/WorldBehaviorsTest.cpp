@@ -114,24 +114,6 @@ TEST_F(StartFlag, LabModeMakesTheLaboratoryPlayerAndDiscardMakesNone) {
     EXPECT_FALSE(Script::lastCreatedActor);
 }
 
-/// A map of 10 x 10 cells on one level whose columns 5 to 9 are sector 1,
-/// its camera cell at column 5; the current map of the map and the draw
-/// stack.
-std::shared_ptr<game::map::MapNode> twoSectors() {
-    auto m = std::make_shared<game::map::MapNode>();
-    m->width = 10;
-    m->height = 10;
-    m->depth = 1;
-    m->sectorMap = std::vector<std::int32_t>(100, 0);
-    for (int row = 0; row < 10; ++row)
-        for (int col = 5; col < 10; ++col) (*m->sectorMap)[std::size_t(row * 10 + col)] = 1;
-    for (int id = 0; id < 2; ++id) m->sectors.push_back(game::map::Sector::create(id));
-    m->sectors[1]->cameraX = 5;
-    game::map::MapNode::currentMap = m;
-    game::render::DrawStack::currentMap = m;
-    return m;
-}
-
 struct WorldManager : RoomStage {
     std::shared_ptr<Design_651_651_GeneralGameManager> manager;
     ActorTypePtr body;

@@ -1,0 +1,117 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "com/corvex/behavior/ActorScript.h"
+#include "runtime/Dynamic.h"
+#include "runtime/List.h"
+
+namespace game::actors {
+class YActor;
+}
+
+namespace scripts {
+
+/// The actor behaviour "State Manager" of the player: once the player's actor
+/// is set up (Ready) it gives the actor the attribute state machine, binds
+/// "action1" to "action3" and the per-step control to it and fills the
+/// machine's table of which event of this behaviour each state runs for each
+/// control; it restores the state, direction and entrance velocity kept in
+/// the game attributes. The events walk the player's game record eight ways
+/// up to "Walk Speed", jump with "Jump Power" from a floor, steer in the air
+/// only the way the jump began and push the hurt player back; the per-step
+/// listener slows the player by "Slowing Factor" when it did not walk,
+/// notices the landing and keeps the map's sector and camera on the player.
+/// After Lock the player's control events do nothing.
+///
+/// The fighting is not built yet: the sword and bow presses do nothing, the
+/// strike and the damage block give nothing, and the timed states "attack",
+/// "item" and "dmg" only lead back to "idle".
+class Design_321_321_StateManager : public com::corvex::behavior::ActorScript {
+    RUNTIME_CLASS(Design_321_321_StateManager, ActorScript)
+    Design_321_321_StateManager(std::int32_t, ActorPtr actor, runtime::Dynamic);
+
+    /// Walking: the gain per event, and the speed below which a player
+    /// without a direction held comes to rest.
+    static constexpr double WALK_STEP = 1.25;
+    static constexpr double REST_SPEED = 0.3;
+    /// The share of "Walk Speed" at which a hurt player is pushed back.
+    static constexpr double RECOIL_SHARE = 0.3;
+    static constexpr std::int32_t LANDING_SOUND = 796;
+    static constexpr std::int32_t WALKING_SOUND = 801;
+    /// Seconds between two walking sounds at most.
+    static constexpr double WALKING_SOUND_DELAY = 0.5;
+    /// How long the hurt and item states last, in seconds.
+    static constexpr double DAMAGE_TIME = 0.65;
+    static constexpr double ITEM_TIME = 1.5;
+
+    ActorPtr _Image;
+    double _JumpPower = 32;
+    double _MotionCode = 0;
+    double _Direction = 0;
+    double _WalkSpeed = 6;
+    double _xDir = 0, _yDir = 0;
+    double _SlowingFactor = 0.7;
+    double _PushForce = 9;
+    bool _WalkingTemp = false, _Walking = false;
+    bool _InAir = false, _InAirTemp = false;
+    double _Timer = 0;
+    bool _Lock = false;
+    double _x = 0, _y = 0;
+    double _DamageTimer = 0;
+    ActorTypePtr _ProjectileType;
+    double _xVel = 8, _yVel = 8;
+    double _AttackNumber = 0;
+    std::string _dir2;
+    ActorPtr _PVar;
+    double _dmgX = 0, _dmgY = 0;
+    double _dmg = 0;
+    bool _Ready = false;
+
+    void init() override;
+    void forwardMessage(const std::string& msg) override;
+
+    // Set-up and the lock.
+    void _customEvent_Ready();
+    void _customEvent_Lock();
+
+    // Motion.
+    void _customEvent_motion1();
+    void _customEvent_motion2();
+    void _customEvent_motion3();
+    void _customEvent_jump1();
+    void _customEvent_motiondmg();
+
+    // Fighting and the timed states.
+    void _customEvent_sword1();
+    void _customEvent_bow1();
+    void _customEvent_initattack();
+    void _customEvent_swordAttack();
+    void _customEvent_initdmg();
+    void _customEvent_inititem();
+    void _customEvent_stunnedmsg();
+
+    /// Stores the state in "Player State" and enters it.
+    void _customBlock_sm_setstate(const std::string& state);
+    /// Stores the direction's text in "Player Direction" and turns the
+    /// machine to it.
+    void _customBlock_sm_setdir(const runtime::Dynamic& direction);
+    double _customBlock_compute_dmg(const runtime::Dynamic& enemy);
+
+    /// One update step (the listener that init registers).
+    void step();
+
+private:
+    /// The held direction controls into the motion code, direction and
+    /// vector.
+    void readDirectionControls();
+    std::shared_ptr<game::actors::YActor> record() const;
+    /// "idle" after `ms` milliseconds of the actor's time.
+    void idleLater(double ms, bool clearHit);
+
+    bool controlsBound = false;
+};
+
+}  // namespace scripts
