@@ -222,7 +222,7 @@ TEST_F(IsoGame, LaunchThenNewGameRunsTheScenesInOrderAndSavesAFreshGame) {
     };
     const Row rows[] = {{"Game Exists", "true"},   {"Load Bit", "false"},        {"Start Game", "false"},
                         {"Entrance X", "-1"},      {"Entrance Y", "-1"},         {"Entrance Z", "-1"},
-                        {"Player State", "idle"},  {"Player Direction", "1"},    {"Current Scene", "Atrium"},
+                        {"Player State", "idle"},  {"Player Direction", "1"},    {"Current Scene", "Room A"},
                         {"Current Track", "restart"}, {"Current Lamp", ""},      {"Game", "ZEK"}};
     for (const Row& r : rows) {
         ASSERT_TRUE(slot->data()->count(r.name)) << r.name;
