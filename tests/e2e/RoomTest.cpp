@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -23,6 +24,9 @@
 #include "com/corvex/models/actor/ActorType.h"
 #include "game/actors/YActor.h"
 #include "game/actors/YCamera.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
+#include "platform/display/DisplayObjectContainer.h"
 #include "game/facade/BrenicEngine.h"
 #include "game/map/MapNode.h"
 #include "game/map/Sector.h"
@@ -171,6 +175,40 @@ TEST_F(Room, RoomALoadsAChunkAFrameAndThePlayerAppearsAtTheFlag) {
     EXPECT_EQ(game::actors::YCamera::currentSector->id, 0);
     EXPECT_TRUE(sectorShown(0));
     EXPECT_FALSE(sectorShown(1));
+    // The floor's pictures (tile planes of light model 0) are drawn.
+    int pictures = 0, empty = 0;
+    for (const auto& l : game::render::MapDrawStack::currentDrawStack->sectorDrawStacks[0]->layers)
+        for (int i = 0; i < l->walls->numChildren(); ++i) {
+            auto holder = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(l->walls->getChildAt(i));
+            auto bitmap = holder && holder->numChildren() ? std::dynamic_pointer_cast<platform::Bitmap>(holder->getChildAt(0))
+                                                          : nullptr;
+            (bitmap && bitmap->bitmapData() ? pictures : empty)++;
+        }
+    EXPECT_GT(pictures, 0);
+    EXPECT_EQ(empty, 0);
+}
+
+// A placement value for a field its behaviour lacks ("Direction" in place
+// of the field "_Direction", the test room "Loose Value") is reported, the
+// loading goes on to its end, and the error leads to the error scene.
+TEST_F(Room, ARefusedPlacementValueIsReportedAndTheLoadingEnds) {
+    const fs::path game = e2e::copyStartingOn(copies.path(), 3);
+    const fs::path games = game / "assets/data/games.xml";
+    std::string text = e2e::fileText(games);
+    const std::string from = "startMap=\"Room A\"";
+    ASSERT_NE(text.find(from), std::string::npos);
+    text.replace(text.find(from), from.size(), "startMap=\"Loose Value\"");
+    std::ofstream(games) << text;
+    runner = std::make_unique<ScenarioRunner>(game, ScenarioRunner::startTheGame, 480, 272);
+    ASSERT_TRUE(untilScene(16, 400));
+    runner->frames(5);
+    runner->tap("A");
+    ASSERT_TRUE(untilScene(15, 120));
+    runner->frames(20);
+    runner->tap("SPACE");
+    ASSERT_TRUE(untilScene(ROOM, 120));
+    ASSERT_TRUE(untilScene(33, 300)) << "the error scene; errors: " << BrenicEngine::errorCodes();
+    EXPECT_NE(BrenicEngine::errorCodes().find("RH44"), std::string::npos) << BrenicEngine::errorCodes();
 }
 
 TEST_F(Room, TheRoomsActorsStandOnItsFloor) {
