@@ -38,12 +38,6 @@ struct Temp {
     ~Temp() { fs::remove_all(path); }
 };
 
-template <class F>
-bool until(ScenarioRunner& r, F done, long most) {
-    for (long i = 0; i < most && !done(); ++i) r.frames(1);
-    return done();
-}
-
 double secondsOf(ScenarioRunner& r, long frames) {
     const auto t0 = std::chrono::steady_clock::now();
     r.frames(frames);
@@ -59,26 +53,29 @@ std::shared_ptr<scripts::Design_207_207_LoadMetaScene> loader() {
     return b ? std::dynamic_pointer_cast<scripts::Design_207_207_LoadMetaScene>(b->script) : nullptr;
 }
 
-/// The game from its silent boot to the title; false when it did not get there.
-std::unique_ptr<ScenarioRunner> toTheTitle(const Temp& temp) {
+/// The game from its silent boot through the title (whose frame `title`
+/// times) into the room with its player made; null when it did not get
+/// there.
+std::unique_ptr<ScenarioRunner> toTheRoom(const Temp& temp, double& title) {
+    platform::SharedObjectStore::get().setDirectory(temp.path / "saves");
     auto r = std::make_unique<ScenarioRunner>(e2e::copyStartingOn(temp.path, 3), ScenarioRunner::startTheGame, 480, 272);
-    if (!until(*r, [] { return ScenarioRunner::sceneID() == 16; }, 400)) return nullptr;
+    if (!r->untilScene(16, 400)) return nullptr;
     r->frames(5);
     r->tap("A");
-    if (!until(*r, [] { return ScenarioRunner::sceneID() == 15; }, 120)) return nullptr;
+    if (!r->untilScene(15, 120)) return nullptr;
     r->frames(60);
+    title = secondsOf(*r, 200);
+    r->tap("SPACE");
+    if (!r->until([] { return game::player::Player::yactor && ScenarioRunner::actorCount("Explorer") == 1; }, 600))
+        return nullptr;
     return r;
 }
 
 void BM_RoomFrame(benchmark::State& state) {
     Temp temp;
-    platform::SharedObjectStore::get().setDirectory(temp.path / "saves");
-    auto r = toTheTitle(temp);
-    if (!r) return state.SkipWithError("the title was not reached");
-    const double title = secondsOf(*r, 200);
-    r->tap("SPACE");
-    if (!until(*r, [] { return game::player::Player::yactor && ScenarioRunner::actorCount("Explorer") == 1; }, 600))
-        return state.SkipWithError("the room did not load");
+    double title = 0;
+    auto r = toTheRoom(temp, title);
+    if (!r) return state.SkipWithError("the room was not reached");
     r->frames(60);
     std::vector<double> frames;
     const char* keys[] = {"RIGHT", "LEFT"};
@@ -103,22 +100,18 @@ BENCHMARK(BM_RoomFrame)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 void BM_RoomLoadingChunks(benchmark::State& state) {
     Temp temp;
-    platform::SharedObjectStore::get().setDirectory(temp.path / "saves");
-    auto r = toTheTitle(temp);
-    if (!r) return state.SkipWithError("the title was not reached");
-    const double title = secondsOf(*r, 200);
-    r->tap("SPACE");
-    if (!until(*r, [] { return game::player::Player::yactor && ScenarioRunner::actorCount("Explorer") == 1; }, 600))
-        return state.SkipWithError("the room did not load");
+    double title = 0;
+    auto r = toTheRoom(temp, title);
+    if (!r) return state.SkipWithError("the room was not reached");
     r->frames(30);
     double largest = 0, total = 0;
     long chunks = 0;
     for (auto _ : state) {
         // The room reloaded as an exit reloads it: a frame per chunk.
         com::corvex::behavior::Script::shoutToScene("_customEvent_ExitReload", nullptr);
-        if (!until(*r, [] { return ScenarioRunner::actorCount("Explorer") == 0; }, 120))
+        if (!r->until([] { return ScenarioRunner::actorCount("Explorer") == 0; }, 120))
             return state.SkipWithError("the room did not reload");
-        if (!until(*r, [] { auto l = loader(); return l && l->_ChunkSize > 0; }, 120))
+        if (!r->until([] { auto l = loader(); return l && l->_ChunkSize > 0; }, 120))
             return state.SkipWithError("the loading did not start");
         while (auto l = loader()) {
             if (l->_LoadingComplete) break;

@@ -85,17 +85,8 @@ protected:
         platform::SharedObjectStore::get().setDirectory(players);
     }
 
-    /// Frames until the condition holds; false when `most` frames did not bring it.
-    bool until(const std::function<bool()>& done, long most) {
-        for (long i = 0; i < most; ++i) {
-            if (done()) return true;
-            runner->frames(1);
-        }
-        return done();
-    }
-    bool untilScene(int id, long most = 600) {
-        return until([id] { return ScenarioRunner::sceneID() == id; }, most);
-    }
+    bool until(const std::function<bool()>& done, long most) { return runner->until(done, most); }
+    bool untilScene(int id, long most = 600) { return runner->untilScene(id, most); }
 
     /// From a silent boot through the splash and the title's New Game into
     /// the room scene, before its first loading step.

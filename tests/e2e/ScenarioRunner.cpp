@@ -150,6 +150,18 @@ int ScenarioRunner::frames(long count) {
     return code;
 }
 
+bool ScenarioRunner::until(const std::function<bool()>& done, long most) {
+    for (long i = 0; i < most; ++i) {
+        if (done()) return true;
+        frames(1);
+    }
+    return done();
+}
+
+bool ScenarioRunner::untilScene(int id, long most) {
+    return until([id] { return sceneID() == id; }, most);
+}
+
 void ScenarioRunner::press(const std::string& keyName) { application_->input().key(keyCodeOf(keyName), 0, true); }
 void ScenarioRunner::release(const std::string& keyName) { application_->input().keyUp(keyCodeOf(keyName)); }
 void ScenarioRunner::tap(const std::string& keyName, long heldFrames) {

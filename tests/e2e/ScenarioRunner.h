@@ -51,6 +51,11 @@ public:
     int frames(long count);
     /// Frames run so far.
     long frameCount() const { return frames_; }
+    /// Frames, one at a time, until the condition holds; false when `most`
+    /// frames did not bring it.
+    bool until(const std::function<bool()>& done, long most);
+    /// Frames until the scene of that ID is shown.
+    bool untilScene(int id, long most = 600);
 
     /// Key presses by key name ("LEFT", "A", "F5"; the engine's key names):
     /// the key goes down and stays down until release().

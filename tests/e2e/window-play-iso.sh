@@ -70,6 +70,18 @@ step() {
   fail "$what: no \"$line\" in $log"
   return 1
 }
+# into_the_room NAME: Enter on the preloading screen, "launch" typed at the
+# console, a key on the splash and New Game on the title, into scene 30.
+into_the_room() {
+  past_preloading "$1" &&
+    step "Type 'help' to list commands." "the console's boot" &&
+    typed launch && key Return &&
+    step "Switching to scene 16" "launch opens the splash" &&
+    key a &&
+    step "Switching to scene 15" "a key skips the splash to the title" &&
+    sleep 1 && key space &&
+    step "Switching to scene 30" "New Game enters the room"
+}
 # ended NAME: the game's exit status is 0 and its last frame was written.
 ended() {
   local status=0
@@ -81,14 +93,7 @@ ended() {
 # 1. From the preloading screen to the first room. The frames bound the run
 #    (about 25 s at 65 frames a second); the road takes about ten.
 if run road "$game" 1600; then
-  past_preloading road &&
-    step "Type 'help' to list commands." "the console's boot" &&
-    typed launch && key Return &&
-    step "Switching to scene 16" "launch opens the splash" &&
-    key a &&
-    step "Switching to scene 15" "a key skips the splash to the title" &&
-    sleep 1 && key space &&
-    step "Switching to scene 30" "New Game enters the room" &&
+  into_the_room road &&
     step "Enter room with state positions" "the room loads and the player is made at the flag" || true
   ended road
   grep -q 'Loading "Temple of Orvane"' "$out/road.log" || fail "launch did not load the game"
@@ -99,13 +104,7 @@ fi
 #    the gallery; the window's last frame differs from the road's, whose
 #    player stood at the flag.
 if run walk "$game" 1600; then
-  past_preloading walk &&
-    step "Type 'help' to list commands." "the console's boot" &&
-    typed launch && key Return &&
-    step "Switching to scene 16" "launch opens the splash" &&
-    key a &&
-    step "Switching to scene 15" "a key skips the splash to the title" &&
-    sleep 1 && key space &&
+  into_the_room walk &&
     step "Enter room with state positions" "the player is made in the room" &&
     DISPLAY=$display xdotool keydown --window "$window" Right Down && sleep 3 &&
     DISPLAY=$display xdotool keyup --window "$window" Right Down || true
@@ -113,7 +112,7 @@ if run walk "$game" 1600; then
   if [ -s "$out/road.png" ] && [ -s "$out/walk.png" ] && cmp -s "$out/road.png" "$out/walk.png"; then
     fail "the walk left the room's picture as it was"
   fi
-  grep -q "Switching to scene 33" "$out/walk.log" && fail "the walk ended on the error scene"
+  if grep -q "Switching to scene 33" "$out/walk.log"; then fail "the walk ended on the error scene"; fi
 fi
 
 # 3. The console's exit ends the program with code 0 before its frames run out.
