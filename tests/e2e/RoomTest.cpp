@@ -24,9 +24,6 @@
 #include "com/corvex/models/actor/ActorType.h"
 #include "game/actors/YActor.h"
 #include "game/actors/YCamera.h"
-#include "platform/display/Bitmap.h"
-#include "platform/display/BitmapData.h"
-#include "platform/display/DisplayObjectContainer.h"
 #include "game/facade/BrenicEngine.h"
 #include "game/map/MapNode.h"
 #include "game/map/Sector.h"
@@ -34,7 +31,9 @@
 #include "game/render/LayerDrawStack.h"
 #include "game/render/MapDrawStack.h"
 #include "game/render/SectorDrawStack.h"
-#include "game/resources/ResourceHandler.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
+#include "platform/display/DisplayObjectContainer.h"
 #include "platform/storage/SharedObject.h"
 #include "runtime/Dynamic.h"
 #include "scripts/RoomBehaviors.h"
@@ -48,7 +47,7 @@ namespace {
 constexpr int ROOM = 30;
 /// Room A: tiles of 32, the hall's start flag at row 3, column 1; the
 /// pillar at row 2, column 3; the doorway into the gallery (columns 6 to
-/// 11) at rows 3 and 4 of column 6; the exit tile at row 6, column 11.
+/// 11) at rows 3 and 4 of column 6; twenty villagers, ten a sector.
 constexpr double TILE = 32;
 
 std::shared_ptr<game::actors::YActor> player() { return game::player::Player::yactor; }
