@@ -2,7 +2,7 @@
 // game boots silently, the splash and the title's New Game lead into the
 // room scene, which loads "Room A" a chunk a frame behind its progress bar
 // and makes the player at the start flag among the room's villagers; then
-// the player walks, meets the pillar and passes the doorway into the
+// the player walks, jumps, meets the pillar and passes the doorway into the
 // gallery with the camera, and an entrance brings it back into the room.
 
 #include <gtest/gtest.h>
@@ -237,6 +237,21 @@ TEST_F(Room, HoldingRightWalksOnTheFloor) {
     const double stopped = p->gx;
     runner->frames(20);
     EXPECT_NEAR(p->gx, stopped, 0.5) << "at rest once the key is up";
+}
+
+TEST_F(Room, Action1JumpsAndLandsBack) {
+    inTheRoom();
+    auto p = player();
+    ASSERT_EQ(p->gz, 0);
+    runner->tap("A", 2);
+    double top = 0;
+    for (int i = 0; i < 120; ++i) {
+        runner->frames(1);
+        top = std::max(top, p->gz);
+    }
+    EXPECT_GT(top, 8) << "the jump rises";
+    EXPECT_EQ(p->gz, 0) << "and lands on the floor";
+    EXPECT_EQ(ScenarioRunner::gameAttribute("Player State").toText(), "idle") << "landed";
 }
 
 TEST_F(Room, ThePillarStopsThePlayer) {
