@@ -46,11 +46,7 @@ struct OwnSaves {
 
 /// A scene behaviour of the running scene by name, as its class.
 std::shared_ptr<com::corvex::behavior::Behavior> sceneBehaviorRecord(const std::string& name) {
-    auto engine = com::corvex::Engine::engine;
-    if (!engine || !engine->behaviors || !engine->behaviors->cache) return nullptr;
-    auto it = engine->behaviors->cache->find(name);
-    return it == engine->behaviors->cache->end() ? nullptr
-                                                 : it->second.objectAs<com::corvex::behavior::Behavior>();
+    return ScenarioRunner::sceneBehavior(name);
 }
 
 template <class T>

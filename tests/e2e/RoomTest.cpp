@@ -52,14 +52,6 @@ constexpr double TILE = 32;
 
 std::shared_ptr<game::actors::YActor> player() { return game::player::Player::yactor; }
 
-std::shared_ptr<com::corvex::behavior::Behavior> sceneBehaviorRecord(const std::string& name) {
-    auto engine = com::corvex::Engine::engine;
-    if (!engine || !engine->behaviors || !engine->behaviors->cache) return nullptr;
-    auto it = engine->behaviors->cache->find(name);
-    return it == engine->behaviors->cache->end() ? nullptr
-                                                 : it->second.objectAs<com::corvex::behavior::Behavior>();
-}
-
 /// Whether the draw stack of the sector shows any of its layers.
 bool sectorShown(std::int32_t sector) {
     const auto& stack = game::render::MapDrawStack::currentDrawStack;
@@ -126,7 +118,7 @@ protected:
 TEST_F(Room, RoomALoadsAChunkAFrameAndThePlayerAppearsAtTheFlag) {
     intoTheRoomScene();
     using Loader = scripts::Design_207_207_LoadMetaScene;
-    auto loaderRecord = sceneBehaviorRecord("Load Meta Scene");
+    auto loaderRecord = ScenarioRunner::sceneBehavior("Load Meta Scene");
     ASSERT_TRUE(loaderRecord);
     auto loader = std::dynamic_pointer_cast<Loader>(loaderRecord->script);
     ASSERT_TRUE(loader);

@@ -19,6 +19,10 @@
 #include "platform/assets/Image.h"
 #include "runtime/Dynamic.h"
 
+namespace com::corvex::behavior {
+class Behavior;
+}
+
 namespace e2e {
 
 class ScenarioRunner {
@@ -80,6 +84,8 @@ public:
     static int actorCount(const std::string& typeName);
     /// The ID of the scene being shown; -1 without an engine.
     static int sceneID();
+    /// The running scene's behaviour of that name; null without one.
+    static std::shared_ptr<com::corvex::behavior::Behavior> sceneBehavior(const std::string& name);
 
     /// The last frame shown.
     platform::Image screenshot();
