@@ -214,6 +214,9 @@ TEST_F(Room, TheRoomsActorsStandOnItsFloor) {
     EXPECT_EQ(hall, 10);
     EXPECT_EQ(gallery, 10);
     EXPECT_EQ(ScenarioRunner::actorCount("Lamp"), 1);
+    // The lamp: an isometric actor of the room and a light of its model.
+    EXPECT_TRUE(ScenarioRunner::actorValue("Lamp", "isometricActor").toBool());
+    EXPECT_TRUE(ScenarioRunner::actorValue("Lamp", "illuminates").toBool());
 }
 
 TEST_F(Room, HoldingRightWalksOnTheFloor) {
