@@ -321,4 +321,21 @@ TEST_F(Room, AnEntranceReloadsTheRoomWithThePlayerMadeThere) {
     EXPECT_EQ(ScenarioRunner::actorCount("Villager"), 20) << "the room's actors come back with it";
 }
 
+// The golden picture tests/e2e/golden/room-loading.png was written by this
+// test with BRENIC_UPDATE_GOLDEN set and looked at before it was kept: the
+// room's frame after its first loading step, the progress bar and the
+// map's name under it.
+TEST_F(Room, ALoadingFrameShowsTheBarAndTheMapsName) {
+    intoTheRoomScene();
+    using Loader = scripts::Design_207_207_LoadMetaScene;
+    auto record = ScenarioRunner::sceneBehavior("Load Meta Scene");
+    ASSERT_TRUE(record);
+    auto loader = std::dynamic_pointer_cast<Loader>(record->script);
+    ASSERT_TRUE(loader);
+    ASSERT_TRUE(until([&] { return loader->_cIndex > 0; }, 60));
+    ASSERT_FALSE(loader->_LoadingComplete);
+    runner->frames(1);
+    EXPECT_TRUE(e2e::matchesGolden(runner->screenshot(), e2e::sourceTree() / "tests/e2e/golden/room-loading.png"));
+}
+
 }  // namespace
