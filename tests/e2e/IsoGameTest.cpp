@@ -11,8 +11,6 @@
 #include <fstream>
 #include <functional>
 
-#include <nlohmann/json.hpp>
-
 #include "SampleGame.h"
 #include "ScenarioRunner.h"
 #include "com/corvex/Engine.h"
@@ -29,6 +27,7 @@
 #include "platform/audio/SoundChannel.h"
 #include "platform/storage/SharedObject.h"
 #include "runtime/List.h"
+#include "runtime/Statics.h"
 #include "scripts/Design_202_202_LoadGameBehavior.h"
 #include "scripts/TitleBehaviors.h"
 
@@ -47,11 +46,7 @@ struct OwnSaves {
 
 /// A scene behaviour of the running scene by name, as its class.
 std::shared_ptr<com::corvex::behavior::Behavior> sceneBehaviorRecord(const std::string& name) {
-    auto engine = com::corvex::Engine::engine;
-    if (!engine || !engine->behaviors || !engine->behaviors->cache) return nullptr;
-    auto it = engine->behaviors->cache->find(name);
-    return it == engine->behaviors->cache->end() ? nullptr
-                                                 : it->second.objectAs<com::corvex::behavior::Behavior>();
+    return ScenarioRunner::sceneBehavior(name);
 }
 
 template <class T>
@@ -69,19 +64,7 @@ std::vector<std::string> consoleLines() {
     return out;
 }
 
-/// A copy of the compiled game that starts on the scene of that ID.
-fs::path copyStartingOn(const fs::path& into, int scene) {
-    const fs::path game = into / "game";
-    fs::copy(e2e::isoGame(), game, fs::copy_options::recursive);
-    for (const auto& f : fs::directory_iterator(game / "config")) {
-        if (f.path().extension() != ".json") continue;
-        auto config = nlohmann::json::parse(e2e::fileText(f.path()), nullptr, false);
-        if (!config.is_object() || !config.contains("initSceneID")) continue;
-        config["initSceneID"] = scene;
-        std::ofstream(f.path()) << config.dump(2);
-    }
-    return game;
-}
+using e2e::copyStartingOn;
 
 class IsoGame : public ::testing::Test {
 protected:
@@ -93,17 +76,8 @@ protected:
         runner = std::make_unique<ScenarioRunner>(folder, ScenarioRunner::startTheGame, 480, 272);
         runner->frames(2);
     }
-    /// Frames until the condition holds; false when `most` frames did not bring it.
-    bool until(const std::function<bool()>& done, long most) {
-        for (long i = 0; i < most; ++i) {
-            if (done()) return true;
-            runner->frames(1);
-        }
-        return done();
-    }
-    bool untilScene(int id, long most = 600) {
-        return until([id] { return ScenarioRunner::sceneID() == id; }, most);
-    }
+    bool until(const std::function<bool()>& done, long most) { return runner->until(done, most); }
+    bool untilScene(int id, long most = 600) { return runner->untilScene(id, most); }
     /// Frames until the console waits at a new prompt.
     bool untilPrompt(long most = 300) {
         return until(
@@ -156,7 +130,7 @@ TEST_F(IsoGame, EveryBehaviourOfTheGameIsAScriptClassAndTheSheetsComeWithTheirSc
     ASSERT_GE(lines.size(), 10u);
     EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 4),
               (std::vector<std::string>{"Brenic Engine 0.9.6 -- 7 2017", "Initializing...",
-                                        "Reading master resource list...", "7 libraries listed."}));
+                                        "Reading master resource list...", "8 libraries listed."}));
     EXPECT_EQ(std::vector<std::string>(lines.end() - 6, lines.end()),
               (std::vector<std::string>{"All libraries read correctly.", "All maps processed successfully.",
                                         "Initialization complete.", "Type 'launch' to run game.",
@@ -219,7 +193,9 @@ TEST_F(IsoGame, LaunchThenNewGameRunsTheScenesInOrderAndSavesAFreshGame) {
     // New Game is highlighted first: the action key runs it.
     runner->tap("SPACE");
     ASSERT_TRUE(untilScene(30, 120)) << "the room";
-    EXPECT_TRUE(ScenarioRunner::gameAttribute("Load Bit").toBool());
+    // The room's loader takes the request: it restores the save and clears
+    // the bit.
+    ASSERT_TRUE(until([] { return !ScenarioRunner::gameAttribute("Load Bit").toBool(); }, 10));
 
     // What the slot holds: a fresh game, saved before "Load Bit" was set, in
     // the folder of the game's own package.
@@ -236,7 +212,7 @@ TEST_F(IsoGame, LaunchThenNewGameRunsTheScenesInOrderAndSavesAFreshGame) {
     };
     const Row rows[] = {{"Game Exists", "true"},   {"Load Bit", "false"},        {"Start Game", "false"},
                         {"Entrance X", "-1"},      {"Entrance Y", "-1"},         {"Entrance Z", "-1"},
-                        {"Player State", "idle"},  {"Player Direction", "1"},    {"Current Scene", "Atrium"},
+                        {"Player State", "idle"},  {"Player Direction", "1"},    {"Current Scene", "Room A"},
                         {"Current Track", "restart"}, {"Current Lamp", ""},      {"Game", "ZEK"}};
     for (const Row& r : rows) {
         ASSERT_TRUE(slot->data()->count(r.name)) << r.name;
@@ -289,6 +265,9 @@ TEST_F(IsoGame, BakeOnTheConsoleWritesTheMapBackAsItReads) {
     EXPECT_EQ(again->sectors.size(), sectors);
     EXPECT_EQ(std::vector<std::int32_t>({again->width, again->height, again->depth}),
               std::vector<std::int32_t>({width, height, depth}));
+    // What was read here, outside a runner, goes as a runner's end takes it:
+    // the next test starts from the start values.
+    runtime::resetAllStatics();
 }
 
 TEST_F(IsoGame, ExitEndsTheProgramWithCodeZero) {

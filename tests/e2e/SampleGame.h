@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 namespace e2e {
 
 inline std::filesystem::path sourceTree() {
@@ -62,5 +64,20 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+/// A copy of the compiled isometric game, in `into`/game, that starts on
+/// the scene of that ID.
+inline std::filesystem::path copyStartingOn(const std::filesystem::path& into, int scene) {
+    const std::filesystem::path game = into / "game";
+    std::filesystem::copy(isoGame(), game, std::filesystem::copy_options::recursive);
+    for (const auto& f : std::filesystem::directory_iterator(game / "config")) {
+        if (f.path().extension() != ".json") continue;
+        auto config = nlohmann::json::parse(fileText(f.path()), nullptr, false);
+        if (!config.is_object() || !config.contains("initSceneID")) continue;
+        config["initSceneID"] = scene;
+        std::ofstream(f.path()) << config.dump(2);
+    }
+    return game;
+}
 
 }  // namespace e2e

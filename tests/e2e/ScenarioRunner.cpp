@@ -17,6 +17,8 @@
 #include "com/corvex/Input.h"
 #include "com/corvex/Key.h"
 #include "com/corvex/Universal.h"
+#include "com/corvex/behavior/Behavior.h"
+#include "com/corvex/behavior/BehaviorManager.h"
 #include "com/corvex/models/Actor.h"
 #include "com/corvex/models/Scene.h"
 #include "com/corvex/models/actor/ActorType.h"
@@ -150,6 +152,18 @@ int ScenarioRunner::frames(long count) {
     return code;
 }
 
+bool ScenarioRunner::until(const std::function<bool()>& done, long most) {
+    for (long i = 0; i < most; ++i) {
+        if (done()) return true;
+        frames(1);
+    }
+    return done();
+}
+
+bool ScenarioRunner::untilScene(int id, long most) {
+    return until([id] { return sceneID() == id; }, most);
+}
+
 void ScenarioRunner::press(const std::string& keyName) { application_->input().key(keyCodeOf(keyName), 0, true); }
 void ScenarioRunner::release(const std::string& keyName) { application_->input().keyUp(keyCodeOf(keyName)); }
 void ScenarioRunner::tap(const std::string& keyName, long heldFrames) {
@@ -207,6 +221,14 @@ int ScenarioRunner::actorCount(const std::string& typeName) { return static_cast
 int ScenarioRunner::sceneID() {
     auto engine = com::corvex::Engine::engine;
     return engine && engine->scene ? engine->scene->ID : -1;
+}
+
+std::shared_ptr<com::corvex::behavior::Behavior> ScenarioRunner::sceneBehavior(const std::string& name) {
+    auto engine = com::corvex::Engine::engine;
+    if (!engine || !engine->behaviors || !engine->behaviors->cache) return nullptr;
+    auto it = engine->behaviors->cache->find(name);
+    return it == engine->behaviors->cache->end() ? nullptr
+                                                 : it->second.objectAs<com::corvex::behavior::Behavior>();
 }
 
 platform::Image ScenarioRunner::screenshot() { return application_->window().readFrame(); }

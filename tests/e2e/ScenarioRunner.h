@@ -19,6 +19,10 @@
 #include "platform/assets/Image.h"
 #include "runtime/Dynamic.h"
 
+namespace com::corvex::behavior {
+class Behavior;
+}
+
 namespace e2e {
 
 class ScenarioRunner {
@@ -51,6 +55,11 @@ public:
     int frames(long count);
     /// Frames run so far.
     long frameCount() const { return frames_; }
+    /// Frames, one at a time, until the condition holds; false when `most`
+    /// frames did not bring it.
+    bool until(const std::function<bool()>& done, long most);
+    /// Frames until the scene of that ID is shown.
+    bool untilScene(int id, long most = 600);
 
     /// Key presses by key name ("LEFT", "A", "F5"; the engine's key names):
     /// the key goes down and stays down until release().
@@ -75,6 +84,8 @@ public:
     static int actorCount(const std::string& typeName);
     /// The ID of the scene being shown; -1 without an engine.
     static int sceneID();
+    /// The running scene's behaviour of that name; null without one.
+    static std::shared_ptr<com::corvex::behavior::Behavior> sceneBehavior(const std::string& name);
 
     /// The last frame shown.
     platform::Image screenshot();

@@ -2,7 +2,8 @@
 # The isometric game in a real window on a virtual X display (Xvfb), played
 # with keys from xdotool as a player plays it: Enter on the preloading
 # screen, "launch" typed at the boot console, a key on the splash, New Game
-# on the title's menu and into the first room, with the save written; then
+# on the title's menu and into the first room, with the save written; the
+# same road with a walk east into the room's gallery; then
 # a run that types "exit" and ends with code 0; then a silent boot of a copy
 # whose map library is damaged, which ends on the error scene.
 #
@@ -69,6 +70,18 @@ step() {
   fail "$what: no \"$line\" in $log"
   return 1
 }
+# into_the_room NAME: Enter on the preloading screen, "launch" typed at the
+# console, a key on the splash and New Game on the title, into scene 30.
+into_the_room() {
+  past_preloading "$1" &&
+    step "Type 'help' to list commands." "the console's boot" &&
+    typed launch && key Return &&
+    step "Switching to scene 16" "launch opens the splash" &&
+    key a &&
+    step "Switching to scene 15" "a key skips the splash to the title" &&
+    sleep 1 && key space &&
+    step "Switching to scene 30" "New Game enters the room"
+}
 # ended NAME: the game's exit status is 0 and its last frame was written.
 ended() {
   local status=0
@@ -80,20 +93,29 @@ ended() {
 # 1. From the preloading screen to the first room. The frames bound the run
 #    (about 25 s at 65 frames a second); the road takes about ten.
 if run road "$game" 1600; then
-  past_preloading road &&
-    step "Type 'help' to list commands." "the console's boot" &&
-    typed launch && key Return &&
-    step "Switching to scene 16" "launch opens the splash" &&
-    key a &&
-    step "Switching to scene 15" "a key skips the splash to the title" &&
-    sleep 1 && key space &&
-    step "Switching to scene 30" "New Game enters the room" || true
+  into_the_room road &&
+    step "Enter room with state positions" "the room loads and the player is made at the flag" || true
   ended road
   grep -q 'Loading "Temple of Orvane"' "$out/road.log" || fail "launch did not load the game"
   [ -s "$out/saves/brenic/saves/brenic.orvane/mySave.json" ] || fail "New Game saved no mySave in the game's own folder"
 fi
 
-# 2. The console's exit ends the program with code 0 before its frames run out.
+# 2. The same road, then the player walks east (right and down held) into
+#    the gallery; the window's last frame differs from the road's, whose
+#    player stood at the flag.
+if run walk "$game" 1600; then
+  into_the_room walk &&
+    step "Enter room with state positions" "the player is made in the room" &&
+    DISPLAY=$display xdotool keydown --window "$window" Right Down && sleep 3 &&
+    DISPLAY=$display xdotool keyup --window "$window" Right Down || true
+  ended walk
+  if [ -s "$out/road.png" ] && [ -s "$out/walk.png" ] && cmp -s "$out/road.png" "$out/walk.png"; then
+    fail "the walk left the room's picture as it was"
+  fi
+  if grep -q "Switching to scene 33" "$out/walk.log"; then fail "the walk ended on the error scene"; fi
+fi
+
+# 3. The console's exit ends the program with code 0 before its frames run out.
 if run exit "$game" 6000; then
   past_preloading exit &&
     step "Type 'help' to list commands." "the console's boot" &&
@@ -102,7 +124,7 @@ if run exit "$game" 6000; then
   ended exit
 fi
 
-# 3. A silent boot (the console scene 3) of a copy whose map library is
+# 4. A silent boot (the console scene 3) of a copy whose map library is
 #    broken: the error scene 33, and no splash.
 cp -r "$game" "$out/silent"
 sed -i 's/"initSceneID": *[0-9]*/"initSceneID": 3/' "$out/silent/config/game-config.json"
@@ -113,8 +135,8 @@ if run silent "$out/silent" 200; then
   if grep -q "Switching to scene 16" "$out/silent.log"; then fail "the damaged game launched"; fi
 fi
 
-for name in road exit silent; do
+for name in road walk exit silent; do
   [ -f "$out/$name.log" ] && { echo "--- $name"; cat "$out/$name.log"; }
 done
 [ "$failures" -eq 0 ] || { echo "$failures failures"; exit 1; }
-echo "played in a window on $display: the room, the console's exit and the error scene; last frames in $out"
+echo "played in a window on $display: the room, the walk, the console's exit and the error scene; last frames in $out"

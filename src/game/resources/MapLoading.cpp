@@ -31,6 +31,7 @@
 #include "game/render/MapDrawStack.h"
 #include "game/player/Player.h"
 #include "game/resources/ResourceHandler.h"
+#include "runtime/Failure.h"
 #include "runtime/Trace.h"
 
 namespace game::resources {
@@ -243,10 +244,22 @@ bool ResourceHandler::loadSceneFromMeta2(const runtime::NullableText& mapName, c
     const auto p = mData->placements[std::size_t(cIndex)];
     const auto layer = layerById(render::MapDrawStack::renderingLayerID);
     // A failed placement is reported and skipped, so that the loading goes
-    // on with the next one instead of meeting it again on every frame.
-    if (p) placeOne(*p, text(mapName), STEP_CODES, layer, mData);
+    // on with the next one instead of meeting it again on every frame: the
+    // step is counted first, and a value for a field its behaviour lacks
+    // (which the behaviour refuses by throwing) is reported here.
+    const auto data = mData;
     ++cIndex;
-    return std::size_t(cIndex) < mData->placements.size();
+    if (p) {
+        try {
+            placeOne(*p, text(mapName), STEP_CODES, layer, data);
+        } catch (const runtime::Failure& failure) {
+            if (!failure.isText()) throw;
+            report(STEP_CODES.noBehavior, "setDataFromMeta: " + failure.text() + " for \"" +
+                                              text(p->asset ? p->asset->name : runtime::NullableText()) + "\" in \"" +
+                                              text(mapName) + "\".");
+        }
+    }
+    return data && std::size_t(cIndex) < data->placements.size();
 }
 
 bool ResourceHandler::loadSceneFromMeta1(const runtime::NullableText& mapName, const runtime::NullableText&) {

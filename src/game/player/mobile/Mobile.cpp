@@ -119,7 +119,10 @@ void Mobile::putInMap(const MapPtr& m, std::int32_t row, std::int32_t column, st
         BrenicIsometric::brenicError("MB06", "Mobile " + name + " no node at " + at);
         return;
     }
-    const auto s = n->sector.lock();
+    // While the map is being read its cells have no sectors yet (they get
+    // them when the map builds its draw data): the sector map names it.
+    auto s = n->sector.lock();
+    if (!s) s = m->getSector(m->sectorAt(row, column, level));
     if (!s) {
         BrenicIsometric::brenicError("MB05", "Mobile " + name + " no sector at " + at);
         return;

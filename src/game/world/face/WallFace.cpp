@@ -66,8 +66,12 @@ void WallFace::drawGeneralTP() {
     const auto plane = firstTilePlane(*w);
     if (!plane) return;
     const std::size_t n = plane->images.size();
-    for (std::size_t i = 0; i < n; ++i)
-        image_source_pixels.push_back(std::make_shared<platform::PixelBuffer>(drawTPImage(static_cast<std::int32_t>(i))));
+    for (std::size_t i = 0; i < n; ++i) {
+        auto picture = drawTPImage(static_cast<std::int32_t>(i));
+        // The first picture is the one light model 0 shows as it is.
+        if (i == 0) image_0 = picture;
+        image_source_pixels.push_back(std::make_shared<platform::PixelBuffer>(picture));
+    }
 }
 
 void WallFace::drawWall() {

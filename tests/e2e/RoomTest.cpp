@@ -1,0 +1,341 @@
+// The first room of the isometric game played as a player plays it: the
+// game boots silently, the splash and the title's New Game lead into the
+// room scene, which loads "Room A" a chunk a frame behind its progress bar
+// and makes the player at the start flag among the room's villagers; then
+// the player walks, jumps, meets the pillar and passes the doorway into the
+// gallery with the camera, and an entrance brings it back into the room.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "SampleGame.h"
+#include "ScenarioRunner.h"
+#include "com/corvex/Engine.h"
+#include "com/corvex/behavior/Behavior.h"
+#include "com/corvex/behavior/BehaviorManager.h"
+#include "com/corvex/behavior/Script.h"
+#include "com/corvex/models/Actor.h"
+#include "com/corvex/models/actor/ActorType.h"
+#include "game/actors/YActor.h"
+#include "game/actors/YCamera.h"
+#include "game/facade/BrenicEngine.h"
+#include "game/map/MapNode.h"
+#include "game/map/Sector.h"
+#include "game/player/Player.h"
+#include "game/render/LayerDrawStack.h"
+#include "game/render/MapDrawStack.h"
+#include "game/render/SectorDrawStack.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/storage/SharedObject.h"
+#include "runtime/Dynamic.h"
+#include "scripts/RoomBehaviors.h"
+
+namespace fs = std::filesystem;
+using e2e::ScenarioRunner;
+using game::facade::BrenicEngine;
+
+namespace {
+
+constexpr int ROOM = 30;
+/// Room A: tiles of 32, the hall's start flag at row 3, column 1; the
+/// pillar at row 2, column 3; the doorway into the gallery (columns 6 to
+/// 11) at rows 3 and 4 of column 6; twenty villagers, ten a sector.
+constexpr double TILE = 32;
+
+std::shared_ptr<game::actors::YActor> player() { return game::player::Player::yactor; }
+
+/// Whether the draw stack of the sector shows any of its layers.
+bool sectorShown(std::int32_t sector) {
+    const auto& stack = game::render::MapDrawStack::currentDrawStack;
+    if (!stack || sector < 0 || std::size_t(sector) >= stack->sectorDrawStacks.size()) return false;
+    const auto& s = stack->sectorDrawStacks[std::size_t(sector)];
+    if (!s) return false;
+    for (const auto& l : s->layers)
+        if (l && l->visible()) return true;
+    return false;
+}
+
+class Room : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!fs::exists(e2e::isoGame() / "assets/data/game.tdx"))
+            GTEST_SKIP() << "the isometric game is not built in " << e2e::isoGame();
+        players = platform::SharedObjectStore::get().sharedDirectory();
+        platform::SharedObjectStore::get().setDirectory(saves.path());
+    }
+    void TearDown() override {
+        runner.reset();
+        platform::SharedObjectStore::get().setDirectory(players);
+    }
+
+    bool until(const std::function<bool()>& done, long most) { return runner->until(done, most); }
+    bool untilScene(int id, long most = 600) { return runner->untilScene(id, most); }
+
+    /// From a silent boot through the splash and the title's New Game into
+    /// the room scene, before its first loading step.
+    void intoTheRoomScene() {
+        runner = std::make_unique<ScenarioRunner>(e2e::copyStartingOn(copies.path(), 3), ScenarioRunner::startTheGame,
+                                                  480, 272);
+        ASSERT_TRUE(untilScene(16, 400)) << "the silent boot launches the game";
+        runner->frames(5);
+        runner->tap("A");
+        ASSERT_TRUE(untilScene(15, 120)) << "a key skips the splash";
+        runner->frames(20);
+        runner->tap("SPACE");
+        ASSERT_TRUE(untilScene(ROOM, 120)) << "New Game enters the room";
+    }
+    /// Into the room, the map loaded and the player made and ready.
+    void inTheRoom() {
+        intoTheRoomScene();
+        ASSERT_TRUE(until([] { return player() && ScenarioRunner::actorCount("Explorer") == 1; }, 400))
+            << "the player is made; errors: " << BrenicEngine::errorCodes();
+        // Ready follows in the first update steps; the player lands.
+        runner->frames(30);
+        ASSERT_EQ(ScenarioRunner::sceneID(), ROOM) << BrenicEngine::errorCodes();
+        ASSERT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
+    }
+    /// Holds the key for `frames` frames.
+    void hold(const std::string& key, long frames) {
+        runner->press(key);
+        runner->frames(frames);
+        runner->release(key);
+    }
+
+    e2e::TempFolder copies;
+    e2e::TempFolder saves;
+    fs::path players;
+    std::unique_ptr<ScenarioRunner> runner;
+};
+
+TEST_F(Room, RoomALoadsAChunkAFrameAndThePlayerAppearsAtTheFlag) {
+    intoTheRoomScene();
+    using Loader = scripts::Design_207_207_LoadMetaScene;
+    auto loaderRecord = ScenarioRunner::sceneBehavior("Load Meta Scene");
+    ASSERT_TRUE(loaderRecord);
+    auto loader = std::dynamic_pointer_cast<Loader>(loaderRecord->script);
+    ASSERT_TRUE(loader);
+    // The chunks: 20 a sector, 3 a placement (the flag, the lamp and the exit
+    // tile; the villagers come with the map).
+    std::vector<double> done;
+    ASSERT_TRUE(until(
+        [&] {
+            if (loader->_ChunkSize > 0 && (done.empty() || done.back() != loader->_cIndex)) done.push_back(loader->_cIndex);
+            return loader->_LoadingComplete;
+        },
+        400))
+        << BrenicEngine::errorCodes() << " at " << loader->_cIndex << " of " << loader->_ChunkSize << " in scene "
+        << ScenarioRunner::sceneID();
+    EXPECT_EQ(loader->_ChunkSize, 2 * 20 + 3 * 3);
+    ASSERT_GE(done.size(), 4u) << "one chunk a frame";
+    for (std::size_t i = 1; i < done.size(); ++i) EXPECT_LE(done[i] - done[i - 1], 20) << "chunk " << i;
+    EXPECT_EQ(loader->_m, "Room A: the hall and the gallery") << "the map's name under the bar";
+    EXPECT_FALSE(loaderRecord->enabled) << "the loader stops itself";
+    EXPECT_EQ(ScenarioRunner::actorCount("Progress"), 0) << "the progress bar goes with the loading";
+
+    runner->frames(30);
+    ASSERT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
+    EXPECT_EQ(ScenarioRunner::actorCount("Start Flag"), 0) << "the flag gives way to the player";
+    ASSERT_EQ(ScenarioRunner::actorCount("Explorer"), 1);
+    auto p = player();
+    ASSERT_TRUE(p);
+    EXPECT_EQ(std::floor(p->gx / TILE), 1);
+    EXPECT_EQ(std::floor(p->gy / TILE), 3);
+    EXPECT_EQ(p->gz, 0) << "on the floor";
+    auto map = game::map::MapNode::currentMap;
+    ASSERT_TRUE(map);
+    EXPECT_EQ(map->nameText(), "Room A");
+    EXPECT_EQ(map->player, p);
+    ASSERT_TRUE(game::actors::YCamera::currentSector);
+    EXPECT_EQ(game::actors::YCamera::currentSector->id, 0);
+    EXPECT_TRUE(sectorShown(0));
+    EXPECT_FALSE(sectorShown(1));
+    // The floor's pictures (tile planes of light model 0) are drawn.
+    int pictures = 0, empty = 0;
+    for (const auto& l : game::render::MapDrawStack::currentDrawStack->sectorDrawStacks[0]->layers)
+        for (int i = 0; i < l->walls->numChildren(); ++i) {
+            auto holder = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(l->walls->getChildAt(i));
+            auto bitmap = holder && holder->numChildren() ? std::dynamic_pointer_cast<platform::Bitmap>(holder->getChildAt(0))
+                                                          : nullptr;
+            (bitmap && bitmap->bitmapData() ? pictures : empty)++;
+        }
+    EXPECT_GT(pictures, 0);
+    EXPECT_EQ(empty, 0);
+}
+
+// A placement value for a field its behaviour lacks ("Direction" in place
+// of the field "_Direction", the test room "Loose Value") is reported, the
+// loading goes on to its end, and the error leads to the error scene.
+TEST_F(Room, ARefusedPlacementValueIsReportedAndTheLoadingEnds) {
+    const fs::path game = e2e::copyStartingOn(copies.path(), 3);
+    const fs::path games = game / "assets/data/games.xml";
+    std::string text = e2e::fileText(games);
+    const std::string from = "startMap=\"Room A\"";
+    ASSERT_NE(text.find(from), std::string::npos);
+    text.replace(text.find(from), from.size(), "startMap=\"Loose Value\"");
+    std::ofstream(games) << text;
+    runner = std::make_unique<ScenarioRunner>(game, ScenarioRunner::startTheGame, 480, 272);
+    ASSERT_TRUE(untilScene(16, 400));
+    runner->frames(5);
+    runner->tap("A");
+    ASSERT_TRUE(untilScene(15, 120));
+    runner->frames(20);
+    runner->tap("SPACE");
+    ASSERT_TRUE(untilScene(ROOM, 120));
+    ASSERT_TRUE(untilScene(33, 300)) << "the error scene; errors: " << BrenicEngine::errorCodes();
+    EXPECT_NE(BrenicEngine::errorCodes().find("RH44"), std::string::npos) << BrenicEngine::errorCodes();
+}
+
+TEST_F(Room, TheRoomsActorsStandOnItsFloor) {
+    inTheRoom();
+    runner->frames(60);
+    auto map = game::map::MapNode::currentMap;
+    ASSERT_TRUE(map);
+    EXPECT_EQ(ScenarioRunner::actorCount("Villager"), 20);
+    int records = 0, hall = 0, gallery = 0;
+    for (const auto& s : map->sectors) {
+        for (const auto& ya : s->population) {
+            if (!ya || ya == player()) continue;
+            auto owner = ya->owner.lock();
+            if (!owner || !owner->getType() || owner->getType()->name != "Villager") continue;
+            ++records;
+            (s->id == 0 ? hall : gallery)++;
+            EXPECT_EQ(ya->gz, 0) << "a villager stands on the floor";
+        }
+    }
+    EXPECT_EQ(records, 20);
+    EXPECT_EQ(hall, 10);
+    EXPECT_EQ(gallery, 10);
+    EXPECT_EQ(ScenarioRunner::actorCount("Lamp"), 1);
+    // The lamp: an isometric actor of the room and a light of its model.
+    EXPECT_TRUE(ScenarioRunner::actorValue("Lamp", "isometricActor").toBool());
+    EXPECT_TRUE(ScenarioRunner::actorValue("Lamp", "illuminates").toBool());
+}
+
+TEST_F(Room, HoldingRightWalksOnTheFloor) {
+    inTheRoom();
+    auto p = player();
+    const double x0 = p->gx, y0 = p->gy;
+    hold("RIGHT", 30);
+    // The screen's right is the grid's east and north at once.
+    EXPECT_GT(p->gx, x0 + 8) << "grid x grows";
+    EXPECT_LT(p->gy, y0 - 8);
+    EXPECT_EQ(p->gz, 0) << "on the floor";
+    runner->frames(40);
+    const double stopped = p->gx;
+    runner->frames(20);
+    EXPECT_NEAR(p->gx, stopped, 0.5) << "at rest once the key is up";
+}
+
+TEST_F(Room, Action1JumpsAndLandsBack) {
+    inTheRoom();
+    auto p = player();
+    ASSERT_EQ(p->gz, 0);
+    runner->tap("A", 2);
+    double top = 0;
+    for (int i = 0; i < 120; ++i) {
+        runner->frames(1);
+        top = std::max(top, p->gz);
+    }
+    EXPECT_GT(top, 8) << "the jump rises";
+    EXPECT_EQ(p->gz, 0) << "and lands on the floor";
+    EXPECT_EQ(ScenarioRunner::gameAttribute("Player State").toText(), "idle") << "landed";
+}
+
+TEST_F(Room, ThePillarStopsThePlayer) {
+    inTheRoom();
+    auto p = player();
+    // North into row 2, the pillar's row (up and right together), then east
+    // (right and down together) into the pillar at column 3.
+    runner->press("UP");
+    runner->press("RIGHT");
+    ASSERT_TRUE(until([&] { return p->gy < 2 * TILE + TILE / 2; }, 200));
+    runner->release("UP");
+    runner->release("RIGHT");
+    runner->frames(30);
+    ASSERT_EQ(std::floor(p->gy / TILE), 2);
+    runner->press("RIGHT");
+    runner->press("DOWN");
+    runner->frames(150);
+    runner->release("RIGHT");
+    runner->release("DOWN");
+    EXPECT_LT(p->gx, 3 * TILE) << "the pillar at column 3 stops it";
+    EXPECT_GT(p->gx, 2 * TILE) << "it walked up to the pillar";
+    EXPECT_EQ(std::floor(p->gy / TILE), 2);
+}
+
+TEST_F(Room, TheCameraFollowsIntoTheGalleryAndTheHallHides) {
+    inTheRoom();
+    auto p = player();
+    ASSERT_TRUE(game::actors::YCamera::currentSector);
+    ASSERT_EQ(game::actors::YCamera::currentSector->id, 0);
+    // East along row 3, through the doorway.
+    runner->press("RIGHT");
+    runner->press("DOWN");
+    ASSERT_TRUE(until([&] { return p->gx >= 6 * TILE + 4; }, 600)) << "the player reaches the gallery at " << p->gx;
+    const auto entered = p->sector.lock();
+    ASSERT_TRUE(entered);
+    EXPECT_EQ(entered->id, 1);
+    // The camera polls every 50 ms and moves in 0.25 s: within 0.35 s of
+    // game time (23 frames) the gallery is the camera's and the hall hides.
+    long frames = 0;
+    const bool followed = until(
+        [&] {
+            ++frames;
+            const auto& shown = game::actors::YCamera::currentSector;
+            return shown && shown->id == 1 && sectorShown(1) && !sectorShown(0);
+        },
+        23);
+    runner->release("RIGHT");
+    runner->release("DOWN");
+    EXPECT_TRUE(followed) << "after " << frames << " frames";
+}
+
+// The room reloaded through its exit manager with an entrance written as
+// the east exit tile writes it (12 inside the west edge, at the tile's
+// row): the player is made again there, not at the start flag.
+TEST_F(Room, AnEntranceReloadsTheRoomWithThePlayerMadeThere) {
+    inTheRoom();
+    auto& attributes = *com::corvex::Engine::engine->gameAttributes;
+    attributes["Entrance X"] = runtime::Dynamic(12.0);
+    attributes["Entrance Y"] = runtime::Dynamic(4 * TILE);
+    attributes["Entrance Z"] = runtime::Dynamic(0.0);
+    com::corvex::behavior::Script::shoutToScene("_customEvent_ExitReload", nullptr);
+    ASSERT_TRUE(until([] { return ScenarioRunner::actorCount("Explorer") == 0; }, 120)) << "the room reloads";
+    ASSERT_TRUE(until([] { return player() && ScenarioRunner::actorCount("Explorer") == 1; }, 400))
+        << BrenicEngine::errorCodes();
+    runner->frames(30);
+    ASSERT_EQ(ScenarioRunner::sceneID(), ROOM);
+    EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
+    auto again = player();
+    EXPECT_EQ(std::floor(again->gx / TILE), 0) << again->gx;
+    EXPECT_EQ(std::floor(again->gy / TILE), 4) << again->gy;
+    EXPECT_EQ(ScenarioRunner::actorCount("Start Flag"), 0);
+    EXPECT_EQ(ScenarioRunner::actorCount("Villager"), 20) << "the room's actors come back with it";
+}
+
+// The golden picture tests/e2e/golden/room-loading.png was written by this
+// test with BRENIC_UPDATE_GOLDEN set and looked at before it was kept: the
+// room's frame after its first loading step, the progress bar and the
+// map's name under it.
+TEST_F(Room, ALoadingFrameShowsTheBarAndTheMapsName) {
+    intoTheRoomScene();
+    using Loader = scripts::Design_207_207_LoadMetaScene;
+    auto record = ScenarioRunner::sceneBehavior("Load Meta Scene");
+    ASSERT_TRUE(record);
+    auto loader = std::dynamic_pointer_cast<Loader>(record->script);
+    ASSERT_TRUE(loader);
+    ASSERT_TRUE(until([&] { return loader->_cIndex > 0; }, 60));
+    ASSERT_FALSE(loader->_LoadingComplete);
+    runner->frames(1);
+    EXPECT_TRUE(e2e::matchesGolden(runner->screenshot(), e2e::sourceTree() / "tests/e2e/golden/room-loading.png"));
+}
+
+}  // namespace
