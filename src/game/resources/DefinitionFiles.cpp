@@ -46,8 +46,10 @@ std::vector<std::shared_ptr<XmlElement>> XmlElement::elementsNamed(const std::st
     return out;
 }
 
-std::optional<std::string> XmlElement::innerData() const {
-    pugi::xml_node only = node_.first_child();
+std::optional<std::string> XmlElement::innerData() const { return innerDataOf(node_); }
+
+std::optional<std::string> XmlElement::innerDataOf(pugi::xml_node node) {
+    pugi::xml_node only = node.first_child();
     if (!only || only.next_sibling()) return std::nullopt;
     if (only.type() != pugi::node_pcdata && only.type() != pugi::node_cdata) return std::nullopt;
     return std::string(only.value());

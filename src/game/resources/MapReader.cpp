@@ -78,9 +78,10 @@ public:
     explicit Element(pugi::xml_node node) : node_(node), hint_(node.first_attribute()) {}
 
     std::string_view name() const { return node_.name(); }
-    /// The attribute's value, or null when absent.
+    /// The attribute's value, or null when absent (the format's attribute
+    /// names are all far shorter than the key's room).
     const char* value(std::string_view attribute) const {
-        char key[32];
+        char key[64];
         if (attribute.size() >= sizeof key) return nullptr;
         attribute.copy(key, attribute.size());
         key[attribute.size()] = '\0';
@@ -116,14 +117,7 @@ public:
         pugi::xml_node parent_;
     };
     Children elements() const { return Children(node_); }
-    /// The value of the element's single text child; none for an element
-    /// without text or with elements beside its text.
-    std::optional<std::string> innerData() const {
-        pugi::xml_node only = node_.first_child();
-        if (!only || only.next_sibling()) return std::nullopt;
-        if (only.type() != pugi::node_pcdata && only.type() != pugi::node_cdata) return std::nullopt;
-        return std::string(only.value());
-    }
+    std::optional<std::string> innerData() const { return XmlElement::innerDataOf(node_); }
 
 private:
     pugi::xml_node node_;

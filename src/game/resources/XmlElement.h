@@ -35,6 +35,8 @@ class XmlElement : public runtime::Object {
     /// The value of the element's single text child; none for an element
     /// without text or with elements beside its text.
     std::optional<std::string> innerData() const;
+    /// The same of a node of a parsed document.
+    static std::optional<std::string> innerDataOf(pugi::xml_node node);
     /// The parsed node itself, valid while this element (or another of its
     /// document) lives: for readers that walk large files without an element
     /// object per child.
