@@ -27,6 +27,7 @@
 #include "com/corvex/behavior/Script.h"
 #include "com/corvex/models/Scene.h"
 #include "com/corvex/models/scene/Layer.h"
+#include "game/ai/YGraph.h"
 #include "game/editor/MapEditor.h"
 #include "game/editor/MapWriter.h"
 #include "game/map/MapNode.h"
@@ -246,6 +247,9 @@ void BM_SaveAndReadVsPugixml(benchmark::State& state) {
             for (std::size_t i = texts.size(); i-- > 0;)
                 if (texts[i]->fileName == "big.xml") texts.erase(texts.begin() + std::ptrdiff_t(i));
             ResourceHandler::maps.clear();
+            // The grid graph registry holds the previous reading's graph
+            // under the map's name: it goes with the map, not in the timing.
+            game::ai::YGraphTools::graphs.erase("YG" + m->nameText());
             read.push_back(cpuSeconds([&] { ResourceHandler::readAssets("big.xml"); }));
             if (!ResourceHandler::getMapData("big")) {
                 state.SkipWithError("the saved map did not read");

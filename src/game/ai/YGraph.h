@@ -224,6 +224,9 @@ class YGraph : public runtime::Object {
                  std::int32_t type);
     /// The number of stored nodes.
     std::int32_t size() const;
+    /// Room for that many keys, so that filling a map's grid does not
+    /// rehash as it grows.
+    void reserve(std::size_t keys) { cells_.reserve(keys); }
 
     /// Every stored node, key by key in no fixed order (C++ only).
     template <class F>

@@ -65,20 +65,43 @@ std::size_t utf8Length(const unsigned char* p, std::size_t left) {
 
 }  // namespace
 
-void appendEscaped(std::string& out, std::string_view text) {
+namespace {
+
+// Whether the byte is written as it stands: printable ASCII that XML gives
+// no meaning.
+constexpr bool plainByte(unsigned char c) {
+    return c >= 0x20 && c < 0x7F && c != '&' && c != '<' && c != '>' && c != '"' && c != '\'';
+}
+
+// The text escaped at `out`, which has room for ESCAPED_MAX bytes a byte of
+// text; the end of what was written.
+constexpr std::size_t ESCAPED_MAX = 6;
+char* writeEscaped(char* out, std::string_view text) {
     const auto* p = reinterpret_cast<const unsigned char*>(text.data());
     const std::size_t n = text.size();
+    auto put = [&](const char* s, std::size_t len) {
+        std::memcpy(out, s, len);
+        out += len;
+    };
     for (std::size_t i = 0; i < n;) {
+        // Runs of plain bytes are copied whole.
+        std::size_t j = i;
+        while (j < n && plainByte(p[j])) ++j;
+        if (j > i) {
+            put(text.data() + i, j - i);
+            i = j;
+            if (i == n) break;
+        }
         const unsigned char c = p[i];
         switch (c) {
-            case '&': out += "&amp;"; ++i; continue;
-            case '<': out += "&lt;"; ++i; continue;
-            case '>': out += "&gt;"; ++i; continue;
-            case '"': out += "&quot;"; ++i; continue;
-            case '\'': out += "&apos;"; ++i; continue;
-            case '\t': out += "&#9;"; ++i; continue;
-            case '\n': out += "&#10;"; ++i; continue;
-            case '\r': out += "&#13;"; ++i; continue;
+            case '&': put("&amp;", 5); ++i; continue;
+            case '<': put("&lt;", 4); ++i; continue;
+            case '>': put("&gt;", 4); ++i; continue;
+            case '"': put("&quot;", 6); ++i; continue;
+            case '\'': put("&apos;", 6); ++i; continue;
+            case '\t': put("&#9;", 4); ++i; continue;
+            case '\n': put("&#10;", 5); ++i; continue;
+            case '\r': put("&#13;", 5); ++i; continue;
             default: break;
         }
         if (c < 0x20 || c == 0x7F) {
@@ -87,13 +110,23 @@ void appendEscaped(std::string& out, std::string_view text) {
         }
         const std::size_t len = utf8Length(p + i, n - i);
         if (len == 0) {
-            out += "\xEF\xBF\xBD";
+            put("\xEF\xBF\xBD", 3);
             ++i;
             continue;
         }
-        out.append(text.data() + i, len);
+        put(text.data() + i, len);
         i += len;
     }
+    return out;
+}
+
+}  // namespace
+
+void appendEscaped(std::string& out, std::string_view text) {
+    const std::size_t at = out.size();
+    out.resize(at + text.size() * ESCAPED_MAX);
+    char* end = writeEscaped(out.data() + at, text);
+    out.resize(std::size_t(end - out.data()));
 }
 
 std::string escaped(std::string_view text) {
@@ -168,38 +201,75 @@ public:
 private:
     const MapNode& m_;
     MapText result_;
-    std::string& out_ = result_.text;
+    /// The text is written at `at_` in `buffer_` (room() before each piece
+    /// grows it, uninitialised) and becomes the result's text at the end.
+    std::unique_ptr<char[]> buffer_;
+    char* at_ = nullptr;
+    char* end_ = nullptr;
+    void room(std::size_t n) {
+        if (std::size_t(end_ - at_) >= n) return;
+        const std::size_t used = std::size_t(at_ - buffer_.get());
+        const std::size_t capacity = std::max(std::size_t(end_ - buffer_.get()) * 2, used + n + 4096);
+        std::unique_ptr<char[]> grown(new char[capacity]);
+        if (used) std::memcpy(grown.get(), buffer_.get(), used);
+        buffer_ = std::move(grown);
+        at_ = buffer_.get() + used;
+        end_ = buffer_.get() + capacity;
+    }
+    void put(std::string_view text) {
+        room(text.size());
+        std::memcpy(at_, text.data(), text.size());
+        at_ += text.size();
+    }
+    void put(char c) {
+        room(1);
+        *at_++ = c;
+    }
+    /// A whole number's digits, with room already made.
+    void digits(std::int32_t value) { at_ = std::to_chars(at_, at_ + 12, value).ptr; }
     /// The sectors written, by id; a later sector of an id already written
     /// is left out (a reader refuses the second).
     std::set<std::int32_t> ids_;
 
     // Pieces of a line.
     void open(int indent, std::string_view element) {
-        out_.append(std::size_t(indent), '\t');
-        out_ += '<';
-        out_ += element;
+        room(std::size_t(indent) + 1 + element.size());
+        for (int i = 0; i < indent; ++i) *at_++ = '\t';
+        *at_++ = '<';
+        std::memcpy(at_, element.data(), element.size());
+        at_ += element.size();
+    }
+    /// ` name="`, with room made for `more` bytes after it.
+    void name(const F::Attribute& a, std::size_t more) {
+        room(a.name.size() + 3 + more);
+        *at_++ = ' ';
+        std::memcpy(at_, a.name.data(), a.name.size());
+        at_ += a.name.size();
+        *at_++ = '=';
+        *at_++ = '"';
     }
     void attr(const F::Attribute& a, std::string_view value) {
-        out_ += ' ';
-        out_ += a.name;
-        out_ += "=\"";
-        appendEscaped(out_, value);
-        out_ += '"';
+        name(a, value.size() * ESCAPED_MAX + 1);
+        at_ = writeEscaped(at_, value);
+        *at_++ = '"';
     }
     void attr(const F::Attribute& a, std::int32_t value) {
-        char buffer[16];
-        auto r = std::to_chars(buffer, buffer + sizeof buffer, value);
-        out_ += ' ';
-        out_ += a.name;
-        out_ += "=\"";
-        out_.append(buffer, r.ptr);
-        out_ += '"';
+        name(a, 13);
+        digits(value);
+        *at_++ = '"';
     }
     /// The texts of the fractional numbers written so far (a map's link
     /// costs are a few values many times), at most NUMBERS_KEPT of them.
     std::unordered_map<std::uint64_t, std::string> numbers_;
     static constexpr std::size_t NUMBERS_KEPT = 4096;
     void number(const F::Attribute& a, double value) {
+        // A whole number below 10^15 is its digits (as exactNumberText).
+        if (value == std::trunc(value) && std::abs(value) < 1e15 && !(value == 0 && std::signbit(value))) {
+            name(a, 21);
+            at_ = std::to_chars(at_, at_ + 20, std::int64_t(value)).ptr;
+            *at_++ = '"';
+            return;
+        }
         std::uint64_t bits;
         std::memcpy(&bits, &value, sizeof bits);
         if (auto it = numbers_.find(bits); it != numbers_.end()) return attr(a, it->second);
@@ -209,18 +279,38 @@ private:
     }
     /// Ends a start tag with its end tag and the line.
     void close(std::string_view element) {
-        out_ += "></";
-        out_ += element;
-        out_ += ">\n";
+        room(element.size() + 5);
+        *at_++ = '>';
+        *at_++ = '<';
+        *at_++ = '/';
+        std::memcpy(at_, element.data(), element.size());
+        at_ += element.size();
+        *at_++ = '>';
+        *at_++ = '\n';
     }
     /// Ends a start tag whose children follow on lines of their own.
-    void openEnd() { out_ += ">\n"; }
+    void openEnd() { put(">\n"); }
     void end(int indent, std::string_view element) {
-        out_.append(std::size_t(indent), '\t');
-        out_ += "</";
-        out_ += element;
-        out_ += ">\n";
+        room(std::size_t(indent) + element.size() + 4);
+        for (int i = 0; i < indent; ++i) *at_++ = '\t';
+        *at_++ = '<';
+        *at_++ = '/';
+        std::memcpy(at_, element.data(), element.size());
+        at_ += element.size();
+        *at_++ = '>';
+        *at_++ = '\n';
     }
+    /// What the map stores for the cell in one of its row grids (`mapNodes`,
+    /// `mapPNTiles`), by reference; null where the grid holds nothing.
+    template <class T>
+    const T& stored(const std::vector<std::vector<T>>& grid, std::int32_t r, std::int32_t c, std::int32_t l) const {
+        static const T none;
+        if (r < 0 || std::size_t(r) >= grid.size()) return none;
+        const std::int64_t packed = std::int64_t(c) + std::int64_t(l) * m_.width;
+        const auto& row = grid[std::size_t(r)];
+        return packed >= 0 && std::uint64_t(packed) < row.size() ? row[std::size_t(packed)] : none;
+    }
+
     void leaveOut(std::string line) { result_.leftOut.push_back(std::move(line)); }
 
     /// The sector of that id as written, or null.
@@ -242,7 +332,12 @@ private:
 };
 
 MapText Writer::write() {
-    out_.reserve(std::size_t(std::max<std::int64_t>(m_.cellCount(), 0)) * 3 + 4096);
+    // Room for the usual file at once: the sector map, a line a cell node,
+    // a few links a path node (growing past that costs a copy).
+    std::size_t estimate = std::size_t(std::max<std::int64_t>(m_.cellCount(), 0)) * 3 + 4096;
+    for (const auto& s : m_.sectors)
+        if (s && s->inSectorGraph) estimate += s->inSectorGraph->nodes.size() * 512;
+    room(estimate);
     root();
     open(1, F::viewbox::element);
     attr(F::viewbox::width, m_.viewboxWidth);
@@ -263,15 +358,17 @@ MapText Writer::write() {
     inSectorGraphs();
     specials();
     wallRecords();
-    out_ += "</";
-    out_ += F::asset::element;
-    out_ += ">\n";
+    put("</");
+    put(F::asset::element);
+    put(">\n");
+    result_.text.assign(buffer_.get(), std::size_t(at_ - buffer_.get()));
+    buffer_.reset();
     return std::move(result_);
 }
 
 void Writer::root() {
-    out_ += '<';
-    out_ += F::asset::element;
+    put('<');
+    put(F::asset::element);
     attr(F::asset::type, F::asset::mapType);
     attr(F::asset::name, m_.name.value_or(std::string()));
     attr(F::asset::description, m_.description);
@@ -312,20 +409,19 @@ void Writer::sectors() {
 
 void Writer::sectorMap() {
     open(1, F::sectormap3D::element);
-    out_ += '>';
-    char buffer[16];
+    put('>');
     bool first = true;
     for (std::int32_t l = 0; l < m_.depth; ++l)
         for (std::int32_t r = 0; r < m_.height; ++r)
             for (std::int32_t c = 0; c < m_.width; ++c) {
-                if (!first) out_ += ',';
+                room(13);
+                if (!first) *at_++ = ',';
                 first = false;
-                auto e = std::to_chars(buffer, buffer + sizeof buffer, m_.sectorAt(r, c, l));
-                out_.append(buffer, e.ptr);
+                digits(m_.sectorAt(r, c, l));
             }
-    out_ += "</";
-    out_ += F::sectormap3D::element;
-    out_ += ">\n";
+    put("</");
+    put(F::sectormap3D::element);
+    put(">\n");
 }
 
 void Writer::lights() {
@@ -374,9 +470,13 @@ void Writer::lights() {
 
 void Writer::nodes() {
     for (std::int32_t r = 0; r < m_.height; ++r)
-        for (std::int32_t c = 0; c < m_.width; ++c)
+        for (std::int32_t c = 0; c < m_.width; ++c) {
+            // The nodes lie apart in memory: those of a cell two columns on
+            // are fetched while this one is written.
+            if (c + 2 < m_.width)
+                for (std::int32_t l = 0; l < m_.depth; ++l) __builtin_prefetch(stored(m_.mapNodes, r, c + 2, l).get());
             for (std::int32_t l = 0; l < m_.depth; ++l) {
-                auto node = m_.nodeAtGrid(r, c, l);
+                const auto& node = stored(m_.mapNodes, r, c, l);
                 if (!node) continue;
                 const auto& tile = node->tile;
                 auto tileset = tile ? tile->owner.lock() : nullptr;
@@ -392,13 +492,14 @@ void Writer::nodes() {
                 attr(F::pt::tid, tile->id);
                 close(F::pt::element);
             }
+        }
 }
 
 void Writer::placedTiles() {
     for (std::int32_t r = 0; r < m_.height; ++r)
         for (std::int32_t c = 0; c < m_.width; ++c)
             for (std::int32_t l = 0; l < m_.depth; ++l) {
-                auto tile = m_.PNTileAtGrid(r, c, l);
+                const auto& tile = stored(m_.mapPNTiles, r, c, l);
                 if (!tile) continue;
                 auto tileset = tile->owner.lock();
                 const std::int32_t sec = m_.sectorAt(r, c, l);
@@ -526,7 +627,10 @@ void Writer::inSectorGraphs() {
         open(1, G::element);
         attr(G::sector, s->id);
         openEnd();
-        for (const auto& n : s->inSectorGraph->nodes) {
+        const auto& nodes = s->inSectorGraph->nodes;
+        for (std::size_t i = 0; i < nodes.size(); ++i) {
+            if (i + 4 < nodes.size()) __builtin_prefetch(nodes[i + 4].get());
+            const auto& n = nodes[i];
             if (!n) continue;
             char* at = cell(n->r, n->c);
             if (!at || !m_.mapNodes[std::size_t(n->r)][std::size_t(n->c)]) {
@@ -547,7 +651,18 @@ void Writer::inSectorGraphs() {
         open(1, G::element);
         attr(G::sector, s->id);
         openEnd();
-        for (const auto& n : s->inSectorGraph->nodes) {
+        const auto& nodes = s->inSectorGraph->nodes;
+        for (std::size_t i = 0; i < nodes.size(); ++i) {
+            // The nodes and links lie apart in memory: the ones of the next
+            // few nodes are fetched while this one is written.
+            if (i + 6 < nodes.size()) __builtin_prefetch(nodes[i + 6].get());
+            if (i + 4 < nodes.size() && nodes[i + 4]) __builtin_prefetch(nodes[i + 4]->connections.data());
+            if (i + 2 < nodes.size() && nodes[i + 2])
+                for (const auto& k : nodes[i + 2]->connections) __builtin_prefetch(k.get());
+            if (i + 1 < nodes.size() && nodes[i + 1])
+                for (const auto& k : nodes[i + 1]->connections)
+                    if (k) __builtin_prefetch(k->to.get());
+            const auto& n = nodes[i];
             if (!n || !marked(n->r, n->c)) continue;
             for (const auto& k : n->connections) {
                 if (!k || !k->to || !marked(k->to->r, k->to->c)) continue;

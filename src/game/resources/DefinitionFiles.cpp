@@ -7,6 +7,7 @@
 #include <string>
 #include <unordered_set>
 #include <utility>
+#include <vector>
 
 #include "game/facade/BrenicIsometric.h"
 #include "game/resources/ResourceHandler.h"
@@ -45,8 +46,10 @@ std::vector<std::shared_ptr<XmlElement>> XmlElement::elementsNamed(const std::st
     return out;
 }
 
-std::optional<std::string> XmlElement::innerData() const {
-    pugi::xml_node only = node_.first_child();
+std::optional<std::string> XmlElement::innerData() const { return innerDataOf(node_); }
+
+std::optional<std::string> XmlElement::innerDataOf(pugi::xml_node node) {
+    pugi::xml_node only = node.first_child();
     if (!only || only.next_sibling()) return std::nullopt;
     if (only.type() != pugi::node_pcdata && only.type() != pugi::node_cdata) return std::nullopt;
     return std::string(only.value());
@@ -84,91 +87,99 @@ std::string withoutLineEndsAndTabs(const std::string& text) {
     return out;
 }
 
-// Whether some quote is followed directly by a name: only then can a tag
-// hold attributes run together (a quote of text or a comment may give a
-// false yes, never a false no).
-bool mayRunTogether(const std::string& text) {
-    const char* const begin = text.data();
-    const char* const end = begin + text.size();
-    for (char quote : {'"', '\''})
-        for (const char* q = nextOf(quote, begin, end); q < end; q = nextOf(quote, q + 1, end))
-            if (q + 1 < end && isNameStart(static_cast<unsigned char>(q[1]))) return true;
-    return false;
-}
-
 // With the line ends and tabs removed, a start tag written one attribute per
 // line runs its attributes together (name="a"type="b"). The definition files'
 // reader takes such a tag as the attributes it spells: a blank is put after
 // every attribute value that a name follows directly. Text, comments, CDATA
-// sections, declarations and processing instructions are copied unchanged.
-// Spans without a mark are copied whole.
-std::string separateAttributes(std::string text) {
-    if (!mayRunTogether(text)) return text;
-    std::string out;
-    out.reserve(text.size() + text.size() / 16);
+// sections, declarations and processing instructions are left as they are.
+// The positions that take a blank, in order.
+std::vector<std::size_t> blanksBetweenAttributes(const std::string& text) {
+    std::vector<std::size_t> blanks;
     const std::size_t n = text.size();
+    const char* const t = text.data();
     auto startsWith = [&](std::size_t at, const char* s) { return text.compare(at, std::strlen(s), s) == 0; };
-    // Copies from `from` up to `to` (or the end) and returns the position.
-    auto copyTo = [&](std::size_t from, std::size_t to) {
-        to = std::min(to, n);
-        out.append(text, from, to - from);
-        return to;
-    };
-    // Copies from `from` through the end of `close` (or to the end of the
-    // text) and returns the position after it.
-    auto copyThrough = [&](std::size_t from, const char* close) {
+    // The position after the end of `close` found from `from`, or the end.
+    auto through = [&](std::size_t from, const char* close) {
         const std::size_t end = text.find(close, from);
-        return copyTo(from, end == std::string::npos ? n : end + std::strlen(close));
+        return end == std::string::npos ? n : std::min(n, end + std::strlen(close));
     };
     std::size_t i = 0;
     while (i < n) {
-        if (text[i] != '<') {
-            i = copyTo(i, text.find('<', i));
+        if (t[i] != '<') {
+            const char* lt = nextOf('<', t + i, t + n);
+            i = std::size_t(lt - t);
         } else if (startsWith(i, "<!--")) {
-            i = copyThrough(i, "-->");
+            i = through(i, "-->");
         } else if (startsWith(i, "<![CDATA[")) {
-            i = copyThrough(i, "]]>");
+            i = through(i, "]]>");
         } else if (startsWith(i, "<?")) {
-            i = copyThrough(i, "?>");
+            i = through(i, "?>");
         } else if (startsWith(i, "<!")) {
             // A declaration; its internal subset may hold '>' inside brackets.
             std::size_t depth = 0, j = i;
             for (; j < n; ++j) {
-                if (text[j] == '[') ++depth;
-                else if (text[j] == ']' && depth > 0) --depth;
-                else if (text[j] == '>' && depth == 0) break;
+                if (t[j] == '[') ++depth;
+                else if (t[j] == ']' && depth > 0) --depth;
+                else if (t[j] == '>' && depth == 0) break;
             }
-            i = copyTo(i, j < n ? j + 1 : n);
+            i = j < n ? j + 1 : n;
         } else {
-            // A tag: quoted values are copied whole.
-            i = copyTo(i, i + 1);
-            while (i < n && text[i] != '>') {
-                std::size_t mark = i;
-                while (mark < n && text[mark] != '"' && text[mark] != '\'' && text[mark] != '>') ++mark;
-                i = copyTo(i, mark);
-                if (i >= n || text[i] == '>') break;
-                const std::size_t close = text.find(text[i], i + 1);
-                i = copyTo(i, close == std::string::npos ? n : close + 1);
-                if (i < n && isNameStart(static_cast<unsigned char>(text[i]))) out.push_back(' ');
+            // A tag: quoted values are passed whole.
+            ++i;
+            while (i < n && t[i] != '>') {
+                while (i < n && t[i] != '"' && t[i] != '\'' && t[i] != '>') ++i;
+                if (i >= n || t[i] == '>') break;
+                const char* close = nextOf(t[i], t + i + 1, t + n);
+                i = close == t + n ? n : std::size_t(close - t) + 1;
+                if (i < n && isNameStart(static_cast<unsigned char>(t[i]))) blanks.push_back(i);
             }
-            if (i < n) i = copyTo(i, i + 1);
+            if (i < n) ++i;
         }
     }
+    return blanks;
+}
+
+std::string separateAttributes(std::string text) {
+    const std::vector<std::size_t> blanks = blanksBetweenAttributes(text);
+    if (blanks.empty()) return text;
+    std::string out;
+    out.reserve(text.size() + blanks.size());
+    std::size_t from = 0;
+    for (std::size_t at : blanks) {
+        out.append(text, from, at - from);
+        out.push_back(' ');
+        from = at;
+    }
+    out.append(text, from, std::string::npos);
     return out;
 }
 
 }  // namespace
 
-std::shared_ptr<XmlElement> XmlElement::parse(const std::string& text, std::string* error) {
-    const std::string separated = separateAttributes(text);
-    auto document = std::make_shared<pugi::xml_document>();
-    pugi::xml_parse_result parsed = document->load_buffer(separated.data(), separated.size(), pugi::parse_default);
+namespace {
+
+// A parsed document with the text it was parsed from in place: its names and
+// values point into that text.
+struct ParsedText {
+    std::string text;
+    pugi::xml_document document;
+};
+
+}  // namespace
+
+std::shared_ptr<XmlElement> XmlElement::parse(std::string text, std::string* error) {
+    auto parsedText = std::make_shared<ParsedText>();
+    parsedText->text = separateAttributes(std::move(text));
+    std::string& buffer = parsedText->text;
+    pugi::xml_parse_result parsed =
+        parsedText->document.load_buffer_inplace(buffer.data(), buffer.size(), pugi::parse_default);
     if (!parsed) {
         if (error) *error = std::string(parsed.description()) + " at offset " + std::to_string(parsed.offset);
         return nullptr;
     }
-    pugi::xml_node root = document->document_element();
+    pugi::xml_node root = parsedText->document.document_element();
     if (!root) return nullptr;
+    std::shared_ptr<const pugi::xml_document> document(parsedText, &parsedText->document);
     return std::make_shared<XmlElement>(std::move(document), root);
 }
 
@@ -267,13 +278,13 @@ const AssetKind* findKind(const std::string& word) {
 bool ResourceHandler::isAssetKind(const std::string& kind) { return findKind(kind) != nullptr; }
 
 std::shared_ptr<XmlElement> ResourceHandler::parseData(const std::string& file) {
-    const std::string text = withoutLineEndsAndTabs(readTextData(file));
+    std::string text = withoutLineEndsAndTabs(readTextData(file));
     if (text.empty()) {
         report("RH01", "No content for file \"" + file + "\".");
         return nullptr;
     }
     std::string error;
-    std::shared_ptr<XmlElement> root = XmlElement::parse(text, &error);
+    std::shared_ptr<XmlElement> root = XmlElement::parse(std::move(text), &error);
     if (!root && !error.empty()) report("RH0E", "File \"" + file + "\" is not well-formed XML: " + error + ".");
     return root;
 }

@@ -69,15 +69,68 @@ constexpr ValueCodes PLACE_VALUE{"RH12", "RH13", "RH14"};
 constexpr ValueCodes FLAG_VALUE{"RH56", "RH57", "RH58"};
 constexpr ValueCodes TEXT_VALUE{"RH39", "RH40", "RH41"};
 
+// One element of the parsed file as the reader sees it: the node borrowed
+// from the document (which the file's XmlElement keeps), no object made per
+// child. Attributes are looked up from the one found last, so that reading
+// them in the order written finds each at once.
+class Element {
+public:
+    explicit Element(pugi::xml_node node) : node_(node), hint_(node.first_attribute()) {}
+
+    std::string_view name() const { return node_.name(); }
+    /// The attribute's value, or null when absent (the format's attribute
+    /// names are all far shorter than the key's room).
+    const char* value(std::string_view attribute) const {
+        char key[64];
+        if (attribute.size() >= sizeof key) return nullptr;
+        attribute.copy(key, attribute.size());
+        key[attribute.size()] = '\0';
+        pugi::xml_attribute a = node_.attribute(key, hint_);
+        return a ? a.value() : nullptr;
+    }
+    /// The child elements in document order (text and comments skipped).
+    class Children {
+    public:
+        explicit Children(pugi::xml_node parent) : parent_(parent) {}
+        class iterator {
+        public:
+            explicit iterator(pugi::xml_node at) : at_(skip(at)) {}
+            Element operator*() const { return Element(at_); }
+            iterator& operator++() {
+                at_ = skip(at_.next_sibling());
+                return *this;
+            }
+            bool operator!=(const iterator& o) const { return at_ != o.at_; }
+
+        private:
+            static pugi::xml_node skip(pugi::xml_node n) {
+                while (n && n.type() != pugi::node_element) n = n.next_sibling();
+                return n;
+            }
+            pugi::xml_node at_;
+        };
+        iterator begin() const { return iterator(parent_.first_child()); }
+        iterator end() const { return iterator(pugi::xml_node()); }
+        bool empty() const { return !(begin() != end()); }
+
+    private:
+        pugi::xml_node parent_;
+    };
+    Children elements() const { return Children(node_); }
+    std::optional<std::string> innerData() const { return XmlElement::innerDataOf(node_); }
+
+private:
+    pugi::xml_node node_;
+    mutable pugi::xml_attribute hint_;
+};
+
 class MapReader {
 public:
     MapReader(const std::string& file) : file_(file) {}
 
-    void read(const XmlElement& x);
+    void read(const Element& x);
 
 private:
-    using Element = XmlElement;
-
     std::string file_;
     std::shared_ptr<MapNode> map_;
 
@@ -98,36 +151,43 @@ private:
 
     // Attributes by their entry of the format (MapFileFormat.h).
     static std::optional<std::string> att(const Element& x, const F::Attribute& a) {
-        return x.att(std::string(a.name));
+        const char* v = x.value(a.name);
+        if (!v) return std::nullopt;
+        return std::string(v);
     }
-    static bool has(const Element& x, const F::Attribute& a) { return x.has(std::string(a.name)); }
+    static bool has(const Element& x, const F::Attribute& a) { return x.value(a.name) != nullptr; }
     // Required attributes: false (after the report of the attribute's code)
     // when missing.
     bool text(const Element& x, const F::Attribute& a, std::string& out, const std::string& message) const {
-        auto v = att(x, a);
+        const char* v = x.value(a.name);
         if (!v) return stop(a.missing, message);
-        out = *v;
+        out = v;
         return true;
     }
-    bool integer(const Element& x, const F::Attribute& a, std::int32_t& out, const std::string& message) const {
-        std::string t;
-        if (!text(x, a, t, message)) return false;
-        out = detail::integer(t);
+    // The message is made only when it is reported.
+    template <class Message>
+    bool integer(const Element& x, const F::Attribute& a, std::int32_t& out, Message&& message) const {
+        const char* v = x.value(a.name);
+        if (!v) return stop(a.missing, std::string(message));
+        out = detail::integer(v);
         return true;
     }
-    bool number(const Element& x, const F::Attribute& a, double& out, const std::string& message) const {
-        std::string t;
-        if (!text(x, a, t, message)) return false;
-        out = detail::number(t);
+    template <class Message>
+    bool number(const Element& x, const F::Attribute& a, double& out, Message&& message) const {
+        const char* v = x.value(a.name);
+        if (!v) return stop(a.missing, std::string(message));
+        out = detail::number(v);
         return true;
     }
     static std::int32_t intOr(const Element& x, const F::Attribute& a, std::int32_t fallback) {
-        auto v = att(x, a);
-        return v ? detail::integer(*v) : fallback;
+        const char* v = x.value(a.name);
+        return v ? detail::integer(v) : fallback;
     }
     bool content(const Element& x, std::string& out) const {
         auto d = x.innerData();
-        if (!d) return xmlFailure(x.name() + (x.elements().empty() ? " does not have data" : " does not only have data"));
+        if (!d)
+            return xmlFailure(std::string(x.name()) +
+                              (x.elements().empty() ? " does not have data" : " does not only have data"));
         out = *d;
         return true;
     }
@@ -173,10 +233,10 @@ private:
     void finish();
 };
 
-void MapReader::read(const XmlElement& x) {
+void MapReader::read(const Element& x) {
     if (!root(x)) return;
-    for (const auto& c : x.elements())
-        if (!child(*c)) return;
+    for (const Element c : x.elements())
+        if (!child(c)) return;
     finish();
 }
 
@@ -205,7 +265,7 @@ bool MapReader::root(const Element& x) {
 }
 
 bool MapReader::child(const Element& c) {
-    const std::string n = c.name();
+    const std::string_view n = c.name();
     if (n == F::sector::element) return sector(c);
     if (n == F::sectormap::element) return sectorMap(c);
     if (n == F::sectormap3D::element) return sectorMap3D(c);
@@ -225,7 +285,7 @@ bool MapReader::child(const Element& c) {
     if (n == F::wid::element) return wid(c);
     if (n == F::wsd::element) return wsd(c);
     if (n == F::ignored::pn || n == F::ignored::sun) return true;
-    return stop("RH20", "no such element as \"" + n + "\".");
+    return stop("RH20", "no such element as \"" + std::string(n) + "\".");
 }
 
 bool MapReader::sector(const Element& x) {
@@ -415,7 +475,7 @@ bool MapReader::pt(const Element& x) {
 
 bool MapReader::valueOf(const Element& m, const ValueCodes& codes, runtime::NullableText& behavior,
                         runtime::NullableText& attribute, std::string& value) const {
-    const std::string tag = m.name();
+    const std::string tag(m.name());
     behavior = att(m, F::value::behavior);
     if (!behavior) {
         note(codes.behavior, "node \"" + tag + "\" has no behavior declaration.");
@@ -452,11 +512,11 @@ bool MapReader::place(const Element& x) {
         for (const auto& p : detail::splitAtCommas(*s)) list.emplace_back(p);
     }
     map_->addPlacement(meta, row, col, level, list);
-    for (const auto& c : x.elements()) {
+    for (const Element c : x.elements()) {
         runtime::NullableText b, a;
         std::string v;
-        if (!valueOf(*c, PLACE_VALUE, b, a, v)) return false;
-        map_->lastPlacement->addNode(b, a, c->name(), v);
+        if (!valueOf(c, PLACE_VALUE, b, a, v)) return false;
+        map_->lastPlacement->addNode(b, a, std::string(c.name()), v);
     }
     return true;
 }
@@ -472,11 +532,11 @@ bool MapReader::flag(const Element& x) {
                                   double(col) + intOr(x, F::flag::colOffset, 0),
                                   double(level) + intOr(x, F::flag::levelOffset, 0));
     if (auto s = att(x, F::flag::saves)) f->saves = *s == F::special::trueText;
-    for (const auto& c : x.elements()) {
+    for (const Element c : x.elements()) {
         runtime::NullableText b, a;
         std::string v;
-        if (!valueOf(*c, FLAG_VALUE, b, a, v)) return false;
-        f->addNode(b, a, c->name(), v);
+        if (!valueOf(c, FLAG_VALUE, b, a, v)) return false;
+        f->addNode(b, a, std::string(c.name()), v);
     }
     map_->addFlag(f);
     return true;
@@ -564,11 +624,12 @@ bool MapReader::special(const Element& x) {
     auto sp = map::MapSpecial::create(map_, name, row, col, lvl);
     sp->tileSpecial = tileSpecial;
     sp->spriteSpecial = spriteSpecial;
-    for (const auto& c : x.elements()) {
-        if (c->name() != F::special::param) return stop("RHDV", "no special element \"" + c->name() + "\".");
-        if (auto v = att(*c, F::special::integer)) sp->parameters->push_back(detail::integer(*v));
-        if (auto v = att(*c, F::special::number)) sp->parameters->push_back(detail::number(*v));
-        if (auto v = att(*c, F::special::string)) sp->parameters->push_back(*v);
+    for (const Element c : x.elements()) {
+        if (c.name() != F::special::param)
+            return stop("RHDV", "no special element \"" + std::string(c.name()) + "\".");
+        if (auto v = att(c, F::special::integer)) sp->parameters->push_back(detail::integer(*v));
+        if (auto v = att(c, F::special::number)) sp->parameters->push_back(detail::number(*v));
+        if (auto v = att(c, F::special::string)) sp->parameters->push_back(*v);
     }
     sp->link();
     return true;
@@ -642,25 +703,25 @@ bool MapReader::viewbox(const Element& x) {
 bool MapReader::sectorGraph(const Element& x) {
     auto& m = *map_;
     m.sectorGraph = ai::GenGraph::create(runtime::Dynamic("SG." + m.nameText()));
-    for (const auto& c : x.elements()) {
-        if (c->name() == F::sectorgraph::node) {
+    for (const Element c : x.elements()) {
+        if (c.name() == F::sectorgraph::node) {
             std::int32_t sec;
-            if (!integer(*c, F::sectorgraph::sec, sec, "no sec for sectorgraph node.")) return false;
+            if (!integer(c, F::sectorgraph::sec, sec, "no sec for sectorgraph node.")) return false;
             auto s = m.getSector(sec);
             if (!s) return stop("RHCB", "no sector for sectorgraph node " + std::to_string(sec));
             auto node = std::make_shared<ai::GenNode>(0, sec);
             m.sectorGraph->add(node);
             node->sector = s;
             s->sectorGraphNode = node;
-        } else if (c->name() == F::sectorgraph::cons) {
+        } else if (c.name() == F::sectorgraph::cons) {
             std::int32_t from, to;
-            if (!integer(*c, F::sectorgraph::from, from, "no from for sectorgraph cons.")) return false;
-            if (!integer(*c, F::sectorgraph::to, to, "no to for sectorgraph cons.")) return false;
+            if (!integer(c, F::sectorgraph::from, from, "no from for sectorgraph cons.")) return false;
+            if (!integer(c, F::sectorgraph::to, to, "no to for sectorgraph cons.")) return false;
             auto a = m.getSector(from);
             if (!a) return stop("RHCE", "no owner sector for sectorgraph cons " + std::to_string(from));
             auto b = m.getSector(to);
             if (!b) return stop("RHCF", "no to sector for sectorgraph cons " + std::to_string(to));
-            double cost = has(*c, F::sectorgraph::cost) ? detail::integer(*att(*c, F::sectorgraph::cost)) : 0;
+            double cost = has(c, F::sectorgraph::cost) ? detail::integer(*att(c, F::sectorgraph::cost)) : 0;
             if (cost == 0) {
                 auto centre = [](std::int32_t lo, std::int32_t hi) { return (double(lo) + hi) * 0.5; };
                 const double dr = centre(a->min_row, a->max_row) - centre(b->min_row, b->max_row);
@@ -688,39 +749,42 @@ bool MapReader::inSectorGraph(const Element& x) {
     if (!s->inSectorGraph) s->inSectorGraph = ai::GenGraph::create(runtime::Dynamic());
     s->inSectorGraph->name = "ISG." + m.nameText() + "." + std::to_string(s->id);
     // The cell stored at (row, graph column), null outside what is stored.
-    auto stored = [&](std::int32_t r, std::int32_t c) -> ai::YGraphNodePtr {
-        if (r < 0 || std::size_t(r) >= m.mapNodes.size() || c < 0) return nullptr;
+    static const ai::YGraphNodePtr none;
+    auto stored = [&](std::int32_t r, std::int32_t c) -> const ai::YGraphNodePtr& {
+        if (r < 0 || std::size_t(r) >= m.mapNodes.size() || c < 0) return none;
         const auto& row = m.mapNodes[std::size_t(r)];
-        return std::size_t(c) < row.size() ? row[std::size_t(c)] : nullptr;
+        return std::size_t(c) < row.size() ? row[std::size_t(c)] : none;
     };
     auto rc = [](std::int32_t r, std::int32_t c) { return std::to_string(r) + "," + std::to_string(c) + "."; };
-    for (const auto& c : x.elements()) {
-        if (c->name() == F::insectorgraph::node) {
+    for (const Element c : x.elements()) {
+        if (c.name() == F::insectorgraph::node) {
             std::int32_t r, col;
-            if (!integer(*c, F::insectorgraph::r, r, "no r for node of insectorgraph.")) return false;
-            if (!integer(*c, F::insectorgraph::c, col, "no c for node of insectorgraph.")) return false;
-            auto cellNode = stored(r, col);
+            if (!integer(c, F::insectorgraph::r, r, "no r for node of insectorgraph.")) return false;
+            if (!integer(c, F::insectorgraph::c, col, "no c for node of insectorgraph.")) return false;
+            const auto& cellNode = stored(r, col);
             if (!cellNode) return stop("RHCW", "no ygraphnode at " + rc(r, col));
             auto node = std::make_shared<ai::GenNode>(r, col);
             s->inSectorGraph->add(node);
             cellNode->inSectorGraphNode = node;
             node->ygNode = cellNode;
-        } else if (c->name() == F::insectorgraph::cons) {
+        } else if (c.name() == F::insectorgraph::cons) {
             std::int32_t fr, fc, tr, tc;
-            if (!integer(*c, F::insectorgraph::fromrow, fr, "no fromrow for connection of insectorgraph.")) return false;
-            if (!integer(*c, F::insectorgraph::fromcol, fc, "no fromcol for connection of insectorgraph.")) return false;
-            if (!integer(*c, F::insectorgraph::torow, tr, "no torow for connection of insectorgraph.")) return false;
-            if (!integer(*c, F::insectorgraph::tocol, tc, "no tocol for connection of insectorgraph.")) return false;
-            auto a = stored(fr, fc);
+            if (!integer(c, F::insectorgraph::fromrow, fr, "no fromrow for connection of insectorgraph.")) return false;
+            if (!integer(c, F::insectorgraph::fromcol, fc, "no fromcol for connection of insectorgraph.")) return false;
+            if (!integer(c, F::insectorgraph::torow, tr, "no torow for connection of insectorgraph.")) return false;
+            if (!integer(c, F::insectorgraph::tocol, tc, "no tocol for connection of insectorgraph.")) return false;
+            const auto& a = stored(fr, fc);
             if (!a) return stop("RHD1", "no ygraphnode at " + rc(fr, fc));
-            auto b = stored(tr, tc);
+            const auto& b = stored(tr, tc);
             if (!b) return stop("RHD2", "no ygraphnode at " + rc(tr, tc));
             if (!a->inSectorGraphNode) return stop("RHD3", "null inSectorGraphNode at " + rc(fr, fc));
             if (!b->inSectorGraphNode) return stop("RHD4", "null inSectorGraphNode at " + rc(tr, tc));
-            const double cost = has(*c, F::insectorgraph::cost) ? detail::number(*att(*c, F::insectorgraph::cost)) : 1.0;
-            const std::int32_t color = intOr(*c, F::insectorgraph::color, 1);
+            const char* costText = c.value(F::insectorgraph::cost.name);
+            const double cost = costText ? detail::number(costText) : 1.0;
+            const std::int32_t color = intOr(c, F::insectorgraph::color, 1);
+            const char* name = c.value(F::insectorgraph::name.name);
             auto connection = a->inSectorGraphNode->connectTo(b->inSectorGraphNode, cost, color);
-            if (auto n = att(*c, F::insectorgraph::name); n && connection) connection->name = *n;
+            if (name && connection) connection->name = name;
         }
     }
     return true;
@@ -790,7 +854,7 @@ void MapReader::finish() {
 
 void ResourceHandler::readMap(const std::string& file, const std::string&, const std::shared_ptr<XmlElement>& x) {
     if (!x) return;
-    MapReader(file).read(*x);
+    MapReader(file).read(Element(x->node()));
 }
 
 }  // namespace game::resources

@@ -17,6 +17,8 @@
 namespace game::resources {
 
 std::string TextResource::normaliseLineEnds(std::string s) {
+    // Without a CR every line end is an LF already.
+    if (s.find('\r') == std::string::npos) return s;
     auto replaceAll = [](std::string& t, const std::string& from, const std::string& to) {
         std::string out;
         out.reserve(t.size());

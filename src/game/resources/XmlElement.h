@@ -23,7 +23,7 @@ class XmlElement : public runtime::Object {
     /// may follow the previous attribute's closing quote with no blank
     /// between them, as the files' attributes do once their line breaks and
     /// tabs are taken out.
-    static std::shared_ptr<XmlElement> parse(const std::string& text, std::string* error = nullptr);
+    static std::shared_ptr<XmlElement> parse(std::string text, std::string* error = nullptr);
 
     std::string name() const;
     bool has(const std::string& attribute) const;
@@ -35,6 +35,12 @@ class XmlElement : public runtime::Object {
     /// The value of the element's single text child; none for an element
     /// without text or with elements beside its text.
     std::optional<std::string> innerData() const;
+    /// The same of a node of a parsed document.
+    static std::optional<std::string> innerDataOf(pugi::xml_node node);
+    /// The parsed node itself, valid while this element (or another of its
+    /// document) lives: for readers that walk large files without an element
+    /// object per child.
+    pugi::xml_node node() const { return node_; }
 
 private:
     std::shared_ptr<const pugi::xml_document> document_;

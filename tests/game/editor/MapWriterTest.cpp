@@ -11,8 +11,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "editor/EditorTestSupport.h"
@@ -82,6 +84,133 @@ TEST_F(MapWriterTest, EveryFixtureMapWrittenReadAndWrittenAgainGivesTheSameText)
         const std::string second = saved("second.xml");
         EXPECT_EQ(first, second);
         EXPECT_TRUE(codes().empty()) << messages().front();
+    }
+}
+
+// The isometric sample game's maps (isogame/data), read with the game's
+// images, tiles and actors as the boot console reads them: each saved,
+// read and saved again gives the same text; the file is well formed to
+// xmllint, and pugixml reading it directly finds what the game read.
+class SampleMapsTest : public MapWriterTest {
+protected:
+    void SetUp() override {
+        MapWriterTest::SetUp();
+        if (HasFatalFailure()) return;
+        // The pictures the images library names, made small in place.
+        pugi::xml_document images;
+        const std::string text = sourceText("isogame/data/images.xml");
+        ASSERT_TRUE(images.load_string(text.c_str()));
+        std::vector<std::string> names;
+        for (auto a : images.document_element().children("asset")) names.push_back(a.text().get());
+        ASSERT_FALSE(names.empty());
+        declareImages(names);
+        for (const char* library : {"tiles.xml", "actors.xml", "maps.xml"})
+            readLibrary(sourceText(std::string("isogame/data/") + library), library);
+        ASSERT_TRUE(codes().empty()) << messages().front();
+    }
+};
+
+TEST_F(SampleMapsTest, EachMapWrittenReadAndWrittenAgainGivesTheSameTextThatPugixmlAndXmllintRead) {
+    for (const std::string name : {"Atrium", "Cellar"}) {
+        SCOPED_TRACE(name);
+        ResourceHandler::maps.clear();
+        readLibrary(sourceText("isogame/data/maps.xml"), "maps.xml");
+        ASSERT_TRUE(MapEditor::setCurrentMap(name));
+        MapEditor::alerts = std::make_shared<runtime::List>();
+        const std::string first = saved(name + "-1.xml");
+        EXPECT_TRUE(MapEditor::alerts->empty()) << MapEditor::lastAlert();
+        ResourceHandler::maps.clear();
+        readLibrary(first, "reread.xml");
+        ASSERT_TRUE(codes().empty()) << messages().front();
+        ASSERT_TRUE(MapEditor::setCurrentMap(name));
+        const auto m = MapEditor::currentMap;
+        const std::string second = saved(name + "-2.xml");
+        EXPECT_EQ(first, second);
+        EXPECT_TRUE(codes().empty()) << messages().front();
+
+        ASSERT_EQ(std::system("command -v xmllint > /dev/null"), 0) << "xmllint (libxml2-utils) is not installed";
+        const std::string lint = "xmllint --noout '" + (folder / (name + "-2.xml")).string() + "' 2>&1";
+        EXPECT_EQ(std::system(lint.c_str()), 0);
+
+        // What pugixml finds in the file is what the game read from it.
+        pugi::xml_document doc;
+        const auto parsed = doc.load_file((folder / (name + "-2.xml")).c_str(), pugi::parse_default);
+        ASSERT_TRUE(parsed) << parsed.description();
+        const auto root = doc.document_element();
+        EXPECT_STREQ(root.name(), "asset");
+        EXPECT_STREQ(root.attribute("type").value(), "map");
+        EXPECT_EQ(root.attribute("name").value(), name);
+        EXPECT_EQ(root.attribute("description").value(), m->description);
+        EXPECT_EQ(std::make_tuple(root.attribute("width").as_int(), root.attribute("height").as_int(),
+                                  root.attribute("depth").as_int(), root.attribute("tilesize").as_int(),
+                                  root.attribute("tiledepth").as_int()),
+                  std::make_tuple(m->width, m->height, m->depth, m->tileSize, m->tileDepth));
+        std::size_t k = 0;
+        for (auto s : root.children("sector")) {
+            ASSERT_LT(k, m->sectors.size());
+            const auto& sector = *m->sectors[k++];
+            EXPECT_EQ(s.attribute("id").as_int(), sector.id);
+            EXPECT_EQ(s.attribute("displayname").value(), sector.displayName);
+            EXPECT_EQ(s.attribute("refname").value(), sector.referenceName);
+            EXPECT_EQ(s.attribute("baseambient").as_double(), sector.baseAmbient);
+            EXPECT_EQ(std::make_tuple(s.attribute("row").as_int(), s.attribute("col").as_int(),
+                                      s.attribute("level").as_int(), s.attribute("height").as_int(),
+                                      s.attribute("width").as_int(), s.attribute("depth").as_int()),
+                      std::make_tuple(sector.min_row, sector.min_column, sector.min_level, sector.height,
+                                      sector.width, sector.depth));
+        }
+        EXPECT_EQ(k, m->sectors.size());
+        std::string cells;
+        for (int l = 0; l < m->depth; ++l)
+            for (int r = 0; r < m->height; ++r)
+                for (int c = 0; c < m->width; ++c)
+                    cells += (cells.empty() ? "" : ",") + std::to_string(m->sectorAt(r, c, l));
+        EXPECT_EQ(root.child("sectormap3D").text().get(), cells);
+        // Every built cell once, with its tile, rows, then columns, then levels.
+        std::vector<std::string> expected, found;
+        for (int r = 0; r < m->height; ++r)
+            for (int c = 0; c < m->width; ++c)
+                for (int l = 0; l < m->depth; ++l)
+                    if (auto node = m->nodeAtGrid(r, c, l))
+                        expected.push_back(std::to_string(r) + "," + std::to_string(c) + "," + std::to_string(l) +
+                                           " " + node->tile->owner.lock()->name + ":" +
+                                           std::to_string(node->tile->id));
+        for (auto pt : root.children("pt"))
+            if (!pt.attribute("sec"))
+                found.push_back(std::string(pt.attribute("r").value()) + "," + pt.attribute("c").value() + "," +
+                                pt.attribute("l").value() + " " + pt.attribute("ts").value() + ":" +
+                                pt.attribute("tid").value());
+        EXPECT_FALSE(expected.empty());
+        EXPECT_EQ(found, expected);
+        std::vector<std::string> exits;
+        for (auto e : root.children("mapexit"))
+            exits.push_back(std::string(e.attribute("referencename").value()) + ">" + e.attribute("mapname").value() +
+                            ":" + e.attribute("targetname").value() + "@" + e.attribute("sector").value());
+        ASSERT_EQ(exits.size(), m->mapExits.size());
+        for (std::size_t i = 0; i < exits.size(); ++i) {
+            const auto& e = *m->mapExits[i];
+            EXPECT_EQ(exits[i], *e.referenceName + ">" + *e.mapName + ":" + *e.targetName + "@" +
+                                    std::to_string(e.sector.lock()->id));
+        }
+        std::vector<std::shared_ptr<game::actors::YLight>> saved;
+        for (const auto& light : m->myLights)
+            if (!light->autoSun) saved.push_back(light);
+        ASSERT_FALSE(saved.empty());
+        std::size_t lights = 0;
+        for (auto y : root.children("ylight")) {
+            ASSERT_LT(lights, saved.size());
+            const auto& light = *saved[lights++];
+            EXPECT_EQ(std::trunc(y.attribute("col").as_double() * m->tileSize), light.x);
+            EXPECT_EQ(std::trunc(y.attribute("row").as_double() * m->tileSize), light.y);
+            EXPECT_EQ(std::trunc(y.attribute("level").as_double() * m->tileDepth), light.z);
+            EXPECT_EQ(y.attribute("radius").as_double(), light.radius);
+            EXPECT_EQ(y.attribute("power").as_double(), light.power);
+        }
+        EXPECT_EQ(lights, saved.size());
+        std::size_t doorways = 0;
+        for (const auto& s : m->sectors) doorways += s->doorways ? s->doorways->size() : 0;
+        EXPECT_EQ(std::size_t(std::distance(root.children("doorway").begin(), root.children("doorway").end())),
+                  doorways);
     }
 }
 

@@ -71,6 +71,9 @@ MapNode::NodePtr MapNode::place(const PlaceKind& kind, std::int32_t row, std::in
     }
     const std::int32_t packed = column + level * width;
     auto node = YGraphNode::create(row, packed, std::static_pointer_cast<MapNode>(shared_from_this()));
+    // A linked cell gets a link or two to each neighbour: room for the usual
+    // number at once.
+    if (kind.links != PlaceKind::NONE) node->connections.reserve(8);
     node->gridr = row;
     node->gridc = column;
     node->gridl = level;
@@ -234,7 +237,7 @@ MapNode::NodePtr MapNode::addYGraphNode(const TilePtr& tile, std::int32_t row, s
     if (!node) return nullptr;
     for (const auto& instance : p)
         if (instance) instance->setOwner(node);
-    node->map = std::static_pointer_cast<MapNode>(shared_from_this());
+    // The node holds its map from its making (place).
     node->invisible = tile->invisible;
     node->halfpillar = tile->halfpillar;
     node->partial = tile->partial || tile->halfpillar;

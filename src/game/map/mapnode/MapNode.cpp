@@ -53,6 +53,7 @@ void MapNode::initialize() {
     populationMap.assign(n, {});
     wallMap.assign(n, false);
     mapGraph = ai::YGraphTools::createGraph("YG" + nameText(), true);
+    if (mapGraph) mapGraph->reserve(n);
     const std::size_t packed = static_cast<std::size_t>(std::int64_t(width) * depth);
     mapNodes.clear();
     mapPNTiles.clear();
