@@ -104,17 +104,34 @@ protected:
         for (auto a : images.document_element().children("asset")) names.push_back(a.text().get());
         ASSERT_FALSE(names.empty());
         declareImages(names);
-        for (const char* library : {"tiles.xml", "actors.xml", "maps.xml"})
+        for (const char* library : {"tiles.xml", "actors.xml"})
             readLibrary(sourceText(std::string("isogame/data/") + library), library);
+        readLibrary(mapsOfTheTemple(), "maps.xml");
         ASSERT_TRUE(codes().empty()) << messages().front();
+    }
+    // The maps drawn with the temple's own tiles alone: Room A's characters
+    // (folk.xml) need a running game to be read, and the room's end-to-end
+    // tests read that map.
+    static constexpr const char* kMaps[] = {"Atrium", "Cellar"};
+    static std::string mapsOfTheTemple() {
+        pugi::xml_document maps;
+        const std::string text = sourceText("isogame/data/maps.xml");
+        if (!maps.load_string(text.c_str())) return {};
+        std::ostringstream out;
+        out << "<library>";
+        for (auto a : maps.document_element().children("asset"))
+            for (const char* name : kMaps)
+                if (std::string(a.attribute("name").value()) == name) a.print(out);
+        out << "</library>";
+        return out.str();
     }
 };
 
 TEST_F(SampleMapsTest, EachMapWrittenReadAndWrittenAgainGivesTheSameTextThatPugixmlAndXmllintRead) {
-    for (const std::string name : {"Atrium", "Cellar"}) {
+    for (const std::string name : kMaps) {
         SCOPED_TRACE(name);
         ResourceHandler::maps.clear();
-        readLibrary(sourceText("isogame/data/maps.xml"), "maps.xml");
+        readLibrary(mapsOfTheTemple(), "maps.xml");
         ASSERT_TRUE(MapEditor::setCurrentMap(name));
         MapEditor::alerts = std::make_shared<runtime::List>();
         const std::string first = saved(name + "-1.xml");
