@@ -11,6 +11,9 @@
 //   same way, side by side, with the allocations of a sort;
 // - casting the lights on the walls again after a light moved, per 100
 //   walls, as a share of the frame;
+// - relighting every wall of the hall (its diffuse pictures) against the
+//   per-pixel formula written plainly, side by side, and drawing the walls
+//   again with nothing changed;
 // - the build-time order of the sector's canvases (pairwise tests, graph,
 //   topological sort, positions) against the same pairwise tests called
 //   directly on the walls and subsectors, side by side.
@@ -29,7 +32,11 @@
 #include "game/render/SortableCanvas.h"
 #include "game/render/stack/ActorRecord.h"
 #include "game/world/Subsector.h"
+#include "game/world/LightRecord.h"
+#include "game/render/Shadow.h"
 #include "game/world/Wall.h"
+#include "game/world/WallFace.h"
+#include "platform/display/PixelBuffer.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Matrix.h"
 #include "platform/display/Rectangle.h"
@@ -38,6 +45,9 @@ namespace {
 
 using game::render::MapDrawStack;
 using game::render::SortableCanvas;
+using game::world::LightRecord;
+using game::world::Wall;
+using game::world::WallFace;
 using render_bench::Scene;
 
 constexpr double FRAME_MS = 15.4;
@@ -162,6 +172,118 @@ void BM_RecastLightsAfterALightMoves(benchmark::State& state) {
     state.counters["frame_share"] = ms / FRAME_MS;
 }
 BENCHMARK(BM_RecastLightsAfterALightMoves)->Unit(benchmark::kMillisecond);
+
+/// The diffuse picture of a face by the per-pixel formula, as plainly as it
+/// reads: every pixel's point, every light, every shadow of the light in
+/// turn (the hall has no sprite planes: a see-through caster blocks).
+void plainDiffuse(const WallFace& f, const Wall& w, double ambient, std::vector<std::uint32_t>& out) {
+    std::vector<LightRecord> lights;
+    if (w.illuminatedBy)
+        for (const auto& e : *w.illuminatedBy)
+            if (const auto o = e.object()) lights.push_back(LightRecord::read(*o));
+    double fn[3];
+    w.facingNormal(fn[0], fn[1], fn[2]);
+    const auto& a0s = *f.image_source_pixels[0]->bitmap();
+    const auto& a1s = *f.image_source_pixels[1]->bitmap();
+    out.assign(std::size_t(f.width) * std::size_t(f.height), 0);
+    for (int r = 0; r < f.height; ++r)
+        for (int c = 0; c < f.width; ++c) {
+            const std::uint32_t a0 = a0s.getPixel32(c, r), a1 = a1s.getPixel32(c, r);
+            if (a0 == 0) continue;
+            std::uint32_t& o = out[std::size_t(r) * std::size_t(f.width) + std::size_t(c)];
+            if (a1 == 0) {
+                o = a0;
+                continue;
+            }
+            const double X = c + f.x, Y = r + f.y;
+            double u = (f.q1 - X * f.b1_y + Y * f.b1_x) / f.d, v = (f.q2 + X * f.b0_y - Y * f.b0_x) / f.d;
+            const double p[3] = {f.v0_x + u * f.gb1_x + v * f.gb2_x, f.v0_y + u * f.gb1_y + v * f.gb2_y,
+                                 f.v0_z + u * f.gb1_z + v * f.gb2_z};
+            u = std::clamp(u, f.ds, 1 - f.ds), v = std::clamp(v, f.dt, 1 - f.dt);
+            const double sx = f.px0 + u * f.pb1_x + v * f.pb2_x, sy = f.py0 + u * f.pb1_y + v * f.pb2_y;
+            double l[3] = {ambient, ambient, ambient};
+            for (const LightRecord& L : lights) {
+                bool blocked = false;
+                for (const auto& s : L.shadows) {
+                    const double px[4] = {s->p0_x, s->p1_x, s->p2_x, s->p3_x}, py[4] = {s->p0_y, s->p1_y, s->p2_y, s->p3_y};
+                    const bool e[4] = {s->e0, s->e1, s->e2, s->e3};
+                    bool in = true;
+                    for (int k = 0; k < 4 && in; ++k) {
+                        const int n = (k + 1) % 4;
+                        if (e[k] && !((px[n] - px[k]) * (sy - py[k]) - (py[n] - py[k]) * (sx - px[k]) > 0)) in = false;
+                    }
+                    if (!in) continue;
+                    blocked = s->solid || s->caster.lock() != nullptr;
+                    break;
+                }
+                if (blocked) continue;
+                const double dx = L.x - p[0], dy = L.y - p[1], dz = L.z - p[2];
+                const double dist = std::sqrt(dx * dx + dy * dy + dz * dz);
+                double k = ((dx * fn[0] + dy * fn[1] + dz * fn[2]) / dist + 1) * L.power * 0.5;
+                if (dist > L.fRadius) k = L.fRadius * k / dist;
+                if (dist > 64) k = k * 64 / dist;
+                double j = k * k;
+                if (L.spot > 0) {
+                    const double m = std::clamp(-(L.dirx * w.nx + L.diry * w.ny + L.dirz * w.nz), 0.0, 1.0);
+                    j = (1 - L.spot) * j + L.spot * j * m;
+                }
+                const double mult[3] = {L.redMultiplier, L.greenMultiplier, L.blueMultiplier};
+                for (int i = 0; i < 3; ++i) l[i] = std::min(1.0, (1 - l[i]) * j * mult[i] + l[i]);
+            }
+            const auto ch = [](std::uint32_t x, int sh) { return double((x >> sh) & 0xFF); };
+            const auto clip = [](double x) { return x > 0 ? (x >= 255 ? 255u : std::uint32_t(x)) : 0u; };
+            const double M = (l[0] + l[1] + l[2]) / 3;
+            o = clip((1 - M) * ch(a0, 24) + M * ch(a1, 24)) << 24 | clip(l[0] * (l[0] * ch(a1, 16) + (1 - l[0]) * ch(a0, 16))) << 16 |
+                clip(l[1] * (l[1] * ch(a1, 8) + (1 - l[1]) * ch(a0, 8))) << 8 |
+                clip(l[2] * (l[2] * ch(a1, 0) + (1 - l[2]) * ch(a0, 0)));
+        }
+}
+
+void BM_RelightHallVsPlainFormula(benchmark::State& state) {
+    Scene s;
+    if (!built(s, state)) return;
+    s.addLights(8);
+    s.load();
+    std::vector<std::shared_ptr<Wall>> walls;
+    std::size_t pixels = 0;
+    for (const auto& w : s.sector->renderer->visible())
+        if (w && w->wallFaces) {
+            walls.push_back(w);
+            for (const auto& f : *w->wallFaces)
+                if (f) pixels += std::size_t(f->width) * std::size_t(f->height);
+        }
+    const auto renderer = s.sector->renderer;
+    const double ambient = renderer->ambient;
+    // Every wall relit: the ambient level moves by a hair before each pass,
+    // so that no face keeps its picture.
+    bool nudge = false;
+    const auto relight = [&] {
+        renderer->ambient = (nudge = !nudge) ? ambient + 1e-12 : ambient;
+        for (const auto& w : walls) w->drawWall();
+    };
+    std::vector<std::uint32_t> out;
+    const auto plain = [&] {
+        for (const auto& w : walls)
+            for (const auto& f : *w->wallFaces)
+                if (f && f->image_source_pixels.size() > 1) plainDiffuse(*f, *w, ambient, out);
+        benchmark::DoNotOptimize(out.data());
+    };
+    // Drawn again with nothing changed: every face keeps its picture.
+    const auto unchanged = [&] {
+        for (const auto& w : walls) w->drawWall();
+    };
+    for (auto _ : state) {
+        const auto r = bench::sideBySide<bench::ThreadCpuClock>(relight, plain, 5, 0.05);
+        bench::report(state, r, "vs_plain_formula");
+        state.counters["relight_frame_share"] = r.mine * 1e3 / FRAME_MS;
+        renderer->ambient = ambient;
+        unchanged();
+        state.counters["unchanged_ms"] = secondsOf(unchanged) * 1e3;
+    }
+    state.counters["walls"] = double(walls.size());
+    state.counters["pixels"] = double(pixels);
+}
+BENCHMARK(BM_RelightHallVsPlainFormula)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_BuildOrderVsPairwiseTests(benchmark::State& state) {
     Scene s(render_bench::Layout::Crowded);

@@ -6,12 +6,15 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <random>
 
 #include "game/actors/YActor.h"
 #include "game/render/Shadow.h"
 #include "game/render/SpritePlane.h"
 #include "game/world/WallFace.h"
 #include "platform/display/PixelBuffer.h"
+#include "platform/display/Rectangle.h"
 
 namespace {
 
@@ -618,6 +621,102 @@ TEST_F(WallFaceTest, DiffuseWorkedPoints) {
                                    std::uint32_t(j * (j * a1(0) + (1 - j) * 0x60));
         EXPECT_EQ(fl.face->image_light->getPixel32(48, 24), want);
     }
+}
+
+/// A random shadow quad (positively wound) somewhere over and around the
+/// unit square, its edge flags as optimize leaves them or drawn at random.
+void randomShadow(std::mt19937& random, const std::shared_ptr<Light>& l, const std::shared_ptr<Wall>& plain,
+                  const std::shared_ptr<Wall>& sprite) {
+    const auto uni = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(random); };
+    const double cx = uni(-0.3, 1.3), cy = uni(-0.3, 1.3), a = uni(0, 6.3);
+    const double hw = uni(0.01, 0.7), hh = uni(0.01, 0.7);
+    std::array<double, 8> q{};
+    const double sx[4] = {-1, 1, 1, -1}, sy[4] = {-1, -1, 1, 1};
+    for (int k = 0; k < 4; ++k) {
+        q[2 * k] = cx + std::cos(a) * sx[k] * hw - std::sin(a) * sy[k] * hh;
+        q[2 * k + 1] = cy + std::sin(a) * sx[k] * hw + std::cos(a) * sy[k] * hh;
+    }
+    LitFloor::addShadow(l, l->shadows, q);
+    const auto s = l->shadows.back();
+    if (random() % 4 == 0) s->e0 = random() % 2, s->e1 = random() % 2, s->e2 = random() % 2, s->e3 = random() % 2;
+    switch (random() % 6) {
+        case 0: s->solid = false; break;  // no caster: the light passes
+        case 1: s->solid = false, s->caster = plain; break;
+        case 2: s->solid = false, s->caster = sprite; break;
+        default: break;  // solid
+    }
+}
+
+TEST_F(WallFaceTest, DiffuseRenderMatchesTheFormulaOnRandomLightsAndShadows) {
+    auto ambientImage = pattern(96, 48, 0xC0, 0xFF);
+    for (int c = 60; c < 70; ++c) ambientImage->setPixel32(c, 20, 0);
+    const Images images{pattern(96, 48, 0x30, 0xFF), ambientImage, nullptr};
+    std::mt19937 random(2026);
+    const auto uni = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(random); };
+    int shadowed = 0;
+    for (int round = 0; round < 24; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        LitFloor fl(17, images);
+        fl.world.renderer->ambient = uni(0, 0.5);
+        if (round % 3 == 1) fl.face->ds = uni(0, 0.05), fl.face->dt = uni(0, 0.05);
+        auto dark = world_test::picture(32, 32, 0x1F000000);
+        for (int r = 0; r < 32; ++r)
+            for (int c = 16; c < 32; ++c) dark->setPixel32(c, r, 0x20000000);
+        auto sp = std::make_shared<game::render::SpritePlaneInstance>(std::make_shared<game::render::SpritePlane>("s"));
+        sp->dark = dark;
+        sp->dark_pixels = std::make_shared<platform::PixelBuffer>(dark);
+        auto plain = Wall::create(fl.world.sector), sprite = Wall::create(fl.world.sector);
+        sprite->isSPWall = true;
+        sprite->spritePlane = sp;
+        sprite->v0_x = 0, sprite->v0_y = 0, sprite->v0_z = 20;
+        sprite->v1_x = 32, sprite->v1_y = 0, sprite->v1_z = 20;
+        sprite->v2_x = 32, sprite->v2_y = 32, sprite->v2_z = 20;
+        sprite->v3_x = 0, sprite->v3_y = 32, sprite->v3_z = 20;
+        sprite->nz = 1;
+        std::vector<std::shared_ptr<Light>> lights;
+        for (int i = int(random() % 5); i > 0; --i) {
+            auto l = fl.light(uni(-20, 90), uni(-10, 50), uni(21, 60));
+            l->fRadius = uni(10, 100), l->power = uni(0.3, 1.5);
+            l->redMultiplier = uni(0, 2), l->greenMultiplier = uni(0, 2), l->blueMultiplier = uni(0, 2);
+            if (random() % 3 == 0) l->spot = uni(0, 1), l->dirx = uni(-1, 1), l->dirz = uni(-1, 0);
+            for (int k = int(random() % 12); k > 0; --k) randomShadow(random, l, plain, sprite);
+            shadowed += int(l->shadows.size());
+            lights.push_back(l);
+        }
+        fl.wall->drawWall();
+        ASSERT_NE(fl.face->image_light, nullptr);
+        EXPECT_EQ(litPixels(*fl.face), expected17(*fl.face, *fl.wall, fl.world.renderer->ambient));
+
+        // Drawn again unchanged, or after its own picture was drawn on, the
+        // picture is the formula's; so after each change of what it reads.
+        fl.wall->drawWall();
+        EXPECT_EQ(litPixels(*fl.face), expected17(*fl.face, *fl.wall, fl.world.renderer->ambient));
+        fl.face->image_light->setPixel32(7, 9, 0x12345678);
+        fl.wall->drawWall();
+        EXPECT_EQ(litPixels(*fl.face), expected17(*fl.face, *fl.wall, fl.world.renderer->ambient));
+        if (round >= 6) continue;
+        const std::function<void()> changes[] = {
+            [&] { fl.world.renderer->ambient += 0.01; },
+            [&] {
+                if (!lights.empty()) lights.front()->x += 3;
+            },
+            [&] {
+                if (!lights.empty()) randomShadow(random, lights.back(), plain, sprite);
+            },
+            [&] {
+                if (!lights.empty() && !lights.back()->shadows.empty()) lights.back()->shadows.back()->p1_x += 0.2;
+            },
+            [&] { dark->fillRect(platform::Rectangle(0, 0, 16, 32), 0xFF000000); },
+            [&] { sprite->v1_x = 40, sprite->v2_x = 40; },
+            [&] { fl.light(30, 20, 40)->power = 0.5; },
+        };
+        for (const auto& change : changes) {
+            change();
+            fl.wall->drawWall();
+            EXPECT_EQ(litPixels(*fl.face), expected17(*fl.face, *fl.wall, fl.world.renderer->ambient));
+        }
+    }
+    EXPECT_GT(shadowed, 200);
 }
 
 TEST_F(WallFaceTest, LightsThatReachEachPixel) {

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
+#include <limits>
 #include <vector>
 
 #include "game/actors/YActor.h"
@@ -73,6 +75,13 @@ struct ShadowInfo {
         }
         return true;
     }
+    /// The edge tests as affine functions of the face parameters (u, v) of
+    /// the face being rendered (Frame::at's shadow-test point): e0 + eu u +
+    /// ev v, with the size s0 + su |u| + sv |v| of the terms they add up.
+    struct FaceEdge {
+        double e0, eu, ev, s0, su, sv;
+    };
+    std::array<FaceEdge, 4> faceEdges{};
     bool blur = false;
     Vec3 blurAt{0, 0, 0};
     Cover cover = Cover::Block;
@@ -159,22 +168,6 @@ std::vector<Light> lightsOf(const runtime::ListPtr& list) {
     return out;
 }
 
-/// The diffuse renderer's scan of one light's permanent shadows: true when
-/// the light is blocked at S (world point P).
-bool blockedDiffuse(const Light& l, double sx, double sy, const Vec3& p) {
-    for (const ShadowInfo& i : l.shadows) {
-        if (!i.contains(sx, sy)) continue;
-        switch (i.cover) {
-            case Cover::Block: return true;
-            case Cover::Lit: return false;
-            case Cover::Sprite:
-                if (spriteOpaque(i, p)) return true;
-                break;
-        }
-    }
-    return false;
-}
-
 /// The five-level renderer's scan of one light's shadows, permanent then
 /// temporary: true when one covers S (a blurred one thins out with the
 /// distance of P from its blur point).
@@ -225,6 +218,121 @@ struct Frame {
         return fp;
     }
 };
+
+/// The face parameters (u, v) that a rectangle of pixels reaches once
+/// clamped as Frame::at clamps them, widened by far more than the rounding of
+/// one pixel's parameters. `known` is false when a parameter is not finite.
+struct ParamBox {
+    double u0 = 0, u1 = 0, v0 = 0, v1 = 0;
+    bool known = false;
+};
+
+ParamBox paramsOf(const Frame& f, std::int32_t c0, std::int32_t c1, std::int32_t r0, std::int32_t r1) {
+    // Both parameters are affine in the pixel: their extremes lie at the
+    // rectangle's corners, and the clamp keeps their order.
+    double umin = std::numeric_limits<double>::infinity(), umax = -umin, vmin = umin, vmax = -umin;
+    double uscale = 0, vscale = 0;
+    for (const std::int32_t c : {c0, c1})
+        for (const std::int32_t r : {r0, r1}) {
+            const double X = c + f.x, Y = r + f.y;
+            const double u = (f.q1 - X * f.b1y + Y * f.b1x) / f.d;
+            const double v = (f.q2 + X * f.b0y - Y * f.b0x) / f.d;
+            umin = std::min(umin, u), umax = std::max(umax, u);
+            vmin = std::min(vmin, v), vmax = std::max(vmax, v);
+            uscale = std::max(uscale, (std::fabs(f.q1) + std::fabs(X * f.b1y) + std::fabs(Y * f.b1x)) / std::fabs(f.d));
+            vscale = std::max(vscale, (std::fabs(f.q2) + std::fabs(X * f.b0y) + std::fabs(Y * f.b0x)) / std::fabs(f.d));
+        }
+    ParamBox b;
+    const double du = 1e-9 * uscale, dv = 1e-9 * vscale;
+    const auto clampU = [&](double u) { return u < f.ds ? f.ds : (u > 1 - f.ds ? 1 - f.ds : u); };
+    const auto clampV = [&](double v) { return v < f.dt ? f.dt : (v > 1 - f.dt ? 1 - f.dt : v); };
+    b.u0 = clampU(umin - du), b.u1 = clampU(umax + du);
+    b.v0 = clampV(vmin - dv), b.v1 = clampV(vmax + dv);
+    b.known = std::isfinite(b.u0) && std::isfinite(b.u1) && std::isfinite(b.v0) && std::isfinite(b.v1) &&
+              std::isfinite(du) && std::isfinite(dv);
+    return b;
+}
+
+/// Where a shadow lies over a rectangle of pixels: it contains the
+/// shadow-test point of none of them, of all of them, or maybe of some.
+enum class Reach { None, All, Some };
+
+/// The shadow's edge tests over the box: each is affine in (u, v), so its
+/// extremes lie at the box's corners; a margin far above the rounding of the
+/// per-pixel test keeps every answer but Some exact.
+void prepareFaceEdges(ShadowInfo& i, const Frame& f) {
+    for (int k = 0; k < i.edgeCount; ++k) {
+        const ShadowInfo::Edge& e = i.edges[static_cast<std::size_t>(k)];
+        const double adx = std::fabs(e.dx), ady = std::fabs(e.dy);
+        i.faceEdges[static_cast<std::size_t>(k)] = {
+            e.dx * (f.py0 - e.ay) - e.dy * (f.px0 - e.ax),
+            e.dx * f.pb1y - e.dy * f.pb1x,
+            e.dx * f.pb2y - e.dy * f.pb2x,
+            adx * (std::fabs(f.py0) + std::fabs(e.ay)) + ady * (std::fabs(f.px0) + std::fabs(e.ax)),
+            adx * std::fabs(f.pb1y) + ady * std::fabs(f.pb1x),
+            adx * std::fabs(f.pb2y) + ady * std::fabs(f.pb2x)};
+    }
+}
+
+Reach reachOf(const ShadowInfo& i, const ParamBox& b) {
+    if (!b.known) return Reach::Some;
+    const double U = std::max(std::fabs(b.u0), std::fabs(b.u1)), V = std::max(std::fabs(b.v0), std::fabs(b.v1));
+    bool all = true;
+    for (int k = 0; k < i.edgeCount; ++k) {
+        const ShadowInfo::FaceEdge& e = i.faceEdges[static_cast<std::size_t>(k)];
+        const double tol = 1e-9 * (e.s0 + U * e.su + V * e.sv);
+        const double hi = e.e0 + std::max(e.eu * b.u0, e.eu * b.u1) + std::max(e.ev * b.v0, e.ev * b.v1);
+        const double lo = e.e0 + std::min(e.eu * b.u0, e.eu * b.u1) + std::min(e.ev * b.v0, e.ev * b.v1);
+        if (!std::isfinite(tol) || !std::isfinite(hi) || !std::isfinite(lo)) return Reach::Some;
+        if (hi < -tol) return Reach::None;
+        if (!(lo > tol)) all = false;
+    }
+    return all ? Reach::All : Reach::Some;
+}
+
+/// One light's shadows over a block of pixels: the light is blocked at every
+/// pixel, reaches every pixel, or the listed shadows (in scan order, those
+/// that may contain a pixel of the block) decide pixel by pixel.
+struct BlockShadows {
+    enum { Blocked, Open, Scan } state = Open;
+    std::vector<const ShadowInfo*> list;
+};
+
+/// Narrows `from` (shadows of one light, in scan order) to those that may
+/// contain a pixel of the box; a first one that contains them all and
+/// decides by itself settles the block.
+void narrow(const std::vector<const ShadowInfo*>& from, const ParamBox& b, BlockShadows& out) {
+    out.list.clear();
+    for (const ShadowInfo* i : from) {
+        const Reach reach = reachOf(*i, b);
+        if (reach == Reach::None) continue;
+        if (out.list.empty() && reach == Reach::All && i->cover != Cover::Sprite) {
+            out.state = i->cover == Cover::Block ? BlockShadows::Blocked : BlockShadows::Open;
+            return;
+        }
+        out.list.push_back(i);
+        // Past a shadow over every pixel that decides by itself no scan goes.
+        if (reach == Reach::All && i->cover != Cover::Sprite) break;
+    }
+    out.state = out.list.empty() ? BlockShadows::Open : BlockShadows::Scan;
+}
+
+/// The diffuse renderer's scan of one light's permanent shadows (all of
+/// them, or those left of them over a block of pixels): true when the light
+/// is blocked at S (world point P).
+bool blockedDiffuse(const std::vector<const ShadowInfo*>& shadows, double sx, double sy, const Vec3& p) {
+    for (const ShadowInfo* i : shadows) {
+        if (!i->contains(sx, sy)) continue;
+        switch (i->cover) {
+            case Cover::Block: return true;
+            case Cover::Lit: return false;
+            case Cover::Sprite:
+                if (spriteOpaque(*i, p)) return true;
+                break;
+        }
+    }
+    return false;
+}
 
 /// The renderer's ambient level and the sector it renders (the wall's own
 /// when the renderer does not name one).
@@ -349,6 +457,38 @@ void WallFace::render11() {
     image_light_pixels->writeBack();
 }
 
+namespace {
+
+/// Everything a diffuse render reads, as words: the pictures it reads and
+/// writes (by identity and version), the ambient level, the normals, the
+/// face's frame, and each light with its permanent shadows (a sprite
+/// caster's corners, light and picture too). Equal words give equal pixels.
+class InputKey {
+public:
+    void add(double v) {
+        std::uint64_t w;
+        std::memcpy(&w, &v, sizeof w);
+        words.push_back(w);
+    }
+    void add(std::uint64_t w) { words.push_back(w); }
+    void add(const void* p) { words.push_back(reinterpret_cast<std::uintptr_t>(p)); }
+    void add(const Vec3& v) {
+        for (double c : v) add(c);
+    }
+    void picture(const std::shared_ptr<platform::BitmapData>& b) {
+        add(b.get());
+        add(b ? b->version() : std::uint64_t{0});
+        pictures.push_back(b);
+    }
+    void picture(const std::shared_ptr<platform::PixelBuffer>& b) {
+        picture(b ? b->bitmap() : std::shared_ptr<platform::BitmapData>());
+    }
+    std::vector<std::uint64_t> words;
+    std::vector<std::shared_ptr<const platform::BitmapData>> pictures;
+};
+
+}  // namespace
+
 void WallFace::render17() {
     const auto w = wall.lock();
     if (!w) return;
@@ -359,58 +499,132 @@ void WallFace::render17() {
     const Pixels ambientImage = image_source_pixels.size() > 1 ? Pixels(image_source_pixels[1]) : Pixels();
     const Frame frame(*this);
     const Scene scene = sceneOf(*this, *w);
-    const std::vector<Light> lights = lightsOf(w->illuminatedBy);
+    std::vector<Light> lights = lightsOf(w->illuminatedBy);
     const Vec3 n{w->nx, w->ny, w->nz};
     Vec3 facing;
     w->facingNormal(facing[0], facing[1], facing[2]);
 
-    for (std::int32_t r = 0; r < out.rows; ++r) {
-        std::uint32_t* row = out.row(r);
-        for (std::int32_t c = 0; c < out.cols; ++c) {
-            const std::uint32_t a0 = diffuse.at(c, r);
-            if (a0 == 0) continue;
-            const std::uint32_t a1 = ambientImage.at(c, r);
-            if (a1 == 0) {
-                row[c] = a0;
-                continue;
+    // A face whose inputs are those of its last render keeps its picture.
+    InputKey key;
+    key.picture(image_light_pixels);
+    key.add(std::uint64_t(out.cols) << 32 | std::uint32_t(out.rows));
+    key.picture(image_source_pixels.size() > 0 ? image_source_pixels[0] : nullptr);
+    key.picture(image_source_pixels.size() > 1 ? image_source_pixels[1] : nullptr);
+    for (double v : {scene.ambient, frame.q1, frame.q2, frame.b0x, frame.b0y, frame.b1x, frame.b1y, frame.d, frame.x,
+                     frame.y, frame.px0, frame.py0, frame.pb1x, frame.pb1y, frame.pb2x, frame.pb2y, frame.ds, frame.dt})
+        key.add(v);
+    for (const Vec3& v : {n, facing, frame.v0, frame.gb1, frame.gb2}) key.add(v);
+    for (const Light& l : lights) {
+        const LightRecord& L = l.rec;
+        for (double v : {L.x, L.y, L.z, L.fRadius, L.power, L.spot, L.dirx, L.diry, L.dirz, L.redMultiplier,
+                         L.greenMultiplier, L.blueMultiplier})
+            key.add(v);
+        key.add(std::uint64_t(l.shadows.size()));
+        for (const ShadowInfo& i : l.shadows) {
+            key.add(std::uint64_t(i.edgeCount) << 8 | std::uint64_t(i.cover));
+            for (int k = 0; k < i.edgeCount; ++k) {
+                const ShadowInfo::Edge& e = i.edges[static_cast<std::size_t>(k)];
+                for (double v : {e.ax, e.ay, e.dx, e.dy}) key.add(v);
             }
-            double lr = scene.ambient, lg = scene.ambient, lb = scene.ambient;
-            if (!lights.empty()) {
-                const FacePoint fp = frame.at(c, r);
-                for (const Light& l : lights) {
-                    if (blockedDiffuse(l, fp.sx, fp.sy, fp.p)) continue;
-                    const LightRecord& L = l.rec;
-                    const double dx = L.x - fp.p[0], dy = L.y - fp.p[1], dz = L.z - fp.p[2];
-                    const double dist = std::sqrt(dx * dx + dy * dy + dz * dz);
-                    double k = ((dx * facing[0] + dy * facing[1] + dz * facing[2]) / dist + 1) * L.power * 0.5;
-                    if (dist > L.fRadius) k = L.fRadius * k / dist;
-                    if (dist > 64) k = k * 64 / dist;
-                    double j = k * k;
-                    if (L.spot > 0) {
-                        const double m = clamp01(-(L.dirx * n[0] + L.diry * n[1] + L.dirz * n[2]));
-                        j = (1 - L.spot) * j + L.spot * j * m;
-                    }
-                    lr = (1 - lr) * j * L.redMultiplier + lr;
-                    if (lr > 1) lr = 1;
-                    lg = (1 - lg) * j * L.greenMultiplier + lg;
-                    if (lg > 1) lg = 1;
-                    lb = (1 - lb) * j * L.blueMultiplier + lb;
-                    if (lb > 1) lb = 1;
+            if (i.cover != Cover::Sprite) continue;
+            for (const Vec3& v : {i.w0, i.w1, i.w3, i.wn, i.light}) key.add(v);
+            key.picture(i.dark);
+            key.add(i.darkWidth), key.add(i.darkHeight);
+        }
+    }
+    if (key.words == lastDiffuseInputs.words) return;
+
+    // Per light, the shadows that may reach the face; then per block of
+    // pixels, those that may reach the block.
+    constexpr std::int32_t BLOCK = 16;
+    std::vector<BlockShadows> onFace(lights.size()), onBlock(lights.size());
+    {
+        const ParamBox box = paramsOf(frame, 0, out.cols - 1, 0, out.rows - 1);
+        std::vector<const ShadowInfo*> all;
+        for (std::size_t li = 0; li < lights.size(); ++li) {
+            all.clear();
+            for (ShadowInfo& i : lights[li].shadows) {
+                prepareFaceEdges(i, frame);
+                all.push_back(&i);
+            }
+            narrow(all, box, onFace[li]);
+        }
+    }
+
+    for (std::int32_t r0 = 0; r0 < out.rows; r0 += BLOCK) {
+        const std::int32_t r1 = std::min(out.rows, r0 + BLOCK) - 1;
+        for (std::int32_t c0 = 0; c0 < out.cols; c0 += BLOCK) {
+            const std::int32_t c1 = std::min(out.cols, c0 + BLOCK) - 1;
+            const ParamBox box = paramsOf(frame, c0, c1, r0, r1);
+            for (std::size_t li = 0; li < lights.size(); ++li) {
+                if (onFace[li].state == BlockShadows::Scan) {
+                    narrow(onFace[li].list, box, onBlock[li]);
+                } else {
+                    onBlock[li].state = onFace[li].state;
+                    onBlock[li].list.clear();
                 }
             }
-            const double r0 = (a0 >> 16) & 0xFF, g0 = (a0 >> 8) & 0xFF, b0 = a0 & 0xFF, al0 = a0 >> 24;
-            const double r1 = (a1 >> 16) & 0xFF, g1 = (a1 >> 8) & 0xFF, b1 = a1 & 0xFF, al1 = a1 >> 24;
-            const double m = (lr + lg + lb) / 3;
-            row[c] = channel((1 - m) * al0 + m * al1) << 24 | channel(lr * (lr * r1 + (1 - lr) * r0)) << 16 |
-                     channel(lg * (lg * g1 + (1 - lg) * g0)) << 8 | channel(lb * (lb * b1 + (1 - lb) * b0));
+            for (std::int32_t r = r0; r <= r1; ++r) {
+                std::uint32_t* row = out.row(r);
+                for (std::int32_t c = c0; c <= c1; ++c) {
+                    const std::uint32_t a0 = diffuse.at(c, r);
+                    if (a0 == 0) continue;
+                    const std::uint32_t a1 = ambientImage.at(c, r);
+                    if (a1 == 0) {
+                        row[c] = a0;
+                        continue;
+                    }
+                    double lr = scene.ambient, lg = scene.ambient, lb = scene.ambient;
+                    if (!lights.empty()) {
+                        const FacePoint fp = frame.at(c, r);
+                        for (std::size_t li = 0; li < lights.size(); ++li) {
+                            const BlockShadows& shadows = onBlock[li];
+                            if (shadows.state == BlockShadows::Blocked) continue;
+                            if (shadows.state == BlockShadows::Scan &&
+                                blockedDiffuse(shadows.list, fp.sx, fp.sy, fp.p))
+                                continue;
+                            const LightRecord& L = lights[li].rec;
+                            const double dx = L.x - fp.p[0], dy = L.y - fp.p[1], dz = L.z - fp.p[2];
+                            const double dist = std::sqrt(dx * dx + dy * dy + dz * dz);
+                            double k =
+                                ((dx * facing[0] + dy * facing[1] + dz * facing[2]) / dist + 1) * L.power * 0.5;
+                            if (dist > L.fRadius) k = L.fRadius * k / dist;
+                            if (dist > 64) k = k * 64 / dist;
+                            double j = k * k;
+                            if (L.spot > 0) {
+                                const double m = clamp01(-(L.dirx * n[0] + L.diry * n[1] + L.dirz * n[2]));
+                                j = (1 - L.spot) * j + L.spot * j * m;
+                            }
+                            lr = (1 - lr) * j * L.redMultiplier + lr;
+                            if (lr > 1) lr = 1;
+                            lg = (1 - lg) * j * L.greenMultiplier + lg;
+                            if (lg > 1) lg = 1;
+                            lb = (1 - lb) * j * L.blueMultiplier + lb;
+                            if (lb > 1) lb = 1;
+                        }
+                    }
+                    const double r0c = (a0 >> 16) & 0xFF, g0 = (a0 >> 8) & 0xFF, b0 = a0 & 0xFF, al0 = a0 >> 24;
+                    const double r1c = (a1 >> 16) & 0xFF, g1 = (a1 >> 8) & 0xFF, b1 = a1 & 0xFF, al1 = a1 >> 24;
+                    const double m = (lr + lg + lb) / 3;
+                    row[c] = channel((1 - m) * al0 + m * al1) << 24 |
+                             channel(lr * (lr * r1c + (1 - lr) * r0c)) << 16 |
+                             channel(lg * (lg * g1 + (1 - lg) * g0)) << 8 | channel(lb * (lb * b1 + (1 - lb) * b0));
+                }
+            }
         }
     }
     image_light_pixels->writeBack();
+    // The picture written is the one the next render compares with.
+    key.words[1] = image_light_pixels->bitmap()->version();
+    lastDiffuseInputs = {std::move(key.words), std::move(key.pictures)};
 }
 
 void WallFace::updateLights(const runtime::ListPtr& lightList, const runtime::ListPtr& pixelLights) {
     if (!lightList || !pixelLights || width <= 0 || height <= 0) return;
     const std::vector<Light> lights = lightsOf(lightList);
+    std::vector<std::vector<const ShadowInfo*>> shadows(lights.size());
+    for (std::size_t li = 0; li < lights.size(); ++li)
+        for (const ShadowInfo& i : lights[li].shadows) shadows[li].push_back(&i);
     const Frame frame(*this);
     // Only the pixels that have a list are visited.
     const std::int64_t count = std::min<std::int64_t>(std::int64_t{width} * height,
@@ -424,8 +638,9 @@ void WallFace::updateLights(const runtime::ListPtr& lightList, const runtime::Li
             const runtime::ListPtr list = (*pixelLights)[static_cast<std::size_t>(at)].list();
             if (!list) continue;
             const FacePoint fp = frame.at(c, r);
-            for (const Light& l : lights)
-                if (!blockedDiffuse(l, fp.sx, fp.sy, fp.p)) list->push_back(runtime::Dynamic(l.object));
+            for (std::size_t li = 0; li < lights.size(); ++li)
+                if (!blockedDiffuse(shadows[li], fp.sx, fp.sy, fp.p))
+                    list->push_back(runtime::Dynamic(lights[li].object));
         }
 }
 

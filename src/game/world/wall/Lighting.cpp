@@ -39,17 +39,17 @@ bool lightFaces(const Wall& w, const Vec3& n, runtime::Object& light) {
     return IsometricUtils::planeFacesPoint(x, y, z, w.v0_x, w.v0_y, w.v0_z, n[0], n[1], n[2]);
 }
 
-/// The two walls lie in one plane with one facing: equal normals (within
-/// 0.001 each) and the first corner of a on b's plane.
-bool sameWall(const Wall& a, const Wall& b) {
-    if (!(std::fabs(a.nx - b.nx) < 0.001 && std::fabs(a.ny - b.ny) < 0.001 && std::fabs(a.nz - b.nz) < 0.001))
-        return false;
-    return IsometricUtils::pointOnPlane(b.v0_x, b.v0_y, b.v0_z, b.nx, b.ny, b.nz, a.v0_x, a.v0_y, a.v0_z);
+/// How far a corner behind the light is pushed out: the map's width, height
+/// and depth added up (0 without a map).
+double reachOf(const Wall& w) {
+    const auto m = w.map();
+    return m ? static_cast<double>(m->width) + m->height + m->depth : 0.0;
 }
 
 /// The shadow the caster quad c[0..3] casts from the light at `lp` onto the
-/// wall, or null (no shadow is made).
-std::shared_ptr<Shadow> castShadow(Wall& w, const runtime::ObjectPtr& light, const Vec3& lp, const Vec3 c[4]) {
+/// wall, or null (no shadow is made); `reach` is reachOf(w).
+std::shared_ptr<Shadow> castShadow(Wall& w, const runtime::ObjectPtr& light, const Vec3& lp, const Vec3 c[4],
+                                   double reach) {
     const Vec3 n{w.nx, w.ny, w.nz}, v0{w.v0_x, w.v0_y, w.v0_z};
     const double top = n[0] * (v0[0] - lp[0]) + n[1] * (v0[1] - lp[1]) + n[2] * (v0[2] - lp[2]);
     const auto param = [&](const Vec3& q) {
@@ -73,8 +73,8 @@ std::shared_ptr<Shadow> castShadow(Wall& w, const runtime::ObjectPtr& light, con
     for (int i = 0; i < 4; ++i) p[i] = project(u[i], c[i]);
     if (behind > 0) {
         static constexpr int neighbours[4][2] = {{1, 3}, {0, 2}, {1, 3}, {2, 0}};
-        const auto m = w.map();
-        const double reach = m ? static_cast<double>(m->width) + m->height + m->depth : 0.0;
+        // 2^-j, j = 0 .. 8.
+        static constexpr double halves[9] = {1, 0.5, 0.25, 0.125, 0.0625, 0.03125, 0.015625, 0.0078125, 0.00390625};
         for (int i = 0; i < 4; ++i) {
             if (!(first[i] <= 0)) continue;
             int nb = -1;
@@ -88,7 +88,7 @@ std::shared_ptr<Shadow> castShadow(Wall& w, const runtime::ObjectPtr& light, con
             Vec3 q = c[i];
             double uq = first[i];
             for (int j = 0; j <= 8; ++j) {
-                const double f = std::ldexp(1.0, -j);
+                const double f = halves[j];
                 for (int k = 0; k < 3; ++k) q[k] = c[nb][k] + (c[i][k] - c[nb][k]) * f;
                 uq = param(q);
                 if (uq > 0) break;
@@ -118,16 +118,18 @@ void castSector(Wall& w, const runtime::ObjectPtr& light, ShadowList& out) {
     // Read in place: nothing below changes the sector's wall list (a sprite
     // plane's pointTo rewrites its wall's corners only).
     const std::vector<std::shared_ptr<Wall>>& walls = sector->walls;
+    const double reach = reachOf(w);
+    const auto self = std::static_pointer_cast<Wall>(w.shared_from_this());
     for (std::size_t i = 0; i < walls.size(); ++i) {
         const std::shared_ptr<Wall>& h = walls[i];
-        if (!h || h->no_cast || sameWall(w, *h)) continue;
+        if (!h || h->no_cast || IsometricUtils::sameWall(self, h)) continue;
         if (h->isSPWall)
             if (const auto sp = h->spritePlane.lock()) sp->pointTo(lp[0], lp[1], lp[2]);
         if (!IsometricUtils::planeFacesPoint(lp[0], lp[1], lp[2], h->v0_x, h->v0_y, h->v0_z, h->nx, h->ny, h->nz))
             continue;
         const Vec3 c[4] = {{h->v0_x, h->v0_y, h->v0_z}, {h->v1_x, h->v1_y, h->v1_z}, {h->v2_x, h->v2_y, h->v2_z},
                            {h->v3_x, h->v3_y, h->v3_z}};
-        if (auto s = castShadow(w, light, lp, c)) {
+        if (auto s = castShadow(w, light, lp, c, reach)) {
             if (!h->solid_wall) s->solid = false;
             s->caster = h;
             out.push_back(std::move(s));
@@ -219,7 +221,7 @@ bool Wall::castLightAgainstWall(const runtime::ObjectPtr& light, const std::shar
     Vec3 lp;
     LightRecord::position(*light, lp[0], lp[1], lp[2]);
     const Vec3 c[4] = {{c0x, c0y, c0z}, {c1x, c1y, c1z}, {c2x, c2y, c2z}, {c3x, c3y, c3z}};
-    auto s = castShadow(*this, light, lp, c);
+    auto s = castShadow(*this, light, lp, c, reachOf(*this));
     if (!s) return false;
     if (blur) {
         s->solidBlur = true;
