@@ -4,7 +4,8 @@
 // - a frame of the camera's sector with 50 actors moving and 8 lights: the
 //   map draw stack's step (the actors' shadows cast again, the stale walls
 //   redrawn, the actors of every layer re-sorted) and the sector's layers
-//   drawn headless into a 640 x 480 picture, as a share of the 15.4 ms frame;
+//   drawn headless into a 640 x 480 picture in one pass, as a share of the
+//   15.4 ms frame (each layer drawn by itself is reported beside it);
 //   and the same frame with the actors standing still (only re-sorted);
 // - the depth sort of a layer of 200 actors after a step of movement,
 //   against std::stable_sort of the same actors by the same key read the
@@ -21,6 +22,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -40,6 +42,7 @@
 #include "platform/display/BitmapData.h"
 #include "platform/display/Matrix.h"
 #include "platform/display/Rectangle.h"
+#include "platform/display/Sprite.h"
 
 namespace {
 
@@ -81,9 +84,25 @@ void BM_Frame20x20x4(benchmark::State& state) {
     s.load();
     s.addActors(50);
     platform::BitmapData screen(640, 480, true, 0xFF000000u);
-    const platform::Matrix at(1, 0, 0, 1, -320, -40);
+    // The screen shows the middle of the hall's layers.
+    double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+    for (const auto& layer : s.stack->layers) {
+        const platform::Rectangle b = layer->getBounds(nullptr);
+        if (!(b.width > 0 && b.height > 0)) continue;
+        x0 = std::min(x0, b.x), y0 = std::min(y0, b.y);
+        x1 = std::max(x1, b.x + b.width), y1 = std::max(y1, b.y + b.height);
+    }
+    const platform::Matrix at(1, 0, 0, 1, x0 < x1 ? std::round(320 - (x0 + x1) / 2) : 0,
+                              y0 < y1 ? std::round(240 - (y0 + y1) / 2) : 0);
+    // The layers drawn as the stage draws a scene: one pass over the
+    // container that holds them in index order (here one of the benchmark's
+    // own, the hall being in no scene); and, for comparison, each layer
+    // drawn by itself.
+    auto root = std::make_shared<platform::Sprite>();
+    for (const auto& layer : s.stack->layers)
+        if (layer && !layer->parent()) root->addChild(layer);
     std::mt19937 random(5);
-    double update = 0, draw = 0;
+    double update = 0, draw = 0, drawEach = 0;
     for (auto _ : state) {
         step(s, random);
         s.stack->sortActorsFlag();
@@ -91,12 +110,30 @@ void BM_Frame20x20x4(benchmark::State& state) {
         update += secondsOf([] { MapDrawStack::update(); });
         draw += secondsOf([&] {
             screen.fillRect(platform::Rectangle(0, 0, 640, 480), 0xFF000000u);
+            screen.draw(*root, &at);
+        });
+        drawEach += secondsOf([&] {
+            screen.fillRect(platform::Rectangle(0, 0, 640, 480), 0xFF000000u);
             for (const auto& layer : s.stack->layers) screen.draw(*layer, &at);
         });
     }
+    // The two ways draw the same picture.
+    platform::BitmapData each(640, 480, true, 0xFF000000u);
+    for (const auto& layer : s.stack->layers) each.draw(*layer, &at);
+    screen.fillRect(platform::Rectangle(0, 0, 640, 480), 0xFF000000u);
+    screen.draw(*root, &at);
+    std::size_t differ = 0, lit = 0;
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 640; ++x) {
+            differ += screen.getPixel32(x, y) != each.getPixel32(x, y);
+            lit += screen.getPixel32(x, y) != 0xFF000000u;
+        }
+    state.counters["pixels_differing"] = double(differ);
+    state.counters["pixels_drawn"] = double(lit);
     const double n = double(state.iterations());
     state.counters["update_ms"] = update * 1e3 / n;
     state.counters["draw_ms"] = draw * 1e3 / n;
+    state.counters["draw_each_layer_ms"] = drawEach * 1e3 / n;
     state.counters["frame_share"] = (update + draw) * 1e3 / n / FRAME_MS;
     state.counters["walls"] = double(s.sector->renderer->visible().size());
     state.counters["layers"] = double(s.stack->layers.size());
