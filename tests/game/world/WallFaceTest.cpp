@@ -524,17 +524,30 @@ std::vector<std::uint32_t> expected17(const WallFace& f, const Wall& wall, doubl
     return out;
 }
 
-TEST_F(WallFaceTest, DiffuseAndAmbientPixelByPixel) {
-    auto ambientImage = pattern(96, 48, 0xC0, 0xFF);
-    for (int c = 60; c < 70; ++c) ambientImage->setPixel32(c, 20, 0);  // the diffuse pixel as it is
-    const Images images{pattern(96, 48, 0x30, 0xFF), ambientImage, nullptr};
-    // the sprite picture of the caster: alpha 31 on its left half, 32 on its right
+/// A sprite plane's instance whose dark picture has alpha 31 on its left
+/// half and 32 on its right, standing on a wall made a square of 32 at
+/// z = 20 facing up.
+std::shared_ptr<game::render::SpritePlaneInstance> spriteCaster(Wall& caster) {
     auto dark = world_test::picture(32, 32, 0x1F000000);
     for (int r = 0; r < 32; ++r)
         for (int c = 16; c < 32; ++c) dark->setPixel32(c, r, 0x20000000);
     auto sp = std::make_shared<game::render::SpritePlaneInstance>(std::make_shared<game::render::SpritePlane>("s"));
     sp->dark = dark;
     sp->dark_pixels = std::make_shared<platform::PixelBuffer>(dark);
+    caster.isSPWall = true;
+    caster.spritePlane = sp;
+    caster.v0_x = 0, caster.v0_y = 0, caster.v0_z = 20;
+    caster.v1_x = 32, caster.v1_y = 0, caster.v1_z = 20;
+    caster.v2_x = 32, caster.v2_y = 32, caster.v2_z = 20;
+    caster.v3_x = 0, caster.v3_y = 32, caster.v3_z = 20;
+    caster.nz = 1;
+    return sp;
+}
+
+TEST_F(WallFaceTest, DiffuseAndAmbientPixelByPixel) {
+    auto ambientImage = pattern(96, 48, 0xC0, 0xFF);
+    for (int c = 60; c < 70; ++c) ambientImage->setPixel32(c, 20, 0);  // the diffuse pixel as it is
+    const Images images{pattern(96, 48, 0x30, 0xFF), ambientImage, nullptr};
 
     struct Case {
         const char* name;
@@ -551,6 +564,7 @@ TEST_F(WallFaceTest, DiffuseAndAmbientPixelByPixel) {
         LitFloor fl(17, images);
         fl.world.renderer->ambient = k.ambient;
         auto caster = Wall::create(fl.world.sector);
+        std::shared_ptr<game::render::SpritePlaneInstance> sp;  // keeps the caster's instance
         if (k.lights >= 1) {
             auto a = fl.light(20, 12, 30);
             a->fRadius = 25, a->power = 0.9, a->redMultiplier = 1, a->greenMultiplier = 0.5, a->blueMultiplier = 0.2;
@@ -570,13 +584,7 @@ TEST_F(WallFaceTest, DiffuseAndAmbientPixelByPixel) {
                 LitFloor::addShadow(b, b->temp_shadows, {-1, -1, 2, -1, 2, 2, -1, 2});
             }
             if (k.lights == 3) {
-                caster->isSPWall = true;
-                caster->spritePlane = sp;
-                caster->v0_x = 0, caster->v0_y = 0, caster->v0_z = 20;
-                caster->v1_x = 32, caster->v1_y = 0, caster->v1_z = 20;
-                caster->v2_x = 32, caster->v2_y = 32, caster->v2_z = 20;
-                caster->v3_x = 0, caster->v3_y = 32, caster->v3_z = 20;
-                caster->nz = 1;
+                sp = spriteCaster(*caster);
                 for (const auto& l : {a, b}) {
                     LitFloor::addShadow(l, l->shadows, {-1, -1, 2, -1, 2, 2, -1, 2});
                     auto s = l->shadows.back();
@@ -659,20 +667,9 @@ TEST_F(WallFaceTest, DiffuseRenderMatchesTheFormulaOnRandomLightsAndShadows) {
         LitFloor fl(17, images);
         fl.world.renderer->ambient = uni(0, 0.5);
         if (round % 3 == 1) fl.face->ds = uni(0, 0.05), fl.face->dt = uni(0, 0.05);
-        auto dark = world_test::picture(32, 32, 0x1F000000);
-        for (int r = 0; r < 32; ++r)
-            for (int c = 16; c < 32; ++c) dark->setPixel32(c, r, 0x20000000);
-        auto sp = std::make_shared<game::render::SpritePlaneInstance>(std::make_shared<game::render::SpritePlane>("s"));
-        sp->dark = dark;
-        sp->dark_pixels = std::make_shared<platform::PixelBuffer>(dark);
         auto plain = Wall::create(fl.world.sector), sprite = Wall::create(fl.world.sector);
-        sprite->isSPWall = true;
-        sprite->spritePlane = sp;
-        sprite->v0_x = 0, sprite->v0_y = 0, sprite->v0_z = 20;
-        sprite->v1_x = 32, sprite->v1_y = 0, sprite->v1_z = 20;
-        sprite->v2_x = 32, sprite->v2_y = 32, sprite->v2_z = 20;
-        sprite->v3_x = 0, sprite->v3_y = 32, sprite->v3_z = 20;
-        sprite->nz = 1;
+        const auto sp = spriteCaster(*sprite);
+        const auto dark = sp->dark;
         std::vector<std::shared_ptr<Light>> lights;
         for (int i = int(random() % 5); i > 0; --i) {
             auto l = fl.light(uni(-20, 90), uni(-10, 50), uni(21, 60));
