@@ -33,11 +33,13 @@ using ShadowList = std::vector<std::shared_ptr<Shadow>>;
 namespace wall {
 
 /// What the casts of one pass of lights onto a wall found: the wall's own
-/// plane, the sector's walls as they stood, and per light position the
-/// shadows made, each with the index of its caster.
+/// plane, the sector's walls as they stood (a list the memos of the walls
+/// that saw the same share), and per light position the shadows made, each
+/// with the index of its caster.
 struct CastMemo {
     /// A wall as a caster reads it: its place in the list, corners, normal
-    /// and flags.
+    /// and flags (a sprite-plane wall, which turns toward each light, by its
+    /// place and flags only).
     struct Caster {
         const Wall* wall = nullptr;
         /// The corners and the normal bit for bit: a corner that turned from
@@ -57,7 +59,7 @@ struct CastMemo {
         std::vector<Made> made;
     };
     std::array<double, 17> self{};
-    std::vector<Caster> casters;
+    std::shared_ptr<const std::vector<Caster>> casters;
     std::vector<Cast> casts;
 };
 
@@ -154,7 +156,25 @@ wall::CastMemo::Caster casterOf(const std::shared_ptr<Wall>& h) {
                           h->v2_z, h->v3_x, h->v3_y, h->v3_z, h->nx,   h->ny,   h->nz};
     for (std::size_t k = 0; k < 15; ++k) c.geometry[k] = std::bit_cast<std::uint64_t>(g[k]);
     c.no_cast = h->no_cast, c.sprite = h->isSPWall, c.solid = h->solid_wall;
+    if (c.sprite) c.geometry = {};
     return c;
+}
+
+using Casters = std::vector<wall::CastMemo::Caster>;
+
+/// The sector's walls as casters now: the list the last pass saw when they
+/// stand as they did then, else a new one, which becomes the last.
+std::shared_ptr<const Casters> castersNow(const std::vector<std::shared_ptr<Wall>>& walls) {
+    // Passes of casts run on the main thread.
+    static std::shared_ptr<const Casters> last;
+    bool same = last && last->size() == walls.size();
+    for (std::size_t i = 0; same && i < walls.size(); ++i) same = (*last)[i] == casterOf(walls[i]);
+    if (same) return last;
+    auto now = std::make_shared<Casters>();
+    now->reserve(walls.size());
+    for (const auto& h : walls) now->push_back(casterOf(h));
+    last = now;
+    return now;
 }
 
 bool samePoint(const Vec3& a, const Vec3& b) { return std::memcmp(a.data(), b.data(), sizeof a) == 0; }
@@ -265,15 +285,15 @@ void addCopies(Wall& w, const std::vector<actors::YLightPtr>& lights, const Vec3
     reuse.memo = &memo;
     reuse.unchanged.assign(walls.size(), 0);
     // The memo's casters become the walls as they stand now.
-    memo.casters.resize(walls.size());
+    const std::shared_ptr<const Casters> now = castersNow(walls);
+    const Casters* before = memo.casters.get();
     for (std::size_t i = 0; i < walls.size(); ++i) {
-        const wall::CastMemo::Caster now = casterOf(walls[i]);
-        reuse.unchanged[i] = !now.sprite && memo.casters[i] == now;
-        if (!reuse.unchanged[i]) {
-            reuse.changed.push_back(i);
-            memo.casters[i] = now;
-        }
+        const wall::CastMemo::Caster& c = (*now)[i];
+        reuse.unchanged[i] =
+            !c.sprite && before && i < before->size() && (before == now.get() || (*before)[i] == c);
+        if (!reuse.unchanged[i]) reuse.changed.push_back(i);
     }
+    memo.casters = now;
     std::vector<wall::CastMemo::Cast> casts;
     for (const auto& l : lights) {
         if (!l || !lightFaces(w, n, *l)) continue;
