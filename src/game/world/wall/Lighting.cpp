@@ -162,13 +162,26 @@ wall::CastMemo::Caster casterOf(const std::shared_ptr<Wall>& h) {
 
 using Casters = std::vector<wall::CastMemo::Caster>;
 
+/// The wall stands as `c` recorded it (casterOf(h) == c, without making it).
+bool standsAs(const wall::CastMemo::Caster& c, const std::shared_ptr<Wall>& h) {
+    if (!h) return c == wall::CastMemo::Caster{};
+    if (c.wall != h.get() || c.no_cast != h->no_cast || c.sprite != h->isSPWall || c.solid != h->solid_wall)
+        return false;
+    if (c.sprite) return true;
+    const double g[15] = {h->v0_x, h->v0_y, h->v0_z, h->v1_x, h->v1_y, h->v1_z, h->v2_x, h->v2_y,
+                          h->v2_z, h->v3_x, h->v3_y, h->v3_z, h->nx,   h->ny,   h->nz};
+    for (std::size_t k = 0; k < 15; ++k)
+        if (c.geometry[k] != std::bit_cast<std::uint64_t>(g[k])) return false;
+    return true;
+}
+
 /// The sector's walls as casters now: the list the last pass saw when they
 /// stand as they did then, else a new one, which becomes the last.
 std::shared_ptr<const Casters> castersNow(const std::vector<std::shared_ptr<Wall>>& walls) {
     // Passes of casts run on the main thread.
     static std::shared_ptr<const Casters> last;
     bool same = last && last->size() == walls.size();
-    for (std::size_t i = 0; same && i < walls.size(); ++i) same = (*last)[i] == casterOf(walls[i]);
+    for (std::size_t i = 0; same && i < walls.size(); ++i) same = standsAs((*last)[i], walls[i]);
     if (same) return last;
     auto now = std::make_shared<Casters>();
     now->reserve(walls.size());
