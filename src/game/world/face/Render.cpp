@@ -257,9 +257,7 @@ ParamBox paramsOf(const Frame& f, std::int32_t c0, std::int32_t c1, std::int32_t
 /// shadow-test point of none of them, of all of them, or maybe of some.
 enum class Reach { None, All, Some };
 
-/// The shadow's edge tests over the box: each is affine in (u, v), so its
-/// extremes lie at the box's corners; a margin far above the rounding of the
-/// per-pixel test keeps every answer but Some exact.
+/// The shadow's edge tests as functions of the face parameters of `f`.
 void prepareFaceEdges(ShadowInfo& i, const Frame& f) {
     for (int k = 0; k < i.edgeCount; ++k) {
         const ShadowInfo::Edge& e = i.edges[static_cast<std::size_t>(k)];
@@ -274,6 +272,9 @@ void prepareFaceEdges(ShadowInfo& i, const Frame& f) {
     }
 }
 
+/// The shadow's edge tests over the box: each is affine in (u, v), so its
+/// extremes lie at the box's corners; a margin far above the rounding of the
+/// per-pixel test keeps every answer but Some exact. prepareFaceEdges first.
 Reach reachOf(const ShadowInfo& i, const ParamBox& b) {
     if (!b.known) return Reach::Some;
     const double U = std::max(std::fabs(b.u0), std::fabs(b.u1)), V = std::max(std::fabs(b.v0), std::fabs(b.v1));

@@ -283,8 +283,8 @@ void addCopies(Wall& w, const std::vector<actors::YLightPtr>& lights, const Vec3
     const auto sector = w.sector.lock();
     if (!sector) return;
     // The memo holds while the wall's own plane, the reach and the cast's
-    // tolerance are as they were;
-    // a caster is taken from it while it stands as it did.
+    // tolerance are as they were; a caster is taken from it while it stands
+    // as it did.
     const std::array<double, 17> self{w.nx,   w.ny,   w.nz,   w.v0_x, w.v0_y,     w.v0_z,
                                       w.v1_x, w.v1_y, w.v1_z, w.v2_x, w.v2_y,     w.v2_z,
                                       w.v3_x, w.v3_y, w.v3_z, reachOf(w), Wall::SH_TOLERANCE_MAX};
