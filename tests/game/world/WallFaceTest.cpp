@@ -383,6 +383,49 @@ TEST_F(WallFaceTest, FiveLightLevelsPixelByPixel) {
     }
 }
 
+TEST_F(WallFaceTest, FiveLightLevelsMatchTheFormulaOnRandomLightsAndShadows) {
+    Images levels;
+    for (std::uint32_t i = 0; i < 5; ++i) levels.push_back(pattern(96, 48, 0x10 * (i + 1)));
+    std::mt19937 random(2027);
+    const auto uni = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(random); };
+    for (int round = 0; round < 16; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        LitFloor fl(11, levels);
+        fl.world.renderer->ambient = uni(0, 0.4);
+        fl.face->shadow_blocker = round % 5 == 4;
+        if (round % 3 == 1) fl.face->ds = uni(0, 0.05), fl.face->dt = uni(0, 0.05);
+        for (int i = int(random() % 4) + 1; i > 0; --i) {
+            auto l = fl.light(uni(-20, 90), uni(-10, 50), uni(5, 60));
+            l->fRadius = uni(10, 100), l->power = uni(0.2, 0.9);
+            if (random() % 3 == 0) l->spot = uni(0, 1), l->dirx = uni(-1, 1), l->dirz = uni(-1, 0);
+            for (auto* list : {&l->shadows, &l->temp_shadows})
+                for (int k = int(random() % 8); k > 0; --k) {
+                    const double cx = uni(-0.3, 1.3), cy = uni(-0.3, 1.3), hw = uni(0.02, 0.6), hh = uni(0.02, 0.6);
+                    LitFloor::addShadow(l, *list, {cx - hw, cy - hh, cx + hw, cy - hh, cx + hw, cy + hh, cx - hw, cy + hh});
+                    if (random() % 3 == 0) {
+                        auto s = list->back();
+                        s->solidBlur = true;
+                        s->blur_gx = uni(0, 64), s->blur_gy = uni(0, 32), s->blur_len = uni(10, 60);
+                    }
+                }
+        }
+        std::vector<std::shared_ptr<game::actors::YActor>> actors;
+        if (round % 2 == 0) {
+            auto a = std::make_shared<game::actors::YActor>();
+            a->isPlayer = true, a->gx = uni(0, 64), a->gy = uni(0, 32);
+            actors = {a};
+            fl.world.sector->population = {a};
+        }
+        fl.wall->drawWall();
+        ASSERT_NE(fl.face->image_light, nullptr);
+        const auto want = expected11(*fl.face, *fl.wall, fl.world.renderer->ambient, false, actors);
+        std::vector<std::uint32_t> wantRows;
+        for (int r = 0; r < fl.face->height; ++r)
+            for (int c = 0; c < fl.face->width; ++c) wantRows.push_back(want[std::size_t(r) * fl.face->width + c]);
+        EXPECT_EQ(litPixels(*fl.face), wantRows);
+    }
+}
+
 TEST_F(WallFaceTest, FiveLightLevelsAtTheirWorkedPoints) {
     Images levels;
     for (std::uint32_t i = 0; i < 5; ++i) levels.push_back(world_test::picture(96, 48, 0xFF000000 | i));

@@ -293,8 +293,11 @@ TEST_F(WallLightingTest, ARecastAfterChangesCastsAsAFreshCastDoes) {
     EXPECT_GT(check("unchanged"), 10);
     a->x += 3;
     check("a light moved");
+    room.roof->v1_x += 4, room.roof->v2_x += 4;
     walls[3]->v1_x += 2;
-    check("a caster's corner moved");
+    check("casters' corners moved");
+    room.roof->v2_z += 6;
+    check("a caster's corner moved up");
     walls[5]->no_cast = true;
     walls[7]->solid_wall = false;
     check("a caster stops casting, another becomes see-through");

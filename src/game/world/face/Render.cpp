@@ -168,20 +168,6 @@ std::vector<Light> lightsOf(const runtime::ListPtr& list) {
     return out;
 }
 
-/// The five-level renderer's scan of one light's shadows, permanent then
-/// temporary: true when one covers S (a blurred one thins out with the
-/// distance of P from its blur point).
-bool blockedLevels(const Light& l, double sx, double sy, const Vec3& p, std::int32_t c, std::int32_t r) {
-    for (const auto* list : {&l.shadows, &l.temp})
-        for (const ShadowInfo& i : *list) {
-            if (!i.contains(sx, sy)) continue;
-            if (!i.blur) return true;
-            const double dx = p[0] - i.blurAt[0], dy = p[1] - i.blurAt[1], dz = p[2] - i.blurAt[2];
-            if (i.shadow->blurCovers(std::sqrt(dx * dx + dy * dy + dz * dz), c, r)) return true;
-        }
-    return false;
-}
-
 double clamp01(double v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
 
 /// The geometry of one face pixel: its world point and its shadow-test
@@ -299,23 +285,83 @@ struct BlockShadows {
     std::vector<const ShadowInfo*> list;
 };
 
+/// The side of the square blocks of pixels the lit renderers narrow the
+/// shadows over.
+constexpr std::int32_t BLOCK = 16;
+
+/// What a shadow that contains a pixel's point says by itself in a
+/// renderer's scan: nothing (the scan goes on or a test per pixel decides),
+/// the light is blocked, or the light reaches the pixel (the scan ends).
+enum class Says { Nothing, Blocks, Passes };
+
+/// The diffuse renderer's scan: solid shadows block, a shadow without a
+/// caster picture lets the light pass, a sprite caster's picture decides.
+Says saysDiffuse(const ShadowInfo& i) {
+    switch (i.cover) {
+        case Cover::Block: return Says::Blocks;
+        case Cover::Lit: return Says::Passes;
+        case Cover::Sprite: break;
+    }
+    return Says::Nothing;
+}
+
+/// The five-level renderer's scan: a blurred shadow decides per pixel.
+Says saysLevels(const ShadowInfo& i) { return i.blur ? Says::Nothing : Says::Blocks; }
+
 /// Narrows `from` (shadows of one light, in scan order) to those that may
 /// contain a pixel of the box; a first one that contains them all and
 /// decides by itself settles the block.
-void narrow(const std::vector<const ShadowInfo*>& from, const ParamBox& b, BlockShadows& out) {
+void narrow(const std::vector<const ShadowInfo*>& from, const ParamBox& b, BlockShadows& out,
+            Says (*says)(const ShadowInfo&)) {
     out.list.clear();
     for (const ShadowInfo* i : from) {
         const Reach reach = reachOf(*i, b);
         if (reach == Reach::None) continue;
-        if (out.list.empty() && reach == Reach::All && i->cover != Cover::Sprite) {
-            out.state = i->cover == Cover::Block ? BlockShadows::Blocked : BlockShadows::Open;
+        const Says verdict = says(*i);
+        if (out.list.empty() && reach == Reach::All && verdict != Says::Nothing) {
+            out.state = verdict == Says::Blocks ? BlockShadows::Blocked : BlockShadows::Open;
             return;
         }
         out.list.push_back(i);
         // Past a shadow over every pixel that decides by itself no scan goes.
-        if (reach == Reach::All && i->cover != Cover::Sprite) break;
+        if (reach == Reach::All && verdict != Says::Nothing) break;
     }
     out.state = out.list.empty() ? BlockShadows::Open : BlockShadows::Scan;
+}
+
+/// Per light, its permanent shadows (and then, `withTemporary`, its
+/// temporary ones) that may reach the face's `cols` x `rows` pixels, in
+/// scan order.
+std::vector<BlockShadows> onFace(std::vector<Light>& lights, bool withTemporary, const Frame& frame,
+                                 std::int32_t cols, std::int32_t rows, Says (*says)(const ShadowInfo&)) {
+    std::vector<BlockShadows> face(lights.size());
+    const ParamBox box = paramsOf(frame, 0, cols - 1, 0, rows - 1);
+    std::vector<const ShadowInfo*> all;
+    for (std::size_t li = 0; li < lights.size(); ++li) {
+        all.clear();
+        for (auto* list : {&lights[li].shadows, &lights[li].temp}) {
+            if (list == &lights[li].temp && !withTemporary) break;
+            for (ShadowInfo& i : *list) {
+                prepareFaceEdges(i, frame);
+                all.push_back(&i);
+            }
+        }
+        narrow(all, box, face[li], says);
+    }
+    return face;
+}
+
+/// The face's shadows per light narrowed over one block of pixels.
+void onBlock(const std::vector<BlockShadows>& face, const ParamBox& box, std::vector<BlockShadows>& block,
+             Says (*says)(const ShadowInfo&)) {
+    for (std::size_t li = 0; li < face.size(); ++li) {
+        if (face[li].state == BlockShadows::Scan) {
+            narrow(face[li].list, box, block[li], says);
+        } else {
+            block[li].state = face[li].state;
+            block[li].list.clear();
+        }
+    }
 }
 
 /// The diffuse renderer's scan of one light's permanent shadows (all of
@@ -331,6 +377,21 @@ bool blockedDiffuse(const std::vector<const ShadowInfo*>& shadows, double sx, do
                 if (spriteOpaque(*i, p)) return true;
                 break;
         }
+    }
+    return false;
+}
+
+/// The five-level renderer's scan of one light's shadows, permanent then
+/// temporary (those left of them over a block of pixels): true when one
+/// covers S (a blurred one thins out with the distance of P from its blur
+/// point).
+bool blockedLevels(const std::vector<const ShadowInfo*>& shadows, double sx, double sy, const Vec3& p,
+                   std::int32_t c, std::int32_t r) {
+    for (const ShadowInfo* i : shadows) {
+        if (!i->contains(sx, sy)) continue;
+        if (!i->blur) return true;
+        const double dx = p[0] - i->blurAt[0], dy = p[1] - i->blurAt[1], dz = p[2] - i->blurAt[2];
+        if (i->shadow->blurCovers(std::sqrt(dx * dx + dy * dy + dz * dz), c, r)) return true;
     }
     return false;
 }
@@ -401,7 +462,7 @@ void WallFace::render11() {
     const Frame frame(*this);
     const Scene scene = sceneOf(*this, *w);
     const bool window = ai::YGraphNode::isWindowType(firstNodeType(*w));
-    const std::vector<Light> lights = window ? std::vector<Light>{} : lightsOf(w->illuminatedBy);
+    std::vector<Light> lights = window ? std::vector<Light>{} : lightsOf(w->illuminatedBy);
     const Vec3 n{w->nx, w->ny, w->nz};
     // The actors that leave a spot on a visible floor, in population order.
     std::vector<std::array<double, 2>> spots;
@@ -411,48 +472,66 @@ void WallFace::render11() {
             if (a && (a->isPlayer || a->isNPC || a->isProjectile)) spots.push_back({a->gx, a->gy});
     }
 
-    for (std::int32_t r = 0; r < out.rows; ++r) {
-        std::uint32_t* row = out.row(r);
-        for (std::int32_t c = 0; c < out.cols; ++c) {
-            if (level[0].at(c, r) == 0) continue;
-            double t = scene.ambient;
-            if (window) {
-                t = 0.75;
-            } else {
-                const FacePoint fp = frame.at(c, r);
-                for (const Light& l : lights) {
-                    if (!shadow_blocker && blockedLevels(l, fp.sx, fp.sy, fp.p, c, r)) continue;
-                    const LightRecord& L = l.rec;
-                    const double dx = L.x - fp.p[0], dy = L.y - fp.p[1], dz = L.z - fp.p[2];
-                    const double dist = std::sqrt(dx * dx + dy * dy + dz * dz);
-                    const double facing = (dx / dist * n[0] + dy / dist * n[1] + dz / dist * n[2]) * L.power;
-                    double k = facing > 0 ? facing : 0;
-                    if (dist > L.fRadius) k = L.fRadius * k / dist;
-                    if (L.spot > 0) {
-                        const double m = clamp01(-(L.dirx * n[0] + L.diry * n[1] + L.dirz * n[2]));
-                        k = (1 - L.spot) * k + L.spot * k * m;
+    // The shadows are narrowed per block as the diffuse renderer's are; a
+    // face that ignores its shadows, or a window, scans none.
+    const bool shadowed = !window && !shadow_blocker;
+    std::vector<BlockShadows> face =
+        shadowed ? onFace(lights, true, frame, out.cols, out.rows, saysLevels) : std::vector<BlockShadows>(lights.size());
+    std::vector<BlockShadows> block(lights.size());
+    for (std::int32_t r0 = 0; r0 < out.rows; r0 += BLOCK) {
+        const std::int32_t r1 = std::min(out.rows, r0 + BLOCK) - 1;
+        for (std::int32_t c0 = 0; c0 < out.cols; c0 += BLOCK) {
+            const std::int32_t c1 = std::min(out.cols, c0 + BLOCK) - 1;
+            if (shadowed) onBlock(face, paramsOf(frame, c0, c1, r0, r1), block, saysLevels);
+            for (std::int32_t r = r0; r <= r1; ++r) {
+                std::uint32_t* row = out.row(r);
+                for (std::int32_t c = c0; c <= c1; ++c) {
+                    if (level[0].at(c, r) == 0) continue;
+                    double t = scene.ambient;
+                    if (window) {
+                        t = 0.75;
+                    } else {
+                        const FacePoint fp = frame.at(c, r);
+                        for (std::size_t li = 0; li < lights.size(); ++li) {
+                            const BlockShadows& shadows = block[li];
+                            if (shadows.state == BlockShadows::Blocked) continue;
+                            if (shadows.state == BlockShadows::Scan &&
+                                blockedLevels(shadows.list, fp.sx, fp.sy, fp.p, c, r))
+                                continue;
+                            const LightRecord& L = lights[li].rec;
+                            const double dx = L.x - fp.p[0], dy = L.y - fp.p[1], dz = L.z - fp.p[2];
+                            const double dist = std::sqrt(dx * dx + dy * dy + dz * dz);
+                            const double facing =
+                                (dx / dist * n[0] + dy / dist * n[1] + dz / dist * n[2]) * L.power;
+                            double k = facing > 0 ? facing : 0;
+                            if (dist > L.fRadius) k = L.fRadius * k / dist;
+                            if (L.spot > 0) {
+                                const double m = clamp01(-(L.dirx * n[0] + L.diry * n[1] + L.dirz * n[2]));
+                                k = (1 - L.spot) * k + L.spot * k * m;
+                            }
+                            t = (1 - t) * k + t;
+                            if (t > 1) {
+                                t = 1;
+                                break;
+                            }
+                            if (t > 0.9375) break;
+                        }
+                        for (const auto& a : spots) {
+                            const double ex = fp.p[0] - a[0], ey = fp.p[1] - a[1];
+                            if (ex * ex + ey * ey < 5) {
+                                const double dimmed = (t - scene.ambient) / 3;
+                                t = dimmed > 0 ? dimmed : 0;
+                                break;
+                            }
+                        }
                     }
-                    t = (1 - t) * k + t;
-                    if (t > 1) {
-                        t = 1;
-                        break;
-                    }
-                    if (t > 0.9375) break;
-                }
-                for (const auto& a : spots) {
-                    const double ex = fp.p[0] - a[0], ey = fp.p[1] - a[1];
-                    if (ex * ex + ey * ey < 5) {
-                        const double dimmed = (t - scene.ambient) / 3;
-                        t = dimmed > 0 ? dimmed : 0;
-                        break;
-                    }
+                    const double lv = std::floor(t * 8 + 0.5);
+                    const std::int32_t n8 = lv >= 0 && lv <= 8 ? static_cast<std::int32_t>(lv) : (lv > 8 ? 8 : 0);
+                    std::int32_t image = n8 / 2;
+                    if (n8 % 2 != 0 && ((c % 4 < 2) != (r % 4 < 2))) image += 1;
+                    row[c] = level[static_cast<std::size_t>(image)].at(c, r);
                 }
             }
-            const double lv = std::floor(t * 8 + 0.5);
-            const std::int32_t n8 = lv >= 0 && lv <= 8 ? static_cast<std::int32_t>(lv) : (lv > 8 ? 8 : 0);
-            std::int32_t image = n8 / 2;
-            if (n8 % 2 != 0 && ((c % 4 < 2) != (r % 4 < 2))) image += 1;
-            row[c] = level[static_cast<std::size_t>(image)].at(c, r);
         }
     }
     image_light_pixels->writeBack();
@@ -537,34 +616,13 @@ void WallFace::render17() {
 
     // Per light, the shadows that may reach the face; then per block of
     // pixels, those that may reach the block.
-    constexpr std::int32_t BLOCK = 16;
-    std::vector<BlockShadows> onFace(lights.size()), onBlock(lights.size());
-    {
-        const ParamBox box = paramsOf(frame, 0, out.cols - 1, 0, out.rows - 1);
-        std::vector<const ShadowInfo*> all;
-        for (std::size_t li = 0; li < lights.size(); ++li) {
-            all.clear();
-            for (ShadowInfo& i : lights[li].shadows) {
-                prepareFaceEdges(i, frame);
-                all.push_back(&i);
-            }
-            narrow(all, box, onFace[li]);
-        }
-    }
-
+    const std::vector<BlockShadows> face = onFace(lights, false, frame, out.cols, out.rows, saysDiffuse);
+    std::vector<BlockShadows> block(lights.size());
     for (std::int32_t r0 = 0; r0 < out.rows; r0 += BLOCK) {
         const std::int32_t r1 = std::min(out.rows, r0 + BLOCK) - 1;
         for (std::int32_t c0 = 0; c0 < out.cols; c0 += BLOCK) {
             const std::int32_t c1 = std::min(out.cols, c0 + BLOCK) - 1;
-            const ParamBox box = paramsOf(frame, c0, c1, r0, r1);
-            for (std::size_t li = 0; li < lights.size(); ++li) {
-                if (onFace[li].state == BlockShadows::Scan) {
-                    narrow(onFace[li].list, box, onBlock[li]);
-                } else {
-                    onBlock[li].state = onFace[li].state;
-                    onBlock[li].list.clear();
-                }
-            }
+            onBlock(face, paramsOf(frame, c0, c1, r0, r1), block, saysDiffuse);
             for (std::int32_t r = r0; r <= r1; ++r) {
                 std::uint32_t* row = out.row(r);
                 for (std::int32_t c = c0; c <= c1; ++c) {
@@ -579,7 +637,7 @@ void WallFace::render17() {
                     if (!lights.empty()) {
                         const FacePoint fp = frame.at(c, r);
                         for (std::size_t li = 0; li < lights.size(); ++li) {
-                            const BlockShadows& shadows = onBlock[li];
+                            const BlockShadows& shadows = block[li];
                             if (shadows.state == BlockShadows::Blocked) continue;
                             if (shadows.state == BlockShadows::Scan &&
                                 blockedDiffuse(shadows.list, fp.sx, fp.sy, fp.p))
