@@ -22,7 +22,8 @@
 
 #include "com/corvex/Engine.h"
 #include "com/corvex/models/Actor.h"
-#include "game/BenchLight.h"
+#include "game/actors/YCamera.h"
+#include "game/actors/YLight.h"
 #include "game/map/MapNode.h"
 #include "game/map/Sector.h"
 #include "game/render/DrawStackWrapper.h"
@@ -40,7 +41,7 @@
 
 namespace render_bench {
 
-using Light = bench_game::Light;
+using Light = game::actors::YLight;
 
 /// An actor's game record: where it is drawn, where it stands, its layer.
 class Record : public runtime::Object {
@@ -48,14 +49,6 @@ class Record : public runtime::Object {
 public:
     double sx = 0, sy = 0, gx = 0, gy = 0, gz = 0;
     std::int32_t layerIndex = -9;
-};
-
-/// The camera's class as the draw stacks reach it: the sector on show.
-class Camera : public runtime::Object {
-    RUNTIME_CLASS(Camera, runtime::Object)
-public:
-    static inline runtime::ObjectPtr currentSector;
-    static void cameraUpdate() {}
 };
 
 constexpr int SIDE = 20, LEVELS = 4;
@@ -137,7 +130,7 @@ public:
         sector = map->getSector(0);
     }
     ~Scene() {
-        Camera::currentSector = nullptr;
+        game::actors::YCamera::currentSector = nullptr;
         map.reset();
         sector.reset();
         actors.clear();
@@ -170,7 +163,7 @@ public:
         while (!MapDrawStack::initUpdate()) {
         }
         stack = sector->renderer->myDrawStack;
-        Camera::currentSector = sector;
+        game::actors::YCamera::currentSector = sector;
         MapDrawStack::loadSectorDrawStack(sector);
         stack->showMe();
     }

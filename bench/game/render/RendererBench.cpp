@@ -4,13 +4,17 @@
 // - a frame of the camera's sector with 50 actors moving and 8 lights: the
 //   map draw stack's step (the actors' shadows cast again, the stale walls
 //   redrawn, the actors of every layer re-sorted) and the sector's layers
-//   drawn headless into a 640 x 480 picture, as a share of the 15.4 ms frame;
+//   drawn headless into a 640 x 480 picture in one pass, as a share of the
+//   15.4 ms frame (each layer drawn by itself is reported beside it);
 //   and the same frame with the actors standing still (only re-sorted);
 // - the depth sort of a layer of 200 actors after a step of movement,
 //   against std::stable_sort of the same actors by the same key read the
 //   same way, side by side, with the allocations of a sort;
 // - casting the lights on the walls again after a light moved, per 100
 //   walls, as a share of the frame;
+// - relighting every wall of the hall (its diffuse pictures) against the
+//   per-pixel formula written plainly, side by side, and drawing the walls
+//   again with nothing changed;
 // - the build-time order of the sector's canvases (pairwise tests, graph,
 //   topological sort, positions) against the same pairwise tests called
 //   directly on the walls and subsectors, side by side.
@@ -18,6 +22,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -29,15 +34,23 @@
 #include "game/render/SortableCanvas.h"
 #include "game/render/stack/ActorRecord.h"
 #include "game/world/Subsector.h"
+#include "game/world/LightRecord.h"
+#include "game/render/Shadow.h"
 #include "game/world/Wall.h"
+#include "game/world/WallFace.h"
+#include "platform/display/PixelBuffer.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Matrix.h"
 #include "platform/display/Rectangle.h"
+#include "platform/display/Sprite.h"
 
 namespace {
 
 using game::render::MapDrawStack;
 using game::render::SortableCanvas;
+using game::world::LightRecord;
+using game::world::Wall;
+using game::world::WallFace;
 using render_bench::Scene;
 
 constexpr double FRAME_MS = 15.4;
@@ -71,9 +84,25 @@ void BM_Frame20x20x4(benchmark::State& state) {
     s.load();
     s.addActors(50);
     platform::BitmapData screen(640, 480, true, 0xFF000000u);
-    const platform::Matrix at(1, 0, 0, 1, -320, -40);
+    // The screen shows the middle of the hall's layers.
+    double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+    for (const auto& layer : s.stack->layers) {
+        const platform::Rectangle b = layer->getBounds(nullptr);
+        if (!(b.width > 0 && b.height > 0)) continue;
+        x0 = std::min(x0, b.x), y0 = std::min(y0, b.y);
+        x1 = std::max(x1, b.x + b.width), y1 = std::max(y1, b.y + b.height);
+    }
+    const platform::Matrix at(1, 0, 0, 1, x0 < x1 ? std::round(320 - (x0 + x1) / 2) : 0,
+                              y0 < y1 ? std::round(240 - (y0 + y1) / 2) : 0);
+    // The layers drawn as the stage draws a scene: one pass over the
+    // container that holds them in index order (here one of the benchmark's
+    // own, the hall being in no scene); and, for comparison, each layer
+    // drawn by itself.
+    auto root = std::make_shared<platform::Sprite>();
+    for (const auto& layer : s.stack->layers)
+        if (layer && !layer->parent()) root->addChild(layer);
     std::mt19937 random(5);
-    double update = 0, draw = 0;
+    double update = 0, draw = 0, drawEach = 0;
     for (auto _ : state) {
         step(s, random);
         s.stack->sortActorsFlag();
@@ -81,12 +110,30 @@ void BM_Frame20x20x4(benchmark::State& state) {
         update += secondsOf([] { MapDrawStack::update(); });
         draw += secondsOf([&] {
             screen.fillRect(platform::Rectangle(0, 0, 640, 480), 0xFF000000u);
+            screen.draw(*root, &at);
+        });
+        drawEach += secondsOf([&] {
+            screen.fillRect(platform::Rectangle(0, 0, 640, 480), 0xFF000000u);
             for (const auto& layer : s.stack->layers) screen.draw(*layer, &at);
         });
     }
+    // The two ways draw the same picture.
+    platform::BitmapData each(640, 480, true, 0xFF000000u);
+    for (const auto& layer : s.stack->layers) each.draw(*layer, &at);
+    screen.fillRect(platform::Rectangle(0, 0, 640, 480), 0xFF000000u);
+    screen.draw(*root, &at);
+    std::size_t differ = 0, lit = 0;
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 640; ++x) {
+            differ += screen.getPixel32(x, y) != each.getPixel32(x, y);
+            lit += screen.getPixel32(x, y) != 0xFF000000u;
+        }
+    state.counters["pixels_differing"] = double(differ);
+    state.counters["pixels_drawn"] = double(lit);
     const double n = double(state.iterations());
     state.counters["update_ms"] = update * 1e3 / n;
     state.counters["draw_ms"] = draw * 1e3 / n;
+    state.counters["draw_each_layer_ms"] = drawEach * 1e3 / n;
     state.counters["frame_share"] = (update + draw) * 1e3 / n / FRAME_MS;
     state.counters["walls"] = double(s.sector->renderer->visible().size());
     state.counters["layers"] = double(s.stack->layers.size());
@@ -162,6 +209,118 @@ void BM_RecastLightsAfterALightMoves(benchmark::State& state) {
     state.counters["frame_share"] = ms / FRAME_MS;
 }
 BENCHMARK(BM_RecastLightsAfterALightMoves)->Unit(benchmark::kMillisecond);
+
+/// The diffuse picture of a face by the per-pixel formula, as plainly as it
+/// reads: every pixel's point, every light, every shadow of the light in
+/// turn (the hall has no sprite planes: a see-through caster blocks).
+void plainDiffuse(const WallFace& f, const Wall& w, double ambient, std::vector<std::uint32_t>& out) {
+    std::vector<LightRecord> lights;
+    if (w.illuminatedBy)
+        for (const auto& e : *w.illuminatedBy)
+            if (const auto o = e.object()) lights.push_back(LightRecord::read(*o));
+    double fn[3];
+    w.facingNormal(fn[0], fn[1], fn[2]);
+    const auto& a0s = *f.image_source_pixels[0]->bitmap();
+    const auto& a1s = *f.image_source_pixels[1]->bitmap();
+    out.assign(std::size_t(f.width) * std::size_t(f.height), 0);
+    for (int r = 0; r < f.height; ++r)
+        for (int c = 0; c < f.width; ++c) {
+            const std::uint32_t a0 = a0s.getPixel32(c, r), a1 = a1s.getPixel32(c, r);
+            if (a0 == 0) continue;
+            std::uint32_t& o = out[std::size_t(r) * std::size_t(f.width) + std::size_t(c)];
+            if (a1 == 0) {
+                o = a0;
+                continue;
+            }
+            const double X = c + f.x, Y = r + f.y;
+            double u = (f.q1 - X * f.b1_y + Y * f.b1_x) / f.d, v = (f.q2 + X * f.b0_y - Y * f.b0_x) / f.d;
+            const double p[3] = {f.v0_x + u * f.gb1_x + v * f.gb2_x, f.v0_y + u * f.gb1_y + v * f.gb2_y,
+                                 f.v0_z + u * f.gb1_z + v * f.gb2_z};
+            u = std::clamp(u, f.ds, 1 - f.ds), v = std::clamp(v, f.dt, 1 - f.dt);
+            const double sx = f.px0 + u * f.pb1_x + v * f.pb2_x, sy = f.py0 + u * f.pb1_y + v * f.pb2_y;
+            double l[3] = {ambient, ambient, ambient};
+            for (const LightRecord& L : lights) {
+                bool blocked = false;
+                for (const auto& s : L.shadows) {
+                    const double px[4] = {s->p0_x, s->p1_x, s->p2_x, s->p3_x}, py[4] = {s->p0_y, s->p1_y, s->p2_y, s->p3_y};
+                    const bool e[4] = {s->e0, s->e1, s->e2, s->e3};
+                    bool in = true;
+                    for (int k = 0; k < 4 && in; ++k) {
+                        const int n = (k + 1) % 4;
+                        if (e[k] && !((px[n] - px[k]) * (sy - py[k]) - (py[n] - py[k]) * (sx - px[k]) > 0)) in = false;
+                    }
+                    if (!in) continue;
+                    blocked = s->solid || s->caster.lock() != nullptr;
+                    break;
+                }
+                if (blocked) continue;
+                const double dx = L.x - p[0], dy = L.y - p[1], dz = L.z - p[2];
+                const double dist = std::sqrt(dx * dx + dy * dy + dz * dz);
+                double k = ((dx * fn[0] + dy * fn[1] + dz * fn[2]) / dist + 1) * L.power * 0.5;
+                if (dist > L.fRadius) k = L.fRadius * k / dist;
+                if (dist > 64) k = k * 64 / dist;
+                double j = k * k;
+                if (L.spot > 0) {
+                    const double m = std::clamp(-(L.dirx * w.nx + L.diry * w.ny + L.dirz * w.nz), 0.0, 1.0);
+                    j = (1 - L.spot) * j + L.spot * j * m;
+                }
+                const double mult[3] = {L.redMultiplier, L.greenMultiplier, L.blueMultiplier};
+                for (int i = 0; i < 3; ++i) l[i] = std::min(1.0, (1 - l[i]) * j * mult[i] + l[i]);
+            }
+            const auto ch = [](std::uint32_t x, int sh) { return double((x >> sh) & 0xFF); };
+            const auto clip = [](double x) { return x > 0 ? (x >= 255 ? 255u : std::uint32_t(x)) : 0u; };
+            const double M = (l[0] + l[1] + l[2]) / 3;
+            o = clip((1 - M) * ch(a0, 24) + M * ch(a1, 24)) << 24 | clip(l[0] * (l[0] * ch(a1, 16) + (1 - l[0]) * ch(a0, 16))) << 16 |
+                clip(l[1] * (l[1] * ch(a1, 8) + (1 - l[1]) * ch(a0, 8))) << 8 |
+                clip(l[2] * (l[2] * ch(a1, 0) + (1 - l[2]) * ch(a0, 0)));
+        }
+}
+
+void BM_RelightHallVsPlainFormula(benchmark::State& state) {
+    Scene s;
+    if (!built(s, state)) return;
+    s.addLights(8);
+    s.load();
+    std::vector<std::shared_ptr<Wall>> walls;
+    std::size_t pixels = 0;
+    for (const auto& w : s.sector->renderer->visible())
+        if (w && w->wallFaces) {
+            walls.push_back(w);
+            for (const auto& f : *w->wallFaces)
+                if (f) pixels += std::size_t(f->width) * std::size_t(f->height);
+        }
+    const auto renderer = s.sector->renderer;
+    const double ambient = renderer->ambient;
+    // Every wall relit: the ambient level moves by a hair before each pass,
+    // so that no face keeps its picture.
+    bool nudge = false;
+    const auto relight = [&] {
+        renderer->ambient = (nudge = !nudge) ? ambient + 1e-12 : ambient;
+        for (const auto& w : walls) w->drawWall();
+    };
+    std::vector<std::uint32_t> out;
+    const auto plain = [&] {
+        for (const auto& w : walls)
+            for (const auto& f : *w->wallFaces)
+                if (f && f->image_source_pixels.size() > 1) plainDiffuse(*f, *w, ambient, out);
+        benchmark::DoNotOptimize(out.data());
+    };
+    // Drawn again with nothing changed: every face keeps its picture.
+    const auto unchanged = [&] {
+        for (const auto& w : walls) w->drawWall();
+    };
+    for (auto _ : state) {
+        const auto r = bench::sideBySide<bench::ThreadCpuClock>(relight, plain, 5, 0.05);
+        bench::report(state, r, "vs_plain_formula");
+        state.counters["relight_frame_share"] = r.mine * 1e3 / FRAME_MS;
+        renderer->ambient = ambient;
+        unchanged();
+        state.counters["unchanged_ms"] = secondsOf(unchanged) * 1e3;
+    }
+    state.counters["walls"] = double(walls.size());
+    state.counters["pixels"] = double(pixels);
+}
+BENCHMARK(BM_RelightHallVsPlainFormula)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_BuildOrderVsPairwiseTests(benchmark::State& state) {
     Scene s(render_bench::Layout::Crowded);

@@ -2,7 +2,9 @@
 // lights, each with a shadow on the face, rendered by the face (the diffuse
 // and the five-level light models), against a plain loop that does the same
 // arithmetic over the same pixels on flat arrays, side by side in the same
-// run. The counter pixels_per_ms is the face's rate.
+// run. The counter pixels_per_ms is the face's rate. The diffuse face's
+// light moves by a hair before each render, so that none is skipped as
+// unchanged.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -205,9 +207,16 @@ void run(benchmark::State& state, std::int32_t model) {
     Plain plain(scene);
     WallFace& face = scene.face();
     const double pixels = double(face.width) * face.height;
+    // The diffuse face keeps its picture while nothing it reads changes: each
+    // render moves the first light by a hair, so that every one relights.
+    bool nudge = false;
+    const double x0 = scene.lights.front()->x;
+    const auto render = [&] {
+        scene.lights.front()->x = (nudge = !nudge) ? x0 + 1e-9 : x0;
+        face.drawWall();
+    };
     for (auto _ : state) {
-        auto s = bench::sideBySide([&] { face.drawWall(); },
-                                   [&] { model == 17 ? plain.diffuse(0) : plain.levels(0); });
+        auto s = bench::sideBySide(render, [&] { model == 17 ? plain.diffuse(0) : plain.levels(0); });
         bench::report(state, s, "vs_plain_loop");
         state.counters["pixels_per_ms"] = pixels / (s.mine * 1e3);
     }

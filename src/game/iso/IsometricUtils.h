@@ -15,6 +15,10 @@ namespace com::corvex::models {
 class Actor;
 }
 
+namespace game::world {
+class Wall;
+}
+
 namespace game::iso {
 
 /// A whole cell from a double: the largest integer not above the value, as
@@ -156,9 +160,10 @@ class IsometricUtils : public runtime::Object {
     /// A sector of A's list is in B's.
     static bool sameSectorAs(const std::shared_ptr<com::corvex::models::Actor>& a,
                              const std::shared_ptr<com::corvex::models::Actor>& b);
-    /// Two walls (read by their members `nx`, `ny`, `nz`, `v0_x`, `v0_y`,
-    /// `v0_z`) lie in one plane with the same facing.
-    static bool sameWall(const runtime::ObjectPtr& w1, const runtime::ObjectPtr& w2);
+    /// Two walls lie in one plane with the same facing: normals within 0.001
+    /// in each component, and the first corner of `w1` on the plane of `w2`.
+    /// False when either is null.
+    static bool sameWall(const std::shared_ptr<world::Wall>& w1, const std::shared_ptr<world::Wall>& w2);
     /// Appends the function to the actor's collision listeners and counts it.
     static void addCollisionListener(const std::shared_ptr<com::corvex::models::Actor>& a,
                                      const runtime::Dynamic& listener);

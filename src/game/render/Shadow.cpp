@@ -1,5 +1,8 @@
 #include "game/render/Shadow.h"
 
+#include <array>
+#include <cmath>
+
 #include "game/iso/IsometricUtils.h"
 #include "game/render/ClipManager.h"
 #include "game/world/Wall.h"
@@ -22,6 +25,23 @@ Shadow::Shadow(const std::shared_ptr<world::Wall>& owner_, const std::shared_ptr
 
 namespace {
 
+/// The corners all lie beyond one side of the unit square by more than the
+/// clip's rounding can move a point (finite and not huge): the clip by that
+/// side keeps no vertex, so nothing meets the wall.
+bool whollyBeyondASide(const std::array<double, 4>& xs, const std::array<double, 4>& ys) {
+    constexpr double margin = 1e-3, huge = 1e6;
+    bool left = true, right = true, below = true, above = true;
+    for (int k = 0; k < 4; ++k) {
+        const double x = xs[static_cast<std::size_t>(k)], y = ys[static_cast<std::size_t>(k)];
+        if (!(std::fabs(x) < huge && std::fabs(y) < huge)) return false;
+        left = left && x < -margin;
+        right = right && x > 1 + margin;
+        below = below && y < -margin;
+        above = above && y > 1 + margin;
+    }
+    return left || right || below || above;
+}
+
 /// make's test: the corners clipped by the unit square leave at least three
 /// vertices, and with three to five the first three are not nearly
 /// collinear. While the vertex pool is empty the clip's vertices would be
@@ -32,6 +52,7 @@ bool meetsWall(double p0x, double p0y, double p1x, double p1y, double p2x, doubl
     double x[32];
     int n = 0;
     if (ClipManager::clipVertexCache.empty()) {
+        if (whollyBeyondASide({p0x, p1x, p2x, p3x}, {p0y, p1y, p2y, p3y})) return false;
         static constexpr double square[8] = {0, 0, 1, 0, 1, 1, 0, 1};
         n = ClipManager::clipQuadrilateralValues({p0x, p0y, p1x, p1y, p2x, p2y, p3x, p3y}, square, x);
     } else {

@@ -2,6 +2,7 @@
 
 #include "game/world/LightRecord.h"
 
+#include "game/actors/YLight.h"
 #include "game/render/Shadow.h"
 #include "runtime/ClassInfo.h"
 #include "runtime/List.h"
@@ -9,6 +10,16 @@
 namespace game::world {
 
 namespace {
+
+/// The game's light, read by its members; null for any other record,
+/// read by name.
+actors::YLight* asLight(runtime::Object& o) { return dynamic_cast<actors::YLight*>(&o); }
+
+std::vector<std::shared_ptr<render::Shadow>>* shadowList(actors::YLight& l, std::string_view field) {
+    if (field == "shadows") return &l.shadows;
+    if (field == "temp_shadows") return &l.temp_shadows;
+    return nullptr;
+}
 
 bool hasField(runtime::Object& o, std::string_view name) { return o.classInfo().lookupField(name) != nullptr; }
 
@@ -25,6 +36,10 @@ void readShadows(runtime::Object& light, std::string_view field, std::vector<std
 double numberOf(runtime::Object& record, std::string_view name) { return record.getProperty(name).toFloat(); }
 
 void LightRecord::position(runtime::Object& light, double& x, double& y, double& z) {
+    if (const auto* l = asLight(light)) {
+        x = l->x, y = l->y, z = l->z;
+        return;
+    }
     x = numberOf(light, "x");
     y = numberOf(light, "y");
     z = numberOf(light, "z");
@@ -32,6 +47,18 @@ void LightRecord::position(runtime::Object& light, double& x, double& y, double&
 
 LightRecord LightRecord::read(runtime::Object& light, bool withShadows) {
     LightRecord r;
+    if (const auto* l = asLight(light)) {
+        r.x = l->x, r.y = l->y, r.z = l->z;
+        r.fRadius = l->fRadius, r.power = l->power;
+        r.spot = l->spot, r.dirx = l->dirx, r.diry = l->diry, r.dirz = l->dirz;
+        r.redMultiplier = l->redMultiplier, r.greenMultiplier = l->greenMultiplier;
+        r.blueMultiplier = l->blueMultiplier;
+        if (withShadows) {
+            r.shadows = l->shadows;
+            r.temp_shadows = l->temp_shadows;
+        }
+        return r;
+    }
     position(light, r.x, r.y, r.z);
     r.fRadius = numberOf(light, "fRadius");
     r.power = numberOf(light, "power");
@@ -57,7 +84,12 @@ runtime::ObjectPtr copyOfLight(runtime::Object& light) {
 
 void fileShadows(runtime::Object& light, std::string_view field,
                  const std::vector<std::shared_ptr<render::Shadow>>& shadows) {
-    if (shadows.empty() || !hasField(light, field)) return;
+    if (shadows.empty()) return;
+    if (auto* l = asLight(light)) {
+        if (auto* list = shadowList(*l, field)) list->insert(list->end(), shadows.begin(), shadows.end());
+        return;
+    }
+    if (!hasField(light, field)) return;
     runtime::ListPtr list = light.getProperty(field).list();
     if (!list) list = std::make_shared<runtime::List>();
     for (const auto& s : shadows) list->push_back(runtime::Dynamic(std::static_pointer_cast<runtime::Object>(s)));
@@ -66,6 +98,10 @@ void fileShadows(runtime::Object& light, std::string_view field,
 }
 
 void clearShadows(runtime::Object& light, std::string_view field) {
+    if (auto* l = asLight(light)) {
+        if (auto* list = shadowList(*l, field)) list->clear();
+        return;
+    }
     if (hasField(light, field)) light.setField(field, runtime::Dynamic(std::make_shared<runtime::List>()));
 }
 

@@ -13,10 +13,10 @@ class Shadow;
 
 namespace game::world {
 
-/// What the walls and their faces read of a light, taken from the light's
-/// members by name once per cast or render (the light class is not there
-/// yet; any record answering these names serves): its position, reach,
-/// power, spot and colour, and its permanent and temporary shadows.
+/// What the walls and their faces read of a light, once per cast or render:
+/// its position, reach, power, spot and colour, and its permanent and
+/// temporary shadows. The game's light (`actors::YLight`) is read by its
+/// members; any other record answering these names is read by name.
 struct LightRecord {
     double x = 0, y = 0, z = 0;
     double fRadius = 0, power = 0;
@@ -35,7 +35,8 @@ double numberOf(runtime::Object& record, std::string_view name);
 /// The light's own copy (its `copy` method), or null when it has none.
 runtime::ObjectPtr copyOfLight(runtime::Object& light);
 /// Appends the shadows to the light's list `field` ("shadows" or
-/// "temp_shadows"), a list the light keeps live or as its own copy.
+/// "temp_shadows"), a list the light keeps live or as its own copy (a
+/// record read by name).
 void fileShadows(runtime::Object& light, std::string_view field,
                  const std::vector<std::shared_ptr<render::Shadow>>& shadows);
 /// Gives the light a new empty list `field`.

@@ -24,6 +24,9 @@ namespace game::world {
 
 class Subsector;
 class WallFace;
+namespace wall {
+struct CastMemo;
+}
 class WallIndexData;
 class WallPlane;
 
@@ -175,6 +178,11 @@ public:
     /// The normal the lights are measured against: the wall's own, or for a
     /// statue wall that of its cell's fifth face.
     void facingNormal(double& x, double& y, double& z) const;
+
+    /// What the last casts of the sector's lights onto this wall found
+    /// (wall/Lighting.cpp): a light at the same place over casters that did
+    /// not change casts the same shadows.
+    std::shared_ptr<wall::CastMemo> castMemo;
 };
 
 using WallPtr = std::shared_ptr<Wall>;

@@ -107,6 +107,16 @@ public:
     /// Appends to each pixel's list (index row x width + column) every light
     /// of `lights` that reaches the pixel.
     void updateLights(const runtime::ListPtr& lights, const runtime::ListPtr& pixelLights);
+
+private:
+    /// What the last diffuse render read (Render.cpp), as words, and the
+    /// pictures those words name, held so that no other picture takes their
+    /// place: a render with the same inputs leaves the picture as it is.
+    struct RenderInputs {
+        std::vector<std::uint64_t> words;
+        std::vector<std::shared_ptr<const platform::BitmapData>> pictures;
+    };
+    RenderInputs lastDiffuseInputs;
 };
 
 using WallFacePtr = std::shared_ptr<WallFace>;

@@ -17,6 +17,7 @@
 
 #include "game/iso/IsoStage.h"
 #include "game/iso/StageMap.h"
+#include "game/world/Wall.h"
 #include "runtime/Function.h"
 
 namespace {
@@ -274,14 +275,19 @@ TEST_F(RayCasts, DistancesAndTheSameCellSectorAndWall) {
     IsometricActor::setSectorData(b, {1, 2});
     EXPECT_FALSE(IsometricUtils::sameSectorAs(a, b));
 
-    const auto wall = [](double x, double y, double z, double nx, double ny, double nz) -> runtime::ObjectPtr {
-        return StageWall::make(x, y, z, nx, ny, nz);
+    const auto wall = [](double x, double y, double z, double nx, double ny, double nz) {
+        auto w = std::make_shared<game::world::Wall>();
+        w->v0_x = x, w->v0_y = y, w->v0_z = z;
+        w->nx = nx, w->ny = ny, w->nz = nz;
+        return w;
     };
     EXPECT_TRUE(IsometricUtils::sameWall(wall(0, 0, 0, 1, 0, 0), wall(0, 50, 0, 1, 0, 0.0005)));
     EXPECT_TRUE(IsometricUtils::sameWall(wall(0, 0, 0, 1, 0, 0), wall(0, 50, 20, 1, 0, 0)));
     EXPECT_FALSE(IsometricUtils::sameWall(wall(0, 0, 0, 1, 0, 0), wall(0, 0, 0, -1, 0, 0)));
     EXPECT_FALSE(IsometricUtils::sameWall(wall(0, 0, 0, 1, 0, 0), wall(1, 0, 0, 1, 0, 0)));
     EXPECT_FALSE(IsometricUtils::sameWall(wall(0, 0, 0, 1, 0, 0), nullptr));
+    const auto self = wall(3, 4, 5, 0, 0, 1);
+    EXPECT_TRUE(IsometricUtils::sameWall(self, self));
 
     const runtime::Dynamic listener = runtime::makeFunction([](const runtime::List&) {});
     const std::int32_t count = a->collisionListenerCount;

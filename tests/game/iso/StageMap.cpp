@@ -2,7 +2,6 @@
 
 #include "com/corvex/models/Actor.h"
 #include "game/map/Sector.h"
-#include "runtime/ClassTable.h"
 
 namespace iso_test {
 
@@ -47,14 +46,5 @@ void StageMap::addSector(std::int32_t n, std::int32_t x, std::int32_t y, std::in
     s->cameraZ = z;
     MapNode::addSector(s);
 }
-
-RUNTIME_CLASS_TABLE(StageWall, "isotest.StageWall")
-    RUNTIME_FIELD(v0_x)
-    RUNTIME_FIELD(v0_y)
-    RUNTIME_FIELD(v0_z)
-    RUNTIME_FIELD(nx)
-    RUNTIME_FIELD(ny)
-    RUNTIME_FIELD(nz)
-RUNTIME_CLASS_TABLE_END(StageWall)
 
 }  // namespace iso_test

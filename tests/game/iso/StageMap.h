@@ -45,24 +45,4 @@ public:
     void addSector(std::int32_t n, std::int32_t x, std::int32_t y, std::int32_t z);
 };
 
-/// A wall as the wall tests read it: its first corner and its normal.
-class StageWall : public runtime::Object {
-    RUNTIME_CLASS(StageWall, runtime::Object)
-
-public:
-    StageWall() = default;
-    double v0_x = 0, v0_y = 0, v0_z = 0;
-    double nx = 0, ny = 0, nz = 0;
-    static std::shared_ptr<StageWall> make(double x, double y, double z, double nx, double ny, double nz) {
-        auto w = std::make_shared<StageWall>();
-        w->v0_x = x;
-        w->v0_y = y;
-        w->v0_z = z;
-        w->nx = nx;
-        w->ny = ny;
-        w->nz = nz;
-        return w;
-    }
-};
-
 }  // namespace iso_test

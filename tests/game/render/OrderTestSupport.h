@@ -229,4 +229,19 @@ Sampled sample(double x0, double y0, double x1, double y1, Covers covers, Behind
     return s;
 }
 
+/// sample over the bounds that two outlines share: `covers` must hold only
+/// inside both, so no point outside them counts, and the points visited
+/// inside are those of the same half-pixel grid over any larger area.
+template <class Covers, class Behind>
+Sampled sampleShared(const std::vector<Screen>& a, const std::vector<Screen>& b, Covers covers, Behind behind) {
+    double x0 = -1e300, y0 = -1e300, x1 = 1e300, y1 = 1e300;
+    for (const auto* outline : {&a, &b}) {
+        double lx = 1e300, ly = 1e300, hx = -1e300, hy = -1e300;
+        for (auto [px, py] : *outline) lx = std::min(lx, px), ly = std::min(ly, py), hx = std::max(hx, px), hy = std::max(hy, py);
+        x0 = std::max(x0, lx), y0 = std::max(y0, ly), x1 = std::min(x1, hx), y1 = std::min(y1, hy);
+    }
+    if (!(x0 < x1 && y0 < y1)) return {};
+    return sample(x0, y0, x1, y1, covers, behind);
+}
+
 }  // namespace ordertest

@@ -7,6 +7,8 @@
 #include <limits>
 #include <random>
 
+#include "game/iso/IsometricUtils.h"
+#include "game/render/ClipManager.h"
 #include "game/render/Shadow.h"
 #include "game/world/Wall.h"
 
@@ -164,6 +166,8 @@ TEST(ShadowTest, BlurThinsTheShadowWithDistance) {
 
 namespace {
 
+using game::iso::IsometricUtils;
+using game::render::ClipManager;
 using game::render::Shadow;
 
 TEST(ShadowMakeTest, ShadowsThatReachTheWallAreMade) {
@@ -208,6 +212,35 @@ TEST(ShadowMakeTest, ShadowsThatReachTheWallAreMade) {
     auto all = Shadow::make(owner, light, -1, -1, 2, -1, 2, 2, -1, 2);
     for (double x : {0.0, 0.3, 1.0})
         for (double y : {0.0, 0.7, 1.0}) EXPECT_TRUE(Shadow::interiorPoint3(all, x, y));
+}
+
+TEST(ShadowMakeTest, AShadowIsMadeExactlyWhenTheClipLeavesAnOutline) {
+    // Random quads of either orientation, over the wall, beside it, just
+    // beyond a side and far away: make agrees with the clip by the unit
+    // square (at least three vertices, not a sliver of three to five).
+    auto owner = std::make_shared<game::world::Wall>();
+    auto light = std::make_shared<runtime::Object>();
+    std::mt19937 random(31);
+    const auto uni = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(random); };
+    int made = 0, refused = 0;
+    for (int i = 0; i < 4000; ++i) {
+        const double spread = i % 4 == 0 ? 1e5 : (i % 4 == 1 ? 0.01 : 2);
+        const double cx = uni(-1.5, 2.5), cy = uni(-1.5, 2.5);
+        double q[8];
+        for (int k = 0; k < 4; ++k) q[2 * k] = cx + uni(-spread, spread), q[2 * k + 1] = cy + uni(-spread, spread);
+        if (i % 5 == 0)  // just beyond the left side
+            for (int k = 0; k < 4; ++k) q[2 * k] = -1e-3 - uni(0, 1e-3);
+        static constexpr double square[8] = {0, 0, 1, 0, 1, 1, 0, 1};
+        double out[32];
+        const int n = ClipManager::clipQuadrilateralValues({q[0], q[1], q[2], q[3], q[4], q[5], q[6], q[7]}, square, out);
+        const bool meets =
+            n >= 3 && !(n < 6 && IsometricUtils::parallelogramAreaIsTiny(out[0], out[1], out[2], out[3], out[4], out[5]));
+        const auto s = Shadow::make(owner, light, q[0], q[1], q[2], q[3], q[4], q[5], q[6], q[7]);
+        ASSERT_EQ(s != nullptr, meets) << i;
+        (meets ? made : refused)++;
+    }
+    EXPECT_GT(made, 500);
+    EXPECT_GT(refused, 500);
 }
 
 }  // namespace

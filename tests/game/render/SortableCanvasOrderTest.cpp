@@ -25,9 +25,8 @@ protected:
 /// the back.
 Sampled sampleFaces(const PsuedoWall& a, const PsuedoWall& b) {
     const auto qa = quadOf(a), qb = quadOf(b);
-    return sample(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.maxX, b.maxX), std::max(a.maxY, b.maxY),
-                  [&](double X, double Y) { return inside(qa, X, Y) && inside(qb, X, Y); },
-                  [&](double X, double Y) { return *planeDepth(a, X, Y) < *planeDepth(b, X, Y); });
+    return sampleShared(qa, qb, [&](double X, double Y) { return inside(qa, X, Y) && inside(qb, X, Y); },
+                        [&](double X, double Y) { return *planeDepth(a, X, Y) < *planeDepth(b, X, Y); });
 }
 
 /// Pairs of boxes apart along at least one axis (even coordinates, so that
@@ -73,8 +72,8 @@ TEST_F(SortableCanvasOrderTest, SubsectorsAreOrderedAsTheirBoxes) {
         SCOPED_TRACE("pair " + std::to_string(&pair - kBoxPairs));
         const Subsector s1 = subsector(pair[0]), s2 = subsector(pair[1]);
         const auto h1 = boxOutline(pair[0]), h2 = boxOutline(pair[1]);
-        const Sampled ref = sample(
-            0, 0, 800, 600, [&](double X, double Y) { return inside(h1, X, Y) && inside(h2, X, Y); },
+        const Sampled ref = sampleShared(
+            h1, h2, [&](double X, double Y) { return inside(h1, X, Y) && inside(h2, X, Y); },
             [&](double X, double Y) {
                 const auto d1 = boxDepths(pair[0], X, Y), d2 = boxDepths(pair[1], X, Y);
                 return d1 && d2 && d1->second <= d2->first;
@@ -123,8 +122,8 @@ TEST_F(SortableCanvasOrderTest, AWallIsOrderedAgainstASubsectorByTheFloorsEdges)
         SCOPED_TRACE(c.name);
         const auto w = face(c.c0, c.c1, c.c2, c.c3);
         const auto q = quadOf(*w);
-        const Sampled ref = sample(
-            0, 0, 800, 600, [&](double X, double Y) { return inside(q, X, Y) && inside(hex, X, Y); },
+        const Sampled ref = sampleShared(
+            q, hex, [&](double X, double Y) { return inside(q, X, Y) && inside(hex, X, Y); },
             [&](double X, double Y) {
                 // +1 when the box lies behind the wall at every shared point.
                 const auto d = boxDepths(box, X, Y);

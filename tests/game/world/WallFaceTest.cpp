@@ -6,12 +6,15 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <random>
 
 #include "game/actors/YActor.h"
 #include "game/render/Shadow.h"
 #include "game/render/SpritePlane.h"
 #include "game/world/WallFace.h"
 #include "platform/display/PixelBuffer.h"
+#include "platform/display/Rectangle.h"
 
 namespace {
 
@@ -380,6 +383,49 @@ TEST_F(WallFaceTest, FiveLightLevelsPixelByPixel) {
     }
 }
 
+TEST_F(WallFaceTest, FiveLightLevelsMatchTheFormulaOnRandomLightsAndShadows) {
+    Images levels;
+    for (std::uint32_t i = 0; i < 5; ++i) levels.push_back(pattern(96, 48, 0x10 * (i + 1)));
+    std::mt19937 random(2027);
+    const auto uni = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(random); };
+    for (int round = 0; round < 16; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        LitFloor fl(11, levels);
+        fl.world.renderer->ambient = uni(0, 0.4);
+        fl.face->shadow_blocker = round % 5 == 4;
+        if (round % 3 == 1) fl.face->ds = uni(0, 0.05), fl.face->dt = uni(0, 0.05);
+        for (int i = int(random() % 4) + 1; i > 0; --i) {
+            auto l = fl.light(uni(-20, 90), uni(-10, 50), uni(5, 60));
+            l->fRadius = uni(10, 100), l->power = uni(0.2, 0.9);
+            if (random() % 3 == 0) l->spot = uni(0, 1), l->dirx = uni(-1, 1), l->dirz = uni(-1, 0);
+            for (auto* list : {&l->shadows, &l->temp_shadows})
+                for (int k = int(random() % 8); k > 0; --k) {
+                    const double cx = uni(-0.3, 1.3), cy = uni(-0.3, 1.3), hw = uni(0.02, 0.6), hh = uni(0.02, 0.6);
+                    LitFloor::addShadow(l, *list, {cx - hw, cy - hh, cx + hw, cy - hh, cx + hw, cy + hh, cx - hw, cy + hh});
+                    if (random() % 3 == 0) {
+                        auto s = list->back();
+                        s->solidBlur = true;
+                        s->blur_gx = uni(0, 64), s->blur_gy = uni(0, 32), s->blur_len = uni(10, 60);
+                    }
+                }
+        }
+        std::vector<std::shared_ptr<game::actors::YActor>> actors;
+        if (round % 2 == 0) {
+            auto a = std::make_shared<game::actors::YActor>();
+            a->isPlayer = true, a->gx = uni(0, 64), a->gy = uni(0, 32);
+            actors = {a};
+            fl.world.sector->population = {a};
+        }
+        fl.wall->drawWall();
+        ASSERT_NE(fl.face->image_light, nullptr);
+        const auto want = expected11(*fl.face, *fl.wall, fl.world.renderer->ambient, false, actors);
+        std::vector<std::uint32_t> wantRows;
+        for (int r = 0; r < fl.face->height; ++r)
+            for (int c = 0; c < fl.face->width; ++c) wantRows.push_back(want[std::size_t(r) * fl.face->width + c]);
+        EXPECT_EQ(litPixels(*fl.face), wantRows);
+    }
+}
+
 TEST_F(WallFaceTest, FiveLightLevelsAtTheirWorkedPoints) {
     Images levels;
     for (std::uint32_t i = 0; i < 5; ++i) levels.push_back(world_test::picture(96, 48, 0xFF000000 | i));
@@ -521,17 +567,30 @@ std::vector<std::uint32_t> expected17(const WallFace& f, const Wall& wall, doubl
     return out;
 }
 
-TEST_F(WallFaceTest, DiffuseAndAmbientPixelByPixel) {
-    auto ambientImage = pattern(96, 48, 0xC0, 0xFF);
-    for (int c = 60; c < 70; ++c) ambientImage->setPixel32(c, 20, 0);  // the diffuse pixel as it is
-    const Images images{pattern(96, 48, 0x30, 0xFF), ambientImage, nullptr};
-    // the sprite picture of the caster: alpha 31 on its left half, 32 on its right
+/// A sprite plane's instance whose dark picture has alpha 31 on its left
+/// half and 32 on its right, standing on a wall made a square of 32 at
+/// z = 20 facing up.
+std::shared_ptr<game::render::SpritePlaneInstance> spriteCaster(Wall& caster) {
     auto dark = world_test::picture(32, 32, 0x1F000000);
     for (int r = 0; r < 32; ++r)
         for (int c = 16; c < 32; ++c) dark->setPixel32(c, r, 0x20000000);
     auto sp = std::make_shared<game::render::SpritePlaneInstance>(std::make_shared<game::render::SpritePlane>("s"));
     sp->dark = dark;
     sp->dark_pixels = std::make_shared<platform::PixelBuffer>(dark);
+    caster.isSPWall = true;
+    caster.spritePlane = sp;
+    caster.v0_x = 0, caster.v0_y = 0, caster.v0_z = 20;
+    caster.v1_x = 32, caster.v1_y = 0, caster.v1_z = 20;
+    caster.v2_x = 32, caster.v2_y = 32, caster.v2_z = 20;
+    caster.v3_x = 0, caster.v3_y = 32, caster.v3_z = 20;
+    caster.nz = 1;
+    return sp;
+}
+
+TEST_F(WallFaceTest, DiffuseAndAmbientPixelByPixel) {
+    auto ambientImage = pattern(96, 48, 0xC0, 0xFF);
+    for (int c = 60; c < 70; ++c) ambientImage->setPixel32(c, 20, 0);  // the diffuse pixel as it is
+    const Images images{pattern(96, 48, 0x30, 0xFF), ambientImage, nullptr};
 
     struct Case {
         const char* name;
@@ -548,6 +607,7 @@ TEST_F(WallFaceTest, DiffuseAndAmbientPixelByPixel) {
         LitFloor fl(17, images);
         fl.world.renderer->ambient = k.ambient;
         auto caster = Wall::create(fl.world.sector);
+        std::shared_ptr<game::render::SpritePlaneInstance> sp;  // keeps the caster's instance
         if (k.lights >= 1) {
             auto a = fl.light(20, 12, 30);
             a->fRadius = 25, a->power = 0.9, a->redMultiplier = 1, a->greenMultiplier = 0.5, a->blueMultiplier = 0.2;
@@ -567,13 +627,7 @@ TEST_F(WallFaceTest, DiffuseAndAmbientPixelByPixel) {
                 LitFloor::addShadow(b, b->temp_shadows, {-1, -1, 2, -1, 2, 2, -1, 2});
             }
             if (k.lights == 3) {
-                caster->isSPWall = true;
-                caster->spritePlane = sp;
-                caster->v0_x = 0, caster->v0_y = 0, caster->v0_z = 20;
-                caster->v1_x = 32, caster->v1_y = 0, caster->v1_z = 20;
-                caster->v2_x = 32, caster->v2_y = 32, caster->v2_z = 20;
-                caster->v3_x = 0, caster->v3_y = 32, caster->v3_z = 20;
-                caster->nz = 1;
+                sp = spriteCaster(*caster);
                 for (const auto& l : {a, b}) {
                     LitFloor::addShadow(l, l->shadows, {-1, -1, 2, -1, 2, 2, -1, 2});
                     auto s = l->shadows.back();
@@ -618,6 +672,91 @@ TEST_F(WallFaceTest, DiffuseWorkedPoints) {
                                    std::uint32_t(j * (j * a1(0) + (1 - j) * 0x60));
         EXPECT_EQ(fl.face->image_light->getPixel32(48, 24), want);
     }
+}
+
+/// A random shadow quad (positively wound) somewhere over and around the
+/// unit square, its edge flags as optimize leaves them or drawn at random.
+void randomShadow(std::mt19937& random, const std::shared_ptr<Light>& l, const std::shared_ptr<Wall>& plain,
+                  const std::shared_ptr<Wall>& sprite) {
+    const auto uni = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(random); };
+    const double cx = uni(-0.3, 1.3), cy = uni(-0.3, 1.3), a = uni(0, 6.3);
+    const double hw = uni(0.01, 0.7), hh = uni(0.01, 0.7);
+    std::array<double, 8> q{};
+    const double sx[4] = {-1, 1, 1, -1}, sy[4] = {-1, -1, 1, 1};
+    for (int k = 0; k < 4; ++k) {
+        q[2 * k] = cx + std::cos(a) * sx[k] * hw - std::sin(a) * sy[k] * hh;
+        q[2 * k + 1] = cy + std::sin(a) * sx[k] * hw + std::cos(a) * sy[k] * hh;
+    }
+    LitFloor::addShadow(l, l->shadows, q);
+    const auto s = l->shadows.back();
+    if (random() % 4 == 0) s->e0 = random() % 2, s->e1 = random() % 2, s->e2 = random() % 2, s->e3 = random() % 2;
+    switch (random() % 6) {
+        case 0: s->solid = false; break;  // no caster: the light passes
+        case 1: s->solid = false, s->caster = plain; break;
+        case 2: s->solid = false, s->caster = sprite; break;
+        default: break;  // solid
+    }
+}
+
+TEST_F(WallFaceTest, DiffuseRenderMatchesTheFormulaOnRandomLightsAndShadows) {
+    auto ambientImage = pattern(96, 48, 0xC0, 0xFF);
+    for (int c = 60; c < 70; ++c) ambientImage->setPixel32(c, 20, 0);
+    const Images images{pattern(96, 48, 0x30, 0xFF), ambientImage, nullptr};
+    std::mt19937 random(2026);
+    const auto uni = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(random); };
+    int shadowed = 0;
+    for (int round = 0; round < 24; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        LitFloor fl(17, images);
+        fl.world.renderer->ambient = uni(0, 0.5);
+        if (round % 3 == 1) fl.face->ds = uni(0, 0.05), fl.face->dt = uni(0, 0.05);
+        auto plain = Wall::create(fl.world.sector), sprite = Wall::create(fl.world.sector);
+        const auto sp = spriteCaster(*sprite);
+        const auto dark = sp->dark;
+        std::vector<std::shared_ptr<Light>> lights;
+        for (int i = int(random() % 5); i > 0; --i) {
+            auto l = fl.light(uni(-20, 90), uni(-10, 50), uni(21, 60));
+            l->fRadius = uni(10, 100), l->power = uni(0.3, 1.5);
+            l->redMultiplier = uni(0, 2), l->greenMultiplier = uni(0, 2), l->blueMultiplier = uni(0, 2);
+            if (random() % 3 == 0) l->spot = uni(0, 1), l->dirx = uni(-1, 1), l->dirz = uni(-1, 0);
+            for (int k = int(random() % 12); k > 0; --k) randomShadow(random, l, plain, sprite);
+            shadowed += int(l->shadows.size());
+            lights.push_back(l);
+        }
+        fl.wall->drawWall();
+        ASSERT_NE(fl.face->image_light, nullptr);
+        EXPECT_EQ(litPixels(*fl.face), expected17(*fl.face, *fl.wall, fl.world.renderer->ambient));
+
+        // Drawn again unchanged, or after its own picture was drawn on, the
+        // picture is the formula's; so after each change of what it reads.
+        fl.wall->drawWall();
+        EXPECT_EQ(litPixels(*fl.face), expected17(*fl.face, *fl.wall, fl.world.renderer->ambient));
+        fl.face->image_light->setPixel32(7, 9, 0x12345678);
+        fl.wall->drawWall();
+        EXPECT_EQ(litPixels(*fl.face), expected17(*fl.face, *fl.wall, fl.world.renderer->ambient));
+        if (round >= 6) continue;
+        const std::function<void()> changes[] = {
+            [&] { fl.world.renderer->ambient += 0.01; },
+            [&] {
+                if (!lights.empty()) lights.front()->x += 3;
+            },
+            [&] {
+                if (!lights.empty()) randomShadow(random, lights.back(), plain, sprite);
+            },
+            [&] {
+                if (!lights.empty() && !lights.back()->shadows.empty()) lights.back()->shadows.back()->p1_x += 0.2;
+            },
+            [&] { dark->fillRect(platform::Rectangle(0, 0, 16, 32), 0xFF000000); },
+            [&] { sprite->v1_x = 40, sprite->v2_x = 40; },
+            [&] { fl.light(30, 20, 40)->power = 0.5; },
+        };
+        for (const auto& change : changes) {
+            change();
+            fl.wall->drawWall();
+            EXPECT_EQ(litPixels(*fl.face), expected17(*fl.face, *fl.wall, fl.world.renderer->ambient));
+        }
+    }
+    EXPECT_GT(shadowed, 200);
 }
 
 TEST_F(WallFaceTest, LightsThatReachEachPixel) {

@@ -4,6 +4,8 @@
 #include "WorldTestSupport.h"
 
 #include <cmath>
+#include <random>
+#include <vector>
 
 #include "game/actors/YActor.h"
 #include "game/render/Shadow.h"
@@ -243,6 +245,69 @@ TEST_F(WallLightingTest, AverageLightOfTheFaces) {
     second->light_count = 4, second->draw_count = 3;
     EXPECT_EQ(room.floor->computeAverageLight(), 1.5);
     EXPECT_EQ(room.floor->average_light, 1.5);
+}
+
+/// Everything the lights a wall keeps say of its shadows, in order.
+std::vector<std::vector<double>> castOnto(const Wall& w) {
+    std::vector<std::vector<double>> out;
+    for (const auto& e : *w.illuminatedBy) {
+        const auto l = e.objectAs<Light>();
+        out.push_back({l->x, l->y, l->z, double(l->shadows.size())});
+        for (const auto& s : l->shadows)
+            out.push_back({s->p0_x, s->p0_y, s->p1_x, s->p1_y, s->p2_x, s->p2_y, s->p3_x, s->p3_y, double(s->e0),
+                           double(s->e1), double(s->e2), double(s->e3), double(s->solid), double(s->solidBlur),
+                           double(s->caster.lock()->id), double(s->owner.lock() == w.shared_from_this()),
+                           double(s->castingLight.lock() == l)});
+    }
+    return out;
+}
+
+TEST_F(WallLightingTest, ARecastAfterChangesCastsAsAFreshCastDoes) {
+    // A floor under a roof and a dozen blocks; three lights. Each recast
+    // takes from the last what did not change; the same recast from nothing
+    // must find the same shadows.
+    Room room;
+    std::mt19937 random(8);
+    const auto uni = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(random); };
+    for (int i = 0; i < 12; ++i) {
+        const double x = uni(-20, 80), y = uni(-20, 50), z = uni(2, 40), d = uni(2, 12);
+        room.add({{{x, y, z}, {x + d, y, z}, {x + d, y + d, z}, {x, y + d, z}}}, 0, 0, 1);
+        room.add({{{x, y + d, z}, {x + d, y + d, z}, {x + d, y + d, z - d}, {x, y + d, z - d}}}, 0, 1, 0);
+    }
+    auto a = room.sectorLight(32, 16, 60), b = room.sectorLight(-10, 20, 45), c = room.sectorLight(70, -5, 50);
+    const std::vector<std::shared_ptr<Wall>> walls = room.world.sector->walls;
+    const auto check = [&](const char* step) {
+        SCOPED_TRACE(step);
+        int shadows = 0;
+        for (const auto& w : walls) {
+            w->reCastShadows();
+            const auto kept = castOnto(*w);
+            w->castMemo.reset();
+            w->reCastShadows();
+            EXPECT_EQ(kept, castOnto(*w));
+            for (const auto& l : kept) shadows += l.size() > 4;
+        }
+        return shadows;
+    };
+    for (const auto& w : walls) w->castShadows();
+    EXPECT_GT(check("unchanged"), 10);
+    a->x += 3;
+    check("a light moved");
+    room.roof->v1_x += 4, room.roof->v2_x += 4;
+    walls[3]->v1_x += 2;
+    check("casters' corners moved");
+    room.roof->v2_z += 6;
+    check("a caster's corner moved up");
+    walls[5]->no_cast = true;
+    walls[7]->solid_wall = false;
+    check("a caster stops casting, another becomes see-through");
+    room.floor->v2_y += 1;
+    check("the floor moved");
+    b->z = 30, c->y = 10;
+    walls[9]->v0_z = -0.0;
+    check("two lights moved, a corner at minus zero");
+    room.world.sector->walls.erase(room.world.sector->walls.begin() + 4);
+    check("a wall left the sector");
 }
 
 }  // namespace

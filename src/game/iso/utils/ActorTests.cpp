@@ -13,6 +13,7 @@
 #include "game/iso/IsometricActor.h"
 #include "game/iso/IsometricUtils.h"
 #include "game/render/DrawStack.h"
+#include "game/world/Wall.h"
 #include "runtime/List.h"
 
 namespace game::iso {
@@ -41,8 +42,6 @@ Cell cellOfActor(const ActorPtr& a) {
 bool flagSet(const runtime::ListPtr& flags, std::size_t s) {
     return flags && s < flags->size() && (*flags)[s].toBool();
 }
-
-double field(const runtime::ObjectPtr& o, const char* name) { return o->getFieldByName(name).toFloat(); }
 
 }  // namespace
 
@@ -99,15 +98,13 @@ bool IsometricUtils::sameSectorAs(const ActorPtr& a, const ActorPtr& b) {
     return false;
 }
 
-bool IsometricUtils::sameWall(const runtime::ObjectPtr& w1, const runtime::ObjectPtr& w2) {
+bool IsometricUtils::sameWall(const std::shared_ptr<world::Wall>& w1, const std::shared_ptr<world::Wall>& w2) {
     if (!w1 || !w2) return false;
     constexpr double tolerance = 0.001;
-    const double nx = field(w2, "nx"), ny = field(w2, "ny"), nz = field(w2, "nz");
-    if (!(std::abs(field(w1, "nx") - nx) < tolerance && std::abs(field(w1, "ny") - ny) < tolerance &&
-          std::abs(field(w1, "nz") - nz) < tolerance))
+    const world::Wall &a = *w1, &b = *w2;
+    if (!(std::abs(a.nx - b.nx) < tolerance && std::abs(a.ny - b.ny) < tolerance && std::abs(a.nz - b.nz) < tolerance))
         return false;
-    return pointOnPlane(field(w2, "v0_x"), field(w2, "v0_y"), field(w2, "v0_z"), nx, ny, nz, field(w1, "v0_x"),
-                        field(w1, "v0_y"), field(w1, "v0_z"));
+    return pointOnPlane(b.v0_x, b.v0_y, b.v0_z, b.nx, b.ny, b.nz, a.v0_x, a.v0_y, a.v0_z);
 }
 
 void IsometricUtils::addCollisionListener(const ActorPtr& a, const runtime::Dynamic& listener) {

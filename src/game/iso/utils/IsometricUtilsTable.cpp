@@ -2,6 +2,7 @@
 
 #include "game/iso/IsometricUtils.h"
 #include "com/corvex/models/Actor.h"
+#include "game/world/Wall.h"
 #include "runtime/ClassTable.h"
 #include "runtime/Statics.h"
 

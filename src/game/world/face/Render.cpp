@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
+#include <limits>
 #include <vector>
 
 #include "game/actors/YActor.h"
@@ -73,6 +75,13 @@ struct ShadowInfo {
         }
         return true;
     }
+    /// The edge tests as affine functions of the face parameters (u, v) of
+    /// the face being rendered (Frame::at's shadow-test point): e0 + eu u +
+    /// ev v, with the size s0 + su |u| + sv |v| of the terms they add up.
+    struct FaceEdge {
+        double e0, eu, ev, s0, su, sv;
+    };
+    std::array<FaceEdge, 4> faceEdges{};
     bool blur = false;
     Vec3 blurAt{0, 0, 0};
     Cover cover = Cover::Block;
@@ -159,36 +168,6 @@ std::vector<Light> lightsOf(const runtime::ListPtr& list) {
     return out;
 }
 
-/// The diffuse renderer's scan of one light's permanent shadows: true when
-/// the light is blocked at S (world point P).
-bool blockedDiffuse(const Light& l, double sx, double sy, const Vec3& p) {
-    for (const ShadowInfo& i : l.shadows) {
-        if (!i.contains(sx, sy)) continue;
-        switch (i.cover) {
-            case Cover::Block: return true;
-            case Cover::Lit: return false;
-            case Cover::Sprite:
-                if (spriteOpaque(i, p)) return true;
-                break;
-        }
-    }
-    return false;
-}
-
-/// The five-level renderer's scan of one light's shadows, permanent then
-/// temporary: true when one covers S (a blurred one thins out with the
-/// distance of P from its blur point).
-bool blockedLevels(const Light& l, double sx, double sy, const Vec3& p, std::int32_t c, std::int32_t r) {
-    for (const auto* list : {&l.shadows, &l.temp})
-        for (const ShadowInfo& i : *list) {
-            if (!i.contains(sx, sy)) continue;
-            if (!i.blur) return true;
-            const double dx = p[0] - i.blurAt[0], dy = p[1] - i.blurAt[1], dz = p[2] - i.blurAt[2];
-            if (i.shadow->blurCovers(std::sqrt(dx * dx + dy * dy + dz * dz), c, r)) return true;
-        }
-    return false;
-}
-
 double clamp01(double v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
 
 /// The geometry of one face pixel: its world point and its shadow-test
@@ -225,6 +204,197 @@ struct Frame {
         return fp;
     }
 };
+
+/// The face parameters (u, v) that a rectangle of pixels reaches once
+/// clamped as Frame::at clamps them, widened by far more than the rounding of
+/// one pixel's parameters. `known` is false when a parameter is not finite.
+struct ParamBox {
+    double u0 = 0, u1 = 0, v0 = 0, v1 = 0;
+    bool known = false;
+};
+
+ParamBox paramsOf(const Frame& f, std::int32_t c0, std::int32_t c1, std::int32_t r0, std::int32_t r1) {
+    // Both parameters are affine in the pixel: their extremes lie at the
+    // rectangle's corners, and the clamp keeps their order.
+    double umin = std::numeric_limits<double>::infinity(), umax = -umin, vmin = umin, vmax = -umin;
+    double uscale = 0, vscale = 0;
+    for (const std::int32_t c : {c0, c1})
+        for (const std::int32_t r : {r0, r1}) {
+            const double X = c + f.x, Y = r + f.y;
+            const double u = (f.q1 - X * f.b1y + Y * f.b1x) / f.d;
+            const double v = (f.q2 + X * f.b0y - Y * f.b0x) / f.d;
+            umin = std::min(umin, u), umax = std::max(umax, u);
+            vmin = std::min(vmin, v), vmax = std::max(vmax, v);
+            uscale = std::max(uscale, (std::fabs(f.q1) + std::fabs(X * f.b1y) + std::fabs(Y * f.b1x)) / std::fabs(f.d));
+            vscale = std::max(vscale, (std::fabs(f.q2) + std::fabs(X * f.b0y) + std::fabs(Y * f.b0x)) / std::fabs(f.d));
+        }
+    ParamBox b;
+    const double du = 1e-9 * uscale, dv = 1e-9 * vscale;
+    const auto clampU = [&](double u) { return u < f.ds ? f.ds : (u > 1 - f.ds ? 1 - f.ds : u); };
+    const auto clampV = [&](double v) { return v < f.dt ? f.dt : (v > 1 - f.dt ? 1 - f.dt : v); };
+    b.u0 = clampU(umin - du), b.u1 = clampU(umax + du);
+    b.v0 = clampV(vmin - dv), b.v1 = clampV(vmax + dv);
+    b.known = std::isfinite(b.u0) && std::isfinite(b.u1) && std::isfinite(b.v0) && std::isfinite(b.v1) &&
+              std::isfinite(du) && std::isfinite(dv);
+    return b;
+}
+
+/// Where a shadow lies over a rectangle of pixels: it contains the
+/// shadow-test point of none of them, of all of them, or maybe of some.
+enum class Reach { None, All, Some };
+
+/// The shadow's edge tests as functions of the face parameters of `f`.
+void prepareFaceEdges(ShadowInfo& i, const Frame& f) {
+    for (int k = 0; k < i.edgeCount; ++k) {
+        const ShadowInfo::Edge& e = i.edges[static_cast<std::size_t>(k)];
+        const double adx = std::fabs(e.dx), ady = std::fabs(e.dy);
+        i.faceEdges[static_cast<std::size_t>(k)] = {
+            e.dx * (f.py0 - e.ay) - e.dy * (f.px0 - e.ax),
+            e.dx * f.pb1y - e.dy * f.pb1x,
+            e.dx * f.pb2y - e.dy * f.pb2x,
+            adx * (std::fabs(f.py0) + std::fabs(e.ay)) + ady * (std::fabs(f.px0) + std::fabs(e.ax)),
+            adx * std::fabs(f.pb1y) + ady * std::fabs(f.pb1x),
+            adx * std::fabs(f.pb2y) + ady * std::fabs(f.pb2x)};
+    }
+}
+
+/// The shadow's edge tests over the box: each is affine in (u, v), so its
+/// extremes lie at the box's corners; a margin far above the rounding of the
+/// per-pixel test keeps every answer but Some exact. prepareFaceEdges first.
+Reach reachOf(const ShadowInfo& i, const ParamBox& b) {
+    if (!b.known) return Reach::Some;
+    const double U = std::max(std::fabs(b.u0), std::fabs(b.u1)), V = std::max(std::fabs(b.v0), std::fabs(b.v1));
+    bool all = true;
+    for (int k = 0; k < i.edgeCount; ++k) {
+        const ShadowInfo::FaceEdge& e = i.faceEdges[static_cast<std::size_t>(k)];
+        const double tol = 1e-9 * (e.s0 + U * e.su + V * e.sv);
+        const double hi = e.e0 + std::max(e.eu * b.u0, e.eu * b.u1) + std::max(e.ev * b.v0, e.ev * b.v1);
+        const double lo = e.e0 + std::min(e.eu * b.u0, e.eu * b.u1) + std::min(e.ev * b.v0, e.ev * b.v1);
+        if (!std::isfinite(tol) || !std::isfinite(hi) || !std::isfinite(lo)) return Reach::Some;
+        if (hi < -tol) return Reach::None;
+        if (!(lo > tol)) all = false;
+    }
+    return all ? Reach::All : Reach::Some;
+}
+
+/// One light's shadows over a block of pixels: the light is blocked at every
+/// pixel, reaches every pixel, or the listed shadows (in scan order, those
+/// that may contain a pixel of the block) decide pixel by pixel.
+struct BlockShadows {
+    enum { Blocked, Open, Scan } state = Open;
+    std::vector<const ShadowInfo*> list;
+};
+
+/// The side of the square blocks of pixels the lit renderers narrow the
+/// shadows over.
+constexpr std::int32_t BLOCK = 16;
+
+/// What a shadow that contains a pixel's point says by itself in a
+/// renderer's scan: nothing (the scan goes on or a test per pixel decides),
+/// the light is blocked, or the light reaches the pixel (the scan ends).
+enum class Says { Nothing, Blocks, Passes };
+
+/// The diffuse renderer's scan: solid shadows block, a shadow without a
+/// caster picture lets the light pass, a sprite caster's picture decides.
+Says saysDiffuse(const ShadowInfo& i) {
+    switch (i.cover) {
+        case Cover::Block: return Says::Blocks;
+        case Cover::Lit: return Says::Passes;
+        case Cover::Sprite: break;
+    }
+    return Says::Nothing;
+}
+
+/// The five-level renderer's scan: a blurred shadow decides per pixel.
+Says saysLevels(const ShadowInfo& i) { return i.blur ? Says::Nothing : Says::Blocks; }
+
+/// Narrows `from` (shadows of one light, in scan order) to those that may
+/// contain a pixel of the box; a first one that contains them all and
+/// decides by itself settles the block.
+void narrow(const std::vector<const ShadowInfo*>& from, const ParamBox& b, BlockShadows& out,
+            Says (*says)(const ShadowInfo&)) {
+    out.list.clear();
+    for (const ShadowInfo* i : from) {
+        const Reach reach = reachOf(*i, b);
+        if (reach == Reach::None) continue;
+        const Says verdict = says(*i);
+        if (out.list.empty() && reach == Reach::All && verdict != Says::Nothing) {
+            out.state = verdict == Says::Blocks ? BlockShadows::Blocked : BlockShadows::Open;
+            return;
+        }
+        out.list.push_back(i);
+        // Past a shadow over every pixel that decides by itself no scan goes.
+        if (reach == Reach::All && verdict != Says::Nothing) break;
+    }
+    out.state = out.list.empty() ? BlockShadows::Open : BlockShadows::Scan;
+}
+
+/// Per light, its permanent shadows (and then, `withTemporary`, its
+/// temporary ones) that may reach the face's `cols` x `rows` pixels, in
+/// scan order.
+std::vector<BlockShadows> onFace(std::vector<Light>& lights, bool withTemporary, const Frame& frame,
+                                 std::int32_t cols, std::int32_t rows, Says (*says)(const ShadowInfo&)) {
+    std::vector<BlockShadows> face(lights.size());
+    const ParamBox box = paramsOf(frame, 0, cols - 1, 0, rows - 1);
+    std::vector<const ShadowInfo*> all;
+    for (std::size_t li = 0; li < lights.size(); ++li) {
+        all.clear();
+        for (auto* list : {&lights[li].shadows, &lights[li].temp}) {
+            if (list == &lights[li].temp && !withTemporary) break;
+            for (ShadowInfo& i : *list) {
+                prepareFaceEdges(i, frame);
+                all.push_back(&i);
+            }
+        }
+        narrow(all, box, face[li], says);
+    }
+    return face;
+}
+
+/// The face's shadows per light narrowed over one block of pixels.
+void onBlock(const std::vector<BlockShadows>& face, const ParamBox& box, std::vector<BlockShadows>& block,
+             Says (*says)(const ShadowInfo&)) {
+    for (std::size_t li = 0; li < face.size(); ++li) {
+        if (face[li].state == BlockShadows::Scan) {
+            narrow(face[li].list, box, block[li], says);
+        } else {
+            block[li].state = face[li].state;
+            block[li].list.clear();
+        }
+    }
+}
+
+/// The diffuse renderer's scan of one light's permanent shadows (all of
+/// them, or those left of them over a block of pixels): true when the light
+/// is blocked at S (world point P).
+bool blockedDiffuse(const std::vector<const ShadowInfo*>& shadows, double sx, double sy, const Vec3& p) {
+    for (const ShadowInfo* i : shadows) {
+        if (!i->contains(sx, sy)) continue;
+        switch (i->cover) {
+            case Cover::Block: return true;
+            case Cover::Lit: return false;
+            case Cover::Sprite:
+                if (spriteOpaque(*i, p)) return true;
+                break;
+        }
+    }
+    return false;
+}
+
+/// The five-level renderer's scan of one light's shadows, permanent then
+/// temporary (those left of them over a block of pixels): true when one
+/// covers S (a blurred one thins out with the distance of P from its blur
+/// point).
+bool blockedLevels(const std::vector<const ShadowInfo*>& shadows, double sx, double sy, const Vec3& p,
+                   std::int32_t c, std::int32_t r) {
+    for (const ShadowInfo* i : shadows) {
+        if (!i->contains(sx, sy)) continue;
+        if (!i->blur) return true;
+        const double dx = p[0] - i->blurAt[0], dy = p[1] - i->blurAt[1], dz = p[2] - i->blurAt[2];
+        if (i->shadow->blurCovers(std::sqrt(dx * dx + dy * dy + dz * dz), c, r)) return true;
+    }
+    return false;
+}
 
 /// The renderer's ambient level and the sector it renders (the wall's own
 /// when the renderer does not name one).
@@ -292,7 +462,7 @@ void WallFace::render11() {
     const Frame frame(*this);
     const Scene scene = sceneOf(*this, *w);
     const bool window = ai::YGraphNode::isWindowType(firstNodeType(*w));
-    const std::vector<Light> lights = window ? std::vector<Light>{} : lightsOf(w->illuminatedBy);
+    std::vector<Light> lights = window ? std::vector<Light>{} : lightsOf(w->illuminatedBy);
     const Vec3 n{w->nx, w->ny, w->nz};
     // The actors that leave a spot on a visible floor, in population order.
     std::vector<std::array<double, 2>> spots;
@@ -302,52 +472,102 @@ void WallFace::render11() {
             if (a && (a->isPlayer || a->isNPC || a->isProjectile)) spots.push_back({a->gx, a->gy});
     }
 
-    for (std::int32_t r = 0; r < out.rows; ++r) {
-        std::uint32_t* row = out.row(r);
-        for (std::int32_t c = 0; c < out.cols; ++c) {
-            if (level[0].at(c, r) == 0) continue;
-            double t = scene.ambient;
-            if (window) {
-                t = 0.75;
-            } else {
-                const FacePoint fp = frame.at(c, r);
-                for (const Light& l : lights) {
-                    if (!shadow_blocker && blockedLevels(l, fp.sx, fp.sy, fp.p, c, r)) continue;
-                    const LightRecord& L = l.rec;
-                    const double dx = L.x - fp.p[0], dy = L.y - fp.p[1], dz = L.z - fp.p[2];
-                    const double dist = std::sqrt(dx * dx + dy * dy + dz * dz);
-                    const double facing = (dx / dist * n[0] + dy / dist * n[1] + dz / dist * n[2]) * L.power;
-                    double k = facing > 0 ? facing : 0;
-                    if (dist > L.fRadius) k = L.fRadius * k / dist;
-                    if (L.spot > 0) {
-                        const double m = clamp01(-(L.dirx * n[0] + L.diry * n[1] + L.dirz * n[2]));
-                        k = (1 - L.spot) * k + L.spot * k * m;
+    // The shadows are narrowed per block as the diffuse renderer's are; a
+    // face that ignores its shadows, or a window, scans none.
+    const bool shadowed = !window && !shadow_blocker;
+    std::vector<BlockShadows> face =
+        shadowed ? onFace(lights, true, frame, out.cols, out.rows, saysLevels) : std::vector<BlockShadows>(lights.size());
+    std::vector<BlockShadows> block(lights.size());
+    for (std::int32_t r0 = 0; r0 < out.rows; r0 += BLOCK) {
+        const std::int32_t r1 = std::min(out.rows, r0 + BLOCK) - 1;
+        for (std::int32_t c0 = 0; c0 < out.cols; c0 += BLOCK) {
+            const std::int32_t c1 = std::min(out.cols, c0 + BLOCK) - 1;
+            if (shadowed) onBlock(face, paramsOf(frame, c0, c1, r0, r1), block, saysLevels);
+            for (std::int32_t r = r0; r <= r1; ++r) {
+                std::uint32_t* row = out.row(r);
+                for (std::int32_t c = c0; c <= c1; ++c) {
+                    if (level[0].at(c, r) == 0) continue;
+                    double t = scene.ambient;
+                    if (window) {
+                        t = 0.75;
+                    } else {
+                        const FacePoint fp = frame.at(c, r);
+                        for (std::size_t li = 0; li < lights.size(); ++li) {
+                            const BlockShadows& shadows = block[li];
+                            if (shadows.state == BlockShadows::Blocked) continue;
+                            if (shadows.state == BlockShadows::Scan &&
+                                blockedLevels(shadows.list, fp.sx, fp.sy, fp.p, c, r))
+                                continue;
+                            const LightRecord& L = lights[li].rec;
+                            const double dx = L.x - fp.p[0], dy = L.y - fp.p[1], dz = L.z - fp.p[2];
+                            const double dist = std::sqrt(dx * dx + dy * dy + dz * dz);
+                            const double facing =
+                                (dx / dist * n[0] + dy / dist * n[1] + dz / dist * n[2]) * L.power;
+                            double k = facing > 0 ? facing : 0;
+                            if (dist > L.fRadius) k = L.fRadius * k / dist;
+                            if (L.spot > 0) {
+                                const double m = clamp01(-(L.dirx * n[0] + L.diry * n[1] + L.dirz * n[2]));
+                                k = (1 - L.spot) * k + L.spot * k * m;
+                            }
+                            t = (1 - t) * k + t;
+                            if (t > 1) {
+                                t = 1;
+                                break;
+                            }
+                            if (t > 0.9375) break;
+                        }
+                        for (const auto& a : spots) {
+                            const double ex = fp.p[0] - a[0], ey = fp.p[1] - a[1];
+                            if (ex * ex + ey * ey < 5) {
+                                const double dimmed = (t - scene.ambient) / 3;
+                                t = dimmed > 0 ? dimmed : 0;
+                                break;
+                            }
+                        }
                     }
-                    t = (1 - t) * k + t;
-                    if (t > 1) {
-                        t = 1;
-                        break;
-                    }
-                    if (t > 0.9375) break;
-                }
-                for (const auto& a : spots) {
-                    const double ex = fp.p[0] - a[0], ey = fp.p[1] - a[1];
-                    if (ex * ex + ey * ey < 5) {
-                        const double dimmed = (t - scene.ambient) / 3;
-                        t = dimmed > 0 ? dimmed : 0;
-                        break;
-                    }
+                    const double lv = std::floor(t * 8 + 0.5);
+                    const std::int32_t n8 = lv >= 0 && lv <= 8 ? static_cast<std::int32_t>(lv) : (lv > 8 ? 8 : 0);
+                    std::int32_t image = n8 / 2;
+                    if (n8 % 2 != 0 && ((c % 4 < 2) != (r % 4 < 2))) image += 1;
+                    row[c] = level[static_cast<std::size_t>(image)].at(c, r);
                 }
             }
-            const double lv = std::floor(t * 8 + 0.5);
-            const std::int32_t n8 = lv >= 0 && lv <= 8 ? static_cast<std::int32_t>(lv) : (lv > 8 ? 8 : 0);
-            std::int32_t image = n8 / 2;
-            if (n8 % 2 != 0 && ((c % 4 < 2) != (r % 4 < 2))) image += 1;
-            row[c] = level[static_cast<std::size_t>(image)].at(c, r);
         }
     }
     image_light_pixels->writeBack();
 }
+
+namespace {
+
+/// Everything a diffuse render reads, as words: the pictures it reads and
+/// writes (by identity and version), the ambient level, the normals, the
+/// face's frame, and each light with its permanent shadows (a sprite
+/// caster's corners, light and picture too). Equal words give equal pixels.
+class InputKey {
+public:
+    void add(double v) {
+        std::uint64_t w;
+        std::memcpy(&w, &v, sizeof w);
+        words.push_back(w);
+    }
+    void add(std::uint64_t w) { words.push_back(w); }
+    void add(const void* p) { words.push_back(reinterpret_cast<std::uintptr_t>(p)); }
+    void add(const Vec3& v) {
+        for (double c : v) add(c);
+    }
+    void picture(const std::shared_ptr<platform::BitmapData>& b) {
+        add(b.get());
+        add(b ? b->version() : std::uint64_t{0});
+        pictures.push_back(b);
+    }
+    void picture(const std::shared_ptr<platform::PixelBuffer>& b) {
+        picture(b ? b->bitmap() : std::shared_ptr<platform::BitmapData>());
+    }
+    std::vector<std::uint64_t> words;
+    std::vector<std::shared_ptr<const platform::BitmapData>> pictures;
+};
+
+}  // namespace
 
 void WallFace::render17() {
     const auto w = wall.lock();
@@ -359,58 +579,111 @@ void WallFace::render17() {
     const Pixels ambientImage = image_source_pixels.size() > 1 ? Pixels(image_source_pixels[1]) : Pixels();
     const Frame frame(*this);
     const Scene scene = sceneOf(*this, *w);
-    const std::vector<Light> lights = lightsOf(w->illuminatedBy);
+    std::vector<Light> lights = lightsOf(w->illuminatedBy);
     const Vec3 n{w->nx, w->ny, w->nz};
     Vec3 facing;
     w->facingNormal(facing[0], facing[1], facing[2]);
 
-    for (std::int32_t r = 0; r < out.rows; ++r) {
-        std::uint32_t* row = out.row(r);
-        for (std::int32_t c = 0; c < out.cols; ++c) {
-            const std::uint32_t a0 = diffuse.at(c, r);
-            if (a0 == 0) continue;
-            const std::uint32_t a1 = ambientImage.at(c, r);
-            if (a1 == 0) {
-                row[c] = a0;
-                continue;
+    // A face whose inputs are those of its last render keeps its picture.
+    InputKey key;
+    key.picture(image_light_pixels);
+    key.add(std::uint64_t(out.cols) << 32 | std::uint32_t(out.rows));
+    key.picture(image_source_pixels.size() > 0 ? image_source_pixels[0] : nullptr);
+    key.picture(image_source_pixels.size() > 1 ? image_source_pixels[1] : nullptr);
+    for (double v : {scene.ambient, frame.q1, frame.q2, frame.b0x, frame.b0y, frame.b1x, frame.b1y, frame.d, frame.x,
+                     frame.y, frame.px0, frame.py0, frame.pb1x, frame.pb1y, frame.pb2x, frame.pb2y, frame.ds, frame.dt})
+        key.add(v);
+    for (const Vec3& v : {n, facing, frame.v0, frame.gb1, frame.gb2}) key.add(v);
+    for (const Light& l : lights) {
+        const LightRecord& L = l.rec;
+        for (double v : {L.x, L.y, L.z, L.fRadius, L.power, L.spot, L.dirx, L.diry, L.dirz, L.redMultiplier,
+                         L.greenMultiplier, L.blueMultiplier})
+            key.add(v);
+        key.add(std::uint64_t(l.shadows.size()));
+        for (const ShadowInfo& i : l.shadows) {
+            key.add(std::uint64_t(i.edgeCount) << 8 | std::uint64_t(i.cover));
+            for (int k = 0; k < i.edgeCount; ++k) {
+                const ShadowInfo::Edge& e = i.edges[static_cast<std::size_t>(k)];
+                for (double v : {e.ax, e.ay, e.dx, e.dy}) key.add(v);
             }
-            double lr = scene.ambient, lg = scene.ambient, lb = scene.ambient;
-            if (!lights.empty()) {
-                const FacePoint fp = frame.at(c, r);
-                for (const Light& l : lights) {
-                    if (blockedDiffuse(l, fp.sx, fp.sy, fp.p)) continue;
-                    const LightRecord& L = l.rec;
-                    const double dx = L.x - fp.p[0], dy = L.y - fp.p[1], dz = L.z - fp.p[2];
-                    const double dist = std::sqrt(dx * dx + dy * dy + dz * dz);
-                    double k = ((dx * facing[0] + dy * facing[1] + dz * facing[2]) / dist + 1) * L.power * 0.5;
-                    if (dist > L.fRadius) k = L.fRadius * k / dist;
-                    if (dist > 64) k = k * 64 / dist;
-                    double j = k * k;
-                    if (L.spot > 0) {
-                        const double m = clamp01(-(L.dirx * n[0] + L.diry * n[1] + L.dirz * n[2]));
-                        j = (1 - L.spot) * j + L.spot * j * m;
+            if (i.cover != Cover::Sprite) continue;
+            for (const Vec3& v : {i.w0, i.w1, i.w3, i.wn, i.light}) key.add(v);
+            key.picture(i.dark);
+            key.add(i.darkWidth), key.add(i.darkHeight);
+        }
+    }
+    if (key.words == lastDiffuseInputs.words) return;
+
+    // Per light, the shadows that may reach the face; then per block of
+    // pixels, those that may reach the block.
+    const std::vector<BlockShadows> face = onFace(lights, false, frame, out.cols, out.rows, saysDiffuse);
+    std::vector<BlockShadows> block(lights.size());
+    for (std::int32_t r0 = 0; r0 < out.rows; r0 += BLOCK) {
+        const std::int32_t r1 = std::min(out.rows, r0 + BLOCK) - 1;
+        for (std::int32_t c0 = 0; c0 < out.cols; c0 += BLOCK) {
+            const std::int32_t c1 = std::min(out.cols, c0 + BLOCK) - 1;
+            onBlock(face, paramsOf(frame, c0, c1, r0, r1), block, saysDiffuse);
+            for (std::int32_t r = r0; r <= r1; ++r) {
+                std::uint32_t* row = out.row(r);
+                for (std::int32_t c = c0; c <= c1; ++c) {
+                    const std::uint32_t a0 = diffuse.at(c, r);
+                    if (a0 == 0) continue;
+                    const std::uint32_t a1 = ambientImage.at(c, r);
+                    if (a1 == 0) {
+                        row[c] = a0;
+                        continue;
                     }
-                    lr = (1 - lr) * j * L.redMultiplier + lr;
-                    if (lr > 1) lr = 1;
-                    lg = (1 - lg) * j * L.greenMultiplier + lg;
-                    if (lg > 1) lg = 1;
-                    lb = (1 - lb) * j * L.blueMultiplier + lb;
-                    if (lb > 1) lb = 1;
+                    double lr = scene.ambient, lg = scene.ambient, lb = scene.ambient;
+                    if (!lights.empty()) {
+                        const FacePoint fp = frame.at(c, r);
+                        for (std::size_t li = 0; li < lights.size(); ++li) {
+                            const BlockShadows& shadows = block[li];
+                            if (shadows.state == BlockShadows::Blocked) continue;
+                            if (shadows.state == BlockShadows::Scan &&
+                                blockedDiffuse(shadows.list, fp.sx, fp.sy, fp.p))
+                                continue;
+                            const LightRecord& L = lights[li].rec;
+                            const double dx = L.x - fp.p[0], dy = L.y - fp.p[1], dz = L.z - fp.p[2];
+                            const double dist = std::sqrt(dx * dx + dy * dy + dz * dz);
+                            double k =
+                                ((dx * facing[0] + dy * facing[1] + dz * facing[2]) / dist + 1) * L.power * 0.5;
+                            if (dist > L.fRadius) k = L.fRadius * k / dist;
+                            if (dist > 64) k = k * 64 / dist;
+                            double j = k * k;
+                            if (L.spot > 0) {
+                                const double m = clamp01(-(L.dirx * n[0] + L.diry * n[1] + L.dirz * n[2]));
+                                j = (1 - L.spot) * j + L.spot * j * m;
+                            }
+                            lr = (1 - lr) * j * L.redMultiplier + lr;
+                            if (lr > 1) lr = 1;
+                            lg = (1 - lg) * j * L.greenMultiplier + lg;
+                            if (lg > 1) lg = 1;
+                            lb = (1 - lb) * j * L.blueMultiplier + lb;
+                            if (lb > 1) lb = 1;
+                        }
+                    }
+                    const double r0c = (a0 >> 16) & 0xFF, g0 = (a0 >> 8) & 0xFF, b0 = a0 & 0xFF, al0 = a0 >> 24;
+                    const double r1c = (a1 >> 16) & 0xFF, g1 = (a1 >> 8) & 0xFF, b1 = a1 & 0xFF, al1 = a1 >> 24;
+                    const double m = (lr + lg + lb) / 3;
+                    row[c] = channel((1 - m) * al0 + m * al1) << 24 |
+                             channel(lr * (lr * r1c + (1 - lr) * r0c)) << 16 |
+                             channel(lg * (lg * g1 + (1 - lg) * g0)) << 8 | channel(lb * (lb * b1 + (1 - lb) * b0));
                 }
             }
-            const double r0 = (a0 >> 16) & 0xFF, g0 = (a0 >> 8) & 0xFF, b0 = a0 & 0xFF, al0 = a0 >> 24;
-            const double r1 = (a1 >> 16) & 0xFF, g1 = (a1 >> 8) & 0xFF, b1 = a1 & 0xFF, al1 = a1 >> 24;
-            const double m = (lr + lg + lb) / 3;
-            row[c] = channel((1 - m) * al0 + m * al1) << 24 | channel(lr * (lr * r1 + (1 - lr) * r0)) << 16 |
-                     channel(lg * (lg * g1 + (1 - lg) * g0)) << 8 | channel(lb * (lb * b1 + (1 - lb) * b0));
         }
     }
     image_light_pixels->writeBack();
+    // The picture written is the one the next render compares with.
+    key.words[1] = image_light_pixels->bitmap()->version();
+    lastDiffuseInputs = {std::move(key.words), std::move(key.pictures)};
 }
 
 void WallFace::updateLights(const runtime::ListPtr& lightList, const runtime::ListPtr& pixelLights) {
     if (!lightList || !pixelLights || width <= 0 || height <= 0) return;
     const std::vector<Light> lights = lightsOf(lightList);
+    std::vector<std::vector<const ShadowInfo*>> shadows(lights.size());
+    for (std::size_t li = 0; li < lights.size(); ++li)
+        for (const ShadowInfo& i : lights[li].shadows) shadows[li].push_back(&i);
     const Frame frame(*this);
     // Only the pixels that have a list are visited.
     const std::int64_t count = std::min<std::int64_t>(std::int64_t{width} * height,
@@ -424,8 +697,9 @@ void WallFace::updateLights(const runtime::ListPtr& lightList, const runtime::Li
             const runtime::ListPtr list = (*pixelLights)[static_cast<std::size_t>(at)].list();
             if (!list) continue;
             const FacePoint fp = frame.at(c, r);
-            for (const Light& l : lights)
-                if (!blockedDiffuse(l, fp.sx, fp.sy, fp.p)) list->push_back(runtime::Dynamic(l.object));
+            for (std::size_t li = 0; li < lights.size(); ++li)
+                if (!blockedDiffuse(shadows[li], fp.sx, fp.sy, fp.p))
+                    list->push_back(runtime::Dynamic(lights[li].object));
         }
 }
 

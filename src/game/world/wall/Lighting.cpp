@@ -2,7 +2,11 @@
 // the sector's other walls cast onto them.
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "game/actors/YActor.h"
 #include "game/actors/YLight.h"
@@ -10,6 +14,7 @@
 #include "game/iso/IsometricUtils.h"
 #include "game/map/MapNode.h"
 #include "game/map/Sector.h"
+#include "game/render/ClipManager.h"
 #include "game/render/Shadow.h"
 #include "game/render/SpritePlane.h"
 #include "game/world/LightRecord.h"
@@ -25,6 +30,41 @@ using iso::IsometricUtils;
 using render::Shadow;
 using ShadowList = std::vector<std::shared_ptr<Shadow>>;
 
+namespace wall {
+
+/// What the casts of one pass of lights onto a wall found: the wall's own
+/// plane, the sector's walls as they stood (a list the memos of the walls
+/// that saw the same share), and per light position the shadows made, each
+/// with the index of its caster.
+struct CastMemo {
+    /// A wall as a caster reads it: its place in the list, corners, normal
+    /// and flags (a sprite-plane wall, which turns toward each light, by its
+    /// place and flags only).
+    struct Caster {
+        const Wall* wall = nullptr;
+        /// The corners and the normal bit for bit: a corner that turned from
+        /// 0 to -0 counts as moved.
+        std::array<std::uint64_t, 15> geometry{};
+        bool no_cast = false, sprite = false, solid = false;
+        bool operator==(const Caster&) const = default;
+    };
+    struct Made {
+        std::size_t caster = 0;
+        std::array<double, 8> corners{};
+        std::array<bool, 4> flags{};
+        bool solid = true;
+    };
+    struct Cast {
+        Vec3 light{0, 0, 0};
+        std::vector<Made> made;
+    };
+    std::array<double, 17> self{};
+    std::shared_ptr<const std::vector<Caster>> casters;
+    std::vector<Cast> casts;
+};
+
+}  // namespace wall
+
 namespace {
 
 Vec3 normalOf(const Wall& w) {
@@ -39,17 +79,17 @@ bool lightFaces(const Wall& w, const Vec3& n, runtime::Object& light) {
     return IsometricUtils::planeFacesPoint(x, y, z, w.v0_x, w.v0_y, w.v0_z, n[0], n[1], n[2]);
 }
 
-/// The two walls lie in one plane with one facing: equal normals (within
-/// 0.001 each) and the first corner of a on b's plane.
-bool sameWall(const Wall& a, const Wall& b) {
-    if (!(std::fabs(a.nx - b.nx) < 0.001 && std::fabs(a.ny - b.ny) < 0.001 && std::fabs(a.nz - b.nz) < 0.001))
-        return false;
-    return IsometricUtils::pointOnPlane(b.v0_x, b.v0_y, b.v0_z, b.nx, b.ny, b.nz, a.v0_x, a.v0_y, a.v0_z);
+/// How far a corner behind the light is pushed out: the map's width, height
+/// and depth added up (0 without a map).
+double reachOf(const Wall& w) {
+    const auto m = w.map();
+    return m ? static_cast<double>(m->width) + m->height + m->depth : 0.0;
 }
 
 /// The shadow the caster quad c[0..3] casts from the light at `lp` onto the
-/// wall, or null (no shadow is made).
-std::shared_ptr<Shadow> castShadow(Wall& w, const runtime::ObjectPtr& light, const Vec3& lp, const Vec3 c[4]) {
+/// wall, or null (no shadow is made); `reach` is reachOf(w).
+std::shared_ptr<Shadow> castShadow(Wall& w, const runtime::ObjectPtr& light, const Vec3& lp, const Vec3 c[4],
+                                   double reach) {
     const Vec3 n{w.nx, w.ny, w.nz}, v0{w.v0_x, w.v0_y, w.v0_z};
     const double top = n[0] * (v0[0] - lp[0]) + n[1] * (v0[1] - lp[1]) + n[2] * (v0[2] - lp[2]);
     const auto param = [&](const Vec3& q) {
@@ -73,8 +113,8 @@ std::shared_ptr<Shadow> castShadow(Wall& w, const runtime::ObjectPtr& light, con
     for (int i = 0; i < 4; ++i) p[i] = project(u[i], c[i]);
     if (behind > 0) {
         static constexpr int neighbours[4][2] = {{1, 3}, {0, 2}, {1, 3}, {2, 0}};
-        const auto m = w.map();
-        const double reach = m ? static_cast<double>(m->width) + m->height + m->depth : 0.0;
+        // 2^-j, j = 0 .. 8.
+        static constexpr double halves[9] = {1, 0.5, 0.25, 0.125, 0.0625, 0.03125, 0.015625, 0.0078125, 0.00390625};
         for (int i = 0; i < 4; ++i) {
             if (!(first[i] <= 0)) continue;
             int nb = -1;
@@ -88,7 +128,7 @@ std::shared_ptr<Shadow> castShadow(Wall& w, const runtime::ObjectPtr& light, con
             Vec3 q = c[i];
             double uq = first[i];
             for (int j = 0; j <= 8; ++j) {
-                const double f = std::ldexp(1.0, -j);
+                const double f = halves[j];
                 for (int k = 0; k < 3; ++k) q[k] = c[nb][k] + (c[i][k] - c[nb][k]) * f;
                 uq = param(q);
                 if (uq > 0) break;
@@ -108,37 +148,177 @@ std::shared_ptr<Shadow> castShadow(Wall& w, const runtime::ObjectPtr& light, con
                         st[1][1], st[2][0], st[2][1], st[3][0], st[3][1]);
 }
 
+wall::CastMemo::Caster casterOf(const std::shared_ptr<Wall>& h) {
+    wall::CastMemo::Caster c;
+    if (!h) return c;
+    c.wall = h.get();
+    const double g[15] = {h->v0_x, h->v0_y, h->v0_z, h->v1_x, h->v1_y, h->v1_z, h->v2_x, h->v2_y,
+                          h->v2_z, h->v3_x, h->v3_y, h->v3_z, h->nx,   h->ny,   h->nz};
+    for (std::size_t k = 0; k < 15; ++k) c.geometry[k] = std::bit_cast<std::uint64_t>(g[k]);
+    c.no_cast = h->no_cast, c.sprite = h->isSPWall, c.solid = h->solid_wall;
+    if (c.sprite) c.geometry = {};
+    return c;
+}
+
+using Casters = std::vector<wall::CastMemo::Caster>;
+
+/// The wall stands as `c` recorded it (casterOf(h) == c, without making it).
+bool standsAs(const wall::CastMemo::Caster& c, const std::shared_ptr<Wall>& h) {
+    if (!h) return c == wall::CastMemo::Caster{};
+    if (c.wall != h.get() || c.no_cast != h->no_cast || c.sprite != h->isSPWall || c.solid != h->solid_wall)
+        return false;
+    if (c.sprite) return true;
+    const double g[15] = {h->v0_x, h->v0_y, h->v0_z, h->v1_x, h->v1_y, h->v1_z, h->v2_x, h->v2_y,
+                          h->v2_z, h->v3_x, h->v3_y, h->v3_z, h->nx,   h->ny,   h->nz};
+    for (std::size_t k = 0; k < 15; ++k)
+        if (c.geometry[k] != std::bit_cast<std::uint64_t>(g[k])) return false;
+    return true;
+}
+
+/// The sector's walls as casters now: the list the last pass saw when they
+/// stand as they did then, else a new one, which becomes the last.
+std::shared_ptr<const Casters> castersNow(const std::vector<std::shared_ptr<Wall>>& walls) {
+    // Passes of casts run on the main thread.
+    static std::shared_ptr<const Casters> last;
+    bool same = last && last->size() == walls.size();
+    for (std::size_t i = 0; same && i < walls.size(); ++i) same = standsAs((*last)[i], walls[i]);
+    if (same) return last;
+    auto now = std::make_shared<Casters>();
+    now->reserve(walls.size());
+    for (const auto& h : walls) now->push_back(casterOf(h));
+    last = now;
+    return now;
+}
+
+bool samePoint(const Vec3& a, const Vec3& b) { return std::memcmp(a.data(), b.data(), sizeof a) == 0; }
+
+/// What a cast may take from the memo: the casters that stand as they did
+/// (not sprite planes, which turn toward each light), the indices of the
+/// others in order, and the shadows of the last pass's lights.
+struct Reuse {
+    std::vector<char> unchanged;
+    std::vector<std::size_t> changed;
+    const wall::CastMemo* memo = nullptr;
+};
+
 /// Casts every wall of the sector onto the wall from the light, collecting
-/// the shadows (permanent, unblurred).
-void castSector(Wall& w, const runtime::ObjectPtr& light, ShadowList& out) {
+/// the shadows (permanent, unblurred). With `reuse`, a caster that stands
+/// as it did in the last pass, for a light at the same place, gives the
+/// shadow it gave then (made anew for this light); `record` takes what the
+/// cast found.
+void castSector(Wall& w, const runtime::ObjectPtr& light, ShadowList& out, const Reuse* reuse = nullptr,
+                wall::CastMemo::Cast* record = nullptr) {
     const auto sector = w.sector.lock();
     if (!sector || !light) return;
     Vec3 lp;
     LightRecord::position(*light, lp[0], lp[1], lp[2]);
+    if (record) record->light = lp;
     // Read in place: nothing below changes the sector's wall list (a sprite
     // plane's pointTo rewrites its wall's corners only).
     const std::vector<std::shared_ptr<Wall>>& walls = sector->walls;
-    for (std::size_t i = 0; i < walls.size(); ++i) {
+    const double reach = reachOf(w);
+    const auto self = std::static_pointer_cast<Wall>(w.shared_from_this());
+    const auto cast = [&](std::size_t i) {
         const std::shared_ptr<Wall>& h = walls[i];
-        if (!h || h->no_cast || sameWall(w, *h)) continue;
+        if (!h || h->no_cast || IsometricUtils::sameWall(self, h)) return;
         if (h->isSPWall)
             if (const auto sp = h->spritePlane.lock()) sp->pointTo(lp[0], lp[1], lp[2]);
         if (!IsometricUtils::planeFacesPoint(lp[0], lp[1], lp[2], h->v0_x, h->v0_y, h->v0_z, h->nx, h->ny, h->nz))
-            continue;
+            return;
         const Vec3 c[4] = {{h->v0_x, h->v0_y, h->v0_z}, {h->v1_x, h->v1_y, h->v1_z}, {h->v2_x, h->v2_y, h->v2_z},
                            {h->v3_x, h->v3_y, h->v3_z}};
-        if (auto s = castShadow(w, light, lp, c)) {
+        if (auto s = castShadow(w, light, lp, c, reach)) {
             if (!h->solid_wall) s->solid = false;
             s->caster = h;
+            if (record)
+                record->made.push_back({i,
+                                        {s->p0_x, s->p0_y, s->p1_x, s->p1_y, s->p2_x, s->p2_y, s->p3_x, s->p3_y},
+                                        {s->e0, s->e1, s->e2, s->e3},
+                                        s->solid});
             out.push_back(std::move(s));
+        }
+    };
+    const auto again = [&](const wall::CastMemo::Made& m) {
+        const auto& q = m.corners;
+        auto s = std::make_shared<Shadow>(self, light, q[0], q[1], q[2], q[3], q[4], q[5], q[6], q[7]);
+        s->e0 = m.flags[0], s->e1 = m.flags[1], s->e2 = m.flags[2], s->e3 = m.flags[3];
+        s->solid = m.solid;
+        s->caster = walls[m.caster];
+        out.push_back(std::move(s));
+        if (record) record->made.push_back(m);
+    };
+    // The last pass's cast from this place; none while the clip pools its
+    // vertices (its pool is then part of what a cast does).
+    const wall::CastMemo::Cast* before = nullptr;
+    if (reuse && reuse->memo && render::ClipManager::clipVertexCache.empty())
+        for (const auto& c : reuse->memo->casts)
+            if (samePoint(c.light, lp)) {
+                before = &c;
+                break;
+            }
+    if (!before) {
+        for (std::size_t i = 0; i < walls.size(); ++i) cast(i);
+        return;
+    }
+    // In the walls' order: the shadows of the casters that stand as they
+    // did, as they were, and the other casters cast again.
+    const std::vector<wall::CastMemo::Made>& made = before->made;
+    const std::vector<std::size_t>& changed = reuse->changed;
+    std::size_t a = 0, b = 0;
+    while (a < made.size() || b < changed.size()) {
+        if (b == changed.size() || (a < made.size() && made[a].caster < changed[b])) {
+            const std::size_t i = made[a].caster;
+            if (i < reuse->unchanged.size() && reuse->unchanged[i]) again(made[a]);
+            ++a;
+        } else {
+            cast(changed[b++]);
         }
     }
 }
 
-/// Adds a copy of every light of `lights` that faces the wall.
+/// Adds a copy of every light of `lights` that faces the wall, each with
+/// the shadows the sector's walls cast onto it from there, as addLight
+/// does; the casts start from what the wall's last pass found.
 void addCopies(Wall& w, const std::vector<actors::YLightPtr>& lights, const Vec3& n) {
-    for (const auto& l : lights)
-        if (l && lightFaces(w, n, *l)) w.addLight(l->copy(), w.illuminatedBy);
+    const auto sector = w.sector.lock();
+    if (!sector) return;
+    // The memo holds while the wall's own plane, the reach and the cast's
+    // tolerance are as they were; a caster is taken from it while it stands
+    // as it did.
+    const std::array<double, 17> self{w.nx,   w.ny,   w.nz,   w.v0_x, w.v0_y,     w.v0_z,
+                                      w.v1_x, w.v1_y, w.v1_z, w.v2_x, w.v2_y,     w.v2_z,
+                                      w.v3_x, w.v3_y, w.v3_z, reachOf(w), Wall::SH_TOLERANCE_MAX};
+    if (!w.castMemo || std::memcmp(w.castMemo->self.data(), self.data(), sizeof self) != 0) {
+        w.castMemo = std::make_shared<wall::CastMemo>();
+        w.castMemo->self = self;
+    }
+    wall::CastMemo& memo = *w.castMemo;
+    const std::vector<std::shared_ptr<Wall>>& walls = sector->walls;
+    Reuse reuse;
+    reuse.memo = &memo;
+    reuse.unchanged.assign(walls.size(), 0);
+    // The memo's casters become the walls as they stand now.
+    const std::shared_ptr<const Casters> now = castersNow(walls);
+    const Casters* before = memo.casters.get();
+    for (std::size_t i = 0; i < walls.size(); ++i) {
+        const wall::CastMemo::Caster& c = (*now)[i];
+        reuse.unchanged[i] =
+            !c.sprite && before && i < before->size() && (before == now.get() || (*before)[i] == c);
+        if (!reuse.unchanged[i]) reuse.changed.push_back(i);
+    }
+    memo.casters = now;
+    std::vector<wall::CastMemo::Cast> casts;
+    for (const auto& l : lights) {
+        if (!l || !lightFaces(w, n, *l)) continue;
+        const runtime::ObjectPtr copy = l->copy();
+        if (w.illuminatedBy) w.illuminatedBy->push_back(runtime::Dynamic(copy));
+        if (!copy) continue;
+        ShadowList cast;
+        casts.emplace_back();
+        castSector(w, copy, cast, &reuse, &casts.back());
+        fileShadows(*copy, "shadows", cast);
+    }
+    memo.casts = std::move(casts);
 }
 
 }  // namespace
@@ -219,7 +399,7 @@ bool Wall::castLightAgainstWall(const runtime::ObjectPtr& light, const std::shar
     Vec3 lp;
     LightRecord::position(*light, lp[0], lp[1], lp[2]);
     const Vec3 c[4] = {{c0x, c0y, c0z}, {c1x, c1y, c1z}, {c2x, c2y, c2z}, {c3x, c3y, c3z}};
-    auto s = castShadow(*this, light, lp, c);
+    auto s = castShadow(*this, light, lp, c, reachOf(*this));
     if (!s) return false;
     if (blur) {
         s->solidBlur = true;
