@@ -15,32 +15,12 @@
 #include "game/ai/Doorway.h"
 #include "game/facade/BrenicIsometric.h"
 #include "game/map/MapNode.h"
+#include "game/map/Sector.h"
 #include "runtime/ClassRegistry.h"
 #include "runtime/ClassTable.h"
 #include "runtime/Statics.h"
 #include "runtime/Function.h"
 #include "runtime/List.h"
-
-namespace ygraph_test {
-
-/// Stands for the classes that a doorway reaches by name: a sector with an
-/// id and its map.
-class Probe : public runtime::Object {
-    RUNTIME_CLASS(Probe, runtime::Object)
-    Probe() = default;
-    std::string name;
-    std::int32_t id = 0;
-    runtime::ObjectPtr owner;
-};
-
-RUNTIME_CLASS_TABLE(Probe, "test.ai.Probe")
-    RUNTIME_FIELD(name)
-    RUNTIME_FIELD(id)
-    RUNTIME_FIELD(owner)
-    RUNTIME_CONSTRUCTOR()
-RUNTIME_CLASS_TABLE_END(Probe)
-
-}  // namespace ygraph_test
 
 namespace {
 
@@ -51,7 +31,6 @@ using game::ai::YGraphNodePtr;
 using game::ai::YGraphTools;
 using runtime::Dynamic;
 using runtime::List;
-using ygraph_test::Probe;
 
 struct YGraphCases : ::testing::Test {
     ai_test::Traces traces;
@@ -224,10 +203,8 @@ TEST_F(YGraphCases, UpdateRunsEachActiveActionInOrder) {
 
 TEST_F(YGraphCases, DoorwayTakesCellsOfNeighbouringTypes) {
     auto map = game::map::MapNode::create("keep");
-    auto owner = std::make_shared<Probe>(), to = std::make_shared<Probe>();
-    owner->id = 4;
+    auto owner = game::map::Sector::create(4), to = game::map::Sector::create(5);
     owner->owner = map;
-    to->id = 5;
     auto d = Doorway::create(owner, to);
     EXPECT_EQ(d->owner.lock(), owner);
     EXPECT_EQ(d->to.lock(), to);
@@ -282,6 +259,10 @@ TEST_F(YGraphCases, DoorwayTakesCellsOfNeighbouringTypes) {
     lost.addNode(nullptr);
     EXPECT_EQ(traces.take(),
               (std::vector<std::string>{"BrenicEngine Error DO01: Cannot Doorway.addNode null node null.null"}));
+    // A sector without its map.
+    Doorway::create(to, owner)->addNode(nullptr);
+    EXPECT_EQ(traces.take(),
+              (std::vector<std::string>{"BrenicEngine Error DO01: Cannot Doorway.addNode null node null.5"}));
 }
 
 TEST_F(YGraphCases, ReachedByName) {
