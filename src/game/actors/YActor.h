@@ -38,6 +38,7 @@ namespace game::actors {
 
 class YActorType;
 class YAState;
+class YObject;
 class YCylinder;
 class YLight;
 class YPhysics;
@@ -78,7 +79,7 @@ public:
     std::weak_ptr<player::Mobile> mob;
     std::weak_ptr<player::Projectile> projectile;
     /// The object (`YObject`) the actor shows.
-    std::weak_ptr<runtime::Object> yobject;
+    std::weak_ptr<YObject> yobject;
     bool freeze = false;
     bool gravity = true;
     bool movable = true;

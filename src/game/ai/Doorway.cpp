@@ -3,28 +3,26 @@
 #include <algorithm>
 
 #include "game/facade/BrenicIsometric.h"
+#include "game/map/Sector.h"
 #include "runtime/ClassTable.h"
 
 namespace game::ai {
 
 using facade::BrenicIsometric;
 
-Doorway::Doorway(const runtime::ObjectPtr& owner, const runtime::ObjectPtr& to) : owner(owner), to(to) {}
+Doorway::Doorway(const std::shared_ptr<map::Sector>& owner, const std::shared_ptr<map::Sector>& to)
+    : owner(owner), to(to) {}
 
-DoorwayPtr Doorway::create(const runtime::ObjectPtr& owner, const runtime::ObjectPtr& to) {
+DoorwayPtr Doorway::create(const std::shared_ptr<map::Sector>& owner, const std::shared_ptr<map::Sector>& to) {
     return std::make_shared<Doorway>(owner, to);
 }
 
 namespace {
 
-/// "<map name>.<sector id>" of the owner sector, read by name (either may
-/// be gone: "null").
-std::string whereOf(const std::weak_ptr<runtime::Object>& ownerRef) {
-    auto sector = ownerRef.lock();
-    if (!sector) return "null.null";
-    auto map = sector->getField("owner").object();
-    std::string mapName = map ? map->getField("name").toText() : std::string("null");
-    return mapName + "." + sector->getField("id").toText();
+/// "<map name>.<sector id>" of the owner sector (either may be gone: "null").
+std::string whereOf(const std::weak_ptr<map::Sector>& ownerRef) {
+    const auto sector = ownerRef.lock();
+    return sector ? sector->where() : std::string("null.null");
 }
 
 }  // namespace
@@ -71,7 +69,7 @@ RUNTIME_CLASS_TABLE(Doorway, "game.ai.Doorway")
     RUNTIME_FIELD(sgConnection)
     RUNTIME_METHOD(addNode)
     RUNTIME_STATIC_METHOD(create)
-    RUNTIME_CONSTRUCTOR(runtime::ObjectPtr, runtime::ObjectPtr)
+    RUNTIME_CONSTRUCTOR(std::shared_ptr<map::Sector>, std::shared_ptr<map::Sector>)
 RUNTIME_CLASS_TABLE_END(Doorway)
 
 }  // namespace game::ai

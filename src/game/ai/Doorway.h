@@ -8,6 +8,10 @@
 #include "game/ai/YGraph.h"
 #include "runtime/Class.h"
 
+namespace game::map {
+class Sector;
+}
+
 namespace game::ai {
 
 /// The passage from one sector (its owner) into another: its cells, split
@@ -19,12 +23,13 @@ class Doorway : public runtime::Object {
     static constexpr std::int32_t NO_MIN = 99999999;
     static constexpr std::int32_t NO_MAX = -99999999;
 
-    Doorway(const runtime::ObjectPtr& owner, const runtime::ObjectPtr& to);
-    static std::shared_ptr<Doorway> create(const runtime::ObjectPtr& owner, const runtime::ObjectPtr& to);
+    Doorway(const std::shared_ptr<map::Sector>& owner, const std::shared_ptr<map::Sector>& to);
+    static std::shared_ptr<Doorway> create(const std::shared_ptr<map::Sector>& owner,
+                                           const std::shared_ptr<map::Sector>& to);
 
     /// The two sectors; their map holds them.
-    std::weak_ptr<runtime::Object> owner;
-    std::weak_ptr<runtime::Object> to;
+    std::weak_ptr<map::Sector> owner;
+    std::weak_ptr<map::Sector> to;
     std::vector<YGraphNodePtr> walkNodes;
     std::vector<YGraphNodePtr> flyNodes;
     std::vector<YGraphNodePtr> allNodes;

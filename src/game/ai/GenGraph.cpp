@@ -7,6 +7,7 @@
 #include "game/ai/SquarePartition.h"
 #include "game/ai/YGraph.h"
 #include "game/facade/BrenicIsometric.h"
+#include "game/map/Sector.h"
 #include "runtime/ClassTable.h"
 
 namespace game::ai {

@@ -8,6 +8,10 @@
 #include "runtime/Class.h"
 #include "runtime/Dynamic.h"
 
+namespace game::map {
+class Sector;
+}
+
 namespace game::ai {
 
 class GenNode;
@@ -67,7 +71,7 @@ class GenNode : public runtime::Object {
     /// The map cell this node stands for (held by the map's grid graph).
     std::weak_ptr<YGraphNode> ygNode;
     /// The sector this node stands for or lies in (held by its map).
-    std::weak_ptr<runtime::Object> sector;
+    std::weak_ptr<map::Sector> sector;
     /// Free slot of the renderer (its sortable canvas).
     runtime::ObjectPtr sc;
     /// Visit mark of the depth sort.

@@ -4,12 +4,13 @@
 
 #include "game/actors/YPoint2D.h"
 #include "game/actors/YPoint3D.h"
+#include "game/ai/YGraph.h"
 #include "runtime/ClassTable.h"
 #include "runtime/Dynamic.h"
 
 namespace game::iso {
 
-CollisionPlane::CollisionPlane(const std::shared_ptr<runtime::Object>& owner_) : owner(owner_) {}
+CollisionPlane::CollisionPlane(const std::shared_ptr<ai::YGraphNode>& owner_) : owner(owner_) {}
 
 void CollisionPlane::addVertex(double x, double y, double z) {
     vertices.push_back(std::make_shared<actors::YPoint3D>(x, y, z));
@@ -50,7 +51,7 @@ RUNTIME_CLASS_TABLE(CollisionPlane, "game.iso.CollisionPlane")
     RUNTIME_METHOD(makeFloor)
     RUNTIME_METHOD(makeWall)
     RUNTIME_METHOD(display)
-    RUNTIME_CONSTRUCTOR(std::shared_ptr<runtime::Object>)
+    RUNTIME_CONSTRUCTOR(std::shared_ptr<ai::YGraphNode>)
 RUNTIME_CLASS_TABLE_END(CollisionPlane)
 
 }  // namespace game::iso

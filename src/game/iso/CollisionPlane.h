@@ -11,6 +11,9 @@ namespace game::actors {
 class YPoint2D;
 class YPoint3D;
 }
+namespace game::ai {
+class YGraphNode;
+}
 
 namespace game::iso {
 
@@ -21,7 +24,7 @@ class CollisionPlane : public runtime::Object {
     RUNTIME_CLASS(CollisionPlane, runtime::Object)
 
     /// The grid cell whose face this is (held weakly: the cell holds its planes).
-    std::weak_ptr<runtime::Object> owner;
+    std::weak_ptr<ai::YGraphNode> owner;
     std::int32_t type = 0;
     std::vector<std::shared_ptr<actors::YPoint3D>> vertices;
     std::shared_ptr<actors::YPoint2D> wall_u;
@@ -32,7 +35,7 @@ class CollisionPlane : public runtime::Object {
     static inline std::int32_t COLLISIONPLANE_TYPE_WALL = 0;
     static inline std::int32_t COLLISIONPLANE_TYPE_FLOOR = 1;
 
-    explicit CollisionPlane(const std::shared_ptr<runtime::Object>& owner);
+    explicit CollisionPlane(const std::shared_ptr<ai::YGraphNode>& owner);
 
     void addVertex(double x, double y, double z);
     void makeFloor() { type = 1; }

@@ -14,33 +14,14 @@
 #include "game/ai/ActiveAction.h"
 #include "game/ai/Doorway.h"
 #include "game/facade/BrenicIsometric.h"
+#include "game/iso/CollisionPlane.h"
 #include "game/map/MapNode.h"
+#include "game/map/Sector.h"
 #include "runtime/ClassRegistry.h"
 #include "runtime/ClassTable.h"
 #include "runtime/Statics.h"
 #include "runtime/Function.h"
 #include "runtime/List.h"
-
-namespace ygraph_test {
-
-/// Stands for the classes that a doorway reaches by name: a sector with an
-/// id and its map.
-class Probe : public runtime::Object {
-    RUNTIME_CLASS(Probe, runtime::Object)
-    Probe() = default;
-    std::string name;
-    std::int32_t id = 0;
-    runtime::ObjectPtr owner;
-};
-
-RUNTIME_CLASS_TABLE(Probe, "test.ai.Probe")
-    RUNTIME_FIELD(name)
-    RUNTIME_FIELD(id)
-    RUNTIME_FIELD(owner)
-    RUNTIME_CONSTRUCTOR()
-RUNTIME_CLASS_TABLE_END(Probe)
-
-}  // namespace ygraph_test
 
 namespace {
 
@@ -51,7 +32,6 @@ using game::ai::YGraphNodePtr;
 using game::ai::YGraphTools;
 using runtime::Dynamic;
 using runtime::List;
-using ygraph_test::Probe;
 
 struct YGraphCases : ::testing::Test {
     ai_test::Traces traces;
@@ -224,10 +204,8 @@ TEST_F(YGraphCases, UpdateRunsEachActiveActionInOrder) {
 
 TEST_F(YGraphCases, DoorwayTakesCellsOfNeighbouringTypes) {
     auto map = game::map::MapNode::create("keep");
-    auto owner = std::make_shared<Probe>(), to = std::make_shared<Probe>();
-    owner->id = 4;
+    auto owner = game::map::Sector::create(4), to = game::map::Sector::create(5);
     owner->owner = map;
-    to->id = 5;
     auto d = Doorway::create(owner, to);
     EXPECT_EQ(d->owner.lock(), owner);
     EXPECT_EQ(d->to.lock(), to);
@@ -282,6 +260,45 @@ TEST_F(YGraphCases, DoorwayTakesCellsOfNeighbouringTypes) {
     lost.addNode(nullptr);
     EXPECT_EQ(traces.take(),
               (std::vector<std::string>{"BrenicEngine Error DO01: Cannot Doorway.addNode null node null.null"}));
+    // A sector without its map.
+    Doorway::create(to, owner)->addNode(nullptr);
+    EXPECT_EQ(traces.take(),
+              (std::vector<std::string>{"BrenicEngine Error DO01: Cannot Doorway.addNode null node null.5"}));
+}
+
+// A doorway's and a graph node's sectors and a collision plane's cell read
+// and write by name as the objects they are; a value of another class
+// clears the reference (the plane's cell keeps its own).
+TEST_F(YGraphCases, SectorAndCellReferencesByName) {
+    auto map = game::map::MapNode::create("keep");
+    auto hall = game::map::Sector::create(1), stair = game::map::Sector::create(2);
+    auto cell = YGraphNode::create(0, 0, map);
+    auto d = Doorway::create(hall, stair);
+    auto n = std::make_shared<game::ai::GenNode>(0, 1);
+    auto cp = std::make_shared<game::iso::CollisionPlane>(cell);
+    EXPECT_EQ(d->getField("owner").object(), hall);
+    EXPECT_EQ(d->getField("to").object(), stair);
+    EXPECT_EQ(cp->getField("owner").object(), cell);
+
+    d->setField("to", Dynamic(hall));
+    n->setField("sector", Dynamic(stair));
+    EXPECT_EQ(d->to.lock(), hall);
+    EXPECT_EQ(n->sector.lock(), stair);
+    EXPECT_EQ(n->getField("sector").object(), stair);
+
+    d->setField("owner", Dynamic(cell));
+    n->setField("sector", Dynamic(map));
+    cp->setField("owner", Dynamic(hall));
+    EXPECT_TRUE(d->owner.expired());
+    EXPECT_TRUE(n->sector.expired());
+    EXPECT_EQ(cp->owner.lock(), cell);
+
+    const auto* doorwayClass = runtime::classes::find("game.ai.Doorway");
+    ASSERT_TRUE(doorwayClass);
+    auto made = std::dynamic_pointer_cast<Doorway>(doorwayClass->create({Dynamic(stair), Dynamic(hall)}));
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->owner.lock(), stair);
+    EXPECT_EQ(made->to.lock(), hall);
 }
 
 TEST_F(YGraphCases, ReachedByName) {

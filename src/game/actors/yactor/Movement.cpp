@@ -164,7 +164,7 @@ void YActor::update() {
                         0.0, std::sqrt(dx * dx + dy * dy) -
                                  0.6 * (bounding_cyl->base->radius + r->bounding_cyl->base->radius));
                     if (m->tileSize * 0.063 > gap && std::fabs(gz - r->gz) <= 0.5 * m->tileDepth)
-                        player::Player::nearObject_temp = std::dynamic_pointer_cast<YObject>(r->yobject.lock());
+                        player::Player::nearObject_temp = r->yobject.lock();
                 }
                 const YCircle& a = *bounding_cyl->base;
                 const YCircle& b = *r->bounding_cyl->base;

@@ -142,7 +142,7 @@ void YActor::initializeYAState(bool controls) {
         player::Player::makeStates(me);
     } else if (const auto m = mob.lock()) {
         m->makeStates(me);
-    } else if (const auto o = std::dynamic_pointer_cast<YObject>(yobject.lock())) {
+    } else if (const auto o = yobject.lock()) {
         o->makeStates();
     }
     setAnimation();

@@ -7,6 +7,7 @@
 #include "game/actors/SubsectorSearch.h"
 #include "game/actors/YCylinder.h"
 #include "game/actors/YLight.h"
+#include "game/actors/YObject.h"
 #include "game/actors/YPhysics.h"
 #include "game/ai/YGraph.h"
 #include "game/map/MapNode.h"

@@ -27,7 +27,7 @@ using runtime::ListPtr;
 namespace {
 
 std::shared_ptr<Sector> sectorOf(const GenNodePtr& node) {
-    return node ? std::dynamic_pointer_cast<Sector>(node->sector.lock()) : nullptr;
+    return node ? node->sector.lock() : nullptr;
 }
 
 std::string idText(const std::shared_ptr<Sector>& s) { return s ? std::to_string(s->id) : std::string("null"); }
@@ -158,8 +158,8 @@ AIHandler::Leg AIHandler::planThroughDoorway(const std::shared_ptr<Sector>& next
     say("and a path to the goal");
     // The step beyond the doorway: the first side of its first cell that
     // lies in the sector it leads to.
-    auto from = std::dynamic_pointer_cast<Sector>(doorway->owner.lock());
-    auto to = std::dynamic_pointer_cast<Sector>(doorway->to.lock());
+    auto from = doorway->owner.lock();
+    auto to = doorway->to.lock();
     auto sideMap = from ? from->owner.lock() : nullptr;
     if (!sideMap || !to) return Leg::Planned;
     const double s = m->tileSize;

@@ -326,7 +326,7 @@ void MapNode::buildSectorGraph() {
         if (!s || !s->doorways) continue;
         for (const auto& d : *s->doorways) {
             if (!d) continue;
-            auto to = std::dynamic_pointer_cast<Sector>(runtime::ObjectPtr(d->to.lock()));
+            auto to = d->to.lock();
             if (!to || to == s || !to->sectorGraphNode) continue;
             const double cost = centreDistance(*to, *s);
             sectorGraph->connectNode(s->sectorGraphNode, to->sectorGraphNode, cost);

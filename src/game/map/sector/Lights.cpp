@@ -123,7 +123,7 @@ void Sector::makeAutoLights() {
     const double m = std::max(width, height);
     const auto list = *doorways;
     for (const auto& d : list) {
-        auto to = d ? std::dynamic_pointer_cast<Sector>(d->to.lock()) : nullptr;
+        auto to = d ? d->to.lock() : nullptr;
         if (!to || std::fabs(baseAmbient - to->baseAmbient) < 0.05) continue;
         auto light = newLight(0.5 * (double(d->max_col) + d->min_col + 1) * ts,
                               0.5 * (double(d->max_row) + d->min_row + 1) * ts,

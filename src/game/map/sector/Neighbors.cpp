@@ -122,8 +122,8 @@ void Sector::linkDoorways() {
     const auto list = *doorways;
     for (const auto& d : list) {
         if (!d) continue;
-        auto from = std::dynamic_pointer_cast<Sector>(d->owner.lock());
-        auto to = std::dynamic_pointer_cast<Sector>(d->to.lock());
+        auto from = d->owner.lock();
+        auto to = d->to.lock();
         auto a = from ? from->sectorGraphNode : nullptr;
         auto b = to ? to->sectorGraphNode : nullptr;
         if (!map || !map->sectorGraph || !a || !b || !map->sectorGraph->isConnectedNode(a, b)) {
