@@ -539,7 +539,7 @@ void Writer::doorways() {
         if (!written(s) || !s->doorways) continue;
         for (const auto& d : *s->doorways) {
             if (!d) continue;
-            auto to = std::dynamic_pointer_cast<Sector>(runtime::ObjectPtr(d->to.lock()));
+            auto to = d->to.lock();
             if (!written(to)) continue;
             open(1, D::element);
             attr(D::ownerid, s->id);
@@ -594,7 +594,7 @@ void Writer::sectorGraph() {
         if (!written(s) || !s->doorways) continue;
         for (const auto& d : *s->doorways) {
             if (!d) continue;
-            auto to = std::dynamic_pointer_cast<Sector>(runtime::ObjectPtr(d->to.lock()));
+            auto to = d->to.lock();
             if (!written(to)) continue;
             open(2, G::cons);
             attr(G::from, s->id);

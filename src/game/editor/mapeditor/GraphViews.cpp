@@ -136,7 +136,7 @@ MapEditor::BitmapPtr MapEditor::showSectorGraph() {
         if (!s->doorways) return nullptr;
         if (!list[i].owns()) continue;
         for (const auto& d : *s->doorways) {
-            auto to = d ? std::dynamic_pointer_cast<map::Sector>(runtime::ObjectPtr(d->to.lock())) : nullptr;
+            auto to = d ? d->to.lock() : nullptr;
             const std::size_t j = to ? positionOf(m, to.get()) : m.sectors.size();
             if (j >= list.size() || !list[j].owns()) continue;
             PolyDraw::drawLine(image, x(list[i]), y(list[i]), x(list[j]), y(list[j]), DOORWAY, 1, 1);
@@ -240,7 +240,7 @@ MapEditor::BitmapPtr MapEditor::showSectorGraphOLD() {
         PolyDraw::drawRectangle(image, x, y, w, h, LINKED, 1, 2);
         if (!s->doorways) continue;
         for (const auto& d : *s->doorways) {
-            auto to = d ? std::dynamic_pointer_cast<map::Sector>(runtime::ObjectPtr(d->to.lock())) : nullptr;
+            auto to = d ? d->to.lock() : nullptr;
             if (!to) continue;
             if (m.safeSectorAt(d->min_row + 1, d->min_col, d->min_lvl) == to->id) {
                 const double tx = runtime::truncateToInt(3.0 * (double(s->max_column) - s->min_column) +

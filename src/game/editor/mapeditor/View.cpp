@@ -57,8 +57,8 @@ const std::array<DoorMarker, 6>& doorMarkers() {
 }
 
 const DoorMarker* markerOf(const ai::Doorway& d) {
-    auto owner = std::dynamic_pointer_cast<map::Sector>(runtime::ObjectPtr(d.owner.lock()));
-    auto to = std::dynamic_pointer_cast<map::Sector>(runtime::ObjectPtr(d.to.lock()));
+    auto owner = d.owner.lock();
+    auto to = d.to.lock();
     auto m = owner ? owner->owner.lock() : nullptr;
     if (!m || !to) return nullptr;
     for (const auto& k : doorMarkers())
