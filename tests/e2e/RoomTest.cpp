@@ -27,6 +27,7 @@
 #include "game/facade/BrenicEngine.h"
 #include "game/map/MapNode.h"
 #include "game/map/Sector.h"
+#include "game/world/Wall.h"
 #include "game/player/Player.h"
 #include "game/render/LayerDrawStack.h"
 #include "game/render/MapDrawStack.h"
@@ -336,6 +337,43 @@ TEST_F(Room, ALoadingFrameShowsTheBarAndTheMapsName) {
     ASSERT_FALSE(loader->_LoadingComplete);
     runner->frames(1);
     EXPECT_TRUE(e2e::matchesGolden(runner->screenshot(), e2e::sourceTree() / "tests/e2e/golden/room-loading.png"));
+}
+
+}  // namespace
+
+namespace {
+
+// The golden picture tests/e2e/golden/room-player.png was written by this
+// test with BRENIC_UPDATE_GOLDEN set and looked at before it was kept: the
+// hall with the player at the start flag and the villagers, each with its
+// feet on its own floor cell.
+TEST_F(Room, ThePlayerAndTheVillagersStandOnTheirFloorCells) {
+    inTheRoom();
+    runner->frames(30);
+    auto map = game::map::MapNode::currentMap;
+    ASSERT_TRUE(map);
+    int checked = 0;
+    for (const auto& s : map->sectors) {
+        for (const auto& ya : s->population) {
+            auto owner = ya ? ya->owner.lock() : nullptr;
+            if (!owner) continue;
+            // The feet: the picture's bottom middle (12 by 20 pixels).
+            const double feetX = owner->getX(true) + 6, feetY = owner->getY(true) + 20;
+            // The floor under the actor, where its sector's draw stack puts
+            // it in the scene: the feet lie inside its bounds.
+            const game::world::Wall* under = nullptr;
+            for (const auto& f : s->subFloors)
+                if (f && ya->gx >= f->v0_x && ya->gx < f->v2_x && ya->gy >= f->v0_y && ya->gy < f->v2_y) under = f.get();
+            ASSERT_TRUE(under) << ya->gx << "," << ya->gy;
+            EXPECT_GE(feetX, s->x + under->x) << ya->ownerText();
+            EXPECT_LE(feetX, s->x + under->maxX) << ya->ownerText();
+            EXPECT_GE(feetY, s->y + under->y) << ya->ownerText();
+            EXPECT_LE(feetY, s->y + under->maxY) << ya->ownerText();
+            ++checked;
+        }
+    }
+    EXPECT_EQ(checked, 21) << "the player and the twenty villagers";
+    EXPECT_TRUE(e2e::matchesGolden(runner->screenshot(), e2e::sourceTree() / "tests/e2e/golden/room-player.png"));
 }
 
 }  // namespace
