@@ -377,3 +377,62 @@ TEST_F(Room, ThePlayerAndTheVillagersStandOnTheirFloorCells) {
 }
 
 }  // namespace
+
+namespace {
+
+// The east exit tile at row 3, column 10 of the gallery: the player walks
+// onto it, the tile writes the entrance (12 inside the west edge, at the
+// tile's y), "enter" with the side's key takes the door, and the room is
+// made again with the player there.
+TEST_F(Room, WalkingOntoTheExitTileAndEnterReloadsTheRoomAtTheEntrance) {
+    inTheRoom();
+    (*com::corvex::Engine::engine->gameAttributes)["Has Key 1"] = runtime::Dynamic(true);
+    auto p = player();
+    runner->press("RIGHT");
+    runner->press("DOWN");
+    const bool reached = until([&] { return p->gx >= 10 * TILE + 4; }, 900);
+    runner->release("RIGHT");
+    runner->release("DOWN");
+    ASSERT_TRUE(reached) << p->gx << "," << p->gy;
+    runner->frames(20);
+    ASSERT_EQ(std::floor(p->gx / TILE), 10) << "at rest on the tile's cell";
+    ASSERT_EQ(std::floor(p->gy / TILE), 3);
+    EXPECT_EQ(ScenarioRunner::gameAttribute("Entrance X").toFloat(), 12);
+    EXPECT_EQ(ScenarioRunner::gameAttribute("Entrance Y").toFloat(), 3 * TILE) << "the tile's y";
+    EXPECT_EQ(ScenarioRunner::gameAttribute("Entrance Z").toFloat(), 0);
+    runner->tap("ENTER", 2);
+    ASSERT_TRUE(until([] { return ScenarioRunner::actorCount("Explorer") == 0; }, 120)) << "the room reloads";
+    EXPECT_EQ(ScenarioRunner::gameAttribute("Current Scene").toText(), "Room A");
+    ASSERT_TRUE(until([] { return player() && ScenarioRunner::actorCount("Explorer") == 1; }, 400))
+        << BrenicEngine::errorCodes();
+    runner->frames(30);
+    ASSERT_EQ(ScenarioRunner::sceneID(), ROOM);
+    EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
+    auto again = player();
+    // The door passage puts the entrance 16 further in (x 28); the record's
+    // grid point is its type's origin (a quarter and a half of a tile) in
+    // from there. The start flag would have given 40.
+    EXPECT_EQ(again->gx, 28 + TILE / 4);
+    EXPECT_EQ(again->gy, 3 * TILE + TILE / 2);
+    EXPECT_EQ(ScenarioRunner::actorCount("Start Flag"), 0);
+}
+
+// Without the side's key the door stays shut: the entrance is written, the
+// room stays.
+TEST_F(Room, TheExitTilesDoorStaysShutWithoutItsKey) {
+    inTheRoom();
+    auto p = player();
+    runner->press("RIGHT");
+    runner->press("DOWN");
+    ASSERT_TRUE(until([&] { return p->gx >= 10 * TILE + 4; }, 900));
+    runner->release("RIGHT");
+    runner->release("DOWN");
+    runner->frames(20);
+    EXPECT_EQ(ScenarioRunner::gameAttribute("Entrance X").toFloat(), 12);
+    runner->tap("ENTER", 2);
+    runner->frames(60);
+    EXPECT_EQ(player(), p) << "the same player in the same room";
+    EXPECT_EQ(ScenarioRunner::actorCount("Explorer"), 1);
+}
+
+}  // namespace
