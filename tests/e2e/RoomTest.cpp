@@ -435,4 +435,46 @@ TEST_F(Room, TheExitTilesDoorStaysShutWithoutItsKey) {
     EXPECT_EQ(ScenarioRunner::actorCount("Explorer"), 1);
 }
 
+// The stair at row 1, column 8 of the gallery rises eastward onto the
+// platform of level 1 (columns 9 to 11, rows 0 to 2): the player walks up
+// it onto the platform, its z at the platform's level, and back down to
+// the floor.
+TEST_F(Room, TheStairCarriesThePlayerOntoThePlatformAndBackDown) {
+    inTheRoom();
+    auto p = player();
+    const auto walk = [&](const char* a, const char* b, const std::function<bool()>& done, long most) {
+        runner->press(a);
+        runner->press(b);
+        const bool ok = until(done, most);
+        runner->release(a);
+        runner->release(b);
+        runner->frames(20);
+        return ok;
+    };
+    // East along row 3 through the doorway to column 7, then north along
+    // column 7 to row 1, at the foot of the stair.
+    ASSERT_TRUE(walk("RIGHT", "DOWN", [&] { return p->gx >= 7 * TILE + 12; }, 600)) << p->gx << "," << p->gy;
+    ASSERT_TRUE(walk("UP", "RIGHT", [&] { return p->gy <= 1 * TILE + 16; }, 600)) << p->gx << "," << p->gy;
+    ASSERT_EQ(std::floor(p->gx / TILE), 7) << p->gx;
+    ASSERT_EQ(std::floor(p->gy / TILE), 1) << p->gy;
+    ASSERT_EQ(p->gz, 0);
+    // Up: east over the stair onto the platform.
+    double highest = 0;
+    const bool up = walk("RIGHT", "DOWN", [&] {
+        highest = std::max(highest, p->gz);
+        return p->gx >= 9 * TILE + 12;
+    }, 400);
+    EXPECT_TRUE(up) << "the stair leads onto the platform; at " << p->gx << "," << p->gy << "," << p->gz;
+    runner->frames(30);
+    EXPECT_EQ(std::floor(p->gx / TILE), 9) << p->gx;
+    EXPECT_EQ(p->gz, TILE) << "on the platform of level 1";
+    // Down: back west over the stair to the floor.
+    const bool down = walk("LEFT", "UP", [&] { return p->gx < 7 * TILE + 16; }, 400);
+    EXPECT_TRUE(down) << p->gx << "," << p->gy << "," << p->gz;
+    runner->frames(30);
+    EXPECT_EQ(std::floor(p->gx / TILE), 7) << p->gx;
+    EXPECT_EQ(p->gz, 0) << "back on the floor";
+    EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
+}
+
 }  // namespace
