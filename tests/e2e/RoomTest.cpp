@@ -277,6 +277,7 @@ TEST_F(Room, TheCameraFollowsIntoTheGalleryAndTheHallHides) {
     auto p = player();
     ASSERT_TRUE(game::actors::YCamera::currentSector);
     ASSERT_EQ(game::actors::YCamera::currentSector->id, 0);
+    EXPECT_EQ(BrenicEngine::getCameraSector(), 0);
     // East along row 3, through the doorway.
     runner->press("RIGHT");
     runner->press("DOWN");
@@ -297,6 +298,12 @@ TEST_F(Room, TheCameraFollowsIntoTheGalleryAndTheHallHides) {
     runner->release("RIGHT");
     runner->release("DOWN");
     EXPECT_TRUE(followed) << "after " << frames << " frames";
+    // The player's Camera Follow turns the bucketed view to the player's
+    // sector too (polled every 50 ms): no error, no switch to the error
+    // scene.
+    EXPECT_TRUE(until([] { return BrenicEngine::getCameraSector() == 1; }, 20));
+    EXPECT_EQ(ScenarioRunner::sceneID(), ROOM);
+    EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
 }
 
 // The room reloaded through its exit manager with an entrance written as
