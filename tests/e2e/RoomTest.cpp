@@ -103,6 +103,26 @@ protected:
         ASSERT_EQ(ScenarioRunner::sceneID(), ROOM) << BrenicEngine::errorCodes();
         ASSERT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
     }
+    /// Holds two keys until `done` (at most `most` frames), then lets the
+    /// player come to rest.
+    bool walk(const std::string& a, const std::string& b, const std::function<bool()>& done, long most) {
+        runner->press(a);
+        runner->press(b);
+        const bool ok = until(done, most);
+        runner->release(a);
+        runner->release(b);
+        runner->frames(20);
+        return ok;
+    }
+    /// The room reloads and its player is made again, without an error.
+    void madeAgain() {
+        ASSERT_TRUE(until([] { return ScenarioRunner::actorCount("Explorer") == 0; }, 120)) << "the room reloads";
+        ASSERT_TRUE(until([] { return player() && ScenarioRunner::actorCount("Explorer") == 1; }, 400))
+            << BrenicEngine::errorCodes();
+        runner->frames(30);
+        ASSERT_EQ(ScenarioRunner::sceneID(), ROOM);
+        EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
+    }
     /// Holds the key for `frames` frames.
     void hold(const std::string& key, long frames) {
         runner->press(key);
@@ -316,12 +336,8 @@ TEST_F(Room, AnEntranceReloadsTheRoomWithThePlayerMadeThere) {
     attributes["Entrance Y"] = runtime::Dynamic(4 * TILE);
     attributes["Entrance Z"] = runtime::Dynamic(0.0);
     com::corvex::behavior::Script::shoutToScene("_customEvent_ExitReload", nullptr);
-    ASSERT_TRUE(until([] { return ScenarioRunner::actorCount("Explorer") == 0; }, 120)) << "the room reloads";
-    ASSERT_TRUE(until([] { return player() && ScenarioRunner::actorCount("Explorer") == 1; }, 400))
-        << BrenicEngine::errorCodes();
-    runner->frames(30);
-    ASSERT_EQ(ScenarioRunner::sceneID(), ROOM);
-    EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
+    madeAgain();
+    if (HasFatalFailure()) return;
     auto again = player();
     EXPECT_EQ(std::floor(again->gx / TILE), 0) << again->gx;
     EXPECT_EQ(std::floor(again->gy / TILE), 4) << again->gy;
@@ -395,26 +411,16 @@ TEST_F(Room, WalkingOntoTheExitTileAndEnterReloadsTheRoomAtTheEntrance) {
     inTheRoom();
     (*com::corvex::Engine::engine->gameAttributes)["Has Key 1"] = runtime::Dynamic(true);
     auto p = player();
-    runner->press("RIGHT");
-    runner->press("DOWN");
-    const bool reached = until([&] { return p->gx >= 10 * TILE + 4; }, 900);
-    runner->release("RIGHT");
-    runner->release("DOWN");
-    ASSERT_TRUE(reached) << p->gx << "," << p->gy;
-    runner->frames(20);
+    ASSERT_TRUE(walk("RIGHT", "DOWN", [&] { return p->gx >= 10 * TILE + 4; }, 900)) << p->gx << "," << p->gy;
     ASSERT_EQ(std::floor(p->gx / TILE), 10) << "at rest on the tile's cell";
     ASSERT_EQ(std::floor(p->gy / TILE), 3);
     EXPECT_EQ(ScenarioRunner::gameAttribute("Entrance X").toFloat(), 12);
     EXPECT_EQ(ScenarioRunner::gameAttribute("Entrance Y").toFloat(), 3 * TILE) << "the tile's y";
     EXPECT_EQ(ScenarioRunner::gameAttribute("Entrance Z").toFloat(), 0);
     runner->tap("ENTER", 2);
-    ASSERT_TRUE(until([] { return ScenarioRunner::actorCount("Explorer") == 0; }, 120)) << "the room reloads";
+    madeAgain();
+    if (HasFatalFailure()) return;
     EXPECT_EQ(ScenarioRunner::gameAttribute("Current Scene").toText(), "Room A");
-    ASSERT_TRUE(until([] { return player() && ScenarioRunner::actorCount("Explorer") == 1; }, 400))
-        << BrenicEngine::errorCodes();
-    runner->frames(30);
-    ASSERT_EQ(ScenarioRunner::sceneID(), ROOM);
-    EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
     auto again = player();
     // The door passage puts the entrance 16 further in (x 28); the record's
     // grid point is its type's origin (a quarter and a half of a tile) in
@@ -429,12 +435,7 @@ TEST_F(Room, WalkingOntoTheExitTileAndEnterReloadsTheRoomAtTheEntrance) {
 TEST_F(Room, TheExitTilesDoorStaysShutWithoutItsKey) {
     inTheRoom();
     auto p = player();
-    runner->press("RIGHT");
-    runner->press("DOWN");
-    ASSERT_TRUE(until([&] { return p->gx >= 10 * TILE + 4; }, 900));
-    runner->release("RIGHT");
-    runner->release("DOWN");
-    runner->frames(20);
+    ASSERT_TRUE(walk("RIGHT", "DOWN", [&] { return p->gx >= 10 * TILE + 4; }, 900)) << p->gx << "," << p->gy;
     EXPECT_EQ(ScenarioRunner::gameAttribute("Entrance X").toFloat(), 12);
     runner->tap("ENTER", 2);
     runner->frames(60);
@@ -449,15 +450,6 @@ TEST_F(Room, TheExitTilesDoorStaysShutWithoutItsKey) {
 TEST_F(Room, TheStairCarriesThePlayerOntoThePlatformAndBackDown) {
     inTheRoom();
     auto p = player();
-    const auto walk = [&](const char* a, const char* b, const std::function<bool()>& done, long most) {
-        runner->press(a);
-        runner->press(b);
-        const bool ok = until(done, most);
-        runner->release(a);
-        runner->release(b);
-        runner->frames(20);
-        return ok;
-    };
     // East along row 3 through the doorway to column 7, then north along
     // column 7 to row 1, at the foot of the stair.
     ASSERT_TRUE(walk("RIGHT", "DOWN", [&] { return p->gx >= 7 * TILE + 12; }, 600)) << p->gx << "," << p->gy;
