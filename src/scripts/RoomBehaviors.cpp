@@ -13,7 +13,10 @@
 #include "com/corvex/models/Sound.h"
 #include "com/corvex/models/actor/Collision.h"
 #include "com/corvex/models/actor/Group.h"
+#include "game/actors/YActor.h"
 #include "game/facade/BrenicEngine.h"
+#include "game/map/MapNode.h"
+#include "game/player/Player.h"
 #include "runtime/ClassTable.h"
 #include "runtime/Function.h"
 #include "runtime/Trace.h"
@@ -482,6 +485,11 @@ void Design_323_323_ExitTileBehavior::init() {
                                if (!enabled(*this) || isTransitioning()) return;
                                _Enabled = _EnabledTemp;
                                _EnabledTemp = true;
+                               // The player's engine actor stands at its place
+                               // on the screen, never in the scene's layout
+                               // where this tile lies: its game record's cell
+                               // is the contact.
+                               if (const auto p = playerOnMyCell()) contact(p);
                            }));
     addCollisionListener(actor.lock(), makeFunction([this](const List& a) {
                              if (a.empty()) return;
@@ -491,6 +499,21 @@ void Design_323_323_ExitTileBehavior::init() {
 }
 
 void Design_323_323_ExitTileBehavior::forwardMessage(const std::string&) {}
+
+Design_323_323_ExitTileBehavior::ActorPtr Design_323_323_ExitTileBehavior::playerOnMyCell() const {
+    const auto self = actor.lock();
+    const auto map = game::map::MapNode::currentMap;
+    const auto record = game::player::Player::yactor;
+    if (!self || !map || !record || record->map.lock() != map || map->tileSize <= 0) return nullptr;
+    // The tile's cell: the levels stand side by side, one grid width each.
+    const double ts = map->tileSize, width = BrenicEngine::getDimension(0);
+    const double x = self->getX(true), y = self->getY(true);
+    const double level = width > 0 ? std::floor(x / width) : 0;
+    const bool same = std::floor((x - level * width) / ts) == std::floor(record->gx / ts) &&
+                      std::floor(y / ts) == std::floor(record->gy / ts) &&
+                      level == BrenicEngine::levelAtGridZ(record->gz);
+    return same ? record->owner.lock() : nullptr;
+}
 
 void Design_323_323_ExitTileBehavior::contact(const ActorPtr& other) {
     auto self = actor.lock();

@@ -6,6 +6,7 @@
 #include "com/corvex/models/Actor.h"
 #include "com/corvex/models/actor/ActorType.h"
 #include "com/corvex/models/actor/Group.h"
+#include "game/actors/YActor.h"
 #include "game/facade/BrenicEngine.h"
 #include "runtime/ClassTable.h"
 #include "runtime/Function.h"
@@ -80,6 +81,12 @@ double Design_651_651_GeneralGameManager::_customBlock_GMM_Sector(const Dynamic&
         row = BrenicEngine::rowAtGridY(BrenicEngine::gridActorPosition(1, a));
         col = BrenicEngine::columnAtGridX(BrenicEngine::gridActorPosition(0, a));
         level = BrenicEngine::levelAtGridZ(BrenicEngine::gridActorPosition(2, a));
+    } else if (const auto record = std::dynamic_pointer_cast<game::actors::YActor>(a->brenicData)) {
+        // A game record's engine actor stands at its place on the screen,
+        // not in the scene's layout: the record's grid point is its place.
+        row = BrenicEngine::rowAtGridY(record->gy);
+        col = BrenicEngine::columnAtGridX(record->gx);
+        level = BrenicEngine::levelAtGridZ(record->gz);
     } else {
         const double x = a->getX(), y = a->getY();
         const double w = BrenicEngine::getDimension(0), t = BrenicEngine::getTileDimension(1);

@@ -27,6 +27,7 @@
 #include "game/facade/BrenicEngine.h"
 #include "game/map/MapNode.h"
 #include "game/map/Sector.h"
+#include "game/world/Wall.h"
 #include "game/player/Player.h"
 #include "game/render/LayerDrawStack.h"
 #include "game/render/MapDrawStack.h"
@@ -101,6 +102,26 @@ protected:
         runner->frames(30);
         ASSERT_EQ(ScenarioRunner::sceneID(), ROOM) << BrenicEngine::errorCodes();
         ASSERT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
+    }
+    /// Holds two keys until `done` (at most `most` frames), then lets the
+    /// player come to rest.
+    bool walk(const std::string& a, const std::string& b, const std::function<bool()>& done, long most) {
+        runner->press(a);
+        runner->press(b);
+        const bool ok = until(done, most);
+        runner->release(a);
+        runner->release(b);
+        runner->frames(20);
+        return ok;
+    }
+    /// The room reloads and its player is made again, without an error.
+    void madeAgain() {
+        ASSERT_TRUE(until([] { return ScenarioRunner::actorCount("Explorer") == 0; }, 120)) << "the room reloads";
+        ASSERT_TRUE(until([] { return player() && ScenarioRunner::actorCount("Explorer") == 1; }, 400))
+            << BrenicEngine::errorCodes();
+        runner->frames(30);
+        ASSERT_EQ(ScenarioRunner::sceneID(), ROOM);
+        EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
     }
     /// Holds the key for `frames` frames.
     void hold(const std::string& key, long frames) {
@@ -276,6 +297,7 @@ TEST_F(Room, TheCameraFollowsIntoTheGalleryAndTheHallHides) {
     auto p = player();
     ASSERT_TRUE(game::actors::YCamera::currentSector);
     ASSERT_EQ(game::actors::YCamera::currentSector->id, 0);
+    EXPECT_EQ(BrenicEngine::getCameraSector(), 0);
     // East along row 3, through the doorway.
     runner->press("RIGHT");
     runner->press("DOWN");
@@ -296,6 +318,12 @@ TEST_F(Room, TheCameraFollowsIntoTheGalleryAndTheHallHides) {
     runner->release("RIGHT");
     runner->release("DOWN");
     EXPECT_TRUE(followed) << "after " << frames << " frames";
+    // The player's Camera Follow turns the bucketed view to the player's
+    // sector too (polled every 50 ms): no error, no switch to the error
+    // scene.
+    EXPECT_TRUE(until([] { return BrenicEngine::getCameraSector() == 1; }, 20));
+    EXPECT_EQ(ScenarioRunner::sceneID(), ROOM);
+    EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
 }
 
 // The room reloaded through its exit manager with an entrance written as
@@ -308,12 +336,8 @@ TEST_F(Room, AnEntranceReloadsTheRoomWithThePlayerMadeThere) {
     attributes["Entrance Y"] = runtime::Dynamic(4 * TILE);
     attributes["Entrance Z"] = runtime::Dynamic(0.0);
     com::corvex::behavior::Script::shoutToScene("_customEvent_ExitReload", nullptr);
-    ASSERT_TRUE(until([] { return ScenarioRunner::actorCount("Explorer") == 0; }, 120)) << "the room reloads";
-    ASSERT_TRUE(until([] { return player() && ScenarioRunner::actorCount("Explorer") == 1; }, 400))
-        << BrenicEngine::errorCodes();
-    runner->frames(30);
-    ASSERT_EQ(ScenarioRunner::sceneID(), ROOM);
-    EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
+    madeAgain();
+    if (HasFatalFailure()) return;
     auto again = player();
     EXPECT_EQ(std::floor(again->gx / TILE), 0) << again->gx;
     EXPECT_EQ(std::floor(again->gy / TILE), 4) << again->gy;
@@ -336,6 +360,120 @@ TEST_F(Room, ALoadingFrameShowsTheBarAndTheMapsName) {
     ASSERT_FALSE(loader->_LoadingComplete);
     runner->frames(1);
     EXPECT_TRUE(e2e::matchesGolden(runner->screenshot(), e2e::sourceTree() / "tests/e2e/golden/room-loading.png"));
+}
+
+}  // namespace
+
+namespace {
+
+// The golden picture tests/e2e/golden/room-player.png was written by this
+// test with BRENIC_UPDATE_GOLDEN set and looked at before it was kept: the
+// hall with the player at the start flag and the villagers, each with its
+// feet on its own floor cell.
+TEST_F(Room, ThePlayerAndTheVillagersStandOnTheirFloorCells) {
+    inTheRoom();
+    runner->frames(30);
+    auto map = game::map::MapNode::currentMap;
+    ASSERT_TRUE(map);
+    int checked = 0;
+    for (const auto& s : map->sectors) {
+        for (const auto& ya : s->population) {
+            auto owner = ya ? ya->owner.lock() : nullptr;
+            if (!owner) continue;
+            // The feet: the picture's bottom middle (12 by 20 pixels).
+            const double feetX = owner->getX(true) + 6, feetY = owner->getY(true) + 20;
+            // The floor under the actor, where its sector's draw stack puts
+            // it in the scene: the feet lie inside its bounds.
+            const game::world::Wall* under = nullptr;
+            for (const auto& f : s->subFloors)
+                if (f && ya->gx >= f->v0_x && ya->gx < f->v2_x && ya->gy >= f->v0_y && ya->gy < f->v2_y) under = f.get();
+            ASSERT_TRUE(under) << ya->gx << "," << ya->gy;
+            EXPECT_GE(feetX, s->x + under->x) << ya->ownerText();
+            EXPECT_LE(feetX, s->x + under->maxX) << ya->ownerText();
+            EXPECT_GE(feetY, s->y + under->y) << ya->ownerText();
+            EXPECT_LE(feetY, s->y + under->maxY) << ya->ownerText();
+            ++checked;
+        }
+    }
+    EXPECT_EQ(checked, 21) << "the player and the twenty villagers";
+    EXPECT_TRUE(e2e::matchesGolden(runner->screenshot(), e2e::sourceTree() / "tests/e2e/golden/room-player.png"));
+}
+
+}  // namespace
+
+namespace {
+
+// The east exit tile at row 3, column 10 of the gallery: the player walks
+// onto it, the tile writes the entrance (12 inside the west edge, at the
+// tile's y), "enter" with the side's key takes the door, and the room is
+// made again with the player there.
+TEST_F(Room, WalkingOntoTheExitTileAndEnterReloadsTheRoomAtTheEntrance) {
+    inTheRoom();
+    (*com::corvex::Engine::engine->gameAttributes)["Has Key 1"] = runtime::Dynamic(true);
+    auto p = player();
+    ASSERT_TRUE(walk("RIGHT", "DOWN", [&] { return p->gx >= 10 * TILE + 4; }, 900)) << p->gx << "," << p->gy;
+    ASSERT_EQ(std::floor(p->gx / TILE), 10) << "at rest on the tile's cell";
+    ASSERT_EQ(std::floor(p->gy / TILE), 3);
+    EXPECT_EQ(ScenarioRunner::gameAttribute("Entrance X").toFloat(), 12);
+    EXPECT_EQ(ScenarioRunner::gameAttribute("Entrance Y").toFloat(), 3 * TILE) << "the tile's y";
+    EXPECT_EQ(ScenarioRunner::gameAttribute("Entrance Z").toFloat(), 0);
+    runner->tap("ENTER", 2);
+    madeAgain();
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(ScenarioRunner::gameAttribute("Current Scene").toText(), "Room A");
+    auto again = player();
+    // The door passage puts the entrance 16 further in (x 28); the record's
+    // grid point is its type's origin (a quarter and a half of a tile) in
+    // from there. The start flag would have given 40.
+    EXPECT_EQ(again->gx, 28 + TILE / 4);
+    EXPECT_EQ(again->gy, 3 * TILE + TILE / 2);
+    EXPECT_EQ(ScenarioRunner::actorCount("Start Flag"), 0);
+}
+
+// Without the side's key the door stays shut: the entrance is written, the
+// room stays.
+TEST_F(Room, TheExitTilesDoorStaysShutWithoutItsKey) {
+    inTheRoom();
+    auto p = player();
+    ASSERT_TRUE(walk("RIGHT", "DOWN", [&] { return p->gx >= 10 * TILE + 4; }, 900)) << p->gx << "," << p->gy;
+    EXPECT_EQ(ScenarioRunner::gameAttribute("Entrance X").toFloat(), 12);
+    runner->tap("ENTER", 2);
+    runner->frames(60);
+    EXPECT_EQ(player(), p) << "the same player in the same room";
+    EXPECT_EQ(ScenarioRunner::actorCount("Explorer"), 1);
+}
+
+// The stair at row 1, column 8 of the gallery rises eastward onto the
+// platform of level 1 (columns 9 to 11, rows 0 to 2): the player walks up
+// it onto the platform, its z at the platform's level, and back down to
+// the floor.
+TEST_F(Room, TheStairCarriesThePlayerOntoThePlatformAndBackDown) {
+    inTheRoom();
+    auto p = player();
+    // East along row 3 through the doorway to column 7, then north along
+    // column 7 to row 1, at the foot of the stair.
+    ASSERT_TRUE(walk("RIGHT", "DOWN", [&] { return p->gx >= 7 * TILE + 12; }, 600)) << p->gx << "," << p->gy;
+    ASSERT_TRUE(walk("UP", "RIGHT", [&] { return p->gy <= 1 * TILE + 16; }, 600)) << p->gx << "," << p->gy;
+    ASSERT_EQ(std::floor(p->gx / TILE), 7) << p->gx;
+    ASSERT_EQ(std::floor(p->gy / TILE), 1) << p->gy;
+    ASSERT_EQ(p->gz, 0);
+    // Up: east over the stair onto the platform.
+    double highest = 0;
+    const bool up = walk("RIGHT", "DOWN", [&] {
+        highest = std::max(highest, p->gz);
+        return p->gx >= 9 * TILE + 12;
+    }, 400);
+    EXPECT_TRUE(up) << "the stair leads onto the platform; at " << p->gx << "," << p->gy << "," << p->gz;
+    runner->frames(30);
+    EXPECT_EQ(std::floor(p->gx / TILE), 9) << p->gx;
+    EXPECT_EQ(p->gz, TILE) << "on the platform of level 1";
+    // Down: back west over the stair to the floor.
+    const bool down = walk("LEFT", "UP", [&] { return p->gx < 7 * TILE + 16; }, 400);
+    EXPECT_TRUE(down) << p->gx << "," << p->gy << "," << p->gz;
+    runner->frames(30);
+    EXPECT_EQ(std::floor(p->gx / TILE), 7) << p->gx;
+    EXPECT_EQ(p->gz, 0) << "back on the floor";
+    EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
 }
 
 }  // namespace

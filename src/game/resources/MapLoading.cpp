@@ -188,6 +188,9 @@ bool ResourceHandler::startLoadingSequence(std::int32_t layerID) {
         return false;
     }
     sizeScene(*m);
+    // The map being played is the bucketed draw stack's too: the camera
+    // that follows the player aims at its sectors.
+    prepareDrawStack(m);
     mData = m;
     cIndex = sIndex = dIndex = 0;
     const std::size_t placements = m->placements.size();

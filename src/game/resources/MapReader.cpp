@@ -8,6 +8,7 @@
 // meet the grid, and numbers that are not numbers take the neutral value of
 // their use (an empty grid entry, a cell outside the grid).
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -695,8 +696,16 @@ bool MapReader::viewbox(const Element& x) {
     m.viewboxDepth = D;
     const double S = com::corvex::Engine::SCALE, T = m.tileSize, TD = m.tileDepth;
     using com::corvex::behavior::Script;
-    m.margin_x = runtime::truncateToInt(Script::getScreenWidth() / S - (double(W) + H) * T / S);
-    m.margin_y = runtime::truncateToInt(Script::getScreenHeight() / S - double(std::max(W, H)) * T + D * TD / S);
+    // A view box wider or taller than the screen gives no negative margin:
+    // that would put the map's west or north cells before the scene's edge,
+    // where the camera, held inside the scene, never shows them.
+    m.margin_x = std::max(0, runtime::truncateToInt(Script::getScreenWidth() / S - (double(W) + H) * T / S));
+    m.margin_y =
+        std::max(0, runtime::truncateToInt(Script::getScreenHeight() / S - double(std::max(W, H)) * T + D * TD / S));
+    // Sectors read before the view box took their screen offsets with the
+    // old margins and view box; the actors and the camera use these.
+    for (const auto& s : m.sectors)
+        if (s) s->setScreenOffset();
     return true;
 }
 

@@ -116,7 +116,7 @@ TEST_F(RoomPicture, TheRoomLitByOneLight) {
 
     const auto picture = [&] {
         platform::BitmapData screen(272, 200, true, 0xFF101018u);
-        platform::Matrix at(1, 0, 0, 1, 264, -68);
+        platform::Matrix at(1, 0, 0, 1, 8, -68);
         for (const auto& layer : sds->layers) screen.draw(*layer, &at);
         return screen.toImage();
     };

@@ -45,9 +45,13 @@ void Sector::setScreenOffset() {
     v0_x = ts * cameraX;
     v0_y = ts * cameraY;
     v0_z = td * cameraZ;
-    x = detail::wrapSub(runtime::truncateToInt(v0_x - v0_y + map->origin_x()), detail::wrapMul(map->tileSize, height));
+    // The sector's bitmap holds the view box with the origin corner drawn
+    // view-box height and depth in from its edges (the walls' own frame), so
+    // the bitmap goes that far left and up of the corner's screen point.
+    x = detail::wrapSub(runtime::truncateToInt(v0_x - v0_y + map->origin_x()),
+                        detail::wrapMul(map->tileSize, map->viewboxHeight));
     y = detail::wrapSub(runtime::truncateToInt(0.5 * v0_x + 0.5 * v0_y + map->origin_y() - v0_z),
-                        detail::wrapMul(map->tileDepth, depth));
+                        detail::wrapMul(map->tileDepth, map->viewboxDepth));
 }
 
 std::int32_t Sector::origin_x() const {
