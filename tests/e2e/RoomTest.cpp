@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -16,7 +18,10 @@
 
 #include "SampleGame.h"
 #include "ScenarioRunner.h"
+#include "app/ApplicationMain.h"
+#include "com/corvex/Config.h"
 #include "com/corvex/Engine.h"
+#include "com/corvex/Universal.h"
 #include "com/corvex/behavior/Behavior.h"
 #include "com/corvex/behavior/BehaviorManager.h"
 #include "com/corvex/behavior/Script.h"
@@ -74,6 +79,7 @@ protected:
     }
     void TearDown() override {
         runner.reset();
+        com::corvex::Config::gameScale = 1;
         platform::SharedObjectStore::get().setDirectory(players);
     }
 
@@ -81,10 +87,17 @@ protected:
     bool untilScene(int id, long most = 600) { return runner->untilScene(id, most); }
 
     /// From a silent boot through the splash and the title's New Game into
-    /// the room scene, before its first loading step.
-    void intoTheRoomScene() {
-        runner = std::make_unique<ScenarioRunner>(e2e::copyStartingOn(copies.path(), 3), ScenarioRunner::startTheGame,
-                                                  480, 272);
+    /// the room scene, before its first loading step; in a window `scale`
+    /// times the stage's size, as a configuration with that game scale has it.
+    void intoTheRoomScene(double scale = 1) {
+        auto start = [scale](ScenarioRunner& r) {
+            ScenarioRunner::startTheGame(r);
+            if (scale == 1) return;
+            com::corvex::Config::gameScale = scale;
+            app::ApplicationMain::universal->initScreen(false);
+        };
+        runner = std::make_unique<ScenarioRunner>(e2e::copyStartingOn(copies.path(), 3), start,
+                                                  static_cast<int>(480 * scale), static_cast<int>(272 * scale));
         ASSERT_TRUE(untilScene(16, 400)) << "the silent boot launches the game";
         runner->frames(5);
         runner->tap("A");
@@ -94,8 +107,8 @@ protected:
         ASSERT_TRUE(untilScene(ROOM, 120)) << "New Game enters the room";
     }
     /// Into the room, the map loaded and the player made and ready.
-    void inTheRoom() {
-        intoTheRoomScene();
+    void inTheRoom(double scale = 1) {
+        intoTheRoomScene(scale);
         ASSERT_TRUE(until([] { return player() && ScenarioRunner::actorCount("Explorer") == 1; }, 400))
             << "the player is made; errors: " << BrenicEngine::errorCodes();
         // Ready follows in the first update steps; the player lands.
@@ -475,5 +488,42 @@ TEST_F(Room, TheStairCarriesThePlayerOntoThePlatformAndBackDown) {
     EXPECT_EQ(p->gz, 0) << "back on the floor";
     EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
 }
+
+}  // namespace
+
+namespace {
+
+/// The scaled frame read back at the stage's size: each stage pixel is the
+/// window's pixel under its middle.
+platform::Image atStageSize(const platform::Image& frame, double scale) {
+    platform::Image out(480, 272);
+    for (int y = 0; y < out.height; ++y)
+        for (int x = 0; x < out.width; ++x) {
+            const int fx = std::min(frame.width - 1, static_cast<int>((x + 0.5) * scale));
+            const int fy = std::min(frame.height - 1, static_cast<int>((y + 0.5) * scale));
+            out.at(x, y) = frame.at(fx, fy);
+        }
+    return out;
+}
+
+class RoomAtScale : public Room, public ::testing::WithParamInterface<double> {};
+
+// The room in a window 1.5 and 2 times the stage: the same world as the
+// stage-sized golden picture, every wall, floor and character in its place
+// (edges filtered by the scaling may differ).
+TEST_P(RoomAtScale, TheWholeRoomIsDrawnAsAtTheStagesSize) {
+    // The golden picture is the stage-sized test's to write.
+    if (std::getenv("BRENIC_UPDATE_GOLDEN")) GTEST_SKIP() << "golden pictures are being written";
+    const double scale = GetParam();
+    inTheRoom(scale);
+    runner->frames(30);
+    const auto frame = runner->screenshot();
+    ASSERT_EQ(frame.width, static_cast<int>(480 * scale));
+    ASSERT_EQ(frame.height, static_cast<int>(272 * scale));
+    EXPECT_TRUE(e2e::matchesGolden(atStageSize(frame, scale), e2e::sourceTree() / "tests/e2e/golden/room-player.png",
+                                   40, 0.04));
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, RoomAtScale, ::testing::Values(1.5, 2.0));
 
 }  // namespace
