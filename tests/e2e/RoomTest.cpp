@@ -34,6 +34,7 @@
 #include "game/map/Sector.h"
 #include "game/world/Wall.h"
 #include "game/player/Player.h"
+#include "game/render/DrawStack.h"
 #include "game/render/LayerDrawStack.h"
 #include "game/render/MapDrawStack.h"
 #include "game/render/SectorDrawStack.h"
@@ -42,6 +43,7 @@
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/storage/SharedObject.h"
 #include "runtime/Dynamic.h"
+#include "runtime/Trace.h"
 #include "scripts/RoomBehaviors.h"
 
 namespace fs = std::filesystem;
@@ -308,6 +310,23 @@ TEST_F(Room, ThePillarStopsThePlayer) {
 TEST_F(Room, TheCameraFollowsIntoTheGalleryAndTheHallHides) {
     inTheRoom();
     auto p = player();
+    const auto follow = p->owner.lock();
+    ASSERT_TRUE(follow);
+    // The camera placed on the hall by name, as a focus from outside does:
+    // the bucketed view shows the hall alone.
+    using game::render::DrawStack;
+    follow->say("Camera Follow", "_customEvent_CameraInitialize", nullptr);
+    ASSERT_TRUE(DrawStack::visibleSectors[0]);
+    ASSERT_FALSE(DrawStack::visibleSectors[1]);
+    // The texts traced from here on: the end of a camera motion is traced
+    // by Camera Follow, the sector wake-up by the world manager.
+    std::vector<std::string> traced;
+    runtime::setTraceSink(
+        [&](const runtime::TracePosition&, const std::string& text, const std::string&) { traced.push_back(text); });
+    struct Restore {
+        ~Restore() { runtime::setTraceSink(nullptr); }
+    } restore;
+    const auto tracedCount = [&](const std::string& text) { return std::count(traced.begin(), traced.end(), text); };
     ASSERT_TRUE(game::actors::YCamera::currentSector);
     ASSERT_EQ(game::actors::YCamera::currentSector->id, 0);
     EXPECT_EQ(BrenicEngine::getCameraSector(), 0);
@@ -335,6 +354,25 @@ TEST_F(Room, TheCameraFollowsIntoTheGalleryAndTheHallHides) {
     // sector too (polled every 50 ms): no error, no switch to the error
     // scene.
     EXPECT_TRUE(until([] { return BrenicEngine::getCameraSector() == 1; }, 20));
+    // That motion of 0.25 s (15 frames) ends: Camera Follow sees it end,
+    // hides every sector of that view but the gallery and asks the sector's
+    // actors to check the player's sector again.
+    const auto motionStarted = [&] { return follow->getValue("Camera Follow", "_CameraMotionStarted"); };
+    long moving = 0;
+    const bool ended = until(
+        [&] {
+            ++moving;
+            return !BrenicEngine::isMovingCamera() && motionStarted().isBool() && !motionStarted().boolValue();
+        },
+        20);
+    EXPECT_TRUE(ended) << "still moving after " << moving << " frames";
+    EXPECT_TRUE(DrawStack::visibleSectors[1]);
+    EXPECT_FALSE(DrawStack::visibleSectors[0]) << "the hall stays in the bucketed view";
+    EXPECT_EQ(tracedCount("Starting Camera Motion"), 1);
+    EXPECT_EQ(tracedCount("Camera Motion Stopped"), 1);
+    // The placing on the hall shouted the wake-up before the sink was set:
+    // this one comes from the end of the motion.
+    EXPECT_EQ(tracedCount("UpdatePlayerSector"), 1);
     EXPECT_EQ(ScenarioRunner::sceneID(), ROOM);
     EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
 }

@@ -17,8 +17,10 @@
 
 #include "com/corvex/graphics/G.h"
 #include "corvex/graphics/GFixtures.h"
+#include "game/actors/YCamera.h"
 #include "game/iso/IsoStage.h"
 #include "game/iso/StageMap.h"
+#include "game/render/MapDrawStack.h"
 #include "platform/assets/Image.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Graphics.h"
@@ -278,6 +280,28 @@ TEST_F(DrawStackScene, ImagesBehindAMovingCameraAreDrawnUntilTheLastStep) {
     }
     EXPECT_EQ(drawn, (std::vector<std::int32_t>{1, 1, 0}));
     EXPECT_EQ(DrawStack::cameraX, 98);
+}
+
+// A scene drawn by the map draw stack alone steps the same move, so that
+// the move ends there too.
+TEST_F(DrawStackScene, TheMapDrawStacksFrameStepsAMovingCameraToItsEnd) {
+    using game::render::MapDrawStack;
+    MapDrawStack::resetStatics();
+    game::actors::YCamera::resetStatics();
+    DrawStack::setViewWidth(100);
+    DrawStack::setCameraX(100);
+    DrawStack::moveCameraToXYZ(98, 0, 0, 0.05);
+    ASSERT_EQ(DrawStack::frames, 3);
+    std::vector<std::int32_t> xs;
+    for (int i = 0; i < 3 && DrawStack::movingCamera; ++i) {
+        MapDrawStack::update();
+        xs.push_back(DrawStack::cameraX);
+    }
+    EXPECT_EQ(xs, (std::vector<std::int32_t>{99, 98, 98}));
+    EXPECT_FALSE(DrawStack::movingCamera);
+    MapDrawStack::update();
+    EXPECT_EQ(DrawStack::cameraX, 98);
+    EXPECT_EQ(DrawStack::leadX, 0);
 }
 
 TEST_F(DrawStackScene, WhatAFrameDrawsAndWhere) {

@@ -12,6 +12,7 @@
 #include "game/map/Links.h"
 #include "game/map/MapNode.h"
 #include "game/map/Sector.h"
+#include "game/render/DrawStack.h"
 #include "game/render/DrawStackWrapper.h"
 #include "game/render/SectorDrawStack.h"
 #include "game/render/SectorRenderer.h"
@@ -144,6 +145,11 @@ bool MapDrawStack::initUpdate() {
 
 void MapDrawStack::update() {
     actors::YCamera::cameraUpdate();
+    // A timed move of the bucketed camera (the facade's setCameraSector)
+    // advances one step per drawn frame wherever the world is drawn: a scene
+    // drawn by this stack alone would otherwise never end the move, and
+    // isMovingCamera would answer true for good.
+    DrawStack::cameraStep();
     if (currentSectorStack) currentSectorStack->update();
 }
 
