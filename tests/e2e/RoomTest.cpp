@@ -138,6 +138,11 @@ protected:
         ASSERT_EQ(ScenarioRunner::sceneID(), ROOM);
         EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
     }
+    /// The room scene's chunked loader, or null.
+    static std::shared_ptr<scripts::Design_207_207_LoadMetaScene> sceneLoader() {
+        auto record = ScenarioRunner::sceneBehavior("Load Meta Scene");
+        return record ? std::dynamic_pointer_cast<scripts::Design_207_207_LoadMetaScene>(record->script) : nullptr;
+    }
     /// Holds the key for `frames` frames.
     void hold(const std::string& key, long frames) {
         runner->press(key);
@@ -153,11 +158,8 @@ protected:
 
 TEST_F(Room, RoomALoadsAChunkAFrameAndThePlayerAppearsAtTheFlag) {
     intoTheRoomScene();
-    using Loader = scripts::Design_207_207_LoadMetaScene;
-    auto loaderRecord = ScenarioRunner::sceneBehavior("Load Meta Scene");
-    ASSERT_TRUE(loaderRecord);
-    auto loader = std::dynamic_pointer_cast<Loader>(loaderRecord->script);
-    ASSERT_TRUE(loader);
+    auto loader = sceneLoader();
+    ASSERT_TRUE(loader) << "the room scene has its Load Meta Scene";
     // The chunks: 20 a sector, 3 a placement (the flag, the lamp and the exit
     // tile; the villagers come with the map).
     std::vector<double> done;
@@ -173,7 +175,7 @@ TEST_F(Room, RoomALoadsAChunkAFrameAndThePlayerAppearsAtTheFlag) {
     ASSERT_GE(done.size(), 4u) << "one chunk a frame";
     for (std::size_t i = 1; i < done.size(); ++i) EXPECT_LE(done[i] - done[i - 1], 20) << "chunk " << i;
     EXPECT_EQ(loader->_m, "Room A: the hall and the gallery") << "the map's name under the bar";
-    EXPECT_FALSE(loaderRecord->enabled) << "the loader stops itself";
+    EXPECT_FALSE(ScenarioRunner::sceneBehavior("Load Meta Scene")->enabled) << "the loader stops itself";
     EXPECT_EQ(ScenarioRunner::actorCount("Progress"), 0) << "the progress bar goes with the loading";
 
     runner->frames(30);
@@ -402,11 +404,8 @@ TEST_F(Room, AnEntranceReloadsTheRoomWithThePlayerMadeThere) {
 // map's name under it.
 TEST_F(Room, ALoadingFrameShowsTheBarAndTheMapsName) {
     intoTheRoomScene();
-    using Loader = scripts::Design_207_207_LoadMetaScene;
-    auto record = ScenarioRunner::sceneBehavior("Load Meta Scene");
-    ASSERT_TRUE(record);
-    auto loader = std::dynamic_pointer_cast<Loader>(record->script);
-    ASSERT_TRUE(loader);
+    auto loader = sceneLoader();
+    ASSERT_TRUE(loader) << "the room scene has its Load Meta Scene";
     ASSERT_TRUE(until([&] { return loader->_cIndex > 0; }, 60));
     ASSERT_FALSE(loader->_LoadingComplete);
     runner->frames(1);
