@@ -10,6 +10,7 @@
 #include "com/corvex/models/Font.h"
 #include "com/corvex/models/GameModel.h"
 #include "com/corvex/models/Scene.h"
+#include "game/facade/BrenicEngine.h"
 #include "runtime/Trace.h"
 
 namespace scripts::support {
@@ -37,6 +38,22 @@ std::int32_t wholeOf(double value) {
     if (value >= 2147483647.0) return 2147483647;
     if (value <= -2147483648.0) return -2147483647 - 1;
     return static_cast<std::int32_t>(value);
+}
+
+GridCell cellOfScenePoint(double x, double y) {
+    using game::facade::BrenicEngine;
+    const double w = BrenicEngine::getDimension(0), t = BrenicEngine::getTileDimension(1);
+    const double t0 = BrenicEngine::getTileDimension(0);
+    GridCell c;
+    c.row = t > 0 ? wholeOf(std::floor(y / t)) : 0;
+    c.level = w > 0 ? wholeOf(std::floor(x / w)) : 0;
+    c.col = t0 > 0 ? wholeOf(std::floor((x - c.level * w) / t0)) : 0;
+    return c;
+}
+
+GridCell cellOfGridPoint(double gx, double gy, double gz) {
+    using game::facade::BrenicEngine;
+    return {BrenicEngine::rowAtGridY(gy), BrenicEngine::columnAtGridX(gx), BrenicEngine::levelAtGridZ(gz)};
 }
 
 bool pressed(const runtime::List& args) { return !args.empty() && args[0].toBool(); }

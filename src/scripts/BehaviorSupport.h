@@ -39,6 +39,17 @@ double numberOf(const runtime::Dynamic& value);
 /// values beyond the range give 0 and the nearest limit.
 std::int32_t wholeOf(double value);
 
+/// A cell of the isometric grid: row, column and level.
+struct GridCell {
+    std::int32_t row = 0, col = 0, level = 0;
+    bool operator==(const GridCell&) const = default;
+};
+/// The cell under a point of the scene's layout, where the levels stand
+/// side by side, one grid width each; a grid of no size has only cell 0.
+GridCell cellOfScenePoint(double x, double y);
+/// The cell of a grid point.
+GridCell cellOfGridPoint(double gx, double gy, double gz);
+
 /// A key-state listener's arguments: the control went down in this step.
 bool pressed(const runtime::List& args);
 

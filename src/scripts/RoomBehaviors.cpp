@@ -505,13 +505,8 @@ Design_323_323_ExitTileBehavior::ActorPtr Design_323_323_ExitTileBehavior::playe
     const auto map = game::map::MapNode::currentMap;
     const auto record = game::player::Player::yactor;
     if (!self || !map || !record || record->map.lock() != map || map->tileSize <= 0) return nullptr;
-    // The tile's cell: the levels stand side by side, one grid width each.
-    const double ts = map->tileSize, width = BrenicEngine::getDimension(0);
-    const double x = self->getX(true), y = self->getY(true);
-    const double level = width > 0 ? std::floor(x / width) : 0;
-    const bool same = std::floor((x - level * width) / ts) == std::floor(record->gx / ts) &&
-                      std::floor(y / ts) == std::floor(record->gy / ts) &&
-                      level == BrenicEngine::levelAtGridZ(record->gz);
+    const bool same = support::cellOfScenePoint(self->getX(true), self->getY(true)) ==
+                      support::cellOfGridPoint(record->gx, record->gy, record->gz);
     return same ? record->owner.lock() : nullptr;
 }
 

@@ -76,26 +76,18 @@ void Design_651_651_GeneralGameManager::forwardMessage(const std::string&) {}
 double Design_651_651_GeneralGameManager::_customBlock_GMM_Sector(const Dynamic& value) {
     auto a = value.objectAs<com::corvex::models::Actor>();
     if (!a) return 0;
-    std::int32_t row = 0, col = 0, level = 0;
+    support::GridCell cell;
     if (BrenicEngine::isIsometric(a)) {
-        row = BrenicEngine::rowAtGridY(BrenicEngine::gridActorPosition(1, a));
-        col = BrenicEngine::columnAtGridX(BrenicEngine::gridActorPosition(0, a));
-        level = BrenicEngine::levelAtGridZ(BrenicEngine::gridActorPosition(2, a));
+        cell = support::cellOfGridPoint(BrenicEngine::gridActorPosition(0, a), BrenicEngine::gridActorPosition(1, a),
+                                        BrenicEngine::gridActorPosition(2, a));
     } else if (const auto record = std::dynamic_pointer_cast<game::actors::YActor>(a->brenicData)) {
         // A game record's engine actor stands at its place on the screen,
         // not in the scene's layout: the record's grid point is its place.
-        row = BrenicEngine::rowAtGridY(record->gy);
-        col = BrenicEngine::columnAtGridX(record->gx);
-        level = BrenicEngine::levelAtGridZ(record->gz);
+        cell = support::cellOfGridPoint(record->gx, record->gy, record->gz);
     } else {
-        const double x = a->getX(), y = a->getY();
-        const double w = BrenicEngine::getDimension(0), t = BrenicEngine::getTileDimension(1);
-        const double t0 = BrenicEngine::getTileDimension(0);
-        // A grid of no size has no cells: everything lies in cell 0.
-        row = t > 0 ? support::wholeOf(std::floor(y / t)) : 0;
-        level = w > 0 ? support::wholeOf(std::floor(x / w)) : 0;
-        col = t0 > 0 ? support::wholeOf(std::floor((x - level * w) / t0)) : 0;
+        cell = support::cellOfScenePoint(a->getX(), a->getY());
     }
+    const auto [row, col, level] = cell;
     _row = row;
     _col = col;
     _level = level;
