@@ -158,7 +158,7 @@ void AITools::addNode(const std::string& graph, std::int32_t r, std::int32_t c, 
         noGraph("addNode", graph);
         return;
     }
-    g->add(std::make_shared<GraphNode>(r, c, name));
+    g->add(g->makeNode(r, c, name));
 }
 
 void AITools::deleteNode(const std::string& graph, std::int32_t r, std::int32_t c) {

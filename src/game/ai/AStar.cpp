@@ -186,29 +186,48 @@ ListPtr AStar::bestPath(HashGraphPtr graph, std::int32_t r1, std::int32_t c1, st
     // slot that holds it, the parent from the connection that led to it, or
     // the start), and a link that already holds the same target is left as
     // it is.
+    auto linkBack = [&](GraphNode* n) {
+        GraphNode* p = n->searchParent;
+        if (!p) {
+            n->parent.reset();
+            n->activeConnection.reset();
+            return;
+        }
+        const GraphNodePtr& from = *p->searchSelf;
+        const GraphConnectionPtr& by = *n->searchEdge;
+        if (!sameTarget(n->parent, from)) n->parent = from;
+        if (!sameTarget(n->activeConnection, by)) n->activeConnection = by;
+    };
+    // One pass over the graph does both while the node's lines are at hand;
+    // a node reached that the graph does not hold (a connection may lead
+    // out of it) is linked after, from the list of the nodes reached. A
+    // node linked is marked so (its opening order is no longer needed),
+    // and counted once even when the graph holds it twice.
+    constexpr std::uint64_t LINKED = ~std::uint64_t(0);
     auto writeLinks = [&] {
+        std::size_t linked = 0;
         for (const auto& nodes : graph->bucket)
             for (const auto& held : nodes) {
                 GraphNode* n = held.get();
-                if (!n || n->searchId == id) continue;
+                if (!n) continue;
+                if (n->searchId == id) {
+                    if (n->openedAt == LINKED) continue;
+                    linkBack(n);
+                    n->openedAt = LINKED;
+                    ++linked;
+                    continue;
+                }
                 n->g = 0;
                 n->f = 0;
                 n->parent.reset();
                 n->activeConnection.reset();
             }
-        // The nodes reached, of the graph or not.
-        for (GraphNode* n : opened) {
-            GraphNode* p = n->searchParent;
-            if (!p) {
-                n->parent.reset();
-                n->activeConnection.reset();
-                continue;
+        if (linked == opened.size()) return;
+        for (GraphNode* n : opened)
+            if (n->openedAt != LINKED) {
+                linkBack(n);
+                n->openedAt = LINKED;
             }
-            const GraphNodePtr& from = *p->searchSelf;
-            const GraphConnectionPtr& by = *n->searchEdge;
-            if (!sameTarget(n->parent, from)) n->parent = from;
-            if (!sameTarget(n->activeConnection, by)) n->activeConnection = by;
-        }
     };
 
     std::size_t prefetched = 0, openedBefore = 0;

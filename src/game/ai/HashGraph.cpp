@@ -98,6 +98,10 @@ const std::vector<GraphNodePtr>* HashGraph::bucketOf(std::int32_t key) const {
     return &bucket[static_cast<std::size_t>(key)];
 }
 
+GraphNodePtr HashGraph::makeNode(std::int32_t r, std::int32_t c, std::string name) const {
+    return GraphArena::make<GraphNode>(arena, r, c, std::move(name));
+}
+
 void HashGraph::add(const GraphNodePtr& node) {
     if (!node) return;
     if (bucketOf(getKey(node))) bucket[static_cast<std::size_t>(getKey(node))].push_back(node);
@@ -137,7 +141,7 @@ void HashGraph::connect(std::int32_t r1, std::int32_t c1, std::int32_t r2, std::
         RUNTIME_TRACE("HashGraph.connect: no node at " + std::to_string(r2) + "," + std::to_string(c2) + ".");
         return;
     }
-    from->connections.push_back(std::make_shared<GraphConnection>(to, cost, name));
+    from->connections.push_back(GraphArena::make<GraphConnection>(arena, to, cost, name));
 }
 
 void HashGraph::disconnect(std::int32_t r1, std::int32_t c1, std::int32_t r2, std::int32_t c2) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/ai/GraphArena.h"
 #include "runtime/Class.h"
 #include "runtime/Dynamic.h"
 
@@ -99,6 +100,11 @@ class HashGraph : public runtime::Object {
     std::int32_t numBuckets = BUCKETS;
     /// The search's estimate: 2 Euclidean, 1 Manhattan, -1 Chebyshev, 0 none.
     std::int32_t norm = 2;
+    /// Where the graph's own nodes and connections are made (not by name).
+    GraphArenaPtr arena = std::make_shared<GraphArena>();
+
+    /// A new node of the graph, made in its arena (not yet added).
+    GraphNodePtr makeNode(std::int32_t r, std::int32_t c, std::string name) const;
 
     /// |(r * 521 + c) rem numBuckets| in 32-bit wrapping arithmetic.
     std::int32_t getKeyValue(std::int32_t r, std::int32_t c) const;

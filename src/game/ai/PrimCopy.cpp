@@ -41,7 +41,7 @@ void PrimCopy::nodesCopy(HashGraphPtr source, HashGraphPtr target) {
     if (!source || !target) return;
     for (const auto& nodes : source->bucket)
         for (const auto& n : nodes)
-            if (n) target->add(std::make_shared<GraphNode>(n->r, n->c, n->name));
+            if (n) target->add(target->makeNode(n->r, n->c, n->name));
 }
 
 void PrimCopy::doPrimCopy(HashGraphPtr source, HashGraphPtr target) {
@@ -80,7 +80,7 @@ void PrimCopy::doPrimCopy(HashGraphPtr source, HashGraphPtr target) {
         if (taken[i] || key != u.pcost) continue;
         taken[i] = true;
 
-        target->add(std::make_shared<GraphNode>(u.r, u.c, u.name));
+        target->add(target->makeNode(u.r, u.c, u.name));
         if (u.pedge && u.pedge->to) {
             const GraphNode& p = *u.pedge->to;
             target->connect(u.r, u.c, p.r, p.c, u.pedge->cost, u.pedge->name);

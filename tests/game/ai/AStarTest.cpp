@@ -429,3 +429,42 @@ TEST_F(AStarRandom, PicksFollowTheRuleWithTiesNegativeAndNaNCosts) {
 }
 
 }  // namespace
+
+namespace {
+
+/// The link a node was left with: its parent's name and the connection's,
+/// "-" for none.
+std::string linkOf(const GraphNode& n) {
+    auto p = n.parent.lock();
+    auto k = n.activeConnection.lock();
+    return (p ? p->name : "-") + "/" + (k ? k->name : "-");
+}
+
+TEST_F(AStarCases, EveryNodeReachedIsLeftWithItsLinkAndTheOthersWithNone) {
+    // S -> A -> B, S -> X where X is no node of the graph, and A filed
+    // twice; C is unreached and carries links from an earlier search.
+    nodes("SABC");
+    auto a = g->nodeAt(0, 1), b = g->nodeAt(0, 2), c = g->nodeAt(0, 3), s = g->nodeAt(0, 0);
+    g->add(a);
+    auto x = std::make_shared<GraphNode>(5, 5, "X");
+    link(0, 1, 1, "sa");
+    link(1, 2, 1, "ab");
+    s->connections.push_back(std::make_shared<game::ai::GraphConnection>(x, 1, "sx"));
+    link(3, 0, 1, "cs");
+    AITools::findPath("t", 0, 3, 0, 0, false);  // C -> S: S's link is C's
+    EXPECT_EQ(linkOf(*s), "C/cs");
+    for (bool found : {true, false}) {
+        // A path to B, and one to the unreachable C: the same links either
+        // way, since both searches reach every node they can.
+        EXPECT_EQ(path(0, found ? 2 : 3), found ? "[[0,0,S,start],[0,1,A,sa,1],[0,2,B,ab,1]]" : "[]");
+        EXPECT_EQ(linkOf(*s), "-/-");
+        EXPECT_EQ(linkOf(*a), "S/sa");
+        EXPECT_EQ(linkOf(*b), "A/ab");
+        EXPECT_EQ(linkOf(*x), "S/sx") << "a node reached outside the graph";
+        EXPECT_EQ(linkOf(*c), "-/-");
+        EXPECT_EQ(c->g, 0);
+    }
+    s->connections.clear();
+}
+
+}  // namespace

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace game::ai {
+
+/// The memory of one graph's nodes and connections. Objects of one size lie
+/// side by side in the order they were made, whatever else the program
+/// allocates meanwhile, so a search that walks the graph reads packed cache
+/// lines instead of objects strewn among the rest of the heap.
+///
+/// Every object made here keeps the arena alive: the arena is freed with
+/// the last of them, so a node may outlive its graph. A freed object's room
+/// goes to the next object of its size. An arena belongs to one thread.
+class GraphArena {
+public:
+    GraphArena() = default;
+    GraphArena(const GraphArena&) = delete;
+    GraphArena& operator=(const GraphArena&) = delete;
+    ~GraphArena();
+
+    /// A standard allocator over an arena; it holds the arena.
+    template <class T>
+    class Allocator {
+    public:
+        using value_type = T;
+
+        explicit Allocator(std::shared_ptr<GraphArena> arena) noexcept : arena_(std::move(arena)) {}
+        template <class U>
+        Allocator(const Allocator<U>& other) noexcept : arena_(other.arena_) {}
+
+        T* allocate(std::size_t n) { return static_cast<T*>(arena_->allocate(n * sizeof(T), alignof(T))); }
+        void deallocate(T* p, std::size_t n) noexcept { arena_->deallocate(p, n * sizeof(T), alignof(T)); }
+
+        template <class U>
+        bool operator==(const Allocator<U>& other) const noexcept {
+            return arena_ == other.arena_;
+        }
+
+    private:
+        template <class U>
+        friend class Allocator;
+        std::shared_ptr<GraphArena> arena_;
+    };
+
+    /// A counted object made in the arena; on the heap when there is none.
+    template <class T, class... Args>
+    static std::shared_ptr<T> make(const std::shared_ptr<GraphArena>& arena, Args&&... args) {
+        if (!arena) return std::make_shared<T>(std::forward<Args>(args)...);
+        return std::allocate_shared<T>(Allocator<T>(arena), std::forward<Args>(args)...);
+    }
+
+    /// Room for `bytes` aligned to `alignment` (at most 64).
+    void* allocate(std::size_t bytes, std::size_t alignment);
+    /// Gives back room that `allocate` gave for the same size and alignment.
+    void deallocate(void* p, std::size_t bytes, std::size_t alignment) noexcept;
+
+    /// Blocks handed out and not given back (for tests).
+    std::size_t blocksInUse() const { return inUse_; }
+    /// Bytes taken from the heap for blocks (for tests).
+    std::size_t bytesReserved() const { return reserved_; }
+
+private:
+    struct Free {
+        Free* next;
+    };
+    /// The blocks of one size: the ones given back, then the rest of the
+    /// newest chunk.
+    struct SizeClass {
+        std::size_t size = 0;
+        Free* free = nullptr;
+        char* next = nullptr;
+        char* end = nullptr;
+        std::size_t chunkBlocks = 0;
+    };
+
+    SizeClass* findClass(std::size_t size);
+    SizeClass& classOf(std::size_t size);
+    static std::size_t blockSize(std::size_t bytes, std::size_t alignment);
+
+    std::vector<SizeClass> classes_;
+    std::vector<std::pair<void*, std::size_t>> chunks_;
+    std::size_t inUse_ = 0;
+    std::size_t reserved_ = 0;
+};
+
+using GraphArenaPtr = std::shared_ptr<GraphArena>;
+
+}  // namespace game::ai
