@@ -41,12 +41,12 @@ names("bits/basic_string.h", "string", "to_string", "stoi", "stol", "stoll", "st
 names("bits/stringfwd.h", "char_traits")
 names("istream", "getline")
 names("string_view", "string_view", "basic_string_view")
-names("memory", "shared_ptr", "make_shared", "weak_ptr", "dynamic_pointer_cast",
+names("memory", "shared_ptr", "make_shared", "allocate_shared", "weak_ptr", "dynamic_pointer_cast",
       "static_pointer_cast", "const_pointer_cast", "reinterpret_pointer_cast", "unique_ptr",
       "make_unique", "enable_shared_from_this", "bad_weak_ptr", "allocator", "addressof",
       "owner_less", "default_delete", "uninitialized_copy", "construct_at", "destroy_at",
       "to_address", "align")
-names("bits/shared_ptr.h", "shared_ptr", "make_shared", "weak_ptr", "dynamic_pointer_cast",
+names("bits/shared_ptr.h", "shared_ptr", "make_shared", "allocate_shared", "weak_ptr", "dynamic_pointer_cast",
       "static_pointer_cast", "const_pointer_cast", "enable_shared_from_this", "bad_weak_ptr",
       "owner_less")
 names("bits/unique_ptr.h", "unique_ptr", "make_unique", "default_delete")
