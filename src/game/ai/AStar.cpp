@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <queue>
 #include <unordered_set>
 
+#include "game/ai/OpenList.h"
 #include "game/ai/SearchPrefetch.h"
 #include "runtime/ClassTable.h"
 #include "runtime/List.h"
@@ -110,17 +110,6 @@ bool sameTarget(const std::weak_ptr<T>& link, const std::shared_ptr<T>& target) 
     return !link.owner_before(target) && !target.owner_before(link) && target;
 }
 
-/// An open-list entry: the node's f and its place in the open list when it
-/// was pushed. The smallest f, then the earliest place, is the node that a
-/// scan of the open list in insertion order picks; an entry whose f is no
-/// longer the node's, or whose node is closed, is stale.
-struct OpenEntry {
-    double f;
-    std::uint64_t place;
-    GraphNode* node;
-    bool operator>(const OpenEntry& o) const { return f > o.f || (f == o.f && place > o.place); }
-};
-
 }  // namespace
 
 ListPtr AStar::bestPath(HashGraphPtr graph, std::int32_t r1, std::int32_t c1, std::int32_t r2, std::int32_t c2,
@@ -141,7 +130,11 @@ ListPtr AStar::bestPath(HashGraphPtr graph, std::int32_t r1, std::int32_t c1, st
     // with the plain scan of the open list, whose picks then are the rule.
     const std::uint64_t id = ++lastSearch;
     std::vector<GraphNode*> opened;
-    std::priority_queue<OpenEntry, std::vector<OpenEntry>, std::greater<OpenEntry>> heap;
+    // Entries of (f, place in the open list when first opened): the
+    // smallest f, then the earliest place, is the node that a scan of the
+    // open list in insertion order picks; an entry whose f is no longer the
+    // node's, or whose node is closed, is stale.
+    OpenList<GraphNode> heap;
     std::vector<GraphNode*> scanned;  // the open list, in scan mode
     bool scanning = false;
 
@@ -164,7 +157,7 @@ ListPtr AStar::bestPath(HashGraphPtr graph, std::int32_t r1, std::int32_t c1, st
         if (std::isnan(n->f))
             toScanning();
         else
-            heap.push({n->f, n->openedAt, n});
+            heap.push(n->f, n->openedAt, n);
     };
 
     start->g = 0;
@@ -236,7 +229,10 @@ ListPtr AStar::bestPath(HashGraphPtr graph, std::int32_t r1, std::int32_t c1, st
         if (scanning) {
             cur = lowestF(scanned);
         } else {
-            while (!heap.empty() && (heap.top().node->searchClosed || heap.top().f != heap.top().node->f)) heap.pop();
+            for (; !heap.empty(); heap.pop()) {
+                const auto top = heap.top();
+                if (!top.node->searchClosed && top.f == top.node->f) break;
+            }
             if (!heap.empty()) cur = heap.top().node;
         }
         if (!cur) break;

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/ai/OpenList.h"
 #include "game/ai/SearchPrefetch.h"
 #include "game/ai/YGraph.h"
 #include "game/facade/BrenicIsometric.h"
@@ -68,17 +69,6 @@ double cellDistance(const Where& a, const Where& b) {
     return std::sqrt(dr * dr + dc * dc + dl * dl);
 }
 
-/// An open-list entry: the node's f and the order in which it was opened
-/// (or improved); the smallest f, then the earliest order, is taken.
-struct Entry {
-    double f;
-    std::uint64_t order;
-    GenNode* node;
-};
-struct Later {
-    bool operator()(const Entry& a, const Entry& b) const { return a.f != b.f ? a.f > b.f : a.order > b.order; }
-};
-
 }  // namespace
 
 ListPtr GAStar::findPath(const GenGraphPtr& graph, const GenNodePtr& from, const GenNodePtr& to,
@@ -123,7 +113,7 @@ ListPtr GAStar::findPath(const GenGraphPtr& graph, const GenNodePtr& from, const
     // The open list is a heap of (f, order opened); ties go to the node
     // opened first. A node improved while open is pushed again and its old
     // entry passed over when taken. Closed nodes are never reopened.
-    std::vector<Entry> open;
+    OpenList<GenNode> open;
     std::vector<GenNodePtr> held;
     std::vector<GenConnectionPtr> heldEdges;
     std::uint64_t opened = 0;
@@ -137,13 +127,12 @@ ListPtr GAStar::findPath(const GenGraphPtr& graph, const GenNodePtr& from, const
     from->searchParent = nullptr;
     from->searchEdge = nullptr;
     from->openedAt = opened;
-    open.push_back({from->f, opened++, from.get()});
+    open.push(from->f, opened++, from.get());
 
     GenNode* reached = nullptr;
     while (!open.empty()) {
-        std::pop_heap(open.begin(), open.end(), Later());
-        const Entry e = open.back();
-        open.pop_back();
+        const auto e = open.top();
+        open.pop();
         GenNode* n = e.node;
         if (n->searchMark != openMark || e.order != n->openedAt) continue;  // closed, or improved since
         if (n == to.get()) {
@@ -193,8 +182,7 @@ ListPtr GAStar::findPath(const GenGraphPtr& graph, const GenNodePtr& from, const
             if (!outside) {
                 prefetch::range(t->connections.data(), t->connections.data() + t->connections.size());
             }
-            open.push_back({f, opened++, t});
-            std::push_heap(open.begin(), open.end(), Later());
+            open.push(f, opened++, t);
         }
     }
     if (!reached) return nullptr;
