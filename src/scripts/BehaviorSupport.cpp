@@ -56,6 +56,12 @@ GridCell cellOfGridPoint(double gx, double gy, double gz) {
     return {BrenicEngine::rowAtGridY(gy), BrenicEngine::columnAtGridX(gx), BrenicEngine::levelAtGridZ(gz)};
 }
 
+GridCell cellOfActor(const std::shared_ptr<com::corvex::models::Actor>& a) {
+    using game::facade::BrenicEngine;
+    return cellOfGridPoint(BrenicEngine::gridActorPosition(0, a), BrenicEngine::gridActorPosition(1, a),
+                           BrenicEngine::gridActorPosition(2, a));
+}
+
 bool pressed(const runtime::List& args) { return !args.empty() && args[0].toBool(); }
 
 std::optional<std::int32_t> sceneID(std::int32_t number) {

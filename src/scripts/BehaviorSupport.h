@@ -49,6 +49,8 @@ struct GridCell {
 GridCell cellOfScenePoint(double x, double y);
 /// The cell of a grid point.
 GridCell cellOfGridPoint(double gx, double gy, double gz);
+/// The cell of the actor's grid point as the isometric layer gives it.
+GridCell cellOfActor(const std::shared_ptr<com::corvex::models::Actor>& a);
 
 /// A key-state listener's arguments: the control went down in this step.
 bool pressed(const runtime::List& args);

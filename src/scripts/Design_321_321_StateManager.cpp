@@ -198,24 +198,10 @@ void Design_321_321_StateManager::_customEvent_motion2() {
 
 void Design_321_321_StateManager::_customEvent_motion3() { _customEvent_motion2(); }
 
-std::shared_ptr<game::actors::YActor> Design_321_321_StateManager::liftedRecord(const ActorPtr& a) const {
-    // A player that the isometric layer does not hold is its game record,
-    // which the world's step lifts and lets fall.
-    return a && !BrenicEngine::isIsometric(a) ? record() : nullptr;
-}
-
-bool Design_321_321_StateManager::standsOnFloor(const ActorPtr& a) const {
-    if (auto ya = liftedRecord(a)) return ya->onGround;
-    return BrenicEngine::isOnFloor(a);
-}
-
 void Design_321_321_StateManager::_customEvent_jump1() {
     auto a = actor.lock();
-    if (_Lock || !a || !standsOnFloor(a)) return;
-    if (auto ya = liftedRecord(a))
-        ya->vz = _JumpPower;
-    else
-        BrenicEngine::setActorVelocity(2, a, _JumpPower);
+    if (_Lock || !a || !BrenicEngine::isOnFloor(a)) return;
+    BrenicEngine::setActorVelocity(2, a, _JumpPower);
     if (StateManager::getState(a) != "jump") _customBlock_sm_setstate("jump");
 }
 
@@ -244,7 +230,7 @@ void Design_321_321_StateManager::step() {
     _Walking = _WalkingTemp;
     _WalkingTemp = false;
     if (_Ready) BrenicEngine::updatePlayerPosition(a, false);
-    const bool onFloor = standsOnFloor(a);
+    const bool onFloor = BrenicEngine::isOnFloor(a);
     if (!_Walking)
         if (auto ya = record()) ya->XYDecelerate(onFloor ? _SlowingFactor : std::sqrt(_SlowingFactor));
     if (onFloor && (_InAir || textOf(getGameAttribute("Player State")) == "jump")) {
@@ -252,7 +238,7 @@ void Design_321_321_StateManager::step() {
         _customBlock_sm_setstate("idle");
     }
     _InAir = _InAirTemp;
-    _InAirTemp = !standsOnFloor(a);
+    _InAirTemp = !BrenicEngine::isOnFloor(a);
 }
 
 // ---- fighting and the timed states -----------------------------------------------------------

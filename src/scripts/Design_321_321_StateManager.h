@@ -108,12 +108,6 @@ private:
     /// vector.
     void readDirectionControls();
     std::shared_ptr<game::actors::YActor> record() const;
-    /// The record, when the record is what moves in z (the actor is not an
-    /// isometric actor); else null.
-    std::shared_ptr<game::actors::YActor> liftedRecord(const ActorPtr& a) const;
-    /// Whether the player stands on a floor: its record's, or the
-    /// isometric layer's.
-    bool standsOnFloor(const ActorPtr& a) const;
     /// "idle" after `ms` milliseconds of the actor's time.
     void idleLater(double ms, bool clearHit);
 

@@ -487,8 +487,9 @@ void Design_323_323_ExitTileBehavior::init() {
                                _EnabledTemp = true;
                                // The player's engine actor stands at its place
                                // on the screen, never in the scene's layout
-                               // where this tile lies: its game record's cell
-                               // is the contact.
+                               // where this tile lies, so the two never
+                               // collide: standing on the tile's cell is the
+                               // contact.
                                if (const auto p = playerOnMyCell()) contact(p);
                            }));
     addCollisionListener(actor.lock(), makeFunction([this](const List& a) {
@@ -505,9 +506,8 @@ Design_323_323_ExitTileBehavior::ActorPtr Design_323_323_ExitTileBehavior::playe
     const auto map = game::map::MapNode::currentMap;
     const auto record = game::player::Player::yactor;
     if (!self || !map || !record || record->map.lock() != map || map->tileSize <= 0) return nullptr;
-    const bool same = support::cellOfScenePoint(self->getX(true), self->getY(true)) ==
-                      support::cellOfGridPoint(record->gx, record->gy, record->gz);
-    return same ? record->owner.lock() : nullptr;
+    const auto player = record->owner.lock();
+    return player && support::cellOfActor(self) == support::cellOfActor(player) ? player : nullptr;
 }
 
 void Design_323_323_ExitTileBehavior::contact(const ActorPtr& other) {

@@ -76,18 +76,11 @@ void Design_651_651_GeneralGameManager::forwardMessage(const std::string&) {}
 double Design_651_651_GeneralGameManager::_customBlock_GMM_Sector(const Dynamic& value) {
     auto a = value.objectAs<com::corvex::models::Actor>();
     if (!a) return 0;
-    support::GridCell cell;
-    if (BrenicEngine::isIsometric(a)) {
-        cell = support::cellOfGridPoint(BrenicEngine::gridActorPosition(0, a), BrenicEngine::gridActorPosition(1, a),
-                                        BrenicEngine::gridActorPosition(2, a));
-    } else if (const auto record = std::dynamic_pointer_cast<game::actors::YActor>(a->brenicData)) {
-        // A game record's engine actor stands at its place on the screen,
-        // not in the scene's layout: the record's grid point is its place.
-        cell = support::cellOfGridPoint(record->gx, record->gy, record->gz);
-    } else {
-        cell = support::cellOfScenePoint(a->getX(), a->getY());
-    }
-    const auto [row, col, level] = cell;
+    // The isometric layer holds the grid point of its actors and of game
+    // records (whose engine actors stand where the records project them);
+    // any other actor stands in the scene's layout.
+    const bool gridded = BrenicEngine::isIsometric(a) || std::dynamic_pointer_cast<game::actors::YActor>(a->brenicData);
+    const auto [row, col, level] = gridded ? support::cellOfActor(a) : support::cellOfScenePoint(a->getX(), a->getY());
     _row = row;
     _col = col;
     _level = level;
@@ -264,7 +257,12 @@ void Design_647_647_PlayerStartFlag::_customEvent_PlacePlayer() {
     }
     const Dynamic lab = getGameAttribute("Lab Mode");
     auto type = getActorType(lab.isBool() && lab.toBool() ? LAB_PLAYER_TYPE : PLAYER_TYPE);
-    if (type) createRecycledActorOnLayer(type, _x, _y, engine ? engine->getLayerById(0) : nullptr);
+    // The player's values are its type's, in place once it is made: it is
+    // given Initialize as a placed actor is, so that the set-up behaviours
+    // acting on that event register it with the isometric layer too.
+    if (type)
+        if (const auto made = createRecycledActorOnLayer(type, _x, _y, engine ? engine->getLayerById(0) : nullptr))
+            made->shout("_customEvent_Initialize", nullptr);
     recycleActor(self);
 }
 

@@ -287,6 +287,65 @@ TEST_F(Room, Action1JumpsAndLandsBack) {
     EXPECT_EQ(ScenarioRunner::gameAttribute("Player State").toText(), "idle") << "landed";
 }
 
+// The player made at the start flag is an actor of the isometric layer:
+// the layer's grid point is its game record's in every frame of a walk and
+// a jump, its engine actor stands where the record projects it (where the
+// sector's draw stack draws it), and the layer's floor contact gates the
+// jump: a second press in the air lifts it no higher.
+TEST_F(Room, ThePlayerIsAnActorOfTheIsometricLayer) {
+    inTheRoom();
+    auto p = player();
+    auto a = p->owner.lock();
+    ASSERT_TRUE(a);
+    EXPECT_TRUE(BrenicEngine::isIsometric(a)) << "its set-up ran for the player the flag made";
+    EXPECT_TRUE(BrenicEngine::isOnFloor(a));
+    int frames = 0, apart = 0, offScreenPoint = 0;
+    auto look = [&] {
+        ++frames;
+        if (BrenicEngine::gridActorPosition(0, a) != p->gx || BrenicEngine::gridActorPosition(1, a) != p->gy ||
+            BrenicEngine::gridActorPosition(2, a) != p->gz)
+            ++apart;
+        if (std::fabs(a->getX(true) - p->sx) > 0.5 || std::fabs(a->getY(true) - p->sy) > 0.5) ++offScreenPoint;
+    };
+    // A short walk right, a jump, and a jump with a second press of action1
+    // on the way up.
+    auto jump = [&](bool again) {
+        double top = 0;
+        bool left = false, pressed = false;
+        runner->tap("A", 2);
+        for (int i = 0; i < 120; ++i) {
+            runner->frames(1);
+            look();
+            top = std::max(top, p->gz);
+            if (p->gz > 0 && !BrenicEngine::isOnFloor(a)) left = true;
+            if (again && !pressed && p->gz > 8) {
+                runner->tap("A", 2);
+                pressed = true;
+            }
+        }
+        EXPECT_TRUE(left) << "off the floor in the air";
+        EXPECT_EQ(p->gz, 0) << "landed";
+        EXPECT_TRUE(BrenicEngine::isOnFloor(a));
+        return top;
+    };
+    const double x0 = p->gx;
+    runner->press("RIGHT");
+    for (int i = 0; i < 20; ++i) {
+        runner->frames(1);
+        look();
+    }
+    runner->release("RIGHT");
+    EXPECT_GT(p->gx, x0 + 4);
+    runner->frames(30);
+    const double once = jump(false);
+    EXPECT_GT(once, 8);
+    const double twice = jump(true);
+    EXPECT_NEAR(twice, once, 1) << "the press in the air does not lift it again";
+    EXPECT_EQ(apart, 0) << "of " << frames << " frames";
+    EXPECT_EQ(offScreenPoint, 0) << "of " << frames << " frames";
+    EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
+}
+
 TEST_F(Room, ThePillarStopsThePlayer) {
     inTheRoom();
     auto p = player();

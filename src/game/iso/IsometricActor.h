@@ -20,6 +20,9 @@ class ActorType;
 namespace game::map {
 class MetaActor;
 }
+namespace game::actors {
+class YActor;
+}
 
 namespace game::iso {
 
@@ -129,11 +132,19 @@ public:
 
     // Position, bucket and images.
 
+    /// The game record that places the actor, or null: a record on a map.
+    /// Such an actor's engine actor stands where its record projects it onto
+    /// the screen, never in the scene's layout: its grid point, velocity and
+    /// floor contact are its record's, which the world's step moves against
+    /// the map's floors, stairs and walls. A record on no map places nothing.
+    static std::shared_ptr<actors::YActor> recordOf(const ActorPtr& a);
     /// Grid x: the rounded scene x within its level's strip, plus the
     /// origin; grid y: the rounded scene y plus the origin; grid z: `gridZ`.
+    /// For an actor placed by a game record (`recordOf`), the record's.
     static double gridActorX(const ActorPtr& a);
     static double gridActorY(const ActorPtr& a);
     static double gridActorZ(const ActorPtr& a);
+    /// The grid velocity; an actor placed by a game record has its record's.
     static double gridActorVelocityX(const ActorPtr& a);
     static double gridActorVelocityY(const ActorPtr& a);
     static double gridActorVelocityZ(const ActorPtr& a);
@@ -146,7 +157,8 @@ public:
     static double gridActorDepth(const ActorPtr& a);
     /// Places the actor at the grid coordinate (x in the strip of its
     /// level, less the origin); re-files it unless it is a kind-0 actor,
-    /// which the draw stack re-files every frame.
+    /// which the draw stack re-files every frame. An actor placed by a game
+    /// record moves its record, which the world's next step projects.
     static void setGridActorX(const ActorPtr& a, double x);
     static void setGridActorY(const ActorPtr& a, double y);
     /// Stores `gridZ`; in a Stacked Map a change of level moves the scene x
@@ -180,6 +192,8 @@ public:
     static void setZGravity(const ActorPtr& a, bool v);
     static bool zFloor(const ActorPtr& a);
     static void setZFloor(const ActorPtr& a, bool v);
+    /// The on-floor flag of the last velocity iteration; for an actor placed
+    /// by a game record, whether the record stood on a floor in its last step.
     static bool isOnFloor(const ActorPtr& a);
     static void setFloorBit(const ActorPtr& a, bool v);
     static bool tempFloorBit(const ActorPtr& a);

@@ -98,6 +98,12 @@ bool ceiling(double gx, double gy, std::int32_t level, double newTop, std::int32
     return false;
 }
 
+/// Whether the iterations move the actor: z gravity on, and no game record
+/// placing it, whose own step (the world's) moves it against the map's floors.
+bool held(const IsometricPhysics::ActorPtr& a) {
+    return a && a->zGravityEnabled && !IsometricActor::recordOf(a);
+}
+
 /// One step of one actor; `highestFloor` is the highest level a floor may stand on.
 void step(const IsometricPhysics::ActorPtr& a, double s, std::int32_t highestFloor) {
     const double depth = BrenicIsometric::tileDepth;
@@ -157,7 +163,7 @@ void IsometricPhysics::gravityIteration() {
     auto& registry = IsometricActor::isometricRegistry;
     for (std::size_t i = 0; i < registry.size(); ++i) {
         const ActorPtr& a = registry[i];
-        if (a && a->zGravityEnabled) IsometricActor::setGridActorVelocityZ(a, a->gridVelocityZ - pull);
+        if (held(a)) IsometricActor::setGridActorVelocityZ(a, a->gridVelocityZ - pull);
     }
 }
 
@@ -170,7 +176,7 @@ void IsometricPhysics::velocityIteration() {
         // By reference: a step calls no listener and changes no registry
         // (it moves the actor's x and nothing else of the engine's).
         const ActorPtr& a = registry[i];
-        if (a && a->zGravityEnabled) step(a, static_cast<double>(s), top);
+        if (held(a)) step(a, static_cast<double>(s), top);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "com/corvex/models/Actor.h"
+#include "game/actors/YActor.h"
 #include "game/facade/BrenicIsometric.h"
 #include "game/iso/IsometricActor.h"
 #include "game/iso/IsometricUtils.h"
@@ -51,27 +52,65 @@ ActorPtr companionFor(const ActorPtr& a, const IsometricActor::ActorTypePtr& typ
 
 }  // namespace
 
+std::shared_ptr<actors::YActor> IsometricActor::recordOf(const ActorPtr& a) {
+    auto r = a ? std::dynamic_pointer_cast<actors::YActor>(a->brenicData) : nullptr;
+    return r && !r->map.expired() ? r : nullptr;
+}
+
 double IsometricActor::gridActorX(const ActorPtr& a) {
     if (!a) return 0;
+    if (const auto r = recordOf(a)) return r->gx;
     const double x = a->getX(true);
     return x + a->ioriginX - stripOf(x);
 }
 
-double IsometricActor::gridActorY(const ActorPtr& a) { return a ? a->getY(true) + a->ioriginY : 0; }
-double IsometricActor::gridActorZ(const ActorPtr& a) { return read<&Actor::gridZ>(a); }
-double IsometricActor::gridActorVelocityX(const ActorPtr& a) { return a ? a->getXVelocity() : 0; }
-double IsometricActor::gridActorVelocityY(const ActorPtr& a) { return a ? a->getYVelocity() : 0; }
-double IsometricActor::gridActorVelocityZ(const ActorPtr& a) { return read<&Actor::gridVelocityZ>(a); }
+double IsometricActor::gridActorY(const ActorPtr& a) {
+    if (!a) return 0;
+    if (const auto r = recordOf(a)) return r->gy;
+    return a->getY(true) + a->ioriginY;
+}
+
+double IsometricActor::gridActorZ(const ActorPtr& a) {
+    if (const auto r = recordOf(a)) return r->gz;
+    return read<&Actor::gridZ>(a);
+}
+
+double IsometricActor::gridActorVelocityX(const ActorPtr& a) {
+    if (const auto r = recordOf(a)) return r->vx;
+    return a ? a->getXVelocity() : 0;
+}
+
+double IsometricActor::gridActorVelocityY(const ActorPtr& a) {
+    if (const auto r = recordOf(a)) return r->vy;
+    return a ? a->getYVelocity() : 0;
+}
+
+double IsometricActor::gridActorVelocityZ(const ActorPtr& a) {
+    if (const auto r = recordOf(a)) return r->vz;
+    return read<&Actor::gridVelocityZ>(a);
+}
 
 void IsometricActor::setGridActorVelocityX(const ActorPtr& a, double v) {
-    if (a) a->setXVelocity(v);
+    if (const auto r = recordOf(a))
+        r->vx = v;
+    else if (a)
+        a->setXVelocity(v);
 }
 
 void IsometricActor::setGridActorVelocityY(const ActorPtr& a, double v) {
-    if (a) a->setYVelocity(v);
+    if (const auto r = recordOf(a))
+        r->vy = v;
+    else if (a)
+        a->setYVelocity(v);
 }
 
-void IsometricActor::setGridActorVelocityZ(const ActorPtr& a, double v) { write<&Actor::gridVelocityZ>(a, v); }
+void IsometricActor::setGridActorVelocityZ(const ActorPtr& a, double v) {
+    if (const auto r = recordOf(a))
+        r->vz = v;
+    else
+        write<&Actor::gridVelocityZ>(a, v);
+}
+
 double IsometricActor::gridActorWidth(const ActorPtr& a) { return a ? a->getWidth() : 0; }
 double IsometricActor::gridActorHeight(const ActorPtr& a) { return a ? a->getHeight() : 0; }
 double IsometricActor::gridActorDepth(const ActorPtr&) { return BrenicIsometric::tileDepth; }
@@ -79,6 +118,7 @@ double IsometricActor::gridActorDepth(const ActorPtr&) { return BrenicIsometric:
 void IsometricActor::setGridActorX(const ActorPtr& a, double x) {
     // A position that is no number, or no end, is refused.
     if (!a || !std::isfinite(x)) return;
+    if (const auto r = recordOf(a)) return r->set_gx(x);
     const double level = cellFloor(a->gridZ / BrenicIsometric::tileDepth);
     a->setX(x + static_cast<double>(BrenicIsometric::gridWidth) * level - a->ioriginX);
     refile(a);
@@ -86,12 +126,17 @@ void IsometricActor::setGridActorX(const ActorPtr& a, double x) {
 
 void IsometricActor::setGridActorY(const ActorPtr& a, double y) {
     if (!a || !std::isfinite(y)) return;
+    if (const auto r = recordOf(a)) return r->set_gy(y);
     a->setY(y - a->ioriginY);
     refile(a);
 }
 
 void IsometricActor::setGridActorZ(const ActorPtr& a, double z) {
     if (!a || !std::isfinite(z)) return;
+    if (const auto r = recordOf(a)) {
+        a->gridZ = z;
+        return r->set_gz(z);
+    }
     const double depth = BrenicIsometric::tileDepth;
     const std::int32_t oldLevel = cellFloor(a->gridZ / depth);
     a->gridZ = z;
@@ -143,7 +188,10 @@ bool IsometricActor::zGravity(const ActorPtr& a) { return read<&Actor::zGravityE
 void IsometricActor::setZGravity(const ActorPtr& a, bool v) { write<&Actor::zGravityEnabled>(a, v); }
 bool IsometricActor::zFloor(const ActorPtr& a) { return read<&Actor::isZFloor>(a); }
 void IsometricActor::setZFloor(const ActorPtr& a, bool v) { write<&Actor::isZFloor>(a, v); }
-bool IsometricActor::isOnFloor(const ActorPtr& a) { return read<&Actor::onFloorBit>(a); }
+bool IsometricActor::isOnFloor(const ActorPtr& a) {
+    if (const auto r = recordOf(a)) return r->onGround;
+    return read<&Actor::onFloorBit>(a);
+}
 void IsometricActor::setFloorBit(const ActorPtr& a, bool v) { write<&Actor::onFloorBit>(a, v); }
 bool IsometricActor::tempFloorBit(const ActorPtr& a) { return read<&Actor::onFloorTemp>(a); }
 void IsometricActor::setFloorTemp(const ActorPtr& a, bool v) { write<&Actor::onFloorTemp>(a, v); }

@@ -14,6 +14,7 @@
 #include "com/corvex/models/actor/ActorType.h"
 #include "com/corvex/models/actor/Collision.h"
 #include "com/corvex/models/actor/Group.h"
+#include "game/actors/YActor.h"
 #include "game/facade/BrenicIsometric.h"
 #include "game/iso/IsometricActor.h"
 #include "game/iso/IsometricFloor.h"
@@ -176,6 +177,7 @@ void IsometricActor::makeIsometric(const ActorPtr& a, std::int32_t kind, const A
         const double width = BrenicIsometric::gridWidth;
         const double strips = width > 0 ? static_cast<double>(cellTrunc(a->getX(true) / width)) : 0.0;
         a->gridZ = BrenicIsometric::tileDepth * strips;
+        if (const auto r = recordOf(a)) a->gridZ = r->gz;
     } else if (BrenicIsometric::conversionMode == 1) {
         a->gridZ = 0;
         RUNTIME_TRACE("LAYER MODE INIT NOT IMPLEMENTED");
