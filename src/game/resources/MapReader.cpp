@@ -89,6 +89,22 @@ public:
         pugi::xml_attribute a = node_.attribute(key, hint_);
         return a ? a.value() : nullptr;
     }
+    /// The values of the named attributes (null for one absent), read in
+    /// one walk over the element's attributes: the first of each name.
+    template <std::size_t N>
+    void values(const std::string_view (&names)[N], const char* (&out)[N]) const {
+        for (auto& v : out) v = nullptr;
+        std::size_t left = N;
+        for (pugi::xml_attribute a = node_.first_attribute(); a && left; a = a.next_attribute()) {
+            const char* name = a.name();
+            for (std::size_t i = 0; i < N; ++i)
+                if (!out[i] && name[0] == names[i][0] && name == names[i]) {
+                    out[i] = a.value();
+                    --left;
+                    break;
+                }
+        }
+    }
     /// The child elements in document order (text and comments skipped).
     class Children {
     public:
@@ -178,6 +194,13 @@ private:
         const char* v = x.value(a.name);
         if (!v) return stop(a.missing, std::string(message));
         out = detail::number(v);
+        return true;
+    }
+    // The same of a value already looked up (null when absent).
+    template <class Message>
+    bool integerOf(const char* v, const F::Attribute& a, std::int32_t& out, Message&& message) const {
+        if (!v) return stop(a.missing, std::string(message));
+        out = detail::integer(v);
         return true;
     }
     static std::int32_t intOr(const Element& x, const F::Attribute& a, std::int32_t fallback) {
@@ -765,35 +788,44 @@ bool MapReader::inSectorGraph(const Element& x) {
         return std::size_t(c) < row.size() ? row[std::size_t(c)] : none;
     };
     auto rc = [](std::int32_t r, std::int32_t c) { return std::to_string(r) + "," + std::to_string(c) + "."; };
+    namespace G = F::insectorgraph;
+    static constexpr std::string_view nodeNames[] = {G::r.name, G::c.name};
+    static constexpr std::string_view consNames[] = {G::fromrow.name, G::fromcol.name, G::torow.name,
+                                                     G::tocol.name,   G::cost.name,    G::color.name,
+                                                     G::name.name};
     for (const Element c : x.elements()) {
-        if (c.name() == F::insectorgraph::node) {
+        const char* const tag = c.name().data();
+        if (tag == G::node) {
+            const char* v[2];
+            c.values(nodeNames, v);
             std::int32_t r, col;
-            if (!integer(c, F::insectorgraph::r, r, "no r for node of insectorgraph.")) return false;
-            if (!integer(c, F::insectorgraph::c, col, "no c for node of insectorgraph.")) return false;
+            if (!integerOf(v[0], G::r, r, "no r for node of insectorgraph.")) return false;
+            if (!integerOf(v[1], G::c, col, "no c for node of insectorgraph.")) return false;
             const auto& cellNode = stored(r, col);
             if (!cellNode) return stop("RHCW", "no ygraphnode at " + rc(r, col));
             auto node = std::make_shared<ai::GenNode>(r, col);
             s->inSectorGraph->add(node);
             cellNode->inSectorGraphNode = node;
             node->ygNode = cellNode;
-        } else if (c.name() == F::insectorgraph::cons) {
+        } else if (tag == G::cons) {
+            const char* v[7];
+            c.values(consNames, v);
             std::int32_t fr, fc, tr, tc;
-            if (!integer(c, F::insectorgraph::fromrow, fr, "no fromrow for connection of insectorgraph.")) return false;
-            if (!integer(c, F::insectorgraph::fromcol, fc, "no fromcol for connection of insectorgraph.")) return false;
-            if (!integer(c, F::insectorgraph::torow, tr, "no torow for connection of insectorgraph.")) return false;
-            if (!integer(c, F::insectorgraph::tocol, tc, "no tocol for connection of insectorgraph.")) return false;
+            if (!integerOf(v[0], G::fromrow, fr, "no fromrow for connection of insectorgraph.")) return false;
+            if (!integerOf(v[1], G::fromcol, fc, "no fromcol for connection of insectorgraph.")) return false;
+            if (!integerOf(v[2], G::torow, tr, "no torow for connection of insectorgraph.")) return false;
+            if (!integerOf(v[3], G::tocol, tc, "no tocol for connection of insectorgraph.")) return false;
             const auto& a = stored(fr, fc);
             if (!a) return stop("RHD1", "no ygraphnode at " + rc(fr, fc));
             const auto& b = stored(tr, tc);
             if (!b) return stop("RHD2", "no ygraphnode at " + rc(tr, tc));
             if (!a->inSectorGraphNode) return stop("RHD3", "null inSectorGraphNode at " + rc(fr, fc));
             if (!b->inSectorGraphNode) return stop("RHD4", "null inSectorGraphNode at " + rc(tr, tc));
-            const char* costText = c.value(F::insectorgraph::cost.name);
-            const double cost = costText ? detail::number(costText) : 1.0;
-            const std::int32_t color = intOr(c, F::insectorgraph::color, 1);
-            const char* name = c.value(F::insectorgraph::name.name);
+            const double cost = v[4] ? detail::number(v[4]) : 1.0;
+            const std::int32_t color = v[5] ? detail::integer(v[5]) : 1;
+            const char* name = v[6];
             auto connection = a->inSectorGraphNode->connectTo(b->inSectorGraphNode, cost, color);
-            if (name && connection) connection->name = name;
+            if (name && *name && connection) connection->name = name;
         }
     }
     return true;
