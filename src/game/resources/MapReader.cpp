@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -74,11 +75,18 @@ constexpr ValueCodes TEXT_VALUE{"RH39", "RH40", "RH41"};
 // from the document (which the file's XmlElement keeps), no object made per
 // child. Attributes are looked up from the one found last, so that reading
 // them in the order written finds each at once.
+// Whether the name of the parsed file is that name (without measuring it).
+bool isNamed(const char* name, std::string_view wanted) {
+    return std::strncmp(name, wanted.data(), wanted.size()) == 0 && name[wanted.size()] == '\0';
+}
+
 class Element {
 public:
     explicit Element(pugi::xml_node node) : node_(node), hint_(node.first_attribute()) {}
 
     std::string_view name() const { return node_.name(); }
+    /// The same as the parsed text holds it.
+    const char* tag() const { return node_.name(); }
     /// The attribute's value, or null when absent (the format's attribute
     /// names are all far shorter than the key's room).
     const char* value(std::string_view attribute) const {
@@ -98,7 +106,7 @@ public:
         for (pugi::xml_attribute a = node_.first_attribute(); a && left; a = a.next_attribute()) {
             const char* name = a.name();
             for (std::size_t i = 0; i < N; ++i)
-                if (!out[i] && name[0] == names[i][0] && name == names[i]) {
+                if (!out[i] && isNamed(name, names[i])) {
                     out[i] = a.value();
                     --left;
                     break;
@@ -794,8 +802,8 @@ bool MapReader::inSectorGraph(const Element& x) {
                                                      G::tocol.name,   G::cost.name,    G::color.name,
                                                      G::name.name};
     for (const Element c : x.elements()) {
-        const char* const tag = c.name().data();
-        if (tag == G::node) {
+        const char* const tag = c.tag();
+        if (isNamed(tag, G::node)) {
             const char* v[2];
             c.values(nodeNames, v);
             std::int32_t r, col;
@@ -807,7 +815,7 @@ bool MapReader::inSectorGraph(const Element& x) {
             s->inSectorGraph->add(node);
             cellNode->inSectorGraphNode = node;
             node->ygNode = cellNode;
-        } else if (tag == G::cons) {
+        } else if (isNamed(tag, G::cons)) {
             const char* v[7];
             c.values(consNames, v);
             std::int32_t fr, fc, tr, tc;

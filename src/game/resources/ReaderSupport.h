@@ -66,7 +66,21 @@ inline double number(const char* text) {
 /// That number truncated toward zero to 32 bits (NaN gives INT32_MIN).
 inline std::int32_t integer(std::string_view text) { return runtime::truncateToInt(number(text)); }
 inline std::int32_t integer(const std::string& text) { return integer(std::string_view(text)); }
-inline std::int32_t integer(const char* text) { return runtime::truncateToInt(number(text)); }
+inline std::int32_t integer(const char* text) {
+    // Up to nine digits (after an optional "-") are a 32-bit integer as
+    // they stand.
+    const bool negative = text[0] == '-';
+    const std::size_t first = negative ? 1 : 0;
+    std::size_t i = first;
+    std::int32_t v = 0;
+    for (; i < first + 9; ++i) {
+        const unsigned d = unsigned(text[i]) - unsigned('0');
+        if (d > 9) break;
+        v = v * 10 + std::int32_t(d);
+    }
+    if (text[i] == '\0' && i > first) return negative ? -v : v;
+    return runtime::truncateToInt(number(text));
+}
 /// The text split at every ",", empty pieces kept, nothing trimmed ("" is
 /// one empty piece).
 inline std::vector<std::string> splitAtCommas(const std::string& text) {
