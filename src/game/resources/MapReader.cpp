@@ -457,14 +457,14 @@ bool MapReader::pt(const Element& x) {
     if (!integer(x, F::pt::r, r, "r for pt not defined.")) return false;
     if (!integer(x, F::pt::c, c, "c for pt not defined.")) return false;
     if (!integer(x, F::pt::l, l, "l for pt not defined.")) return false;
-    const std::string tileName = tile->name.value_or("null");
-    const std::string at = "(" + std::to_string(r) + "," + std::to_string(c) + "," + std::to_string(l) + ")";
     // Every tile that makes a cell's graph node builds the cell, as in a
     // floor plan: a map of plain tiles saved by the editor reads back whole.
     if (tile->makesGraphNode()) {
         map_->addYGraphNode(tile, r, c, l);
         return true;
     }
+    const std::string tileName = tile->name.value_or("null");
+    const std::string at = "(" + std::to_string(r) + "," + std::to_string(c) + "," + std::to_string(l) + ")";
     switch (tile->tileType) {
         case 3: {
             map_->setPNTileAtGrid(r, c, l, tile);
