@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -77,7 +76,9 @@ constexpr ValueCodes TEXT_VALUE{"RH39", "RH40", "RH41"};
 // them in the order written finds each at once.
 // Whether the name of the parsed file is that name (without measuring it).
 bool isNamed(const char* name, std::string_view wanted) {
-    return std::strncmp(name, wanted.data(), wanted.size()) == 0 && name[wanted.size()] == '\0';
+    for (const char w : wanted)
+        if (*name++ != w) return false;  // the name's end differs from every letter
+    return *name == '\0';
 }
 
 class Element {
@@ -103,14 +104,20 @@ public:
     void values(const std::string_view (&names)[N], const char* (&out)[N]) const {
         for (auto& v : out) v = nullptr;
         std::size_t left = N;
+        // Written in the order named, each attribute is the name after the
+        // one found last: that one is tried first.
+        std::size_t next = 0;
         for (pugi::xml_attribute a = node_.first_attribute(); a && left; a = a.next_attribute()) {
             const char* name = a.name();
-            for (std::size_t i = 0; i < N; ++i)
+            for (std::size_t k = 0; k < N; ++k) {
+                const std::size_t i = (next + k) % N;
                 if (!out[i] && isNamed(name, names[i])) {
                     out[i] = a.value();
                     --left;
+                    next = i + 1;
                     break;
                 }
+            }
         }
     }
     /// The child elements in document order (text and comments skipped).
