@@ -48,37 +48,37 @@ inline double number(std::string_view text) {
     return runtime::readLeadingNumber(text);
 }
 inline double number(const std::string& text) { return number(std::string_view(text)); }
+/// Whether the text of the parsed file is nothing but 1 to `most` digits
+/// after an optional "-", read without measuring it first: then its sign
+/// and magnitude.
+inline bool plainWhole(const char* text, std::size_t most, bool& negative, std::int64_t& magnitude) {
+    negative = text[0] == '-';
+    const std::size_t first = negative ? 1 : 0;
+    std::size_t i = first;
+    magnitude = 0;
+    for (; i < first + most; ++i) {
+        const unsigned d = unsigned(text[i]) - unsigned('0');
+        if (d > 9) break;
+        magnitude = magnitude * 10 + std::int64_t(d);
+    }
+    return text[i] == '\0' && i > first;
+}
 /// The same of a value of the parsed file: a plain whole number is read
 /// without measuring the text first.
 inline double number(const char* text) {
-    const bool negative = text[0] == '-';
-    const std::size_t first = negative ? 1 : 0;
-    std::size_t i = first;
-    std::int64_t v = 0;
-    for (; i < first + 15; ++i) {
-        const unsigned d = unsigned(text[i]) - unsigned('0');
-        if (d > 9) break;
-        v = v * 10 + std::int64_t(d);
-    }
-    if (text[i] == '\0' && i > first) return negative ? -double(v) : double(v);
+    bool negative;
+    std::int64_t v;
+    if (plainWhole(text, 15, negative, v)) return negative ? -double(v) : double(v);
     return number(std::string_view(text));
 }
 /// That number truncated toward zero to 32 bits (NaN gives INT32_MIN).
 inline std::int32_t integer(std::string_view text) { return runtime::truncateToInt(number(text)); }
 inline std::int32_t integer(const std::string& text) { return integer(std::string_view(text)); }
 inline std::int32_t integer(const char* text) {
-    // Up to nine digits (after an optional "-") are a 32-bit integer as
-    // they stand.
-    const bool negative = text[0] == '-';
-    const std::size_t first = negative ? 1 : 0;
-    std::size_t i = first;
-    std::int32_t v = 0;
-    for (; i < first + 9; ++i) {
-        const unsigned d = unsigned(text[i]) - unsigned('0');
-        if (d > 9) break;
-        v = v * 10 + std::int32_t(d);
-    }
-    if (text[i] == '\0' && i > first) return negative ? -v : v;
+    // Up to nine digits are a 32-bit integer as they stand.
+    bool negative;
+    std::int64_t v;
+    if (plainWhole(text, 9, negative, v)) return std::int32_t(negative ? -v : v);
     return runtime::truncateToInt(number(text));
 }
 /// The text split at every ",", empty pieces kept, nothing trimmed ("" is
