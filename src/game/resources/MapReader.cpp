@@ -165,6 +165,9 @@ public:
 private:
     std::string file_;
     std::shared_ptr<MapNode> map_;
+    // The tileset of the last cell read, by its name.
+    std::string lastTilesetName_;
+    std::shared_ptr<world::Tileset> lastTileset_;
 
     std::string in() const { return "In file \"" + file_ + "\", "; }
     bool stop(const char* code, const std::string& message) const {
@@ -190,13 +193,14 @@ private:
     static bool has(const Element& x, const F::Attribute& a) { return x.value(a.name) != nullptr; }
     // Required attributes: false (after the report of the attribute's code)
     // when missing.
-    bool text(const Element& x, const F::Attribute& a, std::string& out, const std::string& message) const {
+    // The message is made only when it is reported.
+    template <class Message>
+    bool text(const Element& x, const F::Attribute& a, std::string& out, Message&& message) const {
         const char* v = x.value(a.name);
-        if (!v) return stop(a.missing, message);
+        if (!v) return stop(a.missing, std::string(message));
         out = v;
         return true;
     }
-    // The message is made only when it is reported.
     template <class Message>
     bool integer(const Element& x, const F::Attribute& a, std::int32_t& out, Message&& message) const {
         const char* v = x.value(a.name);
@@ -453,7 +457,12 @@ bool MapReader::floorPlan(const Element& x) {
 bool MapReader::pt(const Element& x) {
     std::string tsName;
     if (!text(x, F::pt::ts, tsName, "tileset (ts) for pt not defined.")) return false;
-    auto tileset = ResourceHandler::getTileset(tsName);
+    // A map's cells name one or two tilesets: the one named last is kept.
+    if (!lastTileset_ || tsName != lastTilesetName_) {
+        lastTileset_ = ResourceHandler::getTileset(tsName);
+        lastTilesetName_ = tsName;
+    }
+    const auto& tileset = lastTileset_;
     if (!tileset) return stop("RHAX", "specified tileset does not exist.");
     std::int32_t tid, r, c, l;
     if (!integer(x, F::pt::tid, tid, "tile (tid) for pt not defined.")) return false;
