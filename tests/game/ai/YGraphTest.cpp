@@ -166,6 +166,22 @@ TEST_F(YGraphCases, NodesUnderOneKeyKeepTheirOrder) {
         g->add(n[0]);
         EXPECT_EQ(g->nodeAt(1, 2), k.left.empty() ? n[0] : n[k.left[0]]);
     }
+    // A node taken out is no longer held by the graph, first or not.
+    auto g = YGraph::create();
+    std::weak_ptr<YGraphNode> first, second;
+    {
+        auto a = YGraphNode::create(4, 4, nullptr), b = YGraphNode::create(4, 4, nullptr);
+        first = a;
+        second = b;
+        g->add(a);
+        g->add(b);
+        g->remove(a);
+    }
+    EXPECT_TRUE(first.expired());
+    EXPECT_EQ(g->nodeAt(4, 4), second.lock());
+    g->remove(second.lock());
+    EXPECT_TRUE(second.expired());
+    EXPECT_EQ(g->size(), 0);
 }
 
 TEST_F(YGraphCases, Registry) {
