@@ -70,10 +70,6 @@ constexpr ValueCodes PLACE_VALUE{"RH12", "RH13", "RH14"};
 constexpr ValueCodes FLAG_VALUE{"RH56", "RH57", "RH58"};
 constexpr ValueCodes TEXT_VALUE{"RH39", "RH40", "RH41"};
 
-// One element of the parsed file as the reader sees it: the node borrowed
-// from the document (which the file's XmlElement keeps), no object made per
-// child. Attributes are looked up from the one found last, so that reading
-// them in the order written finds each at once.
 // Whether the name of the parsed file is that name (without measuring it).
 bool isNamed(const char* name, std::string_view wanted) {
     for (const char w : wanted)
@@ -81,6 +77,10 @@ bool isNamed(const char* name, std::string_view wanted) {
     return *name == '\0';
 }
 
+// One element of the parsed file as the reader sees it: the node borrowed
+// from the document (which the file's XmlElement keeps), no object made per
+// child. Attributes are looked up from the one found last, so that reading
+// them in the order written finds each at once.
 class Element {
 public:
     explicit Element(pugi::xml_node node) : node_(node), hint_(node.first_attribute()) {}
