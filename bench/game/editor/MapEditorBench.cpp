@@ -221,6 +221,13 @@ void BM_SaveAndReadVsPugixml(benchmark::State& state) {
     auto m = Stage::makeMap(256, 8);
     Stage::open(m);
     const auto file = stage.folder / "big.xml", pugiFile = stage.folder / "pugi.xml";
+    // The save command builds the in-sector graphs (seven eighths of the
+    // file): the map is brought to the state it is saved in before the text
+    // that pugixml saves is taken, so both save the same document.
+    if (!MapEditor::saveMapAs("big.xml")) {
+        state.SkipWithError("the map was not saved");
+        return;
+    }
     const std::string text = game::editor::writeMapText(*m).text;
     pugi::xml_document doc;
     if (!doc.load_buffer(text.data(), text.size(), pugi::parse_default)) {
@@ -230,10 +237,16 @@ void BM_SaveAndReadVsPugixml(benchmark::State& state) {
     std::vector<double> save, pugiSave, read, pugiRead, saveAs;
     for (auto _ : state) {
         for (int r = 0; r < ROUNDS; ++r) {
+            std::size_t written = 0;
             save.push_back(cpuSeconds([&] {
                 const auto t = game::editor::writeMapText(*m);
+                written = t.text.size();
                 benchmark::DoNotOptimize(platform::writeFileAtomic(file, t.text));
             }));
+            if (written != text.size()) {
+                state.SkipWithError("the saved map is not the document pugixml saves");
+                return;
+            }
             pugiSave.push_back(cpuSeconds([&] { benchmark::DoNotOptimize(doc.save_file(pugiFile.c_str(), "\t")); }));
             // The whole save command: the graphs rebuilt, then the file.
             saveAs.push_back(cpuSeconds([&] { benchmark::DoNotOptimize(MapEditor::saveMapAs("big.xml")); }));

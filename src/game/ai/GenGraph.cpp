@@ -28,10 +28,14 @@ GenConnectionPtr GenNode::connectTo(const GenNodePtr& target, double cost, std::
         BrenicIsometric::brenicError("GN01", "Cannot connectTo a null node.");
         return nullptr;
     }
-    if (owner.lock() != target->owner.lock()) BrenicIsometric::brenicError("GN00", "nodeA nodeB Graph Mismatch");
-    auto k = std::make_shared<GenConnection>(target, cost, std::string(), colour);
-    connections.push_back(k);
-    return k;
+    // Two nodes of one graph share its control block: only nodes whose
+    // owners differ there are compared by the graphs they name.
+    if ((owner.owner_before(target->owner) || target->owner.owner_before(owner)) &&
+        owner.lock() != target->owner.lock())
+        BrenicIsometric::brenicError("GN00", "nodeA nodeB Graph Mismatch");
+    // A node of a cell graph has a few links: room for four at once.
+    if (connections.empty()) connections.reserve(4);
+    return connections.emplace_back(std::make_shared<GenConnection>(target, cost, std::string(), colour));
 }
 
 GenConnectionPtr GenNode::getConnectionToNode(const GenNodePtr& target) const {

@@ -75,12 +75,27 @@ void YGraphNode::update() {
 // The grid graph
 
 YGraph::~YGraph() {
-    for (auto& [key, list] : cells_)
-        for (auto& n : list)
-            if (n) {
-                n->connections.clear();
-                n->dconnections.clear();
-            }
+    forEachNode([](const YGraphNodePtr& n) {
+        if (n) {
+            n->connections.clear();
+            n->dconnections.clear();
+        }
+    });
+}
+
+void YGraph::Cell::remove(const YGraphNodePtr& node) {
+    if (!first_) return;
+    if (first_ == node) {
+        if (rest_.empty()) {
+            first_.reset();
+        } else {
+            first_ = std::move(rest_.front());
+            rest_.erase(rest_.begin());
+        }
+        return;
+    }
+    auto at = std::find(rest_.begin(), rest_.end(), node);
+    if (at != rest_.end()) rest_.erase(at);
 }
 
 YGraphPtr YGraph::create() { return std::make_shared<YGraph>(); }
@@ -100,10 +115,8 @@ void YGraph::remove(const YGraphNodePtr& node) {
     if (!node) return;
     auto it = cells_.find(key(node->r, node->c));
     if (it == cells_.end()) return;
-    auto& list = it->second;
-    auto at = std::find(list.begin(), list.end(), node);
-    if (at != list.end()) list.erase(at);
-    if (list.empty()) cells_.erase(it);
+    it->second.remove(node);
+    if (it->second.empty()) cells_.erase(it);
 }
 
 void YGraph::connect(std::int32_t r1, std::int32_t c1, std::int32_t r2, std::int32_t c2, double cost,
@@ -123,7 +136,7 @@ void YGraph::connect(std::int32_t r1, std::int32_t c1, std::int32_t r2, std::int
 
 std::int32_t YGraph::size() const {
     std::size_t n = 0;
-    for (const auto& [key, list] : cells_) n += list.size();
+    for (const auto& [key, cell] : cells_) n += cell.size();
     return static_cast<std::int32_t>(std::min<std::size_t>(n, 0x7fffffff));
 }
 

@@ -231,15 +231,39 @@ class YGraph : public runtime::Object {
     /// Every stored node, key by key in no fixed order (C++ only).
     template <class F>
     void forEachNode(F&& f) const {
-        for (const auto& [key, list] : cells_)
-            for (const auto& n : list) f(n);
+        for (const auto& [key, cell] : cells_) cell.forEach(f);
     }
 
 private:
     static std::int64_t key(std::int32_t r, std::int32_t c) {
         return (std::int64_t(r) << 32) | std::int64_t(std::uint32_t(c));
     }
-    std::unordered_map<std::int64_t, std::vector<YGraphNodePtr>> cells_;
+    /// The nodes stored under one key, in the order added: the first held
+    /// in place (a key holds one node but while a cell is replaced), so a
+    /// stored cell costs no list of its own.
+    class Cell {
+    public:
+        bool empty() const { return !first_; }
+        const YGraphNodePtr& front() const { return first_; }
+        void push_back(const YGraphNodePtr& node) {
+            if (!first_) first_ = node;
+            else rest_.push_back(node);
+        }
+        /// Takes out the first stored node that is this one.
+        void remove(const YGraphNodePtr& node);
+        template <class F>
+        void forEach(F&& f) const {
+            if (!first_) return;
+            f(first_);
+            for (const auto& n : rest_) f(n);
+        }
+        std::size_t size() const { return first_ ? 1 + rest_.size() : 0; }
+
+    private:
+        YGraphNodePtr first_;  // null only when nothing is stored
+        std::vector<YGraphNodePtr> rest_;
+    };
+    std::unordered_map<std::int64_t, Cell> cells_;
 };
 
 using YGraphPtr = std::shared_ptr<YGraph>;

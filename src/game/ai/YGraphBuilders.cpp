@@ -56,7 +56,8 @@ double finite(double v) { return std::isfinite(v) ? v : 0.0; }
 
 class Builder {
 public:
-    Builder(YGraphNode& node, const map::MapNode& m)
+    /// `faces`: how many faces the maker adds (room made for them at once).
+    Builder(YGraphNode& node, const map::MapNode& m, std::size_t faces)
         : node_(node),
           self_(std::static_pointer_cast<YGraphNode>(node.shared_from_this())),
           ts_(m.tileSize),
@@ -65,7 +66,9 @@ public:
           x1_((static_cast<double>(node.gridc) + 1) * ts_),
           y0_(static_cast<double>(node.gridr) * ts_),
           y1_((static_cast<double>(node.gridr) + 1) * ts_),
-          z0_(static_cast<double>(node.gridl) * td_) {}
+          z0_(static_cast<double>(node.gridl) * td_) {
+        node.wallPlanes.reserve(node.wallPlanes.size() + faces);
+    }
 
     /// The bottom of the cell plus `levels` levels.
     double z(double levels) const { return z0_ + levels * td_; }
@@ -152,7 +155,7 @@ void YGraphNode::makeFloor() {
     nodeType = FLOOR;
     auto m = mapOrReport(*this, "YG00", "makeFloor");
     if (!m) return;
-    Builder b(*this, *m);
+    Builder b(*this, *m, 2);
     b.horizontal(b.bottom(), true, Cp::Floor);
     b.horizontal(b.bottom(), false, Cp::Floor);
 }
@@ -161,7 +164,7 @@ void YGraphNode::makePillar() {
     nodeType = PILLAR;
     auto m = mapOrReport(*this, "YG01", "makePillar");
     if (!m) return;
-    Builder b(*this, *m);
+    Builder b(*this, *m, 6);
     const double top = b.z(topLevels(*this));
     b.sides(b.bottom(), top, Cp::Wall, Cp::Wall);
     auto cap = b.horizontal(top, true, Cp::Floor);
@@ -174,7 +177,7 @@ void YGraphNode::makeFractionPillar(double height, bool walls) {
     nodeType = FRACTION_PILLAR;
     auto m = mapOrReport(*this, "YG42", "makeFractionPillar");
     if (!m) return;
-    Builder b(*this, *m);
+    Builder b(*this, *m, 6);
     const double top = b.z(finite(height));
     const Cp side = walls ? Cp::Wall : Cp::None;
     b.sides(b.bottom(), top, side, side);
@@ -186,7 +189,7 @@ void YGraphNode::makeStairs(double interceptX, double interceptY, double slopeX,
     nodeType = STAIRS;
     auto m = mapOrReport(*this, "YG02", "makeStairs");
     if (!m) return;
-    Builder b(*this, *m);
+    Builder b(*this, *m, 2);
     const double base = finite(interceptX) + finite(interceptY);
     const double sx = finite(slopeX), sy = finite(slopeY);
     const double zs[4] = {b.z(base), b.z(base + sx), b.z(base + sx + sy), b.z(base + sy)};
@@ -198,7 +201,7 @@ void YGraphNode::makeWater2(double height, bool walls) {
     nodeType = WATER;
     auto m = mapOrReport(*this, "YG43", "makeWater2");
     if (!m) return;
-    Builder b(*this, *m);
+    Builder b(*this, *m, 7);
     const double surface = b.z(finite(height));
     const Cp cp = walls ? Cp::Wall : Cp::None;
     b.horizontal(surface, true, cp)->no_redraw = true;
@@ -214,7 +217,7 @@ void YGraphNode::makeStatue() {
     nodeType = STATUE;
     auto m = mapOrReport(*this, "YG05", "makeStatue");
     if (!m) return;
-    Builder b(*this, *m);
+    Builder b(*this, *m, 6);
     auto top = b.horizontal(b.bottom(), true, Cp::Floor);
     auto under = b.horizontal(b.bottom(), false, Cp::Floor);
     top->spriteAnchor = true;
@@ -233,7 +236,7 @@ namespace {
 void makeOpening(YGraphNode& node, bool xzKind, const char* code, const char* maker) {
     auto m = mapOrReport(node, code, maker);
     if (!m) return;
-    Builder b(node, *m);
+    Builder b(node, *m, 5);
     const double top = b.z(topLevels(node));
     b.sides(b.bottom(), top, xzKind ? Cp::Wall : Cp::None, xzKind ? Cp::None : Cp::Wall);
     b.horizontal(top, true, Cp::Floor);

@@ -13,6 +13,8 @@ namespace game::iso {
 CollisionPlane::CollisionPlane(const std::shared_ptr<ai::YGraphNode>& owner_) : owner(owner_) {}
 
 void CollisionPlane::addVertex(double x, double y, double z) {
+    // A plane has four corners.
+    if (vertices.empty()) vertices.reserve(4);
     vertices.push_back(std::make_shared<actors::YPoint3D>(x, y, z));
 }
 

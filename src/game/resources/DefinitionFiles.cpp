@@ -2,6 +2,7 @@
 // reader of each kind; the element view the readers work on.
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstring>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "game/facade/BrenicIsometric.h"
 #include "game/resources/ResourceHandler.h"
+#include "game/resources/TextResource.h"
 #include "game/resources/XmlElement.h"
 #include "platform/files/DataFiles.h"
 #include "runtime/ClassTable.h"
@@ -57,7 +59,9 @@ std::optional<std::string> XmlElement::innerDataOf(pugi::xml_node node) {
 
 namespace {
 
-bool isNameStart(unsigned char c) { return std::isalpha(c) || c == '_' || c == ':' || c >= 0x80; }
+bool isNameStart(unsigned char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == ':' || c >= 0x80;
+}
 
 // The first `c` in [from, end), or end.
 const char* nextOf(char c, const char* from, const char* end) {
@@ -87,6 +91,13 @@ std::string withoutLineEndsAndTabs(const std::string& text) {
     return out;
 }
 
+// The bytes that stop the walk through a tag: a quote or its end.
+constexpr auto tagStop = [] {
+    std::array<bool, 256> stop{};
+    stop[std::size_t('"')] = stop[std::size_t('\'')] = stop[std::size_t('>')] = true;
+    return stop;
+}();
+
 // With the line ends and tabs removed, a start tag written one attribute per
 // line runs its attributes together (name="a"type="b"). The definition files'
 // reader takes such a tag as the attributes it spells: a blank is put after
@@ -103,11 +114,27 @@ std::vector<std::size_t> blanksBetweenAttributes(const std::string& text) {
         const std::size_t end = text.find(close, from);
         return end == std::string::npos ? n : std::min(n, end + std::strlen(close));
     };
+    // The position after the tag whose name starts at `i` (or the end); the
+    // quoted values are passed whole.
+    auto throughTag = [&](std::size_t i) {
+        while (i < n) {
+            while (i < n && !tagStop[static_cast<unsigned char>(t[i])]) ++i;
+            if (i >= n || t[i] == '>') break;
+            const char* close = nextOf(t[i], t + i + 1, t + n);
+            i = close == t + n ? n : std::size_t(close - t) + 1;
+            if (i < n && isNameStart(static_cast<unsigned char>(t[i]))) blanks.push_back(i);
+        }
+        return i < n ? i + 1 : n;
+    };
     std::size_t i = 0;
     while (i < n) {
         if (t[i] != '<') {
             const char* lt = nextOf('<', t + i, t + n);
             i = std::size_t(lt - t);
+        } else if (i + 1 < n && t[i + 1] != '!' && t[i + 1] != '?') {
+            // A tag (the common case, told by its second character): quoted
+            // values are passed whole.
+            i = throughTag(i + 1);
         } else if (startsWith(i, "<!--")) {
             i = through(i, "-->");
         } else if (startsWith(i, "<![CDATA[")) {
@@ -124,16 +151,7 @@ std::vector<std::size_t> blanksBetweenAttributes(const std::string& text) {
             }
             i = j < n ? j + 1 : n;
         } else {
-            // A tag: quoted values are passed whole.
-            ++i;
-            while (i < n && t[i] != '>') {
-                while (i < n && t[i] != '"' && t[i] != '\'' && t[i] != '>') ++i;
-                if (i >= n || t[i] == '>') break;
-                const char* close = nextOf(t[i], t + i + 1, t + n);
-                i = close == t + n ? n : std::size_t(close - t) + 1;
-                if (i < n && isNameStart(static_cast<unsigned char>(t[i]))) blanks.push_back(i);
-            }
-            if (i < n) ++i;
+            i = throughTag(i + 1);
         }
     }
     return blanks;
@@ -278,7 +296,9 @@ const AssetKind* findKind(const std::string& word) {
 bool ResourceHandler::isAssetKind(const std::string& kind) { return findKind(kind) != nullptr; }
 
 std::shared_ptr<XmlElement> ResourceHandler::parseData(const std::string& file) {
-    std::string text = withoutLineEndsAndTabs(readTextData(file));
+    // The registered text is copied once, without its line ends and tabs.
+    const std::shared_ptr<TextResource> data = textData(file);
+    std::string text = data->text ? withoutLineEndsAndTabs(*data->text) : std::string();
     if (text.empty()) {
         report("RH01", "No content for file \"" + file + "\".");
         return nullptr;

@@ -70,6 +70,13 @@ constexpr ValueCodes PLACE_VALUE{"RH12", "RH13", "RH14"};
 constexpr ValueCodes FLAG_VALUE{"RH56", "RH57", "RH58"};
 constexpr ValueCodes TEXT_VALUE{"RH39", "RH40", "RH41"};
 
+// Whether the name of the parsed file is that name (without measuring it).
+bool isNamed(const char* name, std::string_view wanted) {
+    for (const char w : wanted)
+        if (*name++ != w) return false;  // the name's end differs from every letter
+    return *name == '\0';
+}
+
 // One element of the parsed file as the reader sees it: the node borrowed
 // from the document (which the file's XmlElement keeps), no object made per
 // child. Attributes are looked up from the one found last, so that reading
@@ -79,6 +86,8 @@ public:
     explicit Element(pugi::xml_node node) : node_(node), hint_(node.first_attribute()) {}
 
     std::string_view name() const { return node_.name(); }
+    /// The same as the parsed text holds it.
+    const char* tag() const { return node_.name(); }
     /// The attribute's value, or null when absent (the format's attribute
     /// names are all far shorter than the key's room).
     const char* value(std::string_view attribute) const {
@@ -88,6 +97,28 @@ public:
         key[attribute.size()] = '\0';
         pugi::xml_attribute a = node_.attribute(key, hint_);
         return a ? a.value() : nullptr;
+    }
+    /// The values of the named attributes (null for one absent), read in
+    /// one walk over the element's attributes: the first of each name.
+    template <std::size_t N>
+    void values(const std::string_view (&names)[N], const char* (&out)[N]) const {
+        for (auto& v : out) v = nullptr;
+        std::size_t left = N;
+        // Written in the order named, each attribute is the name after the
+        // one found last: that one is tried first.
+        std::size_t next = 0;
+        for (pugi::xml_attribute a = node_.first_attribute(); a && left; a = a.next_attribute()) {
+            const char* name = a.name();
+            for (std::size_t k = 0; k < N; ++k) {
+                const std::size_t i = (next + k) % N;
+                if (!out[i] && isNamed(name, names[i])) {
+                    out[i] = a.value();
+                    --left;
+                    next = i + 1;
+                    break;
+                }
+            }
+        }
     }
     /// The child elements in document order (text and comments skipped).
     class Children {
@@ -134,6 +165,9 @@ public:
 private:
     std::string file_;
     std::shared_ptr<MapNode> map_;
+    // The tileset of the last cell read, by its name.
+    std::string lastTilesetName_;
+    std::shared_ptr<world::Tileset> lastTileset_;
 
     std::string in() const { return "In file \"" + file_ + "\", "; }
     bool stop(const char* code, const std::string& message) const {
@@ -159,13 +193,14 @@ private:
     static bool has(const Element& x, const F::Attribute& a) { return x.value(a.name) != nullptr; }
     // Required attributes: false (after the report of the attribute's code)
     // when missing.
-    bool text(const Element& x, const F::Attribute& a, std::string& out, const std::string& message) const {
+    // The message is made only when it is reported.
+    template <class Message>
+    bool text(const Element& x, const F::Attribute& a, std::string& out, Message&& message) const {
         const char* v = x.value(a.name);
-        if (!v) return stop(a.missing, message);
+        if (!v) return stop(a.missing, std::string(message));
         out = v;
         return true;
     }
-    // The message is made only when it is reported.
     template <class Message>
     bool integer(const Element& x, const F::Attribute& a, std::int32_t& out, Message&& message) const {
         const char* v = x.value(a.name);
@@ -178,6 +213,13 @@ private:
         const char* v = x.value(a.name);
         if (!v) return stop(a.missing, std::string(message));
         out = detail::number(v);
+        return true;
+    }
+    // The same of a value already looked up (null when absent).
+    template <class Message>
+    bool integerOf(const char* v, const F::Attribute& a, std::int32_t& out, Message&& message) const {
+        if (!v) return stop(a.missing, std::string(message));
+        out = detail::integer(v);
         return true;
     }
     static std::int32_t intOr(const Element& x, const F::Attribute& a, std::int32_t fallback) {
@@ -415,7 +457,12 @@ bool MapReader::floorPlan(const Element& x) {
 bool MapReader::pt(const Element& x) {
     std::string tsName;
     if (!text(x, F::pt::ts, tsName, "tileset (ts) for pt not defined.")) return false;
-    auto tileset = ResourceHandler::getTileset(tsName);
+    // A map's cells name one or two tilesets: the one named last is kept.
+    if (!lastTileset_ || tsName != lastTilesetName_) {
+        lastTileset_ = ResourceHandler::getTileset(tsName);
+        lastTilesetName_ = tsName;
+    }
+    const auto& tileset = lastTileset_;
     if (!tileset) return stop("RHAX", "specified tileset does not exist.");
     std::int32_t tid, r, c, l;
     if (!integer(x, F::pt::tid, tid, "tile (tid) for pt not defined.")) return false;
@@ -426,14 +473,14 @@ bool MapReader::pt(const Element& x) {
     if (!integer(x, F::pt::r, r, "r for pt not defined.")) return false;
     if (!integer(x, F::pt::c, c, "c for pt not defined.")) return false;
     if (!integer(x, F::pt::l, l, "l for pt not defined.")) return false;
-    const std::string tileName = tile->name.value_or("null");
-    const std::string at = "(" + std::to_string(r) + "," + std::to_string(c) + "," + std::to_string(l) + ")";
     // Every tile that makes a cell's graph node builds the cell, as in a
     // floor plan: a map of plain tiles saved by the editor reads back whole.
     if (tile->makesGraphNode()) {
         map_->addYGraphNode(tile, r, c, l);
         return true;
     }
+    const std::string tileName = tile->name.value_or("null");
+    const std::string at = "(" + std::to_string(r) + "," + std::to_string(c) + "," + std::to_string(l) + ")";
     switch (tile->tileType) {
         case 3: {
             map_->setPNTileAtGrid(r, c, l, tile);
@@ -765,35 +812,44 @@ bool MapReader::inSectorGraph(const Element& x) {
         return std::size_t(c) < row.size() ? row[std::size_t(c)] : none;
     };
     auto rc = [](std::int32_t r, std::int32_t c) { return std::to_string(r) + "," + std::to_string(c) + "."; };
+    namespace G = F::insectorgraph;
+    static constexpr std::string_view nodeNames[] = {G::r.name, G::c.name};
+    static constexpr std::string_view consNames[] = {G::fromrow.name, G::fromcol.name, G::torow.name,
+                                                     G::tocol.name,   G::cost.name,    G::color.name,
+                                                     G::name.name};
     for (const Element c : x.elements()) {
-        if (c.name() == F::insectorgraph::node) {
+        const char* const tag = c.tag();
+        if (isNamed(tag, G::node)) {
+            const char* v[2];
+            c.values(nodeNames, v);
             std::int32_t r, col;
-            if (!integer(c, F::insectorgraph::r, r, "no r for node of insectorgraph.")) return false;
-            if (!integer(c, F::insectorgraph::c, col, "no c for node of insectorgraph.")) return false;
+            if (!integerOf(v[0], G::r, r, "no r for node of insectorgraph.")) return false;
+            if (!integerOf(v[1], G::c, col, "no c for node of insectorgraph.")) return false;
             const auto& cellNode = stored(r, col);
             if (!cellNode) return stop("RHCW", "no ygraphnode at " + rc(r, col));
             auto node = std::make_shared<ai::GenNode>(r, col);
             s->inSectorGraph->add(node);
             cellNode->inSectorGraphNode = node;
             node->ygNode = cellNode;
-        } else if (c.name() == F::insectorgraph::cons) {
+        } else if (isNamed(tag, G::cons)) {
+            const char* v[7];
+            c.values(consNames, v);
             std::int32_t fr, fc, tr, tc;
-            if (!integer(c, F::insectorgraph::fromrow, fr, "no fromrow for connection of insectorgraph.")) return false;
-            if (!integer(c, F::insectorgraph::fromcol, fc, "no fromcol for connection of insectorgraph.")) return false;
-            if (!integer(c, F::insectorgraph::torow, tr, "no torow for connection of insectorgraph.")) return false;
-            if (!integer(c, F::insectorgraph::tocol, tc, "no tocol for connection of insectorgraph.")) return false;
+            if (!integerOf(v[0], G::fromrow, fr, "no fromrow for connection of insectorgraph.")) return false;
+            if (!integerOf(v[1], G::fromcol, fc, "no fromcol for connection of insectorgraph.")) return false;
+            if (!integerOf(v[2], G::torow, tr, "no torow for connection of insectorgraph.")) return false;
+            if (!integerOf(v[3], G::tocol, tc, "no tocol for connection of insectorgraph.")) return false;
             const auto& a = stored(fr, fc);
             if (!a) return stop("RHD1", "no ygraphnode at " + rc(fr, fc));
             const auto& b = stored(tr, tc);
             if (!b) return stop("RHD2", "no ygraphnode at " + rc(tr, tc));
             if (!a->inSectorGraphNode) return stop("RHD3", "null inSectorGraphNode at " + rc(fr, fc));
             if (!b->inSectorGraphNode) return stop("RHD4", "null inSectorGraphNode at " + rc(tr, tc));
-            const char* costText = c.value(F::insectorgraph::cost.name);
-            const double cost = costText ? detail::number(costText) : 1.0;
-            const std::int32_t color = intOr(c, F::insectorgraph::color, 1);
-            const char* name = c.value(F::insectorgraph::name.name);
+            const double cost = v[4] ? detail::number(v[4]) : 1.0;
+            const std::int32_t color = v[5] ? detail::integer(v[5]) : 1;
+            const char* name = v[6];
             auto connection = a->inSectorGraphNode->connectTo(b->inSectorGraphNode, cost, color);
-            if (name && connection) connection->name = name;
+            if (name && *name && connection) connection->name = name;
         }
     }
     return true;

@@ -135,6 +135,9 @@ class ResourceHandler : public runtime::Object {
     /// The file's text, loaded and registered on first use (a failed load is
     /// registered too, with the empty text).
     static std::string readTextData(const runtime::NullableText& fileName);
+    /// The same text's registered resource (never null; C++ only), for
+    /// readers of large files that read the text where it stands.
+    static std::shared_ptr<TextResource> textData(const runtime::NullableText& fileName);
     static bool isTextData(const runtime::NullableText& fileName);
     /// The decoded image or null; registers the image resource on first use
     /// of its file, in whatever spelling: a file is decoded once.

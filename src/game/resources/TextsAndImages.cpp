@@ -96,11 +96,15 @@ std::shared_ptr<TextResource> registeredText(const runtime::NullableText& fileNa
 
 }  // namespace
 
-std::string ResourceHandler::readTextData(const runtime::NullableText& fileName) {
-    if (auto r = registeredText(fileName)) return r->text.value_or("");
+std::shared_ptr<TextResource> ResourceHandler::textData(const runtime::NullableText& fileName) {
+    if (auto r = registeredText(fileName)) return r;
     auto r = std::make_shared<TextResource>(fileName);
     textResources.push_back(r);
-    return r->text.value_or("");
+    return r;
+}
+
+std::string ResourceHandler::readTextData(const runtime::NullableText& fileName) {
+    return textData(fileName)->text.value_or("");
 }
 
 bool ResourceHandler::isTextData(const runtime::NullableText& fileName) { return registeredText(fileName) != nullptr; }

@@ -25,7 +25,11 @@ double at(const std::vector<double>& v, std::size_t i) { return i < v.size() ? v
 
 WallPlane::WallPlane(const std::shared_ptr<ai::YGraphNode>& owner_) : owner(owner_) {}
 
-void WallPlane::addVertex(double x, double y, double z) { vertices.push_back({x, y, z}); }
+void WallPlane::addVertex(double x, double y, double z) {
+    // A face has four corners.
+    if (vertices.empty()) vertices.reserve(4);
+    vertices.push_back({x, y, z});
+}
 
 void WallPlane::finalize() {
     if (vertices.size() < 3) {

@@ -246,11 +246,13 @@ namespace {
 // The whole of the file open on `fd` (opened without waiting), shown in
 // messages as `shown`: refused when it is no regular file (a FIFO, a device,
 // a folder) or larger than `maxBytes`.
-std::optional<std::vector<uint8_t>> readOpenedRegularFile(const AtomicFileFd& fd, const fs::path& shown,
-                                                          std::string* error, uint64_t maxBytes) {
+// The bytes land in `Bytes` (a byte vector or a text) directly.
+template <class Bytes>
+std::optional<Bytes> readOpenedRegularFile(const AtomicFileFd& fd, const fs::path& shown, std::string* error,
+                                           uint64_t maxBytes) {
     auto fail = [&](std::string why) {
         if (error) *error = std::move(why);
-        return std::optional<std::vector<uint8_t>>();
+        return std::optional<Bytes>();
     };
     struct stat st {};
     if (::fstat(fd.get(), &st) != 0) return fail(sysError("cannot read", shown));
@@ -258,12 +260,24 @@ std::optional<std::vector<uint8_t>> readOpenedRegularFile(const AtomicFileFd& fd
     if (static_cast<uint64_t>(st.st_size) > maxBytes) return fail("file too large: " + shown.string());
     // One byte past the limit is enough to tell a file that grew too large.
     const uint64_t cap = maxBytes < UINT64_MAX ? maxBytes + 1 : maxBytes;
-    std::vector<uint8_t> out(static_cast<size_t>(st.st_size));
+    Bytes out(static_cast<size_t>(st.st_size), typename Bytes::value_type(0));
     size_t got = 0;
     for (;;) {
         if (got == out.size()) {
+            // A full buffer is usually the whole file: a small read tells
+            // the end before the buffer is grown (and copied).
+            char probe[4096];
+            ssize_t n = ::read(fd.get(), probe, sizeof probe);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) return fail(sysError("cannot read", shown));
+            if (n == 0) break;
             if (out.size() >= cap) return fail("file too large: " + shown.string());
             out.resize(std::min<uint64_t>(cap, std::max<size_t>(out.size() * 2, 64 * 1024)));
+            const size_t kept = std::min<size_t>(size_t(n), out.size() - got);
+            std::memcpy(reinterpret_cast<char*>(out.data()) + got, probe, kept);
+            got += kept;
+            if (kept < size_t(n)) return fail("file too large: " + shown.string());
+            continue;
         }
         ssize_t n = ::read(fd.get(), out.data() + got, out.size() - got);
         if (n < 0 && errno == EINTR) continue;
@@ -278,8 +292,11 @@ std::optional<std::vector<uint8_t>> readOpenedRegularFile(const AtomicFileFd& fd
 
 }  // namespace
 
-std::optional<std::vector<uint8_t>> readConfinedFile(const fs::path& root, std::string_view relative,
-                                                     std::string* error, uint64_t maxBytes) {
+namespace {
+
+template <class Bytes>
+std::optional<Bytes> readConfined(const fs::path& root, std::string_view relative, std::string* error,
+                                  uint64_t maxBytes) {
     std::string why;
     auto shown = confinedPath(root, relative, &why);
     if (!shown) {
@@ -292,7 +309,19 @@ std::optional<std::vector<uint8_t>> readConfinedFile(const fs::path& root, std::
         if (error) *error = why;
         return std::nullopt;
     }
-    return readOpenedRegularFile(fd, *shown, error, maxBytes);
+    return readOpenedRegularFile<Bytes>(fd, *shown, error, maxBytes);
+}
+
+}  // namespace
+
+std::optional<std::vector<uint8_t>> readConfinedFile(const fs::path& root, std::string_view relative,
+                                                     std::string* error, uint64_t maxBytes) {
+    return readConfined<std::vector<uint8_t>>(root, relative, error, maxBytes);
+}
+
+std::optional<std::string> readConfinedText(const fs::path& root, std::string_view relative, std::string* error,
+                                            uint64_t maxBytes) {
+    return readConfined<std::string>(root, relative, error, maxBytes);
 }
 
 std::optional<std::vector<uint8_t>> readRegularFile(const fs::path& path, std::string* error, uint64_t maxBytes) {
@@ -301,7 +330,7 @@ std::optional<std::vector<uint8_t>> readRegularFile(const fs::path& path, std::s
         if (error) *error = sysError("cannot open", path);
         return std::nullopt;
     }
-    return readOpenedRegularFile(fd, path, error, maxBytes);
+    return readOpenedRegularFile<std::vector<uint8_t>>(fd, path, error, maxBytes);
 }
 
 }  // namespace platform

@@ -50,6 +50,10 @@ std::optional<std::vector<uint8_t>> readConfinedFile(const std::filesystem::path
                                                      std::string* error = nullptr,
                                                      uint64_t maxBytes = uint64_t(1) << 30);
 
+/// The same, read straight into a text (no copy of the bytes).
+std::optional<std::string> readConfinedText(const std::filesystem::path& root, std::string_view relative,
+                                            std::string* error = nullptr, uint64_t maxBytes = uint64_t(1) << 30);
+
 /// The whole file at `path` (a path the program chose, not a name from
 /// data), read as readConfinedFile reads: none (with `error`) when it is
 /// missing or unreadable, is not a regular file (a FIFO or device is never

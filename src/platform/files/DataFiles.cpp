@@ -51,9 +51,7 @@ std::optional<std::vector<uint8_t>> DataFiles::loadBytes(std::string_view name, 
 }
 
 std::optional<std::string> DataFiles::loadText(std::string_view name, std::string* error) const {
-    auto b = loadBytes(name, error);
-    if (!b) return std::nullopt;
-    return std::string(b->begin(), b->end());
+    return readConfinedText(root_, stripFolderPrefix(name), error, MAX_FILE_BYTES);
 }
 
 std::optional<Image> DataFiles::loadImage(std::string_view name, std::string* error) const {

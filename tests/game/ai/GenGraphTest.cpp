@@ -125,6 +125,24 @@ TEST_F(GenGraphCases, EdgesAndTheirReports) {
     EXPECT_EQ(a->connections.size(), 3u);
     EXPECT_EQ(traces.take(), (std::vector<std::string>{"BrenicEngine Error GN01: Cannot connectTo a null node."}));
 
+    // The graphs are told apart by the graphs the nodes name: a node whose
+    // graph is gone meets a live graph's node as another graph's, and two
+    // nodes of dropped graphs (both naming none) as one graph's.
+    GenNodePtr p, q;
+    {
+        auto gp = graph(), gq = graph();
+        p = put(gp, 1, 1);
+        q = put(gq, 2, 2);
+    }
+    ASSERT_NE(p->connectTo(q, 1), nullptr);
+    EXPECT_TRUE(traces.take().empty());
+    auto live = graph();
+    ASSERT_NE(put(live, 3, 3)->connectTo(p, 1), nullptr);
+    EXPECT_EQ(traces.take(), (std::vector<std::string>{"BrenicEngine Error GN00: nodeA nodeB Graph Mismatch"}));
+    auto loose = std::make_shared<GenNode>(0, 0);  // in no graph
+    ASSERT_NE(loose->connectTo(p, 1), nullptr);
+    EXPECT_TRUE(traces.take().empty());
+
     // The first matching edge.
     EXPECT_EQ(a->connectionTo(b), a->connections[0]);
     EXPECT_EQ(a->getConnectionToNode(x), k);

@@ -133,6 +133,57 @@ TEST_F(YGraphCases, StorageByKeyAndEdges) {
     EXPECT_EQ(g->size(), 1);
 }
 
+// Nodes stored under one key (a cell being replaced) stay in the order
+// added whichever of them is taken out; the first is what lookups find.
+TEST_F(YGraphCases, NodesUnderOneKeyKeepTheirOrder) {
+    struct Case {
+        std::vector<int> removed;  // indices of the three stored nodes, in turn
+        std::vector<int> left;     // those left, in order
+    } cases[] = {
+        {{}, {0, 1, 2}},   {{0}, {1, 2}},   {{1}, {0, 2}},      {{2}, {0, 1}},
+        {{0, 1}, {2}},     {{1, 0}, {2}},   {{2, 0}, {1}},      {{0, 1, 2}, {}},
+        {{1, 1}, {0, 2}},  {{0, 0, 2}, {1}},
+    };
+    for (const auto& k : cases) {
+        auto g = YGraph::create();
+        const YGraphNodePtr other = YGraphNode::create(1, 3, nullptr);
+        const YGraphNodePtr n[3] = {YGraphNode::create(1, 2, nullptr), YGraphNode::create(1, 2, nullptr),
+                                    YGraphNode::create(1, 2, nullptr)};
+        for (const auto& x : n) g->add(x);
+        g->add(other);
+        for (int i : k.removed) g->remove(n[i]);
+        std::vector<YGraphNodePtr> seen;
+        g->forEachNode([&](const YGraphNodePtr& x) {
+            if (x != other) seen.push_back(x);
+        });
+        std::vector<YGraphNodePtr> expected;
+        for (int i : k.left) expected.push_back(n[i]);
+        EXPECT_EQ(seen, expected) << k.removed.size();
+        EXPECT_EQ(g->size(), std::int32_t(k.left.size()) + 1);
+        EXPECT_EQ(g->nodeAt(1, 2), k.left.empty() ? nullptr : n[k.left[0]]);
+        EXPECT_EQ(g->nodeAt(1, 3), other);
+        // Stored again after all went, a node is found again.
+        g->add(n[0]);
+        EXPECT_EQ(g->nodeAt(1, 2), k.left.empty() ? n[0] : n[k.left[0]]);
+    }
+    // A node taken out is no longer held by the graph, first or not.
+    auto g = YGraph::create();
+    std::weak_ptr<YGraphNode> first, second;
+    {
+        auto a = YGraphNode::create(4, 4, nullptr), b = YGraphNode::create(4, 4, nullptr);
+        first = a;
+        second = b;
+        g->add(a);
+        g->add(b);
+        g->remove(a);
+    }
+    EXPECT_TRUE(first.expired());
+    EXPECT_EQ(g->nodeAt(4, 4), second.lock());
+    g->remove(second.lock());
+    EXPECT_TRUE(second.expired());
+    EXPECT_EQ(g->size(), 0);
+}
+
 TEST_F(YGraphCases, Registry) {
     auto first = YGraphTools::createGraph("level1", false);
     ASSERT_NE(first, nullptr);

@@ -54,6 +54,23 @@ TEST_F(DefinitionFilesTest, AttributesWrittenOnePerLineReadOnceLineEndsAreGone) 
         EXPECT_EQ(x->att("b"), std::optional<std::string>(c.b)) << c.text;
         EXPECT_EQ(x->innerData().value_or(""), c.inner) << c.text;
     }
+    // The children's tags are separated as the root's; a text ending in a
+    // bare "<" is refused, not read past its end.
+    clearErrors();
+    write("a.xml", "<r a=\"1\"\nb=\"2\"><c d='3'\ne=\"4\"/><c d=\"5\"\te='6'></c></r>");
+    ResourceHandler::restart();
+    auto parent = ResourceHandler::parseData("a.xml");
+    ASSERT_NE(parent, nullptr);
+    const auto kids = parent->elements();
+    ASSERT_EQ(kids.size(), 2u);
+    EXPECT_EQ(kids[0]->att("e"), std::optional<std::string>("4"));
+    EXPECT_EQ(kids[1]->att("d"), std::optional<std::string>("5"));
+    EXPECT_EQ(kids[1]->att("e"), std::optional<std::string>("6"));
+    EXPECT_TRUE(codes().empty());
+    write("a.xml", "<r a=\"1\"b=\"2\"/><");
+    ResourceHandler::restart();
+    EXPECT_EQ(ResourceHandler::parseData("a.xml"), nullptr);
+    EXPECT_EQ(codes(), std::vector<std::string>{"RH0E"});
     // An element name at a line end joins the first attribute's name.
     clearErrors();
     write("a.xml", "<r\n\ta=\"1\"/>");

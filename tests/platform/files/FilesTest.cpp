@@ -109,6 +109,46 @@ TEST_F(FilesTest, ADataFileOverTheCapIsRefusedBeforeItIsRead) {
     EXPECT_EQ(files.loadBytes("big.xml").value_or(std::vector<uint8_t>()).size(), DataFiles::MAX_FILE_BYTES);
 }
 
+// A file is read whole as bytes and as text at every size around the
+// reader's first buffer (the size the file reports) and its probe for the
+// end, and refused one byte over the cap; a file that reports no size but
+// holds text (as /proc's do) is read whole all the same.
+TEST_F(FilesTest, FilesAreReadWholeAtEverySizeAndRefusedOverTheirCap) {
+    for (std::size_t size : {0u, 1u, 4095u, 4096u, 4097u, 8192u, 70001u}) {
+        std::string content;
+        for (std::size_t i = 0; i < size; ++i) content += char('a' + (i * 7 + i / 13) % 26);
+        { std::ofstream(dir / "data" / "f.txt", std::ios::binary | std::ios::trunc) << content; }
+        for (uint64_t cap : {uint64_t(size), uint64_t(size) + 1, uint64_t(size) * 2 + 10}) {
+            std::string err;
+            auto text = readConfinedText(dir / "data", "f.txt", &err, cap);
+            ASSERT_TRUE(text) << size << " " << cap << " " << err;
+            EXPECT_EQ(*text, content) << size << " " << cap;
+            auto bytes = readConfinedFile(dir / "data", "f.txt", &err, cap);
+            ASSERT_TRUE(bytes) << size << " " << cap << " " << err;
+            EXPECT_EQ(std::string(bytes->begin(), bytes->end()), content) << size << " " << cap;
+        }
+        if (size > 0) {
+            std::string err;
+            EXPECT_FALSE(readConfinedText(dir / "data", "f.txt", &err, size - 1)) << size;
+            EXPECT_NE(err.find("file too large"), std::string::npos) << err;
+        }
+    }
+    // /proc/self/cmdline reports a size of 0; it is read as it stands.
+    std::string expected;
+    {
+        std::ifstream in("/proc/self/cmdline", std::ios::binary);
+        expected.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    ASSERT_FALSE(expected.empty());
+    auto proc = readRegularFile("/proc/self/cmdline");
+    ASSERT_TRUE(proc);
+    EXPECT_EQ(std::string(proc->begin(), proc->end()), expected);
+    std::string err;
+    EXPECT_FALSE(readConfinedText("/proc/self", "cmdline", &err, expected.size() - 1));
+    EXPECT_NE(err.find("file too large"), std::string::npos) << err;
+    EXPECT_EQ(readConfinedText("/proc/self", "cmdline", &err).value_or(""), expected) << err;
+}
+
 // One name, however it is spelt, gives one key; names refused by their
 // text give none.
 TEST(DataFileKeys, EverySpellingOfANameGivesOneKey) {
