@@ -39,6 +39,14 @@ phase_end build
 if [ "$rc" -eq 0 ]; then
   phase_start
   ctest --preset test -j "$jobs" -L '^(shard|check)$' || rc=$?
+  # LeakSanitizer's tracer has crashed, rarely, at a shard's exit after every
+  # case of it had passed, so that its leak check never ran. Such a shard
+  # (and only such a one) runs once more; if it fails again, the run fails.
+  if [ "$rc" -ne 0 ] && python3 tools/ci/tracer_only.py "$build"; then
+    echo "test.sh: running the shards whose leak check did not run once more"
+    rc=0
+    ctest --preset test -j "$jobs" --rerun-failed || rc=$?
+  fi
   phase_end tests
 fi
 tools/buildtime/summary.sh "$build" "$first" || true
