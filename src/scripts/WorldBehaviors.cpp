@@ -257,12 +257,7 @@ void Design_647_647_PlayerStartFlag::_customEvent_PlacePlayer() {
     }
     const Dynamic lab = getGameAttribute("Lab Mode");
     auto type = getActorType(lab.isBool() && lab.toBool() ? LAB_PLAYER_TYPE : PLAYER_TYPE);
-    // The player's values are its type's, in place once it is made: it is
-    // given Initialize as a placed actor is, so that the set-up behaviours
-    // acting on that event register it with the isometric layer too.
-    if (type)
-        if (const auto made = createRecycledActorOnLayer(type, _x, _y, engine ? engine->getLayerById(0) : nullptr))
-            made->shout("_customEvent_Initialize", nullptr);
+    if (type) createRecycledActorOnLayer(type, _x, _y, engine ? engine->getLayerById(0) : nullptr);
     recycleActor(self);
 }
 

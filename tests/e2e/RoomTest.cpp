@@ -287,17 +287,18 @@ TEST_F(Room, Action1JumpsAndLandsBack) {
     EXPECT_EQ(ScenarioRunner::gameAttribute("Player State").toText(), "idle") << "landed";
 }
 
-// The player made at the start flag is an actor of the isometric layer:
-// the layer's grid point is its game record's in every frame of a walk and
-// a jump, its engine actor stands where the record projects it (where the
-// sector's draw stack draws it), and the layer's floor contact gates the
-// jump: a second press in the air lifts it no higher.
-TEST_F(Room, ThePlayerIsAnActorOfTheIsometricLayer) {
+// The isometric layer reads and moves the player the start flag made
+// through its game record (the flag registers nothing with the layer): the
+// layer's grid point is the record's in every frame of a walk and a jump,
+// its engine actor stands where the record projects it (where the sector's
+// draw stack draws it), and the layer's floor contact gates the jump: a
+// second press in the air lifts it no higher.
+TEST_F(Room, TheIsometricLayerHoldsThePlayerThroughItsRecord) {
     inTheRoom();
     auto p = player();
     auto a = p->owner.lock();
     ASSERT_TRUE(a);
-    EXPECT_TRUE(BrenicEngine::isIsometric(a)) << "its set-up ran for the player the flag made";
+    EXPECT_FALSE(BrenicEngine::isIsometric(a)) << "a flag-made player is not registered with the layer";
     EXPECT_TRUE(BrenicEngine::isOnFloor(a));
     int frames = 0, apart = 0, offScreenPoint = 0;
     auto look = [&] {

@@ -104,42 +104,6 @@ TEST_F(StartFlag, PlacesThePlayerAtTheEntranceOrTheFlag) {
     }
 }
 
-// The player's values are its type's once it is made: the flag gives it
-// Initialize, as the map gives a placed actor, after every behaviour of it
-// has started, so that a set-up acting on Initialize registers it.
-TEST_F(StartFlag, ThePlayerMadeHearsInitializeOnceAfterItsStart) {
-    Data::instance->behaviors =
-        std::make_shared<com::corvex::utils::LazyIntMap>(std::make_shared<runtime::IntMap>(), nullptr);
-    const auto define = [](std::int32_t id, const char* name, const char* classname) {
-        Data::instance->behaviors->set(
-            id, runtime::Dynamic(std::make_shared<com::corvex::behavior::Behavior>(
-                    nullptr, nullptr, id, name, classname, true, false, std::make_shared<runtime::TextMap>(), "actor",
-                    false)));
-    };
-    define(1, "L", "room_test.Listener");
-    define(2, "Isometric Set-Up", "scripts.Design_199_199");
-    // Simple physics: an actor of minimal physics starts no behaviour.
-    player->physicsMode = 1;
-    player->behaviorValues = std::make_shared<runtime::TextMap>();
-    auto values = std::make_shared<runtime::TextMap>();
-    (*values)["Image File"] = runtime::Dynamic(std::string("plain"));
-    (*player->behaviorValues)["0"] =
-        runtime::Dynamic(std::make_shared<com::corvex::behavior::BehaviorInstance>(1, std::make_shared<runtime::TextMap>()));
-    (*player->behaviorValues)["1"] = runtime::Dynamic(std::make_shared<com::corvex::behavior::BehaviorInstance>(2, values));
-    set("Entrance X", runtime::Dynamic(-1));
-    ActorPtr p = place(100, 60);
-    ASSERT_TRUE(p);
-    ASSERT_TRUE(p->behaviors && p->behaviors->cache);
-    auto record = (*p->behaviors->cache)["L"].objectAs<com::corvex::behavior::Behavior>();
-    ASSERT_TRUE(record);
-    auto listener = std::dynamic_pointer_cast<Listener>(record->script);
-    ASSERT_TRUE(listener);
-    // Initialize, then the set-up's Ready, within the placing.
-    EXPECT_EQ(listener->heard, (std::vector<std::string>{"_customEvent_Initialize", "Ready"}));
-    EXPECT_TRUE(BrenicEngine::isIsometric(p)) << "its set-up ran";
-    EXPECT_DOUBLE_EQ(BrenicEngine::gridActorPosition(0, p), 100);
-}
-
 TEST_F(StartFlag, LabModeMakesTheLaboratoryPlayerAndDiscardMakesNone) {
     set("Entrance X", runtime::Dynamic(-1));
     set("Lab Mode", runtime::Dynamic(true));
