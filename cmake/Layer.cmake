@@ -15,11 +15,15 @@ set_property(GLOBAL PROPERTY BRENIC_ALL_LAYERS "")
 include(GoogleTest)
 
 # What every test process sees: where the tree is, leak checks with the
-# drivers' own leaks suppressed, no real audio device.
+# drivers' own leaks suppressed, no real audio device. The leak checker
+# does not follow the dynamic thread-local blocks that it learns of from
+# `__tls_get_addr` (intercept_tls_get_addr=0): with the GL driver's
+# libraries loaded at run time it read a block of the main thread as
+# starting next to address 0 and its tracer crashed at the process's exit.
 set(BRENIC_TEST_ENVIRONMENT
     "BRENIC_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
     "BRENIC_BINARY_DIR=${PROJECT_BINARY_DIR}"
-    "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0"
+    "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:intercept_tls_get_addr=0"
     "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0"
     "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
     "SDL_AUDIODRIVER=dummy")
