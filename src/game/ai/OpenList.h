@@ -26,7 +26,6 @@ public:
 
     bool empty() const { return slots_.empty(); }
     std::size_t size() const { return slots_.size(); }
-    void clear() { slots_.clear(); }
 
     /// The entry of smallest (f, order); the list must not be empty.
     Entry top() const {
