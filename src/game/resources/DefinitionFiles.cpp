@@ -183,11 +183,11 @@ struct ParsedText {
     pugi::xml_document document;
 };
 
-}  // namespace
-
-std::shared_ptr<XmlElement> XmlElement::parse(std::string text, std::string* error) {
+// The first element of a text parsed as it stands, in place; null when there
+// is none or the text is not well formed (then `error`, when given, says why).
+std::shared_ptr<XmlElement> parsedInPlace(std::string text, std::string* error) {
     auto parsedText = std::make_shared<ParsedText>();
-    parsedText->text = separateAttributes(std::move(text));
+    parsedText->text = std::move(text);
     std::string& buffer = parsedText->text;
     pugi::xml_parse_result parsed =
         parsedText->document.load_buffer_inplace(buffer.data(), buffer.size(), pugi::parse_default);
@@ -199,6 +199,22 @@ std::shared_ptr<XmlElement> XmlElement::parse(std::string text, std::string* err
     if (!root) return nullptr;
     std::shared_ptr<const pugi::xml_document> document(parsedText, &parsedText->document);
     return std::make_shared<XmlElement>(std::move(document), root);
+}
+
+}  // namespace
+
+std::shared_ptr<XmlElement> XmlElement::parse(std::string text, std::string* error) {
+    return parsedInPlace(separateAttributes(std::move(text)), error);
+}
+
+std::shared_ptr<XmlElement> XmlElement::parseStored(const std::string& stored, std::string* error) {
+    // pugixml refuses a tag whose attributes run together, and most files
+    // have none: the text is parsed as it stands first, without the walk
+    // that looks for them (a sixth of the reading of a large map). Only a
+    // text refused is read again with its attributes separated; its error,
+    // if it has one still, is that of the second reading.
+    if (auto root = parsedInPlace(withoutLineEndsAndTabs(stored), nullptr)) return root;
+    return parse(withoutLineEndsAndTabs(stored), error);
 }
 
 RUNTIME_CLASS_TABLE(XmlElement, "game.resources.XmlElement")
@@ -296,15 +312,13 @@ const AssetKind* findKind(const std::string& word) {
 bool ResourceHandler::isAssetKind(const std::string& kind) { return findKind(kind) != nullptr; }
 
 std::shared_ptr<XmlElement> ResourceHandler::parseData(const std::string& file) {
-    // The registered text is copied once, without its line ends and tabs.
     const std::shared_ptr<TextResource> data = textData(file);
-    std::string text = data->text ? withoutLineEndsAndTabs(*data->text) : std::string();
-    if (text.empty()) {
+    if (!data->text || data->text->find_first_not_of("\n\r\t") == std::string::npos) {
         report("RH01", "No content for file \"" + file + "\".");
         return nullptr;
     }
     std::string error;
-    std::shared_ptr<XmlElement> root = XmlElement::parse(std::move(text), &error);
+    std::shared_ptr<XmlElement> root = XmlElement::parseStored(*data->text, &error);
     if (!root && !error.empty()) report("RH0E", "File \"" + file + "\" is not well-formed XML: " + error + ".");
     return root;
 }

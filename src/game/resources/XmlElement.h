@@ -24,6 +24,10 @@ class XmlElement : public runtime::Object {
     /// between them, as the files' attributes do once their line breaks and
     /// tabs are taken out.
     static std::shared_ptr<XmlElement> parse(std::string text, std::string* error = nullptr);
+    /// The same of a definition file's text as it is stored, read as the
+    /// readers read it: its line feeds, carriage returns and tabs taken out
+    /// first.
+    static std::shared_ptr<XmlElement> parseStored(const std::string& stored, std::string* error = nullptr);
 
     std::string name() const;
     bool has(const std::string& attribute) const;

@@ -1,6 +1,5 @@
 #include "game/ui/InterfaceReader.h"
 
-#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <optional>
@@ -153,12 +152,10 @@ void InterfaceReader::configureUI(const ElementPtr& element, const XmlPtr& node)
 }
 
 InterfaceReader::XmlPtr InterfaceReader::readData(const runtime::NullableText& name) {
-    std::string text = readTextData(name);
-    text.erase(std::remove(text.begin(), text.end(), '\n'), text.end());
-    text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
-    text.erase(std::remove(text.begin(), text.end(), '\t'), text.end());
-    if (text.empty()) return nullptr;
-    return XmlElement::parse(text);
+    const std::string text = readTextData(name);
+    // Nothing but line ends and tabs is no content.
+    if (text.find_first_not_of("\n\r\t") == std::string::npos) return nullptr;
+    return XmlElement::parseStored(text);
 }
 
 std::string InterfaceReader::readTextData(const runtime::NullableText& name) {

@@ -1,6 +1,13 @@
 // The master index, library files and the asset dispatch, with files that
 // are empty, missing, not well formed or hostile.
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "game/resources/XmlElement.h"
@@ -83,6 +90,41 @@ TEST_F(DefinitionFilesTest, AttributesWrittenOnePerLineReadOnceLineEndsAreGone) 
     readLibrary("<library>\n<asset type=\"tileset\"\n\tname=\"A\"\n/>\n</library>");
     EXPECT_TRUE(codes().empty());
     EXPECT_NE(ResourceHandler::getTileset("A"), nullptr);
+}
+
+// A stored text is parsed as it stands first and separated only when pugixml
+// refuses it: every definition file of the games, the fixtures and the fuzz
+// seeds gives the document the separating walk gives, and so do the texts
+// whose attributes run together.
+TEST(StoredDefinitionText, ParsesAsTheSeparatingWalkDoes) {
+    auto printed = [](const std::shared_ptr<game::resources::XmlElement>& x) {
+        if (!x) return std::string("(none)");
+        std::ostringstream out;
+        x->node().print(out, "", pugi::format_raw);
+        return out.str();
+    };
+    auto withoutLineEnds = [](std::string t) {
+        std::erase_if(t, [](char c) { return c == '\n' || c == '\r' || c == '\t'; });
+        return t;
+    };
+    std::vector<std::string> texts = {"<r a=\"1\"\nb=\"2\"><c d='3'\te=\"4\"/></r>", "<r a=\"1\"b=\"2\"/><",
+                                      "<r\n\ta=\"1\"/>", "<!-- x=\"1\"y=\"2\" --><r/>", "<r>x=\"1\"y</r>"};
+    const char* root = std::getenv("BRENIC_SOURCE_DIR");
+    const std::filesystem::path source = root ? root : ".";
+    for (const char* dir : {"isogame/data", "tests/game", "fuzz"})
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(source / dir))
+            if (entry.is_regular_file() && entry.path().extension() == ".xml") {
+                std::ifstream in(entry.path(), std::ios::binary);
+                texts.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            }
+    EXPECT_GT(texts.size(), 25u);
+    for (const auto& text : texts) {
+        std::string storedError, walkedError;
+        const auto stored = game::resources::XmlElement::parseStored(text, &storedError);
+        const auto walked = game::resources::XmlElement::parse(withoutLineEnds(text), &walkedError);
+        EXPECT_EQ(printed(stored), printed(walked)) << text.substr(0, 200);
+        EXPECT_EQ(storedError, walkedError) << text.substr(0, 200);
+    }
 }
 
 TEST_F(DefinitionFilesTest, FilesWithoutUsableContentGiveNoElement) {
