@@ -234,7 +234,7 @@ void BM_SaveAndReadVsPugixml(benchmark::State& state) {
         state.SkipWithError("pugixml does not read the saved text");
         return;
     }
-    std::vector<double> save, pugiSave, read, pugiRead, saveAs;
+    std::vector<double> save, pugiSave, read, pugiRead, saveAs, parse;
     for (auto _ : state) {
         for (int r = 0; r < ROUNDS; ++r) {
             std::size_t written = 0;
@@ -268,6 +268,11 @@ void BM_SaveAndReadVsPugixml(benchmark::State& state) {
                 state.SkipWithError("the saved map did not read");
                 return;
             }
+            // The text and its parse alone, from the file (the reading's
+            // share that does not build the map).
+            for (std::size_t i = texts.size(); i-- > 0;)
+                if (texts[i]->fileName == "big.xml") texts.erase(texts.begin() + std::ptrdiff_t(i));
+            parse.push_back(cpuSeconds([&] { benchmark::DoNotOptimize(ResourceHandler::parseData("big.xml")); }));
         }
     }
     using bench::sidebyside_detail::median;
@@ -278,6 +283,8 @@ void BM_SaveAndReadVsPugixml(benchmark::State& state) {
     state.counters["save_command_ms"] = median(saveAs) * 1e3;
     state.counters["read_ms"] = median(read) * 1e3;
     state.counters["pugixml_read_ms"] = median(pugiRead) * 1e3;
+    state.counters["parse_ms"] = median(parse) * 1e3;
+    state.counters["parse_vs_pugixml"] = median(parse) / median(pugiRead);
     state.counters["file_MB"] = double(text.size()) / (1024 * 1024);
 }
 BENCHMARK(BM_SaveAndReadVsPugixml)->Unit(benchmark::kMillisecond)->Iterations(1);
