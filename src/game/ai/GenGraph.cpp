@@ -1,5 +1,6 @@
 #include "game/ai/GenGraph.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
@@ -23,11 +24,11 @@ GenConnection::GenConnection(std::shared_ptr<GenNode> to, double cost, std::stri
 
 GenNode::GenNode(std::int32_t r, std::int32_t c) : r(r), c(c) {}
 
-GenConnectionPtr GenNode::connectTo(const GenNodePtr& target, double cost, std::int32_t colour) {
-    if (!target) {
-        BrenicIsometric::brenicError("GN01", "Cannot connectTo a null node.");
-        return nullptr;
-    }
+GenConnectionPtr GenNode::makeConnection(GenNodePtr target, double cost, std::int32_t colour) const {
+    return GraphArena::make<GenConnection>(arena, std::move(target), cost, std::string(), colour);
+}
+
+GenConnection& GenNode::link(GenNodePtr target, double cost, std::int32_t colour) {
     // Two nodes of one graph share its control block: only nodes whose
     // owners differ there are compared by the graphs they name.
     if ((owner.owner_before(target->owner) || target->owner.owner_before(owner)) &&
@@ -35,7 +36,16 @@ GenConnectionPtr GenNode::connectTo(const GenNodePtr& target, double cost, std::
         BrenicIsometric::brenicError("GN00", "nodeA nodeB Graph Mismatch");
     // A node of a cell graph has a few links: room for four at once.
     if (connections.empty()) connections.reserve(4);
-    return connections.emplace_back(std::make_shared<GenConnection>(target, cost, std::string(), colour));
+    return *connections.emplace_back(makeConnection(std::move(target), cost, colour));
+}
+
+GenConnectionPtr GenNode::connectTo(const GenNodePtr& target, double cost, std::int32_t colour) {
+    if (!target) {
+        BrenicIsometric::brenicError("GN01", "Cannot connectTo a null node.");
+        return nullptr;
+    }
+    link(target, cost, colour);
+    return connections.back();
 }
 
 GenConnectionPtr GenNode::getConnectionToNode(const GenNodePtr& target) const {
@@ -52,7 +62,7 @@ bool GenNode::isConnectedTo(const GenNodePtr& other) const { return getConnectio
 bool GenNode::uniqueConnectTo(const GenNodePtr& other, double cost) {
     if (!other || isConnectedTo(other)) return false;
     if (other->isConnectedTo(std::static_pointer_cast<GenNode>(shared_from_this()))) return true;
-    connections.push_back(std::make_shared<GenConnection>(other, cost, std::string(), -1));
+    connections.push_back(makeConnection(other, cost, -1));
     return false;
 }
 
@@ -72,6 +82,20 @@ GenGraph::GenGraph(const runtime::Dynamic& bucketsOrName) {
 GenGraph::~GenGraph() {
     for (auto& node : nodes)
         if (node) node->connections.clear();
+}
+
+GenNodePtr GenGraph::makeNode(std::int32_t r, std::int32_t c) {
+    if (!arena) arena = std::make_shared<GraphArena>();
+    auto node = GraphArena::make<GenNode>(arena, r, c);
+    node->arena = arena;
+    return node;
+}
+
+void GenGraph::reserve(std::size_t count) {
+    nodes.reserve(count);
+    // The nodes spread evenly over the buckets; a little more for the uneven.
+    const std::size_t perBucket = count / std::max<std::size_t>(bucket.size(), 1);
+    for (auto& b : bucket) b.reserve(perBucket + perBucket / 8 + 1);
 }
 
 GenGraphPtr GenGraph::create(const runtime::Dynamic& bucketsOrName) { return std::make_shared<GenGraph>(bucketsOrName); }
@@ -102,7 +126,7 @@ GenNodePtr GenGraph::nodeAt(std::int32_t a, std::int32_t b) const {
 
 void GenGraph::connectNode(const GenNodePtr& from, const GenNodePtr& to, double cost) {
     if (!from || !to) return;
-    from->connections.push_back(std::make_shared<GenConnection>(to, cost, std::string(), -1));
+    from->connections.push_back(from->makeConnection(to, cost, -1));
 }
 
 void GenGraph::connect(std::int32_t r1, std::int32_t c1, std::int32_t r2, std::int32_t c2, double cost) {
