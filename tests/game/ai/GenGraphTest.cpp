@@ -418,6 +418,48 @@ TEST_F(GenGraphCases, ADroppedGraphFreesNodesInCycles) {
     EXPECT_TRUE(watch.expired());
 }
 
+// Nodes made by the graph lie in its arena with every edge they make, by
+// each way of linking; a node made elsewhere links on the heap. A node held
+// keeps the arena after its graph is gone, and the arena goes with it.
+TEST_F(GenGraphCases, MadeNodesAndTheirEdgesLieInTheArena) {
+    std::weak_ptr<game::ai::GraphArena> arena;
+    GenNodePtr kept;
+    {
+        auto g = graph();
+        EXPECT_EQ(g->arena, nullptr);  // none before a node is made
+        g->reserve(40);
+        EXPECT_GE(g->nodes.capacity(), 40u);
+        for (std::int32_t c = 0; c < 40; ++c) g->add(g->makeNode(c % 5, c));
+        ASSERT_NE(g->arena, nullptr);
+        arena = g->arena;
+        EXPECT_EQ(g->arena->blocksInUse(), 40u);
+        const auto& n = g->nodes;
+        EXPECT_EQ(n[7]->r, 2);
+        EXPECT_EQ(n[7]->c, 7);
+        EXPECT_EQ(g->nodeAt(2, 7), n[7]);
+        n[0]->connectTo(n[1], 1);
+        n[1]->link(n[2], 2, 5);
+        g->connectNode(n[2], n[3], 3);
+        EXPECT_FALSE(n[3]->uniqueConnectTo(n[4], 4));
+        EXPECT_EQ(g->arena->blocksInUse(), 44u);
+        EXPECT_EQ(n[1]->connections.at(0)->color, 5);
+        EXPECT_TRUE(traces.take().empty());
+        auto loose = std::make_shared<GenNode>(9, 9);  // in no graph
+        loose->connectTo(n[0], 1);
+        EXPECT_EQ(g->arena->blocksInUse(), 44u);
+        EXPECT_EQ(traces.take(), (std::vector<std::string>{"BrenicEngine Error GN00: nodeA nodeB Graph Mismatch"}));
+        kept = n[20];
+        kept->connectTo(n[21], 1);
+    }
+    // The graph broke its nodes' edges: only the held node is left.
+    ASSERT_FALSE(arena.expired());
+    EXPECT_EQ(arena.lock()->blocksInUse(), 1u);
+    EXPECT_TRUE(kept->connections.empty());
+    EXPECT_EQ(kept->c, 20);
+    kept.reset();
+    EXPECT_TRUE(arena.expired());
+}
+
 TEST_F(GenGraphCases, ReachedByName) {
     const auto* graphClass = runtime::classes::find("game.ai.GenGraph");
     const auto* nodeClass = runtime::classes::find("game.ai.GenNode");
