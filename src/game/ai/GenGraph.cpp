@@ -24,10 +24,6 @@ GenConnection::GenConnection(std::shared_ptr<GenNode> to, double cost, std::stri
 
 GenNode::GenNode(std::int32_t r, std::int32_t c) : r(r), c(c) {}
 
-GenConnectionPtr GenNode::makeConnection(GenNodePtr target, double cost, std::int32_t colour) const {
-    return GraphArena::make<GenConnection>(arena, std::move(target), cost, std::string(), colour);
-}
-
 GenConnection& GenNode::link(GenNodePtr target, double cost, std::int32_t colour) {
     // Two nodes of one graph share its control block: only nodes whose
     // owners differ there are compared by the graphs they name.
@@ -36,7 +32,7 @@ GenConnection& GenNode::link(GenNodePtr target, double cost, std::int32_t colour
         BrenicIsometric::brenicError("GN00", "nodeA nodeB Graph Mismatch");
     // A node of a cell graph has a few links: room for four at once.
     if (connections.empty()) connections.reserve(4);
-    return *connections.emplace_back(makeConnection(std::move(target), cost, colour));
+    return *connections.emplace_back(std::make_shared<GenConnection>(std::move(target), cost, std::string(), colour));
 }
 
 GenConnectionPtr GenNode::connectTo(const GenNodePtr& target, double cost, std::int32_t colour) {
@@ -62,7 +58,7 @@ bool GenNode::isConnectedTo(const GenNodePtr& other) const { return getConnectio
 bool GenNode::uniqueConnectTo(const GenNodePtr& other, double cost) {
     if (!other || isConnectedTo(other)) return false;
     if (other->isConnectedTo(std::static_pointer_cast<GenNode>(shared_from_this()))) return true;
-    connections.push_back(makeConnection(other, cost, -1));
+    connections.push_back(std::make_shared<GenConnection>(other, cost, std::string(), -1));
     return false;
 }
 
@@ -86,16 +82,19 @@ GenGraph::~GenGraph() {
 
 GenNodePtr GenGraph::makeNode(std::int32_t r, std::int32_t c) {
     if (!arena) arena = std::make_shared<GraphArena>();
-    auto node = GraphArena::make<GenNode>(arena, r, c);
-    node->arena = arena;
-    return node;
+    return GraphArena::make<GenNode>(arena, r, c);
 }
 
 void GenGraph::reserve(std::size_t count) {
-    nodes.reserve(count);
+    // Grown at least as appending grows a list, so that many small calls
+    // (one per few nodes added) cost no more than appending.
+    auto grow = [](std::vector<GenNodePtr>& list, std::size_t wanted) {
+        if (wanted > list.capacity()) list.reserve(std::max(wanted, 2 * list.capacity()));
+    };
+    grow(nodes, count);
     // The nodes spread evenly over the buckets; a little more for the uneven.
     const std::size_t perBucket = count / std::max<std::size_t>(bucket.size(), 1);
-    for (auto& b : bucket) b.reserve(perBucket + perBucket / 8 + 1);
+    for (auto& b : bucket) grow(b, perBucket + perBucket / 8 + 1);
 }
 
 GenGraphPtr GenGraph::create(const runtime::Dynamic& bucketsOrName) { return std::make_shared<GenGraph>(bucketsOrName); }
@@ -126,7 +125,7 @@ GenNodePtr GenGraph::nodeAt(std::int32_t a, std::int32_t b) const {
 
 void GenGraph::connectNode(const GenNodePtr& from, const GenNodePtr& to, double cost) {
     if (!from || !to) return;
-    from->connections.push_back(from->makeConnection(to, cost, -1));
+    from->connections.push_back(std::make_shared<GenConnection>(to, cost, std::string(), -1));
 }
 
 void GenGraph::connect(std::int32_t r1, std::int32_t c1, std::int32_t r2, std::int32_t c2, double cost) {

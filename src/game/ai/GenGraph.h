@@ -82,10 +82,6 @@ class GenNode : public runtime::Object {
 
     // The depth sort's: which sort last met the node (markLevel counts then).
     std::uint64_t sortId = 0;
-    /// Where the node's edges are made: the arena of the graph that made
-    /// the node (`GenGraph::makeNode`), none (the heap) for a node made
-    /// elsewhere.
-    GraphArenaPtr arena;
 
     /// A new edge to the target with that cost and colour, appended and
     /// returned. Nodes of different graphs are reported (GN00) and linked
@@ -102,8 +98,6 @@ class GenNode : public runtime::Object {
     /// `connectTo` of a target known to be there, without the returned
     /// holder: the new edge, which the node holds.
     GenConnection& link(std::shared_ptr<GenNode> target, double cost, std::int32_t color);
-    /// A new edge, not yet appended, made where the node's edges are made.
-    GenConnectionPtr makeConnection(std::shared_ptr<GenNode> target, double cost, std::int32_t color) const;
 };
 
 using GenNodePtr = std::shared_ptr<GenNode>;
@@ -129,14 +123,14 @@ class GenGraph : public runtime::Object {
     std::int32_t norm = 2;
     std::vector<GenNodePtr> nodes;
     std::string name;
-    /// The memory of the nodes made by `makeNode` and of their edges, made
-    /// with the first of them. It outlives the graph while any of them
-    /// lives.
+    /// The memory of the nodes made by `makeNode`, made with the first of
+    /// them. It outlives the graph while any of them lives. (Their edges
+    /// are heap objects: made here, a map's in-sector graphs read slower.)
     GraphArenaPtr arena;
 
     /// A new node of the graph at (r, c), made in its arena (not yet added).
     GenNodePtr makeNode(std::int32_t r, std::int32_t c);
-    /// Room for that many nodes in all.
+    /// Room for that many nodes in all (at least; growing as adding does).
     void reserve(std::size_t count);
 
     /// |(r * 521 + c) rem numBuckets| in 32-bit wrapping arithmetic.

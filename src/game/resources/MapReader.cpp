@@ -840,7 +840,11 @@ bool MapReader::inSectorGraph(const Element& x) {
     std::int32_t fromRow = 0, fromCol = 0;
     auto flush = [&] {
         if (run.empty()) return;
-        from->connections.reserve(from->connections.size() + run.size());
+        // Grown as appending would grow it, so that many short runs of one
+        // node (a file that interleaves nodes) cost no more than appending.
+        auto& list = from->connections;
+        const std::size_t wanted = list.size() + run.size();
+        if (wanted > list.capacity()) list.reserve(std::max(wanted, 2 * list.capacity()));
         for (auto& k : run) {
             ai::GenConnection& connection = from->link(std::move(k.to), k.cost, k.color);
             if (k.name && *k.name) connection.name = k.name;

@@ -418,10 +418,10 @@ TEST_F(GenGraphCases, ADroppedGraphFreesNodesInCycles) {
     EXPECT_TRUE(watch.expired());
 }
 
-// Nodes made by the graph lie in its arena with every edge they make, by
-// each way of linking; a node made elsewhere links on the heap. A node held
-// keeps the arena after its graph is gone, and the arena goes with it.
-TEST_F(GenGraphCases, MadeNodesAndTheirEdgesLieInTheArena) {
+// Nodes made by the graph lie in its arena, their edges on the heap, linked
+// by every way as other nodes are. A node held keeps the arena after its
+// graph is gone, and the arena goes with it.
+TEST_F(GenGraphCases, MadeNodesLieInTheArena) {
     std::weak_ptr<game::ai::GraphArena> arena;
     GenNodePtr kept;
     {
@@ -437,16 +437,22 @@ TEST_F(GenGraphCases, MadeNodesAndTheirEdgesLieInTheArena) {
         EXPECT_EQ(n[7]->r, 2);
         EXPECT_EQ(n[7]->c, 7);
         EXPECT_EQ(g->nodeAt(2, 7), n[7]);
+        EXPECT_EQ(n[7]->owner.lock(), g);
         n[0]->connectTo(n[1], 1);
-        n[1]->link(n[2], 2, 5);
+        EXPECT_EQ(n[1]->link(n[2], 2, 5).color, 5);
         g->connectNode(n[2], n[3], 3);
         EXPECT_FALSE(n[3]->uniqueConnectTo(n[4], 4));
-        EXPECT_EQ(g->arena->blocksInUse(), 44u);
-        EXPECT_EQ(n[1]->connections.at(0)->color, 5);
+        for (int i = 0; i < 4; ++i) {
+            ASSERT_EQ(n[i]->connections.size(), 1u) << i;
+            EXPECT_EQ(n[i]->connections[0]->to, n[i + 1]) << i;
+            EXPECT_EQ(n[i]->connections[0]->cost, i + 1) << i;
+        }
+        EXPECT_EQ(g->arena->blocksInUse(), 40u);
         EXPECT_TRUE(traces.take().empty());
-        auto loose = std::make_shared<GenNode>(9, 9);  // in no graph
-        loose->connectTo(n[0], 1);
-        EXPECT_EQ(g->arena->blocksInUse(), 44u);
+        // Linked to a node of another graph: reported, linked all the same.
+        auto h = graph();
+        h->add(h->makeNode(0, 0));
+        EXPECT_EQ(n[5]->link(h->nodes[0], 1, 1).to, h->nodes[0]);
         EXPECT_EQ(traces.take(), (std::vector<std::string>{"BrenicEngine Error GN00: nodeA nodeB Graph Mismatch"}));
         kept = n[20];
         kept->connectTo(n[21], 1);
