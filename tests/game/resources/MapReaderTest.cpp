@@ -105,7 +105,11 @@ TEST_F(MapReaderTest, BadMapFilesReportTheirCodes) {
         {"a bad in-sector link to no cell after a link to another graph", end,
          twoGraphs + "<cons fromrow=\"1\" fromcol=\"0\" torow=\"5\" tocol=\"0\"/></insectorgraph>" + end,
          {"GN00", "RHD2"}, false, {}},
-        {"a bad in-sector link to a cell of no graph node after a link to another graph", end,
+        {"a bad in-sector link to a cell of no graph node after a link to another graph, before a worse", end,
+         twoGraphs + "<cons fromrow=\"1\" fromcol=\"0\" torow=\"2\" tocol=\"0\"/>" +
+             "<cons fromrow=\"1\" fromcol=\"0\" torow=\"5\" tocol=\"0\"/></insectorgraph>" + end,
+         {"GN00", "RHD4"}, false, {}},
+        {"an in-sector link to a cell of no graph node ending the file's links", end,
          twoGraphs + "<cons fromrow=\"1\" fromcol=\"0\" torow=\"2\" tocol=\"0\"/></insectorgraph>" + end,
          {"GN00", "RHD4"}, false, {}},
         {"an in-sector link without tocol after a link to another graph", end,
