@@ -1,5 +1,6 @@
 #include "game/ai/GenGraph.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
@@ -23,11 +24,7 @@ GenConnection::GenConnection(std::shared_ptr<GenNode> to, double cost, std::stri
 
 GenNode::GenNode(std::int32_t r, std::int32_t c) : r(r), c(c) {}
 
-GenConnectionPtr GenNode::connectTo(const GenNodePtr& target, double cost, std::int32_t colour) {
-    if (!target) {
-        BrenicIsometric::brenicError("GN01", "Cannot connectTo a null node.");
-        return nullptr;
-    }
+GenConnection& GenNode::link(GenNodePtr target, double cost, std::int32_t colour) {
     // Two nodes of one graph share its control block: only nodes whose
     // owners differ there are compared by the graphs they name.
     if ((owner.owner_before(target->owner) || target->owner.owner_before(owner)) &&
@@ -35,7 +32,16 @@ GenConnectionPtr GenNode::connectTo(const GenNodePtr& target, double cost, std::
         BrenicIsometric::brenicError("GN00", "nodeA nodeB Graph Mismatch");
     // A node of a cell graph has a few links: room for four at once.
     if (connections.empty()) connections.reserve(4);
-    return connections.emplace_back(std::make_shared<GenConnection>(target, cost, std::string(), colour));
+    return *connections.emplace_back(std::make_shared<GenConnection>(std::move(target), cost, std::string(), colour));
+}
+
+GenConnectionPtr GenNode::connectTo(const GenNodePtr& target, double cost, std::int32_t colour) {
+    if (!target) {
+        BrenicIsometric::brenicError("GN01", "Cannot connectTo a null node.");
+        return nullptr;
+    }
+    link(target, cost, colour);
+    return connections.back();
 }
 
 GenConnectionPtr GenNode::getConnectionToNode(const GenNodePtr& target) const {
@@ -72,6 +78,23 @@ GenGraph::GenGraph(const runtime::Dynamic& bucketsOrName) {
 GenGraph::~GenGraph() {
     for (auto& node : nodes)
         if (node) node->connections.clear();
+}
+
+GenNodePtr GenGraph::makeNode(std::int32_t r, std::int32_t c) {
+    if (!arena) arena = std::make_shared<GraphArena>();
+    return GraphArena::make<GenNode>(arena, r, c);
+}
+
+void GenGraph::reserve(std::size_t count) {
+    // Grown at least as appending grows a list, so that many small calls
+    // (one per few nodes added) cost no more than appending.
+    auto grow = [](std::vector<GenNodePtr>& list, std::size_t wanted) {
+        if (wanted > list.capacity()) list.reserve(std::max(wanted, 2 * list.capacity()));
+    };
+    grow(nodes, count);
+    // The nodes spread evenly over the buckets; a little more for the uneven.
+    const std::size_t perBucket = count / std::max<std::size_t>(bucket.size(), 1);
+    for (auto& b : bucket) grow(b, perBucket + perBucket / 8 + 1);
 }
 
 GenGraphPtr GenGraph::create(const runtime::Dynamic& bucketsOrName) { return std::make_shared<GenGraph>(bucketsOrName); }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/ai/GraphArena.h"
 #include "runtime/Class.h"
 #include "runtime/Dynamic.h"
 
@@ -93,6 +94,10 @@ class GenNode : public runtime::Object {
     /// Links to other unless a link exists either way. True only when other
     /// already links back to this node (the pair depends on each other).
     bool uniqueConnectTo(const std::shared_ptr<GenNode>& other, double cost);
+
+    /// `connectTo` of a target known to be there, without the returned
+    /// holder: the new edge, which the node holds.
+    GenConnection& link(std::shared_ptr<GenNode> target, double cost, std::int32_t color);
 };
 
 using GenNodePtr = std::shared_ptr<GenNode>;
@@ -118,6 +123,15 @@ class GenGraph : public runtime::Object {
     std::int32_t norm = 2;
     std::vector<GenNodePtr> nodes;
     std::string name;
+    /// The memory of the nodes made by `makeNode`, made with the first of
+    /// them. It outlives the graph while any of them lives. (Their edges
+    /// are heap objects: made here, a map's in-sector graphs read slower.)
+    GraphArenaPtr arena;
+
+    /// A new node of the graph at (r, c), made in its arena (not yet added).
+    GenNodePtr makeNode(std::int32_t r, std::int32_t c);
+    /// Room for that many nodes in all (at least; growing as adding does).
+    void reserve(std::size_t count);
 
     /// |(r * 521 + c) rem numBuckets| in 32-bit wrapping arithmetic.
     std::int32_t getKeyValue(std::int32_t r, std::int32_t c) const;

@@ -803,7 +803,8 @@ bool MapReader::inSectorGraph(const Element& x) {
     auto s = m.getSector(sec);
     if (!s) return stop("RHCT", "sector " + std::to_string(sec) + " is not defined.");
     if (!s->inSectorGraph) s->inSectorGraph = ai::GenGraph::create(runtime::Dynamic());
-    s->inSectorGraph->name = "ISG." + m.nameText() + "." + std::to_string(s->id);
+    ai::GenGraph& graph = *s->inSectorGraph;
+    graph.name = "ISG." + m.nameText() + "." + std::to_string(s->id);
     // The cell stored at (row, graph column), null outside what is stored.
     static const ai::YGraphNodePtr none;
     auto stored = [&](std::int32_t r, std::int32_t c) -> const ai::YGraphNodePtr& {
@@ -817,41 +818,90 @@ bool MapReader::inSectorGraph(const Element& x) {
     static constexpr std::string_view consNames[] = {G::fromrow.name, G::fromcol.name, G::torow.name,
                                                      G::tocol.name,   G::cost.name,    G::color.name,
                                                      G::name.name};
+    // Room for the nodes listed first (the writer lists a graph's nodes in
+    // one element and its links in another).
+    std::size_t leadingNodes = 0;
+    for (const Element c : x.elements()) {
+        if (!isNamed(c.tag(), G::node)) break;
+        ++leadingNodes;
+    }
+    if (leadingNodes > 0) graph.reserve(graph.nodes.size() + leadingNodes);
+    // The links of one node are written one after the other: they are made
+    // together once the run ends (any other element, or a link from another
+    // node, ends it), so that its list of edges grows once.
+    struct Link {
+        ai::GenNodePtr to;
+        double cost;
+        std::int32_t color;
+        const char* name;
+    };
+    std::vector<Link> run;
+    ai::GenNode* from = nullptr;
+    std::int32_t fromRow = 0, fromCol = 0;
+    auto flush = [&] {
+        if (run.empty()) return;
+        // Grown as appending would grow it, so that many short runs of one
+        // node (a file that interleaves nodes) cost no more than appending.
+        auto& list = from->connections;
+        const std::size_t wanted = list.size() + run.size();
+        if (wanted > list.capacity()) list.reserve(std::max(wanted, 2 * list.capacity()));
+        for (auto& k : run) {
+            ai::GenConnection& connection = from->link(std::move(k.to), k.cost, k.color);
+            if (k.name && *k.name) connection.name = k.name;
+        }
+        run.clear();
+    };
+    // A stop ends the run first: what was read before it is made, as when
+    // each link is made at once.
+    auto halt = [&](const char* code, const std::string& message) {
+        flush();
+        return stop(code, message);
+    };
     for (const Element c : x.elements()) {
         const char* const tag = c.tag();
         if (isNamed(tag, G::node)) {
+            flush();
+            from = nullptr;
             const char* v[2];
             c.values(nodeNames, v);
-            std::int32_t r, col;
+            std::int32_t r = 0, col = 0;
             if (!integerOf(v[0], G::r, r, "no r for node of insectorgraph.")) return false;
             if (!integerOf(v[1], G::c, col, "no c for node of insectorgraph.")) return false;
             const auto& cellNode = stored(r, col);
             if (!cellNode) return stop("RHCW", "no ygraphnode at " + rc(r, col));
-            auto node = std::make_shared<ai::GenNode>(r, col);
-            s->inSectorGraph->add(node);
-            cellNode->inSectorGraphNode = node;
+            auto node = graph.makeNode(r, col);
+            graph.add(node);
             node->ygNode = cellNode;
+            cellNode->inSectorGraphNode = std::move(node);
         } else if (isNamed(tag, G::cons)) {
             const char* v[7];
             c.values(consNames, v);
             std::int32_t fr, fc, tr, tc;
+            if (!v[0] || !v[1] || !v[2] || !v[3]) flush();
             if (!integerOf(v[0], G::fromrow, fr, "no fromrow for connection of insectorgraph.")) return false;
             if (!integerOf(v[1], G::fromcol, fc, "no fromcol for connection of insectorgraph.")) return false;
             if (!integerOf(v[2], G::torow, tr, "no torow for connection of insectorgraph.")) return false;
             if (!integerOf(v[3], G::tocol, tc, "no tocol for connection of insectorgraph.")) return false;
-            const auto& a = stored(fr, fc);
-            if (!a) return stop("RHD1", "no ygraphnode at " + rc(fr, fc));
+            if (!from || fr != fromRow || fc != fromCol) {
+                flush();
+                from = nullptr;
+                const auto& a = stored(fr, fc);
+                if (!a) return stop("RHD1", "no ygraphnode at " + rc(fr, fc));
+                const auto& b = stored(tr, tc);
+                if (!b) return stop("RHD2", "no ygraphnode at " + rc(tr, tc));
+                if (!a->inSectorGraphNode) return stop("RHD3", "null inSectorGraphNode at " + rc(fr, fc));
+                from = a->inSectorGraphNode.get();
+                fromRow = fr;
+                fromCol = fc;
+            }
             const auto& b = stored(tr, tc);
-            if (!b) return stop("RHD2", "no ygraphnode at " + rc(tr, tc));
-            if (!a->inSectorGraphNode) return stop("RHD3", "null inSectorGraphNode at " + rc(fr, fc));
-            if (!b->inSectorGraphNode) return stop("RHD4", "null inSectorGraphNode at " + rc(tr, tc));
-            const double cost = v[4] ? detail::number(v[4]) : 1.0;
-            const std::int32_t color = v[5] ? detail::integer(v[5]) : 1;
-            const char* name = v[6];
-            auto connection = a->inSectorGraphNode->connectTo(b->inSectorGraphNode, cost, color);
-            if (name && *name && connection) connection->name = name;
+            if (!b) return halt("RHD2", "no ygraphnode at " + rc(tr, tc));
+            if (!b->inSectorGraphNode) return halt("RHD4", "null inSectorGraphNode at " + rc(tr, tc));
+            run.push_back({b->inSectorGraphNode, v[4] ? detail::number(v[4]) : 1.0,
+                           v[5] ? detail::integer(v[5]) : 1, v[6]});
         }
     }
+    flush();
     return true;
 }
 

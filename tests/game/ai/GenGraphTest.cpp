@@ -418,6 +418,54 @@ TEST_F(GenGraphCases, ADroppedGraphFreesNodesInCycles) {
     EXPECT_TRUE(watch.expired());
 }
 
+// Nodes made by the graph lie in its arena, their edges on the heap, linked
+// by every way as other nodes are. A node held keeps the arena after its
+// graph is gone, and the arena goes with it.
+TEST_F(GenGraphCases, MadeNodesLieInTheArena) {
+    std::weak_ptr<game::ai::GraphArena> arena;
+    GenNodePtr kept;
+    {
+        auto g = graph();
+        EXPECT_EQ(g->arena, nullptr);  // none before a node is made
+        g->reserve(40);
+        EXPECT_GE(g->nodes.capacity(), 40u);
+        for (std::int32_t c = 0; c < 40; ++c) g->add(g->makeNode(c % 5, c));
+        ASSERT_NE(g->arena, nullptr);
+        arena = g->arena;
+        EXPECT_EQ(g->arena->blocksInUse(), 40u);
+        const auto& n = g->nodes;
+        EXPECT_EQ(n[7]->r, 2);
+        EXPECT_EQ(n[7]->c, 7);
+        EXPECT_EQ(g->nodeAt(2, 7), n[7]);
+        EXPECT_EQ(n[7]->owner.lock(), g);
+        n[0]->connectTo(n[1], 1);
+        EXPECT_EQ(n[1]->link(n[2], 2, 5).color, 5);
+        g->connectNode(n[2], n[3], 3);
+        EXPECT_FALSE(n[3]->uniqueConnectTo(n[4], 4));
+        for (int i = 0; i < 4; ++i) {
+            ASSERT_EQ(n[i]->connections.size(), 1u) << i;
+            EXPECT_EQ(n[i]->connections[0]->to, n[i + 1]) << i;
+            EXPECT_EQ(n[i]->connections[0]->cost, i + 1) << i;
+        }
+        EXPECT_EQ(g->arena->blocksInUse(), 40u);
+        EXPECT_TRUE(traces.take().empty());
+        // Linked to a node of another graph: reported, linked all the same.
+        auto h = graph();
+        h->add(h->makeNode(0, 0));
+        EXPECT_EQ(n[5]->link(h->nodes[0], 1, 1).to, h->nodes[0]);
+        EXPECT_EQ(traces.take(), (std::vector<std::string>{"BrenicEngine Error GN00: nodeA nodeB Graph Mismatch"}));
+        kept = n[20];
+        kept->connectTo(n[21], 1);
+    }
+    // The graph broke its nodes' edges: only the held node is left.
+    ASSERT_FALSE(arena.expired());
+    EXPECT_EQ(arena.lock()->blocksInUse(), 1u);
+    EXPECT_TRUE(kept->connections.empty());
+    EXPECT_EQ(kept->c, 20);
+    kept.reset();
+    EXPECT_TRUE(arena.expired());
+}
+
 TEST_F(GenGraphCases, ReachedByName) {
     const auto* graphClass = runtime::classes::find("game.ai.GenGraph");
     const auto* nodeClass = runtime::classes::find("game.ai.GenNode");

@@ -32,6 +32,12 @@ std::string repeat(const std::string& s, int n) {
 TEST_F(MapReaderTest, BadMapFilesReportTheirCodes) {
     const std::string end = "</asset>";
     const std::string wid = "<wid se=\"0\" id=\"0\" nt=\"2\" nx=\"0\" ny=\"0\" nz=\"1\" a1=\"4\" a2=\"0,1,0,0\" ";
+    // A node in each sector's graph and, open, a link from the first to the
+    // second.
+    const std::string twoGraphs =
+        "<insectorgraph sector=\"0\"><node r=\"1\" c=\"0\"/></insectorgraph>"
+        "<insectorgraph sector=\"1\"><node r=\"1\" c=\"2\"/></insectorgraph>"
+        "<insectorgraph sector=\"0\"><cons fromrow=\"1\" fromcol=\"0\" torow=\"1\" tocol=\"2\"/>";
     // Each sector refuses its buckets, then each of its twelve cells has no bucket.
     std::vector<std::string> bucketsRefused;
     for (int sector = 0; sector < 2; ++sector) {
@@ -94,6 +100,21 @@ TEST_F(MapReaderTest, BadMapFilesReportTheirCodes) {
              end,
          {"RHD1"}, false, {}},
         {"an in-sector graph of a missing sector", end, "<insectorgraph sector=\"3\"/>" + end, {"RHCT"}, false, {}},
+        // A link between the two sectors' graphs is reported and made; a bad
+        // link after it stops the map, its report coming after the first's.
+        {"a bad in-sector link to no cell after a link to another graph", end,
+         twoGraphs + "<cons fromrow=\"1\" fromcol=\"0\" torow=\"5\" tocol=\"0\"/></insectorgraph>" + end,
+         {"GN00", "RHD2"}, false, {}},
+        {"a bad in-sector link to a cell of no graph node after a link to another graph, before a worse", end,
+         twoGraphs + "<cons fromrow=\"1\" fromcol=\"0\" torow=\"2\" tocol=\"0\"/>" +
+             "<cons fromrow=\"1\" fromcol=\"0\" torow=\"5\" tocol=\"0\"/></insectorgraph>" + end,
+         {"GN00", "RHD4"}, false, {}},
+        {"an in-sector link to a cell of no graph node ending the file's links", end,
+         twoGraphs + "<cons fromrow=\"1\" fromcol=\"0\" torow=\"2\" tocol=\"0\"/></insectorgraph>" + end,
+         {"GN00", "RHD4"}, false, {}},
+        {"an in-sector link without tocol after a link to another graph", end,
+         twoGraphs + "<cons fromrow=\"1\" fromcol=\"0\" torow=\"1\"/></insectorgraph>" + end,
+         {"GN00", "RHD0"}, false, {}},
         {"a wall record of a missing sector", end, "<wid se=\"4\"/>" + end, {"RHF2"}, false, {}},
         {"a wall record without layer", end, wid + "vw=\"-1\" ds=\"-1\"/>" + end, {"RHFD"}, false, {}},
         {"a wall record with su but no sv", end, wid + "vw=\"-1\" ds=\"-1\" li=\"0\" su=\"1\"/>" + end, {"RH0F"},
@@ -143,6 +164,51 @@ TEST_F(MapReaderTest, BadMapFilesReportTheirCodes) {
         m->makeDrawData();
         EXPECT_EQ(codes(), c.buildCodes) << c.what << ": " << (messages().empty() ? "" : messages().front());
     }
+}
+
+// The links of an in-sector graph as read: in the order written, each with
+// its cost, colour and name (absent ones 1, 1 and none), on the node that
+// the cell holds when the link is read.
+TEST_F(MapReaderTest, InSectorLinksAsWritten) {
+    const auto link = [](int fr, int fc, int tr, int tc, const std::string& rest) {
+        return "<cons fromrow=\"" + std::to_string(fr) + "\" fromcol=\"" + std::to_string(fc) + "\" torow=\"" +
+               std::to_string(tr) + "\" tocol=\"" + std::to_string(tc) + "\"" + rest + "/>";
+    };
+    const std::string graph = "<insectorgraph sector=\"0\"><node r=\"0\" c=\"0\"/><node r=\"1\" c=\"0\"/>"
+                              "<node r=\"2\" c=\"0\"/></insectorgraph><insectorgraph sector=\"0\">" +
+                              link(1, 0, 0, 0, " cost=\"1.5\" color=\"4\" name=\"up\"") + link(1, 0, 2, 0, "") +
+                              link(0, 0, 1, 0, " name=\"\"") + link(1, 0, 0, 0, " cost=\"2\"") +
+                              // The cell gets a new node: the next links leave from it.
+                              "<node r=\"1\" c=\"0\"/>" + link(1, 0, 2, 0, " color=\"-3\"") +
+                              "</insectorgraph>";
+    auto m = readMap(keepWith("</asset>", graph + "</asset>"));
+    ASSERT_NE(m, nullptr) << (messages().empty() ? "" : messages().front());
+    EXPECT_TRUE(codes().empty());
+    const auto& sector = m->getSector(0);
+    ASSERT_TRUE(sector && sector->inSectorGraph);
+    const auto& nodes = sector->inSectorGraph->nodes;
+    ASSERT_EQ(nodes.size(), 4u);
+    struct Expected {
+        std::size_t to;
+        double cost;
+        std::int32_t color;
+        std::string name;
+    };
+    const std::vector<std::vector<Expected>> expected = {
+        {{1, 1, 1, ""}}, {{0, 1.5, 4, "up"}, {2, 1, 1, ""}, {0, 2, 1, ""}}, {}, {{2, 1, -3, ""}}};
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        ASSERT_EQ(nodes[i]->connections.size(), expected[i].size()) << i;
+        for (std::size_t k = 0; k < expected[i].size(); ++k) {
+            const auto& e = expected[i][k];
+            const auto& got = *nodes[i]->connections[k];
+            EXPECT_EQ(got.to, nodes[e.to]) << i << "," << k;
+            EXPECT_EQ(got.cost, e.cost) << i << "," << k;
+            EXPECT_EQ(got.color, e.color) << i << "," << k;
+            EXPECT_EQ(got.name, e.name) << i << "," << k;
+        }
+    }
+    // The second node of the cell is the one it holds.
+    EXPECT_EQ(m->mapNodes[1][0]->inSectorGraphNode, nodes[3]);
 }
 
 // Objects placed in a map: an object tile makes an object of its template

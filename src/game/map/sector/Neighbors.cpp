@@ -143,12 +143,13 @@ void Sector::linkDoorways() {
 
 void Sector::buildInSectorGraphNodes() {
     inSectorGraph = ai::GenGraph::create(runtime::Dynamic());
+    inSectorGraph->reserve(myNodes.size());
     for (const auto& cell : myNodes) {
         if (!cell) continue;
-        auto g = std::make_shared<ai::GenNode>(cell->r, cell->c);
+        auto g = inSectorGraph->makeNode(cell->r, cell->c);
         inSectorGraph->add(g);
-        cell->inSectorGraphNode = g;
         g->ygNode = cell;
+        cell->inSectorGraphNode = std::move(g);
     }
     RUNTIME_TRACE("Node count is " + std::to_string(inSectorGraph->nodes.size()));
 }
@@ -248,7 +249,7 @@ void Sector::buildInSectorGraphConnections() {
                     BrenicIsometric::brenicError("SE07", "Null inSectorGraphNode " + cellText(R + s[0], C + s[1], L));
                     return;
                 }
-                if (x->nodeType == YGraphNode::FLOOR) g->connectTo(x->inSectorGraphNode, SIDE, 1);
+                if (x->nodeType == YGraphNode::FLOOR) g->link(x->inSectorGraphNode, SIDE, 1);
             }
             static constexpr std::array<std::array<std::int32_t, 2>, 4> corners{{{-1, -1}, {-1, 1}, {1, -1}, {1, 1}}};
             auto isFloor = [&](std::int32_t r, std::int32_t c) {
@@ -263,13 +264,13 @@ void Sector::buildInSectorGraphConnections() {
                     return;
                 }
                 if (isFloor(R, C + s[1]) && isFloor(R + s[0], C) && x->nodeType == YGraphNode::FLOOR)
-                    g->connectTo(x->inSectorGraphNode, CORNER, 1);
+                    g->link(x->inSectorGraphNode, CORNER, 1);
             }
             auto bothWays = [&](const std::array<StairsCandidate, 4>& table) {
                 for (const auto& k : table)
                     if (auto x = hit(n, k)) {
-                        g->connectTo(x->inSectorGraphNode, 1.0, 1);
-                        x->inSectorGraphNode->connectTo(g, 1.0, 1);
+                        g->link(x->inSectorGraphNode, 1.0, 1);
+                        x->inSectorGraphNode->link(g, 1.0, 1);
                     }
             };
             if (std::int64_t(L) + 1 < map->depth) bothWays(FLOOR_UP);
@@ -278,7 +279,7 @@ void Sector::buildInSectorGraphConnections() {
             const std::int32_t d = directionOf(n);
             if (d != 2 && d != 4 && d != 6 && d != 8) continue;
             for (const auto& k : stairsTable(d))
-                if (auto x = hit(n, k)) g->connectTo(x->inSectorGraphNode, 1.0, 1);
+                if (auto x = hit(n, k)) g->link(x->inSectorGraphNode, 1.0, 1);
         }
     }
 }
