@@ -42,39 +42,7 @@ public:
 
     /// A standard allocator over the arena; it holds the arena.
     template <class T>
-    class Allocator {
-    public:
-        using value_type = T;
-
-        explicit Allocator(const CellArena& arena) noexcept : hold_(take(arena.hold_)) {}
-        Allocator(const Allocator& other) noexcept : hold_(take(other.hold_)) {}
-        template <class U>
-        Allocator(const Allocator<U>& other) noexcept : hold_(take(other.hold_)) {}
-        Allocator& operator=(const Allocator& other) noexcept {
-            Hold* h = take(other.hold_);
-            release(hold_);
-            hold_ = h;
-            return *this;
-        }
-        ~Allocator() { release(hold_); }
-
-        T* allocate(std::size_t n) { return static_cast<T*>(hold_->arena.allocate(n * sizeof(T), alignof(T))); }
-        void deallocate(T* p, std::size_t n) noexcept { hold_->arena.deallocate(p, n * sizeof(T), alignof(T)); }
-
-        template <class U>
-        bool operator==(const Allocator<U>& other) const noexcept {
-            return hold_ == other.hold_;
-        }
-        template <class U>
-        bool operator!=(const Allocator<U>& other) const noexcept {
-            return hold_ != other.hold_;
-        }
-
-    private:
-        template <class U>
-        friend class Allocator;
-        Hold* hold_;
-    };
+    class Allocator;
 
     /// A counted object made in the arena; on the heap when there is none.
     template <class T, class... Args>
@@ -88,6 +56,33 @@ public:
 
 private:
     Hold* hold_;
+};
+
+template <class T>
+class CellArena::Allocator {
+public:
+    using value_type = T;
+
+    explicit Allocator(const CellArena& arena) noexcept : arena_(arena) {}
+    template <class U>
+    Allocator(const Allocator<U>& other) noexcept : arena_(other.arena_) {}
+
+    T* allocate(std::size_t n) { return static_cast<T*>(arena_.hold_->arena.allocate(n * sizeof(T), alignof(T))); }
+    void deallocate(T* p, std::size_t n) noexcept { arena_.hold_->arena.deallocate(p, n * sizeof(T), alignof(T)); }
+
+    template <class U>
+    bool operator==(const Allocator<U>& other) const noexcept {
+        return arena_.hold_ == other.arena_.hold_;
+    }
+    template <class U>
+    bool operator!=(const Allocator<U>& other) const noexcept {
+        return !(*this == other);
+    }
+
+private:
+    template <class U>
+    friend class Allocator;
+    CellArena arena_;
 };
 
 }  // namespace game::ai
