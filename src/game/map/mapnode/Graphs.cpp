@@ -92,8 +92,8 @@ MapNode::NodePtr MapNode::place(const PlaceKind& kind, std::int32_t row, std::in
     auto node = ai::CellArena::make<YGraphNode>(&cellArena_, row, packed,
                                                  std::static_pointer_cast<MapNode>(shared_from_this()));
     // A linked cell gets a link or two to each neighbour: room for the usual
-    // number at once (a floor links twice to each of four sides and once to
-    // five cells above; one more link would not fit where the list doubled).
+    // number at once (a floor's 13: two to each of four sides, one to each
+    // of five cells above).
     if (kind.links != PlaceKind::NONE) node->connections.reserve(kind.links == PlaceKind::FLOOR ? 13 : 8);
     node->gridr = row;
     node->gridc = column;
