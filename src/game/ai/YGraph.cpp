@@ -50,12 +50,10 @@ bool YGraphNode::isWalkableDoorwayType(std::int32_t t) {
     return t == FLOOR || t == STAIRS || t == DOOR_XZ || t == DOOR_YZ;
 }
 bool YGraphNode::isOccupiableType(std::int32_t t) { return t == FLOOR || t == AIR || t == STAIRS; }
-bool YGraphNode::nodeIsFlyable() const { return nodeType == FLOOR || nodeType == AIR || nodeType == STAIRS; }
-bool YGraphNode::nodeIsWalkable() const { return nodeType == FLOOR || nodeType == STAIRS; }
 
 void YGraphNode::metaConnectTo(std::vector<YGraphConnectionPtr>& list, const YGraphNodePtr& node, double cost,
-                               std::int32_t tag) {
-    list.push_back(std::make_shared<YGraphConnection>(node, cost, tag));
+                               std::int32_t tag, const CellArena* arena) {
+    list.push_back(CellArena::make<YGraphConnection>(arena, node, cost, tag));
 }
 
 void YGraphNode::metaConnectToList(const runtime::ListPtr& list, const YGraphNodePtr& node, double cost,

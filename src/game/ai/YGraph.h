@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/ai/GenGraph.h"
+#include "game/ai/YGraphArena.h"
 #include "runtime/Class.h"
 #include "runtime/Dynamic.h"
 #include "runtime/List.h"
@@ -152,12 +153,13 @@ class YGraphNode : public runtime::Object {
     static bool isNeighboringType(std::int32_t nodeType);
     static bool isWalkableDoorwayType(std::int32_t nodeType);
     static bool isOccupiableType(std::int32_t nodeType);
-    bool nodeIsFlyable() const;
-    bool nodeIsWalkable() const;
+    bool nodeIsFlyable() const { return nodeType == FLOOR || nodeType == AIR || nodeType == STAIRS; }
+    bool nodeIsWalkable() const { return nodeType == FLOOR || nodeType == STAIRS; }
 
-    /// Appends to the list an edge to the node with that cost and tag.
+    /// Appends to the list an edge to the node with that cost and tag, made
+    /// in the arena when one is given.
     static void metaConnectTo(std::vector<YGraphConnectionPtr>& list, const std::shared_ptr<YGraphNode>& node,
-                              double cost, std::int32_t tag);
+                              double cost, std::int32_t tag, const CellArena* arena = nullptr);
     /// The same on a list value (the by-name form): the edge is appended
     /// to that very list.
     void metaConnectToList(const runtime::ListPtr& list, const std::shared_ptr<YGraphNode>& node, double cost,

@@ -60,6 +60,7 @@ public:
     Builder(YGraphNode& node, const map::MapNode& m, std::size_t faces)
         : node_(node),
           self_(std::static_pointer_cast<YGraphNode>(node.shared_from_this())),
+          arena_(&m.cellArena()),
           ts_(m.tileSize),
           td_(m.tileDepth),
           x0_(static_cast<double>(node.gridc) * ts_),
@@ -109,14 +110,14 @@ public:
 
 private:
     std::shared_ptr<WallPlane> face(const P (&v)[4], bool reversed, Cp cp, Side side) {
-        auto wp = std::make_shared<WallPlane>(self_);
+        auto wp = CellArena::make<WallPlane>(arena_, self_);
         for (int i = 0; i < 4; ++i) {
             const P& p = v[reversed ? 3 - i : i];
             wp->addVertex(p.x, p.y, p.z);
         }
         wp->finalize();
-        if (cp == Cp::Floor) wp->convertToFloorCP();
-        if (cp == Cp::Wall) wp->convertToWallCP();
+        if (cp == Cp::Floor) wp->convertToCollisionPlaneIn(1, self_, arena_);
+        if (cp == Cp::Wall) wp->convertToCollisionPlaneIn(0, self_, arena_);
         node_.wallPlanes.push_back(wp);
         const SideInfo& info = SIDES[static_cast<int>(side)];
         wp->r = node_.*info.r;
@@ -131,6 +132,7 @@ private:
 
     YGraphNode& node_;
     std::shared_ptr<YGraphNode> self_;
+    const CellArena* arena_;  // the map's, which the maker holds
     double ts_, td_;
     double x0_, x1_, y0_, y1_, z0_;
 };

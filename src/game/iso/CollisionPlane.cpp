@@ -4,6 +4,7 @@
 
 #include "game/actors/YPoint2D.h"
 #include "game/actors/YPoint3D.h"
+#include "game/ai/YGraphArena.h"
 #include "game/ai/YGraph.h"
 #include "runtime/ClassTable.h"
 #include "runtime/Dynamic.h"
@@ -12,17 +13,18 @@ namespace game::iso {
 
 CollisionPlane::CollisionPlane(const std::shared_ptr<ai::YGraphNode>& owner_) : owner(owner_) {}
 
-void CollisionPlane::addVertex(double x, double y, double z) {
+void CollisionPlane::addVertexIn(double x, double y, double z, const ai::CellArena* arena) {
     // A plane has four corners.
     if (vertices.empty()) vertices.reserve(4);
-    vertices.push_back(std::make_shared<actors::YPoint3D>(x, y, z));
+    vertices.push_back(ai::CellArena::make<actors::YPoint3D>(arena, x, y, z));
 }
 
-void CollisionPlane::makeWall() {
+void CollisionPlane::makeWallIn(const ai::CellArena* arena) {
     type = 0;
     if (vertices.size() < 3 || !vertices[0] || !vertices[2]) return;
-    wall_u = actors::YPoint3D::zFlatten(vertices[0]);
-    wall_v = actors::YPoint3D::zFlatten(vertices[2]);
+    // Each end the corner with its z dropped.
+    wall_u = ai::CellArena::make<actors::YPoint2D>(arena, vertices[0]->x, vertices[0]->y);
+    wall_v = ai::CellArena::make<actors::YPoint2D>(arena, vertices[2]->x, vertices[2]->y);
     if (wall_u) wall_u->endpoint = true;
     if (wall_v) wall_v->endpoint = true;
 }

@@ -12,6 +12,7 @@ class YPoint2D;
 class YPoint3D;
 }
 namespace game::ai {
+class CellArena;
 class YGraphNode;
 }
 
@@ -37,12 +38,16 @@ class CollisionPlane : public runtime::Object {
 
     explicit CollisionPlane(const std::shared_ptr<ai::YGraphNode>& owner);
 
-    void addVertex(double x, double y, double z);
+    void addVertex(double x, double y, double z) { addVertexIn(x, y, z, nullptr); }
+    /// The same with the point made in the arena when one is given.
+    void addVertexIn(double x, double y, double z, const ai::CellArena* arena);
     void makeFloor() { type = 1; }
     /// Kind 0 with the floor segment from the first and third vertices (both
     /// marked as end points); with fewer than three vertices the segment
     /// stays unset.
-    void makeWall();
+    void makeWall() { makeWallIn(nullptr); }
+    /// The same with the segment's points made in the arena when one is given.
+    void makeWallIn(const ai::CellArena* arena);
     /// " (x,y,z)" per vertex, numbers with up to 15 significant digits.
     std::string display() const;
 };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/ai/GenGraph.h"
+#include "game/ai/YGraphArena.h"
 #include "game/ai/YGraph.h"
 #include "game/map/CellMath.h"
 #include "runtime/Class.h"
@@ -194,6 +195,9 @@ class MapNode : public runtime::Object {
     /// MN20 (no tile) or MN12 (a structure type without a node).
     NodePtr addYGraphNode(const TilePtr& tile, std::int32_t row, std::int32_t column, std::int32_t level);
     void deleteYGraphNode(std::int32_t row, std::int32_t column, std::int32_t level);
+    /// Where the cells' nodes, faces and grid links are made (not by name):
+    /// each object made there holds it, so a cell may outlive its map.
+    const ai::CellArena& cellArena() const { return cellArena_; }
     void copySectorData();
     void autoSector();
     void buildSectorGraph();
@@ -338,9 +342,11 @@ private:
     /// The skeleton every placement shares (see Graphs.cpp).
     struct PlaceKind;
     NodePtr place(const PlaceKind& kind, std::int32_t row, std::int32_t column, std::int32_t level,
-                  const InstancePtr* planes, const TilePtr& tile, std::int32_t quarters);
+                  InstancePtr* planes, const TilePtr& tile, std::int32_t quarters);
     void linkFloor(const NodePtr& node, std::int32_t row, std::int32_t column, std::int32_t level);
     void linkAir(const NodePtr& node, std::int32_t row, std::int32_t column, std::int32_t level);
+
+    ai::CellArena cellArena_;
 };
 
 inline const MapNode::NodePtr& MapNode::nodeRefAtGrid(std::int32_t row, std::int32_t column,

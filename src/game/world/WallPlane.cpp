@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "game/ai/YGraphArena.h"
 #include "game/ai/YGraph.h"
 #include "game/facade/BrenicIsometric.h"
 #include "game/iso/CollisionPlane.h"
@@ -61,13 +62,16 @@ void WallPlane::finalize() {
     vz = at(v0, 2);
 }
 
-void WallPlane::convertToCollisionPlane(std::int32_t type) {
-    collisionPlane = std::make_shared<iso::CollisionPlane>(owner.lock());
+void WallPlane::convertToCollisionPlane(std::int32_t type) { convertToCollisionPlaneIn(type, owner.lock(), nullptr); }
+
+void WallPlane::convertToCollisionPlaneIn(std::int32_t type, const std::shared_ptr<ai::YGraphNode>& owner_,
+                                          const ai::CellArena* arena) {
+    collisionPlane = ai::CellArena::make<iso::CollisionPlane>(arena, owner_);
     collisionPlane->type = type;
     for (std::size_t i = 0; i < vertices.size() && i < 4; ++i)
-        collisionPlane->addVertex(at(vertices[i], 0), at(vertices[i], 1), at(vertices[i], 2));
+        collisionPlane->addVertexIn(at(vertices[i], 0), at(vertices[i], 1), at(vertices[i], 2), arena);
     if (type == 0) {
-        collisionPlane->makeWall();
+        collisionPlane->makeWallIn(arena);
     } else if (type == 1) {
         collisionPlane->makeFloor();
     } else {

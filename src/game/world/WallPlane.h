@@ -8,6 +8,7 @@
 #include "runtime/Dynamic.h"
 
 namespace game::ai {
+class CellArena;
 class YGraphNode;
 }
 namespace game::iso {
@@ -69,6 +70,10 @@ class WallPlane : public runtime::Object {
     /// leaves the plane attached, unfinished. Fewer than four vertices give
     /// a collision plane of the ones there are.
     void convertToCollisionPlane(std::int32_t type);
+    /// The same for that owner (the plane's own), its parts made in the
+    /// arena when one is given.
+    void convertToCollisionPlaneIn(std::int32_t type, const std::shared_ptr<ai::YGraphNode>& owner,
+                                   const ai::CellArena* arena);
     void convertToFloorCP() { convertToCollisionPlane(1); }
     void convertToWallCP() { convertToCollisionPlane(0); }
     /// Appends the collision plane (if any) to the owner's collisionPlanes.

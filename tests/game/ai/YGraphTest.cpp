@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -378,6 +379,39 @@ TEST_F(YGraphCases, ReachedByName) {
                   ->call(nullptr, {made, Dynamic(0), Dynamic(0), Dynamic(9), Dynamic(9)})
                   .toInt(),
               0);
+}
+
+// Objects made in a cell arena hold it: it outlives every handle while one
+// of them is held, and takes each one's room back; without an arena an
+// object is made on the heap.
+TEST(CellArena, ObjectsHoldTheArena) {
+    using game::ai::CellArena;
+    using game::ai::YGraphConnection;
+    auto handle = std::make_unique<CellArena>();
+    auto a = CellArena::make<YGraphConnection>(handle.get(), nullptr, 2.5, 3);
+    auto b = CellArena::make<YGraphConnection>(handle.get(), nullptr, 1.0, 1);
+    EXPECT_EQ(handle->arena().blocksInUse(), 2u);
+    const CellArena copy = *handle;
+    handle.reset();
+    a.reset();
+    EXPECT_EQ(copy.arena().blocksInUse(), 1u);
+    EXPECT_EQ(b->cost, 1.0);
+
+    std::shared_ptr<YGraphConnection> last;
+    {
+        const CellArena only;
+        last = CellArena::make<YGraphConnection>(&only, nullptr, 4.0, 2);
+        const auto other = last;
+        EXPECT_EQ(only.arena().blocksInUse(), 1u);
+    }
+    // The sanitizers see a read of freed room or a lost arena.
+    EXPECT_EQ(last->cost, 4.0);
+    EXPECT_EQ(last->type, 2);
+    last.reset();
+
+    const auto heap = CellArena::make<YGraphConnection>(nullptr, nullptr, 1.5, 0);
+    EXPECT_EQ(heap->cost, 1.5);
+    EXPECT_EQ(copy.arena().blocksInUse(), 1u);
 }
 
 }  // namespace

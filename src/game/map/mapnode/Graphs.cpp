@@ -26,10 +26,12 @@ std::string rcl(std::int32_t r, std::int32_t c, std::int32_t l) {
     return std::to_string(r) + "," + std::to_string(c) + "," + std::to_string(l);
 }
 
-/// Links the two cells both ways with that cost and connection type.
-void linkBoth(const MapNode::NodePtr& a, const MapNode::NodePtr& b, double cost, std::int32_t type) {
-    YGraphNode::metaConnectTo(a->connections, b, cost, type);
-    YGraphNode::metaConnectTo(b->connections, a, cost, type);
+/// Links the two cells both ways with that cost and connection type, the
+/// links made in the map's arena.
+void linkBoth(const MapNode::NodePtr& a, const MapNode::NodePtr& b, double cost, std::int32_t type,
+              const ai::CellArena* arena) {
+    YGraphNode::metaConnectTo(a->connections, b, cost, type, arena);
+    YGraphNode::metaConnectTo(b->connections, a, cost, type, arena);
 }
 
 // The stored node of a cell by reference (no count taken), null outside
@@ -54,10 +56,27 @@ struct MapNode::PlaceKind {
     enum Links { NONE, FLOOR, AIR } links;
     enum Maker { AIR_CELL, FLOOR_CELL, PILLAR, STAIRS, WINDOW_XZ, WINDOW_YZ, STATUE, DOOR_XZ, DOOR_YZ, FRACTION,
                  WATER } maker;
+
+    /// Every placement, by its maker.
+    static const PlaceKind ALL[WATER + 1];
+};
+
+const MapNode::PlaceKind MapNode::PlaceKind::ALL[WATER + 1] = {
+    {"MN13", false, false, false, AIR, AIR_CELL},
+    {"MN14", false, false, false, FLOOR, FLOOR_CELL},
+    {"MN16", true, true, true, NONE, PILLAR},
+    {"MN17", false, false, false, FLOOR, STAIRS},
+    {"MN18", false, true, false, NONE, WINDOW_XZ},
+    {"MN19", false, true, false, NONE, WINDOW_YZ},
+    {"MN30", false, false, false, NONE, STATUE},
+    {"MN21", false, true, false, NONE, DOOR_XZ},
+    {"MN22", false, true, false, NONE, DOOR_YZ},
+    {"MN31", true, true, false, NONE, FRACTION},
+    {"MN32", true, true, false, NONE, WATER},
 };
 
 MapNode::NodePtr MapNode::place(const PlaceKind& kind, std::int32_t row, std::int32_t column, std::int32_t level,
-                                const InstancePtr* planes, const TilePtr& tile, std::int32_t quarters) {
+                                InstancePtr* planes, const TilePtr& tile, std::int32_t quarters) {
     if (const NodePtr& there = cellNode(*this, row, column, level)) {
         BrenicIsometric::brenicError(kind.code, "Map \"" + nameText() + "\" already has node at (" +
                                                     rcl(row, column, level) + ").");
@@ -70,20 +89,22 @@ MapNode::NodePtr MapNode::place(const PlaceKind& kind, std::int32_t row, std::in
         return nullptr;
     }
     const std::int32_t packed = column + level * width;
-    auto node = YGraphNode::create(row, packed, std::static_pointer_cast<MapNode>(shared_from_this()));
+    auto node = ai::CellArena::make<YGraphNode>(&cellArena_, row, packed,
+                                                 std::static_pointer_cast<MapNode>(shared_from_this()));
     // A linked cell gets a link or two to each neighbour: room for the usual
-    // number at once.
-    if (kind.links != PlaceKind::NONE) node->connections.reserve(8);
+    // number at once (a floor's 13: two to each of four sides, one to each
+    // of five cells above).
+    if (kind.links != PlaceKind::NONE) node->connections.reserve(kind.links == PlaceKind::FLOOR ? 13 : 8);
     node->gridr = row;
     node->gridc = column;
     node->gridl = level;
-    node->xyPlane = planes[0];
-    node->xzPlane = planes[1];
-    node->yzPlane = planes[2];
+    node->xyPlane = std::move(planes[0]);
+    node->xzPlane = std::move(planes[1]);
+    node->yzPlane = std::move(planes[2]);
     if (kind.sixFaces) {
-        node->xy2Plane = planes[3];
-        node->xz2Plane = planes[4];
-        node->yz2Plane = planes[5];
+        node->xy2Plane = std::move(planes[3]);
+        node->xz2Plane = std::move(planes[4]);
+        node->yz2Plane = std::move(planes[5]);
     }
     if (tile) {
         node->noCastXY = tile->noCastXY;
@@ -141,12 +162,14 @@ void MapNode::linkFloor(const NodePtr& node, std::int32_t row, std::int32_t colu
             if (dr != 0 && dc != 0) continue;
             if (dr != 0 || dc != 0) {
                 if (const NodePtr& side = cellNode(*this, row + dr, column + dc, level)) {
-                    if (side->nodeIsWalkable()) linkBoth(node, side, 1, 1);
-                    if (side->nodeIsFlyable()) linkBoth(node, side, 1, 3);
+                    const bool walkable = side->nodeIsWalkable(), flyable = side->nodeIsFlyable();
+                    if (walkable) linkBoth(node, side, 1, 1, &cellArena_);
+                    if (flyable) linkBoth(node, side, 1, 3, &cellArena_);
                 }
             }
             const NodePtr& above = cellNode(*this, row + dr, column + dc, level + 1);
-            if (above && above->nodeIsFlyable()) linkBoth(node, above, std::sqrt(double(dr * dr + dc * dc + 1)), 3);
+            if (above && above->nodeIsFlyable())
+                linkBoth(node, above, std::sqrt(double(dr * dr + dc * dc + 1)), 3, &cellArena_);
         }
     }
 }
@@ -155,48 +178,45 @@ void MapNode::linkAir(const NodePtr& node, std::int32_t row, std::int32_t column
     const std::int32_t sides[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
     for (const auto& s : sides)
         if (const NodePtr& side = cellNode(*this, row + s[0], column + s[1], level))
-            linkBoth(node, side, std::sqrt(2.0), 3);
-    if (const NodePtr& below = cellNode(*this, row, column, level - 1)) linkBoth(node, below, 1, 3);
+            linkBoth(node, side, std::sqrt(2.0), 3, &cellArena_);
+    if (const NodePtr& below = cellNode(*this, row, column, level - 1)) linkBoth(node, below, 1, 3, &cellArena_);
     const NodePtr& above = cellNode(*this, row, column, level + 1);
-    if (above && above->nodeIsWalkable()) linkBoth(node, above, 1, 3);
+    if (above && above->nodeIsWalkable()) linkBoth(node, above, 1, 3, &cellArena_);
 }
 
-#define BRENIC_PLACE(NAME, ...)                                                                                    \
+#define BRENIC_PLACE(NAME, MAKER)                                                                                  \
     MapNode::NodePtr MapNode::NAME(std::int32_t row, std::int32_t column, std::int32_t level, const InstancePtr& xy, \
                                    const InstancePtr& xz, const InstancePtr& yz, const InstancePtr& xy2,           \
                                    const InstancePtr& xz2, const InstancePtr& yz2, const TilePtr& tile) {          \
-        static const PlaceKind kind{__VA_ARGS__};                                                                  \
-        const InstancePtr planes[6] = {xy, xz, yz, xy2, xz2, yz2};                                                 \
-        return place(kind, row, column, level, planes, tile, 0);                                                   \
+        InstancePtr planes[6] = {xy, xz, yz, xy2, xz2, yz2};                                                       \
+        return place(PlaceKind::ALL[PlaceKind::MAKER], row, column, level, planes, tile, 0);                       \
     }
 
-BRENIC_PLACE(placeAirNode, "MN13", false, false, false, PlaceKind::AIR, PlaceKind::AIR_CELL)
-BRENIC_PLACE(placeFloorNode, "MN14", false, false, false, PlaceKind::FLOOR, PlaceKind::FLOOR_CELL)
-BRENIC_PLACE(placePillarNode, "MN16", true, true, true, PlaceKind::NONE, PlaceKind::PILLAR)
-BRENIC_PLACE(placeStairsNode, "MN17", false, false, false, PlaceKind::FLOOR, PlaceKind::STAIRS)
-BRENIC_PLACE(placeWindowXZNode, "MN18", false, true, false, PlaceKind::NONE, PlaceKind::WINDOW_XZ)
-BRENIC_PLACE(placeWindowYZNode, "MN19", false, true, false, PlaceKind::NONE, PlaceKind::WINDOW_YZ)
-BRENIC_PLACE(placeStatueNode, "MN30", false, false, false, PlaceKind::NONE, PlaceKind::STATUE)
-BRENIC_PLACE(placeDoorXZNode, "MN21", false, true, false, PlaceKind::NONE, PlaceKind::DOOR_XZ)
-BRENIC_PLACE(placeDoorYZNode, "MN22", false, true, false, PlaceKind::NONE, PlaceKind::DOOR_YZ)
+BRENIC_PLACE(placeAirNode, AIR_CELL)
+BRENIC_PLACE(placeFloorNode, FLOOR_CELL)
+BRENIC_PLACE(placePillarNode, PILLAR)
+BRENIC_PLACE(placeStairsNode, STAIRS)
+BRENIC_PLACE(placeWindowXZNode, WINDOW_XZ)
+BRENIC_PLACE(placeWindowYZNode, WINDOW_YZ)
+BRENIC_PLACE(placeStatueNode, STATUE)
+BRENIC_PLACE(placeDoorXZNode, DOOR_XZ)
+BRENIC_PLACE(placeDoorYZNode, DOOR_YZ)
 #undef BRENIC_PLACE
 
 MapNode::NodePtr MapNode::placeFractionPillarNode(std::int32_t row, std::int32_t column, std::int32_t level,
                                                   const InstancePtr& xy, const InstancePtr& xz, const InstancePtr& yz,
                                                   const InstancePtr& xy2, const InstancePtr& xz2,
                                                   const InstancePtr& yz2, const TilePtr& tile, std::int32_t quarters) {
-    static const PlaceKind kind{"MN31", true, true, false, PlaceKind::NONE, PlaceKind::FRACTION};
-    const InstancePtr planes[6] = {xy, xz, yz, xy2, xz2, yz2};
-    return place(kind, row, column, level, planes, tile, quarters);
+    InstancePtr planes[6] = {xy, xz, yz, xy2, xz2, yz2};
+    return place(PlaceKind::ALL[PlaceKind::FRACTION], row, column, level, planes, tile, quarters);
 }
 
 MapNode::NodePtr MapNode::placeWaterNode(std::int32_t row, std::int32_t column, std::int32_t level,
                                          const InstancePtr& xy, const InstancePtr& xz, const InstancePtr& yz,
                                          const InstancePtr& xy2, const InstancePtr& xz2, const InstancePtr& yz2,
                                          const TilePtr& tile, std::int32_t quarters) {
-    static const PlaceKind kind{"MN32", true, true, false, PlaceKind::NONE, PlaceKind::WATER};
-    const InstancePtr planes[6] = {xy, xz, yz, xy2, xz2, yz2};
-    return place(kind, row, column, level, planes, tile, quarters);
+    InstancePtr planes[6] = {xy, xz, yz, xy2, xz2, yz2};
+    return place(PlaceKind::ALL[PlaceKind::WATER], row, column, level, planes, tile, quarters);
 }
 
 MapNode::NodePtr MapNode::addYGraphNode(const TilePtr& tile, std::int32_t row, std::int32_t column,
@@ -205,38 +225,48 @@ MapNode::NodePtr MapNode::addYGraphNode(const TilePtr& tile, std::int32_t row, s
         BrenicIsometric::brenicError("MN20", "Null tile: (" + rcl(row, column, level) + ")");
         return nullptr;
     }
-    const std::shared_ptr<world::TilePlane> slots[6] = {tile->xyPlane,  tile->xzPlane,  tile->yzPlane,
-                                                        tile->xy2Plane, tile->xz2Plane, tile->yz2Plane};
-    InstancePtr p[6];
-    for (int i = 0; i < 6; ++i)
-        if (slots[i]) p[i] = std::make_shared<world::TilePlaneInstance>(slots[i]);
-    NodePtr node;
+    // The placement of each structure type, with the quarters of a fraction
+    // pillar or of water.
+    PlaceKind::Maker maker;
+    std::int32_t quarters = 0;
     switch (tile->structureType) {
-        case 0: node = placeAirNode(row, column, level, p[0], p[1], p[2], p[3], p[4], p[5], tile); break;
-        case 1: node = placeFloorNode(row, column, level, p[0], p[1], p[2], p[3], p[4], p[5], tile); break;
-        case 2: node = placePillarNode(row, column, level, p[0], p[1], p[2], p[3], p[4], p[5], tile); break;
-        case 3: node = placeStairsNode(row, column, level, p[0], p[1], p[2], p[3], p[4], p[5], tile); break;
-        case 8: node = placeWindowXZNode(row, column, level, p[0], p[1], p[2], p[3], p[4], p[5], tile); break;
-        case 9: node = placeWindowYZNode(row, column, level, p[0], p[1], p[2], p[3], p[4], p[5], tile); break;
-        case 10: node = placeStatueNode(row, column, level, p[0], p[1], p[2], p[3], p[4], p[5], tile); break;
-        case 11: node = placeDoorXZNode(row, column, level, p[0], p[1], p[2], p[3], p[4], p[5], tile); break;
-        case 12: node = placeDoorYZNode(row, column, level, p[0], p[1], p[2], p[3], p[4], p[5], tile); break;
+        case 0: maker = PlaceKind::AIR_CELL; break;
+        case 1: maker = PlaceKind::FLOOR_CELL; break;
+        case 2: maker = PlaceKind::PILLAR; break;
+        case 3: maker = PlaceKind::STAIRS; break;
+        case 8: maker = PlaceKind::WINDOW_XZ; break;
+        case 9: maker = PlaceKind::WINDOW_YZ; break;
+        case 10: maker = PlaceKind::STATUE; break;
+        case 11: maker = PlaceKind::DOOR_XZ; break;
+        case 12: maker = PlaceKind::DOOR_YZ; break;
         case 13:
         case 14:
         case 15:
-            node = placeFractionPillarNode(row, column, level, p[0], p[1], p[2], p[3], p[4], p[5], tile,
-                                           tile->structureType - 12);
+            maker = PlaceKind::FRACTION;
+            quarters = tile->structureType - 12;
             break;
-        case 16: node = placeWaterNode(row, column, level, p[0], p[1], p[2], p[3], p[4], p[5], tile, 3); break;
+        case 16:
+            maker = PlaceKind::WATER;
+            quarters = 3;
+            break;
         default:
             BrenicIsometric::brenicError("MN12", "Map \"" + nameText() + "\" does not support structure type \"" +
                                                      std::to_string(tile->structureType) + "\" at (" +
                                                      rcl(row, column, level) + ").");
             return nullptr;
     }
+    const std::shared_ptr<world::TilePlane>* const slots[6] = {&tile->xyPlane,  &tile->xzPlane,  &tile->yzPlane,
+                                                               &tile->xy2Plane, &tile->xz2Plane, &tile->yz2Plane};
+    // Each face's instance with its offsets for this map, as the new node's
+    // (this map's) would give them.
+    InstancePtr p[6];
+    for (int i = 0; i < 6; ++i) {
+        if (!*slots[i]) continue;
+        p[i] = ai::CellArena::make<world::TilePlaneInstance>(&cellArena_, *slots[i]);
+        p[i]->convertOffsets(tileSize, tileDepth);
+    }
+    NodePtr node = place(PlaceKind::ALL[maker], row, column, level, p, tile, quarters);
     if (!node) return nullptr;
-    for (const auto& instance : p)
-        if (instance) instance->setOwner(node);
     // The node holds its map from its making (place).
     node->invisible = tile->invisible;
     node->halfpillar = tile->halfpillar;

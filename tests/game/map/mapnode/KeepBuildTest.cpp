@@ -10,17 +10,21 @@
 #include <tuple>
 #include <vector>
 
+#include "game/actors/YPoint3D.h"
 #include "game/ai/Doorway.h"
 #include "game/ai/GenGraph.h"
 #include "game/ai/YGraph.h"
+#include "game/iso/CollisionPlane.h"
 #include "game/map/MapExit.h"
 #include "game/map/Neighbor.h"
 #include "game/map/Sector.h"
 #include "game/render/MapDrawStack.h"
+#include "game/world/TilePlane.h"
 #include "game/world/Wall.h"
 #include "game/world/WallIndexData.h"
 #include "game/world/WallPlane.h"
 #include "map/MapTestSupport.h"
+#include "runtime/Statics.h"
 
 namespace keep_build_test {
 
@@ -292,6 +296,48 @@ TEST_F(KeepBuildTest, TheFullBuildAndTheRebuildFromStoredRecordsGiveTheSameWalls
             EXPECT_EQ(y.index->wall.lock(), b->walls[i]);
         }
     }
+}
+
+// The cells are made in their map's arena: a cell kept after its map and
+// every registry let go still has its faces with their collision planes and
+// tile planes, and the arena has all its room back once the last part goes.
+TEST_F(KeepBuildTest, ACellOutlivesItsMap) {
+    auto m = readMap(keepText);
+    ASSERT_NE(m, nullptr);
+    const game::ai::CellArena arena = m->cellArena();
+    auto node = m->nodeAtGrid(2, 2, 0);
+    ASSERT_NE(node, nullptr);
+    ASSERT_EQ(node->nodeType, YGraphNode::FLOOR);
+    ASSERT_FALSE(node->connections.empty());
+    EXPECT_GT(arena.arena().blocksInUse(), 0u);
+    // What the floor's faces read while the map is there.
+    std::vector<double> corners;
+    for (const auto& wp : node->wallPlanes) {
+        ASSERT_NE(wp->collisionPlane, nullptr);
+        for (const auto& v : wp->collisionPlane->vertices) corners.insert(corners.end(), {v->x, v->y, v->z});
+        corners.push_back(wp->nz);
+    }
+    ASSERT_EQ(corners.size(), 2u * 13);
+    ASSERT_NE(node->xyPlane, nullptr);
+    const std::int32_t xOffset = node->xyPlane->xOffset;
+
+    std::weak_ptr<MapNode> gone = m;
+    m.reset();
+    runtime::resetAllStatics();
+    ASSERT_TRUE(gone.expired());
+    EXPECT_TRUE(node->map.expired());
+    std::vector<double> after;
+    for (const auto& wp : node->wallPlanes) {
+        for (const auto& v : wp->collisionPlane->vertices) after.insert(after.end(), {v->x, v->y, v->z});
+        after.push_back(wp->nz);
+        EXPECT_EQ(wp->owner.lock(), node);
+        EXPECT_EQ(wp->collisionPlane->owner.lock(), node);
+    }
+    EXPECT_EQ(after, corners);
+    EXPECT_EQ(node->xyPlane->xOffset, xOffset);
+
+    node.reset();
+    EXPECT_EQ(arena.arena().blocksInUse(), 0u);
 }
 
 }  // namespace keep_build_test
