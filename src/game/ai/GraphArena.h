@@ -22,28 +22,30 @@ public:
     GraphArena& operator=(const GraphArena&) = delete;
     ~GraphArena();
 
-    /// A standard allocator over an arena; it holds the arena.
-    template <class T>
+    /// A standard allocator over an arena; it holds the arena through its
+    /// handle (a counted pointer, or any copyable holder whose `*` gives the
+    /// arena and whose `==` tells the same arena).
+    template <class T, class Handle = std::shared_ptr<GraphArena>>
     class Allocator {
     public:
         using value_type = T;
 
-        explicit Allocator(std::shared_ptr<GraphArena> arena) noexcept : arena_(std::move(arena)) {}
+        explicit Allocator(Handle arena) noexcept : arena_(std::move(arena)) {}
         template <class U>
-        Allocator(const Allocator<U>& other) noexcept : arena_(other.arena_) {}
+        Allocator(const Allocator<U, Handle>& other) noexcept : arena_(other.arena_) {}
 
-        T* allocate(std::size_t n) { return static_cast<T*>(arena_->allocate(n * sizeof(T), alignof(T))); }
-        void deallocate(T* p, std::size_t n) noexcept { arena_->deallocate(p, n * sizeof(T), alignof(T)); }
+        T* allocate(std::size_t n) { return static_cast<T*>((*arena_).allocate(n * sizeof(T), alignof(T))); }
+        void deallocate(T* p, std::size_t n) noexcept { (*arena_).deallocate(p, n * sizeof(T), alignof(T)); }
 
         template <class U>
-        bool operator==(const Allocator<U>& other) const noexcept {
+        bool operator==(const Allocator<U, Handle>& other) const noexcept {
             return arena_ == other.arena_;
         }
 
     private:
-        template <class U>
+        template <class, class>
         friend class Allocator;
-        std::shared_ptr<GraphArena> arena_;
+        Handle arena_;
     };
 
     /// A counted object made in the arena; on the heap when there is none.

@@ -40,15 +40,15 @@ public:
     }
     ~CellArena() { release(hold_); }
 
-    /// A standard allocator over the arena; it holds the arena.
-    template <class T>
-    class Allocator;
+    /// The arena, for the allocator.
+    GraphArena& operator*() const noexcept { return hold_->arena; }
+    bool operator==(const CellArena& other) const noexcept { return hold_ == other.hold_; }
 
     /// A counted object made in the arena; on the heap when there is none.
     template <class T, class... Args>
     static std::shared_ptr<T> make(const CellArena* arena, Args&&... args) {
         if (!arena) return std::make_shared<T>(std::forward<Args>(args)...);
-        return std::allocate_shared<T>(Allocator<T>(*arena), std::forward<Args>(args)...);
+        return std::allocate_shared<T>(GraphArena::Allocator<T, CellArena>(*arena), std::forward<Args>(args)...);
     }
 
     /// The arena itself (for tests).
@@ -56,33 +56,6 @@ public:
 
 private:
     Hold* hold_;
-};
-
-template <class T>
-class CellArena::Allocator {
-public:
-    using value_type = T;
-
-    explicit Allocator(const CellArena& arena) noexcept : arena_(arena) {}
-    template <class U>
-    Allocator(const Allocator<U>& other) noexcept : arena_(other.arena_) {}
-
-    T* allocate(std::size_t n) { return static_cast<T*>(arena_.hold_->arena.allocate(n * sizeof(T), alignof(T))); }
-    void deallocate(T* p, std::size_t n) noexcept { arena_.hold_->arena.deallocate(p, n * sizeof(T), alignof(T)); }
-
-    template <class U>
-    bool operator==(const Allocator<U>& other) const noexcept {
-        return arena_.hold_ == other.arena_.hold_;
-    }
-    template <class U>
-    bool operator!=(const Allocator<U>& other) const noexcept {
-        return !(*this == other);
-    }
-
-private:
-    template <class U>
-    friend class Allocator;
-    CellArena arena_;
 };
 
 }  // namespace game::ai
