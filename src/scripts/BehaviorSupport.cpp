@@ -8,9 +8,13 @@
 #include "com/corvex/graphics/G.h"
 #include "com/corvex/graphics/fonts/BitmapFont.h"
 #include "com/corvex/models/Font.h"
+#include "com/corvex/models/Actor.h"
 #include "com/corvex/models/GameModel.h"
 #include "com/corvex/models/Scene.h"
+#include "game/actors/YActor.h"
 #include "game/facade/BrenicEngine.h"
+#include "game/map/MapNode.h"
+#include "game/player/Player.h"
 #include "runtime/Trace.h"
 
 namespace scripts::support {
@@ -60,6 +64,21 @@ GridCell cellOfActor(const std::shared_ptr<com::corvex::models::Actor>& a) {
     using game::facade::BrenicEngine;
     return cellOfGridPoint(BrenicEngine::gridActorPosition(0, a), BrenicEngine::gridActorPosition(1, a),
                            BrenicEngine::gridActorPosition(2, a));
+}
+
+std::shared_ptr<com::corvex::models::Actor> playerWithin(const std::shared_ptr<com::corvex::models::Actor>& self,
+                                                         double reach) {
+    using game::facade::BrenicEngine;
+    const auto map = game::map::MapNode::currentMap;
+    const auto record = game::player::Player::yactor;
+    if (!self || !map || !record || record->map.lock() != map) return nullptr;
+    const auto player = record->owner.lock();
+    if (!player || player == self) return nullptr;
+    const double w = BrenicEngine::getDimension(0);
+    const double px = record->gx + BrenicEngine::levelAtGridZ(record->gz) * w, py = record->gy;
+    const double cx = self->getX(false) + self->getWidth() * 0.5, cy = self->getY(false) + self->getHeight() * 0.5;
+    const double d = std::hypot(px - cx, py - cy);
+    return d < reach ? player : nullptr;
 }
 
 bool pressed(const runtime::List& args) { return !args.empty() && args[0].toBool(); }

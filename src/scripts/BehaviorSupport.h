@@ -52,6 +52,15 @@ GridCell cellOfGridPoint(double gx, double gy, double gz);
 /// The cell of the actor's grid point as the isometric layer gives it.
 GridCell cellOfActor(const std::shared_ptr<com::corvex::models::Actor>& a);
 
+/// The player's engine actor when the player stands nearer than `reach`
+/// scene pixels to the centre of `self` in the scene's layout, where the
+/// world's actors lie and the levels stand side by side, one grid width
+/// each; null otherwise. The player's engine actor is drawn at its place on
+/// the screen, never in the layout, so the two never collide: this stands in
+/// for their contact. The player counts at its game record's grid point.
+std::shared_ptr<com::corvex::models::Actor> playerWithin(const std::shared_ptr<com::corvex::models::Actor>& self,
+                                                         double reach);
+
 /// A key-state listener's arguments: the control went down in this step.
 bool pressed(const runtime::List& args);
 

@@ -203,6 +203,11 @@ void Design_285_285_IsometricPhysics::init() {
 
 void Design_285_285_IsometricPhysics::forwardMessage(const std::string&) {}
 
+void Design_285_285_IsometricPhysics::_customEvent_EnableGravity() {
+    RUNTIME_TRACE("EnableGravity");
+    _GravityReady = true;
+}
+
 void Design_285_285_IsometricPhysics::_customEvent_EnableVelocity() {
     RUNTIME_TRACE("EnableVelocity");
     _VelocityReady = true;
@@ -484,6 +489,7 @@ RUNTIME_CLASS_TABLE(Design_285_285_IsometricPhysics, "scripts.Design_285_285_Iso
     RUNTIME_FIELD(_VelocityReady)
     RUNTIME_METHOD(init)
     RUNTIME_METHOD(forwardMessage)
+    RUNTIME_METHOD(_customEvent_EnableGravity)
     RUNTIME_METHOD(_customEvent_EnableVelocity)
     RUNTIME_CONSTRUCTOR(std::int32_t, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_285_285_IsometricPhysics)

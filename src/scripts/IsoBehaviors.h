@@ -103,8 +103,9 @@ private:
 };
 
 /// The scene's z physics: each update step, unless paused, the gravity
-/// iteration (while "Gravity Ready") and then the velocity iteration
-/// (while "Velocity Ready", switched on by EnableVelocity).
+/// iteration (while "Gravity Ready", switched on by EnableGravity) and then
+/// the velocity iteration (while "Velocity Ready", switched on by
+/// EnableVelocity). The level loading shouts both once the map is loaded.
 class Design_285_285_IsometricPhysics : public com::corvex::behavior::SceneScript {
     RUNTIME_CLASS(Design_285_285_IsometricPhysics, SceneScript)
     Design_285_285_IsometricPhysics(std::int32_t, runtime::Dynamic);
@@ -115,6 +116,7 @@ class Design_285_285_IsometricPhysics : public com::corvex::behavior::SceneScrip
 
     void init() override;
     void forwardMessage(const std::string& msg) override;
+    void _customEvent_EnableGravity();
     void _customEvent_EnableVelocity();
     /// One update step.
     void step();

@@ -151,8 +151,13 @@ void Design_207_207_LoadMetaScene::restoreAndStart() {
         _Lives = numberOf(getGameAttribute("Lives"));
         // The completion runs before loadGame returns.
         loadGame("mySave", makeFunction([this](const List&) { restored(); }));
+        // The saved game goes on in the room it was saved in: its entrance
+        // belongs to that room's map.
+        BrenicEngine::setWorldMap(getGameAttribute("Current Scene").toText());
     }
     if (BrenicEngine::startLoadingSequence(support::wholeOf(_RenderingLayer))) {
+        // A save made in this room names it, whichever way the player came.
+        setGameAttribute("Current Scene", Dynamic(BrenicEngine::worldMapName()));
         _LoadingComplete = false;
         _ChunkSize = std::max(1.0, double(BrenicEngine::chunksToLoad()));
         _cIndex = BrenicEngine::chunksLoaded();

@@ -16,7 +16,9 @@ namespace scripts {
 
 /// "Load Meta Scene": 10 ms after the scene starts, restores "mySave" when
 /// "Load Bit" asks for it (keeping the timer, mutes, track and lives of the
-/// game in progress) and starts the world map's loading sequence; then one
+/// game in progress; the world goes to the map its "Current Scene" names)
+/// and starts the world map's loading sequence, writing the map's name to
+/// "Current Scene"; then one
 /// loading step per drawn frame behind the map's name and the progress
 /// actor (type 1491, animations "0" to "10"); at the end shouts Initialize,
 /// which shouts EnableGravity, EnableVelocity, PlacePlayer and

@@ -200,6 +200,22 @@ TEST_F(Jumping, Action1RaisesTheActorAndItLandsBack) {
     EXPECT_EQ(z(), before);
 }
 
+TEST_F(Jumping, AnActorInTheAirHangsUntilTheLoadingShoutsEnableGravity) {
+    physics->_GravityReady = false;
+    Script::shoutToScene("_customEvent_EnableVelocity", nullptr);
+    BrenicEngine::setActorVelocity(2, jumper, 0);
+    game::iso::IsometricActor::setGridActorZ(jumper, 24);
+    run(200);
+    EXPECT_EQ(z(), 24) << "without gravity nothing pulls it down";
+    EXPECT_FALSE(BrenicEngine::isOnFloor(jumper));
+    // The level loading shouts both once its map is loaded.
+    Script::shoutToScene("_customEvent_EnableGravity", nullptr);
+    EXPECT_TRUE(physics->_GravityReady);
+    run(500);
+    EXPECT_EQ(z(), 0);
+    EXPECT_TRUE(BrenicEngine::isOnFloor(jumper));
+}
+
 TEST_F(IsoBehaviors, RendererWaitsForTheMapAndStaysDarkWithoutALamp) {
     auto r = attach<Design_208_208_IsometricRenderer>(nullptr, "Isometric Renderer",
                                                       "scripts.Design_208_208_IsometricRenderer",

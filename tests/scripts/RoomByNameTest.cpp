@@ -42,7 +42,7 @@ const Row rows[] = {
     {"scripts.Design_195_195", true, "_customEvent_Initialize"},
     {"scripts.Design_209_209", true, ""},
     {"scripts.Design_24_24_IsometricFloor", true, "_customEvent_Initialize"},
-    {"scripts.Design_285_285_IsometricPhysics", false, "_customEvent_EnableVelocity"},
+    {"scripts.Design_285_285_IsometricPhysics", false, "_customEvent_EnableGravity _customEvent_EnableVelocity"},
     {"scripts.Design_208_208_IsometricRenderer", false, "_customEvent_Initialize"},
     {"scripts.Design_28_28_IsometricJump", true, ""},
     {"scripts.Design_27_27_4WayMovement", true,

@@ -114,6 +114,14 @@ void World::setMap(const MapPtr& m) {
     }
 }
 
+void World::disableMobilesOf(const MapPtr& leaving) {
+    if (!leaving) return;
+    for (std::size_t i = 0; i < mob_registry.size(); ++i) {
+        const MobilePtr m = mob_registry[i];
+        if (m && m->map.lock() == leaving) m->disable();
+    }
+}
+
 void World::update() {
     if (com::corvex::Engine::paused) return;
     const auto keep = shared_from_this();
@@ -165,11 +173,7 @@ void World::changeMap(const MapPtr& target, double gx, double gy, double gz) {
     const auto keep = w;
     for (std::size_t i = 0; i < w->mob_registry.size(); ++i)
         if (const MobilePtr m = w->mob_registry[i]; m && m->yactor) m->yactor->freeze = true;
-    const auto leaving = map::MapNode::currentMap;
-    for (std::size_t i = 0; i < w->mob_registry.size(); ++i) {
-        const MobilePtr m = w->mob_registry[i];
-        if (m && leaving && m->map.lock() == leaving) m->disable();
-    }
+    w->disableMobilesOf(map::MapNode::currentMap);
     if (const MapPtr old = w->map) {
         // Killing a projectile takes it out of this very list: walk a copy.
         const std::vector<ProjectilePtr> flying = old->projectiles;

@@ -63,6 +63,8 @@ public:
     void unregisterObject(const runtime::ObjectPtr& object);
     void unregisterProjectile(const ProjectilePtr& projectile);
     void setMap(const MapPtr& map);
+    /// Disables every registered mobile placed in the map, as leaving it does.
+    void disableMobilesOf(const MapPtr& map);
     void update();
 
     static void resetStatics();

@@ -180,6 +180,13 @@ class BrenicEngine : public runtime::Object {
     static bool processNextMap();
     static bool startLoadingSequence(std::int32_t layerID);
     static bool loadNextChunk();
+    /// The name of the map the world plays; empty without a world or a map.
+    static std::string worldMapName();
+    /// Makes the named map the world's, as a saved game's room: the mobiles
+    /// of the map left are disabled, as a map exit does, and the next
+    /// loading sequence loads it. False, and nothing changed, without a
+    /// world or a map of that name.
+    static bool setWorldMap(const runtime::NullableText& name);
     // The map editor (Editor.cpp): forwards to MapEditor with unchanged
     // arguments and results unless said otherwise.
     using BitmapDataPtr = std::shared_ptr<platform::BitmapData>;

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "game/facade/BrenicEngine.h"
+#include "game/actors/World.h"
 #include "game/map/MapNode.h"
 #include "game/map/Sector.h"
 #include "game/resources/ResourceHandler.h"
@@ -123,5 +124,21 @@ void BrenicEngine::startMapProcessing() { ResourceHandler::startMapProcessing();
 bool BrenicEngine::processNextMap() { return ResourceHandler::processNextMap(); }
 bool BrenicEngine::startLoadingSequence(std::int32_t layerID) { return ResourceHandler::startLoadingSequence(layerID); }
 bool BrenicEngine::loadNextChunk() { return ResourceHandler::loadNextChunk(); }
+
+std::string BrenicEngine::worldMapName() {
+    const auto& w = actors::World::currentWorld;
+    return w && w->map ? w->map->nameText() : std::string();
+}
+
+bool BrenicEngine::setWorldMap(const runtime::NullableText& name) {
+    const auto w = actors::World::currentWorld;
+    const auto target = name ? ResourceHandler::getMapData(name) : nullptr;
+    if (!w || !target) return false;
+    if (w->map != target) {
+        w->disableMobilesOf(w->map);
+        w->map = target;
+    }
+    return true;
+}
 
 }  // namespace game::facade
