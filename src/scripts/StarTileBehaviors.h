@@ -1,0 +1,98 @@
+#pragma once
+
+// The star tiles of the rooms and the scene behaviour that carries out what
+// they ask: chests, locked doors, healing places, the wand's teleport, save
+// points, the exit door and the monster engine. A tile only hands its
+// event name and parameters over; the manager does the work and keeps no
+// state of its own beyond them: the game attributes say what was found,
+// opened or destroyed.
+
+#include <cstdint>
+#include <string>
+
+#include "com/corvex/behavior/ActorScript.h"
+#include "com/corvex/behavior/SceneScript.h"
+#include "runtime/Dynamic.h"
+
+namespace scripts {
+
+/// "Star Tile Manager": the events that the star tiles call by name, their
+/// parameters written into `Value1` to `Value5`, `_Star` and `_Player`
+/// just before. GetItem sets an item's "Has ..." flag once; OpenDoor sets
+/// a door's attribute to 0 with the key and tells the doors at the cell;
+/// HPHeal asks the HUD; Teleport (with the wand) sends the player to
+/// "Room 27"; SaveGame writes the entrance at the tile and saves "mySave";
+/// ExitGame (after the monster engine is destroyed) goes to scene 11;
+/// DestroyGenerator (with the bomb) destroys the monster engine.
+class Design_332_332_StarTileManager : public com::corvex::behavior::SceneScript {
+    RUNTIME_CLASS(Design_332_332_StarTileManager, SceneScript)
+    Design_332_332_StarTileManager(std::int32_t, runtime::Dynamic);
+
+    static constexpr std::int32_t DOOR_GROUP = 6;
+    static constexpr std::int32_t MONSTER_ENGINE_TYPE = 625;
+    static constexpr std::int32_t WIN_SCENE = 11;
+
+    std::string Event;
+    std::string Value1;
+    double Value2 = 0, Value3 = 0, Value4 = 0;
+    std::string Value5;
+    ActorPtr _Star;
+    ActorPtr _Player;
+    bool _Ready = false;
+
+    void init() override;
+    void forwardMessage(const std::string& msg) override;
+
+    void _customEvent_DoStarTile();
+    void _customEvent_GetItem();
+    void _customEvent_OpenDoor();
+    void _customEvent_HPHeal();
+    void _customEvent_Teleport();
+    void _customEvent_SaveGame();
+    void _customEvent_ExitGame();
+    void _customEvent_DestroyGenerator();
+
+    /// The save's answer (the completion of SaveGame's write).
+    void saved(bool ok);
+};
+
+/// "Star Tile Behavior": while the player is within reach (nearer than a
+/// tile width, or standing on the tile's cell) it shows the tile's prompt
+/// once per approach; DoAction, sent by the HUD on Enter, writes the tile's
+/// parameters into "Star Tile Manager" and calls the manager's event named
+/// by `Event`.
+class Design_332_332_StarTileBehavior : public com::corvex::behavior::ActorScript {
+    RUNTIME_CLASS(Design_332_332_StarTileBehavior, ActorScript)
+    Design_332_332_StarTileBehavior(std::int32_t, ActorPtr actor, runtime::Dynamic);
+
+    bool _Enabled = false;
+    bool _EnabledTemp = false;
+    std::string Event;
+    std::string Value1;
+    double Value2 = 0, Value3 = 0, Value4 = 0;
+    bool _CanPressEnter = false;
+    std::string Message;
+    bool _CanPressEnterTemp = false;
+    ActorPtr _Player;
+    std::string Value5;
+
+    void init() override;
+    void forwardMessage(const std::string& msg) override;
+    void _customEvent_DoAction();
+
+    /// One step's flags (the update listener's work, without the cell check).
+    void step();
+    /// A collision with another actor: within reach when it is the player's
+    /// and the centres are nearer than a tile width.
+    void collided(const ActorPtr& other);
+    /// The player within reach: noted for the next step, the prompt shown
+    /// when it was not within reach in the last one.
+    void reached(const ActorPtr& player);
+
+private:
+    /// The player's engine actor when its game record stands on this
+    /// tile's cell; null otherwise.
+    ActorPtr playerOnMyCell() const;
+};
+
+}  // namespace scripts

@@ -1,0 +1,171 @@
+// The star tiles and the locked door played on the isometric game: the test
+// hall "StarHall" (a row of cells: the start flag, a chest star with the
+// ivory key, the door's star and the locked "Door 1") made the game's start
+// map; the player walks onto the chest's star and takes the key, walks on
+// to the door's star and unlocks the door, which swaps open, and the room
+// made again shows the door open from the start.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "SampleGame.h"
+#include "ScenarioRunner.h"
+#include "com/corvex/Engine.h"
+#include "com/corvex/behavior/Script.h"
+#include "com/corvex/models/Actor.h"
+#include "com/corvex/models/actor/ActorType.h"
+#include "game/actors/YActor.h"
+#include "game/facade/BrenicEngine.h"
+#include "game/player/Player.h"
+#include "platform/storage/SharedObject.h"
+#include "runtime/Dynamic.h"
+#include "runtime/List.h"
+
+namespace fs = std::filesystem;
+using e2e::ScenarioRunner;
+using game::facade::BrenicEngine;
+
+namespace {
+
+constexpr int ROOM = 30;
+constexpr double TILE = 32;
+
+std::shared_ptr<game::actors::YActor> player() { return game::player::Player::yactor; }
+
+/// The live actors of the named actor type.
+std::vector<std::shared_ptr<com::corvex::models::Actor>> actorsOf(const std::string& typeName) {
+    using com::corvex::behavior::Script;
+    std::vector<std::shared_ptr<com::corvex::models::Actor>> out;
+    auto type = Script::getActorTypeByName(typeName);
+    auto list = type ? Script::getActorsOfType(type) : nullptr;
+    for (const auto& v : list ? *list : runtime::List{})
+        if (auto a = v.objectAs<com::corvex::models::Actor>(); a && !a->dead && !a->recycled) out.push_back(a);
+    return out;
+}
+
+class StarTiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!fs::exists(e2e::isoGame() / "assets/data/game.tdx"))
+            GTEST_SKIP() << "the isometric game is not built in " << e2e::isoGame();
+        players = platform::SharedObjectStore::get().sharedDirectory();
+        platform::SharedObjectStore::get().setDirectory(saves.path());
+    }
+    void TearDown() override {
+        runner.reset();
+        platform::SharedObjectStore::get().setDirectory(players);
+    }
+
+    /// The game with "StarHall" for its start map, booted silently through
+    /// the splash and the title's New Game into the hall, the player made.
+    void inTheHall() {
+        const fs::path game = e2e::copyStartingOn(copies.path(), 3);
+        const fs::path games = game / "assets/data/games.xml";
+        std::string text = e2e::fileText(games);
+        const std::string from = "startMap=\"Room A\"";
+        ASSERT_NE(text.find(from), std::string::npos);
+        text.replace(text.find(from), from.size(), "startMap=\"StarHall\"");
+        std::ofstream(games) << text;
+        runner = std::make_unique<ScenarioRunner>(game, ScenarioRunner::startTheGame, 480, 272);
+        ASSERT_TRUE(runner->untilScene(16, 400));
+        runner->frames(5);
+        runner->tap("A");
+        ASSERT_TRUE(runner->untilScene(15, 120));
+        runner->frames(20);
+        runner->tap("SPACE");
+        ASSERT_TRUE(runner->untilScene(ROOM, 120)) << "New Game enters the room";
+        madeInTheHall();
+    }
+    void madeInTheHall() {
+        ASSERT_TRUE(runner->until([] { return player() && ScenarioRunner::actorCount("Explorer") == 1; }, 400))
+            << BrenicEngine::errorCodes();
+        runner->frames(30);
+        ASSERT_EQ(ScenarioRunner::sceneID(), ROOM) << BrenicEngine::errorCodes();
+        ASSERT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
+    }
+    /// Holds RIGHT until the player's record stands in that column, then
+    /// lets it come to rest.
+    bool walkRightTo(int column) {
+        auto p = player();
+        runner->press("RIGHT");
+        const bool ok = runner->until([&] { return p->gx >= column * TILE + 6; }, 600);
+        runner->release("RIGHT");
+        runner->frames(20);
+        return ok && std::floor(p->gx / TILE) == column;
+    }
+    /// Enter on a star tile as the HUD passes it on: DoAction to the star
+    /// tile that the player is within reach of (the one whose prompt is up).
+    /// Returns the number of tiles within reach.
+    int enterOnTheStar() {
+        int reached = 0;
+        for (const auto& star : actorsOf("Star Tile"))
+            if (star->getValue("Star Tile Behavior", "_CanPressEnter").toBool()) {
+                ++reached;
+                star->say("Star Tile Behavior", "_customEvent_DoAction", nullptr);
+            }
+        runner->frames(2);
+        return reached;
+    }
+
+    e2e::TempFolder copies;
+    e2e::TempFolder saves;
+    fs::path players;
+    std::unique_ptr<ScenarioRunner> runner;
+};
+
+TEST_F(StarTiles, TheKeyFromTheChestOpensTheLockedDoorAndItStaysOpen) {
+    inTheHall();
+    if (HasFatalFailure()) return;
+    ASSERT_EQ(actorsOf("Star Tile").size(), 2u);
+    ASSERT_EQ(actorsOf("Door").size(), 1u);
+    EXPECT_EQ(actorsOf("Open Door").size(), 0u);
+    auto shut = actorsOf("Door")[0];
+    EXPECT_TRUE(BrenicEngine::isIsometric(shut));
+
+    // The door's star without the key: the door stays shut.
+    ASSERT_TRUE(walkRightTo(4)) << player()->gx;
+    EXPECT_EQ(enterOnTheStar(), 1);
+    EXPECT_TRUE(ScenarioRunner::gameAttribute("Door 1").isNull());
+    EXPECT_EQ(actorsOf("Door").size(), 1u);
+
+    // Back to the chest: the ivory key.
+    runner->press("LEFT");
+    ASSERT_TRUE(runner->until([] { return player()->gx < 3 * TILE - 6; }, 600));
+    runner->release("LEFT");
+    runner->frames(20);
+    ASSERT_EQ(std::floor(player()->gx / TILE), 2) << player()->gx;
+    EXPECT_EQ(enterOnTheStar(), 1);
+    EXPECT_TRUE(ScenarioRunner::gameAttribute("Has Key 1").toBool());
+    EXPECT_EQ(com::corvex::behavior::Script::getGameAttribute("Player State").toText(), "item");
+
+    // On to the door's star, once the player is idle again after its
+    // find (1.5 s): the door opens in its place.
+    runner->frames(130);
+    ASSERT_TRUE(walkRightTo(4)) << player()->gx;
+    EXPECT_EQ(enterOnTheStar(), 1);
+    EXPECT_EQ(ScenarioRunner::gameAttribute("Door 1").toFloat(), 0);
+    EXPECT_EQ(actorsOf("Door").size(), 0u);
+    ASSERT_EQ(actorsOf("Open Door").size(), 1u);
+    auto open = actorsOf("Open Door")[0];
+    EXPECT_TRUE(BrenicEngine::isIsometric(open));
+    EXPECT_EQ(BrenicEngine::columnAtGridX(BrenicEngine::gridActorPosition(0, open)), 5);
+    EXPECT_EQ(BrenicEngine::rowAtGridY(BrenicEngine::gridActorPosition(1, open)), 1);
+    EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
+
+    // The hall made again, as a room exit makes it: the door is open from
+    // the start.
+    com::corvex::behavior::Script::shoutToScene("_customEvent_ExitReload", nullptr);
+    ASSERT_TRUE(runner->until([] { return ScenarioRunner::actorCount("Explorer") == 0; }, 120));
+    madeInTheHall();
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(actorsOf("Door").size(), 0u);
+    ASSERT_EQ(actorsOf("Open Door").size(), 1u);
+    EXPECT_EQ(BrenicEngine::columnAtGridX(BrenicEngine::gridActorPosition(0, actorsOf("Open Door")[0])), 5);
+}
+
+}  // namespace
