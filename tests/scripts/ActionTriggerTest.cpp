@@ -68,6 +68,7 @@ struct ActionTrigger : RoomStage {
         player = actor(body, 0, 0);
         player->groupID = 0;
         chest = actor(body, 64, 64);
+        updated.push_back(chest);
         handler = attach<Handler>(chest, "Chest", "trigger_test.Handler", [](Handler&) {});
     }
     std::shared_ptr<Trigger> trigger(const std::string& prompt, bool sceneEvent = false) {

@@ -197,7 +197,9 @@ void Engine::removeActorFromLayer(ActorPtr a, LayerPtr layer) {
         a->isHUD = false;
         a->cachedLayer.reset();
     }
-    if (layer->actorContainer && layer->actorContainer->getChildIndex(a.get()) >= 0) {
+    // Only when the container holds it: the isometric renderer draws its
+    // actors elsewhere, and asking a container for a child it lacks throws.
+    if (layer->actorContainer && a->parent() == layer->actorContainer.get()) {
         layer->actorContainer->removeChild(a.get());
         a->layer.reset();
     }

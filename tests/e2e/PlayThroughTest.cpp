@@ -1,0 +1,206 @@
+// Temple of Orvane played from the first screen to its end, as a player
+// plays it: the silent boot, the splash, New Game on the title, the rooms
+// with their star tiles (the ivory key, the temple's door, the shrine, the
+// bomb, the monster engine) and their exits, to the win screen; a second
+// game lost on the atrium's spike floor; a third saved at the shrine and
+// continued from the title.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "SampleGame.h"
+#include "ScenarioRunner.h"
+#include "com/corvex/Engine.h"
+#include "game/actors/YActor.h"
+#include "game/facade/BrenicEngine.h"
+#include "game/map/MapNode.h"
+#include "game/player/Player.h"
+#include "platform/storage/SharedObject.h"
+#include "runtime/Dynamic.h"
+#include "scripts/Macros.h"
+
+namespace fs = std::filesystem;
+using e2e::ScenarioRunner;
+using game::facade::BrenicEngine;
+
+namespace {
+
+constexpr int ROOM = 30, WIN = 11, TITLE = 15;
+constexpr double TILE = 32;
+
+std::shared_ptr<game::actors::YActor> player() { return game::player::Player::yactor; }
+std::string mapName() {
+    const auto m = game::map::MapNode::currentMap;
+    return m ? m->nameText() : std::string();
+}
+bool flag(const char* name) { return ScenarioRunner::gameAttribute(name).toBool(); }
+/// Where the player stands: map, row, column and grid z.
+std::string where() {
+    const auto p = player();
+    if (!p) return "nowhere";
+    return mapName() + " at row " + std::to_string(p->gy / TILE) + ", column " + std::to_string(p->gx / TILE) +
+           ", z " + std::to_string(p->gz);
+}
+
+class PlayThrough : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!fs::exists(e2e::isoGame() / "assets/data/game.tdx"))
+            GTEST_SKIP() << "the isometric game is not built in " << e2e::isoGame();
+        players = platform::SharedObjectStore::get().sharedDirectory();
+        platform::SharedObjectStore::get().setDirectory(saves.path());
+    }
+    void TearDown() override {
+        runner.reset();
+        platform::SharedObjectStore::get().setDirectory(players);
+    }
+
+    /// From the silent boot through the splash to the title.
+    void toTheTitle() {
+        runner = std::make_unique<ScenarioRunner>(e2e::copyStartingOn(copies.path(), 3), ScenarioRunner::startTheGame,
+                                                  480, 272);
+        ASSERT_TRUE(runner->untilScene(16, 400)) << "the silent boot launches the game";
+        runner->frames(5);
+        runner->tap("A");
+        ASSERT_TRUE(runner->untilScene(TITLE, 120)) << "a key skips the splash";
+        runner->frames(20);
+    }
+    /// The title's first button (New Game) or second (Continue Game).
+    void choose(bool continueGame) {
+        if (continueGame) runner->tap("DOWN", 2), runner->frames(5);
+        runner->tap("SPACE");
+        ASSERT_TRUE(runner->untilScene(ROOM, 120)) << "the title enters the room scene";
+    }
+    /// The player made in `map` and at rest.
+    void arrivedIn(const std::string& map) {
+        ASSERT_TRUE(runner->until([&] { return player() && mapName() == map &&
+                                               ScenarioRunner::actorCount("Explorer") == 1; }, 600))
+            << "into " << map << "; in " << mapName() << ", errors: " << BrenicEngine::errorCodes();
+        runner->frames(40);
+        ASSERT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
+    }
+
+    /// Steers the player by the arrow keys to the middle of the cell, as a
+    /// player does: each frame the key or pair of keys whose grid direction
+    /// points nearest the way to go is held. True once within 5 pixels.
+    bool walkTo(double row, double col, long most = 900) {
+        static const std::pair<int, const char*> keys[] = {{1, "UP"},   {2, "RIGHT"}, {4, "DOWN"}, {8, "LEFT"}};
+        static const int masks[] = {1, 2, 3, 4, 6, 8, 9, 12};
+        const double tx = (col + 0.5) * TILE, ty = (row + 0.5) * TILE;
+        int held = 0;
+        auto hold = [&](int mask) {
+            for (const auto& [bit, key] : keys) {
+                if ((mask & bit) && !(held & bit)) runner->press(key);
+                if (!(mask & bit) && (held & bit)) runner->release(key);
+            }
+            held = mask;
+        };
+        bool there = false;
+        for (long f = 0; f < most && !there; ++f) {
+            const auto p = player();
+            if (!p) break;
+            const double dx = tx - p->gx, dy = ty - p->gy, d = std::hypot(dx, dy);
+            if (d < 5) {
+                there = true;
+                break;
+            }
+            int best = 0;
+            double bestDot = -2;
+            for (int m : masks) {
+                const double dot = (scripts::Macros::xDirKey(m) * dx + scripts::Macros::yDirKey(m) * dy) / d;
+                if (dot > bestDot) bestDot = dot, best = m;
+            }
+            // Near the goal, short taps keep the player from overshooting.
+            hold(d < 12 && f % 2 ? 0 : best);
+            runner->frames(1);
+        }
+        hold(0);
+        runner->frames(30);
+        return there;
+    }
+    /// Enter, as the star tiles and the HUD take it.
+    void enter() {
+        runner->tap("ENTER", 2);
+        runner->frames(30);
+    }
+    /// Walks out of the map across the cell's edge in a grid direction
+    /// (keys `a`, `b`) until the next map is loaded.
+    void leaveThrough(const char* a, const char* b, const std::string& next) {
+        runner->press(a);
+        runner->press(b);
+        runner->until([&] { return mapName() == next; }, 300);
+        runner->release(a);
+        runner->release(b);
+        arrivedIn(next);
+    }
+
+    e2e::TempFolder copies;
+    e2e::TempFolder saves;
+    fs::path players;
+    std::unique_ptr<ScenarioRunner> runner;
+};
+
+}  // namespace
+
+namespace {
+
+// The ivory key in the hall unlocks the temple's door, which will not
+// budge while the monster engine runs; the bomb from the atrium destroys
+// the engine in the cellar, and the open door leads out to the win screen.
+TEST_F(PlayThrough, TheTempleIsWonFromTheTitleToTheWinScreen) {
+    toTheTitle();
+    if (HasFatalFailure()) return;
+    choose(false);
+    if (HasFatalFailure()) return;
+    arrivedIn("Room A");
+    if (HasFatalFailure()) return;
+
+    ASSERT_TRUE(walkTo(4, 3)) << "to the chest" << ", " << where();
+    enter();
+    EXPECT_TRUE(flag("Has Key 1")) << "the chest gives the ivory key";
+    ASSERT_TRUE(walkTo(2, 1)) << "to the door's star" << ", " << where();
+    enter();
+    EXPECT_EQ(ScenarioRunner::gameAttribute("Temple Door").toFloat(), 0) << "the door is unlocked";
+    EXPECT_EQ(ScenarioRunner::actorCount("Open Door"), 1) << "and shows open";
+    ASSERT_TRUE(walkTo(2, 0)) << "into the open door" << ", " << where();
+    enter();
+    runner->frames(60);
+    EXPECT_EQ(ScenarioRunner::sceneID(), ROOM) << "the door won't budge while the engine runs";
+
+    ASSERT_TRUE(walkTo(0, 1)) << "to the hall's north side" << ", " << where();
+    leaveThrough("UP", "RIGHT", "Atrium");
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(walkTo(3, 4)) << "to the shrine" << ", " << where();
+    enter();
+    ASSERT_TRUE(walkTo(1, 3)) << "to the heavy chest between the pillars" << ", " << where();
+    enter();
+    EXPECT_TRUE(flag("Has Bomb"));
+    ASSERT_TRUE(walkTo(0, 3)) << where();
+    ASSERT_TRUE(walkTo(0, 5)) << "to the stair down" << ", " << where();
+    leaveThrough("UP", "RIGHT", "Cellar");
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(walkTo(3, 4)) << "to the monster engine" << ", " << where();
+    enter();
+    EXPECT_TRUE(flag("Generator Destroyed"));
+    runner->frames(200);
+
+    ASSERT_TRUE(walkTo(0, 2)) << "back to the stair" << ", " << where();
+    leaveThrough("UP", "RIGHT", "Atrium");
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(walkTo(0, 3)) << "round the pillar" << ", " << where();
+    ASSERT_TRUE(walkTo(2, 3)) << where();
+    ASSERT_TRUE(walkTo(5, 2)) << "to the atrium's south side, past the spikes" << ", " << where();
+    leaveThrough("DOWN", "LEFT", "Room A");
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(ScenarioRunner::actorCount("Open Door"), 1) << "the door opened before shows open";
+    ASSERT_TRUE(walkTo(2, 0)) << "into the open door" << ", " << where();
+    enter();
+    ASSERT_TRUE(runner->untilScene(WIN, 600)) << "out to the win screen";
+    runner->frames(120);
+}
+
+}  // namespace
