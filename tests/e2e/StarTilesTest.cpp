@@ -90,7 +90,9 @@ protected:
     }
     /// Holds RIGHT and DOWN (the grid's east) until the player's record
     /// stands in that column, then lets it come to rest.
-    bool walkEastTo(int column) { return walk("RIGHT", "DOWN", [&] { return player()->gx >= column * TILE + 6; }, column); }
+    bool walkEastTo(int column) {
+        return walk("RIGHT", "DOWN", [&] { return player()->gx >= column * TILE + 6; }, column);
+    }
     /// LEFT and UP, the grid's west.
     bool walkWestTo(int column) {
         return walk("LEFT", "UP", [&] { return player()->gx < (column + 1) * TILE - 6; }, column);
