@@ -3,7 +3,8 @@
 // ivory key, the door's star and the locked "Door 1") made the game's start
 // map; the player walks onto the chest's star and takes the key, walks on
 // to the door's star and unlocks the door, which swaps open, and the room
-// made again shows the door open from the start.
+// made again shows the door open from the start; the game saved at the
+// save star and restored shows it open too.
 
 #include <gtest/gtest.h>
 
@@ -129,7 +130,7 @@ protected:
 TEST_F(StarTiles, TheKeyFromTheChestOpensTheLockedDoorAndItStaysOpen) {
     inTheHall();
     if (HasFatalFailure()) return;
-    ASSERT_EQ(actorsOf("Star Tile").size(), 2u);
+    ASSERT_EQ(actorsOf("Star Tile").size(), 3u);
     ASSERT_EQ(actorsOf("Door").size(), 1u);
     EXPECT_EQ(actorsOf("Open Door").size(), 0u);
     auto shut = actorsOf("Door")[0];
@@ -170,6 +171,25 @@ TEST_F(StarTiles, TheKeyFromTheChestOpensTheLockedDoorAndItStaysOpen) {
     EXPECT_EQ(actorsOf("Door").size(), 0u);
     ASSERT_EQ(actorsOf("Open Door").size(), 1u);
     EXPECT_EQ(BrenicEngine::columnAtGridX(BrenicEngine::gridActorPosition(0, actorsOf("Open Door")[0])), 5);
+
+    // Saved at the save star; then the door's attribute changes, and the
+    // save restored (the room made with "Load Bit", as Continue and a lost
+    // life make it) brings the door back open and the player to the star.
+    ASSERT_TRUE(walkEastTo(3)) << player()->gx << "," << player()->gy;
+    EXPECT_EQ(enterOnTheStar(), 1);
+    auto& attributes = *com::corvex::Engine::engine->gameAttributes;
+    EXPECT_FALSE(attributes["Load Bit"].toBool());
+    attributes["Door 1"] = runtime::Dynamic(1);
+    attributes["Load Bit"] = runtime::Dynamic(true);
+    com::corvex::behavior::Script::shoutToScene("_customEvent_ExitReload", nullptr);
+    ASSERT_TRUE(runner->until([] { return ScenarioRunner::actorCount("Explorer") == 0; }, 120));
+    madeInTheHall();
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(ScenarioRunner::gameAttribute("Door 1").toFloat(), 0);
+    EXPECT_EQ(actorsOf("Door").size(), 0u);
+    EXPECT_EQ(actorsOf("Open Door").size(), 1u);
+    EXPECT_EQ(std::floor(player()->gx / TILE), 3) << player()->gx;
+    EXPECT_EQ(std::floor(player()->gy / TILE), 1) << player()->gy;
 }
 
 }  // namespace
