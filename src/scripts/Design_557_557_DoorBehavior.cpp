@@ -16,7 +16,8 @@ using runtime::Dynamic;
 
 Design_557_557_DoorBehavior::Design_557_557_DoorBehavior(std::int32_t, ActorPtr actor, Dynamic)
     : ActorScript(std::move(actor)) {
-    nameMap = support::names({{"Actor", "actor"}, {"Door Name", "DoorName"}, {"Open Type", "_OpenType"}, {"NA", "_NA"}});
+    nameMap = support::names(
+        {{"Actor", "actor"}, {"Door Name", "DoorName"}, {"Open Type", "_OpenType"}, {"NA", "_NA"}});
 }
 
 void Design_557_557_DoorBehavior::init() {}

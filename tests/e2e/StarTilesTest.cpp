@@ -3,7 +3,8 @@
 // ivory key, the door's star and the locked "Door 1") made the game's start
 // map; the player walks onto the chest's star and takes the key, walks on
 // to the door's star and unlocks the door, which swaps open, and the room
-// made again shows the door open from the start.
+// made again shows the door open from the start; the game saved at the
+// save star and restored shows it open too.
 
 #include <gtest/gtest.h>
 
@@ -88,15 +89,23 @@ protected:
         ASSERT_EQ(ScenarioRunner::sceneID(), ROOM) << BrenicEngine::errorCodes();
         ASSERT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
     }
-    /// Holds RIGHT until the player's record stands in that column, then
-    /// lets it come to rest.
-    bool walkRightTo(int column) {
-        auto p = player();
-        runner->press("RIGHT");
-        const bool ok = runner->until([&] { return p->gx >= column * TILE + 6; }, 600);
-        runner->release("RIGHT");
+    /// Holds RIGHT and DOWN (the grid's east) until the player's record
+    /// stands in that column, then lets it come to rest.
+    bool walkEastTo(int column) {
+        return walk("RIGHT", "DOWN", [&] { return player()->gx >= column * TILE + 6; }, column);
+    }
+    /// LEFT and UP, the grid's west.
+    bool walkWestTo(int column) {
+        return walk("LEFT", "UP", [&] { return player()->gx < (column + 1) * TILE - 6; }, column);
+    }
+    bool walk(const std::string& a, const std::string& b, const std::function<bool()>& done, int column) {
+        runner->press(a);
+        runner->press(b);
+        const bool ok = runner->until(done, 600);
+        runner->release(a);
+        runner->release(b);
         runner->frames(20);
-        return ok && std::floor(p->gx / TILE) == column;
+        return ok && std::floor(player()->gx / TILE) == column && std::floor(player()->gy / TILE) == 1;
     }
     /// Enter on a star tile as the HUD passes it on: DoAction to the star
     /// tile that the player is within reach of (the one whose prompt is up).
@@ -121,24 +130,20 @@ protected:
 TEST_F(StarTiles, TheKeyFromTheChestOpensTheLockedDoorAndItStaysOpen) {
     inTheHall();
     if (HasFatalFailure()) return;
-    ASSERT_EQ(actorsOf("Star Tile").size(), 2u);
+    ASSERT_EQ(actorsOf("Star Tile").size(), 3u);
     ASSERT_EQ(actorsOf("Door").size(), 1u);
     EXPECT_EQ(actorsOf("Open Door").size(), 0u);
     auto shut = actorsOf("Door")[0];
     EXPECT_TRUE(BrenicEngine::isIsometric(shut));
 
     // The door's star without the key: the door stays shut.
-    ASSERT_TRUE(walkRightTo(4)) << player()->gx;
+    ASSERT_TRUE(walkEastTo(4)) << player()->gx << "," << player()->gy;
     EXPECT_EQ(enterOnTheStar(), 1);
     EXPECT_TRUE(ScenarioRunner::gameAttribute("Door 1").isNull());
     EXPECT_EQ(actorsOf("Door").size(), 1u);
 
     // Back to the chest: the ivory key.
-    runner->press("LEFT");
-    ASSERT_TRUE(runner->until([] { return player()->gx < 3 * TILE - 6; }, 600));
-    runner->release("LEFT");
-    runner->frames(20);
-    ASSERT_EQ(std::floor(player()->gx / TILE), 2) << player()->gx;
+    ASSERT_TRUE(walkWestTo(2)) << player()->gx << "," << player()->gy;
     EXPECT_EQ(enterOnTheStar(), 1);
     EXPECT_TRUE(ScenarioRunner::gameAttribute("Has Key 1").toBool());
     EXPECT_EQ(com::corvex::behavior::Script::getGameAttribute("Player State").toText(), "item");
@@ -146,7 +151,7 @@ TEST_F(StarTiles, TheKeyFromTheChestOpensTheLockedDoorAndItStaysOpen) {
     // On to the door's star, once the player is idle again after its
     // find (1.5 s): the door opens in its place.
     runner->frames(130);
-    ASSERT_TRUE(walkRightTo(4)) << player()->gx;
+    ASSERT_TRUE(walkEastTo(4)) << player()->gx << "," << player()->gy;
     EXPECT_EQ(enterOnTheStar(), 1);
     EXPECT_EQ(ScenarioRunner::gameAttribute("Door 1").toFloat(), 0);
     EXPECT_EQ(actorsOf("Door").size(), 0u);
@@ -166,6 +171,25 @@ TEST_F(StarTiles, TheKeyFromTheChestOpensTheLockedDoorAndItStaysOpen) {
     EXPECT_EQ(actorsOf("Door").size(), 0u);
     ASSERT_EQ(actorsOf("Open Door").size(), 1u);
     EXPECT_EQ(BrenicEngine::columnAtGridX(BrenicEngine::gridActorPosition(0, actorsOf("Open Door")[0])), 5);
+
+    // Saved at the save star; then the door's attribute changes, and the
+    // save restored (the room made with "Load Bit", as Continue and a lost
+    // life make it) brings the door back open and the player to the star.
+    ASSERT_TRUE(walkEastTo(3)) << player()->gx << "," << player()->gy;
+    EXPECT_EQ(enterOnTheStar(), 1);
+    auto& attributes = *com::corvex::Engine::engine->gameAttributes;
+    EXPECT_FALSE(attributes["Load Bit"].toBool());
+    attributes["Door 1"] = runtime::Dynamic(1);
+    attributes["Load Bit"] = runtime::Dynamic(true);
+    com::corvex::behavior::Script::shoutToScene("_customEvent_ExitReload", nullptr);
+    ASSERT_TRUE(runner->until([] { return ScenarioRunner::actorCount("Explorer") == 0; }, 120));
+    madeInTheHall();
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(ScenarioRunner::gameAttribute("Door 1").toFloat(), 0);
+    EXPECT_EQ(actorsOf("Door").size(), 0u);
+    EXPECT_EQ(actorsOf("Open Door").size(), 1u);
+    EXPECT_EQ(std::floor(player()->gx / TILE), 3) << player()->gx;
+    EXPECT_EQ(std::floor(player()->gy / TILE), 1) << player()->gy;
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 
 #include "com/corvex/behavior/ActorScript.h"
 #include "com/corvex/behavior/SceneScript.h"
+#include "com/corvex/models/Scene.h"
 #include "com/corvex/models/Sound.h"
 #include "com/corvex/models/actor/Group.h"
 #include "platform/storage/SharedObject.h"
@@ -235,7 +236,7 @@ TEST_F(Stars, TeleportWithTheWandLocksThePlayerAndReloadsIntoRoom27HalfASecondLa
     run(490);
     EXPECT_EQ(attr("Current Scene"), "null");
     run(10);
-    EXPECT_EQ(joined(*jukeboxHeard), "[sfx 798]");
+    EXPECT_EQ(joined(*jukeboxHeard), "[sfx 798] | [PrepExitReload]");
     EXPECT_EQ(attr("Current Scene"), "Room 27");
     EXPECT_EQ(attribute("Entrance X").toFloat(), 272);
     EXPECT_EQ(attribute("Entrance Y").toFloat(), 48);
@@ -247,7 +248,6 @@ TEST_F(Stars, TeleportWithTheWandLocksThePlayerAndReloadsIntoRoom27HalfASecondLa
 
 TEST_F(Stars, DestroyingTheEngineShowsItsLastLookOneSecondLater) {
     set("Has Bomb", Dynamic(true));
-    ActorTypePtr machine = registered(625, 16, 16);
     auto t = type(625, 16, 16, 0xFF808080u, {"default", "D"});
     resources->set(625, Dynamic(t));
     ActorPtr a = actor(t, 64, 64);
@@ -261,7 +261,6 @@ TEST_F(Stars, DestroyingTheEngineShowsItsLastLookOneSecondLater) {
     run(10);
     EXPECT_EQ(a->getAnimation(), "D");
     EXPECT_EQ(joined(*jukeboxHeard), "[sfx 785]");
-    (void)machine;
 }
 
 TEST_F(Stars, SaveGameWritesTheEntranceAtTheTileAndTheSlot) {
@@ -309,14 +308,14 @@ TEST_F(Stars, ASaveThatCannotBeWrittenOrHasNoTileSaysSo) {
 }
 
 TEST_F(Stars, DoStarTileWaitsItsFirstTenthOfASecondAndNeverCallsItself) {
-    manager->Event = "HPHeal";
+    manager->Event = "ExitGame";
     manager->_customEvent_DoStarTile();
     EXPECT_FALSE(traced("DoStarTile"));
     EXPECT_TRUE(hud->heard.empty());
     run(100);
     manager->_customEvent_DoStarTile();
     EXPECT_TRUE(traced("DoStarTile"));
-    EXPECT_EQ(joined(hud->heard), "[heal]");
+    EXPECT_EQ(joined(hud->heard), "The door won't budge!");
 
     forget();
     manager->Event = "DoStarTile";
@@ -382,6 +381,7 @@ TEST_F(Doors, TheKeyOpensTheDoorsOfTheCellOnly) {
 
     set("Has Key 2", Dynamic(true));
     forget();
+    const double x = here->actor.lock()->getX(), y = here->actor.lock()->getY();
     manager->_customEvent_OpenDoor();
     EXPECT_EQ(joined(hud->heard), "You open the door.");
     EXPECT_EQ(attr("Door 1"), "0");
@@ -391,8 +391,8 @@ TEST_F(Doors, TheKeyOpensTheDoorsOfTheCellOnly) {
         ActorPtr a = d->actor.lock();
         EXPECT_TRUE(a->recycled);
         ASSERT_TRUE(d->_NA);
-        EXPECT_EQ(d->_NA->getX(), a->getX());
-        EXPECT_EQ(d->_NA->getY(), a->getY());
+        EXPECT_EQ(d->_NA->getX(), x) << "in the closed door's place";
+        EXPECT_EQ(d->_NA->getY(), y);
     }
     EXPECT_FALSE(elsewhere->actor.lock()->recycled);
     EXPECT_FALSE(stranger->recycled) << "an actor without Door Behavior is left alone";
@@ -475,6 +475,8 @@ struct Tiles : Stars {
     ActorPtr tileActor;
     void SetUp() override {
         Stars::SetUp();
+        engine->scene = std::make_shared<com::corvex::models::Scene>(30, "Room");
+        engine->scene->tileWidth = 16;
         tileActor = actor(body, 100, 100);
         tile = attach<Tile>(tileActor, "Star Tile Behavior", "scripts.Design_332_332_StarTileBehavior", [](Tile& t) {
             t.Event = "GetItem";
@@ -562,3 +564,40 @@ TEST_F(Tiles, AnEventTheManagerLacksIsReportedAndChangesNothingElse) {
 
 }  // namespace
 }  // namespace room_test
+
+// ---- the way out, on a scene of behaviours with a game of scenes ----
+
+#include "BehaviorTestSupport.h"
+
+#include "com/corvex/graphics/transitions/FadeInTransition.h"
+#include "com/corvex/graphics/transitions/FadeOutTransition.h"
+
+namespace scripts_test {
+namespace {
+
+class WayOut : public SceneTest {};
+
+TEST_F(WayOut, ExitGameLeavesForTheWinScreenOnlyOnceTheEngineIsDestroyed) {
+    scenes({11, 30});
+    auto hud = add<room_test::StarRecorder>("HUD Behavior", "room_test.StarRecorder", [](room_test::StarRecorder&) {});
+    auto m = add<scripts::Design_332_332_StarTileManager>("Star Tile Manager", "scripts.Design_332_332_StarTileManager",
+                                                          [](scripts::Design_332_332_StarTileManager&) {});
+    m->_customEvent_ExitGame();
+    EXPECT_EQ(switchedTo(), 0);
+    EXPECT_EQ(hud->heard, std::vector<std::string>{"The door won't budge!"});
+
+    Script::setGameAttribute("Generator Destroyed", runtime::Dynamic(true));
+    m->_customEvent_ExitGame();
+    EXPECT_EQ(hud->heard.back(), "Let's get out of here!");
+    EXPECT_EQ(switchedTo(), 11);
+    auto out = std::dynamic_pointer_cast<com::corvex::graphics::transitions::FadeOutTransition>(engine->leave);
+    ASSERT_TRUE(out);
+    EXPECT_DOUBLE_EQ(out->duration, 3.5);
+    EXPECT_EQ(out->color & 0xFFFFFF, 0);
+    auto in = std::dynamic_pointer_cast<com::corvex::graphics::transitions::FadeInTransition>(entering());
+    ASSERT_TRUE(in);
+    EXPECT_DOUBLE_EQ(in->duration, 0.5);
+}
+
+}  // namespace
+}  // namespace scripts_test
