@@ -366,6 +366,8 @@ RUNTIME_CLASS_TABLE(BrenicEngine, "game.facade.BrenicEngine")
     RUNTIME_STATIC_METHOD(getStartMap)
     RUNTIME_STATIC_METHOD(libraryRead)
     RUNTIME_STATIC_METHOD(resetStatics)
+    // added for the HUD behaviour
+    RUNTIME_STATIC_METHOD(yjbPlay, -1.0, 0.0)
 RUNTIME_CLASS_TABLE_END(BrenicEngine)
 
 RUNTIME_STATICS_RESET(BrenicEngine, 300)

@@ -545,6 +545,17 @@ class BrenicEngine : public runtime::Object {
     static bool libraryRead(const std::string& file);
 
     static void resetStatics();
+
+    // ---- Added for the HUD behaviour (code in HudServices.cpp) ----
+    /// Plays every track of the named sound of the sound library, each at
+    /// its volume of the list (0..1), on the jukebox's free effect channels,
+    /// with the jukebox's repeat window and repeat limit; true once started.
+    /// False, and nothing played, when no sound has that name or the list
+    /// does not hold one number per track. Too few free channels for all
+    /// tracks: a warning is traced and nothing plays (still true).
+    static bool yjbPlay(const runtime::NullableText& name, const runtime::ListPtr& volumes,
+                        double repeatExpiry = -1, double maxRepeats = 0);
+    // ---- end of the HUD behaviour's additions ----
 };
 
 }  // namespace game::facade

@@ -1,0 +1,202 @@
+#pragma once
+
+// "HUD Behavior": the player-facing side of play in the scenes of the game
+// world. The class is large; its code is spread over the files of this
+// folder, one per area:
+//   HudSetUp.cpp      attributes, init, the set-up, the gauges, the enter latch
+//   HudOverlay.cpp    the drawing listener and the message lines
+//   HudPrompt.cpp     the "enter" key, the action-trigger queue, near objects
+//   HudDamage.cpp     blows, healing and movement points
+//   HudDeath.cpp      the end of a life, the bars and icons
+//   HudTimer.cpp      the game timer
+//   HudInventory.cpp  the inventory's keys and messages (the views do not open yet)
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "com/corvex/behavior/SceneScript.h"
+#include "runtime/Dynamic.h"
+#include "runtime/List.h"
+
+namespace scripts {
+
+/// The scene behaviour "HUD Behavior": keeps the player's hit points and
+/// movement points (game attributes "HP", "Max HP", "MV", "Max MV"),
+/// handles blows, healing and death with its lives, makes the gauges,
+/// records and shows message lines, runs the prompt line for actions on
+/// nearby objects and counts the game timer down. Other behaviours reach it
+/// only by its display name.
+class Design_319_319_HUDBehavior : public com::corvex::behavior::SceneScript {
+    RUNTIME_CLASS(Design_319_319_HUDBehavior, SceneScript)
+    Design_319_319_HUDBehavior(std::int32_t, runtime::Dynamic);
+
+    // Resources of the game data.
+    static constexpr std::int32_t HP_BAR_TYPE = 1228;
+    static constexpr std::int32_t MV_BAR_TYPE = 1245;
+    static constexpr std::int32_t A2_ICON_TYPE = 1439;
+    static constexpr std::int32_t MAIN_FONT = 1385;
+    static constexpr std::int32_t AUX_FONT = 1386;
+    static constexpr std::int32_t GAUGE_LAYER = 1;
+    static constexpr std::int32_t BACKDROP_LAYER = 0;
+    static constexpr std::int32_t CARD_LAYER = 3;
+    static constexpr std::int32_t PLAYER_GROUP = 0;
+    static constexpr std::int32_t HUD_GROUP = 16;
+    static constexpr std::int32_t HURT_SOUND = 795;
+    static constexpr std::int32_t DEATH_SOUND = 794;
+    static constexpr std::int32_t AMBIENT_SOUND = 777;  // 777 to 780
+    static constexpr std::int32_t GAME_OVER_SCENE = 9;
+    static constexpr std::int32_t BACKDROP_COLOUR = 0x111E25;
+    /// A new message line's life, in ticks of the line clock.
+    static constexpr double MESSAGE_LIFE = 22;
+    /// The line clock's tick, in milliseconds of unpaused play.
+    static constexpr double MESSAGE_TICK = 250;
+    /// At most this many of the newest live lines are drawn.
+    static constexpr std::size_t SHOWN_LINES = 4;
+
+    // The attributes, in the order of the name map.
+    ActorPtr _Player;
+    std::string RoomName;
+    double _Timer = 0;
+    std::string _msg;
+    ActorPtr _HPBar;
+    double _DisplayHP = 0;
+    double _rdmg = 0;
+    double _n = 0;
+    bool _Invincible = false;
+    bool _Enter = false;
+    bool _EnterTemp = false;
+    bool _PlayerDead = false;
+    double _PDx = 0;
+    double _PDy = 0;
+    ActorPtr _PDi;
+    runtime::ListPtr _CardData;
+    runtime::ListPtr _Inventory;
+    double _x = 0;
+    double _y = 0;
+    ActorPtr _Card;
+    bool _StarTileEnter = false;
+    bool _InventoryShowing = false;
+    runtime::ListPtr _ActionTriggerQueue;
+    runtime::ListPtr _IconList;
+    double _SelectedCardIndex = 0;
+    double _CardsWidth = 0;
+    double _CardsHeight = 0;
+    bool _CardSelected = false;
+    ActorTypePtr _HPBarType;
+    std::string _PromptString;
+    bool _ClearPromptString = false;
+    runtime::ListPtr _MessageData;
+    runtime::ListPtr _Messages;
+    ActorTypePtr _MVBarType;
+    double _HPBarX = 3;
+    double _HPBarY = 3;
+    double _MVBarX = 26;
+    double _MVBarY = 18;
+    ActorPtr _MVBar;
+    double _MVRefreshRate = 0;
+    std::string _UILayerName = "UI";
+    FontPtr _MainFont;
+    FontPtr _AuxFont;
+    runtime::ListPtr _ItemData;
+    double _A2IconX = -1;
+    double _A2IconY = 2;
+    ActorTypePtr _A2IconType;
+    ActorPtr _A2Icon;
+    std::string _A2IconObjectType = "weapon";
+    ActorTypePtr _LightMeterIconType;
+    ActorPtr _LightMeterIcon;
+    double _LightIconX = 0;
+    double _LightIconY = 0;
+    std::string _InventoryType;
+    runtime::ListPtr _InventoryTypes;
+    double _InventoryTypeSelected = 0;
+    ActorPtr _InventorySelector;
+    double _ExpansionWidth = 0;
+    std::string _t;
+    double _CardsinRow = 0;
+    bool _MainInventory = false;
+    bool _CF = false;
+    runtime::ListPtr _VisibleIconList;
+
+    void init() override;
+    /// A message the behaviour does not define is ignored.
+    void forwardMessage(const std::string& msg) override;
+
+    // Set-up and the gauges.
+    void _customEvent_Initialize();
+    void _customEvent_InitializeHUD();
+    void _customEvent_ShowHUD();
+    void _customEvent_HideHUD();
+
+    // Message lines.
+    void _customBlock_hud_setmessage(const runtime::Dynamic& text);
+    void _customBlock_hud_msg2(const runtime::Dynamic& text);
+
+    // The prompt line and context actions.
+    void _customBlock_hud_add_action(const ActorPtr& actor);
+    void _customEvent_PromptHandler();
+
+    // Damage, healing and movement points.
+    void _customBlock_hud_dmgplayer(double amount);
+    void _customBlock_hud_healplayer(double amount);
+    void _customBlock_hud_reducemv(double amount);
+    void _customEvent_HPHeal();
+
+    // Death, lives, bars and icons.
+    void _customEvent_KillPlayer();
+    void _customEvent_UpdateHPBar();
+    void _customEvent_UpdateMVBar();
+    void _customEvent_UpdateA2Icon();
+    void _customEvent_UpdateLightIcon();
+
+    // The inventory and its cards: answered, but the views do not open yet.
+    void _customEvent_OpenInventory();
+    void _customEvent_CloseInventory();
+    void _customEvent_InventoryToggle();
+    void _customEvent_InventorySelect();
+    void _customEvent_NextCard();
+    void _customEvent_PreviousCard();
+    void _customEvent_ShowCard();
+    void _customEvent_CloseCard();
+    void _customEvent_KillInventory();
+    void _customEvent_MakeAllCards();
+    void _customEvent_RefreshCards();
+    void _customEvent_DeleteAllCards();
+    void _customEvent_SaveCards();
+    /// Makes no card yet: null.
+    ActorPtr _customBlock_hud_createcard(const runtime::ListPtr& row, double x, double y);
+
+    // The steps behind the listeners and tasks, open to the tests.
+    /// The set-up 100 ms after Initialize.
+    void setUp();
+    /// The enter latch and the ageing of the message lines, each update step.
+    void updateStep(double elapsed);
+    /// One drawn frame of the overlay.
+    void draw(const runtime::List& args);
+    /// One tick of the game timer.
+    void timerTick();
+    /// The "enter" key going down.
+    void enterPressed();
+    /// The "pause" key going down.
+    void pausePressed();
+    /// The message lines still shown, newest first.
+    std::vector<std::string> shownLines() const;
+
+private:
+    /// Milliseconds of unpaused play since the line clock last ticked.
+    double lineClock_ = 0;
+
+    /// A gauge of the type at (x, y) on the gauge layer, a negative x
+    /// counting from the right screen edge; null without a type.
+    ActorPtr makeGauge(const ActorTypePtr& type, double x, double y);
+    /// Tells the bar actor's "Bar Behavior" to redraw, when there is one.
+    static void updateBar(const ActorPtr& bar);
+    /// Plays a sound of the game data through the scene's "Jukebox".
+    static void playSound(std::int32_t soundID);
+    /// Plays a named sound of the game engine's sound library.
+    static void playNamed(const std::string& name);
+    void hideLabGauges();
+};
+
+}  // namespace scripts

@@ -1,0 +1,74 @@
+// The context key "enter": a chest or switch next to the player, else the
+// first action trigger or star tile that claimed the press, else the
+// inventory; and the queue the triggers claim it in.
+
+#include "com/corvex/models/Actor.h"
+#include "game/facade/BrenicEngine.h"
+#include "runtime/Function.h"
+#include "scripts/hud/Design_319_319_HUDBehavior.h"
+#include "scripts/hud/HudSupport.h"
+
+namespace scripts {
+
+using game::facade::BrenicEngine;
+using runtime::Dynamic;
+using runtime::List;
+using runtime::makeFunction;
+
+void Design_319_319_HUDBehavior::playNamed(const std::string& name) {
+    BrenicEngine::yjbPlay(name, hud::args({Dynamic(1.0)}), 0, 8);
+}
+
+void Design_319_319_HUDBehavior::_customBlock_hud_add_action(const ActorPtr& actor) {
+    if (!_ActionTriggerQueue) _ActionTriggerQueue = std::make_shared<List>();
+    _ActionTriggerQueue->push_back(Dynamic(actor));
+}
+
+void Design_319_319_HUDBehavior::enterPressed() {
+    if (isTransitioning()) return;
+    if (_InventoryShowing || _CardSelected) {
+        playNamed("select-2");
+        return;
+    }
+    if (BrenicEngine::isNearObject()) {
+        _customEvent_PromptHandler();
+        return;
+    }
+    // Later in the step, once the triggers' own "enter" listeners have queued.
+    runLater(10, makeFunction([this](const List&) {
+                 if (!_ActionTriggerQueue || _ActionTriggerQueue->empty()) {
+                     _customEvent_InventoryToggle();
+                     return;
+                 }
+                 const auto first = (*_ActionTriggerQueue)[0].objectAs<com::corvex::models::Actor>();
+                 if (first && first->hasBehavior("Action Trigger"))
+                     first->say("Action Trigger", "_customEvent_DoAction", nullptr);
+                 if (first && first->hasBehavior("Star Tile Behavior"))
+                     first->say("Star Tile Behavior", "_customEvent_DoAction", nullptr);
+                 // The others queued get nothing.
+                 if (_ActionTriggerQueue) _ActionTriggerQueue->clear();
+             }),
+             nullptr);
+}
+
+void Design_319_319_HUDBehavior::_customEvent_PromptHandler() {
+    const std::string type = BrenicEngine::nearObjectType();
+    if (type == "chest") {
+        playNamed("select-2");
+        if (BrenicEngine::nearObjectEmpty()) {
+            BrenicEngine::send_to_char_gb("Empty!");
+            return;
+        }
+        _ItemData = BrenicEngine::nearObjectAsList();
+        ActorPtr card = _customBlock_hud_createcard(_ItemData, 0, 0);
+        setValueForScene("HUD Behavior", "_Card", Dynamic(card));
+        _customEvent_ShowCard();
+    } else if (type == "switch") {
+        playNamed("select-2");
+        BrenicEngine::nearObjectSwitch();
+    } else {
+        playNamed("blip-2");
+    }
+}
+
+}  // namespace scripts

@@ -1,0 +1,347 @@
+// The HUD's attributes, its init, the set-up at the start of a scene, the
+// gauges, their showing and hiding, and the enter latch.
+
+#include <cstddef>
+
+#include "com/corvex/Engine.h"
+#include "com/corvex/models/Actor.h"
+#include "com/corvex/models/Font.h"
+#include "com/corvex/models/actor/ActorType.h"
+#include "com/corvex/models/actor/Group.h"
+#include "runtime/ClassTable.h"
+#include "runtime/Function.h"
+#include "runtime/Trace.h"
+#include "scripts/hud/Design_319_319_HUDBehavior.h"
+#include "scripts/hud/HudSupport.h"
+
+namespace scripts {
+
+using runtime::Dynamic;
+using runtime::List;
+using runtime::makeFunction;
+using support::enabled;
+using support::pressed;
+
+Design_319_319_HUDBehavior::Design_319_319_HUDBehavior(std::int32_t, Dynamic) {
+    nameMap = support::names({{"Player", "_Player"},
+                              {"Room Name", "RoomName"},
+                              {"Timer", "_Timer"},
+                              {"msg", "_msg"},
+                              {"HP Bar", "_HPBar"},
+                              {"Display HP", "_DisplayHP"},
+                              {"rdmg", "_rdmg"},
+                              {"n", "_n"},
+                              {"Invincible", "_Invincible"},
+                              {"Enter", "_Enter"},
+                              {"Enter Temp", "_EnterTemp"},
+                              {"Player Dead", "_PlayerDead"},
+                              {"PDx", "_PDx"},
+                              {"PDy", "_PDy"},
+                              {"PDi", "_PDi"},
+                              {"Card Data", "_CardData"},
+                              {"Inventory", "_Inventory"},
+                              {"x", "_x"},
+                              {"y", "_y"},
+                              {"Card", "_Card"},
+                              {"Star Tile Enter", "_StarTileEnter"},
+                              {"Inventory Showing", "_InventoryShowing"},
+                              {"Action Trigger Queue", "_ActionTriggerQueue"},
+                              {"Icon List", "_IconList"},
+                              {"Selected Card Index", "_SelectedCardIndex"},
+                              {"Cards Width", "_CardsWidth"},
+                              {"Cards Height", "_CardsHeight"},
+                              {"Card Selected", "_CardSelected"},
+                              {"HP Bar Type", "_HPBarType"},
+                              {"Prompt String", "_PromptString"},
+                              {"Clear Prompt String", "_ClearPromptString"},
+                              {"Message Data", "_MessageData"},
+                              {"Messages", "_Messages"},
+                              {"MV Bar Type", "_MVBarType"},
+                              {"HP Bar X", "_HPBarX"},
+                              {"HP Bar Y", "_HPBarY"},
+                              {"MV Bar X", "_MVBarX"},
+                              {"MV Bar Y", "_MVBarY"},
+                              {"MV Bar", "_MVBar"},
+                              {"MV Refresh Rate", "_MVRefreshRate"},
+                              {"UI Layer Name", "_UILayerName"},
+                              {"Main Font", "_MainFont"},
+                              {"Aux Font", "_AuxFont"},
+                              {"Item Data", "_ItemData"},
+                              {"A2 Icon X", "_A2IconX"},
+                              {"A2 Icon Y", "_A2IconY"},
+                              {"A2 Icon Type", "_A2IconType"},
+                              {"A2 Icon", "_A2Icon"},
+                              {"A2 Icon Object Type", "_A2IconObjectType"},
+                              {"Light Meter Icon Type", "_LightMeterIconType"},
+                              {"Light Meter Icon", "_LightMeterIcon"},
+                              {"Light Icon X", "_LightIconX"},
+                              {"Light Icon Y", "_LightIconY"},
+                              {"Inventory Type", "_InventoryType"},
+                              {"Inventory Types", "_InventoryTypes"},
+                              {"Inventory Type Selected", "_InventoryTypeSelected"},
+                              {"Inventory Selector", "_InventorySelector"},
+                              {"Expansion Width", "_ExpansionWidth"},
+                              {"t", "_t"},
+                              {"Cards in Row", "_CardsinRow"},
+                              {"Main Inventory", "_MainInventory"},
+                              {"CF", "_CF"},
+                              {"Visible Icon List", "_VisibleIconList"}});
+    _HPBarType = getActorType(HP_BAR_TYPE);
+    _MVBarType = getActorType(MV_BAR_TYPE);
+    _A2IconType = getActorType(A2_ICON_TYPE);
+}
+
+void Design_319_319_HUDBehavior::init() {
+    _Inventory = std::make_shared<List>();
+    _ActionTriggerQueue = std::make_shared<List>();
+    _Messages = std::make_shared<List>();
+    _InventoryTypes = std::make_shared<List>();
+    _VisibleIconList = std::make_shared<List>();
+    _MainFont = getFont(MAIN_FONT);
+    _AuxFont = getFont(AUX_FONT);
+
+    addWhenDrawingListener(nullptr, makeFunction([this](const List& a) { draw(a); }));
+    addWhenUpdatedListener(nullptr, makeFunction([this](const List& a) {
+                               updateStep(a.empty() ? 0 : support::numberOf(a[0]));
+                           }));
+    runPeriodically(1000, makeFunction([this](const List&) { timerTick(); }), nullptr);
+    // The views' keys: the shown card closes first, else the inventory toggles.
+    const auto closeOrToggle = [this](const List& a) {
+        if (!enabled(*this) || !pressed(a)) return;
+        if (_CardSelected) _customEvent_CloseCard();
+        else _customEvent_InventoryToggle();
+    };
+    addKeyStateListener("pause", makeFunction([this](const List& a) {
+                            if (enabled(*this) && pressed(a)) pausePressed();
+                        }));
+    addKeyStateListener("escape", makeFunction(closeOrToggle));
+    addKeyStateListener("enter", makeFunction([this](const List& a) {
+                            if (enabled(*this) && pressed(a)) enterPressed();
+                        }));
+    addKeyStateListener("inventory", makeFunction(closeOrToggle));
+    addKeyStateListener("right", makeFunction([this](const List& a) {
+                            if (enabled(*this) && pressed(a) && _InventoryShowing) _customEvent_NextCard();
+                        }));
+    addKeyStateListener("left", makeFunction([this](const List& a) {
+                            if (enabled(*this) && pressed(a) && _InventoryShowing) _customEvent_PreviousCard();
+                        }));
+    // Rows and item types are browsed once the inventory views open; until
+    // then no view is ever showing and the keys walk the player only.
+    addKeyStateListener("up", makeFunction([](const List&) {}));
+    addKeyStateListener("down", makeFunction([](const List&) {}));
+}
+
+void Design_319_319_HUDBehavior::forwardMessage(const std::string&) {}
+
+void Design_319_319_HUDBehavior::updateStep(double elapsed) {
+    if (!enabled(*this)) return;
+    _Enter = _EnterTemp;
+    _EnterTemp = false;
+    if (engine && engine->isPaused()) return;
+    lineClock_ += elapsed;
+    while (lineClock_ >= MESSAGE_TICK) {
+        lineClock_ -= MESSAGE_TICK;
+        // All lines age alike, so the live ones are the newest, at the front.
+        for (std::size_t i = 0; _Messages && i < _Messages->size(); ++i) {
+            const runtime::ListPtr record = (*_Messages)[i].list();
+            if (!record || record->size() < 2) continue;
+            const double life = support::numberOf((*record)[1]);
+            if (!(life > 0)) break;
+            (*record)[1] = Dynamic(life - 1);
+        }
+    }
+}
+
+void Design_319_319_HUDBehavior::_customEvent_Initialize() {
+    _MVRefreshRate = 1;
+    runLater(100, makeFunction([this](const List&) { setUp(); }), nullptr);
+}
+
+void Design_319_319_HUDBehavior::setUp() {
+    if (!RoomName.empty()) _customBlock_hud_setmessage(Dynamic(RoomName));
+    const Dynamic saved = getGameAttribute("Saved Cards");
+    if (const runtime::ListPtr rows = saved.list()) {
+        const List snapshot = *rows;
+        for (const Dynamic& r : snapshot) {
+            const runtime::ListPtr row = r.list();
+            if (!row || row->empty()) {
+                RUNTIME_TRACE("HUD: a saved card row without an actor type is skipped");
+                continue;
+            }
+            const std::string name = (*row)[0].toText();
+            auto type = getActorTypeByName(name);
+            if (!type) {
+                RUNTIME_TRACE("HUD: no actor type \"" + name + "\" for a saved card; skipped");
+                continue;
+            }
+            const double x = row->size() > 1 ? support::numberOf((*row)[1]) : 0;
+            const double y = row->size() > 2 ? support::numberOf((*row)[2]) : 0;
+            createRecycledActor(type, x == x ? x : 0, y == y ? y : 0, 0);
+        }
+    }
+    _DisplayHP = hud::number("HP");
+    sayToScene("HUD Behavior", "_customEvent_InitializeHUD", nullptr);
+    sayToScene("Jukebox", "_customEvent_OrvaneTrack", nullptr);
+}
+
+Design_319_319_HUDBehavior::ActorPtr Design_319_319_HUDBehavior::makeGauge(const ActorTypePtr& type, double x,
+                                                                          double y) {
+    if (!type) return nullptr;
+    auto layer = engine ? engine->getLayerById(GAUGE_LAYER) : nullptr;
+    ActorPtr a = createRecycledActorOnLayer(type, x, y, layer);
+    if (a && x < 0) a->setX(getScreenWidth() - a->getWidth() + x);
+    return a;
+}
+
+void Design_319_319_HUDBehavior::hideLabGauges() {
+    if (!hud::flag("Lab Mode")) return;
+    if (_HPBar) _HPBar->disableActorDrawing();
+    if (_MVBar) _MVBar->disableActorDrawing();
+}
+
+void Design_319_319_HUDBehavior::_customEvent_InitializeHUD() {
+    RUNTIME_TRACE("InitializeHUD");
+    for (const char* type : {"menu", "status", "weapon", "armor", "elixir", "books", "keys", "items"})
+        _InventoryTypes->push_back(Dynamic(std::string(type)));
+    _InventoryTypeSelected = 0;
+    // A gauge type the game data lacks gives no gauge.
+    _HPBar = makeGauge(_HPBarType, _HPBarX, _HPBarY);
+    _MVBar = makeGauge(_MVBarType, _MVBarX, _MVBarY);
+    _A2Icon = makeGauge(_A2IconType, _A2IconX, _A2IconY);
+    sayToScene("HUD Behavior", "_customEvent_UpdateA2Icon", nullptr);
+    _LightMeterIcon = makeGauge(_LightMeterIconType, _LightIconX, _LightIconY);
+    hideLabGauges();
+    _customEvent_UpdateLightIcon();
+}
+
+namespace {
+
+/// The live members of a group, as they are now.
+std::vector<Design_319_319_HUDBehavior::ActorPtr> liveMembers(std::int32_t groupID) {
+    std::vector<Design_319_319_HUDBehavior::ActorPtr> out;
+    auto group = com::corvex::behavior::Script::getActorGroup(groupID);
+    if (!group || !group->list) return out;
+    for (const Dynamic& v : *group->list)
+        if (auto a = v.objectAs<com::corvex::models::Actor>(); hud::live(a)) out.push_back(a);
+    return out;
+}
+
+}  // namespace
+
+void Design_319_319_HUDBehavior::_customEvent_ShowHUD() {
+    for (const ActorPtr& a : liveMembers(HUD_GROUP)) {
+        a->enableActorDrawing();
+        a->shout("_customEvent_Activate", nullptr);
+        hideLabGauges();
+    }
+    _customEvent_UpdateLightIcon();
+}
+
+void Design_319_319_HUDBehavior::_customEvent_HideHUD() {
+    for (const ActorPtr& a : liveMembers(HUD_GROUP)) {
+        a->disableActorDrawing();
+        a->shout("_customEvent_Deactivate", nullptr);
+    }
+}
+
+RUNTIME_CLASS_TABLE(Design_319_319_HUDBehavior, "scripts.Design_319_319_HUDBehavior")
+    RUNTIME_FIELD(_Player)
+    RUNTIME_FIELD(RoomName)
+    RUNTIME_FIELD(_Timer)
+    RUNTIME_FIELD(_msg)
+    RUNTIME_FIELD(_HPBar)
+    RUNTIME_FIELD(_DisplayHP)
+    RUNTIME_FIELD(_rdmg)
+    RUNTIME_FIELD(_n)
+    RUNTIME_FIELD(_Invincible)
+    RUNTIME_FIELD(_Enter)
+    RUNTIME_FIELD(_EnterTemp)
+    RUNTIME_FIELD(_PlayerDead)
+    RUNTIME_FIELD(_PDx)
+    RUNTIME_FIELD(_PDy)
+    RUNTIME_FIELD(_PDi)
+    RUNTIME_FIELD(_CardData)
+    RUNTIME_FIELD(_Inventory)
+    RUNTIME_FIELD(_x)
+    RUNTIME_FIELD(_y)
+    RUNTIME_FIELD(_Card)
+    RUNTIME_FIELD(_StarTileEnter)
+    RUNTIME_FIELD(_InventoryShowing)
+    RUNTIME_FIELD(_ActionTriggerQueue)
+    RUNTIME_FIELD(_IconList)
+    RUNTIME_FIELD(_SelectedCardIndex)
+    RUNTIME_FIELD(_CardsWidth)
+    RUNTIME_FIELD(_CardsHeight)
+    RUNTIME_FIELD(_CardSelected)
+    RUNTIME_FIELD(_HPBarType)
+    RUNTIME_FIELD(_PromptString)
+    RUNTIME_FIELD(_ClearPromptString)
+    RUNTIME_FIELD(_MessageData)
+    RUNTIME_FIELD(_Messages)
+    RUNTIME_FIELD(_MVBarType)
+    RUNTIME_FIELD(_HPBarX)
+    RUNTIME_FIELD(_HPBarY)
+    RUNTIME_FIELD(_MVBarX)
+    RUNTIME_FIELD(_MVBarY)
+    RUNTIME_FIELD(_MVBar)
+    RUNTIME_FIELD(_MVRefreshRate)
+    RUNTIME_FIELD(_UILayerName)
+    RUNTIME_FIELD(_MainFont)
+    RUNTIME_FIELD(_AuxFont)
+    RUNTIME_FIELD(_ItemData)
+    RUNTIME_FIELD(_A2IconX)
+    RUNTIME_FIELD(_A2IconY)
+    RUNTIME_FIELD(_A2IconType)
+    RUNTIME_FIELD(_A2Icon)
+    RUNTIME_FIELD(_A2IconObjectType)
+    RUNTIME_FIELD(_LightMeterIconType)
+    RUNTIME_FIELD(_LightMeterIcon)
+    RUNTIME_FIELD(_LightIconX)
+    RUNTIME_FIELD(_LightIconY)
+    RUNTIME_FIELD(_InventoryType)
+    RUNTIME_FIELD(_InventoryTypes)
+    RUNTIME_FIELD(_InventoryTypeSelected)
+    RUNTIME_FIELD(_InventorySelector)
+    RUNTIME_FIELD(_ExpansionWidth)
+    RUNTIME_FIELD(_t)
+    RUNTIME_FIELD(_CardsinRow)
+    RUNTIME_FIELD(_MainInventory)
+    RUNTIME_FIELD(_CF)
+    RUNTIME_FIELD(_VisibleIconList)
+    RUNTIME_METHOD(init)
+    RUNTIME_METHOD(forwardMessage)
+    RUNTIME_METHOD(_customEvent_Initialize)
+    RUNTIME_METHOD(_customEvent_InitializeHUD)
+    RUNTIME_METHOD(_customEvent_ShowHUD)
+    RUNTIME_METHOD(_customEvent_HideHUD)
+    RUNTIME_METHOD(_customBlock_hud_setmessage)
+    RUNTIME_METHOD(_customBlock_hud_msg2)
+    RUNTIME_METHOD(_customBlock_hud_add_action)
+    RUNTIME_METHOD(_customEvent_PromptHandler)
+    RUNTIME_METHOD(_customBlock_hud_dmgplayer, 0.0)
+    RUNTIME_METHOD(_customBlock_hud_healplayer, 0.0)
+    RUNTIME_METHOD(_customBlock_hud_reducemv, 0.0)
+    RUNTIME_METHOD(_customEvent_HPHeal)
+    RUNTIME_METHOD(_customEvent_KillPlayer)
+    RUNTIME_METHOD(_customEvent_UpdateHPBar)
+    RUNTIME_METHOD(_customEvent_UpdateMVBar)
+    RUNTIME_METHOD(_customEvent_UpdateA2Icon)
+    RUNTIME_METHOD(_customEvent_UpdateLightIcon)
+    RUNTIME_METHOD(_customEvent_OpenInventory)
+    RUNTIME_METHOD(_customEvent_CloseInventory)
+    RUNTIME_METHOD(_customEvent_InventoryToggle)
+    RUNTIME_METHOD(_customEvent_InventorySelect)
+    RUNTIME_METHOD(_customEvent_NextCard)
+    RUNTIME_METHOD(_customEvent_PreviousCard)
+    RUNTIME_METHOD(_customEvent_ShowCard)
+    RUNTIME_METHOD(_customEvent_CloseCard)
+    RUNTIME_METHOD(_customEvent_KillInventory)
+    RUNTIME_METHOD(_customEvent_MakeAllCards)
+    RUNTIME_METHOD(_customEvent_RefreshCards)
+    RUNTIME_METHOD(_customEvent_DeleteAllCards)
+    RUNTIME_METHOD(_customEvent_SaveCards)
+    RUNTIME_METHOD(_customBlock_hud_createcard, 0.0, 0.0)
+    RUNTIME_CONSTRUCTOR(std::int32_t, runtime::Dynamic)
+RUNTIME_CLASS_TABLE_END(Design_319_319_HUDBehavior)
+
+}  // namespace scripts
