@@ -61,6 +61,7 @@ protected:
 
     /// From the silent boot through the splash to the title.
     void toTheTitle() {
+        runner.reset();
         runner = std::make_unique<ScenarioRunner>(e2e::copyStartingOn(copies.path(), 3), ScenarioRunner::startTheGame,
                                                   480, 272);
         ASSERT_TRUE(runner->untilScene(16, 400)) << "the silent boot launches the game";
@@ -201,6 +202,79 @@ TEST_F(PlayThrough, TheTempleIsWonFromTheTitleToTheWinScreen) {
     enter();
     ASSERT_TRUE(runner->untilScene(WIN, 600)) << "out to the win screen";
     runner->frames(120);
+}
+
+}  // namespace
+
+namespace {
+
+// Every life spent on the gallery's spike floor: each death takes a life
+// and brings back the game saved at its start, with the hit points filled
+// again; the last leads to the end of the game, scene 9.
+TEST_F(PlayThrough, TheSpikeFloorTakesEveryLifeAndTheGameEnds) {
+    toTheTitle();
+    if (HasFatalFailure()) return;
+    choose(false);
+    if (HasFatalFailure()) return;
+    for (int lives = 3; lives >= 1; --lives) {
+        SCOPED_TRACE("lives " + std::to_string(lives));
+        arrivedIn("Room A");
+        if (HasFatalFailure()) return;
+        EXPECT_EQ(ScenarioRunner::gameAttribute("Lives").toFloat(), lives);
+        EXPECT_EQ(ScenarioRunner::gameAttribute("HP").toFloat(), ScenarioRunner::gameAttribute("Max HP").toFloat());
+        ASSERT_TRUE(walkTo(3, 7)) << "through the doorway, " << where();
+        ASSERT_TRUE(walkTo(4, 9)) << where();
+        const auto before = player();
+        runner->press("DOWN");
+        runner->press("LEFT");
+        const bool killed = runner->until([&] { return player() != before; }, 200);
+        runner->release("DOWN");
+        runner->release("LEFT");
+        ASSERT_TRUE(killed) << "the spikes kill the player, " << where();
+        EXPECT_EQ(ScenarioRunner::gameAttribute("Lives").toFloat(), lives - 1);
+        if (lives > 1) ASSERT_TRUE(runner->until([] { return ScenarioRunner::actorCount("Explorer") == 0; }, 400));
+    }
+    ASSERT_TRUE(runner->untilScene(9, 400)) << "the last life leads to the game's end";
+}
+
+// Saved at the shrine in the atrium, the game is left and started again:
+// Continue on the title puts the player back at the shrine, in the atrium,
+// with the key and the opened door kept.
+TEST_F(PlayThrough, ContinueGameGoesOnFromTheShrine) {
+    toTheTitle();
+    if (HasFatalFailure()) return;
+    choose(false);
+    if (HasFatalFailure()) return;
+    arrivedIn("Room A");
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(walkTo(4, 3)) << where();
+    enter();
+    ASSERT_TRUE(walkTo(2, 1)) << where();
+    enter();
+    ASSERT_EQ(ScenarioRunner::actorCount("Open Door"), 1);
+    ASSERT_TRUE(walkTo(0, 1)) << where();
+    leaveThrough("UP", "RIGHT", "Atrium");
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(walkTo(3, 4)) << "to the shrine, " << where();
+    enter();
+    const double savedAt = player()->gx;
+
+    // Out of the game and into it again, as a player closes it and comes back.
+    toTheTitle();
+    if (HasFatalFailure()) return;
+    EXPECT_FALSE(flag("Has Key 1")) << "a new run starts from the game's first values";
+    choose(true);
+    if (HasFatalFailure()) return;
+    arrivedIn("Atrium");
+    if (HasFatalFailure()) return;
+    EXPECT_NEAR(player()->gx, savedAt, TILE) << "at the shrine, " << where();
+    EXPECT_EQ(std::floor(player()->gy / TILE), 3) << where();
+    EXPECT_TRUE(flag("Has Key 1"));
+    EXPECT_EQ(ScenarioRunner::gameAttribute("Temple Door").toFloat(), 0);
+    ASSERT_TRUE(walkTo(5, 2)) << where();
+    leaveThrough("DOWN", "LEFT", "Room A");
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(ScenarioRunner::actorCount("Open Door"), 1) << "the door opened before the save shows open";
 }
 
 }  // namespace
