@@ -1,6 +1,5 @@
 #include "scripts/StarTileBehaviors.h"
 
-#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -247,7 +246,7 @@ void Design_332_332_StarTileManager::_customEvent_SaveGame() {
     setGameAttribute("Entrance X", Dynamic(x));
     setGameAttribute("Entrance Y", Dynamic(y));
     const double w = BrenicEngine::getDimension(0);
-    const std::int32_t level = w > 0 ? support::wholeOf(std::floor(x / w)) : 0;
+    const std::int32_t level = w > 0 ? support::wholeOf(x / w) : 0;
     setGameAttribute("Entrance Z", Dynamic(std::int32_t(32 * level)));
     for (const char* v : {"Entrance xVel", "Entrance yVel", "Entrance zVel"})
         setGameAttribute(v, Dynamic(std::int32_t{0}));
