@@ -479,7 +479,7 @@ namespace {
 // The golden picture tests/e2e/golden/room-player.png was written by this
 // test with BRENIC_UPDATE_GOLDEN set and looked at before it was kept: the
 // hall with the player at the start flag and the villagers, each with its
-// feet on its own floor cell.
+// feet on its own floor cell, and the HUD's line of the lives left.
 TEST_F(Room, ThePlayerAndTheVillagersStandOnTheirFloorCells) {
     inTheRoom();
     runner->frames(30);
@@ -541,7 +541,7 @@ TEST_F(Room, WalkingOntoTheExitTileAndEnterReloadsTheRoomAtTheEntrance) {
 }
 
 // Without the side's key the door stays shut: the entrance is written, the
-// room stays.
+// room stays, and a line of the HUD says so.
 TEST_F(Room, TheExitTilesDoorStaysShutWithoutItsKey) {
     inTheRoom();
     auto p = player();
@@ -551,6 +551,12 @@ TEST_F(Room, TheExitTilesDoorStaysShutWithoutItsKey) {
     runner->frames(60);
     EXPECT_EQ(player(), p) << "the same player in the same room";
     EXPECT_EQ(ScenarioRunner::actorCount("Explorer"), 1);
+    const runtime::ListPtr lines = com::corvex::behavior::Script::getValueForScene("HUD Behavior", "Messages").list();
+    ASSERT_TRUE(lines);
+    std::vector<std::string> texts;
+    for (const auto& r : *lines)
+        if (r.list() && !r.list()->empty()) texts.push_back((*r.list())[0].toText());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "The door is locked."), texts.end()) << ::testing::PrintToString(texts);
 }
 
 // The stair at row 1, column 8 of the gallery rises eastward onto the
