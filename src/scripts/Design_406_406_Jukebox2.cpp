@@ -104,7 +104,10 @@ void Design_406_406_Jukebox2::_customBlock_jb2_fademusic(double seconds) {
     fadeOutSoundOnChannel(musicChannel(), seconds);
 }
 
-void Design_406_406_Jukebox2::_customBlock_jb2_playmusic(const Dynamic&) {}
+void Design_406_406_Jukebox2::_customBlock_jb2_playmusic(const Dynamic&) {
+    // No caller names a track to start: the only music the jukebox starts is
+    // the looped music of its set-up, so a request for a track ends here.
+}
 
 void Design_406_406_Jukebox2::_customEvent_CheckTrack() {
     if (!_TrackRequested || getPositionForChannel(musicChannel()) != 0) return;

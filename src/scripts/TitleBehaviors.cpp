@@ -82,7 +82,9 @@ void Design_438_438_TitleScreenBehavior::_customEvent_Instructions() {
     support::switchToScene(29, nullptr, createCrossfadeTransition(0.1));
 }
 
-void Design_438_438_TitleScreenBehavior::_customEvent_Options() {}
+void Design_438_438_TitleScreenBehavior::_customEvent_Options() {
+    // The title has no options screen: its Options entry is answered and does nothing.
+}
 
 void Design_438_438_TitleScreenBehavior::_customEvent_Quit() { support::fadeToScene(6, 0.05); }
 

@@ -201,7 +201,9 @@ Design_722_722_NPC::Design_722_722_NPC(std::int32_t, ActorPtr actor, Dynamic) : 
 }
 void Design_722_722_NPC::init() { readyLater(*this, actor); }
 void Design_722_722_NPC::forwardMessage(const std::string&) {}
-void Design_722_722_NPC::_customEvent_InitializeStateManager() {}
+void Design_722_722_NPC::_customEvent_InitializeStateManager() {
+    // Answered by name and does nothing: an NPC's states are its game actor's, made with it.
+}
 
 Design_693_693_EnemyManagerB::Design_693_693_EnemyManagerB(std::int32_t, ActorPtr actor, Dynamic)
     : ActorScript(std::move(actor)) {

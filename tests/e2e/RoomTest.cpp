@@ -272,6 +272,39 @@ TEST_F(Room, HoldingRightWalksOnTheFloor) {
     EXPECT_NEAR(p->gx, stopped, 0.5) << "at rest once the key is up";
 }
 
+// The State Manager is the player's one controller: a held direction brings
+// the player to the behaviour's "Walk Speed" and keeps it there, in its walk
+// of that direction, and letting go brings it to rest in "idle".
+TEST_F(Room, AHeldDirectionWalksAtTheStateManagersWalkSpeed) {
+    inTheRoom();
+    auto p = player();
+    auto a = p->owner.lock();
+    ASSERT_TRUE(a);
+    const double walkSpeed = a->getValue("State Manager", "Walk Speed").toFloat();
+    ASSERT_GT(walkSpeed, 0);
+    // Down and right at once: along the hall's row, towards the doorway.
+    runner->press("RIGHT");
+    runner->press("DOWN");
+    std::vector<double> speeds;
+    for (int i = 0; i < 12; ++i) {
+        runner->frames(1);
+        speeds.push_back(p->velocity());
+    }
+    const std::string walking = ScenarioRunner::gameAttribute("Player State").toText();
+    const std::string facing = ScenarioRunner::gameAttribute("Player Direction").toText();
+    runner->release("RIGHT");
+    runner->release("DOWN");
+    EXPECT_NEAR(*std::max_element(speeds.begin(), speeds.end()), walkSpeed, 1e-9) << "no faster";
+    for (std::size_t i = speeds.size() - 4; i < speeds.size(); ++i)
+        EXPECT_NEAR(speeds[i], walkSpeed, 1e-9) << "held at frame " << i;
+    EXPECT_EQ(walking, "walk");
+    EXPECT_EQ(facing, "3");
+    runner->frames(40);
+    EXPECT_EQ(p->velocity(), 0) << "at rest";
+    EXPECT_EQ(ScenarioRunner::gameAttribute("Player State").toText(), "idle");
+    EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
+}
+
 TEST_F(Room, Action1JumpsAndLandsBack) {
     inTheRoom();
     auto p = player();

@@ -130,8 +130,13 @@ std::shared_ptr<YPoint2D> YPhysics::collisionOffsetSC(const PointPtr& a, const P
     }
     double ox = 0, oy = 0;
     if (!pushSegmentCircle(*a, *b, disc(*c), dx, dy, ox, oy)) return nullptr;
-    // The nearest point is a new vector, so it carries no end-point mark.
-    return std::make_shared<YPoint2D>(ox, oy);
+    // The push carries the end-point mark of the segment's nearest point.
+    // (A segment of no length was reported above; its nearest point is a
+    // copy of a, which carries no mark.)
+    auto push = std::make_shared<YPoint2D>(ox, oy);
+    if (a->x != b->x || a->y != b->y)
+        push->endpoint_collider = closestPoint(a, b, c->x + dx, c->y + dy)->endpoint_collider;
+    return push;
 }
 
 bool YPhysics::segmentCircleCollide(const PointPtr& a, const PointPtr& b, const CirclePtr& c) {

@@ -121,7 +121,7 @@ class BrenicEngine : public runtime::Object {
     static std::shared_ptr<platform::BitmapData> getImageFromResource(const runtime::NullableText& name);
     /// The names registered of one kind ("actor", "game", "image", "map",
     /// "normal", "npc", "object", "palette", "projectile", "sound",
-    /// "spriteplane", "text", "tileset", "yactor"), in registry order; null
+    /// "spriteplane", "text", "tileplane", "tileset", "yactor"), in registry order; null
     /// for any other word.
     static runtime::Dynamic listResources(const std::string& kind);
 

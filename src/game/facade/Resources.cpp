@@ -43,6 +43,7 @@ runtime::Dynamic BrenicEngine::listResources(const std::string& kind) {
     if (kind == "spriteplane") return asList(ResourceHandler::listSpritePlanes());
     if (kind == "text") return asList(ResourceHandler::listTexts());
     if (kind == "tileset") return asList(ResourceHandler::listTilesets());
+    if (kind == "tileplane") return asList(ResourceHandler::listTilePlanes());
     if (kind == "npc") return asList(ResourceHandler::listNPCs());
     if (kind == "projectile") return asList(ResourceHandler::listProjectileTypes());
     if (kind == "yactor") return asList(ResourceHandler::listYActorTypes());

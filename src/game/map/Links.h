@@ -1,10 +1,9 @@
 #pragma once
 
-// The game's links to classes still reached by name: the object class, the
-// resource handler and the player as their remaining callers reach them.
-// They are made and called through the class registry by their full names;
-// while a class is not registered `make` gives null and `call` does
-// nothing, and the game goes on without that piece.
+// Calls through the class registry by a class's full name, for the few
+// callers that reach a class by name rather than by its header. A class that
+// is not registered makes nothing (`make` gives null) and answers nothing
+// (`call` does nothing).
 
 #include <string_view>
 

@@ -34,11 +34,8 @@ std::shared_ptr<ImageResource> ImageResource::create(const runtime::NullableText
 }
 
 void ImageResource::makePixels() {
-    if (!pixels.empty() || !image) return;
-    const int w = image->width(), h = image->height();
-    pixels.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) pixels[static_cast<std::size_t>(y) * w + x] = image->getPixel32(x, y);
+    // Nothing reads a second copy of the picture: every drawing goes through
+    // `image`, so the pixels are not copied out of it.
 }
 
 std::shared_ptr<platform::BitmapData> ImageResource::darken(bool flag) const {

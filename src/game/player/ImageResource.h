@@ -22,7 +22,7 @@ class ImageResource : public runtime::Object {
     std::string fileName;
     /// Null when the file was missing (or the resource has no file).
     std::shared_ptr<platform::BitmapData> image;
-    /// The image's pixels, 0xAARRGGBB row by row, made by makePixels.
+    /// Kept empty: the picture is held once, in `image`.
     std::vector<std::uint32_t> pixels;
 
     /// Loads the file at once; a missing or unreadable file reports RH05 and
@@ -30,7 +30,8 @@ class ImageResource : public runtime::Object {
     explicit ImageResource(const runtime::NullableText& fileName);
     static std::shared_ptr<ImageResource> create(const runtime::NullableText& fileName);
 
-    /// Fills `pixels` from `image` (empty without an image); made once.
+    /// Does nothing: the tile planes call it on every image they take, and
+    /// the picture stays in `image` alone rather than copied a second time.
     void makePixels();
     /// A new dithered dark copy of `image`: every pixel of a checkerboard
     /// that lies over a non-transparent source pixel becomes opaque black;

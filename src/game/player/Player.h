@@ -105,8 +105,9 @@ public:
 
     static void initialize();
     /// One world step (needs the game actor): ticks, energy refill, the
-    /// slow-down outside walking, the light's fuel, the boost's countdown,
-    /// the game actor's update, then the object within reach.
+    /// slow-down outside walking (for a game actor with its keyed states),
+    /// the light's fuel, the boost's countdown, the game actor's update,
+    /// then the object within reach.
     static void update();
     /// Forgets the game actor, here and in the current map; every
     /// registered mobile's brain forgets "targetYA".

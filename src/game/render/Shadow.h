@@ -22,8 +22,8 @@ namespace game::render {
 /// calls optimize and then fills in the blur, solid and caster fields; from
 /// then on the shadow is only read. Lights keep their shadows, so the
 /// shadow's references to the walls and the light are back-references: they
-/// read null once those are gone. The light is held as the plain object it
-/// is until the light class exists.
+/// read null once those are gone. The light is held as a plain object, as
+/// the walls hold their lights.
 class Shadow : public runtime::Object {
     RUNTIME_CLASS(Shadow, runtime::Object)
 public:

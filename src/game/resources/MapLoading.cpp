@@ -4,11 +4,9 @@
 // from a meta actor.
 //
 // The World, the map and sector draw stacks, the bucketed draw stack's view
-// settings and the player belong to other subsystems; they are reached by
-// their class names (game/map/Links.h), so
-// that each step starts working the day its class is registered. Until then
-// a missing World ends the chunked start with RHAM, and a missing draw stack
-// leaves the sector queue empty.
+// settings and the player belong to other subsystems and are called
+// directly. A missing World ends the chunked start with RHAM, and a map
+// without a draw stack leaves the sector queue empty.
 
 #include <cmath>
 
@@ -21,7 +19,6 @@
 #include "game/facade/BrenicIsometric.h"
 #include "game/iso/IsometricActor.h"
 #include "game/map/CellMath.h"
-#include "game/map/Links.h"
 #include "game/map/MapExit.h"
 #include "game/map/MapNode.h"
 #include "game/map/MetaActor.h"
@@ -41,7 +38,6 @@ using com::corvex::behavior::Script;
 using facade::BrenicIsometric;
 using map::MapNode;
 using render::DrawStack;
-namespace links = map::links;
 
 namespace {
 

@@ -418,11 +418,14 @@ bool MapReader::floorPlan(const Element& x) {
     if (!tileset) return stop("RH35", "specified tileset does not exist.");
     std::int32_t level;
     if (!integer(x, F::floorplan::level, level, "level for floorplan not defined.")) return false;
-    const std::string sectors = att(x, F::floorplan::sector).value_or("");
+    // Without the attribute the plan names no sectors: its placements get
+    // the list of one empty id, as a "place" without one does.
+    const std::optional<std::string> sectorsGiven = att(x, F::floorplan::sector);
+    const std::string sectors = sectorsGiven.value_or("");
     const bool byMap = sectors == F::floorplan::sectorFromMap;
     if (byMap) {
         if (!map_->sectorMapLoaded) return stop("RH77", "tried to load floorplan with no sector map.");
-    } else if (!map_->checkSector(sectors)) {
+    } else if (sectorsGiven && !map_->checkSector(sectors)) {
         return stop("RH45", "there is no sector \"" + sectors + "\" defined among [" + sectorList() + "]");
     }
     const std::int64_t w = intOr(x, F::floorplan::width, map_->width);

@@ -133,10 +133,11 @@ std::string YSound::libraryText(const std::vector<std::shared_ptr<YSound>>& soun
         out += "\t<asset type=\"sound\" name=\"" + escaped(s->name) + "\">\n";
         for (std::size_t i = 0; i < s->tracks.size(); ++i) {
             auto at = [i](const std::vector<double>& v) { return i < v.size() ? v[i] : 0.0; };
+            auto factorAt = [i](const std::vector<double>& v) { return i < v.size() ? v[i] : 1.0; };
             const std::string resource = i < s->resources.size() ? s->resources[i] : std::string();
             out += "\t\t<track coeff=\"" + g15(at(s->a)) + "," + g15(at(s->b)) + "," + g15(at(s->c)) + "," +
                    g15(at(s->d)) + "," + g15(at(s->e)) + "," + g15(at(s->f)) + "\" filename=\"" +
-                   escaped(resource) + "\"></track>\n";
+                   escaped(resource) + "\" volumefactor=\"" + g15(factorAt(s->volumefactors)) + "\"></track>\n";
         }
         out += "\t</asset>\n";
     }

@@ -59,9 +59,9 @@ class YSound : public runtime::Object {
 
     /// The text of a sound library holding `sounds` whose library is
     /// `library`, in their order: a "library" root, one "asset" per sound
-    /// and one "track" per track with its six coefficients ("%.15g") and file
-    /// name. Names and file names are escaped for XML; the volume factors are
-    /// not written.
+    /// and one "track" per track with its six coefficients ("%.15g"), file
+    /// name and volume factor ("%.15g"), so that a library read back plays as
+    /// loud as before. Names and file names are escaped for XML.
     static std::string libraryText(const std::vector<std::shared_ptr<YSound>>& sounds,
                                    const runtime::NullableText& library);
 

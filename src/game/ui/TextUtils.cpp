@@ -38,6 +38,10 @@ void TextUtils::resetStatics() { outputString.clear(); }
 double TextUtils::getTextWidth(const std::string& text, const std::shared_ptr<com::corvex::models::Font>& font) {
     if (!font || !font->font) return 0;
     std::int32_t pixels = font->font->getTextWidth(text, 0, 1.0);
+    // A game's fonts are loaded at its asset scale: at scale 2 every glyph
+    // is twice as many pixels wide. The interface lays its elements out, and
+    // places the text field's cursor, in logical pixels, so the width is
+    // brought back to them.
     return static_cast<double>(pixels) / com::corvex::Engine::SCALE;
 }
 

@@ -51,8 +51,8 @@ class TilePlane : public runtime::Object {
     TilePlane(std::string name, std::int32_t face, std::int32_t lightModel);
     static std::shared_ptr<TilePlane> create(const std::string& name, std::int32_t face, std::int32_t lightModel);
 
-    /// Appends the registered image resource of that file name (its pixels
-    /// made); an unknown name appends nothing and reports nothing.
+    /// Appends the registered image resource of that file name; an unknown
+    /// name appends nothing and reports nothing.
     void addImage(const std::string& imageName);
     /// Appends the shared resource without a file, to hold a slot.
     void addNullImage();

@@ -43,9 +43,9 @@ class WallPlane;
 /// of the faces), Lighting.cpp (lights and shadows), Table.cpp (the member
 /// table).
 ///
-/// Lights are held as the plain objects they are until the light class
-/// exists; they are read through their members by name (x, y, z, copy,
-/// shadows, temp_shadows).
+/// Lights are held as plain objects and read through their members by name
+/// (x, y, z, copy, shadows, temp_shadows): a game light (`YLight`) or any
+/// object a script gives those members.
 class Wall : public runtime::Object {
     RUNTIME_CLASS(Wall, runtime::Object)
 public:

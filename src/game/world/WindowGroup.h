@@ -30,8 +30,8 @@ public:
     std::int32_t max_row = -99999999, max_col = -99999999, max_lvl = -99999999;
     double cen_r = 0, cen_c = 0, cen_l = 0;
     std::vector<std::shared_ptr<ai::YGraphNode>> nodes;
-    /// Held as the plain object it is until the light class exists; nothing
-    /// here sets it.
+    /// A light as a plain object (a `YLight` or any object with its
+    /// members); nothing here sets it.
     runtime::ObjectPtr light;
     bool is_xz = false, is_yz = false;
     double sectorAmbient = 0;

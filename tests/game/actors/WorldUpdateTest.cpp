@@ -7,6 +7,7 @@
 
 #include <string>
 #include <vector>
+#include <utility>
 
 #include "com/corvex/Engine.h"
 #include "game/actors/YObject.h"
@@ -153,6 +154,28 @@ TEST_F(WorldUpdateTest, ThePlayerThenMobilesProjectilesObjectsAndActiveTiles) {
     EXPECT_EQ(Player::ticks, 2);
     EXPECT_EQ(world_update_test::watchedMobile->ticks, 3);
     EXPECT_EQ(seen.size(), 12u);
+}
+
+// The player's step slows its game actor outside walking only when the
+// actor runs its own keyed states; without them another controller (the
+// room's state manager behaviour) walks and slows it, and the step keeps
+// out of its way.
+TEST_F(WorldUpdateTest, ThePlayerStepSlowsOnlyAGameActorWithItsOwnKeyedStates) {
+    const auto p = Player::yactor;
+    p->freeze = true;  // the move itself apart
+    ASSERT_EQ(p->idleState, nullptr);
+    p->vx = 4, p->vy = -2;
+    Player::update();
+    EXPECT_EQ(std::make_pair(p->vx, p->vy), std::make_pair(4.0, -2.0)) << "without keyed states";
+
+    Player::makeStates(p);
+    Player::update();
+    EXPECT_EQ(std::make_pair(p->vx, p->vy), std::make_pair(4 * Player::STOP_FACTOR, -2 * Player::STOP_FACTOR))
+        << "idle";
+    p->forceState("walk");
+    Player::update();
+    EXPECT_EQ(std::make_pair(p->vx, p->vy), std::make_pair(4 * Player::STOP_FACTOR, -2 * Player::STOP_FACTOR))
+        << "walking";
 }
 
 TEST_F(WorldUpdateTest, NumbersPendingMobilesAndAMapChangeKillsTheProjectilesInFlight) {

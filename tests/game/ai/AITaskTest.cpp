@@ -75,6 +75,25 @@ TEST_F(Selection, TheBestReadyTaskWinsAndTiesKeepTheEarlierOne) {
     }
 }
 
+TEST_F(Selection, TheQueuedTaskIsScoredBeforeTheBestSoFar) {
+    // Scoring functions are outside code: they run in a fixed order, each
+    // queued task's before the one it is compared with.
+    auto brain = std::make_shared<RecordingBrain>();
+    Events asked;
+    auto scored = [&](const std::string& event, double score) {
+        return AITask::create(brain, event, 0, runtime::makeFunction([&asked, event, score](const runtime::List&) {
+                                  asked.push_back(event);
+                                  return Dynamic(score);
+                              }, 0),
+                              Dynamic(), Dynamic(), nullptr);
+    };
+    brain->currentTask = scored("current", 50);
+    brain->queue = {scored("a", 10), scored("b", 100), scored("c", 20)};
+    EXPECT_EQ(brain->nextTaskFromQueue()->event, "b");
+    EXPECT_EQ(asked, (Events{"a", "current", "b", "current", "c", "b"}));
+    EXPECT_EQ(events(brain->queue), (Events{"a", "c"}));
+}
+
 TEST_F(Selection, SubTasksAPermanentOneAndTheRefusedHead) {
     auto brain = std::make_shared<RecordingBrain>();
     auto parent = task(brain, "goto", 0);

@@ -18,7 +18,9 @@ TEST_F(FacadeResourcesTest, ReadsListsAndRestarts) {
     write("lib.xml", "<library><asset type=\"image\">a.png</asset>"
                      "<asset type=\"normal\" name=\"up\" id=\"1\" x=\"0\" y=\"0\" z=\"1\"/>"
                      "<asset type=\"palettelib\" name=\"P\" description=\"Walls\"/>"
-                     "<asset type=\"tileset\" name=\"T\"/></library>");
+                     "<asset type=\"tileset\" name=\"T\"/>"
+                     "<asset type=\"tileplane\" name=\"floor\" face=\"up\" lightmodel=\"0\" image=\"a.png\"/>"
+                     "</library>");
     const auto libs = BrenicEngine::readIndex("brenic.xml");
     ASSERT_EQ(libs, std::vector<std::string>{"lib.xml"});
     BrenicEngine::readAssets(libs[0]);
@@ -36,6 +38,7 @@ TEST_F(FacadeResourcesTest, ReadsListsAndRestarts) {
         {"image", "[a.png]"},  {"normal", "[1: [up] = (0,0,1)]"}, {"palette", "[P]"},
         {"tileset", "[T]"},    {"text", "[brenic.xml,lib.xml]"},  {"spriteplane", "[]"},
         {"actor", "[]"},       {"sound", "[]"},                    {"map", "[]"},
+        {"tileplane", "[floor]"},
         {"Tileset", nullptr},  {"", nullptr},
     };
     for (const auto& c : cases) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "game/actors/YObject.h"
@@ -258,6 +259,55 @@ TEST_F(MapReaderTest, MessagesOfTheReader) {
         readMap(text);
         ASSERT_FALSE(messages().empty()) << c.message;
         EXPECT_EQ(messages().back(), c.message);
+    }
+}
+
+// A floor plan that names no sectors is read: its tiles need none, and the
+// placement of an asset among them gets the sectors of a "place" that names
+// none. An id list that is given is checked.
+TEST_F(MapReaderTest, AFloorPlanWithoutSectorsPlacesItsAssetsAsAPlaceWithoutSectors) {
+    readLibrary("<library><asset type=\"actor\" name=\"chest\" template=\"Chest\"/>"
+                "<asset type=\"tileset\" name=\"props\"><tile id=\"1\" type=\"actor\" asset=\"chest\"/></asset>"
+                "</library>",
+                "props.xml");
+    const std::string plan = "<floorplan tileset=\"props\" level=\"0\"%>-1,1,-1,-1</floorplan>";
+    const std::string place = "<place asset=\"chest\" row=\"2\" col=\"3\" level=\"0\"/>";
+    const auto withPlan = [&](const std::string& attribute) {
+        std::string p = plan;
+        p.replace(p.find('%'), 1, attribute);
+        return keepWith("</asset>", p + place + "</asset>");
+    };
+
+    clearErrors();
+    auto m = readMap(withPlan(""));
+    ASSERT_NE(m, nullptr) << (messages().empty() ? "" : messages().front());
+    EXPECT_TRUE(codes().empty());
+    ASSERT_EQ(m->placements.size(), 2u);
+    EXPECT_EQ(m->placements[0]->asset, m->placements[1]->asset);
+    EXPECT_EQ(std::make_tuple(m->placements[0]->row, m->placements[0]->column), std::make_tuple(0.0, 1.0));
+    EXPECT_EQ(m->placements[0]->sectors, m->placements[1]->sectors);
+
+    const struct {
+        const char* attribute;
+        std::vector<std::string> codes;
+        std::vector<std::int32_t> sectors;
+    } cases[] = {
+        {" sector=\"1\"", {}, {1}},
+        {" sector=\"0,1\"", {}, {0, 1}},
+        {" sector=\"0,5\"", {"RH45"}, {}},
+        {" sector=\"\"", {"RH45"}, {}},  // given, and no id of a sector
+    };
+    for (const auto& c : cases) {
+        clearErrors();
+        ResourceHandler::maps.clear();
+        m = readMap(withPlan(c.attribute));
+        EXPECT_EQ(codes(), c.codes) << c.attribute;
+        if (!c.codes.empty()) {
+            EXPECT_EQ(m, nullptr) << c.attribute;
+            continue;
+        }
+        ASSERT_NE(m, nullptr) << c.attribute;
+        EXPECT_EQ(m->placements[0]->sectors, c.sectors) << c.attribute;
     }
 }
 

@@ -108,8 +108,12 @@ TEST_F(PlaneReadersTest, TilePlaneImagesFollowTheLightModel) {
     auto m17 = ResourceHandler::getTilePlane("m17dark");
     EXPECT_EQ(m17->images[0], ResourceHandler::nullImage);
     EXPECT_EQ(m17->images[1], ResourceHandler::nullImage);
-    // pixels are made for the images a plane takes
-    EXPECT_EQ(ResourceHandler::getTilePlane("m0")->images[0]->pixels.size(), 4u);
+    // an image a plane takes is held once, as its bitmap: no second copy of
+    // its pixels beside it
+    auto one = ResourceHandler::getTilePlane("m0")->images[0];
+    ASSERT_NE(one->image, nullptr);
+    EXPECT_TRUE(one->pixels.empty());
+    EXPECT_EQ(one, ResourceHandler::getImageResource("one.png"));
 }
 
 TEST_F(PlaneReadersTest, TilePlaneRefusals) {

@@ -135,10 +135,10 @@ TEST_F(TextImageResourcesTest, DarkenDithersOpaquePixelsAndKeepsTheResource) {
             EXPECT_EQ(r->image->getPixel32(x, y), img.at(x, y));
         }
     }
+    // The picture is held once, in the bitmap: no copy of its pixels is made.
     r->makePixels();
-    ASSERT_EQ(r->pixels.size(), 8u);
-    EXPECT_EQ(r->pixels[1], 0u);
-    EXPECT_EQ(r->pixels[5], 0xFF808080u);
+    EXPECT_TRUE(r->pixels.empty());
+    EXPECT_EQ(r->image->getPixel32(1, 1), img.at(1, 1));
 }
 
 }  // namespace text_image_resources_test

@@ -127,24 +127,25 @@ TEST_F(YSoundTest, TheEditorWritesItsLibraryBackEscapedAndWhole) {
     const std::string expected =
         "<library>\n"
         "\t<asset type=\"sound\" name=\"a &amp; b\">\n"
-        "\t\t<track coeff=\"1,-0.5,1e-05,0,0,0\" filename=\"step\"></track>\n"
+        "\t\t<track coeff=\"1,-0.5,1e-05,0,0,0\" filename=\"step\" volumefactor=\"1\"></track>\n"
         "\t</asset>\n"
         "\t<asset type=\"sound\" name=\"other\">\n"
-        "\t\t<track coeff=\"1,-1,0,0,-0.05,0\" filename=\"step\"></track>\n"
+        "\t\t<track coeff=\"1,-1,0,0,-0.05,0\" filename=\"step\" volumefactor=\"1\"></track>\n"
         "\t</asset>\n"
         "\t<asset type=\"sound\" name=\"quote&quot;s\">\n"
-        "\t\t<track coeff=\"1,-1,0,0,0,0\" filename=\"far/echo\"></track>\n"
+        "\t\t<track coeff=\"1,-1,0,0,0,0\" filename=\"far/echo\" volumefactor=\"0.3\"></track>\n"
         "\t</asset>\n"
         "</library>";
     EXPECT_EQ(platform::DataFiles::get().loadText("sounds-out.xml"), expected);
 
-    // Read back: the same sounds, files and coefficients; every factor 1.
+    // Read back: the same sounds, files, coefficients and volume factors.
     ResourceHandler::restart();
     readLibrary(expected, "sounds-out.xml");
     EXPECT_TRUE(codes().empty());
     EXPECT_EQ(ResourceHandler::listSounds(), (std::vector<std::string>{"a & b", "other", "quote\"s"}));
     EXPECT_EQ(coefficients(*ResourceHandler::sounds[1], 0), (std::vector<double>{1, -1, 0, 0, -0.05, 0}));
-    EXPECT_EQ(ResourceHandler::sounds[2]->volumefactors, std::vector<double>{1});
+    EXPECT_EQ(ResourceHandler::sounds[0]->volumefactors, std::vector<double>{1});
+    EXPECT_EQ(ResourceHandler::sounds[2]->volumefactors, std::vector<double>{0.3});
 
     // A name that would leave the data folder writes nothing; a failed write
     // leaves the file there as it was.

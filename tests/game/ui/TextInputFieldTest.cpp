@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "com/corvex/Engine.h"
 #include "game/ui/InterfaceElement.h"
 #include "game/ui/InterfaceManager.h"
 #include "game/ui/TextInputField.h"
@@ -143,6 +144,34 @@ TEST(TextInputField, AClickPutsTheCursorAfterTheLastCharacterLeftOfIt) {
         EXPECT_EQ(e->tif->cursorPosition, c.position) << c.x;
         EXPECT_EQ(e->tif->cursorPXPosition, 4 + 5 * c.position) << c.x;
     }
+}
+
+// At asset scale 2 the font's glyphs are twice as wide in pixels: typed and
+// clicked, the cursor stands where it stands at scale 1, in logical pixels.
+TEST(TextInputField, AtAssetScaleTwoTheCursorMovesInLogicalPixels) {
+    UiStage stage;
+    com::corvex::Engine::SCALE = 2;
+    auto e = IM::createInterfaceElementWithName(10, 10, "Field", -1, 0);
+    e->width = 200;
+    e->height = 20;
+    e->body_font = ui_test::boxFont("abcdefghijklmnopqrstuvwxyz", 8, 10, 12);
+    IM::setClick("Field", true);
+    IM::makeTextInputField("Field", "abcd", 0);
+    e->tif->reset();
+    EXPECT_EQ(e->tif->cursorPosition, 4);
+    EXPECT_EQ(e->tif->cursorPXPosition, 4 + 4 * 5);
+    const struct {
+        int x;  // logical, from the element's left edge
+        int position;
+    } cases[] = {{8, 0}, {9, 1}, {13, 1}, {14, 2}, {24, 4}};
+    for (const auto& c : cases) {
+        e->tif->updateCursorPositionOnClick(c.x);
+        EXPECT_EQ(e->tif->cursorPosition, c.position) << c.x;
+        EXPECT_EQ(e->tif->cursorPXPosition, 4 + 5 * c.position) << c.x;
+    }
+    type(*e->tif, codesOf("z"));
+    EXPECT_EQ(e->tif->content, "abcdz");
+    EXPECT_EQ(e->tif->cursorPXPosition, 4 + 5 * 5);
 }
 
 TEST(TextInputField, ItsClickTurnsItOnAndEveryOtherClickOff) {

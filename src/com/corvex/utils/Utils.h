@@ -188,8 +188,8 @@ class Utils : public runtime::Object {
     /// Shared scratch points; other parts keep references to them.
     static PointPtr camera, point, point2, zero;
     static runtime::TextMapPtr _bitmap;
-    /// The shared scratch collision record. The actor model that defines the
-    /// record is not built yet: until it is, this stays null.
+    /// The shared scratch collision record: nothing in the engine makes it,
+    /// so it stays null unless a behaviour sets it.
     static runtime::ObjectPtr collision;
     /// Kept by resetStatics.
     static std::shared_ptr<Cloner> cloner;

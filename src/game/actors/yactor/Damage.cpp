@@ -56,7 +56,7 @@ void prompt(const std::string& text, std::int32_t kind) { ui::YPrompt::send_to_c
 void playMobileSound(const player::Mobile& mob, const std::string& key, double x, double y, double z) {
     auto at = mob.soundMap.find(key);
     if (at == mob.soundMap.end() || !at->second) return;
-    sound::YJukebox::playToPlayer(std::dynamic_pointer_cast<sound::YSound>(at->second), x, y, z, 50, 1);
+    sound::YJukebox::playToPlayer(at->second, x, y, z, 50, 1);
 }
 
 /// The defence of the player against an attack from (qx, qy): a shield

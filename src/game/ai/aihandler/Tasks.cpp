@@ -19,7 +19,15 @@ AITaskPtr AIHandler::nextTaskFromQueue() {
     const std::vector<AITaskPtr> tasks = queue;
     for (const auto& t : tasks) {
         if (!t || !t->isReady()) continue;
-        if (!best || t->scorePriority() > best->scorePriority()) best = t;
+        if (!best) {
+            best = t;
+            continue;
+        }
+        // Scoring functions are outside code that may count or change
+        // state: the queued task is scored first, then the best so far.
+        const double queued = t->scorePriority();
+        const double held = best->scorePriority();
+        if (queued > held) best = t;
     }
     if (best && best != currentTask) detail::removeTask(queue, best.get());
     return best;

@@ -7,9 +7,9 @@
 
 #include "com/corvex/models/Actor.h"
 #include "game/facade/BrenicIsometric.h"
+#include "game/iso/IsometricFloor.h"
 #include "game/iso/IsometricUtils.h"
 #include "game/map/CellMath.h"
-#include "game/map/Links.h"
 #include "game/map/MapNode.h"
 #include "game/resources/ReaderSupport.h"
 #include "game/resources/ResourceHandler.h"
@@ -21,14 +21,8 @@ using facade::BrenicIsometric;
 
 namespace {
 
-// The floor tables and the three-dimensional ray cast belong to the
-// isometric actors' subsystem; they are reached by name (see Links.h).
-constexpr std::string_view FLOOR = "game.iso.IsometricFloor";
-constexpr std::string_view UTILS = "game.iso.IsometricUtils";
-
 bool floorOrWall(std::int32_t r, std::int32_t c, std::int32_t l) {
-    const runtime::List args{runtime::Dynamic(r), runtime::Dynamic(c), runtime::Dynamic(l)};
-    return links::callStatic(FLOOR, "getFloor", args).toBool() || links::callStatic(FLOOR, "getWall", args).toBool();
+    return iso::IsometricFloor::getFloor(r, c, l) || iso::IsometricFloor::getWall(r, c, l);
 }
 
 /// The largest sight radius whose cube of entries (2r + 1)^3 a cell's list
@@ -103,10 +97,7 @@ void MapNode::loadSightMap2(std::int32_t cell) {
         if (inside) {
             double to[3];
             centre(r, c, l, to);
-            seen = links::callStatic(UTILS, "rayCastXYZ2",
-                                     {runtime::Dynamic(from[0]), runtime::Dynamic(from[1]), runtime::Dynamic(from[2]),
-                                      runtime::Dynamic(to[0]), runtime::Dynamic(to[1]), runtime::Dynamic(to[2])})
-                       .toBool();
+            seen = iso::IsometricUtils::rayCastXYZ2(from[0], from[1], from[2], to[0], to[1], to[2]);
         }
         list->push_back(runtime::Dynamic(seen));
     });

@@ -114,7 +114,10 @@ void Player::update() {
                 charData->increase_mv(runtime::truncateToInt(std::min(points, 1e6)));
         }
     }
-    if (ya->getStateName() != "walk") ya->XYDecelerate(STOP_FACTOR);
+    // The slow-down belongs to the game actor's own keyed states (their walk
+    // keeps the speed up): a game actor without them is moved and slowed by
+    // the behaviour that controls it, and is left alone here.
+    if (ya->idleState && ya->getStateName() != "walk") ya->XYDecelerate(STOP_FACTOR);
     if (lightObject) light_burn_fuel();
     if (boost_ticks > 0 && --boost_ticks == 0) {
         boost_multiplier = 1;

@@ -3,6 +3,7 @@
 #include "game/render/stack/ActorRecord.h"
 
 #include "com/corvex/models/Actor.h"
+#include "game/actors/YActor.h"
 #include "runtime/Dynamic.h"
 
 namespace game::render::stack {
@@ -14,6 +15,15 @@ double number(runtime::Object& o, std::string_view name) { return o.getProperty(
 bool readRecord(const com::corvex::models::Actor& actor, ActorRecord& out) {
     runtime::Object* r = actor.brenicData.get();
     if (!r) return false;
+    if (const auto* ya = dynamic_cast<const actors::YActor*>(r)) {
+        out.sx = ya->sx;
+        out.sy = ya->sy;
+        out.gx = ya->gx;
+        out.gy = ya->gy;
+        out.gz = ya->gz;
+        out.layerIndex = ya->layerIndex;
+        return true;
+    }
     out.sx = number(*r, "sx");
     out.sy = number(*r, "sy");
     out.gx = number(*r, "gx");
@@ -24,7 +34,10 @@ bool readRecord(const com::corvex::models::Actor& actor, ActorRecord& out) {
 }
 
 std::int32_t recordLayer(const com::corvex::models::Actor& actor) {
-    return actor.brenicData ? actor.brenicData->getProperty("layerIndex").toInt() : -9;
+    runtime::Object* r = actor.brenicData.get();
+    if (!r) return -9;
+    if (const auto* ya = dynamic_cast<const actors::YActor*>(r)) return ya->layerIndex;
+    return r->getProperty("layerIndex").toInt();
 }
 
 std::string recordPosition(const com::corvex::models::Actor& actor) {

@@ -13,10 +13,10 @@ namespace game::render::stack {
 
 // What the run-time draw stacks read of an actor's game record (its
 // `brenicData`): the screen position it is placed at, its grid position and
-// the layer of its sector's draw stack. The record class is not built yet;
-// its members are read by name (`sx`, `sy`, `gx`, `gy`, `gz`,
-// `layerIndex`), so any record answering these names serves. This file is
-// the one place to type them.
+// the layer of its sector's draw stack. A game actor (`YActor`) is read
+// through its members; any other record is read by the same names (`sx`,
+// `sy`, `gx`, `gy`, `gz`, `layerIndex`), so a record a script makes serves
+// too. This file is the one place that reads them.
 
 struct ActorRecord {
     double sx = 0, sy = 0;
