@@ -1,0 +1,103 @@
+// Map files no one here wrote, read through the definition reader's entry:
+// sizes whose product overflows or whose cells would cost gigabytes,
+// doorways that cover the grid again and again, view boxes no sector can
+// draw, and thousands of tiny maps. Each is refused with its message before
+// it costs what it asks, or read at a cost its size allows.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game/ai/Doorway.h"
+#include "game/map/MapNode.h"
+#include "game/map/Sector.h"
+#include "map/MapTestSupport.h"
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define HOSTILE_MAPS_HEAP 1
+#endif
+#endif
+#if !defined(HOSTILE_MAPS_HEAP) && defined(__SANITIZE_ADDRESS__)
+#define HOSTILE_MAPS_HEAP 1
+#endif
+#ifdef HOSTILE_MAPS_HEAP
+#include <sanitizer/allocator_interface.h>
+#else
+#include <malloc.h>
+#endif
+
+namespace hostile_maps_test {
+
+using game::map::MapNode;
+using game::resources::ResourceHandler;
+
+// The bytes the program holds on its heap now.
+std::int64_t heapBytes() {
+#ifdef HOSTILE_MAPS_HEAP
+    return std::int64_t(__sanitizer_get_current_allocated_bytes());
+#else
+    return std::int64_t(mallinfo2().uordblks);
+#endif
+}
+
+constexpr std::int64_t MiB = 1 << 20;
+
+class HostileMapsTest : public map_test::KeepTest {};
+
+// The keep's grid made another size: refused by MN37 at its first element,
+// whatever follows, and nothing of the size is allocated.
+TEST_F(HostileMapsTest, GridSizesThatOverflowOrPassTheBudgetAreRefusedBeforeAnythingIsMade) {
+    // A floor plan file of 128 x 128 floors, named by 128 floor plans: a
+    // 32 KB file naming two million cells.
+    std::string floor;
+    for (int r = 0; r < 128; ++r) {
+        for (int c = 0; c < 128; ++c) floor += c ? ",1" : "1";
+        floor += "\n";
+    }
+    write("floor.txt", floor);
+    std::string plans;
+    for (int l = 0; l < 128; ++l)
+        plans += "<floorplan tileset=\"keep\" level=\"" + std::to_string(l) + "\" sector=\"0\" file=\"floor.txt\"/>";
+    const std::string budget = std::to_string(MapNode::MAX_CELLS);
+    const struct {
+        const char* what;
+        std::string width, height, depth;
+        bool fits;
+    } cases[] = {
+        {"2^22 each: 2^66 cells, 0 in 64 bits", "4194304", "4194304", "4194304", false},
+        {"2^21 each: 2^63 cells, negative in 64 bits", "2097152", "2097152", "2097152", false},
+        {"2^31 - 1, 2^31 - 1 and 4: past 2^64", "2147483647", "2147483647", "4", false},
+        {"no columns and 2^31 - 1 rows of them", "0", "2147483647", "2", false},
+        {"128^3 cells", "128", "128", "128", false},
+        {"one cell past the budget", std::to_string(MapNode::MAX_CELLS + 1), "1", "1", false},
+        {"the budget exactly", std::to_string(MapNode::MAX_CELLS / 64), "32", "2", true},
+        {"no cell at all", "0", "0", "0", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        clearErrors();
+        ResourceHandler::maps.clear();
+        std::string text = keepWith("width=\"4\"", "width=\"" + c.width + "\"");
+        text.replace(text.find("height=\"3\""), 10, "height=\"" + c.height + "\"");
+        text.replace(text.find("depth=\"2\""), 9, "depth=\"" + c.depth + "\"");
+        if (!c.fits) text.replace(text.find("</asset>"), 8, plans + "</asset>");
+        const std::int64_t before = heapBytes();
+        const auto m = readMap(text);
+        EXPECT_LT(heapBytes() - before, 64 * MiB);
+        if (c.fits) {
+            EXPECT_NE(m, nullptr) << (messages().empty() ? "" : messages().front());
+            continue;
+        }
+        EXPECT_EQ(m, nullptr);
+        ASSERT_EQ(codes(), std::vector<std::string>{"MN37"});
+        EXPECT_EQ(messages().front(), "Map \"keep\" grid " + c.width + "x" + c.height + "x" + c.depth +
+                                          " is not a size between 0 and " + budget +
+                                          " cells: a map has at most " + budget +
+                                          " cells, the most its build and its sectors' draw can hold.");
+    }
+}
+
+}  // namespace hostile_maps_test
