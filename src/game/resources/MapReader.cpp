@@ -273,6 +273,9 @@ private:
     bool inSectorGraph(const Element& x);
     bool wid(const Element& x);
     bool wsd(const Element& x);
+    // Whether every sector's draw can hold the buckets of the view box
+    // (SE14 when not).
+    bool bucketsFit() const;
     void finish();
 };
 
@@ -741,6 +744,9 @@ bool MapReader::viewbox(const Element& x) {
     m.viewboxWidth = W;
     m.viewboxHeight = H;
     m.viewboxDepth = D;
+    // Refused here, before the cells after it are made, rather than by each
+    // sector's draw when the map is built.
+    if (!bucketsFit()) return false;
     const double S = com::corvex::Engine::SCALE, T = m.tileSize, TD = m.tileDepth;
     using com::corvex::behavior::Script;
     // A view box wider or taller than the screen gives no negative margin:
@@ -949,8 +955,24 @@ bool MapReader::wsd(const Element& x) {
     return integer(x, F::wsd::wl, s->widLayers, "wsd for sector \"" + std::to_string(se) + "\" has no wl.");
 }
 
+bool MapReader::bucketsFit() const {
+    const auto& m = *map_;
+    // A map whose aspect ratio is no whole number is refused by its build
+    // (MN16) before any sector asks for buckets.
+    if (m.tileSize <= 0 || m.tileDepth % m.tileSize != 0) return true;
+    const auto size = Sector::bucketArraySize(m.tileDepth / m.tileSize, m.viewboxWidth, m.viewboxHeight, m.viewboxDepth);
+    if (size.fits) return true;
+    return stop("SE14", "view box " + std::to_string(m.viewboxWidth) + " x " + std::to_string(m.viewboxHeight) + " x " +
+                            std::to_string(m.viewboxDepth) + " of map \"" + m.nameText() + "\" asks " +
+                            std::to_string(size.across) + " x " + std::to_string(size.down) +
+                            " buckets of each sector, beyond the " + std::to_string(Sector::MAX_BUCKETS) +
+                            " a sector's draw can take.");
+}
+
 void MapReader::finish() {
     auto& m = *map_;
+    // The view box as the map ends (its own, or the one made from the grid).
+    if (!bucketsFit()) return;
     for (const auto& p : m.placements) {
         if (!p || !p->asset) continue;
         if (auto f = m.getFlag(p->asset->name, p->row, p->column, p->level)) p->addNodesFromFlag(f);

@@ -100,4 +100,39 @@ TEST_F(HostileMapsTest, GridSizesThatOverflowOrPassTheBudgetAreRefusedBeforeAnyt
     }
 }
 
+// A view box that no sector's draw can take is refused where it is read,
+// before the cells after it are made, and the map is not registered.
+TEST_F(HostileMapsTest, AViewBoxOfTooManyBucketsIsRefusedWhileReading) {
+    const struct {
+        const char* what;
+        std::string from, to;
+    } cases[] = {
+        {"the view box element", "<viewbox width=\"4\" height=\"3\" depth=\"2\"/>",
+         "<viewbox width=\"3000\" height=\"3000\" depth=\"2\"/>"},
+        // Without a view box element, the one made from the grid (its sizes
+        // times the tile sizes) is the one every sector draws.
+        {"the grid's own view box", "<viewbox width=\"4\" height=\"3\" depth=\"2\"/>", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        clearErrors();
+        ResourceHandler::maps.clear();
+        std::string text = keepWith(c.from, c.to);
+        if (c.to.empty()) {
+            // A grid of 128 x 64 x 2 cells: 4096 x 2048 x 128 view box cells.
+            text.replace(text.find("width=\"4\""), 9, "width=\"128\"");
+            text.replace(text.find("height=\"3\""), 10, "height=\"64\"");
+        }
+        EXPECT_EQ(readMap(text), nullptr);
+        ASSERT_EQ(codes(), std::vector<std::string>{"SE14"});
+        EXPECT_NE(messages().front().find("buckets of each sector, beyond the 4194304 a sector's draw can take."),
+                  std::string::npos)
+            << messages().front();
+    }
+    // The keep's own view box is read as before.
+    clearErrors();
+    EXPECT_NE(readMap(keepText), nullptr);
+    EXPECT_TRUE(codes().empty());
+}
+
 }  // namespace hostile_maps_test
