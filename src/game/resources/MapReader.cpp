@@ -165,6 +165,8 @@ public:
 private:
     std::string file_;
     std::shared_ptr<MapNode> map_;
+    // The cells of the grid that the doorways read so far cover.
+    std::int64_t doorwayCells_ = 0;
     // The tileset of the last cell read, by its name.
     std::string lastTilesetName_;
     std::shared_ptr<world::Tileset> lastTileset_;
@@ -623,6 +625,20 @@ bool MapReader::doorway(const Element& x) {
     const auto rows = map::detail::gridSpan(r0, r1, map_->height);
     const auto cols = map::detail::gridSpan(c0, c1, map_->width);
     const auto lvls = map::detail::gridSpan(l0, l1, map_->depth);
+    // A doorway is a passage at a sector's edge: the doorways of a map
+    // together hold no more cells than the grid has (the editor makes them
+    // without a shared cell). Boxes that cover the grid again and again are
+    // refused before they are walked.
+    auto span = [](const map::detail::Span& s) { return s.last < s.first ? 0 : std::int64_t(s.last) - s.first + 1; };
+    const std::int64_t cells = span(rows) * span(cols) * span(lvls);  // each at most MAX_CELLS
+    doorwayCells_ += cells;
+    if (doorwayCells_ > map_->cellCount())
+        return stop("RHG0", "doorway from sector " + std::to_string(ownerId) + " to sector " + std::to_string(toId) +
+                                " over rows " + std::to_string(r0) + " to " + std::to_string(r1) + ", columns " +
+                                std::to_string(c0) + " to " + std::to_string(c1) + ", levels " +
+                                std::to_string(l0) + " to " + std::to_string(l1) + ": the doorways of the map cover " +
+                                std::to_string(doorwayCells_) + " cells, more than the " +
+                                std::to_string(map_->cellCount()) + " of its grid.");
     for (std::int32_t r = rows.first; r <= rows.last; ++r)
         for (std::int32_t c = cols.first; c <= cols.last; ++c)
             for (std::int32_t l = lvls.first; l <= lvls.last; ++l)

@@ -135,4 +135,65 @@ TEST_F(HostileMapsTest, AViewBoxOfTooManyBucketsIsRefusedWhileReading) {
     EXPECT_TRUE(codes().empty());
 }
 
+// Doorways whose boxes cover the grid again and again are refused at the
+// first that passes the grid's cells, before its box is walked; doorways
+// that share out the grid are read whole.
+TEST_F(HostileMapsTest, DoorwaysCoveringTheGridAgainAndAgainAreRefused) {
+    auto doorway = [](int owner, int to, const std::string& rows, const std::string& cols, const std::string& lvls) {
+        auto range = [](const char* name, const std::string& r) {
+            const auto dash = r.find(':');
+            return std::string(" min") + name + "=\"" + r.substr(0, dash) + "\" max" + name + "=\"" +
+                   r.substr(dash + 1) + "\"";
+        };
+        return "<doorway ownerid=\"" + std::to_string(owner) + "\" toid=\"" + std::to_string(to) + "\"" +
+               range("row", rows) + range("col", cols) + range("lvl", lvls) + "/>";
+    };
+    const std::string everything = doorway(0, 1, "-2147483648:2147483647", "-2147483648:2147483647",
+                                           "-2147483648:2147483647");
+    std::string thousand;
+    for (int i = 0; i < 1000; ++i) thousand += everything;
+    const struct {
+        const char* what;
+        std::string doorways;
+        bool registered;
+        std::string message;  // of the one refused
+    } cases[] = {
+        {"a doorway over the whole grid beside the keep's own", everything, false,
+         "doorway from sector 0 to sector 1 over rows -2147483648 to 2147483647, columns -2147483648 to "
+         "2147483647, levels -2147483648 to 2147483647: the doorways of the map cover 27 cells, more than the 24 of its grid."},
+        {"a thousand of them", thousand, false,
+         "doorway from sector 0 to sector 1 over rows -2147483648 to 2147483647, columns -2147483648 to "
+         "2147483647, levels -2147483648 to 2147483647: the doorways of the map cover 27 cells, more than the 24 of its grid."},
+        // The keep's doorway and the other sector's side of it, then the
+        // rest of the grid in two more: 24 cells in all.
+        {"doorways that share out the grid",
+         doorway(1, 0, "0:2", "2:2", "0:0") + doorway(0, 1, "0:2", "0:0", "0:1") +
+             doorway(0, 1, "0:2", "1:1", "1:1") + doorway(1, 0, "0:2", "2:3", "1:1") + doorway(1, 0, "0:2", "3:3", "0:0"),
+         true, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        clearErrors();
+        ResourceHandler::maps.clear();
+        const auto m = readMap(keepWith("<sectorgraph>", c.doorways + "<sectorgraph>"));
+        ASSERT_EQ(m != nullptr, c.registered) << (messages().empty() ? "" : messages().front());
+        if (c.registered) {
+            // Cells of no doorway's kind (the pillar, the air) are reported
+            // by the doorway and passed by.
+            for (const auto& code : codes()) EXPECT_EQ(code, "DO00");
+            std::size_t doorways = 0, cells = 0;
+            for (const auto& s : m->sectors)
+                for (const auto& d : s->doorways.value_or(std::vector<game::ai::DoorwayPtr>{})) {
+                    ++doorways;
+                    cells += d->allNodes.size();
+                }
+            EXPECT_EQ(doorways, 6u);
+            EXPECT_GT(cells, 0u);
+            continue;
+        }
+        ASSERT_EQ(codes(), std::vector<std::string>{"RHG0"});
+        EXPECT_EQ(messages().front(), "In file \"map.xml\", " + c.message);
+    }
+}
+
 }  // namespace hostile_maps_test
