@@ -196,4 +196,32 @@ TEST_F(HostileMapsTest, DoorwaysCoveringTheGridAgainAndAgainAreRefused) {
     }
 }
 
+// Thousands of maps of four cells each, read and built as the game does at
+// start-up: each costs what its four cells ask, not a fixed reserve.
+TEST_F(HostileMapsTest, TinyMapsCostWhatTheirCellsAsk) {
+    constexpr int MAPS = 2000;
+    std::string library = "<library>";
+    for (int i = 0; i < MAPS; ++i)
+        library += "<asset type=\"map\" name=\"m" + std::to_string(i) +
+                   "\" width=\"2\" height=\"2\" depth=\"1\" tilesize=\"32\" tiledepth=\"64\">"
+                   "<viewbox width=\"2\" height=\"2\" depth=\"1\"/>"
+                   "<sector id=\"0\" cameraX=\"0\" cameraY=\"0\" cameraZ=\"0\" row=\"0\" col=\"0\" level=\"0\" "
+                   "width=\"2\" height=\"2\" depth=\"1\"/>"
+                   "<floorplan tileset=\"keep\" level=\"0\" sector=\"0\">1,1,1,2</floorplan>"
+                   "<sectorgraph><node sec=\"0\"/></sectorgraph></asset>";
+    library += "</library>";
+    const std::int64_t before = heapBytes();
+    readLibrary(library, "tiny.xml");
+    ASSERT_EQ(ResourceHandler::maps.size(), std::size_t(MAPS));
+    ResourceHandler::startMapProcessing();
+    while (!ResourceHandler::processNextMap()) {
+    }
+    const std::int64_t perMap = (heapBytes() - before) / MAPS;
+    EXPECT_TRUE(codes().empty()) << messages().front();
+    // The cells' arena once reserved the first chunks of a large graph
+    // (about 50 KB a map, some 60 KB in all); a map of four cells now holds
+    // some 28 KB, most of it its sector's draw data.
+    EXPECT_LT(perMap, 40 * 1024) << "bytes a map of four cells holds";
+}
+
 }  // namespace hostile_maps_test
