@@ -93,9 +93,11 @@ endfunction()
 
 # The readers the fuzz targets below are guided through: the definition
 # reader's (resources, the world, map and player definitions it builds, the
-# sprite planes) and the map reader's (resources, map, world, the paths of ai).
+# sprite planes), the map reader's (resources, map, world, the paths of ai),
+# the interface toolkit's style library, the sound library and the save
+# decoder with the inventory it restores.
 brenic_fuzz_instrument(UPTO game
-  INSTRUMENT "/game/(resources|world|map|player|ai)/|/game/render/draw/SpritePlane")
+  INSTRUMENT "/game/(resources|world|map|player|ai|ui|sound)/|/game/render/draw/SpritePlane|/platform/storage/SaveCodec")
 
 # The definition reader: a file given as the index and as a library, among
 # the resource tests' fixtures (fuzz/DefinitionFuzzEntry.h).
@@ -125,4 +127,16 @@ brenic_fuzz_target(map
   OPTIONS -dict=${PROJECT_SOURCE_DIR}/fuzz/map.dict)
 if(TARGET game_tests)
   target_sources(game_tests PRIVATE ${PROJECT_SOURCE_DIR}/fuzz/MapFuzzEntry.cpp)
+endif()
+
+# The interface library, the sound library and the saved inventory, each
+# read as the game reads its file (fuzz/ReaderFuzzEntry.h).
+foreach(reader interface sound inventory)
+  brenic_fuzz_target(${reader}
+    ENTRY ${PROJECT_SOURCE_DIR}/fuzz/ReaderFuzzEntry.cpp ${PROJECT_SOURCE_DIR}/fuzz/${reader}_fuzzer.cpp
+    UPTO game
+    FOUND ${PROJECT_SOURCE_DIR}/fuzz/${reader}-corpus)
+endforeach()
+if(TARGET game_tests)
+  target_sources(game_tests PRIVATE ${PROJECT_SOURCE_DIR}/fuzz/ReaderFuzzEntry.cpp)
 endif()

@@ -33,11 +33,15 @@ run() {
   [ -n "$window" ] || { fail "$name: the game's window did not appear"; return 1; }
   DISPLAY=$display xdotool windowfocus --sync "$window" 2>/dev/null || true
 }
-# Waits (at most 60 s) until the log holds the line COUNT times (once by
-# default); false when the game ended first or the time ran out.
+# The game's own log lines are the signals the runs wait on; the time they
+# may take is only a bound, wide enough for a loaded machine of two cores
+# (BRENIC_WINDOW_WAIT seconds a step, 240 by default).
+wait_seconds=${BRENIC_WINDOW_WAIT:-240}
+# Waits (at most $wait_seconds) until the log holds the line COUNT times
+# (once by default); false when the game ended first or the time ran out.
 wait_for() {
   local line=$1 count=${2:-1}
-  for _ in $(seq 600); do
+  for _ in $(seq $((wait_seconds * 10))); do
     [ "$(grep -cF -- "$line" "$log" || true)" -ge "$count" ] && return 0
     kill -0 "$game_pid" 2>/dev/null || break
     sleep 0.1
@@ -49,15 +53,28 @@ typed() { DISPLAY=$display xdotool type --window "$window" --delay 120 "$1"; }
 # Enter on the preloading screen, once a second until the console's scene
 # comes (the first frames may pass before the window takes keys).
 past_preloading() {
-  for _ in $(seq 30); do
+  for _ in $(seq "$wait_seconds"); do
     key Return
     wait_for_briefly "Switching to scene 6" && return 0
+    kill -0 "$game_pid" 2>/dev/null || break
   done
   fail "$1: Enter on the preloading screen did not lead to the console"
   return 1
 }
+# Space on the title until its menu takes it and the room's scene comes
+# (the menu takes keys once it is shown, which a loaded machine delays).
+past_title() {
+  for _ in $(seq $((wait_seconds / 3))); do
+    key space
+    wait_for_briefly "Switching to scene 30" 30 && return 0
+    kill -0 "$game_pid" 2>/dev/null || break
+  done
+  fail "$1: New Game on the title did not enter the room"
+  return 1
+}
+# Waits a little (TENTHS of a second, 10 by default) for the line.
 wait_for_briefly() {
-  for _ in $(seq 10); do
+  for _ in $(seq "${2:-10}"); do
     grep -qF -- "$1" "$log" && return 0
     sleep 0.1
   done
@@ -79,8 +96,7 @@ into_the_room() {
     step "Switching to scene 16" "launch opens the splash" &&
     key a &&
     step "Switching to scene 15" "a key skips the splash to the title" &&
-    sleep 1 && key space &&
-    step "Switching to scene 30" "New Game enters the room"
+    past_title "$1"
 }
 # ended NAME: the game's exit status is 0 and its last frame was written.
 ended() {

@@ -14,7 +14,7 @@ start_display() {
   # the last client leaves: the next one would meet a server starting over.
   Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset >"$log" 2>&1 3>"$number" &
   trap 'kill $(jobs -p) 2>/dev/null || true' EXIT
-  for _ in $(seq 50); do
+  for _ in $(seq 300); do
     [ -s "$number" ] && display=":$(tr -d '\n' <"$number")"
     [ -n "$display" ] && DISPLAY=$display xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
     sleep 0.1
@@ -26,7 +26,10 @@ start_display() {
 
 game_window() {
   local pid=$1 window=
-  for _ in $(seq 100); do
+  # A sanitized build on a loaded machine may take most of a minute to
+  # show its window.
+  for _ in $(seq 1200); do
+    kill -0 "$pid" 2>/dev/null || break
     window=$(DISPLAY=$display xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n1 || true)
     [ -n "$window" ] && break
     sleep 0.05

@@ -30,7 +30,10 @@ namespace {
 constexpr std::size_t LINE = 64;
 // Larger objects, or stricter alignments, go to the heap as they are.
 constexpr std::size_t LARGEST_BLOCK = 1024;
-constexpr std::size_t FIRST_CHUNK_BLOCKS = 32;
+// The first chunk of a size is small and each next one twice the last: an
+// arena reserves about what its graph holds, whether the graph is a map of
+// four cells (some thousands of maps may be read) or of thousands.
+constexpr std::size_t FIRST_CHUNK_BLOCKS = 4;
 constexpr std::size_t LARGEST_CHUNK_BYTES = std::size_t(1) << 20;
 
 }  // namespace

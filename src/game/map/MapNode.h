@@ -79,9 +79,12 @@ class MapNode : public runtime::Object {
     using TilePtr = std::shared_ptr<world::Tile>;
     using InstancePtr = std::shared_ptr<world::TilePlaneInstance>;
 
-    /// The most cells a map may have (128 x 128 x 128): a grid above it is
-    /// refused by `initialize` before any per-cell list is made.
-    static constexpr std::int64_t MAX_CELLS = 128LL * 128 * 128;
+    /// The most cells a map may have (32768: 32 x 32 x 32, 64 x 64 x 8 or
+    /// 128 x 128 x 2): a grid above it is refused by `initialize` before any
+    /// per-cell list is made. A built cell costs some kilobytes (its node,
+    /// faces, links, buckets and walls), so a map at the bound stays within
+    /// a few hundred megabytes and its build within seconds.
+    static constexpr std::int64_t MAX_CELLS = std::int64_t(1) << 15;
 
     runtime::NullableText name;
     runtime::NullableText short_description;
@@ -328,8 +331,12 @@ class MapNode : public runtime::Object {
 
     /// The flat index of a cell inside the grid, or -1.
     std::int64_t cellIndex(std::int32_t row, std::int32_t column, std::int32_t level) const;
-    /// The number of cells, width x height x depth (0 for a negative size).
+    /// The number of cells, width x height x depth (0 for a grid that
+    /// `gridFits` refuses).
     std::int64_t cellCount() const;
+    /// Whether the width, height and depth make a grid `initialize` makes:
+    /// none below 0 and at most MAX_CELLS cells.
+    bool gridFits() const;
     /// The flat index of the cell an engine actor stands in, from the
     /// engine-wide grid settings (row and column rounded down); -1 outside.
     std::int64_t populationCell(com::corvex::models::Actor& actor) const;

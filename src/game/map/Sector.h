@@ -146,6 +146,18 @@ class Sector : public runtime::Object {
     void addSpecial(const std::shared_ptr<MapSpecial>& special);
 
     // Screen buckets and node order.
+
+    /// The bucket array that a map's view box asks of each of its sectors:
+    /// the width offset, the buckets across and down, and whether a sector
+    /// can hold them (each side and the product at most MAX_BUCKETS).
+    struct BucketArraySize {
+        std::int64_t widthOffset = 0;
+        std::int64_t across = 0;
+        std::int64_t down = 0;
+        bool fits = false;
+    };
+    static BucketArraySize bucketArraySize(std::int32_t aspectRatio, std::int32_t viewboxWidth,
+                                           std::int32_t viewboxHeight, std::int32_t viewboxDepth);
     void newBucketArray();
     std::int32_t bucketKey(std::int32_t r, std::int32_t c, std::int32_t l) const;
     void addToBucket(const NodePtr& node, std::int32_t r, std::int32_t c, std::int32_t l);

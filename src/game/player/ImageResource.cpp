@@ -20,11 +20,13 @@ ImageResource::ImageResource(const runtime::NullableText& name) {
     std::optional<platform::Image> decoded = platform::DataFiles::get().loadImage(fileName, &error);
     if (decoded && decoded->width > 0 && decoded->height > 0) {
         image = std::make_shared<platform::BitmapData>(std::move(*decoded));
+    } else if (platform::DataFiles::get().exists(fileName)) {
+        // A file that is there but could not be read (too large, broken, a
+        // picture of no pixels) is reported as refused, with the reason.
+        if (error.empty()) error = decoded ? "the picture has no pixels" : "the picture could not be read";
+        RUNTIME_TRACE("ERROR: Image refused at: assets/data/" + fileName + ": " + error);
+        facade::BrenicIsometric::brenicError("RH05", "Image file \"" + fileName + "\" refused: " + error + ".");
     } else {
-        // A file that is there but could not be read (too large, broken)
-        // says why beside the report.
-        if (!error.empty() && platform::DataFiles::get().exists(fileName))
-            RUNTIME_TRACE("ERROR: Image refused at: assets/data/" + fileName + ": " + error);
         facade::BrenicIsometric::brenicError("RH05", "No image file \"" + fileName + "\".");
     }
 }

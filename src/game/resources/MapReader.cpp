@@ -165,6 +165,8 @@ public:
 private:
     std::string file_;
     std::shared_ptr<MapNode> map_;
+    // The cells of the grid that the doorways read so far cover.
+    std::int64_t doorwayCells_ = 0;
     // The tileset of the last cell read, by its name.
     std::string lastTilesetName_;
     std::shared_ptr<world::Tileset> lastTileset_;
@@ -273,6 +275,9 @@ private:
     bool inSectorGraph(const Element& x);
     bool wid(const Element& x);
     bool wsd(const Element& x);
+    // Whether every sector's draw can hold the buckets of the view box
+    // (SE14 when not).
+    bool bucketsFit() const;
     void finish();
 };
 
@@ -623,6 +628,20 @@ bool MapReader::doorway(const Element& x) {
     const auto rows = map::detail::gridSpan(r0, r1, map_->height);
     const auto cols = map::detail::gridSpan(c0, c1, map_->width);
     const auto lvls = map::detail::gridSpan(l0, l1, map_->depth);
+    // A doorway is a passage at a sector's edge: the doorways of a map
+    // together hold no more cells than the grid has (the editor makes them
+    // without a shared cell). Boxes that cover the grid again and again are
+    // refused before they are walked.
+    auto span = [](const map::detail::Span& s) { return s.last < s.first ? 0 : std::int64_t(s.last) - s.first + 1; };
+    const std::int64_t cells = span(rows) * span(cols) * span(lvls);  // each at most MAX_CELLS
+    doorwayCells_ += cells;
+    if (doorwayCells_ > map_->cellCount())
+        return stop("RHG0", "doorway from sector " + std::to_string(ownerId) + " to sector " + std::to_string(toId) +
+                                " over rows " + std::to_string(r0) + " to " + std::to_string(r1) + ", columns " +
+                                std::to_string(c0) + " to " + std::to_string(c1) + ", levels " +
+                                std::to_string(l0) + " to " + std::to_string(l1) + ": the doorways of the map cover " +
+                                std::to_string(doorwayCells_) + " cells, more than the " +
+                                std::to_string(map_->cellCount()) + " of its grid.");
     for (std::int32_t r = rows.first; r <= rows.last; ++r)
         for (std::int32_t c = cols.first; c <= cols.last; ++c)
             for (std::int32_t l = lvls.first; l <= lvls.last; ++l)
@@ -744,6 +763,9 @@ bool MapReader::viewbox(const Element& x) {
     m.viewboxWidth = W;
     m.viewboxHeight = H;
     m.viewboxDepth = D;
+    // Refused here, before the cells after it are made, rather than by each
+    // sector's draw when the map is built.
+    if (!bucketsFit()) return false;
     const double S = com::corvex::Engine::SCALE, T = m.tileSize, TD = m.tileDepth;
     using com::corvex::behavior::Script;
     // A view box wider or taller than the screen gives no negative margin:
@@ -952,8 +974,24 @@ bool MapReader::wsd(const Element& x) {
     return integer(x, F::wsd::wl, s->widLayers, "wsd for sector \"" + std::to_string(se) + "\" has no wl.");
 }
 
+bool MapReader::bucketsFit() const {
+    const auto& m = *map_;
+    // A map whose aspect ratio is no whole number is refused by its build
+    // (MN16) before any sector asks for buckets.
+    if (m.tileSize <= 0 || m.tileDepth % m.tileSize != 0) return true;
+    const auto size = Sector::bucketArraySize(m.tileDepth / m.tileSize, m.viewboxWidth, m.viewboxHeight, m.viewboxDepth);
+    if (size.fits) return true;
+    return stop("SE14", "view box " + std::to_string(m.viewboxWidth) + " x " + std::to_string(m.viewboxHeight) + " x " +
+                            std::to_string(m.viewboxDepth) + " of map \"" + m.nameText() + "\" asks " +
+                            std::to_string(size.across) + " x " + std::to_string(size.down) +
+                            " buckets of each sector, beyond the " + std::to_string(Sector::MAX_BUCKETS) +
+                            " a sector's draw can take.");
+}
+
 void MapReader::finish() {
     auto& m = *map_;
+    // The view box as the map ends (its own, or the one made from the grid).
+    if (!bucketsFit()) return;
     for (const auto& p : m.placements) {
         if (!p || !p->asset) continue;
         if (auto f = m.getFlag(p->asset->name, p->row, p->column, p->level)) p->addNodesFromFlag(f);

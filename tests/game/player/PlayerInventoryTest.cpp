@@ -11,6 +11,7 @@
 #include "ObjectBuilders.h"
 #include "game/player/Player.h"
 #include "game/render/DrawStack.h"
+#include "game/resources/ResourceHandler.h"
 #include "runtime/Statics.h"
 
 namespace {
@@ -141,14 +142,57 @@ TEST_F(PlayerInventoryTest, ListsForSavingAndDisplay) {
 TEST_F(PlayerInventoryTest, NamesOfNoTemplateAreRefused) {
     EXPECT_EQ(Player::addInventoryByName("unicorn"), nullptr);
     EXPECT_TRUE(Player::inventory.empty());
-    // A rebuild from rows ends at the first unknown name, the old
-    // inventory gone.
+    // A rebuild from rows of an unknown name alone: the old inventory gone.
     Player::addInventory(thing(kind("sword", "weapon")));
     auto list = std::make_shared<runtime::List>();
     list->push_back(runtime::Dynamic(std::make_shared<runtime::List>(runtime::List{std::string("unicorn"), true})));
     Player::setInventoryFromList(list);
     EXPECT_TRUE(Player::inventory.empty());
     EXPECT_EQ(codes(), (std::vector<std::string>{"PL02", "PL01"}));
+}
+
+// A saved inventory that names an object the game no longer defines loses
+// that row alone: the rows after it are restored, and the report says which
+// row was passed by.
+TEST_F(PlayerInventoryTest, AnUnknownRowOfASavedInventoryIsSkippedAndTheRestRestored) {
+    for (const char* name : {"Key", "Lamp"}) game::resources::ResourceHandler::objects.push_back(kind(name, "thing"));
+    auto row = [](const std::string& name, runtime::Dynamic equipped) {
+        return runtime::Dynamic(std::make_shared<runtime::List>(runtime::List{name, equipped}));
+    };
+    const struct {
+        const char* what;
+        std::vector<runtime::Dynamic> rows;
+        std::vector<std::string> restored;  // template names, in order
+        std::vector<std::string> messages;
+    } cases[] = {
+        {"known, unknown, known", {row("Key", false), row("Gone", false), row("Lamp", true)}, {"Key", "Lamp"},
+         {"setInventoryFromList: No object \"Gone\" defined. Row 2 of 3 skipped."}},
+        {"Key, Gone, Key, Key", {row("Key", false), row("Gone", true), row("Key", false), row("Key", false)},
+         {"Key", "Key", "Key"}, {"setInventoryFromList: No object \"Gone\" defined. Row 2 of 4 skipped."}},
+        {"a row that is no list, then a known one", {runtime::Dynamic(7), row("Key", false)}, {"Key"},
+         {"setInventoryFromList: No object \"\" defined. Row 1 of 2 skipped."}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        game::render::DrawStack::resetErrors();
+        Player::zapInventory();
+        auto list = std::make_shared<runtime::List>();
+        for (const auto& r : c.rows) list->push_back(r);
+        Player::setInventoryFromList(list);
+        std::vector<std::string> names;
+        for (const auto& o : Player::inventory) names.push_back(o->templateName().value_or(""));
+        EXPECT_EQ(names, c.restored);
+        std::vector<std::string> messages;
+        for (const auto& m : *game::render::DrawStack::errorStrings) messages.push_back(m.toText());
+        ASSERT_EQ(messages.size(), c.messages.size());
+        for (std::size_t i = 0; i < messages.size(); ++i) EXPECT_EQ(messages[i], "PL01: " + c.messages[i]);
+        // The equipped flag of a row after the skipped one is kept.
+        if (std::string(c.what) == "known, unknown, known") {
+            ASSERT_EQ(Player::inventory.size(), 2u);
+            EXPECT_FALSE(Player::inventory[0]->equipped);
+            EXPECT_TRUE(Player::inventory[1]->equipped);
+        }
+    }
 }
 
 TEST_F(PlayerInventoryTest, TheLitLightBurnsAPointAStepAndGoesOutAtZero) {

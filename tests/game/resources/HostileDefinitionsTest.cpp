@@ -45,6 +45,11 @@ TEST_F(HostileDefinitionsTest, APictureOfGigabytesIsRefusedFromItsHeader) {
         <asset type="normal" name="up" id="1" x="0" y="0" z="1"/>
         <asset type="tileplane" name="floor" face="up" lightmodel="0" image="huge.png"/></library>)");
     EXPECT_EQ(codes(), (std::vector<std::string>{"RH05", "RH15"}));
+    // The report says the picture was refused and why, not that it is missing.
+    ASSERT_FALSE(messages().empty());
+    EXPECT_EQ(messages()[0].rfind("Image file \"huge.png\" refused: PNG: picture too large (16384 x 16384 pixels", 0),
+              0u)
+        << messages()[0];
     EXPECT_EQ(ResourceHandler::getImageResource("huge.png")->image, nullptr);
     EXPECT_TRUE(traced("ERROR: Image refused at: assets/data/huge.png: PNG: picture too large (16384 x 16384 pixels"))
         << ::testing::PrintToString(traces);

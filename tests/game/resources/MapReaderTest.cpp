@@ -39,12 +39,6 @@ TEST_F(MapReaderTest, BadMapFilesReportTheirCodes) {
         "<insectorgraph sector=\"0\"><node r=\"1\" c=\"0\"/></insectorgraph>"
         "<insectorgraph sector=\"1\"><node r=\"1\" c=\"2\"/></insectorgraph>"
         "<insectorgraph sector=\"0\"><cons fromrow=\"1\" fromcol=\"0\" torow=\"1\" tocol=\"2\"/>";
-    // Each sector refuses its buckets, then each of its twelve cells has no bucket.
-    std::vector<std::string> bucketsRefused;
-    for (int sector = 0; sector < 2; ++sector) {
-        bucketsRefused.push_back("SE14");
-        bucketsRefused.insert(bucketsRefused.end(), 12, "SE00");
-    }
     const struct {
         const char* what;
         std::string from, to;
@@ -147,8 +141,9 @@ TEST_F(MapReaderTest, BadMapFilesReportTheirCodes) {
         // The hall's twelve cells lie outside its view box, row -2^31 + r.
         {"a camera cell at the Int limit", "cameraY=\"0\"", "cameraY=\"-2147483648\"", {}, true,
          std::vector<std::string>(12, "SE01")},
+        // Refused while reading, before the cells after it are made.
         {"a view box of too many buckets", "<viewbox width=\"4\" height=\"3\" depth=\"2\"/>",
-         "<viewbox width=\"2147483647\" height=\"2147483647\" depth=\"2147483647\"/>", {}, true, bucketsRefused},
+         "<viewbox width=\"2147483647\" height=\"2147483647\" depth=\"2147483647\"/>", {"SE14"}, false, {}},
     };
     for (const auto& c : cases) {
         clearErrors();

@@ -1,6 +1,7 @@
 // The map editor's saving: the derived data brought up to date with the
 // cells and sectors, then the map file written whole through the atomic
-// writer, beneath the data folder only.
+// writer, beneath the data folder only, after the temporary files of saves
+// killed before were swept away.
 
 #include <unordered_map>
 
@@ -88,7 +89,11 @@ bool MapEditor::saveMapAs(const std::string& fileName) {
     prepareForSaving();
     const MapText file = writeMapText(*currentMap);
     for (const auto& line : file.leftOut) appendAlert(line);
-    if (auto why = platform::writeConfinedFileAtomic(platform::DataFiles::get().root(), fileName, file.text)) {
+    const auto& root = platform::DataFiles::get().root();
+    // A save killed before its rename left its hidden temporary file in the
+    // data folder: each save takes away those no running write holds.
+    platform::removeAbandonedTemporaryFiles(root);
+    if (auto why = platform::writeConfinedFileAtomic(root, fileName, file.text)) {
         appendAlert("Map not saved to " + fileName + ": " + *why);
         return false;
     }

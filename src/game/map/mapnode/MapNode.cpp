@@ -28,8 +28,18 @@ std::shared_ptr<MapNode> MapNode::create(const runtime::NullableText& name) {
 std::string MapNode::nameText() const { return name.value_or("null"); }
 
 std::int64_t MapNode::cellCount() const {
-    if (width < 0 || height < 0 || depth < 0) return 0;
+    if (!gridFits()) return 0;
     return std::int64_t(width) * height * depth;
+}
+
+bool MapNode::gridFits() const {
+    // Each factor is compared before the product is taken: three sizes of
+    // up to 2^31 would overflow 64 bits. A size of 0 makes an empty grid,
+    // but its rows are still made: the other sizes stay bounded too.
+    if (width < 0 || height < 0 || depth < 0) return false;
+    if (width > MAX_CELLS || height > MAX_CELLS || depth > MAX_CELLS) return false;
+    const std::int64_t rowsAndColumns = std::int64_t(width) * height;  // both at most MAX_CELLS
+    return rowsAndColumns <= MAX_CELLS && rowsAndColumns * depth <= MAX_CELLS;
 }
 
 std::int64_t MapNode::cellIndex(std::int32_t row, std::int32_t column, std::int32_t level) const {
@@ -39,13 +49,13 @@ std::int64_t MapNode::cellIndex(std::int32_t row, std::int32_t column, std::int3
 
 void MapNode::initialize() {
     // Three sizes of up to 2^31 each could ask for far more than memory: the
-    // grid is bounded before anything is made.
-    if (width < 0 || height < 0 || depth < 0 ||
-        std::int64_t(width) * height * depth > MAX_CELLS) {
+    // grid is bounded before anything is made, by the cells a map may hold.
+    if (!gridFits()) {
         facade::BrenicIsometric::brenicError(
             "MN37", "Map \"" + nameText() + "\" grid " + std::to_string(width) + "x" + std::to_string(height) + "x" +
                         std::to_string(depth) + " is not a size between 0 and " + std::to_string(MAX_CELLS) +
-                        " cells.");
+                        " cells: a map has at most " + std::to_string(MAX_CELLS) +
+                        " cells, the most its build and its sectors' draw can hold.");
         return;
     }
     const std::size_t n = static_cast<std::size_t>(cellCount());

@@ -84,17 +84,28 @@ void Sector::addSpecial(const std::shared_ptr<MapSpecial>& special) {
     if (auto map = owner.lock()) map->mapSpecials.push_back(special);
 }
 
+Sector::BucketArraySize Sector::bucketArraySize(std::int32_t aspectRatio, std::int32_t viewboxWidth,
+                                                std::int32_t viewboxHeight, std::int32_t viewboxDepth) {
+    BucketArraySize size;
+    // Every factor is below 2^32: the products fit in 64 bits.
+    size.widthOffset = (std::int64_t(viewboxDepth) - 1) * aspectRatio;
+    size.across = std::int64_t(viewboxWidth) + size.widthOffset;
+    size.down = std::int64_t(viewboxHeight) + size.widthOffset;
+    // A view box from a map file may ask for any number of buckets: each
+    // side is bounded before the product is taken.
+    size.fits = size.widthOffset >= -MAX_BUCKETS && size.widthOffset <= MAX_BUCKETS && size.across >= 0 &&
+                size.across <= MAX_BUCKETS && size.down >= 0 && size.down <= MAX_BUCKETS &&
+                size.across * size.down <= MAX_BUCKETS;
+    return size;
+}
+
 void Sector::newBucketArray() {
     auto map = owner.lock();
     if (!map) return;
-    const std::int64_t ar = map->aspectRatio;
-    const std::int64_t wo = (std::int64_t(map->viewboxDepth) - 1) * ar;
-    const std::int64_t across = std::int64_t(map->viewboxWidth) + wo, down = std::int64_t(map->viewboxHeight) + wo;
-    // A view box from a map file may ask for any number of buckets: each
-    // side is bounded before the product is taken.
-    const bool fits = wo >= -MAX_BUCKETS && wo <= MAX_BUCKETS && across >= 0 && across <= MAX_BUCKETS && down >= 0 &&
-                      down <= MAX_BUCKETS && across * down <= MAX_BUCKETS;
-    if (!fits) {
+    const BucketArraySize size =
+        bucketArraySize(map->aspectRatio, map->viewboxWidth, map->viewboxHeight, map->viewboxDepth);
+    const std::int64_t wo = size.widthOffset, across = size.across, down = size.down;
+    if (!size.fits) {
         BrenicIsometric::brenicError("SE14", "Bad bucket array " + where() + ": " + std::to_string(across) + " x " +
                                                  std::to_string(down) + " buckets for the view box.");
         widthOffset = minBucket = maxBucket = 0;

@@ -209,13 +209,19 @@ void Player::setInventoryFromList(const runtime::ListPtr& rows) {
     shield = nullptr;
     if (!rows) return;
     const runtime::List list = *rows;
+    // A row naming no template (an object the game no longer defines) is
+    // reported and passed by: a saved game keeps every object it can read.
+    std::size_t at = 0;
     for (const runtime::Dynamic& r : list) {
+        ++at;
         const runtime::ListPtr entries = r.list();
         const std::string name = entries && !entries->empty() ? (*entries)[0].toText() : std::string();
-        const auto t = ResourceHandler::getObject(name);
+        const auto t = entries ? ResourceHandler::getObject(name) : nullptr;
         if (!t) {
-            BrenicIsometric::brenicError("PL01", "setInventoryFromList: No object \"" + name + "\" defined.");
-            return;
+            BrenicIsometric::brenicError("PL01", "setInventoryFromList: No object \"" + name + "\" defined. Row " +
+                                                     std::to_string(at) + " of " + std::to_string(list.size()) +
+                                                     " skipped.");
+            continue;
         }
         const YObjectPtr o = YObject::create(t);
         inventory.push_back(o);

@@ -7,10 +7,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "editor/EditorTestSupport.h"
 #include "game/editor/MapWriter.h"
@@ -127,6 +129,28 @@ TEST_F(SavingTest, ASaveKilledAtAnyMomentLeavesTheOldFileOrTheNewOneWhole) {
         }
     }
     EXPECT_GT(killed, 12) << "too few saves were killed mid-write";
+
+    // Each save took away the temporary files that the saves killed before
+    // it had left, but for those still empty: a write that has just made
+    // its file may not hold it yet. The one killed before its first byte
+    // left such a file, and the last one killed its own; once they are old,
+    // the next save takes them away too, and leaves none of its own.
+    auto temporaries = [&] {
+        std::vector<std::filesystem::path> out;
+        for (const auto& e : std::filesystem::directory_iterator(folder)) {
+            const std::string name = e.path().filename().string();
+            if (name.rfind(".keep.xml.tmp-", 0) == 0) out.push_back(e.path());
+        }
+        return out;
+    };
+    const auto left = temporaries();
+    EXPECT_FALSE(left.empty());
+    EXPECT_LT(left.size(), std::size_t(killed));
+    for (const auto& p : left)
+        std::filesystem::last_write_time(p, std::filesystem::file_time_type::clock::now() - std::chrono::hours(2));
+    ASSERT_TRUE(MapEditor::saveMapAs("keep.xml"));
+    EXPECT_EQ(fileText("keep.xml"), fresh);
+    EXPECT_TRUE(temporaries().empty()) << temporaries().size() << " temporary files left";
 }
 
 TEST_F(SavingTest, TheDoorwaysAndGraphsAreBuiltFromTheCellsAsTheyAreNow) {

@@ -1,0 +1,8 @@
+// libFuzzer target of the interface reader (fuzz/ReaderFuzzEntry.h); built in a
+// clang build with the sanitizers (cmake/Fuzz.cmake) and run by ctest as
+// fuzz.interface.
+#include "ReaderFuzzEntry.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    return interfaceFuzzOne(data, size);
+}
