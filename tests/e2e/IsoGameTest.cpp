@@ -273,6 +273,23 @@ int villagersInTheHall() {
     return n;
 }
 
+// Quit on the title, then a second launch and New Game: the room is as the
+// first launch makes it, with its villagers standing in the hall.
+TEST_F(IsoGame, PlayingTwiceInOneRunFindsTheVillagersAgain) {
+    OwnSaves saves;
+    straightToTheConsole();
+    ASSERT_NO_FATAL_FAILURE(launchToTheTitle());
+    for (int i = 0; i < 5; ++i) runner->tap("DOWN");
+    runner->tap("X");
+    ASSERT_TRUE(untilScene(6, 120)) << "Quit returns to the console";
+    ASSERT_TRUE(untilPrompt());
+    ASSERT_NO_FATAL_FAILURE(launchToTheTitle());
+    ASSERT_NO_FATAL_FAILURE(newGameIntoTheRoom());
+    EXPECT_EQ(ScenarioRunner::actorCount("Villager"), 20);
+    EXPECT_EQ(villagersInTheHall(), 10);
+    EXPECT_FALSE(game::facade::BrenicEngine::errorState()) << game::facade::BrenicEngine::errorCodes();
+}
+
 // A reboot boots the console again from empty registries: every library
 // is read again without an error, the prompt answers, and the game
 // launched from it has its room and villagers.
