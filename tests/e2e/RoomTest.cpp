@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -538,6 +539,28 @@ TEST_F(Room, WalkingOntoTheExitTileAndEnterReloadsTheRoomAtTheEntrance) {
     EXPECT_EQ(again->gx, 28 + TILE / 4);
     EXPECT_EQ(again->gy, 3 * TILE + TILE / 2);
     EXPECT_EQ(ScenarioRunner::actorCount("Start Flag"), 0);
+}
+
+// Standing on the exit tile for two seconds: a behaviour the tile (or any
+// other actor) asks for and the room lacks is reported once, not once a step.
+TEST_F(Room, StandingOnTheExitTileReportsAMissingBehaviourOnce) {
+    inTheRoom();
+    std::vector<std::string> traced;
+    runtime::setTraceSink(
+        [&](const runtime::TracePosition&, const std::string& text, const std::string&) { traced.push_back(text); });
+    struct Restore {
+        ~Restore() { runtime::setTraceSink(nullptr); }
+    } restore;
+    auto p = player();
+    ASSERT_TRUE(walk("RIGHT", "DOWN", [&] { return p->gx >= 10 * TILE + 4; }, 900)) << p->gx << "," << p->gy;
+    ASSERT_EQ(std::floor(p->gx / TILE), 10) << "on the tile's cell";
+    ASSERT_EQ(std::floor(p->gy / TILE), 3);
+    runner->frames(130);
+    EXPECT_EQ(ScenarioRunner::gameAttribute("Entrance X").toFloat(), 12) << "the tile is at work";
+    std::map<std::string, int> missing;
+    for (const auto& t : traced)
+        if (t.rfind("Warning: Behavior does not exist - ", 0) == 0) ++missing[t];
+    for (const auto& [text, count] : missing) EXPECT_EQ(count, 1) << text;
 }
 
 // Without the side's key the door stays shut: the entrance is written, the
