@@ -126,7 +126,7 @@ protected:
     }
     /// New Game on the title, into the room with its player made.
     void newGameIntoTheRoom() {
-        runner->tap("SPACE");
+        runner->tap("ENTER");
         ASSERT_TRUE(untilScene(30, 120)) << "New Game enters the room";
         ASSERT_TRUE(until([] { return game::player::Player::yactor && ScenarioRunner::actorCount("Explorer") == 1; },
                           400))
@@ -214,8 +214,8 @@ TEST_F(IsoGame, LaunchThenNewGameRunsTheScenesInOrderAndSavesAFreshGame) {
     ASSERT_TRUE(music);
     EXPECT_TRUE(music->currentSound && music->currentSound->playing());
 
-    // New Game is highlighted first: the action key runs it.
-    runner->tap("SPACE");
+    // New Game is highlighted first: Enter runs it.
+    runner->tap("ENTER");
     ASSERT_TRUE(untilScene(30, 120)) << "the room";
     // The room's loader takes the request: it restores the save and clears
     // the bit.
@@ -254,7 +254,7 @@ TEST_F(IsoGame, TheTitlesMenuWorksByKeysAndQuitReturnsToTheConsole) {
     runner->frames(20);
     // Down five times from New Game: the sixth button, Quit.
     for (int i = 0; i < 5; ++i) runner->tap("DOWN");
-    runner->tap("X");
+    runner->tap("ENTER");
     ASSERT_TRUE(untilScene(6, 120));
     ASSERT_TRUE(untilPrompt()) << "the console again, without a second boot";
     const auto lines = consoleLines();
@@ -280,7 +280,7 @@ TEST_F(IsoGame, PlayingTwiceInOneRunFindsTheVillagersAgain) {
     straightToTheConsole();
     ASSERT_NO_FATAL_FAILURE(launchToTheTitle());
     for (int i = 0; i < 5; ++i) runner->tap("DOWN");
-    runner->tap("X");
+    runner->tap("ENTER");
     ASSERT_TRUE(untilScene(6, 120)) << "Quit returns to the console";
     ASSERT_TRUE(untilPrompt());
     ASSERT_NO_FATAL_FAILURE(launchToTheTitle());

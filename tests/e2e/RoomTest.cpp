@@ -106,7 +106,7 @@ protected:
         runner->tap("A");
         ASSERT_TRUE(untilScene(15, 120)) << "a key skips the splash";
         runner->frames(20);
-        runner->tap("SPACE");
+        runner->tap("ENTER");
         ASSERT_TRUE(untilScene(ROOM, 120)) << "New Game enters the room";
     }
     /// Into the room, the map loaded and the player made and ready.
@@ -226,7 +226,7 @@ TEST_F(Room, ARefusedPlacementValueIsReportedAndTheLoadingEnds) {
     runner->tap("A");
     ASSERT_TRUE(untilScene(15, 120));
     runner->frames(20);
-    runner->tap("SPACE");
+    runner->tap("ENTER");
     ASSERT_TRUE(untilScene(ROOM, 120));
     ASSERT_TRUE(untilScene(33, 300)) << "the error scene; errors: " << BrenicEngine::errorCodes();
     EXPECT_NE(BrenicEngine::errorCodes().find("RH44"), std::string::npos) << BrenicEngine::errorCodes();

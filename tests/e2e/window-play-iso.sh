@@ -79,7 +79,7 @@ into_the_room() {
     step "Switching to scene 16" "launch opens the splash" &&
     key a &&
     step "Switching to scene 15" "a key skips the splash to the title" &&
-    sleep 1 && key space &&
+    sleep 1 && key Return &&
     step "Switching to scene 30" "New Game enters the room"
 }
 # ended NAME: the game's exit status is 0 and its last frame was written.
