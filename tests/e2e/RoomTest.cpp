@@ -621,6 +621,25 @@ bool drawnOnScreen(com::corvex::models::Actor& a) {
            y + a.getHeight() <= com::corvex::behavior::Script::getScreenHeight();
 }
 
+// Up held for a second and a half from the start flag: the player walks
+// to the hall's far wall and stays on the screen all the way.
+TEST_F(Room, HoldingUpFromTheStartKeepsThePlayerOnTheScreen) {
+    inTheRoom();
+    auto p = player();
+    auto a = p->owner.lock();
+    ASSERT_TRUE(a);
+    const double y0 = p->gy;
+    int unseen = 0;
+    runner->press("UP");
+    for (int i = 0; i < 98; ++i) {
+        runner->frames(1);
+        if (!drawnOnScreen(*a)) ++unseen;
+    }
+    runner->release("UP");
+    EXPECT_LT(p->gy, y0 - TILE) << "the player walked north";
+    EXPECT_EQ(unseen, 0) << "frames with the player off the screen, of 98";
+}
+
 // The stair seen as a player sees it: walking east from its foot up onto
 // the platform and back, the player is drawn in every frame, on the stair
 // cell too.
