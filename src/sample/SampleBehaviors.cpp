@@ -1,6 +1,8 @@
 #include "sample/SampleBehaviors.h"
 
 #include <cmath>
+#include <memory>
+#include <vector>
 
 #include "com/corvex/Engine.h"
 #include "com/corvex/graphics/G.h"
@@ -11,6 +13,7 @@
 #include "com/corvex/models/Sound.h"
 #include "com/corvex/models/actor/ActorType.h"
 #include "com/corvex/models/actor/Collision.h"
+#include "com/corvex/models/actor/Group.h"
 #include "runtime/ClassTable.h"
 #include "runtime/Function.h"
 #include "scripts/BehaviorSupport.h"
@@ -150,16 +153,35 @@ void Design_5_5_SaveShrine::init() {
 
 void Design_5_5_SaveShrine::save() {
     // "Saved" goes into the save itself, so a loaded game says it was
-    // saved; a save that fails puts the earlier value back.
-    const Dynamic before = getGameAttribute("Saved");
+    // saved; a save that fails puts the earlier values back. The player's
+    // place goes in as the entrance that the scene's PlaceAtEntrance puts
+    // the player at when a load makes the scene again.
+    const char* const kept[] = {"Saved", "Entrance", "EntranceX", "EntranceY"};
+    auto before = std::make_shared<std::vector<Dynamic>>();
+    for (const char* name : kept) before->push_back(getGameAttribute(name));
     setGameAttribute("Saved", Dynamic(true));
-    saveGame("mySave", makeFunction([before](const List& args) {
-                 if (args.empty() || !args[0].toBool()) setGameAttribute("Saved", before);
+    if (auto group = getActorGroup(PLAYERS); group && group->list)
+        for (const Dynamic& p : *group->list)
+            if (auto a = p.objectAs<com::corvex::models::Actor>(); a && !a->dead && !a->recycled) {
+                setGameAttribute("Entrance", Dynamic(std::string("save")));
+                setGameAttribute("EntranceX", Dynamic(a->getX()));
+                setGameAttribute("EntranceY", Dynamic(a->getY()));
+                break;
+            }
+    saveGame("mySave", makeFunction([before, kept](const List& args) {
+                 if (!args.empty() && args[0].toBool()) return;
+                 for (std::size_t i = 0; i < before->size(); ++i) setGameAttribute(kept[i], (*before)[i]);
              }));
 }
 
 void Design_5_5_SaveShrine::load() {
-    loadGame("mySave", makeFunction([](const List&) {}));
+    // The attributes come back; the scene made again puts the player where
+    // the save was made.
+    loadGame("mySave", makeFunction([](const List& args) {
+                 if (args.empty() || !args[0].toBool()) return;
+                 if (getGameAttribute("Entrance").toText() == "save")
+                     reloadCurrentScene(createFadeOut(0.1), createFadeIn(0.1));
+             }));
 }
 
 // ---- Hud -------------------------------------------------------------------

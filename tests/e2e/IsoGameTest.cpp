@@ -16,11 +16,15 @@
 #include "com/corvex/Engine.h"
 #include "com/corvex/behavior/Behavior.h"
 #include "com/corvex/behavior/BehaviorManager.h"
+#include "com/corvex/models/Actor.h"
 #include "com/corvex/models/SoundChannel.h"
+#include "com/corvex/models/actor/ActorType.h"
+#include "game/actors/YActor.h"
 #include "game/facade/BrenicEngine.h"
 #include "game/map/MapExit.h"
 #include "game/map/MapNode.h"
 #include "game/map/Sector.h"
+#include "game/player/Player.h"
 #include "game/resources/ResourceHandler.h"
 #include "game/world/Wall.h"
 #include "platform/assets/Image.h"
@@ -111,6 +115,26 @@ protected:
         ASSERT_TRUE(untilPrompt());
     }
 
+    /// From the console's prompt: launch, and a key skips the splash.
+    void launchToTheTitle() {
+        command("launch");
+        ASSERT_TRUE(untilScene(16)) << "the splash";
+        runner->frames(10);
+        runner->tap("A");
+        ASSERT_TRUE(untilScene(15, 120)) << "a key skips the splash";
+        runner->frames(20);
+    }
+    /// New Game on the title, into the room with its player made.
+    void newGameIntoTheRoom() {
+        runner->tap("ENTER");
+        ASSERT_TRUE(untilScene(30, 120)) << "New Game enters the room";
+        ASSERT_TRUE(until([] { return game::player::Player::yactor && ScenarioRunner::actorCount("Explorer") == 1; },
+                          400))
+            << "the player is made; errors: " << game::facade::BrenicEngine::errorCodes();
+        runner->frames(30);
+        ASSERT_EQ(ScenarioRunner::sceneID(), 30) << game::facade::BrenicEngine::errorCodes();
+    }
+
     e2e::TempFolder copies;
     std::unique_ptr<ScenarioRunner> runner;
 };
@@ -190,8 +214,8 @@ TEST_F(IsoGame, LaunchThenNewGameRunsTheScenesInOrderAndSavesAFreshGame) {
     ASSERT_TRUE(music);
     EXPECT_TRUE(music->currentSound && music->currentSound->playing());
 
-    // New Game is highlighted first: the action key runs it.
-    runner->tap("SPACE");
+    // New Game is highlighted first: Enter runs it.
+    runner->tap("ENTER");
     ASSERT_TRUE(untilScene(30, 120)) << "the room";
     // The room's loader takes the request: it restores the save and clears
     // the bit.
@@ -230,11 +254,67 @@ TEST_F(IsoGame, TheTitlesMenuWorksByKeysAndQuitReturnsToTheConsole) {
     runner->frames(20);
     // Down five times from New Game: the sixth button, Quit.
     for (int i = 0; i < 5; ++i) runner->tap("DOWN");
-    runner->tap("X");
+    runner->tap("ENTER");
     ASSERT_TRUE(untilScene(6, 120));
     ASSERT_TRUE(untilPrompt()) << "the console again, without a second boot";
     const auto lines = consoleLines();
     EXPECT_EQ(lines, std::vector<std::string>{">> "});
+}
+
+/// The villagers of the room's hall, as the hall's sector holds them.
+int villagersInTheHall() {
+    auto map = game::map::MapNode::currentMap;
+    if (!map || map->sectors.empty() || !map->sectors[0]) return -1;
+    int n = 0;
+    for (const auto& ya : map->sectors[0]->population) {
+        auto owner = ya ? ya->owner.lock() : nullptr;
+        if (owner && owner->getType() && owner->getType()->name == "Villager") ++n;
+    }
+    return n;
+}
+
+// Quit on the title, then a second launch and New Game: the room is as the
+// first launch makes it, with its villagers standing in the hall.
+TEST_F(IsoGame, PlayingTwiceInOneRunFindsTheVillagersAgain) {
+    OwnSaves saves;
+    straightToTheConsole();
+    ASSERT_NO_FATAL_FAILURE(launchToTheTitle());
+    for (int i = 0; i < 5; ++i) runner->tap("DOWN");
+    runner->tap("ENTER");
+    ASSERT_TRUE(untilScene(6, 120)) << "Quit returns to the console";
+    ASSERT_TRUE(untilPrompt());
+    ASSERT_NO_FATAL_FAILURE(launchToTheTitle());
+    ASSERT_NO_FATAL_FAILURE(newGameIntoTheRoom());
+    EXPECT_EQ(ScenarioRunner::actorCount("Villager"), 20);
+    EXPECT_EQ(villagersInTheHall(), 10);
+    EXPECT_FALSE(game::facade::BrenicEngine::errorState()) << game::facade::BrenicEngine::errorCodes();
+}
+
+// A reboot boots the console again from empty registries: every library
+// is read again without an error, the prompt answers, and the game
+// launched from it has its room and villagers.
+TEST_F(IsoGame, RebootBootsAgainAndTheGameLaunchesFromIt) {
+    OwnSaves saves;
+    straightToTheConsole();
+    command("reboot");
+    ASSERT_TRUE(untilScene(25, 60)) << "the preloading screen again";
+    runner->frames(5);
+    runner->tap("ENTER");
+    ASSERT_TRUE(untilScene(6)) << "then the console";
+    ASSERT_TRUE(untilPrompt()) << "the second boot ends at the prompt: " << game::facade::BrenicEngine::errorCodes();
+    const auto lines = consoleLines();
+    ASSERT_GE(lines.size(), 6u);
+    EXPECT_EQ(std::vector<std::string>(lines.end() - 6, lines.end()),
+              (std::vector<std::string>{"All libraries read correctly.", "All maps processed successfully.",
+                                        "Initialization complete.", "Type 'launch' to run game.",
+                                        "Type 'help' to list commands.", ">> "}));
+    EXPECT_FALSE(game::facade::BrenicEngine::errorState()) << game::facade::BrenicEngine::errorCodes();
+    command("help");
+    EXPECT_EQ(consoleLines().back(), ">> ") << "the console answers";
+    ASSERT_NO_FATAL_FAILURE(launchToTheTitle());
+    ASSERT_NO_FATAL_FAILURE(newGameIntoTheRoom());
+    EXPECT_EQ(ScenarioRunner::actorCount("Villager"), 20);
+    EXPECT_EQ(villagersInTheHall(), 10);
 }
 
 TEST_F(IsoGame, BakeOnTheConsoleWritesTheMapBackAsItReads) {

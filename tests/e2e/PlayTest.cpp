@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <fstream>
 
@@ -290,6 +291,27 @@ TEST_F(SampleGame, TheShrineSavesAndARestartedGameLoadsTheAttributes) {
     runner->frames(2);
     EXPECT_TRUE(ScenarioRunner::gameAttribute("Saved").toBool());
     EXPECT_EQ(ScenarioRunner::gameAttribute("Coins").toInt(), coins);
+}
+
+// F9 puts the player back where F5 saved, with the attributes.
+TEST_F(SampleGame, LoadingPutsThePlayerWhereTheSaveWasMade) {
+    TestSaves saves;
+    holdUntil("UP", 200, [this] { return heroY() <= 150; });
+    runner->frames(10);
+    const double savedX = heroX(), savedY = heroY();
+    runner->tap("F5");
+    runner->frames(2);
+    ASSERT_TRUE(ScenarioRunner::gameAttribute("Saved").toBool());
+    holdUntil("RIGHT", 60, [] { return false; });
+    holdUntil("DOWN", 40, [] { return false; });
+    runner->frames(10);
+    ASSERT_GT(std::hypot(heroX() - savedX, heroY() - savedY), 20) << "the player walked away";
+    runner->tap("F9");
+    runner->frames(60);
+    EXPECT_NEAR(heroX(), savedX, 1);
+    EXPECT_NEAR(heroY(), savedY, 1);
+    EXPECT_EQ(ScenarioRunner::actorCount("Hero"), 1);
+    EXPECT_EQ(ScenarioRunner::sceneID(), 0) << "still the meadow";
 }
 
 // Two games side by side: the sample game and a copy of it under another

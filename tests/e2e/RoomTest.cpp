@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -105,7 +106,7 @@ protected:
         runner->tap("A");
         ASSERT_TRUE(untilScene(15, 120)) << "a key skips the splash";
         runner->frames(20);
-        runner->tap("SPACE");
+        runner->tap("ENTER");
         ASSERT_TRUE(untilScene(ROOM, 120)) << "New Game enters the room";
     }
     /// Into the room, the map loaded and the player made and ready.
@@ -225,7 +226,7 @@ TEST_F(Room, ARefusedPlacementValueIsReportedAndTheLoadingEnds) {
     runner->tap("A");
     ASSERT_TRUE(untilScene(15, 120));
     runner->frames(20);
-    runner->tap("SPACE");
+    runner->tap("ENTER");
     ASSERT_TRUE(untilScene(ROOM, 120));
     ASSERT_TRUE(untilScene(33, 300)) << "the error scene; errors: " << BrenicEngine::errorCodes();
     EXPECT_NE(BrenicEngine::errorCodes().find("RH44"), std::string::npos) << BrenicEngine::errorCodes();
@@ -573,6 +574,28 @@ TEST_F(Room, WalkingOntoTheExitTileAndEnterReloadsTheRoomAtTheEntrance) {
     EXPECT_EQ(ScenarioRunner::actorCount("Start Flag"), 0);
 }
 
+// Standing on the exit tile for two seconds: a behaviour the tile (or any
+// other actor) asks for and the room lacks is reported once, not once a step.
+TEST_F(Room, StandingOnTheExitTileReportsAMissingBehaviourOnce) {
+    inTheRoom();
+    std::vector<std::string> traced;
+    runtime::setTraceSink(
+        [&](const runtime::TracePosition&, const std::string& text, const std::string&) { traced.push_back(text); });
+    struct Restore {
+        ~Restore() { runtime::setTraceSink(nullptr); }
+    } restore;
+    auto p = player();
+    ASSERT_TRUE(walk("RIGHT", "DOWN", [&] { return p->gx >= 10 * TILE + 4; }, 900)) << p->gx << "," << p->gy;
+    ASSERT_EQ(std::floor(p->gx / TILE), 10) << "on the tile's cell";
+    ASSERT_EQ(std::floor(p->gy / TILE), 3);
+    runner->frames(130);
+    EXPECT_EQ(ScenarioRunner::gameAttribute("Entrance X").toFloat(), 12) << "the tile is at work";
+    std::map<std::string, int> missing;
+    for (const auto& t : traced)
+        if (t.rfind("Warning: Behavior does not exist - ", 0) == 0) ++missing[t];
+    for (const auto& [text, count] : missing) EXPECT_EQ(count, 1) << text;
+}
+
 // Without the side's key the door stays shut: the entrance is written, the
 // room stays, and a line of the HUD says so.
 TEST_F(Room, TheExitTilesDoorStaysShutWithoutItsKey) {
@@ -625,6 +648,72 @@ TEST_F(Room, TheStairCarriesThePlayerOntoThePlatformAndBackDown) {
     EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
 }
 
+/// Whether the actor is drawn: on the stage through shown containers, not
+/// transparent, and its whole picture inside the screen.
+bool drawnOnScreen(com::corvex::models::Actor& a) {
+    if (!a.isOnStage()) return false;
+    for (const platform::DisplayObject* d = &a; d; d = d->parent())
+        if (!d->visible() || d->alpha() <= 0) return false;
+    using com::corvex::Engine;
+    const double x = a.getX(true) - Engine::cameraX / Engine::SCALE, y = a.getY(true) - Engine::cameraY / Engine::SCALE;
+    return x >= 0 && y >= 0 && x + a.getWidth() <= com::corvex::behavior::Script::getScreenWidth() &&
+           y + a.getHeight() <= com::corvex::behavior::Script::getScreenHeight();
+}
+
+// Up held for a second and a half from the start flag: the player walks
+// to the hall's far wall and stays on the screen all the way.
+TEST_F(Room, HoldingUpFromTheStartKeepsThePlayerOnTheScreen) {
+    inTheRoom();
+    auto p = player();
+    auto a = p->owner.lock();
+    ASSERT_TRUE(a);
+    const double y0 = p->gy;
+    int unseen = 0;
+    runner->press("UP");
+    for (int i = 0; i < 98; ++i) {
+        runner->frames(1);
+        if (!drawnOnScreen(*a)) ++unseen;
+    }
+    runner->release("UP");
+    EXPECT_LT(p->gy, y0 - TILE) << "the player walked north";
+    EXPECT_EQ(unseen, 0) << "frames with the player off the screen, of 98";
+}
+
+// The stair seen as a player sees it: walking east from its foot up onto
+// the platform and back, the player is drawn in every frame, on the stair
+// cell too.
+TEST_F(Room, ThePlayerIsDrawnInEveryFrameOnTheStair) {
+    inTheRoom();
+    auto p = player();
+    auto a = p->owner.lock();
+    ASSERT_TRUE(a);
+    ASSERT_TRUE(walk("RIGHT", "DOWN", [&] { return p->gx >= 7 * TILE + 12; }, 600)) << p->gx << "," << p->gy;
+    ASSERT_TRUE(walk("UP", "RIGHT", [&] { return p->gy <= 1 * TILE + 16; }, 600)) << p->gx << "," << p->gy;
+    ASSERT_EQ(std::floor(p->gy / TILE), 1) << p->gy;
+    int frames = 0, unseen = 0, onStair = 0;
+    std::string first;
+    const auto look = [&] {
+        ++frames;
+        if (std::floor(p->gx / TILE) == 8) ++onStair;
+        if (drawnOnScreen(*a)) return;
+        if (!unseen++)
+            first = std::to_string(p->gx) + "," + std::to_string(p->gy) + "," + std::to_string(p->gz);
+    };
+    const bool up = walk("RIGHT", "DOWN", [&] {
+        look();
+        return p->gx >= 9 * TILE + 12;
+    }, 400);
+    EXPECT_TRUE(up) << "onto the platform; at " << p->gx << "," << p->gy << "," << p->gz;
+    const bool down = walk("LEFT", "UP", [&] {
+        look();
+        return p->gx < 7 * TILE + 16;
+    }, 400);
+    EXPECT_TRUE(down) << p->gx << "," << p->gy << "," << p->gz;
+    EXPECT_GT(onStair, 0) << "the walk crossed the stair's cell";
+    EXPECT_EQ(unseen, 0) << "of " << frames << " frames; first unseen at " << first;
+    EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
+}
+
 }  // namespace
 
 namespace {
@@ -661,5 +750,105 @@ TEST_P(RoomAtScale, TheWholeRoomIsDrawnAsAtTheStagesSize) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, RoomAtScale, ::testing::Values(1.5, 2.0));
+
+}  // namespace
+
+namespace {
+
+/// The maps the game is played on: the start map of every game of the
+/// game's library (the east exit leads back into the same room). The
+/// atrium and the cellar are read and built at the boot, but no game
+/// enters them: the room scene lacks behaviours their placements name.
+std::vector<std::string> playedMaps() {
+    std::vector<std::string> names;
+    const std::string text = e2e::fileText(e2e::isoGame() / "assets/data/games.xml");
+    const std::string tag = "startMap=\"";
+    for (std::size_t at = text.find(tag); at != std::string::npos; at = text.find(tag, at + 1)) {
+        const std::size_t from = at + tag.size();
+        const std::string name = text.substr(from, text.find('"', from) - from);
+        if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+    }
+    return names;
+}
+
+class RoomOfEveryMap : public Room, public ::testing::WithParamInterface<double> {};
+
+// The camera rests on a sector's camera cell: for every sector of every map
+// the game is played on, at the stage's size and in a window twice as large, the
+// player standing anywhere on the sector's floors is drawn inside the
+// screen, the far corners included.
+TEST_P(RoomOfEveryMap, EverySectorFitsTheScreenFromItsCameraCell) {
+    const double scale = GetParam();
+    const auto maps = playedMaps();
+    ASSERT_FALSE(maps.empty());
+    for (const std::string& name : maps) {
+        SCOPED_TRACE(name);
+        runner.reset();
+        e2e::TempFolder folder;
+        const fs::path game = e2e::copyStartingOn(folder.path(), 3);
+        const fs::path games = game / "assets/data/games.xml";
+        std::string text = e2e::fileText(games);
+        const std::string from = "startMap=\"Room A\"";
+        ASSERT_NE(text.find(from), std::string::npos);
+        text.replace(text.find(from), from.size(), "startMap=\"" + name + "\"");
+        std::ofstream(games) << text;
+        auto start = [scale](ScenarioRunner& r) {
+            ScenarioRunner::startTheGame(r);
+            if (scale == 1) return;
+            com::corvex::Config::gameScale = scale;
+            app::ApplicationMain::universal->initScreen(false);
+        };
+        runner = std::make_unique<ScenarioRunner>(game, start, static_cast<int>(480 * scale),
+                                                  static_cast<int>(272 * scale));
+        ASSERT_TRUE(untilScene(16, 400));
+        runner->frames(5);
+        runner->tap("A");
+        ASSERT_TRUE(untilScene(15, 120));
+        runner->frames(20);
+        runner->tap("ENTER");
+        ASSERT_TRUE(untilScene(ROOM, 120));
+        ASSERT_TRUE(until([] { return player() && ScenarioRunner::actorCount("Explorer") == 1; }, 400))
+            << BrenicEngine::errorCodes();
+        runner->frames(30);
+        auto map = game::map::MapNode::currentMap;
+        ASSERT_TRUE(map);
+        ASSERT_EQ(map->nameText(), name);
+        auto p = player();
+        auto a = p->owner.lock();
+        ASSERT_TRUE(p->yat && a);
+        using com::corvex::Engine;
+        using com::corvex::behavior::Script;
+        const double width = Script::getScreenWidth(), height = Script::getScreenHeight();
+        // The player's picture: 12 by 20 from its scene point.
+        const double pictureW = a->getWidth(), pictureH = a->getHeight();
+        for (const auto& s : map->sectors) {
+            game::actors::YCamera::setCameraToSector(s, true);
+            runner->frames(2);
+            const double left = Engine::cameraX / Engine::SCALE, top = Engine::cameraY / Engine::SCALE;
+            int corners = 0;
+            for (const auto& f : s->subFloors) {
+                if (!f) continue;
+                // Where the player stands: a quarter of a tile in from each
+                // edge of the floor, its feet on it.
+                const double in = map->tileSize / 4;
+                for (double gx : {f->v0_x + in, f->v2_x - in})
+                    for (double gy : {f->v0_y + in, f->v2_y - in}) {
+                        // The 2:1 isometric projection, from where the
+                        // player stands now.
+                        const double sx = a->getX(true) + (gx - gy) - (p->gx - p->gy);
+                        const double sy = a->getY(true) + 0.5 * (gx + gy) - f->v0_z - (0.5 * (p->gx + p->gy) - p->gz);
+                        const double x = sx - left, y = sy - top;
+                        EXPECT_TRUE(x >= 0 && x + pictureW <= width && y >= 0 && y + pictureH <= height)
+                            << "sector " << s->id << ": the player at " << gx << "," << gy << "," << f->v0_z
+                            << " is drawn at " << x << "," << y << " of " << width << " by " << height;
+                        ++corners;
+                    }
+            }
+            EXPECT_GT(corners, 0) << "sector " << s->id << " has floors";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, RoomOfEveryMap, ::testing::Values(1.0, 2.0));
 
 }  // namespace

@@ -65,7 +65,7 @@ past_preloading() {
 # (the menu takes keys once it is shown, which a loaded machine delays).
 past_title() {
   for _ in $(seq $((wait_seconds / 3))); do
-    key space
+    key Return
     wait_for_briefly "Switching to scene 30" 30 && return 0
     kill -0 "$game_pid" 2>/dev/null || break
   done

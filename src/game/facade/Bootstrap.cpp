@@ -12,6 +12,7 @@
 #include "game/map/MapNode.h"
 #include "game/map/MapSpecial.h"
 #include "game/player/Game.h"
+#include "game/player/Mobile.h"
 #include "game/player/Player.h"
 #include "game/resources/ReaderSupport.h"
 #include "game/resources/ResourceHandler.h"
@@ -44,6 +45,27 @@ void useMapSpecials() {
     }
 }
 
+// A new game after an earlier one: every mobile that a map placed and the
+// earlier game took into its World is made again, fresh from its NPC type
+// at the cell the map placed it on, and waits for the new World; the old
+// one leaves its map. (The maps' mobiles are made once, when the maps are
+// read, and the first game's World takes them all.)
+void remakeMapMobiles() {
+    for (const auto& m : ResourceHandler::maps) {
+        if (!m) continue;
+        const auto mobiles = m->mobiles;
+        for (const auto& old : mobiles) {
+            if (!old || old->vnum < 0) continue;
+            old->pullFromMap();
+            old->yactor = nullptr;
+            old->actor = nullptr;
+            const auto fresh = player::Mobile::create(old->index, false);
+            fresh->putInMap(m, old->init_row, old->init_col, old->init_lvl);
+            fresh->mapSpecials = old->mapSpecials;
+        }
+    }
+}
+
 }  // namespace
 
 void BrenicEngine::bootup() {
@@ -72,6 +94,7 @@ bool BrenicIsometric::beginGame(const std::string& name) {
         brenicError("BI07", "No such map as \"" + found->startMap + "\".");
         return false;
     }
+    remakeMapMobiles();
     // The new world is on the start map, which the room's loader then loads
     // and brings to life (`World.setMap`) once its last chunk is in.
     actors::World::initialize();

@@ -3,8 +3,12 @@
 
 #include <string>
 
+#include "game/actors/World.h"
 #include "game/facade/BrenicEngine.h"
+#include "game/map/MapSpecial.h"
+#include "game/player/MobileIndexData.h"
 #include "game/player/ImageResource.h"
+#include "game/render/MapDrawStack.h"
 #include "game/resources/ResourceHandler.h"
 #include "platform/display/BitmapData.h"
 #include "runtime/List.h"
@@ -15,7 +19,19 @@ using resources::ResourceHandler;
 
 std::vector<std::string> BrenicEngine::readIndex(const std::string& file) { return ResourceHandler::readIndex(file); }
 void BrenicEngine::readAssets(const std::string& file) { ResourceHandler::readAssets(file); }
-void BrenicEngine::restart() { ResourceHandler::restart(); }
+void BrenicEngine::restart() {
+    ResourceHandler::restart();
+    // What reading the libraries made beside the resource lists goes with
+    // them, so that a second boot reads every library as the first did: the
+    // NPC types, the maps' draw stacks and specials, the maps' mobiles and
+    // objects waiting for a game, and the game played on the old maps.
+    player::MobileIndexData::registry.clear();
+    render::MapDrawStack::drawStacks.clear();
+    map::MapSpecial::allSpecials.clear();
+    actors::World::mob_registry_0.clear();
+    actors::World::obj_registry_0.clear();
+    actors::World::currentWorld = nullptr;
+}
 std::int32_t BrenicEngine::mapCount() { return ResourceHandler::mapCount; }
 std::int32_t BrenicEngine::chunksToLoad() { return ResourceHandler::chunksToLoad; }
 std::int32_t BrenicEngine::chunksLoaded() { return ResourceHandler::chunksLoaded; }

@@ -167,10 +167,14 @@ TEST_F(BehaviorManagerTest, AttributesByDisplayNameAndByFieldName) {
     manager->setAttribute("Off", "_Speed", runtime::Dynamic(8));
     EXPECT_EQ(manager->getAttribute("Off", "Speed"), runtime::Dynamic(8.0));
 
+    // A missing behaviour is reported the first time it is asked for only,
+    // each name once.
     EXPECT_TRUE(manager->getAttribute("Ghost", "Speed").isNull());
     manager->setAttribute("Ghost", "Speed", runtime::Dynamic(1));
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(manager->getAttribute("Ghost", "Speed").isNull());
+    manager->setAttribute("Spectre", "Speed", runtime::Dynamic(1));
     EXPECT_EQ(traces.lines, (std::vector<std::string>{"Warning: Behavior does not exist - Ghost",
-                                                      "Warning: Behavior does not exist - Ghost"}));
+                                                      "Warning: Behavior does not exist - Spectre"}));
 }
 
 TEST_F(BehaviorManagerTest, SettingAnAttributeNotifiesItsPropertyListeners) {

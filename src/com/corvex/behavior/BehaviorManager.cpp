@@ -117,7 +117,7 @@ runtime::Dynamic BehaviorManager::call2(const std::string& behaviorName, const s
 runtime::Dynamic BehaviorManager::getAttribute(const std::string& behaviorName, const std::string& attributeName) {
     Behavior* b = peek(behaviorName);
     if (!b || !b->script) {
-        RUNTIME_TRACE("Warning: Behavior does not exist - " + behaviorName);
+        reportMissing(behaviorName);
         return {};
     }
     auto s = b->script;
@@ -136,12 +136,16 @@ void BehaviorManager::setAttribute(const std::string& behaviorName, const std::s
                                    const runtime::Dynamic& value) {
     Behavior* b = peek(behaviorName);
     if (!b || !b->script) {
-        RUNTIME_TRACE("Warning: Behavior does not exist - " + behaviorName);
+        reportMissing(behaviorName);
         return;
     }
     auto s = b->script;
     s->setFieldByName(attributeName, value);
     s->propertyChanged(attributeName, value);
+}
+
+void BehaviorManager::reportMissing(const std::string& name) {
+    if (reportedMissing_.insert(name).second) RUNTIME_TRACE("Warning: Behavior does not exist - " + name);
 }
 
 bool BehaviorManager::hasBehavior(const std::string& b) { return peek(b) != nullptr; }

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_set>
 
 #include "runtime/Class.h"
 #include "runtime/Dynamic.h"
@@ -52,6 +53,10 @@ private:
     /// The same without taking a share of it: the cache keeps it alive, and
     /// a caller that runs a script holds the script itself.
     Behavior* peek(const std::string& name) const;
+    /// A read or write for a behaviour the owner lacks is traced the first
+    /// time only: a caller that asks every step would fill the log.
+    void reportMissing(const std::string& name);
+    std::unordered_set<std::string> reportedMissing_;
 };
 
 using BehaviorManagerPtr = std::shared_ptr<BehaviorManager>;
