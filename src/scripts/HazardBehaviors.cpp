@@ -57,7 +57,7 @@ void Design_417_417_SpikefloorBehavior::init() {
     // spike floor's centre on its level as well.
     addWhenUpdatedListener(nullptr, makeFunction([this](const List&) {
                                double distance = 0;
-                               if (const auto p = playerOnMyLevel(distance)) contact(p, distance);
+                                                          if (const auto p = playerOnMyLevel(distance)) contact(p, distance);
                            }));
 }
 
@@ -78,16 +78,13 @@ Design_417_417_SpikefloorBehavior::ActorPtr Design_417_417_SpikefloorBehavior::p
     if (gone(self) || !map || !record || record->map.lock() != map) return nullptr;
     const auto player = record->owner.lock();
     if (gone(player) || player == self) return nullptr;
-    const double width = BrenicEngine::getDimension(0);
-    if (!(width > 0)) return nullptr;
-    // The spike floor's centre within its level's column of the scene.
-    const double column = std::floor(self->getX(true) / width);
-    const double cx = self->getXCenter() - column * width, cy = self->getYCenter();
+    // Both grid points: the spike floor's is where the map placed it, its
+    // place in the scene moved by its origin.
     if (BrenicEngine::levelAtGridZ(BrenicEngine::gridActorPosition(2, self)) !=
         BrenicEngine::levelAtGridZ(BrenicEngine::gridActorPosition(2, player)))
         return nullptr;
-    distance = std::hypot(BrenicEngine::gridActorPosition(0, player) - cx,
-                          BrenicEngine::gridActorPosition(1, player) - cy);
+    distance = std::hypot(BrenicEngine::gridActorPosition(0, player) - BrenicEngine::gridActorPosition(0, self),
+                          BrenicEngine::gridActorPosition(1, player) - BrenicEngine::gridActorPosition(1, self));
     return player;
 }
 
@@ -106,7 +103,11 @@ void Design_379_379_WhenKilled::forwardMessage(const std::string&) {}
 
 void Design_379_379_WhenKilled::killed() {
     if (!enabled(*this)) return;
-    if (const auto a = actor.lock())
+    const auto a = actor.lock();
+    // A map change takes the player's actor away too, on its way to the
+    // next map: that is no death.
+    if (game::player::Player::save_state_transition) return;
+    if (a)
         if (const auto remains = getActorType(REMAINS_TYPE))
             createRecycledActor(remains, a->getX(), a->getY(), FRONT);
     shoutToScene("_customEvent_KillPlayer", nullptr);

@@ -163,7 +163,7 @@ TEST_F(IsoGame, EveryBehaviourOfTheGameIsAScriptClassAndTheSheetsComeWithTheirSc
     // Both maps came through the map reader and were built: each sector has
     // its cells and walls, and the atrium's exit leads to the cellar.
     EXPECT_FALSE(game::facade::BrenicEngine::errorState()) << game::facade::BrenicEngine::errorCodes();
-    const std::pair<const char*, std::size_t> maps[] = {{"Atrium", 1}, {"Cellar", 2}};
+    const std::pair<const char*, std::size_t> maps[] = {{"Atrium", 1}, {"Cellar", 1}};
     for (const auto& [name, sectors] : maps) {
         auto m = game::resources::ResourceHandler::getMapData(name);
         ASSERT_TRUE(m) << name;
@@ -174,8 +174,9 @@ TEST_F(IsoGame, EveryBehaviourOfTheGameIsAScriptClassAndTheSheetsComeWithTheirSc
         }
     }
     auto atrium = game::resources::ResourceHandler::getMapData("Atrium");
-    ASSERT_EQ(atrium->mapExits.size(), 1u);
+    ASSERT_EQ(atrium->mapExits.size(), 2u);
     EXPECT_EQ(atrium->mapExits[0]->mapName, std::optional<std::string>("Cellar"));
+    EXPECT_EQ(atrium->mapExits[1]->mapName, std::optional<std::string>("Room A"));
 }
 
 // The golden pictures, tests/e2e/golden/iso-console.png and iso-title.png,

@@ -60,10 +60,11 @@ protected:
     }
 
     /// From the silent boot through the splash to the title.
+    /// The same copy of the game each time, as a player starts it again.
     void toTheTitle() {
         runner.reset();
-        runner = std::make_unique<ScenarioRunner>(e2e::copyStartingOn(copies.path(), 3), ScenarioRunner::startTheGame,
-                                                  480, 272);
+        if (game.empty()) game = e2e::copyStartingOn(copies.path(), 3);
+        runner = std::make_unique<ScenarioRunner>(game, ScenarioRunner::startTheGame, 480, 272);
         ASSERT_TRUE(runner->untilScene(16, 400)) << "the silent boot launches the game";
         runner->frames(5);
         runner->tap("A");
@@ -73,7 +74,7 @@ protected:
     /// The title's first button (New Game) or second (Continue Game).
     void choose(bool continueGame) {
         if (continueGame) runner->tap("DOWN", 2), runner->frames(5);
-        runner->tap("SPACE");
+        runner->tap("ENTER");
         ASSERT_TRUE(runner->untilScene(ROOM, 120)) << "the title enters the room scene";
     }
     /// The player made in `map` and at rest.
@@ -101,9 +102,10 @@ protected:
             held = mask;
         };
         bool there = false;
+        const auto walker = player();
         for (long f = 0; f < most && !there; ++f) {
             const auto p = player();
-            if (!p) break;
+            if (!p || p != walker) break;  // dead, or out of the map
             const double dx = tx - p->gx, dy = ty - p->gy, d = std::hypot(dx, dy);
             if (d < 5) {
                 there = true;
@@ -140,6 +142,7 @@ protected:
     }
 
     e2e::TempFolder copies;
+    fs::path game;
     e2e::TempFolder saves;
     fs::path players;
     std::unique_ptr<ScenarioRunner> runner;
@@ -163,7 +166,7 @@ TEST_F(PlayThrough, TheTempleIsWonFromTheTitleToTheWinScreen) {
     ASSERT_TRUE(walkTo(4, 3)) << "to the chest" << ", " << where();
     enter();
     EXPECT_TRUE(flag("Has Key 1")) << "the chest gives the ivory key";
-    ASSERT_TRUE(walkTo(2, 1)) << "to the door's star" << ", " << where();
+    ASSERT_TRUE(walkTo(2, 2)) << "to the door's star" << ", " << where();
     enter();
     EXPECT_EQ(ScenarioRunner::gameAttribute("Temple Door").toFloat(), 0) << "the door is unlocked";
     EXPECT_EQ(ScenarioRunner::actorCount("Open Door"), 1) << "and shows open";
@@ -208,9 +211,9 @@ TEST_F(PlayThrough, TheTempleIsWonFromTheTitleToTheWinScreen) {
 
 namespace {
 
-// Every life spent on the gallery's spike floor: each death takes a life
-// and brings back the game saved at its start, with the hit points filled
-// again; the last leads to the end of the game, scene 9.
+// Every life spent on the atrium's spike floor: each death takes a life
+// and brings back the game saved at its start, in the hall, with the hit
+// points filled again; the last leads to the end of the game, scene 9.
 TEST_F(PlayThrough, TheSpikeFloorTakesEveryLifeAndTheGameEnds) {
     toTheTitle();
     if (HasFatalFailure()) return;
@@ -222,19 +225,22 @@ TEST_F(PlayThrough, TheSpikeFloorTakesEveryLifeAndTheGameEnds) {
         if (HasFatalFailure()) return;
         EXPECT_EQ(ScenarioRunner::gameAttribute("Lives").toFloat(), lives);
         EXPECT_EQ(ScenarioRunner::gameAttribute("HP").toFloat(), ScenarioRunner::gameAttribute("Max HP").toFloat());
-        ASSERT_TRUE(walkTo(3, 7)) << "through the doorway, " << where();
-        ASSERT_TRUE(walkTo(4, 9)) << where();
-        const auto before = player();
-        runner->press("DOWN");
-        runner->press("LEFT");
-        const bool killed = runner->until([&] { return player() != before; }, 200);
-        runner->release("DOWN");
-        runner->release("LEFT");
-        ASSERT_TRUE(killed) << "the spikes kill the player, " << where();
-        EXPECT_EQ(ScenarioRunner::gameAttribute("Lives").toFloat(), lives - 1);
-        if (lives > 1) ASSERT_TRUE(runner->until([] { return ScenarioRunner::actorCount("Explorer") == 0; }, 400));
+        ASSERT_TRUE(walkTo(0, 1)) << "to the hall's north side, " << where();
+        leaveThrough("UP", "RIGHT", "Atrium");
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(walkTo(2, 2)) << "beside the spikes, " << where();
+        walkTo(2, 1, 300);
+        const bool killed = runner->until(
+            [&] { return ScenarioRunner::gameAttribute("Lives").toFloat() == lives - 1; }, 300);
+        ASSERT_TRUE(killed) << "the spikes kill the player, " << where() << ", HP "
+                            << ScenarioRunner::gameAttribute("HP").toFloat() << ", lives "
+                            << ScenarioRunner::gameAttribute("Lives").toFloat();
+        if (lives > 1)
+            ASSERT_TRUE(runner->until([] { return mapName() == "Room A"; }, 600))
+                << "back to the hall saved at the start, " << where() << ", " << BrenicEngine::errorCodes();
     }
-    ASSERT_TRUE(runner->untilScene(9, 400)) << "the last life leads to the game's end";
+    ASSERT_TRUE(runner->untilScene(9, 600)) << "the last life leads to the game's end, in scene "
+                                            << ScenarioRunner::sceneID() << ", " << BrenicEngine::errorCodes();
 }
 
 // Saved at the shrine in the atrium, the game is left and started again:
@@ -249,7 +255,7 @@ TEST_F(PlayThrough, ContinueGameGoesOnFromTheShrine) {
     if (HasFatalFailure()) return;
     ASSERT_TRUE(walkTo(4, 3)) << where();
     enter();
-    ASSERT_TRUE(walkTo(2, 1)) << where();
+    ASSERT_TRUE(walkTo(2, 2)) << where();
     enter();
     ASSERT_EQ(ScenarioRunner::actorCount("Open Door"), 1);
     ASSERT_TRUE(walkTo(0, 1)) << where();

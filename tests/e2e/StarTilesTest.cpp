@@ -78,7 +78,7 @@ protected:
         runner->tap("A");
         ASSERT_TRUE(runner->untilScene(15, 120));
         runner->frames(20);
-        runner->tap("SPACE");
+        runner->tap("ENTER");
         ASSERT_TRUE(runner->untilScene(ROOM, 120)) << "New Game enters the room";
         madeInTheHall();
     }

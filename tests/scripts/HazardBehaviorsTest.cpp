@@ -10,6 +10,7 @@
 #include "com/corvex/behavior/SceneScript.h"
 #include "com/corvex/models/actor/Collision.h"
 #include "game/actors/YActor.h"
+#include "game/facade/BrenicEngine.h"
 #include "game/player/Player.h"
 #include "runtime/ClassTable.h"
 #include "runtime/Trace.h"
@@ -125,8 +126,11 @@ TEST_F(Hazards, SpikeFloorFindsThePlayersGridPointOnItsLevel) {
     record->map = map;
     player->brenicData = record;
     Player::yactor = record;
-    // The spike floor covers the cell (1, 2) of level 0: its centre at (80, 48).
+    // The spike floor covers the cell (1, 2) of level 0: placed at the
+    // cell's corner, its origin puts its grid point on the centre (80, 48).
     ActorPtr spikes = actor(tile, 64, 32);
+    game::facade::BrenicEngine::setOriginX(spikes, 16);
+    game::facade::BrenicEngine::setOriginY(spikes, 16);
     on<Design_417_417_SpikefloorBehavior>(spikes, "scripts.Design_417_417_SpikefloorBehavior");
 
     struct Case {
@@ -178,6 +182,16 @@ TEST_F(Hazards, KillNoticeLeavesRemainsAndEndsTheLifeOnce) {
     on<Design_379_379_WhenKilled>(other, "scripts.Design_379_379_WhenKilled", false);
     Script::lastCreatedActor = nullptr;
     Script::recycleActor(other);
+    EXPECT_EQ(hud->kills, 1);
+    EXPECT_FALSE(Script::lastCreatedActor);
+
+    // Taken away by a map change: no death either.
+    ActorPtr leaving = actor(body, 10, 10);
+    on<Design_379_379_WhenKilled>(leaving, "scripts.Design_379_379_WhenKilled");
+    Script::lastCreatedActor = nullptr;
+    Player::save_state_transition = true;
+    Script::recycleActor(leaving);
+    Player::save_state_transition = false;
     EXPECT_EQ(hud->kills, 1);
     EXPECT_FALSE(Script::lastCreatedActor);
 }

@@ -15,6 +15,8 @@ using runtime::List;
 using runtime::makeFunction;
 
 void Design_319_319_HUDBehavior::_customEvent_KillPlayer() {
+    // One death takes one life, however many notices of it come.
+    if (_PlayerDead) return;
     _customBlock_hud_setmessage(Dynamic(std::string("You've met with a terrible fate, haven't you?")));
     _PlayerDead = true;
     const Dynamic lives = getGameAttribute("Lives");

@@ -112,6 +112,9 @@ void Design_319_319_HUDBehavior::draw(const List& args) {
         if (auto group = getActorGroup(PLAYER_GROUP); group && group->list)
             for (const Dynamic& v : List(*group->list))
                 if (auto a = v.objectAs<com::corvex::models::Actor>(); hud::live(a)) _Player = a;
+    // While the room loads, its own bar and name stand at the foot of the
+    // screen: the lines wait there for the player to be placed.
+    const bool placed = _Player != nullptr;
 
     const runtime::ListPtr prompt = BrenicEngine::getPrompt();
     double labelY = screenH;
@@ -119,20 +122,20 @@ void Design_319_319_HUDBehavior::draw(const List& args) {
         const runtime::NullableText name = BrenicEngine::nearObjectDisplayName();
         _msg = "[ " + (name ? *name : std::string()) + " ]";
         labelY = prompt && !prompt->empty() ? screenH - (2 * h + 1) : screenH - h;
-        centred(g, _msg, labelY);
+        if (placed) centred(g, _msg, labelY);
     }
     _y = screenH - (h + 2);
     _n = 100;
     double lineY = _y;
     if (!_PromptString.empty()) {
-        centred(g, _PromptString, _y);
+        if (placed) centred(g, _PromptString, _y);
         _y -= h + 2;
         lineY = _y;
     }
     // The newest live message lines stand above the prompt line and the label.
     lineY = std::min(lineY, labelY - (h + 2));
     for (const std::string& line : shownLines()) {
-        centred(g, line, lineY);
+        if (placed) centred(g, line, lineY);
         lineY -= h + 2;
     }
     if (_ClearPromptString) {

@@ -112,6 +112,8 @@ void YActor::update() {
     const double vz0 = vz;
     if (std::fabs(vz0) > EPSILON) onGround_temp = false;
     if (freeze || owner.expired()) return;
+    // A killed actor waits recycled for its scene to end: nothing of it moves.
+    if (const auto a = owner.lock(); a->recycled) return;
     if (!physics) {
         BrenicIsometric::brenicError("YA04", "YActor no physics");
         return;
