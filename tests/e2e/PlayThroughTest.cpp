@@ -205,6 +205,7 @@ TEST_F(PlayThrough, TheTempleIsWonFromTheTitleToTheWinScreen) {
     enter();
     ASSERT_TRUE(runner->untilScene(WIN, 600)) << "out to the win screen";
     runner->frames(120);
+    EXPECT_TRUE(e2e::matchesGolden(runner->screenshot(), e2e::sourceTree() / "tests/e2e/golden/iso-win.png"));
 }
 
 }  // namespace
