@@ -54,10 +54,10 @@ void Design_417_417_SpikefloorBehavior::init() {
     // The player's engine actor stands at its place on the screen, never in
     // the scene's layout where the spike floor lies, so the two never
     // collide: each step the player's grid point is measured against the
-    // spike floor's centre on its level as well.
+    // spike floor's own on its level as well.
     addWhenUpdatedListener(nullptr, makeFunction([this](const List&) {
                                double distance = 0;
-                                                          if (const auto p = playerOnMyLevel(distance)) contact(p, distance);
+                               if (const auto p = playerOnMyLevel(distance)) contact(p, distance);
                            }));
 }
 

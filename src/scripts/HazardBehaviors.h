@@ -31,9 +31,9 @@ class Design_417_417_SpikefloorBehavior : public com::corvex::behavior::ActorScr
     /// One contact with another actor, its centre `distance` pixels from
     /// the spike floor's: the blow when the tests pass.
     void contact(const ActorPtr& other, double distance);
-    /// The player's actor and the distance between the centres of the two
-    /// on the isometric grid, when the player stands on this spike floor's
-    /// level; none otherwise.
+    /// The player's actor and the distance between the grid points of the
+    /// two (the spike floor's is its place moved by its origin), when the
+    /// player stands on this spike floor's level; none otherwise.
     ActorPtr playerOnMyLevel(double& distance) const;
 };
 
