@@ -83,6 +83,8 @@ std::shared_ptr<com::corvex::models::Actor> playerWithin(const std::shared_ptr<c
 
 bool pressed(const runtime::List& args) { return !args.empty() && args[0].toBool(); }
 
+bool isTrue(const runtime::Dynamic& v) { return v.isBool() && v.toBool(); }
+
 std::optional<std::int32_t> sceneID(std::int32_t number) {
     auto model = com::corvex::models::GameModel::get();
     std::shared_ptr<com::corvex::models::Scene> scene;

@@ -63,6 +63,8 @@ std::shared_ptr<com::corvex::models::Actor> playerWithin(const std::shared_ptr<c
 
 /// A key-state listener's arguments: the control went down in this step.
 bool pressed(const runtime::List& args);
+/// A value read as a truth value: only a boolean true is true.
+bool isTrue(const runtime::Dynamic& v);
 
 /// The ID of the game model's scene of that number, or none (traced) when
 /// the game has no such scene.

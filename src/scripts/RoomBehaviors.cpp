@@ -31,11 +31,10 @@ using runtime::Dynamic;
 using runtime::List;
 using runtime::makeFunction;
 using support::enabled;
+using support::isTrue;
 using support::numberOf;
 
 namespace {
-
-bool isTrue(const Dynamic& v) { return v.isBool() && v.toBool(); }
 
 /// The parts of a text between the separators, empty ones kept (an empty
 /// text is one empty part).

@@ -37,8 +37,7 @@ using support::numberOf;
 
 namespace {
 
-bool isSet(const Dynamic& v) { return v.isBool() && v.toBool(); }
-bool flag(const std::string& name) { return isSet(Script::getGameAttribute(name)); }
+bool flag(const std::string& name) { return support::isTrue(Script::getGameAttribute(name)); }
 
 runtime::ListPtr args(std::initializer_list<Dynamic> values) { return std::make_shared<List>(values); }
 

@@ -20,8 +20,7 @@ inline runtime::ListPtr args(std::initializer_list<runtime::Dynamic> values) {
 
 /// A game attribute read as a truth value: only a boolean true is true.
 inline bool flag(const std::string& name) {
-    const runtime::Dynamic v = com::corvex::behavior::Script::getGameAttribute(name);
-    return v.isBool() && v.toBool();
+    return support::isTrue(com::corvex::behavior::Script::getGameAttribute(name));
 }
 /// A game attribute read as a number, a missing one as 0.
 inline double number(const std::string& name) {
