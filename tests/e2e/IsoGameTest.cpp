@@ -152,9 +152,16 @@ TEST_F(IsoGame, EveryBehaviourOfTheGameIsAScriptClassAndTheSheetsComeWithTheirSc
     // The boot read every library of the index and processed both maps.
     const std::vector<std::string> lines = consoleLines();
     ASSERT_GE(lines.size(), 10u);
+    // The index's libraries, counted in its text: one a map among them.
+    const std::string index = e2e::fileText(e2e::sourceTree() / "isogame/data/brenic.xml");
+    std::size_t listed = 0;
+    for (std::size_t at = index.find("<library>"); at != std::string::npos; at = index.find("<library>", at + 1))
+        ++listed;
+    ASSERT_GT(listed, 8u);
     EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 4),
               (std::vector<std::string>{"Brenic Engine 0.9.6 -- 7 2017", "Initializing...",
-                                        "Reading master resource list...", "8 libraries listed."}));
+                                        "Reading master resource list...",
+                                        std::to_string(listed) + " libraries listed."}));
     EXPECT_EQ(std::vector<std::string>(lines.end() - 6, lines.end()),
               (std::vector<std::string>{"All libraries read correctly.", "All maps processed successfully.",
                                         "Initialization complete.", "Type 'launch' to run game.",
@@ -324,8 +331,10 @@ TEST_F(IsoGame, BakeOnTheConsoleWritesTheMapBackAsItReads) {
     ASSERT_TRUE(atrium);
     const std::size_t sectors = atrium->sectors.size();
     const std::int32_t width = atrium->width, height = atrium->height, depth = atrium->depth;
+    // The map's own file, which the boot read: the bake writes it again.
     const fs::path file = copies.path() / "game/assets/data/Atrium.xml";
-    ASSERT_FALSE(fs::exists(file));
+    ASSERT_TRUE(fs::exists(file));
+    const std::string handWritten = e2e::fileText(file);
     command("bake Atrium");
     ASSERT_TRUE(untilPrompt());
     const auto lines = consoleLines();
@@ -333,12 +342,12 @@ TEST_F(IsoGame, BakeOnTheConsoleWritesTheMapBackAsItReads) {
     EXPECT_EQ(std::vector<std::string>(lines.end() - 3, lines.end()),
               (std::vector<std::string>{"Working...", "Okay. Writing to file.", ">> "}));
     ASSERT_TRUE(fs::exists(file));
+    EXPECT_NE(e2e::fileText(file), handWritten) << "the file was not written again";
 
     runner.reset();
     game::facade::BrenicEngine::restart();
-    std::ofstream(copies.path() / "game/assets/data/again.xml") << "<library>" << e2e::fileText(file) << "</library>";
     // What a map refers to is read first, as the boot does.
-    for (const char* library : {"images.xml", "tiles.xml", "actors.xml", "again.xml"})
+    for (const char* library : {"images.xml", "tiles.xml", "actors.xml", "Atrium.xml"})
         game::facade::BrenicEngine::readAssets(library);
     EXPECT_FALSE(game::facade::BrenicEngine::errorState());
     const auto again = game::resources::ResourceHandler::getMapData("Atrium");
@@ -389,7 +398,7 @@ TEST_F(IsoGame, ASilentBootLaunchesTheGameOrShowsTheErrorSceneWithTheCode) {
     EXPECT_NE(out.find("Switching to scene 16"), std::string::npos) << out;
 
     // A damaged library: the error scene with the reader's code.
-    std::ofstream(game / "assets/data/maps.xml") << "<library><asset type=\"map\" name=\"Atrium\">";
+    std::ofstream(game / "assets/data/Atrium.xml") << "<asset type=\"map\" name=\"Atrium\">";
     const fs::path broken = temp.path() / "broken.png";
     ASSERT_EQ(runExecutable(game, 130, broken, temp.path()), 0) << e2e::fileText(temp.path() / "out.txt");
     const std::string failed = e2e::fileText(temp.path() / "out.txt");
@@ -402,7 +411,7 @@ TEST_F(IsoGame, ASilentBootLaunchesTheGameOrShowsTheErrorSceneWithTheCode) {
 
 TEST_F(IsoGame, ABrokenLibraryHaltsTheVisibleConsoleWithItsHeader) {
     const fs::path game = copyStartingOn(copies.path(), 6);
-    std::ofstream(game / "assets/data/maps.xml") << "<library><asset type=\"map\" name=\"Atrium\">";
+    std::ofstream(game / "assets/data/Atrium.xml") << "<asset type=\"map\" name=\"Atrium\">";
     start(game);
     ASSERT_EQ(ScenarioRunner::sceneID(), 6);
     ASSERT_TRUE(until([] { return ScenarioRunner::gameAttribute("Game Initialized").toBool(); }, 120));

@@ -144,7 +144,7 @@ fi
 #    broken: the error scene 33, and no splash.
 cp -r "$game" "$out/silent"
 sed -i 's/"initSceneID": *[0-9]*/"initSceneID": 3/' "$out/silent/config/game-config.json"
-printf '<library><asset type="map" name="Atrium">' >"$out/silent/assets/data/maps.xml"
+printf '<asset type="map" name="Atrium">' >"$out/silent/assets/data/Atrium.xml"
 if run silent "$out/silent" 200; then
   step "Switching to scene 33" "the damaged library leads to the error scene" || true
   ended silent

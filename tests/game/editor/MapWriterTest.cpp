@@ -114,14 +114,14 @@ protected:
     // tests read that map.
     static constexpr const char* kMaps[] = {"Atrium", "Cellar"};
     static std::string mapsOfTheTemple() {
-        pugi::xml_document maps;
-        const std::string text = sourceText("isogame/data/maps.xml");
-        if (!maps.load_string(text.c_str())) return {};
         std::ostringstream out;
         out << "<library>";
-        for (auto a : maps.document_element().children("asset"))
-            for (const char* name : kMaps)
-                if (std::string(a.attribute("name").value()) == name) a.print(out);
+        for (const char* name : kMaps) {
+            pugi::xml_document map;
+            const std::string text = sourceText(std::string("isogame/data/") + name + ".xml");
+            if (!map.load_string(text.c_str())) return {};
+            map.document_element().print(out);
+        }
         out << "</library>";
         return out.str();
     }
