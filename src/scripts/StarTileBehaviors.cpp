@@ -74,6 +74,9 @@ void toStateManager(const Script::ActorPtr& player, const std::string& message, 
     if (player) player->say("State Manager", message, std::move(arguments));
 }
 
+/// The inventory item that the lamp's star gives.
+constexpr const char* LAMP_ITEM = "Oil Lamp";
+
 // The items of the chests, by their letter.
 struct Item {
     const char* letter;
@@ -172,6 +175,12 @@ void Design_332_332_StarTileManager::_customEvent_GetItem() {
                 if (item->later) tellHUDLater(4000, item->later);
             }
             setGameAttribute(item->flag, Dynamic(true));
+            // The lamp's star hands over the lamp itself, ready to light,
+            // until the inventory's chests hand items over.
+            if (letter == "H" && BrenicEngine::countInventoryByName(LAMP_ITEM) == 0) {
+                BrenicEngine::addInventoryByName(LAMP_ITEM);
+                setGameAttribute("Current Lamp", Dynamic(std::string(LAMP_ITEM)));
+            }
         }
     }
     sfx(787);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -86,6 +87,14 @@ public:
     /// forced).
     static void updatePlayerPosition(const std::shared_ptr<com::corvex::models::Actor>& actor, bool force);
     static void initializePlayerPosition(const std::shared_ptr<com::corvex::models::Actor>& actor);
+    /// The free actors of the isometric layer (registered with it, placed by
+    /// no game record: the lamp, exit tiles, star tiles, doors) shown in the
+    /// current map's draw stack, each by a view of its sprite on the layer of
+    /// the floor it stands on, sorted among the game's actors; a view leaves
+    /// with its actor (stack/FreeActorViews.cpp). Run by `update`.
+    static void showFreeActors();
+    static void dropFreeActorViews();
+    static std::size_t freeActorViews();
 
     static void resetStatics();
 

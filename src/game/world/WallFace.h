@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -92,6 +93,10 @@ public:
     std::shared_ptr<platform::BitmapData> drawTPImage(std::int32_t index);
     /// Renders `image_light` by the light model of the wall's first plane.
     void drawWall();
+    /// What a render needs done on the main thread before it may run on a
+    /// worker (Wall::drawWalls): the lit picture made, and the pictures of
+    /// the wall's shadow casters, which faces share, brought up to date.
+    void prepareRender();
     /// `image_0`.
     std::shared_ptr<platform::BitmapData> render0();
     /// Five light levels, one chosen per pixel.
@@ -117,6 +122,10 @@ private:
         std::vector<std::shared_ptr<const platform::BitmapData>> pictures;
     };
     RenderInputs lastDiffuseInputs;
+    /// The same of the last five-level render, less the actors' spots,
+    /// which it keeps apart (sorted).
+    RenderInputs lastLevelInputs;
+    std::vector<std::array<double, 2>> lastLevelSpots;
 };
 
 using WallFacePtr = std::shared_ptr<WallFace>;

@@ -150,6 +150,7 @@ void MapDrawStack::update() {
     // drawn by this stack alone would otherwise never end the move, and
     // isMovingCamera would answer true for good.
     DrawStack::cameraStep();
+    showFreeActors();
     if (currentSectorStack) currentSectorStack->update();
 }
 
@@ -166,6 +167,7 @@ void MapDrawStack::updatePlayerPosition(const std::shared_ptr<com::corvex::model
 void MapDrawStack::initializePlayerPosition(const std::shared_ptr<com::corvex::models::Actor>&) {}
 
 void MapDrawStack::resetStatics() {
+    dropFreeActorViews();
     drawStacks.clear();
     initSectors.reset();
     totalSectors = 0;

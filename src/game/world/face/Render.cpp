@@ -10,6 +10,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <vector>
 
@@ -450,6 +451,38 @@ std::uint32_t channel(double v) {
 
 }  // namespace
 
+namespace {
+
+/// Everything a diffuse render reads, as words: the pictures it reads and
+/// writes (by identity and version), the ambient level, the normals, the
+/// face's frame, and each light with its permanent shadows (a sprite
+/// caster's corners, light and picture too). Equal words give equal pixels.
+class InputKey {
+public:
+    void add(double v) {
+        std::uint64_t w;
+        std::memcpy(&w, &v, sizeof w);
+        words.push_back(w);
+    }
+    void add(std::uint64_t w) { words.push_back(w); }
+    void add(const void* p) { words.push_back(reinterpret_cast<std::uintptr_t>(p)); }
+    void add(const Vec3& v) {
+        for (double c : v) add(c);
+    }
+    void picture(const std::shared_ptr<platform::BitmapData>& b) {
+        add(b.get());
+        add(b ? b->version() : std::uint64_t{0});
+        pictures.push_back(b);
+    }
+    void picture(const std::shared_ptr<platform::PixelBuffer>& b) {
+        picture(b ? b->bitmap() : std::shared_ptr<platform::BitmapData>());
+    }
+    std::vector<std::uint64_t> words;
+    std::vector<std::shared_ptr<const platform::BitmapData>> pictures;
+};
+
+}  // namespace
+
 void WallFace::render11() {
     const auto w = wall.lock();
     if (!w) return;
@@ -471,10 +504,72 @@ void WallFace::render11() {
         for (const auto& a : population)
             if (a && (a->isPlayer || a->isNPC || a->isProjectile)) spots.push_back({a->gx, a->gy});
     }
+    const bool shadowed = !window && !shadow_blocker;
+
+    // Everything but the spots, as words: equal words and equal spots give
+    // the picture of the last render. Where only the spots moved, only the
+    // blocks that a spot left or reached are drawn again: a pixel is dimmed
+    // when any spot lies near it, whichever it is.
+    InputKey key;
+    key.picture(image_light_pixels);
+    key.add(std::uint64_t(out.cols) << 32 | std::uint32_t(out.rows));
+    for (std::size_t i = 0; i < 5; ++i) key.picture(i < image_source_pixels.size() ? image_source_pixels[i] : nullptr);
+    key.add(std::uint64_t(window) << 1 | std::uint64_t(shadowed));
+    for (double v : {scene.ambient, frame.q1, frame.q2, frame.b0x, frame.b0y, frame.b1x, frame.b1y, frame.d, frame.x,
+                     frame.y, frame.px0, frame.py0, frame.pb1x, frame.pb1y, frame.pb2x, frame.pb2y, frame.ds, frame.dt})
+        key.add(v);
+    for (const Vec3& v : {n, frame.v0, frame.gb1, frame.gb2}) key.add(v);
+    for (const Light& l : lights) {
+        const LightRecord& L = l.rec;
+        for (double v : {L.x, L.y, L.z, L.fRadius, L.power, L.spot, L.dirx, L.diry, L.dirz}) key.add(v);
+        if (!shadowed) continue;
+        for (const auto* list : {&l.shadows, &l.temp}) {
+            key.add(std::uint64_t(list->size()));
+            for (const ShadowInfo& i : *list) {
+                key.add(std::uint64_t(i.edgeCount) << 1 | std::uint64_t(i.blur));
+                for (int k = 0; k < i.edgeCount; ++k) {
+                    const ShadowInfo::Edge& e = i.edges[static_cast<std::size_t>(k)];
+                    for (double v : {e.ax, e.ay, e.dx, e.dy}) key.add(v);
+                }
+                if (i.blur) key.add(i.blurAt), key.add(i.shadow->blur_len);
+            }
+        }
+    }
+    // A spot that is no number is compared with nothing: the face is drawn
+    // whole (and the sort below sees finite numbers only).
+    const bool finite = std::all_of(spots.begin(), spots.end(),
+                                    [](const auto& a) { return std::isfinite(a[0]) && std::isfinite(a[1]); });
+    std::vector<std::array<double, 2>> sorted = finite ? spots : std::vector<std::array<double, 2>>{};
+    std::sort(sorted.begin(), sorted.end());
+    const bool sameInputs = finite && key.words == lastLevelInputs.words;
+    if (sameInputs && sorted == lastLevelSpots) return;
+    // The spots that came or went.
+    std::vector<std::array<double, 2>> moved;
+    if (sameInputs) {
+        std::set_symmetric_difference(sorted.begin(), sorted.end(), lastLevelSpots.begin(), lastLevelSpots.end(),
+                                      std::back_inserter(moved));
+    }
+    const auto reachedByMoved = [&](std::int32_t c0, std::int32_t c1, std::int32_t r0, std::int32_t r1) {
+        // The world points of a block are affine in the pixel: their box is
+        // that of its corners. A spot dims pixels nearer than the root of 5;
+        // 2.25 keeps every pixel it may reach.
+        double x0 = std::numeric_limits<double>::infinity(), x1 = -x0, y0 = x0, y1 = -x0;
+        for (const std::int32_t c : {c0, c1})
+            for (const std::int32_t r : {r0, r1}) {
+                const FacePoint fp = frame.at(c, r);
+                x0 = std::min(x0, fp.p[0]), x1 = std::max(x1, fp.p[0]);
+                y0 = std::min(y0, fp.p[1]), y1 = std::max(y1, fp.p[1]);
+            }
+        if (!(std::isfinite(x0) && std::isfinite(x1) && std::isfinite(y0) && std::isfinite(y1))) return true;
+        for (const auto& a : moved) {
+            const double dx = std::max({0.0, x0 - a[0], a[0] - x1}), dy = std::max({0.0, y0 - a[1], a[1] - y1});
+            if (!(dx * dx + dy * dy >= 2.25 * 2.25)) return true;
+        }
+        return false;
+    };
 
     // The shadows are narrowed per block as the diffuse renderer's are; a
     // face that ignores its shadows, or a window, scans none.
-    const bool shadowed = !window && !shadow_blocker;
     std::vector<BlockShadows> face =
         shadowed ? onFace(lights, true, frame, out.cols, out.rows, saysLevels) : std::vector<BlockShadows>(lights.size());
     std::vector<BlockShadows> block(lights.size());
@@ -482,6 +577,7 @@ void WallFace::render11() {
         const std::int32_t r1 = std::min(out.rows, r0 + BLOCK) - 1;
         for (std::int32_t c0 = 0; c0 < out.cols; c0 += BLOCK) {
             const std::int32_t c1 = std::min(out.cols, c0 + BLOCK) - 1;
+            if (sameInputs && !reachedByMoved(c0, c1, r0, r1)) continue;
             if (shadowed) onBlock(face, paramsOf(frame, c0, c1, r0, r1), block, saysLevels);
             for (std::int32_t r = r0; r <= r1; ++r) {
                 std::uint32_t* row = out.row(r);
@@ -535,39 +631,15 @@ void WallFace::render11() {
         }
     }
     image_light_pixels->writeBack();
+    key.words[1] = image_light_pixels->bitmap()->version();
+    if (finite) {
+        lastLevelInputs = {std::move(key.words), std::move(key.pictures)};
+        lastLevelSpots = std::move(sorted);
+    } else {
+        lastLevelInputs = {};
+        lastLevelSpots.clear();
+    }
 }
-
-namespace {
-
-/// Everything a diffuse render reads, as words: the pictures it reads and
-/// writes (by identity and version), the ambient level, the normals, the
-/// face's frame, and each light with its permanent shadows (a sprite
-/// caster's corners, light and picture too). Equal words give equal pixels.
-class InputKey {
-public:
-    void add(double v) {
-        std::uint64_t w;
-        std::memcpy(&w, &v, sizeof w);
-        words.push_back(w);
-    }
-    void add(std::uint64_t w) { words.push_back(w); }
-    void add(const void* p) { words.push_back(reinterpret_cast<std::uintptr_t>(p)); }
-    void add(const Vec3& v) {
-        for (double c : v) add(c);
-    }
-    void picture(const std::shared_ptr<platform::BitmapData>& b) {
-        add(b.get());
-        add(b ? b->version() : std::uint64_t{0});
-        pictures.push_back(b);
-    }
-    void picture(const std::shared_ptr<platform::PixelBuffer>& b) {
-        picture(b ? b->bitmap() : std::shared_ptr<platform::BitmapData>());
-    }
-    std::vector<std::uint64_t> words;
-    std::vector<std::shared_ptr<const platform::BitmapData>> pictures;
-};
-
-}  // namespace
 
 void WallFace::render17() {
     const auto w = wall.lock();
