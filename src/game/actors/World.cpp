@@ -156,9 +156,10 @@ void World::update() {
 
 namespace {
 
-/// The ID of the game's scene of that name; -1 when it has none.
+/// The ID of the game's scene of that name; -1 when it has none (or no
+/// game is loaded).
 std::int32_t sceneNamed(const std::string& name) {
-    const auto model = com::corvex::models::GameModel::get();
+    const auto model = com::corvex::models::GameModel::instance;
     if (!model || !model->scenes || name.empty()) return -1;
     for (const auto& [id, value] : *model->scenes)
         if (const auto scene = value.objectAs<com::corvex::models::Scene>(); scene && scene->name == name)

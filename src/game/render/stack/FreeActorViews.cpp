@@ -5,6 +5,7 @@
 // sprite without behaviours, on the layer of the floor it stands on, where
 // the layer's sort puts it among the game's actors by the same rule.
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -47,6 +48,15 @@ std::vector<View>& views() {
 }
 
 void takeOff(View& v) {
+    // A scene's tear-down takes the views off their containers with the
+    // scene's other actors; the layer then only forgets it.
+    if (v.view && !v.view->parent() && v.entry) {
+        if (const auto layer = v.entry->on_layer.lock()) {
+            auto& list = layer->population;
+            if (const auto it = std::find(list.begin(), list.end(), v.view); it != list.end()) list.erase(it);
+        }
+        v.entry->on_layer.reset();
+    }
     if (const auto s = v.stack.lock()) s->pullActorWrapper(v.entry);
     v.stack.reset();
     if (v.view) {
@@ -73,9 +83,11 @@ std::shared_ptr<Actor> makeView(const std::shared_ptr<Actor>& a) {
 /// point the map projects it to, and the layer of the floor under it (-9
 /// when it stands on none of its sector).
 void place(View& v, const std::shared_ptr<Actor>& a, const map::MapNode& m, SectorDrawStack*& stackOut) {
+    // A free actor placed on a cell has its grid point at the cell's corner
+    // (the layout's cell is its box); it stands in the middle of the cell.
     stack::ActorRecord& r = v.record->at;
-    r.gx = IsometricActor::gridActorX(a);
-    r.gy = IsometricActor::gridActorY(a);
+    r.gx = IsometricActor::gridActorX(a) + 0.5 * m.tileSize;
+    r.gy = IsometricActor::gridActorY(a) + 0.5 * m.tileSize;
     r.gz = IsometricActor::gridActorZ(a);
     r.sx = r.gx - r.gy + double(m.tileSize) * m.height + m.margin_x - IsometricActor::getXOffset(a);
     r.sy = 0.5 * r.gy + 0.5 * r.gx + double(m.tileDepth) * m.depth + m.margin_y - r.gz - IsometricActor::getYOffset(a);
@@ -144,6 +156,8 @@ void MapDrawStack::showFreeActors() {
         if (before.sx != now.sx || before.sy != now.sy || !held) {
             v->view->setX(now.sx, true, true);
             v->view->setY(now.sy, true, true);
+            // The engine steps no view: its picture moves here.
+            v->view->updateDrawingMatrix(true);
             if (target) target->sortActorsFlag();
         }
     }
