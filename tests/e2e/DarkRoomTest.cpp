@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -29,8 +30,15 @@
 #include "game/render/Shadow.h"
 #include "game/render/stack/ActorRecord.h"
 #include "game/resources/ResourceHandler.h"
+#include "com/corvex/graphics/BitmapWrapper.h"
+#include "game/render/DrawStackWrapper.h"
 #include "game/world/Wall.h"
+#include "game/world/WallFace.h"
 #include "game/world/WindowGroup.h"
+#include "platform/display/BitmapData.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/Matrix.h"
+#include "platform/display/Point.h"
 #include "platform/display/Rectangle.h"
 #include "platform/display/Stage.h"
 
@@ -189,6 +197,95 @@ TEST_F(DarkRoom, TheLampLightsTheCellarAndItsShadowsMoveWithThePlayer) {
     EXPECT_NE(shadows[0], shadows[1]);
     EXPECT_NE(shadows[1], shadows[2]);
     EXPECT_FALSE(pictures[0].pixels == pictures[1].pixels);
+}
+
+/// What an independent drawing of the frame puts at each stage pixel: the
+/// nearest opaque pixel of every wall face and actor drawn, nearness being
+/// x + y + z of the pixel's grid point (the view looks along -(1, 1, 1));
+/// a face's pixel at the point of its plane, an actor's at its grid point.
+struct ZBuffer {
+    int width, height;
+    std::vector<double> depth, second;
+    std::vector<std::uint32_t> colour;
+    ZBuffer(int w, int h)
+        : width(w), height(h), depth(std::size_t(w) * h, -1e300), second(std::size_t(w) * h, -1e300),
+          colour(std::size_t(w) * h, 0) {}
+    void put(int x, int y, double d, std::uint32_t c) {
+        if (x < 0 || y < 0 || x >= width || y >= height) return;
+        const std::size_t i = std::size_t(y) * width + x;
+        if (d > depth[i]) {
+            second[i] = depth[i];
+            depth[i] = d;
+            colour[i] = c;
+        } else if (d > second[i]) {
+            second[i] = d;
+        }
+    }
+};
+
+// A frame of the lit cellar against the same walls and actors drawn into a
+// z-buffer: wherever one opaque picture lies clearly nearer than any other
+// (by more than a third of a cell), the frame shows its pixel; where a
+// translucent one is nearest (the window's glass) nothing is compared.
+TEST_F(DarkRoom, AFrameShowsTheNearestOfItsWallsAndActorsAsAZBufferDrawsThem) {
+    withTheLamp();
+    if (HasFatalFailure()) return;
+    intoTheCellar(2, 3);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(walkTo(4, 4)) << where();
+    runner->frames(10);
+    const platform::Image frame = runner->screenshot();
+    const auto& stack = MapDrawStack::currentSectorStack;
+    ASSERT_TRUE(stack);
+    ZBuffer z(frame.width, frame.height);
+    int faces = 0, actors = 0;
+    for (const auto& layer : stack->layers) {
+        if (!layer || !layer->visible()) continue;
+        for (const auto& w : stack->wallWrappers) {
+            const auto face = w && w->wall ? w->wall : nullptr;
+            if (!face || !face->instance || face->instance->parent() != layer->walls.get() || !face->image_light)
+                continue;
+            const platform::Point at = face->instance->img->localToGlobal(platform::Point(0, 0));
+            const auto& img = *face->image_light;
+            for (int r = 0; r < img.height(); ++r)
+                for (int c = 0; c < img.width(); ++c) {
+                    const std::uint32_t px = img.getPixel32(c, r);
+                    if ((px >> 24) == 0) continue;
+                    const double X = c + face->x, Y = r + face->y;
+                    const double u = face->reverse_s(X, Y), v = face->reverse_t(X, Y);
+                    const double d = face->v0_x + face->v0_y + face->v0_z + u * (face->gb1_x + face->gb1_y + face->gb1_z) +
+                                     v * (face->gb2_x + face->gb2_y + face->gb2_z);
+                    z.put(int(std::floor(at.x + 0.5)) + c, int(std::floor(at.y + 0.5)) + r, d, px);
+                }
+            ++faces;
+        }
+        for (const auto& a : layer->population) {
+            game::render::stack::ActorRecord rec;
+            if (!a || !a->visible() || !a->parent() || !game::render::stack::readRecord(*a, rec)) continue;
+            const platform::Point at = a->localToGlobal(platform::Point(0, 0));
+            platform::BitmapData alone(frame.width, frame.height, true, 0u);
+            const platform::Matrix m(1, 0, 0, 1, at.x, at.y);
+            alone.draw(*a, &m);
+            for (int y = 0; y < frame.height; ++y)
+                for (int x = 0; x < frame.width; ++x)
+                    if (const std::uint32_t px = alone.getPixel32(x, y); (px >> 24) != 0) z.put(x, y, rec.gridSum(), px);
+            ++actors;
+        }
+    }
+    EXPECT_GT(faces, 20);
+    EXPECT_GE(actors, 3) << "the player, the engine, the chest's star";
+    // The heads-up lines stand over the world at the top and the foot.
+    long checked = 0, wrong = 0;
+    for (int y = 40; y < frame.height - 30; ++y)
+        for (int x = 0; x < frame.width; ++x) {
+            const std::size_t i = std::size_t(y) * frame.width + x;
+            // A translucent nearest picture (the window's glass) blends.
+            if (z.depth[i] < -1e299 || z.depth[i] - z.second[i] < TILE / 3 || (z.colour[i] >> 24) != 0xFF) continue;
+            ++checked;
+            wrong += (frame.at(x, y) & 0xFFFFFF) != (z.colour[i] & 0xFFFFFF);
+        }
+    EXPECT_GT(checked, 20000);
+    EXPECT_LT(double(wrong), 0.002 * double(checked)) << wrong << " of " << checked << " pixels";
 }
 
 // The cellar without the lamp stays dark: its renderer draws nothing, and
