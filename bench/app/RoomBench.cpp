@@ -72,7 +72,7 @@ std::unique_ptr<ScenarioRunner> toTheRoom(const Temp& temp, double& title) {
     if (!r->untilScene(15, 120)) return nullptr;
     r->frames(60);
     title = secondsOf(*r, 200);
-    r->tap("SPACE");
+    r->tap("ENTER");
     if (!r->until([] { return game::player::Player::yactor && ScenarioRunner::actorCount("Explorer") == 1; }, 600))
         return nullptr;
     return r;

@@ -232,8 +232,11 @@ void BM_RelightAfterOneLightMoves(benchmark::State& state) {
     s.load();
     std::size_t walls = 0;
     for (const auto& w : s.sector->renderer->visible()) walls += w && w->wallFaces && !w->no_redraw;
+    // The light moved: the first of the walls' lists, or the last (as a
+    // carried lamp is, after the sector's own).
+    const std::size_t which = state.range(0) == 0 ? 0 : s.lights.size() - 1;
     int tick = 0;
-    const auto move = [&] { s.lights[0]->x += (tick++ / 10) % 2 ? -1.5 : 1.5; };
+    const auto move = [&] { s.lights[which]->x += (tick++ / 10) % 2 ? -1.5 : 1.5; };
     const auto pooled = [&] {
         move();
         s.stack->updateLightsFlag();
@@ -256,7 +259,7 @@ void BM_RelightAfterOneLightMoves(benchmark::State& state) {
     state.counters["lit_walls"] = double(walls);
     state.counters["workers"] = double(platform::WorkerPool::shared().size());
 }
-BENCHMARK(BM_RelightAfterOneLightMoves)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RelightAfterOneLightMoves)->Arg(0)->Arg(1)->ArgName("last")->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// The diffuse picture of a face by the per-pixel formula, as plainly as it
 /// reads: every pixel's point, every light, every shadow of the light in

@@ -122,6 +122,23 @@ private:
         std::vector<std::shared_ptr<const platform::BitmapData>> pictures;
     };
     RenderInputs lastDiffuseInputs;
+    /// Per light of the last diffuse render, what decides its term (its
+    /// words) and its term at each drawn pixel, in drawing order: whether it
+    /// reaches the pixel and the value it adds; under the face's own words.
+    struct LightTerms : RenderInputs {
+        /// What the light's sprite casters' tests read, apart.
+        std::vector<std::uint64_t> spriteWords;
+        std::vector<std::shared_ptr<const platform::BitmapData>> spritePictures;
+        std::vector<double> j;
+        std::vector<std::uint8_t> lit;
+    };
+    RenderInputs lightTermsFace;
+    std::vector<LightTerms> lightTerms;
+    /// The blend of the last diffuse render's leading lights whose terms
+    /// were kept (their words, the ambient level and how many they were) and
+    /// each drawn pixel's three levels after them.
+    RenderInputs lastPrefix;
+    std::vector<double> lastPrefixLevels;
     /// The same of the last five-level render, less the actors' spots,
     /// which it keeps apart (sorted).
     RenderInputs lastLevelInputs;

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <algorithm>
 #include <random>
 
 #include "game/actors/YActor.h"
@@ -816,6 +817,26 @@ TEST_F(WallFaceTest, DiffuseRenderMatchesTheFormulaOnRandomLightsAndShadows) {
             [&] { dark->fillRect(platform::Rectangle(0, 0, 16, 32), 0xFF000000); },
             [&] { sprite->v1_x = 40, sprite->v2_x = 40; },
             [&] { fl.light(30, 20, 40)->power = 0.5; },
+            // Each light's terms are kept between renders: a light that
+            // changes colour, lights in another order, a light gone.
+            [&] {
+                if (!lights.empty()) lights.back()->greenMultiplier += 0.25;
+            },
+            [&] { std::reverse(fl.wall->illuminatedBy->begin(), fl.wall->illuminatedBy->end()); },
+            [&] {
+                if (fl.wall->illuminatedBy->size() > 1) fl.wall->illuminatedBy->erase(fl.wall->illuminatedBy->begin());
+            },
+            // The last light carried about: the blend of the lights before
+            // it is kept too.
+            [&] {
+                if (!lights.empty()) lights.back()->z += 0.5;
+            },
+            [&] {
+                if (!lights.empty()) lights.back()->x -= 1.5;
+            },
+            [&] {
+                if (!lights.empty()) lights.back()->y += 2;
+            },
         };
         for (const auto& change : changes) {
             change();

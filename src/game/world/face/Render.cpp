@@ -334,11 +334,14 @@ void narrow(const std::vector<const ShadowInfo*>& from, const ParamBox& b, Block
 /// temporary ones) that may reach the face's `cols` x `rows` pixels, in
 /// scan order.
 std::vector<BlockShadows> onFace(std::vector<Light>& lights, bool withTemporary, const Frame& frame,
-                                 std::int32_t cols, std::int32_t rows, Says (*says)(const ShadowInfo&)) {
+                                 std::int32_t cols, std::int32_t rows, Says (*says)(const ShadowInfo&),
+                                 const std::vector<bool>* skip = nullptr) {
     std::vector<BlockShadows> face(lights.size());
     const ParamBox box = paramsOf(frame, 0, cols - 1, 0, rows - 1);
     std::vector<const ShadowInfo*> all;
     for (std::size_t li = 0; li < lights.size(); ++li) {
+        // A light whose terms are known needs no shadows narrowed.
+        if (skip && (*skip)[li]) continue;
         all.clear();
         for (auto* list : {&lights[li].shadows, &lights[li].temp}) {
             if (list == &lights[li].temp && !withTemporary) break;
@@ -354,8 +357,9 @@ std::vector<BlockShadows> onFace(std::vector<Light>& lights, bool withTemporary,
 
 /// The face's shadows per light narrowed over one block of pixels.
 void onBlock(const std::vector<BlockShadows>& face, const ParamBox& box, std::vector<BlockShadows>& block,
-             Says (*says)(const ShadowInfo&)) {
+             Says (*says)(const ShadowInfo&), const std::vector<bool>* skip = nullptr) {
     for (std::size_t li = 0; li < face.size(); ++li) {
+        if (skip && (*skip)[li]) continue;
         if (face[li].state == BlockShadows::Scan) {
             narrow(face[li].list, box, block[li], says);
         } else {
@@ -656,21 +660,27 @@ void WallFace::render17() {
     Vec3 facing;
     w->facingNormal(facing[0], facing[1], facing[2]);
 
-    // A face whose inputs are those of its last render keeps its picture.
-    InputKey key;
-    key.picture(image_light_pixels);
-    key.add(std::uint64_t(out.cols) << 32 | std::uint32_t(out.rows));
-    key.picture(image_source_pixels.size() > 0 ? image_source_pixels[0] : nullptr);
-    key.picture(image_source_pixels.size() > 1 ? image_source_pixels[1] : nullptr);
-    for (double v : {scene.ambient, frame.q1, frame.q2, frame.b0x, frame.b0y, frame.b1x, frame.b1y, frame.d, frame.x,
-                     frame.y, frame.px0, frame.py0, frame.pb1x, frame.pb1y, frame.pb2x, frame.pb2y, frame.ds, frame.dt})
-        key.add(v);
-    for (const Vec3& v : {n, facing, frame.v0, frame.gb1, frame.gb2}) key.add(v);
-    for (const Light& l : lights) {
+    // What decides which pixels are drawn and where each pixel lies: the
+    // pictures read, the size, the face's frame and normals.
+    InputKey faceKey;
+    faceKey.add(std::uint64_t(out.cols) << 32 | std::uint32_t(out.rows));
+    faceKey.picture(image_source_pixels.size() > 0 ? image_source_pixels[0] : nullptr);
+    faceKey.picture(image_source_pixels.size() > 1 ? image_source_pixels[1] : nullptr);
+    for (double v : {frame.q1, frame.q2, frame.b0x, frame.b0y, frame.b1x, frame.b1y, frame.d, frame.x, frame.y,
+                     frame.px0, frame.py0, frame.pb1x, frame.pb1y, frame.pb2x, frame.pb2y, frame.ds, frame.dt})
+        faceKey.add(v);
+    for (const Vec3& v : {n, facing, frame.v0, frame.gb1, frame.gb2}) faceKey.add(v);
+    // What decides a light's term at each pixel: the light (less its colour,
+    // which only the blend reads) and its permanent shadows; apart, what a
+    // sprite caster's test reads (its corners, its light, its picture),
+    // which decides the terms only where its shadow lies.
+    std::vector<InputKey> lightKeys(lights.size()), spriteKeys(lights.size());
+    for (std::size_t li = 0; li < lights.size(); ++li) {
+        const Light& l = lights[li];
+        InputKey& key = lightKeys[li];
+        InputKey& sprite = spriteKeys[li];
         const LightRecord& L = l.rec;
-        for (double v : {L.x, L.y, L.z, L.fRadius, L.power, L.spot, L.dirx, L.diry, L.dirz, L.redMultiplier,
-                         L.greenMultiplier, L.blueMultiplier})
-            key.add(v);
+        for (double v : {L.x, L.y, L.z, L.fRadius, L.power, L.spot, L.dirx, L.diry, L.dirz}) key.add(v);
         key.add(std::uint64_t(l.shadows.size()));
         for (const ShadowInfo& i : l.shadows) {
             key.add(std::uint64_t(i.edgeCount) << 8 | std::uint64_t(i.cover));
@@ -679,22 +689,99 @@ void WallFace::render17() {
                 for (double v : {e.ax, e.ay, e.dx, e.dy}) key.add(v);
             }
             if (i.cover != Cover::Sprite) continue;
-            for (const Vec3& v : {i.w0, i.w1, i.w3, i.wn, i.light}) key.add(v);
-            key.picture(i.dark);
-            key.add(i.darkWidth), key.add(i.darkHeight);
+            for (const Vec3& v : {i.w0, i.w1, i.w3, i.wn, i.light}) sprite.add(v);
+            sprite.picture(i.dark);
+            sprite.add(i.darkWidth), sprite.add(i.darkHeight);
         }
     }
+
+    // A face whose inputs are those of its last render keeps its picture.
+    InputKey key;
+    key.picture(image_light_pixels);
+    key.add(scene.ambient);
+    key.words.insert(key.words.end(), faceKey.words.begin(), faceKey.words.end());
+    for (std::size_t li = 0; li < lights.size(); ++li) {
+        const LightRecord& L = lights[li].rec;
+        for (double v : {L.redMultiplier, L.greenMultiplier, L.blueMultiplier}) key.add(v);
+        for (const InputKey* part : {&lightKeys[li], &spriteKeys[li]}) {
+            key.words.insert(key.words.end(), part->words.begin(), part->words.end());
+            key.pictures.insert(key.pictures.end(), part->pictures.begin(), part->pictures.end());
+        }
+    }
+    key.pictures.insert(key.pictures.end(), faceKey.pictures.begin(), faceKey.pictures.end());
     if (key.words == lastDiffuseInputs.words) return;
+
+    // Each light's term at each drawn pixel (blocked, or the value j the
+    // blend takes) is kept from the last render: a light whose words are
+    // those of a light then, over the same pixels, takes its terms from
+    // there, so after one light moved only its own terms are worked out
+    // again; the blend of the terms in the lights' order is the same
+    // arithmetic as ever. Terms are kept while the face has at most
+    // MAX_TERMS of them.
+    constexpr std::size_t MAX_TERMS = std::size_t{1} << 23;
+    const std::size_t most = std::size_t(out.cols) * std::size_t(out.rows) * lights.size();
+    if (faceKey.words != lightTermsFace.words || most > MAX_TERMS) lightTerms.clear();
+    std::vector<LightTerms*> kept(lights.size(), nullptr);
+    std::vector<LightTerms> made(lights.size());
+    std::vector<bool> claimed(lightTerms.size(), false);
+    for (std::size_t li = 0; li < lights.size(); ++li) {
+        for (std::size_t k = 0; k < lightTerms.size() && !kept[li]; ++k)
+            if (!claimed[k] && lightTerms[k].words == lightKeys[li].words) claimed[k] = true, kept[li] = &lightTerms[k];
+        if (!kept[li] && most <= MAX_TERMS) {
+            made[li].words = lightKeys[li].words;
+            made[li].pictures = lightKeys[li].pictures;
+            made[li].spriteWords = spriteKeys[li].words;
+            made[li].spritePictures = spriteKeys[li].pictures;
+        }
+    }
+    // A kept light whose sprite casters moved (a statue turns toward each
+    // light it casts for) has its terms worked out again only in the blocks
+    // a sprite caster's shadow of it may reach.
+    std::vector<bool> known(lights.size()), partial(lights.size());
+    for (std::size_t li = 0; li < lights.size(); ++li) {
+        partial[li] = kept[li] && kept[li]->spriteWords != spriteKeys[li].words;
+        known[li] = kept[li] && !partial[li];
+    }
+    const bool keeping = most <= MAX_TERMS;
+    // The lights before the first whose terms are made anew blend as they
+    // did: where they are the lights of the last render's blend up to the
+    // same place (and the ambient level is the same), each pixel's levels
+    // after them are taken from then, and the blend goes on from there. A
+    // carried lamp, last in its wall's lights, moves alone.
+    std::size_t first = 0;
+    while (first < lights.size() && known[first]) ++first;
+
+    InputKey prefixKey;
+    prefixKey.add(scene.ambient);
+    prefixKey.add(std::uint64_t(first));
+    for (std::size_t li = 0; li < first; ++li) {
+        const LightRecord& L = lights[li].rec;
+        for (double v : {L.redMultiplier, L.greenMultiplier, L.blueMultiplier}) prefixKey.add(v);
+        for (const InputKey* part : {&lightKeys[li], &spriteKeys[li]})
+            prefixKey.words.insert(prefixKey.words.end(), part->words.begin(), part->words.end());
+    }
+    const bool prefixKnown = keeping && first > 0 && !lightTerms.empty() && prefixKey.words == lastPrefix.words;
+    std::vector<double> prefix;
+    if (keeping && first > 0) prefix.reserve(prefixKnown ? 0 : lastPrefixLevels.size());
 
     // Per light, the shadows that may reach the face; then per block of
     // pixels, those that may reach the block.
-    const std::vector<BlockShadows> face = onFace(lights, false, frame, out.cols, out.rows, saysDiffuse);
+    const std::vector<BlockShadows> face = onFace(lights, false, frame, out.cols, out.rows, saysDiffuse, &known);
     std::vector<BlockShadows> block(lights.size());
+    std::vector<double> j(lights.size());
+    std::vector<std::uint8_t> lit(lights.size());
+    std::vector<bool> dirty(lights.size());
+    std::size_t drawn = 0;  // the drawn pixels so far: the index of a term
     for (std::int32_t r0 = 0; r0 < out.rows; r0 += BLOCK) {
         const std::int32_t r1 = std::min(out.rows, r0 + BLOCK) - 1;
         for (std::int32_t c0 = 0; c0 < out.cols; c0 += BLOCK) {
             const std::int32_t c1 = std::min(out.cols, c0 + BLOCK) - 1;
-            onBlock(face, paramsOf(frame, c0, c1, r0, r1), block, saysDiffuse);
+            onBlock(face, paramsOf(frame, c0, c1, r0, r1), block, saysDiffuse, &known);
+            for (std::size_t li = 0; li < lights.size(); ++li) {
+                dirty[li] = false;
+                if (partial[li] && block[li].state == BlockShadows::Scan)
+                    for (const ShadowInfo* i : block[li].list) dirty[li] = dirty[li] || i->cover == Cover::Sprite;
+            }
             for (std::int32_t r = r0; r <= r1; ++r) {
                 std::uint32_t* row = out.row(r);
                 for (std::int32_t c = c0; c <= c1; ++c) {
@@ -707,32 +794,62 @@ void WallFace::render17() {
                     }
                     double lr = scene.ambient, lg = scene.ambient, lb = scene.ambient;
                     if (!lights.empty()) {
-                        const FacePoint fp = frame.at(c, r);
-                        for (std::size_t li = 0; li < lights.size(); ++li) {
-                            const BlockShadows& shadows = block[li];
-                            if (shadows.state == BlockShadows::Blocked) continue;
-                            if (shadows.state == BlockShadows::Scan &&
-                                blockedDiffuse(shadows.list, fp.sx, fp.sy, fp.p))
+                        bool located = false;
+                        FacePoint fp{};
+                        const bool fromPrefix = prefixKnown && 3 * drawn + 2 < lastPrefixLevels.size();
+                        for (std::size_t li = fromPrefix ? first : 0; li < lights.size(); ++li) {
+                            if (const LightTerms* t = kept[li]; t && !dirty[li] && drawn < t->j.size()) {
+                                j[li] = t->j[drawn];
+                                lit[li] = t->lit[drawn];
                                 continue;
-                            const LightRecord& L = lights[li].rec;
-                            const double dx = L.x - fp.p[0], dy = L.y - fp.p[1], dz = L.z - fp.p[2];
-                            const double dist = std::sqrt(dx * dx + dy * dy + dz * dz);
-                            double k =
-                                ((dx * facing[0] + dy * facing[1] + dz * facing[2]) / dist + 1) * L.power * 0.5;
-                            if (dist > L.fRadius) k = L.fRadius * k / dist;
-                            if (dist > 64) k = k * 64 / dist;
-                            double j = k * k;
-                            if (L.spot > 0) {
-                                const double m = clamp01(-(L.dirx * n[0] + L.diry * n[1] + L.dirz * n[2]));
-                                j = (1 - L.spot) * j + L.spot * j * m;
                             }
-                            lr = (1 - lr) * j * L.redMultiplier + lr;
+                            if (!located) fp = frame.at(c, r), located = true;
+                            const BlockShadows& shadows = block[li];
+                            lit[li] = !(shadows.state == BlockShadows::Blocked ||
+                                        (shadows.state == BlockShadows::Scan &&
+                                         blockedDiffuse(shadows.list, fp.sx, fp.sy, fp.p)));
+                            j[li] = 0;
+                            if (lit[li]) {
+                                const LightRecord& L = lights[li].rec;
+                                const double dx = L.x - fp.p[0], dy = L.y - fp.p[1], dz = L.z - fp.p[2];
+                                const double dist = std::sqrt(dx * dx + dy * dy + dz * dz);
+                                double k =
+                                    ((dx * facing[0] + dy * facing[1] + dz * facing[2]) / dist + 1) * L.power * 0.5;
+                                if (dist > L.fRadius) k = L.fRadius * k / dist;
+                                if (dist > 64) k = k * 64 / dist;
+                                double jj = k * k;
+                                if (L.spot > 0) {
+                                    const double m = clamp01(-(L.dirx * n[0] + L.diry * n[1] + L.dirz * n[2]));
+                                    jj = (1 - L.spot) * jj + L.spot * jj * m;
+                                }
+                                j[li] = jj;
+                            }
+                            if (LightTerms* t = kept[li]; t && drawn < t->j.size())
+                                t->j[drawn] = j[li], t->lit[drawn] = lit[li];
+                            else if (keeping && !kept[li])
+                                made[li].j.push_back(j[li]), made[li].lit.push_back(lit[li]);
+                        }
+                        std::size_t li = 0;
+                        if (fromPrefix) {
+                            lr = lastPrefixLevels[3 * drawn], lg = lastPrefixLevels[3 * drawn + 1],
+                            lb = lastPrefixLevels[3 * drawn + 2];
+                            li = first;
+                        }
+                        for (; li < lights.size(); ++li) {
+                            if (li == first && keeping && first > 0 && !fromPrefix)
+                                prefix.push_back(lr), prefix.push_back(lg), prefix.push_back(lb);
+                            if (!lit[li]) continue;
+                            const LightRecord& L = lights[li].rec;
+                            lr = (1 - lr) * j[li] * L.redMultiplier + lr;
                             if (lr > 1) lr = 1;
-                            lg = (1 - lg) * j * L.greenMultiplier + lg;
+                            lg = (1 - lg) * j[li] * L.greenMultiplier + lg;
                             if (lg > 1) lg = 1;
-                            lb = (1 - lb) * j * L.blueMultiplier + lb;
+                            lb = (1 - lb) * j[li] * L.blueMultiplier + lb;
                             if (lb > 1) lb = 1;
                         }
+                        if (first == lights.size() && keeping && first > 0 && !fromPrefix)
+                            prefix.push_back(lr), prefix.push_back(lg), prefix.push_back(lb);
+                        ++drawn;
                     }
                     const double r0c = (a0 >> 16) & 0xFF, g0 = (a0 >> 8) & 0xFF, b0 = a0 & 0xFF, al0 = a0 >> 24;
                     const double r1c = (a1 >> 16) & 0xFF, g1 = (a1 >> 8) & 0xFF, b1 = a1 & 0xFF, al1 = a1 >> 24;
@@ -748,6 +865,24 @@ void WallFace::render17() {
     // The picture written is the one the next render compares with.
     key.words[1] = image_light_pixels->bitmap()->version();
     lastDiffuseInputs = {std::move(key.words), std::move(key.pictures)};
+    // The terms of this render's lights are the ones kept.
+    for (std::size_t li = 0; li < lights.size(); ++li)
+        if (partial[li]) kept[li]->spriteWords = spriteKeys[li].words, kept[li]->spritePictures = spriteKeys[li].pictures;
+    std::vector<LightTerms> next;
+    if (keeping) {
+        next.reserve(lights.size());
+        for (std::size_t li = 0; li < lights.size(); ++li)
+            next.push_back(kept[li] ? std::move(lightTerms[std::size_t(kept[li] - lightTerms.data())]) : std::move(made[li]));
+        lightTermsFace = {std::move(faceKey.words), std::move(faceKey.pictures)};
+    } else {
+        lightTermsFace = {};
+    }
+    lightTerms = std::move(next);
+    if (!prefixKnown) {
+        lastPrefix = {std::move(prefixKey.words), {}};
+        lastPrefixLevels = std::move(prefix);
+        if (!keeping || first == 0) lastPrefix = {}, lastPrefixLevels.clear();
+    }
 }
 
 void WallFace::updateLights(const runtime::ListPtr& lightList, const runtime::ListPtr& pixelLights) {
