@@ -147,6 +147,9 @@ void Design_321_321_StateManager::_customEvent_Ready() {
     RUNTIME_TRACE("Enter room with state positions: " + joined("Entrance X", "Entrance Y", "Entrance Z"));
     RUNTIME_TRACE("Enter room with state velocities: " + joined("Entrance xVel", "Entrance yVel", "Entrance zVel"));
     BrenicEngine::updatePlayerPosition(a, true);
+    // The camera placed on the player's sector: its notice wakes the
+    // sector's enemies, which a camera that never moves would not send.
+    a->say("Camera Follow", "_customEvent_CameraInitialize", nullptr);
     _Ready = true;
 }
 

@@ -79,7 +79,15 @@ void Design_423_423_EnemyManager::_customEvent_updateWaypoint() {
     auto a = actor.lock();
     if (!a || !hasValue(Dynamic(_PVar))) return;
     const double tw = getTileWidth(), th = getTileHeight();
-    if (_PathfindingSteps > 0 && std::hypot(_WaypointX - _x, _WaypointY - _y) < tw * 0.25) {
+    if (_PathfindingSteps > 0) {
+        // The path goes on from where the enemy stands: at its waypoint, or
+        // with no step of its path left to walk to. (Measured from the
+        // scratch values x and y, which hold a heading between the walk's
+        // steps, and walking straight at the player while away from the
+        // waypoint, the enemy would never follow its path round a wall.)
+        const bool near = std::hypot(_WaypointX - enemies::roundedLeft(a), _WaypointY - enemies::roundedTop(a)) <
+                          tw * 0.25;
+        if (!near && _PathtoPlayer && !_PathtoPlayer->empty()) return;
         if (_UpdatePath) {
             const std::string graph = getValueForScene("General Game Manager", "_GraphName").toText();
             const std::int32_t r1 = getTilePosition(Dynamic(1), enemies::roundedTop(a));
