@@ -20,19 +20,19 @@
 namespace room_test {
 
 /// Keeps the lines said to the HUD.
-class HudLines : public com::corvex::behavior::SceneScript {
-    RUNTIME_CLASS(HudLines, SceneScript)
-    HudLines(std::int32_t, runtime::Dynamic) {}
+class LampHudLines : public com::corvex::behavior::SceneScript {
+    RUNTIME_CLASS(LampHudLines, SceneScript)
+    LampHudLines(std::int32_t, runtime::Dynamic) {}
     std::vector<std::string> lines;
     void forwardMessage(const std::string&) override {}
     void _customBlock_hud_setmessage(const std::string& line) { lines.push_back(line); }
 };
 
-RUNTIME_CLASS_TABLE(HudLines, "room_test.HudLines")
+RUNTIME_CLASS_TABLE(LampHudLines, "room_test.LampHudLines")
     RUNTIME_METHOD(forwardMessage)
     RUNTIME_METHOD(_customBlock_hud_setmessage)
     RUNTIME_CONSTRUCTOR(std::int32_t, runtime::Dynamic)
-RUNTIME_CLASS_TABLE_END(HudLines)
+RUNTIME_CLASS_TABLE_END(LampHudLines)
 
 namespace {
 
@@ -42,13 +42,13 @@ using runtime::Dynamic;
 using scripts::Design_553_553_HoldsLamp;
 
 struct HoldsLamp : RoomStage {
-    std::shared_ptr<HudLines> hud;
+    std::shared_ptr<LampHudLines> hud;
     ActorPtr carrier;
     std::shared_ptr<Design_553_553_HoldsLamp> lamp;
 
     void SetUp() override {
         RoomStage::SetUp();
-        hud = attach<HudLines>(nullptr, "HUD Behavior", "room_test.HudLines", [](HudLines&) {});
+        hud = attach<LampHudLines>(nullptr, "HUD Behavior", "room_test.LampHudLines", [](LampHudLines&) {});
         Player::inventory.clear();
     }
     void TearDown() override {
