@@ -94,9 +94,7 @@ void IsometricActor::followRecordLight(const ActorPtr& a) {
     const auto record = recordOf(a);
     if (!record) return;
     if (!a->illuminates) {
-        if (record->light) {
-            record->removeLight();
-        }
+        record->removeLight();
         return;
     }
     // A reach or power that is no number lights nothing.

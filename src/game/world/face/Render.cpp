@@ -457,10 +457,10 @@ std::uint32_t channel(double v) {
 
 namespace {
 
-/// Everything a diffuse render reads, as words: the pictures it reads and
-/// writes (by identity and version), the ambient level, the normals, the
-/// face's frame, and each light with its permanent shadows (a sprite
-/// caster's corners, light and picture too). Equal words give equal pixels.
+/// What a render reads, as words: the pictures it reads and writes (by
+/// identity and version, each held so that no other picture takes its
+/// place), the numbers and the lights with their shadows. Equal words give
+/// equal pixels.
 class InputKey {
 public:
     void add(double v) {
