@@ -255,7 +255,8 @@ bool pugixmlSaveToDisk(const pugi::xml_document& doc, const std::filesystem::pat
 //   figures by the thread's CPU clock are given too: that clock leaves out
 //   the waits for the disk, which the earlier form of this benchmark
 //   measured by (the reason its ratio was far below a probe's by the wall
-//   clock against pugixml's save without a sync);
+//   clock against pugixml's save without a sync). The save as it was made
+//   before, the whole text and then the file, is timed beside it;
 // - the reading is the game's (`readAssets`: the text, `parseData`, the map
 //   reader) beside pugixml loading the file, by the thread's CPU clock (no
 //   disk is waited for: the file was just written).
@@ -288,7 +289,7 @@ void BM_SaveAndReadVsPugixml(benchmark::State& state) {
         }
     }
     const auto& root = platform::DataFiles::get().root();
-    std::vector<double> save, saveCpu, pugiSave, pugiSaveCpu, pugiNoSync, read, pugiRead, saveAs, parse;
+    std::vector<double> save, saveCpu, wholeText, pugiSave, pugiSaveCpu, pugiNoSync, read, pugiRead, saveAs, parse;
     for (auto _ : state) {
         for (int r = 0; r < ROUNDS; ++r) {
             std::size_t written = 0;
@@ -307,6 +308,12 @@ void BM_SaveAndReadVsPugixml(benchmark::State& state) {
             }
             save.push_back(t.wall);
             saveCpu.push_back(t.cpu);
+            // The save as it was made before: the whole text first, then
+            // written.
+            wholeText.push_back(took([&] {
+                const auto text = game::editor::writeMapText(*m);
+                benchmark::DoNotOptimize(platform::writeConfinedFileAtomic(root, "big.xml", text.text));
+            }).wall);
             bool saved = true;
             const Took p = took([&] { saved = pugixmlSaveToDisk(doc, pugiFile, true); });
             pugiSave.push_back(p.wall);
@@ -350,6 +357,7 @@ void BM_SaveAndReadVsPugixml(benchmark::State& state) {
     state.counters["read_vs_pugixml"] = median(read) / median(pugiRead);
     state.counters["save_ms"] = median(save) * 1e3;
     state.counters["save_cpu_ms"] = median(saveCpu) * 1e3;
+    state.counters["whole_text_save_ms"] = median(wholeText) * 1e3;
     state.counters["pugixml_save_ms"] = median(pugiSave) * 1e3;
     state.counters["pugixml_save_cpu_ms"] = median(pugiSaveCpu) * 1e3;
     state.counters["pugixml_save_nosync_ms"] = median(pugiNoSync) * 1e3;
