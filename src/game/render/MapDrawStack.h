@@ -26,8 +26,8 @@ class SectorDrawStack;
 
 /// The run-time side of the isometric renderer for one map: the sector draw
 /// stacks of its sectors, built a sector (or part of one) per loading step
-/// while the map loads (the walls' faces entered on the layers their sector renderer
-/// numbered), and the per-frame step that moves the camera and brings the
+/// while the map loads (the walls' faces entered on the layers their sector
+/// renderer numbered), and the per-frame step that moves the camera and brings the
 /// camera's sector up to date. The statics hold the registry of map draw
 /// stacks, the queue of sectors still to build, the map and sector on show
 /// and the scene layer that receives the sector layers. Nothing is ever

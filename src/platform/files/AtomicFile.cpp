@@ -105,7 +105,7 @@ std::optional<std::string> replaceInFolder(int dirFd, const std::string& name, c
     try {
         pieces(put);
     } catch (...) {
-        // What makes the pieces failed: the old file stays, the partial one goes.
+        // A maker of pieces that throws leaves the old file, and no partial one.
         ::unlinkat(dirFd, tmp.c_str(), 0);
         throw;
     }

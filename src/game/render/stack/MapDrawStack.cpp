@@ -6,7 +6,6 @@
 #include "game/render/MapDrawStack.h"
 
 #include <chrono>
-#include <limits>
 
 #include "game/actors/YCamera.h"
 #include "com/corvex/Engine.h"
