@@ -124,6 +124,9 @@ void Design_658_658_InventoryButton::init() {
     addKeyStateListener("enter", makeFunction([this](const List& a) {
                             if (enabled(*this) && support::pressed(a)) enterPressed();
                         }));
+    // The HUD recycles the buttons when it closes a card: a selected one's
+    // highlight would stay on the screen.
+    if (self) addWhenKilledListener(self, makeFunction([this](const List&) { dropHighlight(); }));
 }
 
 void Design_658_658_InventoryButton::forwardMessage(const std::string&) {}
