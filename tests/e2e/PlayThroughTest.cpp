@@ -321,7 +321,7 @@ TEST_F(PlayThrough, TheGallerysChestsGiveTheSwordAndThePotionsKeptByASave) {
     EXPECT_EQ(carried("Journal"), 1) << "the game's first object";
 
     ASSERT_TRUE(walkTo(4, 6)) << "through the doorway, " << where();
-    ASSERT_TRUE(walkTo(4, 10.4)) << "to the sword's chest, " << where();
+    ASSERT_TRUE(walkTo(3, 8.6)) << "to the sword's chest beside the stair, " << where();
     EXPECT_EQ(hud("_PromptString").toText(), "A wooden chest. Press Enter to open it.");
     enter();
     EXPECT_TRUE(hud("_CardSelected").toBool()) << "the chest's card is shown";
@@ -362,7 +362,8 @@ TEST_F(PlayThrough, TheGallerysChestsGiveTheSwordAndThePotionsKeptByASave) {
     EXPECT_EQ(ScenarioRunner::gameAttribute("Wielded Mean").toFloat(), 4);
     EXPECT_EQ(ScenarioRunner::gameAttribute("Wielded Name").toText(), "Sword");
 
-    ASSERT_TRUE(walkTo(5, 11)) << "round the villager, " << where();
+    ASSERT_TRUE(walkTo(3, 11)) << "along the corridor, " << where();
+    ASSERT_TRUE(walkTo(5, 11)) << "past the villagers, " << where();
     ASSERT_TRUE(walkTo(6, 11)) << "to the potions' chest, " << where();
     enter();
     runner->frames(30);
@@ -388,7 +389,8 @@ TEST_F(PlayThrough, TheGallerysChestsGiveTheSwordAndThePotionsKeptByASave) {
 
     // Saved at the shrine, out of the game and back with Continue.
     ASSERT_TRUE(walkTo(5, 11)) << where();
-    ASSERT_TRUE(walkTo(4, 10)) << where();
+    ASSERT_TRUE(walkTo(3, 11)) << where();
+    ASSERT_TRUE(walkTo(3, 7)) << where();
     ASSERT_TRUE(walkTo(4, 6)) << where();
     ASSERT_TRUE(walkTo(3, 2)) << where();
     ASSERT_TRUE(walkTo(0, 1)) << where();
