@@ -203,19 +203,15 @@ void Design_666_666_ChestManager::makeContainer(bool full) {
     container_ = YObject::create(game::resources::ResourceHandler::getObject(ChestObject));
     container_->chestFlag = ChestFlag;
     if (!full) return;
-    std::size_t from = 0;
-    for (;;) {
-        const std::size_t at = Contents.find(',', from);
-        const std::string name = Contents.substr(from, at == std::string::npos ? at : at - from);
-        if (!name.empty()) {
-            if (const auto t = game::resources::ResourceHandler::getObject(name))
-                YObject::create(t)->putInObject(container_);
-            else
-                RUNTIME_TRACE("WARNING: Chest Manager: no object \"" + name + "\" defined for the chest \"" +
-                              ChestFlag + "\"; it is left out");
-        }
-        if (at == std::string::npos) break;
-        from = at + 1;
+    const runtime::ListPtr names = support::split(Contents, ',');
+    for (const Dynamic& piece : *names) {
+        const std::string name = piece.toText();
+        if (name.empty()) continue;
+        if (const auto t = game::resources::ResourceHandler::getObject(name))
+            YObject::create(t)->putInObject(container_);
+        else
+            RUNTIME_TRACE("WARNING: Chest Manager: no object \"" + name + "\" defined for the chest \"" + ChestFlag +
+                          "\"; it is left out");
     }
 }
 
