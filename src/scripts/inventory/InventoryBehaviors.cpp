@@ -235,11 +235,13 @@ void Design_666_666_ChestManager::_customEvent_InspectChest() {
     (*_ChestData)[11] = Dynamic(!container_->isEmpty());
     if (const auto t = container_->index) (*_ChestData)[12] = Dynamic(t->displayType);
 
-    const ActorPtr before = getLastCreatedActor();
+    // The card may be an actor of the pool made before: only a card made
+    // now counts.
+    lastCreatedActor = nullptr;
     sayToScene(HUD, "_customBlock_hud_createcard",
                std::make_shared<List>(List{Dynamic(_ChestData), Dynamic(0.0), Dynamic(0.0)}));
     const ActorPtr card = getLastCreatedActor();
-    if (card != before) setValueForScene(HUD, "_Card", Dynamic(runtime::ObjectPtr(card)));
+    if (card) setValueForScene(HUD, "_Card", Dynamic(runtime::ObjectPtr(card)));
     if (state == "1") {
         setValueForScene(MANAGER, "_OpeningChest", Dynamic(true));
         setValueForScene(MANAGER, "_ChestContents", Dynamic(std::string()));
@@ -252,7 +254,7 @@ void Design_666_666_ChestManager::_customEvent_InspectChest() {
         return;
     }
     // No card made (no HUD, or a card type the game lacks): nothing to show.
-    if (card == before) return;
+    if (!card) return;
     sayToScene(HUD, "_customEvent_ShowCard", nullptr);
 }
 
