@@ -89,6 +89,14 @@ std::vector<double> shadowsOf(const game::map::Sector& sector, const game::actor
     return out;
 }
 
+/// The picture with the HUD's message lines at its foot blacked out: they
+/// come and go with the game timer's words, which are no part of the room.
+platform::Image withoutHudLines(platform::Image picture) {
+    for (int y = std::max(0, picture.height - 30); y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x) picture.at(x, y) = 0xFF000000u;
+    return picture;
+}
+
 class DarkRoom : public TempleRun {
 protected:
     /// New Game into the hall, the lamp taken from its star.
@@ -156,7 +164,7 @@ TEST_F(DarkRoom, TheHallShowsItsFreeActorsAndTheLampsStarGivesTheLamp) {
 
 // The golden pictures tests/e2e/golden/cellar-lamp-1.png to -3.png were
 // written by this test with BRENIC_UPDATE_GOLDEN set and looked at before
-// they were kept: the cellar in the torches' and the window's light, the
+// they were kept (the HUD's lines at the foot blacked out): the cellar in the torches' and the window's light, the
 // lamp's pool of light around the player at three places, the pillar's
 // and the statue's shadows turning with it.
 TEST_F(DarkRoom, TheLampLightsTheCellarAndItsShadowsMoveWithThePlayer) {
@@ -188,7 +196,7 @@ TEST_F(DarkRoom, TheLampLightsTheCellarAndItsShadowsMoveWithThePlayer) {
         ASSERT_TRUE(walkTo(at.row, at.col)) << where();
         runner->frames(10);
         shadows.push_back(shadowsOf(*s, *p->light));
-        pictures.push_back(runner->screenshot());
+        pictures.push_back(withoutHudLines(runner->screenshot()));
         EXPECT_TRUE(e2e::matchesGolden(pictures.back(), e2e::sourceTree() / "tests/e2e/golden" / at.golden));
         EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
     }
