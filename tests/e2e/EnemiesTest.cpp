@@ -191,6 +191,41 @@ TEST_F(Enemies, TheArchersBoltAndThePlayersArrowHit) {
         << "the arrow kills the archer, HP " << em(archer, "_HP").toFloat();
 }
 
+// A bolt shot at a wall (the dais's west face, between the archer and the
+// player) bursts there at once, long before its two seconds of flight run
+// out, and no bolt is left at the wall to hurt the player who walks up to it.
+TEST_F(Enemies, ABoltShotAtAWallIsGoneAtOnce) {
+    inTheGuardRoom();
+    if (HasFatalFailure()) return;
+    without({"Sentry", "Guard"});
+    const ActorPtr archer = first("Archer");
+    ASSERT_TRUE(archer);
+    archer->setValue("Enemy Manager", "_ShootProbability", runtime::Dynamic(1.0));
+    put(archer, TILE / 2, TILE * 2.5);
+    if (auto me = player()) me->set_gx(TILE * 5.5), me->set_gy(TILE * 2.5);
+    runner->frames(2);
+    const double before = hp();
+    ActorPtr bolt;
+    ASSERT_TRUE(runner->until([&] { return bool(bolt = first("Bolt")); }, 400)) << "the archer shoots";
+    archer->setValue("Enemy Manager", "_ShootProbability", runtime::Dynamic(0.0));
+    double reached = 0;
+    int flight = 0;
+    for (; flight < 40 && !bolt->recycled; ++flight) {
+        if (const auto r = recordOf(bolt)) reached = r->gx;
+        runner->frames(1);
+    }
+    EXPECT_TRUE(bolt->recycled) << "gone at the wall, not at its expiry";
+    EXPECT_GT(reached, TILE * 1.5) << "it flew up to the dais";
+    EXPECT_LT(reached, TILE * 2) << "and no farther";
+    // Up to the wall where it burst, well within the bolt's two seconds:
+    // nothing is left there to hurt the player.
+    if (auto me = player()) me->set_gx(TILE * 1.75), me->set_gy(TILE * 2.5);
+    runner->frames(30);
+    EXPECT_EQ(hp(), before);
+    EXPECT_TRUE(actorsOf("Bolt").empty());
+    EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
+}
+
 // Once the game's time has run out the placement sends a temple guard onto
 // the dais every second.
 TEST_F(Enemies, ReinforcementsComeWhenTheTimeRunsOut) {
