@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -75,13 +74,8 @@ protected:
 
     /// New Game into the guard room, made the start map.
     void inTheGuardRoom() {
-        const fs::path game = e2e::copyStartingOn(copies.path(), 3);
-        const fs::path games = game / "assets/data/games.xml";
-        std::string text = e2e::fileText(games);
-        const std::string from = "startMap=\"Room A\"";
-        ASSERT_NE(text.find(from), std::string::npos);
-        text.replace(text.find(from), from.size(), "startMap=\"Guard Room\"");
-        std::ofstream(games) << text;
+        const fs::path game = e2e::copyStartingOnMap(copies.path(), "Guard Room");
+        ASSERT_FALSE(game.empty());
         runner = std::make_unique<ScenarioRunner>(game, ScenarioRunner::startTheGame, 480, 272);
         ASSERT_TRUE(runner->untilScene(16, 400));
         runner->frames(5);
