@@ -85,6 +85,10 @@ std::shared_ptr<com::corvex::graphics::G> drawing(const runtime::List& args);
 double textWidth(const std::shared_ptr<com::corvex::models::Font>& font, const std::string& text);
 double lineHeight(const std::shared_ptr<com::corvex::models::Font>& font);
 
+/// Moves the actor to the scene's layer of that name; a name the scene
+/// lacks is traced by the engine and gives its top layer.
+void moveToLayerNamed(const std::shared_ptr<com::corvex::models::Actor>& actor, const std::string& layerName);
+
 /// The scene of that number by ID through the game model, switched to with
 /// fades of `seconds` out and in (colour 0x000000).
 void fadeToScene(std::int32_t number, double seconds, std::int32_t colour = 0x000000);
