@@ -1,10 +1,11 @@
 // The enemies of the guard room played on the isometric game: the room made
 // the game's start map, the player arriving in the antechamber wakes its
 // guards; the guard behind the dais comes round it by the planned path and
-// its strikes cost hit points; the sword kills it and the death handler
-// recycles it; the archer's bolt hits the player and the player's arrow an
-// enemy; reinforcements come when the time runs out; a fight lost on the
-// last life ends the game.
+// its strikes cost hit points; the rack's sword, equipped from the
+// inventory, kills it and the death handler recycles it; the archer's bolt
+// hits the player and the player's arrow an enemy; a bolt shot at a wall
+// bursts there; reinforcements come when the time runs out; a fight lost on
+// the last life ends the game.
 
 #include <gtest/gtest.h>
 
@@ -134,31 +135,6 @@ TEST_F(Enemies, TheGuardWakesComesRoundTheDaisAndStrikes) {
     EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
 }
 
-// The sword (action2) kills the guard before it: the death handler spins
-// it, and a second later it is gone from the room.
-TEST_F(Enemies, TheSwordKillsTheGuardAndTheDeathHandlerTakesIt) {
-    inTheGuardRoom();
-    if (HasFatalFailure()) return;
-    without({"Sentry", "Archer"});
-    // As the inventory's equipped sword gives them.
-    for (const auto& [name, value] : std::initializer_list<std::pair<const char*, double>>{
-             {"Wielded Mean", 12}, {"Wielded STD", 0}, {"Attack Time", 0.3}, {"Move Points Required", 1}})
-        Script::setGameAttribute(name, runtime::Dynamic(value));
-    Script::setGameAttribute("Weapon Equipped", runtime::Dynamic(true));
-    const ActorPtr guard = first("Guard");
-    ASSERT_TRUE(guard);
-    runner->frames(10);
-    put(guard, player()->gx, player()->gy + 10);  // where the player faces ("1", down the screen)
-    runner->frames(1);
-    const double mv = ScenarioRunner::gameAttribute("MV").toFloat();
-    runner->tap("S");
-    ASSERT_TRUE(runner->until([&] { return guard->getValue("Enemy Handler", "_Dying").toBool(); }, 60))
-        << "the blow kills the guard, HP " << em(guard, "_HP").toFloat();
-    EXPECT_LT(ScenarioRunner::gameAttribute("MV").toFloat(), mv) << "the blow spends movement points";
-    EXPECT_TRUE(runner->until([&] { return guard->recycled; }, 90)) << "recycled a second later";
-    EXPECT_TRUE(actorsOf("Guard").empty());
-}
-
 // The archer's bolt flies along the row and hurts the player; the player's
 // arrow, shot back the same way, kills the archer.
 TEST_F(Enemies, TheArchersBoltAndThePlayersArrowHit) {
@@ -245,9 +221,11 @@ TEST_F(Enemies, AFightLostOnTheLastLifeEndsTheGame) {
     EXPECT_TRUE(runner->untilScene(9, 2000)) << "in scene " << ScenarioRunner::sceneID() << ", HP " << hp();
 }
 
-// The rack's sword, equipped from the inventory, is the weapon the strike
-// uses: the guard set before the player loses hit points to the blow.
-TEST_F(Enemies, TheRacksSwordEquippedInTheInventoryWoundsTheGuard) {
+// The rack's sword, taken with Enter and equipped from the inventory, is
+// the weapon the strike uses: its blows (action2) wound the guard set
+// before the player and kill it, the death handler spins it, and a second
+// later it is gone from the room.
+TEST_F(Enemies, TheRacksSwordEquippedKillsTheGuardAndTheDeathHandlerTakesIt) {
     inTheGuardRoom();
     if (HasFatalFailure()) return;
     without({"Sentry", "Archer"});
@@ -271,13 +249,24 @@ TEST_F(Enemies, TheRacksSwordEquippedInTheInventoryWoundsTheGuard) {
     EXPECT_EQ(ScenarioRunner::gameAttribute("Wielded Mean").toFloat(), 4) << "the sword's own numbers";
     // Out of the rack's "item" state (and any blow of the guard, which is awake).
     const auto state = [] { return game::actors::StateManager::getState(player()->ownerActor()); };
-    ASSERT_TRUE(runner->until([&] { return state() == "idle" || state() == "walk"; }, 300)) << state();
-    put(guard, player()->gx, player()->gy + 10);  // where the player faces
-    runner->frames(1);
-    const double before = em(guard, "_HP").toFloat();
-    runner->tap("S");
-    EXPECT_TRUE(runner->until([&] { return em(guard, "_HP").toFloat() < before; }, 60))
-        << "the blow wounds the guard, HP " << em(guard, "_HP").toFloat() << ", the player " << state();
+    const auto ready = [&] { return runner->until([&] { return state() == "idle" || state() == "walk"; }, 300); };
+    ASSERT_TRUE(ready()) << state();
+    const double mv = ScenarioRunner::gameAttribute("MV").toFloat();
+    bool wounded = false;
+    for (int blow = 0; blow < 6 && !guard->getValue("Enemy Handler", "_Dying").toBool(); ++blow) {
+        ASSERT_TRUE(ready()) << state();
+        put(guard, player()->gx, player()->gy + 10);  // where the player faces ("1", down the screen)
+        runner->frames(1);
+        const double before = em(guard, "_HP").toFloat();
+        runner->tap("S");
+        runner->until([&] { return em(guard, "_HP").toFloat() < before; }, 60);
+        wounded = wounded || em(guard, "_HP").toFloat() < before;
+    }
+    EXPECT_TRUE(wounded) << "the blows wound the guard";
+    ASSERT_TRUE(guard->getValue("Enemy Handler", "_Dying").toBool()) << "and kill it, HP " << em(guard, "_HP").toFloat();
+    EXPECT_LT(ScenarioRunner::gameAttribute("MV").toFloat(), mv) << "the blows spend movement points";
+    EXPECT_TRUE(runner->until([&] { return guard->recycled; }, 90)) << "recycled a second later";
+    EXPECT_TRUE(actorsOf("Guard").empty());
     EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
 }
 
