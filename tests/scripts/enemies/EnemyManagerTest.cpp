@@ -12,7 +12,9 @@
 #include "game/actors/StateManager.h"
 #include "runtime/ClassTable.h"
 #include "scripts/BehaviorSupport.h"
+#include "game/ai/AITools.h"
 #include "scripts/enemies/Design_423_423_EnemyManager.h"
+#include "scripts/enemies/EnemyLife.h"
 
 namespace room_test {
 
@@ -32,6 +34,20 @@ RUNTIME_CLASS_TABLE(HudLines, "room_test.HudLines")
     RUNTIME_METHOD(_customBlock_hud_dmgplayer, 0.0)
     RUNTIME_CONSTRUCTOR(std::int32_t, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(HudLines)
+
+/// The world manager's graph name, as the enemies read it.
+class GraphName : public com::corvex::behavior::SceneScript {
+    RUNTIME_CLASS(GraphName, SceneScript)
+    GraphName(std::int32_t, runtime::Dynamic) {}
+    std::string _GraphName;
+    void forwardMessage(const std::string&) override {}
+};
+
+RUNTIME_CLASS_TABLE(GraphName, "room_test.GraphName")
+    RUNTIME_FIELD(_GraphName)
+    RUNTIME_METHOD(forwardMessage)
+    RUNTIME_CONSTRUCTOR(std::int32_t, runtime::Dynamic)
+RUNTIME_CLASS_TABLE_END(GraphName)
 
 using EM = scripts::Design_423_423_EnemyManager;
 
@@ -223,6 +239,73 @@ TEST_F(EnemyStage, TheWispsDecisionBySight) {
         EXPECT_EQ(em->_IsRunning, r.running);
         EXPECT_EQ(em->_WanderTimer, r.wanderAfter);
         EXPECT_EQ(direction(), r.direction);
+    }
+}
+
+// Bad data is reported and left out, never a crash or a search without
+// end: a shot without a projectile type makes nothing; a path on a graph
+// of no such name, or to a cell the graph cannot reach, leaves the
+// waypoint where it was; a placement row of a kind whose actor type the
+// game lacks is left out and the rows after it are placed.
+TEST_F(EnemyStage, BadDataIsReportedAndLeftOut) {
+    awake();
+    playerAt(3 * TILE, 0);
+    const auto live = [] {
+        std::size_t n = 0;
+        for (const auto& [id, v] : *Script::engine->allActors)
+            if (auto a = v.objectAs<com::corvex::models::Actor>(); a && !a->dead && !a->recycled) ++n;
+        return n;
+    };
+    {
+        SCOPED_TRACE("a shot without a projectile type");
+        em->_ProjectileType = nullptr;
+        game::actors::StateManager::setDirection(enemy, std::string("3"));
+        const std::size_t before = live();
+        em->_customEvent_doShoot();
+        EXPECT_EQ(live(), before);
+        EXPECT_TRUE(traces.contains("has no projectile type to shoot")) << traces.all();
+    }
+    const auto plan = [&] {
+        em->_PathfindingSteps = 1;
+        em->_UpdatePath = true;
+        em->_PathtoPlayer = nullptr;
+        // The waypoint where the enemy stands: a path is planned from there.
+        em->_WaypointX = enemy->getX(true);
+        em->_WaypointY = enemy->getY(true);
+        em->_customEvent_updateWaypoint();
+        EXPECT_EQ(em->_WaypointX, enemy->getX(true)) << "the waypoint stays";
+        EXPECT_EQ(em->_WaypointY, enemy->getY(true));
+        EXPECT_TRUE(!em->_PathtoPlayer || em->_PathtoPlayer->empty());
+    };
+    {
+        SCOPED_TRACE("a graph of no such name");
+        auto names = attach<GraphName>(nullptr, "General Game Manager", "room_test.GraphName",
+                                       [](GraphName& g) { g._GraphName = "Paths.Nowhere"; });
+        plan();
+        EXPECT_TRUE(traces.contains("No Graph \"Paths.Nowhere\" defined")) << traces.all();
+        // The player's cell out of reach: the enemy's cell and its
+        // neighbours, the player's alone.
+        names->_GraphName = "Paths.Island";
+        game::ai::AITools::createGraph("Paths.Island", true);
+        for (int r = 2; r <= 4; ++r)
+            for (int c = 2; c <= 4; ++c) game::ai::AITools::addNode("Paths.Island", r, c, std::string());
+        for (int r = 2; r <= 4; ++r)
+            for (int c = 2; c < 4; ++c) game::ai::AITools::connectNode("Paths.Island", r, c, r, c + 1, 1, std::string());
+        game::ai::AITools::addNode("Paths.Island", 3, 6, std::string());
+        SCOPED_TRACE("a cell the graph cannot reach");
+        plan();
+    }
+    {
+        SCOPED_TRACE("a kind whose actor type the game lacks");
+        registered(741);
+        attach<scripts::Design_423_423_EnemyPlacement>(
+            nullptr, "Enemy Placement", "scripts.Design_423_423_EnemyPlacement",
+            [](scripts::Design_423_423_EnemyPlacement& p) { p.DataArray = "1,10,20,0,2,2,50,50,0,1"; });
+        run(60);
+        EXPECT_TRUE(traces.contains("no actor type for the kind 1; left out")) << traces.all();
+        // The next row is reached: its type exists, but this stage has no
+        // floor to stand it on.
+        EXPECT_TRUE(traces.contains("no floor for T741 at 50,50")) << traces.all();
     }
 }
 
