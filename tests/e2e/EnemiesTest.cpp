@@ -91,6 +91,10 @@ protected:
         ASSERT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
     }
 
+    /// The guard room with the archer alone, at (ax, ay) of level 0, sure to
+    /// shoot at the player, who stands at (px, py).
+    ActorPtr archerShooting(double ax, double ay, double px, double py);
+
     e2e::TempFolder copies;
     e2e::TempFolder saves;
     fs::path players;
@@ -105,6 +109,19 @@ void without(std::initializer_list<const char*> types) {
 /// Puts an actor's record at a grid point of level 0.
 void put(const ActorPtr& a, double gx, double gy) {
     if (auto r = recordOf(a)) r->set_gx(gx), r->set_gy(gy);
+}
+
+ActorPtr Enemies::archerShooting(double ax, double ay, double px, double py) {
+    inTheGuardRoom();
+    if (HasFatalFailure()) return nullptr;
+    without({"Sentry", "Guard"});
+    const ActorPtr archer = first("Archer");
+    if (!archer) return nullptr;
+    archer->setValue("Enemy Manager", "_ShootProbability", runtime::Dynamic(1.0));
+    put(archer, ax, ay);
+    if (auto me = player()) me->set_gx(px), me->set_gy(py);
+    runner->frames(2);
+    return archer;
 }
 
 // The guard behind the dais wakes as the player arrives, comes round the
@@ -138,15 +155,9 @@ TEST_F(Enemies, TheGuardWakesComesRoundTheDaisAndStrikes) {
 // The archer's bolt flies along the row and hurts the player; the player's
 // arrow, shot back the same way, kills the archer.
 TEST_F(Enemies, TheArchersBoltAndThePlayersArrowHit) {
-    inTheGuardRoom();
+    const ActorPtr archer = archerShooting(16, 48, 150, 48);
     if (HasFatalFailure()) return;
-    without({"Sentry", "Guard"});
-    const ActorPtr archer = first("Archer");
     ASSERT_TRUE(archer);
-    archer->setValue("Enemy Manager", "_ShootProbability", runtime::Dynamic(1.0));
-    put(archer, 16, 48);
-    if (auto me = player()) me->set_gx(150), me->set_gy(48);
-    runner->frames(2);
     const double before = hp();
     ASSERT_TRUE(runner->until([&] { return hp() < before; }, 400)) << "a bolt hits the player";
     EXPECT_EQ(before - hp(), 2) << "its Damage Points";
@@ -166,15 +177,9 @@ TEST_F(Enemies, TheArchersBoltAndThePlayersArrowHit) {
 // player) bursts there at once, long before its two seconds of flight run
 // out, and no bolt is left at the wall to hurt the player who walks up to it.
 TEST_F(Enemies, ABoltShotAtAWallIsGoneAtOnce) {
-    inTheGuardRoom();
+    const ActorPtr archer = archerShooting(TILE / 2, TILE * 2.5, TILE * 5.5, TILE * 2.5);
     if (HasFatalFailure()) return;
-    without({"Sentry", "Guard"});
-    const ActorPtr archer = first("Archer");
     ASSERT_TRUE(archer);
-    archer->setValue("Enemy Manager", "_ShootProbability", runtime::Dynamic(1.0));
-    put(archer, TILE / 2, TILE * 2.5);
-    if (auto me = player()) me->set_gx(TILE * 5.5), me->set_gy(TILE * 2.5);
-    runner->frames(2);
     const double before = hp();
     ActorPtr bolt;
     ASSERT_TRUE(runner->until([&] { return bool(bolt = first("Bolt")); }, 400)) << "the archer shoots";
