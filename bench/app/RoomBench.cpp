@@ -46,10 +46,10 @@ struct Temp {
     ~Temp() { fs::remove_all(path); }
 };
 
-template <class Clock = std::chrono::steady_clock> double secondsOf(ScenarioRunner& r, long frames) {
-    const auto t0 = Clock::now();
+double secondsOf(ScenarioRunner& r, long frames) {
+    const auto t0 = std::chrono::steady_clock::now();
     r.frames(frames);
-    return std::chrono::duration<double>(Clock::now() - t0).count() / double(frames);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / double(frames);
 }
 
 std::shared_ptr<scripts::Design_207_207_LoadMetaScene> loader() {

@@ -10,9 +10,9 @@
 #include "com/corvex/models/Scene.h"
 #include "com/corvex/models/actor/Group.h"
 #include "game/actors/StateManager.h"
+#include "game/ai/AITools.h"
 #include "runtime/ClassTable.h"
 #include "scripts/BehaviorSupport.h"
-#include "game/ai/AITools.h"
 #include "scripts/enemies/Design_423_423_EnemyManager.h"
 #include "scripts/enemies/EnemyLife.h"
 
@@ -246,7 +246,7 @@ TEST_F(EnemyStage, TheWispsDecisionBySight) {
 // end: a shot without a projectile type makes nothing; a path on a graph
 // of no such name, or to a cell the graph cannot reach, leaves the
 // waypoint where it was; a placement row of a kind whose actor type the
-// game lacks is left out and the rows after it are placed.
+// game lacks is left out and the pass goes on to the next row.
 TEST_F(EnemyStage, BadDataIsReportedAndLeftOut) {
     awake();
     playerAt(3 * TILE, 0);
