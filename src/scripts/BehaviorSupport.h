@@ -74,6 +74,10 @@ std::optional<std::int32_t> sceneID(std::int32_t number);
 void switchToScene(std::int32_t number, com::corvex::behavior::Script::TransitionPtr leave,
                    com::corvex::behavior::Script::TransitionPtr enter);
 
+/// The text split at every `separator`, each piece a text of the list, an
+/// empty one too ("" is one empty piece).
+runtime::ListPtr split(const std::string& text, char separator);
+
 /// The text of a number as the behaviours write it ("%.15g": 3, not 3.0).
 std::string numberText(double value);
 

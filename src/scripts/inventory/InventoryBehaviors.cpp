@@ -203,19 +203,15 @@ void Design_666_666_ChestManager::makeContainer(bool full) {
     container_ = YObject::create(game::resources::ResourceHandler::getObject(ChestObject));
     container_->chestFlag = ChestFlag;
     if (!full) return;
-    std::size_t from = 0;
-    for (;;) {
-        const std::size_t at = Contents.find(',', from);
-        const std::string name = Contents.substr(from, at == std::string::npos ? at : at - from);
-        if (!name.empty()) {
-            if (const auto t = game::resources::ResourceHandler::getObject(name))
-                YObject::create(t)->putInObject(container_);
-            else
-                RUNTIME_TRACE("WARNING: Chest Manager: no object \"" + name + "\" defined for the chest \"" +
-                              ChestFlag + "\"; it is left out");
-        }
-        if (at == std::string::npos) break;
-        from = at + 1;
+    const runtime::ListPtr names = support::split(Contents, ',');
+    for (const Dynamic& piece : *names) {
+        const std::string name = piece.toText();
+        if (name.empty()) continue;
+        if (const auto t = game::resources::ResourceHandler::getObject(name))
+            YObject::create(t)->putInObject(container_);
+        else
+            RUNTIME_TRACE("WARNING: Chest Manager: no object \"" + name + "\" defined for the chest \"" + ChestFlag +
+                          "\"; it is left out");
     }
 }
 
@@ -239,11 +235,13 @@ void Design_666_666_ChestManager::_customEvent_InspectChest() {
     (*_ChestData)[11] = Dynamic(!container_->isEmpty());
     if (const auto t = container_->index) (*_ChestData)[12] = Dynamic(t->displayType);
 
-    const ActorPtr before = getLastCreatedActor();
+    // The card may be an actor of the pool made before: only a card made
+    // now counts.
+    lastCreatedActor = nullptr;
     sayToScene(HUD, "_customBlock_hud_createcard",
                std::make_shared<List>(List{Dynamic(_ChestData), Dynamic(0.0), Dynamic(0.0)}));
     const ActorPtr card = getLastCreatedActor();
-    if (card != before) setValueForScene(HUD, "_Card", Dynamic(runtime::ObjectPtr(card)));
+    if (card) setValueForScene(HUD, "_Card", Dynamic(runtime::ObjectPtr(card)));
     if (state == "1") {
         setValueForScene(MANAGER, "_OpeningChest", Dynamic(true));
         setValueForScene(MANAGER, "_ChestContents", Dynamic(std::string()));
@@ -256,7 +254,7 @@ void Design_666_666_ChestManager::_customEvent_InspectChest() {
         return;
     }
     // No card made (no HUD, or a card type the game lacks): nothing to show.
-    if (card == before) return;
+    if (!card) return;
     sayToScene(HUD, "_customEvent_ShowCard", nullptr);
 }
 

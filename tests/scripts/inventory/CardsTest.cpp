@@ -524,9 +524,13 @@ TEST_F(Chests, AChestLeavesOutContentsTheGameLacksAndRecordsItsFlagOnceEmptied) 
     game::actors::YObjectAction::objectAction(container->contents.front(), "take");
     EXPECT_EQ(Player::inventory.size(), 2u);
     EXPECT_EQ(attribute("store").toText(), "1");
-    // Inspected again in the same room, the chest shows its empty container.
-    hud->_customEvent_CloseCard();
-    c->_customEvent_InspectChest();
+    // Inspected again in the same room, the chest shows its empty container,
+    // on the card actor the pool hands out again, twice in a row.
+    for (int i = 0; i < 2; ++i) {
+        hud->_customEvent_CloseCard();
+        c->_customEvent_InspectChest();
+        EXPECT_TRUE(hud->_CardSelected) << i;
+    }
     EXPECT_EQ(c->container(), container);
     EXPECT_EQ(im->_ChestContents, "");
 

@@ -58,12 +58,13 @@ void Design_551_551_CardBehavior::activationStep() {
     const Dynamic object = _YObjectData;
     bool first = true;
     for (const std::string& action : actions) {
-        const ActorPtr before = getLastCreatedActor();
+        // A button may be an actor of the pool made before: only one made now counts.
+        lastCreatedActor = nullptr;
         sayToScene("Inventory Manager", "_customBlock_im_makebutton",
                    std::make_shared<List>(List{Dynamic(action), Dynamic(_x), Dynamic(_y)}));
         const ActorPtr button = getLastCreatedActor();
         // No manager in the scene, or no button type: no button to set up.
-        if (!button || button == before) continue;
+        if (!button) continue;
         button->setValue("Inventory Button", "_YObjectData", object);
         if (first) button->say("Inventory Button", "_customEvent_Select", nullptr);
         first = false;

@@ -18,23 +18,6 @@ using runtime::List;
 using runtime::makeFunction;
 using support::enabled;
 
-namespace {
-
-/// The text split at every `separator`, each piece kept (an empty one too).
-runtime::ListPtr split(const std::string& text, char separator) {
-    auto out = std::make_shared<List>();
-    std::size_t from = 0;
-    for (;;) {
-        const std::size_t at = text.find(separator, from);
-        out->push_back(Dynamic(text.substr(from, at == std::string::npos ? std::string::npos : at - from)));
-        if (at == std::string::npos) break;
-        from = at + 1;
-    }
-    return out;
-}
-
-}  // namespace
-
 Design_551_551_CardBehavior::Design_551_551_CardBehavior(std::int32_t, ActorPtr actor, Dynamic)
     : ActorScript(std::move(actor)) {
     nameMap = support::names({{"Actor", "actor"},
@@ -139,7 +122,7 @@ void Design_551_551_CardBehavior::_customEvent_Unselect() {
 void Design_551_551_CardBehavior::_customEvent_Activate() {
     _Active = true;
     _InMotion = true;
-    if (!_Actions.empty()) _ActionsList = split(_Actions, ',');
+    if (!_Actions.empty()) _ActionsList = support::split(_Actions, ',');
     const auto self = actor.lock();
     std::weak_ptr<com::corvex::models::Actor> owner = self;
     runLater(10, makeFunction([owner](const List&) {

@@ -87,15 +87,7 @@ void Design_551_551_CardBehavior::_customEvent_generalstats() {
     _MaxY = getScreenHeight();
     if (_Tally > 1) addLine(text(" "), text(" x" + numberText(_Tally)));
     if (_TypeName == "chest" && !_HasContents) addLine(text(" "), text("(Empty)"));
-    if (!_Description.empty()) {
-        std::size_t from = 0;
-        for (;;) {
-            const std::size_t at = _Description.find(' ', from);
-            _DescriptionWords->push_back(text(_Description.substr(from, at == std::string::npos ? at : at - from)));
-            if (at == std::string::npos) break;
-            from = at + 1;
-        }
-    }
+    if (!_Description.empty()) _DescriptionWords = support::split(_Description, ' ');
 }
 
 void Design_551_551_CardBehavior::_customEvent_playerskills() {
