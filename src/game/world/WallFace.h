@@ -143,6 +143,15 @@ private:
     /// which it keeps apart (sorted).
     RenderInputs lastLevelInputs;
     std::vector<std::array<double, 2>> lastLevelSpots;
+    /// Each drawn pixel's level of the last full five-level render before
+    /// its last light (and whether its loop had ended before), with the
+    /// words of the face and of the lights before that place.
+    std::vector<double> levelPrefix;
+    std::vector<std::uint8_t> levelPrefixDone;
+    std::size_t levelPrefixAt = 0;
+    std::vector<std::uint64_t> levelPrefixFace;
+    std::vector<std::vector<std::uint64_t>> levelPrefixLights;
+    std::vector<std::shared_ptr<const platform::BitmapData>> levelPrefixPictures;
 };
 
 using WallFacePtr = std::shared_ptr<WallFace>;

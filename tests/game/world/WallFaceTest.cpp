@@ -428,6 +428,15 @@ TEST_F(WallFaceTest, FiveLightLevelsMatchTheFormulaOnRandomLightsAndShadows) {
         fl.wall->drawWall();
         ASSERT_NE(fl.face->image_light, nullptr);
         check("first");
+        // The last light carried about, the others still: the levels before
+        // it are kept; then a light before it moves.
+        for (int step = 0; step < 3 && !fl.wall->illuminatedBy->empty(); ++step) {
+            auto last = (*fl.wall->illuminatedBy)[fl.wall->illuminatedBy->size() - 1].objectAs<Light>();
+            if (step == 2) last = (*fl.wall->illuminatedBy)[0].objectAs<Light>();
+            last->x += uni(-4, 4), last->y += uni(-3, 3);
+            fl.wall->drawWall();
+            check(("the light moved, step " + std::to_string(step)).c_str());
+        }
         // The actors walk, come and go: a face draws again only the blocks
         // whose spots changed, and shows the formula's picture still.
         for (int step = 0; step < 5; ++step) {

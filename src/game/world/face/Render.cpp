@@ -523,21 +523,29 @@ void WallFace::render11() {
                      frame.y, frame.px0, frame.py0, frame.pb1x, frame.pb1y, frame.pb2x, frame.pb2y, frame.ds, frame.dt})
         key.add(v);
     for (const Vec3& v : {n, frame.v0, frame.gb1, frame.gb2}) key.add(v);
-    for (const Light& l : lights) {
+    // The words of each light apart: the lights before the last that are
+    // those of the last render, in the same places, left each pixel's level
+    // where the last render found it before its last light.
+    const std::vector<std::uint64_t> faceWords(key.words.begin() + 2, key.words.end());
+    std::vector<InputKey> lightWords(lights.size());
+    for (std::size_t li = 0; li < lights.size(); ++li) {
+        const Light& l = lights[li];
+        InputKey& lw = lightWords[li];
         const LightRecord& L = l.rec;
-        for (double v : {L.x, L.y, L.z, L.fRadius, L.power, L.spot, L.dirx, L.diry, L.dirz}) key.add(v);
-        if (!shadowed) continue;
-        for (const auto* list : {&l.shadows, &l.temp}) {
-            key.add(std::uint64_t(list->size()));
-            for (const ShadowInfo& i : *list) {
-                key.add(std::uint64_t(i.edgeCount) << 1 | std::uint64_t(i.blur));
-                for (int k = 0; k < i.edgeCount; ++k) {
-                    const ShadowInfo::Edge& e = i.edges[static_cast<std::size_t>(k)];
-                    for (double v : {e.ax, e.ay, e.dx, e.dy}) key.add(v);
+        for (double v : {L.x, L.y, L.z, L.fRadius, L.power, L.spot, L.dirx, L.diry, L.dirz}) lw.add(v);
+        if (shadowed)
+            for (const auto* list : {&l.shadows, &l.temp}) {
+                lw.add(std::uint64_t(list->size()));
+                for (const ShadowInfo& i : *list) {
+                    lw.add(std::uint64_t(i.edgeCount) << 1 | std::uint64_t(i.blur));
+                    for (int k = 0; k < i.edgeCount; ++k) {
+                        const ShadowInfo::Edge& e = i.edges[static_cast<std::size_t>(k)];
+                        for (double v : {e.ax, e.ay, e.dx, e.dy}) lw.add(v);
+                    }
+                    if (i.blur) lw.add(i.blurAt), lw.add(i.shadow->blur_len);
                 }
-                if (i.blur) key.add(i.blurAt), key.add(i.shadow->blur_len);
             }
-        }
+        key.words.insert(key.words.end(), lw.words.begin(), lw.words.end());
     }
     // A spot that is no number is compared with nothing: the face is drawn
     // whole (and the sort below sees finite numbers only).
@@ -547,6 +555,20 @@ void WallFace::render11() {
     std::sort(sorted.begin(), sorted.end());
     const bool sameInputs = finite && key.words == lastLevelInputs.words;
     if (sameInputs && sorted == lastLevelSpots) return;
+    // Where the kept levels stand: before the last light, over the same
+    // face; taken when every light before it is the one of then.
+    const std::size_t prefixAt = lights.size() >= 2 ? lights.size() - 1 : 0;
+    bool prefixKnown = !sameInputs && prefixAt > 0 && prefixAt == levelPrefixAt && faceWords == levelPrefixFace &&
+                       levelPrefixLights.size() >= prefixAt;
+    for (std::size_t li = 0; prefixKnown && li < prefixAt; ++li)
+        prefixKnown = levelPrefixLights[li] == lightWords[li].words;
+    const bool keepPrefix = !sameInputs && prefixAt > 0 && !prefixKnown &&
+                            std::size_t(out.cols) * std::size_t(out.rows) <= (std::size_t{1} << 22);
+    std::vector<double> prefixLevels;
+    std::vector<std::uint8_t> prefixDone;
+    std::vector<bool> skipped(lights.size(), false);
+    for (std::size_t li = 0; prefixKnown && li < prefixAt; ++li) skipped[li] = true;
+    std::size_t drawn = 0;
     // The spots that came or went.
     std::vector<std::array<double, 2>> moved;
     if (sameInputs) {
@@ -574,15 +596,15 @@ void WallFace::render11() {
 
     // The shadows are narrowed per block as the diffuse renderer's are; a
     // face that ignores its shadows, or a window, scans none.
-    std::vector<BlockShadows> face =
-        shadowed ? onFace(lights, true, frame, out.cols, out.rows, saysLevels) : std::vector<BlockShadows>(lights.size());
+    std::vector<BlockShadows> face = shadowed ? onFace(lights, true, frame, out.cols, out.rows, saysLevels, &skipped)
+                                              : std::vector<BlockShadows>(lights.size());
     std::vector<BlockShadows> block(lights.size());
     for (std::int32_t r0 = 0; r0 < out.rows; r0 += BLOCK) {
         const std::int32_t r1 = std::min(out.rows, r0 + BLOCK) - 1;
         for (std::int32_t c0 = 0; c0 < out.cols; c0 += BLOCK) {
             const std::int32_t c1 = std::min(out.cols, c0 + BLOCK) - 1;
             if (sameInputs && !reachedByMoved(c0, c1, r0, r1)) continue;
-            if (shadowed) onBlock(face, paramsOf(frame, c0, c1, r0, r1), block, saysLevels);
+            if (shadowed) onBlock(face, paramsOf(frame, c0, c1, r0, r1), block, saysLevels, &skipped);
             for (std::int32_t r = r0; r <= r1; ++r) {
                 std::uint32_t* row = out.row(r);
                 for (std::int32_t c = c0; c <= c1; ++c) {
@@ -592,7 +614,13 @@ void WallFace::render11() {
                         t = 0.75;
                     } else {
                         const FacePoint fp = frame.at(c, r);
-                        for (std::size_t li = 0; li < lights.size(); ++li) {
+                        std::size_t li = 0;
+                        bool done = false;
+                        if (prefixKnown && drawn < levelPrefix.size()) {
+                            t = levelPrefix[drawn], done = levelPrefixDone[drawn] != 0, li = prefixAt;
+                        }
+                        for (; !done && li < lights.size(); ++li) {
+                            if (keepPrefix && li == prefixAt) prefixLevels.push_back(t), prefixDone.push_back(0);
                             const BlockShadows& shadows = block[li];
                             if (shadows.state == BlockShadows::Blocked) continue;
                             if (shadows.state == BlockShadows::Scan &&
@@ -612,10 +640,14 @@ void WallFace::render11() {
                             t = (1 - t) * k + t;
                             if (t > 1) {
                                 t = 1;
-                                break;
+                                done = true;
+                            } else if (t > 0.9375) {
+                                done = true;
                             }
-                            if (t > 0.9375) break;
                         }
+                        // A loop that ended before the kept place keeps its end.
+                        if (keepPrefix && prefixLevels.size() == drawn) prefixLevels.push_back(t), prefixDone.push_back(1);
+                        ++drawn;
                         for (const auto& a : spots) {
                             const double ex = fp.p[0] - a[0], ey = fp.p[1] - a[1];
                             if (ex * ex + ey * ey < 5) {
@@ -636,12 +668,24 @@ void WallFace::render11() {
     }
     image_light_pixels->writeBack();
     key.words[1] = image_light_pixels->bitmap()->version();
+    // The kept levels hold the pictures their words name.
+    if (keepPrefix) levelPrefixPictures = key.pictures;
     if (finite) {
         lastLevelInputs = {std::move(key.words), std::move(key.pictures)};
         lastLevelSpots = std::move(sorted);
     } else {
         lastLevelInputs = {};
         lastLevelSpots.clear();
+    }
+    if (keepPrefix) {
+        levelPrefix = std::move(prefixLevels);
+        levelPrefixDone = std::move(prefixDone);
+        levelPrefixAt = prefixAt;
+        levelPrefixFace = faceWords;
+        levelPrefixLights.clear();
+        for (std::size_t li = 0; li < prefixAt; ++li) levelPrefixLights.push_back(std::move(lightWords[li].words));
+    } else if (!sameInputs && !prefixKnown) {
+        levelPrefix.clear(), levelPrefixDone.clear(), levelPrefixAt = 0, levelPrefixPictures.clear();
     }
 }
 
