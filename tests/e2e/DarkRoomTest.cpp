@@ -194,6 +194,9 @@ TEST_F(DarkRoom, TheLampLightsTheCellarAndItsShadowsMoveWithThePlayer) {
     for (const auto& at : places) {
         SCOPED_TRACE(at.golden);
         ASSERT_TRUE(walkTo(at.row, at.col)) << where();
+        // At the middle of the cell, wherever the walk came to rest within it.
+        p->set_gx((at.col + 0.5) * TILE);
+        p->set_gy((at.row + 0.5) * TILE);
         runner->frames(10);
         shadows.push_back(shadowsOf(*s, *p->light));
         pictures.push_back(withoutHudLines(runner->screenshot()));
