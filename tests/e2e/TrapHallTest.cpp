@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -331,6 +332,20 @@ TEST_F(TrapHall, TheStoneHoundWalksFourWaysJumpsAndFallsIntoThePit) {
     const ActorPtr hound = firstOf("Stone Hound");
     ASSERT_TRUE(hound);
     const double x0 = hound->getX();
+    // The rope bridge sways: its planks' picture goes through its frames,
+    // drawn by the image actor of its floor piece.
+    const ActorPtr planks = firstOf("Bridge Planks");
+    ASSERT_TRUE(planks);
+    std::vector<int> frames;
+    runner->until(
+        [&] {
+            frames.push_back(planks->getCurrentFrame());
+            return false;
+        },
+        60);
+    EXPECT_NE(std::find(frames.begin(), frames.end(), 0), frames.end());
+    EXPECT_NE(std::find(frames.begin(), frames.end(), 1), frames.end());
+    EXPECT_GT(pixelsOf(runner->screenshot(), planks, 0xA8844C), 50) << "its planks seen over the pit";
     // A jump: up, then down onto its ledge again.
     runner->tap("A");
     double highest = 0;
