@@ -120,13 +120,15 @@ protected:
     }
 
     /// A copy of the game whose new game begins in the map, booted silently
-    /// through the splash and the title's New Game into it.
-    void startIn(const std::string& map) {
+    /// through the splash and the title's New Game into it; `edit` may
+    /// change the copy's game folder first.
+    void startIn(const std::string& map, const std::function<void(const fs::path&)>& edit = nullptr) {
         const fs::path game = e2e::copyStartingOn(copies.path(), 3);
         const fs::path games = game / "assets/data/games.xml";
         const std::string text = std::regex_replace(e2e::fileText(games), std::regex("startMap=\"[^\"]*\""),
                                                     "startMap=\"" + map + "\"");
         std::ofstream(games) << text;
+        if (edit) edit(game);
         runner = std::make_unique<ScenarioRunner>(game, ScenarioRunner::startTheGame, 480, 272);
         ASSERT_TRUE(runner->untilScene(16, 400)) << "the silent boot launches the game";
         runner->frames(5);
@@ -370,6 +372,50 @@ TEST_F(TrapHall, TheStoneHoundWalksFourWaysJumpsAndFallsIntoThePit) {
     runner->release("UP");
     EXPECT_TRUE(fell) << "it falls and is gone";
     EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
+}
+
+// The hall's traps given bad data: a spikeball row that gives no place is
+// left out and the next is made; walls dealt rates of zero, below zero and
+// no number fire once as the player comes in, never spinning a step; a
+// timing list of zeros never fires. Each is said in the log, and the game
+// goes on.
+TEST_F(TrapHall, BadTrapDataIsReportedAndLeftOutAndTheGameGoesOn) {
+    std::vector<std::string> traced;
+    runtime::setTraceSink(
+        [&](const runtime::TracePosition&, const std::string& text, const std::string&) { traced.push_back(text); });
+    struct Restore {
+        ~Restore() { runtime::setTraceSink(nullptr); }
+    } restore;
+    const auto said = [&](const std::string& part) {
+        return std::any_of(traced.begin(), traced.end(), [&](const std::string& t) { return t.find(part) != t.npos; });
+    };
+    startIn("Trap Hall", [](const fs::path& game) {
+        const fs::path hall = game / "assets/data/Trap Hall.xml";
+        std::string text = e2e::fileText(hall);
+        const auto swap = [&text](const std::string& from, const std::string& to) {
+            const auto at = text.find(from);
+            ASSERT_NE(at, std::string::npos) << from;
+            text.replace(at, from.size(), to);
+        };
+        swap(">112,80,0,40,90<", ">north,,0,40,90,112,80,0,40,90<");
+        swap(">1.2,0.4,0.8,1<", ">0,-1,x<");
+        swap("<place asset=\"timeddartwall\" row=\"1\" col=\"10\" level=\"0\" sector=\"1\"/>",
+             "<place asset=\"timeddartwall\" row=\"1\" col=\"10\" level=\"0\" sector=\"1\">"
+             "<text behavior=\"Projectile Wall\" attribute=\"TimingData\">0,0,0</text></place>");
+        std::ofstream(hall) << text;
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(said("gives no place; its spikeball is left out"));
+    EXPECT_EQ(ScenarioRunner::actorCount("Spikeball"), 1) << "the good row's";
+    throughTheGate();
+    if (HasFatalFailure()) return;
+    const long before = runner->frameCount();
+    runner->frames(300);
+    EXPECT_EQ(runner->frameCount(), before + 300) << "the steps end";
+    EXPECT_TRUE(said("too short to repeat"));
+    EXPECT_LE(ScenarioRunner::actorCount("Dart"), 1) << "the plain wall's one dart, the timed one's none";
+    EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
+    EXPECT_EQ(ScenarioRunner::sceneID(), ROOM);
 }
 
 // From the atrium's east side into the Trap Hall and back: the player
