@@ -5,9 +5,10 @@
 # on the title's menu and into the first room, with the save written; the
 # same road with a walk east into the room's gallery; then
 # a run that types "exit" and ends with code 0; then a silent boot of a copy
-# whose map library is damaged, which ends on the error scene; and New Game
-# in a copy that begins in the Trap Hall, where the spikeball bursts on the
-# player walking into its circle.
+# whose map library is damaged, which ends on the error scene; the
+# inventory opened in the room, browsed and closed; and New Game in a copy
+# that begins in the Trap Hall, where the spikeball bursts on the player
+# walking into its circle.
 #
 #   window-play-iso.sh BRENIC GAME_DIR OUT_DIR
 #
@@ -153,7 +154,30 @@ if run silent "$out/silent" 200; then
   if grep -q "Switching to scene 16" "$out/silent.log"; then fail "the damaged game launched"; fi
 fi
 
-# 5. A copy whose new game begins in the Trap Hall: the post binds the
+# 5. The inventory in the room: "i" opens it over the paused room (its
+#    backdrop fills the window), "Down" moves to its second type, where the
+#    explorer's journal is the card highlighted, and "i" again closes it.
+if run inventory "$game" 6000; then
+  if into_the_room inventory && step "InitializeHUD" "the room's HUD is set up"; then
+    sleep 2
+    key i && sleep 1 && key Down && sleep 1
+    if command -v xwd >/dev/null; then
+      DISPLAY=$display xwd -id "$window" -silent >"$out/inventory-open.xwd"
+      [ "$(xwd_pixel "$out/inventory-open.xwd" 240 200)" = 111e25 ] || fail "the inventory's backdrop is not shown"
+      [ "$(xwd_pixel "$out/inventory-open.xwd" 42 29)" = f0d040 ] || fail "the journal's card is not highlighted"
+    fi
+    key i && sleep 1
+    if command -v xwd >/dev/null; then
+      DISPLAY=$display xwd -id "$window" -silent >"$out/inventory-closed.xwd"
+      [ "$(xwd_pixel "$out/inventory-closed.xwd" 240 200)" != 111e25 ] || fail "the inventory did not close"
+    fi
+  fi
+  kill "$game_pid" 2>/dev/null || true
+  wait "$game_pid" 2>/dev/null || true
+  if grep -q "Switching to scene 33" "$out/inventory.log"; then fail "the inventory ended on the error scene"; fi
+fi
+
+# 6. A copy whose new game begins in the Trap Hall: the post binds the
 #    spikeball its handler made, the player walks down into its circle (Down
 #    held) and the spikeball bursts on it.
 cp -r "$game" "$out/traps"
@@ -168,8 +192,8 @@ if run traps "$out/traps" 2400; then
   if grep -q "Switching to scene 33" "$out/traps.log"; then fail "the Trap Hall ended on the error scene"; fi
 fi
 
-for name in road walk exit silent traps; do
+for name in road walk exit silent inventory traps; do
   [ -f "$out/$name.log" ] && { echo "--- $name"; cat "$out/$name.log"; }
 done
 [ "$failures" -eq 0 ] || { echo "$failures failures"; exit 1; }
-echo "played in a window on $display: the room, the walk, the console's exit, the error scene and the Trap Hall's spikeball; last frames in $out"
+echo "played in a window on $display: the room, the walk, the console's exit, the error scene, the inventory and the Trap Hall's spikeball; last frames in $out"
