@@ -85,9 +85,15 @@ void Design_415_415_ProjectileWall::_customEvent_CheckPlayerSector() {
     }
     RUNTIME_TRACE(self->toString() + " is awake!");
     _PlayerinSector = true;
+    // Each visit starts a chain of its own; one still due from a visit
+    // before (the player left and came back within a cycle) would otherwise
+    // go on beside it, and every return would add to the rate.
+    const std::uint64_t chain = ++chain_;
     if (FireDelay > 0)
-        runLater(support::wholeOf(FireDelay * 1000),
-                 makeFunction([this](const List&) { tell(actor, "_customEvent_InitFire"); }), self);
+        runLater(support::wholeOf(FireDelay * 1000), makeFunction([this, chain](const List&) {
+                     if (chain == chain_) tell(actor, "_customEvent_InitFire");
+                 }),
+                 self);
     else
         tell(actor, "_customEvent_InitFire");
 }
@@ -140,7 +146,11 @@ void Design_415_415_ProjectileWall::_customEvent_InitFire() {
         toldShortRate_ = true;
         return;
     }
-    runLater(support::wholeOf(ms), makeFunction([this](const List&) { tell(actor, "_customEvent_InitFire"); }), self);
+    const std::uint64_t chain = chain_;
+    runLater(support::wholeOf(ms), makeFunction([this, chain](const List&) {
+                 if (chain == chain_) tell(actor, "_customEvent_InitFire");
+             }),
+             self);
 }
 
 RUNTIME_CLASS_TABLE(Design_415_415_ProjectileWall, "scripts.Design_415_415_ProjectileWall")

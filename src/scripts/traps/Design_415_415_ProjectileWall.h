@@ -48,6 +48,9 @@ private:
     /// The chance of this cycle's shot: 1, or the timing list's item.
     double chance(const ActorPtr& self);
     void fire(const ActorPtr& self);
+    /// The visit whose chain of cycles runs: a cycle of an earlier visit's
+    /// ends its chain.
+    std::uint64_t chain_ = 0;
     /// Each fault of the data said once, not in every cycle.
     bool toldNoType_ = false, toldNoList_ = false, toldShortRate_ = false;
 };

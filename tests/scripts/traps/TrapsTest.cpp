@@ -387,6 +387,16 @@ TEST_F(Walls, TheWallWakesInItsSectorAndFiresOnItsRate) {
     EXPECT_EQ(darts(), 4);
     run(10);
     EXPECT_EQ(darts(), 5);
+    // Out and straight back in, within a cycle: the new visit's chain
+    // replaces the one still due, and the rate stays one shot a half second.
+    w->FireDelay = 0;
+    DrawStack::cameraSector = 1;
+    w->_customEvent_CheckPlayerSector();
+    DrawStack::cameraSector = 0;
+    w->_customEvent_CheckPlayerSector();
+    EXPECT_EQ(darts(), 6);
+    run(1000);
+    EXPECT_EQ(darts(), 8);
 }
 
 TEST_F(Walls, TheTimingListGivesEachCycleItsChance) {
