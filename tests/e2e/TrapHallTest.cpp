@@ -16,8 +16,8 @@
 #include <fstream>
 #include <functional>
 #include <memory>
-#include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "IsoSteering.h"
@@ -123,11 +123,8 @@ protected:
     /// through the splash and the title's New Game into it; `edit` may
     /// change the copy's game folder first.
     void startIn(const std::string& map, const std::function<void(const fs::path&)>& edit = nullptr) {
-        const fs::path game = e2e::copyStartingOn(copies.path(), 3);
-        const fs::path games = game / "assets/data/games.xml";
-        const std::string text = std::regex_replace(e2e::fileText(games), std::regex("startMap=\"[^\"]*\""),
-                                                    "startMap=\"" + map + "\"");
-        std::ofstream(games) << text;
+        const fs::path game = e2e::copyStartingOnMap(copies.path(), map);
+        ASSERT_FALSE(game.empty()) << "the game's library names its start";
         if (edit) edit(game);
         runner = std::make_unique<ScenarioRunner>(game, ScenarioRunner::startTheGame, 480, 272);
         ASSERT_TRUE(runner->untilScene(16, 400)) << "the silent boot launches the game";
@@ -290,7 +287,7 @@ TEST_F(TrapHall, TheLeverRaisesTheGateAndThePlayerWalksThrough) {
 }
 
 // In the gallery the dart walls wake and shoot down across the corridor: a
-// dart stops at the pillar opposite its wall and never enters it, and a
+// dart ends at the pillar opposite its wall and never enters it, and a
 // player standing in a dart's line is hit for the dart's two points.
 TEST_F(TrapHall, TheDartWallsShootAcrossTheCorridorIntoThePillars) {
     startIn("Trap Hall");
@@ -299,22 +296,31 @@ TEST_F(TrapHall, TheDartWallsShootAcrossTheCorridorIntoThePillars) {
     if (HasFatalFailure()) return;
     ASSERT_TRUE(runner->until([] { return ScenarioRunner::actorCount("Dart") > 0; }, 200)) << "the walls shoot";
     // Each dart's grid point, step by step: from its wall's niche down the
-    // corridor, never into the pillar of row 3.
+    // corridor, never into the pillar of row 3, where it is gone.
     double deepest = 0;
     bool stopped = false;
-    double lastY = -1;
+    std::vector<std::pair<std::weak_ptr<com::corvex::models::Actor>, double>> seen;
     runner->until(
         [&] {
-            for (const auto& d : actorsOf("Dart"))
-                if (const auto r = game::iso::IsometricActor::recordOf(d)) {
-                    deepest = std::max(deepest, r->gy);
-                    stopped = stopped || (r->gy > 2.5 * TILE && r->gy == lastY);
-                    lastY = r->gy;
+            for (auto& [dart, lastY] : seen) {
+                const auto d = dart.lock();
+                if (d && !d->dead && !d->recycled) {
+                    if (const auto r = game::iso::IsometricActor::recordOf(d)) lastY = r->gy;
+                } else {
+                    stopped = stopped || lastY > 2.5 * TILE;
                 }
+            }
+            for (const auto& d : actorsOf("Dart")) {
+                const auto r = game::iso::IsometricActor::recordOf(d);
+                if (!r) continue;
+                deepest = std::max(deepest, r->gy);
+                if (std::none_of(seen.begin(), seen.end(), [&](const auto& e) { return e.first.lock() == d; }))
+                    seen.emplace_back(d, r->gy);
+            }
             return stopped;
         },
         200);
-    EXPECT_TRUE(stopped) << "a dart comes to rest against the pillar";
+    EXPECT_TRUE(stopped) << "a dart ends at the pillar";
     EXPECT_GT(deepest, 2.5 * TILE) << "across the corridor";
     EXPECT_LT(deepest, 3 * TILE) << "and not into the pillar";
     // Into the line of the wall at column 8.
