@@ -3,10 +3,11 @@
 // its formula says and is seen doing so, speeds up near the player and takes
 // its post with it when it bursts on the player; the lever raises the iron
 // gate with its sound and the player walks through; the dart walls shoot
-// across the corridor, a dart hits a player in its line and stops at the
-// pillar; the stone hound walks and jumps with the arrow keys and A, crosses
-// its rope bridge and falls into the pit; and the atrium's east side leads
-// into the hall and back with the player's direction kept.
+// across the corridor, a dart hits a player in its line, is blocked by a
+// shield mid-blow and ends at the pillar; the stone hound walks and jumps
+// with the arrow keys and A, crosses its rope bridge and falls into the pit;
+// and the atrium's east side leads into the hall and back with the player's
+// direction kept.
 
 #include <gtest/gtest.h>
 
@@ -287,8 +288,9 @@ TEST_F(TrapHall, TheLeverRaisesTheGateAndThePlayerWalksThrough) {
 }
 
 // In the gallery the dart walls wake and shoot down across the corridor: a
-// dart ends at the pillar opposite its wall and never enters it, and a
-// player standing in a dart's line is hit for the dart's two points.
+// dart ends at the pillar opposite its wall and never enters it, a player
+// standing in a dart's line is hit for the dart's two points, and one with a
+// shield, mid-blow, blocks it.
 TEST_F(TrapHall, TheDartWallsShootAcrossTheCorridorIntoThePillars) {
     startIn("Trap Hall");
     if (HasFatalFailure()) return;
@@ -328,6 +330,29 @@ TEST_F(TrapHall, TheDartWallsShootAcrossTheCorridorIntoThePillars) {
     ASSERT_TRUE(walkTo(2, 8));
     ASSERT_TRUE(runner->until([&] { return hp() < before; }, 400)) << "a dart hits the player in its line";
     EXPECT_EQ(hp(), before - 2);
+    // With a shield, and a sword equipped (as a save that carries them gives
+    // them; its blow made longer than the wall's cycle), a dart that meets
+    // the player mid-blow is blocked: no points lost, the line says so.
+    const auto state = [] { return game::actors::StateManager::getState(player()->ownerActor()); };
+    ASSERT_TRUE(runner->until([&] { return state() == "idle"; }, 300)) << state();
+    using com::corvex::behavior::Script;
+    Script::setGameAttribute("Has Shield", runtime::Dynamic(true));
+    Script::setGameAttribute("Weapon Equipped", runtime::Dynamic(true));
+    Script::setGameAttribute("Attack Time", runtime::Dynamic(2.0));
+    const double shielded = hp();
+    runner->tap("S");
+    ASSERT_TRUE(runner->until([&] { return state() == "attack"; }, 10)) << state();
+    const auto blocked = [] {
+        const auto messages = Script::getValueForScene("HUD Behavior", "_Messages").list();
+        if (!messages) return false;
+        for (const auto& m : *messages)
+            if (const auto record = m.list(); record && !record->empty() &&
+                                              record->front().toText() == "You block with your shield!")
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(runner->until(blocked, 110)) << "a dart meets the shield within the wall's cycle";
+    EXPECT_EQ(hp(), shielded) << "and takes no points";
     EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
 }
 
