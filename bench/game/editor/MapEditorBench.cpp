@@ -1,4 +1,5 @@
-// The map editor on maps of 64 x 64 x 4 and 256 x 256 x 8 cells, on the
+// The map editor on maps of 64 x 64 x 4 and 128 x 128 x 2 cells (the most
+// cells a map may have, MapNode::MAX_CELLS: 256 x 256 is beyond it), on the
 // tiles of the small keep of the map tests (tests/game/map/fixtures/base.xml),
 // floor on level 0 and air on level 1, every cell in one sector:
 //
@@ -176,7 +177,7 @@ template <class F> double cpuSeconds(F&& f, int reps = 1) {
 void BM_PaintBoxAndRedraw(benchmark::State& state) {
     constexpr int ROUNDS = 9, PAINTS = 20;
     Stage stage;
-    const std::shared_ptr<game::map::MapNode> maps[2] = {Stage::makeMap(64, 4), Stage::makeMap(256, 8)};
+    const std::shared_ptr<game::map::MapNode> maps[2] = {Stage::makeMap(64, 4), Stage::makeMap(128, 2)};
     const auto floor = Stage::tile(1), pillar = Stage::tile(2);
     bool toPillar = true;
     auto paint = [&] {
@@ -218,7 +219,7 @@ BENCHMARK(BM_PaintBoxAndRedraw)->Unit(benchmark::kMillisecond)->Iterations(1);
 void BM_SaveAndReadVsPugixml(benchmark::State& state) {
     constexpr int ROUNDS = 5;
     Stage stage;
-    auto m = Stage::makeMap(256, 8);
+    auto m = Stage::makeMap(128, 2);
     Stage::open(m);
     const auto file = stage.folder / "big.xml", pugiFile = stage.folder / "pugi.xml";
     // The save command builds the in-sector graphs (seven eighths of the
