@@ -470,7 +470,7 @@ TEST_F(ConsoleTest, AnEmptyAnswerCancelsTheNewMapAndANameTakenOrNoFileIsRefused)
     EXPECT_EQ(answer(*c, "lib.xml-0"),
               (Lines{"ME55: Cannot name the map \"lib.xml-0\": there is a map \"lib.xml-0\" already.", ">> "}));
     EXPECT_EQ(answer(*c, "brenic"),
-              (Lines{"ME56: Cannot name the map \"brenic\": \"brenic.xml\" is a file of the game's definitions.",
+              (Lines{"ME56: Cannot name the map \"brenic\": \"brenic.xml\" is another file of the game.",
                      ">> "}));
     EXPECT_EQ(answer(*c, "../up"), (Lines{"ME56: Cannot name the map \"../up\": \"../up.xml\" is no plain file name "
                                           "(a map is saved in the data folder itself).",

@@ -360,7 +360,7 @@ TEST_F(MapEditorBehaviorTest, TheSpecialDialogsAreFoundByTheKindTheSpriteOffers)
 TEST_F(MapEditorBehaviorTest, SaveWritesTheMapAndExportRefusesANameThatLeavesTheDataFolder) {
     editor->_customEvent_SaveMap();
     EXPECT_TRUE(std::filesystem::exists(folder / "keep.xml"));
-    for (const char* name : {"../x", ".x", "brenic.xml"}) {
+    for (const char* name : {"../x", ".x", "brenic.xml", "images.xml"}) {
         editor->_customEvent_ExportMap();
         fill("SaveDialog.TIF1", name);
         click("SaveDialog.SaveButton");

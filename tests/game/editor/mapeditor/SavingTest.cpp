@@ -107,7 +107,7 @@ TEST_F(SavingTest, AMapIsListedByTheIndexAndNoSaveReplacesAnotherFileOfTheGame) 
     for (const char* file : {"brenic.xml", "base.xml"}) {
         const std::string was = fileText(file);
         EXPECT_FALSE(MapEditor::saveMapAs(file)) << file;
-        EXPECT_EQ(MapEditor::lastAlert(), "Map not saved: \"" + std::string(file) + "\" is a file of the game's definitions.");
+        EXPECT_EQ(MapEditor::lastAlert(), "Map not saved: \"" + std::string(file) + "\" is another file of the game.");
         EXPECT_EQ(fileText(file), was);
     }
     // The file the keep was read from holds the keep alone: it may be saved over.
