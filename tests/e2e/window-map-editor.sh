@@ -50,21 +50,26 @@ step() {
   fail "$2: no \"$1\" in $log"
   return 1
 }
-key() { DISPLAY=$display xdotool key --window "$window" --delay 150 "$@"; }
+# Keys some frames apart: two presses of one key in one update step count
+# once, and a loaded machine of two cores draws few frames a second.
+key() { DISPLAY=$display xdotool key --window "$window" --delay 250 "$@"; }
 typed() { DISPLAY=$display xdotool type --window "$window" --delay 150 "$1"; }
-# The box: Tab held while the arrows move the cursor.
+# The box: Tab held while the arrows move the cursor. The editor takes the
+# keys of one update step control by control, the arrows before Tab: Tab is
+# held alone for a second first.
 spanned() {
   DISPLAY=$display xdotool keydown --window "$window" Tab
-  sleep 0.3
+  sleep 1
   key "$@"
+  sleep 0.5
   DISPLAY=$display xdotool keyup --window "$window" Tab
-  sleep 0.3
+  sleep 0.5
 }
 # A click of the mouse at the window's pixel (x, y): the menu bar's titles
 # and items, the dialogs' buttons and fields stand where the editor places
 # them in its 480 x 272 screen.
 click() {
-  DISPLAY=$display xdotool mousemove --window "$window" "$1" "$2" sleep 0.3 click 1 sleep 0.4
+  DISPLAY=$display xdotool mousemove --window "$window" "$1" "$2" sleep 0.5 click 1 sleep 0.8
 }
 # Enter on the preloading screen until the console's scene comes for the
 # COUNT-th time.
@@ -161,10 +166,11 @@ if run editor 20000; then
 fi
 
 # 2. The new map played: launch, a key on the splash, New Game, a walk east.
+#    The frames bound the run (about 30 s at 65 frames a second).
 #    The pointer goes back to the screen's corner first: over the title it
 #    would take the menu's highlight from the keys.
 DISPLAY=$display xdotool mousemove 0 0
-if run play 3600; then
+if run play 2000; then
   {
     past_preloading 1 &&
       step "Type 'help' to list commands." "the console's boot" &&
