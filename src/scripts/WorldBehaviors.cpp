@@ -312,9 +312,12 @@ Design_666_666_PlayerInventoryManager::Design_666_666_PlayerInventoryManager(std
     : ActorScript(std::move(actor)) {
     nameMap = support::names({{"Actor", "actor"}});
 }
-void Design_666_666_PlayerInventoryManager::init() {}
+void Design_666_666_PlayerInventoryManager::init() { carriedOver_ = BrenicEngine::reloadPlayer(); }
 void Design_666_666_PlayerInventoryManager::forwardMessage(const std::string&) {}
 void Design_666_666_PlayerInventoryManager::_customEvent_Ready() {
+    // The saved list is the inventory of the last save: on a change of map
+    // it would take back every object found since, and refill the lamp.
+    if (carriedOver_) return;
     BrenicEngine::setInventoryFromList(getGameAttribute("Saved Inventory List").list());
 }
 

@@ -158,13 +158,18 @@ class Design_11_11_IsometricActor : public com::corvex::behavior::ActorScript {
 };
 
 /// Rebuilds the player's inventory from "Saved Inventory List" when its
-/// actor is ready.
+/// actor is ready, unless the actor is the player carried over a change of
+/// map: that player keeps the inventory it carries.
 class Design_666_666_PlayerInventoryManager : public com::corvex::behavior::ActorScript {
     RUNTIME_CLASS(Design_666_666_PlayerInventoryManager, ActorScript)
     Design_666_666_PlayerInventoryManager(std::int32_t, ActorPtr actor, runtime::Dynamic);
     void init() override;
     void forwardMessage(const std::string& msg) override;
     void _customEvent_Ready();
+
+private:
+    /// Read when the actor is made: the carrying over ends before Ready.
+    bool carriedOver_ = false;
 };
 
 /// "Light Handler": the scene's light settings as the game data gives

@@ -20,6 +20,7 @@
 #include "com/corvex/behavior/Script.h"
 #include "com/corvex/models/Actor.h"
 #include "com/corvex/models/actor/ActorType.h"
+#include "game/actors/StateManager.h"
 #include "game/actors/YActor.h"
 #include "game/facade/BrenicEngine.h"
 #include "game/map/MapNode.h"
@@ -213,6 +214,42 @@ TEST_F(Enemies, AFightLostOnTheLastLifeEndsTheGame) {
     Script::setGameAttribute("Lives", runtime::Dynamic(1));
     Script::setGameAttribute("HP", runtime::Dynamic(1));
     EXPECT_TRUE(runner->untilScene(9, 2000)) << "in scene " << ScenarioRunner::sceneID() << ", HP " << hp();
+}
+
+// The rack's sword, equipped from the inventory, is the weapon the strike
+// uses: the guard set before the player loses hit points to the blow.
+TEST_F(Enemies, TheRacksSwordEquippedInTheInventoryWoundsTheGuard) {
+    inTheGuardRoom();
+    if (HasFatalFailure()) return;
+    without({"Sentry", "Archer"});
+    const ActorPtr guard = first("Guard");
+    ASSERT_TRUE(guard);
+    runner->frames(10);
+    if (auto me = player()) me->set_gx(4 * 32 + 8), me->set_gy(16);  // at the rack
+    runner->frames(2);
+    runner->tap("ENTER", 2);
+    runner->frames(60);
+    ASSERT_TRUE(ScenarioRunner::gameAttribute("Has Sword").toBool()) << "the rack gives the sword";
+    ASSERT_FALSE(ScenarioRunner::gameAttribute("Weapon Equipped").toBool());
+    // The inventory's weapons, the sword's card, "equip".
+    runner->tap("I", 2), runner->frames(10);
+    for (int i = 0; i < 2; ++i) runner->tap("DOWN", 2), runner->frames(5);
+    runner->tap("ENTER", 2), runner->frames(40);
+    runner->tap("DOWN", 2), runner->frames(5);
+    runner->tap("ENTER", 2), runner->frames(10);
+    ASSERT_TRUE(ScenarioRunner::gameAttribute("Weapon Equipped").toBool()) << "equipped from the inventory";
+    EXPECT_EQ(ScenarioRunner::gameAttribute("Wielded Name").toText(), "Sword");
+    EXPECT_EQ(ScenarioRunner::gameAttribute("Wielded Mean").toFloat(), 4) << "the sword's own numbers";
+    // Out of the rack's "item" state (and any blow of the guard, which is awake).
+    const auto state = [] { return game::actors::StateManager::getState(player()->ownerActor()); };
+    ASSERT_TRUE(runner->until([&] { return state() == "idle" || state() == "walk"; }, 300)) << state();
+    put(guard, player()->gx, player()->gy + 10);  // where the player faces
+    runner->frames(1);
+    const double before = em(guard, "_HP").toFloat();
+    runner->tap("S");
+    EXPECT_TRUE(runner->until([&] { return em(guard, "_HP").toFloat() < before; }, 60))
+        << "the blow wounds the guard, HP " << em(guard, "_HP").toFloat() << ", the player " << state();
+    EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
 }
 
 }  // namespace

@@ -162,8 +162,8 @@ TEST_F(Room, RoomALoadsAChunkAFrameAndThePlayerAppearsAtTheFlag) {
     auto loader = sceneLoader();
     ASSERT_TRUE(loader) << "the room scene has its Load Meta Scene";
     // The chunks: 20 a sector, 3 a placement (the flag, the lamp, the exit
-    // tile, the chest, the spring, the door and its star, the runes; the
-    // villagers come with the map).
+    // tile, the chest, the spring, the door and its star, the runes, the
+    // gallery's two chests; the villagers come with the map).
     std::vector<double> done;
     ASSERT_TRUE(until(
         [&] {
@@ -173,7 +173,7 @@ TEST_F(Room, RoomALoadsAChunkAFrameAndThePlayerAppearsAtTheFlag) {
         400))
         << BrenicEngine::errorCodes() << " at " << loader->_cIndex << " of " << loader->_ChunkSize << " in scene "
         << ScenarioRunner::sceneID();
-    EXPECT_EQ(loader->_ChunkSize, 2 * 20 + 3 * 8);
+    EXPECT_EQ(loader->_ChunkSize, 2 * 20 + 3 * 10);
     ASSERT_GE(done.size(), 4u) << "one chunk a frame";
     for (std::size_t i = 1; i < done.size(); ++i) EXPECT_LE(done[i] - done[i - 1], 20) << "chunk " << i;
     EXPECT_EQ(loader->_m, "Room A: the hall and the gallery") << "the map's name under the bar";

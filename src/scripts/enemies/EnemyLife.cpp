@@ -49,15 +49,7 @@ void Design_423_423_EnemyPlacement::init() {
 void Design_423_423_EnemyPlacement::forwardMessage(const std::string&) {}
 
 runtime::ListPtr Design_423_423_EnemyPlacement::splitDataArray(const std::string& text) {
-    auto items = std::make_shared<List>();
-    std::size_t from = 0;
-    for (;;) {
-        const std::size_t comma = text.find(',', from);
-        items->push_back(Dynamic(text.substr(from, comma == std::string::npos ? std::string::npos : comma - from)));
-        if (comma == std::string::npos) break;
-        from = comma + 1;
-    }
-    return items;
+    return support::split(text, ',');
 }
 
 double Design_423_423_EnemyPlacement::item(const List& items, std::size_t index) {
