@@ -166,7 +166,19 @@ TEST_F(MapEditorGame, EdmapOpensTheEditorOnTheMap) {
     shot("editor-atrium");
 }
 
+/// The assets of the file's placements, in order.
+std::vector<std::string> placedIn(const pugi::xml_node& root) {
+    std::vector<std::string> placed;
+    for (auto place : root.children("place")) placed.push_back(place.attribute("asset").value());
+    return placed;
+}
+
 TEST_F(MapEditorGame, EdmapAtriumPaintedAndSavedReadsBackItsCellsAndKeepsItsPlacements) {
+    pugi::xml_document before;
+    ASSERT_TRUE(before.load_file((game / "assets/data/Atrium.xml").c_str()));
+    const std::vector<std::string> handMade = placedIn(before.document_element());
+    ASSERT_GE(handMade.size(), 4u);
+    EXPECT_EQ(handMade.front(), "roomstart");
     command("edmap Atrium");
     ASSERT_TRUE(runner->untilScene(27, 200)) << BrenicEngine::errorCodes();
     runner->frames(5);
@@ -190,9 +202,7 @@ TEST_F(MapEditorGame, EdmapAtriumPaintedAndSavedReadsBackItsCellsAndKeepsItsPlac
             ++painted;
         }
     EXPECT_EQ(painted, 4);
-    std::vector<std::string> placed;
-    for (auto place : root.children("place")) placed.push_back(place.attribute("asset").value());
-    EXPECT_EQ(placed, (std::vector<std::string>{"roomstart", "shrine", "bombchest", "spikefloor"}));
+    EXPECT_EQ(placedIn(root), handMade);
     EXPECT_STREQ(root.attribute("shortdesc").value(), "Atrium");
 
     // An export named ../x: the field takes no "/", and the name left, a
@@ -222,7 +232,7 @@ TEST_F(MapEditorGame, EdmapAtriumPaintedAndSavedReadsBackItsCellsAndKeepsItsPlac
         ASSERT_TRUE(node && node->tile) << r << "," << c;
         EXPECT_EQ(node->tile->name, std::optional<std::string>("moss")) << r << "," << c;
     }
-    EXPECT_EQ(atrium->placements.size(), 4u);
+    EXPECT_EQ(atrium->placements.size(), handMade.size());
 }
 
 /// The last lines of the console, as many as given.
