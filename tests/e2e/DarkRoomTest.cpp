@@ -47,8 +47,9 @@ namespace {
 using namespace temple_run;
 using game::render::MapDrawStack;
 
-/// The views of the free actors on the layers of the shown sector, with
-/// the rectangle each covers on the stage.
+/// The isometric layer's actors on the layers of the shown sector (every
+/// actor there but the game's records), with the rectangle each covers on
+/// the stage.
 std::vector<platform::Rectangle> freeActorsOnScreen() {
     std::vector<platform::Rectangle> out;
     const auto& s = MapDrawStack::currentSectorStack;
@@ -56,8 +57,7 @@ std::vector<platform::Rectangle> freeActorsOnScreen() {
     for (const auto& l : s->layers) {
         if (!l || !l->visible()) continue;
         for (const auto& a : l->population)
-            if (a && dynamic_cast<game::render::stack::ViewRecord*>(a->brenicData.get()) && a->visible() &&
-                a->parent())
+            if (a && !std::dynamic_pointer_cast<game::actors::YActor>(a->brenicData) && a->visible() && a->parent())
                 out.push_back(a->getBounds(a->stage()));
     }
     return out;

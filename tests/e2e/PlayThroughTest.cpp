@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "IsoSteering.h"
 #include "SampleGame.h"
 #include "ScenarioRunner.h"
 #include "TempleRun.h"

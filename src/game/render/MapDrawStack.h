@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -93,20 +92,13 @@ public:
     /// The sectors the loading steps have finished (or passed over, having
     /// no draw stack to build them for), counted since the start.
     static inline std::int64_t sectorsFinished = 0;
-    /// The camera's step, then the current sector draw stack's update.
+    /// The camera's step, the isometric layer's actors placed on their
+    /// layers, then the current sector draw stack's update.
     static void update();
     /// Follows the actor's sector with the camera when it changed (or when
     /// forced).
     static void updatePlayerPosition(const std::shared_ptr<com::corvex::models::Actor>& actor, bool force);
     static void initializePlayerPosition(const std::shared_ptr<com::corvex::models::Actor>& actor);
-    /// The free actors of the isometric layer (registered with it, placed by
-    /// no game record: the lamp, exit tiles, star tiles, doors) shown in the
-    /// current map's draw stack, each by a view of its sprite on the layer of
-    /// the floor it stands on, sorted among the game's actors; a view leaves
-    /// with its actor (stack/FreeActorViews.cpp). Run by `update`.
-    static void showFreeActors();
-    static void dropFreeActorViews();
-    static std::size_t freeActorViews();
 
     static void resetStatics();
 

@@ -15,10 +15,6 @@ double number(runtime::Object& o, std::string_view name) { return o.getProperty(
 bool readRecord(const com::corvex::models::Actor& actor, ActorRecord& out) {
     runtime::Object* r = actor.brenicData.get();
     if (!r) return false;
-    if (const auto* v = dynamic_cast<const ViewRecord*>(r)) {
-        out = v->at;
-        return true;
-    }
     if (const auto* ya = dynamic_cast<const actors::YActor*>(r)) {
         out.sx = ya->sx;
         out.sy = ya->sy;
@@ -40,7 +36,6 @@ bool readRecord(const com::corvex::models::Actor& actor, ActorRecord& out) {
 std::int32_t recordLayer(const com::corvex::models::Actor& actor) {
     runtime::Object* r = actor.brenicData.get();
     if (!r) return -9;
-    if (const auto* v = dynamic_cast<const ViewRecord*>(r)) return v->at.layerIndex;
     if (const auto* ya = dynamic_cast<const actors::YActor*>(r)) return ya->layerIndex;
     return r->getProperty("layerIndex").toInt();
 }

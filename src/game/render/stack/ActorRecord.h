@@ -26,13 +26,6 @@ struct ActorRecord {
     double gridSum() const { return gx + gy + gz; }
 };
 
-/// The record of a view the map draw stack shows for a free actor of the
-/// isometric layer (MapDrawStack::showFreeActors): what the sort reads,
-/// written by the draw stack each frame.
-struct ViewRecord : runtime::Object {
-    ActorRecord at;
-};
-
 /// The actor's record read once; false (and `out` untouched) for an actor
 /// without one.
 bool readRecord(const com::corvex::models::Actor& actor, ActorRecord& out);
