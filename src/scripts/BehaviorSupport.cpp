@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "com/corvex/Engine.h"
 #include "com/corvex/behavior/Behavior.h"
 #include "com/corvex/graphics/G.h"
 #include "com/corvex/graphics/fonts/BitmapFont.h"
@@ -11,6 +12,8 @@
 #include "com/corvex/models/Actor.h"
 #include "com/corvex/models/GameModel.h"
 #include "com/corvex/models/Scene.h"
+#include "com/corvex/models/actor/Group.h"
+#include "com/corvex/models/scene/Layer.h"
 #include "game/actors/YActor.h"
 #include "game/facade/BrenicEngine.h"
 #include "game/map/MapNode.h"
@@ -123,6 +126,31 @@ double lineHeight(const std::shared_ptr<com::corvex::models::Font>& font) { retu
 void fadeToScene(std::int32_t number, double seconds, std::int32_t colour) {
     using com::corvex::behavior::Script;
     switchToScene(number, Script::createFadeOut(seconds, colour), Script::createFadeIn(seconds, colour));
+}
+
+std::vector<std::shared_ptr<com::corvex::models::Actor>> liveActors(const runtime::ListPtr& list) {
+    std::vector<std::shared_ptr<com::corvex::models::Actor>> out;
+    if (!list) return out;
+    for (const runtime::Dynamic& v : *list)
+        if (auto a = v.objectAs<com::corvex::models::Actor>(); a && !a->dead && !a->recycled) out.push_back(a);
+    return out;
+}
+
+std::vector<std::shared_ptr<com::corvex::models::Actor>> liveGroupMembers(std::int32_t group) {
+    auto g = com::corvex::behavior::Script::getActorGroup(group);
+    return liveActors(g ? g->list : nullptr);
+}
+
+std::function<void()> whileAlive(const runtime::Object& owner, std::function<void()> f) {
+    std::weak_ptr<const runtime::Object> self = owner.weak_from_this();
+    return [self, f = std::move(f)] {
+        if (auto held = self.lock()) f();
+    };
+}
+
+std::shared_ptr<com::corvex::models::scene::Layer> sceneLayer(std::int32_t id) {
+    auto engine = com::corvex::Engine::engine;
+    return engine ? std::dynamic_pointer_cast<com::corvex::models::scene::Layer>(engine->getLayerById(id)) : nullptr;
 }
 
 }  // namespace scripts::support
