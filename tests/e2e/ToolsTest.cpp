@@ -28,6 +28,7 @@
 #include "runtime/List.h"
 #include "scripts/BehaviorSupport.h"
 #include "scripts/Design_202_202_LoadGameBehavior.h"
+#include "scripts/hud/Design_319_319_HUDBehavior.h"
 #include "scripts/tools/DebugBehaviors.h"
 #include "scripts/tools/GraphicsTest.h"
 #include "scripts/tools/GridTests.h"
@@ -330,6 +331,60 @@ TEST_F(Tools, TheIsometricTestScenesRun) {
     runner->press("ESCAPE");
     EXPECT_EQ(runner->frames(30), 0) << "escape ends the program";
     EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
+}
+
+// In Lab Mode (the console's switch "lanternfish") the room is played by the
+// debug cursor: the overlay writes its cell at the top left, follows it as
+// the arrows move it, and answers the tool cards' toggles on the HUD's line.
+TEST_F(Tools, TheDebugOverlayFollowsTheCursorInTheRoom) {
+    e2e::TempFolder saves;
+    const fs::path players = platform::SharedObjectStore::get().sharedDirectory();
+    platform::SharedObjectStore::get().setDirectory(saves.path());
+    ASSERT_NO_FATAL_FAILURE(toTheConsole());
+    command("lanternfish");
+    EXPECT_TRUE(ScenarioRunner::gameAttribute("Lab Mode").toBool());
+    command("launch");
+    ASSERT_TRUE(runner->untilScene(16, 120));
+    runner->frames(10);
+    runner->tap("A");
+    ASSERT_TRUE(runner->untilScene(15, 120));
+    runner->frames(20);
+    runner->tap("ENTER");
+    ASSERT_TRUE(runner->untilScene(30, 120)) << "New Game enters the room";
+    ASSERT_TRUE(runner->until([] { return ScenarioRunner::actorCount("Lab Cursor") == 1; }, 400))
+        << BrenicEngine::errorCodes();
+    runner->frames(30);
+    ASSERT_EQ(ScenarioRunner::sceneID(), 30) << BrenicEngine::errorCodes();
+    auto overlay = sceneBehavior<scripts::Design_558_558_DebugBehavior>("Debug Behavior");
+    ASSERT_TRUE(overlay);
+    const platform::Image shown = runner->screenshot();
+    int lit = 0;
+    for (int y = 3; y < 12; ++y)
+        for (int x = 3; x < 40; ++x) lit += (shown.at(x, y) & 0xFFFFFF) == 0xE8ECF0;
+    EXPECT_GT(lit, 10) << "the cursor's cell at the top left";
+
+    // The tool card's toggle: the HUD's line, and the cells the cursor sees.
+    com::corvex::behavior::Script::sayToScene("Debug Behavior", "_customEvent_ToggleViewSGraph", nullptr);
+    auto hud = sceneBehavior<scripts::Design_319_319_HUDBehavior>("HUD Behavior");
+    ASSERT_TRUE(hud);
+    ASSERT_FALSE(hud->shownLines().empty());
+    EXPECT_EQ(hud->shownLines().front(), "Draw Sight Graph bit is now true");
+    EXPECT_GE(overlay->_CursorRow, 0);
+    ASSERT_TRUE(overlay->_DrawPoints);
+    EXPECT_FALSE(overlay->_DrawPoints->empty());
+    // An arrow released moves the cursor a tile of the scene (16 pixels, half
+    // a cell of the map), and the overlay with it.
+    const double column = overlay->_CursorColumn;
+    const double x = ScenarioRunner::actorValue("Lab Cursor", "getX").toFloat();
+    runner->tap("RIGHT");
+    runner->frames(2);
+    EXPECT_EQ(ScenarioRunner::actorValue("Lab Cursor", "getX").toFloat(), x + 16);
+    runner->tap("RIGHT");
+    runner->frames(2);
+    EXPECT_EQ(overlay->_CursorColumn, column + 1);
+    EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
+    runner.reset();
+    platform::SharedObjectStore::get().setDirectory(players);
 }
 
 }  // namespace
