@@ -161,7 +161,7 @@ TEST_F(Tools, TheMapViewerDrawsAMapsGraphAndOpensTheSectorViewer) {
     EXPECT_EQ(viewer->_m, "nodes: air (3)[s0] cons: fall (2)");
 
     // "visible" opens the sector viewer on that sector.
-    runner->tap("V");
+    runner->tap("SPACE");
     ASSERT_TRUE(runner->untilScene(21, 120));
     settle();
     auto sector = sceneBehavior<scripts::Design_704_704_SectorViewerBehavior>("Sector Viewer Behavior");

@@ -286,9 +286,9 @@ protected:
         m->description = std::string("The ") + nasty;
         m->sectors[0]->referenceName = std::string("ref ") + nasty;
         m->sectors[1]->displayName = std::string("shown ") + nasty;
-        // The keep's exit, renamed.
+        // The keep's exit, renamed (an exit leads to a map of the game).
         MapEditor::importConfigureExitData(std::make_shared<runtime::List>(
-            runtime::List{0, std::string("exit ") + nasty, "cellar", "&amp;", 0, 3, 0, 2, 3, 0}));
+            runtime::List{0, std::string("exit ") + nasty, "keep", "&amp;", 0, 3, 0, 2, 3, 0}));
         MapEditor::cursor_r = 1, MapEditor::cursor_c = 1;
         auto door = MapEditor::getSpriteSpecialData(true, "door");
         EXPECT_NE(door, nullptr);

@@ -49,7 +49,7 @@ TEST_F(SavingTest, ANameBecomesAFileOnlyInTheDataFolderItself) {
     } names[] = {
         {"keep.xml", ""},
         {"no extension", ""},
-        {"..keep", ""},
+        {"..keep", "Map not saved: \"..keep\" begins with \".\" (a hidden file)."},
         {"", "Map not saved: the file name is empty."},
         {"maps/keep.xml", "Map not saved: \"maps/keep.xml\" is no plain file name (a map is saved in the data "
                           "folder itself)."},
