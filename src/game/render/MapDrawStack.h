@@ -80,7 +80,8 @@ public:
     /// Builds the draw stack of the next queued sector; true when nothing
     /// was left to build.
     static bool initUpdate();
-    /// The camera's step, then the current sector draw stack's update.
+    /// The camera's step, the isometric layer's actors placed on their
+    /// layers, then the current sector draw stack's update.
     static void update();
     /// Follows the actor's sector with the camera when it changed (or when
     /// forced).
