@@ -21,6 +21,8 @@
 #include "game/map/MapNode.h"
 #include "game/map/Sector.h"
 #include "game/resources/ResourceHandler.h"
+#include "game/sound/YSound.h"
+#include "game/ui/InterfaceManager.h"
 #include "platform/assets/Image.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/DisplayObject.h"
@@ -34,6 +36,7 @@
 #include "scripts/tools/GridTests.h"
 #include "scripts/tools/IsoTests.h"
 #include "scripts/tools/mapviewer/Design_700_700_MapViewerBehavior.h"
+#include "scripts/tools/soundeditor/Design_732_732_YSoundEditorBehavior.h"
 #include "scripts/tools/sectorviewer/Design_704_704_SectorViewerBehavior.h"
 
 namespace fs = std::filesystem;
@@ -88,9 +91,9 @@ protected:
     /// The pointer moved to the point, then a click there, as a hand does.
     void clickAt(double x, double y) {
         runner->moveMouse(x, y);
-        runner->frames(1);
+        runner->frames(2);
         runner->click(x, y);
-        runner->frames(1);
+        runner->frames(2);
     }
     void command(const std::string& line) {
         runner->type(line);
@@ -330,6 +333,121 @@ TEST_F(Tools, TheIsometricTestScenesRun) {
     EXPECT_EQ(lights->_m, "Light Arc: 45 deg");
     runner->press("ESCAPE");
     EXPECT_EQ(runner->frames(30), 0) << "escape ends the program";
+    EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
+}
+
+/// The middle of an element of the interface toolkit on the screen; (-1, -1)
+/// for no element of that name.
+std::pair<double, double> middleOf(const std::string& name) {
+    auto e = game::ui::InterfaceManager::getInterfaceByName(name);
+    if (!e) return {-1, -1};
+    return {e->screenX() + e->width / 2.0, e->screenY() + e->height / 2.0};
+}
+
+/// The element whose name ends so, for the menu's entries.
+std::string elementEndingIn(const std::string& end) {
+    for (const auto& e : game::ui::InterfaceManager::interfaceElements)
+        if (e && e->id.size() >= end.size() && e->id.compare(e->id.size() - end.size(), end.size(), end) == 0)
+            return e->id;
+    return "";
+}
+
+// The sound editor on the chime of the game's sound library: a coefficient
+// typed and stored, the sound played at a distance, the library exported
+// over the game's own "sounds.xml", read back by the next boot with the
+// track's volume factor kept.
+TEST_F(Tools, TheSoundEditorStoresAndExportsACoefficientThatTheNextBootReads) {
+    using game::ui::InterfaceManager;
+    ASSERT_NO_FATAL_FAILURE(toTheConsole());
+    command("ysedit nothing");
+    EXPECT_EQ(lastConsoleLine(1), "Sound data not found or unreadable.");
+    command("ysedit chime");
+    EXPECT_EQ(lastConsoleLine(1), "Loading \"YSEdit\"");
+    ASSERT_TRUE(runner->untilScene(28, 120));
+    settle();
+    auto editor = sceneBehavior<scripts::Design_732_732_YSoundEditorBehavior>("YSound Editor Behavior");
+    ASSERT_TRUE(editor);
+    ASSERT_TRUE(InterfaceManager::showingInterfaceByName("graph0"));
+    ASSERT_TRUE(InterfaceManager::showingInterfaceByName("graph1"));
+    EXPECT_FALSE(InterfaceManager::isInterfaceByName("graph2"));
+    EXPECT_EQ(InterfaceManager::getInterfaceByName("graph1F")->title, "Filename: sfx/drip");
+    EXPECT_EQ(InterfaceManager::getValue("graph1ca").toText(), "0.5");
+    EXPECT_EQ(InterfaceManager::getValue("graph1cb").toText(), "-0.001");
+    EXPECT_EQ(InterfaceManager::getInterfaceByName("helplabel")->title,
+              "Click graph to play samples at near (t=0...1) or distant (t=1...3)");
+
+    // A coefficient typed into track 1's first field and stored by "<< Update".
+    auto [fx, fy] = middleOf("graph1ca");
+    clickAt(fx, fy);
+    for (int i = 0; i < 3; ++i) runner->tap("BACKSPACE");
+    runner->type("0.25x");  // the field takes no letter
+    EXPECT_EQ(InterfaceManager::getValue("graph1ca").toText(), "0.25");
+    auto [bx, by] = middleOf("graph1cbtn");
+    clickAt(bx, by);
+    runner->frames(2);
+    EXPECT_EQ(BrenicEngine::ysedit_getCoefficient("a", 1), 0.25);
+    EXPECT_EQ(editor->_TN, 1);
+
+    // File > Export Library: a name leading out of the data folder is
+    // refused and the dialog stays; "sounds.xml" is written.
+    const fs::path library = game / "assets/data/sounds.xml";
+    const std::string before = e2e::fileText(library);
+    auto [mx, my] = middleOf("Menu.FileMenu");
+    ASSERT_GE(mx, 0) << "the menu's File entry";
+    clickAt(mx, my);
+    auto [ex, ey] = middleOf(elementEndingIn(".Export"));
+    ASSERT_GE(ex, 0) << "the menu's Export Library entry among " << [] {
+        std::string names;
+        for (const auto& e : game::ui::InterfaceManager::interfaceElements) names += (e ? e->id : "-") + " ";
+        return names;
+    }();
+    clickAt(ex, ey);
+    ASSERT_TRUE(InterfaceManager::showingInterfaceByName("SaveDialog"));
+    // The field's right end, outside the graphs' column: a click there plays
+    // nothing.
+    auto [tx, ty] = middleOf("SaveDialog.TIF1");
+    tx += 60;
+    clickAt(tx, ty);
+    runner->type("..");
+    auto [sx, sy] = middleOf("SaveDialog.SaveButton");
+    clickAt(sx, sy);
+    EXPECT_TRUE(InterfaceManager::showingInterfaceByName("SaveDialog")) << "nothing written";
+    EXPECT_EQ(e2e::fileText(library), before);
+    clickAt(tx, ty);
+    runner->tap("BACKSPACE");
+    runner->tap("BACKSPACE");
+    runner->type("sounds.xml");
+    clickAt(sx, sy);
+    EXPECT_FALSE(InterfaceManager::showingInterfaceByName("SaveDialog"));
+    const std::string written = e2e::fileText(library);
+    EXPECT_NE(written.find("<track coeff=\"0.25,-0.001,0,0,0,0\" filename=\"sfx/drip\" volumefactor=\"0.6\">"),
+              std::string::npos)
+        << written;
+
+    // A click into the graphs' column plays the sound at t = 1.05.
+    clickAt(100, 60);
+    runner->frames(2);
+    EXPECT_NEAR(editor->_t, 1.05, 1e-9);
+    EXPECT_EQ(InterfaceManager::getInterfaceByName("helplabel")->title, "Played sample at t=1.05");
+
+    // Escape asks; Yes leaves for the console.
+    runner->tap("ESCAPE");
+    runner->frames(1);
+    ASSERT_TRUE(InterfaceManager::showingInterfaceByName("Quit Dialog"));
+    EXPECT_FALSE(editor->_CanPlay);
+    auto [yx, yy] = middleOf("Yes Button");
+    clickAt(yx, yy);
+    ASSERT_TRUE(runner->untilScene(6, 120));
+    EXPECT_FALSE(InterfaceManager::isInterfaceByName("graph0")) << "every element goes with the editor";
+
+    // The next boot reads the edited library.
+    runner.reset();
+    ASSERT_NO_FATAL_FAILURE(toTheConsole());
+    auto chime = game::resources::ResourceHandler::getSound("chime");
+    ASSERT_TRUE(chime);
+    ASSERT_EQ(chime->a.size(), 2u);
+    EXPECT_EQ(chime->a[1], 0.25);
+    EXPECT_EQ(chime->volumefactors, (std::vector<double>{1, 0.6}));
     EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
 }
 
