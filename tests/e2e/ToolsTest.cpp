@@ -145,6 +145,14 @@ TEST_F(Tools, TheMapViewerDrawsAMapsGraphAndOpensTheSectorViewer) {
     runner->moveMouse(0, 0);
     runner->frames(2);
     EXPECT_TRUE(e2e::matchesGolden(runner->screenshot(), e2e::sourceTree() / "tests/e2e/golden/tools-map-viewer.png"));
+    // A map smaller than the screen does not scroll.
+    runner->press("RIGHT");
+    runner->press("DOWN");
+    runner->frames(10);
+    runner->release("RIGHT");
+    runner->release("DOWN");
+    EXPECT_EQ(viewer->_cx, 0);
+    EXPECT_EQ(viewer->_cy, 0);
     // Shift with "1" and "2": the filters step on.
     runner->press("SHIFT");
     runner->tap("NUMBER_1");
