@@ -145,6 +145,24 @@ void fadeToScene(std::int32_t number, double seconds, std::int32_t colour) {
     switchToScene(number, Script::createFadeOut(seconds, colour), Script::createFadeIn(seconds, colour));
 }
 
+runtime::ListPtr split(const std::string& text, char separator) {
+    auto out = std::make_shared<runtime::List>();
+    std::size_t from = 0;
+    for (;;) {
+        const std::size_t at = text.find(separator, from);
+        out->push_back(runtime::Dynamic(text.substr(from, at == std::string::npos ? std::string::npos : at - from)));
+        if (at == std::string::npos) break;
+        from = at + 1;
+    }
+    return out;
+}
+
+void moveToLayerNamed(const std::shared_ptr<com::corvex::models::Actor>& actor, const std::string& layerName) {
+    const auto& engine = com::corvex::behavior::Script::engine;
+    if (!actor || !engine) return;
+    actor->moveToLayer(std::dynamic_pointer_cast<com::corvex::models::scene::Layer>(engine->getLayerByName(layerName)));
+}
+
 std::vector<std::shared_ptr<com::corvex::models::Actor>> liveActors(const runtime::ListPtr& list) {
     std::vector<std::shared_ptr<com::corvex::models::Actor>> out;
     if (!list) return out;
