@@ -31,6 +31,7 @@
 #include "scripts/BehaviorSupport.h"
 #include "scripts/Design_202_202_LoadGameBehavior.h"
 #include "scripts/hud/Design_319_319_HUDBehavior.h"
+#include "com/corvex/models/Actor.h"
 #include "scripts/tools/DebugBehaviors.h"
 #include "scripts/tools/GraphicsTest.h"
 #include "scripts/tools/GridTests.h"
@@ -339,6 +340,18 @@ TEST_F(Tools, TheIsometricTestScenesRun) {
     EXPECT_EQ(BrenicEngine::gridActorPosition(0, lights->_Light), x + 64);
     EXPECT_TRUE(lights->_DirectionLight);
     EXPECT_EQ(lights->_m, "Light Arc: 45 deg");
+    // 4 sets the light circling its point, and 4 again stops it there.
+    EXPECT_FALSE(lights->_Light->isBehaviorEnabled("Rotate Around Point"));
+    runner->tap("NUMBER_4");
+    runner->frames(20);
+    ASSERT_TRUE(lights->_Light->isBehaviorEnabled("Rotate Around Point"));
+    const double circling = lights->_Light->getX(false);
+    runner->frames(20);
+    EXPECT_NE(lights->_Light->getX(false), circling) << "the light moves round its point";
+    runner->tap("NUMBER_4");
+    const double stopped = lights->_Light->getX(false);
+    runner->frames(20);
+    EXPECT_EQ(lights->_Light->getX(false), stopped);
     runner->press("ESCAPE");
     EXPECT_EQ(runner->frames(30), 0) << "escape ends the program";
     EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();

@@ -23,7 +23,8 @@ class LayerDrawStack;
 /// subsector under its grid point, drawn at that grid point's place on the
 /// screen less the actor's image offsets, and sorted among the game actors
 /// there by the same rule. The actor keeps its place in the scene's layout,
-/// where the behaviours move it; only its image is placed on the screen.
+/// where the behaviours move it; only its image is placed on the screen (an
+/// image actor, a picture and nothing else, is moved there itself).
 ///
 /// The draw stack holds no actor: an entry refers to its actor and its
 /// image weakly and is dropped once the actor is killed, recycled or no

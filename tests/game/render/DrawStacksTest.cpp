@@ -369,7 +369,8 @@ TEST_F(DrawStacks, TheIsometricLayersActorsStandOnTheirSectorsLayers) {
     BrenicEngine::setOffset(1, 8, a);
     BrenicEngine::setOffset(2, 4, a);
     clearErrors();
-    const auto layerOf = [&](const std::shared_ptr<SectorDrawStack>& s) -> std::shared_ptr<game::render::LayerDrawStack> {
+    using LayerPtr = std::shared_ptr<game::render::LayerDrawStack>;
+    const auto layerOf = [&](const std::shared_ptr<SectorDrawStack>& s) -> LayerPtr {
         for (const auto& l : s->layers)
             if (l && a->parent() == l->actors.get()) return l;
         return nullptr;

@@ -52,10 +52,10 @@ RUNTIME_CLASS_TABLE_END(IsometricActorPlace)
 
 bool live(const std::shared_ptr<Actor>& a) { return a && !a->dead && !a->recycled; }
 
-/// The image's display matrix moved from where the engine draws it (its
-/// place in the layout) to a left and top edge on the screen: the engine's
-/// own matrix, made anew, turned and scaled as it is, shifted by the
-/// difference.
+/// The display matrix of an actor that is its own image moved from where
+/// the engine draws it (its place in the layout, where the behaviours move
+/// it) to a left and top edge on the screen: the engine's own matrix, made
+/// anew, turned and scaled as it is, shifted by the difference.
 void drawAt(Actor& image, double left, double top) {
     image.updateDrawingMatrix(true);
     if (!image.transformMatrix) return;
@@ -182,7 +182,15 @@ void IsometricActorStack::update(const std::shared_ptr<map::MapNode>& map) {
             place->layerIndex = layerIndex;
             stack->sortActorsFlag();
         }
-        drawAt(*image, left, top);
+        if (image == a) {
+            drawAt(*image, left, top);
+        } else if (image->getX(false) != left || image->getY(false) != top) {
+            // An image actor is a picture and nothing else: it stands where it
+            // is drawn, so that the engine, which animates only what stands on
+            // the screen, animates it.
+            image->setX(left);
+            image->setY(top);
+        }
     }
 }
 
