@@ -331,6 +331,21 @@ TEST_F(Tools, TheIsometricTestScenesRun) {
     ASSERT_TRUE(lights);
     ASSERT_TRUE(lights->_Light);
     EXPECT_DOUBLE_EQ(lights->_Ambient, 0.2);
+    // The light circles its point; 4 stops it there, and 4 again sets it
+    // going.
+    ASSERT_TRUE(lights->_Light->isBehaviorEnabled("Rotate Around Point"));
+    const double circling = lights->_Light->getX(false);
+    runner->frames(10);
+    EXPECT_NE(lights->_Light->getX(false), circling) << "the light moves round its point";
+    runner->tap("NUMBER_4");
+    EXPECT_FALSE(lights->_Light->isBehaviorEnabled("Rotate Around Point"));
+    const double stopped = lights->_Light->getX(false);
+    runner->frames(10);
+    EXPECT_EQ(lights->_Light->getX(false), stopped);
+    runner->tap("NUMBER_4");
+    runner->frames(10);
+    EXPECT_NE(lights->_Light->getX(false), stopped);
+    runner->tap("NUMBER_4");
     const double x = BrenicEngine::gridActorPosition(0, lights->_Light);
     runner->tap("NUMBER_2");
     runner->tap("RIGHT");
@@ -340,18 +355,6 @@ TEST_F(Tools, TheIsometricTestScenesRun) {
     EXPECT_EQ(BrenicEngine::gridActorPosition(0, lights->_Light), x + 64);
     EXPECT_TRUE(lights->_DirectionLight);
     EXPECT_EQ(lights->_m, "Light Arc: 45 deg");
-    // 4 sets the light circling its point, and 4 again stops it there.
-    EXPECT_FALSE(lights->_Light->isBehaviorEnabled("Rotate Around Point"));
-    runner->tap("NUMBER_4");
-    runner->frames(20);
-    ASSERT_TRUE(lights->_Light->isBehaviorEnabled("Rotate Around Point"));
-    const double circling = lights->_Light->getX(false);
-    runner->frames(20);
-    EXPECT_NE(lights->_Light->getX(false), circling) << "the light moves round its point";
-    runner->tap("NUMBER_4");
-    const double stopped = lights->_Light->getX(false);
-    runner->frames(20);
-    EXPECT_EQ(lights->_Light->getX(false), stopped);
     runner->press("ESCAPE");
     EXPECT_EQ(runner->frames(30), 0) << "escape ends the program";
     EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
