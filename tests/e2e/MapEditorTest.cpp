@@ -167,6 +167,15 @@ TEST_F(MapEditorGame, EdmapOpensTheEditorOnTheMap) {
 }
 
 TEST_F(MapEditorGame, EdmapAtriumPaintedAndSavedReadsBackItsCellsAndKeepsItsPlacements) {
+    // The placements the map's own file holds, which the save keeps.
+    std::vector<std::string> placements;
+    {
+        pugi::xml_document before;
+        ASSERT_TRUE(before.load_string(e2e::fileText(game / "assets/data/Atrium.xml").c_str()));
+        for (auto place : before.document_element().children("place"))
+            placements.push_back(place.attribute("asset").value());
+        ASSERT_FALSE(placements.empty());
+    }
     command("edmap Atrium");
     ASSERT_TRUE(runner->untilScene(27, 200)) << BrenicEngine::errorCodes();
     runner->frames(5);
@@ -192,7 +201,7 @@ TEST_F(MapEditorGame, EdmapAtriumPaintedAndSavedReadsBackItsCellsAndKeepsItsPlac
     EXPECT_EQ(painted, 4);
     std::vector<std::string> placed;
     for (auto place : root.children("place")) placed.push_back(place.attribute("asset").value());
-    EXPECT_EQ(placed, (std::vector<std::string>{"roomstart", "shrine", "bombchest", "spikefloor"}));
+    EXPECT_EQ(placed, placements);
     EXPECT_STREQ(root.attribute("shortdesc").value(), "Atrium");
 
     // An export named ../x: the field takes no "/", and the name left, a
@@ -228,7 +237,7 @@ TEST_F(MapEditorGame, EdmapAtriumPaintedAndSavedReadsBackItsCellsAndKeepsItsPlac
         ASSERT_TRUE(node && node->tile) << r << "," << c;
         EXPECT_EQ(node->tile->name, std::optional<std::string>("moss")) << r << "," << c;
     }
-    EXPECT_EQ(atrium->placements.size(), 4u);
+    EXPECT_EQ(atrium->placements.size(), placements.size());
 }
 
 /// The last lines of the console, as many as given.
