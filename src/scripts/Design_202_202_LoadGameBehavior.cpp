@@ -141,19 +141,6 @@ namespace {
 /// empty word between them).
 runtime::ListPtr splitAtBlanks(const std::string& text) { return support::split(text, ' '); }
 
-/// The parts of a text split at every ",".
-runtime::ListPtr splitAtCommas(const std::string& text) {
-    auto parts = std::make_shared<List>();
-    std::size_t from = 0;
-    for (;;) {
-        const std::size_t comma = text.find(',', from);
-        parts->push_back(Dynamic(text.substr(from, comma == std::string::npos ? std::string::npos : comma - from)));
-        if (comma == std::string::npos) break;
-        from = comma + 1;
-    }
-    return parts;
-}
-
 /// The map editor's set-up stages of a new map, which the dialogue's
 /// questions follow.
 using game::editor::MapEditor;
@@ -414,7 +401,7 @@ void Design_202_202_LoadGameBehavior::_customEvent_NewMapParser() {
     }
     // The parts of a size answer, each a whole number.
     auto parts = [this, &word](std::size_t wanted, const std::function<void(const std::vector<std::int32_t>&)>& set) {
-        _SubCommand = splitAtCommas(word);
+        _SubCommand = support::split(word, ',');
         if (_SubCommand->size() != wanted) {
             _customBlock_lgb_append("Not the correct format.");
             return;

@@ -166,16 +166,19 @@ TEST_F(MapEditorGame, EdmapOpensTheEditorOnTheMap) {
     shot("editor-atrium");
 }
 
+/// The assets of the file's placements, in order.
+std::vector<std::string> placedIn(const pugi::xml_node& root) {
+    std::vector<std::string> placed;
+    for (auto place : root.children("place")) placed.push_back(place.attribute("asset").value());
+    return placed;
+}
+
 TEST_F(MapEditorGame, EdmapAtriumPaintedAndSavedReadsBackItsCellsAndKeepsItsPlacements) {
-    // The placements the map's own file holds, which the save keeps.
-    std::vector<std::string> placements;
-    {
-        pugi::xml_document before;
-        ASSERT_TRUE(before.load_string(e2e::fileText(game / "assets/data/Atrium.xml").c_str()));
-        for (auto place : before.document_element().children("place"))
-            placements.push_back(place.attribute("asset").value());
-        ASSERT_FALSE(placements.empty());
-    }
+    pugi::xml_document before;
+    ASSERT_TRUE(before.load_file((game / "assets/data/Atrium.xml").c_str()));
+    const std::vector<std::string> handMade = placedIn(before.document_element());
+    ASSERT_GE(handMade.size(), 4u);
+    EXPECT_EQ(handMade.front(), "roomstart");
     command("edmap Atrium");
     ASSERT_TRUE(runner->untilScene(27, 200)) << BrenicEngine::errorCodes();
     runner->frames(5);
@@ -199,9 +202,7 @@ TEST_F(MapEditorGame, EdmapAtriumPaintedAndSavedReadsBackItsCellsAndKeepsItsPlac
             ++painted;
         }
     EXPECT_EQ(painted, 4);
-    std::vector<std::string> placed;
-    for (auto place : root.children("place")) placed.push_back(place.attribute("asset").value());
-    EXPECT_EQ(placed, placements);
+    EXPECT_EQ(placedIn(root), handMade);
     EXPECT_STREQ(root.attribute("shortdesc").value(), "Atrium");
 
     // An export named ../x: the field takes no "/", and the name left, a
@@ -215,19 +216,13 @@ TEST_F(MapEditorGame, EdmapAtriumPaintedAndSavedReadsBackItsCellsAndKeepsItsPlac
     for (const char* path : {"x", "assets/x", "assets/data/x", "assets/data/..x"})
         EXPECT_FALSE(fs::exists(game / path)) << path;
 
-    // Escape asks, Yes leaves for the console; the next boot reads the map
-    // as it was saved.
+    // Escape asks, Yes leaves for the console, which boots again and reads
+    // the map as it was saved.
     runner->tap("ESCAPE");
     runner->frames(1);
     ASSERT_TRUE(InterfaceManager::showingInterfaceByName("Quit Dialog"));
     ASSERT_NO_FATAL_FAILURE(clickTitled("Yes"));
     ASSERT_TRUE(runner->untilScene(6, 200));
-    ASSERT_TRUE(untilPrompt());
-    command("reboot");
-    ASSERT_TRUE(runner->untilScene(25, 100));
-    runner->frames(5);
-    runner->tap("ENTER");
-    ASSERT_TRUE(runner->untilScene(6));
     ASSERT_TRUE(untilPrompt()) << BrenicEngine::errorCodes();
     EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
     auto atrium = game::resources::ResourceHandler::getMapData("Atrium");
@@ -237,7 +232,7 @@ TEST_F(MapEditorGame, EdmapAtriumPaintedAndSavedReadsBackItsCellsAndKeepsItsPlac
         ASSERT_TRUE(node && node->tile) << r << "," << c;
         EXPECT_EQ(node->tile->name, std::optional<std::string>("moss")) << r << "," << c;
     }
-    EXPECT_EQ(atrium->placements.size(), placements.size());
+    EXPECT_EQ(atrium->placements.size(), handMade.size());
 }
 
 /// The last lines of the console, as many as given.
@@ -352,6 +347,63 @@ TEST_F(MapEditorGame, ANewMapIsMadeSavedReadAtTheNextBootAndPlayed) {
     EXPECT_LT(p->gx, 7 * 32) << "and the east wall stops it";
     EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
     shot("played-new-map");
+}
+
+}  // namespace
+
+namespace {
+
+// The editor changes the game's own copy of a map: leaving it boots the
+// console again, so that the changes not saved are gone and the game plays
+// the map as it was saved. "Room A" is named at the console as it is.
+TEST_F(MapEditorGame, LeavingTheEditorDiscardsWhatWasNotSavedAndTheGamePlaysWhatWas) {
+    auto paintWalls = [this] {
+        command("edmap Room A");
+        ASSERT_TRUE(runner->untilScene(27, 200)) << BrenicEngine::errorCodes() << consoleLines().back();
+        runner->frames(5);
+        ASSERT_NO_FATAL_FAILURE(choose("Temple stone", "wall"));
+        box(5, 1, 6, 2);
+        runner->tap("ENTER");
+        runner->frames(2);
+        EXPECT_EQ(MapEditor::currentMap->nodeAtGrid(5, 1, 0)->tile->name, std::optional<std::string>("wall"));
+    };
+    auto leave = [this] {
+        runner->tap("ESCAPE");
+        runner->frames(1);
+        ASSERT_NO_FATAL_FAILURE(clickTitled("Yes"));
+        ASSERT_TRUE(runner->untilScene(6, 200));
+        ASSERT_TRUE(untilPrompt()) << "the console boots again";
+        EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
+    };
+    auto tileAt = [](int r, int c) {
+        auto m = game::resources::ResourceHandler::getMapData("Room A");
+        auto node = m ? m->nodeAtGrid(r, c, 0) : nullptr;
+        return node && node->tile ? node->tile->name.value_or("") : std::string("none");
+    };
+    const std::string before = tileAt(5, 1);
+    ASSERT_NE(before, "wall");
+    ASSERT_NO_FATAL_FAILURE(paintWalls());
+    ASSERT_NO_FATAL_FAILURE(leave());
+    EXPECT_EQ(tileAt(5, 1), before) << "not saved: gone";
+    ASSERT_NO_FATAL_FAILURE(paintWalls());
+    ASSERT_NO_FATAL_FAILURE(menu("File", "Save"));
+    ASSERT_NO_FATAL_FAILURE(leave());
+    EXPECT_EQ(tileAt(5, 1), "wall") << "saved: read again";
+    command("launch");
+    ASSERT_TRUE(runner->untilScene(16, 200));
+    runner->frames(10);
+    runner->tap("A");
+    ASSERT_TRUE(runner->untilScene(15, 120));
+    runner->frames(20);
+    runner->tap("ENTER");
+    ASSERT_TRUE(runner->untilScene(30, 120));
+    ASSERT_TRUE(until([] { return game::player::Player::yactor && ScenarioRunner::actorCount("Explorer") == 1; }, 400))
+        << BrenicEngine::errorCodes();
+    runner->frames(30);
+    EXPECT_EQ(ScenarioRunner::sceneID(), 30) << BrenicEngine::errorCodes();
+    EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
+    EXPECT_EQ(game::map::MapNode::currentMap->nodeAtGrid(5, 1, 0)->tile->name, std::optional<std::string>("wall"));
+    shot("played-saved-walls");
 }
 
 }  // namespace

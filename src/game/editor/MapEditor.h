@@ -377,8 +377,8 @@ public:
     /// false (with an alert) when the index could not be read or written.
     static bool listInIndex(const std::string& fileName);
     /// Whether writing the file would replace the master index or a file
-    /// the boot read that holds more than the current map alone (a
-    /// library, another map's file).
+    /// of the data folder that holds anything but the current map alone
+    /// (the game's data, a library, another map's file).
     static bool replacesGameFile(const std::string& fileName);
     /// The current map's own file: its name + ".xml".
     static std::string ownFile();

@@ -685,7 +685,8 @@ void Writer::placements() {
             known = known && written(p->sectors[i]);
             sectors += (i ? "," : "") + std::to_string(p->sectors[i]);
         }
-        const bool plain = p->sectors == std::vector<std::int32_t>{0};
+        const bool plain = p->sectors.empty() || p->sectors == std::vector<std::int32_t>{0};
+        known = known && !p->sectors.empty();
         if (!known && !plain) {
             leaveOut(what + " not saved: sector " + sectors + " is no sector of the map.");
             continue;

@@ -30,10 +30,10 @@ struct MapText {
 /// placements (those an actor tile does not make again), the flags, the
 /// map's values, the sector graph, the in-sector graphs, the specials and
 /// the stored wall records, one element a line, children of the root one
-/// TAB in, theirs two. Texts are escaped as XML; numbers take the file's number form
-/// when it names them exactly (exactNumberText), and a light position is
-/// written with the digits that make the reader's truncation give the
-/// light's cell pixel back. A special of a kind the format has no
+/// TAB in, theirs two. Texts are escaped as XML; numbers take the file's
+/// number form when it names them exactly (exactNumberText), and a light
+/// position is written with the digits that make the reader's truncation
+/// give the light's cell pixel back. A special of a kind the format has no
 /// parameters for is reported (ME52) and written without them. Nothing of
 /// the map changes.
 MapText writeMapText(const map::MapNode& map);

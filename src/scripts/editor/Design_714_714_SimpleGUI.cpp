@@ -67,6 +67,12 @@ Design_714_714_SimpleGUI::Design_714_714_SimpleGUI(std::int32_t, Dynamic) {
                               {"yp", "_yp"}});
 }
 
+Design_714_714_SimpleGUI::~Design_714_714_SimpleGUI() {
+    if (!_GUIElements) return;
+    for (const auto& r : *_GUIElements)
+        if (r.isList() && r.list()->size() > PARENT) (*r.list())[PARENT] = Dynamic();
+}
+
 void Design_714_714_SimpleGUI::init() { _GUIElements = std::make_shared<List>(); }
 
 void Design_714_714_SimpleGUI::forwardMessage(const std::string&) {}

@@ -23,6 +23,9 @@ namespace scripts {
 class Design_714_714_SimpleGUI : public com::corvex::behavior::SceneScript {
     RUNTIME_CLASS(Design_714_714_SimpleGUI, SceneScript)
     Design_714_714_SimpleGUI(std::int32_t, runtime::Dynamic);
+    /// A child's record and its parent's hold each other: the records let
+    /// go of their parents when the behaviour ends.
+    ~Design_714_714_SimpleGUI() override;
 
     std::string _RenderingLayer = "GUI";
     runtime::ListPtr _GUIElements;

@@ -105,6 +105,13 @@ void Design_712_712_MapEditorBehavior::_customEvent_Quit() {
 void Design_712_712_MapEditorBehavior::_customEvent_Close() {
     IM::clearElements();
     BrenicEngine::closeMap(true);
+    // The editor changed the game's own copy of the map, whose walls and
+    // graphs the boot built from the cells it read: the console boots
+    // again, reading every file afresh, so that the unsaved changes are
+    // gone and what the game plays is what was saved.
+    BrenicEngine::restart();
+    setGameAttribute("Game Initialized", runtime::Dynamic(false));
+    setGameAttribute("did_load_editor", runtime::Dynamic(false));
     _HideMe = true;
     support::switchToScene(6, createFadeOut(0.25, 0x000000), createFadeIn(0.25, 0x000000));
 }

@@ -8,6 +8,7 @@
 #include "game/facade/BrenicEngine.h"
 #include "game/ui/InterfaceManager.h"
 #include "runtime/Dynamic.h"
+#include "scripts/BehaviorSupport.h"
 #include "scripts/editor/Design_712_712_MapEditorBehavior.h"
 
 namespace scripts {
@@ -187,13 +188,7 @@ void Design_712_712_MapEditorBehavior::configureSpecial(const std::string& offer
         _customBlock_makeAlertBox(cannotAlert);
         return;
     }
-    _LVar = std::make_shared<runtime::List>();
-    for (std::size_t from = 0;;) {
-        const std::size_t comma = _m.find(',', from);
-        _LVar->push_back(Dynamic(_m.substr(from, comma == std::string::npos ? std::string::npos : comma - from)));
-        if (comma == std::string::npos) break;
-        from = comma + 1;
-    }
+    _LVar = support::split(_m, ',');
     if (_LVar->size() > 1) {
         _customBlock_makeAlertBox("Multiple TODO");
         return;

@@ -215,7 +215,7 @@ bool MapEditor::paintTiles() {
                 if (currentMap->sectorAt(r, c, l) < 0) noSectorAlert(r, c, l);
                 else setTileRCL(r, c, l, false);
             }
-    displayUpdate();
+    // The box's end redraws the window, the painted cells with it.
     clearHighlight();
     return true;
 }
@@ -239,7 +239,6 @@ bool MapEditor::mapDeleteTile() {
                     else mapDeleteRCL(r, c, l);
                 }
     }
-    displayUpdate();
     clearHighlight();
     return true;
 }

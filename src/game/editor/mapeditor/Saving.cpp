@@ -2,10 +2,11 @@
 // cells and sectors, then the map file written whole through the atomic
 // writer, beneath the data folder only, after the temporary files of saves
 // killed before were swept away; the text goes to the file a bounded buffer
-// at a time. A save never replaces a file of the game's definitions other
-// than the map's own, and a map saved under its own name is listed by the
-// master index, so that the next boot reads it.
+// at a time. A save replaces no file of the data folder but one that holds
+// the map alone, and a map saved under its own name is listed by the master
+// index, so that the next boot reads it.
 
+#include <filesystem>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -16,7 +17,6 @@
 #include "game/map/MapNode.h"
 #include "game/map/Sector.h"
 #include "game/resources/ResourceHandler.h"
-#include "game/resources/TextResource.h"
 #include "game/resources/XmlElement.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/files/DataFiles.h"
@@ -54,12 +54,17 @@ bool holdsOnlyMap(const std::string& text, const runtime::NullableText& name) {
 }  // namespace
 
 bool MapEditor::replacesGameFile(const std::string& fileName) {
+    const auto& files = platform::DataFiles::get();
     const std::string key = platform::DataFiles::fileKeyOrName(fileName);
     if (key == platform::DataFiles::fileKeyOrName(resources::ResourceHandler::MASTER_INDEX)) return true;
-    for (const auto& r : resources::ResourceHandler::textResources)
-        if (r && r->fileName && platform::DataFiles::fileKeyOrName(*r->fileName) == key)
-            return !(r->text && currentMap && holdsOnlyMap(*r->text, currentMap->name));
-    return false;
+    // What is no regular file the atomic writer refuses with its own word.
+    std::error_code ec;
+    const auto path = files.resolve(fileName);
+    if (!path || !std::filesystem::is_regular_file(std::filesystem::symlink_status(*path, ec))) return false;
+    // The game's data, its definitions, another map's file: any file that
+    // is not this map's alone.
+    const auto text = files.loadText(fileName);
+    return !(text && currentMap && holdsOnlyMap(*text, currentMap->name));
 }
 
 std::string MapEditor::ownFile() {
@@ -128,10 +133,10 @@ bool MapEditor::saveMapAs(const std::string& fileName) {
         appendAlert("Map not saved: " + *why + ".");
         return false;
     }
-    // A map read at the boot may replace its own file; no map replaces the
-    // index, a library or another map's file.
+    // A map may replace its own file (or a copy of it); no map replaces the
+    // index, the game's data, a library or another map's file.
     if (replacesGameFile(fileName)) {
-        appendAlert("Map not saved: \"" + fileName + "\" is a file of the game's definitions.");
+        appendAlert("Map not saved: \"" + fileName + "\" is another file of the game.");
         return false;
     }
     prepareForSaving();
