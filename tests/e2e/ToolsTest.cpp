@@ -505,10 +505,15 @@ TEST_F(Tools, TheDebugOverlayFollowsTheCursorInTheRoom) {
         for (int x = 3; x < 40; ++x) lit += (shown.at(x, y) & 0xFFFFFF) == 0xE8ECF0;
     EXPECT_GT(lit, 10) << "the cursor's cell at the top left";
 
-    // The tool card's toggle: the HUD's line, and the cells the cursor sees.
-    com::corvex::behavior::Script::sayToScene("Debug Behavior", "_customEvent_ToggleViewSGraph", nullptr);
+    // The tool card's toggle, from the inventory's last type (the items): the
+    // HUD's line, and the cells the cursor sees.
     auto hud = sceneBehavior<scripts::Design_319_319_HUDBehavior>("HUD Behavior");
     ASSERT_TRUE(hud);
+    runner->tap("I", 2), runner->frames(10);
+    for (int i = 0; i < 7; ++i) runner->tap("DOWN", 2), runner->frames(5);
+    for (const char* card : {"Sight Graph Card", "LOD Test Card", "Sight Export Card", "Sight Rebuild Card", "Reload Card"})
+        EXPECT_EQ(ScenarioRunner::actorCount(card), 1) << card << " among the items";
+    runner->tap("ENTER", 2), runner->frames(30);
     ASSERT_FALSE(hud->shownLines().empty());
     EXPECT_EQ(hud->shownLines().front(), "Draw Sight Graph bit is now true");
     EXPECT_GE(overlay->_CursorRow, 0);
