@@ -3,10 +3,11 @@
 // its formula says and is seen doing so, speeds up near the player and takes
 // its post with it when it bursts on the player; the lever raises the iron
 // gate with its sound and the player walks through; the dart walls shoot
-// across the corridor, a dart hits a player in its line and stops at the
-// pillar; the stone hound walks and jumps with the arrow keys and A, crosses
-// its rope bridge and falls into the pit; and the atrium's east side leads
-// into the hall and back with the player's direction kept.
+// across the corridor, a dart hits a player in its line, is blocked by a
+// shield mid-blow and ends at the pillar; the stone hound walks and jumps
+// with the arrow keys and A, crosses its rope bridge and falls into the pit;
+// and the atrium's east side leads into the hall and back with the player's
+// direction kept.
 
 #include <gtest/gtest.h>
 
@@ -16,8 +17,8 @@
 #include <fstream>
 #include <functional>
 #include <memory>
-#include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "IsoSteering.h"
@@ -123,11 +124,8 @@ protected:
     /// through the splash and the title's New Game into it; `edit` may
     /// change the copy's game folder first.
     void startIn(const std::string& map, const std::function<void(const fs::path&)>& edit = nullptr) {
-        const fs::path game = e2e::copyStartingOn(copies.path(), 3);
-        const fs::path games = game / "assets/data/games.xml";
-        const std::string text = std::regex_replace(e2e::fileText(games), std::regex("startMap=\"[^\"]*\""),
-                                                    "startMap=\"" + map + "\"");
-        std::ofstream(games) << text;
+        const fs::path game = e2e::copyStartingOnMap(copies.path(), map);
+        ASSERT_FALSE(game.empty()) << "the game's library names its start";
         if (edit) edit(game);
         runner = std::make_unique<ScenarioRunner>(game, ScenarioRunner::startTheGame, 480, 272);
         ASSERT_TRUE(runner->untilScene(16, 400)) << "the silent boot launches the game";
@@ -290,8 +288,9 @@ TEST_F(TrapHall, TheLeverRaisesTheGateAndThePlayerWalksThrough) {
 }
 
 // In the gallery the dart walls wake and shoot down across the corridor: a
-// dart stops at the pillar opposite its wall and never enters it, and a
-// player standing in a dart's line is hit for the dart's two points.
+// dart ends at the pillar opposite its wall and never enters it, a player
+// standing in a dart's line is hit for the dart's two points, and one with a
+// shield, mid-blow, blocks it.
 TEST_F(TrapHall, TheDartWallsShootAcrossTheCorridorIntoThePillars) {
     startIn("Trap Hall");
     if (HasFatalFailure()) return;
@@ -299,22 +298,31 @@ TEST_F(TrapHall, TheDartWallsShootAcrossTheCorridorIntoThePillars) {
     if (HasFatalFailure()) return;
     ASSERT_TRUE(runner->until([] { return ScenarioRunner::actorCount("Dart") > 0; }, 200)) << "the walls shoot";
     // Each dart's grid point, step by step: from its wall's niche down the
-    // corridor, never into the pillar of row 3.
+    // corridor, never into the pillar of row 3, where it is gone.
     double deepest = 0;
     bool stopped = false;
-    double lastY = -1;
+    std::vector<std::pair<std::weak_ptr<com::corvex::models::Actor>, double>> seen;
     runner->until(
         [&] {
-            for (const auto& d : actorsOf("Dart"))
-                if (const auto r = game::iso::IsometricActor::recordOf(d)) {
-                    deepest = std::max(deepest, r->gy);
-                    stopped = stopped || (r->gy > 2.5 * TILE && r->gy == lastY);
-                    lastY = r->gy;
+            for (auto& [dart, lastY] : seen) {
+                const auto d = dart.lock();
+                if (d && !d->dead && !d->recycled) {
+                    if (const auto r = game::iso::IsometricActor::recordOf(d)) lastY = r->gy;
+                } else {
+                    stopped = stopped || lastY > 2.5 * TILE;
                 }
+            }
+            for (const auto& d : actorsOf("Dart")) {
+                const auto r = game::iso::IsometricActor::recordOf(d);
+                if (!r) continue;
+                deepest = std::max(deepest, r->gy);
+                if (std::none_of(seen.begin(), seen.end(), [&](const auto& e) { return e.first.lock() == d; }))
+                    seen.emplace_back(d, r->gy);
+            }
             return stopped;
         },
         200);
-    EXPECT_TRUE(stopped) << "a dart comes to rest against the pillar";
+    EXPECT_TRUE(stopped) << "a dart ends at the pillar";
     EXPECT_GT(deepest, 2.5 * TILE) << "across the corridor";
     EXPECT_LT(deepest, 3 * TILE) << "and not into the pillar";
     // Into the line of the wall at column 8.
@@ -322,6 +330,29 @@ TEST_F(TrapHall, TheDartWallsShootAcrossTheCorridorIntoThePillars) {
     ASSERT_TRUE(walkTo(2, 8));
     ASSERT_TRUE(runner->until([&] { return hp() < before; }, 400)) << "a dart hits the player in its line";
     EXPECT_EQ(hp(), before - 2);
+    // With a shield, and a sword equipped (as a save that carries them gives
+    // them; its blow made longer than the wall's cycle), a dart that meets
+    // the player mid-blow is blocked: no points lost, the line says so.
+    const auto state = [] { return game::actors::StateManager::getState(player()->ownerActor()); };
+    ASSERT_TRUE(runner->until([&] { return state() == "idle"; }, 300)) << state();
+    using com::corvex::behavior::Script;
+    Script::setGameAttribute("Has Shield", runtime::Dynamic(true));
+    Script::setGameAttribute("Weapon Equipped", runtime::Dynamic(true));
+    Script::setGameAttribute("Attack Time", runtime::Dynamic(2.0));
+    const double shielded = hp();
+    runner->tap("S");
+    ASSERT_TRUE(runner->until([&] { return state() == "attack"; }, 10)) << state();
+    const auto blocked = [] {
+        const auto messages = Script::getValueForScene("HUD Behavior", "_Messages").list();
+        if (!messages) return false;
+        for (const auto& m : *messages)
+            if (const auto record = m.list(); record && !record->empty() &&
+                                              record->front().toText() == "You block with your shield!")
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(runner->until(blocked, 110)) << "a dart meets the shield within the wall's cycle";
+    EXPECT_EQ(hp(), shielded) << "and takes no points";
     EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
 }
 
