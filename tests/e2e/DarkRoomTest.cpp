@@ -22,6 +22,8 @@
 #include "com/corvex/models/Actor.h"
 #include "game/actors/World.h"
 #include "game/actors/YLight.h"
+#include "game/iso/IsometricActor.h"
+#include "game/iso/IsometricLight.h"
 #include "game/map/MapNode.h"
 #include "game/map/Sector.h"
 #include "game/render/LayerDrawStack.h"
@@ -30,11 +32,13 @@
 #include "game/render/Shadow.h"
 #include "game/render/stack/ActorRecord.h"
 #include "game/resources/ResourceHandler.h"
+#include "com/corvex/graphics/BitmapAnimation.h"
 #include "com/corvex/graphics/BitmapWrapper.h"
 #include "game/render/DrawStackWrapper.h"
 #include "game/world/Wall.h"
 #include "game/world/WallFace.h"
 #include "game/world/WindowGroup.h"
+#include "platform/assets/Image.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Matrix.h"
@@ -210,6 +214,194 @@ TEST_F(DarkRoom, TheLampLightsTheCellarAndItsShadowsMoveWithThePlayer) {
     EXPECT_FALSE(pictures[0].pixels == pictures[1].pixels);
 }
 
+/// The live actors of the actor type of that name.
+std::vector<std::shared_ptr<com::corvex::models::Actor>> liveOfType(const std::string& name) {
+    using com::corvex::behavior::Script;
+    std::vector<std::shared_ptr<com::corvex::models::Actor>> out;
+    const auto type = Script::getActorTypeByName(name);
+    if (!type) return out;
+    const auto list = Script::getActorsOfType(type);
+    if (!list) return out;
+    for (const auto& entry : *list)
+        if (const auto a = entry.objectAs<com::corvex::models::Actor>(); a && !a->dead && !a->recycled)
+            out.push_back(a);
+    return out;
+}
+
+/// The light a lit actor of light images gets on a face (0 the face toward
+/// +y, 1 the face toward +x) from the lights registered, by the light
+/// model's published terms, written out here on their own: each light in
+/// reach on the face's side adds (1 - d / reach) ^ specularity x power, d
+/// the distance of the two grid points; the sum is taken to at most 1 and
+/// at least the actor's own level. Nothing stands between the lights and
+/// the engine in the places the test takes, and no floor.
+double faceLight(const std::shared_ptr<com::corvex::models::Actor>& a, int face) {
+    using game::iso::IsometricActor;
+    const double ax = IsometricActor::gridActorX(a), ay = IsometricActor::gridActorY(a),
+                 az = IsometricActor::gridActorZ(a);
+    double sum = 0;
+    for (const auto& l : game::iso::IsometricLight::illuminates) {
+        if (!l) continue;
+        const double lx = IsometricActor::gridActorX(l), ly = IsometricActor::gridActorY(l),
+                     lz = IsometricActor::gridActorZ(l);
+        const double d = std::sqrt((ax - lx) * (ax - lx) + (ay - ly) * (ay - ly) + (az - lz) * (az - lz));
+        if (d > std::min(game::iso::IsometricLight::sceneLightReach, l->lightReach)) continue;
+        const bool onItsSide = face == 0 ? ly + l->lightY > ay : lx + l->lightX > ax;
+        if (!onItsSide) continue;
+        sum += std::pow(1 - d / l->lightReach, l->lightSpecular) * l->lightPower;
+    }
+    return std::max(a->lightLevel, std::min(sum, 1.0));
+}
+
+/// The light on the top face of an actor lit in light levels, by the same
+/// terms, from every light in reach at the face's height or above, unclamped
+/// but at least the actor's own level; shown as the level of 32 it reaches.
+int topLevel(const std::shared_ptr<com::corvex::models::Actor>& a) {
+    using game::iso::IsometricActor;
+    const double ax = IsometricActor::gridActorX(a), ay = IsometricActor::gridActorY(a),
+                 az = IsometricActor::gridActorZ(a);
+    double sum = 0;
+    for (const auto& l : game::iso::IsometricLight::illuminates) {
+        if (!l) continue;
+        const double lx = IsometricActor::gridActorX(l), ly = IsometricActor::gridActorY(l),
+                     lz = IsometricActor::gridActorZ(l);
+        const double d = std::sqrt((ax - lx) * (ax - lx) + (ay - ly) * (ay - ly) + (az - lz) * (az - lz));
+        if (d > std::min(game::iso::IsometricLight::sceneLightReach, l->lightReach) || lz + l->lightZ < az) continue;
+        sum += std::pow(1 - d / l->lightReach, l->lightSpecular) * l->lightPower;
+    }
+    const double v = std::max(a->lightLevel, sum);
+    return int(std::max(0.0, std::min(32 * v, 32.0)));
+}
+
+/// The mean brightness (the sum of the three channels) of the picture
+/// within the rectangle, over the pixels that are not black.
+double brightness(const platform::Image& picture, const platform::Rectangle& r) {
+    double sum = 0;
+    long n = 0;
+    for (int y = std::max(0, int(r.y)); y < std::min(picture.height, int(r.y + r.height)); ++y)
+        for (int x = std::max(0, int(r.x)); x < std::min(picture.width, int(r.x + r.width)); ++x) {
+            const std::uint32_t c = picture.at(x, y);
+            sum += double((c >> 16) & 0xFF) + double((c >> 8) & 0xFF) + double(c & 0xFF);
+            ++n;
+        }
+    return n ? sum / double(n) : 0;
+}
+
+/// One channel of the engine's picture as the frame shows it: the light
+/// pictures over it in the order of their slots, its shadow picture at
+/// 1 - v of the face's light v, then its light picture at v.
+int seenChannel(int base, int lit, int shade, double v) {
+    const double shaded = shade * (1 - v) + base * v;
+    return int(std::lround(lit * v + shaded * (1 - v)));
+}
+
+// The monster engine is lit by the lights near it: the cellar's two torches
+// and the lamp the player carries. Far from the player it stands in the
+// torches' glow; as the player comes near it brightens, each of its faces
+// by the light on its side, its light picture over it and its shadow
+// picture fading, as the light model's terms give.
+TEST_F(DarkRoom, TheEngineIsLitByTheTorchesAndTheLampNearIt) {
+    withTheLamp();
+    if (HasFatalFailure()) return;
+    intoTheCellar(5, 6);
+    if (HasFatalFailure()) return;
+    const auto engines = liveOfType("Monster Engine");
+    ASSERT_EQ(engines.size(), 1u);
+    const auto engine = engines.front();
+    EXPECT_TRUE(engine->illuminable);
+    EXPECT_EQ(engine->illuminableType, 1) << "lit on its faces by four samples each";
+    EXPECT_TRUE(engine->XZLit && engine->YZLit && !engine->XYLit);
+    EXPECT_FLOAT_EQ(float(engine->lightLevel), 0.1f);
+    // The torches: lights standing on the floor, their flames on the screen.
+    const auto torches = liveOfType("Torch");
+    ASSERT_EQ(torches.size(), 2u);
+    for (const auto& t : torches) EXPECT_TRUE(t->illuminates);
+    // The seal's mosaic on the floor, lit in 32 levels on its top face.
+    const auto mosaics = liveOfType("Seal Mosaic");
+    ASSERT_EQ(mosaics.size(), 1u);
+    const auto mosaic = mosaics.front();
+    const auto tiles = mosaic->imageActor.lock();
+    ASSERT_TRUE(tiles);
+    EXPECT_EQ(mosaic->illuminableType, 3);
+    EXPECT_EQ(mosaic->lightLevels, 32);
+    const platform::Image first = runner->screenshot();
+    bool flame = false;
+    for (const auto& r : freeActorsOnScreen()) flame |= shows(first, r, 0xFFF0A0);
+    EXPECT_TRUE(flame) << "a torch's flame on the screen";
+
+    const auto p = player();
+    ASSERT_TRUE(p);
+    // The engine's picture on the stage: its top-left corner and its box.
+    auto pictureAt = [&] {
+        const auto& anim = engine->currAnimation;
+        return anim ? anim->localToGlobal(platform::Point(0, 0)) : platform::Point(-1000, -1000);
+    };
+    // The player stands at the middle of a cell, and the lamp relights what
+    // it lights there, as it does on every step into a cell.
+    auto standAt = [&](double row, double col) {
+        ASSERT_TRUE(walkTo(row, col)) << where();
+        p->set_gx((col + 0.5) * TILE);
+        p->set_gy((row + 0.5) * TILE);
+        runner->frames(2);
+        BrenicEngine::updateAllLights();
+        runner->frames(4);
+    };
+    const struct {
+        double row, col;
+    } places[] = {{5, 6}, {4, 5}};
+    std::vector<double> seen;
+    std::vector<double> light;
+    std::vector<int> levels;
+    for (const auto& at : places) {
+        SCOPED_TRACE("row " + std::to_string(at.row) + ", column " + std::to_string(at.col));
+        standAt(at.row, at.col);
+        if (HasFatalFailure()) return;
+        for (int face = 0; face < 2; ++face) {
+            const double v = faceLight(engine, face);
+            EXPECT_NEAR(engine->lightOpacity[std::size_t(face * 6 + 5)], v, 1e-9) << "face " << face;
+            EXPECT_NEAR(engine->lightOpacity[std::size_t(face * 6 + 4)], 1 - v, 1e-9) << "face " << face;
+        }
+        light.push_back(faceLight(engine, 0) + faceLight(engine, 1));
+        // The mosaic shows its level as its tiles' animation: the row of
+        // its picture in that light (a row for every four levels), its red
+        // heart at the middle of the cell's diamond.
+        const int level = topLevel(mosaic);
+        EXPECT_EQ(tiles->getAnimation(), std::to_string(level));
+        levels.push_back(level);
+        {
+            const auto& anim = tiles->currAnimation;
+            ASSERT_TRUE(anim);
+            const platform::Point m0 = anim->localToGlobal(platform::Point(0, 0));
+            const double f = 0.05 + 0.70 * (level / 4) / 8.0;
+            const std::uint32_t heart = (std::uint32_t(0xa8 * f) << 16) | (std::uint32_t(0x40 * f) << 8) |
+                                        std::uint32_t(0x30 * f);
+            const platform::Image shot = runner->screenshot();
+            EXPECT_EQ(shot.at(int(std::lround(m0.x)) + 32, int(std::lround(m0.y)) + 16) & 0xFFFFFF, heart)
+                << "the mosaic's heart in level " << level;
+        }
+        const platform::Point at0 = pictureAt();
+        const platform::Image frame = runner->screenshot();
+        seen.push_back(brightness(frame, platform::Rectangle(at0.x, at0.y, 24, 14)));
+        // A pixel of each face's metal ('m' of the engine's picture, its
+        // light and shadow pictures' colours) as the frame shows it.
+        for (int face = 0; face < 2; ++face) {
+            const double v = faceLight(engine, face);
+            const int x = face == 0 ? 6 : 12, y = 1;
+            const std::uint32_t c = frame.at(int(std::lround(at0.x)) + x, int(std::lround(at0.y)) + y);
+            const int base[3] = {0x6e, 0x64, 0x78}, lit[3] = {0xaf, 0x9c, 0x91}, shade[3] = {0x05, 0x04, 0x08};
+            for (int k = 0; k < 3; ++k) {
+                const int got = int((c >> (16 - 8 * k)) & 0xFF);
+                EXPECT_NEAR(got, seenChannel(base[k], lit[k], shade[k], v), 3)
+                    << "face " << face << ", channel " << k << ", light " << v;
+            }
+        }
+        EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
+    }
+    EXPECT_GT(light[1], light[0] + 0.2) << "the lamp nearer";
+    EXPECT_GT(seen[1], seen[0] * 1.2) << "the engine brighter with the lamp beside it";
+    EXPECT_NE(levels[0], levels[1]) << "the mosaic's light follows the lamp";
+}
+
 /// What an independent drawing of the frame puts at each stage pixel: the
 /// nearest opaque pixel of every wall face and actor drawn, nearness being
 /// x + y + z of the pixel's grid point (the view looks along -(1, 1, 1));
@@ -235,7 +427,8 @@ struct ZBuffer {
 };
 
 // A frame of the lit cellar against the same walls and actors drawn into a
-// z-buffer: wherever one opaque picture lies clearly nearer than any other
+// z-buffer (an actor's picture upright on its grid point, a floor piece's
+// flat on its floor): wherever one opaque picture lies clearly nearer than any other
 // (by more than a third of a cell), the frame shows its pixel; where a
 // translucent one is nearest (the window's glass) nothing is compared.
 TEST_F(DarkRoom, AFrameShowsTheNearestOfItsWallsAndActorsAsAZBufferDrawsThem) {
@@ -277,9 +470,22 @@ TEST_F(DarkRoom, AFrameShowsTheNearestOfItsWallsAndActorsAsAZBufferDrawsThem) {
             platform::BitmapData alone(frame.width, frame.height, true, 0u);
             const platform::Matrix m(1, 0, 0, 1, at.x, at.y);
             alone.draw(*a, &m);
+            // The grid point's row on the stage: an upright picture's pixel
+            // h rows above it shows the point h above the grid point, a floor
+            // piece's pixel lies on the floor, nearer by two for every row
+            // down the screen (just above the floor beneath it).
+            const auto& map = *game::map::MapNode::currentMap;
+            const double footY =
+                layer->actors
+                    ->localToGlobal(platform::Point(
+                        0, 0.5 * (rec.gx + rec.gy) + map.tileDepth * map.depth + map.margin_y - rec.gz))
+                    .y;
+            const auto owner = a->owner.lock();
+            const bool flat = owner && owner->isometricType == game::iso::IsometricActor::FLOOR;
             for (int y = 0; y < frame.height; ++y)
                 for (int x = 0; x < frame.width; ++x)
-                    if (const std::uint32_t px = alone.getPixel32(x, y); (px >> 24) != 0) z.put(x, y, rec.gridSum(), px);
+                    if (const std::uint32_t px = alone.getPixel32(x, y); (px >> 24) != 0)
+                        z.put(x, y, flat ? rec.gridSum() + 2 * (y - footY) + 1 : rec.gridSum() + (footY - y), px);
             ++actors;
         }
     }

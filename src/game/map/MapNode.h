@@ -99,6 +99,9 @@ class MapNode : public runtime::Object {
     std::int32_t viewboxWidth = 0;
     std::int32_t viewboxHeight = 0;
     std::int32_t viewboxDepth = 0;
+    /// The lights' reach on the actors that its "light" element gives (0
+    /// without one), the light system's while the map is played.
+    double lightReach = 0;
     std::int32_t margin_x = 0;
     std::int32_t margin_y = 0;
     std::vector<std::shared_ptr<PlaceNode>> placements;

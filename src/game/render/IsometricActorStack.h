@@ -7,6 +7,9 @@
 namespace com::corvex::models {
 class Actor;
 }
+namespace platform {
+class Bitmap;
+}
 namespace game::map {
 class MapNode;
 }
@@ -25,6 +28,12 @@ class LayerDrawStack;
 /// there by the same rule. The actor keeps its place in the scene's layout,
 /// where the behaviours move it; only its image is placed on the screen (an
 /// image actor, a picture and nothing else, is moved there itself).
+///
+/// A lit actor is relit while it is shown, once each time the light model
+/// flags it, as the bucketed view relights the actors it draws: in the
+/// modes of light levels its image actor shows the level, in the modes of
+/// light images each lit face's light image (or its light actor's picture)
+/// lies over the image at its opacity, in the order of their slots.
 ///
 /// The draw stack holds no actor: an entry refers to its actor and its
 /// image weakly and is dropped once the actor is killed, recycled or no
@@ -48,10 +57,14 @@ private:
         std::weak_ptr<com::corvex::models::Actor> image;
         std::shared_ptr<DrawStackWrapper> wrapper;
         std::weak_ptr<LayerDrawStack> layer;
+        /// The light images over the image, by slot (empty while unlit).
+        std::vector<std::shared_ptr<platform::Bitmap>> lights;
     };
     static inline std::vector<Entry> entries;
 
     static void takeOff(Entry& e);
+    static void showLight(Entry& e, const ActorPtr& actor, const ActorPtr& image);
+    static void dropLights(Entry& e);
 };
 
 }  // namespace game::render

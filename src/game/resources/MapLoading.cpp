@@ -18,6 +18,7 @@
 #include "game/actors/World.h"
 #include "game/facade/BrenicIsometric.h"
 #include "game/iso/IsometricActor.h"
+#include "game/iso/IsometricLight.h"
 #include "game/map/CellMath.h"
 #include "game/map/MapExit.h"
 #include "game/map/MapNode.h"
@@ -75,9 +76,11 @@ bool applyMapValues(const MapNode& m, const char* code, const std::string& prefi
     return true;
 }
 
-// The bucketed draw stack's view box, current map and sector limit.
+// The bucketed draw stack's view box, current map and sector limit; the
+// light system's reach is the map's own, whichever map was read last.
 void prepareDrawStack(const std::shared_ptr<MapNode>& m) {
     using map::detail::wrapMul;
+    iso::IsometricLight::setLightReach(m->lightReach);
     DrawStack::setViewWidth(wrapMul(m->viewboxWidth, m->tileSize));
     DrawStack::setViewHeight(wrapMul(m->viewboxHeight, m->tileSize));
     DrawStack::setViewDepth(wrapMul(m->viewboxDepth, m->tileDepth));

@@ -750,7 +750,10 @@ bool MapReader::ylight(const Element& x) {
 }
 
 bool MapReader::light(const Element& x) {
-    if (auto a = att(x, F::light::maxradius)) iso::IsometricLight::setLightReach(detail::number(*a));
+    if (auto a = att(x, F::light::maxradius)) {
+        map_->lightReach = detail::number(*a);
+        iso::IsometricLight::setLightReach(map_->lightReach);
+    }
     return true;
 }
 

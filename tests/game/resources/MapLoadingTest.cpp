@@ -8,6 +8,7 @@
 
 #include "com/corvex/Engine.h"
 #include "game/facade/BrenicIsometric.h"
+#include "game/iso/IsometricLight.h"
 #include "game/map/MapNode.h"
 #include "game/map/Sector.h"
 #include "game/world/Wall.h"
@@ -106,6 +107,22 @@ TEST_F(MapLoadingTest, StepOnePreparesTheSceneAndTheLightMap) {
     ASSERT_TRUE(m->lightData.has_value());
     EXPECT_EQ(m->lightData->size(), 24u);
     EXPECT_EQ(std::count(m->lightData->begin(), m->lightData->end(), 0), 24);
+}
+
+// Every map is read at the start, each setting the light reach as it is
+// read; the map played gives the reach it was read with, not the last read.
+TEST_F(MapLoadingTest, TheMapPlayedGivesTheLightReach) {
+    std::string lit = keepText;
+    const auto close = lit.rfind("</asset>");
+    ASSERT_NE(close, std::string::npos);
+    lit.insert(close, "<light maxradius=\"300\"/>");
+    ASSERT_NE(readMap(lit), nullptr);
+    ASSERT_NE(readMap(keepNamed("yard"), "yard"), nullptr);
+    EXPECT_EQ(game::iso::IsometricLight::sceneLightReach, 0.0) << "the last read has no light element";
+    ASSERT_TRUE(ResourceHandler::loadSceneFromMeta1("keep", std::nullopt));
+    EXPECT_EQ(game::iso::IsometricLight::sceneLightReach, 300.0);
+    ASSERT_TRUE(ResourceHandler::loadSceneFromMeta1("yard", std::nullopt));
+    EXPECT_EQ(game::iso::IsometricLight::sceneLightReach, 0.0);
 }
 
 TEST_F(MapLoadingTest, OnePlacementPerChunkAndAFailedOneIsSkipped) {

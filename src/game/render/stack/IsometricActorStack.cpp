@@ -1,6 +1,7 @@
 // The isometric layer's actors on the map's run-time draw stacks: each
 // image on the layer of the subsector under its actor's grid point, drawn
-// at that point's place on the screen, its record read by the layers' sort.
+// at that point's place on the screen, its record read by the layers' sort,
+// a lit one relit when flagged and shown with its light images.
 
 #include "game/render/IsometricActorStack.h"
 
@@ -9,17 +10,21 @@
 
 #include "com/corvex/Config.h"
 #include "com/corvex/Engine.h"
+#include "com/corvex/graphics/BitmapAnimation.h"
 #include "com/corvex/models/Actor.h"
 #include "game/actors/SubsectorSearch.h"
 #include "game/iso/IsometricActor.h"
+#include "game/iso/IsometricLight.h"
 #include "game/iso/IsometricUtils.h"
 #include "game/map/MapNode.h"
 #include "game/map/Sector.h"
+#include "game/render/DrawStack.h"
 #include "game/render/DrawStackWrapper.h"
 #include "game/render/LayerDrawStack.h"
 #include "game/render/SectorDrawStack.h"
 #include "game/render/SectorRenderer.h"
 #include "game/world/Subsector.h"
+#include "platform/display/Bitmap.h"
 #include "platform/display/Matrix.h"
 #include "runtime/ClassTable.h"
 #include "runtime/Statics.h"
@@ -73,7 +78,61 @@ void drawAt(Actor& image, double left, double top) {
 
 }  // namespace
 
+void IsometricActorStack::dropLights(Entry& e) {
+    for (const auto& b : e.lights)
+        if (b && b->parent()) b->parent()->removeChild(b.get());
+    e.lights.clear();
+}
+
+void IsometricActorStack::showLight(Entry& e, const ActorPtr& a, const ActorPtr& image) {
+    if (!IsometricActor::isLit(a)) {
+        dropLights(e);
+        return;
+    }
+    if (a->lightUpdateFlag) {
+        a->lightUpdateFlag = false;
+        iso::IsometricLight::doOneLightUpdate(a);
+    }
+    // The modes of light levels show the level as the image actor's animation.
+    if (a->illuminableType >= 3) {
+        dropLights(e);
+        return;
+    }
+    const double x0 = image->currAnimation ? image->currAnimation->x() : 0.0;
+    const double y0 = image->currAnimation ? image->currAnimation->y() : 0.0;
+    const bool raw = IsometricActor::usesRaw(a);
+    e.lights.resize(std::size_t(IsometricActor::LIGHT_SLOTS));
+    for (std::int32_t i = 0; i < IsometricActor::LIGHT_SLOTS; ++i) {
+        const std::int32_t face = i / 6;
+        const double opacity = IsometricActor::getLightOpacity2(a, i);
+        std::shared_ptr<platform::BitmapData> picture;
+        if (IsometricActor::isPlaneLit2(a, face)) {
+            // As the bucketed view draws them: a raw actor's light image at
+            // any opacity above 0, a light actor's picture from 0.05 on.
+            if (raw) {
+                if (opacity > 0) picture = IsometricActor::getLightImage2(a, i);
+            } else if (const ActorPtr overlay = IsometricActor::getLightActor2(a, i); overlay && opacity >= 0.05) {
+                picture = overlay->getCurrentImage();
+            }
+        }
+        auto& b = e.lights[std::size_t(i)];
+        if (!picture) {
+            if (b) b->setVisible(false);
+            continue;
+        }
+        if (!b) b = std::make_shared<platform::Bitmap>();
+        b->setBitmapData(picture);
+        b->setAlpha(std::min(opacity, 1.0));
+        b->setX(x0 + DrawStack::xShift(face));
+        b->setY(y0);
+        b->setVisible(true);
+        // Over the image's picture, which a change of animation puts on top.
+        image->addChild(b);
+    }
+}
+
 void IsometricActorStack::takeOff(Entry& e) {
+    dropLights(e);
     const auto layer = e.layer.lock();
     e.layer.reset();
     const auto image = e.image.lock();
@@ -182,6 +241,7 @@ void IsometricActorStack::update(const std::shared_ptr<map::MapNode>& map) {
             place->layerIndex = layerIndex;
             stack->sortActorsFlag();
         }
+        showLight(e, a, image);
         if (image == a) {
             drawAt(*image, left, top);
         } else if (image->getX(false) != left || image->getY(false) != top) {
