@@ -16,6 +16,7 @@
 
 #include "SampleGame.h"
 #include "ScenarioRunner.h"
+#include "LightTerms.h"
 #include "TempleRun.h"
 #include "com/corvex/behavior/Behavior.h"
 #include "com/corvex/behavior/Script.h"
@@ -228,51 +229,6 @@ std::vector<std::shared_ptr<com::corvex::models::Actor>> liveOfType(const std::s
     return out;
 }
 
-/// The light a lit actor of light images gets on a face (0 the face toward
-/// +y, 1 the face toward +x) from the lights registered, by the light
-/// model's published terms, written out here on their own: each light in
-/// reach on the face's side adds (1 - d / reach) ^ specularity x power, d
-/// the distance of the two grid points; the sum is taken to at most 1 and
-/// at least the actor's own level. Nothing stands between the lights and
-/// the engine in the places the test takes, and no floor.
-double faceLight(const std::shared_ptr<com::corvex::models::Actor>& a, int face) {
-    using game::iso::IsometricActor;
-    const double ax = IsometricActor::gridActorX(a), ay = IsometricActor::gridActorY(a),
-                 az = IsometricActor::gridActorZ(a);
-    double sum = 0;
-    for (const auto& l : game::iso::IsometricLight::illuminates) {
-        if (!l) continue;
-        const double lx = IsometricActor::gridActorX(l), ly = IsometricActor::gridActorY(l),
-                     lz = IsometricActor::gridActorZ(l);
-        const double d = std::sqrt((ax - lx) * (ax - lx) + (ay - ly) * (ay - ly) + (az - lz) * (az - lz));
-        if (d > std::min(game::iso::IsometricLight::sceneLightReach, l->lightReach)) continue;
-        const bool onItsSide = face == 0 ? ly + l->lightY > ay : lx + l->lightX > ax;
-        if (!onItsSide) continue;
-        sum += std::pow(1 - d / l->lightReach, l->lightSpecular) * l->lightPower;
-    }
-    return std::max(a->lightLevel, std::min(sum, 1.0));
-}
-
-/// The light on the top face of an actor lit in light levels, by the same
-/// terms, from every light in reach at the face's height or above, unclamped
-/// but at least the actor's own level; shown as the level of 32 it reaches.
-int topLevel(const std::shared_ptr<com::corvex::models::Actor>& a) {
-    using game::iso::IsometricActor;
-    const double ax = IsometricActor::gridActorX(a), ay = IsometricActor::gridActorY(a),
-                 az = IsometricActor::gridActorZ(a);
-    double sum = 0;
-    for (const auto& l : game::iso::IsometricLight::illuminates) {
-        if (!l) continue;
-        const double lx = IsometricActor::gridActorX(l), ly = IsometricActor::gridActorY(l),
-                     lz = IsometricActor::gridActorZ(l);
-        const double d = std::sqrt((ax - lx) * (ax - lx) + (ay - ly) * (ay - ly) + (az - lz) * (az - lz));
-        if (d > std::min(game::iso::IsometricLight::sceneLightReach, l->lightReach) || lz + l->lightZ < az) continue;
-        sum += std::pow(1 - d / l->lightReach, l->lightSpecular) * l->lightPower;
-    }
-    const double v = std::max(a->lightLevel, sum);
-    return int(std::max(0.0, std::min(32 * v, 32.0)));
-}
-
 /// The mean brightness (the sum of the three channels) of the picture
 /// within the rectangle, over the pixels that are not black.
 double brightness(const platform::Image& picture, const platform::Rectangle& r) {
@@ -285,14 +241,6 @@ double brightness(const platform::Image& picture, const platform::Rectangle& r) 
             ++n;
         }
     return n ? sum / double(n) : 0;
-}
-
-/// One channel of the engine's picture as the frame shows it: the light
-/// pictures over it in the order of their slots, its shadow picture at
-/// 1 - v of the face's light v, then its light picture at v.
-int seenChannel(int base, int lit, int shade, double v) {
-    const double shaded = shade * (1 - v) + base * v;
-    return int(std::lround(lit * v + shaded * (1 - v)));
 }
 
 // The monster engine is lit by the lights near it: the cellar's two torches
@@ -357,15 +305,15 @@ TEST_F(DarkRoom, TheEngineIsLitByTheTorchesAndTheLampNearIt) {
         standAt(at.row, at.col);
         if (HasFatalFailure()) return;
         for (int face = 0; face < 2; ++face) {
-            const double v = faceLight(engine, face);
+            const double v = e2e::faceLight(engine, face);
             EXPECT_NEAR(engine->lightOpacity[std::size_t(face * 6 + 5)], v, 1e-9) << "face " << face;
             EXPECT_NEAR(engine->lightOpacity[std::size_t(face * 6 + 4)], 1 - v, 1e-9) << "face " << face;
         }
-        light.push_back(faceLight(engine, 0) + faceLight(engine, 1));
+        light.push_back(e2e::faceLight(engine, 0) + e2e::faceLight(engine, 1));
         // The mosaic shows its level as its tiles' animation: the row of
         // its picture in that light (a row for every four levels), its red
         // heart at the middle of the cell's diamond.
-        const int level = topLevel(mosaic);
+        const int level = e2e::topLevel(mosaic);
         EXPECT_EQ(tiles->getAnimation(), std::to_string(level));
         levels.push_back(level);
         {
@@ -385,13 +333,13 @@ TEST_F(DarkRoom, TheEngineIsLitByTheTorchesAndTheLampNearIt) {
         // A pixel of each face's metal ('m' of the engine's picture, its
         // light and shadow pictures' colours) as the frame shows it.
         for (int face = 0; face < 2; ++face) {
-            const double v = faceLight(engine, face);
+            const double v = e2e::faceLight(engine, face);
             const int x = face == 0 ? 6 : 12, y = 1;
             const std::uint32_t c = frame.at(int(std::lround(at0.x)) + x, int(std::lround(at0.y)) + y);
             const int base[3] = {0x6e, 0x64, 0x78}, lit[3] = {0xaf, 0x9c, 0x91}, shade[3] = {0x05, 0x04, 0x08};
             for (int k = 0; k < 3; ++k) {
                 const int got = int((c >> (16 - 8 * k)) & 0xFF);
-                EXPECT_NEAR(got, seenChannel(base[k], lit[k], shade[k], v), 3)
+                EXPECT_NEAR(got, e2e::seenChannel(base[k], lit[k], shade[k], v), 3)
                     << "face " << face << ", channel " << k << ", light " << v;
             }
         }

@@ -10,6 +10,7 @@
 #include <functional>
 #include <set>
 
+#include "LightTerms.h"
 #include "SampleGame.h"
 #include "ScenarioRunner.h"
 #include "com/corvex/Engine.h"
@@ -18,6 +19,7 @@
 #include "com/corvex/models/scene/Tile.h"
 #include "game/ai/YGraph.h"
 #include "game/facade/BrenicEngine.h"
+#include "game/iso/IsometricLight.h"
 #include "game/map/MapNode.h"
 #include "game/map/Sector.h"
 #include "game/resources/ResourceHandler.h"
@@ -357,6 +359,56 @@ TEST_F(Tools, TheIsometricTestScenesRun) {
     EXPECT_EQ(lights->_m, "Light Arc: 45 deg");
     runner->press("ESCAPE");
     EXPECT_EQ(runner->frames(30), 0) << "escape ends the program";
+    EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
+}
+
+// The lighting test's bucketed view draws its blocks lit by its light: each
+// block's south face gets the light the model's terms give, and the frame
+// shows the face's stone under its shadow picture at 1 - v and its light
+// picture at v; moved nearer, the light brightens it.
+TEST_F(Tools, TheLightingTestsViewShowsItsBlocksInTheLightOfItsLight) {
+    ASSERT_NO_FATAL_FAILURE(toTheConsole());
+    ASSERT_NO_FATAL_FAILURE(open("ltest", 42, "Lighting Test"));
+    auto lights = sceneBehavior<scripts::Design_51_51_Test2>("Lighting Test");
+    ASSERT_TRUE(lights && lights->_Light);
+    runner->tap("NUMBER_4");  // the light stays where it is moved
+    const auto type = com::corvex::behavior::Script::getActorTypeByName("Test Block");
+    ASSERT_TRUE(type);
+    const auto blocks = scripts::support::liveActors(com::corvex::behavior::Script::getActorsOfType(type));
+    ASSERT_EQ(blocks.size(), 2u);
+    const auto& block = blocks.front();
+    EXPECT_TRUE(block->illuminable);
+    EXPECT_EQ(block->illuminableType, 1);
+    EXPECT_TRUE(block->XZLit && !block->YZLit);
+    // The stone of the face ('l' of wall-stone.txt) and of its light and
+    // shadow pictures.
+    const int stone[3] = {0x6a, 0x64, 0x88}, lit[3] = {0xad, 0x9f, 0xa1}, shade[3] = {0x05, 0x04, 0x08};
+    auto stonePixels = [&](const platform::Image& frame, double v) {
+        long n = 0;
+        for (const std::uint32_t c : frame.pixels) {
+            bool same = true;
+            for (int k = 0; k < 3; ++k)
+                same &= std::abs(int((c >> (16 - 8 * k)) & 0xFF) - e2e::seenChannel(stone[k], lit[k], shade[k], v)) <= 3;
+            n += same;
+        }
+        return n;
+    };
+    std::vector<double> faceLights;
+    // A step away from the blocks, then two toward them.
+    const struct {
+        const char* key;
+        int steps;
+    } moves[] = {{"DOWN", 1}, {"UP", 2}};
+    for (const auto& move : moves) {
+        for (int i = 0; i < move.steps; ++i) runner->tap(move.key);
+        runner->frames(2);
+        const double v = e2e::faceLight(block, 0);
+        EXPECT_NEAR(block->lightOpacity[5], v, 1e-9);
+        EXPECT_NEAR(block->lightOpacity[4], 1 - v, 1e-9);
+        faceLights.push_back(v);
+        EXPECT_GT(stonePixels(runner->screenshot(), v), 200) << "the face's stone in the light " << v;
+    }
+    EXPECT_GT(faceLights[1], faceLights[0] + 0.1) << "the light nearer";
     EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
 }
 
