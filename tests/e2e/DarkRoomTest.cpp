@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "SampleGame.h"
@@ -37,6 +38,7 @@
 #include "com/corvex/graphics/BitmapWrapper.h"
 #include "game/render/DrawStackWrapper.h"
 #include "game/world/Wall.h"
+#include "game/world/WallIndexData.h"
 #include "game/world/WallFace.h"
 #include "game/world/WindowGroup.h"
 #include "platform/assets/Image.h"
@@ -106,11 +108,7 @@ class DarkRoom : public TempleRun {
 protected:
     /// New Game into the hall, the lamp taken from its star.
     void withTheLamp() {
-        toTheTitle();
-        if (HasFatalFailure()) return;
-        choose(false);
-        if (HasFatalFailure()) return;
-        arrivedIn("Room A");
+        newGameInTheHall();
         if (HasFatalFailure()) return;
         ASSERT_TRUE(walkTo(1, 1)) << "to the lamp, " << where();
         enter();
@@ -134,11 +132,7 @@ protected:
 // screen, each where the map draw stack puts its floor; the star gives the
 // lamp, which the player carries as the current lamp.
 TEST_F(DarkRoom, TheHallShowsItsFreeActorsAndTheLampsStarGivesTheLamp) {
-    toTheTitle();
-    if (HasFatalFailure()) return;
-    choose(false);
-    if (HasFatalFailure()) return;
-    arrivedIn("Room A");
+    newGameInTheHall();
     if (HasFatalFailure()) return;
     const auto shown = freeActorsOnScreen();
     // The hall's lamp, chest, spring, door star, door and their kin.
@@ -183,6 +177,12 @@ TEST_F(DarkRoom, TheLampLightsTheCellarAndItsShadowsMoveWithThePlayer) {
     EXPECT_TRUE(flag("Using Lamp"));
     const auto s = sector();
     ASSERT_TRUE(s);
+    // The cellar's map stores its wall order, which the game restores
+    // instead of sorting its walls: the golden pictures, written from the
+    // order the game sorted, show it the same.
+    ASSERT_TRUE(s->wids);
+    EXPECT_EQ(s->wids->size(), 56u);
+    for (const auto& d : *s->wids) EXPECT_TRUE(d && !d->wall.expired());
 
     // The window's light: a light of the sector at the window, on the floor.
     ASSERT_EQ(s->windows.size(), 1u);
@@ -243,12 +243,13 @@ double brightness(const platform::Image& picture, const platform::Rectangle& r) 
     return n ? sum / double(n) : 0;
 }
 
-// The monster engine is lit by the lights near it: the cellar's two torches
-// and the lamp the player carries. Far from the player it stands in the
-// torches' glow; as the player comes near it brightens, each of its faces
-// by the light on its side, its light picture over it and its shadow
-// picture fading, as the light model's terms give.
-TEST_F(DarkRoom, TheEngineIsLitByTheTorchesAndTheLampNearIt) {
+// The cellar's actors are lit by the lights near them: its two torches and
+// the lamp the player carries. Far from the player the monster engine
+// stands in the torches' glow; as the player comes near it brightens, each
+// of its faces by the light on its side, its light picture over it and its
+// shadow picture fading, as the light model's terms give; the seal's mosaic
+// and the crate show their levels of light as the rows of their pictures.
+TEST_F(DarkRoom, TheCellarsActorsAreLitByTheTorchesAndTheLampNearThem) {
     withTheLamp();
     if (HasFatalFailure()) return;
     intoTheCellar(5, 6);
@@ -264,14 +265,21 @@ TEST_F(DarkRoom, TheEngineIsLitByTheTorchesAndTheLampNearIt) {
     const auto torches = liveOfType("Torch");
     ASSERT_EQ(torches.size(), 2u);
     for (const auto& t : torches) EXPECT_TRUE(t->illuminates);
-    // The seal's mosaic on the floor, lit in 32 levels on its top face.
-    const auto mosaics = liveOfType("Seal Mosaic");
-    ASSERT_EQ(mosaics.size(), 1u);
-    const auto mosaic = mosaics.front();
-    const auto tiles = mosaic->imageActor.lock();
-    ASSERT_TRUE(tiles);
-    EXPECT_EQ(mosaic->illuminableType, 3);
-    EXPECT_EQ(mosaic->lightLevels, 32);
+    // The seal's mosaic on the floor, lit in 32 levels on its top face, and
+    // the crate by the wall on its south face alone: each the one of its
+    // type, its level shown by its image actor.
+    std::shared_ptr<com::corvex::models::Actor> mosaic, tiles, crate, boards;
+    for (auto [type, mode, actor, image] :
+         {std::tuple{"Seal Mosaic", 3, &mosaic, &tiles}, std::tuple{"Stacked Crate", 5, &crate, &boards}}) {
+        const auto all = liveOfType(type);
+        ASSERT_EQ(all.size(), 1u) << type;
+        *actor = all.front();
+        *image = (*actor)->imageActor.lock();
+        ASSERT_TRUE(*image) << type;
+        EXPECT_EQ((*actor)->illuminableType, mode) << type;
+        EXPECT_EQ((*actor)->lightLevels, 32) << type;
+    }
+    EXPECT_TRUE(crate->XZLit && !crate->YZLit && !crate->XYLit);
     const platform::Image first = runner->screenshot();
     bool flame = false;
     for (const auto& r : freeActorsOnScreen()) flame |= shows(first, r, 0xFFF0A0);
@@ -299,7 +307,7 @@ TEST_F(DarkRoom, TheEngineIsLitByTheTorchesAndTheLampNearIt) {
     } places[] = {{5, 6}, {4, 5}};
     std::vector<double> seen;
     std::vector<double> light;
-    std::vector<int> levels;
+    std::vector<int> levels, crateLevels;
     for (const auto& at : places) {
         SCOPED_TRACE("row " + std::to_string(at.row) + ", column " + std::to_string(at.col));
         standAt(at.row, at.col);
@@ -313,9 +321,12 @@ TEST_F(DarkRoom, TheEngineIsLitByTheTorchesAndTheLampNearIt) {
         // The mosaic shows its level as its tiles' animation: the row of
         // its picture in that light (a row for every four levels), its red
         // heart at the middle of the cell's diamond.
-        const int level = e2e::topLevel(mosaic);
+        const int level = e2e::faceLevel(mosaic, 2);
         EXPECT_EQ(tiles->getAnimation(), std::to_string(level));
         levels.push_back(level);
+        const int crateLevel = e2e::faceLevel(crate, 0);
+        EXPECT_EQ(boards->getAnimation(), std::to_string(crateLevel));
+        crateLevels.push_back(crateLevel);
         {
             const auto& anim = tiles->currAnimation;
             ASSERT_TRUE(anim);
@@ -326,6 +337,14 @@ TEST_F(DarkRoom, TheEngineIsLitByTheTorchesAndTheLampNearIt) {
             const platform::Image shot = runner->screenshot();
             EXPECT_EQ(shot.at(int(std::lround(m0.x)) + 32, int(std::lround(m0.y)) + 16) & 0xFFFFFF, heart)
                 << "the mosaic's heart in level " << level;
+            // A board of the crate's south face in its row of light.
+            ASSERT_TRUE(boards->currAnimation);
+            const platform::Point c0 = boards->currAnimation->localToGlobal(platform::Point(0, 0));
+            const double g = 0.05 + 0.80 * (crateLevel / 4) / 8.0;
+            const std::uint32_t board = (std::uint32_t(0x8a * g) << 16) | (std::uint32_t(0x5a * g) << 8) |
+                                        std::uint32_t(0x30 * g);
+            EXPECT_EQ(shot.at(int(std::lround(c0.x)) + 16, int(std::lround(c0.y)) + 44) & 0xFFFFFF, board)
+                << "the crate's board in level " << crateLevel;
         }
         const platform::Point at0 = pictureAt();
         const platform::Image frame = runner->screenshot();
@@ -348,6 +367,7 @@ TEST_F(DarkRoom, TheEngineIsLitByTheTorchesAndTheLampNearIt) {
     EXPECT_GT(light[1], light[0] + 0.2) << "the lamp nearer";
     EXPECT_GT(seen[1], seen[0] * 1.2) << "the engine brighter with the lamp beside it";
     EXPECT_NE(levels[0], levels[1]) << "the mosaic's light follows the lamp";
+    EXPECT_LT(crateLevels[0], crateLevels[1]) << "and the crate's";
 }
 
 /// What an independent drawing of the frame puts at each stage pixel: the
@@ -376,7 +396,7 @@ struct ZBuffer {
 
 // A frame of the lit cellar against the same walls and actors drawn into a
 // z-buffer (an actor's picture upright on its grid point, a floor piece's
-// flat on its floor): wherever one opaque picture lies clearly nearer than any other
+// flat on its floor, a wall piece's on its cell's box): wherever one opaque picture lies clearly nearer than any other
 // (by more than a third of a cell), the frame shows its pixel; where a
 // translucent one is nearest (the window's glass) nothing is compared.
 TEST_F(DarkRoom, AFrameShowsTheNearestOfItsWallsAndActorsAsAZBufferDrawsThem) {
@@ -418,22 +438,33 @@ TEST_F(DarkRoom, AFrameShowsTheNearestOfItsWallsAndActorsAsAZBufferDrawsThem) {
             platform::BitmapData alone(frame.width, frame.height, true, 0u);
             const platform::Matrix m(1, 0, 0, 1, at.x, at.y);
             alone.draw(*a, &m);
-            // The grid point's row on the stage: an upright picture's pixel
-            // h rows above it shows the point h above the grid point, a floor
-            // piece's pixel lies on the floor, nearer by two for every row
-            // down the screen (just above the floor beneath it).
+            // Where the grid point stands on the stage: an upright picture's
+            // pixel h rows above it shows the point h above the grid point; a
+            // floor piece's pixel lies on the floor, nearer by two for every
+            // row down the screen (just above the floor beneath it); a wall
+            // piece's pixel lies on the front of its cell's box, the nearest
+            // point of the box along the view.
             const auto& map = *game::map::MapNode::currentMap;
-            const double footY =
-                layer->actors
-                    ->localToGlobal(platform::Point(
-                        0, 0.5 * (rec.gx + rec.gy) + map.tileDepth * map.depth + map.margin_y - rec.gz))
-                    .y;
+            const platform::Point origin = layer->actors->localToGlobal(
+                platform::Point(map.tileSize * map.height + map.margin_x, map.tileDepth * map.depth + map.margin_y));
+            const double footY = origin.y + 0.5 * (rec.gx + rec.gy) - rec.gz;
             const auto owner = a->owner.lock();
-            const bool flat = owner && owner->isometricType == game::iso::IsometricActor::FLOOR;
+            const std::int32_t kind = owner ? owner->isometricType : game::iso::IsometricActor::ACTOR;
+            auto depthAt = [&](int x, int y) {
+                if (kind == game::iso::IsometricActor::FLOOR) return rec.gridSum() + 2 * (y - footY) + 1;
+                if (kind != game::iso::IsometricActor::WALL) return rec.gridSum() + (footY - y);
+                // The point of the pixel at z 0, then along (1, 1, 1) to the box's front.
+                const double u = x - origin.x, v = 2 * (y - origin.y);
+                const double p[3] = {0.5 * (v + u), 0.5 * (v - u), 0};
+                const double low[3] = {rec.gx, rec.gy, rec.gz},
+                             high[3] = {rec.gx + map.tileSize, rec.gy + map.tileSize, rec.gz + map.tileDepth};
+                double from = -1e300, to = 1e300;
+                for (int k = 0; k < 3; ++k) from = std::max(from, low[k] - p[k]), to = std::min(to, high[k] - p[k]);
+                return from <= to ? p[0] + p[1] + p[2] + 3 * to : rec.gridSum();
+            };
             for (int y = 0; y < frame.height; ++y)
                 for (int x = 0; x < frame.width; ++x)
-                    if (const std::uint32_t px = alone.getPixel32(x, y); (px >> 24) != 0)
-                        z.put(x, y, flat ? rec.gridSum() + 2 * (y - footY) + 1 : rec.gridSum() + (footY - y), px);
+                    if (const std::uint32_t px = alone.getPixel32(x, y); (px >> 24) != 0) z.put(x, y, depthAt(x, y), px);
             ++actors;
         }
     }
@@ -456,11 +487,7 @@ TEST_F(DarkRoom, AFrameShowsTheNearestOfItsWallsAndActorsAsAZBufferDrawsThem) {
 // The cellar without the lamp stays dark: its renderer draws nothing, and
 // the way back up returns to the rooms' scene.
 TEST_F(DarkRoom, WithoutTheLampTheCellarIsDarkAndItsStairLeadsBack) {
-    toTheTitle();
-    if (HasFatalFailure()) return;
-    choose(false);
-    if (HasFatalFailure()) return;
-    arrivedIn("Room A");
+    newGameInTheHall();
     if (HasFatalFailure()) return;
     intoTheCellar(1, 2);
     if (HasFatalFailure()) return;

@@ -29,32 +29,39 @@ inline double lightTerm(const std::shared_ptr<com::corvex::models::Actor>& a,
     return std::pow(1 - d / l->lightReach, l->lightSpecular) * l->lightPower;
 }
 
-/// The light a lit actor of light images gets on a face (0 the face toward
-/// +y, 1 the face toward +x): the terms of the lights on the face's side,
-/// their sum taken to at most 1 and at least the actor's own level. The
-/// tests take places where nothing stands between the lights and the actor,
-/// and no floor.
-inline double faceLight(const std::shared_ptr<com::corvex::models::Actor>& a, int face) {
+/// Whether a light stands on the lit side of an actor's face: 0 the face
+/// toward +y, 1 the face toward +x (the light's point beyond the actor's
+/// grid point), 2 the top (the light's point at its height or above).
+inline bool onLitSide(const std::shared_ptr<com::corvex::models::Actor>& a,
+                      const std::shared_ptr<com::corvex::models::Actor>& l, int face) {
     using game::iso::IsometricActor;
-    double sum = 0;
-    for (const auto& l : game::iso::IsometricLight::illuminates) {
-        if (!l) continue;
-        const bool onItsSide = face == 0 ? IsometricActor::gridActorY(l) + l->lightY > IsometricActor::gridActorY(a)
-                                         : IsometricActor::gridActorX(l) + l->lightX > IsometricActor::gridActorX(a);
-        if (onItsSide) sum += lightTerm(a, l);
+    switch (face) {
+        case 0: return IsometricActor::gridActorY(l) + l->lightY > IsometricActor::gridActorY(a);
+        case 1: return IsometricActor::gridActorX(l) + l->lightX > IsometricActor::gridActorX(a);
+        default: return IsometricActor::gridActorZ(l) + l->lightZ >= IsometricActor::gridActorZ(a);
     }
-    return std::max(a->lightLevel, std::min(sum, 1.0));
 }
 
-/// The level of 32 the top face of an actor lit in light levels shows: the
-/// terms of the lights at the face's height or above, unclamped but at
-/// least the actor's own level.
-inline int topLevel(const std::shared_ptr<com::corvex::models::Actor>& a) {
-    using game::iso::IsometricActor;
+/// The sum of the terms of the lights on the face's lit side.
+inline double faceSum(const std::shared_ptr<com::corvex::models::Actor>& a, int face) {
     double sum = 0;
     for (const auto& l : game::iso::IsometricLight::illuminates)
-        if (l && IsometricActor::gridActorZ(l) + l->lightZ >= IsometricActor::gridActorZ(a)) sum += lightTerm(a, l);
-    const double v = std::max(a->lightLevel, sum);
+        if (l && onLitSide(a, l, face)) sum += lightTerm(a, l);
+    return sum;
+}
+
+/// The light a lit actor of light images gets on a face (0 or 1): the sum
+/// taken to at most 1 and at least the actor's own level. The tests take
+/// places where nothing stands between the lights and the actor, and no
+/// floor.
+inline double faceLight(const std::shared_ptr<com::corvex::models::Actor>& a, int face) {
+    return std::max(a->lightLevel, std::min(faceSum(a, face), 1.0));
+}
+
+/// The level of 32 a face of an actor lit in light levels shows: the sum
+/// unclamped but at least the actor's own level.
+inline int faceLevel(const std::shared_ptr<com::corvex::models::Actor>& a, int face) {
+    const double v = std::max(a->lightLevel, faceSum(a, face));
     return int(std::max(0.0, std::min(32 * v, 32.0)));
 }
 

@@ -406,7 +406,10 @@ void Sector::buildWIDs() {
     RUNTIME_TRACE("   Number of the walls is " + std::to_string(walls.size()));
     const std::vector<WallPtr> visible = renderer ? renderer->visible() : std::vector<WallPtr>{};
     for (const auto& w : walls) {
-        if (!w) continue;
+        // A statue's own wall is made again by the statue step on either
+        // path, from its sprite plane: a record of it has no faces to build
+        // a wall from, and the map it was written into would not load.
+        if (!w || w->isSPWall) continue;
         auto d = world::WallIndexData::create(self);
         wids->push_back(d);
         w->index = d;

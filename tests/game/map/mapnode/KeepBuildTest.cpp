@@ -298,6 +298,34 @@ TEST_F(KeepBuildTest, TheFullBuildAndTheRebuildFromStoredRecordsGiveTheSameWalls
     }
 }
 
+// A statue's own wall is no wall of the cells: the statue step makes it on
+// either path, so the stored records leave it out, and the map they are
+// written into loads again.
+TEST_F(KeepBuildTest, TheStoredRecordsLeaveOutAStatuesOwnWall) {
+    auto full = readMap(keepText);
+    ASSERT_NE(full, nullptr);
+    full->makeDrawData();
+    auto hall = full->getSector(0);
+    ASSERT_TRUE(hall);
+    const std::size_t cellWalls = hall->walls.size();
+    auto own = game::world::Wall::create(hall);
+    own->isSPWall = true;
+    own->id = -10007;
+    hall->walls.push_back(own);
+    for (const auto& s : full->sectors) s->buildWIDs();
+    ASSERT_TRUE(hall->wids);
+    EXPECT_EQ(hall->wids->size(), cellWalls);
+    for (const auto& d : *hall->wids) EXPECT_NE(d->id, -10007);
+    const std::string stored = keepWith("</asset>", widElements(*full) + "</asset>");
+    game::resources::ResourceHandler::maps.clear();
+    game::render::MapDrawStack::resetStatics();
+    auto rebuilt = readMap(stored);
+    ASSERT_NE(rebuilt, nullptr);
+    rebuilt->makeDrawData();
+    EXPECT_TRUE(codes().empty()) << (messages().empty() ? "" : messages().front());
+    EXPECT_EQ(rebuilt->getSector(0)->walls.size(), cellWalls);
+}
+
 // A sector without a size takes the box of its cells; one that holds no
 // cell (a sector just defined in the editor) keeps the box it has.
 TEST_F(KeepBuildTest, ASectorWithoutASizeTakesTheBoxOfItsCells) {
