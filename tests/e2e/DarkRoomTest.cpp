@@ -248,7 +248,7 @@ double brightness(const platform::Image& picture, const platform::Rectangle& r) 
 // stands in the torches' glow; as the player comes near it brightens, each
 // of its faces by the light on its side, its light picture over it and its
 // shadow picture fading, as the light model's terms give; the seal's mosaic
-// and the crate show their levels of light as the rows of their pictures.
+// and the crates show their levels of light as the rows of their pictures.
 TEST_F(DarkRoom, TheCellarsActorsAreLitByTheTorchesAndTheLampNearThem) {
     withTheLamp();
     if (HasFatalFailure()) return;
@@ -268,9 +268,10 @@ TEST_F(DarkRoom, TheCellarsActorsAreLitByTheTorchesAndTheLampNearThem) {
     // The seal's mosaic on the floor, lit in 32 levels on its top face, and
     // the crate by the wall on its south face alone: each the one of its
     // type, its level shown by its image actor.
-    std::shared_ptr<com::corvex::models::Actor> mosaic, tiles, crate, boards;
+    std::shared_ptr<com::corvex::models::Actor> mosaic, tiles, crate, boards, westCrate, westBoards;
     for (auto [type, mode, actor, image] :
-         {std::tuple{"Seal Mosaic", 3, &mosaic, &tiles}, std::tuple{"Stacked Crate", 5, &crate, &boards}}) {
+         {std::tuple{"Seal Mosaic", 3, &mosaic, &tiles}, std::tuple{"Stacked Crate", 5, &crate, &boards},
+          std::tuple{"Crate By The West Wall", 6, &westCrate, &westBoards}}) {
         const auto all = liveOfType(type);
         ASSERT_EQ(all.size(), 1u) << type;
         *actor = all.front();
@@ -280,6 +281,7 @@ TEST_F(DarkRoom, TheCellarsActorsAreLitByTheTorchesAndTheLampNearThem) {
         EXPECT_EQ((*actor)->lightLevels, 32) << type;
     }
     EXPECT_TRUE(crate->XZLit && !crate->YZLit && !crate->XYLit);
+    EXPECT_TRUE(!westCrate->XZLit && westCrate->YZLit && !westCrate->XYLit);
     const platform::Image first = runner->screenshot();
     bool flame = false;
     for (const auto& r : freeActorsOnScreen()) flame |= shows(first, r, 0xFFF0A0);
@@ -307,7 +309,7 @@ TEST_F(DarkRoom, TheCellarsActorsAreLitByTheTorchesAndTheLampNearThem) {
     } places[] = {{5, 6}, {4, 5}};
     std::vector<double> seen;
     std::vector<double> light;
-    std::vector<int> levels, crateLevels;
+    std::vector<int> levels, crateLevels, westLevels;
     for (const auto& at : places) {
         SCOPED_TRACE("row " + std::to_string(at.row) + ", column " + std::to_string(at.col));
         standAt(at.row, at.col);
@@ -327,6 +329,8 @@ TEST_F(DarkRoom, TheCellarsActorsAreLitByTheTorchesAndTheLampNearThem) {
         const int crateLevel = e2e::faceLevel(crate, 0);
         EXPECT_EQ(boards->getAnimation(), std::to_string(crateLevel));
         crateLevels.push_back(crateLevel);
+        EXPECT_EQ(westBoards->getAnimation(), std::to_string(e2e::faceLevel(westCrate, 1)));
+        westLevels.push_back(e2e::faceLevel(westCrate, 1));
         {
             const auto& anim = tiles->currAnimation;
             ASSERT_TRUE(anim);
@@ -368,6 +372,7 @@ TEST_F(DarkRoom, TheCellarsActorsAreLitByTheTorchesAndTheLampNearThem) {
     EXPECT_GT(seen[1], seen[0] * 1.2) << "the engine brighter with the lamp beside it";
     EXPECT_NE(levels[0], levels[1]) << "the mosaic's light follows the lamp";
     EXPECT_LT(crateLevels[0], crateLevels[1]) << "and the crate's";
+    EXPECT_NE(westLevels[0], westLevels[1]) << "and the west crate's";
 }
 
 /// What an independent drawing of the frame puts at each stage pixel: the
