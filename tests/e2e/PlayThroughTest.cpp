@@ -14,6 +14,7 @@
 
 #include "SampleGame.h"
 #include "ScenarioRunner.h"
+#include "Steering.h"
 #include "com/corvex/Engine.h"
 #include "game/actors/YActor.h"
 #include "game/facade/BrenicEngine.h"
@@ -21,7 +22,6 @@
 #include "game/player/Player.h"
 #include "platform/storage/SharedObject.h"
 #include "runtime/Dynamic.h"
-#include "scripts/Macros.h"
 
 namespace fs = std::filesystem;
 using e2e::ScenarioRunner;
@@ -87,44 +87,8 @@ protected:
     }
 
     /// Steers the player by the arrow keys to the middle of the cell, as a
-    /// player does: each frame the key or pair of keys whose grid direction
-    /// points nearest the way to go is held. True once within 5 pixels.
-    bool walkTo(double row, double col, long most = 900) {
-        static const std::pair<int, const char*> keys[] = {{1, "UP"},   {2, "RIGHT"}, {4, "DOWN"}, {8, "LEFT"}};
-        static const int masks[] = {1, 2, 3, 4, 6, 8, 9, 12};
-        const double tx = (col + 0.5) * TILE, ty = (row + 0.5) * TILE;
-        int held = 0;
-        auto hold = [&](int mask) {
-            for (const auto& [bit, key] : keys) {
-                if ((mask & bit) && !(held & bit)) runner->press(key);
-                if (!(mask & bit) && (held & bit)) runner->release(key);
-            }
-            held = mask;
-        };
-        bool there = false;
-        const auto walker = player();
-        for (long f = 0; f < most && !there; ++f) {
-            const auto p = player();
-            if (!p || p != walker) break;  // dead, or out of the map
-            const double dx = tx - p->gx, dy = ty - p->gy, d = std::hypot(dx, dy);
-            if (d < 5) {
-                there = true;
-                break;
-            }
-            int best = 0;
-            double bestDot = -2;
-            for (int m : masks) {
-                const double dot = (scripts::Macros::xDirKey(m) * dx + scripts::Macros::yDirKey(m) * dy) / d;
-                if (dot > bestDot) bestDot = dot, best = m;
-            }
-            // Near the goal, short taps keep the player from overshooting.
-            hold(d < 12 && f % 2 ? 0 : best);
-            runner->frames(1);
-        }
-        hold(0);
-        runner->frames(30);
-        return there;
-    }
+    /// player does; true once within 5 pixels.
+    bool walkTo(double row, double col, long most = 900) { return e2e::steerTo(*runner, row, col, most, TILE); }
     /// Enter, as the star tiles and the HUD take it.
     void enter() {
         runner->tap("ENTER", 2);

@@ -207,6 +207,15 @@ void Mobile::update() {
     const YActor::Ptr ya = yactor;
     if (!ya) return;
     const auto keep = self();
+    // A room reloaded tears its engine actors down without the World: the
+    // mobile leaves the scene with them (its brain forgets the player of
+    // that scene), and comes back when its map comes to life again, instead
+    // of walking a game actor no scene shows.
+    if (actor && actor->destroyed) {
+        if (brain) brain->forget("targetYA");
+        disable();
+        return;
+    }
     if (ya->getStateName() != "walk") ya->XYDecelerate(STOP_FACTOR);
     ya->update();
     if (!yactor) return;
