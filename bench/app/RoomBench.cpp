@@ -1,9 +1,12 @@
 // The isometric game's first room, the whole process headless, as the
 // end-to-end tests run it: a frame of Room A with the player walking among
 // its twenty villagers under four lights (three of the map and the lamp),
-// beside a frame of the title in the same run; and the room's loading, one
-// chunk a frame, its largest chunk beside the title's frame. Frames are
-// reported as shares of the 15.4 ms frame.
+// beside a frame of the title in the same run; and the loading of each of
+// the temple's rooms, one chunk a frame, its largest chunk beside the
+// title's frame. A frame of the test map "Drill Hall" with its twenty
+// guards awake and pursuing the player, beside the same hall with the
+// guards asleep, and the guards' brains within it. Frames are reported as
+// shares of the 15.4 ms frame.
 
 #include <benchmark/benchmark.h>
 
@@ -11,17 +14,26 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "ScenarioRunner.h"
 #include "SampleGame.h"
+#include "SideBySide.h"
 #include "com/corvex/Engine.h"
 #include "com/corvex/behavior/Behavior.h"
 #include "com/corvex/behavior/BehaviorManager.h"
 #include "com/corvex/behavior/Script.h"
+#include "com/corvex/models/Actor.h"
+#include "com/corvex/models/actor/Group.h"
+#include "game/actors/StateManager.h"
+#include "game/actors/World.h"
+#include "game/facade/BrenicEngine.h"
 #include "game/player/Player.h"
+#include "game/resources/ResourceHandler.h"
 #include "platform/storage/SharedObject.h"
 #include "scripts/RoomBehaviors.h"
+#include "scripts/enemies/Design_423_423_EnemyManager.h"
 
 namespace {
 
@@ -54,18 +66,20 @@ std::shared_ptr<scripts::Design_207_207_LoadMetaScene> loader() {
 }
 
 /// The game from its silent boot through the title (whose frame `title`
-/// times) into the room with its player made; null when it did not get
-/// there.
-std::unique_ptr<ScenarioRunner> toTheRoom(const Temp& temp, double& title) {
+/// times) into the room (the game's start map, or the one named) with its
+/// player made; null when it did not get there.
+std::unique_ptr<ScenarioRunner> toTheRoom(const Temp& temp, double& title, const std::string& map = "") {
     platform::SharedObjectStore::get().setDirectory(temp.path / "saves");
-    auto r = std::make_unique<ScenarioRunner>(e2e::copyStartingOn(temp.path, 3), ScenarioRunner::startTheGame, 480, 272);
+    const fs::path game = map.empty() ? e2e::copyStartingOn(temp.path, 3) : e2e::copyStartingOnMap(temp.path, map);
+    if (game.empty()) return nullptr;
+    auto r = std::make_unique<ScenarioRunner>(game, ScenarioRunner::startTheGame, 480, 272);
     if (!r->untilScene(16, 400)) return nullptr;
     r->frames(5);
     r->tap("A");
     if (!r->untilScene(15, 120)) return nullptr;
     r->frames(60);
     title = secondsOf(*r, 200);
-    r->tap("SPACE");
+    r->tap("ENTER");
     if (!r->until([] { return game::player::Player::yactor && ScenarioRunner::actorCount("Explorer") == 1; }, 600))
         return nullptr;
     return r;
@@ -98,37 +112,197 @@ void BM_RoomFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_RoomFrame)->Iterations(10)->Unit(benchmark::kMillisecond);
 
+// Each of the temple's rooms loaded as an exit loads it (the world's change
+// of map, the player kept for the next room, the scene reloaded), a chunk
+// a frame. Each loading
+// frame is timed by the wall clock and by the thread's CPU clock: on a
+// shared machine the wall clock also counts the waits for a core, which
+// the frame's own work does not cause.
 void BM_RoomLoadingChunks(benchmark::State& state) {
+    using com::corvex::behavior::Script;
     Temp temp;
     double title = 0;
     auto r = toTheRoom(temp, title);
     if (!r) return state.SkipWithError("the room was not reached");
     r->frames(30);
-    double largest = 0, total = 0;
-    long chunks = 0;
+    const char* rooms[] = {"Room A", "Atrium", "Cellar"};
+    struct Room {
+        double largestCpu = 0, largestWall = 0, total = 0;
+        long chunks = 0;
+    };
+    Room of[3];
     for (auto _ : state) {
-        // The room reloaded as an exit reloads it: a frame per chunk.
-        com::corvex::behavior::Script::shoutToScene("_customEvent_ExitReload", nullptr);
-        if (!r->until([] { return ScenarioRunner::actorCount("Explorer") == 0; }, 120))
-            return state.SkipWithError("the room did not reload");
-        if (!r->until([] { auto l = loader(); return l && l->_ChunkSize > 0; }, 120))
-            return state.SkipWithError("the loading did not start");
-        while (auto l = loader()) {
-            if (l->_LoadingComplete) break;
-            const double s = secondsOf(*r, 1);
-            largest = std::max(largest, s);
-            total += s;
-            ++chunks;
-            if (chunks > 100000) break;
+        for (int i = 0; i < 3; ++i) {
+            Room& room = of[i];
+            const auto target = game::resources::ResourceHandler::getMapData(std::string(rooms[i]));
+            if (!target || !game::actors::World::currentWorld) return state.SkipWithError("no world or no room");
+            // The player comes in on the cell of row 1, column 2, as the
+            // stairs between the rooms bring it.
+            game::actors::World::currentWorld->changeMap(target, 2 * 32 + 16, 1 * 32 + 16, 0);
+            if (!r->until([] { return ScenarioRunner::actorCount("Explorer") == 0; }, 120))
+                return state.SkipWithError("the room did not reload");
+            if (!r->until([] { auto l = loader(); return l && l->_ChunkSize > 0 && !l->_LoadingComplete; }, 120))
+                return state.SkipWithError("the loading did not start");
+            while (auto l = loader()) {
+                if (l->_LoadingComplete) break;
+                const auto c0 = bench::ThreadCpuClock::now();
+                const double s = secondsOf(*r, 1);
+                const double cpu = std::chrono::duration<double>(bench::ThreadCpuClock::now() - c0).count();
+                room.largestWall = std::max(room.largestWall, s);
+                room.largestCpu = std::max(room.largestCpu, cpu);
+                room.total += s;
+                ++room.chunks;
+                if (room.chunks > 100000) break;
+            }
+            if (!r->until([] { return ScenarioRunner::actorCount("Explorer") == 1; }, 400))
+                return state.SkipWithError((std::string("no player in ") + rooms[i]).c_str());
+            if (Script::getGameAttribute("Current Scene").toText() != rooms[i])
+                return state.SkipWithError((std::string("another room was loaded for ") + rooms[i]).c_str());
+            r->frames(30);
         }
-        r->frames(30);
+    }
+    const char* keys[] = {"room_a", "atrium", "cellar"};
+    double largest = 0;
+    for (int i = 0; i < 3; ++i) {
+        const std::string k = keys[i];
+        state.counters[k + "_largest_chunk_share"] = of[i].largestCpu / FRAME_SECONDS;
+        state.counters[k + "_largest_chunk_share_wall"] = of[i].largestWall / FRAME_SECONDS;
+        state.counters[k + "_chunk_frames"] = double(of[i].chunks) / double(state.iterations());
+        state.counters[k + "_load_ms"] = of[i].total * 1e3 / double(state.iterations());
+        largest = std::max(largest, of[i].largestCpu);
     }
     state.counters["largest_chunk_ms"] = largest * 1e3;
     state.counters["largest_chunk_share_of_frame"] = largest / FRAME_SECONDS;
     state.counters["title_share_of_frame"] = title / FRAME_SECONDS;
-    state.counters["chunk_frames_per_load"] = double(chunks) / double(state.iterations());
-    state.counters["load_ms"] = total * 1e3 / double(state.iterations());
 }
 BENCHMARK(BM_RoomLoadingChunks)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+using EnemyManager = scripts::Design_423_423_EnemyManager;
+struct Enemy {
+    std::shared_ptr<com::corvex::models::Actor> actor;
+    std::shared_ptr<EnemyManager> brain;
+};
+
+/// The live members of the game's group "Enemies" (9) with their "Enemy
+/// Manager".
+std::vector<Enemy> enemiesOfTheRoom() {
+    std::vector<Enemy> out;
+    auto group = com::corvex::behavior::Script::getActorGroup(9);
+    if (!group || !group->list) return out;
+    for (const auto& v : *group->list) {
+        auto a = v.objectAs<com::corvex::models::Actor>();
+        if (!a || a->dead || a->recycled || !a->behaviors || !a->behaviors->cache) continue;
+        auto it = a->behaviors->cache->find("Enemy Manager");
+        if (it == a->behaviors->cache->end()) continue;
+        auto b = it->second.objectAs<com::corvex::behavior::Behavior>();
+        if (auto em = b ? std::dynamic_pointer_cast<EnemyManager>(b->script) : nullptr) out.push_back({a, em});
+    }
+    return out;
+}
+
+/// Wakes the enemies, as the player's arrival in their sector does; or puts
+/// them to sleep as leaving it does, and stops them where they stand.
+void setAwake(const std::vector<Enemy>& enemies, bool awake) {
+    for (const Enemy& e : enemies) {
+        if (awake) {
+            if (!e.brain->_awake) e.actor->say("Enemy Manager", "_customEvent_awaken", nullptr);
+        } else {
+            e.brain->_awake = false;
+            game::actors::StateManager::forceState(e.actor, std::string("idle"));
+        }
+    }
+}
+
+/// The enemies' brains of one engine step, as their state machines and
+/// listeners run them: each one's contact test and the program its state
+/// runs at every step; with `decide`, the decision each state machine's
+/// tick (one step in ten) fires. Seconds of the thread's CPU per step.
+double brainsStep(const std::vector<Enemy>& enemies, bool decide) {
+    constexpr int REPEATS = 20;
+    const auto t0 = bench::ThreadCpuClock::now();
+    for (int k = 0; k < REPEATS; ++k)
+        for (const Enemy& e : enemies) {
+            const std::string s = game::actors::StateManager::getState(e.actor);
+            if (decide) {
+                if (s == "idle" || s == "walk") e.actor->shout("_customEvent_" + e.brain->_DecisionProgram, nullptr);
+                continue;
+            }
+            e.brain->touchStep();
+            if (s == "walk") e.actor->shout("_customEvent_" + e.brain->_WalkProgram, nullptr);
+            else if (s == "idle" || s == "attack") e.actor->shout("_customEvent_" + e.brain->_StopProgram, nullptr);
+        }
+    return std::chrono::duration<double>(bench::ThreadCpuClock::now() - t0).count() / REPEATS;
+}
+
+void keepThePlayerAlive() {
+    for (const char* name : {"HP", "Max HP"}) com::corvex::behavior::Script::setGameAttribute(name, runtime::Dynamic(1e6));
+}
+
+void BM_EnemiesFrame(benchmark::State& state) {
+    Temp temp;
+    double title = 0;
+    auto r = toTheRoom(temp, title, "Drill Hall");
+    if (!r) return state.SkipWithError("the drill hall was not reached");
+    keepThePlayerAlive();
+    r->frames(30);
+    const auto enemies = enemiesOfTheRoom();
+    if (enemies.size() != 20) return state.SkipWithError("the drill hall holds other than twenty enemies");
+    std::vector<double> awake, asleep, awakeCpu, asleepCpu, steps, decisions;
+    const char* keys[] = {"RIGHT", "LEFT"};
+    int k = 0, round = 0, pursuing = 0, woken = 0;
+    const auto walk = [&](bool brains) {
+        setAwake(enemies, brains);
+        r->press(keys[k]);
+        // A few frames to take up the walk, then the measured ones.
+        r->frames(4);
+        const auto w0 = std::chrono::steady_clock::now();
+        const auto c0 = bench::ThreadCpuClock::now();
+        r->frames(40);
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - w0).count() / 40;
+        const double cpu = std::chrono::duration<double>(bench::ThreadCpuClock::now() - c0).count() / 40;
+        r->release(keys[k]);
+        k = 1 - k;
+        (brains ? awake : asleep).push_back(wall);
+        (brains ? awakeCpu : asleepCpu).push_back(cpu);
+        if (brains) {
+            for (const Enemy& e : enemies) {
+                woken += e.brain->_awake;
+                pursuing += game::actors::StateManager::getState(e.actor) != "idle";
+            }
+            steps.push_back(brainsStep(enemies, false));
+            decisions.push_back(brainsStep(enemies, true));
+        }
+        keepThePlayerAlive();
+    };
+    for (auto _ : state) {
+        // The two sides interleaved, their order alternating.
+        walk(round % 2 == 0);
+        walk(round % 2 != 0);
+        ++round;
+    }
+    if (game::facade::BrenicEngine::errorState())
+        return state.SkipWithError(("the engine reported " + game::facade::BrenicEngine::errorCodes()).c_str());
+    const auto median = [](std::vector<double> v) { return bench::sidebyside_detail::median(std::move(v)); };
+    const double frame = median(awake), base = median(asleep);
+    // Steps and decision ticks of the frame: its period over the engine's
+    // step of 10 ms and over the state machines' tick of 100 ms.
+    const double stepsPerFrame = FRAME_SECONDS / 0.010, ticksPerFrame = FRAME_SECONDS / 0.100;
+    const double brains = median(steps) * stepsPerFrame + median(decisions) * ticksPerFrame;
+    state.counters["awake_ms"] = frame * 1e3;
+    state.counters["asleep_ms"] = base * 1e3;
+    state.counters["awake_share_of_frame"] = frame / FRAME_SECONDS;
+    state.counters["asleep_share_of_frame"] = base / FRAME_SECONDS;
+    state.counters["awake_to_asleep"] = base > 0 ? frame / base : 0;
+    state.counters["awake_cpu_ms"] = median(awakeCpu) * 1e3;
+    state.counters["asleep_cpu_ms"] = median(asleepCpu) * 1e3;
+    state.counters["brains_ms"] = brains * 1e3;
+    state.counters["brains_share_of_frame"] = brains / FRAME_SECONDS;
+    state.counters["brains_step_us"] = median(steps) * 1e6;
+    state.counters["brains_decision_us"] = median(decisions) * 1e6;
+    state.counters["enemies"] = double(enemies.size());
+    state.counters["awake_per_round"] = double(woken) / double(awake.size());
+    state.counters["moving_per_round"] = double(pursuing) / double(awake.size());
+}
+BENCHMARK(BM_EnemiesFrame)->Iterations(8)->Unit(benchmark::kMillisecond);
 
 }  // namespace

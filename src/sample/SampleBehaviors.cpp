@@ -169,7 +169,11 @@ void Design_5_5_SaveShrine::save() {
                 break;
             }
     saveGame("mySave", makeFunction([before, kept](const List& args) {
-                 if (!args.empty() && args[0].toBool()) return;
+                 const bool saved = !args.empty() && args[0].toBool();
+                 // The player is told either way: a save that failed must not look made.
+                 sayToScene("Hud", "_customBlock_hud_notice",
+                            std::make_shared<List>(List{Dynamic(std::string(saved ? "SAVED" : "SAVE FAILED"))}));
+                 if (saved) return;
                  for (std::size_t i = 0; i < before->size(); ++i) setGameAttribute(kept[i], (*before)[i]);
              }));
 }
@@ -194,7 +198,16 @@ void Design_6_6_Hud::init() {
                                if (!g) return;
                                if (_Font) g->setFont(_Font);
                                g->drawString(text(), 8, 8);
+                               if (noticeLeft > 0) g->drawString(notice, 8, 8 + (_Font ? _Font->getHeight() : 16) + 4);
                            }));
+    addWhenUpdatedListener(nullptr, makeFunction([this](const List& args) {
+                               if (noticeLeft > 0) noticeLeft -= args.empty() ? 0 : support::numberOf(args[0]);
+                           }));
+}
+
+void Design_6_6_Hud::_customBlock_hud_notice(const Dynamic& text) {
+    notice = text.toText();
+    noticeLeft = 2000;
 }
 
 std::string Design_6_6_Hud::text() {
@@ -289,6 +302,8 @@ RUNTIME_CLASS_TABLE_END(Design_5_5_SaveShrine)
 
 RUNTIME_CLASS_TABLE(Design_6_6_Hud, "scripts.Design_6_6_Hud")
     RUNTIME_FIELD(_Title)
+    RUNTIME_FIELD(notice)
+    RUNTIME_METHOD(_customBlock_hud_notice)
     RUNTIME_FIELD(_Font)
     RUNTIME_METHOD(init)
     RUNTIME_METHOD(text)

@@ -88,16 +88,22 @@ class Design_5_5_SaveShrine : public SceneScript {
     void load();
 };
 
-/// Draws the scene's title and the coin count in font `_Font`.
+/// Draws the scene's title and the coin count in font `_Font`, and under
+/// them the last notice for two seconds ("SAVED" after a save).
 class Design_6_6_Hud : public SceneScript {
     RUNTIME_CLASS(Design_6_6_Hud, SceneScript)
     Design_6_6_Hud(std::int32_t, runtime::Dynamic);
     std::string _Title;
     /// Null for the game's default font.
     FontPtr _Font;
+    /// The notice shown, and its milliseconds left.
+    std::string notice;
+    double noticeLeft = 0;
     void init() override;
     /// The text drawn: the title and the coins ("MEADOW  COINS 2").
     std::string text();
+    /// Shows `text` under the line for two seconds.
+    void _customBlock_hud_notice(const runtime::Dynamic& text);
 };
 
 /// Puts the actors of type `_PlayerType` where the game attributes

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "com/corvex/Engine.h"
 #include "com/corvex/behavior/Behavior.h"
 #include "com/corvex/graphics/G.h"
 #include "com/corvex/graphics/fonts/BitmapFont.h"
@@ -11,6 +12,7 @@
 #include "com/corvex/models/Actor.h"
 #include "com/corvex/models/GameModel.h"
 #include "com/corvex/models/Scene.h"
+#include "com/corvex/models/scene/Layer.h"
 #include "game/actors/YActor.h"
 #include "game/facade/BrenicEngine.h"
 #include "game/map/MapNode.h"
@@ -123,6 +125,24 @@ double lineHeight(const std::shared_ptr<com::corvex::models::Font>& font) { retu
 void fadeToScene(std::int32_t number, double seconds, std::int32_t colour) {
     using com::corvex::behavior::Script;
     switchToScene(number, Script::createFadeOut(seconds, colour), Script::createFadeIn(seconds, colour));
+}
+
+runtime::ListPtr split(const std::string& text, char separator) {
+    auto out = std::make_shared<runtime::List>();
+    std::size_t from = 0;
+    for (;;) {
+        const std::size_t at = text.find(separator, from);
+        out->push_back(runtime::Dynamic(text.substr(from, at == std::string::npos ? std::string::npos : at - from)));
+        if (at == std::string::npos) break;
+        from = at + 1;
+    }
+    return out;
+}
+
+void moveToLayerNamed(const std::shared_ptr<com::corvex::models::Actor>& actor, const std::string& layerName) {
+    const auto& engine = com::corvex::behavior::Script::engine;
+    if (!actor || !engine) return;
+    actor->moveToLayer(std::dynamic_pointer_cast<com::corvex::models::scene::Layer>(engine->getLayerByName(layerName)));
 }
 
 }  // namespace scripts::support

@@ -74,6 +74,10 @@ std::optional<std::int32_t> sceneID(std::int32_t number);
 void switchToScene(std::int32_t number, com::corvex::behavior::Script::TransitionPtr leave,
                    com::corvex::behavior::Script::TransitionPtr enter);
 
+/// The text split at every `separator`, each piece a text of the list, an
+/// empty one too ("" is one empty piece).
+runtime::ListPtr split(const std::string& text, char separator);
+
 /// The text of a number as the behaviours write it ("%.15g": 3, not 3.0).
 std::string numberText(double value);
 
@@ -84,6 +88,10 @@ std::shared_ptr<com::corvex::graphics::G> drawing(const runtime::List& args);
 /// (0 without a bitmap font), and the font's line height.
 double textWidth(const std::shared_ptr<com::corvex::models::Font>& font, const std::string& text);
 double lineHeight(const std::shared_ptr<com::corvex::models::Font>& font);
+
+/// Moves the actor to the scene's layer of that name; a name the scene
+/// lacks is traced by the engine and gives its top layer.
+void moveToLayerNamed(const std::shared_ptr<com::corvex::models::Actor>& actor, const std::string& layerName);
 
 /// The scene of that number by ID through the game model, switched to with
 /// fades of `seconds` out and in (colour 0x000000).

@@ -135,17 +135,7 @@ namespace {
 
 /// The words of a text split at every single blank (two blanks give an
 /// empty word between them).
-runtime::ListPtr splitAtBlanks(const std::string& text) {
-    auto words = std::make_shared<List>();
-    std::size_t from = 0;
-    for (;;) {
-        const std::size_t blank = text.find(' ', from);
-        words->push_back(Dynamic(text.substr(from, blank == std::string::npos ? std::string::npos : blank - from)));
-        if (blank == std::string::npos) break;
-        from = blank + 1;
-    }
-    return words;
-}
+runtime::ListPtr splitAtBlanks(const std::string& text) { return support::split(text, ' '); }
 
 std::string lowerCase(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),

@@ -1,10 +1,12 @@
 #include "scripts/Design_321_321_StateManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "com/corvex/models/Actor.h"
 #include "com/corvex/models/Sound.h"
 #include "com/corvex/models/actor/ActorType.h"
+#include "com/corvex/models/actor/Group.h"
 #include "game/actors/StateManager.h"
 #include "game/actors/YActor.h"
 #include "game/facade/BrenicEngine.h"
@@ -13,6 +15,8 @@
 #include "runtime/Trace.h"
 #include "scripts/BehaviorSupport.h"
 #include "scripts/Macros.h"
+#include "scripts/enemies/Combat.h"
+#include "scripts/enemies/EnemyBody.h"
 
 namespace scripts {
 
@@ -43,6 +47,10 @@ std::string storedText(const char* name, const char* fallback) {
 std::string directionText(double code) { return std::to_string(support::wholeOf(code)); }
 
 runtime::ListPtr args(std::initializer_list<Dynamic> values) { return std::make_shared<List>(values); }
+
+void show(const std::string& text) {
+    Script::sayToScene("HUD Behavior", "_customBlock_hud_setmessage", args({Dynamic(text)}));
+}
 
 /// The table of the machine: state, control event, event of this behaviour.
 struct Binding {
@@ -139,6 +147,9 @@ void Design_321_321_StateManager::_customEvent_Ready() {
     RUNTIME_TRACE("Enter room with state positions: " + joined("Entrance X", "Entrance Y", "Entrance Z"));
     RUNTIME_TRACE("Enter room with state velocities: " + joined("Entrance xVel", "Entrance yVel", "Entrance zVel"));
     BrenicEngine::updatePlayerPosition(a, true);
+    // The camera placed on the player's sector: its notice wakes the
+    // sector's enemies, which a camera that never moves would not send.
+    a->say("Camera Follow", "_customEvent_CameraInitialize", nullptr);
     _Ready = true;
 }
 
@@ -253,14 +264,83 @@ void Design_321_321_StateManager::idleLater(double ms, bool clearHit) {
              a);
 }
 
-void Design_321_321_StateManager::_customEvent_sword1() {}
-void Design_321_321_StateManager::_customEvent_bow1() {}
+void Design_321_321_StateManager::_customEvent_sword1() {
+    if (_Lock) return;
+    if (support::isTrue(getGameAttribute("Weapon Equipped"))) {
+        _AttackNumber = 1;
+        _customBlock_sm_setstate("attack");
+    } else {
+        show("You don't have a weapon equipped!");
+    }
+}
+
+void Design_321_321_StateManager::_customEvent_bow1() {
+    if (_Lock) return;
+    if (!support::isTrue(getGameAttribute("Has Bow"))) {
+        show("You don't have a bow!");
+    } else if (!support::isTrue(getGameAttribute("Has Arrows"))) {
+        show("You don't have any arrows!");
+    } else {
+        _AttackNumber = 2;
+        _customBlock_sm_setstate("attack");
+    }
+}
 
 void Design_321_321_StateManager::_customEvent_initattack() {
+    auto a = actor.lock();
+    if (!a) return;
+    runLater(STRIKE_DELAY, makeFunction([this](const List&) {
+                 auto self = actor.lock();
+                 if (!self) return;
+                 self->say("State Manager", _AttackNumber == 1 ? "_customEvent_swordAttack" : "_customEvent_arrowAttack",
+                           nullptr);
+                 sayToScene("HUD Behavior", "_customBlock_hud_reducemv",
+                            args({Dynamic(numberOf(getGameAttribute("Move Points Required")))}));
+             }),
+             a);
     idleLater(numberOf(getGameAttribute("Attack Time")) * 1000, false);
 }
 
-void Design_321_321_StateManager::_customEvent_swordAttack() {}
+void Design_321_321_StateManager::_customEvent_swordAttack() {
+    auto a = actor.lock();
+    if (!a) return;
+    BrenicEngine::do_strike();
+    const enemies::Box b = enemies::boxOf(a);
+    double dx = 0, dy = 0;
+    enemies::aheadOf(StateManager::getDirection(a), dx, dy);
+    _x = b.centreX() + dx;
+    _y = b.centreY() + dy;
+    auto group = getActorGroup(ENEMY_GROUP);
+    if (!group || !group->list) return;
+    // A copy: a blow may end the enemy it strikes.
+    const List members = *group->list;
+    for (const Dynamic& m : members) {
+        auto enemy = m.objectAs<com::corvex::models::Actor>();
+        if (!enemies::live(enemy) || !enemy->hasBehavior("Enemy Manager")) continue;
+        const enemies::Box e = enemies::boxOf(enemy);
+        if (!(std::hypot(e.centreX() - _x, e.centreY() - _y) < enemies::STRIKE_REACH)) continue;
+        const double damage = _customBlock_compute_dmg(Dynamic(runtime::ObjectPtr(enemy)));
+        enemy->say("Enemy Manager", "_customBlock_em_damage", args({Dynamic(damage)}));
+    }
+}
+
+void Design_321_321_StateManager::_customEvent_arrowAttack() {
+    auto a = actor.lock();
+    if (!a) return;
+    // The arrow flies from the point ahead of the player the way it faces,
+    // at the speed of the enemies' shots; without a projectile type the
+    // bow only spends its time and movement points.
+    if (!_ProjectileType) return;
+    const enemies::Box b = enemies::boxOf(a);
+    double dx = 0, dy = 0;
+    _dir2 = StateManager::getDirection(a);
+    enemies::aheadOf(_dir2, dx, dy);
+    if (dx == 0 && dy == 0) return;
+    _xVel = dx * ARROW_SPEED;
+    _yVel = dy * ARROW_SPEED;
+    if (const auto arrow = enemies::shoot(_ProjectileType, b.centreX() + dx, b.centreY() + dy))
+        enemies::setVelocity(arrow, _xVel, _yVel);
+}
 
 void Design_321_321_StateManager::_customEvent_initdmg() {
     _DamageTimer = DAMAGE_TIME;
@@ -273,8 +353,31 @@ void Design_321_321_StateManager::_customEvent_stunnedmsg() {
     sayToScene("HUD Behavior", "_customBlock_hud_msg2", args({Dynamic(std::string("You are in too much pain!"))}));
 }
 
-double Design_321_321_StateManager::_customBlock_compute_dmg(const Dynamic&) {
-    _dmg = 0;
+double Design_321_321_StateManager::_customBlock_compute_dmg(const Dynamic& target) {
+    const double mean = numberOf(getGameAttribute("Wielded Mean")), std = numberOf(getGameAttribute("Wielded STD"));
+    _dmg = enemies::damageRoll(mean, std);
+    // The second and third attacks: another roll each with their chance,
+    // the larger kept.
+    const struct {
+        const char* skill;
+        double base, step;
+    } extra[] = {{"skill_2ndattack", 0.55, 0.05}, {"skill_3rdattack", 0.40, 0.03}};
+    for (const auto& e : extra) {
+        const Dynamic skill = getGameAttribute(e.skill);
+        const double level = numberOf(skill);
+        if (!hasValue(skill) || !(level > 0)) continue;
+        if (randomFloat() < level * e.step + e.base)
+            _dmg = std::max(_dmg, enemies::roundHalfUp(BrenicEngine::randomNormal(mean, std)));
+    }
+    const double mv = numberOf(getGameAttribute("MV")), required = numberOf(getGameAttribute("Move Points Required"));
+    if (required > mv && _dmg > 0) {
+        _dmg = std::max(enemies::roundHalfUp(mv / required * _dmg), 1.0);
+        show("You are feeling exhausted!");
+    }
+    auto enemy = target.objectAs<com::corvex::models::Actor>();
+    if (enemy && enemy->hasBehavior("Enemy Manager"))
+        _dmg -= enemies::armourTakes(numberOf(enemy->getValue("Enemy Manager", "_Armor")),
+                                     numberOf(getGameAttribute("Wielded DMG vs Armor")));
     return _dmg;
 }
 
@@ -320,6 +423,7 @@ RUNTIME_CLASS_TABLE(Design_321_321_StateManager, "scripts.Design_321_321_StateMa
     RUNTIME_METHOD(_customEvent_bow1)
     RUNTIME_METHOD(_customEvent_initattack)
     RUNTIME_METHOD(_customEvent_swordAttack)
+    RUNTIME_METHOD(_customEvent_arrowAttack)
     RUNTIME_METHOD(_customEvent_initdmg)
     RUNTIME_METHOD(_customEvent_inititem)
     RUNTIME_METHOD(_customEvent_stunnedmsg)

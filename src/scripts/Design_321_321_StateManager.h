@@ -26,9 +26,12 @@ namespace scripts {
 /// notices the landing and keeps the map's sector and camera on the player.
 /// After Lock the player's control events do nothing.
 ///
-/// The fighting is not built yet: the sword and bow presses do nothing, the
-/// strike and the damage block give nothing, and the timed states "attack",
-/// "item" and "dmg" only lead back to "idle".
+/// The sword (action2, with "Weapon Equipped") strikes the enemies of group
+/// 9 at the point ahead of the player 200 ms into the attack, each with its
+/// own damage roll; the bow (action3, with "Has Bow" and "Has Arrows")
+/// shoots an arrow of "Projectile Type" the way the player faces. Either
+/// spends "Move Points Required"; "attack" lasts "Attack Time", the hurt
+/// state 0.65 s and the item state 1.5 s.
 class Design_321_321_StateManager : public com::corvex::behavior::ActorScript {
     RUNTIME_CLASS(Design_321_321_StateManager, ActorScript)
     Design_321_321_StateManager(std::int32_t, ActorPtr actor, runtime::Dynamic);
@@ -46,6 +49,12 @@ class Design_321_321_StateManager : public com::corvex::behavior::ActorScript {
     /// How long the hurt and item states last, in seconds.
     static constexpr double DAMAGE_TIME = 0.65;
     static constexpr double ITEM_TIME = 1.5;
+    /// Milliseconds from the start of an attack to its blow or shot.
+    static constexpr double STRIKE_DELAY = 200;
+    /// The group of the enemies the sword strikes.
+    static constexpr std::int32_t ENEMY_GROUP = 9;
+    /// An arrow flies at its start offset ahead of the player times this.
+    static constexpr double ARROW_SPEED = 2.625;
 
     ActorPtr _Image;
     double _JumpPower = 32;
@@ -89,6 +98,8 @@ class Design_321_321_StateManager : public com::corvex::behavior::ActorScript {
     void _customEvent_bow1();
     void _customEvent_initattack();
     void _customEvent_swordAttack();
+    /// The bow's shot, 200 ms into its attack.
+    void _customEvent_arrowAttack();
     void _customEvent_initdmg();
     void _customEvent_inititem();
     void _customEvent_stunnedmsg();

@@ -244,7 +244,9 @@ void Design_207_207_LoadMetaScene::_customEvent_PlacePlayer() {
     }
 }
 
-void Design_207_207_LoadMetaScene::_customEvent_InitVariables() {
+void Design_207_207_LoadMetaScene::_customEvent_InitVariables() { setWieldedAttributes(); }
+
+void Design_207_207_LoadMetaScene::setWieldedAttributes() {
     const std::string weapon = "weapon";
     setGameAttribute("Weapon Equipped", Dynamic(BrenicEngine::typeIsEquipped(weapon)));
     if (isTrue(getGameAttribute("Weapon Equipped"))) {
@@ -469,6 +471,9 @@ void Design_325_325_GridSceneExit::_customEvent_ExitReload() {
 void Design_325_325_GridSceneExit::_customEvent_PrepExitReload() {
     RUNTIME_TRACE("PrepExitReload");
     sayToScene("HUD Behavior", "_customEvent_SaveCards", nullptr);
+    // The player made again in the reloaded room rebuilds its inventory from
+    // this list: without it, what was found since the last save would be lost.
+    setGameAttribute("Saved Inventory List", Dynamic(BrenicEngine::savableInventoryAsList()));
 }
 
 // ---- the exit tiles ------------------------------------------------------------------------

@@ -68,6 +68,10 @@ class Design_207_207_LoadMetaScene : public com::corvex::behavior::SceneScript {
     void _customEvent_PlacePlayer();
     void _customEvent_InitVariables();
     void _customEvent_RegenerateSightMap();
+    /// The game attributes of the weapon the fight uses ("Weapon Equipped",
+    /// "Wielded Name", "Wielded Mean" ...) from the first equipped weapon's
+    /// statistics, or cleared without one.
+    static void setWieldedAttributes();
 
     /// The steps behind the listeners, open to the tests.
     void restoreAndStart();

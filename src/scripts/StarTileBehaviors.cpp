@@ -16,6 +16,7 @@
 #include "game/facade/BrenicEngine.h"
 #include "game/map/MapNode.h"
 #include "game/player/Player.h"
+#include "game/resources/ResourceHandler.h"
 #include "game/ui/EasyMath.h"
 #include "runtime/ClassInfo.h"
 #include "runtime/ClassTable.h"
@@ -74,22 +75,24 @@ void toStateManager(const Script::ActorPtr& player, const std::string& message, 
     if (player) player->say("State Manager", message, std::move(arguments));
 }
 
-// The items of the chests, by their letter.
+// The items of the chests, by their letter, and the object the inventory
+// shows each as (none where the game defines no object for it).
 struct Item {
     const char* letter;
     const char* flag;
     const char* found;
     const char* later;
+    const char* object = nullptr;
 };
 
 const Item ITEMS[] = {
-    {"A", "Has Key 1", "You found an ivory key.", nullptr},
+    {"A", "Has Key 1", "You found an ivory key.", nullptr, "Ivory Key"},
     {"B", "Has Key 2", "You found a gold key.", nullptr},
     {"C", "Has Key 3", "You found a cobalt key.", nullptr},
-    {"D", "Has Sword", "You found a sword!", "Oooh, swoosh!"},
-    {"E", "Has Shield", "You found a shield.", "This should help protect you from damage."},
-    {"F", "Has Bow", nullptr, nullptr},
-    {"G", "Has Arrows", nullptr, nullptr},
+    {"D", "Has Sword", "You found a sword!", "Oooh, swoosh!", "Sword"},
+    {"E", "Has Shield", "You found a shield.", "This should help protect you from damage.", "Round Shield"},
+    {"F", "Has Bow", nullptr, nullptr, "Bow"},
+    {"G", "Has Arrows", nullptr, nullptr, "Arrows"},
     {"H", "Has Lamp", "You found a lamp!", "You can now see in dark areas."},
     {"I", "Has Wand", "You found a magic wand!", "What does it do?"},
     {"J", "Has Necklace", "You found a pearl necklace!", nullptr},
@@ -98,7 +101,7 @@ const Item ITEMS[] = {
     {"M", "Has Goblet", "You found a golden goblet!", nullptr},
     {"N", "Has Gold", "You found two gold bars!", nullptr},
     {"O", "Has Crown", "You found a platinum crown!", nullptr},
-    {"P", "Has Bomb", "This will make a big boom!", "Go find the monster engine!"},
+    {"P", "Has Bomb", "This will make a big boom!", "Go find the monster engine!", "Bomb"},
 };
 
 }  // namespace
@@ -172,6 +175,10 @@ void Design_332_332_StarTileManager::_customEvent_GetItem() {
                 if (item->later) tellHUDLater(4000, item->later);
             }
             setGameAttribute(item->flag, Dynamic(true));
+            // The inventory shows what the temple's chests give; a game that
+            // defines no such object has only the game attribute.
+            if (item->object && game::resources::ResourceHandler::getObject(std::string(item->object)))
+                BrenicEngine::addInventoryByName(item->object);
         }
     }
     sfx(787);

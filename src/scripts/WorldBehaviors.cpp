@@ -11,7 +11,9 @@
 #include "runtime/ClassTable.h"
 #include "runtime/Function.h"
 #include "runtime/Trace.h"
+#include "game/map/MapNode.h"
 #include "scripts/BehaviorSupport.h"
+#include "scripts/enemies/PathGraph.h"
 
 namespace scripts {
 
@@ -72,6 +74,11 @@ void Design_651_651_GeneralGameManager::init() {
 }
 
 void Design_651_651_GeneralGameManager::forwardMessage(const std::string&) {}
+
+void Design_651_651_GeneralGameManager::_customEvent_Initialize() {
+    // The map is loaded: the enemies plan their paths on its graph.
+    if (const auto& m = game::map::MapNode::currentMap) _GraphName = enemies::buildPathGraph(*m);
+}
 
 double Design_651_651_GeneralGameManager::_customBlock_GMM_Sector(const Dynamic& value) {
     auto a = value.objectAs<com::corvex::models::Actor>();
@@ -305,9 +312,12 @@ Design_666_666_PlayerInventoryManager::Design_666_666_PlayerInventoryManager(std
     : ActorScript(std::move(actor)) {
     nameMap = support::names({{"Actor", "actor"}});
 }
-void Design_666_666_PlayerInventoryManager::init() {}
+void Design_666_666_PlayerInventoryManager::init() { carriedOver_ = BrenicEngine::reloadPlayer(); }
 void Design_666_666_PlayerInventoryManager::forwardMessage(const std::string&) {}
 void Design_666_666_PlayerInventoryManager::_customEvent_Ready() {
+    // The saved list is the inventory of the last save: on a change of map
+    // it would take back every object found since, and refill the lamp.
+    if (carriedOver_) return;
     BrenicEngine::setInventoryFromList(getGameAttribute("Saved Inventory List").list());
 }
 
@@ -363,6 +373,7 @@ RUNTIME_CLASS_TABLE(Design_651_651_GeneralGameManager, "scripts.Design_651_651_G
     RUNTIME_METHOD(init)
     RUNTIME_METHOD(forwardMessage)
     RUNTIME_METHOD(_customBlock_GMM_Sector)
+    RUNTIME_METHOD(_customEvent_Initialize)
     RUNTIME_METHOD(_customEvent_UpdatePlayerSector)
     RUNTIME_CONSTRUCTOR(std::int32_t, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_651_651_GeneralGameManager)

@@ -19,7 +19,8 @@ namespace scripts {
 /// "General Game Manager": the world's step in every update step, the
 /// block GMM_Sector (an actor's row, column and level; its answer is the
 /// map's sector at that cell) and the event UpdatePlayerSector, which asks
-/// the live actors of groups 15, 9 and 18 to check the player's sector.
+/// the live actors of groups 15, 9 and 18 to check the player's sector; on
+/// Initialize, the loaded map's path graph that the enemies plan on.
 class Design_651_651_GeneralGameManager : public com::corvex::behavior::SceneScript {
     RUNTIME_CLASS(Design_651_651_GeneralGameManager, SceneScript)
     Design_651_651_GeneralGameManager(std::int32_t, runtime::Dynamic);
@@ -35,6 +36,9 @@ class Design_651_651_GeneralGameManager : public com::corvex::behavior::SceneScr
     void init() override;
     void forwardMessage(const std::string& msg) override;
     double _customBlock_GMM_Sector(const runtime::Dynamic& actor);
+    /// The map is loaded: its path graph for the enemies, named in "Graph
+    /// Name".
+    void _customEvent_Initialize();
     void _customEvent_UpdatePlayerSector();
 };
 
@@ -154,13 +158,18 @@ class Design_11_11_IsometricActor : public com::corvex::behavior::ActorScript {
 };
 
 /// Rebuilds the player's inventory from "Saved Inventory List" when its
-/// actor is ready.
+/// actor is ready, unless the actor is the player carried over a change of
+/// map: that player keeps the inventory it carries.
 class Design_666_666_PlayerInventoryManager : public com::corvex::behavior::ActorScript {
     RUNTIME_CLASS(Design_666_666_PlayerInventoryManager, ActorScript)
     Design_666_666_PlayerInventoryManager(std::int32_t, ActorPtr actor, runtime::Dynamic);
     void init() override;
     void forwardMessage(const std::string& msg) override;
     void _customEvent_Ready();
+
+private:
+    /// Read when the actor is made: the carrying over ends before Ready.
+    bool carriedOver_ = false;
 };
 
 /// "Light Handler": the scene's light settings as the game data gives

@@ -169,7 +169,8 @@ TEST_F(IsoGame, EveryBehaviourOfTheGameIsAScriptClassAndTheSheetsComeWithTheirSc
                                         "Type 'help' to list commands.", ">> "}));
     EXPECT_TRUE(ScenarioRunner::gameAttribute("did_load_editor").toBool());
     // Both maps came through the map reader and were built: each sector has
-    // its cells and walls, and the atrium's exit leads to the cellar.
+    // its cells and walls, and the atrium's exits lead to the cellar, the
+    // hall and the guard room.
     EXPECT_FALSE(game::facade::BrenicEngine::errorState()) << game::facade::BrenicEngine::errorCodes();
     const std::pair<const char*, std::size_t> maps[] = {{"Atrium", 1}, {"Cellar", 1}};
     for (const auto& [name, sectors] : maps) {
@@ -182,9 +183,10 @@ TEST_F(IsoGame, EveryBehaviourOfTheGameIsAScriptClassAndTheSheetsComeWithTheirSc
         }
     }
     auto atrium = game::resources::ResourceHandler::getMapData("Atrium");
-    ASSERT_EQ(atrium->mapExits.size(), 2u);
+    ASSERT_EQ(atrium->mapExits.size(), 3u);
     EXPECT_EQ(atrium->mapExits[0]->mapName, std::optional<std::string>("Cellar"));
     EXPECT_EQ(atrium->mapExits[1]->mapName, std::optional<std::string>("Room A"));
+    EXPECT_EQ(atrium->mapExits[2]->mapName, std::optional<std::string>("Guard Room"));
 }
 
 // The golden pictures, tests/e2e/golden/iso-console.png and iso-title.png,

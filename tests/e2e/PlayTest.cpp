@@ -314,6 +314,30 @@ TEST_F(SampleGame, LoadingPutsThePlayerWhereTheSaveWasMade) {
     EXPECT_EQ(ScenarioRunner::sceneID(), 0) << "still the meadow";
 }
 
+// F5 tells the player the game was saved: "SAVED" under the heads-up line
+// for two seconds, then the band is as it was.
+TEST_F(SampleGame, SavingShowsItsNoticeUnderTheLineForTwoSeconds) {
+    TestSaves saves;
+    runner->frames(10);
+    // The band under the line, where the notice stands: white pixels counted.
+    const auto whiteInBand = [this] {
+        const platform::Image shot = runner->screenshot();
+        int white = 0;
+        for (int y = 24; y < 44 && y < shot.height; ++y)
+            for (int x = 8; x < 160 && x < shot.width; ++x)
+                if ((shot.pixels[std::size_t(y) * std::size_t(shot.width) + std::size_t(x)] & 0xFFFFFF) == 0xFFFFFF)
+                    ++white;
+        return white;
+    };
+    const int before = whiteInBand();
+    runner->tap("F5");
+    runner->frames(2);
+    ASSERT_TRUE(ScenarioRunner::gameAttribute("Saved").toBool());
+    EXPECT_GT(whiteInBand(), before + 40) << "no notice under the line";
+    runner->frames(140);
+    EXPECT_EQ(whiteInBand(), before) << "the notice stayed";
+}
+
 // Two games side by side: the sample game and a copy of it under another
 // package. Each keeps its saves in a folder of its own: the second game
 // neither loads the first one's save nor writes over it.

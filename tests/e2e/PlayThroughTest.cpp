@@ -16,9 +16,13 @@
 #include "ScenarioRunner.h"
 #include "Steering.h"
 #include "com/corvex/Engine.h"
+#include "com/corvex/behavior/Behavior.h"
+#include "com/corvex/behavior/Script.h"
+#include "game/actors/YObject.h"
 #include "game/actors/YActor.h"
 #include "game/facade/BrenicEngine.h"
 #include "game/map/MapNode.h"
+#include "game/player/CharacterData.h"
 #include "game/player/Player.h"
 #include "platform/storage/SharedObject.h"
 #include "runtime/Dynamic.h"
@@ -246,6 +250,147 @@ TEST_F(PlayThrough, ContinueGameGoesOnFromTheShrine) {
     leaveThrough("DOWN", "LEFT", "Room A");
     if (HasFatalFailure()) return;
     EXPECT_EQ(ScenarioRunner::actorCount("Open Door"), 1) << "the door opened before the save shows open";
+}
+
+}  // namespace
+
+namespace {
+
+/// The HUD's attribute by field name.
+runtime::Dynamic hud(const char* field) {
+    const auto b = ScenarioRunner::sceneBehavior("HUD Behavior");
+    return b && b->script ? b->script->getFieldByName(field) : runtime::Dynamic();
+}
+/// How many objects of the template the player carries, and how many of
+/// them are equipped.
+int carried(const std::string& name, bool equippedOnly = false) {
+    int n = 0;
+    for (const auto& o : game::player::Player::inventory)
+        if (o && o->templateName() == name && (!equippedOnly || o->equipped)) ++n;
+    return n;
+}
+bool paused() { return com::corvex::Engine::engine && com::corvex::Engine::engine->isPaused(); }
+
+// The gallery's chests give the sword and two potions through their cards;
+// the sword, equipped from the inventory, is the weapon the fight reads,
+// a potion drunk raises the hit points, and the inventory saved at the
+// atrium's shrine comes back with Continue.
+TEST_F(PlayThrough, TheGallerysChestsGiveTheSwordAndThePotionsKeptByASave) {
+    toTheTitle();
+    if (HasFatalFailure()) return;
+    choose(false);
+    if (HasFatalFailure()) return;
+    arrivedIn("Room A");
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(carried("Journal"), 1) << "the game's first object";
+
+    ASSERT_TRUE(walkTo(4, 6)) << "through the doorway, " << where();
+    ASSERT_TRUE(walkTo(3, 8.6)) << "to the sword's chest beside the stair, " << where();
+    EXPECT_EQ(hud("_PromptString").toText(), "A wooden chest. Press Enter to open it.");
+    enter();
+    EXPECT_TRUE(hud("_CardSelected").toBool()) << "the chest's card is shown";
+    EXPECT_TRUE(paused());
+    runner->frames(30);
+    EXPECT_EQ(ScenarioRunner::actorCount("Inventory Button"), 2) << "back and open";
+    EXPECT_TRUE(e2e::matchesGolden(runner->screenshot(), e2e::sourceTree() / "tests/e2e/golden/iso-chest-card.png"));
+
+    // Down to "open", Enter: the chest's contents, one card selected.
+    runner->tap("DOWN", 2), runner->frames(5);
+    enter();
+    EXPECT_TRUE(hud("_InventoryShowing").toBool());
+    EXPECT_FALSE(hud("_MainInventory").toBool()) << "the chest's list, not the player's";
+    EXPECT_EQ(ScenarioRunner::actorCount("Sword Card"), 1);
+    // The sword's card, then "take".
+    enter();
+    runner->frames(30);
+    runner->tap("DOWN", 2), runner->frames(5);
+    enter();
+    EXPECT_EQ(carried("Sword"), 1) << "taken from the chest";
+    EXPECT_EQ(ScenarioRunner::gameAttribute("gallery_chest").toText(), "1") << "the chest is empty";
+    EXPECT_FALSE(paused()) << "the last thing taken closes the chest";
+
+    // The inventory: its third type holds the weapons; the sword's card,
+    // then "equip".
+    runner->tap("I", 2), runner->frames(10);
+    EXPECT_TRUE(hud("_MainInventory").toBool());
+    for (int i = 0; i < 2; ++i) runner->tap("DOWN", 2), runner->frames(5);
+    EXPECT_EQ(hud("_InventoryType").toText(), "weapon");
+    EXPECT_TRUE(e2e::matchesGolden(runner->screenshot(), e2e::sourceTree() / "tests/e2e/golden/iso-inventory-weapons.png"));
+    enter();
+    runner->frames(30);
+    EXPECT_TRUE(e2e::matchesGolden(runner->screenshot(), e2e::sourceTree() / "tests/e2e/golden/iso-sword-card.png"));
+    runner->tap("DOWN", 2), runner->frames(5);
+    enter();
+    EXPECT_EQ(carried("Sword", true), 1) << "equipped";
+    EXPECT_TRUE(flag("Weapon Equipped")) << "what the fight reads";
+    EXPECT_EQ(ScenarioRunner::gameAttribute("Wielded Mean").toFloat(), 4);
+    EXPECT_EQ(ScenarioRunner::gameAttribute("Wielded Name").toText(), "Sword");
+
+    ASSERT_TRUE(walkTo(3, 11)) << "along the corridor, " << where();
+    ASSERT_TRUE(walkTo(5, 11)) << "past the villagers, " << where();
+    ASSERT_TRUE(walkTo(6, 11)) << "to the potions' chest, " << where();
+    enter();
+    runner->frames(30);
+    runner->tap("DOWN", 2), runner->frames(5);
+    enter();
+    enter();
+    runner->frames(30);
+    runner->tap("DOWN", 2), runner->frames(5);
+    enter();
+    EXPECT_EQ(carried("Healing Potion"), 2) << "both potions of the chest";
+
+    // Hurt, the explorer drinks one.
+    game::player::Player::charData->hp = 8;
+    runner->tap("I", 2), runner->frames(10);
+    for (int i = 0; i < 4; ++i) runner->tap("DOWN", 2), runner->frames(5);
+    EXPECT_EQ(hud("_InventoryType").toText(), "elixir");
+    enter();
+    runner->frames(30);
+    runner->tap("DOWN", 2), runner->frames(5);
+    enter();
+    EXPECT_EQ(BrenicEngine::player_hp(), 18) << "the potion restores 10";
+    EXPECT_EQ(carried("Healing Potion"), 1);
+
+    // Saved at the shrine, out of the game and back with Continue.
+    ASSERT_TRUE(walkTo(5, 11)) << where();
+    ASSERT_TRUE(walkTo(3, 11)) << where();
+    ASSERT_TRUE(walkTo(3, 7)) << where();
+    ASSERT_TRUE(walkTo(4, 6)) << where();
+    ASSERT_TRUE(walkTo(3, 2)) << where();
+    ASSERT_TRUE(walkTo(0, 1)) << where();
+    leaveThrough("UP", "RIGHT", "Atrium");
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(carried("Sword", true), 1) << "the change of map keeps what the explorer carries";
+    ASSERT_TRUE(walkTo(3, 4)) << "to the shrine, " << where();
+    enter();
+    toTheTitle();
+    if (HasFatalFailure()) return;
+    choose(true);
+    if (HasFatalFailure()) return;
+    arrivedIn("Atrium");
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(carried("Sword", true), 1) << "the sword, still equipped";
+    EXPECT_EQ(carried("Healing Potion"), 1);
+    EXPECT_EQ(carried("Journal"), 1);
+    EXPECT_TRUE(flag("Weapon Equipped"));
+    EXPECT_EQ(ScenarioRunner::gameAttribute("gallery_chest").toText(), "1") << "and the chests stay empty";
+    EXPECT_EQ(ScenarioRunner::gameAttribute("potion_chest").toText(), "1");
+
+    // A click on the explorer shows the journal's card, one at a time.
+    const double x = ScenarioRunner::actorValue("Explorer", "getScreenX").toFloat() +
+                     ScenarioRunner::actorValue("Explorer", "getWidth").toFloat() / 2;
+    const double y = ScenarioRunner::actorValue("Explorer", "getScreenY").toFloat() +
+                     ScenarioRunner::actorValue("Explorer", "getHeight").toFloat() / 2;
+    // The pointer is over the explorer before the button goes down, as a
+    // player's hand moves it.
+    runner->moveMouse(x, y);
+    runner->frames(2);
+    runner->click(x, y);
+    runner->frames(5);
+    EXPECT_EQ(ScenarioRunner::actorCount("Journal Card"), 1) << "clicked at " << x << ", " << y;
+    runner->click(x, y);
+    runner->frames(5);
+    EXPECT_EQ(ScenarioRunner::actorCount("Journal Card"), 1);
 }
 
 }  // namespace

@@ -162,8 +162,8 @@ TEST_F(Room, RoomALoadsAChunkAFrameAndThePlayerAppearsAtTheFlag) {
     auto loader = sceneLoader();
     ASSERT_TRUE(loader) << "the room scene has its Load Meta Scene";
     // The chunks: 20 a sector, 3 a placement (the flag, the lamp, the exit
-    // tile, the chest, the spring, the door and its star, the runes; the
-    // villagers come with the map).
+    // tile, the chest, the spring, the door and its star, the runes, the
+    // gallery's two chests; the villagers come with the map).
     std::vector<double> done;
     ASSERT_TRUE(until(
         [&] {
@@ -173,7 +173,7 @@ TEST_F(Room, RoomALoadsAChunkAFrameAndThePlayerAppearsAtTheFlag) {
         400))
         << BrenicEngine::errorCodes() << " at " << loader->_cIndex << " of " << loader->_ChunkSize << " in scene "
         << ScenarioRunner::sceneID();
-    EXPECT_EQ(loader->_ChunkSize, 2 * 20 + 3 * 8);
+    EXPECT_EQ(loader->_ChunkSize, 2 * 20 + 3 * 10);
     ASSERT_GE(done.size(), 4u) << "one chunk a frame";
     for (std::size_t i = 1; i < done.size(); ++i) EXPECT_LE(done[i] - done[i - 1], 20) << "chunk " << i;
     EXPECT_EQ(loader->_m, "Room A: the hall and the gallery") << "the map's name under the bar";
@@ -713,6 +713,51 @@ TEST_F(Room, ThePlayerIsDrawnInEveryFrameOnTheStair) {
     EXPECT_GT(onStair, 0) << "the walk crossed the stair's cell";
     EXPECT_EQ(unseen, 0) << "of " << frames << " frames; first unseen at " << first;
     EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
+}
+
+
+/// The pixels of the explorer's coat (its art's blue, 3a6ea5, under the
+/// room's light) on the screen: how much of the player a player sees.
+int coatPixels(const platform::Image& shot) {
+    int n = 0;
+    for (std::uint32_t p : shot.pixels) {
+        const int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+        if (b > r + 60 && b > g + 25) ++n;
+    }
+    return n;
+}
+
+// A player come through the doorway into the corridor beside the raised
+// block presses Right alone (on the screen east, on the grid east and
+// north): the stair is as wide as the corridor, so the walk climbs it onto
+// the platform, and the player stays in sight in every frame; a stair one
+// cell wide left the corridor's north end behind the block, where the
+// player vanished and never found the way up.
+TEST_F(Room, WalkingRightFromTheCorridorClimbsTheStairInSight) {
+    inTheRoom();
+    auto p = player();
+    ASSERT_TRUE(walk("RIGHT", "DOWN", [&] { return p->gx >= 7 * TILE + 12; }, 600)) << p->gx << "," << p->gy;
+    ASSERT_TRUE(walk("UP", "RIGHT", [&] { return p->gy <= 2 * TILE + 16; }, 600)) << p->gx << "," << p->gy;
+    ASSERT_EQ(std::floor(p->gx / TILE), 7) << p->gx;
+    ASSERT_EQ(std::floor(p->gy / TILE), 2) << p->gy;
+    const int standing = coatPixels(runner->screenshot());
+    ASSERT_GT(standing, 30) << "the player is seen at the stair's foot";
+    int fewest = standing, frames = 0;
+    std::string where;
+    runner->press("RIGHT");
+    const bool up = until([&] {
+        ++frames;
+        if (const int seen = coatPixels(runner->screenshot()); seen < fewest) {
+            fewest = seen;
+            where = std::to_string(p->gx) + "," + std::to_string(p->gy) + "," + std::to_string(p->gz);
+        }
+        return p->gx >= 9 * TILE + 8;
+    }, 300);
+    runner->release("RIGHT");
+    runner->frames(30);
+    EXPECT_TRUE(up) << "onto the platform; at " << p->gx << "," << p->gy << "," << p->gz;
+    EXPECT_EQ(p->gz, TILE) << "on the platform of level 1";
+    EXPECT_GT(fewest, standing / 2) << "of " << frames << " frames, the fewest coat pixels seen at " << where;
 }
 
 }  // namespace

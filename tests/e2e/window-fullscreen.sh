@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# The sample game in full screen under a window manager (openbox on Xvfb):
-# a copy of the game that starts in full screen fills the screen with black
-# bands beside it; the window manager ends full screen and the game draws
-# its window's layout again; the game's own keys (F11, Escape) enter and
-# leave full screen. What the screen shows is read with xwd.
+# The sample game in full screen, first on a display without a window
+# manager (F11 and Escape: the window itself covers the screen and comes
+# back), then under one (openbox on Xvfb): a copy of the game that starts
+# in full screen fills the screen with black bands beside it; the window
+# manager ends full screen and the game draws its window's layout again;
+# the game's own keys (F11, Escape) enter and leave full screen. What the
+# screen shows is read with xwd.
 #
 #   window-fullscreen.sh BRENIC GAME_DIR OUT_DIR
 #
@@ -22,11 +24,6 @@ cp -r "$game" "$out/game"
 sed -i '0,/{/s//{\n  "startInFullScreen": true,/' "$out/game/config/game-config.json"
 
 start_display 1024x768 "$out/xvfb.log"
-DISPLAY=$display openbox >"$out/openbox.log" 2>&1 &
-for _ in $(seq 50); do
-  DISPLAY=$display wmctrl -m >/dev/null 2>&1 && break
-  sleep 0.1
-done
 
 failures=0
 fail() { echo "FAILED: $*"; failures=$((failures + 1)); }
@@ -73,6 +70,34 @@ expect() {
   done
   loud=1 "$1" "$out/$2.xwd" || true
 }
+
+# Without a window manager nobody grants full screen: F11 makes the window
+# cover the screen itself, Escape puts it back.
+DISPLAY=$display SDL_AUDIODRIVER=dummy "$brenic" --game "$game" --frames 2000 >"$out/bare.log" 2>&1 &
+bare_pid=$!
+window=$(game_window "$bare_pid")
+if [ -n "$window" ]; then
+  wait_for_size "$window" 480x432
+  # The meadow drawn: its behaviours hear the keys.
+  expect windowed_shown bare-started
+  DISPLAY=$display xdotool windowfocus --sync "$window" 2>/dev/null || true
+  DISPLAY=$display xdotool key F11
+  wait_for_size "$window" 1024x768
+  expect full_screen_shown bare-F11
+  DISPLAY=$display xdotool key Escape
+  wait_for_size "$window" 480x432
+  expect windowed_shown bare-Escape
+else
+  fail "the game's window did not appear without a window manager"
+fi
+kill "$bare_pid" 2>/dev/null || true
+wait "$bare_pid" 2>/dev/null || true
+
+DISPLAY=$display openbox >"$out/openbox.log" 2>&1 &
+for _ in $(seq 50); do
+  DISPLAY=$display wmctrl -m >/dev/null 2>&1 && break
+  sleep 0.1
+done
 
 # At most 2000 frames (half a minute at 65 per second); the window is closed
 # as a player closes it once the checks are done.

@@ -5,7 +5,8 @@
 # on the title's menu and into the first room, with the save written; the
 # same road with a walk east into the room's gallery; then
 # a run that types "exit" and ends with code 0; then a silent boot of a copy
-# whose map library is damaged, which ends on the error scene.
+# whose map library is damaged, which ends on the error scene; and the
+# inventory opened in the room, browsed and closed.
 #
 #   window-play-iso.sh BRENIC GAME_DIR OUT_DIR
 #
@@ -151,8 +152,31 @@ if run silent "$out/silent" 200; then
   if grep -q "Switching to scene 16" "$out/silent.log"; then fail "the damaged game launched"; fi
 fi
 
-for name in road walk exit silent; do
+# 5. The inventory in the room: "i" opens it over the paused room (its
+#    backdrop fills the window), "Down" moves to its second type, where the
+#    explorer's journal is the card highlighted, and "i" again closes it.
+if run inventory "$game" 6000; then
+  if into_the_room inventory && step "InitializeHUD" "the room's HUD is set up"; then
+    sleep 2
+    key i && sleep 1 && key Down && sleep 1
+    if command -v xwd >/dev/null; then
+      DISPLAY=$display xwd -id "$window" -silent >"$out/inventory-open.xwd"
+      [ "$(xwd_pixel "$out/inventory-open.xwd" 240 200)" = 111e25 ] || fail "the inventory's backdrop is not shown"
+      [ "$(xwd_pixel "$out/inventory-open.xwd" 42 29)" = f0d040 ] || fail "the journal's card is not highlighted"
+    fi
+    key i && sleep 1
+    if command -v xwd >/dev/null; then
+      DISPLAY=$display xwd -id "$window" -silent >"$out/inventory-closed.xwd"
+      [ "$(xwd_pixel "$out/inventory-closed.xwd" 240 200)" != 111e25 ] || fail "the inventory did not close"
+    fi
+  fi
+  kill "$game_pid" 2>/dev/null || true
+  wait "$game_pid" 2>/dev/null || true
+  if grep -q "Switching to scene 33" "$out/inventory.log"; then fail "the inventory ended on the error scene"; fi
+fi
+
+for name in road walk exit silent inventory; do
   [ -f "$out/$name.log" ] && { echo "--- $name"; cat "$out/$name.log"; }
 done
 [ "$failures" -eq 0 ] || { echo "$failures failures"; exit 1; }
-echo "played in a window on $display: the room, the walk, the console's exit and the error scene; last frames in $out"
+echo "played in a window on $display: the room, the walk, the console's exit, the error scene and the inventory; last frames in $out"

@@ -39,6 +39,8 @@ class SceneNotes : public com::corvex::behavior::SceneScript {
     }
     void _customBlock_jb2_playsfx(const runtime::Dynamic&) { heard.push_back("jb2_playsfx"); }
     void _customBlock_hud_msg2(const std::string& text) { heard.push_back("msg2 " + text); }
+    void _customBlock_hud_setmessage(const std::string& text) { heard.push_back("msg " + text); }
+    void _customBlock_hud_reducemv(double m) { heard.push_back("reducemv " + scripts::support::numberText(m)); }
     std::size_t count(const std::string& what) const { return std::size_t(std::count(heard.begin(), heard.end(), what)); }
 };
 
@@ -48,6 +50,8 @@ RUNTIME_CLASS_TABLE(SceneNotes, "room_test.SceneNotes")
     RUNTIME_METHOD(_customBlock_play_sfx2)
     RUNTIME_METHOD(_customBlock_jb2_playsfx)
     RUNTIME_METHOD(_customBlock_hud_msg2)
+    RUNTIME_METHOD(_customBlock_hud_setmessage)
+    RUNTIME_METHOD(_customBlock_hud_reducemv, 0.0)
     RUNTIME_CONSTRUCTOR(std::int32_t, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(SceneNotes)
 
@@ -516,17 +520,68 @@ TEST_F(PlayerStage, LockStopsTheControlsButNotSlowingLandingOrThePainMessage) {
     EXPECT_EQ(hud->count("msg2 You are in too much pain!"), 1u);
 }
 
-TEST_F(PlayerStage, FightingPressesDoNothingYet) {
+// Without their items the sword and the bow only say so; with them each
+// enters "attack", spends its movement points 200 ms in and ends after
+// "Attack Time".
+TEST_F(PlayerStage, TheSwordAndTheBowNeedTheirItems) {
     ready();
-    set("Weapon Equipped", runtime::Dynamic(true));
-    set("Has Bow", runtime::Dynamic(true));
+    struct Case {
+        const char* control;
+        bool weapon, bow, arrows;
+        const char* message;
+    } cases[] = {
+        {"action2", false, true, true, "msg You don't have a weapon equipped!"},
+        {"action3", true, false, true, "msg You don't have a bow!"},
+        {"action3", true, true, false, "msg You don't have any arrows!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        set("Weapon Equipped", runtime::Dynamic(c.weapon));
+        set("Has Bow", runtime::Dynamic(c.bow));
+        set("Has Arrows", runtime::Dynamic(c.arrows));
+        hud->heard.clear();
+        press(c.control);
+        run(10);
+        EXPECT_EQ(state(), "idle");
+        EXPECT_EQ(hud->count(c.message), 1u);
+    }
     set("Has Arrows", runtime::Dynamic(true));
-    press("action2");
-    press("action3");
-    run(10);
-    EXPECT_EQ(state(), "idle");
-    EXPECT_TRUE(hud->heard.empty());
-    EXPECT_EQ(player->say("State Manager", "_customBlock_compute_dmg", list(runtime::Dynamic(player))).toFloat(), 0);
+    set("Attack Time", runtime::Dynamic(0.5));
+    set("Move Points Required", runtime::Dynamic(2));
+    for (const char* control : {"action2", "action3"}) {
+        SCOPED_TRACE(control);
+        hud->heard.clear();
+        press(control);
+        run(10);
+        EXPECT_EQ(state(), "attack");
+        run(200);
+        EXPECT_EQ(hud->count("reducemv 2"), 1u);
+        run(300);
+        EXPECT_EQ(state(), "idle");
+    }
+}
+
+// The sword's damage: one roll of "Wielded Mean" and "Wielded STD", rounded
+// with halves up and never below 0, cut by exhaustion to at least 1.
+TEST_F(PlayerStage, TheSwordsDamageRoll) {
+    ready();
+    const struct {
+        double mean, mv, required, want;
+        bool exhausted;
+    } cases[] = {
+        {3, 10, 2, 3, false}, {2.5, 10, 2, 3, false}, {-4, 10, 2, 0, false},
+        {6, 1, 2, 3, true},   {6, 0, 2, 1, true},     {6, -5, 0, 1, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mean);
+        set("Wielded Mean", runtime::Dynamic(c.mean));
+        set("Wielded STD", runtime::Dynamic(0.0));
+        set("MV", runtime::Dynamic(c.mv));
+        set("Move Points Required", runtime::Dynamic(c.required));
+        hud->heard.clear();
+        EXPECT_EQ(player->say("State Manager", "_customBlock_compute_dmg", list(runtime::Dynamic())).toFloat(), c.want);
+        EXPECT_EQ(hud->count("msg You are feeling exhausted!"), c.exhausted ? 1u : 0u);
+    }
 }
 
 TEST_F(PlayerStage, EachStepKeepsTheMapSectorUnderThePlayerOnceReady) {

@@ -5,6 +5,10 @@
 
 #include "RoomStage.h"
 
+#include "game/ObjectBuilders.h"
+#include "game/actors/YObject.h"
+#include "game/player/Player.h"
+
 #include "com/corvex/behavior/SceneScript.h"
 #include "runtime/ClassTable.h"
 #include "scripts/RoomBehaviors.h"
@@ -222,6 +226,24 @@ TEST_F(Exits, GridExitFindsTheFirstMatchingEntry) {
     manager->_customBlock_do_exit3(2, 0, 0);
     EXPECT_FALSE(manager->_ExitFound);
     EXPECT_FALSE(manager->_Closing);
+}
+
+// Before the room is reloaded through an exit, the list the player made
+// again rebuilds its inventory from holds what the player carries.
+TEST_F(Exits, AnExitsReloadKeepsWhatThePlayerCarries) {
+    using game::player::Player;
+    Player::resetStatics();
+    Player::initialize();
+    Player::addInventory(object_builders::thing(object_builders::kind("Sword", "weapon")));
+    Player::addInventory(object_builders::thing(object_builders::kind("Note", "book", false, false)));
+    Player::inventory.front()->equipped = true;
+    manager->_customEvent_PrepExitReload();
+    const auto saved = attribute("Saved Inventory List").list();
+    ASSERT_TRUE(saved);
+    ASSERT_EQ(saved->size(), 1u) << "what a save keeps: the note is no object to save";
+    EXPECT_EQ((*(*saved)[0].list())[0].toText(), "Sword");
+    EXPECT_EQ((*(*saved)[0].list())[1].toText(), "true");
+    Player::resetStatics();
 }
 
 }  // namespace

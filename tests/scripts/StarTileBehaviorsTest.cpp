@@ -18,6 +18,10 @@
 #include "com/corvex/models/Scene.h"
 #include "com/corvex/models/Sound.h"
 #include "com/corvex/models/actor/Group.h"
+#include "game/ObjectBuilders.h"
+#include "game/actors/YObject.h"
+#include "game/player/Player.h"
+#include "game/resources/ResourceHandler.h"
 #include "platform/storage/SharedObject.h"
 #include "runtime/ClassTable.h"
 #include "runtime/Trace.h"
@@ -560,6 +564,25 @@ TEST_F(Tiles, AnEventTheManagerLacksIsReportedAndChangesNothingElse) {
     EXPECT_EQ(manager->Value1, "B") << "the parameters are written all the same";
     EXPECT_TRUE(hud->heard.empty());
     EXPECT_EQ(attr("Has Key 2"), "null");
+}
+
+// What a star tile's chest gives is carried as an object too, where the
+// game defines one for it; found again, the empty chest gives nothing.
+TEST_F(Stars, AnItemFoundIsCarriedAsItsObjectWhereTheGameHasOne) {
+    using game::player::Player;
+    Player::resetStatics();
+    Player::initialize();
+    game::resources::ResourceHandler::objects = {object_builders::kind("Ivory Key", "key")};
+    manager->_Player = player;
+    for (const char* letter : {"A", "A", "D"}) {
+        manager->Value1 = letter;
+        manager->_customEvent_GetItem();
+    }
+    ASSERT_EQ(Player::inventory.size(), 1u) << "the key once; the game has no sword";
+    EXPECT_EQ(Player::inventory[0]->templateName(), runtime::NullableText("Ivory Key"));
+    EXPECT_TRUE(attr("Has Sword") == "true") << "the sword is found all the same";
+    EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
+    Player::resetStatics();
 }
 
 }  // namespace

@@ -1,17 +1,20 @@
-// The map editor on maps of 64 x 64 x 4 and 256 x 256 x 8 cells, on the
-// tiles of the small keep of the map tests (tests/game/map/fixtures/base.xml),
-// floor on level 0 and air on level 1, every cell in one sector:
+// The map editor on maps of up to 128 x 128 x 2 cells (a map holds at most
+// 32768), on the tiles of the small keep of the map tests
+// (tests/game/map/fixtures/base.xml), floor on level 0 and air on level 1,
+// every cell in one sector:
 //
 // - painting a 10 x 10 box the way the editor's user does (cursor to one
 //   corner, the box begun, cursor to the other corner, the box painted with
 //   floor or pillar in turn), each step with its redraw of the 10 x 10 x 3
-//   view, as a share of a 15.4 ms frame; the larger map beside the smaller;
-// - saving the larger map's file (the writer's text written through the
-//   atomic writer) beside pugixml saving the same document, and reading the
-//   file as the game reads it beside pugixml loading it.
+//   view, as a share of a 15.4 ms frame; 128 x 128 x 2 beside 32 x 32 x 4;
+// - saving a map of 32 x 32, 64 x 64 and 128 x 128 x 2 to disk beside
+//   pugixml saving the same document, and reading the file as the game
+//   reads it beside pugixml loading it.
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -176,7 +179,7 @@ template <class F> double cpuSeconds(F&& f, int reps = 1) {
 void BM_PaintBoxAndRedraw(benchmark::State& state) {
     constexpr int ROUNDS = 9, PAINTS = 20;
     Stage stage;
-    const std::shared_ptr<game::map::MapNode> maps[2] = {Stage::makeMap(64, 4), Stage::makeMap(256, 8)};
+    const std::shared_ptr<game::map::MapNode> maps[2] = {Stage::makeMap(32, 4), Stage::makeMap(128, 2)};
     const auto floor = Stage::tile(1), pillar = Stage::tile(2);
     bool toPillar = true;
     auto paint = [&] {
@@ -215,10 +218,57 @@ void BM_PaintBoxAndRedraw(benchmark::State& state) {
 }
 BENCHMARK(BM_PaintBoxAndRedraw)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+/// Wall and thread CPU seconds of one call.
+struct Took {
+    double wall, cpu;
+};
+template <class F> Took took(F&& f) {
+    const auto w0 = std::chrono::steady_clock::now();
+    const auto c0 = bench::ThreadCpuClock::now();
+    f();
+    const auto c1 = bench::ThreadCpuClock::now();
+    const auto w1 = std::chrono::steady_clock::now();
+    return {std::chrono::duration<double>(w1 - w0).count(), std::chrono::duration<double>(c1 - c0).count()};
+}
+
+/// pugixml's save of the document to disk: its `save_file`, then the file's
+/// bytes synced, as the atomic writer syncs the map's before its rename.
+bool pugixmlSaveToDisk(const pugi::xml_document& doc, const std::filesystem::path& file, bool sync) {
+    if (!doc.save_file(file.c_str(), "\t")) return false;
+    if (!sync) return true;
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
+}
+
+// The map of side x side x 2 (floor on level 0, air on level 1) at sides of
+// 32, 64 and 128 (the largest a map's 32768 cells allow), saved by the
+// editor and read by the game, each beside pugixml doing the same with the
+// same document, in turn in each round:
+//
+// - the save is what the map maker waits for: the whole file written to
+//   disk as the save command writes it (the text in bounded pieces through
+//   the atomic writer: a temporary file, synced, renamed), by the wall
+//   clock, beside pugixml saving the document and syncing the file. Its
+//   figures by the thread's CPU clock are given too: that clock leaves out
+//   the waits for the disk, which the earlier form of this benchmark
+//   measured by (the reason its ratio was far below a probe's by the wall
+//   clock against pugixml's save without a sync). The save as it was made
+//   before, the whole text and then the file, is timed beside it;
+// - the reading is the game's (`readAssets`: the text, `parseData`, the map
+//   reader) beside pugixml loading the file, by the thread's CPU clock (no
+//   disk is waited for: the file was just written).
 void BM_SaveAndReadVsPugixml(benchmark::State& state) {
     constexpr int ROUNDS = 5;
+    const int side = int(state.range(0));
     Stage stage;
-    auto m = Stage::makeMap(256, 8);
+    auto m = Stage::makeMap(side, 2);
+    if (!m->nodeAtGrid(0, 0, 0)) {
+        state.SkipWithError("the map was not made");
+        return;
+    }
     Stage::open(m);
     const auto file = stage.folder / "big.xml", pugiFile = stage.folder / "pugi.xml";
     // The save command builds the in-sector graphs (seven eighths of the
@@ -228,32 +278,57 @@ void BM_SaveAndReadVsPugixml(benchmark::State& state) {
         state.SkipWithError("the map was not saved");
         return;
     }
-    const std::string text = game::editor::writeMapText(*m).text;
     pugi::xml_document doc;
-    if (!doc.load_buffer(text.data(), text.size(), pugi::parse_default)) {
-        state.SkipWithError("pugixml does not read the saved text");
-        return;
+    std::size_t length = 0;
+    {
+        const std::string text = game::editor::writeMapText(*m).text;
+        length = text.size();
+        if (!doc.load_buffer(text.data(), text.size(), pugi::parse_default)) {
+            state.SkipWithError("pugixml does not read the saved text");
+            return;
+        }
     }
-    std::vector<double> save, pugiSave, read, pugiRead, saveAs, parse;
+    const auto& root = platform::DataFiles::get().root();
+    std::vector<double> save, saveCpu, wholeText, pugiSave, pugiSaveCpu, pugiNoSync, read, pugiRead, saveAs, parse;
     for (auto _ : state) {
         for (int r = 0; r < ROUNDS; ++r) {
             std::size_t written = 0;
-            save.push_back(cpuSeconds([&] {
-                const auto t = game::editor::writeMapText(*m);
-                written = t.text.size();
-                benchmark::DoNotOptimize(platform::writeFileAtomic(file, t.text));
-            }));
-            if (written != text.size()) {
+            // The file part of the save command, as it writes it.
+            const Took t = took([&] {
+                benchmark::DoNotOptimize(platform::writeConfinedFileAtomic(root, "big.xml", [&](const platform::FilePut& put) {
+                    game::editor::writeMapPieces(*m, [&](std::string_view piece) {
+                        written += piece.size();
+                        return put(piece);
+                    });
+                }));
+            });
+            if (written != length) {
                 state.SkipWithError("the saved map is not the document pugixml saves");
                 return;
             }
-            pugiSave.push_back(cpuSeconds([&] { benchmark::DoNotOptimize(doc.save_file(pugiFile.c_str(), "\t")); }));
+            save.push_back(t.wall);
+            saveCpu.push_back(t.cpu);
+            // The save as it was made before: the whole text first, then
+            // written.
+            wholeText.push_back(took([&] {
+                const auto text = game::editor::writeMapText(*m);
+                benchmark::DoNotOptimize(platform::writeConfinedFileAtomic(root, "big.xml", text.text));
+            }).wall);
+            bool saved = true;
+            const Took p = took([&] { saved = pugixmlSaveToDisk(doc, pugiFile, true); });
+            pugiSave.push_back(p.wall);
+            pugiSaveCpu.push_back(p.cpu);
+            pugiNoSync.push_back(took([&] { saved = saved && pugixmlSaveToDisk(doc, pugiFile, false); }).wall);
+            if (!saved) {
+                state.SkipWithError("pugixml did not save");
+                return;
+            }
             // The whole save command: the graphs rebuilt, then the file.
-            saveAs.push_back(cpuSeconds([&] { benchmark::DoNotOptimize(MapEditor::saveMapAs("big.xml")); }));
-            pugiRead.push_back(cpuSeconds([&] {
+            saveAs.push_back(took([&] { benchmark::DoNotOptimize(MapEditor::saveMapAs("big.xml")); }).wall);
+            pugiRead.push_back(took([&] {
                 pugi::xml_document again;
                 benchmark::DoNotOptimize(again.load_file(file.c_str(), pugi::parse_default));
-            }));
+            }).cpu);
             // A fresh reading of the file by the game: the registries empty
             // but for the tiles (outside the timing).
             auto& texts = ResourceHandler::textResources;
@@ -263,7 +338,7 @@ void BM_SaveAndReadVsPugixml(benchmark::State& state) {
             // The grid graph registry holds the previous reading's graph
             // under the map's name: it goes with the map, not in the timing.
             game::ai::YGraphTools::graphs.erase("YG" + m->nameText());
-            read.push_back(cpuSeconds([&] { ResourceHandler::readAssets("big.xml"); }));
+            read.push_back(took([&] { ResourceHandler::readAssets("big.xml"); }).cpu);
             if (!ResourceHandler::getMapData("big")) {
                 state.SkipWithError("the saved map did not read");
                 return;
@@ -272,21 +347,27 @@ void BM_SaveAndReadVsPugixml(benchmark::State& state) {
             // share that does not build the map).
             for (std::size_t i = texts.size(); i-- > 0;)
                 if (texts[i]->fileName == "big.xml") texts.erase(texts.begin() + std::ptrdiff_t(i));
-            parse.push_back(cpuSeconds([&] { benchmark::DoNotOptimize(ResourceHandler::parseData("big.xml")); }));
+            parse.push_back(took([&] { benchmark::DoNotOptimize(ResourceHandler::parseData("big.xml")); }).cpu);
         }
     }
     using bench::sidebyside_detail::median;
     state.counters["save_vs_pugixml"] = median(save) / median(pugiSave);
+    state.counters["save_vs_pugixml_nosync"] = median(save) / median(pugiNoSync);
+    state.counters["save_cpu_vs_pugixml_cpu"] = median(saveCpu) / median(pugiSaveCpu);
     state.counters["read_vs_pugixml"] = median(read) / median(pugiRead);
     state.counters["save_ms"] = median(save) * 1e3;
+    state.counters["save_cpu_ms"] = median(saveCpu) * 1e3;
+    state.counters["whole_text_save_ms"] = median(wholeText) * 1e3;
     state.counters["pugixml_save_ms"] = median(pugiSave) * 1e3;
+    state.counters["pugixml_save_cpu_ms"] = median(pugiSaveCpu) * 1e3;
+    state.counters["pugixml_save_nosync_ms"] = median(pugiNoSync) * 1e3;
     state.counters["save_command_ms"] = median(saveAs) * 1e3;
     state.counters["read_ms"] = median(read) * 1e3;
     state.counters["pugixml_read_ms"] = median(pugiRead) * 1e3;
     state.counters["parse_ms"] = median(parse) * 1e3;
     state.counters["parse_vs_pugixml"] = median(parse) / median(pugiRead);
-    state.counters["file_MB"] = double(text.size()) / (1024 * 1024);
+    state.counters["file_MB"] = double(length) / (1024 * 1024);
 }
-BENCHMARK(BM_SaveAndReadVsPugixml)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_SaveAndReadVsPugixml)->Arg(32)->Arg(64)->Arg(128)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include "game/actors/YObject.h"
 #include "game/ai/YGraph.h"
 #include "game/map/MapNode.h"
+#include "game/map/Sector.h"
+#include "com/corvex/models/Actor.h"
 #include "game/player/Mobile.h"
 #include "game/player/Player.h"
 #include "game/player/Projectile.h"
@@ -122,6 +124,20 @@ void World::disableMobilesOf(const MapPtr& leaving) {
     }
 }
 
+void World::stepOwnRecords(const map::MapNode& m) {
+    // Gathered first: a step moves records from sector to sector.
+    std::vector<std::shared_ptr<YActor>> own;
+    for (const auto& s : m.sectors) {
+        if (!s) continue;
+        for (const auto& r : s->population)
+            if (r && !r->isPlayer && r->mob.expired() && r->projectile.expired() && r->yobject.expired()) own.push_back(r);
+    }
+    for (const auto& r : own) {
+        const auto a = r->owner.lock();
+        if (a && a->brenicData == r && !r->map.expired()) r->update();
+    }
+}
+
 void World::update() {
     if (com::corvex::Engine::paused) return;
     const auto keep = shared_from_this();
@@ -134,6 +150,7 @@ void World::update() {
         const MobilePtr m = mob_registry[i];
         if (m) m->update();
     }
+    if (const MapPtr m = map) stepOwnRecords(*m);
     if (const MapPtr m = map) {
         for (std::size_t i = 0; i < m->projectiles.size(); ++i) {
             const ProjectilePtr p = m->projectiles[i];

@@ -69,7 +69,13 @@ public:
     void setMap(const MapPtr& map);
     /// Disables every registered mobile placed in the map, as leaving it does.
     void disableMobilesOf(const MapPtr& map);
+    /// The world step: the player, the mobiles, the map's own records, its
+    /// projectiles, objects and active cells.
     void update();
+    /// Steps the records of the map that no player, mobile, projectile or
+    /// object steps: those an isometric actor behaviour gave a design actor
+    /// (the enemies and their shots), each once.
+    static void stepOwnRecords(const map::MapNode& map);
 
     static void resetStatics();
 };

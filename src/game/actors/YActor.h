@@ -237,6 +237,9 @@ private:
                    const std::shared_ptr<YCylinder>& bounding_cyl, const std::shared_ptr<ai::YGraphNode>& node);
     void bindHandlers();
     void tryMapExits();
+    /// A projectile's record that met a wall or a refused cell: its engine
+    /// projectile killed, or the record itself without one.
+    void endAsProjectile();
     void controlPressed(const std::string& control);
     void runStateTask(bool continuous);
     /// The engine actor is gone or no longer shows this record.

@@ -187,6 +187,9 @@ void YObject::makeStates() {
 }
 
 void YObject::setYActorState() {
+    // Saved with the game, the flag keeps an emptied chest from filling again
+    // when the game is loaded; it is never set back to 0 here.
+    if (!chestFlag.empty() && isEmpty()) Script::setGameAttribute(chestFlag, runtime::Dynamic(std::string("1")));
     if (!isType("chest") || !yactor) return;
     yactor->forceState(isEmpty() ? "open" : "closed", 0);
 }

@@ -54,6 +54,10 @@ class YObject : public runtime::Object {
     std::shared_ptr<map::PMotor> motor;
     std::shared_ptr<map::PGate> gateControl;
     std::shared_ptr<map::PSwitch> switchControl;
+    /// The game attribute of the chest whose contents this container holds:
+    /// set to "1" once the container holds nothing to take. Empty for other
+    /// objects.
+    std::string chestFlag;
 
     /// Use `create`: registering the object needs its shared pointer.
     explicit YObject(const std::shared_ptr<YObjectData>& index);
@@ -90,7 +94,8 @@ class YObject : public runtime::Object {
     virtual void update();
     /// The game actor's idle state and one state per name of the template.
     void makeStates();
-    /// A chest shows "open" when empty, else "closed".
+    /// A chest shows "open" when empty, else "closed"; an emptied chest's
+    /// container records its chest flag as "1".
     void setYActorState();
 
     void putInObject(const Ptr& container);

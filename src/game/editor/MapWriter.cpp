@@ -30,6 +30,7 @@
 #include "game/render/SectorRenderer.h"
 #include "game/world/Tile.h"
 #include "game/world/WallIndexData.h"
+#include "platform/files/AtomicFile.h"
 #include "runtime/Dynamic.h"
 
 namespace game::editor {
@@ -194,22 +195,41 @@ std::string rcl(std::int32_t r, std::int32_t c, std::int32_t l) {
 
 class Writer {
 public:
-    explicit Writer(const MapNode& map) : m_(map) {}
+    /// A writer of the whole text, or of pieces handed to `put` as its
+    /// buffer fills.
+    explicit Writer(const MapNode& map, const platform::FilePut* put = nullptr) : m_(map), put_(put) {}
 
+    /// The text (empty when written in pieces) and what was left out.
     MapText write();
 
 private:
     const MapNode& m_;
     MapText result_;
     /// The text is written at `at_` in `buffer_` (room() before each piece
-    /// grows it, uninitialised) and becomes the result's text at the end.
+    /// of a line makes room, uninitialised). Written whole, the buffer grows
+    /// and becomes the result's text at the end; written in pieces, it stays
+    /// at PIECE bytes (or the one longest piece of a line) and is handed to
+    /// `put_` whenever it cannot take the next piece.
+    static constexpr std::size_t PIECE = MAP_PIECE_BYTES;
+    const platform::FilePut* put_;
+    bool stopped_ = false;  // `put_` failed: the rest is not wanted
     std::unique_ptr<char[]> buffer_;
     char* at_ = nullptr;
     char* end_ = nullptr;
+    void handOut() {
+        const std::size_t used = std::size_t(at_ - buffer_.get());
+        if (used && !stopped_) stopped_ = !(*put_)(std::string_view(buffer_.get(), used));
+        at_ = buffer_.get();
+    }
     void room(std::size_t n) {
         if (std::size_t(end_ - at_) >= n) return;
+        if (put_) {
+            handOut();
+            if (std::size_t(end_ - at_) >= n) return;
+        }
         const std::size_t used = std::size_t(at_ - buffer_.get());
-        const std::size_t capacity = std::max(std::size_t(end_ - buffer_.get()) * 2, used + n + 4096);
+        const std::size_t capacity =
+            put_ ? std::max(PIECE, n) : std::max(std::size_t(end_ - buffer_.get()) * 2, used + n + 4096);
         std::unique_ptr<char[]> grown(new char[capacity]);
         if (used) std::memcpy(grown.get(), buffer_.get(), used);
         buffer_ = std::move(grown);
@@ -337,7 +357,7 @@ MapText Writer::write() {
     std::size_t estimate = std::size_t(std::max<std::int64_t>(m_.cellCount(), 0)) * 3 + 4096;
     for (const auto& s : m_.sectors)
         if (s && s->inSectorGraph) estimate += s->inSectorGraph->nodes.size() * 512;
-    room(estimate);
+    room(put_ ? PIECE : estimate);
     root();
     open(1, F::viewbox::element);
     attr(F::viewbox::width, m_.viewboxWidth);
@@ -361,7 +381,8 @@ MapText Writer::write() {
     put("</");
     put(F::asset::element);
     put(">\n");
-    result_.text.assign(buffer_.get(), std::size_t(at_ - buffer_.get()));
+    if (put_) handOut();
+    else result_.text.assign(buffer_.get(), std::size_t(at_ - buffer_.get()));
     buffer_.reset();
     return std::move(result_);
 }
@@ -765,5 +786,9 @@ void Writer::wallRecords() {
 }  // namespace
 
 MapText writeMapText(const map::MapNode& map) { return Writer(map).write(); }
+
+std::vector<std::string> writeMapPieces(const map::MapNode& map, const platform::FilePut& put) {
+    return Writer(map, &put).write().leftOut;
+}
 
 }  // namespace game::editor

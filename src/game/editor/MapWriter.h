@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/files/AtomicFile.h"
 
 namespace game::map {
 class MapNode;
@@ -33,6 +36,15 @@ struct MapText {
 /// parameters for is reported (ME52) and written without them. Nothing of
 /// the map changes.
 MapText writeMapText(const map::MapNode& map);
+
+/// The bound of writeMapPieces' pieces.
+constexpr std::size_t MAP_PIECE_BYTES = 256 * 1024;
+
+/// The same text, handed to `put` in order in pieces of a bounded buffer
+/// (MAP_PIECE_BYTES, or one longer piece of a line), so that a large map's
+/// file is never held whole; after `put` fails the rest is not handed out.
+/// Returns what was left out.
+std::vector<std::string> writeMapPieces(const map::MapNode& map, const platform::FilePut& put);
 
 /// A text as an XML attribute value or element text: the five characters
 /// XML gives a meaning as entities, TAB, LF and CR as character references

@@ -25,9 +25,9 @@ namespace game::render {
 class SectorDrawStack;
 
 /// The run-time side of the isometric renderer for one map: the sector draw
-/// stacks of its sectors, built one sector per loading step while the map
-/// loads (the walls' faces entered on the layers their sector renderer
-/// numbered), and the per-frame step that moves the camera and brings the
+/// stacks of its sectors, built a sector (or part of one) per loading step
+/// while the map loads (the walls' faces entered on the layers their sector
+/// renderer numbered), and the per-frame step that moves the camera and brings the
 /// camera's sector up to date. The statics hold the registry of map draw
 /// stacks, the queue of sectors still to build, the map and sector on show
 /// and the scene layer that receives the sector layers. Nothing is ever
@@ -77,9 +77,21 @@ public:
     /// Queues every sector of the draw stack's map (MS05 for none, MS02
     /// without a map).
     static void beginDrawWalls(const MapDrawStackPtr& mds);
-    /// Builds the draw stack of the next queued sector; true when nothing
-    /// was left to build.
+    /// Builds the draw stack of the next queued sector, or goes on with the
+    /// one begun: its shadows are cast and its visible walls listed when it
+    /// is begun, then its walls are drawn and entered until the step has
+    /// taken `stepBudgetSeconds` (one wall at least), and once the last is
+    /// in, its layers are added. True when nothing was left to build.
     static bool initUpdate();
+    /// How long one loading step may draw a sector's walls before it leaves
+    /// the rest to the next (the largest sectors of many lit walls take
+    /// several steps, each within a quarter of a frame); infinite builds a
+    /// sector a step. Not reachable by name.
+    static constexpr double STEP_BUDGET_SECONDS = 0.001;
+    static inline double stepBudgetSeconds = STEP_BUDGET_SECONDS;
+    /// The sectors the loading steps have finished (or passed over, having
+    /// no draw stack to build them for), counted since the start.
+    static inline std::int64_t sectorsFinished = 0;
     /// The camera's step, then the current sector draw stack's update.
     static void update();
     /// Follows the actor's sector with the camera when it changed (or when

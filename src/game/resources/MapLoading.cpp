@@ -1,7 +1,7 @@
 // Map processing (every registered map's draw data, one map per call) and
-// the loading of a map's scene: chunked (one sector draw stack or one
-// placement per frame), stepwise and in one call, and one engine actor made
-// from a meta actor.
+// the loading of a map's scene: chunked (a sector draw stack, or a part of
+// one within a budget of time, or one placement per frame), stepwise and in
+// one call, and one engine actor made from a meta actor.
 //
 // The World, the map and sector draw stacks, the bucketed draw stack's view
 // settings and the player belong to other subsystems and are called
@@ -222,8 +222,11 @@ bool ResourceHandler::startLoadingSequence(std::int32_t layerID) {
 }
 
 bool ResourceHandler::loadNextChunk() {
+    // A sector's draw stack may take several steps: its units are counted
+    // when it is finished.
+    const std::int64_t finished = render::MapDrawStack::sectorsFinished;
     if (!render::MapDrawStack::initUpdate()) {
-        chunksLoaded = map::detail::wrapAdd(chunksLoaded, 20);
+        if (render::MapDrawStack::sectorsFinished != finished) chunksLoaded = map::detail::wrapAdd(chunksLoaded, 20);
         return false;
     }
     if (loadSceneFromMeta2(mData ? mData->name : runtime::NullableText(), std::nullopt)) {

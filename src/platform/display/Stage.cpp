@@ -260,18 +260,22 @@ void Stage::render(BitmapData& target) {
     }
     // The frame is drawn in place: every pixel is replaced.
     uint32_t* canvas = target.beginOverwrite();
-    std::fill_n(canvas, n, bg);
+    detail::fillRow(canvas, n, bg);
     target.drawSource_ = before.empty() ? nullptr : before.data();
+    bool mayHaveCleared = false;
     try {
         detail::Renderer r(canvas, target.width(), target.height());
         r.renderRoot(*this, m, ColorTransform(), BlendMode::NORMAL);
+        mayHaveCleared = r.mayHaveClearedPixels();
     } catch (...) {
         target.drawSource_ = nullptr;
         throw;
     }
     target.drawSource_ = nullptr;
-    // Where ERASE or ALPHA cleared the frame, the stage colour shows.
-    if (!detail::allOpaque(canvas, n)) detail::flattenOnto(canvas, n, bg);
+    // Where ERASE or ALPHA cleared the frame, the stage colour shows; the
+    // normal "over" leaves the opaque frame opaque, and the whole frame is
+    // looked at only after another mode.
+    if (mayHaveCleared && !detail::allOpaque(canvas, n)) detail::flattenOnto(canvas, n, bg);
     target.endOverwrite();
     if (renderHook) renderHook(target);
 }

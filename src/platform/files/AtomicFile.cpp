@@ -68,7 +68,7 @@ bool isTemporaryName(std::string_view name) {
 // The one way a file is replaced: everything happens relative to the folder
 // already opened, so no path is resolved again between the check and the
 // rename.
-std::optional<std::string> replaceInFolder(int dirFd, const std::string& name, std::string_view bytes,
+std::optional<std::string> replaceInFolder(int dirFd, const std::string& name, const FilePieces& pieces,
                                            const fs::path& shown) {
     struct stat st {};
     if (::fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
@@ -87,16 +87,29 @@ std::optional<std::string> replaceInFolder(int dirFd, const std::string& name, s
         ::unlinkat(dirFd, tmp.c_str(), 0);
         return std::optional<std::string>(std::move(why));
     };
-    uint64_t written = 0;
-    while (written < bytes.size()) {
-        size_t chunk = std::min<size_t>(bytes.size() - written, 64 * 1024);
-        ssize_t n = ::write(fd.get(), bytes.data() + written, chunk);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return abandon(sysError("cannot write", shownTmp));
+    std::optional<std::string> failed;
+    auto put = [&](std::string_view piece) {
+        if (failed) return false;
+        size_t written = 0;
+        while (written < piece.size()) {
+            ssize_t n = ::write(fd.get(), piece.data() + written, piece.size() - written);
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                failed = sysError("cannot write", shownTmp);
+                return false;
+            }
+            written += static_cast<size_t>(n);
         }
-        written += static_cast<uint64_t>(n);
+        return true;
+    };
+    try {
+        pieces(put);
+    } catch (...) {
+        // A maker of pieces that throws leaves the old file, and no partial one.
+        ::unlinkat(dirFd, tmp.c_str(), 0);
+        throw;
     }
+    if (failed) return abandon(std::move(*failed));
     if (::fsync(fd.get()) != 0) return abandon(sysError("cannot sync", shownTmp));
     if (::renameat(dirFd, tmp.c_str(), dirFd, name.c_str()) != 0) return abandon(sysError("cannot replace", shown));
     // The rename itself must reach the disk too.
@@ -108,9 +121,23 @@ std::optional<std::string> notAFileName(const fs::path& shown) {
     return "not a file name: " + shown.string();
 }
 
+// The whole of `bytes` as the one piece of a file.
+FilePieces whole(std::string_view bytes) {
+    return [bytes](const FilePut& put) { put(bytes); };
+}
+
 }  // namespace
 
 std::optional<std::string> writeFileAtomic(const fs::path& path, std::string_view bytes, MissingFolders folders) {
+    return writeFileAtomic(path, whole(bytes), folders);
+}
+
+std::optional<std::string> writeConfinedFileAtomic(const fs::path& root, std::string_view relative,
+                                                   std::string_view bytes, MissingFolders folders) {
+    return writeConfinedFileAtomic(root, relative, whole(bytes), folders);
+}
+
+std::optional<std::string> writeFileAtomic(const fs::path& path, const FilePieces& pieces, MissingFolders folders) {
     std::error_code ec;
     fs::path dir = path.parent_path().empty() ? fs::path(".") : path.parent_path();
     const std::string name = path.filename().string();
@@ -123,11 +150,11 @@ std::optional<std::string> writeFileAtomic(const fs::path& path, std::string_vie
     }
     AtomicFileFd dirFd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dirFd.get() < 0) return sysError("cannot open folder", dir);
-    return replaceInFolder(dirFd.get(), name, bytes, path);
+    return replaceInFolder(dirFd.get(), name, pieces, path);
 }
 
 std::optional<std::string> writeConfinedFileAtomic(const fs::path& root, std::string_view relative,
-                                                   std::string_view bytes, MissingFolders folders) {
+                                                   const FilePieces& pieces, MissingFolders folders) {
     std::string why;
     auto shown = confinedPath(root, relative, &why);
     if (!shown) return why;
@@ -167,7 +194,7 @@ std::optional<std::string> writeConfinedFileAtomic(const fs::path& root, std::st
         }
         dirFd.reset(fd);
     }
-    return replaceInFolder(dirFd.get(), name, bytes, *shown);
+    return replaceInFolder(dirFd.get(), name, pieces, *shown);
 }
 
 int removeAbandonedTemporaryFiles(const fs::path& folder) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,6 +31,22 @@ std::optional<std::string> writeFileAtomic(const std::filesystem::path& path, st
 /// unless `folders` refuses it. Names are refused as confinedPath refuses them.
 std::optional<std::string> writeConfinedFileAtomic(const std::filesystem::path& root, std::string_view relative,
                                                    std::string_view bytes,
+                                                   MissingFolders folders = MissingFolders::Create);
+
+/// Hands each piece of a file, in order, to the writer; false once the
+/// writer has failed (the rest is then not wanted).
+using FilePut = std::function<bool(std::string_view piece)>;
+/// Makes a file's bytes piece by piece into the function it is given, so
+/// that a large file is never held whole.
+using FilePieces = std::function<void(const FilePut& put)>;
+
+/// writeFileAtomic and writeConfinedFileAtomic for bytes made piece by piece:
+/// each piece goes to the temporary file as it comes. A failed write stops
+/// taking pieces and leaves the old file untouched, as above.
+std::optional<std::string> writeFileAtomic(const std::filesystem::path& path, const FilePieces& pieces,
+                                           MissingFolders folders = MissingFolders::Create);
+std::optional<std::string> writeConfinedFileAtomic(const std::filesystem::path& root, std::string_view relative,
+                                                   const FilePieces& pieces,
                                                    MissingFolders folders = MissingFolders::Create);
 
 /// Removes the temporary files that writes killed before their rename left

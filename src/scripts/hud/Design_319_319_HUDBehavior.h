@@ -9,7 +9,8 @@
 //   HudDamage.cpp     blows, healing and movement points
 //   HudDeath.cpp      the end of a life, the bars and icons
 //   HudTimer.cpp      the game timer
-//   HudInventory.cpp  the inventory's keys and messages (the views do not open yet)
+//   HudInventory.cpp  the inventory's views: opening, browsing with the keys, the card view
+//   HudCards.cpp      the item cards: making, laying out, filtering by type, saving
 
 #include <cstdint>
 #include <string>
@@ -25,8 +26,9 @@ namespace scripts {
 /// movement points (game attributes "HP", "Max HP", "MV", "Max MV"),
 /// handles blows, healing and death with its lives, makes the gauges,
 /// records and shows message lines, runs the prompt line for actions on
-/// nearby objects and counts the game timer down. Other behaviours reach it
-/// only by its display name.
+/// nearby objects, shows the inventory as item cards that the player
+/// browses with the keys, and counts the game timer down. Other behaviours
+/// reach it only by its display name.
 class Design_319_319_HUDBehavior : public com::corvex::behavior::SceneScript {
     RUNTIME_CLASS(Design_319_319_HUDBehavior, SceneScript)
     Design_319_319_HUDBehavior(std::int32_t, runtime::Dynamic);
@@ -42,6 +44,10 @@ class Design_319_319_HUDBehavior : public com::corvex::behavior::SceneScript {
     static constexpr std::int32_t CARD_LAYER = 3;
     static constexpr std::int32_t PLAYER_GROUP = 0;
     static constexpr std::int32_t HUD_GROUP = 16;
+    /// The cards and action buttons of the inventory screen.
+    static constexpr std::int32_t CARD_GROUP = 12;
+    /// The overview's item type selector, one animation per type name.
+    static constexpr std::int32_t SELECTOR_TYPE = 1489;
     static constexpr std::int32_t HURT_SOUND = 795;
     static constexpr std::int32_t DEATH_SOUND = 794;
     static constexpr std::int32_t AMBIENT_SOUND = 777;  // 777 to 780
@@ -150,7 +156,7 @@ class Design_319_319_HUDBehavior : public com::corvex::behavior::SceneScript {
     void _customEvent_UpdateA2Icon();
     void _customEvent_UpdateLightIcon();
 
-    // The inventory and its cards: answered, but the views do not open yet.
+    // The inventory's views and its cards.
     void _customEvent_OpenInventory();
     void _customEvent_CloseInventory();
     void _customEvent_InventoryToggle();
@@ -164,7 +170,9 @@ class Design_319_319_HUDBehavior : public com::corvex::behavior::SceneScript {
     void _customEvent_RefreshCards();
     void _customEvent_DeleteAllCards();
     void _customEvent_SaveCards();
-    /// Makes no card yet: null.
+    /// A card of the display row at (x, y) from the camera's top left corner,
+    /// also the engine's last created actor; null, and nothing made, for a
+    /// row too short or naming no card actor type.
     ActorPtr _customBlock_hud_createcard(const runtime::ListPtr& row, double x, double y);
 
     // The steps behind the listeners and tasks, open to the tests.
@@ -180,6 +188,13 @@ class Design_319_319_HUDBehavior : public com::corvex::behavior::SceneScript {
     void enterPressed();
     /// The "pause" key going down.
     void pausePressed();
+    /// The "escape" and "inventory" keys going down.
+    void escapePressed();
+    void inventoryPressed();
+    /// The "right" or "left" key going down (`step` +1 or -1).
+    void sidewaysPressed(int step);
+    /// The "up" or "down" key going down (`step` -1 or +1).
+    void upDownPressed(int step);
     /// The message lines still shown, newest first.
     std::vector<std::string> shownLines() const;
 
@@ -197,6 +212,20 @@ private:
     /// Plays a named sound of the game engine's sound library.
     static void playNamed(const std::string& name);
     void hideLabGauges();
+
+    /// The entry of the list at the whole part of `index`; null outside it.
+    static ActorPtr entryAt(const runtime::ListPtr& list, double index);
+    /// Select (or Unselect) to the actor's "Card Behavior", then its
+    /// "Inventory Button", each that it carries.
+    static void highlight(const ActorPtr& actor, bool on);
+    /// Recycles the selector actors and forgets the selector.
+    void dropSelector();
+    /// The overview of the player's own inventory at its first type.
+    void openOverview();
+    /// Every live card and action button of the inventory screen recycled.
+    void recycleCards();
+    /// The engine paused, or running again.
+    void setPaused(bool paused);
 };
 
 }  // namespace scripts

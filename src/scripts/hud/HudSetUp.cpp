@@ -105,30 +105,24 @@ void Design_319_319_HUDBehavior::init() {
                                updateStep(a.empty() ? 0 : support::numberOf(a[0]));
                            }));
     runPeriodically(1000, makeFunction([this](const List&) { timerTick(); }), nullptr);
-    // The views' keys: the shown card closes first, else the inventory toggles.
-    const auto closeOrToggle = [this](const List& a) {
-        if (!enabled(*this) || !pressed(a)) return;
-        if (_CardSelected) _customEvent_CloseCard();
-        else _customEvent_InventoryToggle();
+    const auto onPress = [this](void (Design_319_319_HUDBehavior::*action)()) {
+        return makeFunction([this, action](const List& a) {
+            if (enabled(*this) && pressed(a)) (this->*action)();
+        });
     };
-    addKeyStateListener("pause", makeFunction([this](const List& a) {
-                            if (enabled(*this) && pressed(a)) pausePressed();
-                        }));
-    addKeyStateListener("escape", makeFunction(closeOrToggle));
-    addKeyStateListener("enter", makeFunction([this](const List& a) {
-                            if (enabled(*this) && pressed(a)) enterPressed();
-                        }));
-    addKeyStateListener("inventory", makeFunction(closeOrToggle));
-    addKeyStateListener("right", makeFunction([this](const List& a) {
-                            if (enabled(*this) && pressed(a) && _InventoryShowing) _customEvent_NextCard();
-                        }));
-    addKeyStateListener("left", makeFunction([this](const List& a) {
-                            if (enabled(*this) && pressed(a) && _InventoryShowing) _customEvent_PreviousCard();
-                        }));
-    // Rows and item types are browsed once the inventory views open; until
-    // then no view is ever showing and the keys walk the player only.
-    addKeyStateListener("up", makeFunction([](const List&) {}));
-    addKeyStateListener("down", makeFunction([](const List&) {}));
+    addKeyStateListener("pause", onPress(&Design_319_319_HUDBehavior::pausePressed));
+    addKeyStateListener("escape", onPress(&Design_319_319_HUDBehavior::escapePressed));
+    addKeyStateListener("enter", onPress(&Design_319_319_HUDBehavior::enterPressed));
+    addKeyStateListener("inventory", onPress(&Design_319_319_HUDBehavior::inventoryPressed));
+    const auto onStep = [this](void (Design_319_319_HUDBehavior::*action)(int), int step) {
+        return makeFunction([this, action, step](const List& a) {
+            if (enabled(*this) && pressed(a)) (this->*action)(step);
+        });
+    };
+    addKeyStateListener("right", onStep(&Design_319_319_HUDBehavior::sidewaysPressed, 1));
+    addKeyStateListener("left", onStep(&Design_319_319_HUDBehavior::sidewaysPressed, -1));
+    addKeyStateListener("up", onStep(&Design_319_319_HUDBehavior::upDownPressed, -1));
+    addKeyStateListener("down", onStep(&Design_319_319_HUDBehavior::upDownPressed, 1));
 }
 
 void Design_319_319_HUDBehavior::forwardMessage(const std::string&) {}
@@ -214,19 +208,7 @@ void Design_319_319_HUDBehavior::_customEvent_InitializeHUD() {
     _customEvent_UpdateLightIcon();
 }
 
-namespace {
-
-/// The live members of a group, as they are now.
-std::vector<Design_319_319_HUDBehavior::ActorPtr> liveMembers(std::int32_t groupID) {
-    std::vector<Design_319_319_HUDBehavior::ActorPtr> out;
-    auto group = com::corvex::behavior::Script::getActorGroup(groupID);
-    if (!group || !group->list) return out;
-    for (const Dynamic& v : *group->list)
-        if (auto a = v.objectAs<com::corvex::models::Actor>(); hud::live(a)) out.push_back(a);
-    return out;
-}
-
-}  // namespace
+using hud::liveMembers;
 
 void Design_319_319_HUDBehavior::_customEvent_ShowHUD() {
     for (const ActorPtr& a : liveMembers(HUD_GROUP)) {

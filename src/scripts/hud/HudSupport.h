@@ -2,12 +2,15 @@
 
 // Small helpers that the HUD's files share.
 
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "com/corvex/behavior/Script.h"
 #include "com/corvex/models/Actor.h"
+#include "com/corvex/models/actor/Group.h"
 #include "runtime/Dynamic.h"
 #include "runtime/List.h"
 #include "scripts/BehaviorSupport.h"
@@ -32,6 +35,17 @@ inline void setNumber(const std::string& name, double value) {
 
 /// The actor is there and neither dead nor recycled.
 inline bool live(const std::shared_ptr<com::corvex::models::Actor>& a) { return a && !a->dead && !a->recycled; }
+
+/// The live members of a group, as they are now: a walk over them may
+/// recycle them.
+inline std::vector<std::shared_ptr<com::corvex::models::Actor>> liveMembers(std::int32_t groupID) {
+    std::vector<std::shared_ptr<com::corvex::models::Actor>> out;
+    auto group = com::corvex::behavior::Script::getActorGroup(groupID);
+    if (!group || !group->list) return out;
+    for (const runtime::Dynamic& v : *group->list)
+        if (auto a = v.objectAs<com::corvex::models::Actor>(); live(a)) out.push_back(a);
+    return out;
+}
 
 /// A value as the message lines take it: a number as "%.15g" writes it.
 inline std::string lineText(const runtime::Dynamic& v) {

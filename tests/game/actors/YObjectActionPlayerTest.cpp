@@ -20,7 +20,10 @@
 #include "game/map/MapSpecial.h"
 #include "game/player/CharacterData.h"
 #include "game/player/Consts.h"
+#include "game/iso/IsometricUtils.h"
 #include "game/player/Game.h"
+#include "game/player/Mobile.h"
+#include "game/player/MobileIndexData.h"
 #include "game/player/Player.h"
 #include "game/ui/YPrompt.h"
 
@@ -350,6 +353,39 @@ TEST_F(YObjectActionPlayerTest, ARefusedActionLeavesThePlayerAsItWas) {
         EXPECT_EQ(inventory(), std::string(r.action) == "drink" ? Names(carried.begin() + 1, carried.end()) : carried);
         EXPECT_TRUE(prompts().empty());
     }
+}
+
+// The strike uses the weapon the inventory's "equip" made the wielded one:
+// its mean hits a rat next to the player (every spread 0), and the next
+// weapon equipped takes its place.
+TEST_F(YObjectActionPlayerTest, TheStrikeDealsTheDamageOfTheWeaponEquipped) {
+    game::iso::IsometricUtils::uniformSource = [] { return 0.75; };
+    namedEngineType(3);
+    actorType("rat");
+    const auto index = game::player::MobileIndexData::create(std::string("rat"), std::string("T3"));
+    ASSERT_NE(index, nullptr);
+    index->yatname = std::string("rat");
+    const Statistics blade{{"Strike Mean", 6}, {"Strike Critical Std", 0}, {"Strike Miss Std", 0}, {"Reach", 2}};
+    const Statistics haft{{"Strike Mean", 3}, {"Strike Critical Std", 0}, {"Strike Miss Std", 0}, {"Reach", 2}};
+    const auto sword = setUpPlayer({}, {{"Sword", "weapon", blade}, {"Axe", "weapon", haft}});
+    const auto axe = Player::inventory[1];
+    const auto rat = game::player::Mobile::create(index);
+    rat->putInMap(map, 2, 1, 0);
+    rat->enable();
+    ASSERT_NE(rat->yactor, nullptr);
+    rat->charData->hp = 20;
+    // The player turned to face the rat.
+    for (int d = 1; d <= 9 && !Player::yactor->is_facing_h(rat->yactor); ++d) Player::yactor->direction = d;
+    ASSERT_TRUE(Player::yactor->is_facing_h(rat->yactor));
+
+    EXPECT_EQ(YObjectAction::objectAction(sword, "equip"), "OK");
+    Player::do_strike();
+    EXPECT_EQ(rat->charData->hp, 14);
+    EXPECT_EQ(YObjectAction::objectAction(axe, "equip"), "OK");
+    EXPECT_FALSE(sword->equipped);
+    Player::do_strike();
+    EXPECT_EQ(rat->charData->hp, 11);
+    game::iso::IsometricUtils::uniformSource = nullptr;
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ using runtime::Dynamic;
 
 Dynamic text(const char* t) { return Dynamic(std::string(t)); }
 
-struct Brains : HallStage {
+struct BrainKinds : HallStage {
     /// The events of the brain's queue, in order.
     static std::vector<std::string> queued(const AIHandler& brain) {
         std::vector<std::string> out;
@@ -59,7 +59,7 @@ struct Brains : HallStage {
 
 // ---- the pawn ---------------------------------------------------------------------------------
 
-TEST_F(Brains, AnIdlePawnScansThenWalksUpToThePlayerItSees) {
+TEST_F(BrainKinds, AnIdlePawnScansThenWalksUpToThePlayerItSees) {
     placePlayer(centre(3), centre(1));
     auto pawn = mobile(npcType("pawn", "AIPawn", {"walk", "attack"}), 1, 1, 3);
     auto& brain = *pawn->brain;
@@ -87,7 +87,7 @@ TEST_F(Brains, AnIdlePawnScansThenWalksUpToThePlayerItSees) {
     EXPECT_TRUE(codes().empty()) << ::testing::PrintToString(messages());
 }
 
-TEST_F(Brains, APawnStrikesThePlayerWithinReachAtItsScan) {
+TEST_F(BrainKinds, APawnStrikesThePlayerWithinReachAtItsScan) {
     // A gap of 11 (0.6 of both radii off) is within 0.375 of a tile.
     placePlayer(centre(1) + 20.6, centre(1));
     auto pawn = mobile(npcType("pawn", "AIPawn", {"walk", "attack"}), 1, 1, 7);
@@ -97,7 +97,7 @@ TEST_F(Brains, APawnStrikesThePlayerWithinReachAtItsScan) {
     EXPECT_EQ(pawn->brain->recallAs<YActor>("targetYA"), Player::yactor);
 }
 
-TEST_F(Brains, APawnThatFindsNoOneLooksAround) {
+TEST_F(BrainKinds, APawnThatFindsNoOneLooksAround) {
     placePlayer(centre(0), centre(1));  // behind it
     uniform = 0.1;                      // scans after 26 passes; turns left by 45 degrees
     auto pawn = mobile(npcType("pawn", "AIPawn"), 1, 2, 3);
@@ -112,7 +112,7 @@ TEST_F(Brains, APawnThatFindsNoOneLooksAround) {
     EXPECT_EQ(queued(*pawn->brain), std::vector<std::string>{"scan"});
 }
 
-TEST_F(Brains, APawnShootsOnlyWhenEveryTestOfTheShotHolds) {
+TEST_F(BrainKinds, APawnShootsOnlyWhenEveryTestOfTheShotHolds) {
     // The player two cells ahead: a gap of 54.4 (0.6 of both radii off).
     struct Case {
         const char* name;
@@ -158,7 +158,7 @@ TEST_F(Brains, APawnShootsOnlyWhenEveryTestOfTheShotHolds) {
     }
 }
 
-TEST_F(Brains, AReportedPositionIsInvestigatedTwoSecondsLater) {
+TEST_F(BrainKinds, AReportedPositionIsInvestigatedTwoSecondsLater) {
     placePlayer(centre(3), centre(0));
     auto pawn = mobile(npcType("pawn", "AIPawn"), 2, 1, 3);
     auto& brain = *pawn->brain;
@@ -190,7 +190,7 @@ TEST_F(Brains, AReportedPositionIsInvestigatedTwoSecondsLater) {
     EXPECT_EQ(brain.recall("target_gy").toFloat(), centre(2));
 }
 
-TEST_F(Brains, APursuitOnAPlannedPathIsGivenUpAfterItsEvaluationDelay) {
+TEST_F(BrainKinds, APursuitOnAPlannedPathIsGivenUpAfterItsEvaluationDelay) {
     // The player in the east hall's north-east corner behind the pillar,
     // outside the pawn's field of view: the pursuit plans its way, and its
     // evaluation, a hundred passes later, gives it up.
@@ -213,7 +213,7 @@ TEST_F(Brains, APursuitOnAPlannedPathIsGivenUpAfterItsEvaluationDelay) {
     EXPECT_TRUE(pawn->sector.lock() == map->sectors[0]) << "still in the west hall";
 }
 
-TEST_F(Brains, ArrivingWithNoOneInSightEndsTheWalk) {
+TEST_F(BrainKinds, ArrivingWithNoOneInSightEndsTheWalk) {
     placePlayer(centre(0), centre(0));  // behind it
     auto pawn = mobile(npcType("pawn", "AIPawn"), 1, 2, 3);
     auto& brain = *pawn->brain;
@@ -229,7 +229,7 @@ TEST_F(Brains, ArrivingWithNoOneInSightEndsTheWalk) {
     EXPECT_FALSE(brain.currentTask && brain.currentTask->event == "goto");
 }
 
-TEST_F(Brains, AGotoWhereNoWayLeadsIsAnsweredAndDropped) {
+TEST_F(BrainKinds, AGotoWhereNoWayLeadsIsAnsweredAndDropped) {
     // Up into the air over the west hall, where no way leads from its
     // floor (the search of its cell graph finds none), and to a point
     // outside the map (no cell). The pawn faces away from the player, so
@@ -250,7 +250,28 @@ TEST_F(Brains, AGotoWhereNoWayLeadsIsAnsweredAndDropped) {
     EXPECT_TRUE(codes().empty()) << ::testing::PrintToString(messages());
 }
 
-TEST_F(Brains, TheNullBrainNeverChangesItsMobile) {
+// A plan across the halls that found no way to the doorway leaves its goal
+// remembered; a later walk's end must not search this hall's cells for a
+// goal of the other's: the hunt is over, nothing is reported.
+TEST_F(BrainKinds, AGoalLeftFromAnotherHallEndsTheHuntWithoutAReport) {
+    placePlayer(centre(0), centre(0));
+    auto pawn = mobile(npcType("pawn", "AIPawn"), 2, 2, 3);
+    auto& brain = *pawn->brain;
+    const auto eastCell = map->nodeAtGrid(1, 6, 0);
+    ASSERT_TRUE(eastCell && eastCell->inSectorGraphNode);
+    brain.remember("inSectorGoalnode", Dynamic(eastCell->inSectorGraphNode));
+    brain.remember("stepPath", Dynamic(std::make_shared<runtime::List>()));
+    brain.remember("sectorPath", Dynamic(std::make_shared<runtime::List>()));
+    brain.remember("target_gx", Dynamic(pawn->yactor->gx));
+    brain.remember("target_gy", Dynamic(pawn->yactor->gy));
+    brain.currentTask = brain.task("goto", 0, AIHandler::priorityFunction(&AIHandler::priority_normal),
+                                   brain.bound(&AIHandler::huntCheck));
+    EXPECT_TRUE(brain.huntCheck());
+    EXPECT_FALSE(brain.knows("inSectorGoalnode"));
+    EXPECT_TRUE(codes().empty()) << ::testing::PrintToString(messages());
+}
+
+TEST_F(BrainKinds, TheNullBrainNeverChangesItsMobile) {
     placePlayer(centre(2), centre(1));
     auto statue = mobile(npcType("statue", "none"), 1, 1, 3);
     auto& brain = *statue->brain;
@@ -265,7 +286,7 @@ TEST_F(Brains, TheNullBrainNeverChangesItsMobile) {
     EXPECT_TRUE(codes().empty()) << ::testing::PrintToString(messages());
 }
 
-TEST_F(Brains, ATypeNamingNoBrainIsReportedAndItsMobileLeftWithoutOne) {
+TEST_F(BrainKinds, ATypeNamingNoBrainIsReportedAndItsMobileLeftWithoutOne) {
     auto ghost = mobile(npcType("ghost", "AIWizard"), 1, 1);
     EXPECT_FALSE(ghost->brain);
     EXPECT_EQ(codes(), std::vector<std::string>{"MB12"});
@@ -277,7 +298,7 @@ TEST_F(Brains, ATypeNamingNoBrainIsReportedAndItsMobileLeftWithoutOne) {
 
 // ---- the watchers ---------------------------------------------------------------------------
 
-TEST_F(Brains, ACameraCallsOutWhatItSeesAndStaysAlertForItsDelay) {
+TEST_F(BrainKinds, ACameraCallsOutWhatItSeesAndStaysAlertForItsDelay) {
     placePlayer(centre(3), centre(1));
     auto type = npcType("camera", "AICamera", {"alert"});
     type->soundDelay = 5;
@@ -304,7 +325,7 @@ TEST_F(Brains, ACameraCallsOutWhatItSeesAndStaysAlertForItsDelay) {
     EXPECT_EQ(stepsUntil([&] { return ear->heard.size() == 2; }, 100), 22);
 }
 
-TEST_F(Brains, ACameraWithoutAnAlertTimeKeepsItsAlertAndCallsAtEveryScan) {
+TEST_F(BrainKinds, ACameraWithoutAnAlertTimeKeepsItsAlertAndCallsAtEveryScan) {
     placePlayer(centre(3), centre(1));
     auto type = npcType("camera", "AICamera", {"alert"});
     type->soundDelay = 0;
@@ -324,7 +345,7 @@ TEST_F(Brains, ACameraWithoutAnAlertTimeKeepsItsAlertAndCallsAtEveryScan) {
     EXPECT_EQ(stateOf(*other), "idle");
 }
 
-TEST_F(Brains, ACameraThatLostItsTargetStillAlertsButCallsNothing) {
+TEST_F(BrainKinds, ACameraThatLostItsTargetStillAlertsButCallsNothing) {
     placePlayer(centre(3), centre(1));
     auto type = npcType("camera", "AICamera", {"alert"});
     auto camera = mobile(type, 1, 1, 3);
@@ -337,7 +358,7 @@ TEST_F(Brains, ACameraThatLostItsTargetStillAlertsButCallsNothing) {
     EXPECT_TRUE(ear->heard.empty());
 }
 
-TEST_F(Brains, ASensorTakesItsSpecialAndItsCallRaisesTheTrapsThatHearIt) {
+TEST_F(BrainKinds, ASensorTakesItsSpecialAndItsCallRaisesTheTrapsThatHearIt) {
     auto alarm = std::make_shared<game::sound::YSound>("alarm");
     ResourceHandler::sounds.push_back(alarm);
     placePlayer(centre(3), centre(1));
@@ -376,7 +397,7 @@ TEST_F(Brains, ASensorTakesItsSpecialAndItsCallRaisesTheTrapsThatHearIt) {
 
 // ---- the spike trap -------------------------------------------------------------------------
 
-TEST_F(Brains, TheSpikeTrapsStatesMessagesAndTimers) {
+TEST_F(BrainKinds, TheSpikeTrapsStatesMessagesAndTimers) {
     auto type = npcType("trap", "AISpikeTrap", {"raising", "raised", "lowering"});
     type->raisingTime = 0.05;  // 5 steps
     type->loweringTime = 0.1;  // 10 steps
@@ -416,7 +437,7 @@ TEST_F(Brains, TheSpikeTrapsStatesMessagesAndTimers) {
     EXPECT_TRUE(codes().empty()) << ::testing::PrintToString(messages());
 }
 
-TEST_F(Brains, TheSpikeTrapLowersItselfAndItsTimersRunWhateverCameSince) {
+TEST_F(BrainKinds, TheSpikeTrapLowersItselfAndItsTimersRunWhateverCameSince) {
     auto type = npcType("trap", "AISpikeTrap", {"raising", "raised", "lowering"});
     type->raisingTime = 0.2;
     type->loweringTime = 0.3;
@@ -435,7 +456,7 @@ TEST_F(Brains, TheSpikeTrapLowersItselfAndItsTimersRunWhateverCameSince) {
     EXPECT_EQ(seen, (std::vector<std::string>{"raising", "lowering", "raised", "idle"}));
 }
 
-TEST_F(Brains, AWatchfulTrapRisesForAPlayerWithinReachOnly) {
+TEST_F(BrainKinds, AWatchfulTrapRisesForAPlayerWithinReachOnly) {
     auto type = npcType("trap", "AISpikeTrap", {"raising", "raised", "lowering"});
     type->raisingTime = 1;
     auto trap = mobile(type, 1, 1, 1, {special("spikes", 1, 1, {text("playernear"), text("")})});

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <memory>
 #include <random>
@@ -412,6 +413,41 @@ TEST(CellArena, ObjectsHoldTheArena) {
     const auto heap = CellArena::make<YGraphConnection>(nullptr, nullptr, 1.5, 0);
     EXPECT_EQ(heap->cost, 1.5);
     EXPECT_EQ(copy.arena().blocksInUse(), 1u);
+}
+
+// A map's cells freed and made again, round after round: in an arena whose
+// map is still there (the room is taken again), and after the map has gone,
+// when the last cell frees the arena, then a new map's arena. An object too
+// large for the arena's blocks (made on the heap) holds it too. The address
+// sanitizer sees a freed arena still read; the leak checker, one never freed.
+TEST(CellArena, CellsFreedAndMadeAgainOutliveTheirMap) {
+    using game::ai::CellArena;
+    using game::ai::YGraphConnection;
+    using Big = std::array<double, 300>;
+    for (int round = 0; round < 3; ++round) {
+        std::vector<std::shared_ptr<YGraphConnection>> cells;
+        std::shared_ptr<Big> big;
+        {
+            const CellArena map;
+            for (int i = 0; i < 64; ++i) cells.push_back(CellArena::make<YGraphConnection>(&map, nullptr, i, round));
+            for (int i = 0; i < 64; i += 2) cells[std::size_t(i)].reset();
+            const std::size_t reserved = map.arena().bytesReserved();
+            for (int i = 0; i < 64; i += 2)
+                cells[std::size_t(i)] = CellArena::make<YGraphConnection>(&map, nullptr, i, round);
+            EXPECT_EQ(map.arena().bytesReserved(), reserved);
+            big = CellArena::make<Big>(&map);
+            (*big)[299] = round;
+            EXPECT_EQ(map.blocksInUse(), 65u);
+        }
+        for (int i = 0; i < 64; ++i) {
+            EXPECT_EQ(cells[std::size_t(i)]->cost, i);
+            EXPECT_EQ(cells[std::size_t(i)]->type, round);
+        }
+        cells.clear();
+        // The large object is the arena's last block now.
+        EXPECT_EQ((*big)[299], round);
+        big.reset();
+    }
 }
 
 }  // namespace

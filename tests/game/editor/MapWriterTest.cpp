@@ -477,6 +477,51 @@ TEST_F(MapWriterTest, WhatAReaderWouldRefuseIsLeftOutAndNamed) {
     EXPECT_TRUE(codes().empty()) << messages().front();
 }
 
+// The save hands the text to the file in pieces of a bounded buffer: the
+// pieces make the whole text, none is longer than the bound but the one
+// holding a longer line (here a long description), and once the file
+// refuses a piece no more are handed out. The saved file is the text.
+TEST_F(MapWriterTest, TheTextIsHandedOutInBoundedPiecesUntilTheFileFails) {
+    using game::editor::MAP_PIECE_BYTES;
+    using game::editor::writeMapPieces;
+    auto m = openKeep(editorFixture("furnished.xml"));
+    ASSERT_NE(m, nullptr);
+    MapEditor::cursor_r = 0, MapEditor::cursor_c = 1;
+    MapEditor::addMapExit(7);
+    for (const std::size_t description : {std::size_t(10), MAP_PIECE_BYTES / 3, MAP_PIECE_BYTES * 3}) {
+        SCOPED_TRACE(description);
+        MapEditor::setDescription(std::string(description, '&'));
+        // The save brings the doorways and graphs up to date first.
+        const std::string file = saved("pieces.xml");
+        const auto whole = writeMapText(*m);
+        EXPECT_EQ(file, whole.text);
+        std::vector<std::string> pieces;
+        const auto leftOut = writeMapPieces(*m, [&](std::string_view piece) {
+            pieces.emplace_back(piece);
+            return true;
+        });
+        EXPECT_EQ(leftOut, whole.leftOut);
+        ASSERT_EQ(leftOut.size(), 1u);
+        std::string joined;
+        std::size_t longer = 0;
+        for (const auto& piece : pieces) {
+            joined += piece;
+            if (piece.size() > MAP_PIECE_BYTES) ++longer;
+        }
+        EXPECT_EQ(joined, whole.text);
+        // The escaped description ("&amp;" a character) is one line.
+        EXPECT_EQ(longer, description * 5 > MAP_PIECE_BYTES ? 1u : 0u);
+        EXPECT_EQ(pieces.size() > 1, whole.text.size() > MAP_PIECE_BYTES);
+
+        int calls = 0;
+        writeMapPieces(*m, [&](std::string_view) {
+            ++calls;
+            return false;
+        });
+        EXPECT_EQ(calls, 1);
+    }
+}
+
 TEST_F(MapWriterTest, APointBuildsTheCellOfEveryNodeTileAndRefusesATileThatIsNeither) {
     // A map of plain tiles saves its cells as points and reads them back.
     auto m = openKeep(editorFixture("furnished.xml"));

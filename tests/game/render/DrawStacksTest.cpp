@@ -1,10 +1,13 @@
-// The map and sector draw stacks on the small keep: the load one sector per
-// step, the registry and its reports, the wall entries on their layers, the
-// per-frame step on the camera's sector only, the player's sector followed,
-// and the facade's forwards and traces.
+// The map and sector draw stacks on the small keep: the load a sector per
+// step (or a wall per step past the step's budget), the registry and its
+// reports, the wall entries on their layers, the per-frame step on the
+// camera's sector only, the player's sector followed, and the facade's
+// forwards and traces.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -57,6 +60,8 @@ protected:
 };
 
 TEST_F(DrawStacks, TheKeepLoadsOneSectorPerStep) {
+    // A step without a budget of time builds a whole sector.
+    MapDrawStack::stepBudgetSeconds = std::numeric_limits<double>::infinity();
     EXPECT_TRUE(MapDrawStack::initUpdate());  // nothing queued yet
     const auto mds = MapDrawStack::getMapDrawStack("keep");
     ASSERT_NE(mds, nullptr);
@@ -115,6 +120,47 @@ TEST_F(DrawStacks, TheKeepLoadsOneSectorPerStep) {
     }
     EXPECT_EQ(mds->sectorDrawStacks.size(), 4u);
     EXPECT_NE(keep->sectors[0]->renderer->myDrawStack, first);
+}
+
+// A step that has used its budget of time leaves the sector's other walls to
+// the next steps: without a budget each step draws one wall, and the
+// sectors come out as a whole sector a step builds them, their layers added
+// once their last wall is in; the loading counts a sector's units once.
+TEST_F(DrawStacks, ASectorBuiltOverSeveralStepsIsTheSectorBuiltInOne) {
+    const auto mds = MapDrawStack::getMapDrawStack("keep");
+    ASSERT_NE(mds, nullptr);
+    MapDrawStack::loadMapDrawStack("keep", false);
+    auto build = [&](double budget) {
+        MapDrawStack::stepBudgetSeconds = budget;
+        MapDrawStack::beginDrawWalls(mds);
+        const std::int64_t before = MapDrawStack::sectorsFinished;
+        struct Built {
+            int steps = 0;
+            std::vector<std::vector<std::string>> listings;
+            std::vector<std::size_t> wrappers;
+        } built;
+        while (!MapDrawStack::initUpdate()) ++built.steps;
+        EXPECT_EQ(MapDrawStack::sectorsFinished - before, 2);
+        for (const auto& s : keep->sectors) {
+            const auto sds = s->renderer->myDrawStack;
+            EXPECT_NE(sds, nullptr);
+            if (!sds) continue;
+            built.listings.push_back(sds->stackToStringArray());
+            built.wrappers.push_back(sds->wallWrappers.size());
+        }
+        return built;
+    };
+    const auto whole = build(std::numeric_limits<double>::infinity());
+    const auto split = build(0);
+    EXPECT_EQ(whole.steps, 2);
+    // A step a wall; a sector without one takes a step of its own.
+    std::size_t walls = 0;
+    for (const auto& s : keep->sectors) walls += std::max<std::size_t>(1, s->renderer->visible().size());
+    EXPECT_EQ(split.steps, int(walls));
+    EXPECT_GT(split.steps, whole.steps);
+    EXPECT_EQ(split.listings, whole.listings);
+    EXPECT_EQ(split.wrappers, whole.wrappers);
+    EXPECT_TRUE(codes().empty()) << (messages().empty() ? "" : messages().front());
 }
 
 TEST_F(DrawStacks, TheRegistryAndItsReports) {

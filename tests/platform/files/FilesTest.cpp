@@ -13,6 +13,7 @@
 #include <fstream>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -340,6 +341,49 @@ TEST_F(FilesTest, AWriteKilledHalfwayLeavesTheOldFile) {
     EXPECT_EQ(read(target), "old contents");
     ASSERT_FALSE(writeFileAtomic(target, "new"));
     EXPECT_EQ(read(target), "new");
+}
+
+// A file made piece by piece is the pieces in order; a write killed after
+// some pieces, and a maker of pieces that fails between two, leave the old
+// file and no temporary one.
+TEST_F(FilesTest, AFileWrittenInPiecesIsThemInOrderOrTheOldFile) {
+    const fs::path target = dir / "data" / "pieces.txt";
+    ASSERT_FALSE(writeFileAtomic(target, "old contents"));
+    const std::string big(200 * 1024, 'b');
+    ASSERT_FALSE(writeConfinedFileAtomic(dir / "data", "pieces.txt", [&](const FilePut& put) {
+        EXPECT_TRUE(put("a"));
+        EXPECT_TRUE(put(""));
+        EXPECT_TRUE(put(big));
+        EXPECT_TRUE(put("c"));
+    }));
+    EXPECT_EQ(read(target), "a" + big + "c");
+    ASSERT_FALSE(writeFileAtomic(target, "old contents"));
+
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        dieOnWritesBeyond(300 * 1024);
+        writeFileAtomic(target, [&](const FilePut& put) {
+            for (int i = 0; i < 4; ++i) put(big);
+        });
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the writer was not killed mid-write";
+    EXPECT_EQ(read(target), "old contents");
+
+    EXPECT_THROW(writeFileAtomic(target,
+                                 [&](const FilePut& put) {
+                                     put(big);
+                                     throw std::runtime_error("no more pieces");
+                                 }),
+                 std::runtime_error);
+    EXPECT_EQ(read(target), "old contents");
+    removeAbandonedTemporaryFiles(dir / "data");  // the killed write's own
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir / "data")) names.push_back(e.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"pieces.txt"});
 }
 
 }  // namespace

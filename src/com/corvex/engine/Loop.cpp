@@ -216,8 +216,10 @@ void Engine::update(double elapsed) {
     invokeListeners2(whenUpdatedListeners, elapsed);
 
     if (!NO_PHYSICS && world) {
+        // The library's step clears the forces itself at its end (the
+        // world's automatic clearing is never turned off): a second walk
+        // over every body to clear them again is not made.
         world->step(0.01, 3, 3);
-        world->clearForces();
         if (DEBUG_DRAW) world->drawDebugData();
     }
 

@@ -1,9 +1,12 @@
 // The map editor's saving: the derived data brought up to date with the
 // cells and sectors, then the map file written whole through the atomic
 // writer, beneath the data folder only, after the temporary files of saves
-// killed before were swept away.
+// killed before were swept away; the text goes to the file a bounded buffer
+// at a time.
 
+#include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "game/ai/YGraph.h"
 #include "game/editor/MapEditor.h"
@@ -87,13 +90,17 @@ bool MapEditor::saveMapAs(const std::string& fileName) {
         return false;
     }
     prepareForSaving();
-    const MapText file = writeMapText(*currentMap);
-    for (const auto& line : file.leftOut) appendAlert(line);
     const auto& root = platform::DataFiles::get().root();
     // A save killed before its rename left its hidden temporary file in the
     // data folder: each save takes away those no running write holds.
     platform::removeAbandonedTemporaryFiles(root);
-    if (auto why = platform::writeConfinedFileAtomic(root, fileName, file.text)) {
+    // The text goes to the file as it is written, a bounded buffer at a
+    // time: a large map's text is never held whole.
+    std::vector<std::string> leftOut;
+    const auto why = platform::writeConfinedFileAtomic(
+        root, fileName, [&](const platform::FilePut& put) { leftOut = writeMapPieces(*currentMap, put); });
+    for (const auto& line : leftOut) appendAlert(line);
+    if (why) {
         appendAlert("Map not saved to " + fileName + ": " + *why);
         return false;
     }

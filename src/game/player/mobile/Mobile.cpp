@@ -177,7 +177,10 @@ void Mobile::enable() {
     ya->movable = index->movable;
     walk_speed = index->walk_speed * ts;
     ya->initializeYAState(yat->player);
-    if (!brain) initBrain();
+    // A brain for each life in the scene: what it planned and remembered
+    // (paths over the cell graphs, targets, timers) belongs to the scene
+    // it was made in.
+    initBrain();
 }
 
 void Mobile::disable() {
@@ -208,11 +211,9 @@ void Mobile::update() {
     if (!ya) return;
     const auto keep = self();
     // A room reloaded tears its engine actors down without the World: the
-    // mobile leaves the scene with them (its brain forgets the player of
-    // that scene), and comes back when its map comes to life again, instead
-    // of walking a game actor no scene shows.
+    // mobile leaves the scene with them, and comes back when its map comes
+    // to life again, instead of walking a game actor no scene shows.
     if (actor && actor->destroyed) {
-        if (brain) brain->forget("targetYA");
         disable();
         return;
     }

@@ -1,8 +1,11 @@
 // The map draw stack: the registry of maps' draw stacks, the sector queue
-// that builds one sector's draw stack per loading step, the per-frame step
-// and following the player's sector.
+// that builds the sectors' draw stacks over the loading steps, within a
+// budget of time a step, the per-frame step and following the player's
+// sector.
 
 #include "game/render/MapDrawStack.h"
+
+#include <chrono>
 
 #include "game/actors/YCamera.h"
 #include "com/corvex/Engine.h"
@@ -28,6 +31,16 @@ using facade::BrenicIsometric;
 
 namespace {
 std::string quoted(const std::string& s) { return "\"" + s + "\""; }
+
+/// The sector whose draw stack the loading steps are building: its stack,
+/// its visible walls as listed when it was begun, and the next to draw.
+struct SectorInProgress {
+    std::shared_ptr<map::Sector> sector;
+    std::shared_ptr<SectorDrawStack> stack;
+    std::vector<std::shared_ptr<world::Wall>> walls;
+    std::size_t next = 0;
+};
+SectorInProgress building;
 }  // namespace
 
 MapDrawStackPtr MapDrawStack::create(const std::string& name) {
@@ -105,6 +118,7 @@ void MapDrawStack::beginDrawWalls(const MapDrawStackPtr& mds) {
         return;
     }
     initSectors = std::vector<SectorPtr>{};
+    building = {};
     const auto m = mds->map.lock();
     if (!m) {
         BrenicIsometric::brenicError("MS02", "Cannot beginDrawWalls has no map loaded.");
@@ -115,18 +129,28 @@ void MapDrawStack::beginDrawWalls(const MapDrawStackPtr& mds) {
 }
 
 bool MapDrawStack::initUpdate() {
-    if (!initSectors || initSectors->empty()) return true;
-    const SectorPtr sector = initSectors->front();
-    initSectors->erase(initSectors->begin());
-    // Sectors queued while no draw stack is current have no owner to be
-    // built for: the step passes over them.
-    if (!currentDrawStack || !sector) return false;
-    const auto sds = SectorDrawStack::create(currentDrawStack, sector);
-    sector->castShadows();
-    if (const auto renderer = sector->renderer) {
-        const auto walls = renderer->visible();
-        for (const auto& w : walls) {
-            if (!w || !w->wallFaces) continue;
+    const auto start = std::chrono::steady_clock::now();
+    if (!building.stack) {
+        if (!initSectors || initSectors->empty()) return true;
+        const SectorPtr sector = initSectors->front();
+        initSectors->erase(initSectors->begin());
+        // Sectors queued while no draw stack is current have no owner to be
+        // built for: the step passes over them.
+        if (!currentDrawStack || !sector) {
+            ++sectorsFinished;
+            return false;
+        }
+        building.sector = sector;
+        building.stack = SectorDrawStack::create(currentDrawStack, sector);
+        // Every shadow is cast before the first wall is drawn, as the walls
+        // drawn read the shadows cast on them.
+        sector->castShadows();
+        if (const auto renderer = sector->renderer) building.walls = renderer->visible();
+    }
+    const double budget = stepBudgetSeconds;
+    while (building.next < building.walls.size()) {
+        const auto w = building.walls[building.next++];
+        if (w && w->wallFaces) {
             w->drawWall();
             const auto faces = *w->wallFaces;
             for (const auto& f : faces) {
@@ -134,12 +158,18 @@ bool MapDrawStack::initUpdate() {
                 f->setWrapper(f->image_light);
                 auto entry = std::make_shared<DrawStackWrapper>(DrawStackWrapper::DS_WALL);
                 entry->setWall(f);
-                sds->pushWallWrapper(entry);
+                building.stack->pushWallWrapper(entry);
             }
         }
+        if (building.next < building.walls.size() &&
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() >= budget)
+            return false;
     }
+    const auto sds = std::move(building.stack);
+    building = {};
     sds->addMe();
     sds->hideMe();
+    ++sectorsFinished;
     return false;
 }
 
@@ -168,6 +198,9 @@ void MapDrawStack::initializePlayerPosition(const std::shared_ptr<com::corvex::m
 void MapDrawStack::resetStatics() {
     drawStacks.clear();
     initSectors.reset();
+    building = {};
+    stepBudgetSeconds = STEP_BUDGET_SECONDS;
+    sectorsFinished = 0;
     totalSectors = 0;
     initialized = false;
     renderingLayerID = 0;

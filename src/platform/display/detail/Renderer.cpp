@@ -410,6 +410,7 @@ struct Renderer::Impl {
     const DisplayObject* root = nullptr;
     Matrix rootToCanvas;
     bool hitTest = false;
+    bool otherModeComposited = false;
     // The clip as cairo holds it, and the ones save() put aside.
     ClipBox clip;
     std::vector<ClipBox> saved;
@@ -731,7 +732,10 @@ void Renderer::renderNode(const DisplayObject& o, const Matrix& m, const ColorTr
     composite(layer.data(), x0, y0, lw, lh, mode);
 }
 
+bool Renderer::mayHaveClearedPixels() const { return d_->otherModeComposited; }
+
 void Renderer::composite(const uint32_t* layer, int x, int y, int w, int h, BlendMode mode) {
+    if (!isNormal(mode)) d_->otherModeComposited = true;
     cairo_t* cr = d_->cr;
     cairo_save(cr);
     cairo_identity_matrix(cr);

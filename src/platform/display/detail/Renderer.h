@@ -47,6 +47,10 @@ public:
     void clip(const Matrix& m, const Rectangle& r);
     /// Composites premultiplied pixels placed at (x, y) with a blend mode, through the clip.
     void composite(const uint32_t* layer, int x, int y, int w, int h, BlendMode mode);
+    /// Whether anything was composited into the canvas with a mode other
+    /// than the normal "over": only such a mode (ALPHA, ERASE, the blends
+    /// worked out by hand) can leave a pixel of an opaque canvas translucent.
+    bool mayHaveClearedPixels() const;
 
 private:
     void renderNode(const DisplayObject& o, const Matrix& m, const ColorTransform& ct, BlendMode mode, bool root);

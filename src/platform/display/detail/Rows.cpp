@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <cwchar>
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
@@ -77,6 +78,14 @@ const bool kHasAvx2 = [] {
 }();
 #endif
 }  // namespace
+
+void fillRow(uint32_t* px, size_t n, uint32_t value) {
+    // The C library's wide-character fill writes a 32-bit pattern with its
+    // string stores, which take whole lines without reading them first: half
+    // the time of a loop of vector stores (or pixman's fill) on a frame.
+    static_assert(sizeof(wchar_t) == sizeof(uint32_t));
+    std::wmemset(reinterpret_cast<wchar_t*>(px), static_cast<wchar_t>(value), n);
+}
 
 void copyRow(uint32_t* dst, const uint32_t* src, size_t n) {
     size_t i = 0;

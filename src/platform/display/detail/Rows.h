@@ -6,6 +6,8 @@
 // Row kernels of the bitmap operations, on ARGB32 words (0xAARRGGBB).
 namespace platform::detail {
 
+/// Sets n pixels to one value.
+void fillRow(uint32_t* px, size_t n, uint32_t value);
 /// Copies n pixels between rows that do not overlap.
 void copyRow(uint32_t* dst, const uint32_t* src, size_t n);
 /// True when every pixel's alpha is 0xFF.

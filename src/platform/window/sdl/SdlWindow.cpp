@@ -9,6 +9,7 @@
 #include "platform/gl/FramePresenter.h"
 #include "platform/input/sdl/SdlInputTranslator.h"
 #include "platform/input/sdl/SdlJoysticks.h"
+#include "platform/window/sdl/WindowManager.h"
 
 namespace platform {
 
@@ -139,17 +140,51 @@ int SdlWindow::displayHeight() const {
 }
 
 void SdlWindow::setFullScreen(bool on) {
+    if (covering_) {
+        if (!on) uncover();
+        fullScreen_ = on;
+        if (!on) pending_.push_back(WindowInput{WindowInput::Restore, 0, 0});
+        return;
+    }
     // The reported flag may have been set alone; the window's mode decides.
     if (on == ((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0)) {
         fullScreen_ = on;
         return;
     }
-    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return;
+    // Full screen is the window manager's to grant. Without one (X with no
+    // manager running) SDL's request would leave the window as it is while
+    // the game lays out for the whole display, showing a corner of it: the
+    // window covers the display itself instead.
+    if (on && !windowManagerRuns(window_)) {
+        cover();
+    } else if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        return;
+    }
     fullScreen_ = on;
     pending_.push_back(WindowInput{on ? WindowInput::FullScreen : WindowInput::Restore, 0, 0});
 }
 
+void SdlWindow::cover() {
+    SDL_Rect bounds;
+    const int index = SDL_GetWindowDisplayIndex(window_);
+    if (SDL_GetDisplayBounds(index < 0 ? 0 : index, &bounds) != 0) return;
+    SDL_GetWindowPosition(window_, &coveredX_, &coveredY_);
+    SDL_GetWindowSize(window_, &coveredWidth_, &coveredHeight_);
+    SDL_SetWindowBordered(window_, SDL_FALSE);
+    SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+    SDL_SetWindowSize(window_, bounds.w, bounds.h);
+    covering_ = true;
+}
+
+void SdlWindow::uncover() {
+    covering_ = false;
+    SDL_SetWindowBordered(window_, SDL_TRUE);
+    SDL_SetWindowSize(window_, coveredWidth_, coveredHeight_);
+    SDL_SetWindowPosition(window_, coveredX_, coveredY_);
+}
+
 void SdlWindow::noteFullScreen(int width, int height) {
+    if (covering_) return;
     const Uint32 flags = SDL_GetWindowFlags(window_);
     // SDL keeps its full-screen flag when the window manager ends full
     // screen and reports only the new size: a window in SDL's desktop full

@@ -58,6 +58,10 @@ private:
     /// Takes the full-screen flag from SDL after a change of size to
     /// width x height, and notes a full screen that the window manager ended.
     void noteFullScreen(int width, int height);
+    /// Full screen without a window manager to grant it: the window itself,
+    /// without its frame, over the whole display, and back to where it was.
+    void cover();
+    void uncover();
     void deliver(const InputEvent& event, const InputHandler& handler);
     std::pair<double, double> toStage(double wx, double wy) const;
 
@@ -73,6 +77,11 @@ private:
     int frameWidth_, frameHeight_;  // size of the last frame, for mouse positions
     bool fullScreen_ = false;
     bool closeSent_ = false;
+    /// The window covers its display by itself (cover()); where it stood
+    /// and its size before.
+    bool covering_ = false;
+
+    int coveredX_ = 0, coveredY_ = 0, coveredWidth_ = 0, coveredHeight_ = 0;
 };
 
 }  // namespace platform

@@ -1,0 +1,342 @@
+#include "scripts/enemies/EnemyLife.h"
+
+#include <cmath>
+
+#include "com/corvex/Engine.h"
+#include "com/corvex/models/Actor.h"
+#include "com/corvex/models/Sound.h"
+#include "com/corvex/models/actor/ActorType.h"
+#include "com/corvex/utils/motion/Easing.h"
+#include "game/facade/BrenicEngine.h"
+#include "game/iso/IsometricActor.h"
+#include "runtime/ClassTable.h"
+#include "runtime/Function.h"
+#include "runtime/Trace.h"
+#include "scripts/BehaviorSupport.h"
+#include "scripts/enemies/EnemyBody.h"
+
+namespace scripts {
+
+using com::corvex::behavior::Script;
+using game::facade::BrenicEngine;
+using runtime::Dynamic;
+using runtime::List;
+using runtime::makeFunction;
+using support::enabled;
+using support::numberOf;
+
+// ---- the placement ----------------------------------------------------------------------------
+
+Design_423_423_EnemyPlacement::Design_423_423_EnemyPlacement(std::int32_t, Dynamic) {
+    nameMap = support::names({{"Data Array", "DataArray"},
+                              {"Enemy Data", "_EnemyData"},
+                              {"i", "_i"},
+                              {"a1", "_a1"},
+                              {"a2", "_a2"},
+                              {"a3", "_a3"},
+                              {"a4", "_a4"},
+                              {"a5", "_a5"},
+                              {"x", "_x"},
+                              {"y", "_y"},
+                              {"AT", "_AT"}});
+}
+
+void Design_423_423_EnemyPlacement::init() {
+    runLater(50, makeFunction([this](const List&) { placementPass(); }), nullptr);
+    runPeriodically(1000, makeFunction([this](const List&) { reinforcementCheck(); }), nullptr);
+}
+
+void Design_423_423_EnemyPlacement::forwardMessage(const std::string&) {}
+
+runtime::ListPtr Design_423_423_EnemyPlacement::splitDataArray(const std::string& text) {
+    return support::split(text, ',');
+}
+
+double Design_423_423_EnemyPlacement::item(const List& items, std::size_t index) {
+    if (index >= items.size()) return 0;
+    return runtime::readLeadingNumber(items[index].toText());
+}
+
+bool Design_423_423_EnemyPlacement::placeRow() {
+    _AT = nullptr;
+    for (int k = 1; k <= 6; ++k)
+        if (_a1 == k) _AT = getActorType(KIND_TYPES[k - 1]);
+    const bool kind = _a1 == 1 || _a1 == 2 || _a1 == 3 || _a1 == 4 || _a1 == 5 || _a1 == 6;
+    if (!kind) return false;
+    _x = _a4 * LEVEL_WIDTH + _a2;
+    _y = _a3;
+    if (!_AT) {
+        RUNTIME_TRACE("Enemy Placement: the game has no actor type for the kind " + support::numberText(_a1) +
+                      "; left out.");
+        return true;
+    }
+    // A place with no floor under it holds no enemy: a game record can be
+    // made only on a cell of the map.
+    const int level = support::wholeOf(_a4);
+    const double half = BrenicEngine::getTileDimension(0) * 0.5;
+    if (!enemies::floorAt(_x, _y, level) || !enemies::floorAt(_x + half, _y + half, level)) {
+        RUNTIME_TRACE("Enemy Placement: no floor for " + _AT->toString() + " at " + support::numberText(_x) + "," +
+                      support::numberText(_y) + " on level " + std::to_string(level) + "; left out.");
+        return true;
+    }
+    const ActorPtr a = enemies::make(_AT, _x, _y);
+    if (!a) return true;
+    a->setValue("Enemy Manager", "_InitialDirection", Dynamic(support::numberText(_a5)));
+    BrenicEngine::setActorPosition(2, a, _a4 * LEVEL_HEIGHT);
+    // An actor placed by a game record was made at its place; any other
+    // stands where it is put.
+    if (!game::iso::IsometricActor::recordOf(a)) {
+        a->setX(_x);
+        a->setY(_y);
+    }
+    return true;
+}
+
+void Design_423_423_EnemyPlacement::placementPass() {
+    if (!enabled(*this)) return;
+    if (support::isTrue(getGameAttribute("Generator Destroyed"))) return;
+    if (DataArray.empty()) return;
+    _EnemyData = splitDataArray(DataArray);
+    if (_EnemyData->empty()) return;
+    RUNTIME_TRACE("Enemy Placement " + Dynamic(_EnemyData).toText());
+    // A copy: a placed enemy's start may change the attribute.
+    const List items = *_EnemyData;
+    for (_i = 0; _i < double(items.size()); _i += 5) {
+        const std::size_t i = std::size_t(_i);
+        _a1 = item(items, i);
+        _a2 = item(items, i + 1);
+        _a3 = item(items, i + 2);
+        _a4 = item(items, i + 3);
+        _a5 = item(items, i + 4);
+        if (!placeRow()) return;
+    }
+}
+
+void Design_423_423_EnemyPlacement::reinforcementCheck() {
+    if (!enabled(*this) || com::corvex::Engine::paused) return;
+    if (numberOf(getGameAttribute("Game Timer")) >= 1) return;
+    sayToScene("Jukebox", "_customBlock_jb2_playsfx", std::make_shared<List>(List{Dynamic(getSound(REINFORCEMENT_SOUND))}));
+    _a1 = 6;
+    _a2 = 88;
+    _a3 = 88;
+    _a4 = 1;
+    _a5 = 3;
+    placeRow();
+}
+
+// ---- the spawn point --------------------------------------------------------------------------
+
+Design_673_673_EnemySpawnPoint::Design_673_673_EnemySpawnPoint(std::int32_t, ActorPtr actor, Dynamic)
+    : ActorScript(std::move(actor)) {
+    nameMap = support::names({{"Actor", "actor"},
+                              {"Spawn This", "_SpawnThis"},
+                              {"Spawn Probability", "_SpawnProbability"},
+                              {"Spawn Poll Resolution", "_SpawnPollResolution"},
+                              {"Spawn Wait", "_SpawnWait"},
+                              {"Min Number of Spawns", "_MinNumberofSpawns"},
+                              {"Max Number of Spawns", "_MaxNumberofSpawns"},
+                              {"awake", "_awake"},
+                              {"Coordinate List", "_CoordinateList"},
+                              {"Temp Coordinate List", "_TempCoordinateList"},
+                              {"Coordinate", "_Coordinate"},
+                              {"N", "_NVar"},
+                              {"M", "_M"},
+                              {"x", "_x"},
+                              {"y", "_y"},
+                              {"Current Sector", "_CurrentSector"},
+                              {"r", "_r"},
+                              {"c", "_c"},
+                              {"l", "_l"},
+                              {"r2", "_r2"},
+                              {"c2", "_c2"},
+                              {"z", "_z"},
+                              {"My Row", "_MyRow"},
+                              {"My Column", "_MyColumn"},
+                              {"My Level", "_MyLevel"}});
+}
+
+void Design_673_673_EnemySpawnPoint::init() {
+    auto self = actor.lock();
+    const double ms = _SpawnPollResolution * 1000;
+    // A poll of no length would run at every step: one step at least.
+    runPeriodically(std::isfinite(ms) && ms >= 10 ? ms : 10, makeFunction([this](const List&) {
+                        if (!enabled(*this) || !_awake) return;
+                        if (randomFloat() < _SpawnProbability)
+                            if (auto a = actor.lock()) a->say("Enemy Spawn Point", "_customEvent_doSpawn", nullptr);
+                    }),
+                    self);
+}
+
+void Design_673_673_EnemySpawnPoint::forwardMessage(const std::string&) {}
+
+double Design_673_673_EnemySpawnPoint::reportedSector() const {
+    const Dynamic answer =
+        sayToScene("General Game Manager", "_customBlock_GMM_Sector",
+                   std::make_shared<List>(List{Dynamic(runtime::ObjectPtr(actor.lock()))}));
+    return answer.isNull() ? 0 : numberOf(answer);
+}
+
+void Design_673_673_EnemySpawnPoint::_customEvent_Initialize() {
+    runLater(10, makeFunction([this](const List&) {
+                 auto self = actor.lock();
+                 if (!self) return;
+                 if (!_SpawnThis) {
+                     BrenicEngine::userError("Enemy Spawn Point",
+                                             "Spawn Point " + self->toString() + " has no spawn type defined.");
+                     return;
+                 }
+                 self->say("Enemy Spawn Point", "_customEvent_findCoordinates", nullptr);
+             }),
+             actor.lock());
+}
+
+void Design_673_673_EnemySpawnPoint::_customEvent_findCoordinates() {
+    auto self = actor.lock();
+    _CoordinateList = std::make_shared<List>();
+    const runtime::ListPtr markers = getActorsOfType(getActorType(MARKER_TYPE));
+    if (!self || !markers) return;
+    const List snapshot = *markers;
+    for (const Dynamic& m : snapshot) {
+        auto marker = m.objectAs<com::corvex::models::Actor>();
+        if (!enemies::live(marker) || !BrenicEngine::sameSectorAs(self, marker)) continue;
+        _Coordinate = std::make_shared<List>(
+            List{Dynamic(BrenicEngine::rowAtGridY(std::round(marker->getY(true)))),
+                 Dynamic(BrenicEngine::columnAtGridX(std::round(marker->getX(true)))),
+                 Dynamic(BrenicEngine::levelAtGridZ(BrenicEngine::gridActorPosition(2, marker)))});
+        _CoordinateList->push_back(Dynamic(_Coordinate));
+    }
+}
+
+void Design_673_673_EnemySpawnPoint::_customEvent_CheckPlayerSector() {
+    auto self = actor.lock();
+    if (!self) return;
+    const double sector = reportedSector();
+    if (!(BrenicEngine::getCameraSector() == sector)) {
+        RUNTIME_TRACE(self->toString() + " sleepy time...");
+        _awake = false;
+        return;
+    }
+    if (!_awake) {
+        RUNTIME_TRACE(self->toString() + " activates!");
+        self->say("Enemy Spawn Point", "_customEvent_awaken", nullptr);
+    }
+}
+
+void Design_673_673_EnemySpawnPoint::_customEvent_awaken() {
+    const double ms = _SpawnWait * 1000;
+    runLater(std::isfinite(ms) && ms > 0 ? ms : 0, makeFunction([this](const List&) { _awake = true; }), actor.lock());
+}
+
+void Design_673_673_EnemySpawnPoint::_customEvent_doSpawn() {
+    _NVar = randomInt(support::wholeOf(_MinNumberofSpawns), support::wholeOf(_MaxNumberofSpawns));
+    if (!_CoordinateList || double(_CoordinateList->size()) < _NVar) return;
+    _TempCoordinateList = std::make_shared<List>(*_CoordinateList);
+    const double cell = BrenicEngine::getTileDimension(0), strip = BrenicEngine::getDimension(0);
+    for (int k = 0; k < _NVar && !_TempCoordinateList->empty(); ++k) {
+        _M = randomInt(0, std::int32_t(_TempCoordinateList->size()) - 1);
+        _Coordinate = (*_TempCoordinateList)[std::size_t(_M)].list();
+        const auto at = [&](std::size_t i) {
+            return _Coordinate && _Coordinate->size() > i ? numberOf((*_Coordinate)[i]) : 0.0;
+        };
+        // The marker's cell of the map, on its level's strip: the scene's
+        // tiles are not the map's cells.
+        _x = at(1) * cell + at(2) * strip;
+        _y = at(0) * cell;
+        _CurrentSector = reportedSector();
+        const ActorPtr enemy = enemies::make(_SpawnThis, _x, _y);
+        _TempCoordinateList->erase(_TempCoordinateList->begin() + std::ptrdiff_t(_M));
+        if (!enemy) continue;
+        BrenicEngine::addSector(enemy, support::wholeOf(_CurrentSector));
+        enemy->shout("_customEvent_Initialize", nullptr);
+        if (enemy->hasBehavior("Enemy Manager")) enemy->say("Enemy Manager", "_customEvent_awaken", nullptr);
+    }
+}
+
+// ---- the death handler ---------------------------------------------------------------------------
+
+Design_36_36_EnemyHandler::Design_36_36_EnemyHandler(std::int32_t, ActorPtr actor, Dynamic)
+    : ActorScript(std::move(actor)) {
+    nameMap = support::names({{"Actor", "actor"}, {"Dying", "_Dying"}});
+}
+
+void Design_36_36_EnemyHandler::init() {}
+void Design_36_36_EnemyHandler::forwardMessage(const std::string&) {}
+
+void Design_36_36_EnemyHandler::_customEvent_killMe() {
+    auto a = actor.lock();
+    if (!a) return;
+    // An actor drawn without an image actor spins itself.
+    ActorPtr image = BrenicEngine::getImageActor(a);
+    if (!image) image = a;
+    image->spinBy(1440, 2, com::corvex::utils::motion::Easing::quadInOut);
+    _Dying = true;
+    if (auto sound = getSound(DEATH_SOUND)) playSound(sound);
+    BrenicEngine::setActorVelocity(2, a, 12);
+    BrenicEngine::setZFloor(a, false);
+    runLater(1000, makeFunction([this](const List&) {
+                 if (auto self = actor.lock()) recycleActor(self);
+             }),
+             a);
+}
+
+RUNTIME_CLASS_TABLE(Design_423_423_EnemyPlacement, "scripts.Design_423_423_EnemyPlacement")
+    RUNTIME_FIELD(DataArray)
+    RUNTIME_FIELD(_EnemyData)
+    RUNTIME_FIELD(_i)
+    RUNTIME_FIELD(_a1)
+    RUNTIME_FIELD(_a2)
+    RUNTIME_FIELD(_a3)
+    RUNTIME_FIELD(_a4)
+    RUNTIME_FIELD(_a5)
+    RUNTIME_FIELD(_x)
+    RUNTIME_FIELD(_y)
+    RUNTIME_FIELD_KEEP(_AT)
+    RUNTIME_METHOD(init)
+    RUNTIME_METHOD(forwardMessage)
+    RUNTIME_CONSTRUCTOR(std::int32_t, runtime::Dynamic)
+RUNTIME_CLASS_TABLE_END(Design_423_423_EnemyPlacement)
+
+RUNTIME_CLASS_TABLE(Design_673_673_EnemySpawnPoint, "scripts.Design_673_673_EnemySpawnPoint")
+    RUNTIME_FIELD_KEEP(_SpawnThis)
+    RUNTIME_FIELD(_SpawnProbability)
+    RUNTIME_FIELD(_SpawnPollResolution)
+    RUNTIME_FIELD(_SpawnWait)
+    RUNTIME_FIELD(_MinNumberofSpawns)
+    RUNTIME_FIELD(_MaxNumberofSpawns)
+    RUNTIME_FIELD(_awake)
+    RUNTIME_FIELD(_CoordinateList)
+    RUNTIME_FIELD(_TempCoordinateList)
+    RUNTIME_FIELD(_Coordinate)
+    RUNTIME_FIELD(_NVar)
+    RUNTIME_FIELD(_M)
+    RUNTIME_FIELD(_x)
+    RUNTIME_FIELD(_y)
+    RUNTIME_FIELD(_CurrentSector)
+    RUNTIME_FIELD(_r)
+    RUNTIME_FIELD(_c)
+    RUNTIME_FIELD(_l)
+    RUNTIME_FIELD(_r2)
+    RUNTIME_FIELD(_c2)
+    RUNTIME_FIELD(_z)
+    RUNTIME_FIELD(_MyRow)
+    RUNTIME_FIELD(_MyColumn)
+    RUNTIME_FIELD(_MyLevel)
+    RUNTIME_METHOD(init)
+    RUNTIME_METHOD(forwardMessage)
+    RUNTIME_METHOD(_customEvent_Initialize)
+    RUNTIME_METHOD(_customEvent_findCoordinates)
+    RUNTIME_METHOD(_customEvent_CheckPlayerSector)
+    RUNTIME_METHOD(_customEvent_awaken)
+    RUNTIME_METHOD(_customEvent_doSpawn)
+    RUNTIME_CONSTRUCTOR(std::int32_t, ActorPtr, runtime::Dynamic)
+RUNTIME_CLASS_TABLE_END(Design_673_673_EnemySpawnPoint)
+
+RUNTIME_CLASS_TABLE(Design_36_36_EnemyHandler, "scripts.Design_36_36_EnemyHandler")
+    RUNTIME_FIELD(_Dying)
+    RUNTIME_METHOD(init)
+    RUNTIME_METHOD(forwardMessage)
+    RUNTIME_METHOD(_customEvent_killMe)
+    RUNTIME_CONSTRUCTOR(std::int32_t, ActorPtr, runtime::Dynamic)
+RUNTIME_CLASS_TABLE_END(Design_36_36_EnemyHandler)
+
+}  // namespace scripts

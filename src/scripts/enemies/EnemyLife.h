@@ -1,0 +1,103 @@
+#pragma once
+
+// How enemies come and go: the scene's placement from its data array and
+// its reinforcements, the spawn points of the sectors, and the death
+// handler's spin and fall.
+
+#include <cstdint>
+#include <string>
+
+#include "com/corvex/behavior/ActorScript.h"
+#include "com/corvex/behavior/SceneScript.h"
+#include "runtime/Dynamic.h"
+#include "runtime/List.h"
+
+namespace scripts {
+
+/// Places the scene's enemies 50 ms after its start from "Data Array",
+/// five numbers a row (kind 1 to 6, x within the level, y, level, initial
+/// direction), unless "Generator Destroyed"; and every second while "Game
+/// Timer" is below 1, one more enemy of the sixth kind at a fixed place,
+/// with sound 804. A place with no floor of the current map under it is
+/// traced and left out.
+class Design_423_423_EnemyPlacement : public com::corvex::behavior::SceneScript {
+    RUNTIME_CLASS(Design_423_423_EnemyPlacement, SceneScript)
+    Design_423_423_EnemyPlacement(std::int32_t, runtime::Dynamic);
+
+    static constexpr std::int32_t KIND_TYPES[6] = {738, 741, 749, 751, 753, 755};
+    static constexpr std::int32_t REINFORCEMENT_SOUND = 804;
+    static constexpr double LEVEL_WIDTH = 192, LEVEL_HEIGHT = 32;
+
+    std::string DataArray;
+    runtime::ListPtr _EnemyData;
+    double _i = 0, _a1 = 0, _a2 = 0, _a3 = 0, _a4 = 0, _a5 = 0, _x = 0, _y = 0;
+    ActorTypePtr _AT;
+
+    void init() override;
+    void forwardMessage(const std::string& msg) override;
+
+    /// The pass 50 ms after init.
+    void placementPass();
+    /// One run of the check every second.
+    void reinforcementCheck();
+    /// Places the row in a1 to a5; false when its kind is none of 1 to 6.
+    bool placeRow();
+
+    /// The items of a data array: split at every ",", not trimmed, empty
+    /// items kept.
+    static runtime::ListPtr splitDataArray(const std::string& text);
+    /// An item read as a number: its leading decimal number, NaN when it
+    /// begins with none; 0 past the end of the list.
+    static double item(const runtime::List& items, std::size_t index);
+};
+
+/// "Enemy Spawn Point": while the camera is in its sector, polls every
+/// "Spawn Poll Resolution" seconds and with "Spawn Probability" makes
+/// between "Min" and "Max Number of Spawns" enemies of "Spawn This" on
+/// distinct spawn-marker cells of its sector, and wakes them.
+class Design_673_673_EnemySpawnPoint : public com::corvex::behavior::ActorScript {
+    RUNTIME_CLASS(Design_673_673_EnemySpawnPoint, ActorScript)
+    Design_673_673_EnemySpawnPoint(std::int32_t, ActorPtr actor, runtime::Dynamic);
+
+    static constexpr std::int32_t MARKER_TYPE = 1252;
+
+    ActorTypePtr _SpawnThis;
+    double _SpawnProbability = 0.01;
+    double _SpawnPollResolution = 1;
+    double _SpawnWait = 0.2;
+    double _MinNumberofSpawns = 1;
+    double _MaxNumberofSpawns = 1;
+    bool _awake = false;
+    runtime::ListPtr _CoordinateList, _TempCoordinateList, _Coordinate;
+    double _NVar = 0, _M = 0, _x = 0, _y = 0, _CurrentSector = 0;
+    double _r = 0, _c = 0, _l = 0, _r2 = 0, _c2 = 0, _z = 0, _MyRow = 0, _MyColumn = 0, _MyLevel = 0;
+
+    void init() override;
+    void forwardMessage(const std::string& msg) override;
+    void _customEvent_Initialize();
+    void _customEvent_findCoordinates();
+    void _customEvent_CheckPlayerSector();
+    void _customEvent_awaken();
+    void _customEvent_doSpawn();
+
+private:
+    double reportedSector() const;
+};
+
+/// The death handler: on killMe the actor's image spins four turns over
+/// two seconds, the actor is flung up without floor collision, a sound
+/// plays, and a second later the actor goes back to its pool.
+class Design_36_36_EnemyHandler : public com::corvex::behavior::ActorScript {
+    RUNTIME_CLASS(Design_36_36_EnemyHandler, ActorScript)
+    Design_36_36_EnemyHandler(std::int32_t, ActorPtr actor, runtime::Dynamic);
+
+    static constexpr std::int32_t DEATH_SOUND = 59;
+
+    bool _Dying = false;
+
+    void init() override;
+    void forwardMessage(const std::string& msg) override;
+    void _customEvent_killMe();
+};
+
+}  // namespace scripts

@@ -1,0 +1,278 @@
+// The enemies of the guard room played on the isometric game: the room made
+// the game's start map, the player arriving in the antechamber wakes its
+// guards; the guard behind the dais comes round it by the planned path and
+// its strikes cost hit points; the rack's sword, equipped from the
+// inventory, kills it and the death handler recycles it; the archer's bolt
+// hits the player and the player's arrow an enemy; a bolt shot at a wall
+// bursts there; reinforcements come when the time runs out; a fight lost on
+// the last life ends the game.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "SampleGame.h"
+#include "ScenarioRunner.h"
+#include "com/corvex/Engine.h"
+#include "com/corvex/behavior/Script.h"
+#include "com/corvex/models/Actor.h"
+#include "com/corvex/models/actor/ActorType.h"
+#include "game/actors/StateManager.h"
+#include "game/actors/YActor.h"
+#include "game/facade/BrenicEngine.h"
+#include "game/map/MapNode.h"
+#include "game/player/Player.h"
+#include "platform/assets/Image.h"
+#include "platform/storage/SharedObject.h"
+#include "runtime/Dynamic.h"
+#include "runtime/List.h"
+
+namespace fs = std::filesystem;
+using com::corvex::behavior::Script;
+using e2e::ScenarioRunner;
+using game::facade::BrenicEngine;
+using ActorPtr = std::shared_ptr<com::corvex::models::Actor>;
+
+namespace {
+
+constexpr int ROOM = 30;
+constexpr double TILE = 32;
+
+std::shared_ptr<game::actors::YActor> player() { return game::player::Player::yactor; }
+std::shared_ptr<game::actors::YActor> recordOf(const ActorPtr& a) {
+    return a ? std::dynamic_pointer_cast<game::actors::YActor>(a->brenicData) : nullptr;
+}
+
+std::vector<ActorPtr> actorsOf(const std::string& typeName) {
+    std::vector<ActorPtr> out;
+    auto type = Script::getActorTypeByName(typeName);
+    auto list = type ? Script::getActorsOfType(type) : nullptr;
+    for (const auto& v : list ? *list : runtime::List{})
+        if (auto a = v.objectAs<ActorPtr::element_type>(); a && !a->dead && !a->recycled) out.push_back(a);
+    return out;
+}
+ActorPtr first(const std::string& typeName) {
+    const auto all = actorsOf(typeName);
+    return all.empty() ? nullptr : all[0];
+}
+runtime::Dynamic em(const ActorPtr& a, const char* field) { return a ? a->getValue("Enemy Manager", field) : runtime::Dynamic(); }
+double hp() { return ScenarioRunner::gameAttribute("HP").toFloat(); }
+
+class Enemies : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!fs::exists(e2e::isoGame() / "assets/data/game.tdx"))
+            GTEST_SKIP() << "the isometric game is not built in " << e2e::isoGame();
+        players = platform::SharedObjectStore::get().sharedDirectory();
+        platform::SharedObjectStore::get().setDirectory(saves.path());
+    }
+    void TearDown() override {
+        runner.reset();
+        platform::SharedObjectStore::get().setDirectory(players);
+    }
+
+    /// New Game into the guard room, made the start map.
+    void inTheGuardRoom() {
+        const fs::path game = e2e::copyStartingOnMap(copies.path(), "Guard Room");
+        ASSERT_FALSE(game.empty());
+        runner = std::make_unique<ScenarioRunner>(game, ScenarioRunner::startTheGame, 480, 272);
+        ASSERT_TRUE(runner->untilScene(16, 400));
+        runner->frames(5);
+        runner->tap("A");
+        ASSERT_TRUE(runner->untilScene(15, 120));
+        runner->frames(20);
+        runner->tap("ENTER");
+        ASSERT_TRUE(runner->untilScene(ROOM, 120));
+        ASSERT_TRUE(runner->until([] { return player() && ScenarioRunner::actorCount("Explorer") == 1; }, 400))
+            << BrenicEngine::errorCodes();
+        ASSERT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
+    }
+
+    /// The guard room with the archer alone, at (ax, ay) of level 0, sure to
+    /// shoot at the player, who stands at (px, py).
+    ActorPtr archerShooting(double ax, double ay, double px, double py);
+
+    e2e::TempFolder copies;
+    e2e::TempFolder saves;
+    fs::path players;
+    std::unique_ptr<ScenarioRunner> runner;
+};
+
+/// Takes the named enemies out of the room, so that one fight is played.
+void without(std::initializer_list<const char*> types) {
+    for (const char* t : types)
+        for (const auto& a : actorsOf(t)) Script::recycleActor(a);
+}
+/// Puts an actor's record at a grid point of level 0.
+void put(const ActorPtr& a, double gx, double gy) {
+    if (auto r = recordOf(a)) r->set_gx(gx), r->set_gy(gy);
+}
+
+ActorPtr Enemies::archerShooting(double ax, double ay, double px, double py) {
+    inTheGuardRoom();
+    if (HasFatalFailure()) return nullptr;
+    without({"Sentry", "Guard"});
+    const ActorPtr archer = first("Archer");
+    if (!archer) return nullptr;
+    archer->setValue("Enemy Manager", "_ShootProbability", runtime::Dynamic(1.0));
+    put(archer, ax, ay);
+    if (auto me = player()) me->set_gx(px), me->set_gy(py);
+    runner->frames(2);
+    return archer;
+}
+
+// The guard behind the dais wakes as the player arrives, comes round the
+// dais by the path the search gives (above it, through row 1) and its
+// strikes cost the player hit points.
+TEST_F(Enemies, TheGuardWakesComesRoundTheDaisAndStrikes) {
+    inTheGuardRoom();
+    if (HasFatalFailure()) return;
+    without({"Sentry", "Archer"});
+    const ActorPtr guard = first("Guard");
+    ASSERT_TRUE(guard);
+    ASSERT_TRUE(runner->until([&] { return em(guard, "_awake").toBool(); }, 60)) << "the antechamber's guard rises";
+    EXPECT_FALSE(em(first("Hunter"), "_awake").toBool()) << "the barracks' hunter sleeps on";
+    const double before = hp();
+    bool roundTheTop = false, throughTheDais = false;
+    runner->until([&] {
+        const auto r = recordOf(guard);
+        if (!r) return true;
+        if (r->gx > 64 && r->gx < 128) {
+            if (r->gy < 64) roundTheTop = true;
+            if (r->gy >= 64 && r->gy < 128) throughTheDais = true;
+        }
+        return hp() < before;
+    }, 900);
+    EXPECT_TRUE(roundTheTop) << "round the dais by row 1";
+    EXPECT_FALSE(throughTheDais);
+    EXPECT_LT(hp(), before) << "the guard's strike costs hit points";
+    EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
+}
+
+// The archer's bolt flies along the row and hurts the player; the player's
+// arrow, shot back the same way, kills the archer.
+TEST_F(Enemies, TheArchersBoltAndThePlayersArrowHit) {
+    const ActorPtr archer = archerShooting(16, 48, 150, 48);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(archer);
+    const double before = hp();
+    ASSERT_TRUE(runner->until([&] { return hp() < before; }, 400)) << "a bolt hits the player";
+    EXPECT_EQ(before - hp(), 2) << "its Damage Points";
+
+    archer->setValue("Enemy Manager", "_ShootProbability", runtime::Dynamic(0.0));
+    Script::setGameAttribute("Has Bow", runtime::Dynamic(true));
+    Script::setGameAttribute("Has Arrows", runtime::Dynamic(true));
+    player()->ownerActor()->say("State Manager", "_customBlock_sm_setdir", std::make_shared<runtime::List>(
+                                                                              runtime::List{runtime::Dynamic(std::string("7"))}));
+    runner->frames(80);
+    runner->tap("D");
+    EXPECT_TRUE(runner->until([&] { return archer->getValue("Enemy Handler", "_Dying").toBool(); }, 200))
+        << "the arrow kills the archer, HP " << em(archer, "_HP").toFloat();
+}
+
+// A bolt shot at a wall (the dais's west face, between the archer and the
+// player) bursts there at once, long before its two seconds of flight run
+// out, and no bolt is left at the wall to hurt the player who walks up to it.
+TEST_F(Enemies, ABoltShotAtAWallIsGoneAtOnce) {
+    const ActorPtr archer = archerShooting(TILE / 2, TILE * 2.5, TILE * 5.5, TILE * 2.5);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(archer);
+    const double before = hp();
+    ActorPtr bolt;
+    ASSERT_TRUE(runner->until([&] { return bool(bolt = first("Bolt")); }, 400)) << "the archer shoots";
+    archer->setValue("Enemy Manager", "_ShootProbability", runtime::Dynamic(0.0));
+    double reached = 0;
+    int flight = 0;
+    for (; flight < 40 && !bolt->recycled; ++flight) {
+        if (const auto r = recordOf(bolt)) reached = r->gx;
+        runner->frames(1);
+    }
+    EXPECT_TRUE(bolt->recycled) << "gone at the wall, not at its expiry";
+    EXPECT_GT(reached, TILE * 1.5) << "it flew up to the dais";
+    EXPECT_LT(reached, TILE * 2) << "and no farther";
+    // Up to the wall where it burst, well within the bolt's two seconds:
+    // nothing is left there to hurt the player.
+    if (auto me = player()) me->set_gx(TILE * 1.75), me->set_gy(TILE * 2.5);
+    runner->frames(30);
+    EXPECT_EQ(hp(), before);
+    EXPECT_TRUE(actorsOf("Bolt").empty());
+    EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
+}
+
+// Once the game's time has run out the placement sends a temple guard onto
+// the dais every second.
+TEST_F(Enemies, ReinforcementsComeWhenTheTimeRunsOut) {
+    inTheGuardRoom();
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(actorsOf("Temple Guard").empty());
+    Script::setGameAttribute("Game Timer", runtime::Dynamic(0));
+    ASSERT_TRUE(runner->until([] { return !actorsOf("Temple Guard").empty(); }, 200));
+    const auto r = recordOf(first("Temple Guard"));
+    ASSERT_TRUE(r);
+    EXPECT_EQ(BrenicEngine::levelAtGridZ(r->gz), 1) << "on the dais";
+    EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
+}
+
+// A fight lost on the last life ends the game.
+TEST_F(Enemies, AFightLostOnTheLastLifeEndsTheGame) {
+    inTheGuardRoom();
+    if (HasFatalFailure()) return;
+    without({"Archer"});
+    Script::setGameAttribute("Lives", runtime::Dynamic(1));
+    Script::setGameAttribute("HP", runtime::Dynamic(1));
+    EXPECT_TRUE(runner->untilScene(9, 2000)) << "in scene " << ScenarioRunner::sceneID() << ", HP " << hp();
+}
+
+// The rack's sword, taken with Enter and equipped from the inventory, is
+// the weapon the strike uses: its blows (action2) wound the guard set
+// before the player and kill it, the death handler spins it, and a second
+// later it is gone from the room.
+TEST_F(Enemies, TheRacksSwordEquippedKillsTheGuardAndTheDeathHandlerTakesIt) {
+    inTheGuardRoom();
+    if (HasFatalFailure()) return;
+    without({"Sentry", "Archer"});
+    const ActorPtr guard = first("Guard");
+    ASSERT_TRUE(guard);
+    runner->frames(10);
+    if (auto me = player()) me->set_gx(4 * 32 + 8), me->set_gy(16);  // at the rack
+    runner->frames(2);
+    runner->tap("ENTER", 2);
+    runner->frames(60);
+    ASSERT_TRUE(ScenarioRunner::gameAttribute("Has Sword").toBool()) << "the rack gives the sword";
+    ASSERT_FALSE(ScenarioRunner::gameAttribute("Weapon Equipped").toBool());
+    // The inventory's weapons, the sword's card, "equip".
+    runner->tap("I", 2), runner->frames(10);
+    for (int i = 0; i < 2; ++i) runner->tap("DOWN", 2), runner->frames(5);
+    runner->tap("ENTER", 2), runner->frames(40);
+    runner->tap("DOWN", 2), runner->frames(5);
+    runner->tap("ENTER", 2), runner->frames(10);
+    ASSERT_TRUE(ScenarioRunner::gameAttribute("Weapon Equipped").toBool()) << "equipped from the inventory";
+    EXPECT_EQ(ScenarioRunner::gameAttribute("Wielded Name").toText(), "Sword");
+    EXPECT_EQ(ScenarioRunner::gameAttribute("Wielded Mean").toFloat(), 4) << "the sword's own numbers";
+    // Out of the rack's "item" state (and any blow of the guard, which is awake).
+    const auto state = [] { return game::actors::StateManager::getState(player()->ownerActor()); };
+    const auto ready = [&] { return runner->until([&] { return state() == "idle" || state() == "walk"; }, 300); };
+    ASSERT_TRUE(ready()) << state();
+    const double mv = ScenarioRunner::gameAttribute("MV").toFloat();
+    bool wounded = false;
+    for (int blow = 0; blow < 6 && !guard->getValue("Enemy Handler", "_Dying").toBool(); ++blow) {
+        ASSERT_TRUE(ready()) << state();
+        put(guard, player()->gx, player()->gy + 10);  // where the player faces ("1", down the screen)
+        runner->frames(1);
+        const double before = em(guard, "_HP").toFloat();
+        runner->tap("S");
+        runner->until([&] { return em(guard, "_HP").toFloat() < before; }, 60);
+        wounded = wounded || em(guard, "_HP").toFloat() < before;
+    }
+    EXPECT_TRUE(wounded) << "the blows wound the guard";
+    ASSERT_TRUE(guard->getValue("Enemy Handler", "_Dying").toBool()) << "and kill it, HP " << em(guard, "_HP").toFloat();
+    EXPECT_LT(ScenarioRunner::gameAttribute("MV").toFloat(), mv) << "the blows spend movement points";
+    EXPECT_TRUE(runner->until([&] { return guard->recycled; }, 90)) << "recycled a second later";
+    EXPECT_TRUE(actorsOf("Guard").empty());
+    EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
+}
+
+}  // namespace
