@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "OnIsoGame.h"
 #include "SampleGame.h"
 #include "ScenarioRunner.h"
 #include "Steering.h"
@@ -36,7 +37,6 @@
 #include "game/player/Mobile.h"
 #include "game/player/Player.h"
 #include "game/resources/ResourceHandler.h"
-#include "platform/storage/SharedObject.h"
 #include "runtime/List.h"
 
 namespace fs = std::filesystem;
@@ -49,7 +49,7 @@ namespace {
 
 constexpr int ROOM = 30;
 constexpr double TILE = 32;
-constexpr int SCREEN_W = 480, SCREEN_H = 272;
+constexpr int SCREEN_W = 480, SCREEN_H = 272;  // the game's stage
 
 std::shared_ptr<game::actors::YActor> player() { return game::player::Player::yactor; }
 std::string mapName() {
@@ -76,30 +76,22 @@ std::string cellOf(const Mobile& m) {
 /// The picture a mobile shows: its engine actor's animation.
 std::string picture(const Mobile& m) { return m.actor ? m.actor->currAnimationName : std::string(); }
 
-class Brains : public ::testing::Test {
+class Brains : public e2e::OnIsoGame {
 protected:
     void SetUp() override {
-        if (!fs::exists(e2e::isoGame() / "assets/data/game.tdx"))
-            GTEST_SKIP() << "the isometric game is not built in " << e2e::isoGame();
-        players = platform::SharedObjectStore::get().sharedDirectory();
-        platform::SharedObjectStore::get().setDirectory(saves.path());
+        OnIsoGame::SetUp();
         AIHandler::uniformSource = [this] { return std::uniform_real_distribution<double>(0, 1)(random); };
     }
     void TearDown() override {
-        runner.reset();
+        OnIsoGame::TearDown();
         AIHandler::uniformSource = nullptr;
-        platform::SharedObjectStore::get().setDirectory(players);
     }
 
     /// From a silent boot of `game` through the splash and New Game into
     /// the room scene.
     void intoTheRoomScene(const fs::path& game) {
-        runner = std::make_unique<ScenarioRunner>(game, ScenarioRunner::startTheGame, SCREEN_W, SCREEN_H);
-        ASSERT_TRUE(runner->untilScene(16, 400)) << "the silent boot launches the game";
-        runner->frames(5);
-        runner->tap("A");
-        ASSERT_TRUE(runner->untilScene(15, 120)) << "a key skips the splash";
-        runner->frames(20);
+        toTheTitle(game);
+        if (HasFatalFailure()) return;
         runner->tap("ENTER");
         ASSERT_TRUE(runner->untilScene(ROOM, 120)) << "New Game enters the room";
     }
@@ -112,10 +104,6 @@ protected:
     }
 
     std::mt19937 random{44};
-    e2e::TempFolder copies;
-    e2e::TempFolder saves;
-    fs::path players;
-    std::unique_ptr<ScenarioRunner> runner;
 };
 
 // Every mobile of Room A thinks with the brain its NPC type names; the

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "OnIsoGame.h"
 #include "SampleGame.h"
 #include "ScenarioRunner.h"
 #include "Steering.h"
@@ -24,7 +25,6 @@
 #include "game/map/MapNode.h"
 #include "game/player/CharacterData.h"
 #include "game/player/Player.h"
-#include "platform/storage/SharedObject.h"
 #include "runtime/Dynamic.h"
 
 namespace fs = std::filesystem;
@@ -33,7 +33,7 @@ using game::facade::BrenicEngine;
 
 namespace {
 
-constexpr int ROOM = 30, WIN = 11, TITLE = 15;
+constexpr int ROOM = 30, WIN = 11;
 constexpr double TILE = 32;
 
 std::shared_ptr<game::actors::YActor> player() { return game::player::Player::yactor; }
@@ -50,30 +50,13 @@ std::string where() {
            ", z " + std::to_string(p->gz);
 }
 
-class PlayThrough : public ::testing::Test {
+class PlayThrough : public e2e::OnIsoGame {
 protected:
-    void SetUp() override {
-        if (!fs::exists(e2e::isoGame() / "assets/data/game.tdx"))
-            GTEST_SKIP() << "the isometric game is not built in " << e2e::isoGame();
-        players = platform::SharedObjectStore::get().sharedDirectory();
-        platform::SharedObjectStore::get().setDirectory(saves.path());
-    }
-    void TearDown() override {
-        runner.reset();
-        platform::SharedObjectStore::get().setDirectory(players);
-    }
-
     /// From the silent boot through the splash to the title.
     /// The same copy of the game each time, as a player starts it again.
     void toTheTitle() {
-        runner.reset();
         if (game.empty()) game = e2e::copyStartingOn(copies.path(), 3);
-        runner = std::make_unique<ScenarioRunner>(game, ScenarioRunner::startTheGame, 480, 272);
-        ASSERT_TRUE(runner->untilScene(16, 400)) << "the silent boot launches the game";
-        runner->frames(5);
-        runner->tap("A");
-        ASSERT_TRUE(runner->untilScene(TITLE, 120)) << "a key skips the splash";
-        runner->frames(20);
+        OnIsoGame::toTheTitle(game);
     }
     /// The title's first button (New Game) or second (Continue Game).
     void choose(bool continueGame) {
@@ -109,11 +92,7 @@ protected:
         arrivedIn(next);
     }
 
-    e2e::TempFolder copies;
     fs::path game;
-    e2e::TempFolder saves;
-    fs::path players;
-    std::unique_ptr<ScenarioRunner> runner;
 };
 
 }  // namespace

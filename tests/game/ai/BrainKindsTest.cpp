@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -55,6 +56,11 @@ struct BrainKinds : HallStage {
         return n;
     }
     static std::string stateOf(const Mobile& m) { return m.yactor ? m.yactor->getStateName() : "gone"; }
+    /// A "goto" of the brain to the grid point, walked by `huntCheck`.
+    static AITaskPtr walkTask(AIHandler& brain, std::int32_t (*priority)(), double x, double y, double z = 0) {
+        auto at = std::make_shared<runtime::List>(runtime::List{Dynamic(x), Dynamic(y), Dynamic(z)});
+        return brain.task("goto", 0, AIHandler::priorityFunction(priority), brain.bound(&AIHandler::huntCheck), at);
+    }
 };
 
 // ---- the pawn ---------------------------------------------------------------------------------
@@ -217,11 +223,9 @@ TEST_F(BrainKinds, ArrivingWithNoOneInSightEndsTheWalk) {
     placePlayer(centre(0), centre(0));  // behind it
     auto pawn = mobile(npcType("pawn", "AIPawn"), 1, 2, 3);
     auto& brain = *pawn->brain;
-    auto at = std::make_shared<runtime::List>(runtime::List{Dynamic(centre(3)), Dynamic(centre(1)), Dynamic(0.0)});
     // A goto that "arrived" outranks, along its planned path (the player is
     // out of view).
-    brain.think(brain.task("goto", 0, AIHandler::priorityFunction(&AIHandler::priority_low),
-                           brain.bound(&AIHandler::huntCheck), at));
+    brain.think(walkTask(brain, &AIHandler::priority_low, centre(3), centre(1)));
     EXPECT_EQ(stateOf(*pawn), "walk");
     brain.think(named(pawn->brain, "arrived"));
     EXPECT_EQ(stateOf(*pawn), "idle");
@@ -238,9 +242,7 @@ TEST_F(BrainKinds, AGotoWhereNoWayLeadsIsAnsweredAndDropped) {
     auto pawn = mobile(npcType("pawn", "AIPawn"), 2, 2, 3);
     auto& brain = *pawn->brain;
     for (const auto& [x, z] : {std::pair<double, double>{centre(1), 1.5 * LEVEL}, {-40.0, 0.0}}) {
-        auto at = std::make_shared<runtime::List>(runtime::List{Dynamic(x), Dynamic(centre(1)), Dynamic(z)});
-        brain.think(brain.task("goto", 0, AIHandler::priorityFunction(&AIHandler::priority_important),
-                               brain.bound(&AIHandler::huntCheck), at));
+        brain.think(walkTask(brain, &AIHandler::priority_important, x, centre(1), z));
         ASSERT_TRUE(brain.currentTask);
         step();
         EXPECT_FALSE(brain.currentTask && brain.currentTask->event == "goto") << "dropped at the next cycle";
@@ -264,8 +266,7 @@ TEST_F(BrainKinds, AGoalLeftFromAnotherHallEndsTheHuntWithoutAReport) {
     brain.remember("sectorPath", Dynamic(std::make_shared<runtime::List>()));
     brain.remember("target_gx", Dynamic(pawn->yactor->gx));
     brain.remember("target_gy", Dynamic(pawn->yactor->gy));
-    brain.currentTask = brain.task("goto", 0, AIHandler::priorityFunction(&AIHandler::priority_normal),
-                                   brain.bound(&AIHandler::huntCheck));
+    brain.currentTask = walkTask(brain, &AIHandler::priority_normal, pawn->yactor->gx, pawn->yactor->gy);
     EXPECT_TRUE(brain.huntCheck());
     EXPECT_FALSE(brain.knows("inSectorGoalnode"));
     EXPECT_TRUE(codes().empty()) << ::testing::PrintToString(messages());
