@@ -195,9 +195,10 @@ TEST_F(Brains, TheGallerysVillagersComeUpToThePlayerStandingStill) {
         EXPECT_LE(a.gz, TILE) << cellOf(v);
         // Those of the gallery, the part shown, on the screen.
         const double sx = v.actor->getScreenX(), sy = v.actor->getScreenY();
-        if (v.sector.lock() == gallery)
+        if (v.sector.lock() == gallery) {
             EXPECT_TRUE(sx >= 0 && sx < SCREEN_W && sy >= 0 && sy < SCREEN_H)
                 << cellOf(v) << " shown at " << sx << "," << sy;
+        }
         if (std::hypot(a.gx - px, a.gy - py) < TILE) {
             ++near;
             EXPECT_EQ(v.brain->recallAs<game::actors::YActor>("targetYA"), p) << "it has seen the player";

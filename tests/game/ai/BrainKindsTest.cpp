@@ -159,7 +159,9 @@ TEST_F(BrainKinds, APawnShootsOnlyWhenEveryTestOfTheShotHolds) {
         AIHandler::uniformSource = [this] { return uniform; };
         EXPECT_EQ(draws, c.draws);
         EXPECT_EQ(stateOf(*pawn), c.shoots ? "shoot" : "walk");
-        if (c.shoots) EXPECT_EQ(brain.recall("shoot_gx").toFloat(), centre(3));
+        if (c.shoots) {
+            EXPECT_EQ(brain.recall("shoot_gx").toFloat(), centre(3));
+        }
         pawn->disable();
     }
 }

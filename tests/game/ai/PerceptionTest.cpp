@@ -89,7 +89,9 @@ TEST_F(Senses, FindPlayerByTouchAndBySightWithinTheFieldOfView) {
                                                               : std::vector<std::string>{c.ran});
         const bool remembered = c.found || c.knowsTarget;
         EXPECT_EQ(brain->knows("targetYA"), remembered);
-        if (remembered) EXPECT_EQ(brain->recallAs<YActor>("targetYA"), p);
+        if (remembered) {
+            EXPECT_EQ(brain->recallAs<YActor>("targetYA"), p);
+        }
     }
     EXPECT_TRUE(codes().empty()) << (messages().empty() ? "" : messages().front());
 }
@@ -134,7 +136,9 @@ TEST_F(Senses, LookAroundTurnsByTheDrawAndCountsTheAlertDown) {
         brain->lookAround();
         EXPECT_EQ(me.direction, c.facing);
         EXPECT_EQ(brain->knows("alertscan"), c.alertscanAfter.has_value());
-        if (c.alertscanAfter) EXPECT_EQ(brain->recall("alertscan").toInt(), *c.alertscanAfter);
+        if (c.alertscanAfter) {
+            EXPECT_EQ(brain->recall("alertscan").toInt(), *c.alertscanAfter);
+        }
         EXPECT_EQ(brain->knows("targetYA"), c.keepsTarget);
     }
 }
