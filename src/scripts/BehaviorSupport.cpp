@@ -68,19 +68,36 @@ GridCell cellOfActor(const std::shared_ptr<com::corvex::models::Actor>& a) {
                            BrenicEngine::gridActorPosition(2, a));
 }
 
+LayoutPoint layoutCentre(const std::shared_ptr<com::corvex::models::Actor>& a) {
+    using game::facade::BrenicEngine;
+    if (!a) return {};
+    if (const auto record = std::dynamic_pointer_cast<game::actors::YActor>(a->brenicData); record && record->owner.lock() == a)
+        return {record->gx + BrenicEngine::levelAtGridZ(record->gz) * BrenicEngine::getDimension(0), record->gy};
+    return {a->getX(false) + a->getWidth() * 0.5, a->getY(false) + a->getHeight() * 0.5};
+}
+
+double layoutDistance(const std::shared_ptr<com::corvex::models::Actor>& a,
+                      const std::shared_ptr<com::corvex::models::Actor>& b) {
+    const LayoutPoint p = layoutCentre(a), q = layoutCentre(b);
+    return std::hypot(p.x - q.x, p.y - q.y);
+}
+
 std::shared_ptr<com::corvex::models::Actor> playerWithin(const std::shared_ptr<com::corvex::models::Actor>& self,
                                                          double reach) {
-    using game::facade::BrenicEngine;
     const auto map = game::map::MapNode::currentMap;
     const auto record = game::player::Player::yactor;
     if (!self || !map || !record || record->map.lock() != map) return nullptr;
     const auto player = record->owner.lock();
     if (!player || player == self) return nullptr;
-    const double w = BrenicEngine::getDimension(0);
-    const double px = record->gx + BrenicEngine::levelAtGridZ(record->gz) * w, py = record->gy;
-    const double cx = self->getX(false) + self->getWidth() * 0.5, cy = self->getY(false) + self->getHeight() * 0.5;
-    const double d = std::hypot(px - cx, py - cy);
-    return d < reach ? player : nullptr;
+    return layoutDistance(player, self) < reach ? player : nullptr;
+}
+
+double reportedSector(const std::shared_ptr<com::corvex::models::Actor>& a) {
+    using com::corvex::behavior::Script;
+    const runtime::Dynamic answer =
+        Script::sayToScene("General Game Manager", "_customBlock_GMM_Sector",
+                           std::make_shared<runtime::List>(runtime::List{runtime::Dynamic(runtime::ObjectPtr(a))}));
+    return answer.isNull() ? 0 : numberOf(answer);
 }
 
 bool pressed(const runtime::List& args) { return !args.empty() && args[0].toBool(); }

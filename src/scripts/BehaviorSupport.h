@@ -52,6 +52,20 @@ GridCell cellOfGridPoint(double gx, double gy, double gz);
 /// The cell of the actor's grid point as the isometric layer gives it.
 GridCell cellOfActor(const std::shared_ptr<com::corvex::models::Actor>& a);
 
+/// A point of the scene's layout.
+struct LayoutPoint {
+    double x = 0, y = 0;
+};
+/// An actor's centre in the scene's layout, where the world's actors lie
+/// and the levels stand side by side, one grid width each: the centre of its
+/// engine actor, or, for an actor a game record places (the player), the
+/// record's grid point moved into its level's strip, since that engine actor
+/// is drawn at its place on the screen, never in the layout.
+LayoutPoint layoutCentre(const std::shared_ptr<com::corvex::models::Actor>& a);
+/// The distance between two actors' centres in the scene's layout.
+double layoutDistance(const std::shared_ptr<com::corvex::models::Actor>& a,
+                      const std::shared_ptr<com::corvex::models::Actor>& b);
+
 /// The player's engine actor when the player stands nearer than `reach`
 /// scene pixels to the centre of `self` in the scene's layout, where the
 /// world's actors lie and the levels stand side by side, one grid width
@@ -60,6 +74,10 @@ GridCell cellOfActor(const std::shared_ptr<com::corvex::models::Actor>& a);
 /// for their contact. The player counts at its game record's grid point.
 std::shared_ptr<com::corvex::models::Actor> playerWithin(const std::shared_ptr<com::corvex::models::Actor>& self,
                                                          double reach);
+
+/// The sector that the scene's "General Game Manager" reports for the
+/// actor (its block GMM_Sector), read as a number; 0 when nothing answers.
+double reportedSector(const std::shared_ptr<com::corvex::models::Actor>& a);
 
 /// A key-state listener's arguments: the control went down in this step.
 bool pressed(const runtime::List& args);

@@ -26,7 +26,7 @@
 #include "OnIsoGame.h"
 #include "SampleGame.h"
 #include "ScenarioRunner.h"
-#include "Steering.h"
+#include "IsoSteering.h"
 #include "com/corvex/models/Actor.h"
 #include "game/actors/YActor.h"
 #include "game/ai/AIHandler.h"
@@ -164,7 +164,7 @@ TEST_F(Brains, TheGallerysVillagersComeUpToThePlayerStandingStill) {
     std::vector<std::string> before;
     for (const auto& v : villagers) before.push_back(cellOf(*v));
     auto p = player();
-    ASSERT_TRUE(e2e::steerTo(*runner, 3, 7, 600, TILE)) << "through the doorway: " << p->gx << "," << p->gy;
+    ASSERT_TRUE(e2e::walkTo(*runner, 3, 7, 600, TILE)) << "through the doorway: " << p->gx << "," << p->gy;
     const double px = p->gx, py = p->gy;
 
     const auto lookout = folk("lookout");
@@ -236,7 +236,7 @@ TEST_F(Brains, TheGallerysVillagersComeUpToThePlayerStandingStill) {
 TEST_F(Brains, TheAtriumsSentinelSeesThePlayerAndTheSpikesRise) {
     inRoomA();
     if (HasFatalFailure()) return;
-    ASSERT_TRUE(e2e::steerTo(*runner, 0, 1, 900, TILE)) << "to the hall's north side";
+    ASSERT_TRUE(e2e::walkTo(*runner, 0, 1, 900, TILE)) << "to the hall's north side";
     runner->press("UP");
     runner->press("RIGHT");
     runner->until([] { return mapName() == "Atrium"; }, 300);

@@ -12,10 +12,10 @@
 #include <memory>
 #include <string>
 
+#include "IsoSteering.h"
 #include "OnIsoGame.h"
 #include "SampleGame.h"
 #include "ScenarioRunner.h"
-#include "Steering.h"
 #include "com/corvex/Engine.h"
 #include "com/corvex/behavior/Behavior.h"
 #include "com/corvex/behavior/Script.h"
@@ -73,9 +73,7 @@ protected:
         ASSERT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
     }
 
-    /// Steers the player by the arrow keys to the middle of the cell, as a
-    /// player does; true once within 5 pixels.
-    bool walkTo(double row, double col, long most = 900) { return e2e::steerTo(*runner, row, col, most, TILE); }
+    bool walkTo(double row, double col, long most = 900) { return e2e::walkTo(*runner, row, col, most, TILE); }
     /// Enter, as the star tiles and the HUD take it.
     void enter() {
         runner->tap("ENTER", 2);

@@ -92,7 +92,8 @@ public:
     /// The sectors the loading steps have finished (or passed over, having
     /// no draw stack to build them for), counted since the start.
     static inline std::int64_t sectorsFinished = 0;
-    /// The camera's step, then the current sector draw stack's update.
+    /// The camera's step, the isometric layer's actors placed on their
+    /// layers, then the current sector draw stack's update.
     static void update();
     /// Follows the actor's sector with the camera when it changed (or when
     /// forced).

@@ -17,6 +17,7 @@
 #include "game/map/Sector.h"
 #include "game/render/DrawStack.h"
 #include "game/render/DrawStackWrapper.h"
+#include "game/render/IsometricActorStack.h"
 #include "game/render/SectorDrawStack.h"
 #include "game/render/SectorRenderer.h"
 #include "game/resources/ResourceHandler.h"
@@ -180,6 +181,7 @@ void MapDrawStack::update() {
     // drawn by this stack alone would otherwise never end the move, and
     // isMovingCamera would answer true for good.
     DrawStack::cameraStep();
+    IsometricActorStack::update(currentMap());
     if (currentSectorStack) currentSectorStack->update();
 }
 

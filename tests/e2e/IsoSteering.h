@@ -1,8 +1,6 @@
 #pragma once
 
-// The player steered by the arrow keys to a cell of the isometric game's
-// map, as a player steers: each frame the key or pair of keys whose grid
-// direction points nearest the way to go is held.
+// Steering the isometric game's player by the arrow keys, as a player does.
 
 #include <cmath>
 #include <utility>
@@ -14,13 +12,13 @@
 
 namespace e2e {
 
-/// Steers the player to the middle of the cell (tiles of `tile` pixels);
-/// true once within 5 pixels, false after `most` frames or when the player
-/// is gone (dead, or out of the map). Lets it come to rest after.
-inline bool steerTo(ScenarioRunner& runner, double row, double col, long most = 900, double tile = 32) {
+/// Steers the player to the grid point (x, y) of its map: each frame the
+/// key or pair of keys whose grid direction points nearest the way to go is
+/// held. True once within `near` pixels; false when `most` frames did not
+/// bring it there, or the player died or left the map on the way.
+inline bool steerTo(ScenarioRunner& runner, double x, double y, long most = 900, double near = 5) {
     static const std::pair<int, const char*> keys[] = {{1, "UP"}, {2, "RIGHT"}, {4, "DOWN"}, {8, "LEFT"}};
     static const int masks[] = {1, 2, 3, 4, 6, 8, 9, 12};
-    const double tx = (col + 0.5) * tile, ty = (row + 0.5) * tile;
     int held = 0;
     auto hold = [&](int mask) {
         for (const auto& [bit, key] : keys) {
@@ -33,9 +31,9 @@ inline bool steerTo(ScenarioRunner& runner, double row, double col, long most = 
     const auto walker = game::player::Player::yactor;
     for (long f = 0; f < most && !there; ++f) {
         const auto p = game::player::Player::yactor;
-        if (!p || p != walker) break;
-        const double dx = tx - p->gx, dy = ty - p->gy, d = std::hypot(dx, dy);
-        if (d < 5) {
+        if (!p || p != walker) break;  // dead, or out of the map
+        const double dx = x - p->gx, dy = y - p->gy, d = std::hypot(dx, dy);
+        if (d < near) {
             there = true;
             break;
         }
@@ -52,6 +50,11 @@ inline bool steerTo(ScenarioRunner& runner, double row, double col, long most = 
     hold(0);
     runner.frames(30);
     return there;
+}
+
+/// To the middle of the cell, on a map of cells `tile` pixels wide.
+inline bool walkTo(ScenarioRunner& runner, double row, double col, long most = 900, double tile = 32) {
+    return steerTo(runner, (col + 0.5) * tile, (row + 0.5) * tile, most);
 }
 
 }  // namespace e2e
