@@ -61,8 +61,8 @@ protected:
 };
 
 TEST_F(DrawStacks, TheKeepLoadsOneSectorPerStep) {
-    // A step without a budget of time builds a whole sector.
-    MapDrawStack::stepBudgetSeconds = std::numeric_limits<double>::infinity();
+    // A step without a budget builds a whole sector.
+    MapDrawStack::stepBudgetPixels = std::numeric_limits<std::int64_t>::max();
     EXPECT_TRUE(MapDrawStack::initUpdate());  // nothing queued yet
     const auto mds = MapDrawStack::getMapDrawStack("keep");
     ASSERT_NE(mds, nullptr);
@@ -123,7 +123,7 @@ TEST_F(DrawStacks, TheKeepLoadsOneSectorPerStep) {
     EXPECT_NE(keep->sectors[0]->renderer->myDrawStack, first);
 }
 
-// A step that has used its budget of time leaves the sector's other walls to
+// A step that has used its budget of pixels leaves the sector's other walls to
 // the next steps: without a budget each step draws one wall, and the
 // sectors come out as a whole sector a step builds them, their layers added
 // once their last wall is in; the loading counts a sector's units once.
@@ -131,8 +131,8 @@ TEST_F(DrawStacks, ASectorBuiltOverSeveralStepsIsTheSectorBuiltInOne) {
     const auto mds = MapDrawStack::getMapDrawStack("keep");
     ASSERT_NE(mds, nullptr);
     MapDrawStack::loadMapDrawStack("keep", false);
-    auto build = [&](double budget) {
-        MapDrawStack::stepBudgetSeconds = budget;
+    auto build = [&](std::int64_t budget) {
+        MapDrawStack::stepBudgetPixels = budget;
         MapDrawStack::beginDrawWalls(mds);
         const std::int64_t before = MapDrawStack::sectorsFinished;
         struct Built {
@@ -151,7 +151,7 @@ TEST_F(DrawStacks, ASectorBuiltOverSeveralStepsIsTheSectorBuiltInOne) {
         }
         return built;
     };
-    const auto whole = build(std::numeric_limits<double>::infinity());
+    const auto whole = build(std::numeric_limits<std::int64_t>::max());
     const auto split = build(0);
     EXPECT_EQ(whole.steps, 2);
     // A step a wall; a sector without one takes a step of its own.
