@@ -12,6 +12,7 @@
 #include "com/corvex/models/Actor.h"
 #include "com/corvex/models/GameModel.h"
 #include "com/corvex/models/Scene.h"
+#include "com/corvex/models/actor/Group.h"
 #include "com/corvex/models/scene/Layer.h"
 #include "game/actors/YActor.h"
 #include "game/facade/BrenicEngine.h"
@@ -160,6 +161,31 @@ void moveToLayerNamed(const std::shared_ptr<com::corvex::models::Actor>& actor, 
     const auto& engine = com::corvex::behavior::Script::engine;
     if (!actor || !engine) return;
     actor->moveToLayer(std::dynamic_pointer_cast<com::corvex::models::scene::Layer>(engine->getLayerByName(layerName)));
+}
+
+std::vector<std::shared_ptr<com::corvex::models::Actor>> liveActors(const runtime::ListPtr& list) {
+    std::vector<std::shared_ptr<com::corvex::models::Actor>> out;
+    if (!list) return out;
+    for (const runtime::Dynamic& v : *list)
+        if (auto a = v.objectAs<com::corvex::models::Actor>(); a && !a->dead && !a->recycled) out.push_back(a);
+    return out;
+}
+
+std::vector<std::shared_ptr<com::corvex::models::Actor>> liveGroupMembers(std::int32_t group) {
+    auto g = com::corvex::behavior::Script::getActorGroup(group);
+    return liveActors(g ? g->list : nullptr);
+}
+
+std::function<void()> whileAlive(const runtime::Object& owner, std::function<void()> f) {
+    std::weak_ptr<const runtime::Object> self = owner.weak_from_this();
+    return [self, f = std::move(f)] {
+        if (auto held = self.lock()) f();
+    };
+}
+
+std::shared_ptr<com::corvex::models::scene::Layer> sceneLayer(std::int32_t id) {
+    auto engine = com::corvex::Engine::engine;
+    return engine ? std::dynamic_pointer_cast<com::corvex::models::scene::Layer>(engine->getLayerById(id)) : nullptr;
 }
 
 }  // namespace scripts::support

@@ -5,11 +5,13 @@
 // number.
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "com/corvex/behavior/Script.h"
 #include "runtime/Dynamic.h"
@@ -20,6 +22,9 @@ class G;
 }
 namespace com::corvex::models {
 class Font;
+}
+namespace com::corvex::models::scene {
+class Layer;
 }
 
 namespace scripts::support {
@@ -114,5 +119,19 @@ void moveToLayerNamed(const std::shared_ptr<com::corvex::models::Actor>& actor, 
 /// The scene of that number by ID through the game model, switched to with
 /// fades of `seconds` out and in (colour 0x000000).
 void fadeToScene(std::int32_t number, double seconds, std::int32_t colour = 0x000000);
+
+/// The actors of a list of actors (a group's members, the actors of a type)
+/// that are there and neither dead nor recycled, as the list holds them now.
+std::vector<std::shared_ptr<com::corvex::models::Actor>> liveActors(const runtime::ListPtr& list);
+/// The live members of the actor group of that ID.
+std::vector<std::shared_ptr<com::corvex::models::Actor>> liveGroupMembers(std::int32_t group);
+
+/// A function for a holder that may outlive the behaviour (an element of the
+/// interface toolkit): it does nothing once `owner` is gone.
+std::function<void()> whileAlive(const runtime::Object& owner, std::function<void()> f);
+
+/// The running scene's layer of that ID as the image operations take it,
+/// or null (no engine, or a background layer).
+std::shared_ptr<com::corvex::models::scene::Layer> sceneLayer(std::int32_t id);
 
 }  // namespace scripts::support

@@ -336,4 +336,31 @@ void Design_202_202_LoadGameBehavior::_customEvent_bresenham() {
     switchLater(500, 17, 0.5, 0.1);
 }
 
+// The isometric engine's test scenes, which no other scene leads to, each
+// opened as the other test benches are.
+
+void Design_202_202_LoadGameBehavior::_customEvent_ltest() {
+    _ValidCommand = true;
+    startLaunch("Lighting Test");
+    switchLater(500, 42, 0.5, 0.1);
+}
+
+void Design_202_202_LoadGameBehavior::_customEvent_ptest() {
+    _ValidCommand = true;
+    startLaunch("Physics Test");
+    switchLater(500, 43, 0.5, 0.1);
+}
+
+void Design_202_202_LoadGameBehavior::_customEvent_rtest() {
+    _ValidCommand = true;
+    startLaunch("Light Refresh Test");
+    switchLater(500, 44, 0.5, 0.1);
+}
+
+void Design_202_202_LoadGameBehavior::_customEvent_ctest() {
+    _ValidCommand = true;
+    startLaunch("Camera Test");
+    switchLater(500, 45, 0.5, 0.1);
+}
+
 }  // namespace scripts

@@ -511,6 +511,10 @@ RUNTIME_CLASS_TABLE(Design_202_202_LoadGameBehavior, "scripts.Design_202_202_Loa
     RUNTIME_METHOD(_customEvent_gtest)
     RUNTIME_METHOD(_customEvent_stest)
     RUNTIME_METHOD(_customEvent_bresenham)
+    RUNTIME_METHOD(_customEvent_ltest)
+    RUNTIME_METHOD(_customEvent_ptest)
+    RUNTIME_METHOD(_customEvent_rtest)
+    RUNTIME_METHOD(_customEvent_ctest)
     RUNTIME_CONSTRUCTOR(std::int32_t, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_202_202_LoadGameBehavior)
 

@@ -19,10 +19,10 @@ namespace scripts {
 ///
 /// The commands (ConsoleCommands.cpp): help, cd, ls, import, errors, play,
 /// exit, reboot, resize and two unlisted switches stay in the console;
-/// launch, edmap, vmap, view, ysedit, gtest, stest and bresenham open
-/// another scene, and bake builds and saves a map. A map's or a game's
-/// name is the rest of the line. "edmap NEW" leads through the new-map
-/// dialogue first.
+/// launch, edmap, vmap, view, ysedit, gtest, stest, bresenham and the
+/// isometric tests ltest, ptest, rtest and ctest open another scene, and
+/// bake builds and saves a map. A map's or a game's name is the rest of the
+/// line. "edmap NEW" leads through the new-map dialogue first.
 class Design_202_202_LoadGameBehavior : public com::corvex::behavior::SceneScript {
     RUNTIME_CLASS(Design_202_202_LoadGameBehavior, SceneScript)
 
@@ -107,6 +107,12 @@ class Design_202_202_LoadGameBehavior : public com::corvex::behavior::SceneScrip
     void _customEvent_gtest();
     void _customEvent_stest();
     void _customEvent_bresenham();
+    // The isometric engine's test scenes: lights, physics, relighting and
+    // the camera.
+    void _customEvent_ltest();
+    void _customEvent_ptest();
+    void _customEvent_rtest();
+    void _customEvent_ctest();
 
     /// One drawn frame: the header and output lines (or, silent, the error
     /// scene's switch), then the queue step.
