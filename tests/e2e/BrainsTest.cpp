@@ -23,10 +23,9 @@
 #include <string>
 #include <vector>
 
-#include "OnIsoGame.h"
 #include "SampleGame.h"
 #include "ScenarioRunner.h"
-#include "IsoSteering.h"
+#include "TempleRun.h"
 #include "com/corvex/models/Actor.h"
 #include "game/actors/YActor.h"
 #include "game/ai/AIHandler.h"
@@ -44,18 +43,13 @@ using e2e::ScenarioRunner;
 using game::ai::AIHandler;
 using game::facade::BrenicEngine;
 using game::player::Mobile;
+using temple_run::mapName;
+using temple_run::player;
+using temple_run::TILE;
 
 namespace {
 
-constexpr int ROOM = 30;
-constexpr double TILE = 32;
 constexpr int SCREEN_W = 480, SCREEN_H = 272;  // the game's stage
-
-std::shared_ptr<game::actors::YActor> player() { return game::player::Player::yactor; }
-std::string mapName() {
-    const auto m = game::map::MapNode::currentMap;
-    return m ? m->nameText() : std::string();
-}
 
 /// The mobiles of the map being played, of one NPC type ("" for all).
 std::vector<std::shared_ptr<Mobile>> folk(const std::string& type = "") {
@@ -76,28 +70,21 @@ std::string cellOf(const Mobile& m) {
 /// The picture a mobile shows: its engine actor's animation.
 std::string picture(const Mobile& m) { return m.actor ? m.actor->currAnimationName : std::string(); }
 
-class Brains : public e2e::OnIsoGame {
+class Brains : public temple_run::TempleRun {
 protected:
     void SetUp() override {
-        OnIsoGame::SetUp();
+        TempleRun::SetUp();
         AIHandler::uniformSource = [this] { return std::uniform_real_distribution<double>(0, 1)(random); };
     }
     void TearDown() override {
-        OnIsoGame::TearDown();
+        TempleRun::TearDown();
         AIHandler::uniformSource = nullptr;
     }
-
-    /// From a silent boot of `game` through the splash and New Game into
-    /// the room scene.
-    void intoTheRoomScene(const fs::path& game) {
-        toTheTitle(game);
-        if (HasFatalFailure()) return;
-        runner->tap("ENTER");
-        ASSERT_TRUE(runner->untilScene(ROOM, 120)) << "New Game enters the room";
-    }
-    /// Into Room A, the player made at the start flag.
+    /// Into Room A by New Game, the player made at the start flag.
     void inRoomA() {
-        intoTheRoomScene(e2e::copyStartingOn(copies.path(), 3));
+        toTheTitle();
+        if (HasFatalFailure()) return;
+        choose(false);
         if (HasFatalFailure()) return;
         ASSERT_TRUE(runner->until([] { return player() && ScenarioRunner::actorCount("Explorer") == 1; }, 400))
             << BrenicEngine::errorCodes();
@@ -164,7 +151,7 @@ TEST_F(Brains, TheGallerysVillagersComeUpToThePlayerStandingStill) {
     std::vector<std::string> before;
     for (const auto& v : villagers) before.push_back(cellOf(*v));
     auto p = player();
-    ASSERT_TRUE(e2e::walkTo(*runner, 3, 7, 600, TILE)) << "through the doorway: " << p->gx << "," << p->gy;
+    ASSERT_TRUE(walkTo(3, 7, 600)) << "through the doorway: " << p->gx << "," << p->gy;
     const double px = p->gx, py = p->gy;
 
     const auto lookout = folk("lookout");
@@ -236,16 +223,9 @@ TEST_F(Brains, TheGallerysVillagersComeUpToThePlayerStandingStill) {
 TEST_F(Brains, TheAtriumsSentinelSeesThePlayerAndTheSpikesRise) {
     inRoomA();
     if (HasFatalFailure()) return;
-    ASSERT_TRUE(e2e::walkTo(*runner, 0, 1, 900, TILE)) << "to the hall's north side";
-    runner->press("UP");
-    runner->press("RIGHT");
-    runner->until([] { return mapName() == "Atrium"; }, 300);
-    runner->release("UP");
-    runner->release("RIGHT");
-    ASSERT_TRUE(runner->until([] { return player() && mapName() == "Atrium" && !folk("spikes").empty() &&
-                                          folk("spikes")[0]->yactor; },
-                              600))
-        << BrenicEngine::errorCodes();
+    ASSERT_TRUE(walkTo(0, 1)) << "to the hall's north side";
+    leaveThrough("UP", "RIGHT", "Atrium");
+    if (HasFatalFailure()) return;
     const auto sentinel = folk("sentinel"), trap = folk("spikes");
     ASSERT_EQ(sentinel.size(), 1u);
     ASSERT_EQ(trap.size(), 1u);
@@ -280,14 +260,16 @@ TEST_F(Brains, TheAtriumsSentinelSeesThePlayerAndTheSpikesRise) {
 // and left without a brain, and the game shows the error scene instead of
 // crashing.
 TEST_F(Brains, AnUnknownBrainIsReportedAndTheMobileLeftWithoutOne) {
-    const fs::path game = e2e::copyStartingOn(copies.path(), 3);
+    game = e2e::copyStartingOn(copies.path(), 3);
     const fs::path library = game / "assets/data/folk.xml";
     std::string text = e2e::fileText(library);
     const std::string from = "aihandler=\"AIPawn\"";
     ASSERT_NE(text.find(from), std::string::npos);
     text.replace(text.find(from), from.size(), "aihandler=\"AIGhost\"");
     std::ofstream(library) << text;
-    intoTheRoomScene(game);
+    toTheTitle();
+    if (HasFatalFailure()) return;
+    choose(false);
     if (HasFatalFailure()) return;
     ASSERT_TRUE(runner->untilScene(33, 400)) << "the error scene; errors: " << BrenicEngine::errorCodes();
     EXPECT_NE(BrenicEngine::errorCodes().find("MB12"), std::string::npos) << BrenicEngine::errorCodes();

@@ -13,9 +13,9 @@
 #include <string>
 
 #include "IsoSteering.h"
-#include "OnIsoGame.h"
 #include "SampleGame.h"
 #include "ScenarioRunner.h"
+#include "TempleRun.h"
 #include "com/corvex/Engine.h"
 #include "com/corvex/behavior/Behavior.h"
 #include "com/corvex/behavior/Script.h"
@@ -25,77 +25,13 @@
 #include "game/map/MapNode.h"
 #include "game/player/CharacterData.h"
 #include "game/player/Player.h"
+#include "platform/storage/SharedObject.h"
 #include "runtime/Dynamic.h"
 
-namespace fs = std::filesystem;
-using e2e::ScenarioRunner;
-using game::facade::BrenicEngine;
-
 namespace {
 
-constexpr int ROOM = 30, WIN = 11;
-constexpr double TILE = 32;
-
-std::shared_ptr<game::actors::YActor> player() { return game::player::Player::yactor; }
-std::string mapName() {
-    const auto m = game::map::MapNode::currentMap;
-    return m ? m->nameText() : std::string();
-}
-bool flag(const char* name) { return ScenarioRunner::gameAttribute(name).toBool(); }
-/// Where the player stands: map, row, column and grid z.
-std::string where() {
-    const auto p = player();
-    if (!p) return "nowhere";
-    return mapName() + " at row " + std::to_string(p->gy / TILE) + ", column " + std::to_string(p->gx / TILE) +
-           ", z " + std::to_string(p->gz);
-}
-
-class PlayThrough : public e2e::OnIsoGame {
-protected:
-    /// From the silent boot through the splash to the title.
-    /// The same copy of the game each time, as a player starts it again.
-    void toTheTitle() {
-        if (game.empty()) game = e2e::copyStartingOn(copies.path(), 3);
-        OnIsoGame::toTheTitle(game);
-    }
-    /// The title's first button (New Game) or second (Continue Game).
-    void choose(bool continueGame) {
-        if (continueGame) runner->tap("DOWN", 2), runner->frames(5);
-        runner->tap("ENTER");
-        ASSERT_TRUE(runner->untilScene(ROOM, 120)) << "the title enters the room scene";
-    }
-    /// The player made in `map` and at rest.
-    void arrivedIn(const std::string& map) {
-        ASSERT_TRUE(runner->until([&] { return player() && mapName() == map &&
-                                               ScenarioRunner::actorCount("Explorer") == 1; }, 600))
-            << "into " << map << "; in " << mapName() << ", errors: " << BrenicEngine::errorCodes();
-        runner->frames(40);
-        ASSERT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
-    }
-
-    bool walkTo(double row, double col, long most = 900) { return e2e::walkTo(*runner, row, col, most, TILE); }
-    /// Enter, as the star tiles and the HUD take it.
-    void enter() {
-        runner->tap("ENTER", 2);
-        runner->frames(30);
-    }
-    /// Walks out of the map across the cell's edge in a grid direction
-    /// (keys `a`, `b`) until the next map is loaded.
-    void leaveThrough(const char* a, const char* b, const std::string& next) {
-        runner->press(a);
-        runner->press(b);
-        runner->until([&] { return mapName() == next; }, 300);
-        runner->release(a);
-        runner->release(b);
-        arrivedIn(next);
-    }
-
-    fs::path game;
-};
-
-}  // namespace
-
-namespace {
+using namespace temple_run;
+using PlayThrough = TempleRun;
 
 // The ivory key in the hall unlocks the temple's door, which will not
 // budge while the monster engine runs; the bomb from the atrium destroys
@@ -120,6 +56,9 @@ TEST_F(PlayThrough, TheTempleIsWonFromTheTitleToTheWinScreen) {
     runner->frames(60);
     EXPECT_EQ(ScenarioRunner::sceneID(), ROOM) << "the door won't budge while the engine runs";
 
+    ASSERT_TRUE(walkTo(1, 1)) << "to the lamp" << ", " << where();
+    enter();
+    EXPECT_TRUE(flag("Has Lamp")) << "the lamp's star gives the lamp";
     ASSERT_TRUE(walkTo(0, 1)) << "to the hall's north side" << ", " << where();
     leaveThrough("UP", "RIGHT", "Atrium");
     if (HasFatalFailure()) return;
@@ -132,6 +71,8 @@ TEST_F(PlayThrough, TheTempleIsWonFromTheTitleToTheWinScreen) {
     ASSERT_TRUE(walkTo(0, 5)) << "to the stair down" << ", " << where();
     leaveThrough("UP", "RIGHT", "Cellar");
     if (HasFatalFailure()) return;
+    EXPECT_EQ(ScenarioRunner::sceneID(), CELLAR) << "the dark cellar's own scene";
+    EXPECT_TRUE(player()->light) << "the lamp lights the cellar";
     ASSERT_TRUE(walkTo(3, 4)) << "to the monster engine" << ", " << where();
     enter();
     EXPECT_TRUE(flag("Generator Destroyed"));
@@ -140,6 +81,7 @@ TEST_F(PlayThrough, TheTempleIsWonFromTheTitleToTheWinScreen) {
     ASSERT_TRUE(walkTo(0, 2)) << "back to the stair" << ", " << where();
     leaveThrough("UP", "RIGHT", "Atrium");
     if (HasFatalFailure()) return;
+    EXPECT_EQ(ScenarioRunner::sceneID(), ROOM) << "back in the rooms' scene";
     ASSERT_TRUE(walkTo(0, 3)) << "round the pillar" << ", " << where();
     ASSERT_TRUE(walkTo(2, 3)) << where();
     ASSERT_TRUE(walkTo(5, 2)) << "to the atrium's south side, past the spikes" << ", " << where();

@@ -104,11 +104,15 @@ protected:
         MapWriterTest::SetUp();
         if (HasFatalFailure()) return;
         // The pictures the images library names, made small in place.
-        pugi::xml_document images;
-        const std::string text = sourceText("isogame/data/images.xml");
-        ASSERT_TRUE(images.load_string(text.c_str()));
+        // The images library's and the cellar's own.
         std::vector<std::string> names;
-        for (auto a : images.document_element().children("asset")) names.push_back(a.text().get());
+        for (const char* library : {"images.xml", "cellar.xml"}) {
+            pugi::xml_document images;
+            const std::string text = sourceText(std::string("isogame/data/") + library);
+            ASSERT_TRUE(images.load_string(text.c_str()));
+            for (auto a : images.document_element().children("asset"))
+                if (std::string(a.attribute("type").value()) == "image") names.push_back(a.text().get());
+        }
         ASSERT_FALSE(names.empty());
         declareImages(names);
         // The sound library's tracks, short, for the folk's sounds.
@@ -123,7 +127,7 @@ protected:
         // The engine actor types the folk's definitions name as templates.
         templates = std::make_unique<template_types::Holder>(
             std::initializer_list<const char*>{"Villager", "Sentinel", "Spike Trap"});
-        for (const char* library : {"tiles.xml", "actors.xml", "sounds.xml", "folk.xml"})
+        for (const char* library : {"tiles.xml", "cellar.xml", "actors.xml", "sounds.xml", "folk.xml"})
             readLibrary(sourceText(std::string("isogame/data/") + library), library);
         readLibrary(mapsOfTheTemple(), "maps.xml");
         ASSERT_TRUE(codes().empty()) << messages().front();
