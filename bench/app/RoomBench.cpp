@@ -6,12 +6,14 @@
 // title's frame. A frame of the test map "Drill Hall" with its twenty
 // guards awake and pursuing the player, beside the same hall with the
 // guards asleep, and the guards' brains within it. Frames are reported as
-// shares of the 15.4 ms frame.
+// shares of the 15.4 ms frame; and the dark cellar with the lamp carried,
+// the process's CPU per frame.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -28,6 +30,7 @@
 #include "com/corvex/models/actor/Group.h"
 #include "game/actors/StateManager.h"
 #include "game/actors/World.h"
+#include "game/actors/YActor.h"
 #include "game/facade/BrenicEngine.h"
 #include "game/player/Player.h"
 #include "game/resources/ResourceHandler.h"
@@ -111,6 +114,60 @@ void BM_RoomFrame(benchmark::State& state) {
     state.counters["villagers"] = ScenarioRunner::actorCount("Villager");
 }
 BENCHMARK(BM_RoomFrame)->Iterations(10)->Unit(benchmark::kMillisecond);
+
+/// The process's CPU seconds so far (every thread's: the worker pool's too).
+double processSeconds() {
+    timespec ts{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
+}
+
+// The dark cellar with the lamp carried: the lamp taken from its star in
+// the hall, the player made in the cellar's scene and walked about under
+// the lamp, the torches and the window. The process's CPU time per frame
+// (all its threads: the walls are relit on the worker pool) and its wall
+// time, as shares of the frame, beside the title's frame.
+void BM_CellarFrameWithTheLamp(benchmark::State& state) {
+    Temp temp;
+    double title = 0;
+    auto r = toTheRoom(temp, title);
+    if (!r) return state.SkipWithError("the room was not reached");
+    r->frames(60);
+    // The lamp's star gives the lamp, as Enter on it does.
+    (*com::corvex::Engine::engine->gameAttributes)["Has Lamp"] = runtime::Dynamic(true);
+    (*com::corvex::Engine::engine->gameAttributes)["Current Lamp"] = runtime::Dynamic(std::string("Oil Lamp"));
+    if (game::facade::BrenicEngine::countInventoryByName("Oil Lamp") == 0)
+        game::facade::BrenicEngine::addInventoryByName("Oil Lamp");
+    const auto cellar = game::resources::ResourceHandler::getMapData(std::string("Cellar"));
+    if (!cellar) return state.SkipWithError("no cellar");
+    game::actors::World::changeMap(cellar, 3.5 * 32, 2.5 * 32, 0);
+    if (!r->until([] { return game::player::Player::yactor && game::player::Player::yactor->light &&
+                              ScenarioRunner::actorCount("Explorer") == 1; }, 600))
+        return state.SkipWithError("the cellar was not lit");
+    r->frames(60);
+    std::vector<double> cpu, wall;
+    // Down, right, up, left: 30 frames each, so the lamp crosses cells.
+    const char* keys[] = {"DOWN", "RIGHT", "UP", "LEFT"};
+    int k = 0;
+    for (auto _ : state) {
+        r->press(keys[k]);
+        const double c0 = processSeconds();
+        wall.push_back(secondsOf(*r, 30));
+        cpu.push_back((processSeconds() - c0) / 30);
+        r->release(keys[k]);
+        k = (k + 1) % 4;
+    }
+    std::sort(cpu.begin(), cpu.end());
+    std::sort(wall.begin(), wall.end());
+    const double c = cpu[cpu.size() / 2], w = wall[wall.size() / 2];
+    state.counters["cpu_ms"] = c * 1e3;
+    state.counters["wall_ms"] = w * 1e3;
+    state.counters["cpu_share_of_frame"] = c / FRAME_SECONDS;
+    state.counters["wall_share_of_frame"] = w / FRAME_SECONDS;
+    state.counters["title_share_of_frame"] = title / FRAME_SECONDS;
+    state.counters["cpu_to_title"] = title > 0 ? c / title : 0;
+}
+BENCHMARK(BM_CellarFrameWithTheLamp)->Iterations(12)->Unit(benchmark::kMillisecond);
 
 // Each of the temple's rooms loaded as an exit loads it (the world's change
 // of map, the player kept for the next room, the scene reloaded), a chunk

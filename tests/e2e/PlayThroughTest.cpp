@@ -15,6 +15,7 @@
 #include "IsoSteering.h"
 #include "SampleGame.h"
 #include "ScenarioRunner.h"
+#include "TempleRun.h"
 #include "com/corvex/Engine.h"
 #include "com/corvex/behavior/Behavior.h"
 #include "com/corvex/behavior/Script.h"
@@ -27,96 +28,10 @@
 #include "platform/storage/SharedObject.h"
 #include "runtime/Dynamic.h"
 
-namespace fs = std::filesystem;
-using e2e::ScenarioRunner;
-using game::facade::BrenicEngine;
-
 namespace {
 
-constexpr int ROOM = 30, WIN = 11, TITLE = 15;
-constexpr double TILE = 32;
-
-std::shared_ptr<game::actors::YActor> player() { return game::player::Player::yactor; }
-std::string mapName() {
-    const auto m = game::map::MapNode::currentMap;
-    return m ? m->nameText() : std::string();
-}
-bool flag(const char* name) { return ScenarioRunner::gameAttribute(name).toBool(); }
-/// Where the player stands: map, row, column and grid z.
-std::string where() {
-    const auto p = player();
-    if (!p) return "nowhere";
-    return mapName() + " at row " + std::to_string(p->gy / TILE) + ", column " + std::to_string(p->gx / TILE) +
-           ", z " + std::to_string(p->gz);
-}
-
-class PlayThrough : public ::testing::Test {
-protected:
-    void SetUp() override {
-        if (!fs::exists(e2e::isoGame() / "assets/data/game.tdx"))
-            GTEST_SKIP() << "the isometric game is not built in " << e2e::isoGame();
-        players = platform::SharedObjectStore::get().sharedDirectory();
-        platform::SharedObjectStore::get().setDirectory(saves.path());
-    }
-    void TearDown() override {
-        runner.reset();
-        platform::SharedObjectStore::get().setDirectory(players);
-    }
-
-    /// From the silent boot through the splash to the title.
-    /// The same copy of the game each time, as a player starts it again.
-    void toTheTitle() {
-        runner.reset();
-        if (game.empty()) game = e2e::copyStartingOn(copies.path(), 3);
-        runner = std::make_unique<ScenarioRunner>(game, ScenarioRunner::startTheGame, 480, 272);
-        ASSERT_TRUE(runner->untilScene(16, 400)) << "the silent boot launches the game";
-        runner->frames(5);
-        runner->tap("A");
-        ASSERT_TRUE(runner->untilScene(TITLE, 120)) << "a key skips the splash";
-        runner->frames(20);
-    }
-    /// The title's first button (New Game) or second (Continue Game).
-    void choose(bool continueGame) {
-        if (continueGame) runner->tap("DOWN", 2), runner->frames(5);
-        runner->tap("ENTER");
-        ASSERT_TRUE(runner->untilScene(ROOM, 120)) << "the title enters the room scene";
-    }
-    /// The player made in `map` and at rest.
-    void arrivedIn(const std::string& map) {
-        ASSERT_TRUE(runner->until([&] { return player() && mapName() == map &&
-                                               ScenarioRunner::actorCount("Explorer") == 1; }, 600))
-            << "into " << map << "; in " << mapName() << ", errors: " << BrenicEngine::errorCodes();
-        runner->frames(40);
-        ASSERT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
-    }
-
-    bool walkTo(double row, double col, long most = 900) { return e2e::walkTo(*runner, row, col, most, TILE); }
-    /// Enter, as the star tiles and the HUD take it.
-    void enter() {
-        runner->tap("ENTER", 2);
-        runner->frames(30);
-    }
-    /// Walks out of the map across the cell's edge in a grid direction
-    /// (keys `a`, `b`) until the next map is loaded.
-    void leaveThrough(const char* a, const char* b, const std::string& next) {
-        runner->press(a);
-        runner->press(b);
-        runner->until([&] { return mapName() == next; }, 300);
-        runner->release(a);
-        runner->release(b);
-        arrivedIn(next);
-    }
-
-    e2e::TempFolder copies;
-    fs::path game;
-    e2e::TempFolder saves;
-    fs::path players;
-    std::unique_ptr<ScenarioRunner> runner;
-};
-
-}  // namespace
-
-namespace {
+using namespace temple_run;
+using PlayThrough = TempleRun;
 
 // The ivory key in the hall unlocks the temple's door, which will not
 // budge while the monster engine runs; the bomb from the atrium destroys
@@ -141,6 +56,9 @@ TEST_F(PlayThrough, TheTempleIsWonFromTheTitleToTheWinScreen) {
     runner->frames(60);
     EXPECT_EQ(ScenarioRunner::sceneID(), ROOM) << "the door won't budge while the engine runs";
 
+    ASSERT_TRUE(walkTo(1, 1)) << "to the lamp" << ", " << where();
+    enter();
+    EXPECT_TRUE(flag("Has Lamp")) << "the lamp's star gives the lamp";
     ASSERT_TRUE(walkTo(0, 1)) << "to the hall's north side" << ", " << where();
     leaveThrough("UP", "RIGHT", "Atrium");
     if (HasFatalFailure()) return;
@@ -153,6 +71,8 @@ TEST_F(PlayThrough, TheTempleIsWonFromTheTitleToTheWinScreen) {
     ASSERT_TRUE(walkTo(0, 5)) << "to the stair down" << ", " << where();
     leaveThrough("UP", "RIGHT", "Cellar");
     if (HasFatalFailure()) return;
+    EXPECT_EQ(ScenarioRunner::sceneID(), CELLAR) << "the dark cellar's own scene";
+    EXPECT_TRUE(player()->light) << "the lamp lights the cellar";
     ASSERT_TRUE(walkTo(3, 4)) << "to the monster engine" << ", " << where();
     enter();
     EXPECT_TRUE(flag("Generator Destroyed"));
@@ -161,6 +81,7 @@ TEST_F(PlayThrough, TheTempleIsWonFromTheTitleToTheWinScreen) {
     ASSERT_TRUE(walkTo(0, 2)) << "back to the stair" << ", " << where();
     leaveThrough("UP", "RIGHT", "Atrium");
     if (HasFatalFailure()) return;
+    EXPECT_EQ(ScenarioRunner::sceneID(), ROOM) << "back in the rooms' scene";
     ASSERT_TRUE(walkTo(0, 3)) << "round the pillar" << ", " << where();
     ASSERT_TRUE(walkTo(2, 3)) << where();
     ASSERT_TRUE(walkTo(5, 2)) << "to the atrium's south side, past the spikes" << ", " << where();

@@ -213,7 +213,12 @@ public:
     void spikeDamage(const Ptr& other);
     void spikesInstaKill(const Ptr& other);
     void makeLight(double radius, double fRadius, double power, double sectorAmbient);
+    /// Moves the carried light to the record; the sector casts its lights
+    /// again when it moved.
     void updateLight();
+    /// Has the sector cast its lights again (the carried light came, went
+    /// or changed).
+    void relight();
     void removeLight();
 
     // For C++ callers.

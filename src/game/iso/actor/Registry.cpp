@@ -104,6 +104,7 @@ void registerLight(const ActorPtr& a, bool directional) {
         a->directionA = 30;
     }
     IsometricLight::illuminates.push_back(a);
+    IsometricActor::followRecordLight(a);
 }
 
 runtime::ListPtr noArguments() { return std::make_shared<runtime::List>(); }
@@ -261,6 +262,7 @@ void IsometricActor::removeLight(const ActorPtr& a) {
     if (!a) return;
     a->illuminates = false;
     removeFirst(IsometricLight::illuminates, a);
+    followRecordLight(a);
 }
 
 void IsometricActor::registerIlluminable(const ActorPtr& a) { registerLit(a, 0, false, false, false, false); }
