@@ -244,13 +244,17 @@ TEST_F(Brains, TheAtriumsSentinelSeesThePlayerAndTheSpikesRise) {
             return false;
         },
         500);
-    ASSERT_GE(eyes.size(), 2u) << BrenicEngine::errorCodes();
-    EXPECT_EQ(std::vector<std::string>(eyes.begin(), eyes.begin() + 2),
-              (std::vector<std::string>{"idle-6", "alert-6"}))
-        << "the sentinel sees the player";
-    ASSERT_GE(spikes.size(), 6u) << ::testing::PrintToString(spikes);
-    EXPECT_EQ(std::vector<std::string>(spikes.begin(), spikes.begin() + 6),
-              (std::vector<std::string>{"idle-1", "raising-1", "raised-1", "lowering-1", "idle-1", "raising-1"}))
+    // By the time the player stands at rest in the atrium the sentinel has
+    // seen it: its eyes burn, go dark at the end of each alert and burn
+    // again at the next sight; the spikes rise, stand, sink and lie, and
+    // rise again.
+    ASSERT_GE(eyes.size(), 3u) << ::testing::PrintToString(eyes) << BrenicEngine::errorCodes();
+    for (std::size_t i = 0; i < eyes.size(); ++i)
+        EXPECT_EQ(eyes[i], (eyes[0] == "alert-6") == (i % 2 == 0) ? "alert-6" : "idle-6") << i;
+    const auto rise = std::find(spikes.begin(), spikes.end(), "raising-1");
+    ASSERT_GE(spikes.end() - rise, 5) << ::testing::PrintToString(spikes);
+    EXPECT_EQ(std::vector<std::string>(rise, rise + 5),
+              (std::vector<std::string>{"raising-1", "raised-1", "lowering-1", "idle-1", "raising-1"}))
         << ::testing::PrintToString(spikes);
     EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
 }

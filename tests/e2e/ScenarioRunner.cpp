@@ -200,12 +200,14 @@ Dynamic ScenarioRunner::gameAttribute(const std::string& name) {
 
 std::vector<std::shared_ptr<com::corvex::models::Actor>> ScenarioRunner::actorsOf(const std::string& typeName) {
     std::vector<std::shared_ptr<com::corvex::models::Actor>> out;
-    if (!com::corvex::Engine::engine) return out;
-    const auto type = com::corvex::behavior::Script::getActorTypeByName(typeName);
-    const auto list = type ? com::corvex::behavior::Script::getActorsOfType(type) : nullptr;
-    if (!list) return out;
-    for (const auto& v : *list)
-        if (auto a = v.objectAs<com::corvex::models::Actor>(); a && !a->dead && !a->recycled) out.push_back(a);
+    auto engine = com::corvex::Engine::engine;
+    if (!engine || !engine->allActors) return out;
+    for (const auto& [id, value] : *engine->allActors) {
+        auto a = value.objectAs<com::corvex::models::Actor>();
+        if (!a || a->dead || a->recycled) continue;
+        auto type = a->getType();
+        if (type && type->name == typeName) out.push_back(a);
+    }
     return out;
 }
 
