@@ -357,6 +357,128 @@ TEST_F(MapEditorGame, ANewMapIsMadeSavedReadAtTheNextBootAndPlayed) {
     shot("played-new-map");
 }
 
+/// The special of that kind the map file holds at the cell, or an empty node.
+pugi::xml_node specialIn(const pugi::xml_node& root, const char* kind, int row, int column) {
+    for (auto sp : root.children("special"))
+        if (std::string(sp.attribute("name").value()) == kind && sp.attribute("row").as_int() == row &&
+            sp.attribute("col").as_int() == column)
+            return sp;
+    return {};
+}
+
+/// The texts of a special's parameters, in order.
+std::vector<std::string> parametersOf(const pugi::xml_node& special) {
+    std::vector<std::string> out;
+    for (auto p : special.children("param"))
+        out.push_back(p.attribute("string") ? p.attribute("string").value() : p.attribute("number").value());
+    return out;
+}
+
+// A door and a chest placed in a new map: Configure Sprite opens the
+// dialog of each one's special over the map, filled with what the special
+// holds; what the map maker types and confirms is saved in the map's file,
+// and Cancel keeps it as it was.
+TEST_F(MapEditorGame, TheDoorsAndTheChestsSpecialsAreSetInTheirDialogsAndSaved) {
+    command("edmap NEW");
+    command("Vault");
+    command("6,6,1");
+    command("32,32");
+    ASSERT_TRUE(runner->untilScene(27, 200)) << BrenicEngine::errorCodes();
+    runner->frames(5);
+    auto e = editor();
+    ASSERT_TRUE(e);
+    box(0, 0, 5, 5);
+    ASSERT_NO_FATAL_FAILURE(menu("Sector", "Define New Sector"));
+    ASSERT_NO_FATAL_FAILURE(clickNamed("NewSector.OKButton"));
+    ASSERT_NO_FATAL_FAILURE(choose("Temple stone", "flagstone"));
+    box(0, 0, 5, 5);
+    runner->tap("ENTER");
+    runner->frames(1);
+
+    // The door at 2,2 and its dialog, seen over the map with the door's
+    // defaults in its fields.
+    ASSERT_NO_FATAL_FAILURE(choose("Temple things", "door"));
+    walkTo(2, 2);
+    runner->tap("ENTER");
+    runner->frames(2);
+    const platform::Image map = runner->screenshot();
+    ASSERT_NO_FATAL_FAILURE(menu("Tile", "Configure Sprite"));
+    auto dialog = InterfaceManager::getShowingInterfaceByName("CFG_DOOR");
+    ASSERT_TRUE(dialog);
+    const int x0 = int(dialog->screenX()), y0 = int(dialog->screenY());
+    const int x1 = x0 + int(dialog->width), y1 = y0 + int(dialog->height);
+    EXPECT_EQ(x1 - x0, 288);
+    EXPECT_EQ(y1 - y0, 207);
+    const platform::Image shown = runner->screenshot();
+    int differ = 0;
+    for (int y = std::max(y0, 0); y < std::min(y1, shown.height); ++y)
+        for (int x = std::max(x0, 0); x < std::min(x1, shown.width); ++x) differ += shown.at(x, y) != map.at(x, y);
+    EXPECT_GT(differ, (x1 - x0) * (y1 - y0) / 4) << "the dialog drawn over the map";
+    shot("editor-door-dialog");
+    ASSERT_TRUE(shownTitled("Name UID"));
+    ASSERT_TRUE(shownTitled("Open Delay"));
+    EXPECT_EQ(InterfaceManager::getValue("CFG_DOOR.TIFA2").toText(), "0.85");
+    EXPECT_EQ(InterfaceManager::getValue("CFG_DOOR.TIF5").toText(), "door-open");
+    EXPECT_EQ(InterfaceManager::getValue("CFG_DOOR.TIF7").toText(), "closed");
+    EXPECT_FALSE(e->_ShortcutsEnabled) << "the keys go to the dialog";
+    ASSERT_NO_FATAL_FAILURE(clickNamed("CFG_DOOR.TIF0"));
+    runner->type("vaultdoor");
+    ASSERT_NO_FATAL_FAILURE(clickNamed("CFG_DOOR.TIFA3"));
+    runner->tap("BACKSPACE");
+    runner->type("2");
+    ASSERT_NO_FATAL_FAILURE(clickNamed("CFG_DOOR.OKButton"));
+    EXPECT_FALSE(InterfaceManager::isInterfaceByName("CFG_DOOR"));
+    EXPECT_TRUE(e->_ShortcutsEnabled);
+    runner->frames(2);
+    const platform::Image closed = runner->screenshot();
+    differ = 0;
+    for (int y = std::max(y0, 0); y < std::min(y1, closed.height); ++y)
+        for (int x = std::max(x0, 0); x < std::min(x1, closed.width); ++x) differ += closed.at(x, y) != map.at(x, y);
+    EXPECT_LT(differ, (x1 - x0) * (y1 - y0) / 50) << "the map seen again where the dialog was";
+
+    // Opened again, it shows what was stored; what is typed before Cancel
+    // is dropped.
+    ASSERT_NO_FATAL_FAILURE(menu("Tile", "Configure Sprite"));
+    ASSERT_TRUE(InterfaceManager::showingInterfaceByName("CFG_DOOR"));
+    EXPECT_EQ(InterfaceManager::getValue("CFG_DOOR.TIF0").toText(), "vaultdoor");
+    EXPECT_EQ(InterfaceManager::getValue("CFG_DOOR.TIFA3").toText(), "2");
+    ASSERT_NO_FATAL_FAILURE(clickNamed("CFG_DOOR.TIF6"));
+    runner->type("x");
+    ASSERT_NO_FATAL_FAILURE(clickNamed("CFG_DOOR.CancelButton"));
+    EXPECT_FALSE(InterfaceManager::isInterfaceByName("CFG_DOOR"));
+
+    // The chest at 3,4: its dialog offers the chest's first choices, to
+    // which the map maker adds what it holds.
+    ASSERT_NO_FATAL_FAILURE(choose("Temple things", "chest"));
+    walkTo(3, 4);
+    runner->tap("ENTER");
+    runner->frames(2);
+    ASSERT_NO_FATAL_FAILURE(menu("Tile", "Configure Sprite"));
+    ASSERT_TRUE(InterfaceManager::showingInterfaceByName("CFG_CHEST"));
+    ASSERT_TRUE(shownTitled("List Container Contents A,B,C,..."));
+    EXPECT_EQ(InterfaceManager::getValue("CFG_CHEST.TIF0").toText(), "Back,Take All,");
+    ASSERT_NO_FATAL_FAILURE(clickNamed("CFG_CHEST.TIF0"));
+    runner->type("keystar");
+    ASSERT_NO_FATAL_FAILURE(clickNamed("CFG_CHEST.OKButton"));
+    EXPECT_FALSE(InterfaceManager::isInterfaceByName("CFG_CHEST"));
+
+    ASSERT_NO_FATAL_FAILURE(menu("File", "Save"));
+    EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
+    const fs::path file = game / "assets/data/Vault.xml";
+    ASSERT_TRUE(fs::exists(file)) << BrenicEngine::mapEditorLastAlert();
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(file.c_str()));
+    const pugi::xml_node root = doc.document_element();
+    const pugi::xml_node door = specialIn(root, "door", 2, 2);
+    ASSERT_TRUE(door) << "the door's special saved";
+    EXPECT_STREQ(door.attribute("spritespecial").value(), "true");
+    EXPECT_EQ(parametersOf(door), (std::vector<std::string>{"vaultdoor", "0", "0", "1", "0.85", "2", "0", "door-open",
+                                                            "door-close", "closed"}));
+    const pugi::xml_node chest = specialIn(root, "chest", 3, 4);
+    ASSERT_TRUE(chest) << "the chest's special saved";
+    EXPECT_EQ(parametersOf(chest), std::vector<std::string>{"Back,Take All,keystar"});
+}
+
 }  // namespace
 
 namespace {
