@@ -113,6 +113,17 @@ protected:
         ASSERT_TRUE(e) << "no " << name << " shown";
         clickOn(e);
     }
+    /// A click into a text field after its text, where the caret then
+    /// stands.
+    void clickAfterTextOf(const std::string& name) {
+        auto e = InterfaceManager::getShowingInterfaceByName(name);
+        ASSERT_TRUE(e) << "no " << name << " shown";
+        const double x = e->screenX() + e->width - 2, y = e->screenY() + e->height / 2.0;
+        runner->moveMouse(x, y);
+        runner->frames(1);
+        runner->click(x, y);
+        runner->frames(2);
+    }
     /// A menu's item chosen from the menu bar.
     void menu(const std::string& title, const std::string& item) {
         ASSERT_NO_FATAL_FAILURE(clickTitled(title));
@@ -377,8 +388,9 @@ std::vector<std::string> parametersOf(const pugi::xml_node& special) {
 // A door and a chest placed in a new map: Configure Sprite opens the
 // dialog of each one's special over the map, filled with what the special
 // holds; what the map maker types and confirms is saved in the map's file,
-// and Cancel keeps it as it was.
-TEST_F(MapEditorGame, TheDoorsAndTheChestsSpecialsAreSetInTheirDialogsAndSaved) {
+// and Cancel keeps it as it was. A fire wall's tile special the same way
+// through Configure Tile.
+TEST_F(MapEditorGame, TheSpecialsOfADoorAChestAndAFireWallAreSetInTheirDialogsAndSaved) {
     command("edmap NEW");
     command("Vault");
     command("6,6,1");
@@ -423,7 +435,7 @@ TEST_F(MapEditorGame, TheDoorsAndTheChestsSpecialsAreSetInTheirDialogsAndSaved) 
     EXPECT_FALSE(e->_ShortcutsEnabled) << "the keys go to the dialog";
     ASSERT_NO_FATAL_FAILURE(clickNamed("CFG_DOOR.TIF0"));
     runner->type("vaultdoor");
-    ASSERT_NO_FATAL_FAILURE(clickNamed("CFG_DOOR.TIFA3"));
+    ASSERT_NO_FATAL_FAILURE(clickAfterTextOf("CFG_DOOR.TIFA3"));
     runner->tap("BACKSPACE");
     runner->type("2");
     ASSERT_NO_FATAL_FAILURE(clickNamed("CFG_DOOR.OKButton"));
@@ -457,10 +469,31 @@ TEST_F(MapEditorGame, TheDoorsAndTheChestsSpecialsAreSetInTheirDialogsAndSaved) 
     ASSERT_TRUE(InterfaceManager::showingInterfaceByName("CFG_CHEST"));
     ASSERT_TRUE(shownTitled("List Container Contents A,B,C,..."));
     EXPECT_EQ(InterfaceManager::getValue("CFG_CHEST.TIF0").toText(), "Back,Take All,");
-    ASSERT_NO_FATAL_FAILURE(clickNamed("CFG_CHEST.TIF0"));
+    ASSERT_NO_FATAL_FAILURE(clickAfterTextOf("CFG_CHEST.TIF0"));
     runner->type("keystar");
     ASSERT_NO_FATAL_FAILURE(clickNamed("CFG_CHEST.OKButton"));
     EXPECT_FALSE(InterfaceManager::isInterfaceByName("CFG_CHEST"));
+
+    // A fire wall at the north edge, a floor in front of it: Configure
+    // Tile shows the fire wall's defaults for a wall that fires south.
+    ASSERT_NO_FATAL_FAILURE(choose("Temple things", "fire wall"));
+    walkTo(0, 3);
+    runner->tap("ENTER");
+    runner->frames(2);
+    ASSERT_NO_FATAL_FAILURE(menu("Tile", "Configure Tile"));
+    ASSERT_TRUE(InterfaceManager::showingInterfaceByName("CFG_FBWALL"));
+    ASSERT_TRUE(shownTitled("Rate Ticks"));
+    const std::pair<const char*, const char*> defaults[] = {
+        {"TIFA0", "1.25"}, {"TIFB0", "0.5"}, {"TIFC0", "0.3"}, {"TIF1", "fireball1"}, {"TIF2", "fireball-2"},
+        {"TIF3", "enter-sector"}, {"TIF4", "exit-sector"}, {"TIFA5", "-1"}, {"TIFA6", "150"}, {"TIFA7", "90"},
+        {"TIFA8", "0"}};
+    for (const auto& [field, value] : defaults)
+        EXPECT_EQ(InterfaceManager::getValue(std::string("CFG_FBWALL.") + field).toText(), value) << field;
+    ASSERT_NO_FATAL_FAILURE(clickAfterTextOf("CFG_FBWALL.TIFA6"));
+    for (int i = 0; i < 3; ++i) runner->tap("BACKSPACE");
+    runner->type("75");
+    ASSERT_NO_FATAL_FAILURE(clickNamed("CFG_FBWALL.OKButton"));
+    EXPECT_FALSE(InterfaceManager::isInterfaceByName("CFG_FBWALL"));
 
     ASSERT_NO_FATAL_FAILURE(menu("File", "Save"));
     EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
@@ -477,6 +510,12 @@ TEST_F(MapEditorGame, TheDoorsAndTheChestsSpecialsAreSetInTheirDialogsAndSaved) 
     const pugi::xml_node chest = specialIn(root, "chest", 3, 4);
     ASSERT_TRUE(chest) << "the chest's special saved";
     EXPECT_EQ(parametersOf(chest), std::vector<std::string>{"Back,Take All,keystar"});
+    const pugi::xml_node fireWall = specialIn(root, "fbwall", 0, 3);
+    ASSERT_TRUE(fireWall) << "the fire wall's special saved";
+    EXPECT_STREQ(fireWall.attribute("tilespecial").value(), "true");
+    EXPECT_EQ(parametersOf(fireWall),
+              (std::vector<std::string>{"1.25", "0.5", "0.3", "fireball1", "fireball-2", "enter-sector", "exit-sector",
+                                        "-1", "75", "90", "0"}));
 }
 
 }  // namespace
