@@ -247,7 +247,8 @@ double brightness(const platform::Image& picture, const platform::Rectangle& r) 
 // the lamp the player carries. Far from the player the monster engine
 // stands in the torches' glow; as the player comes near it brightens, each
 // of its faces by the light on its side, its light picture over it and its
-// shadow picture fading, as the light model's terms give; the seal's mosaic
+// shadow picture fading, as the light model's terms give, and so the chest's
+// star on its top face; the seal's mosaic
 // and the crates show their levels of light as the rows of their pictures.
 TEST_F(DarkRoom, TheCellarsActorsAreLitByTheTorchesAndTheLampNearThem) {
     withTheLamp();
@@ -282,6 +283,12 @@ TEST_F(DarkRoom, TheCellarsActorsAreLitByTheTorchesAndTheLampNearThem) {
     }
     EXPECT_TRUE(crate->XZLit && !crate->YZLit && !crate->XYLit);
     EXPECT_TRUE(!westCrate->XZLit && westCrate->YZLit && !westCrate->XYLit);
+    // The chest's star on the floor, lit on its top face.
+    const auto stars = liveOfType("Star Tile");
+    ASSERT_EQ(stars.size(), 1u);
+    const auto star = stars.front();
+    EXPECT_EQ(star->illuminableType, 1);
+    EXPECT_TRUE(star->XYLit && !star->XZLit && !star->YZLit);
     const platform::Image first = runner->screenshot();
     bool flame = false;
     for (const auto& r : freeActorsOnScreen()) flame |= shows(first, r, 0xFFF0A0);
@@ -320,6 +327,9 @@ TEST_F(DarkRoom, TheCellarsActorsAreLitByTheTorchesAndTheLampNearThem) {
             EXPECT_NEAR(engine->lightOpacity[std::size_t(face * 6 + 4)], 1 - v, 1e-9) << "face " << face;
         }
         light.push_back(e2e::faceLight(engine, 0) + e2e::faceLight(engine, 1));
+        const double onTheStar = e2e::faceLight(star, 2);
+        EXPECT_NEAR(star->lightOpacity[17], onTheStar, 1e-9);
+        EXPECT_NEAR(star->lightOpacity[16], 1 - onTheStar, 1e-9);
         // The mosaic shows its level as its tiles' animation: the row of
         // its picture in that light (a row for every four levels), its red
         // heart at the middle of the cell's diamond.
@@ -353,6 +363,18 @@ TEST_F(DarkRoom, TheCellarsActorsAreLitByTheTorchesAndTheLampNearThem) {
         const platform::Point at0 = pictureAt();
         const platform::Image frame = runner->screenshot();
         seen.push_back(brightness(frame, platform::Rectangle(at0.x, at0.y, 24, 14)));
+        // And a pixel of the star's gold ('o' of star.txt and of its light
+        // and shadow pictures).
+        {
+            const auto& anim = star->currAnimation;
+            ASSERT_TRUE(anim);
+            const platform::Point s0 = anim->localToGlobal(platform::Point(0, 0));
+            const std::uint32_t c = frame.at(int(std::lround(s0.x)) + 8, int(std::lround(s0.y)) + 3);
+            const int base[3] = {0xc0, 0x80, 0x20}, lit[3] = {0xe0, 0xba, 0x78}, shade[3] = {0x05, 0x04, 0x08};
+            for (int k = 0; k < 3; ++k)
+                EXPECT_NEAR(int((c >> (16 - 8 * k)) & 0xFF), e2e::seenChannel(base[k], lit[k], shade[k], onTheStar), 3)
+                    << "the star, channel " << k;
+        }
         // A pixel of each face's metal ('m' of the engine's picture, its
         // light and shadow pictures' colours) as the frame shows it.
         for (int face = 0; face < 2; ++face) {
