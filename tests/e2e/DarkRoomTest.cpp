@@ -289,6 +289,14 @@ TEST_F(DarkRoom, TheCellarsActorsAreLitByTheTorchesAndTheLampNearThem) {
     const auto star = stars.front();
     EXPECT_EQ(star->illuminableType, 1);
     EXPECT_TRUE(star->XYLit && !star->XZLit && !star->YZLit);
+    // The drain grate, a floor piece with light and shadow actors on its top.
+    const auto grates = liveOfType("Drain Grate");
+    ASSERT_EQ(grates.size(), 1u);
+    const auto grate = grates.front();
+    const auto iron = grate->imageActor.lock();
+    ASSERT_TRUE(iron);
+    EXPECT_EQ(grate->illuminableType, 1);
+    EXPECT_TRUE(grate->XYLit && grate->lightActor[16].lock() && grate->lightActor[17].lock());
     const platform::Image first = runner->screenshot();
     bool flame = false;
     for (const auto& r : freeActorsOnScreen()) flame |= shows(first, r, 0xFFF0A0);
@@ -330,6 +338,9 @@ TEST_F(DarkRoom, TheCellarsActorsAreLitByTheTorchesAndTheLampNearThem) {
         const double onTheStar = e2e::faceLight(star, 2);
         EXPECT_NEAR(star->lightOpacity[17], onTheStar, 1e-9);
         EXPECT_NEAR(star->lightOpacity[16], 1 - onTheStar, 1e-9);
+        const double onTheGrate = e2e::faceLight(grate, 2);
+        EXPECT_NEAR(grate->lightOpacity[17], onTheGrate, 1e-9);
+        EXPECT_NEAR(grate->lightOpacity[16], 1 - onTheGrate, 1e-9);
         // The mosaic shows its level as its tiles' animation: the row of
         // its picture in that light (a row for every four levels), its red
         // heart at the middle of the cell's diamond.
@@ -374,6 +385,17 @@ TEST_F(DarkRoom, TheCellarsActorsAreLitByTheTorchesAndTheLampNearThem) {
             for (int k = 0; k < 3; ++k)
                 EXPECT_NEAR(int((c >> (16 - 8 * k)) & 0xFF), e2e::seenChannel(base[k], lit[k], shade[k], onTheStar), 3)
                     << "the star, channel " << k;
+        }
+        // And one of the grate's bars, its light actors' pictures over it.
+        {
+            const auto& anim = iron->currAnimation;
+            ASSERT_TRUE(anim);
+            const platform::Point g0 = anim->localToGlobal(platform::Point(0, 0));
+            const std::uint32_t c = frame.at(int(std::lround(g0.x)) + 32, int(std::lround(g0.y)) + 16);
+            const int base[3] = {0x5a, 0x54, 0x58}, lit[3] = {0xa4, 0x97, 0x87}, shade[3] = {0x05, 0x04, 0x08};
+            for (int k = 0; k < 3; ++k)
+                EXPECT_NEAR(int((c >> (16 - 8 * k)) & 0xFF), e2e::seenChannel(base[k], lit[k], shade[k], onTheGrate), 3)
+                    << "the grate, channel " << k << ", light " << onTheGrate;
         }
         // A pixel of each face's metal ('m' of the engine's picture, its
         // light and shadow pictures' colours) as the frame shows it.
