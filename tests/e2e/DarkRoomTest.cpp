@@ -283,6 +283,14 @@ TEST_F(DarkRoom, TheCellarsActorsAreLitByTheTorchesAndTheLampNearThem) {
     }
     EXPECT_TRUE(crate->XZLit && !crate->YZLit && !crate->XYLit);
     EXPECT_TRUE(!westCrate->XZLit && westCrate->YZLit && !westCrate->XYLit);
+    // The crate stack, lit on both faces, each by a picture of its own.
+    const auto stacks = liveOfType("Crate Stack");
+    ASSERT_EQ(stacks.size(), 1u);
+    const auto stack = stacks.front();
+    const auto stackSouth = stack->imageActor.lock(), stackEast = stack->imageActor2.lock();
+    ASSERT_TRUE(stackSouth && stackEast);
+    EXPECT_EQ(stack->illuminableType, 4);
+    EXPECT_TRUE(stack->XZLit && stack->YZLit && !stack->XYLit);
     // The chest's star on the floor, lit on its top face.
     const auto stars = liveOfType("Star Tile");
     ASSERT_EQ(stars.size(), 1u);
@@ -321,10 +329,11 @@ TEST_F(DarkRoom, TheCellarsActorsAreLitByTheTorchesAndTheLampNearThem) {
     };
     const struct {
         double row, col;
-    } places[] = {{5, 6}, {4, 5}};
+    } places[] = {{5, 6}, {4, 5}, {4, 7}};
     std::vector<double> seen;
     std::vector<double> light;
     std::vector<int> levels, crateLevels, westLevels;
+    std::vector<std::pair<int, int>> stackLevels;
     for (const auto& at : places) {
         SCOPED_TRACE("row " + std::to_string(at.row) + ", column " + std::to_string(at.col));
         standAt(at.row, at.col);
@@ -352,6 +361,10 @@ TEST_F(DarkRoom, TheCellarsActorsAreLitByTheTorchesAndTheLampNearThem) {
         crateLevels.push_back(crateLevel);
         EXPECT_EQ(westBoards->getAnimation(), std::to_string(e2e::faceLevel(westCrate, 1)));
         westLevels.push_back(e2e::faceLevel(westCrate, 1));
+        const int southLevel = e2e::faceLevel(stack, 0), eastLevel = e2e::faceLevel(stack, 1);
+        EXPECT_EQ(stackSouth->getAnimation(), std::to_string(southLevel));
+        EXPECT_EQ(stackEast->getAnimation(), std::to_string(eastLevel));
+        stackLevels.push_back({southLevel, eastLevel});
         {
             const auto& anim = tiles->currAnimation;
             ASSERT_TRUE(anim);
@@ -370,6 +383,19 @@ TEST_F(DarkRoom, TheCellarsActorsAreLitByTheTorchesAndTheLampNearThem) {
                                         std::uint32_t(0x30 * g);
             EXPECT_EQ(shot.at(int(std::lround(c0.x)) + 16, int(std::lround(c0.y)) + 44) & 0xFFFFFF, board)
                 << "the crate's board in level " << crateLevel;
+            // The crate stack's two pictures, a board of each face in its
+            // face's row of light.
+            for (const auto& [image, level, x, y, rgb] :
+                 {std::tuple{stackSouth, southLevel, 16, 44, 0x8a5a30u}, std::tuple{stackEast, eastLevel, 48, 40, 0x6a4424u}}) {
+                ASSERT_TRUE(image->currAnimation);
+                const platform::Point p0 = image->currAnimation->localToGlobal(platform::Point(0, 0));
+                const double f = 0.05 + 0.80 * (level / 4) / 8.0;
+                const std::uint32_t expected = (std::uint32_t(((rgb >> 16) & 0xFF) * f) << 16) |
+                                               (std::uint32_t(((rgb >> 8) & 0xFF) * f) << 8) |
+                                               std::uint32_t((rgb & 0xFF) * f);
+                EXPECT_EQ(shot.at(int(std::lround(p0.x)) + x, int(std::lround(p0.y)) + y) & 0xFFFFFF, expected)
+                    << "the crate stack's face in level " << level;
+            }
         }
         const platform::Point at0 = pictureAt();
         const platform::Image frame = runner->screenshot();
@@ -417,6 +443,7 @@ TEST_F(DarkRoom, TheCellarsActorsAreLitByTheTorchesAndTheLampNearThem) {
     EXPECT_NE(levels[0], levels[1]) << "the mosaic's light follows the lamp";
     EXPECT_LT(crateLevels[0], crateLevels[1]) << "and the crate's";
     EXPECT_NE(westLevels[0], westLevels[1]) << "and the west crate's";
+    EXPECT_LT(stackLevels[1].second, stackLevels[2].second) << "the stack's east face lit from the east alone";
 }
 
 /// What an independent drawing of the frame puts at each stage pixel: the

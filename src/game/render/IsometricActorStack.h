@@ -57,12 +57,17 @@ private:
         std::weak_ptr<com::corvex::models::Actor> image;
         std::shared_ptr<DrawStackWrapper> wrapper;
         std::weak_ptr<LayerDrawStack> layer;
+        /// The actor's first image (its image actor), or its second.
+        bool first = true;
         /// The light images over the image, by slot (empty while unlit).
         std::vector<std::shared_ptr<platform::Bitmap>> lights;
     };
     static inline std::vector<Entry> entries;
 
     static void takeOff(Entry& e);
+    /// One image of the actor placed, moved or taken off (none: its entry
+    /// leaves).
+    static void show(const map::MapNode& map, const ActorPtr& actor, const ActorPtr& image, bool first);
     static void showLight(Entry& e, const ActorPtr& actor, const ActorPtr& image);
     static void dropLights(Entry& e);
 };

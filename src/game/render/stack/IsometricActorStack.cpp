@@ -150,11 +150,13 @@ void IsometricActorStack::takeOff(Entry& e) {
 }
 
 void IsometricActorStack::forget(const ActorPtr& actor) {
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (entries[i].actor.lock() != actor) continue;
+    for (std::size_t i = 0; i < entries.size();) {
+        if (entries[i].actor.lock() != actor) {
+            ++i;
+            continue;
+        }
         takeOff(entries[i]);
         entries.erase(entries.begin() + std::ptrdiff_t(i));
-        return;
     }
 }
 
@@ -170,87 +172,100 @@ void IsometricActorStack::update(const std::shared_ptr<map::MapNode>& map) {
         }
     }
     if (!map || !(map->tileSize > 0) || !(map->tileDepth > 0)) return;
-    const double ts = map->tileSize, td = map->tileDepth;
     // Nothing here adds to or takes from the registry; it is walked by index
     // all the same, as every walk of the engine's lists is.
     const auto& registry = IsometricActor::isometricRegistry;
     for (std::size_t i = 0; i < registry.size(); ++i) {
         const ActorPtr a = registry[i];
         if (!live(a)) continue;
-        const ActorPtr image = a->imageActor.lock();
-        auto at = std::find_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.actor.lock() == a; });
-        if (!live(image) || !a->visibility) {
-            if (at != entries.end()) {
-                takeOff(*at);
-                entries.erase(at);
-            }
-            continue;
-        }
-        if (at == entries.end()) {
-            Entry e;
-            e.actor = a;
-            e.image = image;
-            e.wrapper = std::make_shared<DrawStackWrapper>(DrawStackWrapper::DS_ACTOR);
-            e.wrapper->setActor(image);
-            entries.push_back(std::move(e));
-            at = entries.end() - 1;
-        }
-        Entry& e = *at;
+        show(*map, a, a->imageActor.lock(), true);
+        // A second image stands where the first does, as the bucketed view
+        // files it in the same bucket.
+        show(*map, a, a->secondaryImageEnabled ? a->imageActor2.lock() : nullptr, false);
+    }
+}
 
-        const double gx = IsometricActor::gridActorX(a), gy = IsometricActor::gridActorY(a),
-                     gz = IsometricActor::gridActorZ(a);
-        const std::int32_t sectorId = map->safeSectorAt(iso::cellFloor(gy / ts), iso::cellFloor(gx / ts),
-                                                        iso::cellFloor(gz / td));
-        const auto sector = sectorId >= 0 ? map->getSector(sectorId) : nullptr;
-        SectorDrawStack* const stack = sector && sector->renderer ? sector->renderer->myDrawStack.get() : nullptr;
-        if (!stack || stack->layers.empty()) {
-            takeOff(e);
-            continue;
+void IsometricActorStack::show(const map::MapNode& map, const ActorPtr& a, const ActorPtr& image, bool first) {
+    const double ts = map.tileSize, td = map.tileDepth;
+    auto at = std::find_if(entries.begin(), entries.end(),
+                           [&](const Entry& e) { return e.first == first && e.actor.lock() == a; });
+    if (at != entries.end() && at->image.lock() != image) {
+        takeOff(*at);
+        entries.erase(at);
+        at = entries.end();
+    }
+    if (!live(image) || !a->visibility) {
+        if (at != entries.end()) {
+            takeOff(*at);
+            entries.erase(at);
         }
-        std::shared_ptr<world::Subsector> floor;
-        std::int32_t layerIndex = 0;
-        if (actors::SubsectorSearch::find(*sector, gx, gy, 0, floor) == actors::SubsectorSearch::Result::Found &&
-            floor)
-            layerIndex = std::clamp(floor->layerIndex, 0, std::int32_t(stack->layers.size()) - 1);
-        const auto& layer = stack->layers[std::size_t(layerIndex)];
-        if (!layer) continue;
+        return;
+    }
+    if (at == entries.end()) {
+        Entry e;
+        e.actor = a;
+        e.first = first;
+        e.image = image;
+        e.wrapper = std::make_shared<DrawStackWrapper>(DrawStackWrapper::DS_ACTOR);
+        e.wrapper->setActor(image);
+        entries.push_back(std::move(e));
+        at = entries.end() - 1;
+    }
+    Entry& e = *at;
 
-        // The screen place of the grid point, as a game record's.
-        const double left = gx - gy + (ts * map->height + map->margin_x) - a->xOffset;
-        const double top = 0.5 * (gx + gy) + (td * map->depth + map->margin_y) - gz - a->yOffset;
-        auto place = std::dynamic_pointer_cast<IsometricActorPlace>(image->brenicData);
-        if (!place && !image->brenicData) {
-            place = std::make_shared<IsometricActorPlace>();
-            image->brenicData = place;
-        }
-        if (e.layer.lock() != layer) {
-            takeOff(e);
-            if (place) image->brenicData = place;
-            layer->addActor(e.wrapper);
-            e.layer = layer;
-            // A floor piece lies beneath what stands on it.
-            if (a->isometricType == IsometricActor::FLOOR) image->drawBottom = true;
-            stack->sortActorsFlag();
-        }
-        if (place && (place->sx != left || place->sy != top || place->gz != gz || place->layerIndex != layerIndex)) {
-            place->sx = left;
-            place->sy = top;
-            place->gx = gx;
-            place->gy = gy;
-            place->gz = gz;
-            place->layerIndex = layerIndex;
-            stack->sortActorsFlag();
-        }
-        showLight(e, a, image);
-        if (image == a) {
-            drawAt(*image, left, top);
-        } else if (image->getX(false) != left || image->getY(false) != top) {
-            // An image actor is a picture and nothing else: it stands where it
-            // is drawn, so that the engine, which animates only what stands on
-            // the screen, animates it.
-            image->setX(left);
-            image->setY(top);
-        }
+    const double gx = IsometricActor::gridActorX(a), gy = IsometricActor::gridActorY(a),
+                 gz = IsometricActor::gridActorZ(a);
+    const std::int32_t sectorId = map.safeSectorAt(iso::cellFloor(gy / ts), iso::cellFloor(gx / ts),
+                                                    iso::cellFloor(gz / td));
+    const auto sector = sectorId >= 0 ? map.getSector(sectorId) : nullptr;
+    SectorDrawStack* const stack = sector && sector->renderer ? sector->renderer->myDrawStack.get() : nullptr;
+    if (!stack || stack->layers.empty()) {
+        takeOff(e);
+        return;
+    }
+    std::shared_ptr<world::Subsector> floor;
+    std::int32_t layerIndex = 0;
+    if (actors::SubsectorSearch::find(*sector, gx, gy, 0, floor) == actors::SubsectorSearch::Result::Found &&
+        floor)
+        layerIndex = std::clamp(floor->layerIndex, 0, std::int32_t(stack->layers.size()) - 1);
+    const auto& layer = stack->layers[std::size_t(layerIndex)];
+    if (!layer) return;
+
+    // The screen place of the grid point, as a game record's.
+    const double left = gx - gy + (ts * map.height + map.margin_x) - a->xOffset;
+    const double top = 0.5 * (gx + gy) + (td * map.depth + map.margin_y) - gz - a->yOffset;
+    auto place = std::dynamic_pointer_cast<IsometricActorPlace>(image->brenicData);
+    if (!place && !image->brenicData) {
+        place = std::make_shared<IsometricActorPlace>();
+        image->brenicData = place;
+    }
+    if (e.layer.lock() != layer) {
+        takeOff(e);
+        if (place) image->brenicData = place;
+        layer->addActor(e.wrapper);
+        e.layer = layer;
+        // A floor piece lies beneath what stands on it.
+        if (a->isometricType == IsometricActor::FLOOR) image->drawBottom = true;
+        stack->sortActorsFlag();
+    }
+    if (place && (place->sx != left || place->sy != top || place->gz != gz || place->layerIndex != layerIndex)) {
+        place->sx = left;
+        place->sy = top;
+        place->gx = gx;
+        place->gy = gy;
+        place->gz = gz;
+        place->layerIndex = layerIndex;
+        stack->sortActorsFlag();
+    }
+    if (first) showLight(e, a, image);
+    if (image == a) {
+        drawAt(*image, left, top);
+    } else if (image->getX(false) != left || image->getY(false) != top) {
+        // An image actor is a picture and nothing else: it stands where it
+        // is drawn, so that the engine, which animates only what stands on
+        // the screen, animates it.
+        image->setX(left);
+        image->setY(top);
     }
 }
 
