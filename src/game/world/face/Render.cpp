@@ -701,8 +701,11 @@ void WallFace::render11() {
                     }
                     const double lv = std::floor(t * 8 + 0.5);
                     const std::int32_t n8 = lv >= 0 && lv <= 8 ? static_cast<std::int32_t>(lv) : (lv > 8 ? 8 : 0);
-                    std::int32_t image = n8 / 2;
-                    if (n8 % 2 != 0 && ((c % 4 < 2) != (r % 4 < 2))) image += 1;
+                    // n8 lies in 0 .. 8 and c, r are not negative: the
+                    // halves and the dither's test (c % 4 < 2 differing
+                    // from r % 4 < 2) are bits.
+                    std::int32_t image = n8 >> 1;
+                    if ((n8 & 1) != 0 && ((c ^ r) & 2) != 0) image += 1;
                     row[c] = level[static_cast<std::size_t>(image)].at(c, r);
                 }
             }
