@@ -74,42 +74,56 @@ double level(const RowLight& l, double x, double y, double z) {
 
 std::uint32_t clip(double v) { return v > 0 ? (v >= 255 ? 255u : std::uint32_t(v)) : 0u; }
 
-TEST(FaceRowsTest, PointsAndTermsOfEveryRunLengthAreThoseOfTheFormula) {
-    std::mt19937 random(52);
-    const auto uni = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(random); };
-    int checked = 0;
-    for (int round = 0; round < 300; ++round) {
-        RowFrame f;
-        f.q1 = uni(-5000, 5000), f.q2 = uni(-5000, 5000), f.b0x = uni(-64, 64), f.b0y = uni(-64, 64);
-        f.b1x = uni(-64, 64), f.b1y = uni(-64, 64), f.d = uni(-4000, 4000), f.x = std::floor(uni(-300, 300));
-        f.y = std::floor(uni(-300, 300));
-        for (int k = 0; k < 3; ++k) f.v0[k] = uni(-500, 500), f.gb1[k] = uni(-64, 64), f.gb2[k] = uni(-64, 64);
-        f.px0 = uni(-1, 1), f.py0 = uni(-1, 1), f.pb1x = uni(-2, 2), f.pb1y = uni(-2, 2), f.pb2x = uni(-2, 2);
-        f.pb2y = uni(-2, 2), f.ds = uni(0, 0.1), f.dt = uni(0, 0.1);
-        // A face of no extent gives no numbers; its points are still the formula's.
-        if (round % 50 == 7) f.d = 0;
-        if (round % 50 == 8) f.q1 = std::numeric_limits<double>::infinity();
-        RowLight l;
-        l.x = uni(-600, 600), l.y = uni(-600, 600), l.z = uni(-100, 200), l.fRadius = uni(1, 300);
-        l.power = uni(0, 2), l.spot = round % 3 == 0 ? uni(0, 1) : 0, l.m = uni(0, 1);
-        for (double& c : l.n) c = uni(-1, 1);
-        const std::int32_t count = 1 + round % RUN, c0 = int(uni(-40, 40)), r = int(uni(-40, 40));
-        RowPoints p;
-        rowPoints(f, c0, count, r, p);
-        double j[RUN], k[RUN];
-        diffuseTerms(l, p, count, j);
-        levelTerms(l, p, count, k);
-        for (int i = 0; i < count; ++i) {
-            SCOPED_TRACE("round " + std::to_string(round) + ", pixel " + std::to_string(i));
-            const Plain want = point(f, c0 + i, r);
-            ASSERT_TRUE(same(p.px[i], want.px) && same(p.py[i], want.py) && same(p.pz[i], want.pz));
-            ASSERT_TRUE(same(p.sx[i], want.sx) && same(p.sy[i], want.sy)) << p.sx[i] << " " << want.sx;
-            ASSERT_TRUE(same(j[i], diffuse(l, p.px[i], p.py[i], p.pz[i]))) << j[i];
-            ASSERT_TRUE(same(k[i], level(l, p.px[i], p.py[i], p.pz[i]))) << k[i];
-            ++checked;
-        }
+/// Runs `check` with two pixels a time, then four where the processor has
+/// them; the widths in use are left as they were found.
+template <class F> void atEveryWidth(F check) {
+    const bool before = useFourLanes(true);
+    for (const bool four : {false, true}) {
+        if (useFourLanes(four) != four) continue;
+        SCOPED_TRACE(four ? "four lanes" : "two lanes");
+        check();
     }
-    EXPECT_GT(checked, 2000);
+    useFourLanes(before);
+}
+
+TEST(FaceRowsTest, PointsAndTermsOfEveryRunLengthAreThoseOfTheFormula) {
+    atEveryWidth([] {
+        std::mt19937 random(52);
+        const auto uni = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(random); };
+        int checked = 0;
+        for (int round = 0; round < 300; ++round) {
+            RowFrame f;
+            f.q1 = uni(-5000, 5000), f.q2 = uni(-5000, 5000), f.b0x = uni(-64, 64), f.b0y = uni(-64, 64);
+            f.b1x = uni(-64, 64), f.b1y = uni(-64, 64), f.d = uni(-4000, 4000), f.x = std::floor(uni(-300, 300));
+            f.y = std::floor(uni(-300, 300));
+            for (int k = 0; k < 3; ++k) f.v0[k] = uni(-500, 500), f.gb1[k] = uni(-64, 64), f.gb2[k] = uni(-64, 64);
+            f.px0 = uni(-1, 1), f.py0 = uni(-1, 1), f.pb1x = uni(-2, 2), f.pb1y = uni(-2, 2), f.pb2x = uni(-2, 2);
+            f.pb2y = uni(-2, 2), f.ds = uni(0, 0.1), f.dt = uni(0, 0.1);
+            // A face of no extent gives no numbers; its points are still the formula's.
+            if (round % 50 == 7) f.d = 0;
+            if (round % 50 == 8) f.q1 = std::numeric_limits<double>::infinity();
+            RowLight l;
+            l.x = uni(-600, 600), l.y = uni(-600, 600), l.z = uni(-100, 200), l.fRadius = uni(1, 300);
+            l.power = uni(0, 2), l.spot = round % 3 == 0 ? uni(0, 1) : 0, l.m = uni(0, 1);
+            for (double& c : l.n) c = uni(-1, 1);
+            const std::int32_t count = 1 + round % RUN, c0 = int(uni(-40, 40)), r = int(uni(-40, 40));
+            RowPoints p;
+            rowPoints(f, c0, count, r, p);
+            double j[RUN], k[RUN];
+            diffuseTerms(l, p, count, j);
+            levelTerms(l, p, count, k);
+            for (int i = 0; i < count; ++i) {
+                SCOPED_TRACE("round " + std::to_string(round) + ", pixel " + std::to_string(i));
+                const Plain want = point(f, c0 + i, r);
+                ASSERT_TRUE(same(p.px[i], want.px) && same(p.py[i], want.py) && same(p.pz[i], want.pz));
+                ASSERT_TRUE(same(p.sx[i], want.sx) && same(p.sy[i], want.sy)) << p.sx[i] << " " << want.sx;
+                ASSERT_TRUE(same(j[i], diffuse(l, p.px[i], p.py[i], p.pz[i]))) << j[i];
+                ASSERT_TRUE(same(k[i], level(l, p.px[i], p.py[i], p.pz[i]))) << k[i];
+                ++checked;
+            }
+        }
+        EXPECT_GT(checked, 2000);
+    });
 }
 
 TEST(FaceRowsTest, BlendAndPackingOfEveryRunLengthAreThoseOfTheFormula) {

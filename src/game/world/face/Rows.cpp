@@ -1,14 +1,18 @@
-// The lit renderers' arithmetic over a run of pixels, two pixels a time
-// (SSE2, which every x86-64 processor has; elsewhere one pixel a time). The
+// The lit renderers' arithmetic over a run of pixels, several pixels a
+// time: two in SSE2, which every x86-64 processor has, and four in AVX where
+// the processor has it (asked once); elsewhere one pixel a time. The
 // operations are written out one by one, in the order of the per-pixel
-// formula, so that no compiler may reorder or fuse them.
+// formula; this file is built without contraction of a multiply and an add
+// into one rounding (src/CMakeLists.txt), and AVX brings no fused
+// multiply-add.
 
 #include "game/world/face/Rows.h"
 
+#include <atomic>
 #include <cmath>
 
 #if defined(__SSE2__)
-#include <emmintrin.h>
+#include <immintrin.h>
 #endif
 
 namespace game::world::face {
@@ -25,68 +29,107 @@ inline V add(V a, V b) { return _mm_add_pd(a, b); }
 inline V sub(V a, V b) { return _mm_sub_pd(a, b); }
 inline V mul(V a, V b) { return _mm_mul_pd(a, b); }
 inline V div(V a, V b) { return _mm_div_pd(a, b); }
+inline V root(V a) { return _mm_sqrt_pd(a); }
 /// a where `mask` is set, b elsewhere.
 inline V pick(V mask, V a, V b) { return _mm_or_pd(_mm_and_pd(mask, a), _mm_andnot_pd(mask, b)); }
 /// a > b, false where either is no number (as the scalar comparison).
 inline V greater(V a, V b) { return _mm_cmpgt_pd(a, b); }
 inline V less(V a, V b) { return _mm_cmplt_pd(a, b); }
+/// The columns c, c + 1.
+inline V columns(std::int32_t c) { return _mm_set_pd(double(c + 1), double(c)); }
+inline V load(const double* p) { return _mm_load_pd(p); }
+inline void store(double* p, V v) { _mm_store_pd(p, v); }
+inline void storeu(double* p, V v) { _mm_storeu_pd(p, v); }
+
+#include "game/world/face/RowsBody.h"
 
 }  // namespace
 
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+#define BRENIC_FACE_AVX 1
+#if defined(__clang__)
+#pragma clang attribute push(__attribute__((target("avx"))), apply_to = function)
+#else
+#pragma GCC push_options
+#pragma GCC target("avx")
+#endif
+
+namespace {
+namespace wide {
+
+using V = __m256d;
+constexpr std::int32_t LANES = 4;
+
+inline V all(double v) { return _mm256_set1_pd(v); }
+inline V add(V a, V b) { return _mm256_add_pd(a, b); }
+inline V sub(V a, V b) { return _mm256_sub_pd(a, b); }
+inline V mul(V a, V b) { return _mm256_mul_pd(a, b); }
+inline V div(V a, V b) { return _mm256_div_pd(a, b); }
+inline V root(V a) { return _mm256_sqrt_pd(a); }
+inline V pick(V mask, V a, V b) { return _mm256_or_pd(_mm256_and_pd(mask, a), _mm256_andnot_pd(mask, b)); }
+// Ordered and quiet: false where either is no number, as the scalar ones.
+inline V greater(V a, V b) { return _mm256_cmp_pd(a, b, _CMP_GT_OQ); }
+inline V less(V a, V b) { return _mm256_cmp_pd(a, b, _CMP_LT_OQ); }
+inline V columns(std::int32_t c) {
+    return _mm256_set_pd(double(c + 3), double(c + 2), double(c + 1), double(c));
+}
+inline V load(const double* p) { return _mm256_load_pd(p); }
+inline void store(double* p, V v) { _mm256_store_pd(p, v); }
+inline void storeu(double* p, V v) { _mm256_storeu_pd(p, v); }
+
+#include "game/world/face/RowsBody.h"
+
+}  // namespace wide
+}  // namespace
+
+#if defined(__clang__)
+#pragma clang attribute pop
+#else
+#pragma GCC pop_options
+#endif
+#endif
+
+namespace {
+
+/// Whether the runs take four pixels a time: where the processor has AVX,
+/// unless a test asked for two.
+bool hasAvx() {
+#if defined(BRENIC_FACE_AVX)
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx") != 0;
+#else
+    return false;
+#endif
+}
+
+std::atomic<bool> fourLanes{hasAvx()};
+
+}  // namespace
+
+bool useFourLanes(bool on) {
+    fourLanes = on && hasAvx();
+    return fourLanes;
+}
+
 void rowPoints(const RowFrame& f, std::int32_t c0, std::int32_t count, std::int32_t r, RowPoints& out) {
-    // The pixel's place: X = c + x, Y = r + y; then
-    // u = (q1 - X b1y + Y b1x) / d and v = (q2 + X b0y - Y b0x) / d.
-    const V Y = add(all(double(r)), all(f.y));
-    const V yb1x = mul(Y, all(f.b1x)), yb0x = mul(Y, all(f.b0x));
-    const V ds = all(f.ds), ds1 = all(1 - f.ds), dt = all(f.dt), dt1 = all(1 - f.dt);
-    for (std::int32_t i = 0; i < count; i += LANES) {
-        const V X = add(_mm_set_pd(double(c0 + i + 1), double(c0 + i)), all(f.x));
-        V u = div(add(sub(all(f.q1), mul(X, all(f.b1y))), yb1x), all(f.d));
-        V v = div(sub(add(all(f.q2), mul(X, all(f.b0y))), yb0x), all(f.d));
-        _mm_store_pd(out.px + i, add(add(all(f.v0[0]), mul(u, all(f.gb1[0]))), mul(v, all(f.gb2[0]))));
-        _mm_store_pd(out.py + i, add(add(all(f.v0[1]), mul(u, all(f.gb1[1]))), mul(v, all(f.gb2[1]))));
-        _mm_store_pd(out.pz + i, add(add(all(f.v0[2]), mul(u, all(f.gb1[2]))), mul(v, all(f.gb2[2]))));
-        u = pick(less(u, ds), ds, u);
-        u = pick(greater(u, ds1), ds1, u);
-        v = pick(less(v, dt), dt, v);
-        v = pick(greater(v, dt1), dt1, v);
-        _mm_store_pd(out.sx + i, add(add(all(f.px0), mul(u, all(f.pb1x))), mul(v, all(f.pb2x))));
-        _mm_store_pd(out.sy + i, add(add(all(f.py0), mul(u, all(f.pb1y))), mul(v, all(f.pb2y))));
-    }
+#if defined(BRENIC_FACE_AVX)
+    if (fourLanes.load(std::memory_order_relaxed)) return wide::rowPointsOf(f, c0, count, r, out);
+#endif
+    rowPointsOf(f, c0, count, r, out);
 }
 
 void diffuseTerms(const RowLight& l, const RowPoints& p, std::int32_t count, double* j) {
-    const V R = all(l.fRadius), far = all(64);
-    for (std::int32_t i = 0; i < count; i += LANES) {
-        const V dx = sub(all(l.x), _mm_load_pd(p.px + i));
-        const V dy = sub(all(l.y), _mm_load_pd(p.py + i));
-        const V dz = sub(all(l.z), _mm_load_pd(p.pz + i));
-        const V dist = _mm_sqrt_pd(add(add(mul(dx, dx), mul(dy, dy)), mul(dz, dz)));
-        const V facing = add(add(mul(dx, all(l.n[0])), mul(dy, all(l.n[1]))), mul(dz, all(l.n[2])));
-        V k = mul(mul(add(div(facing, dist), all(1)), all(l.power)), all(0.5));
-        k = pick(greater(dist, R), div(mul(R, k), dist), k);
-        k = pick(greater(dist, far), div(mul(k, far), dist), k);
-        V jj = mul(k, k);
-        if (l.spot > 0) jj = add(mul(all(1 - l.spot), jj), mul(mul(all(l.spot), jj), all(l.m)));
-        _mm_storeu_pd(j + i, jj);
-    }
+#if defined(BRENIC_FACE_AVX)
+    if (fourLanes.load(std::memory_order_relaxed)) return wide::diffuseTermsOf(l, p, count, j);
+#endif
+    diffuseTermsOf(l, p, count, j);
 }
 
 void levelTerms(const RowLight& l, const RowPoints& p, std::int32_t count, double* k) {
-    const V R = all(l.fRadius), zero = all(0);
-    for (std::int32_t i = 0; i < count; i += LANES) {
-        const V dx = sub(all(l.x), _mm_load_pd(p.px + i));
-        const V dy = sub(all(l.y), _mm_load_pd(p.py + i));
-        const V dz = sub(all(l.z), _mm_load_pd(p.pz + i));
-        const V dist = _mm_sqrt_pd(add(add(mul(dx, dx), mul(dy, dy)), mul(dz, dz)));
-        const V facing = mul(add(add(mul(div(dx, dist), all(l.n[0])), mul(div(dy, dist), all(l.n[1]))),
-                                 mul(div(dz, dist), all(l.n[2]))),
-                             all(l.power));
-        V t = _mm_and_pd(greater(facing, zero), facing);
-        t = pick(greater(dist, R), div(mul(R, t), dist), t);
-        if (l.spot > 0) t = add(mul(all(1 - l.spot), t), mul(mul(all(l.spot), t), all(l.m)));
-        _mm_storeu_pd(k + i, t);
-    }
+#if defined(BRENIC_FACE_AVX)
+    if (fourLanes.load(std::memory_order_relaxed)) return wide::levelTermsOf(l, p, count, k);
+#endif
+    levelTermsOf(l, p, count, k);
 }
 
 namespace {
@@ -163,6 +206,8 @@ void packPixels(const std::uint32_t* a0, const std::uint32_t* a1, const double* 
 #else
 
 // One pixel a time, the same operations.
+
+bool useFourLanes(bool) { return false; }
 
 namespace {
 std::uint32_t channelOf(double v) {

@@ -13,6 +13,11 @@
 
 namespace game::world::face {
 
+/// Whether the runs below take four pixels a time (AVX) rather than two,
+/// asked for `on`: four only where the processor has AVX. The pixels are
+/// the same either way; the tests run both. Returns what is in use.
+bool useFourLanes(bool on);
+
 /// The most pixels of one run (the lit renderers' block side).
 constexpr std::int32_t RUN = 16;
 
