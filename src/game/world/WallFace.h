@@ -131,6 +131,9 @@ private:
         std::vector<std::shared_ptr<const platform::BitmapData>> spritePictures;
         std::vector<double> j;
         std::vector<std::uint8_t> lit;
+        /// Its terms were worked out anew at the last render (the light had
+        /// moved); a light that moves again is not given them to keep.
+        bool moving = false;
     };
     RenderInputs lightTermsFace;
     std::vector<LightTerms> lightTerms;

@@ -813,14 +813,23 @@ void WallFace::render17() {
     std::vector<LightTerms*> kept(lights.size(), nullptr);
     std::vector<LightTerms> made(lights.size());
     std::vector<bool> claimed(lightTerms.size(), false);
-    for (std::size_t li = 0; li < lights.size(); ++li)
+    // Whether a light's new terms are written down to keep.
+    std::vector<bool> store(lights.size(), most <= MAX_TERMS);
+    for (std::size_t li = 0; li < lights.size(); ++li) {
         for (std::size_t k = 0; k < lightTerms.size() && !kept[li]; ++k)
             if (!claimed[k] && lightTerms[k].words == lightKeys[li].words) claimed[k] = true, kept[li] = &lightTerms[k];
+        // A light that kept no terms (it was moving) and now stands still
+        // has them worked out and kept again.
+        if (kept[li] && kept[li]->j.empty() && most <= MAX_TERMS) made[li] = std::move(*kept[li]), kept[li] = nullptr;
+    }
     // A light's new terms take the storage of terms no light of this render
-    // claims (the moved light's old ones): no memory is asked for anew.
+    // claims (the moved light's old ones): no memory is asked for anew. A
+    // light moving render after render (a carried lamp) has the terms of
+    // each render read by none: where the old terms were themselves new at
+    // the last render, the new ones are not kept.
     std::size_t spare = 0;
     for (std::size_t li = 0; li < lights.size(); ++li) {
-        if (kept[li] || most > MAX_TERMS) continue;
+        if (kept[li] || most > MAX_TERMS || !made[li].words.empty()) continue;
         made[li].words = lightKeys[li].words;
         made[li].pictures = lightKeys[li].pictures;
         made[li].spriteWords = spriteKeys[li].words;
@@ -828,6 +837,7 @@ void WallFace::render17() {
         while (spare < lightTerms.size() && claimed[spare]) ++spare;
         if (spare < lightTerms.size()) {
             claimed[spare] = true;
+            store[li] = !lightTerms[spare].moving;
             made[li].j = std::move(lightTerms[spare].j);
             made[li].lit = std::move(lightTerms[spare].lit);
             made[li].j.clear(), made[li].lit.clear();
@@ -957,7 +967,7 @@ void WallFace::render17() {
                             if (t) {
                                 for (std::size_t k = 0; k < many && drawn + k < t->j.size(); ++k)
                                     t->j[drawn + k] = j[k], t->lit[drawn + k] = lit[k];
-                            } else if (keeping) {
+                            } else if (store[li]) {
                                 made[li].j.insert(made[li].j.end(), j.begin(), j.begin() + count);
                                 made[li].lit.insert(made[li].lit.end(), lit.begin(), lit.begin() + count);
                             }
@@ -982,8 +992,10 @@ void WallFace::render17() {
     std::vector<LightTerms> next;
     if (keeping) {
         next.reserve(lights.size());
-        for (std::size_t li = 0; li < lights.size(); ++li)
+        for (std::size_t li = 0; li < lights.size(); ++li) {
             next.push_back(kept[li] ? std::move(lightTerms[std::size_t(kept[li] - lightTerms.data())]) : std::move(made[li]));
+            next.back().moving = !kept[li];
+        }
         lightTermsFace = {std::move(faceKey.words), std::move(faceKey.pictures)};
     } else {
         lightTermsFace = {};
