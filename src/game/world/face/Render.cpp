@@ -513,6 +513,41 @@ public:
 
 }  // namespace
 
+namespace {
+
+/// The runs of the picture `source` (read as `p`) over `cols` x `rows`
+/// pixels that hold a pixel other than 0, one byte per run of BLOCK pixels
+/// of a row (index row x runs per row + run), kept in `cache` while the
+/// picture and size are the same: a renderer skips the runs where no pixel
+/// is drawn without reading them.
+template <class Cache>
+const std::vector<std::uint8_t>& filledRunsOf(Cache& cache, const std::shared_ptr<platform::PixelBuffer>& source,
+                                              const Pixels& p, std::int32_t cols, std::int32_t rows) {
+    InputKey key;
+    key.picture(source);
+    key.add(std::uint64_t(std::uint32_t(cols)) << 32 | std::uint32_t(rows));
+    if (key.words == cache.words) return cache.filled;
+    const std::int32_t across = (cols + BLOCK - 1) / BLOCK;
+    cache.filled.assign(std::size_t(across) * std::size_t(rows), 0);
+    for (std::int32_t r = 0; r < rows; ++r)
+        for (std::int32_t c = 0; c < cols; ++c)
+            if (p.at(c, r) != 0) cache.filled[std::size_t(r) * std::size_t(across) + std::size_t(c / BLOCK)] = 1;
+    cache.words = std::move(key.words);
+    cache.pictures = std::move(key.pictures);
+    return cache.filled;
+}
+
+/// Whether any row of the block from (c0, r0) to row r1 has a filled run.
+bool anyFilled(const std::vector<std::uint8_t>& filled, std::int32_t cols, std::int32_t c0, std::int32_t r0,
+               std::int32_t r1) {
+    const std::size_t across = std::size_t((cols + BLOCK - 1) / BLOCK), at = std::size_t(c0 / BLOCK);
+    for (std::int32_t r = r0; r <= r1; ++r)
+        if (filled[std::size_t(r) * across + at]) return true;
+    return false;
+}
+
+}  // namespace
+
 void WallFace::render11() {
     const auto w = wall.lock();
     if (!w) return;
@@ -637,6 +672,10 @@ void WallFace::render11() {
         for (int k = 0; k < 3; ++k) l.n[k] = n[std::size_t(k)];
     }
     face::RowPoints points;
+    // The runs without a pixel of the first level are left as they are.
+    const std::vector<std::uint8_t>& filled = filledRunsOf(
+        filledRuns, image_source_pixels.size() > 0 ? image_source_pixels[0] : nullptr, level[0], out.cols, out.rows);
+    const std::size_t across = std::size_t((out.cols + BLOCK - 1) / BLOCK);
     std::vector<std::array<double, BLOCK>> rowTerms(lights.size());
     std::vector<std::uint8_t> rowTermsMade(lights.size());
     for (std::int32_t r0 = 0; r0 < out.rows; r0 += BLOCK) {
@@ -645,8 +684,10 @@ void WallFace::render11() {
             const std::int32_t c1 = std::min(out.cols, c0 + BLOCK) - 1;
             if (sameInputs && !reachedByMoved(c0, c1, r0, r1)) continue;
             prefetchNext(level[0], c0, r0, out.cols);
+            if (!anyFilled(filled, out.cols, c0, r0, r1)) continue;
             if (shadowed) onBlock(face, paramsOf(frame, c0, c1, r0, r1), block, saysLevels, &skipped);
             for (std::int32_t r = r0; r <= r1; ++r) {
+                if (!filled[std::size_t(r) * across + std::size_t(c0 / BLOCK)]) continue;
                 std::uint32_t* row = out.row(r);
                 bool located = false;
                 for (std::int32_t c = c0; c <= c1; ++c) {
@@ -893,6 +934,10 @@ void WallFace::render17() {
         multipliers[li] = {L.redMultiplier, L.greenMultiplier, L.blueMultiplier};
     }
     const bool recordPrefix = keeping && first > 0 && !prefixKnown;
+    // The runs without a diffuse pixel are left as they are.
+    const std::vector<std::uint8_t>& filled = filledRunsOf(
+        filledRuns, image_source_pixels.size() > 0 ? image_source_pixels[0] : nullptr, diffuse, out.cols, out.rows);
+    const std::size_t across = std::size_t((out.cols + BLOCK - 1) / BLOCK);
     face::RowPoints points;
     // A run's drawn pixels (their columns from the block's first, their
     // colours), one light's terms there and the pixel words made; each
@@ -908,6 +953,7 @@ void WallFace::render17() {
             const std::int32_t c1 = std::min(out.cols, c0 + BLOCK) - 1;
             prefetchNext(diffuse, c0, r0, out.cols);
             prefetchNext(ambientImage, c0, r0, out.cols);
+            if (!anyFilled(filled, out.cols, c0, r0, r1)) continue;
             onBlock(face, paramsOf(frame, c0, c1, r0, r1), block, saysDiffuse, &known);
             for (std::size_t li = 0; li < lights.size(); ++li) {
                 dirty[li] = false;
@@ -915,6 +961,7 @@ void WallFace::render17() {
                     for (const ShadowInfo* i : block[li].list) dirty[li] = dirty[li] || i->cover == Cover::Sprite;
             }
             for (std::int32_t r = r0; r <= r1; ++r) {
+                if (!filled[std::size_t(r) * across + std::size_t(c0 / BLOCK)]) continue;
                 std::uint32_t* row = out.row(r);
                 // The run's drawn pixels: a pixel without diffuse colour
                 // stays as it is, one without ambient colour is the diffuse.
