@@ -127,60 +127,62 @@ TEST(FaceRowsTest, PointsAndTermsOfEveryRunLengthAreThoseOfTheFormula) {
 }
 
 TEST(FaceRowsTest, BlendAndPackingOfEveryRunLengthAreThoseOfTheFormula) {
-    std::mt19937 random(1228);
-    const auto uni = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(random); };
-    // Levels where the clamps and the cut to whole numbers turn, beside
-    // random ones.
-    const double edges[] = {0, 1, 1 - 1e-16, 1 + 1e-15, -0.0, -1e-300, 0.5, 2, -3,
-                            std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
-                            -std::numeric_limits<double>::infinity()};
-    const auto levelAt = [&] { return random() % 4 == 0 ? edges[random() % std::size(edges)] : uni(-0.2, 1.2); };
-    for (int round = 0; round < 400; ++round) {
-        SCOPED_TRACE("round " + std::to_string(round));
-        const std::int32_t count = 1 + round % RUN;
-        std::vector<double> j(static_cast<std::size_t>(count));
-        std::vector<std::uint8_t> lit(static_cast<std::size_t>(count));
-        double red[RUN], green[RUN], blue[RUN], want[3][RUN];
-        for (int i = 0; i < RUN; ++i) red[i] = levelAt(), green[i] = levelAt(), blue[i] = levelAt();
-        for (int i = 0; i < count; ++i) j[std::size_t(i)] = levelAt(), lit[std::size_t(i)] = random() % 3 != 0;
-        const double multiplier[3] = {uni(0, 2), uni(0, 2), round % 7 == 0 ? 0.0 : uni(0, 2)};
-        for (int i = 0; i < RUN; ++i) want[0][i] = red[i], want[1][i] = green[i], want[2][i] = blue[i];
-        for (int i = 0; i < count; ++i) {
-            if (!lit[std::size_t(i)]) continue;
-            for (int c = 0; c < 3; ++c) {
-                double l = (1 - want[c][i]) * j[std::size_t(i)] * multiplier[c] + want[c][i];
-                if (l > 1) l = 1;
-                want[c][i] = l;
+    atEveryWidth([] {
+        std::mt19937 random(1228);
+        const auto uni = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(random); };
+        // Levels where the clamps and the cut to whole numbers turn, beside
+        // random ones.
+        const double edges[] = {0, 1, 1 - 1e-16, 1 + 1e-15, -0.0, -1e-300, 0.5, 2, -3,
+                                std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                                -std::numeric_limits<double>::infinity()};
+        const auto levelAt = [&] { return random() % 4 == 0 ? edges[random() % std::size(edges)] : uni(-0.2, 1.2); };
+        for (int round = 0; round < 400; ++round) {
+            SCOPED_TRACE("round " + std::to_string(round));
+            const std::int32_t count = 1 + round % RUN;
+            std::vector<double> j(static_cast<std::size_t>(count));
+            std::vector<std::uint8_t> lit(static_cast<std::size_t>(count));
+            double red[RUN], green[RUN], blue[RUN], want[3][RUN];
+            for (int i = 0; i < RUN; ++i) red[i] = levelAt(), green[i] = levelAt(), blue[i] = levelAt();
+            for (int i = 0; i < count; ++i) j[std::size_t(i)] = levelAt(), lit[std::size_t(i)] = random() % 3 != 0;
+            const double multiplier[3] = {uni(0, 2), uni(0, 2), round % 7 == 0 ? 0.0 : uni(0, 2)};
+            for (int i = 0; i < RUN; ++i) want[0][i] = red[i], want[1][i] = green[i], want[2][i] = blue[i];
+            for (int i = 0; i < count; ++i) {
+                if (!lit[std::size_t(i)]) continue;
+                for (int c = 0; c < 3; ++c) {
+                    double l = (1 - want[c][i]) * j[std::size_t(i)] * multiplier[c] + want[c][i];
+                    if (l > 1) l = 1;
+                    want[c][i] = l;
+                }
+            }
+            blendTerms(j.data(), lit.data(), multiplier, red, green, blue, count);
+            for (int i = 0; i < count; ++i) {
+                SCOPED_TRACE("pixel " + std::to_string(i));
+                ASSERT_TRUE(same(red[i], want[0][i]) && same(green[i], want[1][i]) && same(blue[i], want[2][i]))
+                    << red[i] << " " << want[0][i];
+            }
+            // The pixels packed from those levels and random colours (alpha
+            // and channels of 0 and 255 among them).
+            const std::size_t n = static_cast<std::size_t>(count);
+            std::vector<std::uint32_t> a0(n), a1(n), out(n);
+            for (int i = 0; i < count; ++i) {
+                const std::uint32_t pick[] = {0u, 0xFFFFFFFFu, 0xFF000000u, 0x00FFFFFFu, 0x80808080u};
+                a0[std::size_t(i)] = random() % 4 == 0 ? pick[random() % 5] : std::uint32_t(random());
+                a1[std::size_t(i)] = random() % 4 == 0 ? pick[random() % 5] : std::uint32_t(random());
+            }
+            packPixels(a0.data(), a1.data(), red, green, blue, count, out.data());
+            for (int i = 0; i < count; ++i) {
+                const auto ch = [](std::uint32_t x, int sh) { return double((x >> sh) & 0xFF); };
+                const std::uint32_t p0 = a0[std::size_t(i)], p1 = a1[std::size_t(i)];
+                const double l[3] = {red[i], green[i], blue[i]};
+                const double M = (l[0] + l[1] + l[2]) / 3;
+                const std::uint32_t w = clip((1 - M) * ch(p0, 24) + M * ch(p1, 24)) << 24 |
+                                        clip(l[0] * (l[0] * ch(p1, 16) + (1 - l[0]) * ch(p0, 16))) << 16 |
+                                        clip(l[1] * (l[1] * ch(p1, 8) + (1 - l[1]) * ch(p0, 8))) << 8 |
+                                        clip(l[2] * (l[2] * ch(p1, 0) + (1 - l[2]) * ch(p0, 0)));
+                ASSERT_EQ(out[std::size_t(i)], w) << "pixel " << i;
             }
         }
-        blendTerms(j.data(), lit.data(), multiplier, red, green, blue, count);
-        for (int i = 0; i < count; ++i) {
-            SCOPED_TRACE("pixel " + std::to_string(i));
-            ASSERT_TRUE(same(red[i], want[0][i]) && same(green[i], want[1][i]) && same(blue[i], want[2][i]))
-                << red[i] << " " << want[0][i];
-        }
-        // The pixels packed from those levels and random colours (alpha
-        // and channels of 0 and 255 among them).
-        const std::size_t n = static_cast<std::size_t>(count);
-        std::vector<std::uint32_t> a0(n), a1(n), out(n);
-        for (int i = 0; i < count; ++i) {
-            const std::uint32_t pick[] = {0u, 0xFFFFFFFFu, 0xFF000000u, 0x00FFFFFFu, 0x80808080u};
-            a0[std::size_t(i)] = random() % 4 == 0 ? pick[random() % 5] : std::uint32_t(random());
-            a1[std::size_t(i)] = random() % 4 == 0 ? pick[random() % 5] : std::uint32_t(random());
-        }
-        packPixels(a0.data(), a1.data(), red, green, blue, count, out.data());
-        for (int i = 0; i < count; ++i) {
-            const auto ch = [](std::uint32_t x, int sh) { return double((x >> sh) & 0xFF); };
-            const std::uint32_t p0 = a0[std::size_t(i)], p1 = a1[std::size_t(i)];
-            const double l[3] = {red[i], green[i], blue[i]};
-            const double M = (l[0] + l[1] + l[2]) / 3;
-            const std::uint32_t w = clip((1 - M) * ch(p0, 24) + M * ch(p1, 24)) << 24 |
-                                    clip(l[0] * (l[0] * ch(p1, 16) + (1 - l[0]) * ch(p0, 16))) << 16 |
-                                    clip(l[1] * (l[1] * ch(p1, 8) + (1 - l[1]) * ch(p0, 8))) << 8 |
-                                    clip(l[2] * (l[2] * ch(p1, 0) + (1 - l[2]) * ch(p0, 0)));
-            ASSERT_EQ(out[std::size_t(i)], w) << "pixel " << i;
-        }
-    }
+    });
 }
 
 }  // namespace

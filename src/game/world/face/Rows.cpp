@@ -40,6 +40,25 @@ inline V columns(std::int32_t c) { return _mm_set_pd(double(c + 1), double(c)); 
 inline V load(const double* p) { return _mm_load_pd(p); }
 inline void store(double* p, V v) { _mm_store_pd(p, v); }
 inline void storeu(double* p, V v) { _mm_storeu_pd(p, v); }
+inline V loadu(const double* p) { return _mm_loadu_pd(p); }
+inline V atLeast(V a, V b) { return _mm_cmpge_pd(a, b); }
+/// The first n (1 .. LANES) of p, the lanes after 0.
+inline V termsOf(const double* p, std::int32_t n) { return n == LANES ? _mm_loadu_pd(p) : _mm_set_pd(0, p[0]); }
+/// Set where the first n flags are, clear after.
+inline V flagsOf(const std::uint8_t* p, std::int32_t n) {
+    return _mm_castsi128_pd(_mm_set_epi64x(n > 1 && p[1] ? -1 : 0, p[0] ? -1 : 0));
+}
+/// The first n pixel words of p in the low lanes of a vector of words.
+inline __m128i wordsOf(const std::uint32_t* p, std::int32_t n) {
+    return _mm_set_epi32(0, 0, n > 1 ? int(p[1]) : 0, int(p[0]));
+}
+/// The low lanes' words as numbers, and numbers cut to whole words.
+inline V numbersOf(__m128i w) { return _mm_cvtepi32_pd(w); }
+inline __m128i wholeOf(V v) { return _mm_cvttpd_epi32(v); }
+inline void storeWords(std::uint32_t* p, __m128i w, std::int32_t n) {
+    p[0] = std::uint32_t(_mm_cvtsi128_si32(w));
+    if (n > 1) p[1] = std::uint32_t(_mm_cvtsi128_si32(_mm_srli_si128(w, 4)));
+}
 
 #include "game/world/face/RowsBody.h"
 
@@ -76,6 +95,31 @@ inline V columns(std::int32_t c) {
 inline V load(const double* p) { return _mm256_load_pd(p); }
 inline void store(double* p, V v) { _mm256_store_pd(p, v); }
 inline void storeu(double* p, V v) { _mm256_storeu_pd(p, v); }
+inline V loadu(const double* p) { return _mm256_loadu_pd(p); }
+inline V atLeast(V a, V b) { return _mm256_cmp_pd(a, b, _CMP_GE_OQ); }
+inline V termsOf(const double* p, std::int32_t n) {
+    if (n == LANES) return _mm256_loadu_pd(p);
+    double t[LANES] = {0, 0, 0, 0};
+    for (std::int32_t i = 0; i < n; ++i) t[i] = p[i];
+    return _mm256_loadu_pd(t);
+}
+inline V flagsOf(const std::uint8_t* p, std::int32_t n) {
+    const auto at = [&](std::int32_t i) -> long long { return i < n && p[i] ? -1 : 0; };
+    return _mm256_castsi256_pd(_mm256_set_epi64x(at(3), at(2), at(1), at(0)));
+}
+inline __m128i wordsOf(const std::uint32_t* p, std::int32_t n) {
+    if (n == LANES) return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const auto at = [&](std::int32_t i) { return i < n ? int(p[i]) : 0; };
+    return _mm_set_epi32(at(3), at(2), at(1), at(0));
+}
+inline V numbersOf(__m128i w) { return _mm256_cvtepi32_pd(w); }
+inline __m128i wholeOf(V v) { return _mm256_cvttpd_epi32(v); }
+inline void storeWords(std::uint32_t* p, __m128i w, std::int32_t n) {
+    if (n == LANES) return _mm_storeu_si128(reinterpret_cast<__m128i*>(p), w);
+    alignas(16) std::uint32_t t[LANES];
+    _mm_store_si128(reinterpret_cast<__m128i*>(t), w);
+    for (std::int32_t i = 0; i < n; ++i) p[i] = t[i];
+}
 
 #include "game/world/face/RowsBody.h"
 
@@ -132,75 +176,20 @@ void levelTerms(const RowLight& l, const RowPoints& p, std::int32_t count, doubl
     levelTermsOf(l, p, count, k);
 }
 
-namespace {
-
-inline V blendOne(V level, V j, V multiplier, V lit) {
-    const V one = all(1);
-    V next = add(mul(mul(sub(one, level), j), multiplier), level);
-    next = pick(greater(next, one), one, next);
-    return pick(lit, next, level);
-}
-
-}  // namespace
-
 void blendTerms(const double* j, const std::uint8_t* lit, const double multiplier[3], double* red, double* green,
                 double* blue, std::int32_t count) {
-    const V mr = all(multiplier[0]), mg = all(multiplier[1]), mb = all(multiplier[2]);
-    const auto mask = [](std::uint8_t a, std::uint8_t b) {
-        return _mm_castsi128_pd(_mm_set_epi64x(b ? -1 : 0, a ? -1 : 0));
-    };
-    std::int32_t i = 0;
-    for (; i + LANES <= count; i += LANES) {
-        const V J = _mm_loadu_pd(j + i), L = mask(lit[i], lit[i + 1]);
-        _mm_storeu_pd(red + i, blendOne(_mm_loadu_pd(red + i), J, mr, L));
-        _mm_storeu_pd(green + i, blendOne(_mm_loadu_pd(green + i), J, mg, L));
-        _mm_storeu_pd(blue + i, blendOne(_mm_loadu_pd(blue + i), J, mb, L));
-    }
-    if (i < count) {
-        // The last pixel alone: its lane beside it is not lit.
-        const V J = _mm_set_pd(0, j[i]), L = mask(lit[i], 0);
-        _mm_storeu_pd(red + i, blendOne(_mm_loadu_pd(red + i), J, mr, L));
-        _mm_storeu_pd(green + i, blendOne(_mm_loadu_pd(green + i), J, mg, L));
-        _mm_storeu_pd(blue + i, blendOne(_mm_loadu_pd(blue + i), J, mb, L));
-    }
+#if defined(BRENIC_FACE_AVX)
+    if (fourLanes.load(std::memory_order_relaxed)) return wide::blendTermsOf(j, lit, multiplier, red, green, blue, count);
+#endif
+    blendTermsOf(j, lit, multiplier, red, green, blue, count);
 }
-
-namespace {
-
-/// The byte of each of two pixel words at `shift`, as numbers.
-inline V byteOf(__m128i words, int shift) {
-    return _mm_cvtepi32_pd(_mm_and_si128(_mm_srl_epi32(words, _mm_cvtsi32_si128(shift)), _mm_set1_epi32(0xFF)));
-}
-
-/// 0 for no number or at most 0, 255 from 255 on, else the whole part.
-inline __m128i channelOf(V v) {
-    const V top = all(255);
-    v = pick(greater(v, all(0)), v, all(0));
-    v = pick(_mm_cmpge_pd(v, top), top, v);
-    return _mm_cvttpd_epi32(v);
-}
-
-inline V tone(V level, V c1, V c0) { return mul(level, add(mul(level, c1), mul(sub(all(1), level), c0))); }
-
-}  // namespace
 
 void packPixels(const std::uint32_t* a0, const std::uint32_t* a1, const double* red, const double* green,
                 const double* blue, std::int32_t count, std::uint32_t* out) {
-    for (std::int32_t i = 0; i < count; i += LANES) {
-        const bool pair = i + 1 < count;
-        const __m128i w0 = _mm_set_epi32(0, 0, pair ? int(a0[i + 1]) : 0, int(a0[i]));
-        const __m128i w1 = _mm_set_epi32(0, 0, pair ? int(a1[i + 1]) : 0, int(a1[i]));
-        const V lr = _mm_loadu_pd(red + i), lg = _mm_loadu_pd(green + i), lb = _mm_loadu_pd(blue + i);
-        const V m = div(add(add(lr, lg), lb), all(3));
-        const __m128i A = channelOf(add(mul(sub(all(1), m), byteOf(w0, 24)), mul(m, byteOf(w1, 24))));
-        const __m128i R = channelOf(tone(lr, byteOf(w1, 16), byteOf(w0, 16)));
-        const __m128i G = channelOf(tone(lg, byteOf(w1, 8), byteOf(w0, 8)));
-        const __m128i B = channelOf(tone(lb, byteOf(w1, 0), byteOf(w0, 0)));
-        const __m128i word = _mm_or_si128(_mm_or_si128(_mm_slli_epi32(A, 24), _mm_slli_epi32(R, 16)),
-                                          _mm_or_si128(_mm_slli_epi32(G, 8), B));
-        out[i] = std::uint32_t(_mm_cvtsi128_si32(word));
-        if (pair) out[i + 1] = std::uint32_t(_mm_cvtsi128_si32(_mm_srli_si128(word, 4)));
-    }
+#if defined(BRENIC_FACE_AVX)
+    if (fourLanes.load(std::memory_order_relaxed)) return wide::packPixelsOf(a0, a1, red, green, blue, count, out);
+#endif
+    packPixelsOf(a0, a1, red, green, blue, count, out);
 }
 
 #else

@@ -1,9 +1,11 @@
 // The lit renderers' run arithmetic written once for a vector of LANES
 // doubles: Rows.cpp includes it once per vector width, each time in a
 // namespace of its own that defines V, LANES and the operations (all, add,
-// sub, mul, div, root, pick, greater, less, columns, load, store, storeu),
-// one instruction each. Each lane does the per-pixel formula's operations in
-// its order.
+// sub, mul, div, root, pick, greater, less, atLeast, columns, load, loadu,
+// store, storeu; termsOf, flagsOf, wordsOf and storeWords for the first n
+// places of a run's end; numbersOf and wholeOf between pixel words and
+// numbers), one instruction each where they can be. Each lane does the
+// per-pixel formula's operations in its order.
 //
 // No include guard: it is meant to be included more than once.
 
@@ -60,5 +62,58 @@ void levelTermsOf(const RowLight& l, const RowPoints& p, std::int32_t count, dou
         t = pick(greater(dist, R), div(mul(R, t), dist), t);
         if (l.spot > 0) t = add(mul(all(1 - l.spot), t), mul(mul(all(l.spot), t), all(l.m)));
         storeu(k + i, t);
+    }
+}
+
+inline V blendOne(V level, V j, V multiplier, V lit) {
+    const V one = all(1);
+    V next = add(mul(mul(sub(one, level), j), multiplier), level);
+    next = pick(greater(next, one), one, next);
+    return pick(lit, next, level);
+}
+
+void blendTermsOf(const double* j, const std::uint8_t* lit, const double multiplier[3], double* red,
+                  double* green, double* blue, std::int32_t count) {
+    const V mr = all(multiplier[0]), mg = all(multiplier[1]), mb = all(multiplier[2]);
+    for (std::int32_t i = 0; i < count; i += LANES) {
+        // Past the run's end the lanes are not lit: their levels stay.
+        const std::int32_t n = count - i < LANES ? count - i : LANES;
+        const V J = termsOf(j + i, n), L = flagsOf(lit + i, n);
+        storeu(red + i, blendOne(loadu(red + i), J, mr, L));
+        storeu(green + i, blendOne(loadu(green + i), J, mg, L));
+        storeu(blue + i, blendOne(loadu(blue + i), J, mb, L));
+    }
+}
+
+/// The byte of each pixel word at `shift`, as numbers.
+inline V byteOf(__m128i words, int shift) {
+    return numbersOf(_mm_and_si128(_mm_srl_epi32(words, _mm_cvtsi32_si128(shift)), _mm_set1_epi32(0xFF)));
+}
+
+/// 0 for no number or at most 0, 255 from 255 on, else the whole part.
+inline __m128i channelOf(V v) {
+    const V top = all(255);
+    v = pick(greater(v, all(0)), v, all(0));
+    v = pick(atLeast(v, top), top, v);
+    return wholeOf(v);
+}
+
+inline V tone(V level, V c1, V c0) { return mul(level, add(mul(level, c1), mul(sub(all(1), level), c0))); }
+
+void packPixelsOf(const std::uint32_t* a0, const std::uint32_t* a1, const double* red, const double* green,
+                  const double* blue, std::int32_t count, std::uint32_t* out) {
+    for (std::int32_t i = 0; i < count; i += LANES) {
+        const std::int32_t n = count - i < LANES ? count - i : LANES;
+        const __m128i w0 = wordsOf(a0 + i, n), w1 = wordsOf(a1 + i, n);
+        const V lr = loadu(red + i), lg = loadu(green + i), lb = loadu(blue + i);
+        const V m = div(add(add(lr, lg), lb), all(3));
+        const __m128i A = channelOf(add(mul(sub(all(1), m), byteOf(w0, 24)), mul(m, byteOf(w1, 24))));
+        const __m128i R = channelOf(tone(lr, byteOf(w1, 16), byteOf(w0, 16)));
+        const __m128i G = channelOf(tone(lg, byteOf(w1, 8), byteOf(w0, 8)));
+        const __m128i B = channelOf(tone(lb, byteOf(w1, 0), byteOf(w0, 0)));
+        storeWords(out + i,
+                   _mm_or_si128(_mm_or_si128(_mm_slli_epi32(A, 24), _mm_slli_epi32(R, 16)),
+                                _mm_or_si128(_mm_slli_epi32(G, 8), B)),
+                   n);
     }
 }
