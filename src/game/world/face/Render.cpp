@@ -683,7 +683,8 @@ void WallFace::render11() {
         for (std::int32_t c0 = 0; c0 < out.cols; c0 += BLOCK) {
             const std::int32_t c1 = std::min(out.cols, c0 + BLOCK) - 1;
             if (sameInputs && !reachedByMoved(c0, c1, r0, r1)) continue;
-            prefetchNext(level[0], c0, r0, out.cols);
+            // Any of the five pictures may give a pixel its colour.
+            for (const Pixels& p : level) prefetchNext(p, c0, r0, out.cols);
             if (!anyFilled(filled, out.cols, c0, r0, r1)) continue;
             if (shadowed) onBlock(face, paramsOf(frame, c0, c1, r0, r1), block, saysLevels, &skipped);
             for (std::int32_t r = r0; r <= r1; ++r) {
