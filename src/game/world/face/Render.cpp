@@ -918,8 +918,6 @@ void WallFace::render17() {
     // Per light, the shadows that may reach the face; then per block of
     // pixels, those that may reach the block.
     const std::vector<BlockShadows> face = onFace(lights, false, frame, out.cols, out.rows, saysDiffuse, &known);
-    std::vector<BlockShadows> block(lights.size());
-    std::vector<bool> dirty(lights.size());
     // A block's row is worked out as a run: its drawn pixels first, then
     // light by light their terms (kept, or worked out from the run's points)
     // and their blend, then the pixels packed.
@@ -948,21 +946,33 @@ void WallFace::render17() {
     std::array<double, BLOCK> terms, j;
     std::array<std::uint8_t, BLOCK> lit;
     std::size_t drawn = 0;  // the drawn pixels so far: the index of a term
+    // A band of BLOCK rows at a time: first each of its blocks' shadows,
+    // then row by row across the band, so that the pictures are read and
+    // written in the order they lie in memory.
+    const std::size_t lightCount = lights.size();
+    std::vector<std::vector<BlockShadows>> bandBlocks(across, std::vector<BlockShadows>(lightCount));
+    std::vector<std::uint8_t> bandDirty(across * lightCount), bandFilled(across);
     for (std::int32_t r0 = 0; r0 < out.rows; r0 += BLOCK) {
         const std::int32_t r1 = std::min(out.rows, r0 + BLOCK) - 1;
-        for (std::int32_t c0 = 0; c0 < out.cols; c0 += BLOCK) {
-            const std::int32_t c1 = std::min(out.cols, c0 + BLOCK) - 1;
-            prefetchNext(diffuse, c0, r0, out.cols);
-            prefetchNext(ambientImage, c0, r0, out.cols);
-            if (!anyFilled(filled, out.cols, c0, r0, r1)) continue;
+        for (std::size_t bx = 0; bx < across; ++bx) {
+            const std::int32_t c0 = std::int32_t(bx) * BLOCK, c1 = std::min(out.cols, c0 + BLOCK) - 1;
+            bandFilled[bx] = anyFilled(filled, out.cols, c0, r0, r1);
+            if (!bandFilled[bx]) continue;
+            std::vector<BlockShadows>& block = bandBlocks[bx];
             onBlock(face, paramsOf(frame, c0, c1, r0, r1), block, saysDiffuse, &known);
-            for (std::size_t li = 0; li < lights.size(); ++li) {
-                dirty[li] = false;
+            for (std::size_t li = 0; li < lightCount; ++li) {
+                std::uint8_t& dirty = bandDirty[bx * lightCount + li];
+                dirty = 0;
                 if (partial[li] && block[li].state == BlockShadows::Scan)
-                    for (const ShadowInfo* i : block[li].list) dirty[li] = dirty[li] || i->cover == Cover::Sprite;
+                    for (const ShadowInfo* i : block[li].list) dirty = dirty || i->cover == Cover::Sprite;
             }
-            for (std::int32_t r = r0; r <= r1; ++r) {
-                if (!filled[std::size_t(r) * across + std::size_t(c0 / BLOCK)]) continue;
+        }
+        for (std::int32_t r = r0; r <= r1; ++r) {
+            for (std::size_t bx = 0; bx < across; ++bx) {
+                if (!bandFilled[bx] || !filled[std::size_t(r) * across + bx]) continue;
+                const std::int32_t c0 = std::int32_t(bx) * BLOCK, c1 = std::min(out.cols, c0 + BLOCK) - 1;
+                const std::vector<BlockShadows>& block = bandBlocks[bx];
+                const std::uint8_t* dirty = &bandDirty[bx * lightCount];
                 std::uint32_t* row = out.row(r);
                 // The run's drawn pixels: a pixel without diffuse colour
                 // stays as it is, one without ambient colour is the diffuse.
