@@ -972,7 +972,7 @@ void WallFace::render17() {
                 if (!bandFilled[bx] || !filled[std::size_t(r) * across + bx]) continue;
                 const std::int32_t c0 = std::int32_t(bx) * BLOCK, c1 = std::min(out.cols, c0 + BLOCK) - 1;
                 const std::vector<BlockShadows>& block = bandBlocks[bx];
-                const std::uint8_t* dirty = &bandDirty[bx * lightCount];
+                const std::uint8_t* dirty = bandDirty.data() + bx * lightCount;
                 std::uint32_t* row = out.row(r);
                 // The run's drawn pixels: a pixel without diffuse colour
                 // stays as it is, one without ambient colour is the diffuse.
