@@ -54,19 +54,6 @@ struct Pixels {
         if (!words || c < 0 || r < 0 || c >= width || r >= height) return 0;
         return words[static_cast<std::size_t>(r) * static_cast<std::size_t>(width) + static_cast<std::size_t>(c)];
     }
-    /// Asks the cache for the pixels of the block of `side` x `side` from
-    /// (c0, r0) that lie in the picture, ahead of their reading: the rows of
-    /// a block lie a picture's width apart, where the processor does not
-    /// guess the next.
-    void prefetch(std::int32_t c0, std::int32_t r0, std::int32_t side) const {
-        if (!words || c0 < 0 || r0 < 0 || c0 >= width) return;
-        const std::int32_t c1 = std::min(width, c0 + side) - 1, r1 = std::min(height, r0 + side) - 1;
-        for (std::int32_t r = r0; r <= r1; ++r) {
-            const std::uint32_t* row = words + static_cast<std::size_t>(r) * static_cast<std::size_t>(width);
-            __builtin_prefetch(row + c0);
-            __builtin_prefetch(row + c1);
-        }
-    }
 };
 
 /// What stands between a shadowed pixel and the light, decided once per
@@ -312,15 +299,6 @@ struct BlockShadows {
 /// The side of the square blocks of pixels the lit renderers narrow the
 /// shadows over; a block's row is one run of face/Rows.h.
 constexpr std::int32_t BLOCK = face::RUN;
-
-/// The pixels of the block after the one at (c0, r0) in the renderers'
-/// order (left to right, then the next band) asked of the cache.
-void prefetchNext(const Pixels& p, std::int32_t c0, std::int32_t r0, std::int32_t cols) {
-    if (c0 + BLOCK < cols)
-        p.prefetch(c0 + BLOCK, r0, BLOCK);
-    else
-        p.prefetch(0, r0 + BLOCK, BLOCK);
-}
 
 /// What a shadow that contains a pixel's point says by itself in a
 /// renderer's scan: nothing (the scan goes on or a test per pixel decides),
@@ -659,7 +637,6 @@ void WallFace::render11() {
     // face that ignores its shadows, or a window, scans none.
     std::vector<BlockShadows> face = shadowed ? onFace(lights, true, frame, out.cols, out.rows, saysLevels, &skipped)
                                               : std::vector<BlockShadows>(lights.size());
-    std::vector<BlockShadows> block(lights.size());
     // Each block's row is a run: its points, and each light's term there
     // when a pixel of the row first needs it (face/Rows.h).
     const face::RowFrame rowFrame = frame.rows();
@@ -678,17 +655,24 @@ void WallFace::render11() {
     const std::size_t across = std::size_t((out.cols + BLOCK - 1) / BLOCK);
     std::vector<std::array<double, BLOCK>> rowTerms(lights.size());
     std::vector<std::uint8_t> rowTermsMade(lights.size());
+    // A band of BLOCK rows at a time: first which of its blocks are drawn
+    // and their shadows, then row by row across the band, so that the
+    // pictures are read and written in the order they lie in memory.
+    std::vector<std::vector<BlockShadows>> bandBlocks(across, std::vector<BlockShadows>(lights.size()));
+    std::vector<std::uint8_t> bandDrawn(across);
     for (std::int32_t r0 = 0; r0 < out.rows; r0 += BLOCK) {
         const std::int32_t r1 = std::min(out.rows, r0 + BLOCK) - 1;
-        for (std::int32_t c0 = 0; c0 < out.cols; c0 += BLOCK) {
-            const std::int32_t c1 = std::min(out.cols, c0 + BLOCK) - 1;
-            if (sameInputs && !reachedByMoved(c0, c1, r0, r1)) continue;
-            // Any of the five pictures may give a pixel its colour.
-            for (const Pixels& p : level) prefetchNext(p, c0, r0, out.cols);
-            if (!anyFilled(filled, out.cols, c0, r0, r1)) continue;
-            if (shadowed) onBlock(face, paramsOf(frame, c0, c1, r0, r1), block, saysLevels, &skipped);
-            for (std::int32_t r = r0; r <= r1; ++r) {
-                if (!filled[std::size_t(r) * across + std::size_t(c0 / BLOCK)]) continue;
+        for (std::size_t bx = 0; bx < across; ++bx) {
+            const std::int32_t c0 = std::int32_t(bx) * BLOCK, c1 = std::min(out.cols, c0 + BLOCK) - 1;
+            bandDrawn[bx] = !(sameInputs && !reachedByMoved(c0, c1, r0, r1)) && anyFilled(filled, out.cols, c0, r0, r1);
+            if (bandDrawn[bx] && shadowed)
+                onBlock(face, paramsOf(frame, c0, c1, r0, r1), bandBlocks[bx], saysLevels, &skipped);
+        }
+        for (std::int32_t r = r0; r <= r1; ++r) {
+            for (std::size_t bx = 0; bx < across; ++bx) {
+                if (!bandDrawn[bx] || !filled[std::size_t(r) * across + bx]) continue;
+                const std::int32_t c0 = std::int32_t(bx) * BLOCK, c1 = std::min(out.cols, c0 + BLOCK) - 1;
+                const std::vector<BlockShadows>& block = bandBlocks[bx];
                 std::uint32_t* row = out.row(r);
                 bool located = false;
                 for (std::int32_t c = c0; c <= c1; ++c) {
