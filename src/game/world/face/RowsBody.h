@@ -7,7 +7,12 @@
 // numbers), one instruction each where they can be. Each lane does the
 // per-pixel formula's operations in its order.
 //
-// No include guard: it is meant to be included more than once.
+// No include guard: it is meant to be included more than once. Rows.cpp
+// includes <cstdint> (through Rows.h) before any namespace opens, so the
+// include below, inside a namespace, adds nothing; it names what the body
+// uses.
+
+#include <cstdint>
 
 void rowPointsOf(const RowFrame& f, std::int32_t c0, std::int32_t count, std::int32_t r, RowPoints& out) {
     // The pixel's place: X = c + x, Y = r + y; then
