@@ -381,13 +381,17 @@ void BM_RelightHallVsPlainFormula(benchmark::State& state) {
     s.addLights(8);
     s.load();
     std::vector<std::shared_ptr<Wall>> walls;
-    std::size_t pixels = 0;
+    std::size_t pixels = 0, largest = 0;
     for (const auto& w : s.sector->renderer->visible())
         if (w && w->wallFaces) {
             walls.push_back(w);
             for (const auto& f : *w->wallFaces)
-                if (f) pixels += std::size_t(f->width) * std::size_t(f->height);
+                if (f) {
+                    pixels += std::size_t(f->width) * std::size_t(f->height);
+                    largest = std::max(largest, std::size_t(f->width) * std::size_t(f->height));
+                }
         }
+    state.counters["largest_face_pixels"] = double(largest);
     const auto renderer = s.sector->renderer;
     const double ambient = renderer->ambient;
     // Every wall relit: the ambient level moves by a hair before each pass,
