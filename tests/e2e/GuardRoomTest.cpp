@@ -30,16 +30,7 @@ using com::corvex::behavior::Script;
 using ActorPtr = std::shared_ptr<com::corvex::models::Actor>;
 using GuardRoom = TempleRun;
 
-std::vector<ActorPtr> actorsOf(const std::string& typeName) {
-    std::vector<ActorPtr> out;
-    const auto type = Script::getActorTypeByName(typeName);
-    const auto& engine = com::corvex::Engine::engine;
-    if (!type || !engine) return out;
-    const runtime::ListPtr all = engine->getActorsOfType(type);
-    for (const auto& v : *all)
-        if (const auto a = v.objectAs<com::corvex::models::Actor>(); a && !a->dead && !a->recycled) out.push_back(a);
-    return out;
-}
+const auto actorsOf = &ScenarioRunner::actorsOf;
 std::shared_ptr<game::actors::YActor> recordOf(const ActorPtr& a) {
     return a ? std::dynamic_pointer_cast<game::actors::YActor>(a->brenicData) : nullptr;
 }
@@ -85,11 +76,7 @@ int pixelsIn(const platform::Image& shot, const ScreenBox& b, bool (*colour)(std
 // When the time runs out a temple guard comes onto the dais every second,
 // with the reinforcements' sound, and is seen there.
 TEST_F(GuardRoom, TheAtriumsWestExitLeadsToThePlacedEnemiesAndTheirReinforcements) {
-    toTheTitle();
-    if (HasFatalFailure()) return;
-    choose(false);
-    if (HasFatalFailure()) return;
-    arrivedIn("Room A");
+    newGameInTheHall();
     if (HasFatalFailure()) return;
     ASSERT_TRUE(walkTo(0, 1)) << "to the hall's north side, " << where();
     leaveThrough("UP", "RIGHT", "Atrium");
