@@ -26,12 +26,14 @@ class HudLines : public com::corvex::behavior::SceneScript {
     void forwardMessage(const std::string&) override {}
     void _customBlock_hud_setmessage(const std::string& text) { heard.push_back(text); }
     void _customBlock_hud_dmgplayer(double d) { heard.push_back("dmg " + scripts::support::numberText(d)); }
+    void _customBlock_jb2_playsfx(const runtime::Dynamic&) { heard.push_back("sfx"); }
 };
 
 RUNTIME_CLASS_TABLE(HudLines, "room_test.HudLines")
     RUNTIME_METHOD(forwardMessage)
     RUNTIME_METHOD(_customBlock_hud_setmessage)
     RUNTIME_METHOD(_customBlock_hud_dmgplayer, 0.0)
+    RUNTIME_METHOD(_customBlock_jb2_playsfx)
     RUNTIME_CONSTRUCTOR(std::int32_t, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(HudLines)
 
@@ -364,32 +366,50 @@ TEST_F(EnemyStage, ThePlacementReadsItsDataArrayInRowsOfFive) {
         traces.lines.clear();
         run(500);
         EXPECT_TRUE(traces.lines.empty()) << traces.all();
-        p->disableThisBehavior();
     }
 }
 
-// When the time is out, a reinforcement each second, with its sound; a
-// room with no floor at its place says so once, not every second; none
-// while the game is paused or the time is left.
-TEST_F(EnemyStage, ReinforcementsWhileTheTimeIsOutAreRefusedOnceWithoutAFloor) {
+// When the time is out, a reinforcement each second with its sound, though
+// the generator's end holds the placement back; none while the game is
+// paused, the time is left or the behaviour is disabled. A room with no
+// floor at the reinforcements' place says so once, not every second.
+TEST_F(EnemyStage, ReinforcementsComeEachSecondWhileTheTimeIsOut) {
+    using Placement = scripts::Design_423_423_EnemyPlacement;
+    registered(738);
     registered(755);
-    auto p = attach<scripts::Design_423_423_EnemyPlacement>(nullptr, "Enemy Placement",
-                                                             "scripts.Design_423_423_EnemyPlacement",
-                                                             [](scripts::Design_423_423_EnemyPlacement&) {});
+    auto jukebox = attach<HudLines>(nullptr, "Jukebox", "room_test.HudLines", [](HudLines&) {});
+    set("Generator Destroyed", runtime::Dynamic(true));
     set("Game Timer", runtime::Dynamic(1));
-    run(2000);
+    auto p = attach<Placement>(nullptr, "Enemy Placement", "scripts.Design_423_423_EnemyPlacement",
+                               [](Placement& p) { p.DataArray = "1,10,20,0,2"; });
+    attach<Placement>(nullptr, "Disabled Placement", "scripts.Design_423_423_EnemyPlacement",
+                      [](Placement& p) { p.DataArray = "1,30,40,0,2"; }, false);
+    const auto calls = [&] { return std::count(jukebox->heard.begin(), jukebox->heard.end(), std::string("sfx")); };
     const auto refused = [&] {
         return std::count_if(traces.lines.begin(), traces.lines.end(), [](const std::string& l) {
             return l.find("no floor for T755 at 280,88 on level 1") != std::string::npos;
         });
     };
-    EXPECT_EQ(refused(), 0) << "time left";
+    run(2000);
+    EXPECT_FALSE(traces.contains("Enemy Placement")) << "nothing placed: " << traces.all();
+    EXPECT_EQ(calls(), 0) << "time left";
     set("Game Timer", runtime::Dynamic(0));
     run(3000);
+    EXPECT_EQ(calls(), 3) << "one a second, from the enabled placement alone";
     EXPECT_EQ(refused(), 1) << traces.all();
     EXPECT_EQ(p->_a1, 6);
     EXPECT_EQ(p->_x, 280);
     EXPECT_EQ(p->_y, 88);
+    EXPECT_EQ(p->_a5, 3);
+    com::corvex::Engine::paused = true;
+    run(2000);
+    EXPECT_EQ(calls(), 3) << "none while paused";
+    com::corvex::Engine::paused = false;
+    run(1000);
+    EXPECT_EQ(calls(), 4);
+    p->disableThisBehavior();
+    run(2000);
+    EXPECT_EQ(calls(), 4) << "none once disabled";
 }
 
 // Blows to the enemy: below 1 fails, a blow that leaves HP below 1 kills
