@@ -74,7 +74,8 @@ int pixelsIn(const platform::Image& shot, const ScreenBox& b, bool (*colour)(std
 // the wisp and the hunter in the barracks. The antechamber's three are on
 // the screen where they stand, and gone from it once they are taken away.
 // When the time runs out a temple guard comes onto the dais every second,
-// with the reinforcements' sound, and is seen there.
+// with the reinforcements' sound, and is seen there. Once the generator is
+// destroyed, the room entered again is empty.
 TEST_F(GuardRoom, TheAtriumsWestExitLeadsToThePlacedEnemiesAndTheirReinforcements) {
     newGameInTheHall();
     if (HasFatalFailure()) return;
@@ -152,6 +153,21 @@ TEST_F(GuardRoom, TheAtriumsWestExitLeadsToThePlacedEnemiesAndTheirReinforcement
     EXPECT_GT(pixelsIn(runner->screenshot(), screenBoxOf(reinforcement), guardColour), 12) << "seen on the dais";
     // One more each second while the time is out.
     EXPECT_TRUE(runner->until([] { return actorsOf("Temple Guard").size() >= 2; }, 80));
+    EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
+
+    // Time again, the generator destroyed: out to the atrium and back, and
+    // the room's placement makes none of its enemies.
+    Script::setGameAttribute("Game Timer", runtime::Dynamic(3600));
+    Script::setGameAttribute("Generator Destroyed", runtime::Dynamic(true));
+    for (const auto& a : actorsOf("Temple Guard")) Script::recycleActor(a);
+    ASSERT_TRUE(walkTo(2, 5)) << "to the exit, " << where();
+    leaveThrough("DOWN", "RIGHT", "Atrium");
+    if (HasFatalFailure()) return;
+    leaveThrough("UP", "LEFT", "Guard Room");
+    if (HasFatalFailure()) return;
+    runner->frames(60);
+    for (const char* t : {"Guard", "Sentry", "Archer", "Wisp", "Hunter", "Temple Guard"})
+        EXPECT_TRUE(actorsOf(t).empty()) << t;
     EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
 }
 
