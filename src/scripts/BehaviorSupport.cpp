@@ -18,7 +18,6 @@
 #include "game/facade/BrenicEngine.h"
 #include "game/map/MapNode.h"
 #include "game/player/Player.h"
-#include "runtime/Function.h"
 #include "runtime/Trace.h"
 
 namespace scripts::support {
@@ -187,23 +186,6 @@ std::function<void()> whileAlive(const runtime::Object& owner, std::function<voi
 std::shared_ptr<com::corvex::models::scene::Layer> sceneLayer(std::int32_t id) {
     auto engine = com::corvex::Engine::engine;
     return engine ? std::dynamic_pointer_cast<com::corvex::models::scene::Layer>(engine->getLayerById(id)) : nullptr;
-}
-
-bool mapLoading() {
-    using com::corvex::behavior::Script;
-    if (!Script::sceneHasBehavior("Load Meta Scene")) return false;
-    const runtime::Dynamic done = Script::getValueForScene("Load Meta Scene", "_LoadingComplete");
-    return done.isBool() && !done.toBool();
-}
-
-void runLaterOnMap(com::corvex::behavior::Script& script, double delay, bool waitForMap, std::function<void()> f) {
-    script.runLater(delay, runtime::makeFunction([&script, delay, waitForMap, f](const runtime::List&) {
-                        if (waitForMap && mapLoading())
-                            runLaterOnMap(script, delay, waitForMap, f);
-                        else
-                            f();
-                    }),
-                    nullptr);
 }
 
 }  // namespace scripts::support

@@ -134,13 +134,4 @@ std::function<void()> whileAlive(const runtime::Object& owner, std::function<voi
 /// or null (no engine, or a background layer).
 std::shared_ptr<com::corvex::models::scene::Layer> sceneLayer(std::int32_t id);
 
-/// The room's map is still being loaded a chunk a frame ("Load Meta Scene"
-/// has not completed): what the map places on its cells is not all there,
-/// and its cells may not be either.
-bool mapLoading();
-/// Runs `f` `delay` ms from now as a task of the scene behaviour; with
-/// `waitForMap`, in a room whose map is still loading, `delay` ms at a time
-/// until it has loaded.
-void runLaterOnMap(com::corvex::behavior::Script& script, double delay, bool waitForMap, std::function<void()> f);
-
 }  // namespace scripts::support

@@ -72,7 +72,8 @@ int pixelsIn(const platform::Image& shot, const ScreenBox& b, bool (*colour)(std
 // each enemy of its data array on its cell, facing its way: the archer in
 // the corner, the guard behind the dais, the sentry on the row by the wall,
 // the wisp and the hunter in the barracks. The antechamber's three are on
-// the screen where they stand, and gone from it once they are taken away.
+// the screen where they stand, awake as the player arrives, and gone from
+// the screen once they are taken away.
 // When the time runs out a temple guard comes onto the dais every second,
 // with the reinforcements' sound, and is seen there. Once the generator is
 // destroyed, the room entered again is empty.
@@ -116,6 +117,12 @@ TEST_F(GuardRoom, TheAtriumsWestExitLeadsToThePlacedEnemiesAndTheirReinforcement
     }
     arrivedIn("Guard Room");
     if (HasFatalFailure()) return;
+    // There before the player's first look about the room: the camera's
+    // sector notice wakes the antechamber's three, the barracks' sleep on.
+    for (const char* t : {"Archer", "Guard", "Sentry"})
+        EXPECT_TRUE(actorsOf(t).front()->getValue("Enemy Manager", "_awake").toBool()) << t << " rises";
+    for (const char* t : {"Wisp", "Hunter"})
+        EXPECT_FALSE(actorsOf(t).front()->getValue("Enemy Manager", "_awake").toBool()) << t << " sleeps";
 
     // Seen: the antechamber's enemies in their colours where each is drawn,
     // and not once they are gone.

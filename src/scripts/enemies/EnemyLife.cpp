@@ -42,10 +42,19 @@ Design_423_423_EnemyPlacement::Design_423_423_EnemyPlacement(std::int32_t, Dynam
 }
 
 void Design_423_423_EnemyPlacement::init() {
-    // The enemies stand on the map's cells: in a room they are placed once
-    // its map has loaded.
-    support::runLaterOnMap(*this, 50, true, [this] { placementPass(); });
+    // The enemies stand on the map's cells: a room places them when its map
+    // has loaded.
+    runLater(50, makeFunction([this](const List&) {
+                 if (!sceneHasBehavior("Load Meta Scene")) placementPass();
+             }),
+             nullptr);
     runPeriodically(1000, makeFunction([this](const List&) { reinforcementCheck(); }), nullptr);
+}
+
+void Design_423_423_EnemyPlacement::_customEvent_Initialize() {
+    // Told by the room's loading, before the player it places looks about
+    // for the first time: the enemies are there for the first sector notice.
+    placementPass();
 }
 
 void Design_423_423_EnemyPlacement::forwardMessage(const std::string&) {}
@@ -97,6 +106,8 @@ Design_423_423_EnemyPlacement::Placed Design_423_423_EnemyPlacement::placeRow(bo
 }
 
 void Design_423_423_EnemyPlacement::placementPass() {
+    if (passRun_) return;
+    passRun_ = true;
     if (!enabled(*this)) return;
     if (support::isTrue(getGameAttribute("Generator Destroyed"))) return;
     if (DataArray.empty()) return;
@@ -310,6 +321,7 @@ RUNTIME_CLASS_TABLE(Design_423_423_EnemyPlacement, "scripts.Design_423_423_Enemy
     RUNTIME_FIELD_KEEP(_AT)
     RUNTIME_METHOD(init)
     RUNTIME_METHOD(forwardMessage)
+    RUNTIME_METHOD(_customEvent_Initialize)
     RUNTIME_CONSTRUCTOR(std::int32_t, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_423_423_EnemyPlacement)
 

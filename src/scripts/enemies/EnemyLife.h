@@ -14,7 +14,7 @@
 
 namespace scripts {
 
-/// Places the scene's enemies 50 ms after its start (in a room, once its
+/// Places the scene's enemies 50 ms after its start (in a room, when its
 /// map has loaded) from "Data Array", five numbers a row (kind 1 to 6, x
 /// within the level, y, level, initial direction), unless "Generator
 /// Destroyed"; a kind that is none of 1 to 6 ends the placement. Every
@@ -38,7 +38,11 @@ class Design_423_423_EnemyPlacement : public com::corvex::behavior::SceneScript 
     void init() override;
     void forwardMessage(const std::string& msg) override;
 
-    /// The pass 50 ms after init.
+    /// The room's map has loaded ("Load Meta Scene" shouts it): in a room
+    /// the placement pass runs here, not 50 ms after init.
+    void _customEvent_Initialize();
+
+    /// The pass, once a scene: 50 ms after init, in a room on Initialize.
     void placementPass();
     /// One run of the check every second.
     void reinforcementCheck();
@@ -56,6 +60,7 @@ class Design_423_423_EnemyPlacement : public com::corvex::behavior::SceneScript 
     static double item(const runtime::List& items, std::size_t index);
 
 private:
+    bool passRun_ = false;
     bool reinforcementRefused_ = false;
 };
 

@@ -27,6 +27,27 @@ namespace {
 
 constexpr double SET_UP_DELAY = 50;
 
+/// The room's map is still being loaded in chunks: the walls and posts its
+/// placements make are not there yet.
+bool mapLoading() {
+    if (!Script::sceneHasBehavior("Load Meta Scene")) return false;
+    const Dynamic done = Script::getValueForScene("Load Meta Scene", "_LoadingComplete");
+    return done.isBool() && !done.toBool();
+}
+
+/// Runs the set-up 50 ms from now; with `placed`, in a room whose map is
+/// still loading, 50 ms at a time until it has loaded: the walls to set up
+/// are the map's placements, made a chunk a frame.
+void setUpLater(Script& handler, bool placed, const std::function<void()>& setUp) {
+    handler.runLater(SET_UP_DELAY, makeFunction([&handler, placed, setUp](const List&) {
+                         if (placed && mapLoading())
+                             setUpLater(handler, placed, setUp);
+                         else
+                             setUp();
+                     }),
+                     nullptr);
+}
+
 /// The items of a data array, none for an empty text.
 runtime::ListPtr itemsOf(const std::string& text) {
     return text.empty() ? nullptr : Placement::splitDataArray(text);
@@ -54,7 +75,7 @@ void Design_419_419_SpikeballHandler::init() {
     // The spikeballs are its own: made once the map's values have given the
     // data array, which the room's loading does at its start, before the
     // posts that bind them look for them.
-    support::runLaterOnMap(*this, SET_UP_DELAY, false, [this] { setUp(); });
+    setUpLater(*this, false, [this] { setUp(); });
 }
 
 void Design_419_419_SpikeballHandler::forwardMessage(const std::string&) {}
@@ -106,7 +127,7 @@ Design_416_416_ShooterHandler::Design_416_416_ShooterHandler(std::int32_t, Dynam
 }
 
 void Design_416_416_ShooterHandler::init() {
-    support::runLaterOnMap(*this, SET_UP_DELAY, true, [this] { setUp(); });
+    setUpLater(*this, true, [this] { setUp(); });
 }
 
 void Design_416_416_ShooterHandler::forwardMessage(const std::string&) {}

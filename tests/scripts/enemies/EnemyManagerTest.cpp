@@ -369,6 +369,25 @@ TEST_F(EnemyStage, ThePlacementReadsItsDataArrayInRowsOfFive) {
     }
 }
 
+// In a room the placement waits for the room's loading to say that the map
+// has loaded, however long that takes, and places once.
+TEST_F(EnemyStage, InARoomThePlacementComesWhenTheMapHasLoaded) {
+    registered(738);
+    set("Game Timer", runtime::Dynamic(100));
+    attach<HudLines>(nullptr, "Load Meta Scene", "room_test.HudLines", [](HudLines&) {});
+    auto p = attach<scripts::Design_423_423_EnemyPlacement>(
+        nullptr, "Enemy Placement", "scripts.Design_423_423_EnemyPlacement",
+        [](scripts::Design_423_423_EnemyPlacement& p) { p.DataArray = "1,10,20,0,2"; });
+    run(2000);
+    EXPECT_FALSE(traces.contains("Enemy Placement")) << traces.all();
+    p->shoutToScene("_customEvent_Initialize", nullptr);
+    EXPECT_TRUE(traces.contains("no floor for T738 at 10,20 on level 0")) << traces.all();
+    traces.lines.clear();
+    p->shoutToScene("_customEvent_Initialize", nullptr);
+    run(100);
+    EXPECT_TRUE(traces.lines.empty()) << "once a scene: " << traces.all();
+}
+
 // When the time is out, a reinforcement each second with its sound, though
 // the generator's end holds the placement back; none while the game is
 // paused, the time is left or the behaviour is disabled. A room with no
