@@ -86,7 +86,7 @@ protected:
         ASSERT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
     }
 
-    /// New Game from the title, into the hall.
+    /// New Game from the title, the player made in the hall.
     void newGameInTheHall() {
         toTheTitle();
         if (::testing::Test::HasFatalFailure()) return;
