@@ -243,6 +243,24 @@ double brightness(const platform::Image& picture, const platform::Rectangle& r) 
     return n ? sum / double(n) : 0;
 }
 
+/// Expects the frame to show the pixel (x, y) of an actor's picture, of
+/// colour `base` (0xRRGGBB), as its light pictures make it at the light v:
+/// its shadow picture (all 050408) at 1 - v, its light picture's colour
+/// `lit` at v.
+void expectLit(const platform::Image& frame, const com::corvex::models::Actor& image, int x, int y,
+               std::uint32_t base, std::uint32_t lit, double v, const std::string& what) {
+    ASSERT_TRUE(image.currAnimation) << what;
+    const platform::Point at = image.currAnimation->localToGlobal(platform::Point(0, 0));
+    const std::uint32_t c = frame.at(int(std::lround(at.x)) + x, int(std::lround(at.y)) + y);
+    const int shade[3] = {0x05, 0x04, 0x08};
+    for (int k = 0; k < 3; ++k) {
+        const int shift = 16 - 8 * k;
+        EXPECT_NEAR(int((c >> shift) & 0xFF),
+                    e2e::seenChannel(int((base >> shift) & 0xFF), int((lit >> shift) & 0xFF), shade[k], v), 3)
+            << what << ", channel " << k << ", light " << v;
+    }
+}
+
 // The cellar's actors are lit by the lights near them: its two torches and
 // the lamp the player carries. Far from the player the monster engine
 // stands in the torches' glow; as the player comes near it brightens, each
@@ -400,42 +418,15 @@ TEST_F(DarkRoom, TheCellarsActorsAreLitByTheTorchesAndTheLampNearThem) {
         const platform::Point at0 = pictureAt();
         const platform::Image frame = runner->screenshot();
         seen.push_back(brightness(frame, platform::Rectangle(at0.x, at0.y, 24, 14)));
-        // And a pixel of the star's gold ('o' of star.txt and of its light
-        // and shadow pictures).
-        {
-            const auto& anim = star->currAnimation;
-            ASSERT_TRUE(anim);
-            const platform::Point s0 = anim->localToGlobal(platform::Point(0, 0));
-            const std::uint32_t c = frame.at(int(std::lround(s0.x)) + 8, int(std::lround(s0.y)) + 3);
-            const int base[3] = {0xc0, 0x80, 0x20}, lit[3] = {0xe0, 0xba, 0x78}, shade[3] = {0x05, 0x04, 0x08};
-            for (int k = 0; k < 3; ++k)
-                EXPECT_NEAR(int((c >> (16 - 8 * k)) & 0xFF), e2e::seenChannel(base[k], lit[k], shade[k], onTheStar), 3)
-                    << "the star, channel " << k;
-        }
-        // And one of the grate's bars, its light actors' pictures over it.
-        {
-            const auto& anim = iron->currAnimation;
-            ASSERT_TRUE(anim);
-            const platform::Point g0 = anim->localToGlobal(platform::Point(0, 0));
-            const std::uint32_t c = frame.at(int(std::lround(g0.x)) + 32, int(std::lround(g0.y)) + 16);
-            const int base[3] = {0x5a, 0x54, 0x58}, lit[3] = {0xa4, 0x97, 0x87}, shade[3] = {0x05, 0x04, 0x08};
-            for (int k = 0; k < 3; ++k)
-                EXPECT_NEAR(int((c >> (16 - 8 * k)) & 0xFF), e2e::seenChannel(base[k], lit[k], shade[k], onTheGrate), 3)
-                    << "the grate, channel " << k << ", light " << onTheGrate;
-        }
-        // A pixel of each face's metal ('m' of the engine's picture, its
-        // light and shadow pictures' colours) as the frame shows it.
-        for (int face = 0; face < 2; ++face) {
-            const double v = e2e::faceLight(engine, face);
-            const int x = face == 0 ? 6 : 12, y = 1;
-            const std::uint32_t c = frame.at(int(std::lround(at0.x)) + x, int(std::lround(at0.y)) + y);
-            const int base[3] = {0x6e, 0x64, 0x78}, lit[3] = {0xaf, 0x9c, 0x91}, shade[3] = {0x05, 0x04, 0x08};
-            for (int k = 0; k < 3; ++k) {
-                const int got = int((c >> (16 - 8 * k)) & 0xFF);
-                EXPECT_NEAR(got, e2e::seenChannel(base[k], lit[k], shade[k], v), 3)
-                    << "face " << face << ", channel " << k << ", light " << v;
-            }
-        }
+        // A pixel of each lit picture as the frame shows it, in the colours
+        // of the picture and of its light picture: each face's metal of the
+        // engine ('m' of its picture), the star's gold ('o'), a bar of the
+        // grate, whose light and shadow actors lie over it.
+        for (int face = 0; face < 2; ++face)
+            expectLit(frame, *engine, face == 0 ? 6 : 12, 1, 0x6e6478, 0xaf9c91, e2e::faceLight(engine, face),
+                      "the engine's face " + std::to_string(face));
+        expectLit(frame, *star, 8, 3, 0xc08020, 0xe0ba78, onTheStar, "the star");
+        expectLit(frame, *iron, 32, 16, 0x5a5458, 0xa49787, onTheGrate, "the grate");
         EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
     }
     EXPECT_GT(light[1], light[0] + 0.2) << "the lamp nearer";
