@@ -855,7 +855,7 @@ bool MapReader::inSectorGraph(const Element& x) {
     // together once the run ends (any other element, or a link from another
     // node, ends it), so that its list of edges grows once.
     struct Link {
-        ai::GenNodePtr to;
+        ai::GenNode* to;
         double cost;
         std::int32_t color;
         const char* name;
@@ -865,14 +865,14 @@ bool MapReader::inSectorGraph(const Element& x) {
     std::int32_t fromRow = 0, fromCol = 0;
     auto flush = [&] {
         if (run.empty()) return;
-        // Grown as appending would grow it, so that many short runs of one
-        // node (a file that interleaves nodes) cost no more than appending.
+        // The run goes into the graph's array in one piece (a file that
+        // interleaves nodes moves a node's links to the end, growing as
+        // appending would).
         auto& list = from->connections;
-        const std::size_t wanted = list.size() + run.size();
-        if (wanted > list.capacity()) list.reserve(std::max(wanted, 2 * list.capacity()));
-        for (auto& k : run) {
-            ai::GenConnection& connection = from->link(std::move(k.to), k.cost, k.color);
-            if (k.name && *k.name) connection.name = k.name;
+        list.reserve(*from, list.size() + run.size());
+        for (const auto& k : run) {
+            from->link(*k.to, k.cost, k.color);
+            if (k.name && *k.name) list[list.size() - 1]->setName(k.name);
         }
         run.clear();
     };
@@ -922,7 +922,7 @@ bool MapReader::inSectorGraph(const Element& x) {
             const auto& b = stored(tr, tc);
             if (!b) return halt("RHD2", "no ygraphnode at " + rc(tr, tc));
             if (!b->inSectorGraphNode) return halt("RHD4", "null inSectorGraphNode at " + rc(tr, tc));
-            run.push_back({b->inSectorGraphNode, v[4] ? detail::number(v[4]) : 1.0,
+            run.push_back({b->inSectorGraphNode.get(), v[4] ? detail::number(v[4]) : 1.0,
                            v[5] ? detail::integer(v[5]) : 1, v[6]});
         }
     }

@@ -197,10 +197,10 @@ TEST_F(MapReaderTest, InSectorLinksAsWritten) {
         for (std::size_t k = 0; k < expected[i].size(); ++k) {
             const auto& e = expected[i][k];
             const auto& got = *nodes[i]->connections[k];
-            EXPECT_EQ(got.to, nodes[e.to]) << i << "," << k;
-            EXPECT_EQ(got.cost, e.cost) << i << "," << k;
-            EXPECT_EQ(got.color, e.color) << i << "," << k;
-            EXPECT_EQ(got.name, e.name) << i << "," << k;
+            EXPECT_EQ(got.to(), nodes[e.to]) << i << "," << k;
+            EXPECT_EQ(got.cost(), e.cost) << i << "," << k;
+            EXPECT_EQ(got.color(), e.color) << i << "," << k;
+            EXPECT_EQ(got.name(), e.name) << i << "," << k;
         }
     }
     // The second node of the cell is the one it holds.
