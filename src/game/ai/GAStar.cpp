@@ -176,9 +176,9 @@ ListPtr GAStar::findPath(const GenGraphPtr& graph, const GenNodePtr& from, const
             t->openedAt = opened;
             t->searchParent = n;
             t->searchEdge = edge;
-            // Its links, for when it is taken: the node's first line lies
-            // beside the one just read, so the range's place is at hand.
-            if (!outside) __builtin_prefetch(t->connections.data());
+            // Its range of links, for when it is taken (asked for without
+            // waiting for the line that holds it).
+            if (!outside) __builtin_prefetch(&t->connections);
             open.push(f, opened++, t);
         }
     }

@@ -15,248 +15,41 @@ namespace game::ai {
 
 using facade::BrenicIsometric;
 
-namespace {
-
-GenNodePtr held(GenNode* node) {
-    return node ? std::static_pointer_cast<GenNode>(node->shared_from_this()) : nullptr;
-}
-
-std::uint64_t lastStoreId = 0;
-
-}  // namespace
-
 // Edges
 
 GenConnection::GenConnection(std::shared_ptr<GenNode> to, double cost, std::string name, std::int32_t color)
-    : to_(std::move(to)), cost_(cost), color_(color), name_(std::move(name)) {}
+    : linked_(std::move(to), cost, color), name_(std::move(name)) {}
 
 GenConnection::~GenConnection() = default;
 
-const GenLink* GenConnection::link() const { return store_ ? &store_->links[slot_] : nullptr; }
-GenLink* GenConnection::link() { return store_ ? &store_->links[slot_] : nullptr; }
+GenNodePtr GenConnection::to() const { return linked_.to(); }
+void GenConnection::setTo(GenNodePtr node) { linked_.setTo(std::move(node)); }
+double GenConnection::cost() const { return linked_.cost(); }
+void GenConnection::setCost(double value) { linked_.setCost(value); }
+std::int32_t GenConnection::color() const { return linked_.color(); }
+void GenConnection::setColor(std::int32_t value) { linked_.setColor(value); }
 
-GenNodePtr GenConnection::to() const {
-    if (const GenLink* l = link()) return held(l->to);
-    return to_;
-}
-
-void GenConnection::setTo(GenNodePtr node) {
-    if (GenLink* l = link()) {
-        l->to = node.get();
-        store_->hold(node.get());
-    } else {
-        to_ = std::move(node);
-    }
-}
-
-double GenConnection::cost() const {
-    const GenLink* l = link();
-    return l ? l->cost : cost_;
-}
-
-void GenConnection::setCost(double value) {
-    if (GenLink* l = link()) l->cost = value;
-    else cost_ = value;
-}
-
-std::int32_t GenConnection::color() const {
-    const GenLink* l = link();
-    return l ? l->color : color_;
-}
-
-void GenConnection::setColor(std::int32_t value) {
-    if (GenLink* l = link()) l->color = value;
-    else color_ = value;
-}
-
-// The array of links
-
-GenLinkStore::GenLinkStore() : id_(++lastStoreId) {}
-
-GenLinkStore::~GenLinkStore() { clear(); }
-
-void GenLinkStore::hold(GenNode* node) {
-    if (!node || node->heldIn == id_) return;
-    node->heldIn = id_;
-    held_.push_back(held(node));
-}
-
-GenConnectionPtr GenLinkStore::detach(GenLink& link) {
-    GenConnectionPtr o = std::move(objects[link.object - 1]);
-    o->to_ = held(link.to);
-    o->cost_ = link.cost;
-    o->color_ = link.color;
-    o->store_ = nullptr;
-    link.object = 0;
-    return o;
-}
-
-void GenLinkStore::clear() {
-    // Each object keeps the values of its link (the targets still held).
-    std::vector<GenConnectionPtr> released;
-    for (auto& l : links)
-        if (l.object) released.push_back(detach(l));
-    ++generation_;
-    id_ = ++lastStoreId;
-    // Let go last: a node or object freed here may reach this store again,
-    // which is empty by then.
-    auto links0 = std::move(links);
-    auto objects0 = std::move(objects);
-    auto held0 = std::move(held_);
-    links.clear();
-    objects.clear();
-    held_.clear();
-}
-
-// A node's range of links
-
-GenConnections::~GenConnections() { clear(); }
-
-const std::string& GenConnections::nameAt(std::size_t i) const {
-    static const std::string none;
-    const GenLink& l = link(i);
-    return l.object ? store_->objects[l.object - 1]->name() : none;
-}
-
-GenConnectionPtr GenConnections::operator[](std::size_t i) const {
-    GenLink& l = store_->links[first_ + i];
-    if (l.object) return store_->objects[l.object - 1];
-    auto o = std::make_shared<GenConnection>(nullptr, 0.0, std::string(), -1);
-    o->store_ = store_.get();
-    o->slot_ = first_ + std::uint32_t(i);
-    store_->objects.push_back(o);
-    l.object = std::uint32_t(store_->objects.size());
-    return o;
-}
-
-const GenLink* GenConnections::linkTo(const GenNode* node) const {
-    if (!node) return nullptr;
-    const GenLink* l = data();
-    for (std::size_t i = 0, n = size(); i < n; ++i)
-        if (l[i].to == node) return &l[i];
-    return nullptr;
-}
-
-void GenConnections::place(GenNode& self, std::size_t room) {
-    if (!live()) {
-        // A range begins in the store of the node's graph, else in one of
-        // the node's own.
-        std::shared_ptr<GenLinkStore> store;
-        if (auto g = self.owner.lock()) store = g->linkStore();
-        if (!store) store = std::make_shared<GenLinkStore>();
-        store_ = std::move(store);
-        generation_ = store_->generation();
-        first_ = std::uint32_t(store_->links.size());
-        count_ = room_ = 0;
-    }
-    if (room <= room_) return;
-    auto& links = store_->links;
-    if (first_ + room_ == links.size()) {
-        links.resize(first_ + room);
-        room_ = std::uint32_t(room);
-        return;
-    }
-    // Moved to the end of the array, grown at least as appending grows a
-    // list; the room left behind is not used again.
-    room = std::max<std::size_t>(room, 2 * std::size_t(count_));
-    const auto to = std::uint32_t(links.size());
-    links.resize(links.size() + room);
-    for (std::uint32_t i = 0; i < count_; ++i) {
-        GenLink& from = links[first_ + i];
-        links[to + i] = from;
-        if (from.object) store_->objects[from.object - 1]->slot_ = to + i;
-        from = GenLink{};
-    }
-    first_ = to;
-    room_ = std::uint32_t(room);
-}
-
-void GenConnections::reserve(GenNode& self, std::size_t count) {
-    place(self, 0);
-    place(self, count);
-}
-
-GenLink& GenConnections::append(GenNode& self, GenNode* to, double cost, std::int32_t color) {
-    place(self, 0);
-    if (count_ == room_) {
-        if (first_ + room_ == store_->links.size()) {
-            store_->links.emplace_back();
-            ++room_;
-        } else {
-            place(self, std::max<std::size_t>(4, 2 * std::size_t(count_)));
-        }
-    }
-    GenLink& l = store_->links[first_ + count_++];
-    l = GenLink{to, cost, color, 0};
-    store_->hold(to);
-    return l;
-}
-
-void GenConnections::push_back(GenNode& self, const GenConnectionPtr& connection) {
-    if (!connection) return;
-    if (const GenLink* theirs = connection->link()) {
-        // It stands for another link: the new one is a copy with its own
-        // object.
-        const GenLink copy = *theirs;
-        append(self, copy.to, copy.cost, copy.color);
-        if (!connection->name().empty() || connection->doorway()) {
-            auto mine = (*this)[count_ - 1];
-            mine->setName(connection->name());
-            mine->setDoorway(connection->doorway());
-        }
-        return;
-    }
-    GenLink& l = append(self, connection->to_.get(), connection->cost_, connection->color_);
-    connection->store_ = store_.get();
-    connection->slot_ = first_ + count_ - 1;
-    connection->to_.reset();
-    store_->objects.push_back(connection);
-    l.object = std::uint32_t(store_->objects.size());
-}
-
-void GenConnections::clear() {
-    if (!live()) return;
-    // The objects are let go of once the range is empty: freeing one may
-    // free nodes whose ranges lie in the same store.
-    std::vector<GenConnectionPtr> released;
-    for (std::uint32_t i = 0; i < count_; ++i) {
-        GenLink& l = store_->links[first_ + i];
-        if (l.object) released.push_back(store_->detach(l));
-    }
-    count_ = 0;
-    // A node's own store holds only its links: its targets go with them.
-    if (!store_->ofGraph) store_->clear();
-}
-
-void GenConnections::moveInto(const std::shared_ptr<GenLinkStore>& store) {
-    if (!live() || store_ == store || !store) return;
-    const auto from = store_;
-    const std::uint32_t first = first_, count = count_;
-    store_ = store;
-    generation_ = store->generation();
-    first_ = std::uint32_t(store->links.size());
-    count_ = room_ = count;
-    store->links.resize(first_ + count);
-    for (std::uint32_t i = 0; i < count; ++i) {
-        GenLink& l = store->links[first_ + i];
-        l = from->links[first + i];
-        store->hold(l.to);
-        if (l.object) {
-            auto& o = from->objects[l.object - 1];
-            o->store_ = store.get();
-            o->slot_ = first_ + i;
-            store->objects.push_back(std::move(o));
-            l.object = std::uint32_t(store->objects.size());
-            from->links[first + i].object = 0;
-        }
-    }
-    // A node's own store held nothing else.
-    if (!from->ofGraph) from->clear();
+void GenConnection::copyOwnValues(const GenConnection& other) {
+    name_ = other.name_;
+    doorway_ = other.doorway_;
 }
 
 // Nodes
 
 GenNode::GenNode(std::int32_t r, std::int32_t c) : r(r), c(c) {}
+
+GenLinkStore::Ref GenNode::linkHome() const {
+    auto graph = owner.lock();
+    return graph ? graph->linkStore() : GenLinkStore::Ref();
+}
+
+GenLink& GenNode::appendLink(GenNode* target, double cost, std::int32_t colour) {
+    return connections.append([this] { return linkHome(); }, target, cost, colour);
+}
+
+void GenNode::reserveLinks(std::size_t count) {
+    connections.reserve([this] { return linkHome(); }, count);
+}
 
 const GenLink& GenNode::link(GenNode& target, double cost, std::int32_t colour) {
     // Two nodes of one graph share its control block: only nodes whose
@@ -264,7 +57,7 @@ const GenLink& GenNode::link(GenNode& target, double cost, std::int32_t colour) 
     if ((owner.owner_before(target.owner) || target.owner.owner_before(owner)) &&
         owner.lock() != target.owner.lock())
         BrenicIsometric::brenicError("GN00", "nodeA nodeB Graph Mismatch");
-    return connections.append(*this, &target, cost, colour);
+    return appendLink(&target, cost, colour);
 }
 
 GenConnectionPtr GenNode::connectTo(const GenNodePtr& target, double cost, std::int32_t colour) {
@@ -277,8 +70,8 @@ GenConnectionPtr GenNode::connectTo(const GenNodePtr& target, double cost, std::
 }
 
 GenConnectionPtr GenNode::getConnectionToNode(const GenNodePtr& target) const {
-    const GenLink* l = connections.linkTo(target.get());
-    return l ? connections[std::size_t(l - connections.data())] : nullptr;
+    const std::size_t i = connections.find(target.get());
+    return i < connections.size() ? connections[i] : nullptr;
 }
 
 GenConnectionPtr GenNode::connectionTo(const GenNodePtr& other) const { return getConnectionToNode(other); }
@@ -288,7 +81,7 @@ bool GenNode::isConnectedTo(const GenNodePtr& other) const { return connections.
 bool GenNode::uniqueConnectTo(const GenNodePtr& other, double cost) {
     if (!other || isConnectedTo(other)) return false;
     if (other->connections.linkTo(this)) return true;
-    connections.append(*this, other.get(), cost, -1);
+    appendLink(other.get(), cost, -1);
     return false;
 }
 
@@ -308,7 +101,8 @@ void GenNode::setConnectionList(const runtime::ListPtr& list) {
             // nowhere: every walk over the edges passed over it.
             if (auto k = v.objectAs<GenConnection>()) given.push_back(std::move(k));
     connections.clear();
-    for (const auto& k : given) connections.push_back(*this, k);
+    const auto home = linkHome();
+    for (const auto& k : given) connections.push_back(home, k);
 }
 
 // The graph
@@ -330,9 +124,9 @@ GenGraph::~GenGraph() {
     if (links_) links_->clear();
 }
 
-const std::shared_ptr<GenLinkStore>& GenGraph::linkStore() {
+const GenLinkStore::Ref& GenGraph::linkStore() {
     if (!links_) {
-        links_ = std::make_shared<GenLinkStore>();
+        links_ = GenLinkStore::make();
         links_->ofGraph = true;
     }
     return links_;
@@ -385,7 +179,7 @@ GenNodePtr GenGraph::nodeAt(std::int32_t a, std::int32_t b) const {
 
 void GenGraph::connectNode(const GenNodePtr& from, const GenNodePtr& to, double cost) {
     if (!from || !to) return;
-    from->connections.append(*from, to.get(), cost, -1);
+    from->appendLink(to.get(), cost, -1);
 }
 
 void GenGraph::connect(std::int32_t r1, std::int32_t c1, std::int32_t r2, std::int32_t c2, double cost) {

@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/ai/GraphArena.h"
+#include "game/ai/LinkStore.h"
 #include "runtime/Class.h"
 #include "runtime/Dynamic.h"
 #include "runtime/List.h"
@@ -21,30 +23,15 @@ class GenGraph;
 class Doorway;
 class YGraphNode;
 
-class GenLinkStore;
-
-/// One link of a generic graph, by value: its target (held by the store
-/// the link lies in), cost and colour, and the object that stands for it by
-/// name, once one was asked for.
-struct GenLink {
-    GenNode* to = nullptr;
-    double cost = 0;
-    std::int32_t color = -1;
-    /// 1 + the place of its object in the store's `objects`; 0 for none.
-    std::uint32_t object = 0;
-};
-
 /// A directed, weighted edge of a generic graph, as the members reached by
-/// name and the C++ callers that keep an edge see it. While it stands for a
-/// link of a graph (it was made for one, or appended to a node's list) its
-/// target, cost and colour are that link's, read and written in the
-/// graph's array; a connection of no link (made by name, or whose link was
-/// taken away) keeps its own. Its name and doorway are always its own: a
-/// link without either needs no object.
+/// name and the C++ callers that keep an edge see it: the object of a link
+/// of the graph's array (LinkStore.h), its target, cost and colour that
+/// link's. Its name and doorway are its own: a link without them needs no
+/// object.
 class GenConnection : public runtime::Object {
     RUNTIME_CLASS(GenConnection, runtime::Object)
 
-    GenConnection(std::shared_ptr<GenNode> to, double cost, std::string name, std::int32_t color);
+    GenConnection(std::shared_ptr<GenNode> to, double cost, std::string name, std::int32_t color = -1);
     ~GenConnection() override;
 
     std::shared_ptr<GenNode> to() const;
@@ -59,129 +46,24 @@ class GenConnection : public runtime::Object {
     const std::shared_ptr<Doorway>& doorway() const { return doorway_; }
     void setDoorway(std::shared_ptr<Doorway> value) { doorway_ = std::move(value); }
 
-private:
-    friend class GenLinkStore;
-    friend class GenConnections;
-    const GenLink* link() const;
-    GenLink* link();
+    bool hasOwnValues() const { return !name_.empty() || doorway_; }
+    void copyOwnValues(const GenConnection& other);
 
-    // The link it stands for: its store and place there (no store: none).
-    GenLinkStore* store_ = nullptr;
-    std::uint32_t slot_ = 0;
-    // Its own values, while it stands for no link.
-    std::shared_ptr<GenNode> to_;
-    double cost_ = 0;
-    std::int32_t color_ = -1;
+private:
+    template <class, class>
+    friend class LinkStore;
+    template <class, class>
+    friend class LinkRange;
+    LinkedValues<GenNode, GenConnection> linked_;
     std::string name_;
     std::shared_ptr<Doorway> doorway_;
 };
 
 using GenConnectionPtr = std::shared_ptr<GenConnection>;
-
-/// The array of the links of a graph's nodes (or of a node in no graph):
-/// each node's links are one range of `links`, in the order made. The store
-/// holds every node a link of it reaches (as an edge held its target), and
-/// the objects made for its links by name. Shared by the graph and the
-/// nodes whose links it keeps; a graph going away clears it.
-class GenLinkStore {
-public:
-    GenLinkStore();
-    GenLinkStore(const GenLinkStore&) = delete;
-    GenLinkStore& operator=(const GenLinkStore&) = delete;
-    ~GenLinkStore();
-
-    std::vector<GenLink> links;
-    std::vector<GenConnectionPtr> objects;
-    /// A graph's store, not one node's own.
-    bool ofGraph = false;
-
-    /// Keeps the node alive while the store keeps links (once a node).
-    void hold(GenNode* node);
-    /// Drops every link, object (each keeping its values) and held node;
-    /// every range of the store is empty from then on.
-    void clear();
-    /// Counts the clears: a range made before the last one is empty.
-    std::uint32_t generation() const { return generation_; }
-
-private:
-    friend class GenConnections;
-    /// The link's object, given its values and taken out of the store.
-    GenConnectionPtr detach(GenLink& link);
-
-    std::vector<std::shared_ptr<GenNode>> held_;
-    // Tells this store's holds from another's (a node remembers the last
-    // store that holds it); never the same for two stores or two clears.
-    std::uint64_t id_;
-    std::uint32_t generation_ = 0;
-};
-
-/// A node's outgoing edges: a range of its store's array, in the order made.
-/// It answers as the list of edges did: by value (`links`, `data`, the
-/// searches and the map's readers and writers), or as objects (the index
-/// and the iterator make the object of a link on first ask, the same one
-/// ever after).
-class GenConnections {
-public:
-    GenConnections() = default;
-    GenConnections(const GenConnections&) = delete;
-    GenConnections& operator=(const GenConnections&) = delete;
-    ~GenConnections();
-
-    std::size_t size() const { return live() ? count_ : 0; }
-    bool empty() const { return size() == 0; }
-    /// The links by value; valid until a link is added to the same store.
-    const GenLink* data() const { return live() ? store_->links.data() + first_ : nullptr; }
-    const GenLink& link(std::size_t i) const { return store_->links[first_ + i]; }
-    /// The name of a link ("" when it has no object).
-    const std::string& nameAt(std::size_t i) const;
-    /// The object that stands for link i (made on first ask).
-    GenConnectionPtr operator[](std::size_t i) const;
-    GenConnectionPtr front() const { return (*this)[0]; }
-    GenConnectionPtr back() const { return (*this)[size() - 1]; }
-    /// The first link to that node, or null.
-    const GenLink* linkTo(const GenNode* node) const;
-
-    class iterator {
-    public:
-        using value_type = GenConnectionPtr;
-        using difference_type = std::ptrdiff_t;
-        iterator(const GenConnections* list, std::size_t i) : list_(list), i_(i) {}
-        GenConnectionPtr operator*() const { return (*list_)[i_]; }
-        iterator& operator++() {
-            ++i_;
-            return *this;
-        }
-        bool operator!=(const iterator& o) const { return i_ != o.i_; }
-        bool operator==(const iterator& o) const { return i_ == o.i_; }
-
-    private:
-        const GenConnections* list_;
-        std::size_t i_;
-    };
-    iterator begin() const { return {this, 0}; }
-    iterator end() const { return {this, size()}; }
-
-    /// Room for that many links in all, in the store of the node.
-    void reserve(GenNode& self, std::size_t count);
-    /// Appends a link to that target (held by the store), in the store of
-    /// its node (`self`): its graph's, else one of its own.
-    GenLink& append(GenNode& self, GenNode* to, double cost, std::int32_t color);
-    /// Appends the link of that connection: the connection stands for it
-    /// when it stood for none, else the new link takes its values.
-    void push_back(GenNode& self, const GenConnectionPtr& connection);
-    /// Takes every link away (their objects keep their values).
-    void clear();
-    /// Moves the links of a store of their own into that store.
-    void moveInto(const std::shared_ptr<GenLinkStore>& store);
-    const std::shared_ptr<GenLinkStore>& store() const { return store_; }
-
-private:
-    bool live() const { return store_ && store_->generation() == generation_; }
-    void place(GenNode& self, std::size_t room);
-
-    std::shared_ptr<GenLinkStore> store_;
-    std::uint32_t first_ = 0, count_ = 0, room_ = 0, generation_ = 0;
-};
+using GenLink = Link<GenNode>;
+using GenLinkStore = LinkStore<GenNode, GenConnection>;
+/// A node's outgoing edges: a range of its graph's array, in the order made.
+using GenConnections = LinkRange<GenNode, GenConnection>;
 
 /// A node of a generic graph: the sector graph, a sector's cell graph, the
 /// renderer's dependency and overlap graphs.
@@ -224,13 +106,16 @@ class GenNode : public runtime::Object {
     runtime::ObjectPtr sc;
     /// Visit mark of the depth sort.
     std::int32_t markLevel = 0;
-    double depth = -1.0;
     std::int32_t color = -1;
+    double depth = -1.0;
 
     // The depth sort's: which sort last met the node (markLevel counts then).
     std::uint64_t sortId = 0;
-    // The last link store that holds the node (GenLinkStore::hold).
+    // The last link store that holds the node, where, and for how many of
+    // its links (LinkStore::hold).
     std::uint64_t heldIn = 0;
+    std::uint32_t heldAt = 0;
+    std::uint32_t heldLinks = 0;
 
     /// A new edge to the target with that cost and colour, appended and
     /// returned. Nodes of different graphs are reported (GN00) and linked
@@ -251,6 +136,13 @@ class GenNode : public runtime::Object {
     const GenLink& link(const std::shared_ptr<GenNode>& target, double cost, std::int32_t color) {
         return link(*target, cost, color);
     }
+    /// A link without the graphs' check (as `GenGraph.connectNode` makes).
+    GenLink& appendLink(GenNode* target, double cost, std::int32_t color);
+    /// Room for that many links in all.
+    void reserveLinks(std::size_t count);
+    /// The store a range of this node begins in: its graph's (a node's own
+    /// when it is in none).
+    GenLinkStore::Ref linkHome() const;
 
     /// The edges as a list of connections (by name: a copy, as a list is).
     runtime::ListPtr connectionList() const;
@@ -286,7 +178,7 @@ class GenGraph : public runtime::Object {
     GraphArenaPtr arena;
 
     /// The array of its nodes' links (made with the first of them).
-    const std::shared_ptr<GenLinkStore>& linkStore();
+    const GenLinkStore::Ref& linkStore();
 
     /// A new node of the graph at (r, c), made in its arena (not yet added).
     GenNodePtr makeNode(std::int32_t r, std::int32_t c);
@@ -311,7 +203,7 @@ class GenGraph : public runtime::Object {
     std::int32_t growingSquarePartition(std::int32_t minA, std::int32_t minB, std::int32_t maxA, std::int32_t maxB);
 
 private:
-    std::shared_ptr<GenLinkStore> links_;
+    GenLinkStore::Ref links_;
 };
 
 using GenGraphPtr = std::shared_ptr<GenGraph>;

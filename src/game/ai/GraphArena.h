@@ -7,7 +7,7 @@
 
 namespace game::ai {
 
-/// The memory of one graph's nodes and connections. Objects of one size lie
+/// The memory of one graph's nodes (or a map's cells). Objects of one size lie
 /// side by side in the order they were made, whatever else the program
 /// allocates meanwhile, so a search that walks the graph reads packed cache
 /// lines instead of objects strewn among the rest of the heap.

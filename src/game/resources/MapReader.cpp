@@ -869,10 +869,10 @@ bool MapReader::inSectorGraph(const Element& x) {
         // interleaves nodes moves a node's links to the end, growing as
         // appending would).
         auto& list = from->connections;
-        list.reserve(*from, list.size() + run.size());
+        from->reserveLinks(list.size() + run.size());
         for (const auto& k : run) {
             from->link(*k.to, k.cost, k.color);
-            if (k.name && *k.name) list[list.size() - 1]->setName(k.name);
+            if (k.name && *k.name) list.back()->setName(k.name);
         }
         run.clear();
     };

@@ -1,4 +1,4 @@
-// The memory of a graph's nodes and connections: room is handed out packed
+// The memory of a graph's nodes: room is handed out packed
 // and aligned, taken again after a free, and outlives the graph while any
 // of its objects is held.
 
@@ -91,7 +91,11 @@ TEST(GraphArena, AGraphRepaintedManyTimesReusesItsRoom) {
         fill();
     }
     EXPECT_EQ(g.arena->bytesReserved(), reserved);
-    EXPECT_EQ(g.arena->blocksInUse(), 100u + 90u);
+    // The nodes; their links lie in the graph's array, which does not grow
+    // with the rounds either, nor hold the nodes taken away.
+    EXPECT_EQ(g.arena->blocksInUse(), 100u);
+    EXPECT_LE(g.linkStore()->links.size(), 2 * 90u + 64u);
+    EXPECT_LE(g.linkStore()->heldCount(), 2 * 90u);
 }
 
 #if defined(__has_feature)
