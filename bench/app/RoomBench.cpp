@@ -3,12 +3,17 @@
 // its twenty villagers under four lights (three of the map and the lamp),
 // beside a frame of the title in the same run; and the loading of each of
 // the temple's rooms, one chunk a frame, its largest chunk beside the
-// title's frame. Frames are reported as shares of the 15.4 ms frame.
+// title's frame. A frame of the test map "Drill Hall" with its twenty
+// guards awake and pursuing the player, beside the same hall with the
+// guards asleep, and the guards' brains within it. Frames are reported as
+// shares of the 15.4 ms frame; and the dark cellar with the lamp carried,
+// the process's CPU per frame.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -21,11 +26,17 @@
 #include "com/corvex/behavior/Behavior.h"
 #include "com/corvex/behavior/BehaviorManager.h"
 #include "com/corvex/behavior/Script.h"
+#include "com/corvex/models/Actor.h"
+#include "com/corvex/models/actor/Group.h"
+#include "game/actors/StateManager.h"
 #include "game/actors/World.h"
+#include "game/actors/YActor.h"
+#include "game/facade/BrenicEngine.h"
 #include "game/player/Player.h"
 #include "game/resources/ResourceHandler.h"
 #include "platform/storage/SharedObject.h"
 #include "scripts/RoomBehaviors.h"
+#include "scripts/enemies/Design_423_423_EnemyManager.h"
 
 namespace {
 
@@ -58,11 +69,13 @@ std::shared_ptr<scripts::Design_207_207_LoadMetaScene> loader() {
 }
 
 /// The game from its silent boot through the title (whose frame `title`
-/// times) into the room with its player made; null when it did not get
-/// there.
-std::unique_ptr<ScenarioRunner> toTheRoom(const Temp& temp, double& title) {
+/// times) into the room (the game's start map, or the one named) with its
+/// player made; null when it did not get there.
+std::unique_ptr<ScenarioRunner> toTheRoom(const Temp& temp, double& title, const std::string& map = "") {
     platform::SharedObjectStore::get().setDirectory(temp.path / "saves");
-    auto r = std::make_unique<ScenarioRunner>(e2e::copyStartingOn(temp.path, 3), ScenarioRunner::startTheGame, 480, 272);
+    const fs::path game = map.empty() ? e2e::copyStartingOn(temp.path, 3) : e2e::copyStartingOnMap(temp.path, map);
+    if (game.empty()) return nullptr;
+    auto r = std::make_unique<ScenarioRunner>(game, ScenarioRunner::startTheGame, 480, 272);
     if (!r->untilScene(16, 400)) return nullptr;
     r->frames(5);
     r->tap("A");
@@ -101,6 +114,60 @@ void BM_RoomFrame(benchmark::State& state) {
     state.counters["villagers"] = ScenarioRunner::actorCount("Villager");
 }
 BENCHMARK(BM_RoomFrame)->Iterations(10)->Unit(benchmark::kMillisecond);
+
+/// The process's CPU seconds so far (every thread's: the worker pool's too).
+double processSeconds() {
+    timespec ts{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
+}
+
+// The dark cellar with the lamp carried: the lamp taken from its star in
+// the hall, the player made in the cellar's scene and walked about under
+// the lamp, the torches and the window. The process's CPU time per frame
+// (all its threads: the walls are relit on the worker pool) and its wall
+// time, as shares of the frame, beside the title's frame.
+void BM_CellarFrameWithTheLamp(benchmark::State& state) {
+    Temp temp;
+    double title = 0;
+    auto r = toTheRoom(temp, title);
+    if (!r) return state.SkipWithError("the room was not reached");
+    r->frames(60);
+    // The lamp's star gives the lamp, as Enter on it does.
+    (*com::corvex::Engine::engine->gameAttributes)["Has Lamp"] = runtime::Dynamic(true);
+    (*com::corvex::Engine::engine->gameAttributes)["Current Lamp"] = runtime::Dynamic(std::string("Oil Lamp"));
+    if (game::facade::BrenicEngine::countInventoryByName("Oil Lamp") == 0)
+        game::facade::BrenicEngine::addInventoryByName("Oil Lamp");
+    const auto cellar = game::resources::ResourceHandler::getMapData(std::string("Cellar"));
+    if (!cellar) return state.SkipWithError("no cellar");
+    game::actors::World::changeMap(cellar, 3.5 * 32, 2.5 * 32, 0);
+    if (!r->until([] { return game::player::Player::yactor && game::player::Player::yactor->light &&
+                              ScenarioRunner::actorCount("Explorer") == 1; }, 600))
+        return state.SkipWithError("the cellar was not lit");
+    r->frames(60);
+    std::vector<double> cpu, wall;
+    // Down, right, up, left: 30 frames each, so the lamp crosses cells.
+    const char* keys[] = {"DOWN", "RIGHT", "UP", "LEFT"};
+    int k = 0;
+    for (auto _ : state) {
+        r->press(keys[k]);
+        const double c0 = processSeconds();
+        wall.push_back(secondsOf(*r, 30));
+        cpu.push_back((processSeconds() - c0) / 30);
+        r->release(keys[k]);
+        k = (k + 1) % 4;
+    }
+    std::sort(cpu.begin(), cpu.end());
+    std::sort(wall.begin(), wall.end());
+    const double c = cpu[cpu.size() / 2], w = wall[wall.size() / 2];
+    state.counters["cpu_ms"] = c * 1e3;
+    state.counters["wall_ms"] = w * 1e3;
+    state.counters["cpu_share_of_frame"] = c / FRAME_SECONDS;
+    state.counters["wall_share_of_frame"] = w / FRAME_SECONDS;
+    state.counters["title_share_of_frame"] = title / FRAME_SECONDS;
+    state.counters["cpu_to_title"] = title > 0 ? c / title : 0;
+}
+BENCHMARK(BM_CellarFrameWithTheLamp)->Iterations(12)->Unit(benchmark::kMillisecond);
 
 // Each of the temple's rooms loaded as an exit loads it (the world's change
 // of map, the player kept for the next room, the scene reloaded), a chunk
@@ -166,5 +233,133 @@ void BM_RoomLoadingChunks(benchmark::State& state) {
     state.counters["title_share_of_frame"] = title / FRAME_SECONDS;
 }
 BENCHMARK(BM_RoomLoadingChunks)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+using EnemyManager = scripts::Design_423_423_EnemyManager;
+struct Enemy {
+    std::shared_ptr<com::corvex::models::Actor> actor;
+    std::shared_ptr<EnemyManager> brain;
+};
+
+/// The live members of the game's group "Enemies" (9) with their "Enemy
+/// Manager".
+std::vector<Enemy> enemiesOfTheRoom() {
+    std::vector<Enemy> out;
+    auto group = com::corvex::behavior::Script::getActorGroup(9);
+    if (!group || !group->list) return out;
+    for (const auto& v : *group->list) {
+        auto a = v.objectAs<com::corvex::models::Actor>();
+        if (!a || a->dead || a->recycled || !a->behaviors || !a->behaviors->cache) continue;
+        auto it = a->behaviors->cache->find("Enemy Manager");
+        if (it == a->behaviors->cache->end()) continue;
+        auto b = it->second.objectAs<com::corvex::behavior::Behavior>();
+        if (auto em = b ? std::dynamic_pointer_cast<EnemyManager>(b->script) : nullptr) out.push_back({a, em});
+    }
+    return out;
+}
+
+/// Wakes the enemies, as the player's arrival in their sector does; or puts
+/// them to sleep as leaving it does, and stops them where they stand.
+void setAwake(const std::vector<Enemy>& enemies, bool awake) {
+    for (const Enemy& e : enemies) {
+        if (awake) {
+            if (!e.brain->_awake) e.actor->say("Enemy Manager", "_customEvent_awaken", nullptr);
+        } else {
+            e.brain->_awake = false;
+            game::actors::StateManager::forceState(e.actor, std::string("idle"));
+        }
+    }
+}
+
+/// The enemies' brains of one engine step, as their state machines and
+/// listeners run them: each one's contact test and the program its state
+/// runs at every step; with `decide`, the decision each state machine's
+/// tick (one step in ten) fires. Seconds of the thread's CPU per step.
+double brainsStep(const std::vector<Enemy>& enemies, bool decide) {
+    constexpr int REPEATS = 20;
+    const auto t0 = bench::ThreadCpuClock::now();
+    for (int k = 0; k < REPEATS; ++k)
+        for (const Enemy& e : enemies) {
+            const std::string s = game::actors::StateManager::getState(e.actor);
+            if (decide) {
+                if (s == "idle" || s == "walk") e.actor->shout("_customEvent_" + e.brain->_DecisionProgram, nullptr);
+                continue;
+            }
+            e.brain->touchStep();
+            if (s == "walk") e.actor->shout("_customEvent_" + e.brain->_WalkProgram, nullptr);
+            else if (s == "idle" || s == "attack") e.actor->shout("_customEvent_" + e.brain->_StopProgram, nullptr);
+        }
+    return std::chrono::duration<double>(bench::ThreadCpuClock::now() - t0).count() / REPEATS;
+}
+
+void keepThePlayerAlive() {
+    for (const char* name : {"HP", "Max HP"}) com::corvex::behavior::Script::setGameAttribute(name, runtime::Dynamic(1e6));
+}
+
+void BM_EnemiesFrame(benchmark::State& state) {
+    Temp temp;
+    double title = 0;
+    auto r = toTheRoom(temp, title, "Drill Hall");
+    if (!r) return state.SkipWithError("the drill hall was not reached");
+    keepThePlayerAlive();
+    r->frames(30);
+    const auto enemies = enemiesOfTheRoom();
+    if (enemies.size() != 20) return state.SkipWithError("the drill hall holds other than twenty enemies");
+    std::vector<double> awake, asleep, awakeCpu, asleepCpu, steps, decisions;
+    const char* keys[] = {"RIGHT", "LEFT"};
+    int k = 0, round = 0, pursuing = 0, woken = 0;
+    const auto walk = [&](bool brains) {
+        setAwake(enemies, brains);
+        r->press(keys[k]);
+        // A few frames to take up the walk, then the measured ones.
+        r->frames(4);
+        const auto w0 = std::chrono::steady_clock::now();
+        const auto c0 = bench::ThreadCpuClock::now();
+        r->frames(40);
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - w0).count() / 40;
+        const double cpu = std::chrono::duration<double>(bench::ThreadCpuClock::now() - c0).count() / 40;
+        r->release(keys[k]);
+        k = 1 - k;
+        (brains ? awake : asleep).push_back(wall);
+        (brains ? awakeCpu : asleepCpu).push_back(cpu);
+        if (brains) {
+            for (const Enemy& e : enemies) {
+                woken += e.brain->_awake;
+                pursuing += game::actors::StateManager::getState(e.actor) != "idle";
+            }
+            steps.push_back(brainsStep(enemies, false));
+            decisions.push_back(brainsStep(enemies, true));
+        }
+        keepThePlayerAlive();
+    };
+    for (auto _ : state) {
+        // The two sides interleaved, their order alternating.
+        walk(round % 2 == 0);
+        walk(round % 2 != 0);
+        ++round;
+    }
+    if (game::facade::BrenicEngine::errorState())
+        return state.SkipWithError(("the engine reported " + game::facade::BrenicEngine::errorCodes()).c_str());
+    const auto median = [](std::vector<double> v) { return bench::sidebyside_detail::median(std::move(v)); };
+    const double frame = median(awake), base = median(asleep);
+    // Steps and decision ticks of the frame: its period over the engine's
+    // step of 10 ms and over the state machines' tick of 100 ms.
+    const double stepsPerFrame = FRAME_SECONDS / 0.010, ticksPerFrame = FRAME_SECONDS / 0.100;
+    const double brains = median(steps) * stepsPerFrame + median(decisions) * ticksPerFrame;
+    state.counters["awake_ms"] = frame * 1e3;
+    state.counters["asleep_ms"] = base * 1e3;
+    state.counters["awake_share_of_frame"] = frame / FRAME_SECONDS;
+    state.counters["asleep_share_of_frame"] = base / FRAME_SECONDS;
+    state.counters["awake_to_asleep"] = base > 0 ? frame / base : 0;
+    state.counters["awake_cpu_ms"] = median(awakeCpu) * 1e3;
+    state.counters["asleep_cpu_ms"] = median(asleepCpu) * 1e3;
+    state.counters["brains_ms"] = brains * 1e3;
+    state.counters["brains_share_of_frame"] = brains / FRAME_SECONDS;
+    state.counters["brains_step_us"] = median(steps) * 1e6;
+    state.counters["brains_decision_us"] = median(decisions) * 1e6;
+    state.counters["enemies"] = double(enemies.size());
+    state.counters["awake_per_round"] = double(woken) / double(awake.size());
+    state.counters["moving_per_round"] = double(pursuing) / double(awake.size());
+}
+BENCHMARK(BM_EnemiesFrame)->Iterations(8)->Unit(benchmark::kMillisecond);
 
 }  // namespace

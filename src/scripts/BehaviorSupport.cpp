@@ -12,6 +12,7 @@
 #include "com/corvex/models/Actor.h"
 #include "com/corvex/models/GameModel.h"
 #include "com/corvex/models/Scene.h"
+#include "com/corvex/models/actor/Group.h"
 #include "com/corvex/models/scene/Layer.h"
 #include "game/actors/YActor.h"
 #include "game/facade/BrenicEngine.h"
@@ -68,19 +69,36 @@ GridCell cellOfActor(const std::shared_ptr<com::corvex::models::Actor>& a) {
                            BrenicEngine::gridActorPosition(2, a));
 }
 
+LayoutPoint layoutCentre(const std::shared_ptr<com::corvex::models::Actor>& a) {
+    using game::facade::BrenicEngine;
+    if (!a) return {};
+    if (const auto record = std::dynamic_pointer_cast<game::actors::YActor>(a->brenicData); record && record->owner.lock() == a)
+        return {record->gx + BrenicEngine::levelAtGridZ(record->gz) * BrenicEngine::getDimension(0), record->gy};
+    return {a->getX(false) + a->getWidth() * 0.5, a->getY(false) + a->getHeight() * 0.5};
+}
+
+double layoutDistance(const std::shared_ptr<com::corvex::models::Actor>& a,
+                      const std::shared_ptr<com::corvex::models::Actor>& b) {
+    const LayoutPoint p = layoutCentre(a), q = layoutCentre(b);
+    return std::hypot(p.x - q.x, p.y - q.y);
+}
+
 std::shared_ptr<com::corvex::models::Actor> playerWithin(const std::shared_ptr<com::corvex::models::Actor>& self,
                                                          double reach) {
-    using game::facade::BrenicEngine;
     const auto map = game::map::MapNode::currentMap;
     const auto record = game::player::Player::yactor;
     if (!self || !map || !record || record->map.lock() != map) return nullptr;
     const auto player = record->owner.lock();
     if (!player || player == self) return nullptr;
-    const double w = BrenicEngine::getDimension(0);
-    const double px = record->gx + BrenicEngine::levelAtGridZ(record->gz) * w, py = record->gy;
-    const double cx = self->getX(false) + self->getWidth() * 0.5, cy = self->getY(false) + self->getHeight() * 0.5;
-    const double d = std::hypot(px - cx, py - cy);
-    return d < reach ? player : nullptr;
+    return layoutDistance(player, self) < reach ? player : nullptr;
+}
+
+double reportedSector(const std::shared_ptr<com::corvex::models::Actor>& a) {
+    using com::corvex::behavior::Script;
+    const runtime::Dynamic answer =
+        Script::sayToScene("General Game Manager", "_customBlock_GMM_Sector",
+                           std::make_shared<runtime::List>(runtime::List{runtime::Dynamic(runtime::ObjectPtr(a))}));
+    return answer.isNull() ? 0 : numberOf(answer);
 }
 
 bool pressed(const runtime::List& args) { return !args.empty() && args[0].toBool(); }
@@ -143,6 +161,31 @@ void moveToLayerNamed(const std::shared_ptr<com::corvex::models::Actor>& actor, 
     const auto& engine = com::corvex::behavior::Script::engine;
     if (!actor || !engine) return;
     actor->moveToLayer(std::dynamic_pointer_cast<com::corvex::models::scene::Layer>(engine->getLayerByName(layerName)));
+}
+
+std::vector<std::shared_ptr<com::corvex::models::Actor>> liveActors(const runtime::ListPtr& list) {
+    std::vector<std::shared_ptr<com::corvex::models::Actor>> out;
+    if (!list) return out;
+    for (const runtime::Dynamic& v : *list)
+        if (auto a = v.objectAs<com::corvex::models::Actor>(); a && !a->dead && !a->recycled) out.push_back(a);
+    return out;
+}
+
+std::vector<std::shared_ptr<com::corvex::models::Actor>> liveGroupMembers(std::int32_t group) {
+    auto g = com::corvex::behavior::Script::getActorGroup(group);
+    return liveActors(g ? g->list : nullptr);
+}
+
+std::function<void()> whileAlive(const runtime::Object& owner, std::function<void()> f) {
+    std::weak_ptr<const runtime::Object> self = owner.weak_from_this();
+    return [self, f = std::move(f)] {
+        if (auto held = self.lock()) f();
+    };
+}
+
+std::shared_ptr<com::corvex::models::scene::Layer> sceneLayer(std::int32_t id) {
+    auto engine = com::corvex::Engine::engine;
+    return engine ? std::dynamic_pointer_cast<com::corvex::models::scene::Layer>(engine->getLayerById(id)) : nullptr;
 }
 
 }  // namespace scripts::support

@@ -5,11 +5,13 @@
 // number.
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "com/corvex/behavior/Script.h"
 #include "runtime/Dynamic.h"
@@ -20,6 +22,9 @@ class G;
 }
 namespace com::corvex::models {
 class Font;
+}
+namespace com::corvex::models::scene {
+class Layer;
 }
 
 namespace scripts::support {
@@ -52,6 +57,20 @@ GridCell cellOfGridPoint(double gx, double gy, double gz);
 /// The cell of the actor's grid point as the isometric layer gives it.
 GridCell cellOfActor(const std::shared_ptr<com::corvex::models::Actor>& a);
 
+/// A point of the scene's layout.
+struct LayoutPoint {
+    double x = 0, y = 0;
+};
+/// An actor's centre in the scene's layout, where the world's actors lie
+/// and the levels stand side by side, one grid width each: the centre of its
+/// engine actor, or, for an actor a game record places (the player), the
+/// record's grid point moved into its level's strip, since that engine actor
+/// is drawn at its place on the screen, never in the layout.
+LayoutPoint layoutCentre(const std::shared_ptr<com::corvex::models::Actor>& a);
+/// The distance between two actors' centres in the scene's layout.
+double layoutDistance(const std::shared_ptr<com::corvex::models::Actor>& a,
+                      const std::shared_ptr<com::corvex::models::Actor>& b);
+
 /// The player's engine actor when the player stands nearer than `reach`
 /// scene pixels to the centre of `self` in the scene's layout, where the
 /// world's actors lie and the levels stand side by side, one grid width
@@ -60,6 +79,10 @@ GridCell cellOfActor(const std::shared_ptr<com::corvex::models::Actor>& a);
 /// for their contact. The player counts at its game record's grid point.
 std::shared_ptr<com::corvex::models::Actor> playerWithin(const std::shared_ptr<com::corvex::models::Actor>& self,
                                                          double reach);
+
+/// The sector that the scene's "General Game Manager" reports for the
+/// actor (its block GMM_Sector), read as a number; 0 when nothing answers.
+double reportedSector(const std::shared_ptr<com::corvex::models::Actor>& a);
 
 /// A key-state listener's arguments: the control went down in this step.
 bool pressed(const runtime::List& args);
@@ -96,5 +119,19 @@ void moveToLayerNamed(const std::shared_ptr<com::corvex::models::Actor>& actor, 
 /// The scene of that number by ID through the game model, switched to with
 /// fades of `seconds` out and in (colour 0x000000).
 void fadeToScene(std::int32_t number, double seconds, std::int32_t colour = 0x000000);
+
+/// The actors of a list of actors (a group's members, the actors of a type)
+/// that are there and neither dead nor recycled, as the list holds them now.
+std::vector<std::shared_ptr<com::corvex::models::Actor>> liveActors(const runtime::ListPtr& list);
+/// The live members of the actor group of that ID.
+std::vector<std::shared_ptr<com::corvex::models::Actor>> liveGroupMembers(std::int32_t group);
+
+/// A function for a holder that may outlive the behaviour (an element of the
+/// interface toolkit): it does nothing once `owner` is gone.
+std::function<void()> whileAlive(const runtime::Object& owner, std::function<void()> f);
+
+/// The running scene's layer of that ID as the image operations take it,
+/// or null (no engine, or a background layer).
+std::shared_ptr<com::corvex::models::scene::Layer> sceneLayer(std::int32_t id);
 
 }  // namespace scripts::support

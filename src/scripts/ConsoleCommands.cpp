@@ -188,10 +188,16 @@ bool Design_202_202_LoadGameBehavior::hasArgument(const std::string& missing) {
     return false;
 }
 
+std::string Design_202_202_LoadGameBehavior::wordsFrom(std::size_t k) const {
+    std::string words;
+    for (std::size_t i = k; i < wordCount(); ++i) words += (i > k ? " " : "") + argument(i);
+    return words;
+}
+
 void Design_202_202_LoadGameBehavior::chooseMap() {
     BrenicEngine::resetErrors();
     setGameAttribute("Custom Launch", Dynamic(false));
-    setGameAttribute("maptoload", Dynamic(argument(1)));
+    setGameAttribute("maptoload", Dynamic(wordsFrom(1)));
 }
 
 void Design_202_202_LoadGameBehavior::notOpened(const std::string& otherwise) {
@@ -214,9 +220,7 @@ void Design_202_202_LoadGameBehavior::startLaunch(const std::string& label) {
 void Design_202_202_LoadGameBehavior::_customEvent_launch() {
     _ValidCommand = true;
     startLaunch("Temple of Orvane");
-    std::string game;
-    for (std::size_t k = 1; k < wordCount(); ++k) game += (k > 1 ? " " : "") + argument(k);
-    setGameAttribute("Game", Dynamic(wordCount() < 2 ? std::string("ZEK") : game));
+    setGameAttribute("Game", Dynamic(wordCount() < 2 ? std::string("ZEK") : wordsFrom(1)));
     runLater(500, runtime::makeFunction([this](const List&) {
                  const std::string name = getGameAttribute("Game").toText();
                  if (BrenicEngine::beginGame(name)) {
@@ -241,11 +245,12 @@ void Design_202_202_LoadGameBehavior::_customEvent_edmap() {
         _customBlock_lgb_append("Library " + inQuotes("editor") + " not found.");
         return;
     }
-    if (!acceptedName(argument(1))) return;
+    if (!acceptedName(wordsFrom(1))) return;
     chooseMap();
     BrenicEngine::closeMap(true);
     if (BrenicEngine::setCurrentMap(getGameAttribute("maptoload").toText())) {
-        if (argument(1) != "new" && argument(1) != "NEW") {
+        const std::string name = wordsFrom(1);
+        if (name != "new" && name != "NEW") {
             _Closing = true;
             loadingLine("Map Editor");
             switchLater(500, 27, 0.5, 0.1);
@@ -261,7 +266,7 @@ void Design_202_202_LoadGameBehavior::_customEvent_edmap() {
 void Design_202_202_LoadGameBehavior::_customEvent_vmap() {
     _ValidCommand = true;
     if (!hasArgument("View what map?")) return;
-    if (!acceptedName(argument(1))) return;
+    if (!acceptedName(wordsFrom(1))) return;
     chooseMap();
     _Closing = true;
     loadingLine("Map Viewer");
@@ -297,7 +302,7 @@ void Design_202_202_LoadGameBehavior::_customEvent_ysedit() {
 void Design_202_202_LoadGameBehavior::_customEvent_bake() {
     _ValidCommand = true;
     if (!hasArgument("Specify map name.")) return;
-    if (!acceptedName(argument(1))) return;
+    if (!acceptedName(wordsFrom(1))) return;
     chooseMap();
     if (BrenicEngine::setCurrentMap(getGameAttribute("maptoload").toText())) {
         _customBlock_lgb_append("Working...");
@@ -329,6 +334,33 @@ void Design_202_202_LoadGameBehavior::_customEvent_bresenham() {
     _ValidCommand = true;
     startLaunch("Bresenham Super Test");
     switchLater(500, 17, 0.5, 0.1);
+}
+
+// The isometric engine's test scenes, which no other scene leads to, each
+// opened as the other test benches are.
+
+void Design_202_202_LoadGameBehavior::_customEvent_ltest() {
+    _ValidCommand = true;
+    startLaunch("Lighting Test");
+    switchLater(500, 42, 0.5, 0.1);
+}
+
+void Design_202_202_LoadGameBehavior::_customEvent_ptest() {
+    _ValidCommand = true;
+    startLaunch("Physics Test");
+    switchLater(500, 43, 0.5, 0.1);
+}
+
+void Design_202_202_LoadGameBehavior::_customEvent_rtest() {
+    _ValidCommand = true;
+    startLaunch("Light Refresh Test");
+    switchLater(500, 44, 0.5, 0.1);
+}
+
+void Design_202_202_LoadGameBehavior::_customEvent_ctest() {
+    _ValidCommand = true;
+    startLaunch("Camera Test");
+    switchLater(500, 45, 0.5, 0.1);
 }
 
 }  // namespace scripts

@@ -1,11 +1,15 @@
 #include "scripts/Design_202_202_LoadGameBehavior.h"
 
 #include <algorithm>
+#include <functional>
+#include <vector>
 
 #include "com/corvex/Engine.h"
 #include "com/corvex/graphics/G.h"
 #include "com/corvex/models/Font.h"
+#include "game/editor/MapEditor.h"
 #include "game/facade/BrenicEngine.h"
+#include "game/resources/ResourceHandler.h"
 #include "game/ui/ColorConvert.h"
 #include "game/ui/InterfaceManager.h"
 #include "platform/display/Event.h"
@@ -26,7 +30,7 @@ using support::enabled;
 namespace {
 
 constexpr const char* SELF = "Load Game Behavior";
-constexpr const char* INDEX = "brenic.xml";
+constexpr const char* INDEX = game::resources::ResourceHandler::MASTER_INDEX;
 constexpr const char* EDITOR_LIBRARY = "editor.xml";
 constexpr const char* CREDITS[] = {"Brenic Engine", "Temple of Orvane"};
 
@@ -136,6 +140,14 @@ namespace {
 /// The words of a text split at every single blank (two blanks give an
 /// empty word between them).
 runtime::ListPtr splitAtBlanks(const std::string& text) { return support::split(text, ' '); }
+
+/// The map editor's set-up stages of a new map, which the dialogue's
+/// questions follow.
+using game::editor::MapEditor;
+constexpr std::int32_t NEW_MAP_NAME = MapEditor::MAP_LOAD_LEVEL_NEW;
+constexpr std::int32_t NEW_MAP_DIMENSIONS = MapEditor::MAP_LOAD_LEVEL_SET_DIM;
+constexpr std::int32_t NEW_MAP_TILES = MapEditor::MAP_LOAD_LEVEL_SET_TILE;
+constexpr std::int32_t NEW_MAP_READY = MapEditor::MAP_LOAD_LEVEL_CAN_EDIT;
 
 std::string lowerCase(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
@@ -378,8 +390,60 @@ void Design_202_202_LoadGameBehavior::_customEvent_AutoExecute() {
 }
 
 void Design_202_202_LoadGameBehavior::_customEvent_NewMapParser() {
-    _customBlock_lgb_append("Cancel new map.");
-    _EnterBehavior = "CommandParser";
+    const std::string line = _MessagesList && !_MessagesList->empty() ? _MessagesList->back().toText() : "";
+    _Command = splitAtBlanks(line.size() > 3 ? line.substr(3) : std::string());
+    const std::string word = argument(0);
+    if (word.empty()) {
+        _customBlock_lgb_append("Cancel new map.");
+        _EnterBehavior = "CommandParser";
+        say("_customEvent_ResetPrompt");
+        return;
+    }
+    // The parts of a size answer, each a whole number.
+    auto parts = [this, &word](std::size_t wanted, const std::function<void(const std::vector<std::int32_t>&)>& set) {
+        _SubCommand = support::split(word, ',');
+        if (_SubCommand->size() != wanted) {
+            _customBlock_lgb_append("Not the correct format.");
+            return;
+        }
+        std::vector<std::int32_t> values;
+        for (const auto& p : *_SubCommand) values.push_back(runtime::readLeadingInt(p.toText()));
+        set(values);
+    };
+    switch (BrenicEngine::mapEditorLoadLevel()) {
+        case NEW_MAP_NAME: BrenicEngine::setMapName(word); break;
+        case NEW_MAP_DIMENSIONS:
+            parts(3, [](const std::vector<std::int32_t>& v) { BrenicEngine::setMapDimensions(v[0], v[1], v[2]); });
+            break;
+        case NEW_MAP_TILES:
+            parts(2, [](const std::vector<std::int32_t>& v) { BrenicEngine::setTileDimensions(v[0], v[1]); });
+            break;
+        default: break;
+    }
+    if (BrenicEngine::errorState()) {
+        appendErrors();
+        BrenicEngine::resetErrors();
+        say("_customEvent_ResetPrompt");
+        return;
+    }
+    switch (BrenicEngine::mapEditorLoadLevel()) {
+        case NEW_MAP_NAME: _customBlock_lgb_append("Enter the (ID) name of the map."); break;
+        case NEW_MAP_DIMENSIONS:
+            _customBlock_lgb_append("Enter the dimensions of the map.");
+            _customBlock_lgb_append("Like this: rows,columns,levels");
+            break;
+        case NEW_MAP_TILES:
+            _customBlock_lgb_append("Enter the tile dimensions of the map.");
+            _customBlock_lgb_append("Like this: tilesize,tiledepth");
+            break;
+        case NEW_MAP_READY:
+            _customBlock_lgb_append("OK, got it.");
+            _Closing = true;
+            loadingLine("Map Editor");
+            switchLater(500, 27, 0.5, 0.1);
+            return;
+        default: break;
+    }
     say("_customEvent_ResetPrompt");
 }
 
@@ -447,6 +511,10 @@ RUNTIME_CLASS_TABLE(Design_202_202_LoadGameBehavior, "scripts.Design_202_202_Loa
     RUNTIME_METHOD(_customEvent_gtest)
     RUNTIME_METHOD(_customEvent_stest)
     RUNTIME_METHOD(_customEvent_bresenham)
+    RUNTIME_METHOD(_customEvent_ltest)
+    RUNTIME_METHOD(_customEvent_ptest)
+    RUNTIME_METHOD(_customEvent_rtest)
+    RUNTIME_METHOD(_customEvent_ctest)
     RUNTIME_CONSTRUCTOR(std::int32_t, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_202_202_LoadGameBehavior)
 

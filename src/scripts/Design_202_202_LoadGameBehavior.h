@@ -19,8 +19,10 @@ namespace scripts {
 ///
 /// The commands (ConsoleCommands.cpp): help, cd, ls, import, errors, play,
 /// exit, reboot, resize and two unlisted switches stay in the console;
-/// launch, edmap, vmap, view, ysedit, gtest, stest and bresenham open
-/// another scene, and bake builds and saves a map.
+/// launch, edmap, vmap, view, ysedit, gtest, stest, bresenham and the
+/// isometric tests ltest, ptest, rtest and ctest open another scene, and
+/// bake builds and saves a map. A map's or a game's name is the rest of the
+/// line. "edmap NEW" leads through the new-map dialogue first.
 class Design_202_202_LoadGameBehavior : public com::corvex::behavior::SceneScript {
     RUNTIME_CLASS(Design_202_202_LoadGameBehavior, SceneScript)
 
@@ -76,8 +78,10 @@ class Design_202_202_LoadGameBehavior : public com::corvex::behavior::SceneScrip
     void _customEvent_ProcessMaps();
     void _customEvent_LoadComplete();
     void _customEvent_AutoExecute();
-    /// The new-map dialogue: only reached once the map editor has opened a
-    /// new map, which it cannot in this build; the answer ends the dialogue.
+    /// The new-map dialogue, one answer per Enter: the new map's name, its
+    /// rows, columns and levels, then its tile size and depth, each handed
+    /// to the map editor, whose set-up stage says which question is open;
+    /// then the map editor's scene. An empty answer ends it.
     void _customEvent_NewMapParser();
 
     // The commands that stay in the console.
@@ -103,6 +107,12 @@ class Design_202_202_LoadGameBehavior : public com::corvex::behavior::SceneScrip
     void _customEvent_gtest();
     void _customEvent_stest();
     void _customEvent_bresenham();
+    // The isometric engine's test scenes: lights, physics, relighting and
+    // the camera.
+    void _customEvent_ltest();
+    void _customEvent_ptest();
+    void _customEvent_rtest();
+    void _customEvent_ctest();
 
     /// One drawn frame: the header and output lines (or, silent, the error
     /// scene's switch), then the queue step.
@@ -132,6 +142,9 @@ class Design_202_202_LoadGameBehavior : public com::corvex::behavior::SceneScrip
     /// The line holds an argument after the command word; else the line
     /// `missing` is output.
     bool hasArgument(const std::string& missing);
+    /// The words of the last command line from word k on, joined by single
+    /// blanks: a map or game name may hold blanks ("Room A").
+    std::string wordsFrom(std::size_t k) const;
     /// The map commands' start: errors reset, "Custom Launch" false and
     /// "maptoload" the map's name.
     void chooseMap();

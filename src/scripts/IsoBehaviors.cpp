@@ -206,6 +206,12 @@ void Design_285_285_IsometricPhysics::forwardMessage(const std::string&) {}
 void Design_285_285_IsometricPhysics::_customEvent_EnableGravity() {
     RUNTIME_TRACE("EnableGravity");
     _GravityReady = true;
+    // The engine's z gravity is 0 until set, and nothing in a room sets it:
+    // the room's free actors with z gravity would hang where they stand, and
+    // none would ever stand on a floor to jump from. The scene pulls with
+    // its own "Gravity"; the engine's x and y gravity stay as they are.
+    BrenicEngine::setIsometricGravity(BrenicEngine::getIsometricGravity(0), BrenicEngine::getIsometricGravity(1),
+                                      _Gravity);
 }
 
 void Design_285_285_IsometricPhysics::_customEvent_EnableVelocity() {

@@ -103,9 +103,10 @@ private:
 };
 
 /// The scene's z physics: each update step, unless paused, the gravity
-/// iteration (while "Gravity Ready", switched on by EnableGravity) and then
-/// the velocity iteration (while "Velocity Ready", switched on by
-/// EnableVelocity). The level loading shouts both once the map is loaded.
+/// iteration (while "Gravity Ready", switched on by EnableGravity, which
+/// also makes "Gravity" the engine's z gravity) and then the velocity
+/// iteration (while "Velocity Ready", switched on by EnableVelocity). The
+/// level loading shouts both once the map is loaded.
 class Design_285_285_IsometricPhysics : public com::corvex::behavior::SceneScript {
     RUNTIME_CLASS(Design_285_285_IsometricPhysics, SceneScript)
     Design_285_285_IsometricPhysics(std::int32_t, runtime::Dynamic);

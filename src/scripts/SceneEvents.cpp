@@ -8,7 +8,7 @@ namespace scripts {
 
 namespace {
 
-enum class Input { Mouse, Key, Timer };
+enum class Input { Mouse, Key, Timer, Escape };
 
 /// The sheets that act: their inputs in the order `init` registers them,
 /// the timer's delay, the next scene and the entering crossfade.
@@ -28,6 +28,9 @@ const Acting acting[] = {
     {16, {Input::Key, Input::Mouse, Input::Timer}, 3, 4500.0, 15, 0.01},
     {23, {Input::Key, Input::Mouse}, 2, 0, 9, 0.5},
     {32, {Input::Key, Input::Mouse}, 2, 0, 15, 0.01},
+    {43, {Input::Escape}, 1, 0, 6, 0.25},
+    {44, {Input::Escape}, 1, 0, 6, 0.25},
+    {45, {Input::Escape}, 1, 0, 6, 0.25},
 };
 
 const Acting* rowOf(std::int32_t scene) {
@@ -47,6 +50,11 @@ void SceneEventSheet::init() {
             case Input::Mouse: addMousePressedListener(handler); break;
             case Input::Key: addAnyKeyPressedListener(handler); break;
             case Input::Timer: runLater(row->timerMs, handler, nullptr); break;
+            case Input::Escape:
+                addKeyStateListener("escape", runtime::makeFunction([this](const runtime::List& args) {
+                                        if (support::pressed(args)) moveOn();
+                                    }));
+                break;
         }
     }
 }

@@ -93,7 +93,7 @@ const Item ITEMS[] = {
     {"E", "Has Shield", "You found a shield.", "This should help protect you from damage.", "Round Shield"},
     {"F", "Has Bow", nullptr, nullptr, "Bow"},
     {"G", "Has Arrows", nullptr, nullptr, "Arrows"},
-    {"H", "Has Lamp", "You found a lamp!", "You can now see in dark areas."},
+    {"H", "Has Lamp", "You found a lamp!", "You can now see in dark areas.", "Oil Lamp"},
     {"I", "Has Wand", "You found a magic wand!", "What does it do?"},
     {"J", "Has Necklace", "You found a pearl necklace!", nullptr},
     {"K", "Has Emerald", "You found the Emerald of Orvane!", nullptr},
@@ -179,6 +179,10 @@ void Design_332_332_StarTileManager::_customEvent_GetItem() {
             // defines no such object has only the game attribute.
             if (item->object && game::resources::ResourceHandler::getObject(std::string(item->object)))
                 BrenicEngine::addInventoryByName(item->object);
+            // The lamp found is the lamp in use: nothing else names the
+            // "Current Lamp" the player's lamp burns and lights by.
+            if (letter == "H" && item->object)
+                setGameAttribute("Current Lamp", Dynamic(std::string(item->object)));
         }
     }
     sfx(787);

@@ -142,9 +142,7 @@ void Design_644_644_CameraFollow::init() {
 void Design_644_644_CameraFollow::forwardMessage(const std::string&) {}
 
 void Design_644_644_CameraFollow::obtainSector() {
-    const Dynamic answer = sayToScene("General Game Manager", "_customBlock_GMM_Sector",
-                                      std::make_shared<List>(List{Dynamic(runtime::ObjectPtr(actor.lock()))}));
-    _sector = answer.isNull() ? 0 : numberOf(answer);
+    _sector = support::reportedSector(actor.lock());
 }
 
 void Design_644_644_CameraFollow::settled() {

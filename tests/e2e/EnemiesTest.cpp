@@ -1,15 +1,15 @@
 // The enemies of the guard room played on the isometric game: the room made
 // the game's start map, the player arriving in the antechamber wakes its
 // guards; the guard behind the dais comes round it by the planned path and
-// its strikes cost hit points; the sword kills it and the death handler
-// recycles it; the archer's bolt hits the player and the player's arrow an
-// enemy; reinforcements come when the time runs out; a fight lost on the
-// last life ends the game.
+// its strikes cost hit points; the rack's sword, equipped from the
+// inventory, kills it and the death handler recycles it; the archer's bolt
+// hits the player and the player's arrow an enemy; a bolt shot at a wall
+// bursts there; reinforcements come when the time runs out; a fight lost on
+// the last life ends the game.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -76,13 +76,8 @@ protected:
 
     /// New Game into the guard room, made the start map.
     void inTheGuardRoom() {
-        const fs::path game = e2e::copyStartingOn(copies.path(), 3);
-        const fs::path games = game / "assets/data/games.xml";
-        std::string text = e2e::fileText(games);
-        const std::string from = "startMap=\"Room A\"";
-        ASSERT_NE(text.find(from), std::string::npos);
-        text.replace(text.find(from), from.size(), "startMap=\"Guard Room\"");
-        std::ofstream(games) << text;
+        const fs::path game = e2e::copyStartingOnMap(copies.path(), "Guard Room");
+        ASSERT_FALSE(game.empty());
         runner = std::make_unique<ScenarioRunner>(game, ScenarioRunner::startTheGame, 480, 272);
         ASSERT_TRUE(runner->untilScene(16, 400));
         runner->frames(5);
@@ -95,6 +90,10 @@ protected:
             << BrenicEngine::errorCodes();
         ASSERT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
     }
+
+    /// The guard room with the archer alone, at (ax, ay) of level 0, sure to
+    /// shoot at the player, who stands at (px, py).
+    ActorPtr archerShooting(double ax, double ay, double px, double py);
 
     e2e::TempFolder copies;
     e2e::TempFolder saves;
@@ -110,6 +109,19 @@ void without(std::initializer_list<const char*> types) {
 /// Puts an actor's record at a grid point of level 0.
 void put(const ActorPtr& a, double gx, double gy) {
     if (auto r = recordOf(a)) r->set_gx(gx), r->set_gy(gy);
+}
+
+ActorPtr Enemies::archerShooting(double ax, double ay, double px, double py) {
+    inTheGuardRoom();
+    if (HasFatalFailure()) return nullptr;
+    without({"Sentry", "Guard"});
+    const ActorPtr archer = first("Archer");
+    if (!archer) return nullptr;
+    archer->setValue("Enemy Manager", "_ShootProbability", runtime::Dynamic(1.0));
+    put(archer, ax, ay);
+    if (auto me = player()) me->set_gx(px), me->set_gy(py);
+    runner->frames(2);
+    return archer;
 }
 
 // The guard behind the dais wakes as the player arrives, comes round the
@@ -140,43 +152,12 @@ TEST_F(Enemies, TheGuardWakesComesRoundTheDaisAndStrikes) {
     EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
 }
 
-// The sword (action2) kills the guard before it: the death handler spins
-// it, and a second later it is gone from the room.
-TEST_F(Enemies, TheSwordKillsTheGuardAndTheDeathHandlerTakesIt) {
-    inTheGuardRoom();
-    if (HasFatalFailure()) return;
-    without({"Sentry", "Archer"});
-    // As the inventory's equipped sword gives them.
-    for (const auto& [name, value] : std::initializer_list<std::pair<const char*, double>>{
-             {"Wielded Mean", 12}, {"Wielded STD", 0}, {"Attack Time", 0.3}, {"Move Points Required", 1}})
-        Script::setGameAttribute(name, runtime::Dynamic(value));
-    Script::setGameAttribute("Weapon Equipped", runtime::Dynamic(true));
-    const ActorPtr guard = first("Guard");
-    ASSERT_TRUE(guard);
-    runner->frames(10);
-    put(guard, player()->gx, player()->gy + 10);  // where the player faces ("1", down the screen)
-    runner->frames(1);
-    const double mv = ScenarioRunner::gameAttribute("MV").toFloat();
-    runner->tap("S");
-    ASSERT_TRUE(runner->until([&] { return guard->getValue("Enemy Handler", "_Dying").toBool(); }, 60))
-        << "the blow kills the guard, HP " << em(guard, "_HP").toFloat();
-    EXPECT_LT(ScenarioRunner::gameAttribute("MV").toFloat(), mv) << "the blow spends movement points";
-    EXPECT_TRUE(runner->until([&] { return guard->recycled; }, 90)) << "recycled a second later";
-    EXPECT_TRUE(actorsOf("Guard").empty());
-}
-
 // The archer's bolt flies along the row and hurts the player; the player's
 // arrow, shot back the same way, kills the archer.
 TEST_F(Enemies, TheArchersBoltAndThePlayersArrowHit) {
-    inTheGuardRoom();
+    const ActorPtr archer = archerShooting(16, 48, 150, 48);
     if (HasFatalFailure()) return;
-    without({"Sentry", "Guard"});
-    const ActorPtr archer = first("Archer");
     ASSERT_TRUE(archer);
-    archer->setValue("Enemy Manager", "_ShootProbability", runtime::Dynamic(1.0));
-    put(archer, 16, 48);
-    if (auto me = player()) me->set_gx(150), me->set_gy(48);
-    runner->frames(2);
     const double before = hp();
     ASSERT_TRUE(runner->until([&] { return hp() < before; }, 400)) << "a bolt hits the player";
     EXPECT_EQ(before - hp(), 2) << "its Damage Points";
@@ -190,6 +171,35 @@ TEST_F(Enemies, TheArchersBoltAndThePlayersArrowHit) {
     runner->tap("D");
     EXPECT_TRUE(runner->until([&] { return archer->getValue("Enemy Handler", "_Dying").toBool(); }, 200))
         << "the arrow kills the archer, HP " << em(archer, "_HP").toFloat();
+}
+
+// A bolt shot at a wall (the dais's west face, between the archer and the
+// player) bursts there at once, long before its two seconds of flight run
+// out, and no bolt is left at the wall to hurt the player who walks up to it.
+TEST_F(Enemies, ABoltShotAtAWallIsGoneAtOnce) {
+    const ActorPtr archer = archerShooting(TILE / 2, TILE * 2.5, TILE * 5.5, TILE * 2.5);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(archer);
+    const double before = hp();
+    ActorPtr bolt;
+    ASSERT_TRUE(runner->until([&] { return bool(bolt = first("Bolt")); }, 400)) << "the archer shoots";
+    archer->setValue("Enemy Manager", "_ShootProbability", runtime::Dynamic(0.0));
+    double reached = 0;
+    int flight = 0;
+    for (; flight < 40 && !bolt->recycled; ++flight) {
+        if (const auto r = recordOf(bolt)) reached = r->gx;
+        runner->frames(1);
+    }
+    EXPECT_TRUE(bolt->recycled) << "gone at the wall, not at its expiry";
+    EXPECT_GT(reached, TILE * 1.5) << "it flew up to the dais";
+    EXPECT_LT(reached, TILE * 2) << "and no farther";
+    // Up to the wall where it burst, well within the bolt's two seconds:
+    // nothing is left there to hurt the player.
+    if (auto me = player()) me->set_gx(TILE * 1.75), me->set_gy(TILE * 2.5);
+    runner->frames(30);
+    EXPECT_EQ(hp(), before);
+    EXPECT_TRUE(actorsOf("Bolt").empty());
+    EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
 }
 
 // Once the game's time has run out the placement sends a temple guard onto
@@ -216,9 +226,11 @@ TEST_F(Enemies, AFightLostOnTheLastLifeEndsTheGame) {
     EXPECT_TRUE(runner->untilScene(9, 2000)) << "in scene " << ScenarioRunner::sceneID() << ", HP " << hp();
 }
 
-// The rack's sword, equipped from the inventory, is the weapon the strike
-// uses: the guard set before the player loses hit points to the blow.
-TEST_F(Enemies, TheRacksSwordEquippedInTheInventoryWoundsTheGuard) {
+// The rack's sword, taken with Enter and equipped from the inventory, is
+// the weapon the strike uses: its blows (action2) wound the guard set
+// before the player and kill it, the death handler spins it, and a second
+// later it is gone from the room.
+TEST_F(Enemies, TheRacksSwordEquippedKillsTheGuardAndTheDeathHandlerTakesIt) {
     inTheGuardRoom();
     if (HasFatalFailure()) return;
     without({"Sentry", "Archer"});
@@ -242,13 +254,24 @@ TEST_F(Enemies, TheRacksSwordEquippedInTheInventoryWoundsTheGuard) {
     EXPECT_EQ(ScenarioRunner::gameAttribute("Wielded Mean").toFloat(), 4) << "the sword's own numbers";
     // Out of the rack's "item" state (and any blow of the guard, which is awake).
     const auto state = [] { return game::actors::StateManager::getState(player()->ownerActor()); };
-    ASSERT_TRUE(runner->until([&] { return state() == "idle" || state() == "walk"; }, 300)) << state();
-    put(guard, player()->gx, player()->gy + 10);  // where the player faces
-    runner->frames(1);
-    const double before = em(guard, "_HP").toFloat();
-    runner->tap("S");
-    EXPECT_TRUE(runner->until([&] { return em(guard, "_HP").toFloat() < before; }, 60))
-        << "the blow wounds the guard, HP " << em(guard, "_HP").toFloat() << ", the player " << state();
+    const auto ready = [&] { return runner->until([&] { return state() == "idle" || state() == "walk"; }, 300); };
+    ASSERT_TRUE(ready()) << state();
+    const double mv = ScenarioRunner::gameAttribute("MV").toFloat();
+    bool wounded = false;
+    for (int blow = 0; blow < 6 && !guard->getValue("Enemy Handler", "_Dying").toBool(); ++blow) {
+        ASSERT_TRUE(ready()) << state();
+        put(guard, player()->gx, player()->gy + 10);  // where the player faces ("1", down the screen)
+        runner->frames(1);
+        const double before = em(guard, "_HP").toFloat();
+        runner->tap("S");
+        runner->until([&] { return em(guard, "_HP").toFloat() < before; }, 60);
+        wounded = wounded || em(guard, "_HP").toFloat() < before;
+    }
+    EXPECT_TRUE(wounded) << "the blows wound the guard";
+    ASSERT_TRUE(guard->getValue("Enemy Handler", "_Dying").toBool()) << "and kill it, HP " << em(guard, "_HP").toFloat();
+    EXPECT_LT(ScenarioRunner::gameAttribute("MV").toFloat(), mv) << "the blows spend movement points";
+    EXPECT_TRUE(runner->until([&] { return guard->recycled; }, 90)) << "recycled a second later";
+    EXPECT_TRUE(actorsOf("Guard").empty());
     EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
 }
 

@@ -169,7 +169,7 @@ TEST_F(IsoGame, EveryBehaviourOfTheGameIsAScriptClassAndTheSheetsComeWithTheirSc
     EXPECT_TRUE(ScenarioRunner::gameAttribute("did_load_editor").toBool());
     // Both maps came through the map reader and were built: each sector has
     // its cells and walls, and the atrium's exits lead to the cellar, the
-    // hall and the guard room.
+    // hall, the guard room and the Trap Hall.
     EXPECT_FALSE(game::facade::BrenicEngine::errorState()) << game::facade::BrenicEngine::errorCodes();
     const std::pair<const char*, std::size_t> maps[] = {{"Atrium", 1}, {"Cellar", 1}};
     for (const auto& [name, sectors] : maps) {
@@ -182,10 +182,11 @@ TEST_F(IsoGame, EveryBehaviourOfTheGameIsAScriptClassAndTheSheetsComeWithTheirSc
         }
     }
     auto atrium = game::resources::ResourceHandler::getMapData("Atrium");
-    ASSERT_EQ(atrium->mapExits.size(), 3u);
+    ASSERT_EQ(atrium->mapExits.size(), 4u);
     EXPECT_EQ(atrium->mapExits[0]->mapName, std::optional<std::string>("Cellar"));
     EXPECT_EQ(atrium->mapExits[1]->mapName, std::optional<std::string>("Room A"));
     EXPECT_EQ(atrium->mapExits[2]->mapName, std::optional<std::string>("Guard Room"));
+    EXPECT_EQ(atrium->mapExits[3]->mapName, std::optional<std::string>("Trap Hall"));
 }
 
 // The golden pictures, tests/e2e/golden/iso-console.png and iso-title.png,

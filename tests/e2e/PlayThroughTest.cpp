@@ -12,8 +12,10 @@
 #include <memory>
 #include <string>
 
+#include "IsoSteering.h"
 #include "SampleGame.h"
 #include "ScenarioRunner.h"
+#include "TempleRun.h"
 #include "com/corvex/Engine.h"
 #include "com/corvex/behavior/Behavior.h"
 #include "com/corvex/behavior/Script.h"
@@ -25,136 +27,11 @@
 #include "game/player/Player.h"
 #include "platform/storage/SharedObject.h"
 #include "runtime/Dynamic.h"
-#include "scripts/Macros.h"
-
-namespace fs = std::filesystem;
-using e2e::ScenarioRunner;
-using game::facade::BrenicEngine;
 
 namespace {
 
-constexpr int ROOM = 30, WIN = 11, TITLE = 15;
-constexpr double TILE = 32;
-
-std::shared_ptr<game::actors::YActor> player() { return game::player::Player::yactor; }
-std::string mapName() {
-    const auto m = game::map::MapNode::currentMap;
-    return m ? m->nameText() : std::string();
-}
-bool flag(const char* name) { return ScenarioRunner::gameAttribute(name).toBool(); }
-/// Where the player stands: map, row, column and grid z.
-std::string where() {
-    const auto p = player();
-    if (!p) return "nowhere";
-    return mapName() + " at row " + std::to_string(p->gy / TILE) + ", column " + std::to_string(p->gx / TILE) +
-           ", z " + std::to_string(p->gz);
-}
-
-class PlayThrough : public ::testing::Test {
-protected:
-    void SetUp() override {
-        if (!fs::exists(e2e::isoGame() / "assets/data/game.tdx"))
-            GTEST_SKIP() << "the isometric game is not built in " << e2e::isoGame();
-        players = platform::SharedObjectStore::get().sharedDirectory();
-        platform::SharedObjectStore::get().setDirectory(saves.path());
-    }
-    void TearDown() override {
-        runner.reset();
-        platform::SharedObjectStore::get().setDirectory(players);
-    }
-
-    /// From the silent boot through the splash to the title.
-    /// The same copy of the game each time, as a player starts it again.
-    void toTheTitle() {
-        runner.reset();
-        if (game.empty()) game = e2e::copyStartingOn(copies.path(), 3);
-        runner = std::make_unique<ScenarioRunner>(game, ScenarioRunner::startTheGame, 480, 272);
-        ASSERT_TRUE(runner->untilScene(16, 400)) << "the silent boot launches the game";
-        runner->frames(5);
-        runner->tap("A");
-        ASSERT_TRUE(runner->untilScene(TITLE, 120)) << "a key skips the splash";
-        runner->frames(20);
-    }
-    /// The title's first button (New Game) or second (Continue Game).
-    void choose(bool continueGame) {
-        if (continueGame) runner->tap("DOWN", 2), runner->frames(5);
-        runner->tap("ENTER");
-        ASSERT_TRUE(runner->untilScene(ROOM, 120)) << "the title enters the room scene";
-    }
-    /// The player made in `map` and at rest.
-    void arrivedIn(const std::string& map) {
-        ASSERT_TRUE(runner->until([&] { return player() && mapName() == map &&
-                                               ScenarioRunner::actorCount("Explorer") == 1; }, 600))
-            << "into " << map << "; in " << mapName() << ", errors: " << BrenicEngine::errorCodes();
-        runner->frames(40);
-        ASSERT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
-    }
-
-    /// Steers the player by the arrow keys to the middle of the cell, as a
-    /// player does: each frame the key or pair of keys whose grid direction
-    /// points nearest the way to go is held. True once within 5 pixels.
-    bool walkTo(double row, double col, long most = 900) {
-        static const std::pair<int, const char*> keys[] = {{1, "UP"},   {2, "RIGHT"}, {4, "DOWN"}, {8, "LEFT"}};
-        static const int masks[] = {1, 2, 3, 4, 6, 8, 9, 12};
-        const double tx = (col + 0.5) * TILE, ty = (row + 0.5) * TILE;
-        int held = 0;
-        auto hold = [&](int mask) {
-            for (const auto& [bit, key] : keys) {
-                if ((mask & bit) && !(held & bit)) runner->press(key);
-                if (!(mask & bit) && (held & bit)) runner->release(key);
-            }
-            held = mask;
-        };
-        bool there = false;
-        const auto walker = player();
-        for (long f = 0; f < most && !there; ++f) {
-            const auto p = player();
-            if (!p || p != walker) break;  // dead, or out of the map
-            const double dx = tx - p->gx, dy = ty - p->gy, d = std::hypot(dx, dy);
-            if (d < 5) {
-                there = true;
-                break;
-            }
-            int best = 0;
-            double bestDot = -2;
-            for (int m : masks) {
-                const double dot = (scripts::Macros::xDirKey(m) * dx + scripts::Macros::yDirKey(m) * dy) / d;
-                if (dot > bestDot) bestDot = dot, best = m;
-            }
-            // Near the goal, short taps keep the player from overshooting.
-            hold(d < 12 && f % 2 ? 0 : best);
-            runner->frames(1);
-        }
-        hold(0);
-        runner->frames(30);
-        return there;
-    }
-    /// Enter, as the star tiles and the HUD take it.
-    void enter() {
-        runner->tap("ENTER", 2);
-        runner->frames(30);
-    }
-    /// Walks out of the map across the cell's edge in a grid direction
-    /// (keys `a`, `b`) until the next map is loaded.
-    void leaveThrough(const char* a, const char* b, const std::string& next) {
-        runner->press(a);
-        runner->press(b);
-        runner->until([&] { return mapName() == next; }, 300);
-        runner->release(a);
-        runner->release(b);
-        arrivedIn(next);
-    }
-
-    e2e::TempFolder copies;
-    fs::path game;
-    e2e::TempFolder saves;
-    fs::path players;
-    std::unique_ptr<ScenarioRunner> runner;
-};
-
-}  // namespace
-
-namespace {
+using namespace temple_run;
+using PlayThrough = TempleRun;
 
 // The ivory key in the hall unlocks the temple's door, which will not
 // budge while the monster engine runs; the bomb from the atrium destroys
@@ -179,6 +56,9 @@ TEST_F(PlayThrough, TheTempleIsWonFromTheTitleToTheWinScreen) {
     runner->frames(60);
     EXPECT_EQ(ScenarioRunner::sceneID(), ROOM) << "the door won't budge while the engine runs";
 
+    ASSERT_TRUE(walkTo(1, 1)) << "to the lamp" << ", " << where();
+    enter();
+    EXPECT_TRUE(flag("Has Lamp")) << "the lamp's star gives the lamp";
     ASSERT_TRUE(walkTo(0, 1)) << "to the hall's north side" << ", " << where();
     leaveThrough("UP", "RIGHT", "Atrium");
     if (HasFatalFailure()) return;
@@ -191,6 +71,8 @@ TEST_F(PlayThrough, TheTempleIsWonFromTheTitleToTheWinScreen) {
     ASSERT_TRUE(walkTo(0, 5)) << "to the stair down" << ", " << where();
     leaveThrough("UP", "RIGHT", "Cellar");
     if (HasFatalFailure()) return;
+    EXPECT_EQ(ScenarioRunner::sceneID(), CELLAR) << "the dark cellar's own scene";
+    EXPECT_TRUE(player()->light) << "the lamp lights the cellar";
     ASSERT_TRUE(walkTo(3, 4)) << "to the monster engine" << ", " << where();
     enter();
     EXPECT_TRUE(flag("Generator Destroyed"));
@@ -199,6 +81,7 @@ TEST_F(PlayThrough, TheTempleIsWonFromTheTitleToTheWinScreen) {
     ASSERT_TRUE(walkTo(0, 2)) << "back to the stair" << ", " << where();
     leaveThrough("UP", "RIGHT", "Atrium");
     if (HasFatalFailure()) return;
+    EXPECT_EQ(ScenarioRunner::sceneID(), ROOM) << "back in the rooms' scene";
     ASSERT_TRUE(walkTo(0, 3)) << "round the pillar" << ", " << where();
     ASSERT_TRUE(walkTo(2, 3)) << where();
     ASSERT_TRUE(walkTo(5, 2)) << "to the atrium's south side, past the spikes" << ", " << where();

@@ -253,10 +253,10 @@ TEST_F(Room, TheRoomsActorsStandOnItsFloor) {
     EXPECT_EQ(records, 20);
     EXPECT_EQ(hall, 10);
     EXPECT_EQ(gallery, 10);
-    EXPECT_EQ(ScenarioRunner::actorCount("Lamp"), 1);
+    EXPECT_EQ(ScenarioRunner::actorCount("Oil Lamp"), 1);
     // The lamp: an isometric actor of the room and a light of its model.
-    EXPECT_TRUE(ScenarioRunner::actorValue("Lamp", "isometricActor").toBool());
-    EXPECT_TRUE(ScenarioRunner::actorValue("Lamp", "illuminates").toBool());
+    EXPECT_TRUE(ScenarioRunner::actorValue("Oil Lamp", "isometricActor").toBool());
+    EXPECT_TRUE(ScenarioRunner::actorValue("Oil Lamp", "illuminates").toBool());
 }
 
 TEST_F(Room, HoldingRightWalksOnTheFloor) {

@@ -172,9 +172,17 @@ void ScenarioRunner::tap(const std::string& keyName, long heldFrames) {
     release(keyName);
 }
 void ScenarioRunner::type(const std::string& text) {
+    // The punctuation keys have codes of their own, as a keyboard gives them
+    // (a "." is not the code of Delete).
+    static const std::pair<char, const char*> punctuation[] = {
+        {'.', "PERIOD"},      {'/', "SLASH"},        {',', "COMMA"},     {'-', "MINUS"},
+        {'=', "EQUAL"},       {';', "SEMICOLON"},    {'\'', "QUOTE"},    {'`', "BACKQUOTE"},
+        {'[', "LEFTBRACKET"}, {']', "RIGHTBRACKET"}, {'\\', "BACKSLASH"}};
     for (unsigned char c : text) {
         if (c >= 0x80) throw std::invalid_argument("type() takes ASCII text");
-        const int keyCode = c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c;
+        int keyCode = c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c;
+        for (const auto& [ch, name] : punctuation)
+            if (c == static_cast<unsigned char>(ch)) keyCode = keyCodeOf(name);
         application_->input().key(keyCode, c);
         frames(1);
     }

@@ -69,7 +69,8 @@ public:
     void tap(const std::string& keyName, long heldFrames = 1);
     /// Types the text as a player does: each character's key goes down, with
     /// the character it types, and up, one frame per character. Characters
-    /// of the ASCII range only; a letter's key is its capital.
+    /// of the ASCII range only; a letter's key is its capital, a punctuation
+    /// mark's its own key ("." PERIOD, "/" SLASH, ...).
     void type(const std::string& text);
     void moveMouse(double x, double y);
     void click(double x, double y);

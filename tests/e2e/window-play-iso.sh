@@ -5,8 +5,10 @@
 # on the title's menu and into the first room, with the save written; the
 # same road with a walk east into the room's gallery; then
 # a run that types "exit" and ends with code 0; then a silent boot of a copy
-# whose map library is damaged, which ends on the error scene; and the
-# inventory opened in the room, browsed and closed.
+# whose map library is damaged, which ends on the error scene; the
+# inventory opened in the room, browsed and closed; and New Game in a copy
+# that begins in the Trap Hall, where the spikeball bursts on the player
+# walking into its circle.
 #
 #   window-play-iso.sh BRENIC GAME_DIR OUT_DIR
 #
@@ -15,7 +17,7 @@ set -euo pipefail
 brenic=$1 game=$2 out=$3
 command -v Xvfb >/dev/null && command -v xdotool >/dev/null || { echo "Xvfb or xdotool is missing"; exit 77; }
 mkdir -p "$out"
-rm -rf "$out/saves" "$out/silent" "$out"/*.png "$out"/*.log
+rm -rf "$out/saves" "$out/silent" "$out/traps" "$out"/*.png "$out"/*.log
 . "$(dirname "$0")/x-display.sh"
 start_display 640x480 "$out/xvfb.log"
 
@@ -175,8 +177,23 @@ if run inventory "$game" 6000; then
   if grep -q "Switching to scene 33" "$out/inventory.log"; then fail "the inventory ended on the error scene"; fi
 fi
 
-for name in road walk exit silent inventory; do
+# 6. A copy whose new game begins in the Trap Hall: the post binds the
+#    spikeball its handler made, the player walks down into its circle (Down
+#    held) and the spikeball bursts on it.
+cp -r "$game" "$out/traps"
+sed -i 's/startMap="[^"]*"/startMap="Trap Hall"/' "$out/traps/assets/data/games.xml"
+if run traps "$out/traps" 2400; then
+  into_the_room traps &&
+    step "Spikeball is [Actor" "the post binds its spikeball" &&
+    DISPLAY=$display xdotool keydown --window "$window" Down && sleep 1.5 &&
+    DISPLAY=$display xdotool keyup --window "$window" Down &&
+    step "Explode Debris disabled" "the spikeball bursts on the player" || true
+  ended traps
+  if grep -q "Switching to scene 33" "$out/traps.log"; then fail "the Trap Hall ended on the error scene"; fi
+fi
+
+for name in road walk exit silent inventory traps; do
   [ -f "$out/$name.log" ] && { echo "--- $name"; cat "$out/$name.log"; }
 done
 [ "$failures" -eq 0 ] || { echo "$failures failures"; exit 1; }
-echo "played in a window on $display: the room, the walk, the console's exit, the error scene and the inventory; last frames in $out"
+echo "played in a window on $display: the room, the walk, the console's exit, the error scene, the inventory and the Trap Hall's spikeball; last frames in $out"

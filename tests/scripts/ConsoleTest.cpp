@@ -11,7 +11,9 @@
 #include "com/corvex/graphics/transitions/CrossfadeTransition.h"
 #include "com/corvex/graphics/transitions/FadeInTransition.h"
 #include "com/corvex/graphics/transitions/FadeOutTransition.h"
+#include "game/editor/MapEditor.h"
 #include "game/facade/BrenicEngine.h"
+#include "game/map/MapNode.h"
 #include "scripts/Design_202_202_LoadGameBehavior.h"
 
 namespace scripts_test {
@@ -420,6 +422,74 @@ TEST_F(ConsoleTest, TheNewestRowsAreDrawnBelowTheHeader) {
     frame();
     EXPECT_EQ(c->_start, 0);
     EXPECT_EQ(c->_Row, 7);
+}
+
+
+// The new-map dialogue: each answer goes to the map editor's set-up stage
+// that is open, whose refusals come back as error lines with the same
+// question open; an empty answer cancels.
+TEST_F(ConsoleTest, TheNewMapDialogueAsksForTheNameTheSizeAndTheTilesThenOpensTheEditor) {
+    auto c = ready();
+    scenes({6, 27});
+    c->_CanMapEdit = true;
+    EXPECT_EQ(answer(*c, "edmap NEW"), (Lines{"Name of the NEW map?", ">> "}));
+    EXPECT_EQ(c->_EnterBehavior, "NewMapParser");
+    const Lines dimensions = {"Enter the dimensions of the map.", "Like this: rows,columns,levels", ">> "};
+    const Lines tiles = {"Enter the tile dimensions of the map.", "Like this: tilesize,tiledepth", ">> "};
+    const struct {
+        const char* answer;
+        Lines lines;
+    } steps[] = {
+        {"Keep", dimensions},
+        {"10, 12, 3", {"Not the correct format.", "Enter the dimensions of the map.", "Like this: rows,columns,levels",
+                       ">> "}},
+        {"0,5,5", {"ME09: Value must be element of [0,128].", ">> "}},
+        {"10,12,3", tiles},
+        {"32", {"Not the correct format.", "Enter the tile dimensions of the map.", "Like this: tilesize,tiledepth",
+                ">> "}},
+        {"32,16", {"OK, got it.", "Loading \"Map Editor\""}},
+    };
+    for (const auto& step : steps) EXPECT_EQ(answer(*c, step.answer), step.lines) << step.answer;
+    EXPECT_TRUE(c->_Closing);
+    EXPECT_FALSE(BrenicEngine::errorState());
+    run(500);
+    EXPECT_EQ(switchedTo(), 27);
+    const auto m = game::editor::MapEditor::currentMap;
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->name, std::optional<std::string>("Keep"));
+    EXPECT_EQ(std::vector<int>({m->height, m->width, m->depth, m->tileSize, m->tileDepth}),
+              (std::vector<int>{10, 12, 3, 32, 16}));
+}
+
+TEST_F(ConsoleTest, AnEmptyAnswerCancelsTheNewMapAndANameTakenOrNoFileIsRefused) {
+    auto c = ready();
+    c->_CanMapEdit = true;
+    answer(*c, "edmap NEW");
+    // The name of a map the game has, of one of its files, or no plain file
+    // name: the error line, and the question again.
+    EXPECT_EQ(answer(*c, "lib.xml-0"),
+              (Lines{"ME55: Cannot name the map \"lib.xml-0\": there is a map \"lib.xml-0\" already.", ">> "}));
+    EXPECT_EQ(answer(*c, "brenic"),
+              (Lines{"ME56: Cannot name the map \"brenic\": \"brenic.xml\" is another file of the game.",
+                     ">> "}));
+    EXPECT_EQ(answer(*c, "../up"), (Lines{"ME56: Cannot name the map \"../up\": \"../up.xml\" is no plain file name "
+                                          "(a map is saved in the data folder itself).",
+                                          ">> "}));
+    EXPECT_EQ(answer(*c, ""), (Lines{"Cancel new map.", ">> "}));
+    EXPECT_EQ(c->_EnterBehavior, "CommandParser");
+    EXPECT_EQ(answer(*c, "help").front(), "cd      -- Change node") << "the commands again";
+}
+
+// A map's name is the rest of the line: "Room A" is one name.
+TEST_F(ConsoleTest, AMapsNameIsTheRestOfTheLineBlanksAndAll) {
+    library({{"Room A.xml", 1}});
+    auto c = console();
+    boot(*c);
+    scenes({6, 27});
+    c->_CanMapEdit = true;
+    EXPECT_EQ(answer(*c, "edmap Room A.xml-0"), Lines{"Loading \"Map Editor\""});
+    EXPECT_EQ(attribute("maptoload"), "Room A.xml-0");
+    EXPECT_EQ(game::editor::MapEditor::currentMap->name, std::optional<std::string>("Room A.xml-0"));
 }
 
 }  // namespace

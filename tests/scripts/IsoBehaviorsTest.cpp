@@ -208,9 +208,12 @@ TEST_F(Jumping, AnActorInTheAirHangsUntilTheLoadingShoutsEnableGravity) {
     run(200);
     EXPECT_EQ(z(), 24) << "without gravity nothing pulls it down";
     EXPECT_FALSE(BrenicEngine::isOnFloor(jumper));
-    // The level loading shouts both once its map is loaded.
+    // The level loading shouts both once its map is loaded; the scene's
+    // "Gravity" becomes the engine's z gravity then.
+    physics->_Gravity = 400;
     Script::shoutToScene("_customEvent_EnableGravity", nullptr);
     EXPECT_TRUE(physics->_GravityReady);
+    EXPECT_EQ(BrenicEngine::getIsometricGravity(2), 400);
     run(500);
     EXPECT_EQ(z(), 0);
     EXPECT_TRUE(BrenicEngine::isOnFloor(jumper));

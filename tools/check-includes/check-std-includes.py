@@ -105,7 +105,7 @@ names("algorithm", "max", "min", "find", "clamp", "sort", "swap", "reverse", "re
       "binary_search", "equal_range", "partition", "stable_partition", "nth_element",
       "partial_sort", "lexicographical_compare", "mismatch", "search", "find_if_not",
       "copy_if", "copy_backward", "is_sorted", "adjacent_find", "generate", "includes",
-      "set_difference", "set_intersection", "set_union", "merge", "inplace_merge", "ranges",
+      "set_difference", "set_intersection", "set_union", "set_symmetric_difference", "merge", "inplace_merge", "ranges",
       "sample", "unique_copy", "reverse_copy", "remove_copy", "rotate_copy", "make_heap",
       "push_heap", "pop_heap", "sort_heap", "is_permutation", "next_permutation")
 names("bits/stl_algobase.h", "max", "min", "copy_n", "copy", "fill_n", "fill", "move_backward",

@@ -1,12 +1,12 @@
-// The map editor on maps of up to 128 x 128 x 2 cells (a map holds at most
-// 32768), on the tiles of the small keep of the map tests
-// (tests/game/map/fixtures/base.xml), floor on level 0 and air on level 1,
-// every cell in one sector:
+// The map editor on maps of 64 x 64 x 4 and 128 x 128 x 2 cells (a map
+// holds at most 32768, MapNode::MAX_CELLS: 256 x 256 is beyond it), on the
+// tiles of the small keep of the map tests (tests/game/map/fixtures/base.xml),
+// floor on level 0 and air on level 1, every cell in one sector:
 //
 // - painting a 10 x 10 box the way the editor's user does (cursor to one
 //   corner, the box begun, cursor to the other corner, the box painted with
 //   floor or pillar in turn), each step with its redraw of the 10 x 10 x 3
-//   view, as a share of a 15.4 ms frame; 128 x 128 x 2 beside 32 x 32 x 4;
+//   view, as a share of a 15.4 ms frame; 128 x 128 x 2 beside 64 x 64 x 4;
 // - saving a map of 32 x 32, 64 x 64 and 128 x 128 x 2 to disk beside
 //   pugixml saving the same document, and reading the file as the game
 //   reads it beside pugixml loading it.
@@ -179,7 +179,7 @@ template <class F> double cpuSeconds(F&& f, int reps = 1) {
 void BM_PaintBoxAndRedraw(benchmark::State& state) {
     constexpr int ROUNDS = 9, PAINTS = 20;
     Stage stage;
-    const std::shared_ptr<game::map::MapNode> maps[2] = {Stage::makeMap(32, 4), Stage::makeMap(128, 2)};
+    const std::shared_ptr<game::map::MapNode> maps[2] = {Stage::makeMap(64, 4), Stage::makeMap(128, 2)};
     const auto floor = Stage::tile(1), pillar = Stage::tile(2);
     bool toPillar = true;
     auto paint = [&] {

@@ -6,12 +6,14 @@
 //   redrawn, the actors of every layer re-sorted) and the sector's layers
 //   drawn headless into a 640 x 480 picture in one pass, as a share of the
 //   15.4 ms frame (each layer drawn by itself is reported beside it);
-//   and the same frame with the actors standing still (only re-sorted);
+//   and the same frame with the actors standing still (only re-sorted), and
+//   with two of the lights moving too (the walls they reach relit);
 // - the depth sort of a layer of 200 actors after a step of movement,
 //   against std::stable_sort of the same actors by the same key read the
 //   same way, side by side, with the allocations of a sort;
 // - casting the lights on the walls again after a light moved, per 100
-//   walls, as a share of the frame;
+//   walls, as a share of the frame; and relighting after it moved (cast and
+//   faces drawn again on the worker pool) beside the same on one thread;
 // - relighting every wall of the hall (its diffuse pictures) against the
 //   per-pixel formula written plainly, side by side, and drawing the walls
 //   again with nothing changed;
@@ -43,6 +45,7 @@
 #include "platform/display/Matrix.h"
 #include "platform/display/Rectangle.h"
 #include "platform/display/Sprite.h"
+#include "platform/thread/WorkerPool.h"
 
 namespace {
 
@@ -77,7 +80,8 @@ void step(Scene& s, std::mt19937& random) {
 }
 
 void BM_Frame20x20x4(benchmark::State& state) {
-    const bool moving = state.range(0) == 1;
+    // 0 standing still, 1 the actors moving, 2 and two of the lights too.
+    const bool moving = state.range(0) >= 1, lightsMoving = state.range(0) == 2;
     Scene s;
     if (!built(s, state)) return;
     s.addLights(8);
@@ -103,10 +107,17 @@ void BM_Frame20x20x4(benchmark::State& state) {
         if (layer && !layer->parent()) root->addChild(layer);
     std::mt19937 random(5);
     double update = 0, draw = 0, drawEach = 0;
+    int tick = 0;
     for (auto _ : state) {
         step(s, random);
         s.stack->sortActorsFlag();
         if (moving) s.stack->castActorShadowsFlag();
+        if (lightsMoving) {
+            // Two lights carried about, a step a frame, to and fro.
+            const double d = (tick++ / 20) % 2 ? -2 : 2;
+            s.lights[0]->x += d, s.lights[1]->y -= d;
+            s.stack->updateLightsFlag();
+        }
         update += secondsOf([] { MapDrawStack::update(); });
         draw += secondsOf([&] {
             screen.fillRect(platform::Rectangle(0, 0, 640, 480), 0xFF000000u);
@@ -138,7 +149,7 @@ void BM_Frame20x20x4(benchmark::State& state) {
     state.counters["walls"] = double(s.sector->renderer->visible().size());
     state.counters["layers"] = double(s.stack->layers.size());
 }
-BENCHMARK(BM_Frame20x20x4)->Arg(1)->Arg(0)->ArgName("moving")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Frame20x20x4)->Arg(1)->Arg(0)->Arg(2)->ArgName("moving")->Unit(benchmark::kMillisecond);
 
 void BM_ActorResort200VsStableSort(benchmark::State& state) {
     Scene s;
@@ -209,6 +220,46 @@ void BM_RecastLightsAfterALightMoves(benchmark::State& state) {
     state.counters["frame_share"] = ms / FRAME_MS;
 }
 BENCHMARK(BM_RecastLightsAfterALightMoves)->Unit(benchmark::kMillisecond);
+
+// Relighting after one light moved, as the sector's step does it: the
+// lights cast again and the faces whose lights changed drawn again, on the
+// worker pool; beside the same on one thread (each stale wall drawn in
+// turn), by wall time, per 100 lit walls as a share of the frame.
+void BM_RelightAfterOneLightMoves(benchmark::State& state) {
+    Scene s;
+    if (!built(s, state)) return;
+    s.addLights(8);
+    s.load();
+    std::size_t walls = 0;
+    for (const auto& w : s.sector->renderer->visible()) walls += w && w->wallFaces && !w->no_redraw;
+    // The light moved: the first of the walls' lists, or the last (as a
+    // carried lamp is, after the sector's own).
+    const std::size_t which = state.range(0) == 0 ? 0 : s.lights.size() - 1;
+    int tick = 0;
+    const auto move = [&] { s.lights[which]->x += (tick++ / 10) % 2 ? -1.5 : 1.5; };
+    const auto pooled = [&] {
+        move();
+        s.stack->updateLightsFlag();
+        MapDrawStack::update();
+    };
+    const auto alone = [&] {
+        move();
+        s.sector->reCastShadows();
+        s.sector->castActorShadows();
+        for (const auto& w : s.sector->renderer->visible())
+            if (w && w->wallFaces && !w->isCurrent) w->drawWall();
+    };
+    for (auto _ : state) {
+        const auto r = bench::sideBySide(pooled, alone, 7, 0.05);
+        bench::report(state, r, "vs_one_thread");
+        state.counters["ms_per_100_walls"] = r.mine * 1e3 * 100 / double(walls);
+        state.counters["frame_share_per_100_walls"] = r.mine * 1e3 * 100 / double(walls) / FRAME_MS;
+        state.counters["one_thread_frame_share_per_100_walls"] = r.library * 1e3 * 100 / double(walls) / FRAME_MS;
+    }
+    state.counters["lit_walls"] = double(walls);
+    state.counters["workers"] = double(platform::WorkerPool::shared().size());
+}
+BENCHMARK(BM_RelightAfterOneLightMoves)->Arg(0)->Arg(1)->ArgName("last")->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// The diffuse picture of a face by the per-pixel formula, as plainly as it
 /// reads: every pixel's point, every light, every shadow of the light in

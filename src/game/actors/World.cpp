@@ -7,6 +7,8 @@
 
 #include "com/corvex/Engine.h"
 #include "com/corvex/behavior/Script.h"
+#include "com/corvex/models/GameModel.h"
+#include "com/corvex/models/Scene.h"
 #include "game/actors/YAState.h"
 #include "game/actors/YActor.h"
 #include "game/actors/YObject.h"
@@ -169,6 +171,21 @@ void World::update() {
     }
 }
 
+namespace {
+
+/// The ID of the game's scene of that name; -1 when it has none (or no
+/// game is loaded).
+std::int32_t sceneNamed(const std::string& name) {
+    const auto model = com::corvex::models::GameModel::instance;
+    if (!model || !model->scenes || name.empty()) return -1;
+    for (const auto& [id, value] : *model->scenes)
+        if (const auto scene = value.objectAs<com::corvex::models::Scene>(); scene && scene->name == name)
+            return scene->ID;
+    return -1;
+}
+
+}  // namespace
+
 void World::changeMap(const MapPtr& target, double gx, double gy, double gz) {
     const auto ya = Player::yactor;
     if (ya) ya->freeze = true;
@@ -200,13 +217,27 @@ void World::changeMap(const MapPtr& target, double gx, double gy, double gz) {
         for (const auto& o : objects)
             if (o) o->undrop();
     }
+    const std::string leaving = w->map ? w->map->nameText() : std::string();
     w->map = target;
     using com::corvex::behavior::Script;
-    Script::reloadCurrentScene(Script::createFadeOut(0.01, 0), Script::createFadeIn(0.01, 0));
+    // A map with a scene of its own, a scene named after it (the dark
+    // cellar's, whose renderer lights the lamp), is played in that scene;
+    // from there a map without one goes back to the scene the rooms were
+    // played in before. Every other change of map reloads the room's scene.
+    const std::int32_t current = Script::getCurrentScene();
+    const bool inOwnScene = !leaving.empty() && Script::getCurrentSceneName() == leaving;
+    if (!inOwnScene) roomScene = current;
+    std::int32_t next = target ? sceneNamed(target->nameText()) : -1;
+    if (next < 0) next = inOwnScene && roomScene >= 0 ? roomScene : current;
+    if (next == current)
+        Script::reloadCurrentScene(Script::createFadeOut(0.01, 0), Script::createFadeIn(0.01, 0));
+    else
+        Script::switchScene(next, Script::createFadeOut(0.01, 0), Script::createFadeIn(0.01, 0));
 }
 
 void World::resetStatics() {
     currentWorld = nullptr;
+    roomScene = -1;
     mob_registry_0.clear();
     obj_registry_0.clear();
 }

@@ -50,7 +50,13 @@ public:
 
     static void initialize();
     static void globalUpdate();
+    /// Leaves for `map` with the player at the grid point: reloads the
+    /// room's scene, or switches to the map's own scene (named after it) and
+    /// from there back to the rooms' scene.
     static void changeMap(const MapPtr& map, double gx, double gy, double gz);
+    /// The scene the rooms without a scene of their own are played in, as
+    /// the last change of map found it; -1 before one.
+    static inline std::int32_t roomScene = -1;
     static void registerMobile_0(const MobilePtr& mobile);
     static void registerObject_0(const runtime::ObjectPtr& object);
 

@@ -213,7 +213,12 @@ public:
     void spikeDamage(const Ptr& other);
     void spikesInstaKill(const Ptr& other);
     void makeLight(double radius, double fRadius, double power, double sectorAmbient);
+    /// Moves the carried light to the record; the sector casts its lights
+    /// again when it moved.
     void updateLight();
+    /// Has the sector cast its lights again (the carried light came, went
+    /// or changed).
+    void relight();
     void removeLight();
 
     // For C++ callers.
@@ -237,6 +242,9 @@ private:
                    const std::shared_ptr<YCylinder>& bounding_cyl, const std::shared_ptr<ai::YGraphNode>& node);
     void bindHandlers();
     void tryMapExits();
+    /// A projectile's record that met a wall or a refused cell: its engine
+    /// projectile killed, or the record itself without one.
+    void endAsProjectile();
     void controlPressed(const std::string& control);
     void runStateTask(bool continuous);
     /// The engine actor is gone or no longer shows this record.

@@ -132,6 +132,33 @@ void YGraph::connect(std::int32_t r1, std::int32_t c1, std::int32_t r2, std::int
     a->connections.push_back(std::make_shared<YGraphConnection>(b, cost, type));
 }
 
+runtime::ListPtr YGraph::toArray() const {
+    std::vector<const YGraphNode*> nodes;
+    forEachNode([&](const YGraphNodePtr& n) {
+        if (n) nodes.push_back(n.get());
+    });
+    // Under one key the nodes come in the order stored: a stable sort keeps it.
+    std::stable_sort(nodes.begin(), nodes.end(), [](const YGraphNode* a, const YGraphNode* b) {
+        return a->r != b->r ? a->r < b->r : a->c < b->c;
+    });
+    auto edges = [](const std::vector<YGraphConnectionPtr>& list) {
+        auto out = std::make_shared<runtime::List>();
+        for (const auto& k : list) {
+            if (!k || !k->to) continue;
+            out->push_back(Dynamic(std::make_shared<runtime::List>(runtime::List{
+                Dynamic(k->to->r), Dynamic(k->to->c), Dynamic(k->cost), Dynamic(std::string()), Dynamic(k->type)})));
+        }
+        return Dynamic(out);
+    };
+    auto out = std::make_shared<runtime::List>();
+    out->reserve(nodes.size());
+    for (const YGraphNode* n : nodes)
+        out->push_back(Dynamic(std::make_shared<runtime::List>(
+            runtime::List{Dynamic(n->r), Dynamic(n->c), Dynamic(n->name), Dynamic(n->nodeType), Dynamic(n->sectorNum),
+                          edges(n->connections), edges(n->dconnections)})));
+    return out;
+}
+
 std::int32_t YGraph::size() const {
     std::size_t n = 0;
     for (const auto& [key, cell] : cells_) n += cell.size();
@@ -161,6 +188,61 @@ YGraphPtr YGraphTools::createGraph(const std::string& name, bool force) {
 YGraphPtr YGraphTools::getGraph(const std::string& name) {
     auto it = graphs.find(name);
     return it == graphs.end() ? nullptr : it->second;
+}
+
+bool YGraphTools::graphDefined(const std::string& name) { return getGraph(name) != nullptr; }
+
+namespace {
+
+/// The named graph; reports its absence under the caller's code.
+YGraphPtr graphFor(const char* code, const std::string& name) {
+    YGraphPtr g = YGraphTools::getGraph(name);
+    if (!g) BrenicIsometric::brenicError(code, "No Graph \"" + name + "\" defined.");
+    return g;
+}
+
+}  // namespace
+
+runtime::ListPtr YGraphTools::exportGraph(const std::string& name) {
+    const YGraphPtr g = graphFor("YG11", name);
+    return g ? g->toArray() : nullptr;
+}
+
+void YGraphTools::addNode(const std::string& name, std::int32_t r, std::int32_t c) {
+    if (const YGraphPtr g = graphFor("YG04", name)) g->add(YGraphNode::create(r, c, nullptr));
+}
+
+void YGraphTools::connectNode(const std::string& name, std::int32_t r1, std::int32_t c1, std::int32_t r2,
+                              std::int32_t c2, double cost, std::int32_t type) {
+    if (const YGraphPtr g = graphFor("YG08", name)) g->connect(r1, c1, r2, c2, cost, type);
+}
+
+bool YGraphTools::isNodeAt(const std::string& name, std::int32_t r, std::int32_t c) {
+    const YGraphPtr g = graphFor("YG14", name);
+    return g && g->nodeAt(r, c);
+}
+
+std::int32_t YGraphTools::getNodeColor(const std::string& name, std::int32_t r, std::int32_t c) {
+    const YGraphPtr g = graphFor("YG38", name);
+    if (!g) return -1;
+    const YGraphNodePtr n = g->nodeAt(r, c);
+    if (!n) {
+        BrenicIsometric::brenicError("YG39", "No node located at " + std::to_string(r) + "," + std::to_string(c) +
+                                                 " in Graph \"" + name + "\"");
+        return -1;
+    }
+    return n->color;
+}
+
+std::int32_t YGraphTools::growingSquarePartitionTest(const std::string& name, std::int32_t firstRow,
+                                                     std::int32_t firstColumn, std::int32_t lastRow,
+                                                     std::int32_t lastColumn) {
+    const YGraphPtr g = graphFor("YG37", name);
+    if (!g) return 0;
+    g->forEachNode([&](const YGraphNodePtr& n) {
+        if (n && n->r >= firstRow && n->r <= lastRow && n->c >= firstColumn && n->c <= lastColumn) n->color = -1;
+    });
+    return growingSquarePartition(g, firstRow, firstColumn, lastRow, lastColumn);
 }
 
 std::int32_t YGraphTools::growingSquarePartition(const YGraphPtr& graph, std::int32_t firstRow,
@@ -267,6 +349,7 @@ RUNTIME_CLASS_TABLE(YGraph, "game.ai.YGraph")
     RUNTIME_METHOD(remove)
     RUNTIME_METHOD(connect)
     RUNTIME_METHOD(size)
+    RUNTIME_METHOD(toArray)
     RUNTIME_STATIC_METHOD(create)
     RUNTIME_CONSTRUCTOR()
 RUNTIME_CLASS_TABLE_END(YGraph)
@@ -275,6 +358,13 @@ RUNTIME_CLASS_TABLE(YGraphTools, "game.ai.YGraphTools")
     RUNTIME_STATIC_METHOD(createGraph)
     RUNTIME_STATIC_METHOD(getGraph)
     RUNTIME_STATIC_METHOD(growingSquarePartition)
+    RUNTIME_STATIC_METHOD(graphDefined)
+    RUNTIME_STATIC_METHOD(exportGraph)
+    RUNTIME_STATIC_METHOD(addNode)
+    RUNTIME_STATIC_METHOD(connectNode)
+    RUNTIME_STATIC_METHOD(isNodeAt)
+    RUNTIME_STATIC_METHOD(getNodeColor)
+    RUNTIME_STATIC_METHOD(growingSquarePartitionTest)
     RUNTIME_STATIC_METHOD(resetStatics)
 RUNTIME_CLASS_TABLE_END(YGraphTools)
 

@@ -229,6 +229,12 @@ class YGraph : public runtime::Object {
     /// Room for that many keys, so that filling a map's grid does not
     /// rehash as it grows.
     void reserve(std::size_t keys) { cells_.reserve(keys); }
+    /// The graph as a list: one entry per stored node, in the order of the
+    /// keys (row, then column key) and under one key in the order stored,
+    /// each [r, c, name, nodeType, sectorNum, connections, dconnections]; a
+    /// connection is [target r, target c, cost, name, type] (the edges are
+    /// not named: the name is the empty text).
+    runtime::ListPtr toArray() const;
 
     /// Every stored node, key by key in no fixed order (C++ only).
     template <class F>
@@ -281,6 +287,29 @@ class YGraphTools : public runtime::Object {
     static YGraphPtr createGraph(const std::string& name, bool force);
     /// The graph of that name, or null.
     static YGraphPtr getGraph(const std::string& name);
+    static bool graphDefined(const std::string& name);
+
+    // The operations behaviours call by graph name. A name of no graph is
+    // reported under the operation's code (YG11 export, YG04 addNode, YG08
+    // connectNode, YG14 isNodeAt, YG37 growingSquarePartitionTest, YG38
+    // getNodeColor) and gives the neutral result.
+
+    /// The graph's `toArray`; null for no graph.
+    static runtime::ListPtr exportGraph(const std::string& name);
+    /// A new node (no map) under the key (r, c).
+    static void addNode(const std::string& name, std::int32_t r, std::int32_t c);
+    /// `YGraph::connect` on the named graph.
+    static void connectNode(const std::string& name, std::int32_t r1, std::int32_t c1, std::int32_t r2,
+                            std::int32_t c2, double cost, std::int32_t type);
+    static bool isNodeAt(const std::string& name, std::int32_t r, std::int32_t c);
+    /// The node's label (`color`); -1 for no graph, and for no node there
+    /// (reported as YG39).
+    static std::int32_t getNodeColor(const std::string& name, std::int32_t r, std::int32_t c);
+    /// Takes the labels off every node in the rectangle, then partitions it;
+    /// the number of rectangles.
+    static std::int32_t growingSquarePartitionTest(const std::string& name, std::int32_t firstRow,
+                                                   std::int32_t firstColumn, std::int32_t lastRow,
+                                                   std::int32_t lastColumn);
     /// Rectangles of uncoloured cells in the rectangle, numbered from 0 in
     /// the cells' `color`; returns their number.
     static std::int32_t growingSquarePartition(const YGraphPtr& graph, std::int32_t firstRow,

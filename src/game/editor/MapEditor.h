@@ -49,7 +49,7 @@ namespace game::editor {
 /// its cost does not depend on the map's size.
 ///
 /// Refusals of the editor's own state are reported through the error log
-/// (codes ME00 to ME54); a problem the user can fix (no sector under the
+/// (codes ME00 to ME56); a problem the user can fix (no sector under the
 /// cursor, a missing helper tile, a save refused) is appended to the
 /// alerts. Saving rebuilds the doorways, the graphs and the stored wall
 /// records and writes the map file whole through the atomic writer.
@@ -304,6 +304,9 @@ public:
     /// [refname, displayname, min row, min column, min level, width,
     /// height, depth, camera row, camera column, camera level].
     static runtime::ListPtr configureSectorData();
+    /// False, writing nothing, without a selected sector or when the box
+    /// would leave the map (a size of 0 takes the box of its cells when
+    /// the map is saved).
     static bool importConfigureSectorData(const runtime::ListPtr& data);
     /// [id, refname, displayname] per sector.
     static runtime::ListPtr getSectorDatas();
@@ -335,6 +338,8 @@ public:
     static runtime::ListPtr getMapExitData(const ExitPtr& exit);
     static std::vector<ExitPtr> getMapExits();
     static runtime::ListPtr getMapExitDatas(std::int32_t sector);
+    /// False, writing nothing, for no exit at entry 0 or a target map that
+    /// is neither a map of the game nor this one.
     static bool importConfigureExitData(const runtime::ListPtr& data);
     static std::string mapExitDataString(const runtime::ListPtr& data, bool unused);
     static void findDoorways();
@@ -365,6 +370,18 @@ public:
     /// data folder, a missing map or a failed write is refused with an
     /// alert; true when the file was written.
     static bool saveMapAs(const std::string& fileName);
+    /// Saves the map as its name + ".xml" and lists that file in the master
+    /// index when the index does not list it yet (a new map).
+    static bool saveMap();
+    /// Adds a library entry of the file at the index's end, unless listed;
+    /// false (with an alert) when the index could not be read or written.
+    static bool listInIndex(const std::string& fileName);
+    /// Whether writing the file would replace the master index or a file
+    /// of the data folder that holds anything but the current map alone
+    /// (the game's data, a library, another map's file).
+    static bool replacesGameFile(const std::string& fileName);
+    /// The current map's own file: its name + ".xml".
+    static std::string ownFile();
     /// The derived data brought up to date with the cells and sectors, as
     /// saving does first.
     static void prepareForSaving();
@@ -373,7 +390,8 @@ public:
     /// and each cell's sector and sector number.
     static void adoptCells();
     /// Whether a text can name a file of the data folder: not empty, no
-    /// folder separator, not "." or "..", no NUL; the reason when not.
+    /// folder separator, not "." or "..", not hidden (a leading "."), no
+    /// NUL; the reason when not.
     static std::optional<std::string> refusedFileName(const std::string& fileName);
 
     // New maps, properties and dimensions (mapeditor/Maps.cpp).

@@ -13,6 +13,7 @@
 #include <limits>
 #include <memory>
 #include <set>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -26,7 +27,9 @@
 #include "game/map/MapFileFormat.h"
 #include "game/map/MapNode.h"
 #include "game/map/MapSpecial.h"
+#include "game/map/MetaActor.h"
 #include "game/map/Sector.h"
+#include "game/player/Flag.h"
 #include "game/render/SectorRenderer.h"
 #include "game/world/Tile.h"
 #include "game/world/WallIndexData.h"
@@ -345,6 +348,14 @@ private:
     void placedTiles();
     void doorways();
     void exits();
+    void placements();
+    void flags();
+    void mapValues();
+    /// A behaviour value as the element of its type; false (left out) for a
+    /// type the reader does not take.
+    bool value(int indent, const map::MetaNode& node, const std::string& owner);
+    /// The cells whose actor tile was written: its placement goes with it.
+    std::set<std::tuple<std::int32_t, std::int32_t, std::int32_t>> actorTiles_;
     void sectorGraph();
     void inSectorGraphs();
     void specials();
@@ -374,6 +385,9 @@ MapText Writer::write() {
     placedTiles();
     doorways();
     exits();
+    placements();
+    flags();
+    mapValues();
     sectorGraph();
     inSectorGraphs();
     specials();
@@ -393,6 +407,7 @@ void Writer::root() {
     attr(F::asset::type, F::asset::mapType);
     attr(F::asset::name, m_.name.value_or(std::string()));
     attr(F::asset::description, m_.description);
+    if (m_.short_description) attr(F::asset::shortdesc, *m_.short_description);
     attr(F::asset::tilesize, m_.tileSize);
     attr(F::asset::tiledepth, m_.tileDepth);
     attr(F::asset::width, m_.width);
@@ -551,6 +566,7 @@ void Writer::placedTiles() {
                 attr(F::pt::tid, tile->id);
                 attr(F::pt::sec, sec);
                 close(F::pt::element);
+                if (tile->tileType == 3) actorTiles_.emplace(r, c, l);
             }
 }
 
@@ -597,6 +613,130 @@ void Writer::exits() {
         attr(X::maxcol, e->max_col);
         attr(X::maxlvl, e->max_lvl);
         close(X::element);
+    }
+}
+
+bool Writer::value(int indent, const map::MetaNode& node, const std::string& owner) {
+    namespace V = F::value;
+    const std::string tag = node.tag.value_or(std::string());
+    if (tag != "boolean" && tag != "number" && tag != "text") {
+        leaveOut("Value " + node.attribute.value_or("null") + " of " + owner + " not saved: its type \"" + tag +
+                 "\" is none a map takes.");
+        return false;
+    }
+    open(indent, tag);
+    attr(V::behavior, node.behavior.value_or(std::string(V::none)));
+    attr(V::attribute, node.attribute.value_or(std::string(V::none)));
+    put('>');
+    if (tag == "boolean") {
+        put(node.value.toBool() ? "true" : "false");
+    } else if (tag == "number") {
+        put(exactNumberText(node.value.toFloat()));
+    } else {
+        const std::string text = node.value.isNull() ? std::string() : node.value.toText();
+        if (text.empty()) {
+            // An element without content holds no value for a reader.
+            put("<![CDATA[]]>");
+        } else if (text.find_first_not_of(' ') == std::string::npos) {
+            // Blanks alone are no text to a reader: as references they are.
+            for (std::size_t i = 0; i < text.size(); ++i) put("&#32;");
+        } else {
+            room(text.size() * ESCAPED_MAX);
+            at_ = writeEscaped(at_, text);
+        }
+    }
+    put("</");
+    put(tag);
+    put(">\n");
+    return true;
+}
+
+void Writer::placements() {
+    namespace P = F::place;
+    // A placement's values are its own and, shared, those of the flag on its
+    // cell, which the reader gives it again.
+    std::set<const map::MetaNode*> fromFlags;
+    for (const auto& f : m_.flags)
+        if (f)
+            for (const auto& n : f->metaNodes) fromFlags.insert(n.get());
+    auto claimed = actorTiles_;
+    for (const auto& p : m_.placements) {
+        if (!p || !p->asset) continue;
+        const std::int32_t r = runtime::truncateToInt(p->row), c = runtime::truncateToInt(p->column),
+                           l = runtime::truncateToInt(p->level);
+        std::vector<const map::MetaNode*> own;
+        for (const auto& n : p->metaNodes)
+            if (n && !fromFlags.count(n.get())) own.push_back(n.get());
+        // The actor tile written in its cell makes this placement again.
+        if (own.empty()) {
+            const auto& tile = stored(m_.mapPNTiles, r, c, l);
+            if (tile && tile->asset == p->asset && claimed.erase(std::make_tuple(r, c, l))) continue;
+        }
+        const std::string asset = p->asset->name.value_or("null");
+        const std::string what = "Placement of " + asset + " at " + rcl(r, c, l);
+        if (!p->asset->name) {
+            leaveOut(what + " not saved: its actor has no name.");
+            continue;
+        }
+        // No sector attribute reads as sector 0.
+        std::string sectors;
+        bool known = true;
+        for (std::size_t i = 0; i < p->sectors.size(); ++i) {
+            known = known && written(p->sectors[i]);
+            sectors += (i ? "," : "") + std::to_string(p->sectors[i]);
+        }
+        const bool plain = p->sectors.empty() || p->sectors == std::vector<std::int32_t>{0};
+        known = known && !p->sectors.empty();
+        if (!known && !plain) {
+            leaveOut(what + " not saved: sector " + sectors + " is no sector of the map.");
+            continue;
+        }
+        open(1, P::element);
+        attr(P::asset, asset);
+        attr(P::row, r);
+        attr(P::col, c);
+        attr(P::level, l);
+        if (known) attr(P::sector, sectors);
+        if (own.empty()) {
+            close(P::element);
+            continue;
+        }
+        openEnd();
+        for (const auto* n : own) value(2, *n, what);
+        end(1, P::element);
+    }
+}
+
+void Writer::flags() {
+    namespace G = F::flag;
+    for (const auto& f : m_.flags) {
+        if (!f) continue;
+        open(1, G::element);
+        attr(G::modifies, f->name.value_or(std::string()));
+        attr(G::row, runtime::truncateToInt(f->row));
+        attr(G::col, runtime::truncateToInt(f->col));
+        attr(G::level, runtime::truncateToInt(f->level));
+        if (f->saves) attr(G::saves, F::special::trueText);
+        if (f->metaNodes.empty()) {
+            close(G::element);
+            continue;
+        }
+        openEnd();
+        const std::string owner = "flag " + f->name.value_or("null");
+        for (const auto& n : f->metaNodes)
+            if (n) value(2, *n, owner);
+        end(1, G::element);
+    }
+}
+
+void Writer::mapValues() {
+    for (const auto& n : m_.metaNodes) {
+        if (!n) continue;
+        if (n->tag != std::optional<std::string>(F::text::element)) {
+            leaveOut("Value " + n->attribute.value_or("null") + " of the map not saved: a map's own values are texts.");
+            continue;
+        }
+        value(1, *n, "the map");
     }
 }
 

@@ -27,12 +27,13 @@ struct MapText {
 
 /// Writes the map: the root, viewbox, light, the sectors, sectormap3D, the
 /// lights, the cells' nodes, the placed tiles, the doorways, the exits, the
-/// sector graph, the in-sector graphs, the specials and the stored wall
-/// records, one element a line, children of the root one TAB in, theirs
-/// two. Texts are escaped as XML; numbers take the file's number form
-/// when it names them exactly (exactNumberText), and a light position is
-/// written with the digits that make the reader's truncation give the
-/// light's cell pixel back. A special of a kind the format has no
+/// placements (those an actor tile does not make again), the flags, the
+/// map's values, the sector graph, the in-sector graphs, the specials and
+/// the stored wall records, one element a line, children of the root one
+/// TAB in, theirs two. Texts are escaped as XML; numbers take the file's
+/// number form when it names them exactly (exactNumberText), and a light
+/// position is written with the digits that make the reader's truncation
+/// give the light's cell pixel back. A special of a kind the format has no
 /// parameters for is reported (ME52) and written without them. Nothing of
 /// the map changes.
 MapText writeMapText(const map::MapNode& map);

@@ -26,12 +26,6 @@ using resources::ResourceHandler;
 
 namespace {
 
-constexpr int WORKERS = 8;
-
-std::unique_ptr<platform::WorkerPool>& pool() {
-    static std::unique_ptr<platform::WorkerPool> workers;
-    return workers;
-}
 
 // Every special of every map read so far is set up afresh: its used mark
 // cleared and `use` run, in the order the specials were made. The walk goes
@@ -69,11 +63,13 @@ void remakeMapMobiles() {
 }  // namespace
 
 void BrenicEngine::bootup() {
-    if (!pool()) pool() = std::make_unique<platform::WorkerPool>(WORKERS);
+    // The platform's pool, started here once per run; the renderer relights
+    // wall faces on it.
+    platform::WorkerPool::shared();
     if (!ai::AIHandler::bootup()) userError("FD06", "AIHandler bootup FAIL");
 }
 
-platform::WorkerPool* BrenicEngine::workerPool() { return pool().get(); }
+platform::WorkerPool* BrenicEngine::workerPool() { return &platform::WorkerPool::shared(); }
 
 bool BrenicEngine::beginGame(const std::string& name) { return BrenicIsometric::beginGame(name); }
 std::string BrenicEngine::getStartMap(const std::string& name) { return BrenicIsometric::getStartMap(name); }

@@ -6,6 +6,7 @@
 #include "com/corvex/models/actor/ActorType.h"
 #include "game/actors/YObject.h"
 #include "game/actors/YLight.h"
+#include "game/ai/YGraph.h"
 #include "game/map/MapNode.h"
 #include "game/map/Sector.h"
 #include "platform/display/BitmapData.h"
@@ -368,6 +369,21 @@ RUNTIME_CLASS_TABLE(BrenicEngine, "game.facade.BrenicEngine")
     RUNTIME_STATIC_METHOD(resetStatics)
     // added for the HUD behaviour
     RUNTIME_STATIC_METHOD(yjbPlay, -1.0, 0.0)
+    // added for the developer tools
+    RUNTIME_STATIC_METHOD(graphDefined)
+    RUNTIME_STATIC_METHOD(exportGraph)
+    RUNTIME_STATIC_METHOD(createGraph)
+    RUNTIME_STATIC_METHOD(addNode)
+    RUNTIME_STATIC_METHOD(connectNode)
+    RUNTIME_STATIC_METHOD(isNodeAt)
+    RUNTIME_STATIC_METHOD(getNodeColor)
+    RUNTIME_STATIC_METHOD(growingSquarePartitionTest)
+    RUNTIME_STATIC_METHOD(getOVX)
+    RUNTIME_STATIC_METHOD(getOVY)
+    RUNTIME_STATIC_METHOD(getOVWidth)
+    RUNTIME_STATIC_METHOD(getOVHeight)
+    RUNTIME_STATIC_METHOD(getOVFloorID)
+    RUNTIME_STATIC_METHOD(getWallFaceShadow)
 RUNTIME_CLASS_TABLE_END(BrenicEngine)
 
 RUNTIME_STATICS_RESET(BrenicEngine, 300)

@@ -23,6 +23,9 @@ namespace game::actors {
 class YLight;
 class YObject;
 }  // namespace game::actors
+namespace game::ai {
+class YGraph;
+}
 namespace game::map {
 class MapNode;
 class Sector;
@@ -556,6 +559,33 @@ class BrenicEngine : public runtime::Object {
     static bool yjbPlay(const runtime::NullableText& name, const runtime::ListPtr& volumes,
                         double repeatExpiry = -1, double maxRepeats = 0);
     // ---- end of the HUD behaviour's additions ----
+
+    // ---- Added for the developer tools ----
+    // The grid graphs by name (Ai.cpp, handed on to YGraphTools with its
+    // reports): the map viewer reads a map's, the squares test builds its own.
+    static bool graphDefined(const std::string& graph);
+    /// Null, reported as YG11, for no graph.
+    static runtime::ListPtr exportGraph(const std::string& graph);
+    static std::shared_ptr<ai::YGraph> createGraph(const std::string& graph, bool force);
+    static void addNode(const std::string& graph, std::int32_t r, std::int32_t c);
+    static void connectNode(const std::string& graph, std::int32_t r1, std::int32_t c1, std::int32_t r2,
+                            std::int32_t c2, double cost, std::int32_t type);
+    static bool isNodeAt(const std::string& graph, std::int32_t r, std::int32_t c);
+    static std::int32_t getNodeColor(const std::string& graph, std::int32_t r, std::int32_t c);
+    static std::int32_t growingSquarePartitionTest(const std::string& graph, std::int32_t firstRow,
+                                                   std::int32_t firstColumn, std::int32_t lastRow,
+                                                   std::int32_t lastColumn);
+    // A sector's subsector i for the sector viewer (Map.cpp): its box in the
+    // sector bitmap and its floor's id; -1 without the map or the sector, -3
+    // for an index outside the list (or a subsector without a floor).
+    static std::int32_t getOVX(const runtime::NullableText& mapName, double sectorId, std::int32_t i);
+    static std::int32_t getOVY(const runtime::NullableText& mapName, double sectorId, std::int32_t i);
+    static std::int32_t getOVWidth(const runtime::NullableText& mapName, double sectorId, std::int32_t i);
+    static std::int32_t getOVHeight(const runtime::NullableText& mapName, double sectorId, std::int32_t i);
+    static std::int32_t getOVFloorID(const runtime::NullableText& mapName, double sectorId, std::int32_t i);
+    /// Always null: a wall keeps no shadow picture of its own.
+    static BitmapDataPtr getWallFaceShadow(const runtime::NullableText& mapName, double sectorId, std::int32_t i);
+    // ---- end of the developer tools' additions ----
 };
 
 }  // namespace game::facade

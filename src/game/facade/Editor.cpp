@@ -40,10 +40,7 @@ bool BrenicEngine::setTileDimensions(std::int32_t tileSize, std::int32_t tileDep
     return MapEditor::setMapTileDimensions(tileSize, tileDepth);
 }
 bool BrenicEngine::closeMap(bool) { return MapEditor::closeMap(); }
-bool BrenicEngine::saveMap() {
-    const auto& m = MapEditor::currentMap;
-    return saveMapAs((m ? m->name.value_or(std::string()) : std::string()) + ".xml");
-}
+bool BrenicEngine::saveMap() { return MapEditor::saveMap(); }
 bool BrenicEngine::saveMapAs(const std::string& fileName) { return MapEditor::saveMapAs(fileName); }
 
 std::int32_t BrenicEngine::mapCursorRow() { return MapEditor::cursor_r; }

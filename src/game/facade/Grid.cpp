@@ -1,11 +1,13 @@
 // The facade's grid settings and cells, and the start of an isometric scene.
 
+#include <algorithm>
 #include <cstdint>
 
 #include "com/corvex/Engine.h"
 #include "game/facade/BrenicEngine.h"
 #include "game/facade/BrenicIsometric.h"
 #include "game/iso/IsometricUtils.h"
+#include "game/render/DrawStack.h"
 
 namespace game::facade {
 
@@ -41,7 +43,16 @@ std::int32_t BrenicEngine::columnAtGridX(double x) { return iso::IsometricUtils:
 std::int32_t BrenicEngine::levelAtGridZ(double z) { return iso::IsometricUtils::levelAtGridZ(z); }
 
 void BrenicEngine::newIsometricScene(std::int32_t gridDepth, std::int32_t tileDepth, std::int32_t conversionMode) {
-    BrenicIsometric::engineInitialize(gridDepth, tileDepth, conversionMode);
+    if (!BrenicIsometric::engineInitialize(gridDepth, tileDepth, conversionMode)) return;
+    // A scene started here draws by the bucketed draw stack (renderScene),
+    // which nothing else prepares: its buckets reach the grid's far corner,
+    // the table's size at most.
+    using render::DrawStack;
+    const std::int64_t far = std::int64_t(DrawStack::bucketIndex(BrenicIsometric::gridWidth, BrenicIsometric::gridHeight,
+                                                                 BrenicIsometric::gridDepth, 0)) +
+                             1;
+    DrawStack::initDrawStack(std::int32_t(std::clamp<std::int64_t>(far, 0, DrawStack::TDXL - 1)),
+                             BrenicIsometric::nRows, BrenicIsometric::nColumns);
 }
 
 }  // namespace game::facade

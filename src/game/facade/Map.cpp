@@ -9,6 +9,7 @@
 #include "game/map/MapNode.h"
 #include "game/map/Sector.h"
 #include "game/resources/ResourceHandler.h"
+#include "game/world/Subsector.h"
 #include "game/world/Wall.h"
 #include "platform/display/BitmapData.h"
 
@@ -118,6 +119,45 @@ std::int32_t BrenicEngine::getWallVisible(const runtime::NullableText& mapName, 
     auto w = wallOf(mapName, sectorId, i);
     if (!w) return -1;
     return !w->visible ? 0 : w->no_redraw ? 2 : 1;
+}
+
+namespace {
+
+/// Subsector i of a sector with the failure numbers of its queries: -1
+/// without the map or the sector, -3 for an index outside the list.
+std::shared_ptr<world::Subsector> subsectorOf(const runtime::NullableText& mapName, double id, std::int32_t i,
+                                              std::int32_t& missing) {
+    auto s = sectorOf(mapName, id);
+    missing = -1;
+    if (!s) return nullptr;
+    missing = -3;
+    if (i < 0 || std::size_t(i) >= s->subsectors.size()) return nullptr;
+    return s->subsectors[std::size_t(i)];
+}
+
+}  // namespace
+
+#define BRENIC_SUBSECTOR_FIELD(NAME, FIELD)                                                                \
+    std::int32_t BrenicEngine::NAME(const runtime::NullableText& mapName, double sectorId, std::int32_t i) { \
+        std::int32_t missing = -1;                                                                         \
+        auto o = subsectorOf(mapName, sectorId, i, missing);                                               \
+        return o ? o->FIELD : missing;                                                                     \
+    }
+BRENIC_SUBSECTOR_FIELD(getOVX, x)
+BRENIC_SUBSECTOR_FIELD(getOVY, y)
+BRENIC_SUBSECTOR_FIELD(getOVWidth, width)
+BRENIC_SUBSECTOR_FIELD(getOVHeight, height)
+#undef BRENIC_SUBSECTOR_FIELD
+
+std::int32_t BrenicEngine::getOVFloorID(const runtime::NullableText& mapName, double sectorId, std::int32_t i) {
+    std::int32_t missing = -1;
+    auto o = subsectorOf(mapName, sectorId, i, missing);
+    if (!o) return missing;
+    return o->floor ? o->floor->id : -3;
+}
+
+BrenicEngine::BitmapDataPtr BrenicEngine::getWallFaceShadow(const runtime::NullableText&, double, std::int32_t) {
+    return nullptr;
 }
 
 void BrenicEngine::startMapProcessing() { ResourceHandler::startMapProcessing(); }

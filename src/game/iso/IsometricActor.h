@@ -138,6 +138,13 @@ public:
     /// floor contact are its record's, which the world's step moves against
     /// the map's floors, stairs and walls. A record on no map places nothing.
     static std::shared_ptr<actors::YActor> recordOf(const ActorPtr& a);
+    /// The light of such an actor is its record's too: while the actor is a
+    /// light of this layer its record carries a light of the actor's reach
+    /// and power (full strength to a third of the reach), which lights the
+    /// walls of the record's sector as the record moves; without it the
+    /// record carries none. The registrations and the reach and power
+    /// setters keep the two together.
+    static void followRecordLight(const ActorPtr& a);
     /// Grid x: the rounded scene x within its level's strip, plus the
     /// origin; grid y: the rounded scene y plus the origin; grid z: `gridZ`.
     /// For an actor placed by a game record (`recordOf`), the record's.

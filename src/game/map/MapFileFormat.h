@@ -9,12 +9,14 @@
 // A map file is one "asset" element of type "map" (or one such asset among
 // the assets of a "library" file). The writer writes the elements in this
 // order: the root, viewbox, light, the sectors, sectormap3D, the lights, the
-// cells' nodes, the placed tiles, the doorways, the exits, the sector graph,
-// the in-sector graphs (their nodes, then their links), the specials, and
-// per sector its stored wall records. Everything an element names (a
-// sector, a cell's node, a graph node) stands earlier in the file. The
-// elements a reader takes besides (hand-made map content) are named at the
-// end; the writer never writes them.
+// cells' nodes, the placed tiles, the doorways, the exits, the placements,
+// the flags, the map's values, the sector graph, the in-sector graphs (their
+// nodes, then their links), the specials, and per sector its stored wall
+// records. Everything an element names (a sector, a cell's node, a graph
+// node) stands earlier in the file. The elements named at the end are those
+// of hand-made map content: the writer writes the placements, the flags and
+// the values among them, and the cells of the sector maps and floor plans
+// as sectormap3D and nodes.
 
 #include <array>
 #include <cstdio>
@@ -52,7 +54,6 @@ inline constexpr Attribute tiledepth{"tiledepth", "RH30"};
 inline constexpr Attribute width{"width", "RH17"};
 inline constexpr Attribute height{"height", "RH18"};
 inline constexpr Attribute depth{"depth", "RH19"};
-// Read only.
 inline constexpr Attribute shortdesc{"shortdesc"};
 /// Its presence stops reading.
 inline constexpr Attribute importFile{"importFile", "RH76"};

@@ -80,19 +80,24 @@ public:
     /// Builds the draw stack of the next queued sector, or goes on with the
     /// one begun: its shadows are cast and its visible walls listed when it
     /// is begun, then its walls are drawn and entered until the step has
-    /// taken `stepBudgetSeconds` (one wall at least), and once the last is
-    /// in, its layers are added. True when nothing was left to build.
+    /// drawn `stepBudgetPixels` of wall faces (one wall at least), and once
+    /// the last is in, its layers are added. True when nothing was left to
+    /// build.
     static bool initUpdate();
-    /// How long one loading step may draw a sector's walls before it leaves
-    /// the rest to the next (the largest sectors of many lit walls take
-    /// several steps, each within a quarter of a frame); infinite builds a
+    /// How many pixels of wall faces one loading step may draw before it
+    /// leaves a sector's other walls to the next: the largest sectors of
+    /// many lit walls take several steps, each within a quarter of a frame.
+    /// Counted in pixels, not in time, so that a room loads in the same
+    /// steps on every machine and at every load, and the frames a player
+    /// sees while it loads are the same each time. The maximum builds a
     /// sector a step. Not reachable by name.
-    static constexpr double STEP_BUDGET_SECONDS = 0.001;
-    static inline double stepBudgetSeconds = STEP_BUDGET_SECONDS;
+    static constexpr std::int64_t STEP_BUDGET_PIXELS = 131072;
+    static inline std::int64_t stepBudgetPixels = STEP_BUDGET_PIXELS;
     /// The sectors the loading steps have finished (or passed over, having
     /// no draw stack to build them for), counted since the start.
     static inline std::int64_t sectorsFinished = 0;
-    /// The camera's step, then the current sector draw stack's update.
+    /// The camera's step, the isometric layer's actors placed on their
+    /// layers, then the current sector draw stack's update.
     static void update();
     /// Follows the actor's sector with the camera when it changed (or when
     /// forced).

@@ -12,6 +12,10 @@ namespace game::map {
 class Sector;
 }
 
+namespace game::world {
+class Wall;
+}
+
 namespace game::render {
 
 class DrawStackWrapper;
@@ -80,6 +84,8 @@ public:
 
 private:
     void finishCreate();
+    /// The walls to redraw in this frame, a list kept between frames.
+    std::vector<world::Wall*> stale_;
 };
 
 using SectorDrawStackPtr = std::shared_ptr<SectorDrawStack>;

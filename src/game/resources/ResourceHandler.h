@@ -60,6 +60,10 @@ class XmlElement;
 /// with the next file, asset or element.
 class ResourceHandler : public runtime::Object {
     RUNTIME_CLASS(ResourceHandler, runtime::Object)
+
+public:
+    /// The master index of the definition files, named after the product.
+    static constexpr const char* MASTER_INDEX = "brenic.xml";
     ResourceHandler() = delete;
 
     using ImagePtr = std::shared_ptr<player::ImageResource>;

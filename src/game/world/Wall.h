@@ -144,6 +144,12 @@ public:
 
     /// Every face's drawWall, then the image is current; nothing without faces.
     void drawWall();
+    /// `drawWall` of every wall of the list, the faces' pixels worked out on
+    /// the platform's worker pool, one face to a job: a face's render writes
+    /// only its own pictures and reads what no render writes (the lights and
+    /// shadows of its wall, the casters' pictures, brought up to date here
+    /// first). The pictures are the same as one thread's.
+    static void drawWalls(const std::vector<Wall*>& walls);
     void drawGeneralTP();
     /// One face holding every wall plane, in place of the faces there were.
     void reset();

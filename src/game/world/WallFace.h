@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -92,6 +93,10 @@ public:
     std::shared_ptr<platform::BitmapData> drawTPImage(std::int32_t index);
     /// Renders `image_light` by the light model of the wall's first plane.
     void drawWall();
+    /// What a render needs done on the main thread before it may run on a
+    /// worker (Wall::drawWalls): the lit picture made, and the pictures of
+    /// the wall's shadow casters, which faces share, brought up to date.
+    void prepareRender();
     /// `image_0`.
     std::shared_ptr<platform::BitmapData> render0();
     /// Five light levels, one chosen per pixel.
@@ -117,6 +122,36 @@ private:
         std::vector<std::shared_ptr<const platform::BitmapData>> pictures;
     };
     RenderInputs lastDiffuseInputs;
+    /// Per light of the last diffuse render, what decides its term (its
+    /// words) and its term at each drawn pixel, in drawing order: whether it
+    /// reaches the pixel and the value it adds; under the face's own words.
+    struct LightTerms : RenderInputs {
+        /// What the light's sprite casters' tests read, apart.
+        std::vector<std::uint64_t> spriteWords;
+        std::vector<std::shared_ptr<const platform::BitmapData>> spritePictures;
+        std::vector<double> j;
+        std::vector<std::uint8_t> lit;
+    };
+    RenderInputs lightTermsFace;
+    std::vector<LightTerms> lightTerms;
+    /// The blend of the last diffuse render's leading lights whose terms
+    /// were kept (their words, the ambient level and how many they were) and
+    /// each drawn pixel's three levels after them.
+    RenderInputs lastPrefix;
+    std::vector<double> lastPrefixLevels;
+    /// The same of the last five-level render, less the actors' spots,
+    /// which it keeps apart (sorted).
+    RenderInputs lastLevelInputs;
+    std::vector<std::array<double, 2>> lastLevelSpots;
+    /// Each drawn pixel's level of the last full five-level render before
+    /// its last light (and whether its loop had ended before), with the
+    /// words of the face and of the lights before that place.
+    std::vector<double> levelPrefix;
+    std::vector<std::uint8_t> levelPrefixDone;
+    std::size_t levelPrefixAt = 0;
+    std::vector<std::uint64_t> levelPrefixFace;
+    std::vector<std::vector<std::uint64_t>> levelPrefixLights;
+    std::vector<std::shared_ptr<const platform::BitmapData>> levelPrefixPictures;
 };
 
 using WallFacePtr = std::shared_ptr<WallFace>;

@@ -1,6 +1,8 @@
 #include "platform/display/DisplayObjectContainer.h"
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 #include "platform/display/Errors.h"
 #include "platform/display/Stage.h"
@@ -8,11 +10,19 @@
 namespace platform {
 
 namespace {
-// Snapshot first: listeners may change the tree while the events run.
+// Snapshot first: listeners may change the tree while the events run. The
+// subtree in the order of a walk down each child's branch before the next
+// child's, with a stack of its own: a chain of nested objects may be as deep
+// as the data makes it.
 void collect(const std::shared_ptr<DisplayObject>& o, std::vector<std::shared_ptr<DisplayObject>>& out) {
-    out.push_back(o);
-    if (auto* c = o->asContainer())
-        for (auto& k : c->children()) collect(k, out);
+    std::vector<std::shared_ptr<DisplayObject>> todo{o};
+    while (!todo.empty()) {
+        std::shared_ptr<DisplayObject> x = std::move(todo.back());
+        todo.pop_back();
+        if (auto* c = x->asContainer())
+            for (auto k = c->children().rbegin(); k != c->children().rend(); ++k) todo.push_back(*k);
+        out.push_back(std::move(x));
+    }
 }
 
 void broadcastStage(const std::shared_ptr<DisplayObject>& o, const char* type) {
@@ -26,7 +36,25 @@ void broadcastStage(const std::shared_ptr<DisplayObject>& o, const char* type) {
 }  // namespace
 
 DisplayObjectContainer::~DisplayObjectContainer() {
-    for (auto& k : children_) k->parent_ = nullptr;
+    // The children go one at a time from a list of its own: a container that
+    // goes with them hands its children to the list first, so a chain of
+    // nested objects as deep as the data makes it (a display test nests
+    // thousands) is not destroyed by recursion.
+    std::vector<std::shared_ptr<DisplayObject>> pending;
+    pending.swap(children_);
+    for (auto& k : pending) k->parent_ = nullptr;
+    while (!pending.empty()) {
+        std::shared_ptr<DisplayObject> k = std::move(pending.back());
+        pending.pop_back();
+        if (k.use_count() == 1)
+            if (auto* c = k->asContainer()) {
+                for (auto& g : c->children_) {
+                    g->parent_ = nullptr;
+                    pending.push_back(std::move(g));
+                }
+                c->children_.clear();
+            }
+    }
 }
 
 void DisplayObjectContainer::insert(const std::shared_ptr<DisplayObject>& child, int index) {
@@ -143,9 +171,20 @@ bool DisplayObjectContainer::contains(const DisplayObject* obj) const {
 }
 
 bool DisplayObjectContainer::readsBitmap(const BitmapData& b) const {
-    if (DisplayObject::readsBitmap(b)) return true;
-    for (auto& k : children_)
-        if (k->readsBitmap(b)) return true;
+    // The containers below are walked here, with a stack of its own, rather
+    // than each asking its children in turn.
+    std::vector<const DisplayObjectContainer*> todo{this};
+    while (!todo.empty()) {
+        const DisplayObjectContainer* c = todo.back();
+        todo.pop_back();
+        if (c->DisplayObject::readsBitmap(b)) return true;
+        for (auto& k : c->children_) {
+            if (const auto* kc = k->asContainer())
+                todo.push_back(kc);
+            else if (k->readsBitmap(b))
+                return true;
+        }
+    }
     return false;
 }
 

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <optional>
+#include <vector>
 
 #include "platform/display/BitmapData.h"
 #include "platform/display/detail/Pixels.h"
@@ -18,34 +21,80 @@ struct Hit {
     bool hit = false;
 };
 
-Hit findTarget(DisplayObject& o, const Point& global) {
-    if (!o.visible() || o.isMask()) return {};
-    Point local = o.globalToLocal(global);
-    if (o.scrollRect() && !o.scrollRect()->contains(local.x, local.y)) return {};
-    if (o.mask()) {
-        const DisplayObject& m = *o.mask();
-        Point ml = m.globalToLocal(global);
-        bool inMask = m.hitOwn(ml.x, ml.y);
-        if (!inMask)
-            if (auto* mc = m.asContainer())
-                for (auto& k : mc->children()) inMask = inMask || k->hitTestPoint(global.x, global.y, true);
-        if (!inMask) return {};
-    }
-    if (!o.isInteractive()) return {nullptr, o.hitOwn(local.x, local.y)};
-    // A disabled object lets the mouse through to what lies below, but its
-    // enabled children can still take it.
-    auto* self = static_cast<InteractiveObject*>(&o);
-    bool enabled = self->mouseEnabled();
-    if (auto* c = o.asContainer()) {
-        auto kids = c->children();
-        for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
-            Hit h = findTarget(**it, global);
-            if (h.target && c->mouseChildren()) return h;
-            if ((h.target || h.hit) && enabled) return {self, true};
+// Walked with a stack of its own, not by recursion, and each object's
+// matrix made from its parent's as the walk goes down: a chain of nested
+// objects as deep as the data makes it (a display test nests thousands)
+// neither runs the thread's stack out nor costs its depth squared.
+Hit findTarget(DisplayObject& root, const Point& global) {
+    struct Frame {
+        std::shared_ptr<DisplayObject> held;  // null for the walk's own root
+        DisplayObject* o;
+        Matrix concatenated;
+        Point local;
+        std::vector<std::shared_ptr<DisplayObject>> kids;
+        size_t next;  // children are tried from the top, the last first
+        InteractiveObject* self;
+        bool enabled;
+    };
+    std::vector<Frame> stack;
+    // The checks before the children; a result when the object is done
+    // without them.
+    auto enter = [&](DisplayObject& o, std::shared_ptr<DisplayObject> held,
+                     const Matrix& concatenated) -> std::optional<Hit> {
+        if (!o.visible() || o.isMask()) return Hit{};
+        Matrix toLocal = concatenated;
+        toLocal.invert();
+        const Point local = toLocal.transformPoint(global);
+        if (o.scrollRect() && !o.scrollRect()->contains(local.x, local.y)) return Hit{};
+        if (o.mask()) {
+            const DisplayObject& m = *o.mask();
+            Point ml = m.globalToLocal(global);
+            bool inMask = m.hitOwn(ml.x, ml.y);
+            if (!inMask)
+                if (auto* mc = m.asContainer())
+                    for (auto& k : mc->children()) inMask = inMask || k->hitTestPoint(global.x, global.y, true);
+            if (!inMask) return Hit{};
         }
+        if (!o.isInteractive()) return Hit{nullptr, o.hitOwn(local.x, local.y)};
+        // A disabled object lets the mouse through to what lies below, but its
+        // enabled children can still take it.
+        auto* self = static_cast<InteractiveObject*>(&o);
+        std::vector<std::shared_ptr<DisplayObject>> kids;
+        if (auto* c = o.asContainer()) kids = c->children();
+        const size_t count = kids.size();
+        stack.push_back(Frame{std::move(held), &o, concatenated, local, std::move(kids), count, self,
+                              self->mouseEnabled()});
+        return std::nullopt;
+    };
+    std::optional<Hit> done = enter(root, nullptr, root.concatenatedMatrix());
+    while (!stack.empty()) {
+        Frame& f = stack.back();
+        if (done) {
+            // A child's answer.
+            const Hit h = *done;
+            done.reset();
+            const auto* c = f.o->asContainer();
+            if (h.target && c && c->mouseChildren()) {
+                done = h;
+                stack.pop_back();
+                continue;
+            }
+            if ((h.target || h.hit) && f.enabled) {
+                done = Hit{f.self, true};
+                stack.pop_back();
+                continue;
+            }
+        }
+        if (f.next > 0) {
+            std::shared_ptr<DisplayObject> k = f.kids[--f.next];
+            const Matrix m = k->toParentMatrix() * f.concatenated;
+            done = enter(*k, std::move(k), m);
+            continue;
+        }
+        done = f.enabled && f.o->hitOwn(f.local.x, f.local.y) ? Hit{f.self, true} : Hit{};
+        stack.pop_back();
     }
-    if (enabled && o.hitOwn(local.x, local.y)) return {self, true};
-    return {};
+    return done.value_or(Hit{});
 }
 
 std::shared_ptr<InteractiveObject> shared(InteractiveObject* o) {

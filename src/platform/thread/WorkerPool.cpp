@@ -1,5 +1,7 @@
 #include "platform/thread/WorkerPool.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <exception>
 
@@ -87,6 +89,57 @@ void WorkerPool::stop() {
     }
     for (auto& w : workers_)
         if (w->thread.joinable()) w->thread.join();
+}
+
+void WorkerPool::forEach(std::size_t count, const std::function<void(std::size_t)>& job) {
+    if (count == 0 || !job) return;
+    // What the helpers share; they hold it, so it outlives this call for a
+    // helper still on its way out.
+    struct Run {
+        std::atomic<std::size_t> next{0};
+        std::size_t count = 0;
+        const std::function<void(std::size_t)>* job = nullptr;
+        std::mutex mutex;
+        std::condition_variable finished;
+        std::size_t done = 0;  // under `mutex`
+        std::exception_ptr failure;
+    };
+    auto run = std::make_shared<Run>();
+    run->count = count;
+    run->job = &job;
+    // Takes items until none is left; `job` is not touched once the last
+    // item has been taken, so the caller may return once every item is done.
+    const auto work = [](Run& r) {
+        for (std::size_t i; (i = r.next.fetch_add(1)) < r.count;) {
+            std::exception_ptr failed;
+            try {
+                (*r.job)(i);
+            } catch (...) {
+                failed = std::current_exception();
+            }
+            std::lock_guard lock(r.mutex);
+            if (failed && !r.failure) r.failure = failed;
+            if (++r.done == r.count) r.finished.notify_all();
+        }
+    };
+    // No more helpers than the machine has cores beside the caller's.
+    const unsigned cores = std::thread::hardware_concurrency();
+    const std::size_t helpers = std::min({count - 1, static_cast<std::size_t>(size()),
+                                          static_cast<std::size_t>(cores > 1 ? cores - 1 : 0)});
+    for (std::size_t h = 0; h < helpers; ++h)
+        if (!post(static_cast<int>(h), [run, work] { work(*run); })) break;
+    work(*run);
+    std::unique_lock lock(run->mutex);
+    run->finished.wait(lock, [&] { return run->done == run->count; });
+    if (run->failure) std::rethrow_exception(run->failure);
+}
+
+WorkerPool& WorkerPool::shared() {
+    static WorkerPool pool([] {
+        const unsigned cores = std::thread::hardware_concurrency();
+        return static_cast<int>(std::clamp(cores > 1 ? cores - 1 : 1u, 8u, 15u));
+    }());
+    return pool;
 }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstddef>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -34,6 +35,22 @@ public:
 
     /// Asks every worker to finish its queue and end, and waits for them.
     void stop();
+
+    /// Runs job(i) for every i below `count`, on the workers and the calling
+    /// thread together, and returns when every call has returned. The calls
+    /// run in no fixed order and at once: each must touch only what belongs
+    /// to its own i (and read what none of them writes). With fewer than two
+    /// items, or no running worker, everything runs on the calling thread. The
+    /// first failure a call throws is thrown again here once all have ended.
+    /// The calling thread takes items too, so a call from inside a job of
+    /// the same pool cannot wait on itself.
+    void forEach(std::size_t count, const std::function<void(std::size_t)>& job);
+
+    /// The process's pool, which the platform owns: eight workers, or one
+    /// fewer than the machine's cores where it has more (at most 15), started
+    /// at its first use and joined when the process ends. `forEach` posts to
+    /// no more workers than there are cores beside the caller's.
+    static WorkerPool& shared();
 
 private:
     struct Worker {

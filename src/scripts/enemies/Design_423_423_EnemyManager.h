@@ -175,6 +175,10 @@ private:
     static void playSFX(const SoundPtr& sound);
     /// A one-shot task of `seconds` owned by this actor.
     void later(double seconds, std::function<void()> work);
+    /// The attack programs' two timers: after "Strike Animation Time" no
+    /// more attacks and back to "idle" from "attack", after "Wait Delay"
+    /// more attacks again.
+    void holdBackAfterAttack();
 };
 
 }  // namespace scripts

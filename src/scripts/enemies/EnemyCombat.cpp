@@ -104,8 +104,10 @@ void Design_423_423_EnemyManager::_customBlock_em_damage(double D) {
     _JustHit = true;
     later(1.0, [this] { _JustHit = false; });
     show("You hit the " + _MonsterName + " for " + support::numberText(D) + ".");
-    _FloatingTextItem = std::make_shared<List>(List{Dynamic("-" + support::numberText(D)), Dynamic(8.0),
-                                                    Dynamic(32.0), Dynamic(1.0)});
+    // Appended, not prefixed: g++ 12 warns wrongly (-Wrestrict) of a
+    // character array put before a temporary string.
+    const std::string lost = std::string("-").append(support::numberText(D));
+    _FloatingTextItem = std::make_shared<List>(List{Dynamic(lost), Dynamic(8.0), Dynamic(32.0), Dynamic(1.0)});
     if (!_FloatingText) _FloatingText = std::make_shared<List>();
     _FloatingText->push_back(Dynamic(_FloatingTextItem));
     _JustHitTimer = 120;

@@ -133,6 +133,10 @@ void Design_423_423_EnemyManager::_customEvent_initattack() {
             self->say("Enemy Manager", "_customEvent_doShoot", nullptr);
         }
     });
+    holdBackAfterAttack();
+}
+
+void Design_423_423_EnemyManager::holdBackAfterAttack() {
     later(_StrikeAnimationTime, [this] {
         _NoAttack = true;
         if (state() == "attack") force("idle");

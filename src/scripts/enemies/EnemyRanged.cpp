@@ -47,11 +47,7 @@ void Design_423_423_EnemyManager::_customEvent_initwispattack() {
     if (!a) return;
     playSFX(_ShootSFX);
     a->say("Enemy Manager", "_customEvent_doShoot", nullptr);
-    later(_StrikeAnimationTime, [this] {
-        _NoAttack = true;
-        if (state() == "attack") force("idle");
-    });
-    later(_WaitDelay + _StrikeAnimationTime, [this] { _NoAttack = false; });
+    holdBackAfterAttack();
 }
 
 void Design_423_423_EnemyManager::_customEvent_checkwispattack() {

@@ -111,4 +111,41 @@ TEST_F(KeepMovementTest, ProjectilesFlyStraightAndEnd) {
     EXPECT_TRUE(codes().empty()) << (messages().empty() ? "" : messages().front());
 }
 
+// A game actor of a projectile type that no engine projectile holds (a
+// behaviour's shot) ends at the wall and at the map's edge as well, on the
+// same step as an engine projectile would: it never rests against the wall.
+TEST_F(KeepMovementTest, AShotWithoutAnEngineProjectileEndsAtTheWall) {
+    const auto type = boltType();
+    const auto shot = game::resources::ResourceHandler::getYActorTypeByName(*type->yatname);
+    ASSERT_TRUE(shot && shot->projectile);
+    struct Row {
+        const char* name;
+        double x, y, vx, vy;
+        int endsOnStep;
+    } rows[] = {
+        {"north into the pillar", 16, 78, 0, -40, 11},
+        {"west out of the map", 78, 80, -40, 0, 20},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        const auto ya = place(shot, r.x, r.y, 16);
+        ASSERT_NE(ya, nullptr);
+        ASSERT_TRUE(ya->isProjectile);
+        ASSERT_TRUE(ya->projectile.expired());
+        const auto owner = ya->ownerActor();
+        ya->gravity = false;
+        ya->vx = r.vx, ya->vy = r.vy;
+        int step = 0;
+        while (!owner->recycled && step < 50) {
+            ya->update();
+            ++step;
+        }
+        EXPECT_EQ(step, r.endsOnStep);
+        EXPECT_TRUE(owner->recycled);
+        for (const auto& s : map->sectors)
+            for (const auto& a : s->population) EXPECT_NE(a, ya);
+    }
+    EXPECT_TRUE(codes().empty()) << (messages().empty() ? "" : messages().front());
+}
+
 }  // namespace

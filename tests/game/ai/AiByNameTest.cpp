@@ -45,8 +45,10 @@ const ByNameRow aiRows[] = {
      "create isSeeThrough isSolidFloorType isFloorType isWindowType isNeighboringType isWalkableDoorwayType "
      "isOccupiableType"},
     {"game.ai.YGraphConnection", "to cost type", ""},
-    {"game.ai.YGraph", "name add nodeAt remove connect size", "create"},
-    {"game.ai.YGraphTools", "", "createGraph getGraph growingSquarePartition resetStatics"},
+    {"game.ai.YGraph", "name add nodeAt remove connect size toArray", "create"},
+    {"game.ai.YGraphTools", "",
+     "createGraph getGraph growingSquarePartition resetStatics graphDefined exportGraph addNode connectNode isNodeAt "
+     "getNodeColor growingSquarePartitionTest"},
     {"game.ai.Doorway",
      "owner to walkNodes flyNodes allNodes min_row min_col min_lvl max_row max_col max_lvl aicost sgConnection "
      "addNode",
@@ -93,7 +95,9 @@ const ByNameRow brainRows[] = {
      "owner data delay waitDelay life max_life active checkWaitDelay activateMessage deactivateMessage do_action "
      "fbwall hearMessage",
      "playerEnteringSector playerLeavingSector"},
-    {"game.facade.BrenicEngine", "", "testAITarget"},
+    {"game.facade.BrenicEngine", "",
+     "testAITarget graphDefined exportGraph createGraph addNode connectNode isNodeAt getNodeColor "
+     "growingSquarePartitionTest"},
 };
 
 TEST(AiByNameTables, BrainClasses) { expectByNameRows(brainRows); }

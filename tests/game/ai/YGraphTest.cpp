@@ -238,6 +238,133 @@ TEST_F(YGraphCases, PartitionOfCells) {
     EXPECT_EQ(YGraphTools::growingSquarePartition(nullptr, 0, 0, 9, 9), 0);
 }
 
+// The partition as its description reads, sharing nothing with the code:
+// scan every coordinate of the rectangle from its first corner; the first
+// uncoloured node starts a rectangle, which grows by the column on its
+// right and then by the row below it while the whole new column or row is
+// uncoloured nodes; then the scan starts again from the first corner.
+int partitionByScanning(std::map<std::pair<int, int>, int>& labels, int r0, int c0, int r1, int c1) {
+    auto open = [&](int r, int c) {
+        auto it = labels.find({r, c});
+        return it != labels.end() && it->second < 0;
+    };
+    int next = 0;
+    for (bool found = true; found;) {
+        found = false;
+        for (int r = r0; r <= r1 && !found; ++r)
+            for (int c = c0; c <= c1 && !found; ++c) {
+                if (!open(r, c)) continue;
+                found = true;
+                labels[{r, c}] = next;
+                int rows = 1, cols = 1;
+                for (bool grew = true; grew;) {
+                    grew = false;
+                    bool whole = true;
+                    for (int k = 0; k < rows; ++k) whole = whole && open(r + k, c + cols);
+                    if (whole) {
+                        for (int k = 0; k < rows; ++k) labels[{r + k, c + cols}] = next;
+                        ++cols;
+                        grew = true;
+                    }
+                    whole = true;
+                    for (int k = 0; k < cols; ++k) whole = whole && open(r + rows, c + k);
+                    if (whole) {
+                        for (int k = 0; k < cols; ++k) labels[{r + rows, c + k}] = next;
+                        ++rows;
+                        grew = true;
+                    }
+                }
+                ++next;
+            }
+    }
+    return next;
+}
+
+// Random shapes partitioned by name, as the squares test does it, against
+// the scan of the description; the labels of a first partition are taken
+// off before the second, and cells outside the rectangle keep theirs.
+TEST_F(YGraphCases, ThePartitionTestMatchesAScanOfEveryCell) {
+    std::mt19937 random(48);
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        ASSERT_TRUE(YGraphTools::createGraph("graph", true));
+        const int rows = 1 + int(random() % 9), cols = 1 + int(random() % 12);
+        std::map<std::pair<int, int>, int> expected;
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < cols; ++c)
+                if (random() % 4 != 0) {
+                    YGraphTools::addNode("graph", r, c);
+                    expected[{r, c}] = -1;
+                }
+        // A cell beyond the rectangle, coloured: the test leaves it alone.
+        YGraphTools::addNode("graph", rows + 1, 0);
+        YGraphTools::getGraph("graph")->nodeAt(rows + 1, 0)->color = 7;
+        const int want = partitionByScanning(expected, 0, 0, rows - 1, cols - 1);
+        for (int pass = 0; pass < 2; ++pass) {
+            EXPECT_EQ(YGraphTools::growingSquarePartitionTest("graph", 0, 0, rows - 1, cols - 1), want);
+            for (const auto& [cell, label] : expected)
+                ASSERT_EQ(YGraphTools::getNodeColor("graph", cell.first, cell.second), label)
+                    << cell.first << "," << cell.second;
+        }
+        EXPECT_EQ(YGraphTools::getNodeColor("graph", rows + 1, 0), 7);
+    }
+    // The cases of the squares test's screen: a block, an L, two corners.
+    struct Shape {
+        std::vector<std::pair<int, int>> cells;
+        int rectangles;
+    } shapes[] = {{{{0, 0}, {0, 1}, {1, 0}, {1, 1}}, 1},
+                  {{{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 1}, {1, 2}, {2, 0}, {2, 1}, {2, 2}, {3, 0}, {4, 0}, {5, 0}}, 2},
+                  {{{0, 0}, {1, 1}}, 2}};
+    for (const Shape& shape : shapes) {
+        ASSERT_TRUE(YGraphTools::createGraph("graph", true));
+        for (const auto& [r, c] : shape.cells) YGraphTools::addNode("graph", r, c);
+        EXPECT_EQ(YGraphTools::growingSquarePartitionTest("graph", 0, 0, 9, 9), shape.rectangles);
+    }
+    EXPECT_TRUE(traces.take().empty());
+}
+
+// The operations by graph name: the export's entries, and the code of each
+// operation for a name of no graph or a cell of no node.
+TEST_F(YGraphCases, TheGraphByNameAndItsExport) {
+    ASSERT_TRUE(YGraphTools::createGraph("g", false));
+    EXPECT_TRUE(YGraphTools::graphDefined("g"));
+    EXPECT_FALSE(YGraphTools::graphDefined("h"));
+    YGraphTools::addNode("g", 2, 5);
+    YGraphTools::addNode("g", 0, 9);
+    YGraphTools::addNode("g", 2, 1);
+    auto g = YGraphTools::getGraph("g");
+    g->nodeAt(2, 5)->name = "door";
+    g->nodeAt(2, 5)->nodeType = YGraphNode::FLOOR;
+    g->nodeAt(2, 5)->sectorNum = 3;
+    YGraphTools::connectNode("g", 2, 5, 0, 9, 1.5, 2);
+    YGraphNode::metaConnectTo(g->nodeAt(2, 5)->dconnections, g->nodeAt(2, 1), 4, 7);
+    EXPECT_TRUE(YGraphTools::isNodeAt("g", 0, 9));
+    EXPECT_FALSE(YGraphTools::isNodeAt("g", 9, 0));
+    EXPECT_EQ(YGraphTools::getNodeColor("g", 2, 1), -1);
+    EXPECT_TRUE(traces.take().empty());
+    // Entries by key, row then column key.
+    EXPECT_EQ(runtime::Dynamic(YGraphTools::exportGraph("g")).toText(),
+              "[[0,9,,0,-1,[],[]],[2,1,,0,-1,[],[]],[2,5,door,2,3,[[0,9,1.5,,2]],[[2,1,4,,7]]]]");
+    EXPECT_EQ(runtime::Dynamic(YGraphTools::exportGraph("g")).toText(), runtime::Dynamic(g->toArray()).toText());
+
+    EXPECT_EQ(YGraphTools::exportGraph("h"), nullptr);
+    YGraphTools::addNode("h", 0, 0);
+    YGraphTools::connectNode("h", 0, 0, 0, 1, 1, 1);
+    EXPECT_FALSE(YGraphTools::isNodeAt("h", 0, 0));
+    EXPECT_EQ(YGraphTools::getNodeColor("h", 0, 0), -1);
+    EXPECT_EQ(YGraphTools::growingSquarePartitionTest("h", 0, 0, 1, 1), 0);
+    EXPECT_EQ(YGraphTools::getNodeColor("g", 9, 9), -1);
+    EXPECT_EQ(traces.take(), (std::vector<std::string>{
+                                 "BrenicEngine Error YG11: No Graph \"h\" defined.",
+                                 "BrenicEngine Error YG04: No Graph \"h\" defined.",
+                                 "BrenicEngine Error YG08: No Graph \"h\" defined.",
+                                 "BrenicEngine Error YG14: No Graph \"h\" defined.",
+                                 "BrenicEngine Error YG38: No Graph \"h\" defined.",
+                                 "BrenicEngine Error YG37: No Graph \"h\" defined.",
+                                 "BrenicEngine Error YG39: No node located at 9,9 in Graph \"g\"",
+                             }));
+}
+
 TEST_F(YGraphCases, UpdateRunsEachActiveActionInOrder) {
     YGraphNode n(0, 0, nullptr);
     std::vector<int> log;

@@ -8,6 +8,7 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -22,6 +23,8 @@
 #include "game/editor/MapWriter.h"
 #include "game/map/MapExit.h"
 #include "game/map/MapSpecial.h"
+#include "game/map/MetaActor.h"
+#include "game/player/Flag.h"
 #include "game/resources/ResourceHandler.h"
 #include "game/world/WallIndexData.h"
 
@@ -97,14 +100,18 @@ protected:
         MapWriterTest::SetUp();
         if (HasFatalFailure()) return;
         // The pictures the images library names, made small in place.
-        pugi::xml_document images;
-        const std::string text = sourceText("isogame/data/images.xml");
-        ASSERT_TRUE(images.load_string(text.c_str()));
+        // The images library's and the cellar's own.
         std::vector<std::string> names;
-        for (auto a : images.document_element().children("asset")) names.push_back(a.text().get());
+        for (const char* library : {"images.xml", "cellar.xml"}) {
+            pugi::xml_document images;
+            const std::string text = sourceText(std::string("isogame/data/") + library);
+            ASSERT_TRUE(images.load_string(text.c_str()));
+            for (auto a : images.document_element().children("asset"))
+                if (std::string(a.attribute("type").value()) == "image") names.push_back(a.text().get());
+        }
         ASSERT_FALSE(names.empty());
         declareImages(names);
-        for (const char* library : {"tiles.xml", "actors.xml"})
+        for (const char* library : {"tiles.xml", "cellar.xml", "actors.xml"})
             readLibrary(sourceText(std::string("isogame/data/") + library), library);
         readLibrary(mapsOfTheTemple(), "maps.xml");
         ASSERT_TRUE(codes().empty()) << messages().front();
@@ -286,9 +293,9 @@ protected:
         m->description = std::string("The ") + nasty;
         m->sectors[0]->referenceName = std::string("ref ") + nasty;
         m->sectors[1]->displayName = std::string("shown ") + nasty;
-        // The keep's exit, renamed.
+        // The keep's exit, renamed (an exit leads to a map of the game).
         MapEditor::importConfigureExitData(std::make_shared<runtime::List>(
-            runtime::List{0, std::string("exit ") + nasty, "cellar", "&amp;", 0, 3, 0, 2, 3, 0}));
+            runtime::List{0, std::string("exit ") + nasty, "keep", "&amp;", 0, 3, 0, 2, 3, 0}));
         MapEditor::cursor_r = 1, MapEditor::cursor_c = 1;
         auto door = MapEditor::getSpriteSpecialData(true, "door");
         EXPECT_NE(door, nullptr);
@@ -424,6 +431,70 @@ TEST(MapWriterPositions, ALightPositionReadsBackToItsPixel) {
         for (int v = 0; v < 128 * scale; v += 7)
             ASSERT_EQ(runtime::truncateToInt(scale * runtime::readLeadingNumber(positionText(v, scale))), v)
                 << v << "/" << scale;
+}
+
+// A hand-made room: placements by name (with values of their own, and one
+// taking a flag's), a flag, a value of the map and its short description;
+// the actor tile's placement goes with its cell. Saved, each comes back as
+// the reader read it, none twice, and written again the text is the same.
+TEST_F(MapWriterTest, AHandMadeRoomKeepsItsPlacementsFlagsValuesAndShortDescription) {
+    std::string text = editorFixture("furnished.xml");
+    const std::string root = "\tdescription=";
+    ASSERT_NE(text.find(root), std::string::npos);
+    text.insert(text.find(root), "\tshortdesc=\"The &lt;keep&gt;\"\n");
+    const std::string before = "\t<special name=\"door\"";
+    ASSERT_NE(text.find(before), std::string::npos);
+    text.insert(text.find(before),
+                "\t<place asset=\"chest\" row=\"0\" col=\"1\" level=\"0\" sector=\"0\"/>\n"
+                "\t<place asset=\"chest\" row=\"2\" col=\"0\" level=\"1\">\n"
+                "\t\t<text behavior=\"B\" attribute=\"t\">a &amp; b</text>\n"
+                "\t\t<number behavior=\"B\" attribute=\"n\">2.5</number>\n"
+                "\t\t<boolean behavior=\"B\" attribute=\"f\">true</boolean>\n"
+                "\t\t<text behavior=\"B\" attribute=\"e\"><![CDATA[]]></text>\n"
+                "\t\t<text behavior=\"B\" attribute=\"s\"><![CDATA[  ]]></text>\n"
+                "\t</place>\n"
+                "\t<flag modifies=\"chest\" row=\"0\" col=\"1\" level=\"0\" saves=\"true\">\n"
+                "\t\t<text behavior=\"B\" attribute=\"w\">from the flag</text>\n"
+                "\t</flag>\n"
+                "\t<text behavior=\"Map\" attribute=\"Title\">The keep</text>\n");
+    openKeep(text);
+    ASSERT_TRUE(codes().empty()) << messages().front();
+    auto m = MapEditor::currentMap;
+    ASSERT_EQ(m->placements.size(), 3u) << "the actor tile's and the two by name";
+    MapEditor::alerts = std::make_shared<runtime::List>();
+    const std::string first = saved("room.xml");
+    EXPECT_TRUE(MapEditor::alerts->empty()) << MapEditor::lastAlert();
+
+    // pugixml reads the file as written.
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_string(first.c_str()));
+    auto asset = doc.document_element();
+    EXPECT_STREQ(asset.attribute("shortdesc").value(), "The <keep>");
+    std::vector<std::string> places;
+    for (auto p : asset.children("place"))
+        places.push_back(std::string(p.attribute("row").value()) + p.attribute("col").value() +
+                         p.attribute("level").value() + ":" + std::to_string(std::distance(p.begin(), p.end())));
+    EXPECT_EQ(places, (std::vector<std::string>{"010:0", "201:5"})) << "the flag's value stays the flag's";
+    auto flag = asset.child("flag");
+    EXPECT_STREQ(flag.attribute("saves").value(), "true");
+    EXPECT_STREQ(flag.child("text").text().get(), "from the flag");
+    EXPECT_STREQ(asset.child("text").text().get(), "The keep");
+
+    auto r = reread(first);
+    ASSERT_NE(r, nullptr);
+    EXPECT_TRUE(codes().empty()) << messages().front();
+    EXPECT_EQ(r->short_description, std::optional<std::string>("The <keep>"));
+    ASSERT_EQ(r->placements.size(), 3u);
+    ASSERT_EQ(r->flags.size(), 1u);
+    EXPECT_TRUE(r->flags[0]->saves);
+    ASSERT_EQ(r->metaNodes.size(), 1u);
+    EXPECT_EQ(r->metaNodes[0]->value.toText(), "The keep");
+    std::vector<std::string> values;
+    for (const auto& p : r->placements)
+        for (const auto& n : p->metaNodes) values.push_back(n->attribute.value_or("") + "=" + n->value.toText());
+    std::sort(values.begin(), values.end());
+    EXPECT_EQ(values, (std::vector<std::string>{"e=", "f=true", "n=2.5", "s=  ", "t=a & b", "w=from the flag"}));
+    EXPECT_EQ(saved("again.xml"), first);
 }
 
 TEST_F(MapWriterTest, WhatAReaderWouldRefuseIsLeftOutAndNamed) {

@@ -35,11 +35,12 @@ protected:
     static std::string attribute(const std::string& name) { return Script::getGameAttribute(name).toText(); }
 };
 
-TEST_F(BootstrapTest, BootupStartsEightWorkersOnceAndTheAiLayer) {
+TEST_F(BootstrapTest, BootupStartsThePlatformsWorkersOnceAndTheAiLayer) {
     BrenicEngine::bootup();
     platform::WorkerPool* pool = BrenicEngine::workerPool();
     ASSERT_NE(pool, nullptr);
-    EXPECT_EQ(pool->size(), 8);
+    EXPECT_EQ(pool, &platform::WorkerPool::shared()) << "the platform's pool";
+    EXPECT_GE(pool->size(), 8);
     for (int i = 0; i < pool->size(); ++i) EXPECT_TRUE(pool->running(i)) << i;
     BrenicEngine::bootup();
     EXPECT_EQ(BrenicEngine::workerPool(), pool) << "one pool per run";

@@ -193,6 +193,14 @@ TEST_F(BrenicIsometricTest, TheFacadeStartsAnIsometricSceneWithTheScenesTiles) {
     BrenicEngine::newIsometricScene(48, 16, 0);
     EXPECT_EQ(BrenicIsometric::nLevels, 3);
     EXPECT_EQ(BrenicIsometric::gridWidth, 320);
+    // Its bucketed draw stack is prepared for the grid: a bucket for every
+    // grid point, the view box from the camera at the grid's origin.
+    using game::render::DrawStack;
+    EXPECT_EQ(DrawStack::stackSize, DrawStack::bucketIndex(320, 320, 48, 0) + 1);
+    EXPECT_TRUE(DrawStack::buckets[std::size_t(DrawStack::stackSize)].has_value());
+    EXPECT_EQ(DrawStack::viewDepth, 48);
+    EXPECT_GT(DrawStack::maxBucket, 0);
+    EXPECT_FALSE(DrawStack::errorState);
 }
 
 TEST_F(BrenicIsometricTest, TheFacadeReadsTheDimensions) {

@@ -80,7 +80,8 @@ const ByNameRow mapRows[] = {
      "getMapWidth getMapHeight getMapDepth getMapDisplayName sectorAt getFloor getTileSightRadius exportSightMap "
      "castShadows doRecastByName getSectorImage getWallCount getOVCount "
      "getWallID getWallX getWallY getWallWidth getWallHeight getSRLayer getWallVisible startMapProcessing "
-     "processNextMap startLoadingSequence loadNextChunk"},
+     "processNextMap startLoadingSequence loadNextChunk getOVX getOVY getOVWidth getOVHeight getOVFloorID "
+     "getWallFaceShadow"},
 };
 
 TEST(MapByName, TheMapClassesAnswerTheirMembers) { expectByNameRows(mapRows); }

@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include "game/ai/YGraph.h"
 #include "game/facade/BrenicEngine.h"
 #include "game/map/MapNode.h"
 #include "game/map/Sector.h"
+#include "game/world/Subsector.h"
 #include "game/world/Wall.h"
 #include "map/MapTestSupport.h"
+#include "runtime/List.h"
 
 namespace map_facade_test {
 
@@ -84,6 +87,56 @@ TEST_F(MapFacadeTest, TheKeepAnswersThroughTheFacade) {
     EXPECT_EQ(BrenicEngine::getSectorImage("keep", 0, 1), hall->ambient);
     EXPECT_EQ(BrenicEngine::getSectorImage("keep", 0, 9), nullptr);
     EXPECT_EQ(BrenicEngine::getSectorImage("keep", 7, 0), nullptr);
+
+    // A sector's subsectors by index, with the codes of the sector viewer.
+    ASSERT_FALSE(hall->subsectors.empty());
+    const auto& o = *hall->subsectors[0];
+    ASSERT_TRUE(o.floor);
+    EXPECT_EQ(BrenicEngine::getOVX("keep", 0, 0), o.x);
+    EXPECT_EQ(BrenicEngine::getOVY("keep", 0, 0), o.y);
+    EXPECT_EQ(BrenicEngine::getOVWidth("keep", 0, 0), o.width);
+    EXPECT_EQ(BrenicEngine::getOVHeight("keep", 0, 0), o.height);
+    EXPECT_EQ(BrenicEngine::getOVFloorID("keep", 0, 0), o.floor->id);
+    const std::int32_t pastOV = std::int32_t(hall->subsectors.size());
+    const struct {
+        const char* map;
+        double sector;
+        std::int32_t i, code;
+    } missing[] = {{"nowhere", 0, 0, -1}, {"keep", 7, 0, -1}, {"keep", 0, -1, -3}, {"keep", 0, pastOV, -3}};
+    for (const auto& c : missing) {
+        SCOPED_TRACE(std::string(c.map) + " " + std::to_string(c.sector) + " " + std::to_string(c.i));
+        EXPECT_EQ(BrenicEngine::getOVX(c.map, c.sector, c.i), c.code);
+        EXPECT_EQ(BrenicEngine::getOVHeight(c.map, c.sector, c.i), c.code);
+        EXPECT_EQ(BrenicEngine::getOVFloorID(c.map, c.sector, c.i), c.code);
+    }
+    EXPECT_EQ(BrenicEngine::getWallFaceShadow("keep", 0, 0), nullptr);
+
+    // The map's grid graph, as the map viewer reads it: a node per cell,
+    // the levels side by side in the column keys, the cells' sectors.
+    ASSERT_TRUE(BrenicEngine::graphDefined("YGkeep"));
+    const runtime::ListPtr graph = BrenicEngine::exportGraph("YGkeep");
+    ASSERT_TRUE(graph);
+    std::size_t walkLinks = 0;
+    bool sawDoor = false, sawUpperLevel = false;
+    for (const auto& entry : *graph) {
+        const runtime::List& n = *entry.list();
+        ASSERT_EQ(n.size(), 7u);
+        const std::int32_t r = n[0].toInt(), key = n[1].toInt();
+        const std::int32_t column = key % 4, level = key / 4;
+        EXPECT_EQ(n[4].toInt(), m->sectorAt(r, column, level)) << r << "," << key;
+        if (r == 1 && column == 1 && level == 0) sawDoor = n[3].toInt() == game::ai::YGraphNode::DOOR_XZ ||
+                                                          n[3].toInt() == game::ai::YGraphNode::DOOR_YZ;
+        if (level == 1) sawUpperLevel = true;
+        for (const auto& link : *n[5].list()) {
+            const runtime::List& k = *link.list();
+            ASSERT_EQ(k.size(), 5u);
+            if (k[4].toInt() == 1) ++walkLinks;
+        }
+    }
+    EXPECT_EQ(graph->size(), std::size_t(m->mapGraph->size()));
+    EXPECT_TRUE(sawDoor);
+    EXPECT_TRUE(sawUpperLevel);
+    EXPECT_GT(walkLinks, 0u);
     EXPECT_TRUE(codes().empty()) << (messages().empty() ? "" : messages().front());
 }
 

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "game/actors/YObject.h"
@@ -159,6 +161,65 @@ TEST_F(MechanismsTest, AGateOpensAndClosesItsObject) {
     door->gx = 5;
     gate->update();
     EXPECT_EQ(door->gx, 5.0);
+}
+
+TEST_F(MechanismsTest, TheGatesStatesAndTheirEvents) {
+    // From a door special of 4 steps each way set up in `start`, the events
+    // in turn: 'o' do_open, 'c' do_close (each with the answer it must give,
+    // '+' accepted, '-' refused), 'u' an update. Then the flags, the forward
+    // motor's t and, once an update has moved it, the object's x (0 closed,
+    // 32 open).
+    const struct {
+        const char* start;
+        const char* events;
+        bool opening, closing, opened, closed;
+        double t;
+    } cases[] = {
+        {"closed", "c-", false, false, false, true, 0},
+        {"closed", "o+uuuu", true, false, false, false, 1},            // open at the 4th, not yet opened
+        {"closed", "o+uuuuu", false, false, true, false, 1},           // the 5th update opens it
+        {"closed", "o+o+", true, false, false, true, 0},                // twice before an update: both taken
+        {"closed", "o+c-", true, false, false, true, 0},                // still closed: the closing refused
+        {"closed", "o+uc+uuu", true, true, false, false, 1},           // the closing waits for the opening
+        {"closed", "o+uc+uuuuuuuuu", false, false, false, true, 0},    // then runs
+        {"open", "o-", false, false, true, false, 1},
+        {"open", "c+uu", false, true, false, false, 0.5},
+        {"open", "c+uo+u", true, true, false, false, 0.25},            // the opening runs first, from step 0
+        {"open", "c+uuuuuc-o+", true, false, false, true, 0},          // closed again, it opens again
+        {"closed", "o+uuuuuc+uuuuuo+uc-", true, false, false, false, 0.25},  // after both, no turning back
+        {"Open", "c+u", false, true, false, false, 0.75},              // unset: the closing from 1/4 short of open
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.start) + " " + c.events);
+        map->objects.clear();
+        auto door = thingAt(0, 0, 0);
+        clearErrors();
+        special("door", 0, 0, 0, {std::string("g"), 1, 0, 0, 0.04, 0, 0.04, std::string(), std::string(),
+                                  std::string(c.start)})
+            ->use();
+        auto gate = std::dynamic_pointer_cast<PGate>(door->gateControl);
+        ASSERT_NE(gate, nullptr);
+        for (const char* e = c.events; *e; ++e) {
+            if (*e == 'u') {
+                gate->update();
+                continue;
+            }
+            const bool taken = *e == 'o' ? gate->do_open() : gate->do_close();
+            ++e;
+            EXPECT_EQ(taken, *e == '+') << "event " << (e - c.events);
+        }
+        EXPECT_EQ(std::make_tuple(gate->opening, gate->closing, gate->opened, gate->closed),
+                  std::make_tuple(c.opening, c.closing, c.opened, c.closed));
+        EXPECT_DOUBLE_EQ(gate->f_motor->t, c.t);
+        if (std::string(c.events).find('u') != std::string::npos) EXPECT_DOUBLE_EQ(door->gx, 32 * gate->f_motor->t);
+    }
+    // A gate of no opening time never opens.
+    map->objects.clear();
+    auto stuck = thingAt(0, 0, 0);
+    special("door", 0, 0, 0, {std::string("g"), 1, 0, 0, 0.001, 0, 1, std::string(), std::string(),
+                              std::string("closed")})
+        ->use();
+    EXPECT_FALSE(std::dynamic_pointer_cast<PGate>(stuck->gateControl)->do_open());
 }
 
 TEST_F(MechanismsTest, SpecialsFindTheirObjectsAndReport) {

@@ -18,6 +18,7 @@
 #include "game/actors/YActor.h"
 #include "game/facade/BrenicEngine.h"
 #include "game/render/DrawStackWrapper.h"
+#include "game/render/IsometricActorStack.h"
 #include "game/render/LayerDrawStack.h"
 #include "game/render/SectorDrawStack.h"
 #include "game/render/SortableCanvas.h"
@@ -60,8 +61,8 @@ protected:
 };
 
 TEST_F(DrawStacks, TheKeepLoadsOneSectorPerStep) {
-    // A step without a budget of time builds a whole sector.
-    MapDrawStack::stepBudgetSeconds = std::numeric_limits<double>::infinity();
+    // A step without a budget builds a whole sector.
+    MapDrawStack::stepBudgetPixels = std::numeric_limits<std::int64_t>::max();
     EXPECT_TRUE(MapDrawStack::initUpdate());  // nothing queued yet
     const auto mds = MapDrawStack::getMapDrawStack("keep");
     ASSERT_NE(mds, nullptr);
@@ -122,7 +123,7 @@ TEST_F(DrawStacks, TheKeepLoadsOneSectorPerStep) {
     EXPECT_NE(keep->sectors[0]->renderer->myDrawStack, first);
 }
 
-// A step that has used its budget of time leaves the sector's other walls to
+// A step that has used its budget of pixels leaves the sector's other walls to
 // the next steps: without a budget each step draws one wall, and the
 // sectors come out as a whole sector a step builds them, their layers added
 // once their last wall is in; the loading counts a sector's units once.
@@ -130,8 +131,8 @@ TEST_F(DrawStacks, ASectorBuiltOverSeveralStepsIsTheSectorBuiltInOne) {
     const auto mds = MapDrawStack::getMapDrawStack("keep");
     ASSERT_NE(mds, nullptr);
     MapDrawStack::loadMapDrawStack("keep", false);
-    auto build = [&](double budget) {
-        MapDrawStack::stepBudgetSeconds = budget;
+    auto build = [&](std::int64_t budget) {
+        MapDrawStack::stepBudgetPixels = budget;
         MapDrawStack::beginDrawWalls(mds);
         const std::int64_t before = MapDrawStack::sectorsFinished;
         struct Built {
@@ -150,7 +151,7 @@ TEST_F(DrawStacks, ASectorBuiltOverSeveralStepsIsTheSectorBuiltInOne) {
         }
         return built;
     };
-    const auto whole = build(std::numeric_limits<double>::infinity());
+    const auto whole = build(std::numeric_limits<std::int64_t>::max());
     const auto split = build(0);
     EXPECT_EQ(whole.steps, 2);
     // A step a wall; a sector without one takes a step of its own.
@@ -350,6 +351,65 @@ TEST_F(DrawStacks, TheFrameWorksOnlyOnTheCamerasSector) {
     BrenicEngine::traceSDW();
     runtime::setTraceSink(nullptr);
     EXPECT_EQ(lines, other->stackToStringArray());
+}
+
+// A design actor of the isometric layer keeps its place in the scene's
+// layout; its image stands on the layer of its grid point's sector, at that
+// point's place on the screen less its image offsets, and follows it into
+// the next sector; hidden or killed, it leaves.
+TEST_F(DrawStacks, TheIsometricLayersActorsStandOnTheirSectorsLayers) {
+    load();
+    const auto hall = keep->getSector(0)->renderer->myDrawStack;
+    const auto stair = keep->getSector(1)->renderer->myDrawStack;
+    actorfixture::Stage stage;
+    const auto a = stage.plain(2, 0, 0, 16, 16);
+    a->setX(40);
+    a->setY(20);
+    BrenicEngine::makeActorIsometric2(a, 0, std::string("no picture"));
+    BrenicEngine::setOffset(1, 8, a);
+    BrenicEngine::setOffset(2, 4, a);
+    clearErrors();
+    using LayerPtr = std::shared_ptr<game::render::LayerDrawStack>;
+    const auto layerOf = [&](const std::shared_ptr<SectorDrawStack>& s) -> LayerPtr {
+        for (const auto& l : s->layers)
+            if (l && a->parent() == l->actors.get()) return l;
+        return nullptr;
+    };
+    // The screen place of a grid point: gx - gy and (gx + gy) / 2 - gz from
+    // the map's origin, the tile size times the height and the tile depth
+    // times the depth.
+    const auto screen = [&](double gx, double gy) {
+        return std::make_pair(gx - gy + 32 * 3 + keep->margin_x - 8, 0.5 * (gx + gy) + 64 * 2 + keep->margin_y - 4);
+    };
+    BrenicEngine::MDSUpdate();
+    ASSERT_NE(layerOf(hall), nullptr);
+    EXPECT_EQ(a->getX(), 40) << "its place in the layout stays";
+    const auto [x0, y0] = screen(40, 20);
+    // Drawn as the engine draws it, moved from its place in the layout to
+    // that place on the screen.
+    ASSERT_TRUE(a->transformMatrix);
+    EXPECT_EQ(a->matrix().tx, a->transformMatrix->tx + x0 - 40);
+    EXPECT_EQ(a->matrix().ty, a->transformMatrix->ty + y0 - 20);
+    EXPECT_TRUE(hall->actors_need_sorting);
+    EXPECT_EQ(game::render::IsometricActorStack::shownCount(), 1u);
+
+    a->setX(2 * 32 + 10);
+    BrenicEngine::MDSUpdate();
+    EXPECT_EQ(layerOf(hall), nullptr);
+    ASSERT_NE(layerOf(stair), nullptr);
+    for (const auto& l : hall->layers) EXPECT_EQ(std::count(l->population.begin(), l->population.end(), a), 0);
+
+    a->visibility = false;
+    BrenicEngine::MDSUpdate();
+    EXPECT_EQ(layerOf(stair), nullptr);
+    a->visibility = true;
+    BrenicEngine::MDSUpdate();
+    ASSERT_NE(layerOf(stair), nullptr);
+    a->dead = true;
+    BrenicEngine::MDSUpdate();
+    EXPECT_EQ(game::render::IsometricActorStack::shownCount(), 0u);
+    for (const auto& l : stair->layers) EXPECT_EQ(std::count(l->population.begin(), l->population.end(), a), 0);
+    EXPECT_TRUE(codes().empty()) << (messages().empty() ? "" : messages().front());
 }
 
 TEST_F(DrawStacks, TheSectorViewersPicturesAndTraces) {

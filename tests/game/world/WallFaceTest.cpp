@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <algorithm>
 #include <random>
 
 #include "game/actors/YActor.h"
@@ -416,13 +417,89 @@ TEST_F(WallFaceTest, FiveLightLevelsMatchTheFormulaOnRandomLightsAndShadows) {
             actors = {a};
             fl.world.sector->population = {a};
         }
+        const auto check = [&](const char* when) {
+            SCOPED_TRACE(when);
+            const auto want = expected11(*fl.face, *fl.wall, fl.world.renderer->ambient, false, actors);
+            std::vector<std::uint32_t> wantRows;
+            for (int r = 0; r < fl.face->height; ++r)
+                for (int c = 0; c < fl.face->width; ++c) wantRows.push_back(want[std::size_t(r) * fl.face->width + c]);
+            EXPECT_EQ(litPixels(*fl.face), wantRows);
+        };
         fl.wall->drawWall();
         ASSERT_NE(fl.face->image_light, nullptr);
-        const auto want = expected11(*fl.face, *fl.wall, fl.world.renderer->ambient, false, actors);
-        std::vector<std::uint32_t> wantRows;
-        for (int r = 0; r < fl.face->height; ++r)
-            for (int c = 0; c < fl.face->width; ++c) wantRows.push_back(want[std::size_t(r) * fl.face->width + c]);
-        EXPECT_EQ(litPixels(*fl.face), wantRows);
+        check("first");
+        // The last light carried about, the others still: the levels before
+        // it are kept; then a light before it moves.
+        for (int step = 0; step < 3 && !fl.wall->illuminatedBy->empty(); ++step) {
+            auto last = (*fl.wall->illuminatedBy)[fl.wall->illuminatedBy->size() - 1].objectAs<Light>();
+            if (step == 2) last = (*fl.wall->illuminatedBy)[0].objectAs<Light>();
+            last->x += uni(-4, 4), last->y += uni(-3, 3);
+            fl.wall->drawWall();
+            check(("the light moved, step " + std::to_string(step)).c_str());
+        }
+        // The actors walk, come and go: a face draws again only the blocks
+        // whose spots changed, and shows the formula's picture still.
+        for (int step = 0; step < 5; ++step) {
+            if (step == 3) {
+                actors.clear();
+            } else if (step == 4 || actors.empty()) {
+                auto a = std::make_shared<game::actors::YActor>();
+                a->isNPC = true, a->gx = uni(0, 64), a->gy = uni(0, 32);
+                actors.push_back(a);
+            } else {
+                actors[0]->gx += uni(-6, 6), actors[0]->gy += uni(-4, 4);
+            }
+            fl.world.sector->population = actors;
+            fl.wall->drawWall();
+            check(("step " + std::to_string(step)).c_str());
+        }
+    }
+}
+
+// Walls drawn together have their faces' pixels worked out on the worker
+// pool: the pictures are those that drawing each wall in turn on one thread
+// makes, for both lit models, on random lights, shadows and spots.
+TEST_F(WallFaceTest, WallsDrawnOnTheWorkersMatchOneThreadsPictures) {
+    Images levels, diffuse;
+    for (std::uint32_t i = 0; i < 5; ++i) levels.push_back(pattern(96, 48, 0x10 * (i + 1)));
+    diffuse = {pattern(96, 48, 0x30), pattern(96, 48, 0x90)};
+    struct Set {
+        std::vector<std::unique_ptr<LitFloor>> floors;
+    };
+    const auto build = [&](Set& set, unsigned seed) {
+        std::mt19937 random(seed);
+        const auto uni = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(random); };
+        for (int i = 0; i < 12; ++i) {
+            auto fl = std::make_unique<LitFloor>(i % 2 ? 11 : 17, i % 2 ? levels : diffuse);
+            fl->world.renderer->ambient = uni(0, 0.4);
+            for (int n = int(random() % 4) + 1; n > 0; --n) {
+                auto l = fl->light(uni(-20, 90), uni(-10, 50), uni(5, 60));
+                l->fRadius = uni(10, 100), l->power = uni(0.2, 0.9);
+                for (int k = int(random() % 6); k > 0; --k) {
+                    const double cx = uni(-0.3, 1.3), cy = uni(-0.3, 1.3), hw = uni(0.02, 0.6), hh = uni(0.02, 0.6);
+                    LitFloor::addShadow(l, l->shadows, {cx - hw, cy - hh, cx + hw, cy - hh, cx + hw, cy + hh, cx - hw, cy + hh});
+                }
+            }
+            auto a = std::make_shared<game::actors::YActor>();
+            a->isPlayer = true, a->gx = uni(0, 64), a->gy = uni(0, 32);
+            fl->world.sector->population = {a};
+            set.floors.push_back(std::move(fl));
+        }
+    };
+    for (unsigned seed : {11u, 12u, 13u}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        Set pooled, alone;
+        build(pooled, seed);
+        build(alone, seed);
+        std::vector<Wall*> walls;
+        for (const auto& fl : pooled.floors) walls.push_back(fl->wall.get());
+        Wall::drawWalls(walls);
+        for (const auto& fl : alone.floors) fl->wall->drawWall();
+        for (std::size_t i = 0; i < walls.size(); ++i) {
+            EXPECT_TRUE(pooled.floors[i]->wall->isCurrent);
+            ASSERT_NE(pooled.floors[i]->face->image_light, nullptr);
+            EXPECT_EQ(litPixels(*pooled.floors[i]->face), litPixels(*alone.floors[i]->face)) << "wall " << i;
+        }
     }
 }
 
@@ -749,6 +826,26 @@ TEST_F(WallFaceTest, DiffuseRenderMatchesTheFormulaOnRandomLightsAndShadows) {
             [&] { dark->fillRect(platform::Rectangle(0, 0, 16, 32), 0xFF000000); },
             [&] { sprite->v1_x = 40, sprite->v2_x = 40; },
             [&] { fl.light(30, 20, 40)->power = 0.5; },
+            // Each light's terms are kept between renders: a light that
+            // changes colour, lights in another order, a light gone.
+            [&] {
+                if (!lights.empty()) lights.back()->greenMultiplier += 0.25;
+            },
+            [&] { std::reverse(fl.wall->illuminatedBy->begin(), fl.wall->illuminatedBy->end()); },
+            [&] {
+                if (fl.wall->illuminatedBy->size() > 1) fl.wall->illuminatedBy->erase(fl.wall->illuminatedBy->begin());
+            },
+            // The last light carried about: the blend of the lights before
+            // it is kept too.
+            [&] {
+                if (!lights.empty()) lights.back()->z += 0.5;
+            },
+            [&] {
+                if (!lights.empty()) lights.back()->x -= 1.5;
+            },
+            [&] {
+                if (!lights.empty()) lights.back()->y += 2;
+            },
         };
         for (const auto& change : changes) {
             change();

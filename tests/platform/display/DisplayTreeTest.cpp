@@ -286,6 +286,52 @@ TEST(DisplayTree, MouseTargetsAndEvents) {
         "back:rightClick", "back:mouseWheel"}));
 }
 
+// A chain of nested sprites as deep as data can make it (a display test
+// nests a thousand at a key press) is drawn, hit and freed without running
+// the stack out, and draws what the same boxes side by side draw.
+TEST(DisplayTree, ADeepChainDrawsHitsAndFreesWithoutRecursion) {
+    const long before = DisplayObject::liveCount();
+    // A chain whose last boxes lie side by side, each one pixel right of its
+    // parent; made from its end up, so that no box has parents to tell yet.
+    auto chain = [](int depth) {
+        std::shared_ptr<Sprite> below, last;
+        for (int i = depth - 1; i >= 0; --i) {
+            const bool shown = i >= depth - 40;
+            auto b = box("b" + std::to_string(i), i == 0 ? 40 - depth : 1, 0, shown ? 4 : 0, shown ? 4 : 0);
+            if (below) b->addChild(below);
+            else last = b;
+            below = b;
+        }
+        return std::make_pair(below, last);
+    };
+    {
+        auto [top, last] = chain(20000);
+        auto flat = std::make_shared<Sprite>();
+        for (int i = 0; i < 40; ++i) flat->addChild(box("f" + std::to_string(i), i, 0, 4, 4));
+        BitmapData nested(64, 64, false, 0), side(64, 64, false, 0);
+        // Drawn into a picture, the top box's own place gives way to the
+        // matrix.
+        const Matrix shift(1, 0, 0, 1, 40 - 20000, 0);
+        nested.draw(*top, &shift);
+        side.draw(*flat);
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x) ASSERT_EQ(nested.getPixel32(x, y), side.getPixel32(x, y)) << x << "," << y;
+        EXPECT_EQ(nested.getPixel32(20, 2), 0xFFFF0000u);
+    }
+    {
+        // On a stage the last box, on top, takes the mouse (a shorter chain:
+        // each box a chain adds to the stage hears of it through its parents).
+        auto stage = std::make_shared<Stage>(64, 64, 0x000000);
+        auto [top, last] = chain(1000);
+        stage->addChild(top);
+        EXPECT_EQ(stage->hitTarget(41, 2), last);
+        BitmapData frame(64, 64, false, 0);
+        stage->render(frame);
+        EXPECT_EQ(frame.getPixel32(20, 2), 0xFFFF0000u);
+    }
+    EXPECT_EQ(DisplayObject::liveCount(), before) << "every sprite freed";
+}
+
 TEST(DisplayTree, KeysGoToFocusOrStage) {
     auto stage = std::make_shared<Stage>(10, 10);
     auto field = named("f");

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 #include "platform/thread/WorkerPool.h"
 
@@ -52,3 +53,36 @@ TEST(ThreadPool, FlagsCanBeReadWhileAWorkerIsBusy) {
 
 }  // namespace
 }  // namespace platform
+
+TEST(ThreadPool, ForEachRunsEveryItemOnceOnTheWorkersAndTheCaller) {
+    platform::WorkerPool pool(4);
+    for (const std::size_t count : {std::size_t{0}, std::size_t{1}, std::size_t{2}, std::size_t{7}, std::size_t{500}}) {
+        std::vector<int> runs(count, 0);
+        std::vector<std::thread::id> by(count);
+        pool.forEach(count, [&](std::size_t i) {
+            ++runs[i];  // each item's own slot
+            by[i] = std::this_thread::get_id();
+        });
+        for (std::size_t i = 0; i < count; ++i) EXPECT_EQ(runs[i], 1) << i << " of " << count;
+        if (count == 1) EXPECT_EQ(by[0], std::this_thread::get_id()) << "one item runs on the caller";
+    }
+    // A failure of one item comes back to the caller once every item ran.
+    std::vector<int> ran(64, 0);
+    EXPECT_THROW(pool.forEach(64,
+                              [&](std::size_t i) {
+                                  ran[i] = 1;
+                                  if (i == 10) throw std::runtime_error("item 10");
+                              }),
+                 std::runtime_error);
+    for (int r : ran) EXPECT_EQ(r, 1);
+    // Called from inside one of its own jobs it does not wait on itself.
+    std::atomic<int> inner{0};
+    pool.forEach(8, [&](std::size_t) { pool.forEach(8, [&](std::size_t) { ++inner; }); });
+    EXPECT_EQ(inner.load(), 64);
+    // A stopped pool runs everything on the caller.
+    pool.stop();
+    int alone = 0;
+    pool.forEach(5, [&](std::size_t) { ++alone; });
+    EXPECT_EQ(alone, 5);
+    EXPECT_GE(platform::WorkerPool::shared().size(), 8);
+}

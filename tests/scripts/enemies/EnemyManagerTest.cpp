@@ -7,11 +7,14 @@
 
 #include "RoomStage.h"
 #include "com/corvex/behavior/SceneScript.h"
+#include "com/corvex/models/Scene.h"
 #include "com/corvex/models/actor/Group.h"
 #include "game/actors/StateManager.h"
+#include "game/ai/AITools.h"
 #include "runtime/ClassTable.h"
 #include "scripts/BehaviorSupport.h"
 #include "scripts/enemies/Design_423_423_EnemyManager.h"
+#include "scripts/enemies/EnemyLife.h"
 
 namespace room_test {
 
@@ -32,19 +35,57 @@ RUNTIME_CLASS_TABLE(HudLines, "room_test.HudLines")
     RUNTIME_CONSTRUCTOR(std::int32_t, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(HudLines)
 
+/// The world manager's graph name, as the enemies read it.
+class GraphName : public com::corvex::behavior::SceneScript {
+    RUNTIME_CLASS(GraphName, SceneScript)
+    GraphName(std::int32_t, runtime::Dynamic) {}
+    std::string _GraphName;
+    void forwardMessage(const std::string&) override {}
+};
+
+RUNTIME_CLASS_TABLE(GraphName, "room_test.GraphName")
+    RUNTIME_FIELD(_GraphName)
+    RUNTIME_METHOD(forwardMessage)
+    RUNTIME_CONSTRUCTOR(std::int32_t, runtime::Dynamic)
+RUNTIME_CLASS_TABLE_END(GraphName)
+
 using EM = scripts::Design_423_423_EnemyManager;
 
 struct EnemyStage : RoomStage {
+    static constexpr double TILE = 32;
     std::shared_ptr<HudLines> hud;
     ActorPtr enemy, player;
     std::shared_ptr<EM> em;
 
     void SetUp() override {
         RoomStage::SetUp();
+        // The scene's tiles, which the decisions measure by, and the
+        // game's groups: the player in "Players" (0), the enemy in
+        // "Enemies" (9), each a member of its group as the game's actors
+        // are.
+        engine->scene = std::make_shared<com::corvex::models::Scene>(30, "Room");
+        engine->scene->tileWidth = engine->scene->tileHeight = std::int32_t(TILE);
+        engine->groups = std::make_shared<runtime::IntMap>();
+        for (const auto& [id, name] : {std::pair<int, const char*>{0, "Players"}, {9, "Enemies"}})
+            (*engine->groups)[id] = runtime::Dynamic(std::make_shared<com::corvex::models::actor::Group>(id, name));
         hud = attach<HudLines>(nullptr, "HUD Behavior", "room_test.HudLines", [](HudLines&) {});
-        enemy = actor(type(9, 16, 16), 100, 100);
+        enemy = actor(grouped(9, 9), 100, 100);
+        player = actor(grouped(37, 0), 300, 300);
         em = attach<EM>(enemy, "Enemy Manager", "scripts.Design_423_423_EnemyManager",
                         [](EM& e) { e._MonsterName = "guard"; });
+    }
+    /// An actor type of 16 x 16 pixels in the group, of simple physics as
+    /// the game's types are: the engine files its actors in their group.
+    ActorTypePtr grouped(std::int32_t id, std::int32_t group) {
+        auto t = type(id, 16, 16);
+        t->groupID = group;
+        t->physicsMode = 1;
+        return t;
+    }
+    /// Puts the player's centre at (dx, dy) from the enemy's.
+    void playerAt(double dx, double dy) {
+        player->setX(enemy->getX(true) + dx);
+        player->setY(enemy->getY(true) + dy);
     }
     void awake() {
         em->_WalktoPlayer = true;
@@ -52,7 +93,221 @@ struct EnemyStage : RoomStage {
         run(10);
     }
     std::string state() const { return game::actors::StateManager::getState(enemy); }
+    std::string direction() const { return game::actors::StateManager::getDirection(enemy); }
 };
+
+// The fixture as the game has it: the player is the member of "Players"
+// that the enemy takes at its wake-up.
+TEST_F(EnemyStage, TheEnemyFindsThePlayerOfItsGroup) {
+    auto group = Script::getActorGroup(0);
+    ASSERT_TRUE(group && group->list);
+    ASSERT_EQ(group->list->size(), 1u);
+    EXPECT_EQ((*group->list)[0].objectAs<com::corvex::models::Actor>(), player);
+    EXPECT_EQ(enemy->getGroupID(), 9);
+    awake();
+    EXPECT_EQ(em->_PVar, player);
+}
+
+// The default decision, one case a row: the player's centre at (dx, dy)
+// tiles of 32 pixels from the enemy's; the enemy starts idle facing "4"
+// (down and left), where no player stands. Within a tile it strikes;
+// beyond two it may shoot; between, and whenever it holds back, it walks
+// at the player and faces it; asleep, hit, stunned, touching or told not
+// to walk it stays as it stands.
+TEST_F(EnemyStage, TheDecisionByDistanceAndFacing) {
+    awake();
+    struct Row {
+        const char* name;
+        double dx, dy;  // in tiles
+        bool strikes = true, shoots = false;
+        double shootProbability = 1;
+        bool noAttack = false, walks = true, touching = false, justHit = false, asleep = false;
+        double stun = 0;
+        bool playerGone = false;
+        const char* before = "idle";
+        // What follows.
+        const char* state = "idle";
+        double attackNumber = 0;
+        const char* direction = "4";
+    } rows[] = {
+        {.name = "within a tile: the strike", .dx = 0.5, .dy = 0, .state = "attack", .attackNumber = 1,
+         .direction = "3"},
+        {.name = "exactly a tile: no strike, a walk", .dx = 1, .dy = 0, .shoots = true, .state = "walk",
+         .direction = "3"},
+        {.name = "a tile and a half: neither strike nor shot", .dx = 0, .dy = 1.5, .shoots = true, .state = "walk",
+         .direction = "1"},
+        {.name = "exactly two tiles: no shot", .dx = -2, .dy = 0, .shoots = true, .state = "walk",
+         .direction = "7"},
+        {.name = "beyond two tiles: the shot", .dx = 0, .dy = -3, .shoots = true, .state = "attack",
+         .attackNumber = 2, .direction = "9"},
+        {.name = "beyond two tiles, never shooting", .dx = 3, .dy = 3, .shoots = true, .shootProbability = 0,
+         .state = "walk", .direction = "2"},
+        {.name = "up and right, walking on", .dx = 3, .dy = -3, .before = "walk", .state = "walk",
+         .direction = "6"},
+        {.name = "up and left", .dx = -3, .dy = -3, .state = "walk", .direction = "8"},
+        // A walk aims at the player's left and top edges, a strike at its
+        // centre: so near, the edges stand up and to the right.
+        {.name = "near without a strike", .dx = 0.5, .dy = 0, .strikes = false, .state = "walk", .direction = "6"},
+        {.name = "near, holding back", .dx = 0.5, .dy = 0, .noAttack = true, .state = "walk", .direction = "6"},
+        {.name = "holding back its shot", .dx = 3, .dy = 0, .shoots = true, .noAttack = true, .state = "walk",
+         .direction = "3"},
+        {.name = "not walking to the player", .dx = 3, .dy = 0, .walks = false},
+        {.name = "touching the player", .dx = 3, .dy = 0, .touching = true},
+        {.name = "just hit", .dx = 0.5, .dy = 0, .justHit = true},
+        {.name = "asleep", .dx = 0.5, .dy = 0, .asleep = true},
+        {.name = "stunned", .dx = 0.5, .dy = 0, .stun = 0.5},
+        {.name = "no live player", .dx = 0.5, .dy = 0, .playerGone = true},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        game::actors::StateManager::forceState(enemy, std::string("idle"));
+        if (std::string(r.before) != "idle") game::actors::StateManager::forceState(enemy, std::string(r.before));
+        game::actors::StateManager::setDirection(enemy, std::string("4"));
+        playerAt(r.dx * TILE, r.dy * TILE);
+        em->_Strikes = r.strikes;
+        em->_Shoots = r.shoots;
+        em->_ShootProbability = r.shootProbability;
+        em->_NoAttack = r.noAttack;
+        em->_WalktoPlayer = r.walks;
+        em->_TouchingPlayer = r.touching;
+        em->_JustHit = r.justHit;
+        em->_awake = !r.asleep;
+        em->_StunTimer = r.stun;
+        em->_AttackNumber = 0;
+        player->dead = r.playerGone;
+        em->_customEvent_checkattack();
+        player->dead = false;
+        EXPECT_EQ(state(), r.state);
+        EXPECT_EQ(em->_AttackNumber, r.attackNumber);
+        EXPECT_EQ(direction(), r.direction);
+    }
+}
+
+// The wisp's decision, one case a row: near (within six tiles) it faces
+// the player and, in sight and not held back, shoots or charges; out of
+// sight or held back it stands; far off it wanders towards the player. A
+// wall between (a blocker on the cell beside the player) hides it.
+TEST_F(EnemyStage, TheWispsDecisionBySight) {
+    const auto map = twoSectors();
+    map->populationMap.assign(std::size_t(map->width * map->height * map->depth), {});
+    const ActorPtr wall = actor(type(842, 32, 32), 160, 96);
+    wall->wallBit = true;
+    awake();
+    struct Row {
+        const char* name;
+        double dx;  // in tiles, straight right
+        bool walled = false, shoots = false;
+        double charge = 0;
+        bool noAttack = false;
+        double wanderTimer = 0;
+        const char* before = "walk";
+        // What follows.
+        const char* state = "walk";
+        bool running = false;
+        double wanderAfter = 0;
+        const char* direction = "4";
+    } rows[] = {
+        {.name = "near and in sight: the shot", .dx = 3, .shoots = true, .state = "attack", .direction = "3"},
+        {.name = "near and in sight: the charge", .dx = 3, .charge = 1, .before = "idle", .state = "walk",
+         .running = true, .wanderAfter = 4, .direction = "3"},
+        {.name = "near and in sight, neither", .dx = 3, .before = "idle", .state = "idle", .direction = "3"},
+        {.name = "near, behind the wall", .dx = 3, .walled = true, .shoots = true, .charge = 1, .state = "idle",
+         .direction = "3"},
+        {.name = "near, held back", .dx = 3, .shoots = true, .charge = 1, .noAttack = true, .state = "idle",
+         .direction = "3"},
+        {.name = "far off: a wander", .dx = 8, .walled = true, .shoots = true, .before = "idle", .state = "walk",
+         .wanderAfter = 24, .direction = "3"},
+        {.name = "still wandering", .dx = 3, .shoots = true, .wanderTimer = 2, .wanderAfter = 2},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        game::actors::StateManager::forceState(enemy, std::string(r.before));
+        game::actors::StateManager::setDirection(enemy, std::string("4"));
+        playerAt(r.dx * TILE, 0);
+        auto& cell = map->populationMap[std::size_t(map->cellIndex(3, 5, 0))];
+        cell.clear();
+        if (r.walled) cell.push_back(wall);
+        em->_Shoots = r.shoots;
+        em->_ShootProbability = 1;
+        em->_Strikes = true;
+        em->_ChargeProbability = r.charge;
+        em->_NoAttack = r.noAttack;
+        em->_WanderTimer = r.wanderTimer;
+        em->_IsRunning = false;
+        em->_customEvent_checkwispattack();
+        EXPECT_EQ(state(), r.state);
+        EXPECT_EQ(em->_IsRunning, r.running);
+        EXPECT_EQ(em->_WanderTimer, r.wanderAfter);
+        EXPECT_EQ(direction(), r.direction);
+    }
+}
+
+// Bad data is reported and left out, never a crash or a search without
+// end: a shot without a projectile type makes nothing; a path on a graph
+// of no such name, or to a cell the graph cannot reach, leaves the
+// waypoint where it was; a placement row of a kind whose actor type the
+// game lacks is left out and the pass goes on to the next row.
+TEST_F(EnemyStage, BadDataIsReportedAndLeftOut) {
+    awake();
+    playerAt(3 * TILE, 0);
+    const auto live = [] {
+        std::size_t n = 0;
+        for (const auto& [id, v] : *Script::engine->allActors)
+            if (auto a = v.objectAs<com::corvex::models::Actor>(); a && !a->dead && !a->recycled) ++n;
+        return n;
+    };
+    {
+        SCOPED_TRACE("a shot without a projectile type");
+        em->_ProjectileType = nullptr;
+        game::actors::StateManager::setDirection(enemy, std::string("3"));
+        const std::size_t before = live();
+        em->_customEvent_doShoot();
+        EXPECT_EQ(live(), before);
+        EXPECT_TRUE(traces.contains("has no projectile type to shoot")) << traces.all();
+    }
+    const auto plan = [&] {
+        em->_PathfindingSteps = 1;
+        em->_UpdatePath = true;
+        em->_PathtoPlayer = nullptr;
+        // The waypoint where the enemy stands: a path is planned from there.
+        em->_WaypointX = enemy->getX(true);
+        em->_WaypointY = enemy->getY(true);
+        em->_customEvent_updateWaypoint();
+        EXPECT_EQ(em->_WaypointX, enemy->getX(true)) << "the waypoint stays";
+        EXPECT_EQ(em->_WaypointY, enemy->getY(true));
+        EXPECT_TRUE(!em->_PathtoPlayer || em->_PathtoPlayer->empty());
+    };
+    {
+        SCOPED_TRACE("a graph of no such name");
+        auto names = attach<GraphName>(nullptr, "General Game Manager", "room_test.GraphName",
+                                       [](GraphName& g) { g._GraphName = "Paths.Nowhere"; });
+        plan();
+        EXPECT_TRUE(traces.contains("No Graph \"Paths.Nowhere\" defined")) << traces.all();
+        // The player's cell out of reach: the enemy's cell and its
+        // neighbours, the player's alone.
+        names->_GraphName = "Paths.Island";
+        game::ai::AITools::createGraph("Paths.Island", true);
+        for (int r = 2; r <= 4; ++r)
+            for (int c = 2; c <= 4; ++c) game::ai::AITools::addNode("Paths.Island", r, c, std::string());
+        for (int r = 2; r <= 4; ++r)
+            for (int c = 2; c < 4; ++c) game::ai::AITools::connectNode("Paths.Island", r, c, r, c + 1, 1, std::string());
+        game::ai::AITools::addNode("Paths.Island", 3, 6, std::string());
+        SCOPED_TRACE("a cell the graph cannot reach");
+        plan();
+    }
+    {
+        SCOPED_TRACE("a kind whose actor type the game lacks");
+        registered(741);
+        attach<scripts::Design_423_423_EnemyPlacement>(
+            nullptr, "Enemy Placement", "scripts.Design_423_423_EnemyPlacement",
+            [](scripts::Design_423_423_EnemyPlacement& p) { p.DataArray = "1,10,20,0,2,2,50,50,0,1"; });
+        run(60);
+        EXPECT_TRUE(traces.contains("no actor type for the kind 1; left out")) << traces.all();
+        // The next row is reached: its type exists, but this stage has no
+        // floor to stand it on.
+        EXPECT_TRUE(traces.contains("no floor for T741 at 50,50")) << traces.all();
+    }
+}
 
 // Blows to the enemy: below 1 fails, a blow that leaves HP below 1 kills
 // (recycled without a death handler), any other hits with the amount

@@ -176,16 +176,29 @@ void YActor::makeLight(double radius, double fRadius, double power, double secto
     light->fRadius = fRadius;
     light->power = power;
     light->sectorAmbient = sectorAmbient;
+    relight();
 }
 
 void YActor::updateLight() {
     if (!light) return;
+    const double z = gz + (bounding_cyl ? bounding_cyl->depth : 0);
+    // A light that stays where it is changes no wall: the sector casts its
+    // lights again only when one has moved.
+    if (light->x == gx && light->y == gy && light->z == z) return;
     light->x = gx;
     light->y = gy;
-    light->z = gz + (bounding_cyl ? bounding_cyl->depth : 0);
+    light->z = z;
+    relight();
+}
+
+void YActor::relight() {
     if (const auto stack = renderer::drawStackOf(sector.lock().get())) stack->updateLightsFlag();
 }
 
-void YActor::removeLight() { light = nullptr; }
+void YActor::removeLight() {
+    if (!light) return;
+    light = nullptr;
+    relight();
+}
 
 }  // namespace game::actors

@@ -219,8 +219,8 @@ void YActor::xy_move_by(double dx, double dy, bool raw) {
     if (!enterable(t)) {
         if (isPlayer)
             tryMapExits();
-        else if (const auto p = projectile.lock(); isProjectile && p)
-            player::Projectile::kill(p);
+        else if (isProjectile)
+            endAsProjectile();
         return;
     }
     // The floor under the target.
@@ -260,7 +260,7 @@ void YActor::xy_move_by(double dx, double dy, bool raw) {
                 double ox = 0, oy = 0;
                 if (YPhysics::pushSegmentCircle(A, B, {foot.x, foot.y, foot.radius}, dx, dy, ox, oy)) {
                     if (isProjectile) {
-                        if (const auto pr = projectile.lock()) player::Projectile::kill(pr);
+                        endAsProjectile();
                         return;
                     }
                     dx += ox;
@@ -304,6 +304,17 @@ void YActor::xy_move_by(double dx, double dy, bool raw) {
         set_gx(gx + dx);
         set_gy(gy + dy);
     }
+}
+
+void YActor::endAsProjectile() {
+    if (const auto p = projectile.lock()) {
+        player::Projectile::kill(p);
+        return;
+    }
+    // A record of a projectile type that no engine projectile holds (one a
+    // behaviour gave a design actor's shot) ends all the same: left alive it
+    // would stand at the wall, a shot in wait for whoever walks into it.
+    killMe();
 }
 
 void YActor::tryMapExits() {

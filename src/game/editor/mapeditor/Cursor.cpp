@@ -9,6 +9,7 @@
 #include "game/editor/mapeditor/Shared.h"
 #include "game/facade/BrenicIsometric.h"
 #include "game/map/MapNode.h"
+#include "game/map/MetaActor.h"
 #include "game/map/Sector.h"
 #include "game/resources/Palette.h"
 #include "game/resources/ResourceHandler.h"
@@ -135,10 +136,42 @@ runtime::ListPtr MapEditor::getTileDatas() {
     return out;
 }
 
+namespace {
+
+// An actor tile in a cell stands for a placement of its actor there, as
+// reading the map's file makes one for it: the placement goes with the tile.
+void dropPlacementOf(std::int32_t r, std::int32_t c, std::int32_t l) {
+    auto& m = *MapEditor::currentMap;
+    const auto old = m.PNTileAtGrid(r, c, l);
+    if (!old || old->tileType != 3 || !old->asset) return;
+    auto& list = m.placements;
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        const auto& p = *it;
+        if (p && p->asset == old->asset && p->row == r && p->column == c && p->level == l) {
+            if (m.lastPlacement == p) m.lastPlacement = nullptr;
+            list.erase(it);
+            return;
+        }
+    }
+}
+
+void placeSprite(std::int32_t r, std::int32_t c, std::int32_t l, const MapEditor::TilePtr& tile) {
+    auto& m = *MapEditor::currentMap;
+    dropPlacementOf(r, c, l);
+    m.setPNTileAtGrid(r, c, l, tile);
+    if (tile && tile->tileType == 3 && tile->asset)
+        m.addPlacement(tile->asset, r, c, l, {std::to_string(m.sectorAt(r, c, l))});
+}
+
+}  // namespace
+
 void MapEditor::setTileRCL(std::int32_t r, std::int32_t c, std::int32_t l, bool redraw) {
     if (!currentTile || !currentMap) return;
     showDoors = false;
     switch (currentTile->tileType) {
+        // Both kinds of building tile make the cell's node, as the map's
+        // reader takes them.
+        case 0:
         case 1:
             if (currentMap->nodeAtGrid(r, c, l)) currentMap->deleteYGraphNode(r, c, l);
             currentMap->addYGraphNode(currentTile, r, c, l);
@@ -146,7 +179,7 @@ void MapEditor::setTileRCL(std::int32_t r, std::int32_t c, std::int32_t l, bool 
             break;
         case 3:
         case 4:
-        case 5: currentMap->setPNTileAtGrid(r, c, l, currentTile); break;
+        case 5: placeSprite(r, c, l, currentTile); break;
         default: appendAlert("Tile type not supported (" + std::to_string(currentTile->tileType) + ")"); break;
     }
     if (redraw) displayUpdate();
@@ -182,7 +215,7 @@ bool MapEditor::paintTiles() {
                 if (currentMap->sectorAt(r, c, l) < 0) noSectorAlert(r, c, l);
                 else setTileRCL(r, c, l, false);
             }
-    displayUpdate();
+    // The box's end redraws the window, the painted cells with it.
     clearHighlight();
     return true;
 }
@@ -206,7 +239,6 @@ bool MapEditor::mapDeleteTile() {
                     else mapDeleteRCL(r, c, l);
                 }
     }
-    displayUpdate();
     clearHighlight();
     return true;
 }
@@ -220,7 +252,7 @@ bool MapEditor::mapDeleteRCL(std::int32_t r, std::int32_t c, std::int32_t l) {
 }
 
 bool MapEditor::spriteDeleteRCL(std::int32_t r, std::int32_t c, std::int32_t l) {
-    if (currentMap) currentMap->setPNTileAtGrid(r, c, l, nullptr);
+    if (currentMap) placeSprite(r, c, l, nullptr);
     return true;
 }
 

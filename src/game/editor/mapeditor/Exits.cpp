@@ -9,6 +9,7 @@
 #include "game/map/MapExit.h"
 #include "game/map/MapNode.h"
 #include "game/map/Sector.h"
+#include "game/resources/ResourceHandler.h"
 
 namespace game::editor {
 
@@ -70,6 +71,12 @@ bool MapEditor::importConfigureExitData(const runtime::ListPtr& data) {
     const auto& e = currentMap->mapExits[std::size_t(n)];
     if (!e) return false;
     auto text = [&](std::size_t i) { return i < d.size() ? d[i].toText() : std::string(); };
+    // An exit leads to a map the game has, or to this one.
+    const std::string target = text(2);
+    if (!resources::ResourceHandler::getMapData(target) && currentMap->name != target) {
+        appendAlert("Exit not set: there is no map \"" + target + "\".");
+        return false;
+    }
     e->referenceName = text(1);
     e->mapName = text(2);
     e->targetName = text(3);

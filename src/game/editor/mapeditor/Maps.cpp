@@ -92,6 +92,15 @@ std::string MapEditor::getName() {
 
 bool MapEditor::setName(const runtime::NullableText& name) {
     if (!currentMap) return refuse("ME23", NO_MAP);
+    // The name gives the map's file: it is a plain file name, no other map
+    // has it, and no other file of the game stands under it.
+    const std::string text = name.value_or(std::string());
+    const std::string file = text + ".xml";
+    if (auto why = refusedFileName(file)) return refuse("ME56", "Cannot name the map \"" + text + "\": " + *why + ".");
+    if (auto other = resources::ResourceHandler::getMapData(name); other && other != currentMap)
+        return refuse("ME55", "Cannot name the map \"" + text + "\": there is a map \"" + text + "\" already.");
+    if (replacesGameFile(file))
+        return refuse("ME56", "Cannot name the map \"" + text + "\": \"" + file + "\" is another file of the game.");
     currentMap->name = name;
     if (mapLoadLevel == MAP_LOAD_LEVEL_NEW) mapLoadLevel = MAP_LOAD_LEVEL_SET_DIM;
     return true;

@@ -2,8 +2,11 @@
 // cells and sectors, then the map file written whole through the atomic
 // writer, beneath the data folder only, after the temporary files of saves
 // killed before were swept away; the text goes to the file a bounded buffer
-// at a time.
+// at a time. A save replaces no file of the data folder but one that holds
+// the map alone, and a map saved under its own name is listed by the master
+// index, so that the next boot reads it.
 
+#include <filesystem>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -13,6 +16,8 @@
 #include "game/editor/MapWriter.h"
 #include "game/map/MapNode.h"
 #include "game/map/Sector.h"
+#include "game/resources/ResourceHandler.h"
+#include "game/resources/XmlElement.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/files/DataFiles.h"
 
@@ -24,7 +29,46 @@ std::optional<std::string> MapEditor::refusedFileName(const std::string& fileNam
     if (fileName.find_first_of("/\\") != std::string::npos)
         return "\"" + fileName + "\" is no plain file name (a map is saved in the data folder itself)";
     if (fileName == "." || fileName == "..") return "\"" + fileName + "\" is no file name";
+    // Hidden names are the writer's own temporary files, which a later save
+    // sweeps away.
+    if (fileName[0] == '.') return "\"" + fileName + "\" begins with \".\" (a hidden file)";
     return std::nullopt;
+}
+
+namespace {
+
+// Whether a definition file's text holds the map of that name and nothing
+// else: the map's own file.
+bool holdsOnlyMap(const std::string& text, const runtime::NullableText& name) {
+    auto root = resources::XmlElement::parseStored(text);
+    if (!root) return false;
+    auto isTheMap = [&](const resources::XmlElement& e) {
+        return e.name() == "asset" && e.att("type") == std::optional<std::string>("map") && e.att("name") == name;
+    };
+    if (isTheMap(*root)) return true;
+    if (root->name() != "library") return false;
+    const auto children = root->elements();
+    return children.size() == 1 && isTheMap(*children[0]);
+}
+
+}  // namespace
+
+bool MapEditor::replacesGameFile(const std::string& fileName) {
+    const auto& files = platform::DataFiles::get();
+    const std::string key = platform::DataFiles::fileKeyOrName(fileName);
+    if (key == platform::DataFiles::fileKeyOrName(resources::ResourceHandler::MASTER_INDEX)) return true;
+    // What is no regular file the atomic writer refuses with its own word.
+    std::error_code ec;
+    const auto path = files.resolve(fileName);
+    if (!path || !std::filesystem::is_regular_file(std::filesystem::symlink_status(*path, ec))) return false;
+    // The game's data, its definitions, another map's file: any file that
+    // is not this map's alone.
+    const auto text = files.loadText(fileName);
+    return !(text && currentMap && holdsOnlyMap(*text, currentMap->name));
+}
+
+std::string MapEditor::ownFile() {
+    return (currentMap ? currentMap->name.value_or(std::string()) : std::string()) + ".xml";
 }
 
 void MapEditor::adoptCells() {
@@ -89,6 +133,12 @@ bool MapEditor::saveMapAs(const std::string& fileName) {
         appendAlert("Map not saved: " + *why + ".");
         return false;
     }
+    // A map may replace its own file (or a copy of it); no map replaces the
+    // index, the game's data, a library or another map's file.
+    if (replacesGameFile(fileName)) {
+        appendAlert("Map not saved: \"" + fileName + "\" is another file of the game.");
+        return false;
+    }
     prepareForSaving();
     const auto& root = platform::DataFiles::get().root();
     // A save killed before its rename left its hidden temporary file in the
@@ -104,6 +154,36 @@ bool MapEditor::saveMapAs(const std::string& fileName) {
         appendAlert("Map not saved to " + fileName + ": " + *why);
         return false;
     }
+    return true;
+}
+
+bool MapEditor::saveMap() {
+    const std::string file = ownFile();
+    return saveMapAs(file) && listInIndex(file);
+}
+
+bool MapEditor::listInIndex(const std::string& fileName) {
+    const std::string index(resources::ResourceHandler::MASTER_INDEX);
+    const auto& files = platform::DataFiles::get();
+    std::string error;
+    auto text = files.loadText(index, &error);
+    auto notListed = [&](const std::string& why) {
+        appendAlert("Map saved, but not listed in " + index + " (" + why + "): the next boot does not read it.");
+        return false;
+    };
+    if (!text) return notListed(error);
+    auto root = resources::XmlElement::parseStored(*text, &error);
+    if (!root) return notListed("not well formed: " + error);
+    const std::string key = platform::DataFiles::fileKeyOrName(fileName);
+    for (const auto& library : root->elementsNamed("library"))
+        if (auto listed = library->innerData(); listed && platform::DataFiles::fileKeyOrName(*listed) == key)
+            return true;
+    // The new map is read last: after every library whose tiles and actors
+    // it may name.
+    const std::size_t end = text->rfind("</index>");
+    if (end == std::string::npos) return notListed("it has no end tag");
+    text->insert(end, "\t<library>" + escaped(fileName) + "</library>\n");
+    if (auto why = platform::writeConfinedFileAtomic(files.root(), index, *text)) return notListed(*why);
     return true;
 }
 

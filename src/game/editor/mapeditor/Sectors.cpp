@@ -164,6 +164,19 @@ bool MapEditor::importConfigureSectorData(const runtime::ListPtr& data) {
     if (!selected_sector) return false;
     static const runtime::List none;
     const runtime::List& d = data ? *data : none;
+    // A box that leaves the map would give cells the map does not have.
+    if (currentMap) {
+        const std::int64_t sizes[] = {currentMap->height, currentMap->width, currentMap->depth};
+        for (std::size_t axis = 0; axis < 3; ++axis) {
+            const std::int64_t first = intEntry(d, 2 + axis), size = intEntry(d, 5 + axis);
+            if (first < 0 || size < 0 || first + size > sizes[axis]) {
+                appendAlert("Sector not set: its box leaves the map of " + std::to_string(currentMap->height) +
+                            " rows, " + std::to_string(currentMap->width) + " columns and " +
+                            std::to_string(currentMap->depth) + " levels.");
+                return false;
+            }
+        }
+    }
     auto& s = *selected_sector;
     s.referenceName = textEntry(d, 0);
     s.displayName = textEntry(d, 1);

@@ -34,6 +34,10 @@ void MapEditor::initDrawingLayer() {
         return;
     }
     load_images();
+    // Each start begins without a palette, as the editor's status bar does:
+    // one kept from before may be of definitions read again since.
+    currentPalette = nullptr;
+    currentTile = nullptr;
     initVariables();
     initSprites();
     const std::int32_t ts = currentMap->tileSize, td = currentMap->tileDepth;

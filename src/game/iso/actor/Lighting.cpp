@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "com/corvex/models/Actor.h"
+#include "game/actors/YActor.h"
+#include "game/actors/YLight.h"
 #include "game/facade/BrenicIsometric.h"
 #include "game/iso/IsometricActor.h"
 #include "game/iso/IsometricUtils.h"
@@ -78,9 +80,32 @@ void IsometricActor::setActorLightDirZ(const ActorPtr& a, double v) { write<&Act
 double IsometricActor::getActorLightLevel(const ActorPtr& a) { return read<&Actor::lightLevel>(a); }
 void IsometricActor::setActorLightLevel(const ActorPtr& a, double v) { write<&Actor::lightLevel>(a, v); }
 double IsometricActor::getActorLightPower(const ActorPtr& a) { return read<&Actor::lightPower>(a); }
-void IsometricActor::setActorLightPower(const ActorPtr& a, double v) { write<&Actor::lightPower>(a, v); }
+void IsometricActor::setActorLightPower(const ActorPtr& a, double v) {
+    write<&Actor::lightPower>(a, v);
+    followRecordLight(a);
+}
 double IsometricActor::getActorLightReach(const ActorPtr& a) { return read<&Actor::lightReach>(a); }
-void IsometricActor::setActorLightReach(const ActorPtr& a, double v) { write<&Actor::lightReach>(a, v); }
+void IsometricActor::setActorLightReach(const ActorPtr& a, double v) {
+    write<&Actor::lightReach>(a, v);
+    followRecordLight(a);
+}
+
+void IsometricActor::followRecordLight(const ActorPtr& a) {
+    const auto record = recordOf(a);
+    if (!record) return;
+    if (!a->illuminates) {
+        record->removeLight();
+        return;
+    }
+    // A reach or power that is no number lights nothing.
+    const double reach = std::isfinite(a->lightReach) ? std::max(0.0, a->lightReach) : 0.0;
+    const double power = std::isfinite(a->lightPower) ? a->lightPower : 0.0;
+    if (!record->light) record->makeLight(reach, reach / 3, power, 0);
+    record->light->radius = reach;
+    record->light->fRadius = reach / 3;
+    record->light->power = power;
+    record->relight();
+}
 double IsometricActor::getActorLightSpecularity(const ActorPtr& a) { return read<&Actor::lightSpecular>(a); }
 void IsometricActor::setActorLightSpecularity(const ActorPtr& a, double v) { write<&Actor::lightSpecular>(a, v); }
 double IsometricActor::gridLightOffsetX(const ActorPtr& a) { return read<&Actor::lightX>(a); }

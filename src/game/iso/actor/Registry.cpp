@@ -23,6 +23,7 @@
 #include "game/iso/IsometricUtils.h"
 #include "game/map/MetaActor.h"
 #include "game/render/DrawStack.h"
+#include "game/render/IsometricActorStack.h"
 #include "game/resources/ResourceHandler.h"
 #include "runtime/Function.h"
 #include "runtime/List.h"
@@ -62,6 +63,7 @@ void killed(const std::weak_ptr<com::corvex::models::Actor>& weak) {
     if (!a) return;
     removeFirst(IsometricActor::isometricRegistry, a);
     DrawStack::pullActor(a, a->bucket);
+    render::IsometricActorStack::forget(a);
     if (!holds(IsometricActor::isometricRegistry, a)) {
         removeFirst(DrawStack::drawRegistry, a);
         removeFirst(IsometricActor::lightBlockers, a);
@@ -102,6 +104,7 @@ void registerLight(const ActorPtr& a, bool directional) {
         a->directionA = 30;
     }
     IsometricLight::illuminates.push_back(a);
+    IsometricActor::followRecordLight(a);
 }
 
 runtime::ListPtr noArguments() { return std::make_shared<runtime::List>(); }
@@ -259,6 +262,7 @@ void IsometricActor::removeLight(const ActorPtr& a) {
     if (!a) return;
     a->illuminates = false;
     removeFirst(IsometricLight::illuminates, a);
+    followRecordLight(a);
 }
 
 void IsometricActor::registerIlluminable(const ActorPtr& a) { registerLit(a, 0, false, false, false, false); }

@@ -318,6 +318,8 @@ void MapNode::autoSector() {
     for (const auto& s : sectors) {
         if (!s || (s->width >= 1 && s->height >= 1 && s->depth >= 1)) continue;
         const Box& b = boxes[s->id];
+        // A sector of no cells keeps the box it has.
+        if (b.maxR < b.minR) continue;
         s->setX(b.minC);
         s->setY(b.minR);
         s->setZ(b.minL);

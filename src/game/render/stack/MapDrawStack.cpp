@@ -1,11 +1,11 @@
 // The map draw stack: the registry of maps' draw stacks, the sector queue
 // that builds the sectors' draw stacks over the loading steps, within a
-// budget of time a step, the per-frame step and following the player's
+// budget of pixels a step, the per-frame step and following the player's
 // sector.
 
 #include "game/render/MapDrawStack.h"
 
-#include <chrono>
+#include <algorithm>
 
 #include "game/actors/YCamera.h"
 #include "com/corvex/Engine.h"
@@ -17,6 +17,7 @@
 #include "game/map/Sector.h"
 #include "game/render/DrawStack.h"
 #include "game/render/DrawStackWrapper.h"
+#include "game/render/IsometricActorStack.h"
 #include "game/render/SectorDrawStack.h"
 #include "game/render/SectorRenderer.h"
 #include "game/resources/ResourceHandler.h"
@@ -129,7 +130,6 @@ void MapDrawStack::beginDrawWalls(const MapDrawStackPtr& mds) {
 }
 
 bool MapDrawStack::initUpdate() {
-    const auto start = std::chrono::steady_clock::now();
     if (!building.stack) {
         if (!initSectors || initSectors->empty()) return true;
         const SectorPtr sector = initSectors->front();
@@ -147,7 +147,7 @@ bool MapDrawStack::initUpdate() {
         sector->castShadows();
         if (const auto renderer = sector->renderer) building.walls = renderer->visible();
     }
-    const double budget = stepBudgetSeconds;
+    std::int64_t drawn = 0;
     while (building.next < building.walls.size()) {
         const auto w = building.walls[building.next++];
         if (w && w->wallFaces) {
@@ -155,15 +155,14 @@ bool MapDrawStack::initUpdate() {
             const auto faces = *w->wallFaces;
             for (const auto& f : faces) {
                 if (!f) continue;
+                drawn += std::int64_t(std::max(0, f->width)) * std::max(0, f->height);
                 f->setWrapper(f->image_light);
                 auto entry = std::make_shared<DrawStackWrapper>(DrawStackWrapper::DS_WALL);
                 entry->setWall(f);
                 building.stack->pushWallWrapper(entry);
             }
         }
-        if (building.next < building.walls.size() &&
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() >= budget)
-            return false;
+        if (building.next < building.walls.size() && drawn >= stepBudgetPixels) return false;
     }
     const auto sds = std::move(building.stack);
     building = {};
@@ -180,6 +179,7 @@ void MapDrawStack::update() {
     // drawn by this stack alone would otherwise never end the move, and
     // isMovingCamera would answer true for good.
     DrawStack::cameraStep();
+    IsometricActorStack::update(currentMap());
     if (currentSectorStack) currentSectorStack->update();
 }
 
@@ -199,7 +199,7 @@ void MapDrawStack::resetStatics() {
     drawStacks.clear();
     initSectors.reset();
     building = {};
-    stepBudgetSeconds = STEP_BUDGET_SECONDS;
+    stepBudgetPixels = STEP_BUDGET_PIXELS;
     sectorsFinished = 0;
     totalSectors = 0;
     initialized = false;

@@ -155,8 +155,10 @@ void SectorDrawStack::update() {
     if (const auto renderer = sector->renderer) {
         // Drawing a wall changes no list of the renderer.
         const auto& walls = renderer->visible();
+        stale_.clear();
         for (std::size_t i = 0; i < walls.size(); ++i)
-            if (const auto& w = walls[i]; w && w->wallFaces && !w->isCurrent) w->drawWall();
+            if (const auto& w = walls[i]; w && w->wallFaces && !w->isCurrent) stale_.push_back(w.get());
+        world::Wall::drawWalls(stale_);
     }
     if (walls_need_sorting) {
         map::detail::compareSort(wallWrappers, &DrawStackWrapper::wallProximity2);

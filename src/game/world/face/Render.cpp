@@ -10,6 +10,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <vector>
 
@@ -333,11 +334,14 @@ void narrow(const std::vector<const ShadowInfo*>& from, const ParamBox& b, Block
 /// temporary ones) that may reach the face's `cols` x `rows` pixels, in
 /// scan order.
 std::vector<BlockShadows> onFace(std::vector<Light>& lights, bool withTemporary, const Frame& frame,
-                                 std::int32_t cols, std::int32_t rows, Says (*says)(const ShadowInfo&)) {
+                                 std::int32_t cols, std::int32_t rows, Says (*says)(const ShadowInfo&),
+                                 const std::vector<bool>* skip = nullptr) {
     std::vector<BlockShadows> face(lights.size());
     const ParamBox box = paramsOf(frame, 0, cols - 1, 0, rows - 1);
     std::vector<const ShadowInfo*> all;
     for (std::size_t li = 0; li < lights.size(); ++li) {
+        // A light whose terms are known needs no shadows narrowed.
+        if (skip && (*skip)[li]) continue;
         all.clear();
         for (auto* list : {&lights[li].shadows, &lights[li].temp}) {
             if (list == &lights[li].temp && !withTemporary) break;
@@ -353,8 +357,9 @@ std::vector<BlockShadows> onFace(std::vector<Light>& lights, bool withTemporary,
 
 /// The face's shadows per light narrowed over one block of pixels.
 void onBlock(const std::vector<BlockShadows>& face, const ParamBox& box, std::vector<BlockShadows>& block,
-             Says (*says)(const ShadowInfo&)) {
+             Says (*says)(const ShadowInfo&), const std::vector<bool>* skip = nullptr) {
     for (std::size_t li = 0; li < face.size(); ++li) {
+        if (skip && (*skip)[li]) continue;
         if (face[li].state == BlockShadows::Scan) {
             narrow(face[li].list, box, block[li], says);
         } else {
@@ -450,99 +455,12 @@ std::uint32_t channel(double v) {
 
 }  // namespace
 
-void WallFace::render11() {
-    const auto w = wall.lock();
-    if (!w) return;
-    const Output out = outputOf(*this);
-    if (!out.words) return;
-
-    std::array<Pixels, 5> level;
-    for (std::size_t i = 0; i < level.size() && i < image_source_pixels.size(); ++i)
-        level[i] = Pixels(image_source_pixels[i]);
-    const Frame frame(*this);
-    const Scene scene = sceneOf(*this, *w);
-    const bool window = ai::YGraphNode::isWindowType(firstNodeType(*w));
-    std::vector<Light> lights = window ? std::vector<Light>{} : lightsOf(w->illuminatedBy);
-    const Vec3 n{w->nx, w->ny, w->nz};
-    // The actors that leave a spot on a visible floor, in population order.
-    std::vector<std::array<double, 2>> spots;
-    if (!window && w->visible && ai::YGraphNode::isFloorType(w->nodeType) && scene.sector) {
-        const std::vector<std::shared_ptr<actors::YActor>> population = scene.sector->population;
-        for (const auto& a : population)
-            if (a && (a->isPlayer || a->isNPC || a->isProjectile)) spots.push_back({a->gx, a->gy});
-    }
-
-    // The shadows are narrowed per block as the diffuse renderer's are; a
-    // face that ignores its shadows, or a window, scans none.
-    const bool shadowed = !window && !shadow_blocker;
-    std::vector<BlockShadows> face =
-        shadowed ? onFace(lights, true, frame, out.cols, out.rows, saysLevels) : std::vector<BlockShadows>(lights.size());
-    std::vector<BlockShadows> block(lights.size());
-    for (std::int32_t r0 = 0; r0 < out.rows; r0 += BLOCK) {
-        const std::int32_t r1 = std::min(out.rows, r0 + BLOCK) - 1;
-        for (std::int32_t c0 = 0; c0 < out.cols; c0 += BLOCK) {
-            const std::int32_t c1 = std::min(out.cols, c0 + BLOCK) - 1;
-            if (shadowed) onBlock(face, paramsOf(frame, c0, c1, r0, r1), block, saysLevels);
-            for (std::int32_t r = r0; r <= r1; ++r) {
-                std::uint32_t* row = out.row(r);
-                for (std::int32_t c = c0; c <= c1; ++c) {
-                    if (level[0].at(c, r) == 0) continue;
-                    double t = scene.ambient;
-                    if (window) {
-                        t = 0.75;
-                    } else {
-                        const FacePoint fp = frame.at(c, r);
-                        for (std::size_t li = 0; li < lights.size(); ++li) {
-                            const BlockShadows& shadows = block[li];
-                            if (shadows.state == BlockShadows::Blocked) continue;
-                            if (shadows.state == BlockShadows::Scan &&
-                                blockedLevels(shadows.list, fp.sx, fp.sy, fp.p, c, r))
-                                continue;
-                            const LightRecord& L = lights[li].rec;
-                            const double dx = L.x - fp.p[0], dy = L.y - fp.p[1], dz = L.z - fp.p[2];
-                            const double dist = std::sqrt(dx * dx + dy * dy + dz * dz);
-                            const double facing =
-                                (dx / dist * n[0] + dy / dist * n[1] + dz / dist * n[2]) * L.power;
-                            double k = facing > 0 ? facing : 0;
-                            if (dist > L.fRadius) k = L.fRadius * k / dist;
-                            if (L.spot > 0) {
-                                const double m = clamp01(-(L.dirx * n[0] + L.diry * n[1] + L.dirz * n[2]));
-                                k = (1 - L.spot) * k + L.spot * k * m;
-                            }
-                            t = (1 - t) * k + t;
-                            if (t > 1) {
-                                t = 1;
-                                break;
-                            }
-                            if (t > 0.9375) break;
-                        }
-                        for (const auto& a : spots) {
-                            const double ex = fp.p[0] - a[0], ey = fp.p[1] - a[1];
-                            if (ex * ex + ey * ey < 5) {
-                                const double dimmed = (t - scene.ambient) / 3;
-                                t = dimmed > 0 ? dimmed : 0;
-                                break;
-                            }
-                        }
-                    }
-                    const double lv = std::floor(t * 8 + 0.5);
-                    const std::int32_t n8 = lv >= 0 && lv <= 8 ? static_cast<std::int32_t>(lv) : (lv > 8 ? 8 : 0);
-                    std::int32_t image = n8 / 2;
-                    if (n8 % 2 != 0 && ((c % 4 < 2) != (r % 4 < 2))) image += 1;
-                    row[c] = level[static_cast<std::size_t>(image)].at(c, r);
-                }
-            }
-        }
-    }
-    image_light_pixels->writeBack();
-}
-
 namespace {
 
-/// Everything a diffuse render reads, as words: the pictures it reads and
-/// writes (by identity and version), the ambient level, the normals, the
-/// face's frame, and each light with its permanent shadows (a sprite
-/// caster's corners, light and picture too). Equal words give equal pixels.
+/// What a render reads, as words: the pictures it reads and writes (by
+/// identity and version, each held so that no other picture takes its
+/// place), the numbers and the lights with their shadows. Equal words give
+/// equal pixels.
 class InputKey {
 public:
     void add(double v) {
@@ -569,6 +487,208 @@ public:
 
 }  // namespace
 
+void WallFace::render11() {
+    const auto w = wall.lock();
+    if (!w) return;
+    const Output out = outputOf(*this);
+    if (!out.words) return;
+
+    std::array<Pixels, 5> level;
+    for (std::size_t i = 0; i < level.size() && i < image_source_pixels.size(); ++i)
+        level[i] = Pixels(image_source_pixels[i]);
+    const Frame frame(*this);
+    const Scene scene = sceneOf(*this, *w);
+    const bool window = ai::YGraphNode::isWindowType(firstNodeType(*w));
+    std::vector<Light> lights = window ? std::vector<Light>{} : lightsOf(w->illuminatedBy);
+    const Vec3 n{w->nx, w->ny, w->nz};
+    // The actors that leave a spot on a visible floor, in population order.
+    std::vector<std::array<double, 2>> spots;
+    if (!window && w->visible && ai::YGraphNode::isFloorType(w->nodeType) && scene.sector) {
+        const std::vector<std::shared_ptr<actors::YActor>> population = scene.sector->population;
+        for (const auto& a : population)
+            if (a && (a->isPlayer || a->isNPC || a->isProjectile)) spots.push_back({a->gx, a->gy});
+    }
+    const bool shadowed = !window && !shadow_blocker;
+
+    // Everything but the spots, as words: equal words and equal spots give
+    // the picture of the last render. Where only the spots moved, only the
+    // blocks that a spot left or reached are drawn again: a pixel is dimmed
+    // when any spot lies near it, whichever it is.
+    InputKey key;
+    key.picture(image_light_pixels);
+    key.add(std::uint64_t(out.cols) << 32 | std::uint32_t(out.rows));
+    for (std::size_t i = 0; i < 5; ++i) key.picture(i < image_source_pixels.size() ? image_source_pixels[i] : nullptr);
+    key.add(std::uint64_t(window) << 1 | std::uint64_t(shadowed));
+    for (double v : {scene.ambient, frame.q1, frame.q2, frame.b0x, frame.b0y, frame.b1x, frame.b1y, frame.d, frame.x,
+                     frame.y, frame.px0, frame.py0, frame.pb1x, frame.pb1y, frame.pb2x, frame.pb2y, frame.ds, frame.dt})
+        key.add(v);
+    for (const Vec3& v : {n, frame.v0, frame.gb1, frame.gb2}) key.add(v);
+    // The words of each light apart: the lights before the last that are
+    // those of the last render, in the same places, left each pixel's level
+    // where the last render found it before its last light.
+    const std::vector<std::uint64_t> faceWords(key.words.begin() + 2, key.words.end());
+    std::vector<InputKey> lightWords(lights.size());
+    for (std::size_t li = 0; li < lights.size(); ++li) {
+        const Light& l = lights[li];
+        InputKey& lw = lightWords[li];
+        const LightRecord& L = l.rec;
+        for (double v : {L.x, L.y, L.z, L.fRadius, L.power, L.spot, L.dirx, L.diry, L.dirz}) lw.add(v);
+        if (shadowed)
+            for (const auto* list : {&l.shadows, &l.temp}) {
+                lw.add(std::uint64_t(list->size()));
+                for (const ShadowInfo& i : *list) {
+                    lw.add(std::uint64_t(i.edgeCount) << 1 | std::uint64_t(i.blur));
+                    for (int k = 0; k < i.edgeCount; ++k) {
+                        const ShadowInfo::Edge& e = i.edges[static_cast<std::size_t>(k)];
+                        for (double v : {e.ax, e.ay, e.dx, e.dy}) lw.add(v);
+                    }
+                    if (i.blur) lw.add(i.blurAt), lw.add(i.shadow->blur_len);
+                }
+            }
+        key.words.insert(key.words.end(), lw.words.begin(), lw.words.end());
+    }
+    // A spot that is no number is compared with nothing: the face is drawn
+    // whole (and the sort below sees finite numbers only).
+    const bool finite = std::all_of(spots.begin(), spots.end(),
+                                    [](const auto& a) { return std::isfinite(a[0]) && std::isfinite(a[1]); });
+    std::vector<std::array<double, 2>> sorted = finite ? spots : std::vector<std::array<double, 2>>{};
+    std::sort(sorted.begin(), sorted.end());
+    const bool sameInputs = finite && key.words == lastLevelInputs.words;
+    if (sameInputs && sorted == lastLevelSpots) return;
+    // Where the kept levels stand: before the last light, over the same
+    // face; taken when every light before it is the one of then.
+    const std::size_t prefixAt = lights.size() >= 2 ? lights.size() - 1 : 0;
+    bool prefixKnown = !sameInputs && prefixAt > 0 && prefixAt == levelPrefixAt && faceWords == levelPrefixFace &&
+                       levelPrefixLights.size() >= prefixAt;
+    for (std::size_t li = 0; prefixKnown && li < prefixAt; ++li)
+        prefixKnown = levelPrefixLights[li] == lightWords[li].words;
+    const bool keepPrefix = !sameInputs && prefixAt > 0 && !prefixKnown &&
+                            std::size_t(out.cols) * std::size_t(out.rows) <= (std::size_t{1} << 22);
+    std::vector<double> prefixLevels;
+    std::vector<std::uint8_t> prefixDone;
+    std::vector<bool> skipped(lights.size(), false);
+    for (std::size_t li = 0; prefixKnown && li < prefixAt; ++li) skipped[li] = true;
+    std::size_t drawn = 0;
+    // The spots that came or went.
+    std::vector<std::array<double, 2>> moved;
+    if (sameInputs) {
+        std::set_symmetric_difference(sorted.begin(), sorted.end(), lastLevelSpots.begin(), lastLevelSpots.end(),
+                                      std::back_inserter(moved));
+    }
+    const auto reachedByMoved = [&](std::int32_t c0, std::int32_t c1, std::int32_t r0, std::int32_t r1) {
+        // The world points of a block are affine in the pixel: their box is
+        // that of its corners. A spot dims pixels nearer than the root of 5;
+        // 2.25 keeps every pixel it may reach.
+        double x0 = std::numeric_limits<double>::infinity(), x1 = -x0, y0 = x0, y1 = -x0;
+        for (const std::int32_t c : {c0, c1})
+            for (const std::int32_t r : {r0, r1}) {
+                const FacePoint fp = frame.at(c, r);
+                x0 = std::min(x0, fp.p[0]), x1 = std::max(x1, fp.p[0]);
+                y0 = std::min(y0, fp.p[1]), y1 = std::max(y1, fp.p[1]);
+            }
+        if (!(std::isfinite(x0) && std::isfinite(x1) && std::isfinite(y0) && std::isfinite(y1))) return true;
+        for (const auto& a : moved) {
+            const double dx = std::max({0.0, x0 - a[0], a[0] - x1}), dy = std::max({0.0, y0 - a[1], a[1] - y1});
+            if (!(dx * dx + dy * dy >= 2.25 * 2.25)) return true;
+        }
+        return false;
+    };
+
+    // The shadows are narrowed per block as the diffuse renderer's are; a
+    // face that ignores its shadows, or a window, scans none.
+    std::vector<BlockShadows> face = shadowed ? onFace(lights, true, frame, out.cols, out.rows, saysLevels, &skipped)
+                                              : std::vector<BlockShadows>(lights.size());
+    std::vector<BlockShadows> block(lights.size());
+    for (std::int32_t r0 = 0; r0 < out.rows; r0 += BLOCK) {
+        const std::int32_t r1 = std::min(out.rows, r0 + BLOCK) - 1;
+        for (std::int32_t c0 = 0; c0 < out.cols; c0 += BLOCK) {
+            const std::int32_t c1 = std::min(out.cols, c0 + BLOCK) - 1;
+            if (sameInputs && !reachedByMoved(c0, c1, r0, r1)) continue;
+            if (shadowed) onBlock(face, paramsOf(frame, c0, c1, r0, r1), block, saysLevels, &skipped);
+            for (std::int32_t r = r0; r <= r1; ++r) {
+                std::uint32_t* row = out.row(r);
+                for (std::int32_t c = c0; c <= c1; ++c) {
+                    if (level[0].at(c, r) == 0) continue;
+                    double t = scene.ambient;
+                    if (window) {
+                        t = 0.75;
+                    } else {
+                        const FacePoint fp = frame.at(c, r);
+                        std::size_t li = 0;
+                        bool done = false;
+                        if (prefixKnown && drawn < levelPrefix.size()) {
+                            t = levelPrefix[drawn], done = levelPrefixDone[drawn] != 0, li = prefixAt;
+                        }
+                        for (; !done && li < lights.size(); ++li) {
+                            if (keepPrefix && li == prefixAt) prefixLevels.push_back(t), prefixDone.push_back(0);
+                            const BlockShadows& shadows = block[li];
+                            if (shadows.state == BlockShadows::Blocked) continue;
+                            if (shadows.state == BlockShadows::Scan &&
+                                blockedLevels(shadows.list, fp.sx, fp.sy, fp.p, c, r))
+                                continue;
+                            const LightRecord& L = lights[li].rec;
+                            const double dx = L.x - fp.p[0], dy = L.y - fp.p[1], dz = L.z - fp.p[2];
+                            const double dist = std::sqrt(dx * dx + dy * dy + dz * dz);
+                            const double facing =
+                                (dx / dist * n[0] + dy / dist * n[1] + dz / dist * n[2]) * L.power;
+                            double k = facing > 0 ? facing : 0;
+                            if (dist > L.fRadius) k = L.fRadius * k / dist;
+                            if (L.spot > 0) {
+                                const double m = clamp01(-(L.dirx * n[0] + L.diry * n[1] + L.dirz * n[2]));
+                                k = (1 - L.spot) * k + L.spot * k * m;
+                            }
+                            t = (1 - t) * k + t;
+                            if (t > 1) {
+                                t = 1;
+                                done = true;
+                            } else if (t > 0.9375) {
+                                done = true;
+                            }
+                        }
+                        // A loop that ended before the kept place keeps its end.
+                        if (keepPrefix && prefixLevels.size() == drawn) prefixLevels.push_back(t), prefixDone.push_back(1);
+                        ++drawn;
+                        for (const auto& a : spots) {
+                            const double ex = fp.p[0] - a[0], ey = fp.p[1] - a[1];
+                            if (ex * ex + ey * ey < 5) {
+                                const double dimmed = (t - scene.ambient) / 3;
+                                t = dimmed > 0 ? dimmed : 0;
+                                break;
+                            }
+                        }
+                    }
+                    const double lv = std::floor(t * 8 + 0.5);
+                    const std::int32_t n8 = lv >= 0 && lv <= 8 ? static_cast<std::int32_t>(lv) : (lv > 8 ? 8 : 0);
+                    std::int32_t image = n8 / 2;
+                    if (n8 % 2 != 0 && ((c % 4 < 2) != (r % 4 < 2))) image += 1;
+                    row[c] = level[static_cast<std::size_t>(image)].at(c, r);
+                }
+            }
+        }
+    }
+    image_light_pixels->writeBack();
+    key.words[1] = image_light_pixels->bitmap()->version();
+    // The kept levels hold the pictures their words name.
+    if (keepPrefix) levelPrefixPictures = key.pictures;
+    if (finite) {
+        lastLevelInputs = {std::move(key.words), std::move(key.pictures)};
+        lastLevelSpots = std::move(sorted);
+    } else {
+        lastLevelInputs = {};
+        lastLevelSpots.clear();
+    }
+    if (keepPrefix) {
+        levelPrefix = std::move(prefixLevels);
+        levelPrefixDone = std::move(prefixDone);
+        levelPrefixAt = prefixAt;
+        levelPrefixFace = faceWords;
+        levelPrefixLights.clear();
+        for (std::size_t li = 0; li < prefixAt; ++li) levelPrefixLights.push_back(std::move(lightWords[li].words));
+    } else if (!sameInputs && !prefixKnown) {
+        levelPrefix.clear(), levelPrefixDone.clear(), levelPrefixAt = 0, levelPrefixPictures.clear();
+    }
+}
+
 void WallFace::render17() {
     const auto w = wall.lock();
     if (!w) return;
@@ -584,21 +704,27 @@ void WallFace::render17() {
     Vec3 facing;
     w->facingNormal(facing[0], facing[1], facing[2]);
 
-    // A face whose inputs are those of its last render keeps its picture.
-    InputKey key;
-    key.picture(image_light_pixels);
-    key.add(std::uint64_t(out.cols) << 32 | std::uint32_t(out.rows));
-    key.picture(image_source_pixels.size() > 0 ? image_source_pixels[0] : nullptr);
-    key.picture(image_source_pixels.size() > 1 ? image_source_pixels[1] : nullptr);
-    for (double v : {scene.ambient, frame.q1, frame.q2, frame.b0x, frame.b0y, frame.b1x, frame.b1y, frame.d, frame.x,
-                     frame.y, frame.px0, frame.py0, frame.pb1x, frame.pb1y, frame.pb2x, frame.pb2y, frame.ds, frame.dt})
-        key.add(v);
-    for (const Vec3& v : {n, facing, frame.v0, frame.gb1, frame.gb2}) key.add(v);
-    for (const Light& l : lights) {
+    // What decides which pixels are drawn and where each pixel lies: the
+    // pictures read, the size, the face's frame and normals.
+    InputKey faceKey;
+    faceKey.add(std::uint64_t(out.cols) << 32 | std::uint32_t(out.rows));
+    faceKey.picture(image_source_pixels.size() > 0 ? image_source_pixels[0] : nullptr);
+    faceKey.picture(image_source_pixels.size() > 1 ? image_source_pixels[1] : nullptr);
+    for (double v : {frame.q1, frame.q2, frame.b0x, frame.b0y, frame.b1x, frame.b1y, frame.d, frame.x, frame.y,
+                     frame.px0, frame.py0, frame.pb1x, frame.pb1y, frame.pb2x, frame.pb2y, frame.ds, frame.dt})
+        faceKey.add(v);
+    for (const Vec3& v : {n, facing, frame.v0, frame.gb1, frame.gb2}) faceKey.add(v);
+    // What decides a light's term at each pixel: the light (less its colour,
+    // which only the blend reads) and its permanent shadows; apart, what a
+    // sprite caster's test reads (its corners, its light, its picture),
+    // which decides the terms only where its shadow lies.
+    std::vector<InputKey> lightKeys(lights.size()), spriteKeys(lights.size());
+    for (std::size_t li = 0; li < lights.size(); ++li) {
+        const Light& l = lights[li];
+        InputKey& key = lightKeys[li];
+        InputKey& sprite = spriteKeys[li];
         const LightRecord& L = l.rec;
-        for (double v : {L.x, L.y, L.z, L.fRadius, L.power, L.spot, L.dirx, L.diry, L.dirz, L.redMultiplier,
-                         L.greenMultiplier, L.blueMultiplier})
-            key.add(v);
+        for (double v : {L.x, L.y, L.z, L.fRadius, L.power, L.spot, L.dirx, L.diry, L.dirz}) key.add(v);
         key.add(std::uint64_t(l.shadows.size()));
         for (const ShadowInfo& i : l.shadows) {
             key.add(std::uint64_t(i.edgeCount) << 8 | std::uint64_t(i.cover));
@@ -607,22 +733,99 @@ void WallFace::render17() {
                 for (double v : {e.ax, e.ay, e.dx, e.dy}) key.add(v);
             }
             if (i.cover != Cover::Sprite) continue;
-            for (const Vec3& v : {i.w0, i.w1, i.w3, i.wn, i.light}) key.add(v);
-            key.picture(i.dark);
-            key.add(i.darkWidth), key.add(i.darkHeight);
+            for (const Vec3& v : {i.w0, i.w1, i.w3, i.wn, i.light}) sprite.add(v);
+            sprite.picture(i.dark);
+            sprite.add(i.darkWidth), sprite.add(i.darkHeight);
         }
     }
+
+    // A face whose inputs are those of its last render keeps its picture.
+    InputKey key;
+    key.picture(image_light_pixels);
+    key.add(scene.ambient);
+    key.words.insert(key.words.end(), faceKey.words.begin(), faceKey.words.end());
+    for (std::size_t li = 0; li < lights.size(); ++li) {
+        const LightRecord& L = lights[li].rec;
+        for (double v : {L.redMultiplier, L.greenMultiplier, L.blueMultiplier}) key.add(v);
+        for (const InputKey* part : {&lightKeys[li], &spriteKeys[li]}) {
+            key.words.insert(key.words.end(), part->words.begin(), part->words.end());
+            key.pictures.insert(key.pictures.end(), part->pictures.begin(), part->pictures.end());
+        }
+    }
+    key.pictures.insert(key.pictures.end(), faceKey.pictures.begin(), faceKey.pictures.end());
     if (key.words == lastDiffuseInputs.words) return;
+
+    // Each light's term at each drawn pixel (blocked, or the value j the
+    // blend takes) is kept from the last render: a light whose words are
+    // those of a light then, over the same pixels, takes its terms from
+    // there, so after one light moved only its own terms are worked out
+    // again; the blend of the terms in the lights' order is the same
+    // arithmetic as ever. Terms are kept while the face has at most
+    // MAX_TERMS of them.
+    constexpr std::size_t MAX_TERMS = std::size_t{1} << 23;
+    const std::size_t most = std::size_t(out.cols) * std::size_t(out.rows) * lights.size();
+    if (faceKey.words != lightTermsFace.words || most > MAX_TERMS) lightTerms.clear();
+    std::vector<LightTerms*> kept(lights.size(), nullptr);
+    std::vector<LightTerms> made(lights.size());
+    std::vector<bool> claimed(lightTerms.size(), false);
+    for (std::size_t li = 0; li < lights.size(); ++li) {
+        for (std::size_t k = 0; k < lightTerms.size() && !kept[li]; ++k)
+            if (!claimed[k] && lightTerms[k].words == lightKeys[li].words) claimed[k] = true, kept[li] = &lightTerms[k];
+        if (!kept[li] && most <= MAX_TERMS) {
+            made[li].words = lightKeys[li].words;
+            made[li].pictures = lightKeys[li].pictures;
+            made[li].spriteWords = spriteKeys[li].words;
+            made[li].spritePictures = spriteKeys[li].pictures;
+        }
+    }
+    // A kept light whose sprite casters moved (a statue turns toward each
+    // light it casts for) has its terms worked out again only in the blocks
+    // a sprite caster's shadow of it may reach.
+    std::vector<bool> known(lights.size()), partial(lights.size());
+    for (std::size_t li = 0; li < lights.size(); ++li) {
+        partial[li] = kept[li] && kept[li]->spriteWords != spriteKeys[li].words;
+        known[li] = kept[li] && !partial[li];
+    }
+    const bool keeping = most <= MAX_TERMS;
+    // The lights before the first whose terms are made anew blend as they
+    // did: where they are the lights of the last render's blend up to the
+    // same place (and the ambient level is the same), each pixel's levels
+    // after them are taken from then, and the blend goes on from there. A
+    // carried lamp, last in its wall's lights, moves alone.
+    std::size_t first = 0;
+    while (first < lights.size() && known[first]) ++first;
+
+    InputKey prefixKey;
+    prefixKey.add(scene.ambient);
+    prefixKey.add(std::uint64_t(first));
+    for (std::size_t li = 0; li < first; ++li) {
+        const LightRecord& L = lights[li].rec;
+        for (double v : {L.redMultiplier, L.greenMultiplier, L.blueMultiplier}) prefixKey.add(v);
+        for (const InputKey* part : {&lightKeys[li], &spriteKeys[li]})
+            prefixKey.words.insert(prefixKey.words.end(), part->words.begin(), part->words.end());
+    }
+    const bool prefixKnown = keeping && first > 0 && !lightTerms.empty() && prefixKey.words == lastPrefix.words;
+    std::vector<double> prefix;
+    if (keeping && first > 0) prefix.reserve(prefixKnown ? 0 : lastPrefixLevels.size());
 
     // Per light, the shadows that may reach the face; then per block of
     // pixels, those that may reach the block.
-    const std::vector<BlockShadows> face = onFace(lights, false, frame, out.cols, out.rows, saysDiffuse);
+    const std::vector<BlockShadows> face = onFace(lights, false, frame, out.cols, out.rows, saysDiffuse, &known);
     std::vector<BlockShadows> block(lights.size());
+    std::vector<double> j(lights.size());
+    std::vector<std::uint8_t> lit(lights.size());
+    std::vector<bool> dirty(lights.size());
+    std::size_t drawn = 0;  // the drawn pixels so far: the index of a term
     for (std::int32_t r0 = 0; r0 < out.rows; r0 += BLOCK) {
         const std::int32_t r1 = std::min(out.rows, r0 + BLOCK) - 1;
         for (std::int32_t c0 = 0; c0 < out.cols; c0 += BLOCK) {
             const std::int32_t c1 = std::min(out.cols, c0 + BLOCK) - 1;
-            onBlock(face, paramsOf(frame, c0, c1, r0, r1), block, saysDiffuse);
+            onBlock(face, paramsOf(frame, c0, c1, r0, r1), block, saysDiffuse, &known);
+            for (std::size_t li = 0; li < lights.size(); ++li) {
+                dirty[li] = false;
+                if (partial[li] && block[li].state == BlockShadows::Scan)
+                    for (const ShadowInfo* i : block[li].list) dirty[li] = dirty[li] || i->cover == Cover::Sprite;
+            }
             for (std::int32_t r = r0; r <= r1; ++r) {
                 std::uint32_t* row = out.row(r);
                 for (std::int32_t c = c0; c <= c1; ++c) {
@@ -635,32 +838,62 @@ void WallFace::render17() {
                     }
                     double lr = scene.ambient, lg = scene.ambient, lb = scene.ambient;
                     if (!lights.empty()) {
-                        const FacePoint fp = frame.at(c, r);
-                        for (std::size_t li = 0; li < lights.size(); ++li) {
-                            const BlockShadows& shadows = block[li];
-                            if (shadows.state == BlockShadows::Blocked) continue;
-                            if (shadows.state == BlockShadows::Scan &&
-                                blockedDiffuse(shadows.list, fp.sx, fp.sy, fp.p))
+                        bool located = false;
+                        FacePoint fp{};
+                        const bool fromPrefix = prefixKnown && 3 * drawn + 2 < lastPrefixLevels.size();
+                        for (std::size_t li = fromPrefix ? first : 0; li < lights.size(); ++li) {
+                            if (const LightTerms* t = kept[li]; t && !dirty[li] && drawn < t->j.size()) {
+                                j[li] = t->j[drawn];
+                                lit[li] = t->lit[drawn];
                                 continue;
-                            const LightRecord& L = lights[li].rec;
-                            const double dx = L.x - fp.p[0], dy = L.y - fp.p[1], dz = L.z - fp.p[2];
-                            const double dist = std::sqrt(dx * dx + dy * dy + dz * dz);
-                            double k =
-                                ((dx * facing[0] + dy * facing[1] + dz * facing[2]) / dist + 1) * L.power * 0.5;
-                            if (dist > L.fRadius) k = L.fRadius * k / dist;
-                            if (dist > 64) k = k * 64 / dist;
-                            double j = k * k;
-                            if (L.spot > 0) {
-                                const double m = clamp01(-(L.dirx * n[0] + L.diry * n[1] + L.dirz * n[2]));
-                                j = (1 - L.spot) * j + L.spot * j * m;
                             }
-                            lr = (1 - lr) * j * L.redMultiplier + lr;
+                            if (!located) fp = frame.at(c, r), located = true;
+                            const BlockShadows& shadows = block[li];
+                            lit[li] = !(shadows.state == BlockShadows::Blocked ||
+                                        (shadows.state == BlockShadows::Scan &&
+                                         blockedDiffuse(shadows.list, fp.sx, fp.sy, fp.p)));
+                            j[li] = 0;
+                            if (lit[li]) {
+                                const LightRecord& L = lights[li].rec;
+                                const double dx = L.x - fp.p[0], dy = L.y - fp.p[1], dz = L.z - fp.p[2];
+                                const double dist = std::sqrt(dx * dx + dy * dy + dz * dz);
+                                double k =
+                                    ((dx * facing[0] + dy * facing[1] + dz * facing[2]) / dist + 1) * L.power * 0.5;
+                                if (dist > L.fRadius) k = L.fRadius * k / dist;
+                                if (dist > 64) k = k * 64 / dist;
+                                double jj = k * k;
+                                if (L.spot > 0) {
+                                    const double m = clamp01(-(L.dirx * n[0] + L.diry * n[1] + L.dirz * n[2]));
+                                    jj = (1 - L.spot) * jj + L.spot * jj * m;
+                                }
+                                j[li] = jj;
+                            }
+                            if (LightTerms* t = kept[li]; t && drawn < t->j.size())
+                                t->j[drawn] = j[li], t->lit[drawn] = lit[li];
+                            else if (keeping && !kept[li])
+                                made[li].j.push_back(j[li]), made[li].lit.push_back(lit[li]);
+                        }
+                        std::size_t li = 0;
+                        if (fromPrefix) {
+                            lr = lastPrefixLevels[3 * drawn], lg = lastPrefixLevels[3 * drawn + 1],
+                            lb = lastPrefixLevels[3 * drawn + 2];
+                            li = first;
+                        }
+                        for (; li < lights.size(); ++li) {
+                            if (li == first && keeping && first > 0 && !fromPrefix)
+                                prefix.push_back(lr), prefix.push_back(lg), prefix.push_back(lb);
+                            if (!lit[li]) continue;
+                            const LightRecord& L = lights[li].rec;
+                            lr = (1 - lr) * j[li] * L.redMultiplier + lr;
                             if (lr > 1) lr = 1;
-                            lg = (1 - lg) * j * L.greenMultiplier + lg;
+                            lg = (1 - lg) * j[li] * L.greenMultiplier + lg;
                             if (lg > 1) lg = 1;
-                            lb = (1 - lb) * j * L.blueMultiplier + lb;
+                            lb = (1 - lb) * j[li] * L.blueMultiplier + lb;
                             if (lb > 1) lb = 1;
                         }
+                        if (first == lights.size() && keeping && first > 0 && !fromPrefix)
+                            prefix.push_back(lr), prefix.push_back(lg), prefix.push_back(lb);
+                        ++drawn;
                     }
                     const double r0c = (a0 >> 16) & 0xFF, g0 = (a0 >> 8) & 0xFF, b0 = a0 & 0xFF, al0 = a0 >> 24;
                     const double r1c = (a1 >> 16) & 0xFF, g1 = (a1 >> 8) & 0xFF, b1 = a1 & 0xFF, al1 = a1 >> 24;
@@ -676,6 +909,24 @@ void WallFace::render17() {
     // The picture written is the one the next render compares with.
     key.words[1] = image_light_pixels->bitmap()->version();
     lastDiffuseInputs = {std::move(key.words), std::move(key.pictures)};
+    // The terms of this render's lights are the ones kept.
+    for (std::size_t li = 0; li < lights.size(); ++li)
+        if (partial[li]) kept[li]->spriteWords = spriteKeys[li].words, kept[li]->spritePictures = spriteKeys[li].pictures;
+    std::vector<LightTerms> next;
+    if (keeping) {
+        next.reserve(lights.size());
+        for (std::size_t li = 0; li < lights.size(); ++li)
+            next.push_back(kept[li] ? std::move(lightTerms[std::size_t(kept[li] - lightTerms.data())]) : std::move(made[li]));
+        lightTermsFace = {std::move(faceKey.words), std::move(faceKey.pictures)};
+    } else {
+        lightTermsFace = {};
+    }
+    lightTerms = std::move(next);
+    if (!prefixKnown) {
+        lastPrefix = {std::move(prefixKey.words), {}};
+        lastPrefixLevels = std::move(prefix);
+        if (!keeping || first == 0) lastPrefix = {}, lastPrefixLevels.clear();
+    }
 }
 
 void WallFace::updateLights(const runtime::ListPtr& lightList, const runtime::ListPtr& pixelLights) {

@@ -8,6 +8,9 @@
 #include "game/player/ImageResource.h"
 #include "game/render/BitmapProjection.h"
 #include "game/render/SectorRenderer.h"
+#include "game/render/Shadow.h"
+#include "game/render/SpritePlane.h"
+#include "game/world/LightRecord.h"
 #include "game/world/TilePlane.h"
 #include "game/world/Wall.h"
 #include "game/world/WallFrame.h"
@@ -85,6 +88,36 @@ void WallFace::drawWall() {
         default: break;
     }
     isCurrent = true;
+}
+
+void WallFace::prepareRender() {
+    const auto w = wall.lock();
+    if (!w || w->planes().empty()) return;
+    const auto plane = firstTilePlane(*w);
+    const std::int32_t model = plane ? plane->lightModel : -1;
+    if (model != 11 && model != 17) return;
+    if (!image_light) image_light = face::newPicture(width, height);
+    if (!image_light_pixels || image_light_pixels->bitmap() != image_light)
+        image_light_pixels = std::make_shared<platform::PixelBuffer>(image_light);
+    // A picture read for the first time since it changed brings its plain
+    // pixels up to date as it is read; each is read here once, so that the
+    // renders on the workers only read.
+    image_light->data();
+    for (const auto& p : image_source_pixels)
+        if (p && p->bitmap()) p->bitmap()->data();
+    if (!w->illuminatedBy) return;
+    for (const runtime::Dynamic& e : *w->illuminatedBy) {
+        const auto o = e.object();
+        if (!o) continue;
+        const LightRecord light = LightRecord::read(*o);
+        for (const auto* list : {&light.shadows, &light.temp_shadows})
+            for (const auto& s : *list) {
+                const auto caster = s ? s->caster.lock() : nullptr;
+                const auto sp = caster && caster->isSPWall ? caster->spritePlane.lock() : nullptr;
+                if (sp && sp->dark) sp->dark->data();
+                if (sp && sp->dark_pixels && sp->dark_pixels->bitmap()) sp->dark_pixels->bitmap()->data();
+            }
+    }
 }
 
 std::shared_ptr<platform::BitmapData> WallFace::render0() { return image_0; }

@@ -14,6 +14,7 @@
 #include "game/world/WallFace.h"
 #include "game/world/WallFrame.h"
 #include "game/world/WallPlane.h"
+#include "platform/thread/WorkerPool.h"
 
 namespace game::world {
 
@@ -67,6 +68,21 @@ void Wall::drawWall() {
     for (const auto& f : faces)
         if (f) f->drawWall();
     isCurrent = true;
+}
+
+void Wall::drawWalls(const std::vector<Wall*>& walls) {
+    std::vector<WallFace*> faces;
+    for (Wall* w : walls) {
+        if (!w || !w->wallFaces) continue;
+        for (const auto& f : *w->wallFaces)
+            if (f) {
+                f->prepareRender();
+                faces.push_back(f.get());
+            }
+    }
+    platform::WorkerPool::shared().forEach(faces.size(), [&faces](std::size_t i) { faces[i]->drawWall(); });
+    for (Wall* w : walls)
+        if (w && w->wallFaces) w->isCurrent = true;
 }
 
 void Wall::drawGeneralTP() {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <memory>
 #include <cmath>
 #include <vector>
 
@@ -642,36 +643,71 @@ void Renderer::renderImage(const BitmapData& b, const Matrix& m, const ColorTran
     composite(layer.data(), x0, y0, lw, lh, mode);
 }
 
+namespace {
+
+/// Whether an object draws through a layer of its own. LAYER isolates the
+/// object's children, so that their ALPHA and ERASE act on the object's own
+/// picture instead of on what lies below it.
+bool needsLayer(const DisplayObject& o, BlendMode mode, const ColorTransform& ct) {
+    return !isNormal(mode) || mode == BlendMode::LAYER || !o.filters().empty() || o.mask() || !ct.isAlphaOnly();
+}
+
+}  // namespace
+
 void Renderer::drawDirect(const DisplayObject& o, const Matrix& m, const ColorTransform& ct) {
-    bool clipped = o.scrollRect().has_value();
-    if (clipped) {
-        save();
-        clip(m, *o.scrollRect());
-    }
-    o.renderOwn(*this, m, ct.alphaMultiplier);
-    if (auto* c = o.asContainer()) {
+    // The tree is walked with a stack of its own, not by recursion: a chain
+    // of nested objects as deep as the data makes it (a display test nests
+    // thousands) must not run the thread's stack out. An object that draws
+    // through a layer of its own (renderNode) is the only step down that
+    // recurses.
+    struct Frame {
+        const DisplayObject* o;
+        std::shared_ptr<DisplayObject> held;  // null for the walk's own root
+        Matrix m;
+        ColorTransform ct;
+        bool clipped;
+        size_t next = 0;
+    };
+    std::vector<Frame> stack;
+    auto enter = [&](const DisplayObject& x, std::shared_ptr<DisplayObject> held, const Matrix& xm,
+                     const ColorTransform& xct) {
+        const bool clipped = x.scrollRect().has_value();
+        if (clipped) {
+            save();
+            clip(xm, *x.scrollRect());
+        }
+        x.renderOwn(*this, xm, xct.alphaMultiplier);
+        stack.push_back(Frame{&x, std::move(held), xm, xct, clipped});
+    };
+    enter(o, nullptr, m, ct);
+    while (!stack.empty()) {
+        Frame& top = stack.back();
+        const auto* c = top.o->asContainer();
         // By index, each child held while it draws: nothing that runs while
         // the tree draws may leave the walk dangling.
-        const auto& kids = c->children();
-        for (size_t i = 0; i < kids.size(); ++i) {
-            std::shared_ptr<DisplayObject> k = kids[i];
+        if (c && top.next < c->children().size()) {
+            std::shared_ptr<DisplayObject> k = c->children()[top.next++];
             if (!k->visible() || k->isMask()) continue;
-            ColorTransform kct = ct;
+            ColorTransform kct = top.ct;
             kct.concat(k->colorTransform());
-            renderNode(*k, k->toParentMatrix() * m, kct, k->blendMode(), false);
+            const Matrix km = k->toParentMatrix() * top.m;
+            if (!(kct.alphaMultiplier > 0) && kct.alphaOffset <= 0) continue;
+            if (needsLayer(*k, k->blendMode(), kct)) {
+                renderNode(*k, km, kct, k->blendMode(), false);
+                continue;
+            }
+            enter(*k, std::move(k), km, kct);
+            continue;
         }
+        if (top.clipped) restore();
+        stack.pop_back();
     }
-    if (clipped) restore();
 }
 
 void Renderer::renderNode(const DisplayObject& o, const Matrix& m, const ColorTransform& ct, BlendMode mode, bool root) {
     if (!root && (!o.visible() || o.isMask())) return;
     if (!(ct.alphaMultiplier > 0) && ct.alphaOffset <= 0) return;
-    // LAYER isolates the object's children, so that their ALPHA and ERASE
-    // act on the object's own picture instead of on what lies below it.
-    bool needLayer = !isNormal(mode) || mode == BlendMode::LAYER || !o.filters().empty() || o.mask() ||
-                     !ct.isAlphaOnly();
-    if (!needLayer) {
+    if (!needsLayer(o, mode, ct)) {
         drawDirect(o, m, ct);
         return;
     }

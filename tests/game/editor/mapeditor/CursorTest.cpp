@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
 #include "editor/EditorTestSupport.h"
+#include "game/map/MetaActor.h"
 #include "game/ai/YGraph.h"
 #include "game/resources/Palette.h"
 
@@ -140,6 +143,38 @@ TEST_F(CursorTest, ABuildingTileReplacesTheNodeAndASpriteTileFillsTheSlotBesideI
     MapEditor::alerts = std::make_shared<runtime::List>();
     MapEditor::setOneTile();
     EXPECT_EQ(MapEditor::lastAlert(), "Tile type not supported (2)");
+}
+
+// Both kinds of building tile make the cell's node, as a map's reader takes
+// them; an actor tile stands for its actor's placement, which comes and
+// goes with it.
+TEST_F(CursorTest, EveryBuildingTilePaintsAndAnActorTileKeepsItsPlacementWithIt) {
+    openKeep(editorFixture("furnished.xml"));
+    auto m = MapEditor::currentMap;
+    auto keep = ResourceHandler::getTileset("keep");
+    ASSERT_TRUE(keep);
+    MapEditor::currentTile = keep->getTileID(2);
+    ASSERT_EQ(MapEditor::currentTile->tileType, 0);
+    MapEditor::cursor_r = 0, MapEditor::cursor_c = 0, MapEditor::cursor_l = 0;
+    MapEditor::setOneTile();
+    EXPECT_EQ(m->nodeAtGrid(0, 0, 0)->tile, MapEditor::currentTile);
+    auto placedAt = [&](int r, int c) {
+        return std::count_if(m->placements.begin(), m->placements.end(),
+                             [&](const auto& p) { return p && p->row == r && p->column == c && p->level == 0; });
+    };
+    ASSERT_EQ(placedAt(1, 0), 1) << "the fixture's chest tile";
+    const auto chest = m->PNTileAtGrid(1, 0, 0);
+    MapEditor::currentTile = chest;
+    MapEditor::cursor_r = 2;
+    MapEditor::setOneTile();
+    EXPECT_EQ(placedAt(2, 0), 1);
+    EXPECT_EQ(m->placements.back()->sectors, std::vector<std::int32_t>{0});
+    MapEditor::setOneTile();
+    EXPECT_EQ(placedAt(2, 0), 1) << "painted again, placed once";
+    MapEditor::mapDeleteTile();
+    EXPECT_EQ(placedAt(2, 0), 0);
+    EXPECT_EQ(m->PNTileAtGrid(2, 0, 0), nullptr);
+    EXPECT_EQ(placedAt(1, 0), 1);
 }
 
 TEST_F(CursorTest, DeletingABoxTakesItsSpritesFirstAndItsNodesNext) {

@@ -22,6 +22,8 @@ protected:
     void column(int levels) {
         newMap(1, 1, levels, 32, 16, true);
         startEditor();
+        // Each start of the editor begins without a palette.
+        ASSERT_TRUE(MapEditor::setPaletteByDescription("stone tiles"));
         ASSERT_NE(MapEditor::airTile, nullptr);
         ASSERT_NE(MapEditor::invisTile, nullptr);
     }

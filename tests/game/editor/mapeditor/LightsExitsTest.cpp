@@ -80,14 +80,21 @@ TEST_F(LightsExitsTest, TheExitsOfASectorKeepTheirNumbersInTheMapsList) {
     select(1);
     EXPECT_EQ(numbers(MapEditor::getMapExitDatas(1)), (std::vector<int>{0, 2}));
     EXPECT_EQ(m->sectors[1]->mapExits.size(), 2u) << "the sector lists its exits too";
+    // An exit leads to a map of the game or to its own: one to no map is
+    // refused and changes nothing.
+    MapEditor::alerts = std::make_shared<runtime::List>();
+    EXPECT_FALSE(MapEditor::importConfigureExitData(
+        std::make_shared<runtime::List>(runtime::List{2, "back", "crypt", "front", 2, 3, 1, 0, 1, 0})));
+    EXPECT_EQ(MapEditor::lastAlert(), "Exit not set: there is no map \"crypt\".");
+    EXPECT_EQ((*MapEditor::getMapExitData(m->mapExits[2]))[1].toText(), "keep.2");
     // A box whose minimum exceeds its maximum is stored as given.
     EXPECT_TRUE(MapEditor::importConfigureExitData(
-        std::make_shared<runtime::List>(runtime::List{2, "back", "crypt", "front", 2, 3, 1, 0, 1, 0})));
+        std::make_shared<runtime::List>(runtime::List{2, "back", "keep", "front", 2, 3, 1, 0, 1, 0})));
     const auto& e = *m->mapExits[2];
     EXPECT_EQ(std::make_tuple(e.min_row, e.min_col, e.min_lvl, e.max_row, e.max_col, e.max_lvl),
               std::make_tuple(2, 3, 1, 0, 1, 0));
     EXPECT_EQ(e.sector.lock(), m->sectors[1]);
-    EXPECT_EQ(MapEditor::mapExitDataString(MapEditor::getMapExitData(m->mapExits[2]), true), "back -> crypt.front");
+    EXPECT_EQ(MapEditor::mapExitDataString(MapEditor::getMapExitData(m->mapExits[2]), true), "back -> keep.front");
     EXPECT_FALSE(MapEditor::importConfigureExitData(std::make_shared<runtime::List>(runtime::List{4, "x"})));
 }
 

@@ -49,7 +49,7 @@ TEST_F(SavingTest, ANameBecomesAFileOnlyInTheDataFolderItself) {
     } names[] = {
         {"keep.xml", ""},
         {"no extension", ""},
-        {"..keep", ""},
+        {"..keep", "Map not saved: \"..keep\" begins with \".\" (a hidden file)."},
         {"", "Map not saved: the file name is empty."},
         {"maps/keep.xml", "Map not saved: \"maps/keep.xml\" is no plain file name (a map is saved in the data "
                           "folder itself)."},
@@ -89,6 +89,33 @@ TEST_F(SavingTest, ANameBecomesAFileOnlyInTheDataFolderItself) {
     MapEditor::closeMap();
     EXPECT_FALSE(MapEditor::saveMapAs("keep.xml"));
     EXPECT_EQ(MapEditor::lastAlert(), "Map not saved: no map is open.");
+}
+
+// A map saved under its own name is listed by the master index (once, at
+// its end), so that the next boot reads it; no save replaces the index, a
+// library or another map's file, and a map may replace its own.
+TEST_F(SavingTest, AMapIsListedByTheIndexAndNoSaveReplacesAnotherFileOfTheGame) {
+    openKeep();
+    write("brenic.xml", "<index type=\"master\">\n\t<library>base.xml</library>\n</index>\n");
+    MapEditor::alerts = std::make_shared<runtime::List>();
+    ASSERT_TRUE(MapEditor::saveMap()) << MapEditor::lastAlert();
+    const std::string listed = fileText("brenic.xml");
+    EXPECT_EQ(listed, "<index type=\"master\">\n\t<library>base.xml</library>\n\t<library>keep.xml</library>\n</index>\n");
+    ASSERT_TRUE(MapEditor::saveMap());
+    EXPECT_EQ(fileText("brenic.xml"), listed) << "listed once";
+    EXPECT_TRUE(std::filesystem::exists(folder / "keep.xml"));
+    for (const char* file : {"brenic.xml", "base.xml"}) {
+        const std::string was = fileText(file);
+        EXPECT_FALSE(MapEditor::saveMapAs(file)) << file;
+        EXPECT_EQ(MapEditor::lastAlert(), "Map not saved: \"" + std::string(file) + "\" is another file of the game.");
+        EXPECT_EQ(fileText(file), was);
+    }
+    // The file the keep was read from holds the keep alone: it may be saved over.
+    EXPECT_TRUE(MapEditor::saveMapAs("map.xml")) << MapEditor::lastAlert();
+    // Without an index the map is saved and the alert says it is not listed.
+    std::filesystem::remove(folder / "brenic.xml");
+    EXPECT_FALSE(MapEditor::saveMap());
+    EXPECT_EQ(MapEditor::lastAlert().rfind("Map saved, but not listed in brenic.xml", 0), 0u) << MapEditor::lastAlert();
 }
 
 TEST_F(SavingTest, ASaveKilledAtAnyMomentLeavesTheOldFileOrTheNewOneWhole) {

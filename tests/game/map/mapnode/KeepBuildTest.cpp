@@ -298,6 +298,24 @@ TEST_F(KeepBuildTest, TheFullBuildAndTheRebuildFromStoredRecordsGiveTheSameWalls
     }
 }
 
+// A sector without a size takes the box of its cells; one that holds no
+// cell (a sector just defined in the editor) keeps the box it has.
+TEST_F(KeepBuildTest, ASectorWithoutASizeTakesTheBoxOfItsCells) {
+    auto m = readMap(keepText);
+    ASSERT_NE(m, nullptr);
+    auto stair = m->getSector(1);
+    stair->width = 0;
+    stair->max_column = 0;
+    auto empty = Sector::create(2);
+    m->sectors.push_back(empty);
+    m->autoSector();
+    EXPECT_EQ(stair->width, 2);
+    EXPECT_EQ(stair->max_column, 3);
+    EXPECT_EQ(empty->width, 0);
+    EXPECT_EQ(empty->min_row, 0);
+    EXPECT_EQ(empty->max_row, 0);
+}
+
 // The cells are made in their map's arena: a cell kept after its map and
 // every registry let go still has its faces with their collision planes and
 // tile planes, and the arena has all its room back once the last part goes.

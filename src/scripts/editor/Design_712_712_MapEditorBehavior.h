@@ -1,0 +1,264 @@
+#pragma once
+
+// "Map Editor Behavior": the front end of the built-in map editor, the scene
+// behaviour of the editor's scene. The class is large; its code is spread
+// over the files of this folder, one per family:
+//   MapEditorStartUp.cpp  attributes, init, the dialog bookkeeping, the table
+//   MapEditorFrame.cpp    the status bar, the key listeners, Escape, the repeat
+//   MapEditorDialogs.cpp  the alert box, the quit and export dialogs, saving
+//   MapEditorMenu.cpp     the menu bar and its small commands
+//   MapEditorSectors.cpp  sector definition, configuration and ambient light
+//   MapEditorLists.cpp    the light and exit lists and their dialogs
+//   MapEditorSpecials.cpp the sprite and tile special dialogs
+//   MapEditorPalette.cpp  the palette and tile pickers
+//   MapEditorAIViews.cpp  the AI graph rebuilds and views
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "com/corvex/behavior/SceneScript.h"
+#include "runtime/Dynamic.h"
+#include "runtime/List.h"
+
+namespace scripts {
+
+/// The map editor scene's behaviour. It keeps no map data: every map
+/// operation is a call of the facade, behind which the editor's back end
+/// keeps the map, the cursor, the box, the selection and the alerts, and
+/// draws the editor's layers 0 to 4. It draws the status bar, turns the
+/// keys into cursor moves and commands, builds the menu bar and the
+/// dialogs (with the blocks of "Map Editor UI Helper" for most), and shows
+/// the alert box. Every command is an event it sends itself by name.
+///
+/// Open dialogs: opening one turns the keyboard shortcuts off and lists its
+/// element name in "Open UIs"; its OK or Cancel turns them on and takes the
+/// name out; Escape hides every listed dialog at once.
+class Design_712_712_MapEditorBehavior : public com::corvex::behavior::SceneScript {
+    RUNTIME_CLASS(Design_712_712_MapEditorBehavior, SceneScript)
+    Design_712_712_MapEditorBehavior(std::int32_t, runtime::Dynamic);
+
+    /// Its display name, by which it sends itself its events.
+    static constexpr const char* SELF = "Map Editor Behavior";
+    /// The behaviour whose blocks build the dialogs.
+    static constexpr const char* UI_HELPER = "Map Editor UI Helper";
+
+    // The attributes, in the order of the name map.
+    FontPtr _EditorFont;
+    FontPtr _EditorFont2;
+    std::string _m;
+    bool _Ready = false;
+    BitmapDataPtr _img;
+    bool _HideMe = false;
+    double _x = 0;
+    double _y = 0;
+    double _w = 0;
+    double _h = 0;
+    std::string _QuitDialog;
+    std::string _YesButton;
+    std::string _NoButton;
+    std::string _PaletteDialog;
+    std::string _Menu;
+    runtime::ListPtr _LVar;
+    double _Columns = 0;
+    double _ColumnWidth = 0;
+    double _NVar = 0;
+    std::string _CurrentPalette;
+    double _Skip = 0;
+    double _r = 0;
+    double _c = 0;
+    double _Rows = 0;
+    double _y2 = 0;
+    double _x2 = 0;
+    double _RowHeight = 0;
+    std::string _CurrentTile;
+    double _l = 0;
+    double _HeaderHeight = 0;
+    double _ColumnHeader = 0;
+    bool _ShortcutsEnabled = false;
+    std::string _UIEName;
+    runtime::ListPtr _OpenUIs;
+    runtime::ListPtr _CurrentData;
+    bool _b = false;
+    bool _ValidSpecial = false;
+    double _RepeatTicks = 0;
+
+    void init() override;
+    /// A message the behaviour does not define is ignored.
+    void forwardMessage(const std::string& msg) override;
+
+    // The alert box, quit, save and export (MapEditorDialogs.cpp).
+    void _customBlock_makeAlertBox(const std::string& message);
+    void _customEvent_MakeQuitDialog();
+    void _customEvent_MakeDialogs();
+    void _customEvent_Quit();
+    void _customEvent_Close();
+    void _customEvent_SaveMap();
+    void _customEvent_ExportMap();
+
+    // The menu bar and its commands (MapEditorMenu.cpp).
+    void _customEvent_MakeMenu();
+    void _customEvent_ToggleGrid();
+    void _customEvent_ToggleSectorView();
+    void _customEvent_ToggleFollowSector();
+    void _customEvent_ToggleShowDoors();
+    void _customEvent_BuildDoorways();
+    void _customEvent_MakeInvis();
+    void _customEvent_DelInvis();
+    void _customEvent_MakeAir();
+    void _customEvent_DelAir();
+    void _customEvent_BuildMap();
+    void _customEvent_Copy();
+    void _customEvent_Paste();
+    void _customEvent_ImportMap();
+    void _customEvent_Properties();
+    void _customEvent_SelectTool();
+    void _customEvent_MakeVolumes();
+
+    // Sectors (MapEditorSectors.cpp).
+    void _customEvent_DefineSector();
+    void _customEvent_SectorInit();
+    void _customEvent_SectorAddTile();
+    void _customEvent_SectorDeleteTile();
+    void _customEvent_DeleteSector();
+    void _customEvent_ViewSector();
+    void _customEvent_ConfigureSector();
+    void _customEvent_SectorAmbient();
+
+    // Lights and exits (MapEditorLists.cpp).
+    void _customEvent_AddSectorLight();
+    void _customEvent_AddSectorLight2();
+    void _customEvent_AddMapLight();
+    void _customEvent_MapAmbient();
+    void _customEvent_MakeExits();
+    void _customEvent_MakeExits2();
+
+    // Specials (MapEditorSpecials.cpp).
+    void _customEvent_CFG_SPEC_CHEST();
+    void _customEvent_CFG_SPEC_DOOR();
+    void _customEvent_CFG_SPEC_FLAG();
+    void _customEvent_CFG_SPEC_SENSOR();
+    void _customEvent_CFG_SPEC_SPIKES();
+    void _customEvent_CFG_SPEC_SWITCH();
+    void _customEvent_CFG_SPEC_FBWALL();
+    void _customEvent_ConfigureSprite();
+    void _customEvent_ConfigureSpecial();
+    void _customEvent_ConfigureTile();
+
+    // The pickers (MapEditorPalette.cpp).
+    void _customEvent_SelectPalette();
+    void _customEvent_SelectTile();
+
+    // The AI graphs (MapEditorAIViews.cpp).
+    void _customEvent_AIMapView();
+    void _customEvent_AIMapView2();
+    void _customEvent_AIMapRebuild();
+    void _customEvent_AIMapRebuild2();
+
+    // The frame's listeners (MapEditorFrame.cpp), open to the tests.
+    /// One drawn frame: the engine-error exit, else the status bar.
+    void draw(const runtime::List& args);
+    /// The key repeat, every 50 ms.
+    void repeatStep();
+    /// The status bar's lines: sector, view and cursor, palette and tile.
+    std::string sectorLine() const;
+    std::string viewLine() const;
+    std::string paletteLine() const;
+    void escape();
+
+    // The menu bar's table, open to the tests: menus, then items in order.
+    struct MenuEntry {
+        const char* identifier;
+        const char* label;
+        /// The event an item sends; null for a menu.
+        const char* event;
+    };
+    static const std::vector<MenuEntry>& menuTable();
+
+    // The parameter dialogs' building blocks.
+    /// One field of a parameter dialog's row: the suffix of its element's
+    /// name (the row number follows), number or text field, its x and width,
+    /// and the entry of the data list it shows and takes back.
+    struct DialogField {
+        const char* suffix;
+        bool number;
+        double x;
+        double width;
+        std::size_t entry;
+    };
+    /// A row: its label (null for none) and its fields, left to right.
+    struct DialogRow {
+        const char* label;
+        std::vector<DialogField> fields;
+    };
+    /// The light and exit lists: one line per data list and a last line
+    /// that adds one; a line opens the parameter dialog of its list.
+    struct ListDialog {
+        const char* element;
+        const char* title;
+        /// The lines are named element + "." + line + "." + their number.
+        const char* line;
+        const char* addLine;
+        const char* editEvent;
+    };
+    /// A special's dialog: its element, the kind it edits, its title, size
+    /// and rows; tile specials and sprite specials alike.
+    struct SpecialDialog {
+        const char* element;
+        const char* kind;
+        const char* title;
+        double width;
+        double height;
+        double labelWidth;
+        std::vector<DialogRow> rows;
+        bool tile;
+    };
+
+private:
+    /// Sends itself the event of that name, at once.
+    void say(const std::string& event);
+    /// Sends "Map Editor UI Helper" the block with its arguments.
+    void block(const std::string& name, std::initializer_list<runtime::Dynamic> args);
+    /// A toolkit callback that runs `action` on this behaviour while it
+    /// lives (the toolkit's elements may outlive the scene's behaviours).
+    std::function<void()> callback(std::function<void(Design_712_712_MapEditorBehavior&)> action);
+    /// `_w`, `_h` and the dialog's place: centred, a third down the free
+    /// height.
+    void placeDialog(double width, double height);
+    /// The editor font's line height in screen pixels.
+    double fontHeight() const;
+    /// Shortcuts off, the dialog shown with its children and listed.
+    void openDialog(const std::string& name);
+    /// Shortcuts on, the dialog hidden with its children and its first
+    /// listing taken out; deleted too when `remove`.
+    void closeDialog(const std::string& name, bool remove);
+    /// Takes the name's first listing out of "Open UIs".
+    void unlist(const std::string& name);
+    /// A dialog of that name hidden, unlisted and deleted, when there is one.
+    void dropDialog(const std::string& name);
+
+    /// The rows of the dialog, 21 pixels apart from y 22, each field showing
+    /// its entry's text and the label (at x 4) after them; `_NVar` counts
+    /// the rows.
+    void buildRows(const std::string& dialog, const std::vector<DialogRow>& rows, const runtime::ListPtr& data,
+                   double labelWidth);
+    /// The fields' texts, as typed, into their entries.
+    static void readRows(const std::string& dialog, const std::vector<DialogRow>& rows, const runtime::ListPtr& data);
+    /// An OK and a Cancel button at the dialog's foot, with their actions.
+    void okCancel(const std::string& dialog, std::function<void()> ok, std::function<void()> cancel);
+
+    void openList(const ListDialog& kind, const std::function<std::string(const runtime::ListPtr&)>& text,
+                  const std::function<runtime::ListPtr()>& add);
+
+    void openSpecial(const SpecialDialog& dialog);
+    /// The kind the cell offers, or the alert why not, then the dialog of
+    /// that kind by its event's name.
+    /// The AI view of the sector graph or of the selected sector's in-sector
+    /// graph at the cursor's level.
+    void openAIView(const std::string& name, const char* failure, bool inSector);
+    void configureSpecial(const std::string& offered, const char* none, const char* noneAlert, const char* cannotAlert);
+};
+
+}  // namespace scripts

@@ -1,0 +1,150 @@
+// The map editor's alert box, its quit dialog, the way out of the editor,
+// saving under the map's own name and the export dialog, built straight
+// with the toolkit on the HUD layer. The back end refuses a save it cannot
+// make (no map, a name that is no plain file of the data folder, a file
+// of the game's other definitions, a failed write) with an alert, which
+// the status bar shows.
+
+#include <cmath>
+
+#include "com/corvex/Engine.h"
+#include "game/facade/BrenicEngine.h"
+#include "game/ui/InterfaceManager.h"
+#include "scripts/BehaviorSupport.h"
+#include "scripts/editor/Design_712_712_MapEditorBehavior.h"
+
+namespace scripts {
+
+using com::corvex::Engine;
+using game::facade::BrenicEngine;
+using game::ui::InterfaceManager;
+using IM = InterfaceManager;
+using support::wholeOf;
+
+namespace {
+
+constexpr const char* ALERT = "alertbox";
+constexpr const char* ALERT_BUTTON = "alertboxbutton";
+constexpr const char* EXPORT = "SaveDialog";
+constexpr const char* EXPORT_FIELD = "SaveDialog.TIF1";
+
+/// A button of the standing dialogs: 32 or 48 wide, 14 high, its title
+/// centred.
+void button(const std::string& name, const std::string& parent, double x, double y, double width,
+            const Design_712_712_MapEditorBehavior::FontPtr& font, const std::string& title,
+            const std::function<void()>& click) {
+    IM::createChildInterfaceElementWithName(wholeOf(x), wholeOf(y), name, parent, 0);
+    IM::setSizeWidth(name, wholeOf(width));
+    IM::setSizeHeight(name, 14);
+    IM::setTitleFont(name, font);
+    IM::setTitleText(name, title);
+    IM::setTitleJustifyV(name, 1);
+    IM::setClick(name, true);
+    IM::setMouseFunction(name, click);
+    IM::renderElement(name);
+}
+
+}  // namespace
+
+void Design_712_712_MapEditorBehavior::_customBlock_makeAlertBox(const std::string& message) {
+    auto dismiss = callback([](Design_712_712_MapEditorBehavior& b) {
+        b._ShortcutsEnabled = true;
+        IM::hideElement(ALERT, true);
+        IM::deleteInterfaceByName(ALERT);
+    });
+    if (IM::showingInterfaceByName(ALERT)) dismiss();
+    const double t = support::textWidth(_EditorFont, message) / Engine::SCALE;
+    double w = t + 24;
+    if (w > 320) w = 320;
+    if (w < 128) w = 128;
+    const double lineHeight = fontHeight() + 1;
+    const double lines = std::ceil(t / w);
+    placeDialog(w, lineHeight * lines + 22);
+    IM::createInterfaceElementWithName(wholeOf(_x), wholeOf(_y), ALERT, -1, 0);
+    IM::setSizeWidth(ALERT, wholeOf(_w));
+    IM::setSizeHeight(ALERT, wholeOf(_h));
+    IM::setBodyFont(ALERT, _EditorFont);
+    IM::setBodyText(ALERT, message);
+    IM::setParameter(5, ALERT, 1);
+    IM::setMouseNotFunction(ALERT, dismiss);
+    IM::renderElement(ALERT);
+    button(ALERT_BUTTON, ALERT, (_w - 32) * 0.5, _h - 17, 32, _EditorFont, "OK", dismiss);
+    _ShortcutsEnabled = false;
+    IM::showElement(ALERT, true);
+}
+
+void Design_712_712_MapEditorBehavior::_customEvent_MakeQuitDialog() {
+    _QuitDialog = "Quit Dialog";
+    _YesButton = "Yes Button";
+    _NoButton = "No Button";
+    placeDialog(128, 48);
+    IM::createInterfaceElementWithName(wholeOf(_x), wholeOf(_y), _QuitDialog, -1, 0);
+    IM::setSizeWidth(_QuitDialog, 128);
+    IM::setSizeHeight(_QuitDialog, 48);
+    IM::setTitleFont(_QuitDialog, _EditorFont);
+    IM::setTitleText(_QuitDialog, "Really Exit?");
+    IM::renderElement(_QuitDialog);
+    auto no = [](Design_712_712_MapEditorBehavior& b) {
+        b._ShortcutsEnabled = true;
+        IM::hideElement(b._QuitDialog, true);
+        b.unlist("Quit Dialog");
+    };
+    button(_YesButton, _QuitDialog, (_w - 32) * 0.25, _h - 17, 32, _EditorFont, "Yes",
+           callback([no](Design_712_712_MapEditorBehavior& b) {
+               no(b);
+               shoutToScene("_customEvent_Close", nullptr);
+           }));
+    button(_NoButton, _QuitDialog, (_w - 32) * 0.75, _h - 17, 32, _EditorFont, "No", callback(no));
+}
+
+void Design_712_712_MapEditorBehavior::_customEvent_Quit() {
+    if (IM::showingInterfaceByName(_QuitDialog)) closeDialog(_QuitDialog, false);
+    else openDialog(_QuitDialog);
+}
+
+void Design_712_712_MapEditorBehavior::_customEvent_Close() {
+    IM::clearElements();
+    BrenicEngine::closeMap(true);
+    // The editor changed the game's own copy of the map, whose walls and
+    // graphs the boot built from the cells it read: the console boots
+    // again, reading every file afresh, so that the unsaved changes are
+    // gone and what the game plays is what was saved.
+    BrenicEngine::restart();
+    setGameAttribute("Game Initialized", runtime::Dynamic(false));
+    setGameAttribute("did_load_editor", runtime::Dynamic(false));
+    _HideMe = true;
+    support::switchToScene(6, createFadeOut(0.25, 0x000000), createFadeIn(0.25, 0x000000));
+}
+
+void Design_712_712_MapEditorBehavior::_customEvent_SaveMap() { BrenicEngine::saveMap(); }
+
+void Design_712_712_MapEditorBehavior::_customEvent_MakeDialogs() {
+    placeDialog(188, 60);
+    IM::createInterfaceElementWithName(wholeOf(_x), wholeOf(_y), EXPORT, -1, 0);
+    IM::setSizeWidth(EXPORT, 188);
+    IM::setSizeHeight(EXPORT, 60);
+    IM::setTitleFont(EXPORT, _EditorFont);
+    IM::setTitleText(EXPORT, "Export Map To File");
+    IM::renderElement(EXPORT);
+    IM::createChildInterfaceElementWithName(wholeOf((_w - 160) * 0.5), wholeOf(_h - 38), EXPORT_FIELD, EXPORT, 0);
+    IM::setSizeWidth(EXPORT_FIELD, 160);
+    IM::setSizeHeight(EXPORT_FIELD, 14);
+    IM::setBodyFont(EXPORT_FIELD, _EditorFont);
+    IM::setBodyJustifyV(EXPORT_FIELD, 1);
+    IM::setClick(EXPORT_FIELD, true);
+    IM::makeTextInputField(EXPORT_FIELD, std::string(), 6);
+    IM::renderElement(EXPORT_FIELD);
+    button("SaveDialog.SaveButton", EXPORT, (_w - 32) * 0.25, _h - 17, 32, _EditorFont, "Save",
+           callback([](Design_712_712_MapEditorBehavior& b) {
+               BrenicEngine::saveMapAs(IM::getValue(EXPORT_FIELD).toNullableText().value_or(std::string()));
+               b.closeDialog(EXPORT, false);
+           }));
+    button("SaveDialog.CancelButton", EXPORT, (_w - 48) * 0.75, _h - 17, 48, _EditorFont, "Cancel",
+           callback([](Design_712_712_MapEditorBehavior& b) { b.closeDialog(EXPORT, false); }));
+}
+
+void Design_712_712_MapEditorBehavior::_customEvent_ExportMap() {
+    if (!IM::showingInterfaceByName(EXPORT)) openDialog(EXPORT);
+}
+
+}  // namespace scripts

@@ -1,0 +1,122 @@
+#pragma once
+
+// The isometric engine's test scenes: lights, physics, relighting, the
+// camera, and an actor that tells its scene when it is killed.
+
+#include <cstdint>
+#include <string>
+
+#include "com/corvex/behavior/ActorScript.h"
+#include "com/corvex/behavior/SceneScript.h"
+#include "runtime/Dynamic.h"
+#include "runtime/List.h"
+
+namespace scripts {
+
+/// The lighting test: starts the isometric engine on its scene (three
+/// levels), relights the lit actors, draws the view with a status panel and
+/// lets the keys move the light actor "Light" ("left", "right", "up",
+/// "down"; Shift with "up" and "down" a level), change its reach ("1"), the
+/// ambient level ("2"), the lights' power ("3"), set it rotating around its
+/// point ("4"), switch every light between flood and directional ("5") and
+/// steer the directional cone ("6", "7"); "restart" reloads the scene,
+/// "escape" ends the program.
+class Design_51_51_Test2 : public com::corvex::behavior::SceneScript {
+    RUNTIME_CLASS(Design_51_51_Test2, SceneScript)
+    Design_51_51_Test2(std::int32_t, runtime::Dynamic);
+
+    /// The lit actors: two actor types and three groups; the lights' type.
+    static constexpr std::int32_t LIT_TYPES[] = {80, 76};
+    static constexpr std::int32_t LIT_GROUPS[] = {6, 7, 8};
+    static constexpr std::int32_t LIGHT_TYPE = 92;
+    static constexpr std::int32_t PANEL_FONT = 96;
+    static constexpr std::int32_t SIDE_FONT = 137;
+    static constexpr double STEP = 64;
+    static constexpr double LEVEL_STEP = 128;
+
+    double _LightLevel = 256;
+    ActorPtr _Light;
+    double _Ambient = 1.0;
+    double _Power = 1.0;
+    bool _DirectionLight = false;
+    double _dx = 0;
+    double _dy = 0;
+    double _dz = 0;
+    double _da = 45;
+    double _dirmode = 12;
+    double _Frames = 0;
+    double _Seconds = 0;
+    double _FPS = 0;
+    std::string _m;
+    BitmapDataPtr _img;
+    BitmapWrapperPtr _inst;
+    double _x = 0;
+    double _y = 0;
+    runtime::Dynamic _sh;
+    ActorPtr _M;
+
+    void init() override;
+    void forwardMessage(const std::string& msg) override;
+
+    /// 20 ms after init: the scene's lights and lit actors set up.
+    void startUp();
+    void draw(const runtime::List& args);
+    /// A key pressed, with Shift held or not.
+    void control(const std::string& name, bool shift);
+};
+
+/// The physics test: the isometric engine on its scene (three levels) with
+/// a z gravity of 60, whose actors fall onto their floors; "restart"
+/// reloads the scene.
+class Design_1_1_Test1 : public com::corvex::behavior::SceneScript {
+    RUNTIME_CLASS(Design_1_1_Test1, SceneScript)
+    Design_1_1_Test1(std::int32_t, runtime::Dynamic);
+
+    GroupPtr _ag;
+
+    void init() override;
+    void forwardMessage(const std::string& msg) override;
+};
+
+/// The relighting test: the isometric engine on its scene (one level),
+/// every registered actor relit every two seconds; "restart", or the
+/// engine's first error, leads to scene 6.
+class Design_203_203_Test6B : public com::corvex::behavior::SceneScript {
+    RUNTIME_CLASS(Design_203_203_Test6B, SceneScript)
+    Design_203_203_Test6B(std::int32_t, runtime::Dynamic);
+
+    void init() override;
+    void forwardMessage(const std::string& msg) override;
+    void draw(const runtime::List& args);
+};
+
+/// The camera test: the isometric engine on its scene (one level) under a
+/// view box of 512 by 512 by 128; the arrows move the camera 64 grid pixels
+/// a press (Shift with "up" and "down" along z), each move eased over half
+/// a second, with the requested place written at the top left.
+class Design_146_146_Test3 : public com::corvex::behavior::SceneScript {
+    RUNTIME_CLASS(Design_146_146_Test3, SceneScript)
+    Design_146_146_Test3(std::int32_t, runtime::Dynamic);
+
+    static constexpr std::int32_t FONT = 96;
+    static constexpr double STEP = 64;
+
+    double _x = 0;
+    double _y = 0;
+    double _z = 0;
+    std::int32_t _TestColor = 0;
+
+    void init() override;
+    void forwardMessage(const std::string& msg) override;
+};
+
+/// An actor that, when it is killed, shouts the event "T" to its scene.
+class Design_2_2_TestB : public com::corvex::behavior::ActorScript {
+    RUNTIME_CLASS(Design_2_2_TestB, ActorScript)
+    Design_2_2_TestB(std::int32_t, ActorPtr actor, runtime::Dynamic);
+
+    void init() override;
+    void forwardMessage(const std::string& msg) override;
+};
+
+}  // namespace scripts

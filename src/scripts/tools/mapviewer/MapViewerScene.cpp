@@ -1,0 +1,170 @@
+// The map viewer's attributes, its start, its scrolling, the filter
+// controls and the typed sector number.
+
+#include <algorithm>
+#include <cmath>
+
+#include "com/corvex/graphics/fonts/TextCodes.h"
+#include "game/facade/BrenicEngine.h"
+#include "platform/display/Event.h"
+#include "runtime/ClassTable.h"
+#include "runtime/Function.h"
+#include "runtime/Trace.h"
+#include "scripts/BehaviorSupport.h"
+#include "scripts/tools/mapviewer/Design_700_700_MapViewerBehavior.h"
+
+namespace scripts {
+
+using game::facade::BrenicEngine;
+using runtime::Dynamic;
+using runtime::List;
+using runtime::makeFunction;
+using support::enabled;
+
+Design_700_700_MapViewerBehavior::Design_700_700_MapViewerBehavior(std::int32_t, Dynamic) {
+    nameMap = support::names({{"Ready", "_Ready"},
+                              {"ygraph Name", "_ygraphName"},
+                              {"Data String", "_DataString"},
+                              {"width", "_width"},
+                              {"height", "_height"},
+                              {"depth", "_depth"},
+                              {"mode", "_mode"},
+                              {"m", "_m"},
+                              {"YGraph Data", "_YGraphData"},
+                              {"node", "_node"},
+                              {"x", "_x"},
+                              {"y", "_y"},
+                              {"Node Spacing", "_NodeSpacing"},
+                              {"Node Radius", "_NodeRadius"},
+                              {"cx", "_cx"},
+                              {"cy", "_cy"},
+                              {"connection", "_connection"},
+                              {"x2", "_x2"},
+                              {"y2", "_y2"},
+                              {"cmode", "_cmode"},
+                              {"Connections", "_Connections"},
+                              {"sector", "_sector"},
+                              {"r", "_r"},
+                              {"c", "_c"},
+                              {"l", "_l"},
+                              {"Keypresses", "_Keypresses"},
+                              {"s", "_s"}});
+}
+
+void Design_700_700_MapViewerBehavior::init() {
+    runLater(10, makeFunction([](const List&) {
+                 sayToScene("Map Viewer Behavior", "_customEvent_Initialize", nullptr);
+             }),
+             nullptr);
+    addWhenUpdatedListener(nullptr, makeFunction([this](const List&) {
+                               if (enabled(*this)) scroll();
+                           }));
+    addWhenDrawingListener(nullptr, makeFunction([this](const List& args) {
+                               if (enabled(*this)) draw(args);
+                           }));
+    addAnyKeyPressedListener(makeFunction([this](const List& args) {
+        if (enabled(*this) && !args.empty()) typed(args[0]);
+    }));
+    addKeyStateListener("1", makeFunction([this](const List& args) {
+                            if (!enabled(*this) || !support::pressed(args) || !isShiftDown()) return;
+                            _mode = _mode + 1 >= 4 ? 0 : _mode + 1;
+                        }));
+    addKeyStateListener("2", makeFunction([this](const List& args) {
+                            if (!enabled(*this) || !support::pressed(args) || !isShiftDown()) return;
+                            _cmode = _cmode + 1 > 3 ? -1 : _cmode + 1;
+                        }));
+    addKeyStateListener("visible", makeFunction([this](const List& args) {
+                            if (!enabled(*this) || !support::pressed(args)) return;
+                            setGameAttribute("sectortoload", Dynamic(_sector));
+                            support::fadeToScene(SECTOR_VIEWER_SCENE, 0.25);
+                        }));
+    addKeyStateListener("escape", makeFunction([this](const List& args) {
+                            if (enabled(*this) && support::pressed(args)) support::fadeToScene(RETURN_SCENE, 0.25);
+                        }));
+}
+
+void Design_700_700_MapViewerBehavior::forwardMessage(const std::string&) {}
+
+void Design_700_700_MapViewerBehavior::_customEvent_Initialize() {
+    RUNTIME_TRACE("Map Viewer Behavior.Initialize");
+    _ygraphName = getGameAttribute("maptoload").toText();
+    const std::string graph = "YG" + _ygraphName;
+    if (!BrenicEngine::graphDefined(graph)) {
+        setColorBackground(NO_GRAPH_BACKGROUND);
+        return;
+    }
+    _cx = 0;
+    _cy = 0;
+    _YGraphData = BrenicEngine::exportGraph(graph);
+    _mode = 2;
+    _cmode = 1;
+    _width = asNumber(Dynamic(BrenicEngine::getMapWidth(_ygraphName)));
+    _height = asNumber(Dynamic(BrenicEngine::getMapHeight(_ygraphName)));
+    _depth = asNumber(Dynamic(BrenicEngine::getMapDepth(_ygraphName)));
+    _DataString = _ygraphName;
+    _Ready = true;
+}
+
+void Design_700_700_MapViewerBehavior::scroll() {
+    const double screenWidth = getScreenWidth(), screenHeight = getScreenHeight();
+    const double step = 4;
+    if (isKeyDown("left")) _cx = std::max(0.0, _cx - step);
+    if (isKeyDown("right")) _cx = std::max(0.0, std::min(_cx + step, _depth * _width * _NodeSpacing - screenWidth));
+    if (isKeyDown("up")) _cy = std::max(0.0, _cy - step);
+    if (isKeyDown("down"))
+        _cy = std::max(0.0, std::min(_cy + step, _NodeSpacing * _height - (screenHeight - BAND)));
+}
+
+void Design_700_700_MapViewerBehavior::typed(const Dynamic& value) {
+    auto event = value.objectAs<platform::KeyboardEvent>();
+    if (!event) return;
+    _Keypresses += charFromCharCode(event->charCode).value_or("");
+    if (_Keypresses == "-") {
+        _sector = -1;
+        _Keypresses.clear();
+        return;
+    }
+    namespace text = com::corvex::graphics::fonts::text;
+    if (text::characterCount(_Keypresses) != 2) return;
+    std::size_t first = 0;
+    const bool zero = text::codeAt(_Keypresses, 0, first) == '0';
+    _s = asNumber(Dynamic(zero ? _Keypresses.substr(first) : _Keypresses));
+    if (_s >= 0 && _s < 99) _sector = _s;
+    _Keypresses.clear();
+}
+
+RUNTIME_CLASS_TABLE(Design_700_700_MapViewerBehavior, "scripts.Design_700_700_MapViewerBehavior")
+    RUNTIME_FIELD(_Ready)
+    RUNTIME_FIELD(_ygraphName)
+    RUNTIME_FIELD(_DataString)
+    RUNTIME_FIELD(_width)
+    RUNTIME_FIELD(_height)
+    RUNTIME_FIELD(_depth)
+    RUNTIME_FIELD(_mode)
+    RUNTIME_FIELD(_m)
+    RUNTIME_FIELD(_YGraphData)
+    RUNTIME_FIELD(_node)
+    RUNTIME_FIELD(_x)
+    RUNTIME_FIELD(_y)
+    RUNTIME_FIELD(_NodeSpacing)
+    RUNTIME_FIELD(_NodeRadius)
+    RUNTIME_FIELD(_cx)
+    RUNTIME_FIELD(_cy)
+    RUNTIME_FIELD(_connection)
+    RUNTIME_FIELD(_x2)
+    RUNTIME_FIELD(_y2)
+    RUNTIME_FIELD(_cmode)
+    RUNTIME_FIELD(_Connections)
+    RUNTIME_FIELD(_sector)
+    RUNTIME_FIELD(_r)
+    RUNTIME_FIELD(_c)
+    RUNTIME_FIELD(_l)
+    RUNTIME_FIELD(_Keypresses)
+    RUNTIME_FIELD(_s)
+    RUNTIME_METHOD(init)
+    RUNTIME_METHOD(forwardMessage)
+    RUNTIME_METHOD(_customEvent_Initialize)
+    RUNTIME_CONSTRUCTOR(std::int32_t, runtime::Dynamic)
+RUNTIME_CLASS_TABLE_END(Design_700_700_MapViewerBehavior)
+
+}  // namespace scripts

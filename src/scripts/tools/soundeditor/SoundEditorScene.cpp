@@ -1,0 +1,278 @@
+// The sound editor's frame: its attributes, init and listeners, the menu
+// bar, the title, the help label, the quit and save dialogs and the export.
+
+#include <cmath>
+
+#include "com/corvex/Engine.h"
+#include "com/corvex/graphics/G.h"
+#include "com/corvex/models/Font.h"
+#include "game/facade/BrenicEngine.h"
+#include "game/ui/InterfaceManager.h"
+#include "runtime/ClassTable.h"
+#include "runtime/Function.h"
+#include "scripts/BehaviorSupport.h"
+#include "scripts/tools/soundeditor/Design_732_732_YSoundEditorBehavior.h"
+
+namespace scripts {
+
+using com::corvex::Engine;
+using game::facade::BrenicEngine;
+using game::ui::InterfaceManager;
+using runtime::Dynamic;
+using runtime::List;
+using runtime::makeFunction;
+using support::enabled;
+using support::numberText;
+
+Design_732_732_YSoundEditorBehavior::Design_732_732_YSoundEditorBehavior(std::int32_t, Dynamic) {
+    nameMap = support::names({{"Open UIs", "_OpenUIs"},
+                              {"Can Play", "_CanPlay"},
+                              {"Editor Font", "_EditorFont"},
+                              {"Editor Font 2", "_EditorFont2"},
+                              {"Menu", "_Menu"},
+                              {"Hide Me", "_HideMe"},
+                              {"Yes Button", "_YesButton"},
+                              {"No Button", "_NoButton"},
+                              {"w", "_w"},
+                              {"h", "_h"},
+                              {"x", "_x"},
+                              {"y", "_y"},
+                              {"m", "_m"},
+                              {"UIE Name", "_UIEName"},
+                              {"t", "_t"},
+                              {"TN", "_TN"},
+                              {"Shortcuts Enabled", "_ShortcutsEnabled"}});
+}
+
+void Design_732_732_YSoundEditorBehavior::say(const std::string& event) {
+    sayToScene("YSound Editor Behavior", "_customEvent_" + event, nullptr);
+}
+
+void Design_732_732_YSoundEditorBehavior::helper(const std::string& block, List args) {
+    sayToScene("Map Editor UI Helper", "_customBlock_" + block, std::make_shared<List>(std::move(args)));
+}
+
+double Design_732_732_YSoundEditorBehavior::widthOf(const std::string& text, const FontPtr& font) const {
+    return support::textWidth(font, text) / Engine::SCALE;
+}
+
+void Design_732_732_YSoundEditorBehavior::init() {
+    BrenicEngine::jukebox_enableClock();
+    _OpenUIs = std::make_shared<List>();
+    InterfaceManager::initialize(true);
+    _CanPlay = true;
+    _EditorFont = getFont(FONT);
+    _EditorFont2 = getFont(FONT_2);
+    say("MakeQuitDialog");
+    say("MakeSaveDialog");
+    say("MakeMenu");
+    runLater(10, makeFunction([this](const List&) {
+                 say("MakeGraphs");
+                 _t = -1;
+                 say("MakeLabel");
+             }),
+             nullptr);
+    addMouseReleasedListener(makeFunction([this](const List&) {
+        if (!enabled(*this)) return;
+        runLater(10, makeFunction([this](const List&) { clicked(); }), nullptr);
+    }));
+    addWhenDrawingListener(nullptr, makeFunction([this](const List& args) {
+                               if (enabled(*this)) draw(args);
+                           }));
+    addKeyStateListener("escape", makeFunction([this](const List& args) {
+                            if (enabled(*this) && support::pressed(args)) say("Quit");
+                        }));
+}
+
+void Design_732_732_YSoundEditorBehavior::forwardMessage(const std::string&) {}
+
+void Design_732_732_YSoundEditorBehavior::_customEvent_MakeMenu() {
+    _Menu = "Menu";
+    InterfaceManager::createInterfaceElementWithName(0, 0, _Menu, -1, 0);
+    InterfaceManager::setSizeWidth(_Menu, getScreenWidth());
+    InterfaceManager::setSizeHeight(_Menu, 12);
+    InterfaceManager::setTitleFont(_Menu, _EditorFont);
+    InterfaceManager::setParameter(6, _Menu, 0);
+    InterfaceManager::makeMenu(_Menu);
+    InterfaceManager::addSubmenuToMenu(_Menu, "FileMenu", "File");
+    InterfaceManager::addItemToMenu(_Menu, "FileMenu.Export", "Export Library",
+                                    support::whileAlive(*this, [this] { say("Export"); }));
+    InterfaceManager::addItemToMenu(_Menu, "FileMenu.Quit", "Quit", support::whileAlive(*this, [this] { say("Quit"); }));
+    InterfaceManager::renderElement(_Menu);
+    InterfaceManager::showElement(_Menu, true);
+}
+
+namespace {
+
+/// A button of a dialog: a clickable child with a title in the font.
+void button(const std::string& name, const std::string& parent, double x, double y, double w,
+            const std::string& title, const InterfaceManager::FontPtr& font,
+            const InterfaceManager::Callback& onClick) {
+    InterfaceManager::createChildInterfaceElementWithName(support::wholeOf(x), support::wholeOf(y), name, parent, 0);
+    InterfaceManager::setSizeWidth(name, support::wholeOf(w));
+    InterfaceManager::setSizeHeight(name, 14);
+    InterfaceManager::setTitleFont(name, font);
+    InterfaceManager::setTitleText(name, title);
+    InterfaceManager::setTitleJustifyV(name, 1);
+    InterfaceManager::setClick(name, true);
+    InterfaceManager::setMouseFunction(name, onClick);
+    InterfaceManager::renderElement(name);
+}
+
+/// A hidden dialog of the screen's layer, placed as every dialog is: across
+/// the middle, a third of the way down.
+void dialog(const std::string& name, double w, double h, const std::string& title,
+            const InterfaceManager::FontPtr& font, double& x, double& y) {
+    using Script = com::corvex::behavior::Script;
+    x = (Script::getScreenWidth() - w) * 0.5;
+    y = (Script::getScreenHeight() - h) * 0.3333333333333333;
+    InterfaceManager::createInterfaceElementWithName(support::wholeOf(x), support::wholeOf(y), name, -1, 0);
+    InterfaceManager::setSizeWidth(name, support::wholeOf(w));
+    InterfaceManager::setSizeHeight(name, support::wholeOf(h));
+    InterfaceManager::setTitleFont(name, font);
+    InterfaceManager::setTitleText(name, title);
+    InterfaceManager::renderElement(name);
+}
+
+}  // namespace
+
+void Design_732_732_YSoundEditorBehavior::closeDialog(const std::string& name) {
+    InterfaceManager::hideElement(name, true);
+    if (!_OpenUIs) return;
+    for (auto it = _OpenUIs->begin(); it != _OpenUIs->end(); ++it)
+        if (it->isText() && it->text() == name) {
+            _OpenUIs->erase(it);
+            return;
+        }
+}
+
+void Design_732_732_YSoundEditorBehavior::_customEvent_MakeQuitDialog() {
+    _YesButton = "Yes Button";
+    _NoButton = "No Button";
+    _w = 128;
+    _h = 48;
+    dialog("Quit Dialog", _w, _h, "Really Exit?", _EditorFont, _x, _y);
+    button(_YesButton, "Quit Dialog", (_w - 32) * 0.25, _h - 17, 32, "Yes", _EditorFont, support::whileAlive(*this, [this] {
+        _CanPlay = true;
+        closeDialog("Quit Dialog");
+        shoutToScene("_customEvent_Close", nullptr);
+    }));
+    button(_NoButton, "Quit Dialog", (_w - 32) * 0.75, _h - 17, 32, "No", _EditorFont, support::whileAlive(*this, [this] {
+        _CanPlay = true;
+        closeDialog("Quit Dialog");
+    }));
+}
+
+void Design_732_732_YSoundEditorBehavior::_customEvent_MakeSaveDialog() {
+    _w = 188;
+    _h = 60;
+    dialog("SaveDialog", _w, _h, "Export Library To File", _EditorFont, _x, _y);
+    const std::string field = "SaveDialog.TIF1";
+    InterfaceManager::createChildInterfaceElementWithName(support::wholeOf((_w - 160) * 0.5),
+                                                          support::wholeOf(_h - 38), field, "SaveDialog", 0);
+    InterfaceManager::setSizeWidth(field, 160);
+    InterfaceManager::setSizeHeight(field, 14);
+    InterfaceManager::setBodyFont(field, _EditorFont);
+    InterfaceManager::setBodyJustifyV(field, 1);
+    InterfaceManager::setClick(field, true);
+    InterfaceManager::makeTextInputField(field, std::string(), 6);
+    InterfaceManager::renderElement(field);
+    button("SaveDialog.SaveButton", "SaveDialog", (_w - 32) * 0.25, _h - 17, 32, "Save", _EditorFont,
+           support::whileAlive(*this, [this] { save(); }));
+    button("SaveDialog.CancelButton", "SaveDialog", (_w - 48) * 0.75, _h - 17, 48, "Cancel", _EditorFont, support::whileAlive(*this, [this] {
+        _ShortcutsEnabled = true;
+        closeDialog("SaveDialog");
+    }));
+}
+
+void Design_732_732_YSoundEditorBehavior::save() {
+    // The name typed is a plain file name of the data folder: the writer
+    // refuses one that would lead out of it ("..", an empty name) and keeps
+    // the file there whole. Then the dialog stays open, and the trace says
+    // why.
+    if (!BrenicEngine::ysedit_export(InterfaceManager::getValue("SaveDialog.TIF1").toText())) return;
+    _ShortcutsEnabled = true;
+    closeDialog("SaveDialog");
+}
+
+void Design_732_732_YSoundEditorBehavior::_customEvent_Export() {
+    if (InterfaceManager::showingInterfaceByName("SaveDialog")) return;
+    InterfaceManager::showElement("SaveDialog", true);
+    if (_OpenUIs) _OpenUIs->push_back(Dynamic(std::string("SaveDialog")));
+}
+
+void Design_732_732_YSoundEditorBehavior::_customEvent_Quit() {
+    if (InterfaceManager::showingInterfaceByName("Quit Dialog")) {
+        _CanPlay = true;
+        closeDialog("Quit Dialog");
+        return;
+    }
+    _CanPlay = false;
+    InterfaceManager::showElement("Quit Dialog", true);
+    if (_OpenUIs) _OpenUIs->push_back(Dynamic(std::string("Quit Dialog")));
+}
+
+void Design_732_732_YSoundEditorBehavior::_customEvent_Close() {
+    InterfaceManager::clearElements();
+    _HideMe = true;
+    support::switchToScene(RETURN_SCENE, createFadeOut(0.25), createFadeIn(0.25));
+}
+
+void Design_732_732_YSoundEditorBehavior::_customEvent_MakeLabel() {
+    if (InterfaceManager::isInterfaceByName("helplabel")) return;
+    if (_t >= 0 && _t <= 3)
+        _m = "Played sample at t=" + numberText(std::floor(_t * 1000 + 0.5) / 1000);
+    else
+        _m = "Click graph to play samples at near (t=0...1) or distant (t=1...3)";
+    const double tw = widthOf(_m, _EditorFont);
+    const double W = getScreenWidth(), H = getScreenHeight();
+    helper("MEUI_MakeDialog",
+           {Dynamic("helplabel"), Dynamic(W - (tw + 6)), Dynamic(H - 16), Dynamic(tw + 4), Dynamic(16.0), Dynamic(_m)});
+    InterfaceManager::showElement("helplabel", true);
+}
+
+void Design_732_732_YSoundEditorBehavior::draw(const List& args) {
+    auto g = support::drawing(args);
+    if (!g) return;
+    const double W = getScreenWidth();
+    _m = "YS-EDIT: " + getGameAttribute("ysedit_sound").toText();
+    g->setFont(_EditorFont2);
+    g->drawString(_m, W - widthOf(_m, _EditorFont2), 2);
+    g->setFont(_EditorFont);
+    g->drawString(_m, W - widthOf(_m, _EditorFont), 1);
+}
+
+RUNTIME_CLASS_TABLE(Design_732_732_YSoundEditorBehavior, "scripts.Design_732_732_YSoundEditorBehavior")
+    RUNTIME_FIELD(_OpenUIs)
+    RUNTIME_FIELD(_CanPlay)
+    RUNTIME_FIELD(_EditorFont)
+    RUNTIME_FIELD(_EditorFont2)
+    RUNTIME_FIELD(_Menu)
+    RUNTIME_FIELD(_HideMe)
+    RUNTIME_FIELD(_YesButton)
+    RUNTIME_FIELD(_NoButton)
+    RUNTIME_FIELD(_w)
+    RUNTIME_FIELD(_h)
+    RUNTIME_FIELD(_x)
+    RUNTIME_FIELD(_y)
+    RUNTIME_FIELD(_m)
+    RUNTIME_FIELD(_UIEName)
+    RUNTIME_FIELD(_t)
+    RUNTIME_FIELD(_TN)
+    RUNTIME_FIELD(_ShortcutsEnabled)
+    RUNTIME_METHOD(init)
+    RUNTIME_METHOD(forwardMessage)
+    RUNTIME_METHOD(_customEvent_MakeQuitDialog)
+    RUNTIME_METHOD(_customEvent_MakeSaveDialog)
+    RUNTIME_METHOD(_customEvent_MakeMenu)
+    RUNTIME_METHOD(_customEvent_MakeGraphs)
+    RUNTIME_METHOD(_customEvent_MakeLabel)
+    RUNTIME_METHOD(_customEvent_Export)
+    RUNTIME_METHOD(_customEvent_Quit)
+    RUNTIME_METHOD(_customEvent_Close)
+    RUNTIME_METHOD(_customBlock_display_gen)
+    RUNTIME_METHOD(_customBlock_yseb_make_graph)
+    RUNTIME_CONSTRUCTOR(std::int32_t, runtime::Dynamic)
+RUNTIME_CLASS_TABLE_END(Design_732_732_YSoundEditorBehavior)
+
+}  // namespace scripts

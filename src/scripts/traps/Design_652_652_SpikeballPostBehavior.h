@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+
+#include "com/corvex/behavior/ActorScript.h"
+#include "runtime/Dynamic.h"
+
+namespace scripts {
+
+/// The pivot of a spikeball trap. On each CheckPlayerSector that finds its
+/// sector the camera's, it binds the nearest live spikeball of its
+/// "Spikeball Type" (once, for good), hands it its speeds, its trap values,
+/// its own centre and itself as the post, and activates its "Rotate Around
+/// Point"; in another sector it deactivates the bound spikeball.
+class Design_652_652_SpikeballPostBehavior : public com::corvex::behavior::ActorScript {
+    RUNTIME_CLASS(Design_652_652_SpikeballPostBehavior, ActorScript)
+    Design_652_652_SpikeballPostBehavior(std::int32_t, ActorPtr actor, runtime::Dynamic);
+
+    static constexpr std::int32_t SPIKEBALL_TYPE = 734;
+
+    bool _PlayerinSector = false;
+    ActorPtr _Spikeball;
+    double _Distance = 0;
+    ActorTypePtr _SpikeballType;
+    double Speed = 0, Speed1 = 0, Speed2 = 0;
+    double TrapDistance = 0;
+    double TrapProbability = 0.5;
+
+    void init() override;
+    void forwardMessage(const std::string& msg) override;
+    void _customEvent_CheckPlayerSector();
+
+private:
+    void bindNearest();
+};
+
+}  // namespace scripts

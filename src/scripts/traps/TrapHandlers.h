@@ -1,0 +1,61 @@
+#pragma once
+
+// The scene behaviours that set a room's traps up from their data arrays:
+// the spikeballs made and given their circles, and the projectile walls
+// dealt their fire rates and delays.
+
+#include <cstdint>
+#include <string>
+
+#include "com/corvex/behavior/SceneScript.h"
+#include "runtime/Dynamic.h"
+#include "runtime/List.h"
+
+namespace scripts {
+
+/// "Spikeball Handler": 50 ms after the scene starts, a spikeball (type 734)
+/// per row of five
+/// numbers of "Data Array": centre x within the level, centre y (the start
+/// y too), level, start offset in x from the centre, speed; the spikeball's
+/// "Rotate Around Point" takes its centre and speed, and swings once a post
+/// activates it.
+class Design_419_419_SpikeballHandler : public com::corvex::behavior::SceneScript {
+    RUNTIME_CLASS(Design_419_419_SpikeballHandler, SceneScript)
+    Design_419_419_SpikeballHandler(std::int32_t, runtime::Dynamic);
+
+    static constexpr std::int32_t SPIKEBALL_TYPE = 734;
+    static constexpr double LEVEL_WIDTH = 192, LEVEL_HEIGHT = 32;
+
+    runtime::ListPtr _SpikeballData;
+    std::string DataArray;
+    double _i = 0, _n = 0, _x = 0, _y = 0;
+    double _a1 = 0, _a2 = 0, _a3 = 0, _a4 = 0, _a5 = 0;
+
+    void init() override;
+    void forwardMessage(const std::string& msg) override;
+    /// The set-up, open to the tests.
+    void setUp();
+};
+
+/// "Shooter Handler": 50 ms after the scene starts (and once its map has
+/// loaded, in a room that loads one), the pairs of "Data Array" (fire rate,
+/// fire delay) dealt in turn to the scene's projectile walls, those of type
+/// 667 first, then 669, the list started again when the walls outnumber the
+/// pairs; each wall is activated once dealt its pair.
+class Design_416_416_ShooterHandler : public com::corvex::behavior::SceneScript {
+    RUNTIME_CLASS(Design_416_416_ShooterHandler, SceneScript)
+    Design_416_416_ShooterHandler(std::int32_t, runtime::Dynamic);
+
+    static constexpr std::int32_t WALL_TYPES[2] = {667, 669};
+
+    runtime::ListPtr _ShooterData;
+    std::string DataArray;
+    double _i = 0, _n = 0;
+
+    void init() override;
+    void forwardMessage(const std::string& msg) override;
+    /// The set-up, open to the tests.
+    void setUp();
+};
+
+}  // namespace scripts

@@ -1,0 +1,537 @@
+// The developer tools of the isometric game, reached from the boot console as
+// a map maker reaches them: the map viewer and the sector viewer on the
+// game's maps, the sound-library editor on its sound library, the debug
+// overlay in the room, and the test scenes, each entered by its command and
+// left again.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <set>
+
+#include "SampleGame.h"
+#include "ScenarioRunner.h"
+#include "com/corvex/Engine.h"
+#include "com/corvex/behavior/Behavior.h"
+#include "com/corvex/behavior/Script.h"
+#include "com/corvex/models/scene/Tile.h"
+#include "game/ai/YGraph.h"
+#include "game/facade/BrenicEngine.h"
+#include "game/map/MapNode.h"
+#include "game/map/Sector.h"
+#include "game/resources/ResourceHandler.h"
+#include "game/sound/YSound.h"
+#include "game/ui/InterfaceManager.h"
+#include "platform/assets/Image.h"
+#include "platform/display/BitmapData.h"
+#include "platform/display/DisplayObject.h"
+#include "platform/storage/SharedObject.h"
+#include "runtime/List.h"
+#include "scripts/BehaviorSupport.h"
+#include "scripts/Design_202_202_LoadGameBehavior.h"
+#include "scripts/hud/Design_319_319_HUDBehavior.h"
+#include "com/corvex/models/Actor.h"
+#include "scripts/tools/DebugBehaviors.h"
+#include "scripts/tools/GraphicsTest.h"
+#include "scripts/tools/GridTests.h"
+#include "scripts/tools/IsoTests.h"
+#include "scripts/tools/mapviewer/Design_700_700_MapViewerBehavior.h"
+#include "scripts/tools/soundeditor/Design_732_732_YSoundEditorBehavior.h"
+#include "scripts/tools/sectorviewer/Design_704_704_SectorViewerBehavior.h"
+
+namespace fs = std::filesystem;
+using e2e::ScenarioRunner;
+using game::facade::BrenicEngine;
+
+namespace {
+
+template <class T>
+std::shared_ptr<T> sceneBehavior(const std::string& name) {
+    auto b = ScenarioRunner::sceneBehavior(name);
+    return b ? std::dynamic_pointer_cast<T>(b->script) : nullptr;
+}
+
+using Console = scripts::Design_202_202_LoadGameBehavior;
+
+std::string lastConsoleLine(int back = 0) {
+    auto c = sceneBehavior<Console>("Load Game Behavior");
+    if (!c || !c->_MessagesList || c->_MessagesList->size() <= std::size_t(back)) return "";
+    return (*c->_MessagesList)[c->_MessagesList->size() - 1 - back].toText();
+}
+
+/// The tile of layer 0 of the running scene at a cell, -1 for none.
+int tileAt(int row, int column) {
+    auto engine = com::corvex::Engine::engine;
+    auto tile = com::corvex::behavior::Script::getTileAt(row, column, engine ? engine->getLayerById(0) : nullptr);
+    return tile ? tile->tileID : -1;
+}
+
+class Tools : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!fs::exists(e2e::isoGame() / "assets/data/game.tdx"))
+            GTEST_SKIP() << "the isometric game is not built in " << e2e::isoGame();
+    }
+    /// A copy of the game started on the console, booted, at its prompt.
+    void toTheConsole() {
+        if (game.empty()) game = e2e::copyStartingOn(copies.path(), 6);
+        runner = std::make_unique<ScenarioRunner>(game, ScenarioRunner::startTheGame, 480, 272);
+        runner->frames(2);
+        ASSERT_EQ(ScenarioRunner::sceneID(), 6);
+        ASSERT_TRUE(untilPrompt()) << BrenicEngine::errorCodes();
+    }
+    bool untilPrompt(long most = 300) {
+        return runner->until(
+            [] {
+                auto c = sceneBehavior<Console>("Load Game Behavior");
+                return c && c->_Ready && lastConsoleLine() == ">> ";
+            },
+            most);
+    }
+    /// The pointer moved to the point, then a click there, as a hand does.
+    void clickAt(double x, double y) {
+        runner->moveMouse(x, y);
+        runner->frames(2);
+        runner->click(x, y);
+        runner->frames(2);
+    }
+    void command(const std::string& line) {
+        runner->type(line);
+        runner->tap("ENTER");
+        runner->frames(1);
+    }
+    /// Frames until the scene's entering transition is over: the engine
+    /// takes no switch while one runs.
+    void settle() {
+        runner->until([] { return !com::corvex::behavior::Script::isTransitioning(); }, 120);
+        runner->frames(2);
+    }
+    /// A command that opens a scene: its loading line, then the scene.
+    void open(const std::string& line, int scene, const std::string& label) {
+        command(line);
+        EXPECT_EQ(lastConsoleLine(), "Loading \"" + label + "\"") << line;
+        ASSERT_TRUE(runner->untilScene(scene, 120)) << line << ": " << lastConsoleLine();
+        settle();
+    }
+    /// Escape, and the console comes back without a second boot.
+    void escapeToTheConsole() {
+        settle();
+        runner->tap("ESCAPE");
+        ASSERT_TRUE(runner->untilScene(6, 120));
+        ASSERT_TRUE(untilPrompt(60));
+    }
+
+    e2e::TempFolder copies;
+    fs::path game;
+    std::unique_ptr<ScenarioRunner> runner;
+};
+
+// The golden picture tests/e2e/golden/tools-map-viewer.png was written by a
+// run of this test with BRENIC_UPDATE_GOLDEN set and looked at before it was
+// kept: the atrium's walkable cells as dots of its one sector's colour, the
+// walk links between them, the header and the filter line.
+TEST_F(Tools, TheMapViewerDrawsAMapsGraphAndOpensTheSectorViewer) {
+    ASSERT_NO_FATAL_FAILURE(toTheConsole());
+    ASSERT_NO_FATAL_FAILURE(open("vmap Atrium", 20, "Map Viewer"));
+    auto viewer = sceneBehavior<scripts::Design_700_700_MapViewerBehavior>("Map Viewer Behavior");
+    ASSERT_TRUE(viewer);
+    ASSERT_TRUE(viewer->_Ready);
+    auto atrium = game::resources::ResourceHandler::getMapData("Atrium");
+    ASSERT_TRUE(atrium && atrium->mapGraph);
+    ASSERT_TRUE(viewer->_YGraphData);
+    EXPECT_EQ(viewer->_YGraphData->size(), std::size_t(atrium->mapGraph->size()));
+    EXPECT_EQ(viewer->_width, atrium->width);
+    EXPECT_EQ(viewer->_depth, atrium->depth);
+    runner->moveMouse(0, 0);
+    runner->frames(2);
+    EXPECT_TRUE(e2e::matchesGolden(runner->screenshot(), e2e::sourceTree() / "tests/e2e/golden/tools-map-viewer.png"));
+    // A map smaller than the screen does not scroll.
+    runner->press("RIGHT");
+    runner->press("DOWN");
+    runner->frames(10);
+    runner->release("RIGHT");
+    runner->release("DOWN");
+    EXPECT_EQ(viewer->_cx, 0);
+    EXPECT_EQ(viewer->_cy, 0);
+    // Shift with "1" and "2": the filters step on.
+    runner->press("SHIFT");
+    runner->tap("NUMBER_1");
+    runner->tap("NUMBER_2");
+    runner->release("SHIFT");
+    runner->frames(1);
+    EXPECT_EQ(viewer->_mode, 3);
+    EXPECT_EQ(viewer->_cmode, 2);
+    // Two characters choose a sector: 0 then 0 is sector 0.
+    runner->type("0");
+    EXPECT_EQ(viewer->_Keypresses, "0");
+    runner->frames(1);
+    EXPECT_EQ(viewer->_m, "Change sector: 0");
+    runner->type("0");
+    runner->frames(1);
+    EXPECT_EQ(viewer->_sector, 0);
+    EXPECT_EQ(viewer->_m, "nodes: air (3)[s0] cons: fall (2)");
+
+    // "visible" opens the sector viewer on that sector.
+    runner->tap("SPACE");
+    ASSERT_TRUE(runner->untilScene(21, 120));
+    settle();
+    auto sector = sceneBehavior<scripts::Design_704_704_SectorViewerBehavior>("Sector Viewer Behavior");
+    ASSERT_TRUE(sector);
+    ASSERT_FALSE(atrium->sectors.empty());
+    const auto& s0 = *atrium->sectors[0];
+    EXPECT_EQ(sector->_MapName, "Atrium");
+    EXPECT_EQ(sector->_Faces, double(s0.walls.size()));
+    EXPECT_EQ(sector->_OVs, double(s0.subsectors.size()));
+    runner->frames(70);
+    EXPECT_NEAR(sector->_FPS, 65, 1) << "the frames of the last second";
+    EXPECT_EQ(sector->_m, scripts::support::numberText(sector->_FPS));
+    // Through the modes: the ambient picture, then the walls one at a time.
+    runner->tap("RIGHT");
+    runner->frames(1);
+    EXPECT_EQ(sector->modeLine(), "[Ambient]");
+    runner->tap("RIGHT");
+    runner->tap("RIGHT");
+    runner->frames(1);
+    EXPECT_EQ(sector->_Mode, 3);
+    EXPECT_TRUE(sector->_WallFacesShowing);
+    EXPECT_EQ(sector->modeLine().substr(0, 8), "[Walls] ");
+    runner->press("SHIFT");
+    runner->tap("RIGHT");
+    runner->release("SHIFT");
+    EXPECT_EQ(sector->_Face, 1);
+    EXPECT_EQ(sector->_Fx, BrenicEngine::getWallX("Atrium", 0, 1));
+    // Back to the left: the subsectors, last of the cycle.
+    for (int i = 0; i < 4; ++i) runner->tap("LEFT");
+    EXPECT_EQ(sector->_Mode, 6);
+    EXPECT_EQ(sector->modeLine(), "[Subsector] 0/" + std::to_string(s0.subsectors.size() - 1) + " (ID " +
+                                      std::to_string(BrenicEngine::getOVFloorID("Atrium", 0, 0)) + ")");
+    // Escape: the map viewer, and escape again the console.
+    runner->tap("ESCAPE");
+    ASSERT_TRUE(runner->untilScene(20, 120));
+    ASSERT_NO_FATAL_FAILURE(escapeToTheConsole());
+    EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
+
+    // A map of no graph: the dark red screen, its warning, no graph.
+    ASSERT_NO_FATAL_FAILURE(open("vmap Nowhere", 20, "Map Viewer"));
+    viewer = sceneBehavior<scripts::Design_700_700_MapViewerBehavior>("Map Viewer Behavior");
+    ASSERT_TRUE(viewer);
+    EXPECT_FALSE(viewer->_Ready);
+    EXPECT_EQ(runner->screenshot().at(400, 200), 0xFF660000u);
+    ASSERT_NO_FATAL_FAILURE(escapeToTheConsole());
+    // A name that leads out of the data folder is refused at the console.
+    command("vmap ../Atrium");
+    EXPECT_EQ(lastConsoleLine(1), "A name of a file or map may hold no \"/\", \"\\\" or \"..\": \"../Atrium\" is refused.");
+    EXPECT_EQ(ScenarioRunner::sceneID(), 6);
+}
+
+TEST_F(Tools, TheTestBenchesRunAndReturnToTheConsole) {
+    ASSERT_NO_FATAL_FAILURE(toTheConsole());
+
+    // The graphics test: the picture mirrored by the pixel pass, a thousand
+    // images more, ordered by their y.
+    ASSERT_NO_FATAL_FAILURE(open("gtest", 18, "Graphics Test"));
+    auto bench = sceneBehavior<scripts::Design_696_696_GraphicsTestBehavior>("Graphics Test Behavior");
+    ASSERT_TRUE(bench);
+    auto shown = bench->_DLit.objectAs<platform::BitmapData>();
+    auto original = bench->_D.objectAs<platform::BitmapData>();
+    ASSERT_TRUE(shown && original);
+    EXPECT_EQ(shown->getPixel32(100, 50), original->getPixel32(50, 100)) << "above the diagonal: its mirror";
+    EXPECT_EQ(shown->getPixel32(50, 100), original->getPixel32(50, 100)) << "below it: as it was";
+    EXPECT_NE(original->getPixel32(100, 50), original->getPixel32(50, 100));
+    const platform::Image screen = runner->screenshot();
+    EXPECT_EQ(screen.at(100, 50), screen.at(50, 100)) << "the screen shows it";
+    runner->tap("NUMBER_5");
+    runner->tap("NUMBER_6");
+    ASSERT_TRUE(bench->_SortedChildren);
+    ASSERT_EQ(bench->_SortedChildren->size(), 1000u);
+    double lastY = -1;
+    for (const auto& v : *bench->_SortedChildren) {
+        const double y = v.objectAs<platform::DisplayObject>()->y();
+        EXPECT_LE(lastY, y);
+        lastY = y;
+    }
+    ASSERT_NO_FATAL_FAILURE(escapeToTheConsole());
+
+    // The squares test: the scene's shape partitioned into its rectangles.
+    ASSERT_NO_FATAL_FAILURE(open("stest", 22, "Squares Test"));
+    auto squares = sceneBehavior<scripts::Design_706_706_GrowingSquaresBehavior>("Growing Squares Behavior");
+    ASSERT_TRUE(squares);
+    EXPECT_EQ(tileAt(4, 6), 11);
+    clickAt(16 * 2 + 8, 16 * 2 + 8);  // a cell of its own
+    EXPECT_EQ(tileAt(2, 2), 11);
+    runner->tap("ENTER");
+    runner->frames(1);
+    // Labelled row by row: the clicked cell, the block, the small block, two
+    // cells touching at a corner, the column below the block.
+    EXPECT_EQ(squares->_NumberofColors, 6);
+    EXPECT_EQ(tileAt(2, 2), 0);
+    EXPECT_EQ(tileAt(4, 6), 1);
+    EXPECT_EQ(tileAt(8, 11), 1);
+    EXPECT_EQ(tileAt(4, 21), 2);
+    EXPECT_EQ(tileAt(6, 16), 3);
+    EXPECT_EQ(tileAt(7, 17), 4);
+    EXPECT_EQ(tileAt(9, 6), 5);
+    EXPECT_EQ(tileAt(12, 7), 5);
+    runner->tap("R");
+    runner->frames(40);
+    EXPECT_EQ(tileAt(2, 2), -1) << "restart: the stored tiles again";
+    EXPECT_EQ(tileAt(4, 6), 11);
+    ASSERT_NO_FATAL_FAILURE(escapeToTheConsole());
+
+    // The line cover: a start, an end and the cells between.
+    ASSERT_NO_FATAL_FAILURE(open("bresenham", 17, "Bresenham Super Test"));
+    clickAt(1 * 32 + 16, 1 * 32 + 16);
+    clickAt(9 * 32 + 16, 4 * 32 + 16);
+    runner->frames(1);
+    EXPECT_EQ(tileAt(1, 1), 3);
+    EXPECT_EQ(tileAt(4, 9), 4);
+    EXPECT_EQ(tileAt(2, 4), 2);
+    EXPECT_EQ(tileAt(0, 5), 0);
+    const platform::Image line = runner->screenshot();
+    // The line from the start's centre (48, 48) to the end's (304, 144)
+    // passes (176, 96).
+    EXPECT_EQ(line.at(176, 96) & 0xFFFFFF, 0xFFC800u) << "the line over the covered cells";
+    ASSERT_NO_FATAL_FAILURE(escapeToTheConsole());
+}
+
+TEST_F(Tools, TheIsometricTestScenesRun) {
+    ASSERT_NO_FATAL_FAILURE(toTheConsole());
+    // The physics test: its test actor expires and tells the scene.
+    ASSERT_NO_FATAL_FAILURE(open("ptest", 43, "Physics Test"));
+    EXPECT_EQ(BrenicEngine::getDimension(5), 3);
+    EXPECT_EQ(BrenicEngine::getIsometricGravity(2), 60);
+    EXPECT_EQ(ScenarioRunner::actorCount("Test Spark"), 1);
+    runner->frames(110);
+    EXPECT_EQ(ScenarioRunner::actorCount("Test Spark"), 0);
+    ASSERT_NO_FATAL_FAILURE(escapeToTheConsole());
+    // The relighting test: one level, relit every two seconds.
+    ASSERT_NO_FATAL_FAILURE(open("rtest", 44, "Light Refresh Test"));
+    EXPECT_EQ(BrenicEngine::getDimension(5), 1);
+    ASSERT_NO_FATAL_FAILURE(escapeToTheConsole());
+    // The camera test: the arrows move the camera in eased steps.
+    ASSERT_NO_FATAL_FAILURE(open("ctest", 45, "Camera Test"));
+    auto camera = sceneBehavior<scripts::Design_146_146_Test3>("Camera Test");
+    ASSERT_TRUE(camera);
+    const platform::Image before = runner->screenshot();
+    runner->tap("RIGHT");
+    runner->tap("RIGHT");
+    runner->tap("DOWN");
+    runner->frames(40);
+    EXPECT_EQ(camera->_x, 128);
+    EXPECT_EQ(camera->_y, 64);
+    EXPECT_EQ(BrenicEngine::getCameraX(), 128);
+    EXPECT_EQ(BrenicEngine::getCameraY(), 0) << "the hall is no higher than the view";
+    EXPECT_NE(runner->screenshot().pixels, before.pixels) << "the view moved";
+    ASSERT_NO_FATAL_FAILURE(escapeToTheConsole());
+    // The lighting test: the panel's values change by the keys; escape ends
+    // the program.
+    ASSERT_NO_FATAL_FAILURE(open("ltest", 42, "Lighting Test"));
+    auto lights = sceneBehavior<scripts::Design_51_51_Test2>("Lighting Test");
+    ASSERT_TRUE(lights);
+    ASSERT_TRUE(lights->_Light);
+    EXPECT_DOUBLE_EQ(lights->_Ambient, 0.2);
+    // The light circles its point; 4 stops it there, and 4 again sets it
+    // going.
+    ASSERT_TRUE(lights->_Light->isBehaviorEnabled("Rotate Around Point"));
+    const double circling = lights->_Light->getX(false);
+    runner->frames(10);
+    EXPECT_NE(lights->_Light->getX(false), circling) << "the light moves round its point";
+    runner->tap("NUMBER_4");
+    EXPECT_FALSE(lights->_Light->isBehaviorEnabled("Rotate Around Point"));
+    const double stopped = lights->_Light->getX(false);
+    runner->frames(10);
+    EXPECT_EQ(lights->_Light->getX(false), stopped);
+    runner->tap("NUMBER_4");
+    runner->frames(10);
+    EXPECT_NE(lights->_Light->getX(false), stopped);
+    runner->tap("NUMBER_4");
+    const double x = BrenicEngine::gridActorPosition(0, lights->_Light);
+    runner->tap("NUMBER_2");
+    runner->tap("RIGHT");
+    runner->tap("NUMBER_5");
+    runner->frames(2);
+    EXPECT_DOUBLE_EQ(lights->_Ambient, 0.25);
+    EXPECT_EQ(BrenicEngine::gridActorPosition(0, lights->_Light), x + 64);
+    EXPECT_TRUE(lights->_DirectionLight);
+    EXPECT_EQ(lights->_m, "Light Arc: 45 deg");
+    runner->press("ESCAPE");
+    EXPECT_EQ(runner->frames(30), 0) << "escape ends the program";
+    EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
+}
+
+/// The middle of an element of the interface toolkit on the screen; (-1, -1)
+/// for no element of that name.
+std::pair<double, double> middleOf(const std::string& name) {
+    auto e = game::ui::InterfaceManager::getInterfaceByName(name);
+    if (!e) return {-1, -1};
+    return {e->screenX() + e->width / 2.0, e->screenY() + e->height / 2.0};
+}
+
+/// The element whose name ends so, for the menu's entries.
+std::string elementEndingIn(const std::string& end) {
+    for (const auto& e : game::ui::InterfaceManager::interfaceElements)
+        if (e && e->id.size() >= end.size() && e->id.compare(e->id.size() - end.size(), end.size(), end) == 0)
+            return e->id;
+    return "";
+}
+
+// The sound editor on the chime of the game's sound library: a coefficient
+// typed and stored, the sound played at a distance, the library exported
+// over the game's own "sounds.xml", read back by the next boot with the
+// track's volume factor kept.
+TEST_F(Tools, TheSoundEditorStoresAndExportsACoefficientThatTheNextBootReads) {
+    using game::ui::InterfaceManager;
+    ASSERT_NO_FATAL_FAILURE(toTheConsole());
+    command("ysedit nothing");
+    EXPECT_EQ(lastConsoleLine(1), "Sound data not found or unreadable.");
+    command("ysedit chime");
+    EXPECT_EQ(lastConsoleLine(1), "Loading \"YSEdit\"");
+    ASSERT_TRUE(runner->untilScene(28, 120));
+    settle();
+    auto editor = sceneBehavior<scripts::Design_732_732_YSoundEditorBehavior>("YSound Editor Behavior");
+    ASSERT_TRUE(editor);
+    ASSERT_TRUE(InterfaceManager::showingInterfaceByName("graph0"));
+    ASSERT_TRUE(InterfaceManager::showingInterfaceByName("graph1"));
+    EXPECT_FALSE(InterfaceManager::isInterfaceByName("graph2"));
+    EXPECT_EQ(InterfaceManager::getInterfaceByName("graph1F")->title, "Filename: sfx/drip");
+    EXPECT_EQ(InterfaceManager::getValue("graph1ca").toText(), "0.5");
+    EXPECT_EQ(InterfaceManager::getValue("graph1cb").toText(), "-0.001");
+    EXPECT_EQ(InterfaceManager::getInterfaceByName("helplabel")->title,
+              "Click graph to play samples at near (t=0...1) or distant (t=1...3)");
+
+    // A coefficient typed into track 1's first field and stored by "<< Update".
+    auto [fx, fy] = middleOf("graph1ca");
+    clickAt(fx, fy);
+    for (int i = 0; i < 3; ++i) runner->tap("BACKSPACE");
+    runner->type("0.25x");  // the field takes no letter
+    EXPECT_EQ(InterfaceManager::getValue("graph1ca").toText(), "0.25");
+    auto [bx, by] = middleOf("graph1cbtn");
+    clickAt(bx, by);
+    runner->frames(2);
+    EXPECT_EQ(BrenicEngine::ysedit_getCoefficient("a", 1), 0.25);
+    EXPECT_EQ(editor->_TN, 1);
+
+    // File > Export Library: a name leading out of the data folder is
+    // refused and the dialog stays; "sounds.xml" is written.
+    const fs::path library = game / "assets/data/sounds.xml";
+    const std::string before = e2e::fileText(library);
+    auto [mx, my] = middleOf("Menu.FileMenu");
+    ASSERT_GE(mx, 0) << "the menu's File entry";
+    clickAt(mx, my);
+    auto [ex, ey] = middleOf(elementEndingIn(".Export"));
+    ASSERT_GE(ex, 0) << "the menu's Export Library entry among " << [] {
+        std::string names;
+        for (const auto& e : game::ui::InterfaceManager::interfaceElements) names += (e ? e->id : "-") + " ";
+        return names;
+    }();
+    clickAt(ex, ey);
+    ASSERT_TRUE(InterfaceManager::showingInterfaceByName("SaveDialog"));
+    // The field's right end, outside the graphs' column: a click there plays
+    // nothing.
+    auto [tx, ty] = middleOf("SaveDialog.TIF1");
+    tx += 60;
+    clickAt(tx, ty);
+    runner->type("..");
+    auto [sx, sy] = middleOf("SaveDialog.SaveButton");
+    clickAt(sx, sy);
+    EXPECT_TRUE(InterfaceManager::showingInterfaceByName("SaveDialog")) << "nothing written";
+    EXPECT_EQ(e2e::fileText(library), before);
+    clickAt(tx, ty);
+    runner->tap("BACKSPACE");
+    runner->tap("BACKSPACE");
+    runner->type("sounds.xml");
+    clickAt(sx, sy);
+    EXPECT_FALSE(InterfaceManager::showingInterfaceByName("SaveDialog"));
+    const std::string written = e2e::fileText(library);
+    EXPECT_NE(written.find("<track coeff=\"0.25,-0.001,0,0,0,0\" filename=\"sfx/drip\" volumefactor=\"0.6\">"),
+              std::string::npos)
+        << written;
+
+    // A click into the graphs' column plays the sound at t = 1.05.
+    clickAt(100, 60);
+    runner->frames(2);
+    EXPECT_NEAR(editor->_t, 1.05, 1e-9);
+    EXPECT_EQ(InterfaceManager::getInterfaceByName("helplabel")->title, "Played sample at t=1.05");
+
+    // Escape asks; Yes leaves for the console.
+    runner->tap("ESCAPE");
+    runner->frames(1);
+    ASSERT_TRUE(InterfaceManager::showingInterfaceByName("Quit Dialog"));
+    EXPECT_FALSE(editor->_CanPlay);
+    auto [yx, yy] = middleOf("Yes Button");
+    clickAt(yx, yy);
+    ASSERT_TRUE(runner->untilScene(6, 120));
+    EXPECT_FALSE(InterfaceManager::isInterfaceByName("graph0")) << "every element goes with the editor";
+
+    // The next boot reads the edited library.
+    runner.reset();
+    ASSERT_NO_FATAL_FAILURE(toTheConsole());
+    auto chime = game::resources::ResourceHandler::getSound("chime");
+    ASSERT_TRUE(chime);
+    ASSERT_EQ(chime->a.size(), 2u);
+    EXPECT_EQ(chime->a[1], 0.25);
+    EXPECT_EQ(chime->volumefactors, (std::vector<double>{1, 0.6}));
+    EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
+}
+
+// In Lab Mode (the console's switch "lanternfish") the room is played by the
+// debug cursor: the overlay writes its cell at the top left, follows it as
+// the arrows move it, and answers the tool cards' toggles on the HUD's line.
+TEST_F(Tools, TheDebugOverlayFollowsTheCursorInTheRoom) {
+    e2e::TempFolder saves;
+    const fs::path players = platform::SharedObjectStore::get().sharedDirectory();
+    platform::SharedObjectStore::get().setDirectory(saves.path());
+    ASSERT_NO_FATAL_FAILURE(toTheConsole());
+    command("lanternfish");
+    EXPECT_TRUE(ScenarioRunner::gameAttribute("Lab Mode").toBool());
+    command("launch");
+    ASSERT_TRUE(runner->untilScene(16, 120));
+    runner->frames(10);
+    runner->tap("A");
+    ASSERT_TRUE(runner->untilScene(15, 120));
+    runner->frames(20);
+    runner->tap("ENTER");
+    ASSERT_TRUE(runner->untilScene(30, 120)) << "New Game enters the room";
+    ASSERT_TRUE(runner->until([] { return ScenarioRunner::actorCount("Lab Cursor") == 1; }, 400))
+        << BrenicEngine::errorCodes();
+    runner->frames(30);
+    ASSERT_EQ(ScenarioRunner::sceneID(), 30) << BrenicEngine::errorCodes();
+    auto overlay = sceneBehavior<scripts::Design_558_558_DebugBehavior>("Debug Behavior");
+    ASSERT_TRUE(overlay);
+    const platform::Image shown = runner->screenshot();
+    int lit = 0;
+    for (int y = 3; y < 12; ++y)
+        for (int x = 3; x < 40; ++x) lit += (shown.at(x, y) & 0xFFFFFF) == 0xE8ECF0;
+    EXPECT_GT(lit, 10) << "the cursor's cell at the top left";
+
+    // The tool card's toggle, from the inventory's last type (the items): the
+    // HUD's line, and the cells the cursor sees.
+    auto hud = sceneBehavior<scripts::Design_319_319_HUDBehavior>("HUD Behavior");
+    ASSERT_TRUE(hud);
+    runner->tap("I", 2), runner->frames(10);
+    for (int i = 0; i < 7; ++i) runner->tap("DOWN", 2), runner->frames(5);
+    for (const char* card : {"Sight Graph Card", "LOD Test Card", "Sight Export Card", "Sight Rebuild Card", "Reload Card"})
+        EXPECT_EQ(ScenarioRunner::actorCount(card), 1) << card << " among the items";
+    runner->tap("ENTER", 2), runner->frames(30);
+    ASSERT_FALSE(hud->shownLines().empty());
+    EXPECT_EQ(hud->shownLines().front(), "Draw Sight Graph bit is now true");
+    EXPECT_GE(overlay->_CursorRow, 0);
+    ASSERT_TRUE(overlay->_DrawPoints);
+    EXPECT_FALSE(overlay->_DrawPoints->empty());
+    // An arrow released moves the cursor a tile of the scene (16 pixels, half
+    // a cell of the map), and the overlay with it.
+    const double column = overlay->_CursorColumn;
+    const double x = ScenarioRunner::actorValue("Lab Cursor", "getX").toFloat();
+    runner->tap("RIGHT");
+    runner->frames(2);
+    EXPECT_EQ(ScenarioRunner::actorValue("Lab Cursor", "getX").toFloat(), x + 16);
+    runner->tap("RIGHT");
+    runner->frames(2);
+    EXPECT_EQ(overlay->_CursorColumn, column + 1);
+    EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
+    runner.reset();
+    platform::SharedObjectStore::get().setDirectory(players);
+}
+
+}  // namespace

@@ -1,0 +1,200 @@
+#!/usr/bin/env bash
+# The map editor in a real window on a virtual X display (Xvfb), used as a
+# map maker uses it, with keys and mouse clicks from xdotool, on a copy of
+# the isometric game: "edmap NEW" and its three answers, a sector defined
+# from the menu, a floor painted with a row of walls and the start flag,
+# the sector AI map built, saved; an export named ../x refused; Escape and
+# Yes, the console booting again; "edmap Atrium", painted and saved;
+# "reboot" and "exit". A second run plays the new map, made the game's
+# start map, and walks in it.
+#
+#   window-map-editor.sh BRENIC GAME_DIR OUT_DIR
+#
+# Exit 77 (skipped) when Xvfb or xdotool is missing.
+set -euo pipefail
+brenic=$1 source_game=$2 out=$3
+command -v Xvfb >/dev/null && command -v xdotool >/dev/null || { echo "Xvfb or xdotool is missing"; exit 77; }
+mkdir -p "$out"
+rm -rf "$out/saves" "$out/game" "$out"/*.png "$out"/*.log
+cp -r "$source_game" "$out/game"
+game=$out/game data=$out/game/assets/data
+. "$(dirname "$0")/x-display.sh"
+start_display 640x480 "$out/xvfb.log"
+
+failures=0
+fail() { echo "FAILED: $*"; failures=$((failures + 1)); }
+
+run() {
+  local name=$1 frames=$2
+  log=$out/$name.log
+  DISPLAY=$display SDL_AUDIODRIVER=dummy XDG_DATA_HOME=$out/saves "$brenic" --game "$game" --frames "$frames" \
+    --screenshot "$out/$name.png" >"$log" 2>&1 &
+  game_pid=$!
+  window=$(game_window "$game_pid")
+  [ -n "$window" ] || { fail "$name: the game's window did not appear"; return 1; }
+  DISPLAY=$display xdotool windowfocus --sync "$window" 2>/dev/null || true
+}
+wait_seconds=${BRENIC_WINDOW_WAIT:-240}
+# The log holds the line COUNT times (once by default), within the bound.
+wait_for() {
+  local line=$1 count=${2:-1}
+  for _ in $(seq $((wait_seconds * 10))); do
+    [ "$(grep -cF -- "$line" "$log" || true)" -ge "$count" ] && return 0
+    kill -0 "$game_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  [ "$(grep -cF -- "$line" "$log" || true)" -ge "$count" ]
+}
+step() {
+  wait_for "$1" "${3:-1}" && return 0
+  fail "$2: no \"$1\" in $log"
+  return 1
+}
+# Keys some frames apart: two presses of one key in one update step count
+# once, and a loaded machine of two cores draws few frames a second.
+key() { DISPLAY=$display xdotool key --window "$window" --delay 250 "$@"; }
+typed() { DISPLAY=$display xdotool type --window "$window" --delay 150 "$1"; }
+# The box: Tab held while the arrows move the cursor. The editor takes the
+# keys of one update step control by control, the arrows before Tab: Tab is
+# held alone for a second first.
+spanned() {
+  DISPLAY=$display xdotool keydown --window "$window" Tab
+  sleep 1
+  key "$@"
+  sleep 0.5
+  DISPLAY=$display xdotool keyup --window "$window" Tab
+  sleep 0.5
+}
+# A click of the mouse at the window's pixel (x, y): the menu bar's titles
+# and items, the dialogs' buttons and fields stand where the editor places
+# them in its 480 x 272 screen.
+click() {
+  DISPLAY=$display xdotool mousemove --window "$window" "$1" "$2" sleep 0.5 click 1 sleep 0.8
+}
+# Enter on the preloading screen until the console's scene comes for the
+# COUNT-th time.
+past_preloading() {
+  for _ in $(seq "$wait_seconds"); do
+    key Return
+    [ "$(grep -cF "Switching to scene 6" "$log" || true)" -ge "$1" ] && return 0
+    sleep 1
+    kill -0 "$game_pid" 2>/dev/null || break
+  done
+  fail "Enter on the preloading screen did not lead to the console"
+  return 1
+}
+# Waits until the file exists and is newer than the stamp file, or fails.
+saved() {
+  for _ in $(seq $((wait_seconds * 10))); do
+    [ -s "$1" ] && [ "$1" -nt "$out/stamp" ] && return 0
+    sleep 0.1
+  done
+  fail "$2: $1 was not written"
+  return 1
+}
+ended() {
+  local status=0
+  wait "$game_pid" || status=$?
+  [ "$status" -eq 0 ] || fail "$1 ended with $status"
+}
+
+# 1. The editor: a new map, the atrium, reboot and exit.
+if run editor 20000; then
+  {
+    past_preloading 1 &&
+      step "Type 'help' to list commands." "the console's boot" &&
+      typed "edmap NEW" && key Return && step "Name of the NEW map?" "edmap NEW asks for the name" &&
+      typed "Win" && key Return && step "Enter the dimensions of the map." "the name" &&
+      typed "4,4,1" && key Return && step "Enter the tile dimensions of the map." "the size" &&
+      typed "32,32" && key Return && step "OK, got it." "the tiles" &&
+      step "Number of the PsuedoLayers" "the editor starts on the new map" && sleep 1 &&
+      # A sector over the whole map: the box, then Sector, Define New Sector,
+      # a display name and OK. A move past the map's edge is refused, so a
+      # press more than the cells leaves the cursor at the edge.
+      spanned Right Right Right Right Down Down Down Down &&
+      click 154 6 && click 199 17 && click 299 113 && typed "Hall" && click 314 134 &&
+      # The floor: the first palette and its first tile, over the whole map.
+      key l Return t Return && key Up Up Up Up Left Left Left Left &&
+      spanned Right Right Right Right Down Down Down Down && key Return &&
+      # A row of walls (the palette's third tile) along the north edge.
+      key t Right Right Return && key Up Up Up Up Left Left Left Left && spanned Right Right Right Right &&
+      key Return &&
+      # The start flag (the second palette's first tile) at row 2, column 1.
+      key l Down Return t Return && key Down Down Left Left Left Left Right && key Return &&
+      # Build, Sector AI Map; File, Save.
+      touch "$out/stamp" && click 79 6 && click 128 43 && click 18 6 && click 48 30 &&
+      saved "$data/Win.xml" "File, Save" &&
+      # File, Export, "../x" typed into the field, Save: refused.
+      click 18 6 && click 48 43 && click 240 99 && typed "../x" && click 201 120 &&
+      # The new map becomes the game's start map, for the second run.
+      sed -i 's/startMap="Room A"/startMap="Win"/' "$data/games.xml" &&
+      # Escape asks, Yes leaves: the console boots again.
+      key Escape && click 216 112 &&
+      step "Type 'help' to list commands." "Yes leaves the editor and the console boots again" 2 &&
+      typed "edmap Atrium" && key Return && step "Number of the PsuedoLayers" "edmap Atrium" 2 && sleep 1 &&
+      # Moss (the first palette's second tile) over rows 0 to 1, columns 0 to 1.
+      key l Return t Right Return && spanned Right Down && key Return &&
+      touch "$out/stamp" && click 18 6 && click 48 30 && saved "$data/Atrium.xml" "the atrium's save" &&
+      key Escape && click 216 112 &&
+      step "Type 'help' to list commands." "Yes leaves the atrium" 3 &&
+      typed "reboot" && key Return && step "Switching to scene 25" "reboot" &&
+      past_preloading 4 && step "Type 'help' to list commands." "the boot after reboot" 4 &&
+      typed "exit" && key Return && step "Goodbye!" "exit says goodbye"
+  } || true
+  ended editor
+  if grep -q "Switching to scene 33" "$out/editor.log"; then fail "the editor run ended on the error scene"; fi
+  grep -q "<library>Win.xml</library>" "$data/brenic.xml" || fail "the index does not list the new map"
+  if [ -s "$data/Win.xml" ]; then
+    grep -q '<sector id="0"' "$data/Win.xml" || fail "the new map has no sector"
+    grep -q 'displayname="Hall"' "$data/Win.xml" || fail "the sector's name was not saved"
+    [ "$(grep -c '<pt .*ts="Temple" tid="1">' "$data/Win.xml")" -eq 12 ] || fail "the new map has not 12 floor cells"
+    [ "$(grep -c '<pt .*ts="Temple" tid="3">' "$data/Win.xml")" -eq 4 ] || fail "the new map has not 4 walls"
+    grep -q '<pt r="2" c="1" l="0" ts="Editor Tiles" tid="3401" sec="0">' "$data/Win.xml" ||
+      fail "the start flag was not saved"
+    grep -q '<sectorgraph>' "$data/Win.xml" || fail "the sector graph was not saved"
+  fi
+  for r in 0 1; do
+    for c in 0 1; do
+      grep -q "<pt r=\"$r\" c=\"$c\" l=\"0\" ts=\"Temple\" tid=\"2\">" "$data/Atrium.xml" ||
+        fail "the atrium's cell $r,$c was not painted with moss"
+    done
+  done
+  grep -q '<place asset="roomstart"' "$data/Atrium.xml" || fail "the atrium lost its start flag"
+  for path in x assets/x assets/data/x assets/data/..x; do
+    [ ! -e "$game/$path" ] || fail "the export ../x wrote $path"
+  done
+fi
+
+# 2. The new map played: launch, a key on the splash, New Game, a walk east.
+#    The frames bound the run (about 30 s at 65 frames a second).
+#    The pointer goes back to the screen's corner first: over the title it
+#    would take the menu's highlight from the keys.
+DISPLAY=$display xdotool mousemove 0 0
+if run play 2000; then
+  {
+    past_preloading 1 &&
+      step "Type 'help' to list commands." "the console's boot" &&
+      typed launch && key Return && step "Switching to scene 16" "launch opens the splash" &&
+      key a && step "Switching to scene 15" "a key skips the splash" &&
+      for _ in $(seq $((wait_seconds / 3))); do
+        key Return
+        for _ in $(seq 30); do
+          grep -qF "Switching to scene 30" "$log" && break 2
+          sleep 0.1
+        done
+        kill -0 "$game_pid" 2>/dev/null || break
+      done &&
+      step "Enter room with state positions" "New Game enters the new map" &&
+      DISPLAY=$display xdotool keydown --window "$window" Right && sleep 2 &&
+      DISPLAY=$display xdotool keyup --window "$window" Right
+  } || true
+  ended play
+  if grep -q "Switching to scene 33" "$out/play.log"; then fail "the new map ended on the error scene"; fi
+  [ -s "$out/play.png" ] || fail "the play run wrote no last frame"
+fi
+
+for name in editor play; do
+  [ -f "$out/$name.log" ] && { echo "--- $name"; cat "$out/$name.log"; }
+done
+[ "$failures" -eq 0 ] || { echo "$failures failures"; exit 1; }
+echo "the map editor used in a window on $display: a new map made and played, the atrium painted; files in $data"
