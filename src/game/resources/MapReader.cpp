@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -861,6 +862,22 @@ bool MapReader::inSectorGraph(const Element& x) {
         const char* name;
     };
     std::vector<Link> run;
+    // A graph's costs are a few texts written again and again (1, the
+    // square root of 2): the last one with a decimal point is kept with its
+    // value, so that a repeat is compared instead of read again.
+    const char* lastCostText = nullptr;
+    double lastCost = 0;
+    auto costOf = [&](const char* text) {
+        if (!text) return 1.0;
+        bool negative;
+        std::int64_t whole;
+        if (detail::plainWhole(text, 15, negative, whole)) return negative ? -double(whole) : double(whole);
+        if (lastCostText && std::strcmp(text, lastCostText) == 0) return lastCost;
+        const double cost = detail::number(text);
+        lastCostText = text;
+        lastCost = cost;
+        return cost;
+    };
     ai::GenNode* from = nullptr;
     std::int32_t fromRow = 0, fromCol = 0;
     auto flush = [&] {
@@ -922,8 +939,7 @@ bool MapReader::inSectorGraph(const Element& x) {
             const auto& b = stored(tr, tc);
             if (!b) return halt("RHD2", "no ygraphnode at " + rc(tr, tc));
             if (!b->inSectorGraphNode) return halt("RHD4", "null inSectorGraphNode at " + rc(tr, tc));
-            run.push_back({b->inSectorGraphNode.get(), v[4] ? detail::number(v[4]) : 1.0,
-                           v[5] ? detail::integer(v[5]) : 1, v[6]});
+            run.push_back({b->inSectorGraphNode.get(), costOf(v[4]), v[5] ? detail::integer(v[5]) : 1, v[6]});
         }
     }
     flush();

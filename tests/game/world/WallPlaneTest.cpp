@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <initializer_list>
 #include <memory>
 
 #include "game/actors/YPoint2D.h"
@@ -11,6 +13,8 @@
 #include "game/iso/CollisionPlane.h"
 #include "game/render/DrawStack.h"
 #include "game/world/WallPlane.h"
+#include "runtime/Dynamic.h"
+#include "runtime/List.h"
 #include "runtime/Statics.h"
 
 namespace wall_plane_test {
@@ -87,6 +91,30 @@ TEST_F(WallPlaneTest, TooFewVerticesReportTheCell) {
     EXPECT_EQ(shortOnes.nz, 1);
     shortOnes.convertToFloorCP();
     EXPECT_EQ(shortOnes.collisionPlane->display(), " (1,0,0) (2,0,0) (1,1,0)");
+    // and so do they through the member table: short, long, not a list;
+    // read back by name each corner is its three numbers
+    auto byName = std::make_shared<WallPlane>(cell);
+    const auto list = [](std::initializer_list<runtime::Dynamic> items) {
+        auto l = std::make_shared<runtime::List>();
+        for (const auto& i : items) l->push_back(i);
+        return runtime::Dynamic(std::move(l));
+    };
+    byName->setField("vertices", list({list({1.0}), list({2.0, 0.0, 0.0, 9.0}), list({1.0, 1.0}),
+                                       runtime::Dynamic(5.0)}));
+    ASSERT_EQ(byName->vertices.size(), 4u);
+    const std::array<double, 3> expected[4] = {{1, 0, 0}, {2, 0, 0}, {1, 1, 0}, {0, 0, 0}};
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(byName->vertices[i], expected[i]) << i;
+    byName->finalize();
+    EXPECT_EQ(byName->nz, 1);
+    const auto back = byName->getField("vertices").list();
+    ASSERT_TRUE(back);
+    ASSERT_EQ(back->size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) {
+        const auto corner = (*back)[i].list();
+        ASSERT_TRUE(corner) << i;
+        ASSERT_EQ(corner->size(), 3u) << i;
+        for (std::size_t k = 0; k < 3; ++k) EXPECT_EQ((*corner)[k].toFloat(), expected[i][k]) << i << "," << k;
+    }
 }
 
 TEST_F(WallPlaneTest, ConversionToCollisionPlanes) {
