@@ -110,12 +110,11 @@ public:
         std::size_t next = 0;
         for (pugi::xml_attribute a = node_.first_attribute(); a && left; a = a.next_attribute()) {
             const char* name = a.name();
-            for (std::size_t k = 0; k < N; ++k) {
-                const std::size_t i = (next + k) % N;
+            for (std::size_t k = 0, i = next; k < N; ++k, i = i + 1 == N ? 0 : i + 1) {
                 if (!out[i] && isNamed(name, names[i])) {
                     out[i] = a.value();
                     --left;
-                    next = i + 1;
+                    next = i + 1 == N ? 0 : i + 1;
                     break;
                 }
             }
