@@ -46,18 +46,8 @@ std::shared_ptr<game::actors::YActor> recordOf(const ActorPtr& a) {
     return a ? std::dynamic_pointer_cast<game::actors::YActor>(a->brenicData) : nullptr;
 }
 
-std::vector<ActorPtr> actorsOf(const std::string& typeName) {
-    std::vector<ActorPtr> out;
-    auto type = Script::getActorTypeByName(typeName);
-    auto list = type ? Script::getActorsOfType(type) : nullptr;
-    for (const auto& v : list ? *list : runtime::List{})
-        if (auto a = v.objectAs<ActorPtr::element_type>(); a && !a->dead && !a->recycled) out.push_back(a);
-    return out;
-}
-ActorPtr first(const std::string& typeName) {
-    const auto all = actorsOf(typeName);
-    return all.empty() ? nullptr : all[0];
-}
+const auto actorsOf = &ScenarioRunner::actorsOf;
+const auto first = &ScenarioRunner::firstOf;
 runtime::Dynamic em(const ActorPtr& a, const char* field) { return a ? a->getValue("Enemy Manager", field) : runtime::Dynamic(); }
 double hp() { return ScenarioRunner::gameAttribute("HP").toFloat(); }
 

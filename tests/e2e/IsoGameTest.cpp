@@ -13,6 +13,7 @@
 
 #include "SampleGame.h"
 #include "ScenarioRunner.h"
+#include "app/ApplicationMain.h"
 #include "com/corvex/Engine.h"
 #include "com/corvex/behavior/Behavior.h"
 #include "com/corvex/behavior/BehaviorManager.h"
@@ -350,7 +351,7 @@ TEST_F(IsoGame, BakeOnTheConsoleWritesTheMapBackAsItReads) {
     runner.reset();
     game::facade::BrenicEngine::restart();
     // What a map refers to is read first, as the boot does.
-    for (const char* library : {"images.xml", "tiles.xml", "actors.xml", "Atrium.xml"})
+    for (const char* library : {"images.xml", "tiles.xml", "actors.xml", "sounds.xml", "folk.xml", "Atrium.xml"})
         game::facade::BrenicEngine::readAssets(library);
     EXPECT_FALSE(game::facade::BrenicEngine::errorState());
     const auto again = game::resources::ResourceHandler::getMapData("Atrium");
@@ -358,8 +359,10 @@ TEST_F(IsoGame, BakeOnTheConsoleWritesTheMapBackAsItReads) {
     EXPECT_EQ(again->sectors.size(), sectors);
     EXPECT_EQ(std::vector<std::int32_t>({again->width, again->height, again->depth}),
               std::vector<std::int32_t>({width, height, depth}));
-    // What was read here, outside a runner, goes as a runner's end takes it:
-    // the next test starts from the start values.
+    // What was read here, outside a runner, goes as a runner's end takes it
+    // (the engine's game data too, which the folk's types asked for their
+    // templates): the next test starts from the start values.
+    app::ApplicationMain::shutDown();
     runtime::resetAllStatics();
 }
 

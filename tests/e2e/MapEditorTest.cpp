@@ -194,9 +194,11 @@ TEST_F(MapEditorGame, EdmapAtriumPaintedAndSavedReadsBackItsCellsAndKeepsItsPlac
     ASSERT_TRUE(doc.load_string(text.c_str()));
     auto root = doc.document_element();
     int painted = 0;
+    // The cells built (a mobile's tile, as the spike trap's on the spike
+    // floor, is written with its sector).
     for (auto pt : root.children("pt"))
-        if (pt.attribute("l").as_int() == 0 && pt.attribute("r").as_int() >= 2 && pt.attribute("r").as_int() <= 3 &&
-            pt.attribute("c").as_int() <= 1) {
+        if (!pt.attribute("sec") && pt.attribute("l").as_int() == 0 && pt.attribute("r").as_int() >= 2 &&
+            pt.attribute("r").as_int() <= 3 && pt.attribute("c").as_int() <= 1) {
             EXPECT_STREQ(pt.attribute("ts").value(), "Temple");
             EXPECT_EQ(pt.attribute("tid").as_int(), 2) << pt.attribute("r").value() << "," << pt.attribute("c").value();
             ++painted;

@@ -14,6 +14,7 @@
 #include "app/ManifestResources.h"
 #include "com/corvex/Config.h"
 #include "com/corvex/Engine.h"
+#include "com/corvex/behavior/Script.h"
 #include "com/corvex/Input.h"
 #include "com/corvex/Key.h"
 #include "com/corvex/Universal.h"
@@ -197,10 +198,7 @@ Dynamic ScenarioRunner::gameAttribute(const std::string& name) {
     return it == engine->gameAttributes->end() ? Dynamic() : it->second;
 }
 
-namespace {
-
-/// The live actors of the named type, from the engine's table of all actors.
-std::vector<std::shared_ptr<com::corvex::models::Actor>> actorsOfType(const std::string& typeName) {
+std::vector<std::shared_ptr<com::corvex::models::Actor>> ScenarioRunner::actorsOf(const std::string& typeName) {
     std::vector<std::shared_ptr<com::corvex::models::Actor>> out;
     auto engine = com::corvex::Engine::engine;
     if (!engine || !engine->allActors) return out;
@@ -213,10 +211,13 @@ std::vector<std::shared_ptr<com::corvex::models::Actor>> actorsOfType(const std:
     return out;
 }
 
-}  // namespace
+std::shared_ptr<com::corvex::models::Actor> ScenarioRunner::firstOf(const std::string& typeName) {
+    const auto all = actorsOf(typeName);
+    return all.empty() ? nullptr : all.front();
+}
 
 Dynamic ScenarioRunner::actorValue(const std::string& typeName, const std::string& member) {
-    for (const auto& a : actorsOfType(typeName)) {
+    for (const auto& a : actorsOf(typeName)) {
         Dynamic v = a->getProperty(member);
         if (v.isFunction()) return v.function()->call(runtime::List{});
         return v;
@@ -224,7 +225,7 @@ Dynamic ScenarioRunner::actorValue(const std::string& typeName, const std::strin
     return {};
 }
 
-int ScenarioRunner::actorCount(const std::string& typeName) { return static_cast<int>(actorsOfType(typeName).size()); }
+int ScenarioRunner::actorCount(const std::string& typeName) { return static_cast<int>(actorsOf(typeName).size()); }
 
 int ScenarioRunner::sceneID() {
     auto engine = com::corvex::Engine::engine;

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,9 @@
 
 namespace com::corvex::behavior {
 class Behavior;
+}
+namespace com::corvex::models {
+class Actor;
 }
 
 namespace e2e {
@@ -81,6 +85,10 @@ public:
     /// scene ("x", "getX", "getAnimation": methods are called without
     /// arguments); null when there is no such actor.
     static runtime::Dynamic actorValue(const std::string& typeName, const std::string& member);
+    /// The live actors of the named actor type, and the first of them (null
+    /// when there is none).
+    static std::vector<std::shared_ptr<com::corvex::models::Actor>> actorsOf(const std::string& typeName);
+    static std::shared_ptr<com::corvex::models::Actor> firstOf(const std::string& typeName);
     /// The number of live actors of the named actor type.
     static int actorCount(const std::string& typeName);
     /// The ID of the scene being shown; -1 without an engine.

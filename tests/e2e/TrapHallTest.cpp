@@ -69,21 +69,8 @@ std::string facing() {
     return a ? game::actors::StateManager::getDirection(a) : std::string();
 }
 
-/// The live actors of the named actor type.
-std::vector<ActorPtr> actorsOf(const std::string& typeName) {
-    std::vector<ActorPtr> out;
-    const auto type = com::corvex::behavior::Script::getActorTypeByName(typeName);
-    const auto& engine = com::corvex::Engine::engine;
-    if (!type || !engine) return out;
-    const auto all = engine->getActorsOfType(type);
-    for (const auto& v : *all)
-        if (const auto a = v.objectAs<com::corvex::models::Actor>(); a && !a->dead && !a->recycled) out.push_back(a);
-    return out;
-}
-ActorPtr firstOf(const std::string& typeName) {
-    const auto all = actorsOf(typeName);
-    return all.empty() ? nullptr : all.front();
-}
+const auto actorsOf = &ScenarioRunner::actorsOf;
+const auto firstOf = &ScenarioRunner::firstOf;
 double valueOf(const ActorPtr& a, const char* behavior, const char* field) {
     return a ? a->getValue(behavior, field).toFloat() : std::nan("");
 }

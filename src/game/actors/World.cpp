@@ -143,6 +143,7 @@ void World::stepOwnRecords(const map::MapNode& m) {
 void World::update() {
     if (com::corvex::Engine::paused) return;
     const auto keep = shared_from_this();
+    stepSeconds += double(com::corvex::Engine::STEP_SIZE) / com::corvex::Engine::MS_PER_SEC;
     if (const auto ya = Player::yactor) {
         render::MapDrawStack::updatePlayerPosition(ya->owner.lock(), false);
         Player::update();

@@ -39,6 +39,10 @@ public:
     MapPtr map;
     std::int32_t nextMobVNUM = 0;
     std::int32_t nextObjVNUM = 0;
+    /// Seconds of world steps run (a step each engine step while the game
+    /// is not paused): the game's own clock, whatever the speed of the
+    /// machine or of a headless run (the brains' thought guard reads it).
+    double stepSeconds = 0;
 
     static inline std::shared_ptr<World> currentWorld;
     static inline std::vector<MobilePtr> mob_registry_0;

@@ -101,7 +101,7 @@ public:
     /// (MB05 without one); listed by the map and the sector.
     void putInMap(const MapPtr& map, std::int32_t row, std::int32_t column, std::int32_t level);
     /// Into the running scene: its engine actor on the cell it was put on,
-    /// its game actor (`YActor.makeYActor`), its states and its brain. MB00
+    /// its game actor (`YActor.makeYActor`), its states and a new brain. MB00
     /// without a number, MB01 when its map is not the current map, MB02
     /// without the type's game actor type, MB03 without the type's engine
     /// actor type.

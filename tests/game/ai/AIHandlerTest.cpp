@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "BrainTestSupport.h"
+#include "game/actors/World.h"
 
 namespace {
 
@@ -86,6 +87,29 @@ TEST_F(Guard, TheRecordStartsOverAfterTenSeconds) {
     EXPECT_FALSE(brain->checkRecord(task(brain, "scan", 0)));
     EXPECT_EQ(brain->thoughtRecord.size(), 1u);
     EXPECT_FALSE(brain->stop);
+}
+
+// With a World the record starts over on the World's own clock, its steps:
+// a brain that hands over the same event twice at every step (a pawn's
+// walk scans) runs on, however fast the steps come by the wall clock; the
+// event repeated 2003 times within one step stops it.
+TEST_F(Guard, TheRecordCountsTheWorldsStepsNotTheWallClock) {
+    game::actors::World::initialize();
+    auto& world = *game::actors::World::currentWorld;
+    auto brain = std::make_shared<RecordingBrain>();
+    for (int step = 0; step < 3000; ++step) {
+        world.stepSeconds += 0.01;
+        for (int i = 0; i < 2; ++i) ASSERT_FALSE(brain->checkRecord(task(brain, "walkscan", 0))) << "step " << step;
+    }
+    EXPECT_FALSE(brain->stop);
+    world.stepSeconds += 10.01;
+    int checks = 0;
+    while (!brain->stop && checks < 5000) {
+        brain->checkRecord(task(brain, "walkscan", 0));
+        ++checks;
+    }
+    EXPECT_EQ(checks, 2003);
+    EXPECT_EQ(reportedCodes(), std::vector<std::string>{"AI00"});
 }
 
 struct ThinkCycle : BrainTest {};

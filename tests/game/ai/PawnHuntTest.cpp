@@ -3,101 +3,35 @@
 // cell path to the doorway and the cells beyond, until it stands by the
 // player, within a bounded number of steps.
 
-#include "actors/ActorsTestSupport.h"
+#include "HallStage.h"
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
-#include <string>
-#include <vector>
 
-#include "com/corvex/Engine.h"
-#include "com/corvex/models/Scene.h"
 #include "game/actors/YActor.h"
 #include "game/ai/AIHandler.h"
-#include "game/ai/YGraph.h"
 #include "game/map/Sector.h"
 #include "game/player/Mobile.h"
-#include "game/player/MobileIndexData.h"
 #include "game/player/Player.h"
 #include "runtime/List.h"
 
 namespace {
 
-using game::actors::World;
-using game::actors::YActor;
-using game::ai::AIHandler;
-using game::map::MapNode;
-using game::player::Mobile;
-using game::player::MobileIndexData;
-using game::player::Player;
-using game::resources::ResourceHandler;
+using namespace hall_stage;
 using runtime::Dynamic;
 
-class PawnHunt : public actors_test::KeepStage {
+class PawnHunt : public HallStage {
 protected:
     void SetUp() override {
-        // The keep's tiles, then the halls in their place; the brains' turns
-        // and scan delays from a fixed source.
-        map_test::KeepTest::SetUp();
-        AIHandler::uniformSource = [] { return 0.5; };
-        engine.SetUp();
-        const auto folder = map_test::fixtureFolder().parent_path().parent_path() / "ai" / "fixtures";
-        ASSERT_TRUE(std::filesystem::exists(folder / "hall.xml")) << folder;
-        std::ifstream in(folder / "hall.xml", std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        map = readMap(text.str(), "hall");
-        ASSERT_NE(map, nullptr) << (messages().empty() ? "" : messages().front());
-        ResourceHandler::startMapProcessing();
-        while (!ResourceHandler::processNextMap()) {
-        }
-        // The cell graphs of the two halls, as the map editor stores them.
-        map->buildInSectorGraph();
-        ASSERT_TRUE(ResourceHandler::loadSceneFromMeta1("hall", std::nullopt));
-        // A running scene, whose steps run the actors' timed state tasks.
-        if (!engine.engine->scene) engine.engine->scene = std::make_shared<com::corvex::models::Scene>(1, "Hall");
-        MapNode::currentMap = map;
-        game::actors::YCamera::currentSector = map->sectors[0];
-        World::initialize();
-        World::currentWorld->map = map;
-        ASSERT_TRUE(codes().empty()) << (messages().empty() ? "" : messages().front());
-
-        // The player in the east hall's north-east corner, behind its pillar.
-        const auto hero = actorType("hero");
-        hero->player = true;
-        Player::initialize();
-        Player::yactor = place(hero, 7.5 * 32, 0.5 * 32, 0);
-        ASSERT_NE(Player::yactor, nullptr);
-
-        // The pawn in the west hall's south-west corner.
-        namedEngineType(3);
-        actorType("pawn")->npc = true;
-        index = MobileIndexData::create(std::string("pawn"), std::string("T3"));
-        ASSERT_NE(index, nullptr);
-        index->yatname = std::string("pawn");
-        index->AIHandler = std::string("AIPawn");
-        index->states = std::vector<std::string>{"walk"};
-        pawn = Mobile::create(index);
-        pawn->putInMap(map, 2, 0, 0);
-        pawn->enable();
+        HallStage::SetUp();
+        if (HasFatalFailure()) return;
+        // The player in the east hall's north-east corner, behind its
+        // pillar; the pawn in the west hall's south-west corner.
+        ASSERT_NE(placePlayer(7.5 * TILE, 0.5 * TILE), nullptr);
+        pawn = mobile(npcType("pawn", "AIPawn"), 2, 0);
         ASSERT_NE(pawn->yactor, nullptr);
         ASSERT_NE(pawn->brain, nullptr);
         ASSERT_TRUE(codes().empty()) << (messages().empty() ? "" : messages().front());
-    }
-    void TearDown() override {
-        pawn = nullptr;
-        Player::yactor = nullptr;
-        AIHandler::uniformSource = nullptr;
-        KeepStage::TearDown();
-    }
-
-    /// One engine step: its timed tasks, then the world's step.
-    void step() {
-        engine.engine->update(com::corvex::Engine::STEP_SIZE);
-        World::globalUpdate();
     }
     double distanceToPlayer() const {
         const auto& a = *pawn->yactor;
@@ -105,7 +39,6 @@ protected:
         return std::hypot(a.gx - b.gx, a.gy - b.gy);
     }
 
-    std::shared_ptr<MobileIndexData> index;
     std::shared_ptr<Mobile> pawn;
 };
 

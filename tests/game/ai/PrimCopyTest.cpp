@@ -1,15 +1,20 @@
-// The minimum-spanning copy: its total weight against a plain Kruskal over
-// random graphs of paired connections, one tree per separate part, and the
-// picks of the rule where connections are one-way or differ by direction.
+// The minimum-spanning copy: its total weight and its trees against
+// Boost.Graph's Kruskal over random graphs of paired connections, one tree
+// per separate part, and the picks of the rule where connections are
+// one-way or differ by direction.
 
 #include <gtest/gtest.h>
+
+#include <boost/graph/adjacency_list.hpp>
+#include <boost/graph/connected_components.hpp>
+#include <boost/graph/kruskal_min_spanning_tree.hpp>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <map>
 #include <memory>
-#include <numeric>
+#include <iterator>
 #include <random>
 #include <string>
 #include <tuple>
@@ -30,38 +35,29 @@ using namespace ai_test;
 
 using Tile = std::pair<int, int>;
 
-struct UnionFind {
-    std::vector<int> up;
-    explicit UnionFind(std::size_t n) : up(n) { std::iota(up.begin(), up.end(), 0); }
-    int find(int x) { return up[x] == x ? x : up[x] = find(up[x]); }
-    bool join(int a, int b) {
-        a = find(a), b = find(b);
-        if (a == b) return false;
-        up[a] = b;
-        return true;
-    }
-};
-
 struct Edge {
     Tile a, b;
     double cost;
 };
 
-/// Kruskal over undirected edges: the forest's weight and its tree count
-/// over the given nodes.
-std::pair<double, int> kruskal(const std::vector<Tile>& nodes, std::vector<Edge> edges) {
+/// Boost.Graph's minimum spanning forest of the undirected edges over the
+/// given nodes (Kruskal's): its weight, and its tree count, the connected
+/// parts of the nodes and edges.
+std::pair<double, int> kruskal(const std::vector<Tile>& nodes, const std::vector<Edge>& edges) {
+    using Graph = boost::adjacency_list<boost::vecS, boost::vecS, boost::undirectedS, boost::no_property,
+                                        boost::property<boost::edge_weight_t, double>>;
     std::map<Tile, int> index;
     for (const auto& t : nodes) index.emplace(t, static_cast<int>(index.size()));
-    std::stable_sort(edges.begin(), edges.end(), [](const Edge& x, const Edge& y) { return x.cost < y.cost; });
-    UnionFind uf(index.size());
-    double weight = 0;
-    int trees = static_cast<int>(index.size());
-    for (const auto& e : edges)
-        if (uf.join(index[e.a], index[e.b])) {
-            weight += e.cost;
-            --trees;
-        }
-    return {weight, trees};
+    Graph g(index.size());
+    for (const auto& e : edges) boost::add_edge(index.at(e.a), index.at(e.b), e.cost, g);
+    std::vector<Graph::edge_descriptor> tree;
+    boost::kruskal_minimum_spanning_tree(g, std::back_inserter(tree));
+    const auto weight = boost::get(boost::edge_weight, g);
+    double total = 0;
+    for (const auto& e : tree) total += weight[e];
+    std::vector<int> part(index.size());
+    const int parts = index.empty() ? 0 : static_cast<int>(boost::connected_components(g, part.data()));
+    return {total, parts};
 }
 
 /// Every connection of a graph as (from, to, cost, name).

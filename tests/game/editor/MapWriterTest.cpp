@@ -13,11 +13,13 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "TemplateTypes.h"
 #include "editor/EditorTestSupport.h"
 #include "game/ai/GenGraph.h"
 #include "game/editor/MapWriter.h"
@@ -27,6 +29,8 @@
 #include "game/player/Flag.h"
 #include "game/resources/ResourceHandler.h"
 #include "game/world/WallIndexData.h"
+#include "platform/files/DataFiles.h"
+#include "support/WavBytes.h"
 
 namespace editor_test {
 namespace {
@@ -111,15 +115,30 @@ protected:
         }
         ASSERT_FALSE(names.empty());
         declareImages(names);
-        for (const char* library : {"tiles.xml", "cellar.xml", "actors.xml"})
+        // The sound library's tracks, short, for the folk's sounds.
+        pugi::xml_document sounds;
+        const std::string soundText = sourceText("isogame/data/sounds.xml");
+        ASSERT_TRUE(sounds.load_string(soundText.c_str()));
+        for (auto track : sounds.select_nodes("//track")) {
+            std::string error;
+            const std::string file = std::string(track.node().attribute("filename").value()) + ".ogg";
+            ASSERT_TRUE(platform::DataFiles::get().saveBytes(file, support::wavBytes(10), &error)) << error;
+        }
+        // The engine actor types the folk's definitions name as templates.
+        templates = std::make_unique<template_types::Holder>(
+            std::initializer_list<const char*>{"Villager", "Sentinel", "Spike Trap"});
+        for (const char* library : {"tiles.xml", "cellar.xml", "actors.xml", "sounds.xml", "folk.xml"})
             readLibrary(sourceText(std::string("isogame/data/") + library), library);
         readLibrary(mapsOfTheTemple(), "maps.xml");
         ASSERT_TRUE(codes().empty()) << messages().front();
     }
-    // The maps drawn with the temple's own tiles alone: Room A's characters
-    // (folk.xml) need a running game to be read, and the room's end-to-end
-    // tests read that map.
-    static constexpr const char* kMaps[] = {"Atrium", "Cellar"};
+    void TearDown() override {
+        templates.reset();
+        MapWriterTest::TearDown();
+    }
+    std::unique_ptr<template_types::Holder> templates;
+    // The maps drawn with the temple's own tiles and folk.
+    static constexpr const char* kMaps[] = {"Atrium", "Cellar", "Room A"};
     static std::string mapsOfTheTemple() {
         std::ostringstream out;
         out << "<library>";

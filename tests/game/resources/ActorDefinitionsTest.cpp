@@ -7,20 +7,17 @@
 
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "com/corvex/Data.h"
-#include "com/corvex/models/actor/ActorType.h"
-#include "com/corvex/utils/Assets.h"
-#include "com/corvex/utils/ByteArray.h"
-#include "com/corvex/utils/LazyStringMap.h"
 #include "game/actors/YActorType.h"
 #include "game/player/CharacterData.h"
 #include "game/player/Consts.h"
 #include "game/player/MobileIndexData.h"
 #include "game/player/Player.h"
 #include "game/player/ProjectileType.h"
+#include "TemplateTypes.h"
 #include "resources/ResourcesTestSupport.h"
 
 namespace {
@@ -36,25 +33,11 @@ class ActorDefinitionsTest : public resources_test::DataFolderTest {
 protected:
     void SetUp() override {
         DataFolderTest::SetUp();
-        saved = com::corvex::Data::instance;
-        // The engine actor types the definitions name as templates, in a
-        // game data that stands without reading any file (it only asks
-        // that the game file be there).
-        com::corvex::utils::Assets::modifiedAssetCache = std::make_shared<runtime::TextMap>();
-        com::corvex::utils::Assets::updateAsset(
-            "assets/data/game.tdx", "BINARY",
-            std::make_shared<com::corvex::utils::ByteArray>(std::vector<std::uint8_t>{1}), nullptr);
-        auto data = std::make_shared<com::corvex::Data>();
-        data->resourceMap =
-            std::make_shared<com::corvex::utils::LazyStringMap>(std::make_shared<runtime::TextMap>(), nullptr);
-        for (const char* name : {"Rat", "Bolt"})
-            data->resourceMap->set(name, runtime::Dynamic(std::make_shared<com::corvex::models::actor::ActorType>(
-                                             7, -1, name, 3, 1, nullptr, nullptr, 2, false, true, true)));
-        com::corvex::Data::instance = data;
+        // The engine actor types the definitions name as templates.
+        templates = std::make_unique<template_types::Holder>(std::initializer_list<const char*>{"Rat", "Bolt"});
     }
     void TearDown() override {
-        com::corvex::Data::instance = saved;
-        com::corvex::utils::Assets::modifiedAssetCache = std::make_shared<runtime::TextMap>();
+        templates.reset();
         DataFolderTest::TearDown();
     }
     /// Reads the assets as one library file (errors of earlier reads
@@ -63,7 +46,7 @@ protected:
         clearErrors();
         readLibrary("<library>" + assets + "</library>", "actors.xml");
     }
-    std::shared_ptr<com::corvex::Data> saved;
+    std::unique_ptr<template_types::Holder> templates;
 };
 
 TEST_F(ActorDefinitionsTest, ActorTypesTakeTheirMeasuresFlagsAndHandlers) {

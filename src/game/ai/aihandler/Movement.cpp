@@ -183,6 +183,9 @@ bool AIHandler::setPathToInSector(const GenNodePtr& goal) {
     auto sector = mob ? detail::held(mob->sector) : nullptr;
     auto node = mob ? detail::held(mob->node) : nullptr;
     if (!sector || !sector->inSectorGraph || !node || !node->inSectorGraphNode || !goal) return false;
+    // A goal of another sector's cells (the goal node a failed plan across
+    // sectors left remembered) lies on no path inside this one.
+    if (goal->owner.lock() != sector->inSectorGraph) return false;
     ListPtr path = GAStar::findPath(sector->inSectorGraph, node->inSectorGraphNode, goal, &GAStar::cfMap);
     if (!path || path->size() < 2) return false;
     path->erase(path->begin());

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "com/corvex/behavior/Script.h"
+#include "game/actors/World.h"
 #include "game/ai/AIHandler.h"
 #include "game/ai/aihandler/Senses.h"
 #include "game/map/MapNode.h"
@@ -20,7 +21,12 @@ using runtime::Dynamic;
 
 namespace {
 
-double wallSeconds() {
+// The thought guard's clock: the seconds of the World's steps, so that a
+// brain handing over a chain of tasks once a step is never taken for a loop,
+// however fast the game runs (a headless run steps many times faster than
+// the wall clock); the wall clock where no World runs.
+double guardSeconds() {
+    if (const auto& world = actors::World::currentWorld) return world->stepSeconds;
     return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
@@ -97,7 +103,9 @@ void AIHandler::think(const AITaskPtr& task, bool sort, bool doThought, bool all
 }
 
 bool AIHandler::checkRecord(const AITaskPtr& task) {
-    if (wallSeconds() - timeLastClear > RECORD_SECONDS) clearRecord();
+    // A clock that went back (a new World's steps) starts the record over too.
+    const double now = guardSeconds();
+    if (now - timeLastClear > RECORD_SECONDS || now < timeLastClear) clearRecord();
     thoughtRecord.push_back(task ? task->event : std::string());
     const auto& R = thoughtRecord;
     const std::size_t n = R.size();
@@ -141,7 +149,7 @@ bool AIHandler::checkRecord(const AITaskPtr& task) {
 
 void AIHandler::clearRecord() {
     thoughtRecord = {};
-    timeLastClear = wallSeconds();
+    timeLastClear = guardSeconds();
 }
 
 // The memory.

@@ -177,7 +177,10 @@ void Mobile::enable() {
     ya->movable = index->movable;
     walk_speed = index->walk_speed * ts;
     ya->initializeYAState(yat->player);
-    if (!brain) initBrain();
+    // A brain for each life in the scene: what it planned and remembered
+    // (paths over the cell graphs, targets, timers) belongs to the scene
+    // it was made in.
+    initBrain();
 }
 
 void Mobile::disable() {
@@ -207,6 +210,13 @@ void Mobile::update() {
     const YActor::Ptr ya = yactor;
     if (!ya) return;
     const auto keep = self();
+    // A room reloaded tears its engine actors down without the World: the
+    // mobile leaves the scene with them, and comes back when its map comes
+    // to life again, instead of walking a game actor no scene shows.
+    if (actor && actor->destroyed) {
+        disable();
+        return;
+    }
     if (ya->getStateName() != "walk") ya->XYDecelerate(STOP_FACTOR);
     ya->update();
     if (!yactor) return;
