@@ -63,7 +63,7 @@ void WallPlane::convertToCollisionPlaneIn(std::int32_t type, const std::shared_p
     collisionPlane = ai::CellArena::make<iso::CollisionPlane>(arena, owner_);
     collisionPlane->type = type;
     for (std::size_t i = 0; i < vertices.size() && i < 4; ++i)
-        collisionPlane->addVertexIn(vertices[i][0], vertices[i][1], vertices[i][2], arena);
+        collisionPlane->addVertex(vertices[i][0], vertices[i][1], vertices[i][2]);
     if (type == 0) {
         collisionPlane->makeWallIn(arena);
     } else if (type == 1) {

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "game/actors/YPoint2D.h"
+#include "game/actors/YPoint3D.h"
 #include "game/ai/YGraph.h"
 #include "game/iso/CollisionPlane.h"
 #include "game/render/DrawStack.h"
@@ -158,6 +159,34 @@ TEST_F(WallPlaneTest, ConversionToCollisionPlanes) {
     bare.finalizeCPConversion();
     EXPECT_EQ(cell->collisionPlanes.size(), 2u);
     EXPECT_EQ(game::iso::CollisionPlane(nullptr).display(), "");
+}
+
+// A collision plane's corners by name: read as copies of its points (a
+// change to one leaves the plane as it was), written from points, a value
+// that is no point writing the origin; the wall's segment follows them.
+TEST_F(WallPlaneTest, CollisionCornersByName) {
+    using game::actors::YPoint3D;
+    auto cp = std::make_shared<game::iso::CollisionPlane>(cell);
+    cp->addVertex(1, 2, 3);
+    cp->addVertex(4, 5, 6);
+    const auto read = cp->getField("vertices").list();
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->size(), 2u);
+    auto first = (*read)[0].objectAs<YPoint3D>();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->z, 3);
+    first->x = 99;
+    EXPECT_EQ(cp->vertices[0].x, 1);
+    auto l = std::make_shared<runtime::List>();
+    l->push_back(runtime::Dynamic(std::make_shared<YPoint3D>(7, 8, 9)));
+    l->push_back(runtime::Dynamic());
+    l->push_back(runtime::Dynamic(std::make_shared<YPoint3D>(10, 11, 12)));
+    cp->setField("vertices", runtime::Dynamic(l));
+    EXPECT_EQ(cp->display(), " (7,8,9) (0,0,0) (10,11,12)");
+    cp->makeWall();
+    ASSERT_TRUE(cp->wall_u && cp->wall_v);
+    EXPECT_EQ(cp->wall_u->x, 7);
+    EXPECT_EQ(cp->wall_v->y, 11);
 }
 
 TEST_F(WallPlaneTest, ProjectionOntoThePlane) {

@@ -332,7 +332,7 @@ TEST_F(KeepBuildTest, ACellOutlivesItsMap) {
     std::vector<double> corners;
     for (const auto& wp : node->wallPlanes) {
         ASSERT_NE(wp->collisionPlane, nullptr);
-        for (const auto& v : wp->collisionPlane->vertices) corners.insert(corners.end(), {v->x, v->y, v->z});
+        for (const auto& v : wp->collisionPlane->vertices) corners.insert(corners.end(), {v.x, v.y, v.z});
         corners.push_back(wp->nz);
     }
     ASSERT_EQ(corners.size(), 2u * 13);
@@ -346,7 +346,7 @@ TEST_F(KeepBuildTest, ACellOutlivesItsMap) {
     EXPECT_TRUE(node->map.expired());
     std::vector<double> after;
     for (const auto& wp : node->wallPlanes) {
-        for (const auto& v : wp->collisionPlane->vertices) after.insert(after.end(), {v->x, v->y, v->z});
+        for (const auto& v : wp->collisionPlane->vertices) after.insert(after.end(), {v.x, v.y, v.z});
         after.push_back(wp->nz);
         EXPECT_EQ(wp->owner.lock(), node);
         EXPECT_EQ(wp->collisionPlane->owner.lock(), node);
