@@ -363,4 +363,12 @@ void Design_202_202_LoadGameBehavior::_customEvent_ctest() {
     switchLater(500, 45, 0.5, 0.1);
 }
 
+// The block editor, which no other scene leads to.
+
+void Design_202_202_LoadGameBehavior::_customEvent_blocks() {
+    _ValidCommand = true;
+    startLaunch("Block Editor");
+    switchLater(500, 48, 0.5, 0.1);
+}
+
 }  // namespace scripts

@@ -515,6 +515,7 @@ RUNTIME_CLASS_TABLE(Design_202_202_LoadGameBehavior, "scripts.Design_202_202_Loa
     RUNTIME_METHOD(_customEvent_ptest)
     RUNTIME_METHOD(_customEvent_rtest)
     RUNTIME_METHOD(_customEvent_ctest)
+    RUNTIME_METHOD(_customEvent_blocks)
     RUNTIME_CONSTRUCTOR(std::int32_t, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_202_202_LoadGameBehavior)
 

@@ -19,10 +19,12 @@ namespace scripts {
 ///
 /// The commands (ConsoleCommands.cpp): help, cd, ls, import, errors, play,
 /// exit, reboot, resize and two unlisted switches stay in the console;
-/// launch, edmap, vmap, view, ysedit, gtest, stest, bresenham and the
-/// isometric tests ltest, ptest, rtest and ctest open another scene, and
-/// bake builds and saves a map. A map's or a game's name is the rest of the
-/// line. "edmap NEW" leads through the new-map dialogue first.
+/// launch, edmap, vmap, view, ysedit, gtest, stest, bresenham, the
+/// isometric tests ltest, ptest, rtest and ctest and the block editor's
+/// blocks open another scene, and bake builds and saves a map. A map's or a
+/// game's name is the rest of the line. "edmap NEW" leads through the
+/// new-map dialogue first. help lists neither bake nor the test scenes nor
+/// the block editor.
 class Design_202_202_LoadGameBehavior : public com::corvex::behavior::SceneScript {
     RUNTIME_CLASS(Design_202_202_LoadGameBehavior, SceneScript)
 
@@ -113,6 +115,8 @@ class Design_202_202_LoadGameBehavior : public com::corvex::behavior::SceneScrip
     void _customEvent_ptest();
     void _customEvent_rtest();
     void _customEvent_ctest();
+    // The block editor.
+    void _customEvent_blocks();
 
     /// One drawn frame: the header and output lines (or, silent, the error
     /// scene's switch), then the queue step.

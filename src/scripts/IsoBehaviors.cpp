@@ -22,9 +22,7 @@ using runtime::makeFunction;
 using support::enabled;
 using support::wholeOf;
 
-namespace {
-
-runtime::TextMapPtr setUpNames(bool drawOrder, bool gravity, bool zBound) {
+runtime::TextMapPtr IsometricSetUp::setUpNames(bool drawOrder, bool gravity, bool zBound) {
     auto m = support::names({{"Actor", "actor"},
                              {"X Offset", "XOffset"},
                              {"Y Offset", "YOffset"},
@@ -36,6 +34,8 @@ runtime::TextMapPtr setUpNames(bool drawOrder, bool gravity, bool zBound) {
     if (zBound) (*m)["Max Z Bound"] = Dynamic(std::string("MaxZBound"));
     return m;
 }
+
+namespace {
 
 void shoutReady(const Script::ActorPtr& a) {
     if (a) a->shout("_customEvent_Ready", nullptr);

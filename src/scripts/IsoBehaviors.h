@@ -29,6 +29,9 @@ class IsometricSetUp : public com::corvex::behavior::ActorScript {
     void forwardMessage(const std::string& msg) override;
 
 protected:
+    /// The name map of the shared attributes, with the draw order, the z
+    /// gravity and the z bound where the member has them.
+    static runtime::TextMapPtr setUpNames(bool drawOrder, bool gravity, bool zBound);
     /// The steps of the free actors and the floor piece of an image file:
     /// always-simulate, registration of that kind, offsets, draw order (when
     /// `drawOrder`), origin, z bound (when `zBound`), then Ready.

@@ -31,6 +31,7 @@ const Acting acting[] = {
     {43, {Input::Escape}, 1, 0, 6, 0.25},
     {44, {Input::Escape}, 1, 0, 6, 0.25},
     {45, {Input::Escape}, 1, 0, 6, 0.25},
+    {48, {Input::Escape}, 1, 0, 6, 0.25},
 };
 
 const Acting* rowOf(std::int32_t scene) {

@@ -4,16 +4,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <utility>
 
 #include <pugixml.hpp>
 
 #include "SampleGame.h"
 #include "ScenarioRunner.h"
 #include "com/corvex/behavior/Behavior.h"
+#include "com/corvex/behavior/Script.h"
 #include "game/editor/MapEditor.h"
 #include "game/facade/BrenicEngine.h"
 #include "game/actors/YActor.h"
@@ -26,6 +31,7 @@
 #include "game/ui/InterfaceManager.h"
 #include "platform/assets/Image.h"
 #include "scripts/Design_202_202_LoadGameBehavior.h"
+#include "scripts/editor/Design_150_150_EditorBehavior.h"
 #include "scripts/editor/Design_712_712_MapEditorBehavior.h"
 
 namespace fs = std::filesystem;
@@ -106,6 +112,17 @@ protected:
         auto e = InterfaceManager::getShowingInterfaceByName(name);
         ASSERT_TRUE(e) << "no " << name << " shown";
         clickOn(e);
+    }
+    /// A click into a text field after its text, where the caret then
+    /// stands.
+    void clickAfterTextOf(const std::string& name) {
+        auto e = InterfaceManager::getShowingInterfaceByName(name);
+        ASSERT_TRUE(e) << "no " << name << " shown";
+        const double x = e->screenX() + e->width - 2, y = e->screenY() + e->height / 2.0;
+        runner->moveMouse(x, y);
+        runner->frames(1);
+        runner->click(x, y);
+        runner->frames(2);
     }
     /// A menu's item chosen from the menu bar.
     void menu(const std::string& title, const std::string& item) {
@@ -351,6 +368,156 @@ TEST_F(MapEditorGame, ANewMapIsMadeSavedReadAtTheNextBootAndPlayed) {
     shot("played-new-map");
 }
 
+/// The special of that kind the map file holds at the cell, or an empty node.
+pugi::xml_node specialIn(const pugi::xml_node& root, const char* kind, int row, int column) {
+    for (auto sp : root.children("special"))
+        if (std::string(sp.attribute("name").value()) == kind && sp.attribute("row").as_int() == row &&
+            sp.attribute("col").as_int() == column)
+            return sp;
+    return {};
+}
+
+/// The texts of a special's parameters, in order.
+std::vector<std::string> parametersOf(const pugi::xml_node& special) {
+    std::vector<std::string> out;
+    for (auto p : special.children("param"))
+        out.push_back(p.attribute("string") ? p.attribute("string").value() : p.attribute("number").value());
+    return out;
+}
+
+// A door and a chest placed in a new map: Configure Sprite opens the
+// dialog of each one's special over the map, filled with what the special
+// holds; what the map maker types and confirms is saved in the map's file,
+// and Cancel keeps it as it was. A fire wall's tile special the same way
+// through Configure Tile.
+TEST_F(MapEditorGame, TheSpecialsOfADoorAChestAndAFireWallAreSetInTheirDialogsAndSaved) {
+    command("edmap NEW");
+    command("Vault");
+    command("6,6,1");
+    command("32,32");
+    ASSERT_TRUE(runner->untilScene(27, 200)) << BrenicEngine::errorCodes();
+    runner->frames(5);
+    auto e = editor();
+    ASSERT_TRUE(e);
+    box(0, 0, 5, 5);
+    ASSERT_NO_FATAL_FAILURE(menu("Sector", "Define New Sector"));
+    ASSERT_NO_FATAL_FAILURE(clickNamed("NewSector.OKButton"));
+    ASSERT_NO_FATAL_FAILURE(choose("Temple stone", "flagstone"));
+    box(0, 0, 5, 5);
+    runner->tap("ENTER");
+    runner->frames(1);
+
+    // The door at 2,2 and its dialog, seen over the map with the door's
+    // defaults in its fields.
+    ASSERT_NO_FATAL_FAILURE(choose("Temple things", "door"));
+    walkTo(2, 2);
+    runner->tap("ENTER");
+    runner->frames(2);
+    const platform::Image map = runner->screenshot();
+    ASSERT_NO_FATAL_FAILURE(menu("Tile", "Configure Sprite"));
+    auto dialog = InterfaceManager::getShowingInterfaceByName("CFG_DOOR");
+    ASSERT_TRUE(dialog);
+    const int x0 = int(dialog->screenX()), y0 = int(dialog->screenY());
+    const int x1 = x0 + int(dialog->width), y1 = y0 + int(dialog->height);
+    EXPECT_EQ(x1 - x0, 288);
+    EXPECT_EQ(y1 - y0, 207);
+    const platform::Image shown = runner->screenshot();
+    int differ = 0;
+    for (int y = std::max(y0, 0); y < std::min(y1, shown.height); ++y)
+        for (int x = std::max(x0, 0); x < std::min(x1, shown.width); ++x) differ += shown.at(x, y) != map.at(x, y);
+    EXPECT_GT(differ, (x1 - x0) * (y1 - y0) / 4) << "the dialog drawn over the map";
+    shot("editor-door-dialog");
+    ASSERT_TRUE(shownTitled("Name UID"));
+    ASSERT_TRUE(shownTitled("Open Delay"));
+    EXPECT_EQ(InterfaceManager::getValue("CFG_DOOR.TIFA2").toText(), "0.85");
+    EXPECT_EQ(InterfaceManager::getValue("CFG_DOOR.TIF5").toText(), "door-open");
+    EXPECT_EQ(InterfaceManager::getValue("CFG_DOOR.TIF7").toText(), "closed");
+    EXPECT_FALSE(e->_ShortcutsEnabled) << "the keys go to the dialog";
+    ASSERT_NO_FATAL_FAILURE(clickNamed("CFG_DOOR.TIF0"));
+    runner->type("vaultdoor");
+    ASSERT_NO_FATAL_FAILURE(clickAfterTextOf("CFG_DOOR.TIFA3"));
+    runner->tap("BACKSPACE");
+    runner->type("2");
+    ASSERT_NO_FATAL_FAILURE(clickNamed("CFG_DOOR.OKButton"));
+    EXPECT_FALSE(InterfaceManager::isInterfaceByName("CFG_DOOR"));
+    EXPECT_TRUE(e->_ShortcutsEnabled);
+    runner->frames(2);
+    const platform::Image closed = runner->screenshot();
+    differ = 0;
+    for (int y = std::max(y0, 0); y < std::min(y1, closed.height); ++y)
+        for (int x = std::max(x0, 0); x < std::min(x1, closed.width); ++x) differ += closed.at(x, y) != map.at(x, y);
+    EXPECT_LT(differ, (x1 - x0) * (y1 - y0) / 50) << "the map seen again where the dialog was";
+
+    // Opened again, it shows what was stored; what is typed before Cancel
+    // is dropped.
+    ASSERT_NO_FATAL_FAILURE(menu("Tile", "Configure Sprite"));
+    ASSERT_TRUE(InterfaceManager::showingInterfaceByName("CFG_DOOR"));
+    EXPECT_EQ(InterfaceManager::getValue("CFG_DOOR.TIF0").toText(), "vaultdoor");
+    EXPECT_EQ(InterfaceManager::getValue("CFG_DOOR.TIFA3").toText(), "2");
+    ASSERT_NO_FATAL_FAILURE(clickNamed("CFG_DOOR.TIF6"));
+    runner->type("x");
+    ASSERT_NO_FATAL_FAILURE(clickNamed("CFG_DOOR.CancelButton"));
+    EXPECT_FALSE(InterfaceManager::isInterfaceByName("CFG_DOOR"));
+
+    // The chest at 3,4: its dialog offers the chest's first choices, to
+    // which the map maker adds what it holds.
+    ASSERT_NO_FATAL_FAILURE(choose("Temple things", "chest"));
+    walkTo(3, 4);
+    runner->tap("ENTER");
+    runner->frames(2);
+    ASSERT_NO_FATAL_FAILURE(menu("Tile", "Configure Sprite"));
+    ASSERT_TRUE(InterfaceManager::showingInterfaceByName("CFG_CHEST"));
+    ASSERT_TRUE(shownTitled("List Container Contents A,B,C,..."));
+    EXPECT_EQ(InterfaceManager::getValue("CFG_CHEST.TIF0").toText(), "Back,Take All,");
+    ASSERT_NO_FATAL_FAILURE(clickAfterTextOf("CFG_CHEST.TIF0"));
+    runner->type("keystar");
+    ASSERT_NO_FATAL_FAILURE(clickNamed("CFG_CHEST.OKButton"));
+    EXPECT_FALSE(InterfaceManager::isInterfaceByName("CFG_CHEST"));
+
+    // A fire wall at the north edge, a floor in front of it: Configure
+    // Tile shows the fire wall's defaults for a wall that fires south.
+    ASSERT_NO_FATAL_FAILURE(choose("Temple things", "fire wall"));
+    walkTo(0, 3);
+    runner->tap("ENTER");
+    runner->frames(2);
+    ASSERT_NO_FATAL_FAILURE(menu("Tile", "Configure Tile"));
+    ASSERT_TRUE(InterfaceManager::showingInterfaceByName("CFG_FBWALL"));
+    ASSERT_TRUE(shownTitled("Rate Ticks"));
+    const std::pair<const char*, const char*> defaults[] = {
+        {"TIFA0", "1.25"}, {"TIFB0", "0.5"}, {"TIFC0", "0.3"}, {"TIF1", "fireball1"}, {"TIF2", "fireball-2"},
+        {"TIF3", "enter-sector"}, {"TIF4", "exit-sector"}, {"TIFA5", "-1"}, {"TIFA6", "150"}, {"TIFA7", "90"},
+        {"TIFA8", "0"}};
+    for (const auto& [field, value] : defaults)
+        EXPECT_EQ(InterfaceManager::getValue(std::string("CFG_FBWALL.") + field).toText(), value) << field;
+    ASSERT_NO_FATAL_FAILURE(clickAfterTextOf("CFG_FBWALL.TIFA6"));
+    for (int i = 0; i < 3; ++i) runner->tap("BACKSPACE");
+    runner->type("75");
+    ASSERT_NO_FATAL_FAILURE(clickNamed("CFG_FBWALL.OKButton"));
+    EXPECT_FALSE(InterfaceManager::isInterfaceByName("CFG_FBWALL"));
+
+    ASSERT_NO_FATAL_FAILURE(menu("File", "Save"));
+    EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
+    const fs::path file = game / "assets/data/Vault.xml";
+    ASSERT_TRUE(fs::exists(file)) << BrenicEngine::mapEditorLastAlert();
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(file.c_str()));
+    const pugi::xml_node root = doc.document_element();
+    const pugi::xml_node door = specialIn(root, "door", 2, 2);
+    ASSERT_TRUE(door) << "the door's special saved";
+    EXPECT_STREQ(door.attribute("spritespecial").value(), "true");
+    EXPECT_EQ(parametersOf(door), (std::vector<std::string>{"vaultdoor", "0", "0", "1", "0.85", "2", "0", "door-open",
+                                                            "door-close", "closed"}));
+    const pugi::xml_node chest = specialIn(root, "chest", 3, 4);
+    ASSERT_TRUE(chest) << "the chest's special saved";
+    EXPECT_EQ(parametersOf(chest), std::vector<std::string>{"Back,Take All,keystar"});
+    const pugi::xml_node fireWall = specialIn(root, "fbwall", 0, 3);
+    ASSERT_TRUE(fireWall) << "the fire wall's special saved";
+    EXPECT_STREQ(fireWall.attribute("tilespecial").value(), "true");
+    EXPECT_EQ(parametersOf(fireWall),
+              (std::vector<std::string>{"1.25", "0.5", "0.3", "fireball1", "fireball-2", "enter-sector", "exit-sector",
+                                        "-1", "75", "90", "0"}));
+}
+
 }  // namespace
 
 namespace {
@@ -406,6 +573,202 @@ TEST_F(MapEditorGame, LeavingTheEditorDiscardsWhatWasNotSavedAndTheGamePlaysWhat
     EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
     EXPECT_EQ(game::map::MapNode::currentMap->nodeAtGrid(5, 1, 0)->tile->name, std::optional<std::string>("wall"));
     shot("played-saved-walls");
+}
+
+}  // namespace
+
+namespace {
+
+using BlockEditor = scripts::Design_150_150_EditorBehavior;
+
+/// The colour of a pixel of a picture of the screen.
+std::uint32_t rgb(const platform::Image& shot, int x, int y) { return shot.at(x, y) & 0xFFFFFFu; }
+
+/// The pixels of the colour in the box from (x0, y0) to before (x1, y1).
+int pixelsOf(const platform::Image& shot, std::uint32_t colour, int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = std::max(y0, 0); y < std::min(y1, shot.height); ++y)
+        for (int x = std::max(x0, 0); x < std::min(x1, shot.width); ++x) n += rgb(shot, x, y) == colour;
+    return n;
+}
+
+/// The pixels that differ between two pictures in the box.
+int changed(const platform::Image& a, const platform::Image& b, int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) n += a.at(x, y) != b.at(x, y);
+    return n;
+}
+
+/// The screen point of a pixel of a piece's picture at a cell of the block
+/// editor: its picture stands 16 left of and `height` above the cell's
+/// corner as the isometric view projects it (the scene 288 high, the view
+/// three levels deep).
+std::pair<int, int> onScreen(int row, int column, int level, int height, int px, int py) {
+    const int gx = column * 16, gy = row * 16, gz = level * 32;
+    return {gx - gy + 288 - 16 + px, (gx + gy) / 2 + 96 - gz - height + py};
+}
+
+// The block editor, which the console's blocks opens, as a map maker sees
+// it: the grid of 10 by 10 cells with the cursor on its first cell and the
+// cursor's cell at the bottom right; a mode button shows the structure
+// palette; the arrows move the cursor's box; a block chosen from the
+// palette is highlighted there, placed with Enter and seen in the view; the
+// delete and stairs commands take it away and build stairs; another mode
+// empties the palette; and Escape returns to the console.
+TEST_F(MapEditorGame, TheBlockEditorPlacesBlocksDeletesThemAndBuildsStairs) {
+    command("blocks");
+    EXPECT_EQ(consoleLines().back(), "Loading \"Block Editor\"");
+    ASSERT_TRUE(runner->untilScene(48, 200)) << BrenicEngine::errorCodes();
+    runner->frames(20);
+    auto e = sceneBehavior<BlockEditor>("Editor Behavior");
+    ASSERT_TRUE(e);
+    ASSERT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
+    // The colours of the pictures: the scene's ground, the grid's lines, the
+    // cursor's box and the status line, the stone block's right and left
+    // faces, the mode buttons' fill off and on and their frame off.
+    const std::uint32_t ground = 0x191615, grid = 0x4a5a6a, yellow = 0xf8e080, stone = 0x5a5470,
+                        stoneLeft = 0x6a6488, buttonOff = 0x263248, buttonOn = 0xe8b64c, frameOff = 0x5a6a88;
+    const auto click = [&](double x, double y) {
+        runner->moveMouse(x, y);
+        runner->frames(2);
+        runner->click(x, y);
+        runner->frames(3);
+    };
+    // The cursor's box: its 32 by 48 picture at the cell.
+    const auto cursorPixels = [&](const platform::Image& shot, int row, int column, int level) {
+        const auto [x, y] = onScreen(row, column, level, 32, 0, 0);
+        return pixelsOf(shot, yellow, x, y, x + 32, y + 48);
+    };
+    // The status line's box in the bottom right corner.
+    const auto statusPixels = [&](const platform::Image& shot) { return pixelsOf(shot, yellow, 300, 255, 480, 272); };
+
+    // The grid: the outline of every corner cell of the 10 by 10, none a
+    // cell beyond them; the cursor's box on the first cell; its cell written
+    // at the bottom right; no palette before a mode is chosen.
+    const platform::Image start = runner->screenshot();
+    for (const auto& [row, column] : {std::pair{0, 0}, {0, 9}, {9, 0}, {9, 9}}) {
+        const auto [x, y] = onScreen(row, column, 0, 0, 0, 0);
+        EXPECT_GT(pixelsOf(start, grid, x, y, x + 32, y + 16), 20) << "the grid's cell " << row << "," << column;
+    }
+    for (const auto& [row, column] : {std::pair{10, 4}, {4, 10}, {10, 10}}) {
+        const auto [x, y] = onScreen(row, column, 0, 0, 8, 4);
+        EXPECT_EQ(pixelsOf(start, grid, x, y, x + 16, y + 8), 0) << "no grid at " << row << "," << column;
+    }
+    EXPECT_GT(cursorPixels(start, 0, 0, 0), 60) << "the cursor's box on the first cell";
+    EXPECT_GT(statusPixels(start), 30) << "the cursor's cell at the bottom right";
+    EXPECT_EQ(rgb(start, 24, 208), ground) << "no palette";
+    EXPECT_EQ(rgb(start, 18, 42), buttonOff) << "the Structure button, off";
+
+    // The pointer over a mode button frames it; away, the frame goes.
+    runner->moveMouse(52, 124);
+    runner->frames(2);
+    EXPECT_EQ(rgb(runner->screenshot(), 16, 124), buttonOn) << "the Lighting button under the pointer";
+    runner->moveMouse(200, 20);
+    runner->frames(2);
+    EXPECT_EQ(rgb(runner->screenshot(), 16, 124), frameOff);
+
+    // The Structure button: on, and the palette below the buttons.
+    click(52, 52);
+    platform::Image view = runner->screenshot();
+    EXPECT_EQ(rgb(view, 18, 42), buttonOn) << "the Structure button, on";
+    EXPECT_EQ(rgb(view, 24, 208), stoneLeft) << "the stone block in the palette";
+    EXPECT_NE(rgb(view, 64, 208), ground) << "the mossy block beside it";
+    EXPECT_NE(rgb(view, 24, 262), ground) << "the stairs command below";
+    ASSERT_TRUE(e->_Palette1);
+    EXPECT_EQ(e->_Palette1->size(), 7u);
+
+    // The arrows, Shift with Up a level: the box moves to its new cell and
+    // the status line changes with it.
+    for (const char* key : {"RIGHT", "RIGHT", "RIGHT", "DOWN", "DOWN", "LEFT", "RIGHT"}) runner->tap(key);
+    runner->press("SHIFT");
+    runner->tap("UP");
+    runner->release("SHIFT");
+    runner->frames(2);
+    EXPECT_EQ(e->_m, "row: 2  col: 3  level: 1") << "the line drawn";
+    const platform::Image moved = runner->screenshot();
+    EXPECT_GT(cursorPixels(moved, 2, 3, 1), 60) << "the cursor's box on its new cell";
+    // The left half of the first cell's box, which the new one leaves free.
+    EXPECT_GT(pixelsOf(start, yellow, 272, 64, 288, 112), 20);
+    EXPECT_EQ(pixelsOf(moved, yellow, 272, 64, 288, 112), 0) << "the box no longer on the first cell";
+    EXPECT_GT(changed(moved, start, 300, 255, 480, 272), 0) << "the status line";
+    EXPECT_GT(statusPixels(moved), 30);
+
+    // The stone block chosen: a highlight round it in the palette, and
+    // Enter places it at the cursor, where the view shows its right face.
+    EXPECT_EQ(rgb(moved, 14, 200), ground);
+    const auto [fx, fy] = onScreen(2, 3, 1, 32, 24, 30);
+    EXPECT_NE(rgb(moved, fx, fy), stone);
+    click(32, 212);
+    EXPECT_EQ(e->_SelectedBlock, com::corvex::behavior::Script::getActorType(322));
+    EXPECT_EQ(e->_Special, "");
+    view = runner->screenshot();
+    {
+        // The highlight's yellow, a fifth of it over the ground, round the
+        // block's picture and not round its neighbour's.
+        const std::uint32_t rim = rgb(view, 14, 200);
+        const int r = rim >> 16, g = (rim >> 8) & 0xFF, b = rim & 0xFF;
+        EXPECT_TRUE(r > 0x19 + 30 && g > 0x16 + 20 && std::abs(b - 0x15) < 8) << std::hex << rim;
+        EXPECT_EQ(rgb(view, 54, 200), ground) << "the mossy block not highlighted";
+    }
+    runner->tap("ENTER");
+    runner->frames(2);
+    view = runner->screenshot();
+    EXPECT_EQ(rgb(view, fx, fy), stone) << "the block in the view";
+    ASSERT_TRUE(e->_customBlock_eb_getblock(2, 3, 1));
+
+    // The delete command takes it away again.
+    click(72, 260);
+    EXPECT_EQ(e->_Special, "Delete");
+    runner->tap("ENTER");
+    runner->frames(2);
+    EXPECT_EQ(e->_customBlock_eb_getblock(2, 3, 1), nullptr);
+    const platform::Image after = runner->screenshot();
+    EXPECT_EQ(changed(after, moved, 120, 0, after.width, 250), 0) << "the view as it was before the block";
+
+    // The stairs command at row 4: four steps back to row 1, 8, 16, 24 and 32
+    // high, each seen on its cell.
+    runner->tap("DOWN");
+    runner->tap("DOWN");
+    runner->frames(1);
+    click(32, 260);
+    EXPECT_EQ(e->_Special, "Stairs1");
+    runner->tap("ENTER");
+    runner->frames(2);
+    view = runner->screenshot();
+    const int heights[] = {8, 16, 24, 32};
+    for (int k = 0; k < 4; ++k) {
+        ASSERT_TRUE(e->_customBlock_eb_getblock(4 - k, 3, 1)) << k;
+        const auto [x, y] = onScreen(4 - k, 3, 1, heights[k], 24, 8 + heights[k]);
+        EXPECT_EQ(rgb(view, x, y), stone) << "step " << k;
+    }
+    EXPECT_EQ(ScenarioRunner::actorCount("Stone Block"), 1) << "the palette's own: a command places no block";
+
+    // The Sectors button: the Structure button off, the palette gone.
+    click(52, 88);
+    view = runner->screenshot();
+    EXPECT_EQ(rgb(view, 18, 42), buttonOff);
+    EXPECT_EQ(rgb(view, 18, 78), buttonOn);
+    EXPECT_EQ(rgb(view, 24, 208), ground);
+    EXPECT_EQ(rgb(view, 64, 208), ground);
+    EXPECT_TRUE(e->_Palette1->empty());
+    EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
+    shot("block-editor");
+
+    // Escape: back at the console, whose prompt shows where the editor was
+    // and which answers a command.
+    runner->tap("ESCAPE");
+    ASSERT_TRUE(runner->untilScene(6, 200));
+    ASSERT_TRUE(untilPrompt()) << BrenicEngine::errorCodes();
+    runner->frames(2);
+    const platform::Image console = runner->screenshot();
+    EXPECT_GT(pixelsOf(console, 0xDFF9D1, 0, 40, 24, 54), 4) << "the console's prompt";
+    EXPECT_EQ(pixelsOf(console, grid, 120, 60, 460, 260), 0) << "the editor's grid gone";
+    EXPECT_EQ(pixelsOf(console, buttonOn, 0, 30, 100, 170), 0) << "and its buttons";
+    command("errors");
+    const auto lines = consoleLines();
+    EXPECT_EQ(lines.back(), ">> ");
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "No errors encountered."), lines.end());
 }
 
 }  // namespace

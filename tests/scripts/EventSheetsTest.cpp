@@ -18,7 +18,7 @@ using scripts::SceneEventSheet;
 
 class EventSheetsTest : public SceneTest {
 protected:
-    void gameScenes() { scenes({3, 6, 9, 12, 13, 14, 15, 16, 19, 23, 25, 29, 30, 32, 33, 43, 44, 45}); }
+    void gameScenes() { scenes({3, 6, 9, 12, 13, 14, 15, 16, 19, 23, 25, 29, 30, 32, 33, 43, 44, 45, 48}); }
     std::shared_ptr<SceneEventSheet> sheet(int scene, bool enabled = true) {
         const std::string n = std::to_string(scene);
         return add<SceneEventSheet>("Scene Events " + n, "scripts.SceneEvents_" + n, [](SceneEventSheet&) {}, enabled);
@@ -47,7 +47,7 @@ TEST_F(EventSheetsTest, ActingSceneSheetsMoveOnByTheirInputsWithACrossfade) {
         {9, Input::Mouse, 15, 0.01, 0},  {9, Input::Timer, 15, 0.01, 1000}, {16, Input::Key, 15, 0.01, 0},
         {16, Input::Mouse, 15, 0.01, 0}, {16, Input::Timer, 15, 0.01, 4500}, {32, Input::Key, 15, 0.01, 0},
         {32, Input::Mouse, 15, 0.01, 0}, {43, Input::Escape, 6, 0.25, 0}, {44, Input::Escape, 6, 0.25, 0},
-        {45, Input::Escape, 6, 0.25, 0},
+        {45, Input::Escape, 6, 0.25, 0}, {48, Input::Escape, 6, 0.25, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("scene " + std::to_string(c.scene) + " input " + std::to_string(static_cast<int>(c.input)));

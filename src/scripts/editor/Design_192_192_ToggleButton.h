@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "com/corvex/behavior/ActorScript.h"
+#include "runtime/Dynamic.h"
+
+namespace scripts {
+
+/// "Toggle Button": a button switched on by a release of the mouse button
+/// over it, shown by its animations "off", "over" and "on". Switched on, it
+/// switches off the other buttons of actor group 12 that carry a "Toggle
+/// Button" of the same "Group Number" above 0, then shouts its "Scene Event"
+/// to every scene behaviour. A button that is on ignores clicks: only
+/// another button of its group switches it off.
+class Design_192_192_ToggleButton : public com::corvex::behavior::ActorScript {
+    RUNTIME_CLASS(Design_192_192_ToggleButton, ActorScript)
+    Design_192_192_ToggleButton(std::int32_t, ActorPtr actor, runtime::Dynamic);
+
+    /// The group whose buttons switch each other off.
+    static constexpr std::int32_t BUTTON_GROUP = 12;
+
+    double _GroupNumber = 0;
+    std::string _SceneEvent;
+    bool _Enabled = false;
+    bool _Over = false;
+
+    void init() override;
+    void forwardMessage(const std::string& msg) override;
+
+    // The steps behind the listeners, open to the tests.
+    void pointerEntered();
+    void pointerLeft();
+    /// The mouse button released anywhere.
+    void released();
+};
+
+}  // namespace scripts
