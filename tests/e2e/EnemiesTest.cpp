@@ -78,6 +78,9 @@ protected:
         ASSERT_TRUE(runner->untilScene(ROOM, 120));
         ASSERT_TRUE(runner->until([] { return player() && ScenarioRunner::actorCount("Explorer") == 1; }, 400))
             << BrenicEngine::errorCodes();
+        // The room's placement makes its enemies once the map has loaded.
+        ASSERT_TRUE(runner->until([] { return !actorsOf("Guard").empty() && !actorsOf("Hunter").empty(); }, 60))
+            << "the guard room's placement";
         ASSERT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
     }
 

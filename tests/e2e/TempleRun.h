@@ -86,6 +86,15 @@ protected:
         ASSERT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
     }
 
+    /// New Game from the title, the player made in the hall.
+    void newGameInTheHall() {
+        toTheTitle();
+        if (::testing::Test::HasFatalFailure()) return;
+        choose(false);
+        if (::testing::Test::HasFatalFailure()) return;
+        arrivedIn("Room A");
+    }
+
     bool walkTo(double row, double col, long most = 900) { return e2e::walkTo(*runner, row, col, most, TILE); }
     /// Enter, as the star tiles and the HUD take it.
     void enter() {

@@ -221,46 +221,6 @@ void BM_RecastLightsAfterALightMoves(benchmark::State& state) {
 }
 BENCHMARK(BM_RecastLightsAfterALightMoves)->Unit(benchmark::kMillisecond);
 
-// Relighting after one light moved, as the sector's step does it: the
-// lights cast again and the faces whose lights changed drawn again, on the
-// worker pool; beside the same on one thread (each stale wall drawn in
-// turn), by wall time, per 100 lit walls as a share of the frame.
-void BM_RelightAfterOneLightMoves(benchmark::State& state) {
-    Scene s;
-    if (!built(s, state)) return;
-    s.addLights(8);
-    s.load();
-    std::size_t walls = 0;
-    for (const auto& w : s.sector->renderer->visible()) walls += w && w->wallFaces && !w->no_redraw;
-    // The light moved: the first of the walls' lists, or the last (as a
-    // carried lamp is, after the sector's own).
-    const std::size_t which = state.range(0) == 0 ? 0 : s.lights.size() - 1;
-    int tick = 0;
-    const auto move = [&] { s.lights[which]->x += (tick++ / 10) % 2 ? -1.5 : 1.5; };
-    const auto pooled = [&] {
-        move();
-        s.stack->updateLightsFlag();
-        MapDrawStack::update();
-    };
-    const auto alone = [&] {
-        move();
-        s.sector->reCastShadows();
-        s.sector->castActorShadows();
-        for (const auto& w : s.sector->renderer->visible())
-            if (w && w->wallFaces && !w->isCurrent) w->drawWall();
-    };
-    for (auto _ : state) {
-        const auto r = bench::sideBySide(pooled, alone, 7, 0.05);
-        bench::report(state, r, "vs_one_thread");
-        state.counters["ms_per_100_walls"] = r.mine * 1e3 * 100 / double(walls);
-        state.counters["frame_share_per_100_walls"] = r.mine * 1e3 * 100 / double(walls) / FRAME_MS;
-        state.counters["one_thread_frame_share_per_100_walls"] = r.library * 1e3 * 100 / double(walls) / FRAME_MS;
-    }
-    state.counters["lit_walls"] = double(walls);
-    state.counters["workers"] = double(platform::WorkerPool::shared().size());
-}
-BENCHMARK(BM_RelightAfterOneLightMoves)->Arg(0)->Arg(1)->ArgName("last")->Iterations(1)->Unit(benchmark::kMillisecond);
-
 /// The diffuse picture of a face by the per-pixel formula, as plainly as it
 /// reads: every pixel's point, every light, every shadow of the light in
 /// turn (the hall has no sprite planes: a see-through caster blocks).
@@ -327,19 +287,111 @@ void plainDiffuse(const WallFace& f, const Wall& w, double ambient, std::vector<
         }
 }
 
+/// The pixels of the walls' diffuse faces that are not the formula's.
+std::size_t differingFromFormula(const std::vector<std::shared_ptr<Wall>>& walls, double ambient) {
+    std::vector<std::uint32_t> out;
+    std::size_t differing = 0;
+    for (const auto& w : walls)
+        for (const auto& f : *w->wallFaces) {
+            if (!f || f->image_source_pixels.size() < 2 || !f->image_light) continue;
+            plainDiffuse(*f, *w, ambient, out);
+            for (int r = 0; r < f->height && r < f->image_light->height(); ++r)
+                for (int c = 0; c < f->width && c < f->image_light->width(); ++c)
+                    differing += f->image_light->getPixel32(c, r) !=
+                                 out[std::size_t(r) * std::size_t(f->width) + std::size_t(c)];
+        }
+    return differing;
+}
+
+// Relighting after one light moved, as the sector's step does it: the
+// lights cast again and the faces whose lights changed drawn again, on the
+// worker pool; beside the same on one thread (each stale wall drawn in
+// turn), by wall time, per 100 lit walls as a share of the frame. And the
+// one thread's relight by its CPU time (which a loaded machine disturbs
+// less) beside the per-pixel formula written plainly on the faces the
+// light reaches.
+void BM_RelightAfterOneLightMoves(benchmark::State& state) {
+    Scene s;
+    if (!built(s, state)) return;
+    s.addLights(8);
+    s.load();
+    std::size_t walls = 0;
+    for (const auto& w : s.sector->renderer->visible()) walls += w && w->wallFaces && !w->no_redraw;
+    // The light moved: the first of the walls' lists, or the last (as a
+    // carried lamp is, after the sector's own).
+    const std::size_t which = state.range(0) == 0 ? 0 : s.lights.size() - 1;
+    int tick = 0;
+    const auto move = [&] { s.lights[which]->x += (tick++ / 10) % 2 ? -1.5 : 1.5; };
+    const auto pooled = [&] {
+        move();
+        s.stack->updateLightsFlag();
+        MapDrawStack::update();
+    };
+    const auto alone = [&] {
+        move();
+        s.sector->reCastShadows();
+        s.sector->castActorShadows();
+        for (const auto& w : s.sector->renderer->visible())
+            if (w && w->wallFaces && !w->isCurrent) w->drawWall();
+    };
+    // The formula on the faces of the walls the cast leaves stale (those
+    // the light reaches), which it leaves stale for the next relight.
+    const double ambient = s.sector->renderer->ambient;
+    std::vector<std::uint32_t> out;
+    double reached = 0;
+    const auto plain = [&] {
+        move();
+        s.sector->reCastShadows();
+        s.sector->castActorShadows();
+        reached = 0;
+        for (const auto& w : s.sector->renderer->visible())
+            if (w && w->wallFaces && !w->no_redraw && !w->isCurrent) {
+                ++reached;
+                for (const auto& f : *w->wallFaces)
+                    if (f && f->image_source_pixels.size() > 1) plainDiffuse(*f, *w, ambient, out);
+            }
+        benchmark::DoNotOptimize(out.data());
+    };
+    for (auto _ : state) {
+        const auto r = bench::sideBySide(pooled, alone, 7, 0.05);
+        bench::report(state, r, "vs_one_thread");
+        state.counters["ms_per_100_walls"] = r.mine * 1e3 * 100 / double(walls);
+        state.counters["frame_share_per_100_walls"] = r.mine * 1e3 * 100 / double(walls) / FRAME_MS;
+        state.counters["one_thread_frame_share_per_100_walls"] = r.library * 1e3 * 100 / double(walls) / FRAME_MS;
+        const auto cpu = bench::sideBySide<bench::ThreadCpuClock>(alone, plain, 5, 0.05);
+        state.counters["one_thread_cpu_ms_per_100_walls"] = cpu.mine * 1e3 * 100 / double(walls);
+        state.counters["one_thread_cpu_vs_plain_formula"] = cpu.ratio();
+    }
+    state.counters["walls_reached"] = reached;
+    // After the moves the pictures are the formula's.
+    s.stack->updateLightsFlag();
+    MapDrawStack::update();
+    std::vector<std::shared_ptr<Wall>> lit;
+    for (const auto& w : s.sector->renderer->visible())
+        if (w && w->wallFaces) lit.push_back(w);
+    state.counters["pixels_differing_from_formula"] = double(differingFromFormula(lit, ambient));
+    state.counters["lit_walls"] = double(walls);
+    state.counters["workers"] = double(platform::WorkerPool::shared().size());
+}
+BENCHMARK(BM_RelightAfterOneLightMoves)->Arg(0)->Arg(1)->ArgName("last")->Iterations(1)->Unit(benchmark::kMillisecond);
+
 void BM_RelightHallVsPlainFormula(benchmark::State& state) {
     Scene s;
     if (!built(s, state)) return;
     s.addLights(8);
     s.load();
     std::vector<std::shared_ptr<Wall>> walls;
-    std::size_t pixels = 0;
+    std::size_t pixels = 0, largest = 0;
     for (const auto& w : s.sector->renderer->visible())
         if (w && w->wallFaces) {
             walls.push_back(w);
             for (const auto& f : *w->wallFaces)
-                if (f) pixels += std::size_t(f->width) * std::size_t(f->height);
+                if (f) {
+                    pixels += std::size_t(f->width) * std::size_t(f->height);
+                    largest = std::max(largest, std::size_t(f->width) * std::size_t(f->height));
+                }
         }
+    state.counters["largest_face_pixels"] = double(largest);
     const auto renderer = s.sector->renderer;
     const double ambient = renderer->ambient;
     // Every wall relit: the ambient level moves by a hair before each pass,
@@ -368,6 +420,12 @@ void BM_RelightHallVsPlainFormula(benchmark::State& state) {
         unchanged();
         state.counters["unchanged_ms"] = secondsOf(unchanged) * 1e3;
     }
+    // The pictures of this build are the formula's.
+    renderer->ambient = ambient + 1e-12;
+    for (const auto& w : walls) w->drawWall();
+    renderer->ambient = ambient;
+    for (const auto& w : walls) w->drawWall();
+    state.counters["pixels_differing_from_formula"] = double(differingFromFormula(walls, ambient));
     state.counters["walls"] = double(walls.size());
     state.counters["pixels"] = double(pixels);
 }

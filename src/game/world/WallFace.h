@@ -131,9 +131,19 @@ private:
         std::vector<std::shared_ptr<const platform::BitmapData>> spritePictures;
         std::vector<double> j;
         std::vector<std::uint8_t> lit;
+        /// Its terms were worked out anew at the last render (the light had
+        /// moved); a light that moves again is not given them to keep.
+        bool moving = false;
     };
     RenderInputs lightTermsFace;
     std::vector<LightTerms> lightTerms;
+    /// Which runs of 16 pixels of a row (of the lit renderers' blocks) hold
+    /// a pixel of the first source picture that is not 0, one byte each,
+    /// row by row; for the picture and size its words name.
+    struct FilledRuns : RenderInputs {
+        std::vector<std::uint8_t> filled;
+    };
+    FilledRuns filledRuns;
     /// The blend of the last diffuse render's leading lights whose terms
     /// were kept (their words, the ambient level and how many they were) and
     /// each drawn pixel's three levels after them.

@@ -88,7 +88,10 @@ Hit findTarget(DisplayObject& root, const Point& global) {
         if (f.next > 0) {
             std::shared_ptr<DisplayObject> k = f.kids[--f.next];
             const Matrix m = k->toParentMatrix() * f.concatenated;
-            done = enter(*k, std::move(k), m);
+            // Named before the pointer moves: the order of a call's
+            // arguments is the compiler's.
+            DisplayObject& child = *k;
+            done = enter(child, std::move(k), m);
             continue;
         }
         done = f.enabled && f.o->hitOwn(f.local.x, f.local.y) ? Hit{f.self, true} : Hit{};

@@ -42,8 +42,19 @@ Design_423_423_EnemyPlacement::Design_423_423_EnemyPlacement(std::int32_t, Dynam
 }
 
 void Design_423_423_EnemyPlacement::init() {
-    runLater(50, makeFunction([this](const List&) { placementPass(); }), nullptr);
+    // The enemies stand on the map's cells: a room places them when its map
+    // has loaded.
+    runLater(50, makeFunction([this](const List&) {
+                 if (!sceneHasBehavior("Load Meta Scene")) placementPass();
+             }),
+             nullptr);
     runPeriodically(1000, makeFunction([this](const List&) { reinforcementCheck(); }), nullptr);
+}
+
+void Design_423_423_EnemyPlacement::_customEvent_Initialize() {
+    // Told by the room's loading, before the player it places looks about
+    // for the first time: the enemies are there for the first sector notice.
+    placementPass();
 }
 
 void Design_423_423_EnemyPlacement::forwardMessage(const std::string&) {}
@@ -57,30 +68,32 @@ double Design_423_423_EnemyPlacement::item(const List& items, std::size_t index)
     return runtime::readLeadingNumber(items[index].toText());
 }
 
-bool Design_423_423_EnemyPlacement::placeRow() {
+Design_423_423_EnemyPlacement::Placed Design_423_423_EnemyPlacement::placeRow(bool quiet) {
     _AT = nullptr;
     for (int k = 1; k <= 6; ++k)
         if (_a1 == k) _AT = getActorType(KIND_TYPES[k - 1]);
     const bool kind = _a1 == 1 || _a1 == 2 || _a1 == 3 || _a1 == 4 || _a1 == 5 || _a1 == 6;
-    if (!kind) return false;
+    if (!kind) return Placed::NO_KIND;
     _x = _a4 * LEVEL_WIDTH + _a2;
     _y = _a3;
     if (!_AT) {
-        RUNTIME_TRACE("Enemy Placement: the game has no actor type for the kind " + support::numberText(_a1) +
-                      "; left out.");
-        return true;
+        if (!quiet)
+            RUNTIME_TRACE("Enemy Placement: the game has no actor type for the kind " + support::numberText(_a1) +
+                          "; left out.");
+        return Placed::LEFT_OUT;
     }
     // A place with no floor under it holds no enemy: a game record can be
     // made only on a cell of the map.
     const int level = support::wholeOf(_a4);
     const double half = BrenicEngine::getTileDimension(0) * 0.5;
     if (!enemies::floorAt(_x, _y, level) || !enemies::floorAt(_x + half, _y + half, level)) {
-        RUNTIME_TRACE("Enemy Placement: no floor for " + _AT->toString() + " at " + support::numberText(_x) + "," +
-                      support::numberText(_y) + " on level " + std::to_string(level) + "; left out.");
-        return true;
+        if (!quiet)
+            RUNTIME_TRACE("Enemy Placement: no floor for " + _AT->toString() + " at " + support::numberText(_x) +
+                          "," + support::numberText(_y) + " on level " + std::to_string(level) + "; left out.");
+        return Placed::LEFT_OUT;
     }
     const ActorPtr a = enemies::make(_AT, _x, _y);
-    if (!a) return true;
+    if (!a) return Placed::LEFT_OUT;
     a->setValue("Enemy Manager", "_InitialDirection", Dynamic(support::numberText(_a5)));
     BrenicEngine::setActorPosition(2, a, _a4 * LEVEL_HEIGHT);
     // An actor placed by a game record was made at its place; any other
@@ -89,10 +102,12 @@ bool Design_423_423_EnemyPlacement::placeRow() {
         a->setX(_x);
         a->setY(_y);
     }
-    return true;
+    return Placed::PLACED;
 }
 
 void Design_423_423_EnemyPlacement::placementPass() {
+    if (passRun_) return;
+    passRun_ = true;
     if (!enabled(*this)) return;
     if (support::isTrue(getGameAttribute("Generator Destroyed"))) return;
     if (DataArray.empty()) return;
@@ -108,7 +123,18 @@ void Design_423_423_EnemyPlacement::placementPass() {
         _a3 = item(items, i + 2);
         _a4 = item(items, i + 3);
         _a5 = item(items, i + 4);
-        if (!placeRow()) return;
+        // A row cut short by the end of the list has lost its place or its
+        // direction: no enemy is made of it.
+        if (i + 5 > items.size()) {
+            RUNTIME_TRACE("Enemy Placement: the row at item " + std::to_string(i) + " has " +
+                          std::to_string(items.size() - i) + " of its 5 numbers; left out.");
+            return;
+        }
+        if (placeRow(false) == Placed::NO_KIND) {
+            RUNTIME_TRACE("Enemy Placement: the row at item " + std::to_string(i) + " has the kind \"" +
+                          items[i].toText() + "\", none of 1 to 6; the placement ends there.");
+            return;
+        }
     }
 }
 
@@ -121,7 +147,9 @@ void Design_423_423_EnemyPlacement::reinforcementCheck() {
     _a3 = 88;
     _a4 = 1;
     _a5 = 3;
-    placeRow();
+    // A room with no floor at the reinforcements' place says so once, not
+    // every second.
+    if (placeRow(reinforcementRefused_) == Placed::LEFT_OUT) reinforcementRefused_ = true;
 }
 
 // ---- the spawn point --------------------------------------------------------------------------
@@ -293,6 +321,7 @@ RUNTIME_CLASS_TABLE(Design_423_423_EnemyPlacement, "scripts.Design_423_423_Enemy
     RUNTIME_FIELD_KEEP(_AT)
     RUNTIME_METHOD(init)
     RUNTIME_METHOD(forwardMessage)
+    RUNTIME_METHOD(_customEvent_Initialize)
     RUNTIME_CONSTRUCTOR(std::int32_t, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_423_423_EnemyPlacement)
 

@@ -14,11 +14,13 @@
 
 namespace scripts {
 
-/// Places the scene's enemies 50 ms after its start from "Data Array",
-/// five numbers a row (kind 1 to 6, x within the level, y, level, initial
-/// direction), unless "Generator Destroyed"; and every second while "Game
-/// Timer" is below 1, one more enemy of the sixth kind at a fixed place,
-/// with sound 804. A place with no floor of the current map under it is
+/// Places the scene's enemies 50 ms after its start (in a room, when its
+/// map has loaded) from "Data Array", five numbers a row (kind 1 to 6, x
+/// within the level, y, level, initial direction), unless "Generator
+/// Destroyed"; a kind that is none of 1 to 6 ends the placement. Every
+/// second while "Game Timer" is below 1, one more enemy of the sixth kind
+/// at a fixed place, with sound 804. A row cut short, a kind the game has no
+/// actor type for and a place with no floor of the current map under it are
 /// traced and left out.
 class Design_423_423_EnemyPlacement : public com::corvex::behavior::SceneScript {
     RUNTIME_CLASS(Design_423_423_EnemyPlacement, SceneScript)
@@ -36,12 +38,19 @@ class Design_423_423_EnemyPlacement : public com::corvex::behavior::SceneScript 
     void init() override;
     void forwardMessage(const std::string& msg) override;
 
-    /// The pass 50 ms after init.
+    /// The room's map has loaded ("Load Meta Scene" shouts it): in a room
+    /// the placement pass runs here, not 50 ms after init.
+    void _customEvent_Initialize();
+
+    /// The pass, once a scene: 50 ms after init, in a room on Initialize.
     void placementPass();
     /// One run of the check every second.
     void reinforcementCheck();
-    /// Places the row in a1 to a5; false when its kind is none of 1 to 6.
-    bool placeRow();
+    enum class Placed { PLACED, LEFT_OUT, NO_KIND };
+    /// Places the row in a1 to a5: NO_KIND when its kind is none of 1 to 6,
+    /// LEFT_OUT (traced unless `quiet`) when the game has no actor type for
+    /// it or its place no floor.
+    Placed placeRow(bool quiet);
 
     /// The items of a data array: split at every ",", not trimmed, empty
     /// items kept.
@@ -49,6 +58,10 @@ class Design_423_423_EnemyPlacement : public com::corvex::behavior::SceneScript 
     /// An item read as a number: its leading decimal number, NaN when it
     /// begins with none; 0 past the end of the list.
     static double item(const runtime::List& items, std::size_t index);
+
+private:
+    bool passRun_ = false;
+    bool reinforcementRefused_ = false;
 };
 
 /// "Enemy Spawn Point": while the camera is in its sector, polls every

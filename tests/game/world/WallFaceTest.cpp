@@ -846,6 +846,21 @@ TEST_F(WallFaceTest, DiffuseRenderMatchesTheFormulaOnRandomLightsAndShadows) {
             [&] {
                 if (!lights.empty()) lights.back()->y += 2;
             },
+            // A light moving render after render keeps no terms; once it
+            // stands still while another moves, its terms are kept again.
+            [&] {
+                if (!lights.empty()) lights.back()->x += 1;
+            },
+            [&] {
+                if (lights.size() > 1) lights.front()->y += 1;
+            },
+            [&] {
+                if (lights.size() > 1) lights.front()->y += 1;
+            },
+            [&] { fl.world.renderer->ambient += 0.02; },
+            [&] {
+                if (!lights.empty()) lights.back()->x -= 1;
+            },
         };
         for (const auto& change : changes) {
             change();

@@ -26,12 +26,14 @@ class HudLines : public com::corvex::behavior::SceneScript {
     void forwardMessage(const std::string&) override {}
     void _customBlock_hud_setmessage(const std::string& text) { heard.push_back(text); }
     void _customBlock_hud_dmgplayer(double d) { heard.push_back("dmg " + scripts::support::numberText(d)); }
+    void _customBlock_jb2_playsfx(const runtime::Dynamic&) { heard.push_back("sfx"); }
 };
 
 RUNTIME_CLASS_TABLE(HudLines, "room_test.HudLines")
     RUNTIME_METHOD(forwardMessage)
     RUNTIME_METHOD(_customBlock_hud_setmessage)
     RUNTIME_METHOD(_customBlock_hud_dmgplayer, 0.0)
+    RUNTIME_METHOD(_customBlock_jb2_playsfx)
     RUNTIME_CONSTRUCTOR(std::int32_t, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(HudLines)
 
@@ -307,6 +309,126 @@ TEST_F(EnemyStage, BadDataIsReportedAndLeftOut) {
         // floor to stand it on.
         EXPECT_TRUE(traces.contains("no floor for T741 at 50,50")) << traces.all();
     }
+}
+
+// The placement's data array, one case a row: split at every ",", read in
+// rows of five numbers (a leading number of each item, blanks before it
+// skipped, text after it ignored), the level moving x by 192. This stage
+// has no floor, so each row of a kind 1 to 6 that is read comes as far as
+// its place and is left out there, which the trace tells with the actor
+// type, the place and the level. A kind none of 1 to 6 ends the placement,
+// a row cut short by the end of the list is left out, both said once.
+TEST_F(EnemyStage, ThePlacementReadsItsDataArrayInRowsOfFive) {
+    for (std::int32_t id : scripts::Design_423_423_EnemyPlacement::KIND_TYPES) registered(id);
+    set("Game Timer", runtime::Dynamic(100));  // no reinforcements here
+    const struct {
+        const char* data;
+        std::vector<std::string> lines;  // the placement's own lines, in order
+        double a1, a5;                   // the last row read
+    } cases[] = {
+        {"", {}, 0, 0},
+        {"1,10,20,0,2", {"Enemy Placement [1,10,20,0,2]", "no floor for T738 at 10,20 on level 0"}, 1, 2},
+        {"3,40,60,1,2", {"Enemy Placement [3,40,60,1,2]", "no floor for T749 at 232,60 on level 1"}, 3, 2},
+        {"4, 30 ,12abc,0,9,6,0,0,0,1",
+         {"Enemy Placement", "no floor for T751 at 30,12 on level 0", "no floor for T755 at 0,0 on level 0"}, 6, 1},
+        {"1,10,20,0,2,9,0,0,0,0,2,50,50,0,1",
+         {"Enemy Placement", "no floor for T738 at 10,20",
+          "the row at item 5 has the kind \"9\", none of 1 to 6; the placement ends there."},
+         9, 0},
+        {"2.5,10,20,0,2,1,0,0,0,1", {"Enemy Placement", "has the kind \"2.5\", none of 1 to 6"}, 2.5, 2},
+        {"north,10,20,0,2", {"Enemy Placement", "has the kind \"north\", none of 1 to 6"}, NAN, 2},
+        {"1,10,20,0,2,", {"Enemy Placement", "no floor for T738 at 10,20", "the row at item 5 has 1 of its 5 numbers; left out."},
+         NAN, 0},
+        {"1,10,20,0,2,2,50", {"Enemy Placement", "no floor for T738", "the row at item 5 has 2 of its 5 numbers; left out."},
+         2, 0},
+        {"5,10", {"Enemy Placement [5,10]", "the row at item 0 has 2 of its 5 numbers; left out."}, 5, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.data);
+        traces.lines.clear();
+        auto p = attach<scripts::Design_423_423_EnemyPlacement>(
+            nullptr, "Enemy Placement", "scripts.Design_423_423_EnemyPlacement",
+            [&](scripts::Design_423_423_EnemyPlacement& p) { p.DataArray = c.data; });
+        run(40);
+        EXPECT_TRUE(traces.lines.empty()) << "nothing before 50 ms";
+        run(10);
+        std::vector<std::string> lines;
+        for (const auto& l : traces.lines)
+            if (l.find("Enemy Placement") != std::string::npos) lines.push_back(l);
+        ASSERT_EQ(lines.size(), c.lines.size()) << traces.all();
+        for (std::size_t k = 0; k < lines.size(); ++k) EXPECT_NE(lines[k].find(c.lines[k]), std::string::npos) << lines[k];
+        if (std::isnan(c.a1))
+            EXPECT_TRUE(std::isnan(p->_a1));
+        else
+            EXPECT_EQ(p->_a1, c.a1);
+        EXPECT_EQ(p->_a5, c.a5);
+        // Placed nothing more later.
+        traces.lines.clear();
+        run(500);
+        EXPECT_TRUE(traces.lines.empty()) << traces.all();
+    }
+}
+
+// In a room the placement waits for the room's loading to say that the map
+// has loaded, however long that takes, and places once.
+TEST_F(EnemyStage, InARoomThePlacementComesWhenTheMapHasLoaded) {
+    registered(738);
+    set("Game Timer", runtime::Dynamic(100));
+    attach<HudLines>(nullptr, "Load Meta Scene", "room_test.HudLines", [](HudLines&) {});
+    auto p = attach<scripts::Design_423_423_EnemyPlacement>(
+        nullptr, "Enemy Placement", "scripts.Design_423_423_EnemyPlacement",
+        [](scripts::Design_423_423_EnemyPlacement& p) { p.DataArray = "1,10,20,0,2"; });
+    run(2000);
+    EXPECT_FALSE(traces.contains("Enemy Placement")) << traces.all();
+    p->shoutToScene("_customEvent_Initialize", nullptr);
+    EXPECT_TRUE(traces.contains("no floor for T738 at 10,20 on level 0")) << traces.all();
+    traces.lines.clear();
+    p->shoutToScene("_customEvent_Initialize", nullptr);
+    run(100);
+    EXPECT_TRUE(traces.lines.empty()) << "once a scene: " << traces.all();
+}
+
+// When the time is out, a reinforcement each second with its sound, though
+// the generator's end holds the placement back; none while the game is
+// paused, the time is left or the behaviour is disabled. A room with no
+// floor at the reinforcements' place says so once, not every second.
+TEST_F(EnemyStage, ReinforcementsComeEachSecondWhileTheTimeIsOut) {
+    using Placement = scripts::Design_423_423_EnemyPlacement;
+    registered(738);
+    registered(755);
+    auto jukebox = attach<HudLines>(nullptr, "Jukebox", "room_test.HudLines", [](HudLines&) {});
+    set("Generator Destroyed", runtime::Dynamic(true));
+    set("Game Timer", runtime::Dynamic(1));
+    auto p = attach<Placement>(nullptr, "Enemy Placement", "scripts.Design_423_423_EnemyPlacement",
+                               [](Placement& p) { p.DataArray = "1,10,20,0,2"; });
+    attach<Placement>(nullptr, "Disabled Placement", "scripts.Design_423_423_EnemyPlacement",
+                      [](Placement& p) { p.DataArray = "1,30,40,0,2"; }, false);
+    const auto calls = [&] { return std::count(jukebox->heard.begin(), jukebox->heard.end(), std::string("sfx")); };
+    const auto refused = [&] {
+        return std::count_if(traces.lines.begin(), traces.lines.end(), [](const std::string& l) {
+            return l.find("no floor for T755 at 280,88 on level 1") != std::string::npos;
+        });
+    };
+    run(2000);
+    EXPECT_FALSE(traces.contains("Enemy Placement")) << "nothing placed: " << traces.all();
+    EXPECT_EQ(calls(), 0) << "time left";
+    set("Game Timer", runtime::Dynamic(0));
+    run(3000);
+    EXPECT_EQ(calls(), 3) << "one a second, from the enabled placement alone";
+    EXPECT_EQ(refused(), 1) << traces.all();
+    EXPECT_EQ(p->_a1, 6);
+    EXPECT_EQ(p->_x, 280);
+    EXPECT_EQ(p->_y, 88);
+    EXPECT_EQ(p->_a5, 3);
+    com::corvex::Engine::paused = true;
+    run(2000);
+    EXPECT_EQ(calls(), 3) << "none while paused";
+    com::corvex::Engine::paused = false;
+    run(1000);
+    EXPECT_EQ(calls(), 4);
+    p->disableThisBehavior();
+    run(2000);
+    EXPECT_EQ(calls(), 4) << "none once disabled";
 }
 
 // Blows to the enemy: below 1 fails, a blow that leaves HP below 1 kills

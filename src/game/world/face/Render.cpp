@@ -26,6 +26,7 @@
 #include "game/world/WallFrame.h"
 #include "game/world/WallPlane.h"
 #include "game/world/face/FacePixels.h"
+#include "game/world/face/Rows.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/PixelBuffer.h"
 #include "runtime/List.h"
@@ -190,6 +191,15 @@ struct Frame {
           v0{f.v0_x, f.v0_y, f.v0_z}, gb1{f.gb1_x, f.gb1_y, f.gb1_z}, gb2{f.gb2_x, f.gb2_y, f.gb2_z}, px0(f.px0),
           py0(f.py0), pb1x(f.pb1_x), pb1y(f.pb1_y), pb2x(f.pb2_x), pb2y(f.pb2_y), ds(f.ds), dt(f.dt) {}
 
+    /// The same maps for a run of pixels at a time (face/Rows.h).
+    face::RowFrame rows() const {
+        face::RowFrame f;
+        f.q1 = q1, f.q2 = q2, f.b0x = b0x, f.b0y = b0y, f.b1x = b1x, f.b1y = b1y, f.d = d, f.x = x, f.y = y;
+        for (int k = 0; k < 3; ++k) f.v0[k] = v0[k], f.gb1[k] = gb1[k], f.gb2[k] = gb2[k];
+        f.px0 = px0, f.py0 = py0, f.pb1x = pb1x, f.pb1y = pb1y, f.pb2x = pb2x, f.pb2y = pb2y, f.ds = ds, f.dt = dt;
+        return f;
+    }
+
     FacePoint at(std::int32_t c, std::int32_t r) const {
         const double X = c + x, Y = r + y;
         double u = (q1 - X * b1y + Y * b1x) / d;
@@ -287,8 +297,8 @@ struct BlockShadows {
 };
 
 /// The side of the square blocks of pixels the lit renderers narrow the
-/// shadows over.
-constexpr std::int32_t BLOCK = 16;
+/// shadows over; a block's row is one run of face/Rows.h.
+constexpr std::int32_t BLOCK = face::RUN;
 
 /// What a shadow that contains a pixel's point says by itself in a
 /// renderer's scan: nothing (the scan goes on or a test per pixel decides),
@@ -447,12 +457,6 @@ Output outputOf(WallFace& f) {
     return o;
 }
 
-std::uint32_t channel(double v) {
-    if (!(v > 0)) return 0;
-    if (v >= 255) return 255;
-    return static_cast<std::uint32_t>(v);
-}
-
 }  // namespace
 
 namespace {
@@ -484,6 +488,41 @@ public:
     std::vector<std::uint64_t> words;
     std::vector<std::shared_ptr<const platform::BitmapData>> pictures;
 };
+
+}  // namespace
+
+namespace {
+
+/// The runs of the picture `source` (read as `p`) over `cols` x `rows`
+/// pixels that hold a pixel other than 0, one byte per run of BLOCK pixels
+/// of a row (index row x runs per row + run), kept in `cache` while the
+/// picture and size are the same: a renderer skips the runs where no pixel
+/// is drawn without reading them.
+template <class Cache>
+const std::vector<std::uint8_t>& filledRunsOf(Cache& cache, const std::shared_ptr<platform::PixelBuffer>& source,
+                                              const Pixels& p, std::int32_t cols, std::int32_t rows) {
+    InputKey key;
+    key.picture(source);
+    key.add(std::uint64_t(std::uint32_t(cols)) << 32 | std::uint32_t(rows));
+    if (key.words == cache.words) return cache.filled;
+    const std::int32_t across = (cols + BLOCK - 1) / BLOCK;
+    cache.filled.assign(std::size_t(across) * std::size_t(rows), 0);
+    for (std::int32_t r = 0; r < rows; ++r)
+        for (std::int32_t c = 0; c < cols; ++c)
+            if (p.at(c, r) != 0) cache.filled[std::size_t(r) * std::size_t(across) + std::size_t(c / BLOCK)] = 1;
+    cache.words = std::move(key.words);
+    cache.pictures = std::move(key.pictures);
+    return cache.filled;
+}
+
+/// Whether any row of the block from (c0, r0) to row r1 has a filled run.
+bool anyFilled(const std::vector<std::uint8_t>& filled, std::int32_t cols, std::int32_t c0, std::int32_t r0,
+               std::int32_t r1) {
+    const std::size_t across = std::size_t((cols + BLOCK - 1) / BLOCK), at = std::size_t(c0 / BLOCK);
+    for (std::int32_t r = r0; r <= r1; ++r)
+        if (filled[std::size_t(r) * across + at]) return true;
+    return false;
+}
 
 }  // namespace
 
@@ -598,22 +637,58 @@ void WallFace::render11() {
     // face that ignores its shadows, or a window, scans none.
     std::vector<BlockShadows> face = shadowed ? onFace(lights, true, frame, out.cols, out.rows, saysLevels, &skipped)
                                               : std::vector<BlockShadows>(lights.size());
-    std::vector<BlockShadows> block(lights.size());
+    // Each block's row is a run: its points, and each light's term there
+    // when a pixel of the row first needs it (face/Rows.h).
+    const face::RowFrame rowFrame = frame.rows();
+    std::vector<face::RowLight> rowLights(lights.size());
+    for (std::size_t li = 0; li < lights.size(); ++li) {
+        const LightRecord& L = lights[li].rec;
+        face::RowLight& l = rowLights[li];
+        l.x = L.x, l.y = L.y, l.z = L.z, l.fRadius = L.fRadius, l.power = L.power, l.spot = L.spot;
+        l.m = clamp01(-(L.dirx * n[0] + L.diry * n[1] + L.dirz * n[2]));
+        for (int k = 0; k < 3; ++k) l.n[k] = n[std::size_t(k)];
+    }
+    face::RowPoints points;
+    // The runs without a pixel of the first level are left as they are.
+    const std::vector<std::uint8_t>& filled = filledRunsOf(
+        filledRuns, image_source_pixels.size() > 0 ? image_source_pixels[0] : nullptr, level[0], out.cols, out.rows);
+    const std::size_t across = std::size_t((out.cols + BLOCK - 1) / BLOCK);
+    std::vector<std::array<double, BLOCK>> rowTerms(lights.size());
+    std::vector<std::uint8_t> rowTermsMade(lights.size());
+    // A band of BLOCK rows at a time: first which of its blocks are drawn
+    // and their shadows, then row by row across the band, so that the
+    // pictures are read and written in the order they lie in memory.
+    std::vector<std::vector<BlockShadows>> bandBlocks(across, std::vector<BlockShadows>(lights.size()));
+    std::vector<std::uint8_t> bandDrawn(across);
     for (std::int32_t r0 = 0; r0 < out.rows; r0 += BLOCK) {
         const std::int32_t r1 = std::min(out.rows, r0 + BLOCK) - 1;
-        for (std::int32_t c0 = 0; c0 < out.cols; c0 += BLOCK) {
-            const std::int32_t c1 = std::min(out.cols, c0 + BLOCK) - 1;
-            if (sameInputs && !reachedByMoved(c0, c1, r0, r1)) continue;
-            if (shadowed) onBlock(face, paramsOf(frame, c0, c1, r0, r1), block, saysLevels, &skipped);
-            for (std::int32_t r = r0; r <= r1; ++r) {
+        for (std::size_t bx = 0; bx < across; ++bx) {
+            const std::int32_t c0 = std::int32_t(bx) * BLOCK, c1 = std::min(out.cols, c0 + BLOCK) - 1;
+            bandDrawn[bx] = !(sameInputs && !reachedByMoved(c0, c1, r0, r1)) && anyFilled(filled, out.cols, c0, r0, r1);
+            if (bandDrawn[bx] && shadowed)
+                onBlock(face, paramsOf(frame, c0, c1, r0, r1), bandBlocks[bx], saysLevels, &skipped);
+        }
+        for (std::int32_t r = r0; r <= r1; ++r) {
+            for (std::size_t bx = 0; bx < across; ++bx) {
+                if (!bandDrawn[bx] || !filled[std::size_t(r) * across + bx]) continue;
+                const std::int32_t c0 = std::int32_t(bx) * BLOCK, c1 = std::min(out.cols, c0 + BLOCK) - 1;
+                const std::vector<BlockShadows>& block = bandBlocks[bx];
                 std::uint32_t* row = out.row(r);
+                bool located = false;
                 for (std::int32_t c = c0; c <= c1; ++c) {
                     if (level[0].at(c, r) == 0) continue;
                     double t = scene.ambient;
                     if (window) {
                         t = 0.75;
                     } else {
-                        const FacePoint fp = frame.at(c, r);
+                        if (!located) {
+                            rowPoints(rowFrame, c0, c1 - c0 + 1, r, points), located = true;
+                            std::fill(rowTermsMade.begin(), rowTermsMade.end(), std::uint8_t{0});
+                        }
+                        const std::size_t at = std::size_t(c - c0);
+                        FacePoint fp;
+                        fp.p = {points.px[at], points.py[at], points.pz[at]};
+                        fp.sx = points.sx[at], fp.sy = points.sy[at];
                         std::size_t li = 0;
                         bool done = false;
                         if (prefixKnown && drawn < levelPrefix.size()) {
@@ -626,17 +701,10 @@ void WallFace::render11() {
                             if (shadows.state == BlockShadows::Scan &&
                                 blockedLevels(shadows.list, fp.sx, fp.sy, fp.p, c, r))
                                 continue;
-                            const LightRecord& L = lights[li].rec;
-                            const double dx = L.x - fp.p[0], dy = L.y - fp.p[1], dz = L.z - fp.p[2];
-                            const double dist = std::sqrt(dx * dx + dy * dy + dz * dz);
-                            const double facing =
-                                (dx / dist * n[0] + dy / dist * n[1] + dz / dist * n[2]) * L.power;
-                            double k = facing > 0 ? facing : 0;
-                            if (dist > L.fRadius) k = L.fRadius * k / dist;
-                            if (L.spot > 0) {
-                                const double m = clamp01(-(L.dirx * n[0] + L.diry * n[1] + L.dirz * n[2]));
-                                k = (1 - L.spot) * k + L.spot * k * m;
-                            }
+                            if (!rowTermsMade[li])
+                                levelTerms(rowLights[li], points, c1 - c0 + 1, rowTerms[li].data()),
+                                    rowTermsMade[li] = 1;
+                            const double k = rowTerms[li][at];
                             t = (1 - t) * k + t;
                             if (t > 1) {
                                 t = 1;
@@ -659,8 +727,11 @@ void WallFace::render11() {
                     }
                     const double lv = std::floor(t * 8 + 0.5);
                     const std::int32_t n8 = lv >= 0 && lv <= 8 ? static_cast<std::int32_t>(lv) : (lv > 8 ? 8 : 0);
-                    std::int32_t image = n8 / 2;
-                    if (n8 % 2 != 0 && ((c % 4 < 2) != (r % 4 < 2))) image += 1;
+                    // n8 lies in 0 .. 8 and c, r are not negative: the
+                    // halves and the dither's test (c % 4 < 2 differing
+                    // from r % 4 < 2) are bits.
+                    std::int32_t image = n8 >> 1;
+                    if ((n8 & 1) != 0 && ((c ^ r) & 2) != 0) image += 1;
                     row[c] = level[static_cast<std::size_t>(image)].at(c, r);
                 }
             }
@@ -768,14 +839,34 @@ void WallFace::render17() {
     std::vector<LightTerms*> kept(lights.size(), nullptr);
     std::vector<LightTerms> made(lights.size());
     std::vector<bool> claimed(lightTerms.size(), false);
+    // Whether a light's new terms are written down to keep.
+    std::vector<bool> store(lights.size(), most <= MAX_TERMS);
     for (std::size_t li = 0; li < lights.size(); ++li) {
         for (std::size_t k = 0; k < lightTerms.size() && !kept[li]; ++k)
             if (!claimed[k] && lightTerms[k].words == lightKeys[li].words) claimed[k] = true, kept[li] = &lightTerms[k];
-        if (!kept[li] && most <= MAX_TERMS) {
-            made[li].words = lightKeys[li].words;
-            made[li].pictures = lightKeys[li].pictures;
-            made[li].spriteWords = spriteKeys[li].words;
-            made[li].spritePictures = spriteKeys[li].pictures;
+        // A light that kept no terms (it was moving) and now stands still
+        // has them worked out and kept again.
+        if (kept[li] && kept[li]->j.empty() && most <= MAX_TERMS) made[li] = std::move(*kept[li]), kept[li] = nullptr;
+    }
+    // A light's new terms take the storage of terms no light of this render
+    // claims (the moved light's old ones): no memory is asked for anew. A
+    // light moving render after render (a carried lamp) has the terms of
+    // each render read by none: where the old terms were themselves new at
+    // the last render, the new ones are not kept.
+    std::size_t spare = 0;
+    for (std::size_t li = 0; li < lights.size(); ++li) {
+        if (kept[li] || most > MAX_TERMS || !made[li].words.empty()) continue;
+        made[li].words = lightKeys[li].words;
+        made[li].pictures = lightKeys[li].pictures;
+        made[li].spriteWords = spriteKeys[li].words;
+        made[li].spritePictures = spriteKeys[li].pictures;
+        while (spare < lightTerms.size() && claimed[spare]) ++spare;
+        if (spare < lightTerms.size()) {
+            claimed[spare] = true;
+            store[li] = !lightTerms[spare].moving;
+            made[li].j = std::move(lightTerms[spare].j);
+            made[li].lit = std::move(lightTerms[spare].lit);
+            made[li].j.clear(), made[li].lit.clear();
         }
     }
     // A kept light whose sprite casters moved (a statue turns toward each
@@ -811,97 +902,125 @@ void WallFace::render17() {
     // Per light, the shadows that may reach the face; then per block of
     // pixels, those that may reach the block.
     const std::vector<BlockShadows> face = onFace(lights, false, frame, out.cols, out.rows, saysDiffuse, &known);
-    std::vector<BlockShadows> block(lights.size());
-    std::vector<double> j(lights.size());
-    std::vector<std::uint8_t> lit(lights.size());
-    std::vector<bool> dirty(lights.size());
+    // A block's row is worked out as a run: its drawn pixels first, then
+    // light by light their terms (kept, or worked out from the run's points)
+    // and their blend, then the pixels packed.
+    const face::RowFrame rowFrame = frame.rows();
+    std::vector<face::RowLight> rowLights(lights.size());
+    std::vector<std::array<double, 3>> multipliers(lights.size());
+    for (std::size_t li = 0; li < lights.size(); ++li) {
+        const LightRecord& L = lights[li].rec;
+        face::RowLight& l = rowLights[li];
+        l.x = L.x, l.y = L.y, l.z = L.z, l.fRadius = L.fRadius, l.power = L.power, l.spot = L.spot;
+        l.m = clamp01(-(L.dirx * n[0] + L.diry * n[1] + L.dirz * n[2]));
+        for (int k = 0; k < 3; ++k) l.n[k] = facing[std::size_t(k)];
+        multipliers[li] = {L.redMultiplier, L.greenMultiplier, L.blueMultiplier};
+    }
+    const bool recordPrefix = keeping && first > 0 && !prefixKnown;
+    // The runs without a diffuse pixel are left as they are.
+    const std::vector<std::uint8_t>& filled = filledRunsOf(
+        filledRuns, image_source_pixels.size() > 0 ? image_source_pixels[0] : nullptr, diffuse, out.cols, out.rows);
+    const std::size_t across = std::size_t((out.cols + BLOCK - 1) / BLOCK);
+    face::RowPoints points;
+    // A run's drawn pixels (their columns from the block's first, their
+    // colours), one light's terms there and the pixel words made; each
+    // place is written before it is read.
+    std::array<std::int32_t, BLOCK> at;
+    std::array<std::uint32_t, BLOCK> a0s, a1s, words;
+    std::array<double, BLOCK> terms, j;
+    std::array<std::uint8_t, BLOCK> lit;
     std::size_t drawn = 0;  // the drawn pixels so far: the index of a term
+    // A band of BLOCK rows at a time: first each of its blocks' shadows,
+    // then row by row across the band, so that the pictures are read and
+    // written in the order they lie in memory.
+    const std::size_t lightCount = lights.size();
+    std::vector<std::vector<BlockShadows>> bandBlocks(across, std::vector<BlockShadows>(lightCount));
+    std::vector<std::uint8_t> bandDirty(across * lightCount), bandFilled(across);
     for (std::int32_t r0 = 0; r0 < out.rows; r0 += BLOCK) {
         const std::int32_t r1 = std::min(out.rows, r0 + BLOCK) - 1;
-        for (std::int32_t c0 = 0; c0 < out.cols; c0 += BLOCK) {
-            const std::int32_t c1 = std::min(out.cols, c0 + BLOCK) - 1;
+        for (std::size_t bx = 0; bx < across; ++bx) {
+            const std::int32_t c0 = std::int32_t(bx) * BLOCK, c1 = std::min(out.cols, c0 + BLOCK) - 1;
+            bandFilled[bx] = anyFilled(filled, out.cols, c0, r0, r1);
+            if (!bandFilled[bx]) continue;
+            std::vector<BlockShadows>& block = bandBlocks[bx];
             onBlock(face, paramsOf(frame, c0, c1, r0, r1), block, saysDiffuse, &known);
-            for (std::size_t li = 0; li < lights.size(); ++li) {
-                dirty[li] = false;
+            for (std::size_t li = 0; li < lightCount; ++li) {
+                std::uint8_t& dirty = bandDirty[bx * lightCount + li];
+                dirty = 0;
                 if (partial[li] && block[li].state == BlockShadows::Scan)
-                    for (const ShadowInfo* i : block[li].list) dirty[li] = dirty[li] || i->cover == Cover::Sprite;
+                    for (const ShadowInfo* i : block[li].list) dirty = dirty || i->cover == Cover::Sprite;
             }
-            for (std::int32_t r = r0; r <= r1; ++r) {
+        }
+        for (std::int32_t r = r0; r <= r1; ++r) {
+            for (std::size_t bx = 0; bx < across; ++bx) {
+                if (!bandFilled[bx] || !filled[std::size_t(r) * across + bx]) continue;
+                const std::int32_t c0 = std::int32_t(bx) * BLOCK, c1 = std::min(out.cols, c0 + BLOCK) - 1;
+                const std::vector<BlockShadows>& block = bandBlocks[bx];
+                const std::uint8_t* dirty = bandDirty.data() + bx * lightCount;
                 std::uint32_t* row = out.row(r);
+                // The run's drawn pixels: a pixel without diffuse colour
+                // stays as it is, one without ambient colour is the diffuse.
+                std::int32_t count = 0;
                 for (std::int32_t c = c0; c <= c1; ++c) {
-                    const std::uint32_t a0 = diffuse.at(c, r);
-                    if (a0 == 0) continue;
-                    const std::uint32_t a1 = ambientImage.at(c, r);
-                    if (a1 == 0) {
-                        row[c] = a0;
-                        continue;
-                    }
-                    double lr = scene.ambient, lg = scene.ambient, lb = scene.ambient;
-                    if (!lights.empty()) {
-                        bool located = false;
-                        FacePoint fp{};
-                        const bool fromPrefix = prefixKnown && 3 * drawn + 2 < lastPrefixLevels.size();
-                        for (std::size_t li = fromPrefix ? first : 0; li < lights.size(); ++li) {
-                            if (const LightTerms* t = kept[li]; t && !dirty[li] && drawn < t->j.size()) {
-                                j[li] = t->j[drawn];
-                                lit[li] = t->lit[drawn];
-                                continue;
-                            }
-                            if (!located) fp = frame.at(c, r), located = true;
-                            const BlockShadows& shadows = block[li];
-                            lit[li] = !(shadows.state == BlockShadows::Blocked ||
-                                        (shadows.state == BlockShadows::Scan &&
-                                         blockedDiffuse(shadows.list, fp.sx, fp.sy, fp.p)));
-                            j[li] = 0;
-                            if (lit[li]) {
-                                const LightRecord& L = lights[li].rec;
-                                const double dx = L.x - fp.p[0], dy = L.y - fp.p[1], dz = L.z - fp.p[2];
-                                const double dist = std::sqrt(dx * dx + dy * dy + dz * dz);
-                                double k =
-                                    ((dx * facing[0] + dy * facing[1] + dz * facing[2]) / dist + 1) * L.power * 0.5;
-                                if (dist > L.fRadius) k = L.fRadius * k / dist;
-                                if (dist > 64) k = k * 64 / dist;
-                                double jj = k * k;
-                                if (L.spot > 0) {
-                                    const double m = clamp01(-(L.dirx * n[0] + L.diry * n[1] + L.dirz * n[2]));
-                                    jj = (1 - L.spot) * jj + L.spot * jj * m;
-                                }
-                                j[li] = jj;
-                            }
-                            if (LightTerms* t = kept[li]; t && drawn < t->j.size())
-                                t->j[drawn] = j[li], t->lit[drawn] = lit[li];
-                            else if (keeping && !kept[li])
-                                made[li].j.push_back(j[li]), made[li].lit.push_back(lit[li]);
-                        }
-                        std::size_t li = 0;
-                        if (fromPrefix) {
-                            lr = lastPrefixLevels[3 * drawn], lg = lastPrefixLevels[3 * drawn + 1],
-                            lb = lastPrefixLevels[3 * drawn + 2];
-                            li = first;
-                        }
-                        for (; li < lights.size(); ++li) {
-                            if (li == first && keeping && first > 0 && !fromPrefix)
-                                prefix.push_back(lr), prefix.push_back(lg), prefix.push_back(lb);
-                            if (!lit[li]) continue;
-                            const LightRecord& L = lights[li].rec;
-                            lr = (1 - lr) * j[li] * L.redMultiplier + lr;
-                            if (lr > 1) lr = 1;
-                            lg = (1 - lg) * j[li] * L.greenMultiplier + lg;
-                            if (lg > 1) lg = 1;
-                            lb = (1 - lb) * j[li] * L.blueMultiplier + lb;
-                            if (lb > 1) lb = 1;
-                        }
-                        if (first == lights.size() && keeping && first > 0 && !fromPrefix)
-                            prefix.push_back(lr), prefix.push_back(lg), prefix.push_back(lb);
-                        ++drawn;
-                    }
-                    const double r0c = (a0 >> 16) & 0xFF, g0 = (a0 >> 8) & 0xFF, b0 = a0 & 0xFF, al0 = a0 >> 24;
-                    const double r1c = (a1 >> 16) & 0xFF, g1 = (a1 >> 8) & 0xFF, b1 = a1 & 0xFF, al1 = a1 >> 24;
-                    const double m = (lr + lg + lb) / 3;
-                    row[c] = channel((1 - m) * al0 + m * al1) << 24 |
-                             channel(lr * (lr * r1c + (1 - lr) * r0c)) << 16 |
-                             channel(lg * (lg * g1 + (1 - lg) * g0)) << 8 | channel(lb * (lb * b1 + (1 - lb) * b0));
+                    // Without a branch on the pixel: the edges of a face
+                    // mix drawn and transparent pixels.
+                    const std::uint32_t a0 = diffuse.at(c, r), a1 = ambientImage.at(c, r);
+                    at[std::size_t(count)] = c - c0, a0s[std::size_t(count)] = a0, a1s[std::size_t(count)] = a1;
+                    count += std::int32_t((a0 != 0) & (a1 != 0));
+                    if ((a0 != 0) & (a1 == 0)) row[c] = a0;
                 }
+                if (count == 0) continue;
+                const std::size_t many = std::size_t(count);
+                alignas(16) std::array<double, BLOCK> lr, lg, lb;
+                lr.fill(scene.ambient), lg.fill(scene.ambient), lb.fill(scene.ambient);
+                if (!lights.empty()) {
+                    const bool fromPrefix = prefixKnown && 3 * (drawn + many) <= lastPrefixLevels.size();
+                    if (fromPrefix)
+                        for (std::size_t k = 0; k < many; ++k) {
+                            const double* p = lastPrefixLevels.data() + 3 * (drawn + k);
+                            lr[k] = p[0], lg[k] = p[1], lb[k] = p[2];
+                        }
+                    const auto record = [&] {
+                        for (std::size_t k = 0; k < many; ++k) prefix.insert(prefix.end(), {lr[k], lg[k], lb[k]});
+                    };
+                    bool located = false;
+                    for (std::size_t li = fromPrefix ? first : 0; li < lights.size(); ++li) {
+                        if (li == first && recordPrefix) record();
+                        const double* J = j.data();
+                        const std::uint8_t* L = lit.data();
+                        if (LightTerms* t = kept[li]; t && !dirty[li] && drawn + many <= t->j.size()) {
+                            J = t->j.data() + drawn, L = t->lit.data() + drawn;
+                        } else {
+                            if (!located) rowPoints(rowFrame, c0, c1 - c0 + 1, r, points), located = true;
+                            const BlockShadows& shadows = block[li];
+                            bool termsMade = false;
+                            for (std::size_t k = 0; k < many; ++k) {
+                                const std::size_t c = std::size_t(at[k]);
+                                lit[k] = !(shadows.state == BlockShadows::Blocked ||
+                                           (shadows.state == BlockShadows::Scan &&
+                                            blockedDiffuse(shadows.list, points.sx[c], points.sy[c],
+                                                           Vec3{points.px[c], points.py[c], points.pz[c]})));
+                                j[k] = 0;
+                                if (!lit[k]) continue;
+                                if (!termsMade) diffuseTerms(rowLights[li], points, c1 - c0 + 1, terms.data());
+                                termsMade = true;
+                                j[k] = terms[c];
+                            }
+                            if (t) {
+                                for (std::size_t k = 0; k < many && drawn + k < t->j.size(); ++k)
+                                    t->j[drawn + k] = j[k], t->lit[drawn + k] = lit[k];
+                            } else if (store[li]) {
+                                made[li].j.insert(made[li].j.end(), j.begin(), j.begin() + count);
+                                made[li].lit.insert(made[li].lit.end(), lit.begin(), lit.begin() + count);
+                            }
+                        }
+                        face::blendTerms(J, L, multipliers[li].data(), lr.data(), lg.data(), lb.data(), count);
+                    }
+                    if (first == lights.size() && recordPrefix) record();
+                    drawn += many;
+                }
+                face::packPixels(a0s.data(), a1s.data(), lr.data(), lg.data(), lb.data(), count, words.data());
+                for (std::size_t k = 0; k < many; ++k) row[c0 + at[k]] = words[k];
             }
         }
     }
@@ -915,8 +1034,10 @@ void WallFace::render17() {
     std::vector<LightTerms> next;
     if (keeping) {
         next.reserve(lights.size());
-        for (std::size_t li = 0; li < lights.size(); ++li)
+        for (std::size_t li = 0; li < lights.size(); ++li) {
             next.push_back(kept[li] ? std::move(lightTerms[std::size_t(kept[li] - lightTerms.data())]) : std::move(made[li]));
+            next.back().moving = !kept[li];
+        }
         lightTermsFace = {std::move(faceKey.words), std::move(faceKey.pictures)};
     } else {
         lightTermsFace = {};

@@ -696,7 +696,11 @@ void Renderer::drawDirect(const DisplayObject& o, const Matrix& m, const ColorTr
                 renderNode(*k, km, kct, k->blendMode(), false);
                 continue;
             }
-            enter(*k, std::move(k), km, kct);
+            // The object is named before its pointer moves into the frame:
+            // the order in which a call's arguments are worked out is the
+            // compiler's.
+            const DisplayObject& child = *k;
+            enter(child, std::move(k), km, kct);
             continue;
         }
         if (top.clipped) restore();

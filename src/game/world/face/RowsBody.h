@@ -1,0 +1,124 @@
+// The lit renderers' run arithmetic written once for a vector of LANES
+// doubles: Rows.cpp includes it once per vector width, each time in a
+// namespace of its own that defines V, LANES and the operations (all, add,
+// sub, mul, div, root, pick, greater, less, atLeast, columns, load, loadu,
+// store, storeu; termsOf, flagsOf, wordsOf and storeWords for the first n
+// places of a run's end; numbersOf and wholeOf between pixel words and
+// numbers), one instruction each where they can be. Each lane does the
+// per-pixel formula's operations in its order.
+//
+// No include guard: it is meant to be included more than once. Rows.cpp
+// includes <cstdint> (through Rows.h) before any namespace opens, so the
+// include below, inside a namespace, adds nothing; it names what the body
+// uses.
+
+#include <cstdint>
+
+void rowPointsOf(const RowFrame& f, std::int32_t c0, std::int32_t count, std::int32_t r, RowPoints& out) {
+    // The pixel's place: X = c + x, Y = r + y; then
+    // u = (q1 - X b1y + Y b1x) / d and v = (q2 + X b0y - Y b0x) / d.
+    const V Y = add(all(double(r)), all(f.y));
+    const V yb1x = mul(Y, all(f.b1x)), yb0x = mul(Y, all(f.b0x));
+    const V ds = all(f.ds), ds1 = all(1 - f.ds), dt = all(f.dt), dt1 = all(1 - f.dt);
+    for (std::int32_t i = 0; i < count; i += LANES) {
+        const V X = add(columns(c0 + i), all(f.x));
+        V u = div(add(sub(all(f.q1), mul(X, all(f.b1y))), yb1x), all(f.d));
+        V v = div(sub(add(all(f.q2), mul(X, all(f.b0y))), yb0x), all(f.d));
+        store(out.px + i, add(add(all(f.v0[0]), mul(u, all(f.gb1[0]))), mul(v, all(f.gb2[0]))));
+        store(out.py + i, add(add(all(f.v0[1]), mul(u, all(f.gb1[1]))), mul(v, all(f.gb2[1]))));
+        store(out.pz + i, add(add(all(f.v0[2]), mul(u, all(f.gb1[2]))), mul(v, all(f.gb2[2]))));
+        u = pick(less(u, ds), ds, u);
+        u = pick(greater(u, ds1), ds1, u);
+        v = pick(less(v, dt), dt, v);
+        v = pick(greater(v, dt1), dt1, v);
+        store(out.sx + i, add(add(all(f.px0), mul(u, all(f.pb1x))), mul(v, all(f.pb2x))));
+        store(out.sy + i, add(add(all(f.py0), mul(u, all(f.pb1y))), mul(v, all(f.pb2y))));
+    }
+}
+
+void diffuseTermsOf(const RowLight& l, const RowPoints& p, std::int32_t count, double* j) {
+    const V R = all(l.fRadius), far = all(64);
+    for (std::int32_t i = 0; i < count; i += LANES) {
+        const V dx = sub(all(l.x), load(p.px + i));
+        const V dy = sub(all(l.y), load(p.py + i));
+        const V dz = sub(all(l.z), load(p.pz + i));
+        const V dist = root(add(add(mul(dx, dx), mul(dy, dy)), mul(dz, dz)));
+        const V facing = add(add(mul(dx, all(l.n[0])), mul(dy, all(l.n[1]))), mul(dz, all(l.n[2])));
+        V k = mul(mul(add(div(facing, dist), all(1)), all(l.power)), all(0.5));
+        k = pick(greater(dist, R), div(mul(R, k), dist), k);
+        k = pick(greater(dist, far), div(mul(k, far), dist), k);
+        V jj = mul(k, k);
+        if (l.spot > 0) jj = add(mul(all(1 - l.spot), jj), mul(mul(all(l.spot), jj), all(l.m)));
+        storeu(j + i, jj);
+    }
+}
+
+void levelTermsOf(const RowLight& l, const RowPoints& p, std::int32_t count, double* k) {
+    const V R = all(l.fRadius), zero = all(0);
+    for (std::int32_t i = 0; i < count; i += LANES) {
+        const V dx = sub(all(l.x), load(p.px + i));
+        const V dy = sub(all(l.y), load(p.py + i));
+        const V dz = sub(all(l.z), load(p.pz + i));
+        const V dist = root(add(add(mul(dx, dx), mul(dy, dy)), mul(dz, dz)));
+        const V facing = mul(add(add(mul(div(dx, dist), all(l.n[0])), mul(div(dy, dist), all(l.n[1]))),
+                                 mul(div(dz, dist), all(l.n[2]))),
+                             all(l.power));
+        V t = pick(greater(facing, zero), facing, zero);
+        t = pick(greater(dist, R), div(mul(R, t), dist), t);
+        if (l.spot > 0) t = add(mul(all(1 - l.spot), t), mul(mul(all(l.spot), t), all(l.m)));
+        storeu(k + i, t);
+    }
+}
+
+inline V blendOne(V level, V j, V multiplier, V lit) {
+    const V one = all(1);
+    V next = add(mul(mul(sub(one, level), j), multiplier), level);
+    next = pick(greater(next, one), one, next);
+    return pick(lit, next, level);
+}
+
+void blendTermsOf(const double* j, const std::uint8_t* lit, const double multiplier[3], double* red,
+                  double* green, double* blue, std::int32_t count) {
+    const V mr = all(multiplier[0]), mg = all(multiplier[1]), mb = all(multiplier[2]);
+    for (std::int32_t i = 0; i < count; i += LANES) {
+        // Past the run's end the lanes are not lit: their levels stay.
+        const std::int32_t n = count - i < LANES ? count - i : LANES;
+        const V J = termsOf(j + i, n), L = flagsOf(lit + i, n);
+        storeu(red + i, blendOne(loadu(red + i), J, mr, L));
+        storeu(green + i, blendOne(loadu(green + i), J, mg, L));
+        storeu(blue + i, blendOne(loadu(blue + i), J, mb, L));
+    }
+}
+
+/// The byte of each pixel word at `shift`, as numbers.
+inline V byteOf(__m128i words, int shift) {
+    return numbersOf(_mm_and_si128(_mm_srl_epi32(words, _mm_cvtsi32_si128(shift)), _mm_set1_epi32(0xFF)));
+}
+
+/// 0 for no number or at most 0, 255 from 255 on, else the whole part.
+inline __m128i channelOf(V v) {
+    const V top = all(255);
+    v = pick(greater(v, all(0)), v, all(0));
+    v = pick(atLeast(v, top), top, v);
+    return wholeOf(v);
+}
+
+inline V tone(V level, V c1, V c0) { return mul(level, add(mul(level, c1), mul(sub(all(1), level), c0))); }
+
+void packPixelsOf(const std::uint32_t* a0, const std::uint32_t* a1, const double* red, const double* green,
+                  const double* blue, std::int32_t count, std::uint32_t* out) {
+    for (std::int32_t i = 0; i < count; i += LANES) {
+        const std::int32_t n = count - i < LANES ? count - i : LANES;
+        const __m128i w0 = wordsOf(a0 + i, n), w1 = wordsOf(a1 + i, n);
+        const V lr = loadu(red + i), lg = loadu(green + i), lb = loadu(blue + i);
+        const V m = div(add(add(lr, lg), lb), all(3));
+        const __m128i A = channelOf(add(mul(sub(all(1), m), byteOf(w0, 24)), mul(m, byteOf(w1, 24))));
+        const __m128i R = channelOf(tone(lr, byteOf(w1, 16), byteOf(w0, 16)));
+        const __m128i G = channelOf(tone(lg, byteOf(w1, 8), byteOf(w0, 8)));
+        const __m128i B = channelOf(tone(lb, byteOf(w1, 0), byteOf(w0, 0)));
+        storeWords(out + i,
+                   _mm_or_si128(_mm_or_si128(_mm_slli_epi32(A, 24), _mm_slli_epi32(R, 16)),
+                                _mm_or_si128(_mm_slli_epi32(G, 8), B)),
+                   n);
+    }
+}

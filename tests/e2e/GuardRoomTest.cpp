@@ -1,0 +1,181 @@
+// The guard room reached as a player reaches it: New Game on the title, the
+// hall, the atrium and its west exit. The enemies the room's placement
+// makes from its data array stand on their cells and are seen there; when
+// the game's time runs out its reinforcements come onto the dais, seen too.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "ScenarioRunner.h"
+#include "TempleRun.h"
+#include "com/corvex/Engine.h"
+#include "com/corvex/behavior/Script.h"
+#include "com/corvex/models/Actor.h"
+#include "com/corvex/models/actor/ActorType.h"
+#include "game/actors/YActor.h"
+#include "game/facade/BrenicEngine.h"
+#include "platform/assets/Image.h"
+#include "platform/display/Point.h"
+#include "runtime/Dynamic.h"
+#include "runtime/List.h"
+
+namespace {
+
+using namespace temple_run;
+using com::corvex::behavior::Script;
+using ActorPtr = std::shared_ptr<com::corvex::models::Actor>;
+using GuardRoom = TempleRun;
+
+const auto actorsOf = &ScenarioRunner::actorsOf;
+std::shared_ptr<game::actors::YActor> recordOf(const ActorPtr& a) {
+    return a ? std::dynamic_pointer_cast<game::actors::YActor>(a->brenicData) : nullptr;
+}
+
+/// The colours of the sprites, which the room draws as they are: the
+/// guards' helmet, face and red tabard, the archer's green hood and bow.
+bool guardColour(std::uint32_t c) {
+    for (std::uint32_t k : {0x9aa4b0u, 0xf0c8a0u, 0xa8322cu, 0x5c1a16u})
+        if ((c & 0xFFFFFFu) == k) return true;
+    return false;
+}
+bool archerColour(std::uint32_t c) {
+    for (std::uint32_t k : {0x3c7a3au, 0x24502au, 0xf0c8a0u, 0x8a5a2au})
+        if ((c & 0xFFFFFFu) == k) return true;
+    return false;
+}
+
+/// The stage rectangle about the actor where its sprite is drawn: its box
+/// with a sprite's width and height round it (the sprite stands on the
+/// actor's place, its feet on the floor).
+struct ScreenBox {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+ScreenBox screenBoxOf(const ActorPtr& a) {
+    const platform::Point p0 = a->localToGlobal(platform::Point(0, 0));
+    const platform::Point p1 = a->localToGlobal(platform::Point(a->getWidth(), a->getHeight()));
+    return {int(std::floor(std::min(p0.x, p1.x))) - 12, int(std::floor(std::min(p0.y, p1.y))) - 20,
+            int(std::ceil(std::max(p0.x, p1.x))) + 12, int(std::ceil(std::max(p0.y, p1.y))) + 20};
+}
+/// How many pixels of the picture inside the box are of the colours.
+int pixelsIn(const platform::Image& shot, const ScreenBox& b, bool (*colour)(std::uint32_t)) {
+    int n = 0;
+    for (int y = std::max(0, b.y0); y < std::min(shot.height, b.y1); ++y)
+        for (int x = std::max(0, b.x0); x < std::min(shot.width, b.x1); ++x) n += colour(shot.at(x, y));
+    return n;
+}
+
+// The atrium's west exit leads into the guard room, whose placement puts
+// each enemy of its data array on its cell, facing its way: the archer in
+// the corner, the guard behind the dais, the sentry on the row by the wall,
+// the wisp and the hunter in the barracks. The antechamber's three are on
+// the screen where they stand, awake as the player arrives, and gone from
+// the screen once they are taken away.
+// When the time runs out a temple guard comes onto the dais every second,
+// with the reinforcements' sound, and is seen there. Once the generator is
+// destroyed, the room entered again is empty.
+TEST_F(GuardRoom, TheAtriumsWestExitLeadsToThePlacedEnemiesAndTheirReinforcements) {
+    newGameInTheHall();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(walkTo(0, 1)) << "to the hall's north side, " << where();
+    leaveThrough("UP", "RIGHT", "Atrium");
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(actorsOf("Guard").empty()) << "the atrium's placement has no data";
+    ASSERT_TRUE(walkTo(4, 1)) << "to the atrium's west side, " << where();
+
+    // Through the exit: the enemies come once the room has loaded, each on
+    // the cell its row names.
+    runner->press("UP");
+    runner->press("LEFT");
+    const auto placed = [] {
+        for (const char* t : {"Guard", "Sentry", "Archer", "Wisp", "Hunter"})
+            if (actorsOf(t).size() != 1) return false;
+        return true;
+    };
+    const bool came = runner->until([&] { return mapName() == "Guard Room" && placed(); }, 600);
+    runner->release("UP");
+    runner->release("LEFT");
+    ASSERT_TRUE(came) << "in " << mapName() << ", errors " << BrenicEngine::errorCodes();
+    EXPECT_EQ(ScenarioRunner::sceneID(), ROOM);
+    const struct {
+        const char* type;
+        int row, col;
+        const char* facing;
+    } rows[] = {{"Archer", 0, 0, "2"}, {"Guard", 2, 0, "3"}, {"Sentry", 4, 0, "6"}, {"Wisp", 8, 1, "9"}, {"Hunter", 9, 4, "9"}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.type);
+        const ActorPtr a = actorsOf(r.type).front();
+        const auto rec = recordOf(a);
+        ASSERT_TRUE(rec) << "made on the map, by its game record";
+        EXPECT_EQ(std::floor(rec->gy / TILE), r.row);
+        EXPECT_EQ(std::floor(rec->gx / TILE), r.col);
+        EXPECT_EQ(BrenicEngine::levelAtGridZ(rec->gz), 0);
+        EXPECT_EQ(a->getValue("Enemy Manager", "_InitialDirection").toText(), r.facing);
+    }
+    arrivedIn("Guard Room");
+    if (HasFatalFailure()) return;
+    // There before the player's first look about the room: the camera's
+    // sector notice wakes the antechamber's three, the barracks' sleep on.
+    for (const char* t : {"Archer", "Guard", "Sentry"})
+        EXPECT_TRUE(actorsOf(t).front()->getValue("Enemy Manager", "_awake").toBool()) << t << " rises";
+    for (const char* t : {"Wisp", "Hunter"})
+        EXPECT_FALSE(actorsOf(t).front()->getValue("Enemy Manager", "_awake").toBool()) << t << " sleeps";
+
+    // Seen: the antechamber's enemies in their colours where each is drawn,
+    // and not once they are gone.
+    const struct {
+        const char* type;
+        bool (*colour)(std::uint32_t);
+    } seen[] = {{"Guard", guardColour}, {"Sentry", guardColour}, {"Archer", archerColour}};
+    std::vector<ActorPtr> shown;
+    std::vector<ScreenBox> boxes;
+    for (const auto& s : seen) {
+        shown.push_back(actorsOf(s.type).front());
+        boxes.push_back(screenBoxOf(shown.back()));
+    }
+    const platform::Image with = runner->screenshot();
+    for (const auto& a : shown) Script::recycleActor(a);
+    runner->frames(2);
+    const platform::Image without = runner->screenshot();
+    for (std::size_t k = 0; k < shown.size(); ++k) {
+        SCOPED_TRACE(seen[k].type);
+        EXPECT_GT(pixelsIn(with, boxes[k], seen[k].colour), 12) << "seen where it stands";
+        EXPECT_LT(pixelsIn(without, boxes[k], seen[k].colour), 4) << "and not once it is gone";
+    }
+
+    // The time runs out: a temple guard onto the dais, seen there.
+    EXPECT_TRUE(actorsOf("Temple Guard").empty());
+    Script::setGameAttribute("Game Timer", runtime::Dynamic(0));
+    ASSERT_TRUE(runner->until([] { return !actorsOf("Temple Guard").empty(); }, 120)) << "within a second or two";
+    const ActorPtr reinforcement = actorsOf("Temple Guard").front();
+    const auto rec = recordOf(reinforcement);
+    ASSERT_TRUE(rec);
+    EXPECT_EQ(BrenicEngine::levelAtGridZ(rec->gz), 1) << "on the dais";
+    EXPECT_EQ(std::floor(rec->gy / TILE), 3);
+    EXPECT_EQ(std::floor(rec->gx / TILE), 3);
+    runner->frames(2);
+    EXPECT_GT(pixelsIn(runner->screenshot(), screenBoxOf(reinforcement), guardColour), 12) << "seen on the dais";
+    // One more each second while the time is out.
+    EXPECT_TRUE(runner->until([] { return actorsOf("Temple Guard").size() >= 2; }, 80));
+    EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
+
+    // Time again, the generator destroyed: out to the atrium and back, and
+    // the room's placement makes none of its enemies.
+    Script::setGameAttribute("Game Timer", runtime::Dynamic(3600));
+    Script::setGameAttribute("Generator Destroyed", runtime::Dynamic(true));
+    for (const auto& a : actorsOf("Temple Guard")) Script::recycleActor(a);
+    ASSERT_TRUE(walkTo(2, 5)) << "to the exit, " << where();
+    leaveThrough("DOWN", "RIGHT", "Atrium");
+    if (HasFatalFailure()) return;
+    leaveThrough("UP", "LEFT", "Guard Room");
+    if (HasFatalFailure()) return;
+    runner->frames(60);
+    for (const char* t : {"Guard", "Sentry", "Archer", "Wisp", "Hunter", "Temple Guard"})
+        EXPECT_TRUE(actorsOf(t).empty()) << t;
+    EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
+}
+
+}  // namespace
