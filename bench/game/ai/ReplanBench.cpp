@@ -58,9 +58,9 @@ struct BoostCopy {
                               : std::array<double, 3>{double(n->r), double(n->c), 0.0});
         }
         for (const auto& n : g.nodes)
-            for (const auto& k : n->connections)
-                if (k && k->to && index.count(k->to.get()))
-                    boost::add_edge(index[n.get()], index[k->to.get()], k->cost, graph);
+            for (std::size_t i = 0; i < n->connections.size(); ++i)
+                if (const auto& k = n->connections.link(i); k.to && index.count(k.to))
+                    boost::add_edge(index[n.get()], index[k.to], k.cost, graph);
         distance.resize(g.nodes.size());
         rank.resize(g.nodes.size());
         predecessor.resize(g.nodes.size());
@@ -134,7 +134,7 @@ struct PawnMap {
     /// The doorway cell's node toward the next sector, or null.
     GenNodePtr doorwayCell(const game::map::Sector& own, const GenNodePtr& next) const {
         auto k = own.sectorGraphNode ? own.sectorGraphNode->connectionTo(next) : nullptr;
-        auto d = k ? k->doorway : nullptr;
+        auto d = k ? k->doorway() : nullptr;
         auto cell = d ? map->nodeAtGrid(d->min_row, d->min_col, d->min_lvl) : nullptr;
         return cell ? cell->inSectorGraphNode : nullptr;
     }

@@ -17,6 +17,7 @@ class YPoint3D : public runtime::Object {
     double y = 0;
     double z = 0;
 
+    YPoint3D() = default;
     YPoint3D(double x, double y, double z);
 
     double length() const;

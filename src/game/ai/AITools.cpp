@@ -209,17 +209,17 @@ void AITools::setNodeName(const std::string& graph, std::int32_t r, std::int32_t
 std::string AITools::getConnectionName(const std::string& graph, std::int32_t r1, std::int32_t c1,
                                        std::int32_t r2, std::int32_t c2) {
     GraphConnectionPtr k = connectionFor("getConnectionName", graph, r1, c1, r2, c2);
-    return k ? k->name : std::string();
+    return k ? k->name() : std::string();
 }
 
 void AITools::setConnectionName(const std::string& graph, std::int32_t r1, std::int32_t c1, std::int32_t r2,
                                 std::int32_t c2, const std::string& name) {
-    if (GraphConnectionPtr k = connectionFor("setConnectionName", graph, r1, c1, r2, c2)) k->name = name;
+    if (GraphConnectionPtr k = connectionFor("setConnectionName", graph, r1, c1, r2, c2)) k->setName(name);
 }
 
 void AITools::setConnectionCost(const std::string& graph, std::int32_t r1, std::int32_t c1, std::int32_t r2,
                                 std::int32_t c2, double cost) {
-    if (GraphConnectionPtr k = connectionFor("setConnectionCost", graph, r1, c1, r2, c2)) k->cost = cost;
+    if (GraphConnectionPtr k = connectionFor("setConnectionCost", graph, r1, c1, r2, c2)) k->setCost(cost);
 }
 
 void AITools::setNorm(const std::string& graph, std::int32_t norm) {

@@ -5,7 +5,6 @@
 #include <unordered_set>
 
 #include "game/ai/OpenList.h"
-#include "game/ai/SearchPrefetch.h"
 #include "runtime/ClassTable.h"
 #include "runtime/List.h"
 #include "runtime/Trace.h"
@@ -94,11 +93,11 @@ ListPtr stepsBack(GraphNode* node, bool relative) {
                     Dynamic::newList(List{Dynamic(n->r), Dynamic(n->c), Dynamic(n->name), Dynamic("start")}));
             continue;
         }
-        const GraphConnection* k = n->searchEdge->get();
+        const GraphLink& k = p->connections.link(n->searchEdge);
         std::int32_t row = relative ? wrappingDifference(n->r, p->r) : n->r;
         std::int32_t col = relative ? wrappingDifference(n->c, p->c) : n->c;
-        steps->push_back(Dynamic::newList(
-            List{Dynamic(row), Dynamic(col), Dynamic(n->name), Dynamic(k->name), Dynamic(k->cost)}));
+        steps->push_back(Dynamic::newList(List{Dynamic(row), Dynamic(col), Dynamic(n->name),
+                                               Dynamic(p->connections.nameAt(n->searchEdge)), Dynamic(k.cost)}));
     }
     return steps;
 }
@@ -109,6 +108,7 @@ template <class T>
 bool sameTarget(const std::weak_ptr<T>& link, const std::shared_ptr<T>& target) {
     return !link.owner_before(target) && !target.owner_before(link) && target;
 }
+
 
 }  // namespace
 
@@ -138,16 +138,17 @@ ListPtr AStar::bestPath(HashGraphPtr graph, std::int32_t r1, std::int32_t c1, st
     std::vector<GraphNode*> scanned;  // the open list, in scan mode
     bool scanning = false;
 
-    auto isOpen = [&](const GraphNode* n) { return n->searchId == id && !n->searchClosed; };
-    auto isClosed = [&](const GraphNode* n) { return n->searchId == id && n->searchClosed; };
+    // A node's mark: 2 x id while open in this search, one more once closed.
+    const std::uint64_t openMark = 2 * id, closedMark = openMark + 1;
+    auto isOpen = [&](const GraphNode* n) { return n->searchMark == openMark; };
+    auto isClosed = [&](const GraphNode* n) { return n->searchMark == closedMark; };
     auto toScanning = [&] {
         scanning = true;
         for (GraphNode* n : opened)
-            if (!n->searchClosed) scanned.push_back(n);
+            if (n->searchMark != closedMark) scanned.push_back(n);
     };
     auto open = [&](GraphNode* n) {
-        n->searchId = id;
-        n->searchClosed = false;
+        n->searchMark = openMark;
         n->openedAt = opened.size();
         opened.push_back(n);
         if (scanning) scanned.push_back(n);
@@ -163,7 +164,7 @@ ListPtr AStar::bestPath(HashGraphPtr graph, std::int32_t r1, std::int32_t c1, st
     start->g = 0;
     start->f = costEstimate(r1, c1, r2, c2, graph->norm);
     start->searchParent = nullptr;
-    start->searchEdge = nullptr;
+    start->searchEdge = 0;
     start->searchSelf = &start;
     open(start.get());
     filed(start.get());
@@ -175,10 +176,9 @@ ListPtr AStar::bestPath(HashGraphPtr graph, std::int32_t r1, std::int32_t c1, st
     // leave what clearing and then searching would: the values and links of
     // this search on the nodes it reached, zero values and no links on the
     // others. A reached node's
-    // links come from the graph's own references (the connection from the
-    // slot that holds it, the parent from the connection that led to it, or
-    // the start), and a link that already holds the same target is left as
-    // it is.
+    // links are the parent and the object of the parent's link that led to
+    // it (made once, the first time a search takes that link), and a link
+    // that already holds the same target is left as it is.
     auto linkBack = [&](GraphNode* n) {
         GraphNode* p = n->searchParent;
         if (!p) {
@@ -186,9 +186,12 @@ ListPtr AStar::bestPath(HashGraphPtr graph, std::int32_t r1, std::int32_t c1, st
             n->activeConnection.reset();
             return;
         }
-        const GraphNodePtr& from = *p->searchSelf;
-        const GraphConnectionPtr& by = *n->searchEdge;
-        if (!sameTarget(n->parent, from)) n->parent = from;
+        if (const GraphNodePtr* from = p->searchSelf) {
+            if (!sameTarget(n->parent, *from)) n->parent = *from;
+        } else if (n->parent.lock().get() != p) {
+            n->parent = std::static_pointer_cast<GraphNode>(p->shared_from_this());
+        }
+        const GraphConnectionPtr& by = p->connections.objectRef(n->searchEdge);
         if (!sameTarget(n->activeConnection, by)) n->activeConnection = by;
     };
     // One pass over the graph does both while the node's lines are at hand;
@@ -203,7 +206,7 @@ ListPtr AStar::bestPath(HashGraphPtr graph, std::int32_t r1, std::int32_t c1, st
             for (const auto& held : nodes) {
                 GraphNode* n = held.get();
                 if (!n) continue;
-                if (n->searchId == id) {
+                if (n->searchMark == openMark || n->searchMark == closedMark) {
                     if (n->openedAt == LINKED) continue;
                     linkBack(n);
                     n->openedAt = LINKED;
@@ -231,7 +234,7 @@ ListPtr AStar::bestPath(HashGraphPtr graph, std::int32_t r1, std::int32_t c1, st
         } else {
             for (; !heap.empty(); heap.pop()) {
                 const auto top = heap.top();
-                if (!top.node->searchClosed && top.f == top.node->f) break;
+                if (top.node->searchMark != closedMark && top.f == top.node->f) break;
             }
             if (!heap.empty()) cur = heap.top().node;
         }
@@ -244,48 +247,44 @@ ListPtr AStar::bestPath(HashGraphPtr graph, std::int32_t r1, std::int32_t c1, st
             scanned.erase(std::find(scanned.begin(), scanned.end(), cur));
         else
             heap.pop();
-        cur->searchClosed = true;
+        cur->searchMark = closedMark;
 
-        // The connections of the nodes opened while the previous node was
-        // worked through: their slots, asked for then, have come by now.
+        // The targets of the nodes opened while the previous node was
+        // worked through: their ranges, asked for then, have come by now.
         for (; prefetched < openedBefore; ++prefetched) {
             const GraphNode* n = opened[prefetched];
-            const GraphConnectionPtr* slots = n->connections.data();
-            for (std::size_t j = 0, m = n->connections.size(); j < m; ++j) prefetch::connection(slots[j].get());
+            const GraphLink* links = n->connections.data();
+            for (std::size_t j = 0, m = n->connections.size(); j < m; ++j) __builtin_prefetch(links[j].to);
         }
         openedBefore = opened.size();
 
-        // By index; nothing here changes the list. The connections and
-        // their targets lie apart in memory: ask for them all first.
+        // By index; nothing here changes the links. Their targets lie apart
+        // in memory: ask for them all first.
         const std::size_t count = cur->connections.size();
-        const GraphConnectionPtr* edges = cur->connections.data();
-        for (std::size_t i = 0; i < count; ++i) prefetch::connection(edges[i].get());
+        const GraphLink* edges = cur->connections.data();
         for (std::size_t i = 0; i < count; ++i)
-            if (const GraphConnection* k = edges[i].get(); k && k->to) {
-                // The target's place and list, and its search values.
-                const GraphNode* n = k->to.get();
+            if (const GraphNode* n = edges[i].to) {
+                // The target's place and range, and its search values.
                 __builtin_prefetch(n);
                 __builtin_prefetch(&n->g);
             }
         for (std::size_t i = 0; i < count; ++i) {
-            const GraphConnection* k = edges[i].get();
-            if (!k || !k->to) continue;
-            GraphNode* n = k->to.get();
-            if (isClosed(n)) continue;
-            double gNew = k->cost + cur->g;
+            const GraphLink& k = edges[i];
+            GraphNode* n = k.to;
+            if (!n || isClosed(n)) continue;
+            double gNew = k.cost + cur->g;
             bool wasOpen = isOpen(n);
             if (wasOpen && gNew >= n->g) continue;  // a tie keeps the earlier route
             if (!wasOpen) open(n);
             n->searchParent = cur;
-            n->searchEdge = &edges[i];
-            n->searchSelf = &k->to;
+            n->searchEdge = std::uint32_t(i);
+            n->searchSelf = cur->connections.store()->holder(n);
             n->g = gNew;
             n->f = gNew + estimate(n->r, n->c, r2, c2, graph->norm);
             filed(n);
-            // Its list of connections, for when it is taken: the node's
-            // first line lies beside the one just written, so the list's
-            // place is at hand and its slots can be on their way.
-            prefetch::range(n->connections.data(), n->connections.data() + n->connections.size());
+            // Its range of links, for when it is taken (asked for without
+            // waiting for the line that holds it).
+            __builtin_prefetch(&n->connections);
         }
     }
     writeLinks();
@@ -305,8 +304,8 @@ ListPtr AStar::pathToArray(GraphNodePtr node, bool relative) {
             break;
         }
         GraphConnectionPtr k = n->activeConnection.lock();
-        Dynamic kName = k ? Dynamic(k->name) : Dynamic();
-        Dynamic kCost = k ? Dynamic(k->cost) : Dynamic();
+        Dynamic kName = k ? Dynamic(k->name()) : Dynamic();
+        Dynamic kCost = k ? Dynamic(k->cost()) : Dynamic();
         std::int32_t row = relative ? wrappingDifference(n->r, p->r) : n->r;
         std::int32_t col = relative ? wrappingDifference(n->c, p->c) : n->c;
         steps->push_back(Dynamic::newList(List{Dynamic(row), Dynamic(col), Dynamic(n->name), kName, kCost}));

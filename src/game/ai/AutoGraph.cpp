@@ -135,10 +135,11 @@ void AutoGraph::drawGraph(HashGraphPtr graph, bool onScreen) {
     for (const auto& nodes : graph->bucket)
         for (const auto& node : nodes) {
             if (!node) continue;
-            for (const auto& k : node->connections) {
-                if (!k || !k->to) continue;
+            for (std::size_t i = 0; i < node->connections.size(); ++i) {
+                const GraphNode* to = node->connections.link(i).to;
+                if (!to) continue;
                 double fx = centreX(node->c), fy = centreY(node->r);
-                g.drawLine(fx, fy, centreX(k->to->c), centreY(k->to->r));
+                g.drawLine(fx, fy, centreX(to->c), centreY(to->r));
                 g.fillCircle(fx, fy, 2.0 * g.strokeSize);
             }
         }

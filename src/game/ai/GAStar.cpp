@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "game/ai/OpenList.h"
-#include "game/ai/SearchPrefetch.h"
 #include "game/ai/YGraph.h"
 #include "game/facade/BrenicIsometric.h"
 #include "runtime/ClassTable.h"
@@ -115,6 +114,8 @@ ListPtr GAStar::findPath(const GenGraphPtr& graph, const GenNodePtr& from, const
     // entry passed over when taken. Closed nodes are never reopened.
     OpenList<GenNode> open;
     std::vector<GenNodePtr> held;
+    // With outside code, the edge each node was reached by, as the object
+    // it was then (the node's list may change meanwhile).
     std::vector<GenConnectionPtr> heldEdges;
     std::uint64_t opened = 0;
 
@@ -125,7 +126,7 @@ ListPtr GAStar::findPath(const GenGraphPtr& graph, const GenNodePtr& from, const
     from->g = 0;
     from->f = estimate(from.get());
     from->searchParent = nullptr;
-    from->searchEdge = nullptr;
+    from->searchEdge = 0;
     from->openedAt = opened;
     open.push(from->f, opened++, from.get());
 
@@ -141,13 +142,11 @@ ListPtr GAStar::findPath(const GenGraphPtr& graph, const GenNodePtr& from, const
         }
         n->searchMark = closedMark;
         const std::size_t count = n->connections.size();
-        const GenConnectionPtr* edges = n->connections.data();
-        // The edges and their targets lie apart in memory: ask for them all
-        // before the first is needed.
-        for (std::size_t i = 0; i < count; ++i) prefetch::connection(edges[i].get());
+        const GenLink* edges = n->connections.data();
+        // The targets lie apart from the links: ask for them all before
+        // the first is needed.
         for (std::size_t i = 0; i < count; ++i)
-            if (const GenConnection* k = edges[i].get(); k && k->to) {
-                const GenNode* t = k->to.get();
+            if (const GenNode* t = edges[i].to) {
                 __builtin_prefetch(t);
                 __builtin_prefetch(&t->g);
                 // The cell estimate reads the target's cell, further on.
@@ -157,15 +156,16 @@ ListPtr GAStar::findPath(const GenGraphPtr& graph, const GenNodePtr& from, const
             // Outside code may change the list while the search runs: then
             // it is read afresh at each step.
             if (outside ? i >= n->connections.size() : i >= count) break;
-            const GenConnectionPtr& slot = outside ? n->connections[i] : edges[i];
-            GenConnection* k = slot.get();
-            if (!k || !k->to) continue;
-            GenNode* t = k->to.get();
+            const GenLink& k = outside ? n->connections.link(i) : edges[i];
+            GenNode* t = k.to;
+            if (!t) continue;
+            const double g = n->g + k.cost;
+            std::uint32_t edge = std::uint32_t(i);
             if (outside) {
-                heldEdges.push_back(slot);
-                held.push_back(k->to);
+                held.push_back(std::static_pointer_cast<GenNode>(t->shared_from_this()));
+                edge = std::uint32_t(heldEdges.size());
+                heldEdges.push_back(n->connections[i]);
             }
-            const double g = n->g + k->cost;
             const bool reachedBefore = t->searchMark == openMark || t->searchMark == closedMark;
             if (reachedBefore && (t->searchMark == closedMark || !(g < t->g))) continue;
             const double f = g + estimate(t);
@@ -175,13 +175,10 @@ ListPtr GAStar::findPath(const GenGraphPtr& graph, const GenNodePtr& from, const
             t->f = f;
             t->openedAt = opened;
             t->searchParent = n;
-            t->searchEdge = k;
-            // Its list of edges, for when it is taken: the node's first
-            // line lies beside the one just read, so the list's place is
-            // at hand and its slots can be on their way.
-            if (!outside) {
-                prefetch::range(t->connections.data(), t->connections.data() + t->connections.size());
-            }
+            t->searchEdge = edge;
+            // Its range of links, for when it is taken (asked for without
+            // waiting for the line that holds it).
+            if (!outside) __builtin_prefetch(&t->connections);
             open.push(f, opened++, t);
         }
     }
@@ -196,15 +193,19 @@ ListPtr GAStar::findPath(const GenGraphPtr& graph, const GenNodePtr& from, const
     GenNodePtr previous;
     for (auto it = back.rbegin(); it != back.rend(); ++it) {
         GenNodePtr node = std::static_pointer_cast<GenNode>((*it)->shared_from_this());
-        GenConnection* k = node == from ? nullptr : node->searchEdge;
+        GenConnectionPtr k;
+        if (node != from) {
+            const std::uint32_t edge = node->searchEdge;
+            k = outside ? heldEdges[edge] : (*it)->searchParent->connections[edge];
+        }
         if (k) {
             node->parent = previous;
-            node->activeConnection = std::static_pointer_cast<GenConnection>(k->shared_from_this());
+            node->activeConnection = k;
         } else {
             node->parent.reset();
             node->activeConnection.reset();
         }
-        path->push_back(Dynamic(k ? std::make_shared<GAStep>(node, k->name, k->cost)
+        path->push_back(Dynamic(k ? std::make_shared<GAStep>(node, k->name(), k->cost())
                                   : std::make_shared<GAStep>(node, "start", 0.0)));
         previous = std::move(node);
     }

@@ -18,21 +18,46 @@ using facade::BrenicIsometric;
 // Edges
 
 GenConnection::GenConnection(std::shared_ptr<GenNode> to, double cost, std::string name, std::int32_t color)
-    : to(std::move(to)), cost(cost), name(std::move(name)), color(color) {}
+    : linked_(std::move(to), cost, color), name_(std::move(name)) {}
+
+GenConnection::~GenConnection() = default;
+
+GenNodePtr GenConnection::to() const { return linked_.to(); }
+void GenConnection::setTo(GenNodePtr node) { linked_.setTo(std::move(node)); }
+double GenConnection::cost() const { return linked_.cost(); }
+void GenConnection::setCost(double value) { linked_.setCost(value); }
+std::int32_t GenConnection::color() const { return linked_.color(); }
+void GenConnection::setColor(std::int32_t value) { linked_.setColor(value); }
+
+void GenConnection::copyOwnValues(const GenConnection& other) {
+    name_ = other.name_;
+    doorway_ = other.doorway_;
+}
 
 // Nodes
 
 GenNode::GenNode(std::int32_t r, std::int32_t c) : r(r), c(c) {}
 
-GenConnection& GenNode::link(GenNodePtr target, double cost, std::int32_t colour) {
+GenLinkStore::Ref GenNode::linkHome() const {
+    auto graph = owner.lock();
+    return graph ? graph->linkStore() : GenLinkStore::Ref();
+}
+
+GenLink& GenNode::appendLink(GenNode* target, double cost, std::int32_t colour) {
+    return connections.append([this] { return linkHome(); }, target, cost, colour);
+}
+
+void GenNode::reserveLinks(std::size_t count) {
+    connections.reserve([this] { return linkHome(); }, count);
+}
+
+const GenLink& GenNode::link(GenNode& target, double cost, std::int32_t colour) {
     // Two nodes of one graph share its control block: only nodes whose
     // owners differ there are compared by the graphs they name.
-    if ((owner.owner_before(target->owner) || target->owner.owner_before(owner)) &&
-        owner.lock() != target->owner.lock())
+    if ((owner.owner_before(target.owner) || target.owner.owner_before(owner)) &&
+        owner.lock() != target.owner.lock())
         BrenicIsometric::brenicError("GN00", "nodeA nodeB Graph Mismatch");
-    // A node of a cell graph has a few links: room for four at once.
-    if (connections.empty()) connections.reserve(4);
-    return *connections.emplace_back(std::make_shared<GenConnection>(std::move(target), cost, std::string(), colour));
+    return appendLink(&target, cost, colour);
 }
 
 GenConnectionPtr GenNode::connectTo(const GenNodePtr& target, double cost, std::int32_t colour) {
@@ -40,26 +65,44 @@ GenConnectionPtr GenNode::connectTo(const GenNodePtr& target, double cost, std::
         BrenicIsometric::brenicError("GN01", "Cannot connectTo a null node.");
         return nullptr;
     }
-    link(target, cost, colour);
+    link(*target, cost, colour);
     return connections.back();
 }
 
 GenConnectionPtr GenNode::getConnectionToNode(const GenNodePtr& target) const {
-    if (!target) return nullptr;
-    for (const auto& k : connections)
-        if (k && k->to == target) return k;
-    return nullptr;
+    const std::size_t i = connections.find(target.get());
+    return i < connections.size() ? connections[i] : nullptr;
 }
 
 GenConnectionPtr GenNode::connectionTo(const GenNodePtr& other) const { return getConnectionToNode(other); }
 
-bool GenNode::isConnectedTo(const GenNodePtr& other) const { return getConnectionToNode(other) != nullptr; }
+bool GenNode::isConnectedTo(const GenNodePtr& other) const { return connections.linkTo(other.get()) != nullptr; }
 
 bool GenNode::uniqueConnectTo(const GenNodePtr& other, double cost) {
     if (!other || isConnectedTo(other)) return false;
-    if (other->isConnectedTo(std::static_pointer_cast<GenNode>(shared_from_this()))) return true;
-    connections.push_back(std::make_shared<GenConnection>(other, cost, std::string(), -1));
+    if (other->connections.linkTo(this)) return true;
+    appendLink(other.get(), cost, -1);
     return false;
+}
+
+runtime::ListPtr GenNode::connectionList() const {
+    auto list = std::make_shared<runtime::List>();
+    list->reserve(connections.size());
+    for (std::size_t i = 0; i < connections.size(); ++i) list->push_back(runtime::Dynamic(connections[i]));
+    return list;
+}
+
+void GenNode::setConnectionList(const runtime::ListPtr& list) {
+    // Taken first: the list may hold this node's own connections.
+    std::vector<GenConnectionPtr> given;
+    if (list)
+        for (const auto& v : *list)
+            // An element that is no connection (null among them) leads
+            // nowhere: every walk over the edges passed over it.
+            if (auto k = v.objectAs<GenConnection>()) given.push_back(std::move(k));
+    connections.clear();
+    const auto home = linkHome();
+    for (const auto& k : given) connections.push_back(home, k);
 }
 
 // The graph
@@ -78,6 +121,15 @@ GenGraph::GenGraph(const runtime::Dynamic& bucketsOrName) {
 GenGraph::~GenGraph() {
     for (auto& node : nodes)
         if (node) node->connections.clear();
+    if (links_) links_->clear();
+}
+
+const GenLinkStore::Ref& GenGraph::linkStore() {
+    if (!links_) {
+        links_ = GenLinkStore::make();
+        links_->ofGraph = true;
+    }
+    return links_;
 }
 
 GenNodePtr GenGraph::makeNode(std::int32_t r, std::int32_t c) {
@@ -113,6 +165,8 @@ void GenGraph::add(const GenNodePtr& node) {
     bucket[key].push_back(node);
     node->owner = std::static_pointer_cast<GenGraph>(shared_from_this());
     nodes.push_back(node);
+    // Links made before the node joined a graph lie in a store of its own.
+    if (const auto& own = node->connections.store(); own && !own->ofGraph) node->connections.moveInto(linkStore());
 }
 
 GenNodePtr GenGraph::nodeAt(std::int32_t a, std::int32_t b) const {
@@ -125,7 +179,7 @@ GenNodePtr GenGraph::nodeAt(std::int32_t a, std::int32_t b) const {
 
 void GenGraph::connectNode(const GenNodePtr& from, const GenNodePtr& to, double cost) {
     if (!from || !to) return;
-    from->connections.push_back(std::make_shared<GenConnection>(to, cost, std::string(), -1));
+    from->appendLink(to.get(), cost, -1);
 }
 
 void GenGraph::connect(std::int32_t r1, std::int32_t c1, std::int32_t r2, std::int32_t c2, double cost) {
@@ -171,9 +225,8 @@ double GenGraph::depth() {
         while (!walk.empty()) {
             Frame& top = walk.back();
             if (top.next < top.node->connections.size()) {
-                const auto& k = top.node->connections[top.next++];
-                if (!k || !k->to) continue;
-                GenNode* t = k->to.get();
+                GenNode* t = top.node->connections.link(top.next++).to;
+                if (!t) continue;
                 std::int32_t m = markOf(t);
                 if (m == 1) return -1;
                 if (m == 2) continue;
@@ -191,10 +244,11 @@ double GenGraph::depth() {
     for (auto* n : order) n->depth = 0;
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         GenNode* u = *it;
-        for (const auto& k : u->connections) {
-            if (!k || !k->to) continue;
-            double candidate = u->depth + k->cost;
-            if (candidate > k->to->depth) k->to->depth = candidate;  // a cost that is no number never wins
+        const GenLink* k = u->connections.data();
+        for (std::size_t i = 0, n = u->connections.size(); i < n; ++i) {
+            if (!k[i].to) continue;
+            double candidate = u->depth + k[i].cost;
+            if (candidate > k[i].to->depth) k[i].to->depth = candidate;  // a cost that is no number never wins
         }
     }
     double deepest = 0;
@@ -214,11 +268,11 @@ std::int32_t GenGraph::growingSquarePartition(std::int32_t minA, std::int32_t mi
 }
 
 RUNTIME_CLASS_TABLE(GenConnection, "game.ai.GenConnection")
-    RUNTIME_FIELD(to)
-    RUNTIME_FIELD(cost)
-    RUNTIME_FIELD(name)
-    RUNTIME_FIELD(color)
-    RUNTIME_FIELD(doorway)
+    RUNTIME_ACCESSOR(to, to, setTo)
+    RUNTIME_ACCESSOR(cost, cost, setCost)
+    RUNTIME_ACCESSOR(name, name, setName)
+    RUNTIME_ACCESSOR(color, color, setColor)
+    RUNTIME_ACCESSOR(doorway, doorway, setDoorway)
     RUNTIME_CONSTRUCTOR(std::shared_ptr<GenNode>, double, std::string, std::int32_t)
 RUNTIME_CLASS_TABLE_END(GenConnection)
 
@@ -226,7 +280,7 @@ RUNTIME_CLASS_TABLE(GenNode, "game.ai.GenNode")
     RUNTIME_FIELD(r)
     RUNTIME_FIELD(c)
     RUNTIME_FIELD(name)
-    RUNTIME_FIELD(connections)
+    RUNTIME_ACCESSOR(connections, connectionList, setConnectionList)
     RUNTIME_FIELD(owner)
     RUNTIME_FIELD(g)
     RUNTIME_FIELD(f)

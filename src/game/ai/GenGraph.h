@@ -3,11 +3,14 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/ai/GraphArena.h"
+#include "game/ai/LinkStore.h"
 #include "runtime/Class.h"
 #include "runtime/Dynamic.h"
+#include "runtime/List.h"
 
 namespace game::map {
 class Sector;
@@ -20,22 +23,47 @@ class GenGraph;
 class Doorway;
 class YGraphNode;
 
-/// A directed, weighted edge of a generic graph. Its source is the node
-/// whose `connections` hold it.
+/// A directed, weighted edge of a generic graph, as the members reached by
+/// name and the C++ callers that keep an edge see it: the object of a link
+/// of the graph's array (LinkStore.h), its target, cost and colour that
+/// link's. Its name and doorway are its own: a link without them needs no
+/// object.
 class GenConnection : public runtime::Object {
     RUNTIME_CLASS(GenConnection, runtime::Object)
 
-    GenConnection(std::shared_ptr<GenNode> to, double cost, std::string name, std::int32_t color);
+    GenConnection(std::shared_ptr<GenNode> to, double cost, std::string name, std::int32_t color = -1);
+    ~GenConnection() override;
 
-    std::shared_ptr<GenNode> to;
-    double cost = 0;
-    std::string name;
-    std::int32_t color = -1;
+    std::shared_ptr<GenNode> to() const;
+    void setTo(std::shared_ptr<GenNode> node);
+    double cost() const;
+    void setCost(double value);
+    std::int32_t color() const;
+    void setColor(std::int32_t value);
+    const std::string& name() const { return name_; }
+    void setName(std::string value) { name_ = std::move(value); }
     /// In a map's sector graph: the doorway that this edge stands for.
-    std::shared_ptr<Doorway> doorway;
+    const std::shared_ptr<Doorway>& doorway() const { return doorway_; }
+    void setDoorway(std::shared_ptr<Doorway> value) { doorway_ = std::move(value); }
+
+    bool hasOwnValues() const { return !name_.empty() || doorway_; }
+    void copyOwnValues(const GenConnection& other);
+
+private:
+    template <class, class>
+    friend class LinkStore;
+    template <class, class>
+    friend class LinkRange;
+    LinkedValues<GenNode, GenConnection> linked_;
+    std::string name_;
+    std::shared_ptr<Doorway> doorway_;
 };
 
 using GenConnectionPtr = std::shared_ptr<GenConnection>;
+using GenLink = Link<GenNode>;
+using GenLinkStore = LinkStore<GenNode, GenConnection>;
+/// A node's outgoing edges: a range of its graph's array, in the order made.
+using GenConnections = LinkRange<GenNode, GenConnection>;
 
 /// A node of a generic graph: the sector graph, a sector's cell graph, the
 /// renderer's dependency and overlap graphs.
@@ -46,20 +74,21 @@ class GenNode : public runtime::Object {
 
     std::int32_t r = 0;
     std::int32_t c = 0;
-    /// Outgoing edges in the order made.
-    std::vector<GenConnectionPtr> connections;
+    /// Outgoing edges in the order made, in the array of the node's graph.
+    GenConnections connections;
     // The path search's working values (g, f) and its own bookkeeping, not
     // reachable by name, together in one cache line: the search's mark (two
     // times its number, plus one once it has closed the node), when it
-    // opened the node, its links back in that search (valid during it), and
-    // the estimate from the node to that search's goal with the number of
-    // the search that took it.
+    // opened the node, its links back in that search (valid during it: the
+    // parent and the place of the link in the parent's list), and the
+    // estimate from the node to that search's goal with the number of the
+    // search that took it.
     alignas(64) double g = 0;
     double f = 0;
     std::uint64_t searchMark = 0;
     std::uint64_t openedAt = 0;
     GenNode* searchParent = nullptr;
-    GenConnection* searchEdge = nullptr;
+    std::uint32_t searchEdge = 0;
     std::uint64_t estimateId = 0;
     double searchEstimate = 0;
     std::string name;
@@ -77,11 +106,16 @@ class GenNode : public runtime::Object {
     runtime::ObjectPtr sc;
     /// Visit mark of the depth sort.
     std::int32_t markLevel = 0;
-    double depth = -1.0;
     std::int32_t color = -1;
+    double depth = -1.0;
 
     // The depth sort's: which sort last met the node (markLevel counts then).
     std::uint64_t sortId = 0;
+    // The last link store that holds the node, where, and for how many of
+    // its links (LinkStore::hold).
+    std::uint64_t heldIn = 0;
+    std::uint32_t heldAt = 0;
+    std::uint32_t heldLinks = 0;
 
     /// A new edge to the target with that cost and colour, appended and
     /// returned. Nodes of different graphs are reported (GN00) and linked
@@ -95,9 +129,25 @@ class GenNode : public runtime::Object {
     /// already links back to this node (the pair depends on each other).
     bool uniqueConnectTo(const std::shared_ptr<GenNode>& other, double cost);
 
-    /// `connectTo` of a target known to be there, without the returned
-    /// holder: the new edge, which the node holds.
-    GenConnection& link(std::shared_ptr<GenNode> target, double cost, std::int32_t color);
+    /// `connectTo` of a target known to be there, without an object: the
+    /// new link (valid until the next link of the same store). The target
+    /// must be held by a shared pointer (the store holds it).
+    const GenLink& link(GenNode& target, double cost, std::int32_t color);
+    const GenLink& link(const std::shared_ptr<GenNode>& target, double cost, std::int32_t color) {
+        return link(*target, cost, color);
+    }
+    /// A link without the graphs' check (as `GenGraph.connectNode` makes).
+    GenLink& appendLink(GenNode* target, double cost, std::int32_t color);
+    /// Room for that many links in all.
+    void reserveLinks(std::size_t count);
+    /// The store a range of this node begins in: its graph's (a node's own
+    /// when it is in none).
+    GenLinkStore::Ref linkHome() const;
+
+    /// The edges as a list of connections (by name: a copy, as a list is).
+    runtime::ListPtr connectionList() const;
+    /// Replaces the edges by the connections of the list (by name).
+    void setConnectionList(const runtime::ListPtr& list);
 };
 
 using GenNodePtr = std::shared_ptr<GenNode>;
@@ -124,9 +174,11 @@ class GenGraph : public runtime::Object {
     std::vector<GenNodePtr> nodes;
     std::string name;
     /// The memory of the nodes made by `makeNode`, made with the first of
-    /// them. It outlives the graph while any of them lives. (Their edges
-    /// are heap objects: made here, a map's in-sector graphs read slower.)
+    /// them. It outlives the graph while any of them lives.
     GraphArenaPtr arena;
+
+    /// The array of its nodes' links (made with the first of them).
+    const GenLinkStore::Ref& linkStore();
 
     /// A new node of the graph at (r, c), made in its arena (not yet added).
     GenNodePtr makeNode(std::int32_t r, std::int32_t c);
@@ -149,6 +201,9 @@ class GenGraph : public runtime::Object {
     /// Labels the nodes in the rectangle with rectangle indices in `color`
     /// and returns the number of rectangles.
     std::int32_t growingSquarePartition(std::int32_t minA, std::int32_t minB, std::int32_t maxA, std::int32_t maxB);
+
+private:
+    GenLinkStore::Ref links_;
 };
 
 using GenGraphPtr = std::shared_ptr<GenGraph>;

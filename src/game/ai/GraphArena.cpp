@@ -1,6 +1,7 @@
 #include "game/ai/GraphArena.h"
 
 #include <algorithm>
+#include <iterator>
 #include <new>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -28,8 +29,6 @@ namespace {
 // Chunks are aligned to a cache line; a block's size is a multiple of its
 // alignment, so every block of a chunk keeps it.
 constexpr std::size_t LINE = 64;
-// Larger objects, or stricter alignments, go to the heap as they are.
-constexpr std::size_t LARGEST_BLOCK = 1024;
 // The first chunk of a size is small and each next one twice the last: an
 // arena reserves about what its graph holds, whether the graph is a map of
 // four cells (some thousands of maps may be read) or of thousands.
@@ -50,15 +49,18 @@ std::size_t GraphArena::blockSize(std::size_t bytes, std::size_t alignment) {
     return (std::max<std::size_t>(bytes, 1) + unit - 1) / unit * unit;
 }
 
+// A block size is a multiple of eight (the room of a free block's link) and
+// at most LARGEST_BLOCK: its eighths index the table of classes.
 GraphArena::SizeClass* GraphArena::findClass(std::size_t size) {
-    for (auto& k : classes_)
-        if (k.size == size) return &k;
-    return nullptr;
+    const std::size_t at = size / 8;
+    if (at >= std::size(classBySize_) || classBySize_[at] == 0) return nullptr;
+    return &classes_[classBySize_[at] - 1u];
 }
 
 GraphArena::SizeClass& GraphArena::classOf(std::size_t size) {
     if (SizeClass* k = findClass(size)) return *k;
     classes_.push_back(SizeClass{size, nullptr, nullptr, nullptr, FIRST_CHUNK_BLOCKS / 2});
+    if (size / 8 < std::size(classBySize_)) classBySize_[size / 8] = std::uint16_t(classes_.size());
     return classes_.back();
 }
 

@@ -1,13 +1,14 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
 
 namespace game::ai {
 
-/// The memory of one graph's nodes and connections. Objects of one size lie
+/// The memory of one graph's nodes (or a map's cells). Objects of one size lie
 /// side by side in the order they were made, whatever else the program
 /// allocates meanwhile, so a search that walks the graph reads packed cache
 /// lines instead of objects strewn among the rest of the heap.
@@ -65,6 +66,9 @@ public:
     /// Bytes taken from the heap for blocks (for tests).
     std::size_t bytesReserved() const { return reserved_; }
 
+    /// Larger objects, or stricter alignments, go to the heap as they are.
+    static constexpr std::size_t LARGEST_BLOCK = 1024;
+
 private:
     struct Free {
         Free* next;
@@ -84,6 +88,9 @@ private:
     static std::size_t blockSize(std::size_t bytes, std::size_t alignment);
 
     std::vector<SizeClass> classes_;
+    /// 1 + the place in `classes_` of each block size by its eighths (0: no
+    /// class yet), so that a block's class is found without a search.
+    std::uint16_t classBySize_[LARGEST_BLOCK / 8 + 1] = {};
     std::vector<std::pair<void*, std::size_t>> chunks_;
     std::size_t inUse_ = 0;
     std::size_t reserved_ = 0;

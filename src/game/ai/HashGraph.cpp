@@ -17,40 +17,54 @@ using runtime::ListPtr;
 // Connections
 
 GraphConnection::GraphConnection(std::shared_ptr<GraphNode> to, double cost, std::string name)
-    : to(std::move(to)), cost(cost), name(std::move(name)) {}
+    : linked_(std::move(to), cost, -1), name_(std::move(name)) {}
 
-void GraphConnection::destroy() { to = nullptr; }
+GraphConnection::~GraphConnection() = default;
+
+GraphNodePtr GraphConnection::to() const { return linked_.to(); }
+void GraphConnection::setTo(GraphNodePtr node) { linked_.setTo(std::move(node)); }
+double GraphConnection::cost() const { return linked_.cost(); }
+void GraphConnection::setCost(double value) { linked_.setCost(value); }
+
+void GraphConnection::destroy() { setTo(nullptr); }
 
 // Nodes
 
 GraphNode::GraphNode(std::int32_t r, std::int32_t c, std::string name) : r(r), c(c), name(std::move(name)) {}
 
+namespace {
+
+// The place of the first link to a target standing at (row, col), or the
+// range's size.
+std::size_t linkAt(const GraphConnections& links, std::int32_t row, std::int32_t col) {
+    std::size_t i = 0;
+    for (const std::size_t n = links.size(); i < n; ++i)
+        if (const GraphNode* t = links.link(i).to; t && t->r == row && t->c == col) break;
+    return i;
+}
+
+}  // namespace
+
 GraphConnectionPtr GraphNode::getConnectionTo(std::int32_t row, std::int32_t col) const {
-    for (const auto& k : connections)
-        if (k && k->to && k->to->r == row && k->to->c == col) return k;
-    return nullptr;
+    const std::size_t i = linkAt(connections, row, col);
+    return i < connections.size() ? connections[i] : nullptr;
 }
 
 void GraphNode::deleteConnectionTo(std::int32_t row, std::int32_t col) {
-    for (auto it = connections.begin(); it != connections.end(); ++it) {
-        const auto& k = *it;
-        if (k && k->to && k->to->r == row && k->to->c == col) {
-            GraphConnectionPtr gone = k;
-            connections.erase(it);
-            gone->destroy();
-            return;
-        }
-    }
+    const std::size_t i = linkAt(connections, row, col);
+    if (i >= connections.size()) return;
+    // Its object, if one was made, is destroyed as the edge was.
+    if (GraphConnectionPtr gone = connections.erase(i)) gone->destroy();
 }
 
 ListPtr GraphNode::toArray() const {
     auto records = std::make_shared<List>();
-    for (const auto& k : connections) {
-        if (!k) continue;
+    for (std::size_t i = 0; i < connections.size(); ++i) {
+        const GraphLink& k = connections.link(i);
         // A destroyed connection has no target: its tile reads as null.
-        Dynamic tr = k->to ? Dynamic(k->to->r) : Dynamic();
-        Dynamic tc = k->to ? Dynamic(k->to->c) : Dynamic();
-        records->push_back(Dynamic::newList(List{tr, tc, Dynamic(k->cost), Dynamic(k->name)}));
+        Dynamic tr = k.to ? Dynamic(k.to->r) : Dynamic();
+        Dynamic tc = k.to ? Dynamic(k.to->c) : Dynamic();
+        records->push_back(Dynamic::newList(List{tr, tc, Dynamic(k.cost), Dynamic(connections.nameAt(i))}));
     }
     return std::make_shared<List>(List{Dynamic(r), Dynamic(c), Dynamic(name), Dynamic(records)});
 }
@@ -58,22 +72,39 @@ ListPtr GraphNode::toArray() const {
 void GraphNode::destroy() {
     parent.reset();
     activeConnection.reset();
-    // Over a copy: a connection to this very tile takes one of ours away.
-    const std::vector<GraphConnectionPtr> own = connections;
-    for (const auto& k : own) {
-        if (!k || !k->to) continue;
-        GraphNodePtr target = k->to;
-        target->deleteConnectionTo(r, c);
-    }
-    std::vector<GraphConnectionPtr> rest;
-    rest.swap(connections);
-    for (const auto& k : rest)
-        if (k) k->destroy();
+    // The targets first: a connection to this very tile takes one of ours
+    // away.
+    std::vector<GraphNodePtr> targets;
+    targets.reserve(connections.size());
+    for (std::size_t i = 0; i < connections.size(); ++i)
+        if (GraphNode* t = connections.link(i).to) targets.push_back(std::static_pointer_cast<GraphNode>(t->shared_from_this()));
+    for (const auto& target : targets) target->deleteConnectionTo(r, c);
+    for (const auto& k : connections.takeAll()) k->destroy();
+}
+
+ListPtr GraphNode::connectionList() const {
+    auto list = std::make_shared<List>();
+    list->reserve(connections.size());
+    for (std::size_t i = 0; i < connections.size(); ++i) list->push_back(Dynamic(connections[i]));
+    return list;
+}
+
+void GraphNode::setConnectionList(const ListPtr& list) {
+    // Taken first: the list may hold this node's own connections. An
+    // element that is no connection (null among them) leads nowhere: every
+    // walk over the connections passed over it.
+    std::vector<GraphConnectionPtr> given;
+    if (list)
+        for (const auto& v : *list)
+            if (auto k = v.objectAs<GraphConnection>()) given.push_back(std::move(k));
+    const auto home = connections.store();
+    connections.clear();
+    for (const auto& k : given) connections.push_back(home, k);
 }
 
 // The graph
 
-HashGraph::HashGraph() : bucket(BUCKETS) {}
+HashGraph::HashGraph() : bucket(BUCKETS), links_(GraphLinkStore::make()) { links_->ofGraph = true; }
 
 HashGraph::~HashGraph() {
     for (auto& nodes : bucket)
@@ -82,6 +113,7 @@ HashGraph::~HashGraph() {
             node->connections.clear();
             node->pedge = nullptr;
         }
+    links_->clear();
 }
 
 std::int32_t HashGraph::getKeyValue(std::int32_t r, std::int32_t c) const {
@@ -141,7 +173,8 @@ void HashGraph::connect(std::int32_t r1, std::int32_t c1, std::int32_t r2, std::
         RUNTIME_TRACE("HashGraph.connect: no node at " + std::to_string(r2) + "," + std::to_string(c2) + ".");
         return;
     }
-    from->connections.push_back(GraphArena::make<GraphConnection>(arena, to, cost, name));
+    from->connections.append(links_, to.get(), cost, -1);
+    if (!name.empty()) from->connections.back()->setName(name);
 }
 
 void HashGraph::disconnect(std::int32_t r1, std::int32_t c1, std::int32_t r2, std::int32_t c2) {
@@ -153,8 +186,9 @@ void HashGraph::disconnect(std::int32_t r1, std::int32_t c1, std::int32_t r2, st
 }
 
 GraphConnectionPtr HashGraph::reverseConnection(const GraphNodePtr& node, const GraphConnectionPtr& connection) const {
-    if (!node || !connection || !connection->to) return nullptr;
-    return connection->to->getConnectionTo(node->r, node->c);
+    GraphNodePtr to = connection ? connection->to() : nullptr;
+    if (!node || !to) return nullptr;
+    return to->getConnectionTo(node->r, node->c);
 }
 
 void HashGraph::resetAStar() {
@@ -197,9 +231,9 @@ void GraphContainer::destroy() {
 // Member tables
 
 RUNTIME_CLASS_TABLE(GraphConnection, "game.ai.GraphConnection")
-    RUNTIME_FIELD(to)
-    RUNTIME_FIELD(cost)
-    RUNTIME_FIELD(name)
+    RUNTIME_ACCESSOR(to, to, setTo)
+    RUNTIME_ACCESSOR(cost, cost, setCost)
+    RUNTIME_ACCESSOR(name, name, setName)
     RUNTIME_METHOD(destroy)
     RUNTIME_CONSTRUCTOR(std::shared_ptr<GraphNode>, double, std::string)
 RUNTIME_CLASS_TABLE_END(GraphConnection)
@@ -208,7 +242,7 @@ RUNTIME_CLASS_TABLE(GraphNode, "game.ai.GraphNode")
     RUNTIME_FIELD(r)
     RUNTIME_FIELD(c)
     RUNTIME_FIELD(name)
-    RUNTIME_FIELD(connections)
+    RUNTIME_ACCESSOR(connections, connectionList, setConnectionList)
     RUNTIME_FIELD(g)
     RUNTIME_FIELD(f)
     RUNTIME_FIELD(parent)

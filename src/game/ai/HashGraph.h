@@ -4,32 +4,55 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/ai/GraphArena.h"
+#include "game/ai/LinkStore.h"
 #include "runtime/Class.h"
 #include "runtime/Dynamic.h"
+#include "runtime/List.h"
 
 namespace game::ai {
 
 class GraphNode;
 
-/// A directed, weighted, named edge. Its source is the node whose
-/// `connections` hold it; the edge itself records only its target.
+/// A directed, weighted, named edge: the object of a link of its graph's
+/// array (LinkStore.h), its target and cost that link's, in C++ and by
+/// name. Its source is the node whose `connections` hold the link.
 class GraphConnection : public runtime::Object {
     RUNTIME_CLASS(GraphConnection, runtime::Object)
 
     GraphConnection(std::shared_ptr<GraphNode> to, double cost, std::string name);
+    ~GraphConnection() override;
 
-    std::shared_ptr<GraphNode> to;
-    double cost = 0;
-    std::string name;
+    std::shared_ptr<GraphNode> to() const;
+    void setTo(std::shared_ptr<GraphNode> node);
+    double cost() const;
+    void setCost(double value);
+    const std::string& name() const { return name_; }
+    void setName(std::string value) { name_ = std::move(value); }
 
     /// Forgets the target.
     void destroy();
+
+    bool hasOwnValues() const { return !name_.empty(); }
+    void copyOwnValues(const GraphConnection& other) { name_ = other.name_; }
+
+private:
+    template <class, class>
+    friend class LinkStore;
+    template <class, class>
+    friend class LinkRange;
+    LinkedValues<GraphNode, GraphConnection> linked_;
+    std::string name_;
 };
 
 using GraphConnectionPtr = std::shared_ptr<GraphConnection>;
+using GraphLink = Link<GraphNode>;
+using GraphLinkStore = LinkStore<GraphNode, GraphConnection>;
+/// A tile's outgoing connections: a range of its graph's array.
+using GraphConnections = LinkRange<GraphNode, GraphConnection>;
 
 /// A tile of a graph: a row, a column, a free name, the outgoing
 /// connections, and the working values of the path search and of the
@@ -41,23 +64,26 @@ class GraphNode : public runtime::Object {
 
     std::int32_t r = 0;
     std::int32_t c = 0;
-    std::vector<GraphConnectionPtr> connections;
+    GraphConnections connections;
     // The path search's working values (g, f) and its own bookkeeping, not
     // reachable by name, together in one cache line: which search last saw
-    // the node, when it opened it, its links back while it runs (the node it
-    // came from and that node's connection to this one, as the slot in
-    // that node's list), a holder of the node itself (the target of the
-    // connection that reached it, or the caller's start) and whether it has
-    // closed the node. `parent` and `activeConnection` are written from the
-    // links when the search ends.
+    // the node (two times its number, plus one once it has closed the
+    // node), when it opened it, its links back while it runs (the node it
+    // came from and the place of that node's link to this one in its
+    // range), a holder of the node itself (the link store's, or the
+    // caller's start; null when neither is at hand), and the last link
+    // store that holds the node with where (LinkStore::hold: the search
+    // takes the holder from there; `heldLinks` below counts its links). `parent` and `activeConnection` are
+    // written from the links when the search ends.
     alignas(64) double g = 0;
     double f = 0;
-    std::uint64_t searchId = 0;
+    std::uint64_t searchMark = 0;
     std::uint64_t openedAt = 0;
     GraphNode* searchParent = nullptr;
-    const GraphConnectionPtr* searchEdge = nullptr;
     const std::shared_ptr<GraphNode>* searchSelf = nullptr;
-    bool searchClosed = false;
+    std::uint64_t heldIn = 0;
+    std::uint32_t searchEdge = 0;
+    std::uint32_t heldAt = 0;
     std::string name;
     /// Back-references into the graph: the node the search came from and
     /// that node's connection to this one.
@@ -70,6 +96,8 @@ class GraphNode : public runtime::Object {
     // node, and its place in that copy's queue.
     std::uint64_t copyId = 0;
     std::size_t copyPlace = 0;
+    // How many links of the store that holds it last reach the node.
+    std::uint32_t heldLinks = 0;
 
     /// The first connection whose target stands at (r, c); null if none.
     GraphConnectionPtr getConnectionTo(std::int32_t r, std::int32_t c) const;
@@ -80,6 +108,11 @@ class GraphNode : public runtime::Object {
     /// Drops the search links, removes from each target its first
     /// connection back to this tile, then destroys every own connection.
     void destroy();
+
+    /// The connections as a list (by name: a copy, as a list is).
+    runtime::ListPtr connectionList() const;
+    /// Replaces the connections by those of the list (by name).
+    void setConnectionList(const runtime::ListPtr& list);
 };
 
 using GraphNodePtr = std::shared_ptr<GraphNode>;
@@ -100,8 +133,10 @@ class HashGraph : public runtime::Object {
     std::int32_t numBuckets = BUCKETS;
     /// The search's estimate: 2 Euclidean, 1 Manhattan, -1 Chebyshev, 0 none.
     std::int32_t norm = 2;
-    /// Where the graph's own nodes and connections are made (not by name).
+    /// Where the graph's own nodes are made (not by name).
     GraphArenaPtr arena = std::make_shared<GraphArena>();
+    /// The array of its nodes' links.
+    const GraphLinkStore::Ref& linkStore() const { return links_; }
 
     /// A new node of the graph, made in its arena (not yet added).
     GraphNodePtr makeNode(std::int32_t r, std::int32_t c, std::string name) const;
@@ -128,6 +163,9 @@ class HashGraph : public runtime::Object {
 
     /// The bucket of a key; the key is always in range, checked anyway.
     const std::vector<GraphNodePtr>* bucketOf(std::int32_t key) const;
+
+private:
+    GraphLinkStore::Ref links_;
 };
 
 using HashGraphPtr = std::shared_ptr<HashGraph>;

@@ -27,14 +27,15 @@ GraphNodePtr PrimCopy::minpCost(const std::vector<GraphNodePtr>& nodes) {
 
 GraphConnectionPtr PrimCopy::minCostEdge(GraphNodePtr node) {
     if (!node) return nullptr;
-    GraphConnectionPtr best;
+    const auto& links = node->connections;
+    std::size_t best = links.size();
     double bound = INF;
-    for (const auto& k : node->connections)
-        if (k && k->cost < bound) {
-            best = k;
-            bound = k->cost;
+    for (std::size_t i = 0; i < links.size(); ++i)
+        if (links.link(i).cost < bound) {
+            best = i;
+            bound = links.link(i).cost;
         }
-    return best;
+    return best < links.size() ? links[best] : nullptr;
 }
 
 void PrimCopy::nodesCopy(HashGraphPtr source, HashGraphPtr target) {
@@ -81,20 +82,20 @@ void PrimCopy::doPrimCopy(HashGraphPtr source, HashGraphPtr target) {
         taken[i] = true;
 
         target->add(target->makeNode(u.r, u.c, u.name));
-        if (u.pedge && u.pedge->to) {
-            const GraphNode& p = *u.pedge->to;
-            target->connect(u.r, u.c, p.r, p.c, u.pedge->cost, u.pedge->name);
-            target->connect(p.r, p.c, u.r, u.c, u.pedge->cost, u.pedge->name);
+        if (const GraphNodePtr p = u.pedge ? u.pedge->to() : nullptr) {
+            target->connect(u.r, u.c, p->r, p->c, u.pedge->cost(), u.pedge->name());
+            target->connect(p->r, p->c, u.r, u.c, u.pedge->cost(), u.pedge->name());
         }
-        GraphNodePtr self = queue[i];
         for (std::size_t j = 0; j < u.connections.size(); ++j) {
-            GraphConnectionPtr k = u.connections[j];
-            if (!k || !k->to) continue;
-            GraphNode& v = *k->to;
+            const GraphLink k = u.connections.link(j);
+            if (!k.to) continue;
+            GraphNode& v = *k.to;
             if (v.copyId != id || taken[v.copyPlace]) continue;
-            if (k->cost < v.pcost) {
-                v.pcost = k->cost;
-                v.pedge = source->reverseConnection(self, k);
+            if (k.cost < v.pcost) {
+                v.pcost = k.cost;
+                // The connection back from the target to this tile (the
+                // source's reverseConnection).
+                v.pedge = v.getConnectionTo(u.r, u.c);
                 heap.emplace(v.pcost, v.copyPlace);
             }
         }

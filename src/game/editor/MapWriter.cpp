@@ -814,27 +814,28 @@ void Writer::inSectorGraphs() {
         openEnd();
         const auto& nodes = s->inSectorGraph->nodes;
         for (std::size_t i = 0; i < nodes.size(); ++i) {
-            // The nodes and links lie apart in memory: the ones of the next
-            // few nodes are fetched while this one is written.
-            if (i + 6 < nodes.size()) __builtin_prefetch(nodes[i + 6].get());
-            if (i + 4 < nodes.size() && nodes[i + 4]) __builtin_prefetch(nodes[i + 4]->connections.data());
-            if (i + 2 < nodes.size() && nodes[i + 2])
-                for (const auto& k : nodes[i + 2]->connections) __builtin_prefetch(k.get());
-            if (i + 1 < nodes.size() && nodes[i + 1])
-                for (const auto& k : nodes[i + 1]->connections)
-                    if (k) __builtin_prefetch(k->to.get());
+            // The nodes and their targets lie apart in memory: the ones of
+            // the next few nodes are fetched while this one is written.
+            if (i + 4 < nodes.size()) __builtin_prefetch(nodes[i + 4].get());
+            if (i + 2 < nodes.size() && nodes[i + 2]) __builtin_prefetch(nodes[i + 2]->connections.data());
+            if (i + 1 < nodes.size() && nodes[i + 1]) {
+                const auto& next = nodes[i + 1]->connections;
+                for (std::size_t j = 0; j < next.size(); ++j) __builtin_prefetch(next.link(j).to);
+            }
             const auto& n = nodes[i];
             if (!n || !marked(n->r, n->c)) continue;
-            for (const auto& k : n->connections) {
-                if (!k || !k->to || !marked(k->to->r, k->to->c)) continue;
+            const auto& links = n->connections;
+            for (std::size_t j = 0; j < links.size(); ++j) {
+                const ai::GenLink& k = links.link(j);
+                if (!k.to || !marked(k.to->r, k.to->c)) continue;
                 open(2, G::cons);
                 attr(G::fromrow, n->r);
                 attr(G::fromcol, n->c);
-                attr(G::torow, k->to->r);
-                attr(G::tocol, k->to->c);
-                number(G::cost, k->cost);
-                attr(G::color, k->color);
-                attr(G::name, k->name);
+                attr(G::torow, k.to->r);
+                attr(G::tocol, k.to->c);
+                number(G::cost, k.cost);
+                attr(G::color, k.color);
+                attr(G::name, links.nameAt(j));
                 close(G::cons);
             }
         }

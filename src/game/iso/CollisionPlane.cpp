@@ -13,29 +13,27 @@ namespace game::iso {
 
 CollisionPlane::CollisionPlane(const std::shared_ptr<ai::YGraphNode>& owner_) : owner(owner_) {}
 
-void CollisionPlane::addVertexIn(double x, double y, double z, const ai::CellArena* arena) {
+void CollisionPlane::addVertex(double x, double y, double z) {
     // A plane has four corners.
     if (vertices.empty()) vertices.reserve(4);
-    vertices.push_back(ai::CellArena::make<actors::YPoint3D>(arena, x, y, z));
+    vertices.emplace_back(x, y, z);
 }
 
 void CollisionPlane::makeWallIn(const ai::CellArena* arena) {
     type = 0;
-    if (vertices.size() < 3 || !vertices[0] || !vertices[2]) return;
+    if (vertices.size() < 3) return;
     // Each end the corner with its z dropped.
-    wall_u = ai::CellArena::make<actors::YPoint2D>(arena, vertices[0]->x, vertices[0]->y);
-    wall_v = ai::CellArena::make<actors::YPoint2D>(arena, vertices[2]->x, vertices[2]->y);
+    wall_u = ai::CellArena::make<actors::YPoint2D>(arena, vertices[0].x, vertices[0].y);
+    wall_v = ai::CellArena::make<actors::YPoint2D>(arena, vertices[2].x, vertices[2].y);
     if (wall_u) wall_u->endpoint = true;
     if (wall_v) wall_v->endpoint = true;
 }
 
 std::string CollisionPlane::display() const {
     std::string out;
-    for (const auto& v : vertices) {
-        if (!v) continue;
-        out += " (" + runtime::formatFloat(v->x) + "," + runtime::formatFloat(v->y) + "," +
-               runtime::formatFloat(v->z) + ")";
-    }
+    for (const auto& v : vertices)
+        out += " (" + runtime::formatFloat(v.x) + "," + runtime::formatFloat(v.y) + "," + runtime::formatFloat(v.z) +
+               ")";
     return out;
 }
 

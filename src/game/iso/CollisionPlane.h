@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "game/actors/YPoint3D.h"
 #include "runtime/Class.h"
 
 namespace game::actors {
 class YPoint2D;
-class YPoint3D;
 }
 namespace game::ai {
 class CellArena;
@@ -27,7 +27,9 @@ class CollisionPlane : public runtime::Object {
     /// The grid cell whose face this is (held weakly: the cell holds its planes).
     std::weak_ptr<ai::YGraphNode> owner;
     std::int32_t type = 0;
-    std::vector<std::shared_ptr<actors::YPoint3D>> vertices;
+    /// The corners by value, in the plane's one list (by name a list of
+    /// copies; a value written that is not a point is the origin).
+    std::vector<actors::YPoint3D> vertices;
     std::shared_ptr<actors::YPoint2D> wall_u;
     std::shared_ptr<actors::YPoint2D> wall_v;
     double floor_h = 0;
@@ -38,9 +40,7 @@ class CollisionPlane : public runtime::Object {
 
     explicit CollisionPlane(const std::shared_ptr<ai::YGraphNode>& owner);
 
-    void addVertex(double x, double y, double z) { addVertexIn(x, y, z, nullptr); }
-    /// The same with the point made in the arena when one is given.
-    void addVertexIn(double x, double y, double z, const ai::CellArena* arena);
+    void addVertex(double x, double y, double z);
     void makeFloor() { type = 1; }
     /// Kind 0 with the floor segment from the first and third vertices (both
     /// marked as end points); with fewer than three vertices the segment

@@ -69,8 +69,12 @@ const char* nextOf(char c, const char* from, const char* end) {
     return at ? static_cast<const char*>(at) : end;
 }
 
+bool isLineEndOrTab(char c) { return c == '\n' || c == '\r' || c == '\t'; }
+
 // The text without its line feeds, carriage returns and tabs, copied span
-// by span between them.
+// by span between them. A run of them (a line end and the next line's
+// indent) is passed over at once, and only the next place of each kind
+// that the run passed is looked for again.
 std::string withoutLineEndsAndTabs(const std::string& text) {
     std::string out;
     out.reserve(text.size());
@@ -84,9 +88,10 @@ std::string withoutLineEndsAndTabs(const std::string& text) {
         out.append(p, stop);
         if (stop == end) break;
         p = stop + 1;
-        if (stop == lf) lf = nextOf('\n', p, end);
-        else if (stop == cr) cr = nextOf('\r', p, end);
-        else tab = nextOf('\t', p, end);
+        while (p < end && isLineEndOrTab(*p)) ++p;
+        if (lf < p) lf = nextOf('\n', p, end);
+        if (cr < p) cr = nextOf('\r', p, end);
+        if (tab < p) tab = nextOf('\t', p, end);
     }
     return out;
 }

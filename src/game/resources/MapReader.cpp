@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -109,12 +110,11 @@ public:
         std::size_t next = 0;
         for (pugi::xml_attribute a = node_.first_attribute(); a && left; a = a.next_attribute()) {
             const char* name = a.name();
-            for (std::size_t k = 0; k < N; ++k) {
-                const std::size_t i = (next + k) % N;
+            for (std::size_t k = 0, i = next; k < N; ++k, i = i + 1 == N ? 0 : i + 1) {
                 if (!out[i] && isNamed(name, names[i])) {
                     out[i] = a.value();
                     --left;
-                    next = i + 1;
+                    next = i + 1 == N ? 0 : i + 1;
                     break;
                 }
             }
@@ -858,24 +858,40 @@ bool MapReader::inSectorGraph(const Element& x) {
     // together once the run ends (any other element, or a link from another
     // node, ends it), so that its list of edges grows once.
     struct Link {
-        ai::GenNodePtr to;
+        ai::GenNode* to;
         double cost;
         std::int32_t color;
         const char* name;
     };
     std::vector<Link> run;
+    // A graph's costs are a few texts written again and again (1, the
+    // square root of 2): the last one with a decimal point is kept with its
+    // value, so that a repeat is compared instead of read again.
+    const char* lastCostText = nullptr;
+    double lastCost = 0;
+    auto costOf = [&](const char* text) {
+        if (!text) return 1.0;
+        bool negative;
+        std::int64_t whole;
+        if (detail::plainWhole(text, 15, negative, whole)) return negative ? -double(whole) : double(whole);
+        if (lastCostText && std::strcmp(text, lastCostText) == 0) return lastCost;
+        const double cost = detail::number(text);
+        lastCostText = text;
+        lastCost = cost;
+        return cost;
+    };
     ai::GenNode* from = nullptr;
     std::int32_t fromRow = 0, fromCol = 0;
     auto flush = [&] {
         if (run.empty()) return;
-        // Grown as appending would grow it, so that many short runs of one
-        // node (a file that interleaves nodes) cost no more than appending.
+        // The run goes into the graph's array in one piece (a file that
+        // interleaves nodes moves a node's links to the end, growing as
+        // appending would).
         auto& list = from->connections;
-        const std::size_t wanted = list.size() + run.size();
-        if (wanted > list.capacity()) list.reserve(std::max(wanted, 2 * list.capacity()));
-        for (auto& k : run) {
-            ai::GenConnection& connection = from->link(std::move(k.to), k.cost, k.color);
-            if (k.name && *k.name) connection.name = k.name;
+        from->reserveLinks(list.size() + run.size());
+        for (const auto& k : run) {
+            from->link(*k.to, k.cost, k.color);
+            if (k.name && *k.name) list.back()->setName(k.name);
         }
         run.clear();
     };
@@ -925,8 +941,7 @@ bool MapReader::inSectorGraph(const Element& x) {
             const auto& b = stored(tr, tc);
             if (!b) return halt("RHD2", "no ygraphnode at " + rc(tr, tc));
             if (!b->inSectorGraphNode) return halt("RHD4", "null inSectorGraphNode at " + rc(tr, tc));
-            run.push_back({b->inSectorGraphNode, v[4] ? detail::number(v[4]) : 1.0,
-                           v[5] ? detail::integer(v[5]) : 1, v[6]});
+            run.push_back({b->inSectorGraphNode.get(), costOf(v[4]), v[5] ? detail::integer(v[5]) : 1, v[6]});
         }
     }
     flush();

@@ -11,14 +11,10 @@ namespace game::world {
 
 using Vec3 = std::array<double, 3>;
 
-/// Corner i of a wall plane; a corner or coordinate that is not there reads
-/// as 0.
+/// Corner i of a wall plane; a corner that is not there reads as 0.
 inline Vec3 planeCorner(const WallPlane& p, std::size_t i) {
-    Vec3 v{0, 0, 0};
-    if (i >= p.vertices.size()) return v;
-    const auto& c = p.vertices[i];
-    for (std::size_t k = 0; k < 3 && k < c.size(); ++k) v[k] = c[k];
-    return v;
+    if (i >= p.vertices.size()) return Vec3{0, 0, 0};
+    return p.vertices[i];
 }
 
 /// The surface parameters (s, t) of Q on the quad of corners A (origin), B

@@ -12,17 +12,11 @@
 #include "game/world/TilePlane.h"
 #include "game/world/Wall.h"
 #include "runtime/ClassTable.h"
+#include "runtime/ConvertArray.h"
 #include "runtime/List.h"
 
 namespace game::world {
 
-namespace {
-
-// A vertex written by name may be shorter than three numbers: the missing
-// ones count as 0.
-double at(const std::vector<double>& v, std::size_t i) { return i < v.size() ? v[i] : 0.0; }
-
-}  // namespace
 
 WallPlane::WallPlane(const std::shared_ptr<ai::YGraphNode>& owner_) : owner(owner_) {}
 
@@ -45,8 +39,8 @@ void WallPlane::finalize() {
     const auto& v0 = vertices[0];
     const auto& v1 = vertices[1];
     const auto& v2 = vertices[2];
-    const double ax = at(v1, 0) - at(v0, 0), ay = at(v1, 1) - at(v0, 1), az = at(v1, 2) - at(v0, 2);
-    const double bx = at(v2, 0) - at(v0, 0), by = at(v2, 1) - at(v0, 1), bz = at(v2, 2) - at(v0, 2);
+    const double ax = v1[0] - v0[0], ay = v1[1] - v0[1], az = v1[2] - v0[2];
+    const double bx = v2[0] - v0[0], by = v2[1] - v0[1], bz = v2[2] - v0[2];
     double x = ay * bz - az * by, y = az * bx - ax * bz, z = ax * by - ay * bx;
     const double l = std::sqrt(x * x + y * y + z * z);
     if (l != 0) {
@@ -57,9 +51,9 @@ void WallPlane::finalize() {
     nx = x;
     ny = y;
     nz = z;
-    vx = at(v0, 0);
-    vy = at(v0, 1);
-    vz = at(v0, 2);
+    vx = v0[0];
+    vy = v0[1];
+    vz = v0[2];
 }
 
 void WallPlane::convertToCollisionPlane(std::int32_t type) { convertToCollisionPlaneIn(type, owner.lock(), nullptr); }
@@ -69,7 +63,7 @@ void WallPlane::convertToCollisionPlaneIn(std::int32_t type, const std::shared_p
     collisionPlane = ai::CellArena::make<iso::CollisionPlane>(arena, owner_);
     collisionPlane->type = type;
     for (std::size_t i = 0; i < vertices.size() && i < 4; ++i)
-        collisionPlane->addVertexIn(at(vertices[i], 0), at(vertices[i], 1), at(vertices[i], 2), arena);
+        collisionPlane->addVertex(vertices[i][0], vertices[i][1], vertices[i][2]);
     if (type == 0) {
         collisionPlane->makeWallIn(arena);
     } else if (type == 1) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -31,8 +32,9 @@ class Wall;
 class WallPlane : public runtime::Object {
     RUNTIME_CLASS(WallPlane, runtime::Object)
 
-    /// Corners in the order added, each [x, y, z].
-    std::vector<std::vector<double>> vertices;
+    /// Corners in the order added, each [x, y, z] by value (by name a list
+    /// of three numbers; one written shorter counts its missing ones as 0).
+    std::vector<std::array<double, 3>> vertices;
     std::int32_t s0_x = 0, s0_y = 0, s1_x = 0, s1_y = 0, s2_x = 0, s2_y = 0, s3_x = 0, s3_y = 0;
     double nx = 0, ny = 0, nz = 0;
     double vx = 0, vy = 0, vz = 0;

@@ -73,10 +73,12 @@ std::string buildPathGraph(game::map::MapNode& map) {
         for (const auto& n : s->myNodes) {
             if (!walkable(n.get())) continue;
             // Within the sector: as its in-sector graph links the cells.
-            for (const auto& e : n->inSectorGraphNode->connections) {
-                if (!e || !e->to) continue;
-                const auto to = map.nodeAtGrid(e->to->r, e->to->c, n->gridl);
-                if (walkable(to.get()) && to->inSectorGraphNode == e->to) t.link(*n, *to);
+            const auto& links = n->inSectorGraphNode->connections;
+            for (std::size_t i = 0; i < links.size(); ++i) {
+                const auto* e = links.link(i).to;
+                if (!e) continue;
+                const auto to = map.nodeAtGrid(e->r, e->c, n->gridl);
+                if (walkable(to.get()) && to->inSectorGraphNode.get() == e) t.link(*n, *to);
             }
             // Across sectors: a floor of another sector side by side.
             static const std::int32_t sides[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};

@@ -85,8 +85,8 @@ double walkedCost(HashGraph& g, const ListPtr& path, Tile from, Tile to) {
         // step's name and cost.
         bool found = false;
         for (const auto& k : g.nodeAt(at.first, at.second)->connections)
-            if (k->to && Tile(k->to->r, k->to->c) == next && k->name == step[3].toText() &&
-                k->cost == step[4].toFloat())
+            if (k->to() && Tile(k->to()->r, k->to()->c) == next && k->name() == step[3].toText() &&
+                k->cost() == step[4].toFloat())
                 found = true;
         EXPECT_TRUE(found) << "no connection " << at.first << "," << at.second << " -> " << next.first << ","
                            << next.second;
@@ -136,7 +136,7 @@ TEST_F(AStarRandom, ShortestCostsAgreeWithDijkstra) {
             if (g->nodeAt(r, c)) AITools::deleteNode("g", r, c);
             r = row(rng), c = col(rng);
             if (g->nodeAt(r, c) && !g->nodeAt(r, c)->connections.empty()) {
-                auto to = g->nodeAt(r, c)->connections[0]->to;
+                auto to = g->nodeAt(r, c)->connections[0]->to();
                 AITools::deleteConnection("g", r, c, to->r, to->c);
             }
         }
@@ -372,7 +372,7 @@ std::string literalSearch(HashGraph& g, int r1, int c1, int r2, int c2) {
             for (GraphNode* n = cur; n; n = work[n].parent) {
                 const Work& w = work[n];
                 std::string step = "[" + std::to_string(n->r) + "," + std::to_string(n->c) + "," + n->name + ",";
-                step += w.parent ? w.via->name + "," + Dynamic(w.via->cost).toText() + "]" : "start]";
+                step += w.parent ? w.via->name() + "," + Dynamic(w.via->cost()).toText() + "]" : "start]";
                 steps.insert(steps.begin(), step);
             }
             std::string out = "[";
@@ -382,9 +382,9 @@ std::string literalSearch(HashGraph& g, int r1, int c1, int r2, int c2) {
         open.erase(std::find(open.begin(), open.end(), cur));
         closed.push_back(cur);
         for (const auto& k : cur->connections) {
-            GraphNode* n = k->to.get();
+            GraphNode* n = k->to().get();
             if (!n || has(closed, n)) continue;
-            double gNew = k->cost + work[cur].g;
+            double gNew = k->cost() + work[cur].g;
             bool opened = has(open, n);
             if (opened && gNew >= work[n].g) continue;
             if (!opened) open.push_back(n);
@@ -437,7 +437,7 @@ namespace {
 std::string linkOf(const GraphNode& n) {
     auto p = n.parent.lock();
     auto k = n.activeConnection.lock();
-    return (p ? p->name : "-") + "/" + (k ? k->name : "-");
+    return (p ? p->name : "-") + "/" + (k ? k->name() : "-");
 }
 
 TEST_F(AStarCases, EveryNodeReachedIsLeftWithItsLinkAndTheOthersWithNone) {

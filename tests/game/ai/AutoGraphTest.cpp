@@ -93,8 +93,8 @@ struct AutoGraphScene : RegistryTest {
         auto node = AITools::getGraph(graph)->nodeAt(r, c);
         if (!node) return {"no node"};
         for (const auto& k : node->connections)
-            out.push_back(std::to_string(k->to->r) + "," + std::to_string(k->to->c) + " " + k->name + " " +
-                          Dynamic(k->cost).toText());
+            out.push_back(std::to_string(k->to()->r) + "," + std::to_string(k->to()->c) + " " + k->name() + " " +
+                          Dynamic(k->cost()).toText());
         return out;
     }
     std::size_t nodeCount(const std::string& graph) { return AITools::exportGraph(graph)->size(); }

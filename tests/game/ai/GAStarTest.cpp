@@ -50,9 +50,9 @@ std::vector<double> dijkstra(const std::vector<GenNodePtr>& nodes, std::size_t f
         q.pop();
         if (d > dist[i]) continue;
         for (const auto& k : nodes[i]->connections) {
-            std::size_t j = index.at(k->to.get());
-            if (d + k->cost < dist[j]) {
-                dist[j] = d + k->cost;
+            std::size_t j = index.at(k->to().get());
+            if (d + k->cost() < dist[j]) {
+                dist[j] = d + k->cost();
                 q.push({dist[j], j});
             }
         }
@@ -98,8 +98,8 @@ struct RandomGrid {
                     auto t = g->nodeAt(n->r + dr, n->c + dc);
                     if (!t) continue;
                     double floorCost = GAStar::cfMap(n, t);
-                    n->connectTo(t, floorCost + double(rng() % 4) * 0.5, -1)->name =
-                        std::to_string(n->r) + ":" + std::to_string(n->c);
+                    n->connectTo(t, floorCost + double(rng() % 4) * 0.5, -1)
+                        ->setName(std::to_string(n->r) + ":" + std::to_string(n->c));
                 }
     }
 };
@@ -133,10 +133,10 @@ TEST_F(GAStarCases, CheapestPathsAgreeWithDijkstra) {
                 for (std::size_t i = 1; i < s.size(); ++i) {
                     auto k = s[i - 1]->node->connectionTo(s[i]->node);
                     ASSERT_NE(k, nullptr);
-                    EXPECT_EQ(s[i]->name, k->name);
+                    EXPECT_EQ(s[i]->name, k->name());
                     bool someEdge = false;
                     for (const auto& e : s[i - 1]->node->connections)
-                        someEdge = someEdge || (e->to == s[i]->node && e->cost == s[i]->cost);
+                        someEdge = someEdge || (e->to() == s[i]->node && e->cost() == s[i]->cost);
                     EXPECT_TRUE(someEdge);
                 }
                 EXPECT_NEAR(GAStep::arrayCost(path), dist[to], 1e-9) << "round " << round;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "game/ai/GAStar.h"
 #include "game/ai/GenGraph.h"
 #include "AiTestSupport.h"
 #include "game/facade/BrenicIsometric.h"
@@ -104,8 +105,8 @@ TEST_F(GenGraphCases, EdgesAndTheirReports) {
     EXPECT_EQ(traces.take(), (std::vector<std::string>{"BrenicEngine Error GG35: no node at 9,9.",
                                                        "BrenicEngine Error GG36: no node at 8,7."}));
     ASSERT_EQ(a->connections.size(), 1u);
-    EXPECT_EQ(a->connections[0]->to, b);
-    EXPECT_EQ(a->connections[0]->cost, 2.5);
+    EXPECT_EQ(a->connections[0]->to(), b);
+    EXPECT_EQ(a->connections[0]->cost(), 2.5);
     EXPECT_TRUE(b->connections.empty());  // directed
     EXPECT_TRUE(g->isConnectedNode(a, b));
     EXPECT_FALSE(g->isConnectedNode(b, a));
@@ -115,10 +116,10 @@ TEST_F(GenGraphCases, EdgesAndTheirReports) {
     auto x = put(other, 5, 5);
     GenConnectionPtr k = a->connectTo(x, 3, 7);
     ASSERT_NE(k, nullptr);
-    EXPECT_EQ(k->to, x);
-    EXPECT_EQ(k->color, 7);
+    EXPECT_EQ(k->to(), x);
+    EXPECT_EQ(k->color(), 7);
     EXPECT_EQ(traces.take(), (std::vector<std::string>{"BrenicEngine Error GN00: nodeA nodeB Graph Mismatch"}));
-    EXPECT_EQ(a->connectTo(b, 1)->color, -1);  // duplicates are not refused
+    EXPECT_EQ(a->connectTo(b, 1)->color(), -1);  // duplicates are not refused
     EXPECT_EQ(a->connections.size(), 3u);
     EXPECT_TRUE(traces.take().empty());
     EXPECT_EQ(a->connectTo(nullptr, 1), nullptr);
@@ -188,7 +189,7 @@ Reference referenceDepths(const std::vector<GenNodePtr>& nodes) {
     for (std::size_t i = 0; i < nodes.size(); ++i) index[nodes[i].get()] = i;
     std::vector<int> indegree(nodes.size(), 0);
     for (const auto& n : nodes)
-        for (const auto& k : n->connections) indegree[index[k->to.get()]]++;
+        for (const auto& k : n->connections) indegree[index[k->to().get()]]++;
     std::vector<std::size_t> ready;
     for (std::size_t i = 0; i < nodes.size(); ++i)
         if (indegree[i] == 0) ready.push_back(i);
@@ -198,7 +199,7 @@ Reference referenceDepths(const std::vector<GenNodePtr>& nodes) {
         ready.pop_back();
         ++peeled;
         for (const auto& k : nodes[i]->connections)
-            if (--indegree[index[k->to.get()]] == 0) ready.push_back(index[k->to.get()]);
+            if (--indegree[index[k->to().get()]] == 0) ready.push_back(index[k->to().get()]);
     }
     Reference out;
     out.cycle = peeled != nodes.size();
@@ -206,8 +207,8 @@ Reference referenceDepths(const std::vector<GenNodePtr>& nodes) {
     for (std::size_t round = 0; round < nodes.size(); ++round)
         for (std::size_t i = 0; i < nodes.size(); ++i)
             for (const auto& k : nodes[i]->connections) {
-                double& d = out.depth[index[k->to.get()]];
-                d = std::max(d, out.depth[i] + k->cost);
+                double& d = out.depth[index[k->to().get()]];
+                d = std::max(d, out.depth[i] + k->cost());
             }
     return out;
 }
@@ -418,7 +419,7 @@ TEST_F(GenGraphCases, ADroppedGraphFreesNodesInCycles) {
     EXPECT_TRUE(watch.expired());
 }
 
-// Nodes made by the graph lie in its arena, their edges on the heap, linked
+// Nodes made by the graph lie in its arena, their links in its array, linked
 // by every way as other nodes are. A node held keeps the arena after its
 // graph is gone, and the arena goes with it.
 TEST_F(GenGraphCases, MadeNodesLieInTheArena) {
@@ -444,15 +445,15 @@ TEST_F(GenGraphCases, MadeNodesLieInTheArena) {
         EXPECT_FALSE(n[3]->uniqueConnectTo(n[4], 4));
         for (int i = 0; i < 4; ++i) {
             ASSERT_EQ(n[i]->connections.size(), 1u) << i;
-            EXPECT_EQ(n[i]->connections[0]->to, n[i + 1]) << i;
-            EXPECT_EQ(n[i]->connections[0]->cost, i + 1) << i;
+            EXPECT_EQ(n[i]->connections[0]->to(), n[i + 1]) << i;
+            EXPECT_EQ(n[i]->connections[0]->cost(), i + 1) << i;
         }
         EXPECT_EQ(g->arena->blocksInUse(), 40u);
         EXPECT_TRUE(traces.take().empty());
         // Linked to a node of another graph: reported, linked all the same.
         auto h = graph();
         h->add(h->makeNode(0, 0));
-        EXPECT_EQ(n[5]->link(h->nodes[0], 1, 1).to, h->nodes[0]);
+        EXPECT_EQ(n[5]->link(h->nodes[0], 1, 1).to, h->nodes[0].get());
         EXPECT_EQ(traces.take(), (std::vector<std::string>{"BrenicEngine Error GN00: nodeA nodeB Graph Mismatch"}));
         kept = n[20];
         kept->connectTo(n[21], 1);
@@ -464,6 +465,162 @@ TEST_F(GenGraphCases, MadeNodesLieInTheArena) {
     EXPECT_EQ(kept->c, 20);
     kept.reset();
     EXPECT_TRUE(arena.expired());
+}
+
+// The links lie in the graph's array and their objects answer from it: a
+// change through an object (by name or in C++) is what the walks and the
+// search see, an object is made once per link, and a link keeps its place
+// and its object when the ranges of the array move.
+TEST_F(GenGraphCases, LinksAndTheirObjectsAreOneLayout) {
+    auto g = graph(1031);
+    std::vector<GenNodePtr> n;
+    for (int i = 0; i < 6; ++i) n.push_back(put(g, 0, i));
+    // Interleaved, as a builder linking both ways does: every node's range
+    // moves to the end of the array now and then.
+    GenConnectionPtr first = n[0]->connectTo(n[1], 1);
+    for (int round = 0; round < 5; ++round)
+        for (int i = 0; i < 6; ++i) n[std::size_t(i)]->link(n[std::size_t((i + round + 1) % 6)], round + 10.0 * i, i);
+    ASSERT_EQ(n[0]->connections.size(), 6u);
+    EXPECT_EQ(n[0]->connections[0], first);  // the same object, wherever its link went
+    EXPECT_EQ(first->to(), n[1]);
+    EXPECT_EQ(first->cost(), 1);
+    for (int i = 0; i < 6; ++i) {
+        const auto& list = n[std::size_t(i)]->connections;
+        ASSERT_EQ(list.size(), i == 0 ? 6u : 5u) << i;
+        for (std::size_t k = i == 0 ? 1 : 0, round = 0; k < list.size(); ++k, ++round) {
+            EXPECT_EQ(list.link(k).to, n[std::size_t((i + int(round) + 1) % 6)].get()) << i << "," << k;
+            EXPECT_EQ(list.link(k).cost, double(round) + 10.0 * i) << i << "," << k;
+            EXPECT_EQ(list[k], list[k]);  // made once
+        }
+    }
+    // Written in C++ and by name: the array changes, and the walks see it.
+    first->setCost(7.5);
+    EXPECT_EQ(n[0]->connections.link(0).cost, 7.5);
+    auto byName = n[0]->getField("connections").list();
+    ASSERT_EQ(byName->size(), 6u);
+    EXPECT_EQ((*byName)[0].object(), first);
+    (*byName)[1].object()->setField("cost", Dynamic(0.25));
+    (*byName)[1].object()->setField("to", Dynamic(n[5]));
+    (*byName)[1].object()->setField("name", Dynamic("door"));
+    EXPECT_EQ(n[0]->connections.link(1).cost, 0.25);
+    EXPECT_EQ(n[0]->connections.link(1).to, n[5].get());
+    EXPECT_EQ(n[0]->connections.nameAt(1), "door");
+    EXPECT_EQ(n[0]->getConnectionToNode(n[5]), n[0]->connections[1]);
+    // Replaced by name: the list given, in its order (an element that is no
+    // connection leads nowhere and is left out); an object of another
+    // node's list gives its values to a link of its own.
+    auto loose = std::make_shared<game::ai::GenConnection>(n[3], 4.0, "loose", 9);
+    auto theirs = n[2]->connections[0];
+    auto list = std::make_shared<List>();
+    list->push_back(Dynamic(loose));
+    list->push_back(Dynamic());
+    list->push_back(Dynamic(theirs));
+    list->push_back(Dynamic(first));
+    n[0]->setField("connections", Dynamic(list));
+    ASSERT_EQ(n[0]->connections.size(), 3u);
+    EXPECT_EQ(n[0]->connections[0], loose);
+    loose->setCost(4.5);  // it stands for the link now
+    EXPECT_EQ(n[0]->connections.link(0).cost, 4.5);
+    EXPECT_EQ(n[0]->connections.nameAt(0), "loose");
+    EXPECT_EQ(n[0]->connections.link(0).color, 9);
+    EXPECT_NE(n[0]->connections[1], theirs);
+    EXPECT_EQ(n[0]->connections[1]->to(), theirs->to());
+    EXPECT_EQ(n[2]->connections[0], theirs);
+    EXPECT_EQ(n[0]->connections[2], first);
+    EXPECT_EQ(first->cost(), 7.5);
+    // A connection whose link is taken away keeps its values.
+    n[0]->connections.clear();
+    EXPECT_TRUE(n[0]->connections.empty());
+    EXPECT_EQ(first->to(), n[1]);
+    EXPECT_EQ(first->cost(), 7.5);
+    first->setCost(3);
+    EXPECT_EQ(first->cost(), 3);
+    EXPECT_TRUE(n[0]->connections.empty());
+}
+
+// A node linked before it joins a graph keeps its links and their objects;
+// a connection kept after its graph is gone keeps its values (and holds its
+// target, as an edge did), and the rest of the graph is freed.
+TEST_F(GenGraphCases, LinksOutliveTheirPlaces) {
+    std::weak_ptr<GenNode> watchA, watchB;
+    GenConnectionPtr kept;
+    {
+        auto a = std::make_shared<GenNode>(0, 0), b = std::make_shared<GenNode>(0, 1);
+        auto k = a->connectTo(b, 2, 3);
+        a->link(b, 5, 6);
+        auto g = graph();
+        g->add(a);
+        g->add(b);
+        b->connectTo(a, 1);
+        ASSERT_EQ(a->connections.size(), 2u);
+        EXPECT_EQ(a->connections[0], k);
+        EXPECT_EQ(a->connections.store(), b->connections.store());  // one array
+        EXPECT_EQ(k->cost(), 2);
+        EXPECT_EQ(a->connections.link(1).cost, 5);
+        kept = a->connections[1];
+        watchA = a;
+        watchB = b;
+    }
+    EXPECT_TRUE(watchA.expired());
+    ASSERT_FALSE(watchB.expired());
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->to(), watchB.lock());
+    EXPECT_TRUE(kept->to()->connections.empty());  // the graph broke its nodes' links
+    EXPECT_EQ(kept->cost(), 5);
+    EXPECT_EQ(kept->color(), 6);
+    kept.reset();
+    EXPECT_TRUE(watchB.expired());
+}
+
+// Costs and targets changed through the objects after a first search are
+// what the next search takes: its path's cost is a plain Dijkstra's over
+// the links as they are then.
+TEST_F(GenGraphCases, SearchesSeeChangesMadeThroughTheObjects) {
+    std::mt19937 rng(11);
+    for (int round = 0; round < 30; ++round) {
+        auto g = graph(101);
+        const int count = 2 + int(rng() % 30);
+        for (int i = 0; i < count; ++i) put(g, i, 0);
+        for (int e = 0; e < 3 * count; ++e)
+            g->connectNode(g->nodes[rng() % count], g->nodes[rng() % count], double(1 + rng() % 9));
+        auto shortest = [&](std::size_t from, std::size_t to) {
+            std::vector<double> d(std::size_t(count), std::numeric_limits<double>::infinity());
+            std::vector<bool> done(std::size_t(count), false);
+            d[from] = 0;
+            for (int step = 0; step < count; ++step) {
+                std::size_t u = std::size_t(count);
+                for (std::size_t i = 0; i < std::size_t(count); ++i)
+                    if (!done[i] && (u == std::size_t(count) || d[i] < d[u])) u = i;
+                if (u == std::size_t(count) || std::isinf(d[u])) break;
+                done[u] = true;
+                for (std::size_t k = 0; k < g->nodes[u]->connections.size(); ++k) {
+                    const auto& l = g->nodes[u]->connections.link(k);
+                    std::size_t v = std::size_t(l.to->r);
+                    d[v] = std::min(d[v], d[u] + l.cost);
+                }
+            }
+            return d[to];
+        };
+        for (int pass = 0; pass < 3; ++pass) {
+            const std::size_t from = rng() % count, to = rng() % count;
+            auto path = game::ai::GAStar::findPath(g, g->nodes[from], g->nodes[to], nullptr);
+            const double expected = shortest(from, to);
+            if (std::isinf(expected)) {
+                EXPECT_EQ(path, nullptr) << round << "," << pass;
+            } else {
+                ASSERT_NE(path, nullptr) << round << "," << pass;
+                EXPECT_EQ(game::ai::GAStep::arrayCost(path), expected) << round << "," << pass;
+            }
+            // Change some links through their objects, by name or in C++.
+            for (int c = 0; c < count; ++c) {
+                auto& node = g->nodes[rng() % count];
+                if (node->connections.empty()) continue;
+                auto k = node->connections[rng() % node->connections.size()];
+                if (rng() % 2) k->setField("cost", Dynamic(double(1 + rng() % 9)));
+                else k->setTo(g->nodes[rng() % count]);
+            }
+        }
+    }
 }
 
 TEST_F(GenGraphCases, ReachedByName) {

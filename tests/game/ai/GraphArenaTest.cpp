@@ -1,10 +1,12 @@
-// The memory of a graph's nodes and connections: room is handed out packed
+// The memory of a graph's nodes: room is handed out packed
 // and aligned, taken again after a free, and outlives the graph while any
 // of its objects is held.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <set>
 #include <vector>
@@ -55,6 +57,44 @@ TEST(GraphArena, BlocksAreAlignedPackedAndTakenAgainOnceFreed) {
     EXPECT_EQ(*GraphArena::make<int>(nullptr, 7), 7);
 }
 
+// Every size and alignment the arena keeps: each block is its own room
+// (no two overlap, each as large as asked), and once all are given back
+// the same requests take no more from the heap.
+TEST(GraphArena, EverySizeAndAlignmentGetsItsOwnRoomAndTakesItAgain) {
+    GraphArena arena;
+    struct Block {
+        std::uintptr_t at;
+        std::size_t bytes, alignment;
+    };
+    std::vector<Block> blocks;
+    auto takeAll = [&] {
+        for (const std::size_t alignment : {std::size_t(1), std::size_t(8), std::size_t(16), std::size_t(64)})
+            for (std::size_t bytes = 1; bytes <= GraphArena::LARGEST_BLOCK; bytes += bytes < 64 ? 1 : 24) {
+                void* p = arena.allocate(bytes, alignment);
+                ASSERT_EQ(reinterpret_cast<std::uintptr_t>(p) % alignment, 0u);
+                std::memset(p, int(bytes & 0xff), bytes);
+                blocks.push_back({reinterpret_cast<std::uintptr_t>(p), bytes, alignment});
+            }
+    };
+    takeAll();
+    auto sorted = blocks;
+    std::sort(sorted.begin(), sorted.end(), [](const Block& a, const Block& b) { return a.at < b.at; });
+    for (std::size_t i = 1; i < sorted.size(); ++i)
+        ASSERT_LE(sorted[i - 1].at + sorted[i - 1].bytes, sorted[i].at) << sorted[i - 1].bytes;
+    EXPECT_EQ(arena.blocksInUse(), blocks.size());
+    const std::size_t reserved = arena.bytesReserved();
+    for (const Block& b : blocks) arena.deallocate(reinterpret_cast<void*>(b.at), b.bytes, b.alignment);
+    EXPECT_EQ(arena.blocksInUse(), 0u);
+    blocks.clear();
+    takeAll();
+    EXPECT_EQ(arena.bytesReserved(), reserved);
+    for (const Block& b : blocks) arena.deallocate(reinterpret_cast<void*>(b.at), b.bytes, b.alignment);
+    // Beyond the largest block the heap serves the request itself.
+    void* big = arena.allocate(GraphArena::LARGEST_BLOCK + 1, 8);
+    EXPECT_EQ(arena.bytesReserved(), reserved);
+    arena.deallocate(big, GraphArena::LARGEST_BLOCK + 1, 8);
+}
+
 TEST(GraphArena, ANodeHeldOutlivesItsGraph) {
     std::shared_ptr<GraphNode> kept;
     std::weak_ptr<GraphArena> arena;
@@ -91,7 +131,11 @@ TEST(GraphArena, AGraphRepaintedManyTimesReusesItsRoom) {
         fill();
     }
     EXPECT_EQ(g.arena->bytesReserved(), reserved);
-    EXPECT_EQ(g.arena->blocksInUse(), 100u + 90u);
+    // The nodes; their links lie in the graph's array, which does not grow
+    // with the rounds either, nor hold the nodes taken away.
+    EXPECT_EQ(g.arena->blocksInUse(), 100u);
+    EXPECT_LE(g.linkStore()->links.size(), 2 * 90u + 64u);
+    EXPECT_LE(g.linkStore()->heldCount(), 2 * 90u);
 }
 
 #if defined(__has_feature)

@@ -98,18 +98,18 @@ TEST(HashGraphConnections, ConnectionsAreOneWayAndFirstMatchWins) {
     g.connect(0, 0, 0, 1, 2.0, "fast");
     auto a = g.nodeAt(0, 0), b = g.nodeAt(0, 1);
     ASSERT_EQ(a->connections.size(), 2u);
-    EXPECT_EQ(a->getConnectionTo(0, 1)->name, "slow");
+    EXPECT_EQ(a->getConnectionTo(0, 1)->name(), "slow");
     EXPECT_EQ(b->getConnectionTo(0, 0), nullptr);
     EXPECT_EQ(g.reverseConnection(a, a->connections[0]), nullptr);  // one-way
 
     g.connect(0, 1, 0, 0, 4.0, "back");
-    EXPECT_EQ(g.reverseConnection(a, a->connections[0])->name, "back");
+    EXPECT_EQ(g.reverseConnection(a, a->connections[0])->name(), "back");
 
     auto slow = a->connections[0];
     g.disconnect(0, 0, 0, 1);
     ASSERT_EQ(a->connections.size(), 1u);
-    EXPECT_EQ(a->connections[0]->name, "fast");
-    EXPECT_EQ(slow->to, nullptr);  // destroyed
+    EXPECT_EQ(a->connections[0]->name(), "fast");
+    EXPECT_EQ(slow->to(), nullptr);  // destroyed
     a->deleteConnectionTo(5, 5);   // none: nothing happens
     EXPECT_EQ(a->connections.size(), 1u);
     EXPECT_TRUE(traces.take().empty());
@@ -144,10 +144,10 @@ TEST(HashGraphConnections, DestroyingANodeRemovesOneConnectionBackFromEachTarget
     EXPECT_EQ(a->g, 4);
     EXPECT_EQ(a->pcost, 6);
     ASSERT_EQ(b->connections.size(), 1u);
-    EXPECT_EQ(b->connections[0]->name, "ba2");
+    EXPECT_EQ(b->connections[0]->name(), "ba2");
     // c keeps its connection, still pointing at the destroyed node.
     ASSERT_EQ(c->connections.size(), 1u);
-    EXPECT_EQ(c->connections[0]->to, a);
+    EXPECT_EQ(c->connections[0]->to(), a);
 
     // A connection to the node's own tile: the walk over a changing list
     // stays in bounds and every connection goes.
@@ -179,7 +179,7 @@ TEST(HashGraphRecords, RecordsRunBucketByBucketAndSurviveDestroy) {
     g.norm = -1;
     g.destroy();
     EXPECT_EQ(text(g.toArray()), "[]");
-    EXPECT_EQ(kept->to, nullptr);
+    EXPECT_EQ(kept->to(), nullptr);
     EXPECT_EQ(g.numBuckets, 1033);
     EXPECT_EQ(g.norm, -1);
     g.add(node(0, 0, "again"));
@@ -201,7 +201,7 @@ TEST(HashGraphRecords, ANewNodeStartsClear) {
     EXPECT_EQ(n.activeConnection.lock(), nullptr);
     EXPECT_TRUE(std::isinf(n.pcost) && n.pcost > 0);
     EXPECT_EQ(n.pedge, nullptr);
-    EXPECT_EQ(text(std::make_shared<GraphNode>(n)->toArray()), "[3,-2,x,[]]");
+    EXPECT_EQ(text(n.toArray()), "[3,-2,x,[]]");
 }
 
 TEST(HashGraphByName, ScriptsBuildAndSearchAGraphButCannotRefileItsBuckets) {

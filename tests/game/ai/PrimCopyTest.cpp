@@ -65,7 +65,7 @@ std::vector<std::tuple<Tile, Tile, double, std::string>> connectionsOf(const Has
     std::vector<std::tuple<Tile, Tile, double, std::string>> out;
     for (const auto& nodes : g.bucket)
         for (const auto& n : nodes)
-            for (const auto& k : n->connections) out.emplace_back(Tile{n->r, n->c}, Tile{k->to->r, k->to->c}, k->cost, k->name);
+            for (const auto& k : n->connections) out.emplace_back(Tile{n->r, n->c}, Tile{k->to()->r, k->to()->c}, k->cost(), k->name());
     return out;
 }
 
@@ -122,7 +122,7 @@ TEST_F(PrimCopyRandom, TotalWeightMatchesKruskal) {
             total += cost;
             auto back = mst->nodeAt(to.first, to.second)->getConnectionTo(from.first, from.second);
             ASSERT_NE(back, nullptr);
-            EXPECT_EQ(back->cost, cost);
+            EXPECT_EQ(back->cost(), cost);
             EXPECT_EQ(name, "e");
             // Every tree edge is an edge of the source.
             EXPECT_NE(src->nodeAt(from.first, from.second)->getConnectionTo(to.first, to.second), nullptr);
@@ -215,7 +215,7 @@ TEST_F(PrimCopyCases, Helpers) {
     EXPECT_EQ(PrimCopy::minCostEdge(n), nullptr);
     n->connections.push_back(std::make_shared<game::ai::GraphConnection>(t, 2, "two"));
     n->connections.push_back(std::make_shared<game::ai::GraphConnection>(t, 2, "again"));
-    EXPECT_EQ(PrimCopy::minCostEdge(n)->name, "two");
+    EXPECT_EQ(PrimCopy::minCostEdge(n)->name(), "two");
 
     n->pcost = 3;
     t->pcost = 3;

@@ -216,8 +216,8 @@ std::vector<GenNode*> ruleSearch(const std::vector<GenNodePtr>& nodes, GenNode* 
         if (best == to) break;
         state[best].closed = true;
         for (const auto& k : best->connections) {
-            GenNode* t = k->to.get();
-            const double g = state[best].g + k->cost, f = g + h(t);
+            GenNode* t = k->to().get();
+            const double g = state[best].g + k->cost(), f = g + h(t);
             if (std::isnan(f)) continue;
             auto it = state.find(t);
             if (it != state.end() && (it->second.closed || !(g < it->second.g))) continue;

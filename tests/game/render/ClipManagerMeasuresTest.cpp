@@ -132,8 +132,8 @@ TEST_F(ClipManagerMeasuresTest, QuadCover) {
             const auto node = graph->nodeAt(0, static_cast<std::int32_t>(k));
             ASSERT_NE(node, nullptr);
             for (const auto& e : node->connections) {
-                EXPECT_EQ(e->cost, 1.0);
-                edges.emplace_back(static_cast<int>(k), e->to->c);
+                EXPECT_EQ(e->cost(), 1.0);
+                edges.emplace_back(static_cast<int>(k), e->to()->c);
             }
         }
         std::sort(edges.begin(), edges.end());

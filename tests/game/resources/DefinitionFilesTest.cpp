@@ -108,7 +108,10 @@ TEST(StoredDefinitionText, ParsesAsTheSeparatingWalkDoes) {
         return t;
     };
     std::vector<std::string> texts = {"<r a=\"1\"\nb=\"2\"><c d='3'\te=\"4\"/></r>", "<r a=\"1\"b=\"2\"/><",
-                                      "<r\n\ta=\"1\"/>", "<!-- x=\"1\"y=\"2\" --><r/>", "<r>x=\"1\"y</r>"};
+                                      "<r\n\ta=\"1\"/>", "<!-- x=\"1\"y=\"2\" --><r/>", "<r>x=\"1\"y</r>",
+                                      // runs of line ends and tabs, first, last and within values
+                                      "\r\n\t\t<r\r\n\t\ta=\"1\n\t\r2\"\t\t/>\n\n", "<r>\t\t\n\r</r>\t",
+                                      "\n\n\t\r", "<r a=\"x\r\ry\" b=\"\t\"/>\r"};
     const char* root = std::getenv("BRENIC_SOURCE_DIR");
     const std::filesystem::path source = root ? root : ".";
     for (const char* dir : {"isogame/data", "tests/game", "fuzz"})

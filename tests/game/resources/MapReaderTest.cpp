@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -197,14 +198,36 @@ TEST_F(MapReaderTest, InSectorLinksAsWritten) {
         for (std::size_t k = 0; k < expected[i].size(); ++k) {
             const auto& e = expected[i][k];
             const auto& got = *nodes[i]->connections[k];
-            EXPECT_EQ(got.to, nodes[e.to]) << i << "," << k;
-            EXPECT_EQ(got.cost, e.cost) << i << "," << k;
-            EXPECT_EQ(got.color, e.color) << i << "," << k;
-            EXPECT_EQ(got.name, e.name) << i << "," << k;
+            EXPECT_EQ(got.to(), nodes[e.to]) << i << "," << k;
+            EXPECT_EQ(got.cost(), e.cost) << i << "," << k;
+            EXPECT_EQ(got.color(), e.color) << i << "," << k;
+            EXPECT_EQ(got.name(), e.name) << i << "," << k;
         }
     }
     // The second node of the cell is the one it holds.
     EXPECT_EQ(m->mapNodes[1][0]->inSectorGraphNode, nodes[3]);
+}
+
+// The costs of a node's links, decimals repeated and alternating with
+// others and with whole numbers, each read as its own text reads alone
+// (strtod, for these texts that are all a number).
+TEST_F(MapReaderTest, InSectorCostsReadEachAsItsText) {
+    const std::vector<std::string> costs = {"1.4142135623730951", "1.4142135623730951", "1", "1.4142135623730951",
+                                            "2.5", "1.4142135623730951", "1.41421356237309", "-2.5", "-2.5",
+                                            "7", "0.5", "0.50", "1.4142135623730951", "3.25"};
+    std::string graph = "<insectorgraph sector=\"0\"><node r=\"0\" c=\"0\"/><node r=\"1\" c=\"0\"/>";
+    for (const auto& cost : costs)
+        graph += "<cons fromrow=\"1\" fromcol=\"0\" torow=\"0\" tocol=\"0\" cost=\"" + cost + "\"/>";
+    graph += "</insectorgraph>";
+    auto m = readMap(keepWith("</asset>", graph + "</asset>"));
+    ASSERT_NE(m, nullptr) << (messages().empty() ? "" : messages().front());
+    const auto& sector = m->getSector(0);
+    ASSERT_TRUE(sector && sector->inSectorGraph);
+    const auto& nodes = sector->inSectorGraph->nodes;
+    ASSERT_EQ(nodes.size(), 2u);
+    ASSERT_EQ(nodes[1]->connections.size(), costs.size());
+    for (std::size_t k = 0; k < costs.size(); ++k)
+        EXPECT_EQ(nodes[1]->connections[k]->cost(), std::strtod(costs[k].c_str(), nullptr)) << k << " " << costs[k];
 }
 
 // Objects placed in a map: an object tile makes an object of its template

@@ -3,14 +3,19 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <initializer_list>
 #include <memory>
 
 #include "game/actors/YPoint2D.h"
+#include "game/actors/YPoint3D.h"
 #include "game/ai/YGraph.h"
 #include "game/iso/CollisionPlane.h"
 #include "game/render/DrawStack.h"
 #include "game/world/WallPlane.h"
+#include "runtime/Dynamic.h"
+#include "runtime/List.h"
 #include "runtime/Statics.h"
 
 namespace wall_plane_test {
@@ -87,6 +92,30 @@ TEST_F(WallPlaneTest, TooFewVerticesReportTheCell) {
     EXPECT_EQ(shortOnes.nz, 1);
     shortOnes.convertToFloorCP();
     EXPECT_EQ(shortOnes.collisionPlane->display(), " (1,0,0) (2,0,0) (1,1,0)");
+    // and so do they through the member table: short, long, not a list;
+    // read back by name each corner is its three numbers
+    auto byName = std::make_shared<WallPlane>(cell);
+    const auto list = [](std::initializer_list<runtime::Dynamic> items) {
+        auto l = std::make_shared<runtime::List>();
+        for (const auto& i : items) l->push_back(i);
+        return runtime::Dynamic(std::move(l));
+    };
+    byName->setField("vertices", list({list({1.0}), list({2.0, 0.0, 0.0, 9.0}), list({1.0, 1.0}),
+                                       runtime::Dynamic(5.0)}));
+    ASSERT_EQ(byName->vertices.size(), 4u);
+    const std::array<double, 3> expected[4] = {{1, 0, 0}, {2, 0, 0}, {1, 1, 0}, {0, 0, 0}};
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(byName->vertices[i], expected[i]) << i;
+    byName->finalize();
+    EXPECT_EQ(byName->nz, 1);
+    const auto back = byName->getField("vertices").list();
+    ASSERT_TRUE(back);
+    ASSERT_EQ(back->size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) {
+        const auto corner = (*back)[i].list();
+        ASSERT_TRUE(corner) << i;
+        ASSERT_EQ(corner->size(), 3u) << i;
+        for (std::size_t k = 0; k < 3; ++k) EXPECT_EQ((*corner)[k].toFloat(), expected[i][k]) << i << "," << k;
+    }
 }
 
 TEST_F(WallPlaneTest, ConversionToCollisionPlanes) {
@@ -130,6 +159,34 @@ TEST_F(WallPlaneTest, ConversionToCollisionPlanes) {
     bare.finalizeCPConversion();
     EXPECT_EQ(cell->collisionPlanes.size(), 2u);
     EXPECT_EQ(game::iso::CollisionPlane(nullptr).display(), "");
+}
+
+// A collision plane's corners by name: read as copies of its points (a
+// change to one leaves the plane as it was), written from points, a value
+// that is no point writing the origin; the wall's segment follows them.
+TEST_F(WallPlaneTest, CollisionCornersByName) {
+    using game::actors::YPoint3D;
+    auto cp = std::make_shared<game::iso::CollisionPlane>(cell);
+    cp->addVertex(1, 2, 3);
+    cp->addVertex(4, 5, 6);
+    const auto read = cp->getField("vertices").list();
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->size(), 2u);
+    auto first = (*read)[0].objectAs<YPoint3D>();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->z, 3);
+    first->x = 99;
+    EXPECT_EQ(cp->vertices[0].x, 1);
+    auto l = std::make_shared<runtime::List>();
+    l->push_back(runtime::Dynamic(std::make_shared<YPoint3D>(7, 8, 9)));
+    l->push_back(runtime::Dynamic());
+    l->push_back(runtime::Dynamic(std::make_shared<YPoint3D>(10, 11, 12)));
+    cp->setField("vertices", runtime::Dynamic(l));
+    EXPECT_EQ(cp->display(), " (7,8,9) (0,0,0) (10,11,12)");
+    cp->makeWall();
+    ASSERT_TRUE(cp->wall_u && cp->wall_v);
+    EXPECT_EQ(cp->wall_u->x, 7);
+    EXPECT_EQ(cp->wall_v->y, 11);
 }
 
 TEST_F(WallPlaneTest, ProjectionOntoThePlane) {

@@ -138,7 +138,7 @@ AIHandler::Leg AIHandler::planThroughDoorway(const std::shared_ptr<Sector>& next
     if (own && own->sectorGraphNode && next->sectorGraphNode)
         connection = own->sectorGraphNode->connectionTo(next->sectorGraphNode);
     // A connection that carries no doorway leads nowhere a walk can go.
-    auto doorway = connection ? connection->doorway : nullptr;
+    auto doorway = connection ? connection->doorway() : nullptr;
     if (!doorway) {
         BrenicIsometric::brenicError(noDoorway,
                                      "sectorGraph d error " + m->nameText() + "," + idText(own) + "," + idText(next));

@@ -188,15 +188,16 @@ MapEditor::BitmapPtr MapEditor::showInSectorGraph() {
             // The cells of the grown area on the scanned levels whose graph
             // node N links to, in the order of a scan by level, row, column.
             std::vector<std::tuple<std::size_t, std::int32_t, std::int32_t>> targets;
-            for (const auto& k : N->connections) {
-                auto cell = k && k->to ? k->to->ygNode.lock() : nullptr;
+            for (std::size_t j = 0; j < N->connections.size(); ++j) {
+                const ai::GenNode* to = N->connections.link(j).to;
+                auto cell = to ? to->ygNode.lock() : nullptr;
                 if (!cell) continue;
                 const std::int64_t r2 = cell->gridr, c2 = cell->gridc;
                 if (r2 < R0 - 1 || r2 > R0 + H || c2 < C0 - 1 || c2 > C0 + W) continue;
                 for (std::size_t li = 0; li < levels.size(); ++li) {
                     if (cell->gridl != levels[li].first) continue;
                     auto there = cellNode(r2, c2, cell->gridl);
-                    if (there && there->inSectorGraphNode == k->to)
+                    if (there && there->inSectorGraphNode.get() == to)
                         targets.emplace_back(li, std::int32_t(r2), std::int32_t(c2));
                 }
             }

@@ -136,8 +136,8 @@ void Sector::linkDoorways() {
             return;
         }
         d->sgConnection = connection;
-        if (d->aicost == 0) d->aicost = connection->cost;
-        connection->doorway = d;
+        if (d->aicost == 0) d->aicost = connection->cost();
+        connection->setDoorway(d);
     }
 }
 

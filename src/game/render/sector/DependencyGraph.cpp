@@ -104,9 +104,9 @@ bool SectorRenderer::markVisit(std::vector<NodePtr>& sorted, const NodePtr& star
     while (acyclic && !path.empty()) {
         auto& [node, next] = path.back();
         if (next < node->connections.size()) {
-            const auto& edge = node->connections[next++];
-            NodePtr to = edge ? edge->to : nullptr;
-            if (!to || to->markLevel == 2) continue;
+            ai::GenNode* target = node->connections.link(next++).to;
+            if (!target || target->markLevel == 2) continue;
+            NodePtr to = std::static_pointer_cast<ai::GenNode>(target->shared_from_this());
             if (to->markLevel == 1) {
                 acyclic = false;
                 continue;
@@ -185,9 +185,9 @@ void SectorRenderer::computeLengths() {
     for (std::size_t i = 0; i < nodes.size(); ++i) {
         if (!nodes[i]) continue;
         for (std::size_t j = 0; j < nodes.size(); ++j) {
-            if (!nodes[j] || !nodes[i]->isConnectedTo(nodes[j])) continue;
-            const auto edge = nodes[i]->connectionTo(nodes[j]);
-            const double sum = dist[i] + (edge ? edge->cost : 0.0);
+            const ai::GenLink* edge = nodes[j] ? nodes[i]->connections.linkTo(nodes[j].get()) : nullptr;
+            if (!edge) continue;
+            const double sum = dist[i] + edge->cost;
             if (sum >= dist[j]) dist[j] = sum;
         }
     }

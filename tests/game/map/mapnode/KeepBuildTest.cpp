@@ -92,7 +92,7 @@ TEST_F(KeepBuildTest, CellsSectorsAndTheReadMap) {
     ASSERT_TRUE(hall->sectorGraphNode && stair->sectorGraphNode);
     auto link = hall->sectorGraphNode->getConnectionToNode(stair->sectorGraphNode);
     ASSERT_NE(link, nullptr);
-    EXPECT_EQ(link->cost, 2.0);
+    EXPECT_EQ(link->cost(), 2.0);
     ASSERT_EQ(m->mapExits.size(), 1u);
     EXPECT_EQ(m->getMapExit("east"), m->mapExits[0]);
     EXPECT_EQ(stair->mapExits.size(), 1u);
@@ -229,7 +229,7 @@ TEST_F(KeepBuildTest, DoorwaysAndTheInSectorGraph) {
     EXPECT_TRUE(at(2, 3)->isConnectedTo(at(1, 3)));
     // A floor next to the hall's floor is of another sector.
     EXPECT_FALSE(at(0, 2)->isConnectedTo(at(0, 1)));
-    EXPECT_EQ(at(0, 2)->getConnectionToNode(at(1, 2))->cost, 1.0);
+    EXPECT_EQ(at(0, 2)->getConnectionToNode(at(1, 2))->cost(), 1.0);
 }
 
 // The stored wall records of the first build as "wid" elements.
@@ -360,7 +360,7 @@ TEST_F(KeepBuildTest, ACellOutlivesItsMap) {
     std::vector<double> corners;
     for (const auto& wp : node->wallPlanes) {
         ASSERT_NE(wp->collisionPlane, nullptr);
-        for (const auto& v : wp->collisionPlane->vertices) corners.insert(corners.end(), {v->x, v->y, v->z});
+        for (const auto& v : wp->collisionPlane->vertices) corners.insert(corners.end(), {v.x, v.y, v.z});
         corners.push_back(wp->nz);
     }
     ASSERT_EQ(corners.size(), 2u * 13);
@@ -374,7 +374,7 @@ TEST_F(KeepBuildTest, ACellOutlivesItsMap) {
     EXPECT_TRUE(node->map.expired());
     std::vector<double> after;
     for (const auto& wp : node->wallPlanes) {
-        for (const auto& v : wp->collisionPlane->vertices) after.insert(after.end(), {v->x, v->y, v->z});
+        for (const auto& v : wp->collisionPlane->vertices) after.insert(after.end(), {v.x, v.y, v.z});
         after.push_back(wp->nz);
         EXPECT_EQ(wp->owner.lock(), node);
         EXPECT_EQ(wp->collisionPlane->owner.lock(), node);

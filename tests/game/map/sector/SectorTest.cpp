@@ -289,8 +289,8 @@ TEST_F(SectorTest, TheInSectorGraphOfAFloorAndAFlight) {
     EXPECT_TRUE(g(0)->isConnectedTo(g(1)));
     // The stairs two rows apart do not touch.
     EXPECT_FALSE(g(0)->isConnectedTo(g(2)));
-    EXPECT_EQ(g(1)->getConnectionToNode(g(0))->cost, 1.0);
-    EXPECT_EQ(g(1)->getConnectionToNode(g(0))->color, 1);
+    EXPECT_EQ(g(1)->getConnectionToNode(g(0))->cost(), 1.0);
+    EXPECT_EQ(g(1)->getConnectionToNode(g(0))->color(), 1);
     // Without the node step first: SE06.
     for (const auto& n : s->myNodes) n->inSectorGraphNode = nullptr;
     clearErrors();
