@@ -23,9 +23,10 @@ fs::path fixtureFolder() {
 }
 
 // A copy of the fixtures in a temporary folder of this process, removed at
-// its exit.
+// its exit. The path itself is never destroyed: the exit handler that
+// removes the folder runs after the destructors of statics made later.
 const fs::path& dataFolder() {
-    static const fs::path folder = [] {
+    static const fs::path* const folder = new fs::path([] {
         std::string pattern = (fs::temp_directory_path() / "brenic-fuzz-XXXXXX").string();
         if (!::mkdtemp(pattern.data())) std::abort();
         fs::copy(fixtureFolder(), pattern, fs::copy_options::recursive);
@@ -34,8 +35,8 @@ const fs::path& dataFolder() {
             fs::remove_all(dataFolder(), ec);
         });
         return fs::path(pattern);
-    }();
-    return folder;
+    }());
+    return *folder;
 }
 
 void clearAll() {

@@ -172,6 +172,16 @@ std::vector<Light> lightsOf(const runtime::ListPtr& list) {
 
 double clamp01(double v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
 
+/// A light as the rows' terms take it: its spot from the face's normal `n`,
+/// its term against `normal` (the face's own, or the way it faces).
+face::RowLight rowLightOf(const LightRecord& L, const Vec3& n, const Vec3& normal) {
+    face::RowLight l;
+    l.x = L.x, l.y = L.y, l.z = L.z, l.fRadius = L.fRadius, l.power = L.power, l.spot = L.spot;
+    l.m = clamp01(-(L.dirx * n[0] + L.diry * n[1] + L.dirz * n[2]));
+    for (int k = 0; k < 3; ++k) l.n[k] = normal[std::size_t(k)];
+    return l;
+}
+
 /// The geometry of one face pixel: its world point and its shadow-test
 /// point in the wall's unit square.
 struct FacePoint {
@@ -641,13 +651,7 @@ void WallFace::render11() {
     // when a pixel of the row first needs it (face/Rows.h).
     const face::RowFrame rowFrame = frame.rows();
     std::vector<face::RowLight> rowLights(lights.size());
-    for (std::size_t li = 0; li < lights.size(); ++li) {
-        const LightRecord& L = lights[li].rec;
-        face::RowLight& l = rowLights[li];
-        l.x = L.x, l.y = L.y, l.z = L.z, l.fRadius = L.fRadius, l.power = L.power, l.spot = L.spot;
-        l.m = clamp01(-(L.dirx * n[0] + L.diry * n[1] + L.dirz * n[2]));
-        for (int k = 0; k < 3; ++k) l.n[k] = n[std::size_t(k)];
-    }
+    for (std::size_t li = 0; li < lights.size(); ++li) rowLights[li] = rowLightOf(lights[li].rec, n, n);
     face::RowPoints points;
     // The runs without a pixel of the first level are left as they are.
     const std::vector<std::uint8_t>& filled = filledRunsOf(
@@ -910,10 +914,7 @@ void WallFace::render17() {
     std::vector<std::array<double, 3>> multipliers(lights.size());
     for (std::size_t li = 0; li < lights.size(); ++li) {
         const LightRecord& L = lights[li].rec;
-        face::RowLight& l = rowLights[li];
-        l.x = L.x, l.y = L.y, l.z = L.z, l.fRadius = L.fRadius, l.power = L.power, l.spot = L.spot;
-        l.m = clamp01(-(L.dirx * n[0] + L.diry * n[1] + L.dirz * n[2]));
-        for (int k = 0; k < 3; ++k) l.n[k] = facing[std::size_t(k)];
+        rowLights[li] = rowLightOf(L, n, facing);
         multipliers[li] = {L.redMultiplier, L.greenMultiplier, L.blueMultiplier};
     }
     const bool recordPrefix = keeping && first > 0 && !prefixKnown;
