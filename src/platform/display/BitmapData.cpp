@@ -476,7 +476,7 @@ void BitmapData::syncPremultiplied() const {
         for (int y = r.y0; y < r.y1; ++y) {
             const uint32_t* row = px_.data() + size_t(y) * w_;
             uint32_t* pre = premul_.data() + size_t(y) * w_;
-            for (int x = r.x0; x < r.x1; ++x) pre[x] = detail::premultiply(row[x]);
+            detail::premultiplyRow(pre + r.x0, row + r.x0, static_cast<size_t>(r.x1 - r.x0));
         }
         premulStale_ = {};
     }

@@ -92,23 +92,38 @@ void FramePresenter::clear(uint32_t rgb) {
 }
 
 void FramePresenter::present(const PixelView& frame) {
-    frame_->upload(frame);
     Context3D& context3D = *stageGl_->context3D;
-    // A frame captured by a pass reaches the screen only through the passes.
-    if (auto captured = context3D.renderTarget()) {
-        context3D.setRenderToBackBuffer();
-        context3D.clear();
-        context3D.setRenderToTexture(captured);
+    // Unscaled and not captured, drawing the frame as a quad would put each
+    // pixel, opaque, in its own place in the target: a copy does the same
+    // without the driver's rasteriser and fragment shader.
+    const bool copied =
+        !context3D.renderTarget() && frame.width == target_->width() && frame.height == target_->height();
+    if (copied) {
+        target_->writeOpaque(frame);
+    } else {
+        frame_->upload(frame);
+        // A frame captured by a pass reaches the screen only through the passes.
+        if (auto captured = context3D.renderTarget()) {
+            context3D.setRenderToBackBuffer();
+            context3D.clear();
+            context3D.setRenderToTexture(captured);
+        }
     }
+    // Both ways leave the GL state as the drawing does, which the stage's
+    // own GL drawing then meets.
     context3D.bindRenderTarget();
     glDisable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_STENCIL_TEST);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_CULL_FACE);
-    program_->use();
-    frame_->bind(0);
-    quad_->draw();
+    if (!copied) {
+        program_->use();
+        frame_->bind(0);
+        quad_->draw();
+    } else {
+        glActiveTexture(GL_TEXTURE0);
+    }
     glBindTexture(GL_TEXTURE_2D, 0);
     glUseProgram(0);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

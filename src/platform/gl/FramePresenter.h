@@ -15,8 +15,9 @@ struct StageGl;
 
 /// Puts frames on screen the same way for every backend: the frame is
 /// uploaded as a texture and drawn, scaled to fill, into an offscreen target
-/// the size of the window's drawable area; the target is then copied to the
-/// window. The target stays readable for screenshots.
+/// the size of the window's drawable area (a frame of the target's own size
+/// is copied into it, which gives the same pixels); the target is then
+/// copied to the window. The target stays readable for screenshots.
 ///
 /// The presenter also makes the GL objects through which a stage draws with
 /// GL (stageGl): their 3D context's back buffer is the offscreen target, and

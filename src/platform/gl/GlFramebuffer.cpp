@@ -24,7 +24,10 @@ GlFramebuffer::~GlFramebuffer() {
 
 void GlFramebuffer::allocate() {
     glBindTexture(GL_TEXTURE_2D, color_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
+    // The unsized format lets the driver store the texels as the pixels come
+    // (BGRA bytes); a sized GL_RGBA8 makes Mesa swap red and blue on every
+    // write and read. Either way each channel is 8 bits.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
                  nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
@@ -56,6 +59,27 @@ void GlFramebuffer::resize(int width, int height) {
 void GlFramebuffer::bind() const {
     glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
     glViewport(0, 0, width_, height_);
+}
+
+void GlFramebuffer::writeOpaque(const PixelView& picture) {
+    picture.check();
+    if (picture.width != width_ || picture.height != height_)
+        throw std::invalid_argument("the picture is not of the target's size");
+    rows_.resize(static_cast<size_t>(width_) * static_cast<size_t>(height_));
+    const size_t step = static_cast<size_t>(picture.stride / 4);
+    // GL counts rows from the bottom.
+    const size_t width = static_cast<size_t>(width_);
+    for (int y = 0; y < height_; ++y) {
+        // Distinct rows, so that the compiler may widen the loop.
+        const uint32_t* __restrict from = picture.pixels + static_cast<size_t>(y) * step;
+        uint32_t* __restrict to = rows_.data() + static_cast<size_t>(height_ - 1 - y) * width;
+        for (size_t x = 0; x < width; ++x) to[x] = from[x] | 0xFF000000u;
+    }
+    glBindTexture(GL_TEXTURE_2D, color_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, rows_.data());
+    glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 Image GlFramebuffer::read() const {

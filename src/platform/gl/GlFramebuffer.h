@@ -1,11 +1,16 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "platform/assets/Image.h"
 
 namespace platform::gl {
 
-/// An offscreen render target: an RGBA8 colour texture with a combined
-/// 24-bit depth and 8-bit stencil buffer.
+/// An offscreen render target: an 8-bit RGBA colour texture (stored in the
+/// order of the system's ARGB32 words where the driver can, so that writing
+/// and reading pictures are plain copies) with a combined 24-bit depth and
+/// 8-bit stencil buffer.
 class GlFramebuffer {
 public:
     GlFramebuffer(int width, int height);
@@ -18,6 +23,12 @@ public:
     void bind() const;
     /// Reads the content, top row first, as ARGB32.
     Image read() const;
+    /// Replaces the colour content with a picture of the target's size, top
+    /// row first, made opaque (alpha 255), as drawing it with blending off
+    /// and alpha written as 1 would; depth and stencil are kept. Throws
+    /// std::invalid_argument for a picture that cannot be read or is not of
+    /// the target's size.
+    void writeOpaque(const PixelView& picture);
 
     unsigned id() const { return fbo_; }
     unsigned colorTexture() const { return color_; }
@@ -31,6 +42,7 @@ private:
     unsigned depthStencil_ = 0;
     int width_ = 0;
     int height_ = 0;
+    std::vector<uint32_t> rows_;  // the picture turned upright for GL and made opaque
 };
 
 }  // namespace platform::gl

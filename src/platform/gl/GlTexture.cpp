@@ -27,7 +27,9 @@ void GlTexture::upload(const PixelView& picture) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, GL_BGRA,
                         GL_UNSIGNED_INT_8_8_8_8_REV, picture.pixels);
     } else {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_BGRA,
+        // Unsized, so that the driver may keep the texels in the pixels'
+        // byte order and copy uploads as they come (8 bits a channel).
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, picture.width, picture.height, 0, GL_BGRA,
                      GL_UNSIGNED_INT_8_8_8_8_REV, picture.pixels);
         width_ = picture.width;
         height_ = picture.height;

@@ -91,44 +91,61 @@ void WorkerPool::stop() {
         if (w->thread.joinable()) w->thread.join();
 }
 
+// What the caller and its helpers share in one forEach; the helpers hold it,
+// so it outlives the call for a helper still on its way out.
+struct WorkerPool::Run {
+    std::atomic<std::size_t> next{0};
+    std::size_t count = 0;
+    const std::function<void(std::size_t)>* job = nullptr;
+    std::atomic<std::size_t> woken{0};  // helpers asked to come, worker 0 first
+    std::size_t helpers = 0;            // at most this many
+    std::mutex mutex;
+    std::condition_variable finished;
+    std::size_t done = 0;  // under `mutex`
+    std::exception_ptr failure;
+};
+
+void WorkerPool::wakeHelpers(const std::shared_ptr<Run>& run, std::size_t how) {
+    for (std::size_t k = 0; k < how; ++k) {
+        const std::size_t h = run->woken.fetch_add(1);
+        if (h >= run->helpers) return;
+        if (!post(static_cast<int>(h), [this, run] { take(run); })) return;
+    }
+}
+
+void WorkerPool::take(const std::shared_ptr<Run>& run) {
+    Run& r = *run;
+    bool first = true;
+    for (std::size_t i; (i = r.next.fetch_add(1)) < r.count;) {
+        // Whoever takes its first item while others are still waiting asks
+        // two more helpers: the helpers grow in number while the work lasts,
+        // and a batch that the first few finish wakes no one else.
+        if (first && i + 1 < r.count) wakeHelpers(run, 2);
+        first = false;
+        std::exception_ptr failed;
+        try {
+            (*r.job)(i);
+        } catch (...) {
+            failed = std::current_exception();
+        }
+        // `job` is not touched once the last item is done, so the caller may
+        // return then.
+        std::lock_guard lock(r.mutex);
+        if (failed && !r.failure) r.failure = failed;
+        if (++r.done == r.count) r.finished.notify_all();
+    }
+}
+
 void WorkerPool::forEach(std::size_t count, const std::function<void(std::size_t)>& job) {
     if (count == 0 || !job) return;
-    // What the helpers share; they hold it, so it outlives this call for a
-    // helper still on its way out.
-    struct Run {
-        std::atomic<std::size_t> next{0};
-        std::size_t count = 0;
-        const std::function<void(std::size_t)>* job = nullptr;
-        std::mutex mutex;
-        std::condition_variable finished;
-        std::size_t done = 0;  // under `mutex`
-        std::exception_ptr failure;
-    };
     auto run = std::make_shared<Run>();
     run->count = count;
     run->job = &job;
-    // Takes items until none is left; `job` is not touched once the last
-    // item has been taken, so the caller may return once every item is done.
-    const auto work = [](Run& r) {
-        for (std::size_t i; (i = r.next.fetch_add(1)) < r.count;) {
-            std::exception_ptr failed;
-            try {
-                (*r.job)(i);
-            } catch (...) {
-                failed = std::current_exception();
-            }
-            std::lock_guard lock(r.mutex);
-            if (failed && !r.failure) r.failure = failed;
-            if (++r.done == r.count) r.finished.notify_all();
-        }
-    };
     // No more helpers than the machine has cores beside the caller's.
     const unsigned cores = std::thread::hardware_concurrency();
-    const std::size_t helpers = std::min({count - 1, static_cast<std::size_t>(size()),
-                                          static_cast<std::size_t>(cores > 1 ? cores - 1 : 0)});
-    for (std::size_t h = 0; h < helpers; ++h)
-        if (!post(static_cast<int>(h), [run, work] { work(*run); })) break;
-    work(*run);
+    run->helpers = std::min({count - 1, static_cast<std::size_t>(size()),
+                             static_cast<std::size_t>(cores > 1 ? cores - 1 : 0)});
+    take(run);
     std::unique_lock lock(run->mutex);
     run->finished.wait(lock, [&] { return run->done == run->count; });
     if (run->failure) std::rethrow_exception(run->failure);

@@ -43,7 +43,11 @@ public:
     /// items, or no running worker, everything runs on the calling thread. The
     /// first failure a call throws is thrown again here once all have ended.
     /// The calling thread takes items too, so a call from inside a job of
-    /// the same pool cannot wait on itself.
+    /// the same pool cannot wait on itself. Workers are woken as the work
+    /// lasts: each thread that takes its first item while more are waiting
+    /// wakes two more, so a batch of small items stays on the caller and
+    /// the few workers that come first, and a long batch reaches every
+    /// helper after a few wake-ups.
     void forEach(std::size_t count, const std::function<void(std::size_t)>& job);
 
     /// The process's pool, which the platform owns: eight workers, or one
@@ -62,6 +66,9 @@ private:
         std::thread thread;
     };
     static void loop(Worker& w);
+    struct Run;
+    void wakeHelpers(const std::shared_ptr<Run>& run, std::size_t how);
+    void take(const std::shared_ptr<Run>& run);
 
     std::vector<std::unique_ptr<Worker>> workers_;
 };

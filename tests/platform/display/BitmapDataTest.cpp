@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstddef>
+#include <vector>
+
 #include "platform/assets/Image.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/ColorMatrixFilter.h"
@@ -7,6 +11,7 @@
 #include "platform/display/PixelBuffer.h"
 #include "platform/display/detail/Pixels.h"
 #include "platform/display/detail/Renderer.h"
+#include "platform/display/detail/Rows.h"
 
 using namespace platform;
 
@@ -55,6 +60,42 @@ TEST(DisplayBitmapData, PremultipliedRoundTrip) {
         }
     EXPECT_EQ(premultiply(0x00FFFFFFu), 0u);
     EXPECT_EQ(premultiply(0x01FFFFFFu), 0x01010101u);
+}
+
+TEST(DisplayBitmapData, PremultipliedRowsRoundEveryChannelToNearest) {
+    // Every alpha with every channel value, in each of the three colour
+    // places and with the others at other values, in rows whose lengths
+    // leave every remainder after the vector lanes, in place and into
+    // another row; against round(c a / 255) worked out here in doubles.
+    const auto expected = [](uint32_t p) {
+        const uint32_t a = p >> 24;
+        uint32_t q = a << 24;
+        for (int shift = 0; shift <= 16; shift += 8) {
+            const double c = double((p >> shift) & 0xFF) * double(a) / 255.0;
+            q |= uint32_t(std::floor(c + 0.5)) << shift;
+        }
+        return q;
+    };
+    std::vector<uint32_t> all;
+    for (uint32_t a = 0; a < 256; ++a)
+        for (uint32_t c = 0; c < 256; ++c)
+            all.push_back(a << 24 | c << 16 | ((c * 7 + 3) & 0xFF) << 8 | ((255 - c) & 0xFF));
+    for (const std::size_t length : {std::size_t{0}, std::size_t{1}, std::size_t{3}, std::size_t{5}, std::size_t{6},
+                                     std::size_t{7}, all.size()}) {
+        for (const std::size_t start : {std::size_t{0}, std::size_t{1}, std::size_t{2}}) {
+            if (start + length > all.size()) continue;
+            std::vector<uint32_t> out(length, 0xDEADBEEFu);
+            detail::premultiplyRow(out.data(), all.data() + start, length);
+            std::vector<uint32_t> inPlace(all.begin() + std::ptrdiff_t(start), all.begin() + std::ptrdiff_t(start + length));
+            detail::premultiplyRow(inPlace.data(), inPlace.data(), length);
+            for (std::size_t i = 0; i < length; ++i) {
+                const uint32_t p = all[start + i];
+                ASSERT_EQ(out[i], expected(p)) << std::hex << p << " at " << std::dec << i << " of " << length;
+                ASSERT_EQ(inPlace[i], out[i]) << std::hex << p;
+                ASSERT_EQ(detail::premultiply(p), out[i]) << std::hex << p;
+            }
+        }
+    }
 }
 
 TEST(DisplayBitmapData, FillRectIsClipped) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <stdexcept>
@@ -85,4 +86,34 @@ TEST(ThreadPool, ForEachRunsEveryItemOnceOnTheWorkersAndTheCaller) {
     pool.forEach(5, [&](std::size_t) { ++alone; });
     EXPECT_EQ(alone, 5);
     EXPECT_GE(platform::WorkerPool::shared().size(), 8);
+}
+
+TEST(ThreadPool, ForEachWakesEveryHelperItMayUseWhileItsItemsLast) {
+    // Each item waits until as many items run at once as the pool may run:
+    // the caller and every helper, who are woken a few at a time while items
+    // wait. Were one never woken, the items would wait out the deadline.
+    platform::WorkerPool pool(6);
+    const unsigned cores = std::thread::hardware_concurrency();
+    for (const std::size_t count : {std::size_t{2}, std::size_t{4}, std::size_t{7}, std::size_t{20}}) {
+        const std::size_t helpers = std::min({count - 1, std::size_t{6}, std::size_t{cores > 1 ? cores - 1 : 0}});
+        const std::size_t together = helpers + 1;
+        std::atomic<std::size_t> inside{0}, most{0};
+        std::atomic<int> timedOut{0};
+        pool.forEach(count, [&](std::size_t) {
+            const std::size_t now = ++inside;
+            for (std::size_t m = most.load(); m < now && !most.compare_exchange_weak(m, now);) {
+            }
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+            while (most.load() < together)
+                if (std::chrono::steady_clock::now() > deadline) {
+                    ++timedOut;
+                    break;
+                } else {
+                    std::this_thread::sleep_for(std::chrono::microseconds(200));
+                }
+            --inside;
+        });
+        EXPECT_EQ(timedOut.load(), 0) << count << " items";
+        EXPECT_EQ(most.load(), together) << count << " items";
+    }
 }

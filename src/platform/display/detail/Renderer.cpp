@@ -14,6 +14,7 @@
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Graphics.h"
 #include "platform/display/detail/Pixels.h"
+#include "platform/display/detail/Rows.h"
 
 namespace platform::detail {
 
@@ -742,7 +743,7 @@ void Renderer::renderNode(const DisplayObject& o, const Matrix& m, const ColorTr
         toStraight(layer.data(), layer.size(), straight);
         for (auto& f : o.filters())
             if (f) f->applyStraight(straight.data(), straight.size());
-        for (size_t i = 0; i < layer.size(); ++i) layer[i] = premultiply(straight[i]);
+        premultiplyRow(layer.data(), straight.data(), layer.size());
     }
     if (auto& mask = o.mask()) {
         // A mask that contains the object it masks would draw itself forever;

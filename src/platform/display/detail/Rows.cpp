@@ -72,6 +72,28 @@ __attribute__((target("avx2"))) size_t overOntoOpaqueAvx2(uint32_t* dst, const u
     return i;
 }
 
+// Four pixels premultiplied at once: each channel c times its alpha a, and
+// the alpha times 255, rounded by the same division as div255() (every
+// product fits in 16 bits). Opaque pixels come out as they went in and
+// clear ones as 0, as premultiply() gives.
+size_t premultiplySse2(uint32_t* dst, const uint32_t* src, size_t n) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i colour = _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1), alpha = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+    const auto times = [&](__m128i c) {
+        __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(c, 0xFF), 0xFF);
+        __m128i by = _mm_or_si128(_mm_and_si128(a, colour), alpha);
+        __m128i t = _mm_add_epi16(_mm_mullo_epi16(c, by), _mm_set1_epi16(128));
+        return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+    };
+    size_t i = 0;
+    for (; i + 4 <= n; i += 4) {
+        __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        __m128i r = _mm_packus_epi16(times(_mm_unpacklo_epi8(p, zero)), times(_mm_unpackhi_epi8(p, zero)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), r);
+    }
+    return i;
+}
+
 const bool kHasAvx2 = [] {
     __builtin_cpu_init();
     return __builtin_cpu_supports("avx2") != 0;
@@ -125,6 +147,14 @@ void overOntoOpaque(uint32_t* dst, const uint32_t* src, size_t n) {
     i = kHasAvx2 ? overOntoOpaqueAvx2(dst, src, n) : overOntoOpaqueSse2(dst, src, n);
 #endif
     for (; i < n; ++i) dst[i] = overOpaquePixel(src[i], dst[i]);
+}
+
+void premultiplyRow(uint32_t* dst, const uint32_t* src, size_t n) {
+    size_t i = 0;
+#ifdef ROWS_X86
+    i = premultiplySse2(dst, src, n);
+#endif
+    for (; i < n; ++i) dst[i] = premultiply(src[i]);
 }
 
 void flattenOnto(uint32_t* px, size_t n, uint32_t bg) {

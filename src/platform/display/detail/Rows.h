@@ -16,6 +16,9 @@ bool allOpaque(const uint32_t* px, size_t n);
 /// channel becomes round((s a + d (255 - a)) / 255) and alpha stays 0xFF, the
 /// general straight "over" where the destination's alpha is 0xFF.
 void overOntoOpaque(uint32_t* dst, const uint32_t* src, size_t n);
+/// Premultiplies n straight pixels into dst (which may be src), each as
+/// premultiply() does.
+void premultiplyRow(uint32_t* dst, const uint32_t* src, size_t n);
 /// Blends the pixels that are not opaque over an opaque colour (premultiplied
 /// pixels, saturating), leaving every pixel opaque.
 void flattenOnto(uint32_t* px, size_t n, uint32_t opaqueColor);

@@ -3,6 +3,7 @@
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -34,6 +35,25 @@ std::string eglFailure(const char* what) {
     return std::string("Headless rendering: ") + what + " failed (EGL error " + code + ")";
 }
 
+// Mesa's software driver (llvmpipe) starts a rasterising thread for every
+// core when its screen is made, and wakes them all for each frame. A
+// headless frame is one window-sized picture: waking fifteen threads costs
+// the process more than drawing it on the caller's thread, so the driver
+// draws there unless the user has chosen a count (LP_NUM_THREADS). The
+// pixels are the same however many threads draw them. The driver reads the
+// count when the display is first initialised; the environment is then put
+// back as it was, so that a window of the desktop or a child process still
+// gets the driver's own default.
+constexpr const char* kSoftwareThreads = "LP_NUM_THREADS";
+
+bool initialiseOnTheCallersThread(EGLDisplay display, EGLint* major, EGLint* minor) {
+    const bool chosen = std::getenv(kSoftwareThreads) != nullptr;
+    if (!chosen) ::setenv(kSoftwareThreads, "0", 0);
+    const bool ok = eglInitialize(display, major, minor);
+    if (!chosen) ::unsetenv(kSoftwareThreads);
+    return ok;
+}
+
 EGLDisplay openSurfacelessDisplay() {
     const char* clientExtensions = eglQueryString(EGL_NO_DISPLAY, EGL_EXTENSIONS);
     if (!hasExtension(clientExtensions, "EGL_MESA_platform_surfaceless"))
@@ -45,7 +65,7 @@ EGLDisplay openSurfacelessDisplay() {
     EGLDisplay display = getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
     if (display == EGL_NO_DISPLAY) throw std::runtime_error(eglFailure("opening the surfaceless display"));
     EGLint major = 0, minor = 0;
-    if (!eglInitialize(display, &major, &minor)) throw std::runtime_error(eglFailure("eglInitialize"));
+    if (!initialiseOnTheCallersThread(display, &major, &minor)) throw std::runtime_error(eglFailure("eglInitialize"));
     return display;
 }
 

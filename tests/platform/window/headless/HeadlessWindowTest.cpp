@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -59,19 +64,51 @@ TEST(HeadlessWindow, RendersThePresentedFrameExactlyAndOpaque) {
 }
 
 TEST(HeadlessWindow, HonoursRowStrideAndScalesToTheWindow) {
-    // A 60 by 40 picture inside rows of 64 pixels, shown in a 120 by 120
-    // window: each source pixel covers 2 by 3 window pixels.
+    // A 60 by 40 picture inside rows of 64 pixels, shown in a window of its
+    // own size (copied into the target) and in a 120 by 120 one (drawn, each
+    // source pixel covering 2 by 3 window pixels); twice, the second time
+    // another picture over the first.
     Image storage = testpictures::pattern(64, 40);
-    PixelView view{storage.pixels.data(), 60, 40, 64 * 4};
-    HeadlessWindow window(settings(120, 120));
-    window.present(view);
-    Image shown = window.readFrame();
-    ASSERT_EQ(shown.width, 120);
-    ASSERT_EQ(shown.height, 120);
-    Image expected(120, 120);
-    for (int y = 0; y < 120; ++y)
-        for (int x = 0; x < 120; ++x) expected.at(x, y) = testpictures::opaque(storage.at(x / 2, y / 3));
-    expectSame(expected, shown);
+    Image other = storage;
+    for (uint32_t& p : other.pixels) p = ~p;
+    for (const auto [w, h] : {std::pair{60, 40}, std::pair{120, 120}}) {
+        HeadlessWindow window(settings(w, h));
+        for (const Image* picture : {&storage, &other}) {
+            window.present(PixelView{picture->pixels.data(), 60, 40, 64 * 4});
+            Image shown = window.readFrame();
+            ASSERT_EQ(shown.width, w);
+            ASSERT_EQ(shown.height, h);
+            Image expected(w, h);
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                    expected.at(x, y) = testpictures::opaque(picture->at(x * 60 / w, y * 40 / h));
+            SCOPED_TRACE(std::to_string(w) + " by " + std::to_string(h));
+            expectSame(expected, shown);
+        }
+    }
+}
+
+TEST(HeadlessWindow, TheDriverDrawsOnTheCallersThreadUnlessTheUserChose) {
+    // Mesa's software driver names its rasterising threads "llvmpipe-N";
+    // a headless window starts none, and leaves the environment as it was.
+    // (The driver reads its thread count once, when the display is first
+    // initialised; the tests before this one may have done that already.)
+    ASSERT_EQ(std::getenv("LP_NUM_THREADS"), nullptr) << "the test runs without a count chosen";
+    HeadlessWindow window(settings(64, 64));
+    if (window.describeContext().find("llvmpipe") == std::string::npos)
+        GTEST_SKIP() << "not Mesa's software driver: " << window.describeContext();
+    Image picture = testpictures::pattern(64, 64);
+    window.present(picture.view());
+    (void)window.readFrame();
+    EXPECT_EQ(std::getenv("LP_NUM_THREADS"), nullptr);
+    int rasterisers = 0;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream comm(task.path() / "comm");
+        std::string name;
+        std::getline(comm, name);
+        if (name.rfind("llvmpipe", 0) == 0) ++rasterisers;
+    }
+    EXPECT_EQ(rasterisers, 0);
 }
 
 TEST(HeadlessWindow, BeforeTheFirstFrameShowsTheBackground) {
