@@ -27,13 +27,7 @@ namespace {
 
 using namespace temple_run;
 using com::corvex::behavior::Script;
-using ActorPtr = std::shared_ptr<com::corvex::models::Actor>;
 using GuardRoom = TempleRun;
-
-const auto actorsOf = &ScenarioRunner::actorsOf;
-std::shared_ptr<game::actors::YActor> recordOf(const ActorPtr& a) {
-    return a ? std::dynamic_pointer_cast<game::actors::YActor>(a->brenicData) : nullptr;
-}
 
 /// The colours of the sprites, which the room draws as they are: the
 /// guards' helmet, face and red tabard, the archer's green hood and bow.

@@ -21,39 +21,9 @@ game=$out/game data=$out/game/assets/data
 . "$(dirname "$0")/x-display.sh"
 start_display 640x480 "$out/xvfb.log"
 
-failures=0
-fail() { echo "FAILED: $*"; failures=$((failures + 1)); }
-
-run() {
-  local name=$1 frames=$2
-  log=$out/$name.log
-  DISPLAY=$display SDL_AUDIODRIVER=dummy XDG_DATA_HOME=$out/saves "$brenic" --game "$game" --frames "$frames" \
-    --screenshot "$out/$name.png" >"$log" 2>&1 &
-  game_pid=$!
-  window=$(game_window "$game_pid")
-  [ -n "$window" ] || { fail "$name: the game's window did not appear"; return 1; }
-  DISPLAY=$display xdotool windowfocus --sync "$window" 2>/dev/null || true
-}
-wait_seconds=${BRENIC_WINDOW_WAIT:-240}
-# The log holds the line COUNT times (once by default), within the bound.
-wait_for() {
-  local line=$1 count=${2:-1}
-  for _ in $(seq $((wait_seconds * 10))); do
-    [ "$(grep -cF -- "$line" "$log" || true)" -ge "$count" ] && return 0
-    kill -0 "$game_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  [ "$(grep -cF -- "$line" "$log" || true)" -ge "$count" ]
-}
-step() {
-  wait_for "$1" "${3:-1}" && return 0
-  fail "$2: no \"$1\" in $log"
-  return 1
-}
 # Keys some frames apart: two presses of one key in one update step count
 # once, and a loaded machine of two cores draws few frames a second.
-key() { DISPLAY=$display xdotool key --window "$window" --delay 250 "$@"; }
-typed() { DISPLAY=$display xdotool type --window "$window" --delay 150 "$1"; }
+key_delay=250 type_delay=150
 # The box: Tab held while the arrows move the cursor. The editor takes the
 # keys of one update step control by control, the arrows before Tab: Tab is
 # held alone for a second first.
@@ -92,14 +62,8 @@ saved() {
   fail "$2: $1 was not written"
   return 1
 }
-ended() {
-  local status=0
-  wait "$game_pid" || status=$?
-  [ "$status" -eq 0 ] || fail "$1 ended with $status"
-}
-
 # 1. The editor: a new map, the atrium, reboot and exit.
-if run editor 20000; then
+if run editor "$game" 20000; then
   {
     past_preloading 1 &&
       step "Type 'help' to list commands." "the console's boot" &&
@@ -170,20 +134,13 @@ fi
 #    The pointer goes back to the screen's corner first: over the title it
 #    would take the menu's highlight from the keys.
 DISPLAY=$display xdotool mousemove 0 0
-if run play 2000; then
+if run play "$game" 2000; then
   {
     past_preloading 1 &&
       step "Type 'help' to list commands." "the console's boot" &&
       typed launch && key Return && step "Switching to scene 16" "launch opens the splash" &&
       key a && step "Switching to scene 15" "a key skips the splash" &&
-      for _ in $(seq $((wait_seconds / 3))); do
-        key Return
-        for _ in $(seq 30); do
-          grep -qF "Switching to scene 30" "$log" && break 2
-          sleep 0.1
-        done
-        kill -0 "$game_pid" 2>/dev/null || break
-      done &&
+      past_title play &&
       step "Enter room with state positions" "New Game enters the new map" &&
       DISPLAY=$display xdotool keydown --window "$window" Right && sleep 2 &&
       DISPLAY=$display xdotool keyup --window "$window" Right
