@@ -553,10 +553,7 @@ std::uint32_t rgb(const platform::Image& shot, int x, int y) { return shot.at(x,
 
 /// The pixels of the colour in the box from (x0, y0) to before (x1, y1).
 int pixelsOf(const platform::Image& shot, std::uint32_t colour, int x0, int y0, int x1, int y1) {
-    int n = 0;
-    for (int y = std::max(y0, 0); y < std::min(y1, shot.height); ++y)
-        for (int x = std::max(x0, 0); x < std::min(x1, shot.width); ++x) n += rgb(shot, x, y) == colour;
-    return n;
+    return temple_run::pixelsIn(shot, {x0, y0, x1, y1}, temple_run::colourIs(colour));
 }
 
 /// The screen point of a pixel of a piece's picture at a cell of the block

@@ -8,7 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -24,6 +27,8 @@
 #include "game/facade/BrenicEngine.h"
 #include "game/map/MapNode.h"
 #include "game/player/Player.h"
+#include "platform/assets/Image.h"
+#include "platform/display/Point.h"
 #include "platform/storage/SharedObject.h"
 #include "runtime/Dynamic.h"
 #include "runtime/List.h"
@@ -54,6 +59,40 @@ inline const auto firstOf = &ScenarioRunner::firstOf;
 inline std::shared_ptr<game::actors::YActor> recordOf(const ActorPtr& a) {
     return a ? std::dynamic_pointer_cast<game::actors::YActor>(a->brenicData) : nullptr;
 }
+/// A rectangle of the stage, from (x0, y0) to before (x1, y1).
+struct ScreenBox {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+/// The stage rectangle the actor's box covers, `dx` wider and `dy` taller
+/// on each side.
+inline ScreenBox screenBoxOf(const ActorPtr& a, int dx = 0, int dy = 0) {
+    const platform::Point p0 = a->localToGlobal(platform::Point(0, 0));
+    const platform::Point p1 = a->localToGlobal(platform::Point(a->getWidth(), a->getHeight()));
+    return {int(std::floor(std::min(p0.x, p1.x))) - dx, int(std::floor(std::min(p0.y, p1.y))) - dy,
+            int(std::ceil(std::max(p0.x, p1.x))) + dx, int(std::ceil(std::max(p0.y, p1.y))) + dy};
+}
+/// How many pixels of the picture of the screen inside the box pass the
+/// colour's test: what the player sees there.
+template <class Colour>
+int pixelsIn(const platform::Image& shot, const ScreenBox& b, Colour colour) {
+    int n = 0;
+    for (int y = std::max(0, b.y0); y < std::min(shot.height, b.y1); ++y)
+        for (int x = std::max(0, b.x0); x < std::min(shot.width, b.x1); ++x) n += colour(shot.at(x, y));
+    return n;
+}
+/// The colour tests: that colour (alpha ignored), or within `tolerance` of
+/// it in each channel.
+inline auto colourIs(std::uint32_t rgb) {
+    return [rgb](std::uint32_t c) { return (c & 0xFFFFFFu) == rgb; };
+}
+inline auto colourNear(std::uint32_t rgb, int tolerance) {
+    return [rgb, tolerance](std::uint32_t c) {
+        for (int k = 0; k < 24; k += 8)
+            if (std::abs(int((c >> k) & 0xFF) - int((rgb >> k) & 0xFF)) > tolerance) return false;
+        return true;
+    };
+}
+
 /// The running scene's behaviour of that name, as its script's class; null
 /// without one.
 template <class T>

@@ -510,11 +510,8 @@ TEST_F(Tools, TheDebugOverlayFollowsTheCursorInTheRoom) {
     ASSERT_EQ(ScenarioRunner::sceneID(), 30) << BrenicEngine::errorCodes();
     auto overlay = sceneBehavior<scripts::Design_558_558_DebugBehavior>("Debug Behavior");
     ASSERT_TRUE(overlay);
-    const platform::Image shown = runner->screenshot();
-    int lit = 0;
-    for (int y = 3; y < 12; ++y)
-        for (int x = 3; x < 40; ++x) lit += (shown.at(x, y) & 0xFFFFFF) == 0xE8ECF0;
-    EXPECT_GT(lit, 10) << "the cursor's cell at the top left";
+    EXPECT_GT(temple_run::pixelsIn(runner->screenshot(), {3, 3, 40, 12}, temple_run::colourIs(0xE8ECF0)), 10)
+        << "the cursor's cell at the top left";
 
     // The tool card's toggle, from the inventory's last type (the items): the
     // HUD's line, and the cells the cursor sees.

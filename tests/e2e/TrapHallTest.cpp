@@ -76,20 +76,7 @@ double valueOf(const ActorPtr& a, const char* behavior, const char* field) {
 /// How many pixels of the picture inside the actor's box on the screen are
 /// of the colour (within 12 a channel): what the player sees of it.
 int pixelsOf(const platform::Image& shot, const ActorPtr& a, std::uint32_t rgb) {
-    if (!a) return 0;
-    const platform::Point p0 = a->localToGlobal(platform::Point(0, 0));
-    const platform::Point p1 = a->localToGlobal(platform::Point(a->getWidth(), a->getHeight()));
-    int n = 0;
-    for (int y = int(std::floor(std::min(p0.y, p1.y))); y < int(std::ceil(std::max(p0.y, p1.y))); ++y)
-        for (int x = int(std::floor(std::min(p0.x, p1.x))); x < int(std::ceil(std::max(p0.x, p1.x))); ++x) {
-            if (x < 0 || y < 0 || x >= shot.width || y >= shot.height) continue;
-            const std::uint32_t c = shot.at(x, y);
-            bool close = true;
-            for (int k = 0; k < 24; k += 8)
-                close = close && std::abs(int((c >> k) & 0xFF) - int((rgb >> k) & 0xFF)) <= 12;
-            n += close;
-        }
-    return n;
+    return a ? temple_run::pixelsIn(shot, temple_run::screenBoxOf(a), temple_run::colourNear(rgb, 12)) : 0;
 }
 
 class TrapHall : public temple_run::TempleRun {
