@@ -41,18 +41,6 @@ spanned() {
 click() {
   DISPLAY=$display xdotool mousemove --window "$window" "$1" "$2" sleep 0.5 click 1 sleep 0.8
 }
-# Enter on the preloading screen until the console's scene comes for the
-# COUNT-th time.
-past_preloading() {
-  for _ in $(seq "$wait_seconds"); do
-    key Return
-    [ "$(grep -cF "Switching to scene 6" "$log" || true)" -ge "$1" ] && return 0
-    sleep 1
-    kill -0 "$game_pid" 2>/dev/null || break
-  done
-  fail "Enter on the preloading screen did not lead to the console"
-  return 1
-}
 # Waits until the file exists and is newer than the stamp file, or fails.
 saved() {
   for _ in $(seq $((wait_seconds * 10))); do
@@ -65,7 +53,7 @@ saved() {
 # 1. The editor: a new map, the atrium, reboot and exit.
 if run editor "$game" 20000; then
   {
-    past_preloading 1 &&
+    past_preloading editor 1 &&
       step "Type 'help' to list commands." "the console's boot" &&
       typed "edmap NEW" && key Return && step "Name of the NEW map?" "edmap NEW asks for the name" &&
       typed "Win" && key Return && step "Enter the dimensions of the map." "the name" &&
@@ -102,7 +90,7 @@ if run editor "$game" 20000; then
       key Escape && click 216 112 &&
       step "Type 'help' to list commands." "Yes leaves the atrium" 3 &&
       typed "reboot" && key Return && step "Switching to scene 25" "reboot" &&
-      past_preloading 4 && step "Type 'help' to list commands." "the boot after reboot" 4 &&
+      past_preloading editor 4 && step "Type 'help' to list commands." "the boot after reboot" 4 &&
       typed "exit" && key Return && step "Goodbye!" "exit says goodbye"
   } || true
   ended editor
@@ -136,7 +124,7 @@ fi
 DISPLAY=$display xdotool mousemove 0 0
 if run play "$game" 2000; then
   {
-    past_preloading 1 &&
+    past_preloading play 1 &&
       step "Type 'help' to list commands." "the console's boot" &&
       typed launch && key Return && step "Switching to scene 16" "launch opens the splash" &&
       key a && step "Switching to scene 15" "a key skips the splash" &&

@@ -21,17 +21,6 @@ rm -rf "$out/saves" "$out/silent" "$out/traps" "$out"/*.png "$out"/*.log
 . "$(dirname "$0")/x-display.sh"
 start_display 640x480 "$out/xvfb.log"
 
-# Enter on the preloading screen, once a second until the console's scene
-# comes (the first frames may pass before the window takes keys).
-past_preloading() {
-  for _ in $(seq "$wait_seconds"); do
-    key Return
-    wait_for_briefly "Switching to scene 6" && return 0
-    kill -0 "$game_pid" 2>/dev/null || break
-  done
-  fail "$1: Enter on the preloading screen did not lead to the console"
-  return 1
-}
 # into_the_room NAME: Enter on the preloading screen, "launch" typed at the
 # console, a key on the splash and New Game on the title, into scene 30.
 into_the_room() {

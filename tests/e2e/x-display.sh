@@ -17,6 +17,7 @@
 #   step LINE WHAT [COUNT]           wait_for, or a failure that says WHAT
 #   key KEY...  typed TEXT           keys and text sent to $window
 #   wait_for_briefly LINE [TENTHS]   the line within a second (or TENTHS)
+#   past_preloading NAME [COUNT]     Enter until the console comes
 #   past_title NAME                  Enter on the title until the room comes
 #   ended NAME                       the game's exit status is 0
 
@@ -112,6 +113,19 @@ wait_for_briefly() {
     grep -qF -- "$1" "$log" && return 0
     sleep 0.1
   done
+  return 1
+}
+
+# Enter on the preloading screen, once a second until the console's scene
+# comes (the first frames may pass before the window takes keys), for the
+# COUNT-th time (the first by default).
+past_preloading() {
+  for _ in $(seq "$wait_seconds"); do
+    key Return
+    wait_for "Switching to scene 6" "${2:-1}" 10 && return 0
+    kill -0 "$game_pid" 2>/dev/null || break
+  done
+  fail "$1: Enter on the preloading screen did not lead to the console"
   return 1
 }
 
