@@ -100,7 +100,7 @@ std::shared_ptr<T> sceneBehavior(const std::string& name) {
     auto b = ScenarioRunner::sceneBehavior(name);
     return b ? std::dynamic_pointer_cast<T>(b->script) : nullptr;
 }
-/// The boot console's lines, the last the prompt where it waits.
+/// The boot console, and its lines: the last the prompt where it waits.
 using Console = scripts::Design_202_202_LoadGameBehavior;
 inline std::vector<std::string> consoleLines() {
     std::vector<std::string> out;
