@@ -39,11 +39,11 @@ using ActorPtr = std::shared_ptr<com::corvex::models::Actor>;
 namespace {
 
 using temple_run::actorsOf;
+using temple_run::firstOf;
 using temple_run::hp;
 using temple_run::player;
 using temple_run::recordOf;
 using temple_run::TILE;
-using temple_run::firstOf;
 
 runtime::Dynamic em(const ActorPtr& a, const char* field) { return a ? a->getValue("Enemy Manager", field) : runtime::Dynamic(); }
 
