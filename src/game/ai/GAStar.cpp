@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/ai/SearchSlots.h"
+#include "game/ai/OpenList.h"
 #include "game/ai/YGraph.h"
 #include "game/facade/BrenicIsometric.h"
 #include "runtime/ClassTable.h"
@@ -30,6 +30,8 @@ double GAStep::arrayCost(const ListPtr& steps) {
 }
 
 namespace {
+
+std::uint64_t lastSearch = 0;
 
 std::string graphName(const GenGraphPtr& g) { return g ? g->name : std::string("null"); }
 
@@ -66,44 +68,6 @@ double cellDistance(const Where& a, const Where& b) {
     return std::sqrt(dr * dr + dc * dc + dl * dl);
 }
 
-/// A node's state in a search, by its number: its g, its mark, and the
-/// number of the node it was reached from.
-struct Hot {
-    double g;
-    std::uint32_t mark;
-    std::uint32_t parent;
-};
-/// The estimate of a node with the round of the search that took it, and
-/// the place of the link that reached the node in its parent's list (or
-/// among the edges held, with outside code).
-struct Cold {
-    double h;
-    std::uint32_t hMark;
-    std::uint32_t edge;
-};
-
-/// The searches' state by the nodes' numbers, kept for the next search
-/// (each search a round of its own).
-struct SearchState {
-    NodeIndex<GenNode> index;
-    SlotHeap open;
-    std::vector<Hot> hot;
-    std::vector<Cold> cold;
-    std::uint32_t round = 0;
-    bool busy = false;
-
-    /// State for every number given.
-    void cover() {
-        if (hot.size() < index.size()) {
-            const std::size_t n = std::max<std::size_t>(index.size(), 2 * hot.size());
-            hot.resize(n, Hot{0, 0, SlotHeap::NONE});
-            cold.resize(n, Cold{0, 0, 0});
-        }
-    }
-};
-
-SearchState shared;
-
 }  // namespace
 
 ListPtr GAStar::findPath(const GenGraphPtr& graph, const GenNodePtr& from, const GenNodePtr& to,
@@ -129,37 +93,10 @@ ListPtr GAStar::findPath(const GenGraphPtr& graph, const GenNodePtr& from, const
     const bool outside = kind == Kind::Outside;
     const Where goal = kind == Kind::Cells ? whereOf(*to) : Where{};
 
-    // The search's state by the nodes' numbers; a search run from inside
-    // another (by an outside estimate) has its own.
-    SearchState own;
-    SearchState& st = shared.busy ? own : shared;
-    st.busy = true;
-    struct Done {
-        SearchState& st;
-        ~Done() { st.busy = false; }
-    } done{st};
-    st.index.trim(graph->nodes.size());
-    st.open.clear();
-    if (++st.round >= (std::uint32_t(1) << 31)) {
-        // The marks would wrap: none of them belongs to a search from here.
-        for (Hot& h : st.hot) h.mark = 0;
-        for (Cold& c : st.cold) c.hMark = 0;
-        st.round = 1;
-    }
-    const std::uint32_t round = st.round;
-    // A node's mark: 2 x round while open in this search, one more once
-    // closed; any other value is a node this search has not reached.
-    const std::uint32_t openMark = 2 * round, closedMark = openMark + 1;
-
-    auto number = [&](const GenNode* n) {
-        const std::uint32_t i = st.index.of(n);
-        st.cover();
-        return i;
-    };
+    const std::uint64_t search = ++lastSearch;
     // Each node's estimate is asked once per search.
-    auto estimate = [&](std::uint32_t i) {
-        if (st.cold[i].hMark == round) return st.cold[i].h;
-        GenNode* n = const_cast<GenNode*>(st.index.node(i));
+    auto estimate = [&](GenNode* n) {
+        if (n->estimateId == search) return n->searchEstimate;
         double h = 0;
         if (kind == Kind::Cells) {
             h = cellDistance(whereOf(*n), goal);
@@ -167,55 +104,54 @@ ListPtr GAStar::findPath(const GenGraphPtr& graph, const GenNodePtr& from, const
             h = cost(std::static_pointer_cast<GenNode>(n->shared_from_this()), to);
         }
         if (std::isnan(h)) h = 0;  // an estimate that is no number tells nothing
-        st.cold[i].hMark = round;
-        st.cold[i].h = h;
+        n->estimateId = search;
+        n->searchEstimate = h;
         return h;
     };
 
-    // The open list is a heap of the nodes' numbers by (f, order opened);
-    // ties go to the node opened (or improved) first. Closed nodes are
-    // never reopened.
+    // The open list is a heap of (f, order opened); ties go to the node
+    // opened first. A node improved while open is pushed again and its old
+    // entry passed over when taken. Closed nodes are never reopened.
+    OpenList<GenNode> open;
     std::vector<GenNodePtr> held;
     // With outside code, the edge each node was reached by, as the object
     // it was then (the node's list may change meanwhile).
     std::vector<GenConnectionPtr> heldEdges;
     std::uint64_t opened = 0;
 
-    const std::uint32_t first = number(from.get());
-    const double fFirst = estimate(first);
-    st.hot[first] = {0, openMark, SlotHeap::NONE};
-    st.cold[first].edge = 0;
+    // A node's mark: 2 x search while open in this search, one more once
+    // closed; any other value is a node this search has not reached.
+    const std::uint64_t openMark = 2 * search, closedMark = openMark + 1;
+    from->searchMark = openMark;
     from->g = 0;
-    from->f = fFirst;
-    st.open.set(first, fFirst, opened++);
+    from->f = estimate(from.get());
+    from->searchParent = nullptr;
+    from->searchEdge = 0;
+    from->openedAt = opened;
+    open.push(from->f, opened++, from.get());
 
-    std::uint32_t reached = SlotHeap::NONE;
-    while (!st.open.empty()) {
-        const std::uint32_t at = st.open.top();
-        st.open.pop();
-        GenNode* n = const_cast<GenNode*>(st.index.node(at));
+    GenNode* reached = nullptr;
+    while (!open.empty()) {
+        const auto e = open.top();
+        open.pop();
+        GenNode* n = e.node;
+        if (n->searchMark != openMark || e.order != n->openedAt) continue;  // closed, or improved since
         if (n == to.get()) {
-            reached = at;
+            reached = n;
             break;
         }
-        st.hot[at].mark = closedMark;
-        // Outside code may write a node's g by name while the search runs:
-        // then the search reads it from the node.
-        const double gn = outside ? n->g : st.hot[at].g;
+        n->searchMark = closedMark;
         const std::size_t count = n->connections.size();
         const GenLink* edges = n->connections.data();
-        // The numbers of the targets beside the links.
-        std::uint32_t* beside = nullptr;
-        if (!outside && count) {
-            const auto& store = n->connections.store();
-            beside = st.index.besideLinks(store.get(), store->links.size()) + (edges - store->links.data());
-        }
-        // The links of the node likely taken next (its range was asked for
-        // when it was opened), for its turn.
-        if (!outside && !st.open.empty()) {
-            const GenConnections& next = st.index.node(st.open.top())->connections;
-            prefetchLines(next.data(), next.size());
-        }
+        // The targets lie apart from the links: ask for them all before
+        // the first is needed.
+        for (std::size_t i = 0; i < count; ++i)
+            if (const GenNode* t = edges[i].to) {
+                __builtin_prefetch(t);
+                __builtin_prefetch(&t->g);
+                // The cell estimate reads the target's cell, further on.
+                if (kind == Kind::Cells) __builtin_prefetch(&t->ygNode);
+            }
         for (std::size_t i = 0;; ++i) {
             // Outside code may change the list while the search runs: then
             // it is read afresh at each step.
@@ -223,49 +159,44 @@ ListPtr GAStar::findPath(const GenGraphPtr& graph, const GenNodePtr& from, const
             const GenLink& k = outside ? n->connections.link(i) : edges[i];
             GenNode* t = k.to;
             if (!t) continue;
-            const double g = gn + k.cost;
+            const double g = n->g + k.cost;
             std::uint32_t edge = std::uint32_t(i);
             if (outside) {
                 held.push_back(std::static_pointer_cast<GenNode>(t->shared_from_this()));
                 edge = std::uint32_t(heldEdges.size());
                 heldEdges.push_back(n->connections[i]);
             }
-            std::uint32_t ti = outside ? st.index.of(t) : st.index.target(beside[i], t);
-            st.cover();
-            const Hot& h = st.hot[ti];
-            if (h.mark == closedMark) continue;
-            if (h.mark == openMark && !(g < (outside ? t->g : h.g))) continue;
-            const double f = g + estimate(ti);
+            const bool reachedBefore = t->searchMark == openMark || t->searchMark == closedMark;
+            if (reachedBefore && (t->searchMark == closedMark || !(g < t->g))) continue;
+            const double f = g + estimate(t);
             if (std::isnan(f)) continue;  // a cost that is no number orders nothing
-            st.hot[ti] = {g, openMark, at};
-            st.cold[ti].edge = edge;
+            t->searchMark = openMark;
             t->g = g;
             t->f = f;
-            st.open.set(ti, f, opened++);
+            t->openedAt = opened;
+            t->searchParent = n;
+            t->searchEdge = edge;
             // Its range of links, for when it is taken (asked for without
             // waiting for the line that holds it).
             if (!outside) __builtin_prefetch(&t->connections);
+            open.push(f, opened++, t);
         }
     }
-    if (reached == SlotHeap::NONE) return nullptr;
+    if (!reached) return nullptr;
 
     // Back along the search's links (a tree of this search), writing the
     // path's nodes' parent and connection.
-    std::vector<std::uint32_t> back;
-    for (std::uint32_t i = reached;; i = st.hot[i].parent) {
-        back.push_back(i);
-        if (i == first) break;
-    }
+    std::vector<GenNode*> back;
+    for (GenNode* n = reached; n; n = n == from.get() ? nullptr : n->searchParent) back.push_back(n);
     auto path = std::make_shared<List>();
     path->reserve(back.size());
     GenNodePtr previous;
     for (auto it = back.rbegin(); it != back.rend(); ++it) {
-        GenNode* n = const_cast<GenNode*>(st.index.node(*it));
-        GenNodePtr node = std::static_pointer_cast<GenNode>(n->shared_from_this());
+        GenNodePtr node = std::static_pointer_cast<GenNode>((*it)->shared_from_this());
         GenConnectionPtr k;
-        if (*it != first) {
-            const std::uint32_t edge = st.cold[*it].edge;
-            k = outside ? heldEdges[edge] : st.index.node(st.hot[*it].parent)->connections[edge];
+        if (node != from) {
+            const std::uint32_t edge = node->searchEdge;
+            k = outside ? heldEdges[edge] : (*it)->searchParent->connections[edge];
         }
         if (k) {
             node->parent = previous;

@@ -76,10 +76,21 @@ class GenNode : public runtime::Object {
     std::int32_t c = 0;
     /// Outgoing edges in the order made, in the array of the node's graph.
     GenConnections connections;
-    /// The path search's values of the node when it last opened or
-    /// improved it (its own state is kept apart from the nodes).
-    double g = 0;
+    // The path search's working values (g, f) and its own bookkeeping, not
+    // reachable by name, together in one cache line: the search's mark (two
+    // times its number, plus one once it has closed the node), when it
+    // opened the node, its links back in that search (valid during it: the
+    // parent and the place of the link in the parent's list), and the
+    // estimate from the node to that search's goal with the number of the
+    // search that took it.
+    alignas(64) double g = 0;
     double f = 0;
+    std::uint64_t searchMark = 0;
+    std::uint64_t openedAt = 0;
+    GenNode* searchParent = nullptr;
+    std::uint32_t searchEdge = 0;
+    std::uint64_t estimateId = 0;
+    double searchEstimate = 0;
     std::string name;
     /// The graph the node was added to (it holds the node).
     std::weak_ptr<GenGraph> owner;
