@@ -248,11 +248,6 @@ ListPtr AStar::bestPath(HashGraphPtr graph, std::int32_t r1, std::int32_t c1, st
         else
             heap.pop();
         cur->searchMark = closedMark;
-        // The links of the node likely taken next, for its turn.
-        if (!scanning && !heap.empty()) {
-            const GraphConnections& next = heap.top().node->connections;
-            prefetchLines(next.data(), next.size());
-        }
 
         // The targets of the nodes opened while the previous node was
         // worked through: their ranges, asked for then, have come by now.

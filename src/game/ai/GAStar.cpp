@@ -143,13 +143,6 @@ ListPtr GAStar::findPath(const GenGraphPtr& graph, const GenNodePtr& from, const
         n->searchMark = closedMark;
         const std::size_t count = n->connections.size();
         const GenLink* edges = n->connections.data();
-        // The links of the node likely taken next (its range was asked for
-        // when it was opened), for its turn: without a path the search
-        // waited for each node's links when it took the node.
-        if (!outside && !open.empty()) {
-            const GenConnections& next = open.top().node->connections;
-            prefetchLines(next.data(), next.size());
-        }
         // The targets lie apart from the links: ask for them all before
         // the first is needed.
         for (std::size_t i = 0; i < count; ++i)

@@ -6,16 +6,6 @@
 
 namespace game::ai {
 
-/// Asks for the cache lines of that many items from that one on (for a
-/// search's next node: its links).
-template <class T>
-void prefetchLines(const T* items, std::size_t count) {
-    const char* p = reinterpret_cast<const char*>(items);
-    const char* end = reinterpret_cast<const char*>(items + count);
-    for (; p < end; p += 64) __builtin_prefetch(p);
-    if (count) __builtin_prefetch(end - 1);
-}
-
 /// The open list of the path searches: the entry of smallest f, ties to
 /// the smallest order (the order in which the searches opened or improved
 /// the node), as a heap of four children per entry. An f is never a NaN
