@@ -240,6 +240,7 @@ TEST_F(MapReaderTest, InSectorLinkAttributesByTheirWholeNames) {
     };
     for (const auto& c : cases) {
         clearErrors();
+        ResourceHandler::maps.clear();
         const std::string graph = "<insectorgraph sector=\"0\"><node r=\"0\" c=\"0\"/><node r=\"1\" c=\"0\"/>"
                                   "<node r=\"2\" c=\"0\"/><cons " +
                                   c.attributes + "/></insectorgraph>";
@@ -259,12 +260,14 @@ TEST_F(MapReaderTest, InSectorLinkAttributesByTheirWholeNames) {
     }
     // A node's attributes likewise: "row" and "rr" are no "r".
     clearErrors();
+    ResourceHandler::maps.clear();
     readMap(keepWith("</asset>", "<insectorgraph sector=\"0\"><node row=\"1\" rr=\"1\" cc=\"0\" c=\"0\"/>"
                                  "</insectorgraph></asset>"));
     EXPECT_EQ(codes(), (std::vector<std::string>{"RHCU"}));
     // And a cell's: a floor tile at (2, 1, 1), its attributes turned round
     // among lookalikes, placed before the level's air (which finds it there).
     clearErrors();
+    ResourceHandler::maps.clear();
     auto m = readMap(keepWith("<floorplan tileset=\"keep\" level=\"1\"",
                               "<pt l=\"1\" ll=\"0\" c=\"1\" cc=\"0\" t=\"3\" tidy=\"3\" tid=\"1\" s=\"x\" secs=\"x\" "
                               "r=\"2\" R=\"0\" tss=\"x\" ts=\"keep\" r=\"0\"/><floorplan tileset=\"keep\" level=\"1\""));
@@ -275,6 +278,7 @@ TEST_F(MapReaderTest, InSectorLinkAttributesByTheirWholeNames) {
     EXPECT_EQ(placed->nodeType, game::ai::YGraphNode::FLOOR);
     // Without its tileset the cell is refused, whatever else it has.
     clearErrors();
+    ResourceHandler::maps.clear();
     readMap(keepWith("</asset>", "<pt tss=\"keep\" t=\"keep\" tid=\"1\" r=\"0\" c=\"0\" l=\"1\"/></asset>"));
     EXPECT_EQ(codes(), (std::vector<std::string>{"RHAY"}));
 }
