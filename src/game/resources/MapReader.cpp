@@ -158,8 +158,9 @@ public:
     }
     /// The values of the named attributes (null for one absent), read in
     /// one walk over the element's attributes: the first of each name. The
-    /// names' table tells an attribute's entry by its first letters
-    /// (`AttributeNames`), each name compared once.
+    /// names' table (`NodeAttributes`, `LinkAttributes`, `CellAttributes`)
+    /// tells an attribute's entry by its first letters, each name compared
+    /// once.
     template <class Names>
     void values(const char* (&out)[Names::count]) const {
         for (auto& v : out) v = nullptr;
