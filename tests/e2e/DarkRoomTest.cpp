@@ -446,8 +446,7 @@ TEST_F(DarkRoom, TheCellarsActorsAreLitByTheTorchesAndTheLampNearThem) {
 
 /// The statues the room's renderer shows.
 const scripts::world::StatuePictures* statuesShown() {
-    const auto renderer = ScenarioRunner::sceneBehavior("Isometric Renderer");
-    const auto* r = renderer ? dynamic_cast<scripts::Design_208_208_IsometricRenderer*>(renderer->script.get()) : nullptr;
+    const auto r = sceneBehavior<scripts::Design_208_208_IsometricRenderer>("Isometric Renderer");
     return r ? &r->statues() : nullptr;
 }
 
