@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <iterator>
 #include <string>
@@ -182,52 +181,6 @@ TEST(FaceRowsTest, BlendAndPackingOfEveryRunLengthAreThoseOfTheFormula) {
                                         clip(l[2] * (l[2] * ch(p1, 0) + (1 - l[2]) * ch(p0, 0)));
                 ASSERT_EQ(out[std::size_t(i)], w) << "pixel " << i;
             }
-        }
-    });
-}
-
-
-TEST(FaceRowsTest, ManyLightsBlendedTogetherAreTheFormulaLightByLight) {
-    // Up to nine lights' terms blended at once against the formula's blend
-    // of one light after the other, at every run length; the levels and
-    // terms where a clamp turns among them.
-    atEveryWidth([] {
-        std::mt19937 random(77);
-        const auto uni = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(random); };
-        const double edges[] = {0, 1, 1 + 1e-15, -0.0, 2, std::numeric_limits<double>::quiet_NaN(),
-                                std::numeric_limits<double>::infinity()};
-        const auto valueAt = [&] { return random() % 5 == 0 ? edges[random() % std::size(edges)] : uni(-0.1, 1.1); };
-        for (int round = 0; round < 300; ++round) {
-            SCOPED_TRACE("round " + std::to_string(round));
-            const std::int32_t count = 1 + round % RUN;
-            const std::size_t lights = std::size_t(round % 10);
-            const std::size_t n = std::size_t(count);
-            std::vector<std::vector<double>> j(lights, std::vector<double>(n));
-            std::vector<std::vector<std::uint8_t>> lit(lights, std::vector<std::uint8_t>(n));
-            std::vector<std::array<double, 3>> multiplier(lights);
-            std::vector<const double*> js, ms;
-            std::vector<const std::uint8_t*> lits;
-            for (std::size_t li = 0; li < lights; ++li) {
-                for (std::size_t i = 0; i < n; ++i) j[li][i] = valueAt(), lit[li][i] = random() % 3 != 0;
-                multiplier[li] = {uni(0, 2), uni(0, 2), li % 4 == 0 ? 0.0 : uni(0, 2)};
-                js.push_back(j[li].data()), lits.push_back(lit[li].data()), ms.push_back(multiplier[li].data());
-            }
-            double levels[3][RUN], want[3][RUN];
-            for (int c = 0; c < 3; ++c)
-                for (int i = 0; i < RUN; ++i) want[c][i] = levels[c][i] = valueAt();
-            for (std::size_t li = 0; li < lights; ++li)
-                for (std::size_t i = 0; i < n; ++i) {
-                    if (!lit[li][i]) continue;
-                    for (int c = 0; c < 3; ++c) {
-                        double l = (1 - want[c][i]) * j[li][i] * multiplier[li][std::size_t(c)] + want[c][i];
-                        if (l > 1) l = 1;
-                        want[c][i] = l;
-                    }
-                }
-            blendMany(js.data(), lits.data(), ms.data(), std::int32_t(lights), levels[0], levels[1], levels[2], count);
-            for (int c = 0; c < 3; ++c)
-                for (int i = 0; i < count; ++i)
-                    ASSERT_TRUE(same(levels[c][i], want[c][i])) << "channel " << c << " pixel " << i;
         }
     });
 }

@@ -937,8 +937,6 @@ void WallFace::render17() {
     const std::size_t lightCount = lights.size();
     std::vector<std::vector<BlockShadows>> bandBlocks(across, std::vector<BlockShadows>(lightCount));
     std::vector<std::uint8_t> bandDirty(across * lightCount), bandFilled(across);
-    std::vector<const double*> blendJ(lightCount), blendMultiplier(lightCount);
-    std::vector<const std::uint8_t*> blendLit(lightCount);
     for (std::int32_t r0 = 0; r0 < out.rows; r0 += BLOCK) {
         const std::int32_t r1 = std::min(out.rows, r0 + BLOCK) - 1;
         for (std::size_t bx = 0; bx < across; ++bx) {
@@ -983,16 +981,7 @@ void WallFace::render17() {
                             const double* p = lastPrefixLevels.data() + 3 * (drawn + k);
                             lr[k] = p[0], lg[k] = p[1], lb[k] = p[2];
                         }
-                    // The lights' terms are blended in order, those in a
-                    // row whose terms are at hand together.
-                    std::size_t waiting = 0;
-                    const auto blend = [&] {
-                        face::blendMany(blendJ.data(), blendLit.data(), blendMultiplier.data(),
-                                        std::int32_t(waiting), lr.data(), lg.data(), lb.data(), count);
-                        waiting = 0;
-                    };
                     const auto record = [&] {
-                        blend();
                         for (std::size_t k = 0; k < many; ++k) prefix.insert(prefix.end(), {lr[k], lg[k], lb[k]});
                     };
                     bool located = false;
@@ -1000,11 +989,9 @@ void WallFace::render17() {
                         if (li == first && recordPrefix) record();
                         const double* J = j.data();
                         const std::uint8_t* L = lit.data();
-                        bool madeHere = false;
                         if (LightTerms* t = kept[li]; t && !dirty[li] && drawn + many <= t->j.size()) {
                             J = t->j.data() + drawn, L = t->lit.data() + drawn;
                         } else {
-                            madeHere = true;
                             if (!located) rowPoints(rowFrame, c0, c1 - c0 + 1, r, points), located = true;
                             const BlockShadows& shadows = block[li];
                             bool termsMade = false;
@@ -1028,12 +1015,8 @@ void WallFace::render17() {
                                 made[li].lit.insert(made[li].lit.end(), lit.begin(), lit.begin() + count);
                             }
                         }
-                        blendJ[waiting] = J, blendLit[waiting] = L, blendMultiplier[waiting] = multipliers[li].data();
-                        ++waiting;
-                        // The run's own terms are made again for the next light.
-                        if (madeHere) blend();
+                        face::blendTerms(J, L, multipliers[li].data(), lr.data(), lg.data(), lb.data(), count);
                     }
-                    blend();
                     if (first == lights.size() && recordPrefix) record();
                     drawn += many;
                 }

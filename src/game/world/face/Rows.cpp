@@ -184,15 +184,6 @@ void blendTerms(const double* j, const std::uint8_t* lit, const double multiplie
     blendTermsOf(j, lit, multiplier, red, green, blue, count);
 }
 
-void blendMany(const double* const* j, const std::uint8_t* const* lit, const double* const* multiplier,
-               std::int32_t lights, double* red, double* green, double* blue, std::int32_t count) {
-#if defined(BRENIC_FACE_AVX)
-    if (fourLanes.load(std::memory_order_relaxed))
-        return wide::blendManyOf(j, lit, multiplier, lights, red, green, blue, count);
-#endif
-    blendManyOf(j, lit, multiplier, lights, red, green, blue, count);
-}
-
 void packPixels(const std::uint32_t* a0, const std::uint32_t* a1, const double* red, const double* green,
                 const double* blue, std::int32_t count, std::uint32_t* out) {
 #if defined(BRENIC_FACE_AVX)
@@ -239,11 +230,6 @@ void blendTerms(const double* j, const std::uint8_t* lit, const double multiplie
             levels[c][i] = l;
         }
     }
-}
-
-void blendMany(const double* const* j, const std::uint8_t* const* lit, const double* const* multiplier,
-               std::int32_t lights, double* red, double* green, double* blue, std::int32_t count) {
-    for (std::int32_t li = 0; li < lights; ++li) blendTerms(j[li], lit[li], multiplier[li], red, green, blue, count);
 }
 
 void rowPoints(const RowFrame& f, std::int32_t c0, std::int32_t count, std::int32_t r, RowPoints& out) {

@@ -68,12 +68,6 @@ void levelTerms(const RowLight& l, const RowPoints& p, std::int32_t count, doubl
 void blendTerms(const double* j, const std::uint8_t* lit, const double multiplier[3], double* red, double* green,
                 double* blue, std::int32_t count);
 
-/// blendTerms of `lights` lights in turn, light i's terms j[i], flags
-/// lit[i] and multipliers multiplier[i]: the same levels, each read and
-/// written once for all of them.
-void blendMany(const double* const* j, const std::uint8_t* const* lit, const double* const* multiplier,
-               std::int32_t lights, double* red, double* green, double* blue, std::int32_t count);
-
 /// The diffuse renderer's pixels of `count` drawn pixels: from the diffuse
 /// colour a0 and the ambient colour a1 under the levels (r, g, b) of each,
 /// each colour channel l (l C1 + (1 - l) C0) and the alpha (1 - m) A0 + m A1

@@ -90,22 +90,6 @@ void blendTermsOf(const double* j, const std::uint8_t* lit, const double multipl
     }
 }
 
-void blendManyOf(const double* const* j, const std::uint8_t* const* lit, const double* const* multiplier,
-                 std::int32_t lights, double* red, double* green, double* blue, std::int32_t count) {
-    for (std::int32_t i = 0; i < count; i += LANES) {
-        const std::int32_t n = count - i < LANES ? count - i : LANES;
-        V r = loadu(red + i), g = loadu(green + i), b = loadu(blue + i);
-        for (std::int32_t li = 0; li < lights; ++li) {
-            const V J = termsOf(j[li] + i, n), L = flagsOf(lit[li] + i, n);
-            const double* m = multiplier[li];
-            r = blendOne(r, J, all(m[0]), L);
-            g = blendOne(g, J, all(m[1]), L);
-            b = blendOne(b, J, all(m[2]), L);
-        }
-        storeu(red + i, r), storeu(green + i, g), storeu(blue + i, b);
-    }
-}
-
 /// The byte of each pixel word at `shift`, as numbers.
 inline V byteOf(__m128i words, int shift) {
     return numbersOf(_mm_and_si128(_mm_srl_epi32(words, _mm_cvtsi32_si128(shift)), _mm_set1_epi32(0xFF)));
