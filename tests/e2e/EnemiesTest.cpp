@@ -16,6 +16,7 @@
 
 #include "SampleGame.h"
 #include "ScenarioRunner.h"
+#include "TempleRun.h"
 #include "com/corvex/Engine.h"
 #include "com/corvex/behavior/Script.h"
 #include "com/corvex/models/Actor.h"
@@ -26,7 +27,6 @@
 #include "game/map/MapNode.h"
 #include "game/player/Player.h"
 #include "platform/assets/Image.h"
-#include "platform/storage/SharedObject.h"
 #include "runtime/Dynamic.h"
 #include "runtime/List.h"
 
@@ -38,46 +38,25 @@ using ActorPtr = std::shared_ptr<com::corvex::models::Actor>;
 
 namespace {
 
-constexpr int ROOM = 30;
-constexpr double TILE = 32;
+using temple_run::actorsOf;
+using temple_run::firstOf;
+using temple_run::hp;
+using temple_run::player;
+using temple_run::recordOf;
+using temple_run::TILE;
 
-std::shared_ptr<game::actors::YActor> player() { return game::player::Player::yactor; }
-std::shared_ptr<game::actors::YActor> recordOf(const ActorPtr& a) {
-    return a ? std::dynamic_pointer_cast<game::actors::YActor>(a->brenicData) : nullptr;
-}
-
-const auto actorsOf = &ScenarioRunner::actorsOf;
-const auto first = &ScenarioRunner::firstOf;
 runtime::Dynamic em(const ActorPtr& a, const char* field) { return a ? a->getValue("Enemy Manager", field) : runtime::Dynamic(); }
-double hp() { return ScenarioRunner::gameAttribute("HP").toFloat(); }
 
-class Enemies : public ::testing::Test {
+class Enemies : public temple_run::TempleRun {
 protected:
-    void SetUp() override {
-        if (!fs::exists(e2e::isoGame() / "assets/data/game.tdx"))
-            GTEST_SKIP() << "the isometric game is not built in " << e2e::isoGame();
-        players = platform::SharedObjectStore::get().sharedDirectory();
-        platform::SharedObjectStore::get().setDirectory(saves.path());
-    }
-    void TearDown() override {
-        runner.reset();
-        platform::SharedObjectStore::get().setDirectory(players);
-    }
-
     /// New Game into the guard room, made the start map.
     void inTheGuardRoom() {
-        const fs::path game = e2e::copyStartingOnMap(copies.path(), "Guard Room");
-        ASSERT_FALSE(game.empty());
-        runner = std::make_unique<ScenarioRunner>(game, ScenarioRunner::startTheGame, 480, 272);
-        ASSERT_TRUE(runner->untilScene(16, 400));
-        runner->frames(5);
-        runner->tap("A");
-        ASSERT_TRUE(runner->untilScene(15, 120));
-        runner->frames(20);
-        runner->tap("ENTER");
-        ASSERT_TRUE(runner->untilScene(ROOM, 120));
-        ASSERT_TRUE(runner->until([] { return player() && ScenarioRunner::actorCount("Explorer") == 1; }, 400))
-            << BrenicEngine::errorCodes();
+        toTheTitleOf("Guard Room");
+        if (HasFatalFailure()) return;
+        choose(false);
+        if (HasFatalFailure()) return;
+        playerMade();
+        if (HasFatalFailure()) return;
         // The room's placement makes its enemies once the map has loaded.
         ASSERT_TRUE(runner->until([] { return !actorsOf("Guard").empty() && !actorsOf("Hunter").empty(); }, 60))
             << "the guard room's placement";
@@ -87,11 +66,6 @@ protected:
     /// The guard room with the archer alone, at (ax, ay) of level 0, sure to
     /// shoot at the player, who stands at (px, py).
     ActorPtr archerShooting(double ax, double ay, double px, double py);
-
-    e2e::TempFolder copies;
-    e2e::TempFolder saves;
-    fs::path players;
-    std::unique_ptr<ScenarioRunner> runner;
 };
 
 /// Takes the named enemies out of the room, so that one fight is played.
@@ -108,7 +82,7 @@ ActorPtr Enemies::archerShooting(double ax, double ay, double px, double py) {
     inTheGuardRoom();
     if (HasFatalFailure()) return nullptr;
     without({"Sentry", "Guard"});
-    const ActorPtr archer = first("Archer");
+    const ActorPtr archer = firstOf("Archer");
     if (!archer) return nullptr;
     archer->setValue("Enemy Manager", "_ShootProbability", runtime::Dynamic(1.0));
     put(archer, ax, ay);
@@ -124,10 +98,10 @@ TEST_F(Enemies, TheGuardWakesComesRoundTheDaisAndStrikes) {
     inTheGuardRoom();
     if (HasFatalFailure()) return;
     without({"Sentry", "Archer"});
-    const ActorPtr guard = first("Guard");
+    const ActorPtr guard = firstOf("Guard");
     ASSERT_TRUE(guard);
     ASSERT_TRUE(runner->until([&] { return em(guard, "_awake").toBool(); }, 60)) << "the antechamber's guard rises";
-    EXPECT_FALSE(em(first("Hunter"), "_awake").toBool()) << "the barracks' hunter sleeps on";
+    EXPECT_FALSE(em(firstOf("Hunter"), "_awake").toBool()) << "the barracks' hunter sleeps on";
     const double before = hp();
     bool roundTheTop = false, throughTheDais = false;
     runner->until([&] {
@@ -175,7 +149,7 @@ TEST_F(Enemies, ABoltShotAtAWallIsGoneAtOnce) {
     ASSERT_TRUE(archer);
     const double before = hp();
     ActorPtr bolt;
-    ASSERT_TRUE(runner->until([&] { return bool(bolt = first("Bolt")); }, 400)) << "the archer shoots";
+    ASSERT_TRUE(runner->until([&] { return bool(bolt = firstOf("Bolt")); }, 400)) << "the archer shoots";
     archer->setValue("Enemy Manager", "_ShootProbability", runtime::Dynamic(0.0));
     double reached = 0;
     int flight = 0;
@@ -203,7 +177,7 @@ TEST_F(Enemies, ReinforcementsComeWhenTheTimeRunsOut) {
     EXPECT_TRUE(actorsOf("Temple Guard").empty());
     Script::setGameAttribute("Game Timer", runtime::Dynamic(0));
     ASSERT_TRUE(runner->until([] { return !actorsOf("Temple Guard").empty(); }, 200));
-    const auto r = recordOf(first("Temple Guard"));
+    const auto r = recordOf(firstOf("Temple Guard"));
     ASSERT_TRUE(r);
     EXPECT_EQ(BrenicEngine::levelAtGridZ(r->gz), 1) << "on the dais";
     EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
@@ -227,7 +201,7 @@ TEST_F(Enemies, TheRacksSwordEquippedKillsTheGuardAndTheDeathHandlerTakesIt) {
     inTheGuardRoom();
     if (HasFatalFailure()) return;
     without({"Sentry", "Archer"});
-    const ActorPtr guard = first("Guard");
+    const ActorPtr guard = firstOf("Guard");
     ASSERT_TRUE(guard);
     runner->frames(10);
     if (auto me = player()) me->set_gx(4 * 32 + 8), me->set_gy(16);  // at the rack

@@ -27,13 +27,7 @@ namespace {
 
 using namespace temple_run;
 using com::corvex::behavior::Script;
-using ActorPtr = std::shared_ptr<com::corvex::models::Actor>;
 using GuardRoom = TempleRun;
-
-const auto actorsOf = &ScenarioRunner::actorsOf;
-std::shared_ptr<game::actors::YActor> recordOf(const ActorPtr& a) {
-    return a ? std::dynamic_pointer_cast<game::actors::YActor>(a->brenicData) : nullptr;
-}
 
 /// The colours of the sprites, which the room draws as they are: the
 /// guards' helmet, face and red tabard, the archer's green hood and bow.
@@ -51,22 +45,7 @@ bool archerColour(std::uint32_t c) {
 /// The stage rectangle about the actor where its sprite is drawn: its box
 /// with a sprite's width and height round it (the sprite stands on the
 /// actor's place, its feet on the floor).
-struct ScreenBox {
-    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-};
-ScreenBox screenBoxOf(const ActorPtr& a) {
-    const platform::Point p0 = a->localToGlobal(platform::Point(0, 0));
-    const platform::Point p1 = a->localToGlobal(platform::Point(a->getWidth(), a->getHeight()));
-    return {int(std::floor(std::min(p0.x, p1.x))) - 12, int(std::floor(std::min(p0.y, p1.y))) - 20,
-            int(std::ceil(std::max(p0.x, p1.x))) + 12, int(std::ceil(std::max(p0.y, p1.y))) + 20};
-}
-/// How many pixels of the picture inside the box are of the colours.
-int pixelsIn(const platform::Image& shot, const ScreenBox& b, bool (*colour)(std::uint32_t)) {
-    int n = 0;
-    for (int y = std::max(0, b.y0); y < std::min(shot.height, b.y1); ++y)
-        for (int x = std::max(0, b.x0); x < std::min(shot.width, b.x1); ++x) n += colour(shot.at(x, y));
-    return n;
-}
+ScreenBox spriteBoxOf(const ActorPtr& a) { return screenBoxOf(a, 12, 20); }
 
 // The atrium's west exit leads into the guard room, whose placement puts
 // each enemy of its data array on its cell, facing its way: the archer in
@@ -134,7 +113,7 @@ TEST_F(GuardRoom, TheAtriumsWestExitLeadsToThePlacedEnemiesAndTheirReinforcement
     std::vector<ScreenBox> boxes;
     for (const auto& s : seen) {
         shown.push_back(actorsOf(s.type).front());
-        boxes.push_back(screenBoxOf(shown.back()));
+        boxes.push_back(spriteBoxOf(shown.back()));
     }
     const platform::Image with = runner->screenshot();
     for (const auto& a : shown) Script::recycleActor(a);
@@ -157,7 +136,7 @@ TEST_F(GuardRoom, TheAtriumsWestExitLeadsToThePlacedEnemiesAndTheirReinforcement
     EXPECT_EQ(std::floor(rec->gy / TILE), 3);
     EXPECT_EQ(std::floor(rec->gx / TILE), 3);
     runner->frames(2);
-    EXPECT_GT(pixelsIn(runner->screenshot(), screenBoxOf(reinforcement), guardColour), 12) << "seen on the dais";
+    EXPECT_GT(pixelsIn(runner->screenshot(), spriteBoxOf(reinforcement), guardColour), 12) << "seen on the dais";
     // One more each second while the time is out.
     EXPECT_TRUE(runner->until([] { return actorsOf("Temple Guard").size() >= 2; }, 80));
     EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();

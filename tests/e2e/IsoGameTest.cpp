@@ -13,6 +13,7 @@
 
 #include "SampleGame.h"
 #include "ScenarioRunner.h"
+#include "TempleRun.h"
 #include "app/ApplicationMain.h"
 #include "com/corvex/Engine.h"
 #include "com/corvex/behavior/Behavior.h"
@@ -41,64 +42,21 @@ using e2e::ScenarioRunner;
 
 namespace {
 
-/// The saves of a test go to a folder of its own.
-struct OwnSaves {
-    e2e::TempFolder folder;
-    fs::path players = platform::SharedObjectStore::get().sharedDirectory();
-    OwnSaves() { platform::SharedObjectStore::get().setDirectory(folder.path()); }
-    ~OwnSaves() { platform::SharedObjectStore::get().setDirectory(players); }
-};
-
-/// A scene behaviour of the running scene by name, as its class.
-std::shared_ptr<com::corvex::behavior::Behavior> sceneBehaviorRecord(const std::string& name) {
-    return ScenarioRunner::sceneBehavior(name);
-}
-
-template <class T>
-std::shared_ptr<T> sceneBehavior(const std::string& name) {
-    auto b = sceneBehaviorRecord(name);
-    return b ? std::dynamic_pointer_cast<T>(b->script) : nullptr;
-}
-
-using Console = scripts::Design_202_202_LoadGameBehavior;
-
-std::vector<std::string> consoleLines() {
-    std::vector<std::string> out;
-    if (auto c = sceneBehavior<Console>("Load Game Behavior"); c && c->_MessagesList)
-        for (const auto& l : *c->_MessagesList) out.push_back(l.toText());
-    return out;
-}
+using temple_run::Console;
+using temple_run::consoleLines;
+using temple_run::sceneBehavior;
 
 using e2e::copyStartingOn;
 
-class IsoGame : public ::testing::Test {
+// The fixture sends the saves of each test to a folder of its own.
+class IsoGame : public temple_run::TempleRun {
 protected:
-    void SetUp() override {
-        if (!fs::exists(e2e::isoGame() / "assets/data/game.tdx"))
-            GTEST_SKIP() << "the isometric game is not built in " << e2e::isoGame();
-    }
     void start(const fs::path& folder = e2e::isoGame()) {
         runner = std::make_unique<ScenarioRunner>(folder, ScenarioRunner::startTheGame, 480, 272);
         runner->frames(2);
     }
     bool until(const std::function<bool()>& done, long most) { return runner->until(done, most); }
     bool untilScene(int id, long most = 600) { return runner->untilScene(id, most); }
-    /// Frames until the console waits at a new prompt.
-    bool untilPrompt(long most = 300) {
-        return until(
-            [] {
-                auto c = sceneBehavior<Console>("Load Game Behavior");
-                return c && c->_Ready && c->_MessagesList && !c->_MessagesList->empty() &&
-                       c->_MessagesList->back().toText() == ">> ";
-            },
-            most);
-    }
-    /// A command line typed and entered.
-    void command(const std::string& line) {
-        runner->type(line);
-        runner->tap("ENTER");
-        runner->frames(1);
-    }
     /// From the start to the console's prompt.
     void toTheConsole() {
         start();
@@ -116,28 +74,15 @@ protected:
         ASSERT_TRUE(untilPrompt());
     }
 
-    /// From the console's prompt: launch, and a key skips the splash.
-    void launchToTheTitle() {
-        command("launch");
-        ASSERT_TRUE(untilScene(16)) << "the splash";
-        runner->frames(10);
-        runner->tap("A");
-        ASSERT_TRUE(untilScene(15, 120)) << "a key skips the splash";
-        runner->frames(20);
-    }
     /// New Game on the title, into the room with its player made.
     void newGameIntoTheRoom() {
-        runner->tap("ENTER");
-        ASSERT_TRUE(untilScene(30, 120)) << "New Game enters the room";
-        ASSERT_TRUE(until([] { return game::player::Player::yactor && ScenarioRunner::actorCount("Explorer") == 1; },
-                          400))
-            << "the player is made; errors: " << game::facade::BrenicEngine::errorCodes();
+        choose(false);
+        if (HasFatalFailure()) return;
+        playerMade();
+        if (HasFatalFailure()) return;
         runner->frames(30);
         ASSERT_EQ(ScenarioRunner::sceneID(), 30) << game::facade::BrenicEngine::errorCodes();
     }
-
-    e2e::TempFolder copies;
-    std::unique_ptr<ScenarioRunner> runner;
 };
 
 TEST_F(IsoGame, EveryBehaviourOfTheGameIsAScriptClassAndTheSheetsComeWithTheirScenes) {
@@ -145,7 +90,7 @@ TEST_F(IsoGame, EveryBehaviourOfTheGameIsAScriptClassAndTheSheetsComeWithTheirSc
     auto engine = com::corvex::Engine::engine;
     ASSERT_TRUE(engine && engine->behaviors);
     // The console scene carries the console and its own event sheet.
-    auto sheet = sceneBehaviorRecord("Scene Events 6");
+    auto sheet = ScenarioRunner::sceneBehavior("Scene Events 6");
     ASSERT_TRUE(sheet);
     EXPECT_EQ(sheet->classname, "scripts.SceneEvents_6");
     EXPECT_TRUE(sheet->script && &sheet->script->classInfo() != &com::corvex::behavior::Script::staticClassInfo());
@@ -194,7 +139,6 @@ TEST_F(IsoGame, EveryBehaviourOfTheGameIsAScriptClassAndTheSheetsComeWithTheirSc
 // were written by the runs of this test with BRENIC_UPDATE_GOLDEN set and
 // looked at before they were kept.
 TEST_F(IsoGame, LaunchThenNewGameRunsTheScenesInOrderAndSavesAFreshGame) {
-    OwnSaves saves;
     toTheConsole();
     // The console, its memory line (the header's third) masked: the figure
     // is the process's own. A frame shows the lines of the frame before.
@@ -236,10 +180,10 @@ TEST_F(IsoGame, LaunchThenNewGameRunsTheScenesInOrderAndSavesAFreshGame) {
     // What the slot holds: a fresh game, saved before "Load Bit" was set, in
     // the folder of the game's own package.
     auto& store = platform::SharedObjectStore::get();
-    EXPECT_EQ(store.directory(), saves.folder.path() / "brenic.orvane");
+    EXPECT_EQ(store.directory(), saves.path() / "brenic.orvane");
     ASSERT_TRUE(fs::exists(store.directory() / platform::SharedObjectStore::fileNameFor("mySave")));
     runner.reset();
-    store.setDirectory(saves.folder.path());
+    store.setDirectory(saves.path());
     auto slot = store.getLocal("mySave");
     ASSERT_TRUE(slot);
     struct Row {
@@ -288,7 +232,6 @@ int villagersInTheHall() {
 // Quit on the title, then a second launch and New Game: the room is as the
 // first launch makes it, with its villagers standing in the hall.
 TEST_F(IsoGame, PlayingTwiceInOneRunFindsTheVillagersAgain) {
-    OwnSaves saves;
     straightToTheConsole();
     ASSERT_NO_FATAL_FAILURE(launchToTheTitle());
     for (int i = 0; i < 5; ++i) runner->tap("DOWN");
@@ -306,7 +249,6 @@ TEST_F(IsoGame, PlayingTwiceInOneRunFindsTheVillagersAgain) {
 // is read again without an error, the prompt answers, and the game
 // launched from it has its room and villagers.
 TEST_F(IsoGame, RebootBootsAgainAndTheGameLaunchesFromIt) {
-    OwnSaves saves;
     straightToTheConsole();
     command("reboot");
     ASSERT_TRUE(untilScene(25, 60)) << "the preloading screen again";

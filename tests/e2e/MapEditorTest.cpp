@@ -17,6 +17,7 @@
 
 #include "SampleGame.h"
 #include "ScenarioRunner.h"
+#include "TempleRun.h"
 #include "com/corvex/behavior/Behavior.h"
 #include "com/corvex/behavior/Script.h"
 #include "game/editor/MapEditor.h"
@@ -39,51 +40,28 @@ using e2e::ScenarioRunner;
 
 namespace {
 
-using Console = scripts::Design_202_202_LoadGameBehavior;
+using temple_run::Console;
 using Editor = scripts::Design_712_712_MapEditorBehavior;
 using game::editor::MapEditor;
 using game::facade::BrenicEngine;
 using game::ui::InterfaceElement;
 using game::ui::InterfaceManager;
 
-template <class T>
-std::shared_ptr<T> sceneBehavior(const std::string& name) {
-    auto b = ScenarioRunner::sceneBehavior(name);
-    return b ? std::dynamic_pointer_cast<T>(b->script) : nullptr;
-}
+using temple_run::consoleLines;
+using temple_run::sceneBehavior;
 
-std::vector<std::string> consoleLines() {
-    std::vector<std::string> out;
-    if (auto c = sceneBehavior<Console>("Load Game Behavior"); c && c->_MessagesList)
-        for (const auto& l : *c->_MessagesList) out.push_back(l.toText());
-    return out;
-}
-
-class MapEditorGame : public ::testing::Test {
+class MapEditorGame : public temple_run::TempleRun {
 protected:
     void SetUp() override {
-        if (!fs::exists(e2e::isoGame() / "assets/data/game.tdx"))
-            GTEST_SKIP() << "the isometric game is not built in " << e2e::isoGame();
+        TempleRun::SetUp();
+        if (IsSkipped()) return;
         game = e2e::copyStartingOn(copies.path(), 6);
         runner = std::make_unique<ScenarioRunner>(game, ScenarioRunner::startTheGame, 480, 272);
         runner->frames(2);
         ASSERT_TRUE(untilPrompt());
     }
     bool until(const std::function<bool()>& done, long most) { return runner->until(done, most); }
-    bool untilPrompt(long most = 400) {
-        return until(
-            [] {
-                auto c = sceneBehavior<Console>("Load Game Behavior");
-                return c && c->_Ready && c->_MessagesList && !c->_MessagesList->empty() &&
-                       c->_MessagesList->back().toText() == ">> ";
-            },
-            most);
-    }
-    void command(const std::string& line) {
-        runner->type(line);
-        runner->tap("ENTER");
-        runner->frames(1);
-    }
+    bool untilPrompt(long most = 400) { return TempleRun::untilPrompt(most); }
     /// The editor's behaviour once its scene runs.
     std::shared_ptr<Editor> editor() { return sceneBehavior<Editor>("Map Editor Behavior"); }
     /// The first shown element of that title (a menu's title or item, a
@@ -161,13 +139,35 @@ protected:
         ASSERT_NO_FATAL_FAILURE(clickNamed("selecttile." + tile));
         ASSERT_EQ(editor()->_CurrentTile, tile);
     }
+    /// The thing of the "Temple things" palette placed at the cell.
+    void placeAt(const std::string& thing, int row, int column) {
+        ASSERT_NO_FATAL_FAILURE(choose("Temple things", thing));
+        walkTo(row, column);
+        runner->tap("ENTER");
+        runner->frames(2);
+    }
+    /// The Tile menu's item (Configure Sprite or Configure Tile) opens the
+    /// special's dialog of that name.
+    void configure(const std::string& item, const std::string& dialog) {
+        ASSERT_NO_FATAL_FAILURE(menu("Tile", item));
+        ASSERT_TRUE(InterfaceManager::showingInterfaceByName(dialog)) << item << " opens " << dialog;
+    }
+    /// The dialog's button clicked, and the dialog gone.
+    void closeWith(const std::string& dialog, const std::string& button) {
+        ASSERT_NO_FATAL_FAILURE(clickNamed(dialog + "." + button));
+        EXPECT_FALSE(InterfaceManager::isInterfaceByName(dialog)) << button;
+    }
+    /// Launched from the console, New Game on the title, the player made
+    /// in the game's start map.
+    void newGameFromTheConsole() {
+        ASSERT_NO_FATAL_FAILURE(launchToTheTitle(200));
+        ASSERT_NO_FATAL_FAILURE(TempleRun::choose(false));
+        ASSERT_NO_FATAL_FAILURE(playerMade());
+        runner->frames(30);
+    }
     void shot(const std::string& name) {
         platform::writePng(fs::path("/tmp") / (name + ".png"), runner->screenshot().view());
     }
-
-    e2e::TempFolder copies;
-    fs::path game;
-    std::unique_ptr<ScenarioRunner> runner;
 };
 
 TEST_F(MapEditorGame, EdmapOpensTheEditorOnTheMap) {
@@ -341,17 +341,7 @@ TEST_F(MapEditorGame, ANewMapIsMadeSavedReadAtTheNextBootAndPlayed) {
     auto keep = game::resources::ResourceHandler::getMapData("Keep");
     ASSERT_TRUE(keep);
     EXPECT_EQ(keep->sectors.size(), 1u);
-    command("launch");
-    ASSERT_TRUE(runner->untilScene(16, 200));
-    runner->frames(10);
-    runner->tap("A");
-    ASSERT_TRUE(runner->untilScene(15, 120));
-    runner->frames(20);
-    runner->tap("ENTER");
-    ASSERT_TRUE(runner->untilScene(30, 120));
-    ASSERT_TRUE(until([] { return game::player::Player::yactor && ScenarioRunner::actorCount("Explorer") == 1; }, 400))
-        << BrenicEngine::errorCodes();
-    runner->frames(30);
+    ASSERT_NO_FATAL_FAILURE(newGameFromTheConsole());
     ASSERT_EQ(ScenarioRunner::sceneID(), 30) << BrenicEngine::errorCodes();
     EXPECT_EQ(game::map::MapNode::currentMap, keep);
     auto p = game::player::Player::yactor;
@@ -366,6 +356,15 @@ TEST_F(MapEditorGame, ANewMapIsMadeSavedReadAtTheNextBootAndPlayed) {
     EXPECT_LT(p->gx, 7 * 32) << "and the east wall stops it";
     EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
     shot("played-new-map");
+}
+
+/// The pixels that differ between two pictures of the screen in the box
+/// from (x0, y0) to before (x1, y1).
+int changed(const platform::Image& a, const platform::Image& b, int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = std::max(y0, 0); y < std::min({y1, a.height, b.height}); ++y)
+        for (int x = std::max(x0, 0); x < std::min({x1, a.width, b.width}); ++x) n += a.at(x, y) != b.at(x, y);
+    return n;
 }
 
 /// The special of that kind the map file holds at the cell, or an empty node.
@@ -409,23 +408,17 @@ TEST_F(MapEditorGame, TheSpecialsOfADoorAChestAndAFireWallAreSetInTheirDialogsAn
 
     // The door at 2,2 and its dialog, seen over the map with the door's
     // defaults in its fields.
-    ASSERT_NO_FATAL_FAILURE(choose("Temple things", "door"));
-    walkTo(2, 2);
-    runner->tap("ENTER");
-    runner->frames(2);
+    ASSERT_NO_FATAL_FAILURE(placeAt("door", 2, 2));
     const platform::Image map = runner->screenshot();
-    ASSERT_NO_FATAL_FAILURE(menu("Tile", "Configure Sprite"));
+    ASSERT_NO_FATAL_FAILURE(configure("Configure Sprite", "CFG_DOOR"));
     auto dialog = InterfaceManager::getShowingInterfaceByName("CFG_DOOR");
     ASSERT_TRUE(dialog);
     const int x0 = int(dialog->screenX()), y0 = int(dialog->screenY());
     const int x1 = x0 + int(dialog->width), y1 = y0 + int(dialog->height);
     EXPECT_EQ(x1 - x0, 288);
     EXPECT_EQ(y1 - y0, 207);
-    const platform::Image shown = runner->screenshot();
-    int differ = 0;
-    for (int y = std::max(y0, 0); y < std::min(y1, shown.height); ++y)
-        for (int x = std::max(x0, 0); x < std::min(x1, shown.width); ++x) differ += shown.at(x, y) != map.at(x, y);
-    EXPECT_GT(differ, (x1 - x0) * (y1 - y0) / 4) << "the dialog drawn over the map";
+    EXPECT_GT(changed(runner->screenshot(), map, x0, y0, x1, y1), (x1 - x0) * (y1 - y0) / 4)
+        << "the dialog drawn over the map";
     shot("editor-door-dialog");
     ASSERT_TRUE(shownTitled("Name UID"));
     ASSERT_TRUE(shownTitled("Open Delay"));
@@ -438,50 +431,35 @@ TEST_F(MapEditorGame, TheSpecialsOfADoorAChestAndAFireWallAreSetInTheirDialogsAn
     ASSERT_NO_FATAL_FAILURE(clickAfterTextOf("CFG_DOOR.TIFA3"));
     runner->tap("BACKSPACE");
     runner->type("2");
-    ASSERT_NO_FATAL_FAILURE(clickNamed("CFG_DOOR.OKButton"));
-    EXPECT_FALSE(InterfaceManager::isInterfaceByName("CFG_DOOR"));
+    ASSERT_NO_FATAL_FAILURE(closeWith("CFG_DOOR", "OKButton"));
     EXPECT_TRUE(e->_ShortcutsEnabled);
     runner->frames(2);
-    const platform::Image closed = runner->screenshot();
-    differ = 0;
-    for (int y = std::max(y0, 0); y < std::min(y1, closed.height); ++y)
-        for (int x = std::max(x0, 0); x < std::min(x1, closed.width); ++x) differ += closed.at(x, y) != map.at(x, y);
-    EXPECT_LT(differ, (x1 - x0) * (y1 - y0) / 50) << "the map seen again where the dialog was";
+    EXPECT_LT(changed(runner->screenshot(), map, x0, y0, x1, y1), (x1 - x0) * (y1 - y0) / 50)
+        << "the map seen again where the dialog was";
 
     // Opened again, it shows what was stored; what is typed before Cancel
     // is dropped.
-    ASSERT_NO_FATAL_FAILURE(menu("Tile", "Configure Sprite"));
-    ASSERT_TRUE(InterfaceManager::showingInterfaceByName("CFG_DOOR"));
+    ASSERT_NO_FATAL_FAILURE(configure("Configure Sprite", "CFG_DOOR"));
     EXPECT_EQ(InterfaceManager::getValue("CFG_DOOR.TIF0").toText(), "vaultdoor");
     EXPECT_EQ(InterfaceManager::getValue("CFG_DOOR.TIFA3").toText(), "2");
     ASSERT_NO_FATAL_FAILURE(clickNamed("CFG_DOOR.TIF6"));
     runner->type("x");
-    ASSERT_NO_FATAL_FAILURE(clickNamed("CFG_DOOR.CancelButton"));
-    EXPECT_FALSE(InterfaceManager::isInterfaceByName("CFG_DOOR"));
+    ASSERT_NO_FATAL_FAILURE(closeWith("CFG_DOOR", "CancelButton"));
 
     // The chest at 3,4: its dialog offers the chest's first choices, to
     // which the map maker adds what it holds.
-    ASSERT_NO_FATAL_FAILURE(choose("Temple things", "chest"));
-    walkTo(3, 4);
-    runner->tap("ENTER");
-    runner->frames(2);
-    ASSERT_NO_FATAL_FAILURE(menu("Tile", "Configure Sprite"));
-    ASSERT_TRUE(InterfaceManager::showingInterfaceByName("CFG_CHEST"));
+    ASSERT_NO_FATAL_FAILURE(placeAt("chest", 3, 4));
+    ASSERT_NO_FATAL_FAILURE(configure("Configure Sprite", "CFG_CHEST"));
     ASSERT_TRUE(shownTitled("List Container Contents A,B,C,..."));
     EXPECT_EQ(InterfaceManager::getValue("CFG_CHEST.TIF0").toText(), "Back,Take All,");
     ASSERT_NO_FATAL_FAILURE(clickAfterTextOf("CFG_CHEST.TIF0"));
     runner->type("keystar");
-    ASSERT_NO_FATAL_FAILURE(clickNamed("CFG_CHEST.OKButton"));
-    EXPECT_FALSE(InterfaceManager::isInterfaceByName("CFG_CHEST"));
+    ASSERT_NO_FATAL_FAILURE(closeWith("CFG_CHEST", "OKButton"));
 
     // A fire wall at the north edge, a floor in front of it: Configure
     // Tile shows the fire wall's defaults for a wall that fires south.
-    ASSERT_NO_FATAL_FAILURE(choose("Temple things", "fire wall"));
-    walkTo(0, 3);
-    runner->tap("ENTER");
-    runner->frames(2);
-    ASSERT_NO_FATAL_FAILURE(menu("Tile", "Configure Tile"));
-    ASSERT_TRUE(InterfaceManager::showingInterfaceByName("CFG_FBWALL"));
+    ASSERT_NO_FATAL_FAILURE(placeAt("fire wall", 0, 3));
+    ASSERT_NO_FATAL_FAILURE(configure("Configure Tile", "CFG_FBWALL"));
     ASSERT_TRUE(shownTitled("Rate Ticks"));
     const std::pair<const char*, const char*> defaults[] = {
         {"TIFA0", "1.25"}, {"TIFB0", "0.5"}, {"TIFC0", "0.3"}, {"TIF1", "fireball1"}, {"TIF2", "fireball-2"},
@@ -492,8 +470,7 @@ TEST_F(MapEditorGame, TheSpecialsOfADoorAChestAndAFireWallAreSetInTheirDialogsAn
     ASSERT_NO_FATAL_FAILURE(clickAfterTextOf("CFG_FBWALL.TIFA6"));
     for (int i = 0; i < 3; ++i) runner->tap("BACKSPACE");
     runner->type("75");
-    ASSERT_NO_FATAL_FAILURE(clickNamed("CFG_FBWALL.OKButton"));
-    EXPECT_FALSE(InterfaceManager::isInterfaceByName("CFG_FBWALL"));
+    ASSERT_NO_FATAL_FAILURE(closeWith("CFG_FBWALL", "OKButton"));
 
     ASSERT_NO_FATAL_FAILURE(menu("File", "Save"));
     EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
@@ -558,17 +535,7 @@ TEST_F(MapEditorGame, LeavingTheEditorDiscardsWhatWasNotSavedAndTheGamePlaysWhat
     ASSERT_NO_FATAL_FAILURE(menu("File", "Save"));
     ASSERT_NO_FATAL_FAILURE(leave());
     EXPECT_EQ(tileAt(5, 1), "wall") << "saved: read again";
-    command("launch");
-    ASSERT_TRUE(runner->untilScene(16, 200));
-    runner->frames(10);
-    runner->tap("A");
-    ASSERT_TRUE(runner->untilScene(15, 120));
-    runner->frames(20);
-    runner->tap("ENTER");
-    ASSERT_TRUE(runner->untilScene(30, 120));
-    ASSERT_TRUE(until([] { return game::player::Player::yactor && ScenarioRunner::actorCount("Explorer") == 1; }, 400))
-        << BrenicEngine::errorCodes();
-    runner->frames(30);
+    ASSERT_NO_FATAL_FAILURE(newGameFromTheConsole());
     EXPECT_EQ(ScenarioRunner::sceneID(), 30) << BrenicEngine::errorCodes();
     EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
     EXPECT_EQ(game::map::MapNode::currentMap->nodeAtGrid(5, 1, 0)->tile->name, std::optional<std::string>("wall"));
@@ -586,18 +553,7 @@ std::uint32_t rgb(const platform::Image& shot, int x, int y) { return shot.at(x,
 
 /// The pixels of the colour in the box from (x0, y0) to before (x1, y1).
 int pixelsOf(const platform::Image& shot, std::uint32_t colour, int x0, int y0, int x1, int y1) {
-    int n = 0;
-    for (int y = std::max(y0, 0); y < std::min(y1, shot.height); ++y)
-        for (int x = std::max(x0, 0); x < std::min(x1, shot.width); ++x) n += rgb(shot, x, y) == colour;
-    return n;
-}
-
-/// The pixels that differ between two pictures in the box.
-int changed(const platform::Image& a, const platform::Image& b, int x0, int y0, int x1, int y1) {
-    int n = 0;
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x) n += a.at(x, y) != b.at(x, y);
-    return n;
+    return temple_run::pixelsIn(shot, {x0, y0, x1, y1}, temple_run::colourIs(colour));
 }
 
 /// The screen point of a pixel of a piece's picture at a cell of the block

@@ -37,11 +37,7 @@ using PlayThrough = TempleRun;
 // budge while the monster engine runs; the bomb from the atrium destroys
 // the engine in the cellar, and the open door leads out to the win screen.
 TEST_F(PlayThrough, TheTempleIsWonFromTheTitleToTheWinScreen) {
-    toTheTitle();
-    if (HasFatalFailure()) return;
-    choose(false);
-    if (HasFatalFailure()) return;
-    arrivedIn("Room A");
+    newGameInTheHall();
     if (HasFatalFailure()) return;
 
     ASSERT_TRUE(walkTo(4, 3)) << "to the chest" << ", " << where();
@@ -135,11 +131,7 @@ TEST_F(PlayThrough, TheSpikeFloorTakesEveryLifeAndTheGameEnds) {
 // Continue on the title puts the player back at the shrine, in the atrium,
 // with the key and the opened door kept.
 TEST_F(PlayThrough, ContinueGameGoesOnFromTheShrine) {
-    toTheTitle();
-    if (HasFatalFailure()) return;
-    choose(false);
-    if (HasFatalFailure()) return;
-    arrivedIn("Room A");
+    newGameInTheHall();
     if (HasFatalFailure()) return;
     ASSERT_TRUE(walkTo(4, 3)) << where();
     enter();
@@ -195,11 +187,7 @@ bool paused() { return com::corvex::Engine::engine && com::corvex::Engine::engin
 // a potion drunk raises the hit points, and the inventory saved at the
 // atrium's shrine comes back with Continue.
 TEST_F(PlayThrough, TheGallerysChestsGiveTheSwordAndThePotionsKeptByASave) {
-    toTheTitle();
-    if (HasFatalFailure()) return;
-    choose(false);
-    if (HasFatalFailure()) return;
-    arrivedIn("Room A");
+    newGameInTheHall();
     if (HasFatalFailure()) return;
     EXPECT_EQ(carried("Journal"), 1) << "the game's first object";
 

@@ -19,6 +19,7 @@
 
 #include "SampleGame.h"
 #include "ScenarioRunner.h"
+#include "TempleRun.h"
 #include "app/ApplicationMain.h"
 #include "com/corvex/Config.h"
 #include "com/corvex/Engine.h"
@@ -42,7 +43,6 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/DisplayObjectContainer.h"
-#include "platform/storage/SharedObject.h"
 #include "runtime/Dynamic.h"
 #include "runtime/Trace.h"
 #include "scripts/RoomBehaviors.h"
@@ -53,13 +53,12 @@ using game::facade::BrenicEngine;
 
 namespace {
 
-constexpr int ROOM = 30;
+using temple_run::player;
+using temple_run::ROOM;
 /// Room A: tiles of 32, the hall's start flag at row 3, column 1; the
 /// pillar at row 2, column 3; the doorway into the gallery (columns 6 to
 /// 11) at rows 3 and 4 of column 6; twenty villagers, ten a sector.
-constexpr double TILE = 32;
-
-std::shared_ptr<game::actors::YActor> player() { return game::player::Player::yactor; }
+using temple_run::TILE;
 
 /// Whether the draw stack of the sector shows any of its layers.
 bool sectorShown(std::int32_t sector) {
@@ -72,18 +71,22 @@ bool sectorShown(std::int32_t sector) {
     return false;
 }
 
-class Room : public ::testing::Test {
+/// The game's start for a window `scale` times the stage's size, as a
+/// configuration with that game scale has it.
+ScenarioRunner::GameStart atScale(double scale) {
+    return [scale](ScenarioRunner& r) {
+        ScenarioRunner::startTheGame(r);
+        if (scale == 1) return;
+        com::corvex::Config::gameScale = scale;
+        app::ApplicationMain::universal->initScreen(false);
+    };
+}
+
+class Room : public temple_run::TempleRun {
 protected:
-    void SetUp() override {
-        if (!fs::exists(e2e::isoGame() / "assets/data/game.tdx"))
-            GTEST_SKIP() << "the isometric game is not built in " << e2e::isoGame();
-        players = platform::SharedObjectStore::get().sharedDirectory();
-        platform::SharedObjectStore::get().setDirectory(saves.path());
-    }
     void TearDown() override {
-        runner.reset();
+        TempleRun::TearDown();
         com::corvex::Config::gameScale = 1;
-        platform::SharedObjectStore::get().setDirectory(players);
     }
 
     bool until(const std::function<bool()>& done, long most) { return runner->until(done, most); }
@@ -93,51 +96,16 @@ protected:
     /// the room scene, before its first loading step; in a window `scale`
     /// times the stage's size, as a configuration with that game scale has it.
     void intoTheRoomScene(double scale = 1) {
-        auto start = [scale](ScenarioRunner& r) {
-            ScenarioRunner::startTheGame(r);
-            if (scale == 1) return;
-            com::corvex::Config::gameScale = scale;
-            app::ApplicationMain::universal->initScreen(false);
-        };
-        runner = std::make_unique<ScenarioRunner>(e2e::copyStartingOn(copies.path(), 3), start,
-                                                  static_cast<int>(480 * scale), static_cast<int>(272 * scale));
-        ASSERT_TRUE(untilScene(16, 400)) << "the silent boot launches the game";
-        runner->frames(5);
-        runner->tap("A");
-        ASSERT_TRUE(untilScene(15, 120)) << "a key skips the splash";
-        runner->frames(20);
-        runner->tap("ENTER");
-        ASSERT_TRUE(untilScene(ROOM, 120)) << "New Game enters the room";
+        bootToTheTitle(e2e::copyStartingOn(copies.path(), 3), atScale(scale), static_cast<int>(480 * scale),
+                       static_cast<int>(272 * scale));
+        if (HasFatalFailure()) return;
+        choose(false);
     }
     /// Into the room, the map loaded and the player made and ready.
     void inTheRoom(double scale = 1) {
         intoTheRoomScene(scale);
-        ASSERT_TRUE(until([] { return player() && ScenarioRunner::actorCount("Explorer") == 1; }, 400))
-            << "the player is made; errors: " << BrenicEngine::errorCodes();
-        // Ready follows in the first update steps; the player lands.
-        runner->frames(30);
-        ASSERT_EQ(ScenarioRunner::sceneID(), ROOM) << BrenicEngine::errorCodes();
-        ASSERT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
-    }
-    /// Holds two keys until `done` (at most `most` frames), then lets the
-    /// player come to rest.
-    bool walk(const std::string& a, const std::string& b, const std::function<bool()>& done, long most) {
-        runner->press(a);
-        runner->press(b);
-        const bool ok = until(done, most);
-        runner->release(a);
-        runner->release(b);
-        runner->frames(20);
-        return ok;
-    }
-    /// The room reloads and its player is made again, without an error.
-    void madeAgain() {
-        ASSERT_TRUE(until([] { return ScenarioRunner::actorCount("Explorer") == 0; }, 120)) << "the room reloads";
-        ASSERT_TRUE(until([] { return player() && ScenarioRunner::actorCount("Explorer") == 1; }, 400))
-            << BrenicEngine::errorCodes();
-        runner->frames(30);
-        ASSERT_EQ(ScenarioRunner::sceneID(), ROOM);
-        EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
+        if (HasFatalFailure()) return;
+        madeInTheRoom();
     }
     /// The room scene's chunked loader, or null.
     static std::shared_ptr<scripts::Design_207_207_LoadMetaScene> sceneLoader() {
@@ -150,11 +118,6 @@ protected:
         runner->frames(frames);
         runner->release(key);
     }
-
-    e2e::TempFolder copies;
-    e2e::TempFolder saves;
-    fs::path players;
-    std::unique_ptr<ScenarioRunner> runner;
 };
 
 TEST_F(Room, RoomALoadsAChunkAFrameAndThePlayerAppearsAtTheFlag) {
@@ -214,21 +177,8 @@ TEST_F(Room, RoomALoadsAChunkAFrameAndThePlayerAppearsAtTheFlag) {
 // of the field "_Direction", the test room "Loose Value") is reported, the
 // loading goes on to its end, and the error leads to the error scene.
 TEST_F(Room, ARefusedPlacementValueIsReportedAndTheLoadingEnds) {
-    const fs::path game = e2e::copyStartingOn(copies.path(), 3);
-    const fs::path games = game / "assets/data/games.xml";
-    std::string text = e2e::fileText(games);
-    const std::string from = "startMap=\"Room A\"";
-    ASSERT_NE(text.find(from), std::string::npos);
-    text.replace(text.find(from), from.size(), "startMap=\"Loose Value\"");
-    std::ofstream(games) << text;
-    runner = std::make_unique<ScenarioRunner>(game, ScenarioRunner::startTheGame, 480, 272);
-    ASSERT_TRUE(untilScene(16, 400));
-    runner->frames(5);
-    runner->tap("A");
-    ASSERT_TRUE(untilScene(15, 120));
-    runner->frames(20);
-    runner->tap("ENTER");
-    ASSERT_TRUE(untilScene(ROOM, 120));
+    ASSERT_NO_FATAL_FAILURE(toTheTitleOf("Loose Value"));
+    ASSERT_NO_FATAL_FAILURE(choose(false));
     ASSERT_TRUE(untilScene(33, 300)) << "the error scene; errors: " << BrenicEngine::errorCodes();
     EXPECT_NE(BrenicEngine::errorCodes().find("RH44"), std::string::npos) << BrenicEngine::errorCodes();
 }
@@ -831,30 +781,14 @@ TEST_P(RoomOfEveryMap, EverySectorFitsTheScreenFromItsCameraCell) {
         SCOPED_TRACE(name);
         runner.reset();
         e2e::TempFolder folder;
-        const fs::path game = e2e::copyStartingOn(folder.path(), 3);
-        const fs::path games = game / "assets/data/games.xml";
-        std::string text = e2e::fileText(games);
-        const std::string from = "startMap=\"Room A\"";
-        ASSERT_NE(text.find(from), std::string::npos);
-        text.replace(text.find(from), from.size(), "startMap=\"" + name + "\"");
-        std::ofstream(games) << text;
-        auto start = [scale](ScenarioRunner& r) {
-            ScenarioRunner::startTheGame(r);
-            if (scale == 1) return;
-            com::corvex::Config::gameScale = scale;
-            app::ApplicationMain::universal->initScreen(false);
-        };
-        runner = std::make_unique<ScenarioRunner>(game, start, static_cast<int>(480 * scale),
-                                                  static_cast<int>(272 * scale));
-        ASSERT_TRUE(untilScene(16, 400));
-        runner->frames(5);
-        runner->tap("A");
-        ASSERT_TRUE(untilScene(15, 120));
-        runner->frames(20);
-        runner->tap("ENTER");
-        ASSERT_TRUE(untilScene(ROOM, 120));
-        ASSERT_TRUE(until([] { return player() && ScenarioRunner::actorCount("Explorer") == 1; }, 400))
-            << BrenicEngine::errorCodes();
+        const fs::path game = e2e::copyStartingOnMap(folder.path(), name);
+        ASSERT_FALSE(game.empty()) << "the game's library names its start";
+        bootToTheTitle(game, atScale(scale), static_cast<int>(480 * scale), static_cast<int>(272 * scale));
+        if (HasFatalFailure()) return;
+        choose(false);
+        if (HasFatalFailure()) return;
+        playerMade();
+        if (HasFatalFailure()) return;
         runner->frames(30);
         auto map = game::map::MapNode::currentMap;
         ASSERT_TRUE(map);

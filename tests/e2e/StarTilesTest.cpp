@@ -16,6 +16,7 @@
 
 #include "SampleGame.h"
 #include "ScenarioRunner.h"
+#include "TempleRun.h"
 #include "com/corvex/Engine.h"
 #include "com/corvex/behavior/Script.h"
 #include "com/corvex/models/Actor.h"
@@ -23,7 +24,6 @@
 #include "game/actors/YActor.h"
 #include "game/facade/BrenicEngine.h"
 #include "game/player/Player.h"
-#include "platform/storage/SharedObject.h"
 #include "runtime/Dynamic.h"
 #include "runtime/List.h"
 
@@ -33,79 +33,33 @@ using game::facade::BrenicEngine;
 
 namespace {
 
-constexpr int ROOM = 30;
-constexpr double TILE = 32;
+using temple_run::actorsOf;
+using temple_run::player;
+using temple_run::TILE;
 
-std::shared_ptr<game::actors::YActor> player() { return game::player::Player::yactor; }
-
-/// The live actors of the named actor type.
-std::vector<std::shared_ptr<com::corvex::models::Actor>> actorsOf(const std::string& typeName) {
-    using com::corvex::behavior::Script;
-    std::vector<std::shared_ptr<com::corvex::models::Actor>> out;
-    auto type = Script::getActorTypeByName(typeName);
-    auto list = type ? Script::getActorsOfType(type) : nullptr;
-    for (const auto& v : list ? *list : runtime::List{})
-        if (auto a = v.objectAs<com::corvex::models::Actor>(); a && !a->dead && !a->recycled) out.push_back(a);
-    return out;
-}
-
-class StarTiles : public ::testing::Test {
+class StarTiles : public temple_run::TempleRun {
 protected:
-    void SetUp() override {
-        if (!fs::exists(e2e::isoGame() / "assets/data/game.tdx"))
-            GTEST_SKIP() << "the isometric game is not built in " << e2e::isoGame();
-        players = platform::SharedObjectStore::get().sharedDirectory();
-        platform::SharedObjectStore::get().setDirectory(saves.path());
-    }
-    void TearDown() override {
-        runner.reset();
-        platform::SharedObjectStore::get().setDirectory(players);
-    }
-
     /// The game with "StarHall" for its start map, booted silently through
     /// the splash and the title's New Game into the hall, the player made.
     void inTheHall() {
-        const fs::path game = e2e::copyStartingOn(copies.path(), 3);
-        const fs::path games = game / "assets/data/games.xml";
-        std::string text = e2e::fileText(games);
-        const std::string from = "startMap=\"Room A\"";
-        ASSERT_NE(text.find(from), std::string::npos);
-        text.replace(text.find(from), from.size(), "startMap=\"StarHall\"");
-        std::ofstream(games) << text;
-        runner = std::make_unique<ScenarioRunner>(game, ScenarioRunner::startTheGame, 480, 272);
-        ASSERT_TRUE(runner->untilScene(16, 400));
-        runner->frames(5);
-        runner->tap("A");
-        ASSERT_TRUE(runner->untilScene(15, 120));
-        runner->frames(20);
-        runner->tap("ENTER");
-        ASSERT_TRUE(runner->untilScene(ROOM, 120)) << "New Game enters the room";
-        madeInTheHall();
-    }
-    void madeInTheHall() {
-        ASSERT_TRUE(runner->until([] { return player() && ScenarioRunner::actorCount("Explorer") == 1; }, 400))
-            << BrenicEngine::errorCodes();
-        runner->frames(30);
-        ASSERT_EQ(ScenarioRunner::sceneID(), ROOM) << BrenicEngine::errorCodes();
-        ASSERT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
+        toTheTitleOf("StarHall");
+        if (HasFatalFailure()) return;
+        choose(false);
+        if (HasFatalFailure()) return;
+        madeInTheRoom();
     }
     /// Holds RIGHT and DOWN (the grid's east) until the player's record
     /// stands in that column, then lets it come to rest.
     bool walkEastTo(int column) {
-        return walk("RIGHT", "DOWN", [&] { return player()->gx >= column * TILE + 6; }, column);
+        return walk("RIGHT", "DOWN", [&] { return player()->gx >= column * TILE + 6; }, 600) && inTheRow(column);
     }
     /// LEFT and UP, the grid's west.
     bool walkWestTo(int column) {
-        return walk("LEFT", "UP", [&] { return player()->gx < (column + 1) * TILE - 6; }, column);
+        return walk("LEFT", "UP", [&] { return player()->gx < (column + 1) * TILE - 6; }, 600) && inTheRow(column);
     }
-    bool walk(const std::string& a, const std::string& b, const std::function<bool()>& done, int column) {
-        runner->press(a);
-        runner->press(b);
-        const bool ok = runner->until(done, 600);
-        runner->release(a);
-        runner->release(b);
-        runner->frames(20);
-        return ok && std::floor(player()->gx / TILE) == column && std::floor(player()->gy / TILE) == 1;
+    /// The player in the hall's row, in that column.
+    static bool inTheRow(int column) {
+        return std::floor(player()->gx / TILE) == column && std::floor(player()->gy / TILE) == 1;
     }
     /// Enter on a star tile as the HUD passes it on: DoAction to the star
     /// tile that the player is within reach of (the one whose prompt is up).
@@ -120,11 +74,6 @@ protected:
         runner->frames(2);
         return reached;
     }
-
-    e2e::TempFolder copies;
-    e2e::TempFolder saves;
-    fs::path players;
-    std::unique_ptr<ScenarioRunner> runner;
 };
 
 TEST_F(StarTiles, TheKeyFromTheChestOpensTheLockedDoorAndItStaysOpen) {
@@ -165,8 +114,7 @@ TEST_F(StarTiles, TheKeyFromTheChestOpensTheLockedDoorAndItStaysOpen) {
     // The hall made again, as a room exit makes it: the door is open from
     // the start.
     com::corvex::behavior::Script::shoutToScene("_customEvent_ExitReload", nullptr);
-    ASSERT_TRUE(runner->until([] { return ScenarioRunner::actorCount("Explorer") == 0; }, 120));
-    madeInTheHall();
+    madeAgain();
     if (HasFatalFailure()) return;
     EXPECT_EQ(actorsOf("Door").size(), 0u);
     ASSERT_EQ(actorsOf("Open Door").size(), 1u);
@@ -182,8 +130,7 @@ TEST_F(StarTiles, TheKeyFromTheChestOpensTheLockedDoorAndItStaysOpen) {
     attributes["Door 1"] = runtime::Dynamic(1);
     attributes["Load Bit"] = runtime::Dynamic(true);
     com::corvex::behavior::Script::shoutToScene("_customEvent_ExitReload", nullptr);
-    ASSERT_TRUE(runner->until([] { return ScenarioRunner::actorCount("Explorer") == 0; }, 120));
-    madeInTheHall();
+    madeAgain();
     if (HasFatalFailure()) return;
     EXPECT_EQ(ScenarioRunner::gameAttribute("Door 1").toFloat(), 0);
     EXPECT_EQ(actorsOf("Door").size(), 0u);

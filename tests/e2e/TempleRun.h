@@ -1,27 +1,38 @@
 #pragma once
 
-// Temple of Orvane played as a player plays it, for the end-to-end tests
-// of its rooms: the silent boot to the title, New Game or Continue, the
-// player steered by the arrow keys from cell to cell, Enter, and the walk
-// out of a map into the next.
+// Temple of Orvane played as a player or a map maker plays it, for the
+// end-to-end tests of its rooms and tools: the silent boot to the title,
+// New Game or Continue, the player steered by the arrow keys from cell to
+// cell, Enter, and the walk out of a map into the next; the boot console's
+// prompt and its commands.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "IsoSteering.h"
 #include "SampleGame.h"
 #include "ScenarioRunner.h"
+#include "com/corvex/behavior/Behavior.h"
+#include "com/corvex/models/Actor.h"
 #include "game/actors/YActor.h"
 #include "game/facade/BrenicEngine.h"
 #include "game/map/MapNode.h"
 #include "game/player/Player.h"
+#include "platform/assets/Image.h"
+#include "platform/display/Point.h"
 #include "platform/storage/SharedObject.h"
 #include "runtime/Dynamic.h"
+#include "runtime/List.h"
+#include "scripts/Design_202_202_LoadGameBehavior.h"
 
 namespace temple_run {
 
@@ -38,6 +49,72 @@ inline std::string mapName() {
     return m ? m->nameText() : std::string();
 }
 inline bool flag(const char* name) { return ScenarioRunner::gameAttribute(name).toBool(); }
+inline double hp() { return ScenarioRunner::gameAttribute("HP").toFloat(); }
+
+using ActorPtr = std::shared_ptr<com::corvex::models::Actor>;
+/// The live actors of the named actor type, and the first of them.
+inline const auto actorsOf = &ScenarioRunner::actorsOf;
+inline const auto firstOf = &ScenarioRunner::firstOf;
+/// The game's record of an engine actor (its grid place), or null.
+inline std::shared_ptr<game::actors::YActor> recordOf(const ActorPtr& a) {
+    return a ? std::dynamic_pointer_cast<game::actors::YActor>(a->brenicData) : nullptr;
+}
+/// A rectangle of the stage, from (x0, y0) to before (x1, y1).
+struct ScreenBox {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+/// The stage rectangle the actor's box covers, `dx` wider and `dy` taller
+/// on each side.
+inline ScreenBox screenBoxOf(const ActorPtr& a, int dx = 0, int dy = 0) {
+    const platform::Point p0 = a->localToGlobal(platform::Point(0, 0));
+    const platform::Point p1 = a->localToGlobal(platform::Point(a->getWidth(), a->getHeight()));
+    return {int(std::floor(std::min(p0.x, p1.x))) - dx, int(std::floor(std::min(p0.y, p1.y))) - dy,
+            int(std::ceil(std::max(p0.x, p1.x))) + dx, int(std::ceil(std::max(p0.y, p1.y))) + dy};
+}
+/// How many pixels of the picture of the screen inside the box pass the
+/// colour's test: what the player sees there.
+template <class Colour>
+int pixelsIn(const platform::Image& shot, const ScreenBox& b, Colour colour) {
+    int n = 0;
+    for (int y = std::max(0, b.y0); y < std::min(shot.height, b.y1); ++y)
+        for (int x = std::max(0, b.x0); x < std::min(shot.width, b.x1); ++x) n += colour(shot.at(x, y));
+    return n;
+}
+/// The colour tests: that colour (alpha ignored), or within `tolerance` of
+/// it in each channel.
+inline auto colourIs(std::uint32_t rgb) {
+    return [rgb](std::uint32_t c) { return (c & 0xFFFFFFu) == rgb; };
+}
+inline auto colourNear(std::uint32_t rgb, int tolerance) {
+    return [rgb, tolerance](std::uint32_t c) {
+        for (int k = 0; k < 24; k += 8)
+            if (std::abs(int((c >> k) & 0xFF) - int((rgb >> k) & 0xFF)) > tolerance) return false;
+        return true;
+    };
+}
+
+/// The running scene's behaviour of that name, as its script's class; null
+/// without one.
+template <class T>
+std::shared_ptr<T> sceneBehavior(const std::string& name) {
+    auto b = ScenarioRunner::sceneBehavior(name);
+    return b ? std::dynamic_pointer_cast<T>(b->script) : nullptr;
+}
+/// The boot console, and its lines: the last the prompt where it waits.
+using Console = scripts::Design_202_202_LoadGameBehavior;
+inline std::vector<std::string> consoleLines() {
+    std::vector<std::string> out;
+    if (auto c = sceneBehavior<Console>("Load Game Behavior"); c && c->_MessagesList)
+        for (const auto& l : *c->_MessagesList) out.push_back(l.toText());
+    return out;
+}
+/// The console's last line but `back`, "" without one.
+inline std::string lastConsoleLine(int back = 0) {
+    auto c = sceneBehavior<Console>("Load Game Behavior");
+    if (!c || !c->_MessagesList || c->_MessagesList->size() <= std::size_t(back)) return "";
+    return (*c->_MessagesList)[c->_MessagesList->size() - 1 - back].toText();
+}
+
 /// Where the player stands: map, row, column and grid z.
 inline std::string where() {
     const auto p = player();
@@ -46,6 +123,9 @@ inline std::string where() {
            ", z " + std::to_string(p->gz);
 }
 
+/// The fixture of the tests that play the built isometric game: skipped
+/// where it is not built; the game's saves go to a scratch folder of the
+/// test's own, and its copies of the game to another.
 class TempleRun : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -59,23 +139,59 @@ protected:
         platform::SharedObjectStore::get().setDirectory(players);
     }
 
-    /// From the silent boot through the splash to the title.
-    /// The same copy of the game each time, as a player starts it again.
-    void toTheTitle() {
+    /// The game in `folder` (a copy that starts on the silent console)
+    /// started by `start` on a stage of that size, from its boot through the
+    /// splash to the title.
+    void bootToTheTitle(const fs::path& folder, const ScenarioRunner::GameStart& start = ScenarioRunner::startTheGame,
+                        int width = 480, int height = 272) {
         runner.reset();
-        if (game.empty()) game = e2e::copyStartingOn(copies.path(), 3);
-        runner = std::make_unique<ScenarioRunner>(game, ScenarioRunner::startTheGame, 480, 272);
+        runner = std::make_unique<ScenarioRunner>(folder, start, width, height);
         ASSERT_TRUE(runner->untilScene(16, 400)) << "the silent boot launches the game";
         runner->frames(5);
         runner->tap("A");
         ASSERT_TRUE(runner->untilScene(TITLE, 120)) << "a key skips the splash";
         runner->frames(20);
     }
+    /// From the silent boot through the splash to the title.
+    /// The same copy of the game each time, as a player starts it again.
+    void toTheTitle() {
+        runner.reset();
+        if (game.empty()) game = e2e::copyStartingOn(copies.path(), 3);
+        bootToTheTitle(game);
+    }
+    /// A new copy of the game whose new game begins on `map`, booted to the
+    /// title; `edit` may change the copy's game folder first.
+    void toTheTitleOf(const std::string& map, const std::function<void(const fs::path&)>& edit = nullptr) {
+        const fs::path folder = e2e::copyStartingOnMap(copies.path(), map);
+        ASSERT_FALSE(folder.empty()) << "the game's library names its start";
+        if (edit) edit(folder);
+        bootToTheTitle(folder);
+    }
     /// The title's first button (New Game) or second (Continue Game).
     void choose(bool continueGame) {
         if (continueGame) runner->tap("DOWN", 2), runner->frames(5);
         runner->tap("ENTER");
         ASSERT_TRUE(runner->untilScene(ROOM, 120)) << "the title enters the room scene";
+    }
+    /// The player made: one explorer, within `most` frames.
+    void playerMade(long most = 400) {
+        ASSERT_TRUE(runner->until([] { return player() && ScenarioRunner::actorCount("Explorer") == 1; }, most))
+            << "the player is made; errors: " << BrenicEngine::errorCodes();
+    }
+    /// The player made in the room scene and landed, without an error.
+    void madeInTheRoom() {
+        playerMade();
+        if (::testing::Test::HasFatalFailure()) return;
+        // Ready follows in the first update steps; the player lands.
+        runner->frames(30);
+        ASSERT_EQ(ScenarioRunner::sceneID(), ROOM) << BrenicEngine::errorCodes();
+        ASSERT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
+    }
+    /// The room reloads and its player is made again, without an error.
+    void madeAgain() {
+        ASSERT_TRUE(runner->until([] { return ScenarioRunner::actorCount("Explorer") == 0; }, 120))
+            << "the room reloads";
+        madeInTheRoom();
     }
     /// The player made in `map` and at rest.
     void arrivedIn(const std::string& map) {
@@ -95,7 +211,44 @@ protected:
         arrivedIn("Room A");
     }
 
+    /// Frames until the boot console waits at a new prompt.
+    bool untilPrompt(long most = 300) {
+        return runner->until(
+            [] {
+                auto c = sceneBehavior<Console>("Load Game Behavior");
+                return c && c->_Ready && lastConsoleLine() == ">> ";
+            },
+            most);
+    }
+    /// A command line typed at the console and entered.
+    void command(const std::string& line) {
+        runner->type(line);
+        runner->tap("ENTER");
+        runner->frames(1);
+    }
+    /// From the console's prompt: launch (the splash within `most`
+    /// frames), and a key skips the splash.
+    void launchToTheTitle(long most = 600) {
+        command("launch");
+        ASSERT_TRUE(runner->untilScene(16, most)) << "the splash";
+        runner->frames(10);
+        runner->tap("A");
+        ASSERT_TRUE(runner->untilScene(TITLE, 120)) << "a key skips the splash";
+        runner->frames(20);
+    }
+
     bool walkTo(double row, double col, long most = 900) { return e2e::walkTo(*runner, row, col, most, TILE); }
+    /// Holds two keys until `done` (at most `most` frames), then lets the
+    /// player come to rest.
+    bool walk(const std::string& a, const std::string& b, const std::function<bool()>& done, long most) {
+        runner->press(a);
+        runner->press(b);
+        const bool ok = runner->until(done, most);
+        runner->release(a);
+        runner->release(b);
+        runner->frames(20);
+        return ok;
+    }
     /// Enter, as the star tiles and the HUD take it.
     void enter() {
         runner->tap("ENTER", 2);

@@ -13,6 +13,7 @@
 #include "LightTerms.h"
 #include "SampleGame.h"
 #include "ScenarioRunner.h"
+#include "TempleRun.h"
 #include "com/corvex/Engine.h"
 #include "com/corvex/behavior/Behavior.h"
 #include "com/corvex/behavior/Script.h"
@@ -28,7 +29,6 @@
 #include "platform/assets/Image.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/DisplayObject.h"
-#include "platform/storage/SharedObject.h"
 #include "runtime/List.h"
 #include "scripts/BehaviorSupport.h"
 #include "scripts/Design_202_202_LoadGameBehavior.h"
@@ -48,19 +48,8 @@ using game::facade::BrenicEngine;
 
 namespace {
 
-template <class T>
-std::shared_ptr<T> sceneBehavior(const std::string& name) {
-    auto b = ScenarioRunner::sceneBehavior(name);
-    return b ? std::dynamic_pointer_cast<T>(b->script) : nullptr;
-}
-
-using Console = scripts::Design_202_202_LoadGameBehavior;
-
-std::string lastConsoleLine(int back = 0) {
-    auto c = sceneBehavior<Console>("Load Game Behavior");
-    if (!c || !c->_MessagesList || c->_MessagesList->size() <= std::size_t(back)) return "";
-    return (*c->_MessagesList)[c->_MessagesList->size() - 1 - back].toText();
-}
+using temple_run::lastConsoleLine;
+using temple_run::sceneBehavior;
 
 /// The tile of layer 0 of the running scene at a cell, -1 for none.
 int tileAt(int row, int column) {
@@ -69,12 +58,8 @@ int tileAt(int row, int column) {
     return tile ? tile->tileID : -1;
 }
 
-class Tools : public ::testing::Test {
+class Tools : public temple_run::TempleRun {
 protected:
-    void SetUp() override {
-        if (!fs::exists(e2e::isoGame() / "assets/data/game.tdx"))
-            GTEST_SKIP() << "the isometric game is not built in " << e2e::isoGame();
-    }
     /// A copy of the game started on the console, booted, at its prompt.
     void toTheConsole() {
         if (game.empty()) game = e2e::copyStartingOn(copies.path(), 6);
@@ -83,25 +68,12 @@ protected:
         ASSERT_EQ(ScenarioRunner::sceneID(), 6);
         ASSERT_TRUE(untilPrompt()) << BrenicEngine::errorCodes();
     }
-    bool untilPrompt(long most = 300) {
-        return runner->until(
-            [] {
-                auto c = sceneBehavior<Console>("Load Game Behavior");
-                return c && c->_Ready && lastConsoleLine() == ">> ";
-            },
-            most);
-    }
     /// The pointer moved to the point, then a click there, as a hand does.
     void clickAt(double x, double y) {
         runner->moveMouse(x, y);
         runner->frames(2);
         runner->click(x, y);
         runner->frames(2);
-    }
-    void command(const std::string& line) {
-        runner->type(line);
-        runner->tap("ENTER");
-        runner->frames(1);
     }
     /// Frames until the scene's entering transition is over: the engine
     /// takes no switch while one runs.
@@ -123,10 +95,6 @@ protected:
         ASSERT_TRUE(runner->untilScene(6, 120));
         ASSERT_TRUE(untilPrompt(60));
     }
-
-    e2e::TempFolder copies;
-    fs::path game;
-    std::unique_ptr<ScenarioRunner> runner;
 };
 
 // The golden picture tests/e2e/golden/tools-map-viewer.png was written by a
@@ -531,31 +499,19 @@ TEST_F(Tools, TheSoundEditorStoresAndExportsACoefficientThatTheNextBootReads) {
 // debug cursor: the overlay writes its cell at the top left, follows it as
 // the arrows move it, and answers the tool cards' toggles on the HUD's line.
 TEST_F(Tools, TheDebugOverlayFollowsTheCursorInTheRoom) {
-    e2e::TempFolder saves;
-    const fs::path players = platform::SharedObjectStore::get().sharedDirectory();
-    platform::SharedObjectStore::get().setDirectory(saves.path());
     ASSERT_NO_FATAL_FAILURE(toTheConsole());
     command("lanternfish");
     EXPECT_TRUE(ScenarioRunner::gameAttribute("Lab Mode").toBool());
-    command("launch");
-    ASSERT_TRUE(runner->untilScene(16, 120));
-    runner->frames(10);
-    runner->tap("A");
-    ASSERT_TRUE(runner->untilScene(15, 120));
-    runner->frames(20);
-    runner->tap("ENTER");
-    ASSERT_TRUE(runner->untilScene(30, 120)) << "New Game enters the room";
+    ASSERT_NO_FATAL_FAILURE(launchToTheTitle(120));
+    ASSERT_NO_FATAL_FAILURE(choose(false));
     ASSERT_TRUE(runner->until([] { return ScenarioRunner::actorCount("Lab Cursor") == 1; }, 400))
         << BrenicEngine::errorCodes();
     runner->frames(30);
     ASSERT_EQ(ScenarioRunner::sceneID(), 30) << BrenicEngine::errorCodes();
     auto overlay = sceneBehavior<scripts::Design_558_558_DebugBehavior>("Debug Behavior");
     ASSERT_TRUE(overlay);
-    const platform::Image shown = runner->screenshot();
-    int lit = 0;
-    for (int y = 3; y < 12; ++y)
-        for (int x = 3; x < 40; ++x) lit += (shown.at(x, y) & 0xFFFFFF) == 0xE8ECF0;
-    EXPECT_GT(lit, 10) << "the cursor's cell at the top left";
+    EXPECT_GT(temple_run::pixelsIn(runner->screenshot(), {3, 3, 40, 12}, temple_run::colourIs(0xE8ECF0)), 10)
+        << "the cursor's cell at the top left";
 
     // The tool card's toggle, from the inventory's last type (the items): the
     // HUD's line, and the cells the cursor sees.
@@ -582,8 +538,6 @@ TEST_F(Tools, TheDebugOverlayFollowsTheCursorInTheRoom) {
     runner->frames(2);
     EXPECT_EQ(overlay->_CursorColumn, column + 1);
     EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
-    runner.reset();
-    platform::SharedObjectStore::get().setDirectory(players);
 }
 
 }  // namespace

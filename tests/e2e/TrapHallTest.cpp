@@ -24,6 +24,7 @@
 #include "IsoSteering.h"
 #include "SampleGame.h"
 #include "ScenarioRunner.h"
+#include "TempleRun.h"
 #include "com/corvex/Engine.h"
 #include "com/corvex/behavior/Behavior.h"
 #include "com/corvex/behavior/Script.h"
@@ -41,7 +42,6 @@
 #include "game/sound/YSound.h"
 #include "game/sound/YSoundContainer.h"
 #include "platform/display/Point.h"
-#include "platform/storage/SharedObject.h"
 #include "runtime/Function.h"
 #include "runtime/Trace.h"
 
@@ -51,17 +51,17 @@ using game::facade::BrenicEngine;
 
 namespace {
 
-constexpr int ROOM = 30;
-constexpr double TILE = 32, PI = 3.141592653589793;
+using temple_run::mapName;
+using temple_run::player;
+using temple_run::ROOM;
+using temple_run::TILE;
+constexpr double PI = 3.141592653589793;
 
-using ActorPtr = std::shared_ptr<com::corvex::models::Actor>;
+using temple_run::ActorPtr;
+using temple_run::actorsOf;
+using temple_run::firstOf;
+using temple_run::hp;
 
-std::shared_ptr<game::actors::YActor> player() { return game::player::Player::yactor; }
-std::string mapName() {
-    const auto m = game::map::MapNode::currentMap;
-    return m ? m->nameText() : std::string();
-}
-double hp() { return ScenarioRunner::gameAttribute("HP").toFloat(); }
 /// The way the player faces: its State Manager's direction.
 std::string facing() {
     const auto p = player();
@@ -69,8 +69,6 @@ std::string facing() {
     return a ? game::actors::StateManager::getDirection(a) : std::string();
 }
 
-const auto actorsOf = &ScenarioRunner::actorsOf;
-const auto firstOf = &ScenarioRunner::firstOf;
 double valueOf(const ActorPtr& a, const char* behavior, const char* field) {
     return a ? a->getValue(behavior, field).toFloat() : std::nan("");
 }
@@ -78,64 +76,20 @@ double valueOf(const ActorPtr& a, const char* behavior, const char* field) {
 /// How many pixels of the picture inside the actor's box on the screen are
 /// of the colour (within 12 a channel): what the player sees of it.
 int pixelsOf(const platform::Image& shot, const ActorPtr& a, std::uint32_t rgb) {
-    if (!a) return 0;
-    const platform::Point p0 = a->localToGlobal(platform::Point(0, 0));
-    const platform::Point p1 = a->localToGlobal(platform::Point(a->getWidth(), a->getHeight()));
-    int n = 0;
-    for (int y = int(std::floor(std::min(p0.y, p1.y))); y < int(std::ceil(std::max(p0.y, p1.y))); ++y)
-        for (int x = int(std::floor(std::min(p0.x, p1.x))); x < int(std::ceil(std::max(p0.x, p1.x))); ++x) {
-            if (x < 0 || y < 0 || x >= shot.width || y >= shot.height) continue;
-            const std::uint32_t c = shot.at(x, y);
-            bool close = true;
-            for (int k = 0; k < 24; k += 8)
-                close = close && std::abs(int((c >> k) & 0xFF) - int((rgb >> k) & 0xFF)) <= 12;
-            n += close;
-        }
-    return n;
+    return a ? temple_run::pixelsIn(shot, temple_run::screenBoxOf(a), temple_run::colourNear(rgb, 12)) : 0;
 }
 
-class TrapHall : public ::testing::Test {
+class TrapHall : public temple_run::TempleRun {
 protected:
-    void SetUp() override {
-        if (!fs::exists(e2e::isoGame() / "assets/data/game.tdx"))
-            GTEST_SKIP() << "the isometric game is not built in " << e2e::isoGame();
-        players = platform::SharedObjectStore::get().sharedDirectory();
-        platform::SharedObjectStore::get().setDirectory(saves.path());
-    }
-    void TearDown() override {
-        runner.reset();
-        platform::SharedObjectStore::get().setDirectory(players);
-    }
-
     /// A copy of the game whose new game begins in the map, booted silently
     /// through the splash and the title's New Game into it; `edit` may
     /// change the copy's game folder first.
     void startIn(const std::string& map, const std::function<void(const fs::path&)>& edit = nullptr) {
-        const fs::path game = e2e::copyStartingOnMap(copies.path(), map);
-        ASSERT_FALSE(game.empty()) << "the game's library names its start";
-        if (edit) edit(game);
-        runner = std::make_unique<ScenarioRunner>(game, ScenarioRunner::startTheGame, 480, 272);
-        ASSERT_TRUE(runner->untilScene(16, 400)) << "the silent boot launches the game";
-        runner->frames(5);
-        runner->tap("A");
-        ASSERT_TRUE(runner->untilScene(15, 120)) << "a key skips the splash";
-        runner->frames(20);
-        runner->tap("ENTER");
-        ASSERT_TRUE(runner->untilScene(ROOM, 120)) << "New Game enters the room";
+        toTheTitleOf(map, edit);
+        if (HasFatalFailure()) return;
+        choose(false);
+        if (HasFatalFailure()) return;
         arrivedIn(map);
-    }
-    /// The player made in `map` and at rest.
-    void arrivedIn(const std::string& map) {
-        ASSERT_TRUE(runner->until([&] { return player() && mapName() == map &&
-                                               ScenarioRunner::actorCount("Explorer") == 1; }, 600))
-            << "into " << map << "; in " << mapName() << ", errors: " << BrenicEngine::errorCodes();
-        runner->frames(40);
-        ASSERT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
-    }
-    bool walkTo(double row, double col, long most = 900) { return e2e::walkTo(*runner, row, col, most, TILE); }
-    void enter() {
-        runner->tap("ENTER", 2);
-        runner->frames(30);
     }
     /// Through the iron gate: the lever pulled from beside it, the gate up.
     void throughTheGate() {
@@ -159,10 +113,6 @@ protected:
             })));
     }
 
-    e2e::TempFolder copies;
-    e2e::TempFolder saves;
-    fs::path players;
-    std::unique_ptr<ScenarioRunner> runner;
     std::shared_ptr<std::vector<double>> speeds;
 };
 
@@ -462,12 +412,7 @@ TEST_F(TrapHall, TheAtriumsEastSideLeadsIntoTheHallWithTheDirectionKept) {
     EXPECT_LT(player()->gx, TILE) << "at the hall's west edge";
     EXPECT_EQ(std::floor(player()->gy / TILE), 2);
     // Back west: Left and Up.
-    runner->press("LEFT");
-    runner->press("UP");
-    runner->until([] { return mapName() == "Atrium"; }, 300);
-    runner->release("LEFT");
-    runner->release("UP");
-    arrivedIn("Atrium");
+    leaveThrough("LEFT", "UP", "Atrium");
     if (HasFatalFailure()) return;
     EXPECT_EQ(facing(), "7") << "facing west";
     EXPECT_GE(player()->gx, 5 * TILE) << "at the atrium's east edge";

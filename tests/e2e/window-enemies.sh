@@ -22,9 +22,6 @@ rm -rf "$out/saves" "$out/guard" "$out"/*.png "$out"/*.log
 . "$(dirname "$0")/x-display.sh"
 start_display 640x480 "$out/xvfb.log"
 
-failures=0
-fail() { echo "FAILED: $*"; failures=$((failures + 1)); }
-
 # A copy that boots silently (the console launches the game by itself) and
 # whose new games, should Continue be missed, begin in the guard room too.
 cp -r "$game" "$out/guard"
@@ -49,32 +46,11 @@ cat >"$saves/mySave.json" <<'EOF'
 }}
 EOF
 
-log=$out/fight.log
-# The frames bound the run (about 45 s at 65 frames a second).
-DISPLAY=$display SDL_AUDIODRIVER=dummy XDG_DATA_HOME=$out/saves "$brenic" --game "$out/guard" --frames 3000 \
-  --screenshot "$out/fight.png" >"$log" 2>&1 &
-game_pid=$!
-window=$(game_window "$game_pid")
-[ -n "$window" ] || { cat "$log"; echo "FAILED: the game's window did not appear"; exit 1; }
-DISPLAY=$display xdotool windowfocus --sync "$window" 2>/dev/null || true
-
-# The game's own log lines are the signals; the time a step may take is only
-# a bound for a loaded machine (BRENIC_WINDOW_WAIT seconds, 120 by default).
+# The time a step may take is only a bound for a loaded machine
+# (BRENIC_WINDOW_WAIT seconds, 120 by default).
 wait_seconds=${BRENIC_WINDOW_WAIT:-120}
-count() { grep -cF -- "$1" "$log" || true; }
-# wait_for LINE [COUNT [TENTHS]]: the line COUNT times within TENTHS of a
-# second (the bound by default); false when the game ended first.
-wait_for() {
-  local line=$1 n=${2:-1} tenths=${3:-$((wait_seconds * 10))}
-  for _ in $(seq "$tenths"); do
-    [ "$(count "$line")" -ge "$n" ] && return 0
-    kill -0 "$game_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  [ "$(count "$line")" -ge "$n" ]
-}
-step() { wait_for "$1" "${3:-1}" && return 0; fail "$2: no \"$1\" in $log"; return 1; }
-key() { DISPLAY=$display xdotool key --window "$window" --delay 120 "$@"; }
+# The frames bound the run (about 45 s at 65 frames a second).
+run fight "$out/guard" 3000 || { cat "$log"; exit 1; }
 
 fight() {
   step "Switching to scene 16" "the silent boot launches the game" &&

@@ -25,8 +25,6 @@ sed -i '0,/{/s//{\n  "startInFullScreen": true,/' "$out/game/config/game-config.
 
 start_display 1024x768 "$out/xvfb.log"
 
-failures=0
-fail() { echo "FAILED: $*"; failures=$((failures + 1)); }
 size_of() { DISPLAY=$display xdotool getwindowgeometry "$1" | sed -n 's/.*Geometry: //p'; }
 # Waits until the window has the size, at most three seconds.
 wait_for_size() {

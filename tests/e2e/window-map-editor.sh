@@ -21,39 +21,9 @@ game=$out/game data=$out/game/assets/data
 . "$(dirname "$0")/x-display.sh"
 start_display 640x480 "$out/xvfb.log"
 
-failures=0
-fail() { echo "FAILED: $*"; failures=$((failures + 1)); }
-
-run() {
-  local name=$1 frames=$2
-  log=$out/$name.log
-  DISPLAY=$display SDL_AUDIODRIVER=dummy XDG_DATA_HOME=$out/saves "$brenic" --game "$game" --frames "$frames" \
-    --screenshot "$out/$name.png" >"$log" 2>&1 &
-  game_pid=$!
-  window=$(game_window "$game_pid")
-  [ -n "$window" ] || { fail "$name: the game's window did not appear"; return 1; }
-  DISPLAY=$display xdotool windowfocus --sync "$window" 2>/dev/null || true
-}
-wait_seconds=${BRENIC_WINDOW_WAIT:-240}
-# The log holds the line COUNT times (once by default), within the bound.
-wait_for() {
-  local line=$1 count=${2:-1}
-  for _ in $(seq $((wait_seconds * 10))); do
-    [ "$(grep -cF -- "$line" "$log" || true)" -ge "$count" ] && return 0
-    kill -0 "$game_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  [ "$(grep -cF -- "$line" "$log" || true)" -ge "$count" ]
-}
-step() {
-  wait_for "$1" "${3:-1}" && return 0
-  fail "$2: no \"$1\" in $log"
-  return 1
-}
 # Keys some frames apart: two presses of one key in one update step count
 # once, and a loaded machine of two cores draws few frames a second.
-key() { DISPLAY=$display xdotool key --window "$window" --delay 250 "$@"; }
-typed() { DISPLAY=$display xdotool type --window "$window" --delay 150 "$1"; }
+key_delay=250 type_delay=150
 # The box: Tab held while the arrows move the cursor. The editor takes the
 # keys of one update step control by control, the arrows before Tab: Tab is
 # held alone for a second first.
@@ -71,18 +41,6 @@ spanned() {
 click() {
   DISPLAY=$display xdotool mousemove --window "$window" "$1" "$2" sleep 0.5 click 1 sleep 0.8
 }
-# Enter on the preloading screen until the console's scene comes for the
-# COUNT-th time.
-past_preloading() {
-  for _ in $(seq "$wait_seconds"); do
-    key Return
-    [ "$(grep -cF "Switching to scene 6" "$log" || true)" -ge "$1" ] && return 0
-    sleep 1
-    kill -0 "$game_pid" 2>/dev/null || break
-  done
-  fail "Enter on the preloading screen did not lead to the console"
-  return 1
-}
 # Waits until the file exists and is newer than the stamp file, or fails.
 saved() {
   for _ in $(seq $((wait_seconds * 10))); do
@@ -92,16 +50,10 @@ saved() {
   fail "$2: $1 was not written"
   return 1
 }
-ended() {
-  local status=0
-  wait "$game_pid" || status=$?
-  [ "$status" -eq 0 ] || fail "$1 ended with $status"
-}
-
 # 1. The editor: a new map, the atrium, reboot and exit.
-if run editor 20000; then
+if run editor "$game" 20000; then
   {
-    past_preloading 1 &&
+    past_preloading editor 1 &&
       step "Type 'help' to list commands." "the console's boot" &&
       typed "edmap NEW" && key Return && step "Name of the NEW map?" "edmap NEW asks for the name" &&
       typed "Win" && key Return && step "Enter the dimensions of the map." "the name" &&
@@ -138,7 +90,7 @@ if run editor 20000; then
       key Escape && click 216 112 &&
       step "Type 'help' to list commands." "Yes leaves the atrium" 3 &&
       typed "reboot" && key Return && step "Switching to scene 25" "reboot" &&
-      past_preloading 4 && step "Type 'help' to list commands." "the boot after reboot" 4 &&
+      past_preloading editor 4 && step "Type 'help' to list commands." "the boot after reboot" 4 &&
       typed "exit" && key Return && step "Goodbye!" "exit says goodbye"
   } || true
   ended editor
@@ -170,20 +122,13 @@ fi
 #    The pointer goes back to the screen's corner first: over the title it
 #    would take the menu's highlight from the keys.
 DISPLAY=$display xdotool mousemove 0 0
-if run play 2000; then
+if run play "$game" 2000; then
   {
-    past_preloading 1 &&
+    past_preloading play 1 &&
       step "Type 'help' to list commands." "the console's boot" &&
       typed launch && key Return && step "Switching to scene 16" "launch opens the splash" &&
       key a && step "Switching to scene 15" "a key skips the splash" &&
-      for _ in $(seq $((wait_seconds / 3))); do
-        key Return
-        for _ in $(seq 30); do
-          grep -qF "Switching to scene 30" "$log" && break 2
-          sleep 0.1
-        done
-        kill -0 "$game_pid" 2>/dev/null || break
-      done &&
+      past_title play &&
       step "Enter room with state positions" "New Game enters the new map" &&
       DISPLAY=$display xdotool keydown --window "$window" Right && sleep 2 &&
       DISPLAY=$display xdotool keyup --window "$window" Right

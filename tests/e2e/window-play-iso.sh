@@ -21,75 +21,6 @@ rm -rf "$out/saves" "$out/silent" "$out/traps" "$out"/*.png "$out"/*.log
 . "$(dirname "$0")/x-display.sh"
 start_display 640x480 "$out/xvfb.log"
 
-failures=0
-fail() { echo "FAILED: $*"; failures=$((failures + 1)); }
-
-# run NAME GAME FRAMES: the game in a window, its output in NAME.log, its
-# saves in the run's own folder; $game_pid and $window are set.
-run() {
-  local name=$1 folder=$2 frames=$3
-  log=$out/$name.log
-  DISPLAY=$display SDL_AUDIODRIVER=dummy XDG_DATA_HOME=$out/saves "$brenic" --game "$folder" --frames "$frames" \
-    --screenshot "$out/$name.png" >"$log" 2>&1 &
-  game_pid=$!
-  window=$(game_window "$game_pid")
-  [ -n "$window" ] || { fail "$name: the game's window did not appear"; return 1; }
-  DISPLAY=$display xdotool windowfocus --sync "$window" 2>/dev/null || true
-}
-# The game's own log lines are the signals the runs wait on; the time they
-# may take is only a bound, wide enough for a loaded machine of two cores
-# (BRENIC_WINDOW_WAIT seconds a step, 240 by default).
-wait_seconds=${BRENIC_WINDOW_WAIT:-240}
-# Waits (at most $wait_seconds) until the log holds the line COUNT times
-# (once by default); false when the game ended first or the time ran out.
-wait_for() {
-  local line=$1 count=${2:-1}
-  for _ in $(seq $((wait_seconds * 10))); do
-    [ "$(grep -cF -- "$line" "$log" || true)" -ge "$count" ] && return 0
-    kill -0 "$game_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  [ "$(grep -cF -- "$line" "$log" || true)" -ge "$count" ]
-}
-key() { DISPLAY=$display xdotool key --window "$window" --delay 120 "$@"; }
-typed() { DISPLAY=$display xdotool type --window "$window" --delay 120 "$1"; }
-# Enter on the preloading screen, once a second until the console's scene
-# comes (the first frames may pass before the window takes keys).
-past_preloading() {
-  for _ in $(seq "$wait_seconds"); do
-    key Return
-    wait_for_briefly "Switching to scene 6" && return 0
-    kill -0 "$game_pid" 2>/dev/null || break
-  done
-  fail "$1: Enter on the preloading screen did not lead to the console"
-  return 1
-}
-# Space on the title until its menu takes it and the room's scene comes
-# (the menu takes keys once it is shown, which a loaded machine delays).
-past_title() {
-  for _ in $(seq $((wait_seconds / 3))); do
-    key Return
-    wait_for_briefly "Switching to scene 30" 30 && return 0
-    kill -0 "$game_pid" 2>/dev/null || break
-  done
-  fail "$1: New Game on the title did not enter the room"
-  return 1
-}
-# Waits a little (TENTHS of a second, 10 by default) for the line.
-wait_for_briefly() {
-  for _ in $(seq "${2:-10}"); do
-    grep -qF -- "$1" "$log" && return 0
-    sleep 0.1
-  done
-  return 1
-}
-# step LINE [COUNT] WHAT: waits for the line or counts a failure.
-step() {
-  local line=$1 what=$2 count=${3:-1}
-  wait_for "$line" "$count" && return 0
-  fail "$what: no \"$line\" in $log"
-  return 1
-}
 # into_the_room NAME: Enter on the preloading screen, "launch" typed at the
 # console, a key on the splash and New Game on the title, into scene 30.
 into_the_room() {
@@ -101,11 +32,10 @@ into_the_room() {
     step "Switching to scene 15" "a key skips the splash to the title" &&
     past_title "$1"
 }
-# ended NAME: the game's exit status is 0 and its last frame was written.
-ended() {
-  local status=0
-  wait "$game_pid" || status=$?
-  [ "$status" -eq 0 ] || fail "$1 ended with $status"
+# ended_with_frame NAME: the game's exit status is 0 and its last frame
+# was written.
+ended_with_frame() {
+  ended "$1"
   [ -s "$out/$1.png" ] || fail "$1 wrote no last frame"
 }
 
@@ -114,7 +44,7 @@ ended() {
 if run road "$game" 1600; then
   into_the_room road &&
     step "Enter room with state positions" "the room loads and the player is made at the flag" || true
-  ended road
+  ended_with_frame road
   grep -q 'Loading "Temple of Orvane"' "$out/road.log" || fail "launch did not load the game"
   [ -s "$out/saves/brenic/saves/brenic.orvane/mySave.json" ] || fail "New Game saved no mySave in the game's own folder"
 fi
@@ -127,7 +57,7 @@ if run walk "$game" 1600; then
     step "Enter room with state positions" "the player is made in the room" &&
     DISPLAY=$display xdotool keydown --window "$window" Right Down && sleep 3 &&
     DISPLAY=$display xdotool keyup --window "$window" Right Down || true
-  ended walk
+  ended_with_frame walk
   if [ -s "$out/road.png" ] && [ -s "$out/walk.png" ] && cmp -s "$out/road.png" "$out/walk.png"; then
     fail "the walk left the room's picture as it was"
   fi
@@ -140,7 +70,7 @@ if run exit "$game" 6000; then
     step "Type 'help' to list commands." "the console's boot" &&
     typed exit && key Return &&
     step "Goodbye!" "exit says goodbye" || true
-  ended exit
+  ended_with_frame exit
 fi
 
 # 4. A silent boot (the console scene 3) of a copy whose map library is
@@ -150,7 +80,7 @@ sed -i 's/"initSceneID": *[0-9]*/"initSceneID": 3/' "$out/silent/config/game-con
 printf '<asset type="map" name="Atrium">' >"$out/silent/assets/data/Atrium.xml"
 if run silent "$out/silent" 200; then
   step "Switching to scene 33" "the damaged library leads to the error scene" || true
-  ended silent
+  ended_with_frame silent
   if grep -q "Switching to scene 16" "$out/silent.log"; then fail "the damaged game launched"; fi
 fi
 
@@ -188,7 +118,7 @@ if run traps "$out/traps" 2400; then
     DISPLAY=$display xdotool keydown --window "$window" Down && sleep 1.5 &&
     DISPLAY=$display xdotool keyup --window "$window" Down &&
     step "Explode Debris disabled" "the spikeball bursts on the player" || true
-  ended traps
+  ended_with_frame traps
   if grep -q "Switching to scene 33" "$out/traps.log"; then fail "the Trap Hall ended on the error scene"; fi
 fi
 

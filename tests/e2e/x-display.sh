@@ -4,6 +4,22 @@
 #                                    number, in $display; stopped at exit
 #   game_window PID                  the visible window of the process, or ""
 #   xwd_pixel FILE X Y               a pixel of an xwd dump as RRGGBB
+#
+# and, for the runs of a game with its log (they use $brenic and $out):
+#
+#   fail WHAT                        a failure said and counted in $failures
+#   run NAME FOLDER FRAMES           the game of FOLDER in a window for at
+#                                    most FRAMES frames, its output in
+#                                    $out/NAME.log ($log), its last frame in
+#                                    $out/NAME.png, its saves in $out/saves;
+#                                    sets $game_pid and $window
+#   wait_for LINE [COUNT [TENTHS]]   the log holds the line COUNT times
+#   step LINE WHAT [COUNT]           wait_for, or a failure that says WHAT
+#   key KEY...  typed TEXT           keys and text sent to $window
+#   wait_for_briefly LINE [TENTHS]   the line within a second (or TENTHS)
+#   past_preloading NAME [COUNT]     Enter until the console comes
+#   past_title NAME                  Enter on the title until the room comes
+#   ended NAME                       the game's exit status is 0
 
 start_display() {
   local size=$1 log=$2 number="$2.display"
@@ -52,4 +68,85 @@ xwd_pixel() {
   # shellcheck disable=SC2046
   set -- $(od -An -tx1 -j $(( size + ncolors * 12 + y * bpl + x * 4 )) -N4 "$file")
   if (( order == 0 )); then echo "$3$2$1"; else echo "$2$3$4"; fi
+}
+
+failures=0
+fail() { echo "FAILED: $*"; failures=$((failures + 1)); }
+
+run() {
+  local name=$1 folder=$2 frames=$3
+  log=$out/$name.log
+  DISPLAY=$display SDL_AUDIODRIVER=dummy XDG_DATA_HOME=$out/saves "$brenic" --game "$folder" --frames "$frames" \
+    --screenshot "$out/$name.png" >"$log" 2>&1 &
+  game_pid=$!
+  window=$(game_window "$game_pid")
+  [ -n "$window" ] || { fail "$name: the game's window did not appear"; return 1; }
+  DISPLAY=$display xdotool windowfocus --sync "$window" 2>/dev/null || true
+}
+
+# The game's own log lines are the signals the runs wait on; the time they
+# may take is only a bound, wide enough for a loaded machine of two cores
+# (BRENIC_WINDOW_WAIT seconds a step, $wait_seconds: 240 by default).
+wait_seconds=${BRENIC_WINDOW_WAIT:-240}
+count() { grep -cF -- "$1" "$log" || true; }
+# The line COUNT times (once by default) within TENTHS of a second (the
+# bound by default); false when the game ended first or the time ran out.
+wait_for() {
+  local line=$1 n=${2:-1} tenths=${3:-$((wait_seconds * 10))}
+  for _ in $(seq "$tenths"); do
+    [ "$(count "$line")" -ge "$n" ] && return 0
+    kill -0 "$game_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  [ "$(count "$line")" -ge "$n" ]
+}
+step() {
+  local line=$1 what=$2 n=${3:-1}
+  wait_for "$line" "$n" && return 0
+  fail "$what: no \"$line\" in $log"
+  return 1
+}
+
+# Waits a little (TENTHS of a second, 10 by default) for the line.
+wait_for_briefly() {
+  for _ in $(seq "${2:-10}"); do
+    grep -qF -- "$1" "$log" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# Enter on the preloading screen, once a second until the console's scene
+# comes (the first frames may pass before the window takes keys), for the
+# COUNT-th time (the first by default).
+past_preloading() {
+  for _ in $(seq "$wait_seconds"); do
+    key Return
+    wait_for "Switching to scene 6" "${2:-1}" 10 && return 0
+    kill -0 "$game_pid" 2>/dev/null || break
+  done
+  fail "$1: Enter on the preloading screen did not lead to the console"
+  return 1
+}
+
+# Enter on the title until its menu takes it and the room's scene comes
+# (the menu takes keys once it is shown, which a loaded machine delays).
+past_title() {
+  for _ in $(seq $((wait_seconds / 3))); do
+    key Return
+    wait_for_briefly "Switching to scene 30" 30 && return 0
+    kill -0 "$game_pid" 2>/dev/null || break
+  done
+  fail "$1: New Game on the title did not enter the room"
+  return 1
+}
+
+# Keys $key_delay milliseconds apart, text $type_delay (120 by default).
+key() { DISPLAY=$display xdotool key --window "$window" --delay "${key_delay:-120}" "$@"; }
+typed() { DISPLAY=$display xdotool type --window "$window" --delay "${type_delay:-120}" "$1"; }
+
+ended() {
+  local status=0
+  wait "$game_pid" || status=$?
+  [ "$status" -eq 0 ] || fail "$1 ended with $status"
 }
