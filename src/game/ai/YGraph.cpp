@@ -51,9 +51,20 @@ bool YGraphNode::isWalkableDoorwayType(std::int32_t t) {
 }
 bool YGraphNode::isOccupiableType(std::int32_t t) { return t == FLOOR || t == AIR || t == STAIRS; }
 
-void YGraphNode::metaConnectTo(std::vector<YGraphConnectionPtr>& list, const YGraphNodePtr& node, double cost,
-                               std::int32_t tag, const CellArena* arena) {
-    list.push_back(CellArena::make<YGraphConnection>(arena, node, cost, tag));
+runtime::ListPtr YGraphNode::listOf(const GridLinks& links) {
+    auto list = std::make_shared<runtime::List>();
+    list->reserve(links.size());
+    for (const GridLink& k : links) list->push_back(Dynamic(std::make_shared<YGraphConnection>(k.to, k.cost, k.type)));
+    return list;
+}
+
+GridLinks YGraphNode::linksOf(const runtime::ListPtr& list) {
+    GridLinks links;
+    if (!list) return links;
+    links.reserve(list->size());
+    for (const Dynamic& v : *list)
+        if (auto k = v.objectAs<YGraphConnection>()) links.push_back(GridLink{k->to, k->cost, k->type});
+    return links;
 }
 
 void YGraphNode::metaConnectToList(const runtime::ListPtr& list, const YGraphNodePtr& node, double cost,
@@ -129,7 +140,7 @@ void YGraph::connect(std::int32_t r1, std::int32_t c1, std::int32_t r2, std::int
         BrenicIsometric::brenicError("YG36", "no node at " + std::to_string(r2) + "," + std::to_string(c2) + ".");
         return;
     }
-    a->connections.push_back(std::make_shared<YGraphConnection>(b, cost, type));
+    a->connections.push_back(GridLink{std::move(b), cost, type});
 }
 
 runtime::ListPtr YGraph::toArray() const {
@@ -141,12 +152,12 @@ runtime::ListPtr YGraph::toArray() const {
     std::stable_sort(nodes.begin(), nodes.end(), [](const YGraphNode* a, const YGraphNode* b) {
         return a->r != b->r ? a->r < b->r : a->c < b->c;
     });
-    auto edges = [](const std::vector<YGraphConnectionPtr>& list) {
+    auto edges = [](const GridLinks& list) {
         auto out = std::make_shared<runtime::List>();
-        for (const auto& k : list) {
-            if (!k || !k->to) continue;
+        for (const GridLink& k : list) {
+            if (!k.to) continue;
             out->push_back(Dynamic(std::make_shared<runtime::List>(runtime::List{
-                Dynamic(k->to->r), Dynamic(k->to->c), Dynamic(k->cost), Dynamic(std::string()), Dynamic(k->type)})));
+                Dynamic(k.to->r), Dynamic(k.to->c), Dynamic(k.cost), Dynamic(std::string()), Dynamic(k.type)})));
         }
         return Dynamic(out);
     };
@@ -285,8 +296,8 @@ RUNTIME_CLASS_TABLE(YGraphNode, "game.ai.YGraphNode")
     RUNTIME_FIELD(tile)
     RUNTIME_FIELD(wp)
     RUNTIME_FIELD(light)
-    RUNTIME_FIELD(connections)
-    RUNTIME_FIELD(dconnections)
+    RUNTIME_ACCESSOR(connections, connectionList, setConnectionList)
+    RUNTIME_ACCESSOR(dconnections, dconnectionList, setDconnectionList)
     RUNTIME_FIELD(spritePlanes)
     RUNTIME_FIELD(wallPlanes)
     RUNTIME_FIELD(collisionPlanes)

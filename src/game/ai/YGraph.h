@@ -39,7 +39,21 @@ class YGraphNode;
 class Doorway;
 class ActiveAction;
 
-/// A directed edge of a map's grid graph with its cost and connection type.
+/// A directed edge of a map's grid graph by value: its target (held, so a
+/// cell taken out of the grid lives while a neighbour leads to it), its cost
+/// and connection type. A cell's edges are a plain array of these, no
+/// object per edge.
+struct GridLink {
+    std::shared_ptr<YGraphNode> to;
+    double cost = 0;
+    std::int32_t type = 0;
+};
+
+/// A cell's edges, in the order made.
+using GridLinks = std::vector<GridLink>;
+
+/// A grid edge by name: what a cell's `connections` and `dconnections`
+/// answer (a copy of each edge) and take back when written.
 class YGraphConnection : public runtime::Object {
     RUNTIME_CLASS(YGraphConnection, runtime::Object)
 
@@ -113,8 +127,14 @@ class YGraphNode : public runtime::Object {
     /// The face a temporary plane node of the wall cutting stands for.
     std::shared_ptr<world::WallPlane> wp;
     std::shared_ptr<actors::YLight> light;
-    std::vector<YGraphConnectionPtr> connections;
-    std::vector<YGraphConnectionPtr> dconnections;
+    /// The edges to the neighbouring cells (the grid links of the map's
+    /// placing) and the sector's draw-order edges. By name each is a list
+    /// of `YGraphConnection` copies of the edges; a list written by name
+    /// becomes the edges (an element that is no connection leads nowhere
+    /// and is left out), so a change to a copy is kept once its list is
+    /// written back.
+    GridLinks connections;
+    GridLinks dconnections;
     std::vector<std::shared_ptr<render::SpritePlaneInstance>> spritePlanes;
     std::vector<std::shared_ptr<world::WallPlane>> wallPlanes;
     std::vector<std::shared_ptr<iso::CollisionPlane>> collisionPlanes;
@@ -156,14 +176,23 @@ class YGraphNode : public runtime::Object {
     bool nodeIsFlyable() const { return nodeType == FLOOR || nodeType == AIR || nodeType == STAIRS; }
     bool nodeIsWalkable() const { return nodeType == FLOOR || nodeType == STAIRS; }
 
-    /// Appends to the list an edge to the node with that cost and tag, made
-    /// in the arena when one is given.
-    static void metaConnectTo(std::vector<YGraphConnectionPtr>& list, const std::shared_ptr<YGraphNode>& node,
-                              double cost, std::int32_t tag, const CellArena* arena = nullptr);
+    /// Appends to the list an edge to the node with that cost and tag.
+    static void metaConnectTo(GridLinks& list, const std::shared_ptr<YGraphNode>& node, double cost,
+                              std::int32_t tag) {
+        list.push_back(GridLink{node, cost, tag});
+    }
     /// The same on a list value (the by-name form): the edge is appended
     /// to that very list.
     void metaConnectToList(const runtime::ListPtr& list, const std::shared_ptr<YGraphNode>& node, double cost,
                            std::int32_t tag);
+
+    // The edges by name (see `connections`).
+    runtime::ListPtr connectionList() const { return listOf(connections); }
+    void setConnectionList(const runtime::ListPtr& list) { connections = linksOf(list); }
+    runtime::ListPtr dconnectionList() const { return listOf(dconnections); }
+    void setDconnectionList(const runtime::ListPtr& list) { dconnections = linksOf(list); }
+    static runtime::ListPtr listOf(const GridLinks& links);
+    static GridLinks linksOf(const runtime::ListPtr& list);
 
     /// An air cell: no faces.
     void makeAir();

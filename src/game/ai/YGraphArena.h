@@ -8,8 +8,8 @@
 
 namespace game::ai {
 
-/// The arena of a map's cells: their nodes, faces, collision planes and grid
-/// links, a cell's many small parts laid side by side.
+/// The arena of a map's cells: their nodes, tile-plane instances, faces and
+/// collision planes, a cell's many small parts laid side by side.
 ///
 /// The arena lives while a handle (the map's) or a block made in it is left:
 /// a cell may outlive its map, and the arena goes with whichever of them is

@@ -201,7 +201,7 @@ class MapNode : public runtime::Object {
     /// MN20 (no tile) or MN12 (a structure type without a node).
     NodePtr addYGraphNode(const TilePtr& tile, std::int32_t row, std::int32_t column, std::int32_t level);
     void deleteYGraphNode(std::int32_t row, std::int32_t column, std::int32_t level);
-    /// Where the cells' nodes, faces and grid links are made (not by name):
+    /// Where the cells' nodes and faces are made (not by name):
     /// each object made there holds it, so a cell may outlive its map.
     const ai::CellArena& cellArena() const { return cellArena_; }
     void copySectorData();

@@ -78,6 +78,63 @@ bool isNamed(const char* name, std::string_view wanted) {
     return *name == '\0';
 }
 
+// Whether the text of the parsed file, from `from` on, is the rest of the
+// name from that letter (its end included): a name known when compiled,
+// compared in a loop of fixed length, stopping at the first letter that
+// differs (so never past the text's end).
+template <std::size_t L>
+bool restIs(const char* text, const char (&name)[L], std::size_t from) {
+    for (std::size_t i = from; i < L; ++i)
+        if (text[i] != name[i]) return false;
+    return true;
+}
+
+// The attributes of a grid node of the in-sector graph: "r", "c".
+struct NodeAttributes {
+    static constexpr std::size_t count = 2;
+    static int entry(const char* n) {
+        if (n[0] == '\0' || n[1] != '\0') return -1;
+        return n[0] == 'r' ? 0 : n[0] == 'c' ? 1 : -1;
+    }
+};
+// The attributes of a link of the in-sector graph, in the order written:
+// "fromrow", "fromcol", "torow", "tocol", "cost", "color", "name".
+struct LinkAttributes {
+    static constexpr std::size_t count = 7;
+    static int entry(const char* n) {
+        switch (n[0]) {
+        case 'f':
+            if (n[1] != 'r' || n[2] != 'o' || n[3] != 'm') return -1;
+            return restIs(n, "fromrow", 4) ? 0 : restIs(n, "fromcol", 4) ? 1 : -1;
+        case 't':
+            if (n[1] != 'o') return -1;
+            return restIs(n, "torow", 2) ? 2 : restIs(n, "tocol", 2) ? 3 : -1;
+        case 'c':
+            if (n[1] != 'o') return -1;
+            return restIs(n, "cost", 2) ? 4 : restIs(n, "color", 2) ? 5 : -1;
+        case 'n':
+            return restIs(n, "name", 1) ? 6 : -1;
+        default:
+            return -1;
+        }
+    }
+};
+
+// The attributes of a cell: "r", "c", "l", "ts", "tid", "sec".
+struct CellAttributes {
+    static constexpr std::size_t count = 6;
+    static int entry(const char* n) {
+        switch (n[0]) {
+        case 'r': return n[1] == '\0' ? 0 : -1;
+        case 'c': return n[1] == '\0' ? 1 : -1;
+        case 'l': return n[1] == '\0' ? 2 : -1;
+        case 't': return restIs(n, "ts", 1) ? 3 : restIs(n, "tid", 1) ? 4 : -1;
+        case 's': return restIs(n, "sec", 1) ? 5 : -1;
+        default: return -1;
+        }
+    }
+};
+
 // One element of the parsed file as the reader sees it: the node borrowed
 // from the document (which the file's XmlElement keeps), no object made per
 // child. Attributes are looked up from the one found last, so that reading
@@ -100,23 +157,19 @@ public:
         return a ? a.value() : nullptr;
     }
     /// The values of the named attributes (null for one absent), read in
-    /// one walk over the element's attributes: the first of each name.
-    template <std::size_t N>
-    void values(const std::string_view (&names)[N], const char* (&out)[N]) const {
+    /// one walk over the element's attributes: the first of each name. The
+    /// names' table (`NodeAttributes`, `LinkAttributes`, `CellAttributes`)
+    /// tells an attribute's entry by its first letters, each name compared
+    /// once.
+    template <class Names>
+    void values(const char* (&out)[Names::count]) const {
         for (auto& v : out) v = nullptr;
-        std::size_t left = N;
-        // Written in the order named, each attribute is the name after the
-        // one found last: that one is tried first.
-        std::size_t next = 0;
+        std::size_t left = Names::count;
         for (pugi::xml_attribute a = node_.first_attribute(); a && left; a = a.next_attribute()) {
-            const char* name = a.name();
-            for (std::size_t k = 0, i = next; k < N; ++k, i = i + 1 == N ? 0 : i + 1) {
-                if (!out[i] && isNamed(name, names[i])) {
-                    out[i] = a.value();
-                    --left;
-                    next = i + 1 == N ? 0 : i + 1;
-                    break;
-                }
+            const int i = Names::entry(a.name());
+            if (i >= 0 && !out[i]) {
+                out[i] = a.value();
+                --left;
             }
         }
     }
@@ -217,12 +270,17 @@ private:
         out = detail::number(v);
         return true;
     }
-    // The same of a value already looked up (null when absent).
-    template <class Message>
-    bool integerOf(const char* v, const F::Attribute& a, std::int32_t& out, Message&& message) const {
-        if (!v) return stop(a.missing, std::string(message));
+    // The same of a value already looked up (null when absent); read where
+    // it is called, a few times for each link and cell, the report apart.
+    [[gnu::always_inline]] bool integerOf(const char* v, const F::Attribute& a, std::int32_t& out,
+                                          const char* message) const {
+        if (!v) [[unlikely]]
+            return missing(a, message);
         out = detail::integer(v);
         return true;
+    }
+    [[gnu::cold, gnu::noinline]] bool missing(const F::Attribute& a, const char* message) const {
+        return stop(a.missing, message);
     }
     static std::int32_t intOr(const Element& x, const F::Attribute& a, std::int32_t fallback) {
         const char* v = x.value(a.name);
@@ -463,24 +521,29 @@ bool MapReader::floorPlan(const Element& x) {
 }
 
 bool MapReader::pt(const Element& x) {
-    std::string tsName;
-    if (!text(x, F::pt::ts, tsName, "tileset (ts) for pt not defined.")) return false;
+    static_assert(F::pt::r.name == "r" && F::pt::c.name == "c" && F::pt::l.name == "l" && F::pt::ts.name == "ts" &&
+                  F::pt::tid.name == "tid" && F::pt::sec.name == "sec");
+    // The cell's attributes in one walk, read where they stand.
+    const char* v[CellAttributes::count];
+    x.values<CellAttributes>(v);
+    const char* const tsName = v[3];
+    if (!tsName) return stop(F::pt::ts.missing, "tileset (ts) for pt not defined.");
     // A map's cells name one or two tilesets: the one named last is kept.
-    if (!lastTileset_ || tsName != lastTilesetName_) {
-        lastTileset_ = ResourceHandler::getTileset(tsName);
+    if (!lastTileset_ || lastTilesetName_ != tsName) {
         lastTilesetName_ = tsName;
+        lastTileset_ = ResourceHandler::getTileset(lastTilesetName_);
     }
     const auto& tileset = lastTileset_;
     if (!tileset) return stop("RHAX", "specified tileset does not exist.");
     std::int32_t tid, r, c, l;
-    if (!integer(x, F::pt::tid, tid, "tile (tid) for pt not defined.")) return false;
+    if (!integerOf(v[4], F::pt::tid, tid, "tile (tid) for pt not defined.")) return false;
     auto tile = tileset->getTileID(tid);
     if (!tile)
-        return stop("RHAZ", "specified tile id \"" + std::to_string(tid) + "\" for \"" + tsName +
+        return stop("RHAZ", "specified tile id \"" + std::to_string(tid) + "\" for \"" + std::string(tsName) +
                                 "\" does not exist.");
-    if (!integer(x, F::pt::r, r, "r for pt not defined.")) return false;
-    if (!integer(x, F::pt::c, c, "c for pt not defined.")) return false;
-    if (!integer(x, F::pt::l, l, "l for pt not defined.")) return false;
+    if (!integerOf(v[0], F::pt::r, r, "r for pt not defined.")) return false;
+    if (!integerOf(v[1], F::pt::c, c, "c for pt not defined.")) return false;
+    if (!integerOf(v[2], F::pt::l, l, "l for pt not defined.")) return false;
     // Every tile that makes a cell's graph node builds the cell, as in a
     // floor plan: a map of plain tiles saved by the editor reads back whole.
     if (tile->makesGraphNode()) {
@@ -494,7 +557,7 @@ bool MapReader::pt(const Element& x) {
             map_->setPNTileAtGrid(r, c, l, tile);
             if (!tile->asset)
                 return stop("RHBJ", "there is no meta defined for tilen \"" + tileName + "\" at PT " + at);
-            auto sec = att(x, F::pt::sec);
+            const std::optional<std::string> sec = v[5] ? std::optional<std::string>(v[5]) : std::nullopt;
             if (!sec)
                 return stop("RHBI", "there is no sector string \"sec\" defined for tilen \"" + tileName +
                                         "\" at PT " + at);
@@ -842,10 +905,11 @@ bool MapReader::inSectorGraph(const Element& x) {
     };
     auto rc = [](std::int32_t r, std::int32_t c) { return std::to_string(r) + "," + std::to_string(c) + "."; };
     namespace G = F::insectorgraph;
-    static constexpr std::string_view nodeNames[] = {G::r.name, G::c.name};
-    static constexpr std::string_view consNames[] = {G::fromrow.name, G::fromcol.name, G::torow.name,
-                                                     G::tocol.name,   G::cost.name,    G::color.name,
-                                                     G::name.name};
+    // The tables of names agree with the format's.
+    static_assert(G::r.name == "r" && G::c.name == "c");
+    static_assert(G::fromrow.name == "fromrow" && G::fromcol.name == "fromcol" && G::torow.name == "torow" &&
+                  G::tocol.name == "tocol" && G::cost.name == "cost" && G::color.name == "color" &&
+                  G::name.name == "name");
     // Room for the nodes listed first (the writer lists a graph's nodes in
     // one element and its links in another).
     std::size_t leadingNodes = 0;
@@ -907,7 +971,7 @@ bool MapReader::inSectorGraph(const Element& x) {
             flush();
             from = nullptr;
             const char* v[2];
-            c.values(nodeNames, v);
+            c.values<NodeAttributes>(v);
             std::int32_t r = 0, col = 0;
             if (!integerOf(v[0], G::r, r, "no r for node of insectorgraph.")) return false;
             if (!integerOf(v[1], G::c, col, "no c for node of insectorgraph.")) return false;
@@ -919,7 +983,7 @@ bool MapReader::inSectorGraph(const Element& x) {
             cellNode->inSectorGraphNode = std::move(node);
         } else if (isNamed(tag, G::cons)) {
             const char* v[7];
-            c.values(consNames, v);
+            c.values<LinkAttributes>(v);
             std::int32_t fr, fc, tr, tc;
             if (!v[0] || !v[1] || !v[2] || !v[3]) flush();
             if (!integerOf(v[0], G::fromrow, fr, "no fromrow for connection of insectorgraph.")) return false;

@@ -7,6 +7,7 @@
 
 #include "ActorFixture.h"
 #include "com/corvex/Input.h"
+#include "com/corvex/models/Scene.h"
 #include "runtime/Function.h"
 #include "runtime/ListenerList.h"
 
@@ -246,3 +247,40 @@ TEST(ActorCoreUpdate, TextOfAnActor) {
 }
 
 }  // namespace
+
+// The engine's step walks a list of its actors made when it begins: an
+// update listener that takes actors out of the engine's table (their last
+// holders but that list) leaves them to be updated in this step and freed
+// after it; an actor of another engine in the table is updated through its
+// own engine.
+TEST(ActorCoreUpdate, TheEngineStepUpdatesActorsItsTableNoLongerHolds) {
+    Stage stage(false);
+    auto& engine = stage.engine;
+    engine->scene = std::make_shared<com::corvex::models::Scene>(1, "Scene");
+    auto elsewhere = std::make_shared<Engine>();
+    engine->allActors = std::make_shared<runtime::IntMap>();
+    std::vector<int> updated;
+    auto make = [&](int id, const std::shared_ptr<Engine>& of) {
+        auto a = Actor::create(of, 1, 3, 0, 0, -1, 32, 32, nullptr, nullptr, nullptr, nullptr, false, false, false,
+                               false, runtime::Dynamic(), true, false, 1);
+        a->alwaysSimulate = true;
+        a->whenUpdatedListeners->push_back(runtime::makeFunction(
+            [&, id](const runtime::List&) {
+                updated.push_back(id);
+                if (id == 1) {
+                    engine->allActors->erase(1);
+                    engine->allActors->erase(2);
+                }
+                return runtime::Dynamic();
+            },
+            2));
+        (*engine->allActors)[id] = runtime::Dynamic(a);
+        return std::weak_ptr<Actor>(a);
+    };
+    auto first = make(1, engine), second = make(2, engine), foreign = make(3, elsewhere);
+    engine->update(Engine::STEP_SIZE);
+    EXPECT_EQ(updated, (std::vector<int>{1, 2, 3}));
+    EXPECT_TRUE(first.expired());
+    EXPECT_TRUE(second.expired());
+    EXPECT_FALSE(foreign.expired());
+}

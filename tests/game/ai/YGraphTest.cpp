@@ -118,14 +118,14 @@ TEST_F(YGraphCases, StorageByKeyAndEdges) {
     EXPECT_EQ(traces.take(), (std::vector<std::string>{"BrenicEngine Error YG35: no node at 7,7.",
                                                        "BrenicEngine Error YG36: no node at 8,9."}));
     ASSERT_EQ(a->connections.size(), 1u);
-    EXPECT_EQ(a->connections[0]->to, b);
-    EXPECT_EQ(a->connections[0]->cost, 1.5);
-    EXPECT_EQ(a->connections[0]->type, 3);
+    EXPECT_EQ(a->connections[0].to, b);
+    EXPECT_EQ(a->connections[0].cost, 1.5);
+    EXPECT_EQ(a->connections[0].type, 3);
 
     YGraphNode::metaConnectTo(a->dconnections, b, 2.0, 9);
     ASSERT_EQ(a->dconnections.size(), 1u);
-    EXPECT_EQ(a->dconnections[0]->type, 9);
-    EXPECT_EQ(a->dconnections[0]->to, b);
+    EXPECT_EQ(a->dconnections[0].type, 9);
+    EXPECT_EQ(a->dconnections[0].to, b);
 
     g->remove(a);
     EXPECT_EQ(g->nodeAt(1, 2), a2);
@@ -507,6 +507,52 @@ TEST_F(YGraphCases, ReachedByName) {
                   ->call(nullptr, {made, Dynamic(0), Dynamic(0), Dynamic(9), Dynamic(9)})
                   .toInt(),
               0);
+}
+
+// A cell's edges are values; by name each list answers a connection copy of
+// every edge, and a list written by name becomes the edges: a copy changed
+// and written back is kept, an element that is no connection left out.
+TEST_F(YGraphCases, EdgesByNameAreCopiesTakenBackWhenWritten) {
+    const auto a = YGraphNode::create(0, 0, nullptr), b = YGraphNode::create(0, 1, nullptr),
+               c = YGraphNode::create(1, 0, nullptr);
+    using Edges = game::ai::GridLinks YGraphNode::*;
+    const std::pair<const char*, Edges> lists[] = {{"connections", &YGraphNode::connections},
+                                                   {"dconnections", &YGraphNode::dconnections}};
+    for (const auto& [field, edges] : lists) {
+        auto& own = (*a).*edges;
+        own.clear();
+        YGraphNode::metaConnectTo(own, b, 1.5, 3);
+        YGraphNode::metaConnectTo(own, c, 2.0, 1);
+        auto read = a->getField(field).list();
+        ASSERT_TRUE(read) << field;
+        ASSERT_EQ(read->size(), 2u) << field;
+        const auto first = (*read)[0].objectAs<game::ai::YGraphConnection>();
+        ASSERT_TRUE(first) << field;
+        EXPECT_EQ(first->to, b) << field;
+        EXPECT_EQ((*read)[0].objectIn()->getField("cost").toFloat(), 1.5) << field;
+        EXPECT_EQ((*read)[1].objectIn()->getField("type").toInt(), 1) << field;
+        EXPECT_EQ((*read)[1].objectIn()->getField("to").object(), c) << field;
+        // A copy changed is not the edge until its list is written back.
+        (*read)[0].objectIn()->setField("cost", Dynamic(9.0));
+        EXPECT_EQ(own[0].cost, 1.5) << field;
+        auto written = std::make_shared<List>(List{Dynamic(7), (*read)[1], Dynamic(), (*read)[0], Dynamic(b)});
+        a->setField(field, Dynamic(written));
+        ASSERT_EQ(own.size(), 2u) << field;
+        EXPECT_EQ(own[0].to, c) << field;
+        EXPECT_EQ(own[0].type, 1) << field;
+        EXPECT_EQ(own[1].to, b) << field;
+        EXPECT_EQ(own[1].cost, 9.0) << field;
+        // A new connection made by name joins the edges; null empties them.
+        auto made = runtime::classes::find("game.ai.YGraphConnection")->create({Dynamic(a), Dynamic(0.5), Dynamic(4)});
+        a->setField(field, Dynamic(std::make_shared<List>(List{Dynamic(made)})));
+        ASSERT_EQ(own.size(), 1u) << field;
+        EXPECT_EQ(own[0].to, a) << field;
+        EXPECT_EQ(own[0].cost, 0.5) << field;
+        own.clear();  // the node's edge to itself
+        a->setField(field, Dynamic());
+        EXPECT_TRUE(own.empty()) << field;
+        EXPECT_TRUE(a->getField(field).list()->empty()) << field;
+    }
 }
 
 // Objects made in a cell arena hold it: it outlives every handle while one

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/actors/YObject.h"
+#include "game/ai/YGraph.h"
 #include "game/iso/IsometricLight.h"
 #include "game/map/MapSpecial.h"
 #include "game/map/MetaActor.h"
@@ -206,6 +207,80 @@ TEST_F(MapReaderTest, InSectorLinksAsWritten) {
     }
     // The second node of the cell is the one it holds.
     EXPECT_EQ(m->mapNodes[1][0]->inSectorGraphNode, nodes[3]);
+}
+
+// A link's attributes are known by their whole names in any order: names
+// that share their first letters with one (or are one with more letters, or
+// fewer) are passed over, and of a name written twice the first counts.
+TEST_F(MapReaderTest, InSectorLinkAttributesByTheirWholeNames) {
+    struct Case {
+        const char* what;
+        std::string attributes;
+        std::size_t to;  // the node the link from (1, 0) leads to
+        double cost;
+        std::int32_t color;
+        std::string name;
+    };
+    const std::vector<Case> cases = {
+        {"in the order written", R"(fromrow="1" fromcol="0" torow="2" tocol="0" cost="3" color="5" name="a")", 2, 3, 5,
+         "a"},
+        {"the order turned round", R"(name="b" color="6" cost="4" tocol="0" torow="0" fromcol="0" fromrow="1")", 0, 4,
+         6, "b"},
+        {"names that begin as the link's do",
+         R"(from="9" fromr="9" fromrowx="9" fromco="9" to="9" tor="9" torows="9" toc="9" tocols="9" co="9" costs="9" )"
+         R"(cos="9" colour="9" colors="9" nam="9" names="9" fromrow="1" fromcol="0" torow="2" tocol="0")",
+         2, 1, 1, ""},
+        {"names in another case and empty-looking ones",
+         R"(FROMROW="9" Fromcol="9" fromrow="1" fromcol="0" torow="0" tocol="0" Cost="9" cost="2.5" NAME="x" r="9" )"
+         R"(c="9")",
+         0, 2.5, 1, ""},
+        {"a name written twice", R"(fromrow="1" fromcol="0" torow="2" tocol="0" torow="0" cost="7" cost="8" )"
+                                 R"(color="2" color="3" name="first" name="second")",
+         2, 7, 2, "first"},
+    };
+    for (const auto& c : cases) {
+        clearErrors();
+        ResourceHandler::maps.clear();
+        const std::string graph = "<insectorgraph sector=\"0\"><node r=\"0\" c=\"0\"/><node r=\"1\" c=\"0\"/>"
+                                  "<node r=\"2\" c=\"0\"/><cons " +
+                                  c.attributes + "/></insectorgraph>";
+        auto m = readMap(keepWith("</asset>", graph + "</asset>"));
+        ASSERT_NE(m, nullptr) << c.what << ": " << (messages().empty() ? "" : messages().front());
+        EXPECT_TRUE(codes().empty()) << c.what;
+        const auto& sector = m->getSector(0);
+        ASSERT_TRUE(sector && sector->inSectorGraph) << c.what;
+        const auto& nodes = sector->inSectorGraph->nodes;
+        ASSERT_EQ(nodes.size(), 3u) << c.what;
+        ASSERT_EQ(nodes[1]->connections.size(), 1u) << c.what;
+        const auto& got = *nodes[1]->connections[0];
+        EXPECT_EQ(got.to(), nodes[c.to]) << c.what;
+        EXPECT_EQ(got.cost(), c.cost) << c.what;
+        EXPECT_EQ(got.color(), c.color) << c.what;
+        EXPECT_EQ(got.name(), c.name) << c.what;
+    }
+    // A node's attributes likewise: "row" and "rr" are no "r".
+    clearErrors();
+    ResourceHandler::maps.clear();
+    readMap(keepWith("</asset>", "<insectorgraph sector=\"0\"><node row=\"1\" rr=\"1\" cc=\"0\" c=\"0\"/>"
+                                 "</insectorgraph></asset>"));
+    EXPECT_EQ(codes(), (std::vector<std::string>{"RHCU"}));
+    // And a cell's: a floor tile at (2, 1, 1), its attributes turned round
+    // among lookalikes, placed before the level's air (which finds it there).
+    clearErrors();
+    ResourceHandler::maps.clear();
+    auto m = readMap(keepWith("<floorplan tileset=\"keep\" level=\"1\"",
+                              "<pt l=\"1\" ll=\"0\" c=\"1\" cc=\"0\" t=\"3\" tidy=\"3\" tid=\"1\" s=\"x\" secs=\"x\" "
+                              "r=\"2\" R=\"0\" tss=\"x\" ts=\"keep\" r=\"0\"/><floorplan tileset=\"keep\" level=\"1\""));
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(codes(), (std::vector<std::string>{"MN13"}));
+    const auto placed = m->nodeAtGrid(2, 1, 1);
+    ASSERT_NE(placed, nullptr);
+    EXPECT_EQ(placed->nodeType, game::ai::YGraphNode::FLOOR);
+    // Without its tileset the cell is refused, whatever else it has.
+    clearErrors();
+    ResourceHandler::maps.clear();
+    readMap(keepWith("</asset>", "<pt tss=\"keep\" t=\"keep\" tid=\"1\" r=\"0\" c=\"0\" l=\"1\"/></asset>"));
+    EXPECT_EQ(codes(), (std::vector<std::string>{"RHAY"}));
 }
 
 // The costs of a node's links, decimals repeated and alternating with

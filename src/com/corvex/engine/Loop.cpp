@@ -238,6 +238,10 @@ void Engine::update(double elapsed) {
         const double top = cameraY / SCALE - paddingTop;
         const double right = cameraX / SCALE + screenWidth + paddingRight;
         const double bottom = cameraY / SCALE + screenHeight + paddingBottom;
+        // The snapshot holds each actor, and this engine is held while it
+        // runs: a plain actor of this engine is updated without a hold of
+        // its own (two counted references an actor fewer).
+        const std::weak_ptr<runtime::Object> me = weak_from_this();
         for (const auto& a : snapshotActors(allActors)) {
             if (a->dead || a->recycled) continue;
             const bool boxPhysics = a->physicsMode == 0;
@@ -253,7 +257,11 @@ void Engine::update(double elapsed) {
                 recycleActor(a);
             } else if (boxPhysics ? (bodyActive || a->alwaysSimulate || a->isHUD)
                                   : (onScreen || a->alwaysSimulate || a->isHUD)) {
-                a->innerUpdate(elapsed, false);
+                if (typeid(*a) == typeid(Actor) && !a->engine.owner_before(me) && !me.owner_before(a->engine) &&
+                    !me.expired())
+                    a->updateHeld(elapsed, false, this);
+                else
+                    a->innerUpdate(elapsed, false);
             }
             if (a->dead && disableCollisionList) disableCollisionList->push_back(runtime::Dynamic(a));
         }

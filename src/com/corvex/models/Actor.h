@@ -453,6 +453,10 @@ public:
     void update(double elapsed);
     /// One update step of the actor (ms).
     virtual void innerUpdate(double elapsed, bool skipHudAndAlwaysSimulated);
+    /// innerUpdate of a plain actor that its caller holds while it runs, in
+    /// the engine it belongs to (null for none), which is held too: the
+    /// engine's walk over its actors, which takes no hold of its own.
+    void updateHeld(double elapsed, bool skipHudAndAlwaysSimulated, Engine* eng);
     /// Position from the body or the speeds, change detection, animation.
     void internalUpdate(double elapsed, bool animate);
     /// Screen and scene transitions to the position listeners.

@@ -26,17 +26,16 @@ std::string rcl(std::int32_t r, std::int32_t c, std::int32_t l) {
     return std::to_string(r) + "," + std::to_string(c) + "," + std::to_string(l);
 }
 
-/// Links the two cells both ways with that cost and connection type, the
-/// links made in the map's arena.
-void linkBoth(const MapNode::NodePtr& a, const MapNode::NodePtr& b, double cost, std::int32_t type,
-              const ai::CellArena* arena) {
-    YGraphNode::metaConnectTo(a->connections, b, cost, type, arena);
-    YGraphNode::metaConnectTo(b->connections, a, cost, type, arena);
+/// Links the two cells both ways with that cost and connection type.
+void linkBoth(const MapNode::NodePtr& a, const MapNode::NodePtr& b, double cost, std::int32_t type) {
+    YGraphNode::metaConnectTo(a->connections, b, cost, type);
+    YGraphNode::metaConnectTo(b->connections, a, cost, type);
 }
 
 // The stored node of a cell by reference (no count taken), null outside
 // the grid or where the cell has none; as `MapNode::nodeAtGrid`.
-const MapNode::NodePtr& cellNode(const MapNode& m, std::int32_t r, std::int32_t c, std::int32_t l) {
+[[gnu::always_inline]] inline const MapNode::NodePtr& cellNode(const MapNode& m, std::int32_t r, std::int32_t c,
+                                                                std::int32_t l) {
     static const MapNode::NodePtr none;
     if (r < 0 || c < 0 || l < 0 || r >= m.height || c >= m.width || l >= m.depth) return none;
     if (std::size_t(r) >= m.mapNodes.size()) return none;
@@ -163,13 +162,13 @@ void MapNode::linkFloor(const NodePtr& node, std::int32_t row, std::int32_t colu
             if (dr != 0 || dc != 0) {
                 if (const NodePtr& side = cellNode(*this, row + dr, column + dc, level)) {
                     const bool walkable = side->nodeIsWalkable(), flyable = side->nodeIsFlyable();
-                    if (walkable) linkBoth(node, side, 1, 1, &cellArena_);
-                    if (flyable) linkBoth(node, side, 1, 3, &cellArena_);
+                    if (walkable) linkBoth(node, side, 1, 1);
+                    if (flyable) linkBoth(node, side, 1, 3);
                 }
             }
             const NodePtr& above = cellNode(*this, row + dr, column + dc, level + 1);
             if (above && above->nodeIsFlyable())
-                linkBoth(node, above, std::sqrt(double(dr * dr + dc * dc + 1)), 3, &cellArena_);
+                linkBoth(node, above, std::sqrt(double(dr * dr + dc * dc + 1)), 3);
         }
     }
 }
@@ -178,10 +177,10 @@ void MapNode::linkAir(const NodePtr& node, std::int32_t row, std::int32_t column
     const std::int32_t sides[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
     for (const auto& s : sides)
         if (const NodePtr& side = cellNode(*this, row + s[0], column + s[1], level))
-            linkBoth(node, side, std::sqrt(2.0), 3, &cellArena_);
-    if (const NodePtr& below = cellNode(*this, row, column, level - 1)) linkBoth(node, below, 1, 3, &cellArena_);
+            linkBoth(node, side, std::sqrt(2.0), 3);
+    if (const NodePtr& below = cellNode(*this, row, column, level - 1)) linkBoth(node, below, 1, 3);
     const NodePtr& above = cellNode(*this, row, column, level + 1);
-    if (above && above->nodeIsWalkable()) linkBoth(node, above, 1, 3, &cellArena_);
+    if (above && above->nodeIsWalkable()) linkBoth(node, above, 1, 3);
 }
 
 #define BRENIC_PLACE(NAME, MAKER)                                                                                  \

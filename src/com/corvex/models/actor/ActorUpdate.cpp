@@ -32,9 +32,16 @@ void Actor::update(double elapsed) { innerUpdate(elapsed, true); }
 void Actor::innerUpdate(double elapsed, bool skipHudAndAlwaysSimulated) {
     if (paused || isCamera || dying || dead || destroyed) return;
     if (skipHudAndAlwaysSimulated && (isHUD || alwaysSimulate)) return;
-    // Listeners may drop the last other reference to the actor.
+    // Listeners may drop the last other reference to the actor, or to its
+    // engine.
     ActorPtr keep = self();
     std::shared_ptr<Engine> eng = engine.lock();
+    updateHeld(elapsed, skipHudAndAlwaysSimulated, eng.get());
+}
+
+void Actor::updateHeld(double elapsed, bool skipHudAndAlwaysSimulated, Engine* eng) {
+    if (paused || isCamera || dying || dead || destroyed) return;
+    if (skipHudAndAlwaysSimulated && (isHUD || alwaysSimulate)) return;
     const int32_t groupKey = groupID + GROUP_OFFSET;
 
     if (mouseOverListeners && !mouseOverListeners->empty()) {
