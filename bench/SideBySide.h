@@ -34,6 +34,22 @@ struct ThreadCpuClock {
     }
 };
 
+/// The CPU time of the whole process, every thread's (the worker pool's
+/// too): the work done, which a loaded machine disturbs less than the wall
+/// clock.
+struct ProcessCpuClock {
+    using duration = std::chrono::nanoseconds;
+    using rep = duration::rep;
+    using period = duration::period;
+    using time_point = std::chrono::time_point<ProcessCpuClock>;
+    static constexpr bool is_steady = true;
+    static time_point now() noexcept {
+        timespec ts{};
+        ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+        return time_point(duration(std::int64_t(ts.tv_sec) * 1000000000 + ts.tv_nsec));
+    }
+};
+
 struct SideBySide {
     double mine = 0;     ///< seconds per operation
     double library = 0;  ///< seconds per operation

@@ -294,6 +294,7 @@ void Design_208_208_IsometricRenderer::draw(const List& a) {
     if (!error) {
         if (_Ready && !_InDark) {
             BrenicEngine::MDSUpdate();
+            statues_.update();
             _Frames += 1;
         }
         return;

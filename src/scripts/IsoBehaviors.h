@@ -12,6 +12,7 @@
 #include "com/corvex/behavior/SceneScript.h"
 #include "runtime/Dynamic.h"
 #include "runtime/List.h"
+#include "scripts/world/StatuePictures.h"
 
 namespace scripts {
 
@@ -149,8 +150,15 @@ class Design_208_208_IsometricRenderer : public com::corvex::behavior::SceneScri
     void init() override;
     void forwardMessage(const std::string& msg) override;
     void _customEvent_Initialize();
-    /// One drawn frame.
+    /// One drawn frame: the map draw stack's step, then the statues of the
+    /// sector it shows.
     void draw(const runtime::List& args);
+
+    /// The statues standing in the room shown.
+    const world::StatuePictures& statues() const { return statues_; }
+
+private:
+    world::StatuePictures statues_;
 };
 
 /// "action1" on a floor: the jump sound 57, the z velocity "Jump Power"

@@ -23,7 +23,9 @@
 #include "com/corvex/behavior/Script.h"
 #include "com/corvex/models/Actor.h"
 #include "game/actors/World.h"
+#include "game/ai/YGraph.h"
 #include "game/actors/YLight.h"
+#include "game/facade/BrenicEngine.h"
 #include "game/iso/IsometricActor.h"
 #include "game/iso/IsometricLight.h"
 #include "game/map/MapNode.h"
@@ -32,6 +34,7 @@
 #include "game/render/MapDrawStack.h"
 #include "game/render/SectorDrawStack.h"
 #include "game/render/Shadow.h"
+#include "game/render/SpritePlane.h"
 #include "game/render/stack/ActorRecord.h"
 #include "game/resources/ResourceHandler.h"
 #include "com/corvex/graphics/BitmapAnimation.h"
@@ -40,6 +43,7 @@
 #include "game/world/Wall.h"
 #include "game/world/WallIndexData.h"
 #include "game/world/WallFace.h"
+#include "game/world/WallPlane.h"
 #include "game/world/WindowGroup.h"
 #include "platform/assets/Image.h"
 #include "platform/display/BitmapData.h"
@@ -48,6 +52,8 @@
 #include "platform/display/Point.h"
 #include "platform/display/Rectangle.h"
 #include "platform/display/Stage.h"
+#include "scripts/IsoBehaviors.h"
+#include "scripts/world/StatuePictures.h"
 
 namespace {
 
@@ -165,7 +171,8 @@ TEST_F(DarkRoom, TheHallShowsItsFreeActorsAndTheLampsStarGivesTheLamp) {
 // written by this test with BRENIC_UPDATE_GOLDEN set and looked at before
 // they were kept (the HUD's lines at the foot blacked out): the cellar in the torches' and the window's light, the
 // lamp's pool of light around the player at three places, the pillar's
-// and the statue's shadows turning with it.
+// and the statue's shadows turning with it, the statue of Orvane standing
+// on its cell, the old engine and the heavy crate by the north wall.
 TEST_F(DarkRoom, TheLampLightsTheCellarAndItsShadowsMoveWithThePlayer) {
     withTheLamp();
     if (HasFatalFailure()) return;
@@ -437,6 +444,135 @@ TEST_F(DarkRoom, TheCellarsActorsAreLitByTheTorchesAndTheLampNearThem) {
     EXPECT_LT(stackLevels[1].second, stackLevels[2].second) << "the stack's east face lit from the east alone";
 }
 
+/// The statues the room's renderer shows.
+const scripts::world::StatuePictures* statuesShown() {
+    const auto r = sceneBehavior<scripts::Design_208_208_IsometricRenderer>("Isometric Renderer");
+    return r ? &r->statues() : nullptr;
+}
+
+/// Where the grid point (gx, gy, gz) of the current map stands on the stage,
+/// by the projection alone: the grid origin where the draw stack's layer
+/// puts it, a pixel of gx right and half a pixel down, of gy left and half
+/// down, of gz up.
+platform::Point onStage(double gx, double gy, double gz) {
+    const auto& map = *game::map::MapNode::currentMap;
+    const auto& layer = MapDrawStack::currentSectorStack->layers.front();
+    const platform::Point origin = layer->actors->localToGlobal(
+        platform::Point(map.tileSize * map.height + map.margin_x, map.tileDepth * map.depth + map.margin_y));
+    return platform::Point(origin.x + gx - gy, origin.y + 0.5 * (gx + gy) - gz);
+}
+
+// The statue of Orvane stands on its cell in the lit cellar: its picture
+// (the statue's unlit stone, two cells wide with the figure in the middle)
+// on the screen centred over the middle of its cell, its foot on the
+// cell's floor, as the projection alone puts it. What stands nearer covers
+// it: the sides of its plinth its foot, the crate stack east of it the
+// right of its lower half (the depth order test below holds the whole
+// frame to that); its head and its left side above the plinth are seen
+// as the player walks about the room before it. Its own wall casts its
+// shadow.
+TEST_F(DarkRoom, TheStatueOfOrvaneStandsInTheCellar) {
+    withTheLamp();
+    if (HasFatalFailure()) return;
+    intoTheCellar(2, 3);
+    if (HasFatalFailure()) return;
+    runner->frames(5);
+    const auto* statues = statuesShown();
+    ASSERT_TRUE(statues);
+    ASSERT_EQ(statues->shown().size(), 1u) << "the statue of Orvane";
+    const auto statue = statues->shown().front().statue.lock();
+    ASSERT_TRUE(statue && statue->diffuse);
+    const auto cell = statue->node.lock();
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->gridr, 3);
+    EXPECT_EQ(cell->gridc, 6);
+    EXPECT_TRUE(statue->spwall) << "the statue's own wall, which casts its shadow";
+    const auto& picture = *statue->diffuse;
+    for (const auto& at : {std::pair{2.0, 3.0}, std::pair{5.0, 3.0}, std::pair{4.0, 5.0}}) {
+        SCOPED_TRACE("the player at row " + std::to_string(at.first) + ", column " + std::to_string(at.second));
+        ASSERT_TRUE(walkTo(at.first, at.second)) << where();
+        runner->frames(10);
+        const platform::Image frame = runner->screenshot();
+        // The middle of the cell's floor, where the statue's foot stands.
+        const platform::Point foot = onStage((cell->gridc + 0.5) * TILE, (cell->gridr + 0.5) * TILE, cell->gridl * TILE);
+        const int left = int(std::lround(foot.x)) - picture.width() / 2, top = int(std::lround(foot.y)) - picture.height();
+        // The figure's pixels left of its middle, above the height of its
+        // plinth's sides at its left edge (three quarters of a cell's depth
+        // above its foot).
+        long figure = 0, seen = 0;
+        for (int y = 0; y < picture.height() - 3 * TILE / 4; ++y)
+            for (int x = 0; x < picture.width() / 2; ++x) {
+                const std::uint32_t px = picture.getPixel32(x, y);
+                if ((px >> 24) != 0xFF) continue;
+                ++figure;
+                if (left + x >= 0 && top + y >= 0 && left + x < frame.width && top + y < frame.height)
+                    seen += (frame.at(left + x, top + y) & 0xFFFFFF) == (px & 0xFFFFFF);
+            }
+        EXPECT_GT(figure, 120) << "the figure's left half";
+        EXPECT_GT(double(seen), 0.95 * double(figure)) << seen << " of " << figure << " pixels of the statue";
+        EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
+    }
+}
+
+// Beside the old engine by the north wall stands a heavy crate, a light
+// blocker. With the player east of them the lamp stands on the side of both
+// of the engine's faces, within reach, but the crate stands between: the
+// faces show only the engine's own dim level. Taken out of the blockers,
+// the crate lets the lamp's light through, and the faces show it as the
+// light model's terms give. The old engine's light pictures are given
+// before its set-up makes it an actor of the room (its meta actor lists
+// "Lit Two Faces" first): it keeps them, and its own level.
+TEST_F(DarkRoom, AHeavyCrateKeepsTheLampsLightFromTheOldEngineBehindIt) {
+    withTheLamp();
+    if (HasFatalFailure()) return;
+    intoTheCellar(2, 3);
+    if (HasFatalFailure()) return;
+    const auto olds = liveOfType("Old Engine");
+    ASSERT_EQ(olds.size(), 1u);
+    const auto old = olds.front();
+    const auto crates = liveOfType("Heavy Crate");
+    ASSERT_EQ(crates.size(), 1u);
+    const auto crate = crates.front();
+    EXPECT_TRUE(BrenicEngine::isLightBlocker(crate)) << "its blocker kept after its set-up";
+    EXPECT_EQ(old->illuminableType, 1);
+    EXPECT_FLOAT_EQ(float(old->lightLevel), 0.1f) << "its own level kept through its set-up";
+    for (int face = 0; face < 2; ++face)
+        for (int slot : {4, 5})
+            EXPECT_TRUE(game::iso::IsometricActor::getLightImage(old, face, slot))
+                << "face " << face << ", slot " << slot << ": its pictures kept through its set-up";
+    const auto p = player();
+    ASSERT_TRUE(p);
+    ASSERT_TRUE(walkTo(2, 5)) << where();
+    ASSERT_TRUE(walkTo(2, 7)) << where();
+    p->set_gx(7.5 * TILE);
+    p->set_gy(2.5 * TILE);
+    auto relight = [&] {
+        runner->frames(2);
+        BrenicEngine::updateAllLights();
+        runner->frames(4);
+    };
+    relight();
+    // The engine's metal on each face ('m' of its picture: its left face at
+    // x 6, its right at x 12).
+    const int pixelOf[2] = {6, 12};
+    const char* faceName[2] = {"south", "east"};
+    for (int face = 0; face < 2; ++face)
+        EXPECT_GT(e2e::faceSum(old, face), 0.3) << "the lamp on the " << faceName[face] << " face's side, within reach";
+    for (const bool blocking : {true, false, true}) {
+        SCOPED_TRACE(blocking ? "the crate a light blocker" : "the crate no light blocker");
+        BrenicEngine::setLightBlocker(crate, blocking);
+        relight();
+        const platform::Image frame = runner->screenshot();
+        for (int face = 0; face < 2; ++face) {
+            const double v = blocking ? old->lightLevel : e2e::faceLight(old, face);
+            EXPECT_NEAR(old->lightOpacity[std::size_t(face * 6 + 5)], v, 1e-9) << faceName[face];
+            expectLit(frame, *old, pixelOf[face], 1, 0x6e6478, 0xaf9c91, v,
+                      std::string("the old engine's ") + faceName[face] + " face");
+        }
+    }
+    EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
+}
+
 /// What an independent drawing of the frame puts at each stage pixel: the
 /// nearest opaque pixel of every wall face and actor drawn, nearness being
 /// x + y + z of the pixel's grid point (the view looks along -(1, 1, 1));
@@ -535,8 +671,25 @@ TEST_F(DarkRoom, AFrameShowsTheNearestOfItsWallsAndActorsAsAZBufferDrawsThem) {
             ++actors;
         }
     }
+    // The statues, upright pictures standing on the middle of their cells.
+    const auto* statues = statuesShown();
+    ASSERT_TRUE(statues);
+    for (const auto& shown : statues->shown()) {
+        const auto statue = shown.statue.lock();
+        const auto cell = statue ? statue->node.lock() : nullptr;
+        if (!cell || !statue->diffuse) continue;
+        const double gx = (cell->gridc + 0.5) * TILE, gy = (cell->gridr + 0.5) * TILE, gz = cell->gridl * TILE;
+        const platform::Point foot = onStage(gx, gy, gz);
+        const auto& picture = *statue->diffuse;
+        const int left = int(std::lround(foot.x)) - picture.width() / 2, top = int(std::lround(foot.y)) - picture.height();
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (const std::uint32_t px = picture.getPixel32(x, y); (px >> 24) != 0)
+                    z.put(left + x, top + y, gx + gy + gz + (foot.y - (top + y)), px);
+        ++actors;
+    }
     EXPECT_GT(faces, 20);
-    EXPECT_GE(actors, 3) << "the player, the engine, the chest's star";
+    EXPECT_GE(actors, 4) << "the player, the engine, the chest's star, the statue";
     // The heads-up lines stand over the world at the top and the foot.
     long checked = 0, wrong = 0;
     for (int y = 40; y < frame.height - 30; ++y)

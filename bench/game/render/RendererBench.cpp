@@ -58,10 +58,10 @@ using render_bench::Scene;
 
 constexpr double FRAME_MS = 15.4;
 
-template <class F> double secondsOf(F&& f) {
-    const auto t0 = std::chrono::steady_clock::now();
+template <class Clock = std::chrono::steady_clock, class F> double secondsOf(F&& f) {
+    const auto t0 = Clock::now();
     f();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    return std::chrono::duration<double>(Clock::now() - t0).count();
 }
 
 /// The scene's sector was built; the benchmark is skipped with an error if not.
@@ -106,7 +106,7 @@ void BM_Frame20x20x4(benchmark::State& state) {
     for (const auto& layer : s.stack->layers)
         if (layer && !layer->parent()) root->addChild(layer);
     std::mt19937 random(5);
-    double update = 0, draw = 0, drawEach = 0;
+    double update = 0, updateCpu = 0, draw = 0, drawEach = 0;
     int tick = 0;
     for (auto _ : state) {
         step(s, random);
@@ -118,7 +118,9 @@ void BM_Frame20x20x4(benchmark::State& state) {
             s.lights[0]->x += d, s.lights[1]->y -= d;
             s.stack->updateLightsFlag();
         }
+        const auto cpu0 = bench::ProcessCpuClock::now();
         update += secondsOf([] { MapDrawStack::update(); });
+        updateCpu += std::chrono::duration<double>(bench::ProcessCpuClock::now() - cpu0).count();
         draw += secondsOf([&] {
             screen.fillRect(platform::Rectangle(0, 0, 640, 480), 0xFF000000u);
             screen.draw(*root, &at);
@@ -143,6 +145,8 @@ void BM_Frame20x20x4(benchmark::State& state) {
     state.counters["pixels_drawn"] = double(lit);
     const double n = double(state.iterations());
     state.counters["update_ms"] = update * 1e3 / n;
+    // The step's CPU time on every thread (the pool's workers too).
+    state.counters["update_cpu_ms"] = updateCpu * 1e3 / n;
     state.counters["draw_ms"] = draw * 1e3 / n;
     state.counters["draw_each_layer_ms"] = drawEach * 1e3 / n;
     state.counters["frame_share"] = (update + draw) * 1e3 / n / FRAME_MS;
@@ -208,12 +212,16 @@ void BM_RecastLightsAfterALightMoves(benchmark::State& state) {
     s.load();
     std::size_t walls = 0;
     for (const auto& w : s.sector->walls) walls += w && w->visible && !w->no_redraw;
-    double seconds = 0;
+    double seconds = 0, cpu = 0;
     for (auto _ : state) {
         s.lights[0]->x += 1;
+        const auto cpu0 = bench::ProcessCpuClock::now();
         seconds += secondsOf([&] { s.sector->reCastShadows(); });
+        cpu += std::chrono::duration<double>(bench::ProcessCpuClock::now() - cpu0).count();
     }
     const double ms = seconds * 1e3 / double(state.iterations());
+    // The CPU time of every thread (the casts may run on the worker pool).
+    state.counters["cpu_ms_per_100_walls"] = cpu * 1e3 / double(state.iterations()) * 100 / double(walls);
     state.counters["ms"] = ms;
     state.counters["lit_walls"] = double(walls);
     state.counters["ms_per_100_walls"] = ms * 100 / double(walls);
@@ -361,6 +369,18 @@ void BM_RelightAfterOneLightMoves(benchmark::State& state) {
         const auto cpu = bench::sideBySide<bench::ThreadCpuClock>(alone, plain, 5, 0.05);
         state.counters["one_thread_cpu_ms_per_100_walls"] = cpu.mine * 1e3 * 100 / double(walls);
         state.counters["one_thread_cpu_vs_plain_formula"] = cpu.ratio();
+        // The relight on the pool by the CPU time of every thread.
+        constexpr int rounds = 9;
+        const double pooledCpu = secondsOf<bench::ProcessCpuClock>([&] {
+            for (int k = 0; k < rounds; ++k) pooled();
+        });
+        state.counters["pooled_cpu_ms_per_100_walls"] = pooledCpu / rounds * 1e3 * 100 / double(walls);
+        // The cast alone after the light moved, on the calling thread and
+        // the pool.
+        const double castCpu = secondsOf<bench::ProcessCpuClock>([&] {
+            for (int k = 0; k < rounds; ++k) move(), s.sector->reCastShadows();
+        });
+        state.counters["cast_cpu_ms_per_100_walls"] = castCpu / rounds * 1e3 * 100 / double(walls);
     }
     state.counters["walls_reached"] = reached;
     // After the moves the pictures are the formula's.

@@ -165,6 +165,13 @@ public:
 
     void castShadows();
     void reCastShadows();
+    /// castShadows and reCastShadows of each wall of a sector's list in
+    /// turn, as one pass: the casters are read once for all of them.
+    static void castShadowsOf(const std::vector<std::shared_ptr<Wall>>& walls);
+    static void reCastShadowsOf(const std::vector<std::shared_ptr<Wall>>& walls);
+    /// A copy of each light carried by an actor of the sector that faces
+    /// the wall, added to its lights with the shadows cast from there.
+    void addCarriedLights();
     void castActorShadows();
     void addLight(const runtime::ObjectPtr& light, const runtime::ListPtr& list);
     void removeLight(const runtime::ObjectPtr& light, const runtime::ListPtr& list);

@@ -263,6 +263,39 @@ TEST_F(IsometricActors, LightsLitActorsAndTheirModes) {
     EXPECT_EQ(IsometricLight::illuminable.size(), 3u);
 }
 
+// What the lighting behaviours give an actor before its set-up makes it
+// isometric stays with it: a lit actor keeps its light actors, its level
+// and its shadow, a light its reach, fall-off and power; an actor that is
+// neither takes the fresh values.
+TEST_F(IsometricActors, LightingGivenBeforeTheSetUpStays) {
+    struct Case {
+        const char* what;
+        bool lit, light;
+    } cases[] = {{"lit", true, false}, {"a light", false, true}, {"neither", false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ActorPtr a = actor(body, 10, 10);
+        ActorPtr companion;
+        if (c.lit) {
+            IsometricActor::registerIlluminableK(a);
+            IsometricActor::setLightActor(a, light, 1, 5);
+            companion = IsometricActor::getLightActor(a, 1, 5);
+            ASSERT_TRUE(companion);
+        }
+        if (c.light) IsometricActor::registerLightF(a);
+        a->lightLevel = 0.3, a->shadowMultiplier = 0.5;
+        a->lightReach = 100, a->lightSpecular = 1, a->lightPower = 0.75;
+        IsometricActor::makeIsometric(a, 0, picture);
+        EXPECT_EQ(IsometricActor::getLightActor(a, 1, 5), companion);
+        EXPECT_EQ(a->lightActor.size(), 18u);
+        EXPECT_EQ(a->lightLevel, c.lit ? 0.3 : 1);
+        EXPECT_EQ(a->shadowMultiplier, c.lit ? 0.5 : 1);
+        EXPECT_EQ(a->lightReach, c.light ? 100 : 256);
+        EXPECT_EQ(a->lightSpecular, c.light ? 1 : 2);
+        EXPECT_EQ(a->lightPower, c.light ? 0.75 : 1);
+    }
+}
+
 TEST_F(IsometricActors, TheTwoFaceNumberingsAndTheLightSlots) {
     ActorPtr a = actor(body, 10, 10);
     IsometricActor::makeIsometric(a, 0, picture);

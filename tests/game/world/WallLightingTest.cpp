@@ -3,6 +3,7 @@
 
 #include "WorldTestSupport.h"
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <vector>
@@ -308,6 +309,90 @@ TEST_F(WallLightingTest, ARecastAfterChangesCastsAsAFreshCastDoes) {
     check("two lights moved, a corner at minus zero");
     room.world.sector->walls.erase(room.world.sector->walls.begin() + 4);
     check("a wall left the sector");
+}
+
+
+TEST_F(WallLightingTest, ASectorPassCastsAsFreshCastsWallByWall) {
+    // Two rooms built alike from one seed: the first is cast again as one
+    // pass of its sector's walls after each change (the copies of lights
+    // that did not move kept, the casts of the others on the worker pool),
+    // the second wall by wall from nothing. Their walls must hold the same
+    // lights and shadows, the kept copies as new copies are.
+    for (const unsigned seed : {3u, 17u, 41u}) {
+        SCOPED_TRACE(seed);
+        std::mt19937 random(seed);
+        const auto uni = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(random); };
+        Room pass, fresh;
+        std::vector<std::shared_ptr<Light>> passLights, freshLights;
+        for (int i = 0; i < 14; ++i) {
+            const double x = uni(-20, 80), y = uni(-20, 50), z = uni(2, 40), d = uni(2, 12);
+            for (Room* r : {&pass, &fresh}) {
+                r->add({{{x, y, z}, {x + d, y, z}, {x + d, y + d, z}, {x, y + d, z}}}, 0, 0, 1);
+                r->add({{{x, y + d, z}, {x + d, y + d, z}, {x + d, y + d, z - d}, {x, y + d, z - d}}}, 0, 1, 0);
+            }
+        }
+        for (int i = 0; i < 4; ++i) {
+            const double x = uni(-20, 80), y = uni(-20, 50), z = uni(30, 70);
+            passLights.push_back(pass.sectorLight(x, y, z));
+            freshLights.push_back(fresh.sectorLight(x, y, z));
+        }
+        const auto& walls = pass.world.sector->walls;
+        const auto& freshWalls = fresh.world.sector->walls;
+        const auto compare = [&](const char* step) -> int {
+            SCOPED_TRACE(step);
+            Wall::reCastShadowsOf(walls);
+            const auto lastMade = game::actors::YLight::lastLightCreated;
+            for (const auto& w : freshWalls) {
+                w->castMemo.reset();
+                w->reCastShadows();
+            }
+            int shadows = 0;
+            std::shared_ptr<Light> last;
+            for (std::size_t i = 0; i < walls.size(); ++i) {
+                EXPECT_EQ(castOnto(*walls[i]), castOnto(*freshWalls[i])) << "wall " << i;
+                for (const auto& e : *walls[i]->illuminatedBy) {
+                    const auto copy = e.objectAs<Light>();
+                    last = copy;
+                    shadows += !copy->shadows.empty();
+                    EXPECT_TRUE(copy->temp_shadows.empty());
+                    const auto source = std::find_if(passLights.begin(), passLights.end(), [&](const auto& l) {
+                        return copyOf(copy, l);
+                    });
+                    EXPECT_NE(source, passLights.end());
+                    if (source == passLights.end()) continue;
+                    EXPECT_EQ(copy->redMultiplier, (*source)->redMultiplier);
+                    EXPECT_EQ(copy->power, (*source)->power);
+                }
+            }
+            // The light made last is the last wall's last copy, as when
+            // every copy is made anew.
+            EXPECT_EQ(lastMade, last);
+            return shadows;
+        };
+        EXPECT_GT(compare("first cast"), 5);
+        // A shadow of an actor's left on a copy goes with the next pass.
+        if (const auto& l = walls[0]->illuminatedBy; l && !l->empty())
+            (*l)[0].objectAs<Light>()->temp_shadows.push_back(std::make_shared<Shadow>());
+        compare("nothing changed");
+        // A wall cast by itself starts afresh: new copies.
+        {
+            const auto before = (*walls[0]->illuminatedBy)[0].object();
+            walls[0]->reCastShadows();
+            EXPECT_NE((*walls[0]->illuminatedBy)[0].object(), before);
+        }
+        for (int step = 0; step < 6; ++step) {
+            const std::size_t which = random() % passLights.size();
+            const double dx = uni(-4, 4), dy = uni(-4, 4);
+            for (auto* lights : {&passLights, &freshLights}) (*lights)[which]->x += dx, (*lights)[which]->y += dy;
+            compare("a light moved");
+            const double red = uni(0, 1);
+            for (auto* lights : {&passLights, &freshLights}) (*lights)[which]->redMultiplier = red;
+            compare("a light's colour changed, its place not");
+        }
+        const std::size_t moved = 2 + random() % (walls.size() - 2);
+        for (const auto* ws : {&walls, &freshWalls}) (*ws)[moved]->v1_x += 3, (*ws)[moved]->v2_x += 3;
+        compare("a caster moved");
+    }
 }
 
 }  // namespace

@@ -174,7 +174,28 @@ void IsometricActor::makeIsometric(const ActorPtr& a, std::int32_t kind, const A
         if (ActorPtr old = a->imageActor.lock(); old && old != a) recycle(old);
     }
 
+    // What a lighting behaviour gave an actor that is already lit, or
+    // already a light, stays: the order of its behaviours decides nothing.
+    // An actor lit before its set-up made it isometric keeps its light
+    // pictures and actors, its level and its shadow; a light keeps its
+    // reach, fall-off and power.
+    struct Kept {
+        std::vector<std::weak_ptr<com::corvex::models::Actor>> actors;
+        std::vector<ImagePtr> images;
+        double level, shadow, reach, specular, power;
+    };
+    const Kept kept{a->lightActor,  a->lightImage, a->lightLevel, a->shadowMultiplier,
+                    a->lightReach,  a->lightSpecular, a->lightPower};
+    const bool lit = a->illuminable, light = a->illuminates;
+
     initializeArrays(a);
+    if (lit) {
+        // The slots given before the lists were made are as many as were set.
+        for (std::size_t i = 0; i < kept.actors.size() && i < a->lightActor.size(); ++i)
+            a->lightActor[i] = kept.actors[i];
+        for (std::size_t i = 0; i < kept.images.size() && i < a->lightImage.size(); ++i)
+            a->lightImage[i] = kept.images[i];
+    }
     a->isometricActor = true;
     if (BrenicIsometric::conversionMode == 0) {
         const double width = BrenicIsometric::gridWidth;
@@ -217,6 +238,8 @@ void IsometricActor::makeIsometric(const ActorPtr& a, std::int32_t kind, const A
     a->lightPower = 1;
     a->lightAmbient = 0.1;
     a->lightLevel = 1;
+    if (lit) a->lightLevel = kept.level, a->shadowMultiplier = kept.shadow;
+    if (light) a->lightReach = kept.reach, a->lightSpecular = kept.specular, a->lightPower = kept.power;
     IsometricLight::resetLights(a);
 
     switch (kind) {

@@ -215,17 +215,9 @@ std::int32_t Sector::sb_code(const NodePtr& node) const {
     return code;
 }
 
-void Sector::castShadows() {
-    const std::vector<WallPtr> list = walls;
-    for (const auto& w : list)
-        if (w) w->castShadows();
-}
+void Sector::castShadows() { world::Wall::castShadowsOf(walls); }
 
-void Sector::reCastShadows() {
-    const std::vector<WallPtr> list = walls;
-    for (const auto& w : list)
-        if (w) w->reCastShadows();
-}
+void Sector::reCastShadows() { world::Wall::reCastShadowsOf(walls); }
 
 void Sector::castActorShadows() {
     const std::vector<WallPtr> list = walls;

@@ -379,6 +379,9 @@ void Sector::makeWallsFromWIDs() {
         w->nodeType = d->nodeType;
         const auto& a = d->wparray;
         auto at = [&](std::size_t i) { return i < a.size() ? a[i] : 0; };
+        // The cells whose statues stand on this wall, as the full build gives
+        // them their wall: placed once the wall has its normal.
+        std::vector<NodePtr> statues;
         for (std::size_t i = 0; i < a.size(); i += 4) {
             const std::int32_t r = at(i), c = at(i + 1), l = at(i + 2), face = at(i + 3);
             auto node = map ? map->nodeAtGrid(r, c, l) : nullptr;
@@ -390,12 +393,17 @@ void Sector::makeWallsFromWIDs() {
             }
             // A stored face index past the cell's faces names no face: it is
             // skipped rather than leaving an empty place in the wall.
-            if (auto p = faceOf(node, face)) w->wallPlanes->push_back(p);
+            if (auto p = faceOf(node, face)) {
+                w->wallPlanes->push_back(p);
+                if (p->spriteAnchor) statues.push_back(node);
+            }
         }
         w->nx = d->nx;
         w->ny = d->ny;
         w->nz = d->nz;
         w->setVertices();
+        for (const auto& node : statues)
+            for (const auto& sp : node->spritePlanes) w->pushSpritePlane(sp);
     }
 }
 

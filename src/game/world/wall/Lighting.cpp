@@ -22,6 +22,7 @@
 #include "game/world/WallFace.h"
 #include "game/world/WallFrame.h"
 #include "game/world/WallPlane.h"
+#include "platform/thread/WorkerPool.h"
 #include "runtime/List.h"
 
 namespace game::world {
@@ -57,6 +58,13 @@ struct CastMemo {
     struct Cast {
         Vec3 light{0, 0, 0};
         std::vector<Made> made;
+        /// The light the copy was made of, the copy the wall kept and the
+        /// shadows filed on it (those of `made`, in order); `taken` once a
+        /// pass has handed the copy on.
+        const actors::YLight* source = nullptr;
+        std::shared_ptr<actors::YLight> copy;
+        std::vector<std::shared_ptr<Shadow>> filed;
+        bool taken = false;
     };
     std::array<double, 17> self{};
     std::shared_ptr<const std::vector<Caster>> casters;
@@ -177,17 +185,29 @@ bool standsAs(const wall::CastMemo::Caster& c, const std::shared_ptr<Wall>& h) {
 
 /// The sector's walls as casters now: the list the last pass saw when they
 /// stand as they did then, else a new one, which becomes the last.
+/// A pass of casts over a sector's walls (Wall::reCastShadowsOf): the
+/// casters, which no cast of the pass moves, are read once for all its walls.
+struct CastPass {
+    bool open = false;
+    const std::vector<std::shared_ptr<Wall>>* walls = nullptr;
+    std::shared_ptr<const Casters> casters;
+};
+// Passes of casts run on the main thread.
+CastPass pass;
+
 std::shared_ptr<const Casters> castersNow(const std::vector<std::shared_ptr<Wall>>& walls) {
-    // Passes of casts run on the main thread.
+    if (pass.open && pass.walls == &walls && pass.casters) return pass.casters;
     static std::shared_ptr<const Casters> last;
     bool same = last && last->size() == walls.size();
     for (std::size_t i = 0; same && i < walls.size(); ++i) same = standsAs((*last)[i], walls[i]);
-    if (same) return last;
-    auto now = std::make_shared<Casters>();
-    now->reserve(walls.size());
-    for (const auto& h : walls) now->push_back(casterOf(h));
-    last = now;
-    return now;
+    if (!same) {
+        auto now = std::make_shared<Casters>();
+        now->reserve(walls.size());
+        for (const auto& h : walls) now->push_back(casterOf(h));
+        last = now;
+    }
+    if (pass.open) pass.walls = &walls, pass.casters = last;
+    return last;
 }
 
 bool samePoint(const Vec3& a, const Vec3& b) { return std::memcmp(a.data(), b.data(), sizeof a) == 0; }
@@ -252,7 +272,7 @@ void castSector(Wall& w, const runtime::ObjectPtr& light, ShadowList& out, const
     const wall::CastMemo::Cast* before = nullptr;
     if (reuse && reuse->memo && render::ClipManager::clipVertexCache.empty())
         for (const auto& c : reuse->memo->casts)
-            if (samePoint(c.light, lp)) {
+            if (!c.taken && samePoint(c.light, lp)) {
                 before = &c;
                 break;
             }
@@ -276,12 +296,52 @@ void castSector(Wall& w, const runtime::ObjectPtr& light, ShadowList& out, const
     }
 }
 
-/// Adds a copy of every light of `lights` that faces the wall, each with
-/// the shadows the sector's walls cast onto it from there, as addLight
-/// does; the casts start from what the wall's last pass found.
-void addCopies(Wall& w, const std::vector<actors::YLightPtr>& lights, const Vec3& n) {
+/// The copy `c` of the last pass holds the shadows a cast of `l` onto the
+/// wall makes now, when no caster changed: it was made of `l`, whose place
+/// is the same, and holds the shadows filed then, each as it was made.
+bool stillCasts(const wall::CastMemo::Cast& c, const actors::YLight& l, const Wall& w,
+                const std::vector<std::shared_ptr<Wall>>& walls) {
+    if (c.taken || c.source != &l || !c.copy || c.filed.size() != c.made.size() || c.copy->shadows != c.filed)
+        return false;
+    if (!samePoint(c.light, Vec3{l.x, l.y, l.z})) return false;
+    const runtime::ObjectPtr light = c.copy;
+    for (std::size_t i = 0; i < c.filed.size(); ++i) {
+        const Shadow* s = c.filed[i].get();
+        const wall::CastMemo::Made& m = c.made[i];
+        if (!s || m.caster >= walls.size()) return false;
+        const double corners[8] = {s->p0_x, s->p0_y, s->p1_x, s->p1_y, s->p2_x, s->p2_y, s->p3_x, s->p3_y};
+        const double blur[4] = {s->blur_gx, s->blur_gy, s->blur_gz, s->blur_len};
+        static constexpr double none[4] = {0, 0, 0, 0};
+        if (std::memcmp(corners, m.corners.data(), sizeof corners) != 0 || std::memcmp(blur, none, sizeof blur) != 0 ||
+            s->e0 != m.flags[0] || s->e1 != m.flags[1] || s->e2 != m.flags[2] || s->e3 != m.flags[3] ||
+            s->solid != m.solid || s->solidBlur || s->owner.lock().get() != &w || s->caster.lock() != walls[m.caster] ||
+            s->castingLight.lock() != light)
+            return false;
+    }
+    return true;
+}
+
+/// One wall's part of a pass of casts (addCopies in three steps): the
+/// memo's reuse, and per light that faces the wall its record and copy;
+/// `cast` for a copy made anew, whose shadows are still to be cast.
+struct WallCasts {
+    Wall* wall = nullptr;
+    Reuse reuse;
+    std::vector<wall::CastMemo::Cast> casts;
+    std::vector<char> cast;
+    std::vector<ShadowList> shadows;
+    bool open = false;
+};
+
+/// The first step of addCopies: the copies of the lights that face the
+/// wall, in order, on its list; with `keep`, a copy of the last pass kept
+/// where the light casts what it cast.
+void beginCopies(Wall& w, const std::vector<actors::YLightPtr>& lights, const Vec3& n, bool keep, WallCasts& out) {
+    out = WallCasts{};
+    out.wall = &w;
     const auto sector = w.sector.lock();
     if (!sector) return;
+    out.open = true;
     // The memo holds while the wall's own plane, the reach and the cast's
     // tolerance are as they were; a caster is taken from it while it stands
     // as it did.
@@ -294,7 +354,7 @@ void addCopies(Wall& w, const std::vector<actors::YLightPtr>& lights, const Vec3
     }
     wall::CastMemo& memo = *w.castMemo;
     const std::vector<std::shared_ptr<Wall>>& walls = sector->walls;
-    Reuse reuse;
+    Reuse& reuse = out.reuse;
     reuse.memo = &memo;
     reuse.unchanged.assign(walls.size(), 0);
     // The memo's casters become the walls as they stand now.
@@ -307,18 +367,66 @@ void addCopies(Wall& w, const std::vector<actors::YLightPtr>& lights, const Vec3
         if (!reuse.unchanged[i]) reuse.changed.push_back(i);
     }
     memo.casters = now;
-    std::vector<wall::CastMemo::Cast> casts;
+    // In a sector's pass (`keep`), where no caster changed, a light at the
+    // same place casts what it cast: its copy of the last pass is kept,
+    // made again what a new copy is, with the same shadows. A wall cast by
+    // itself starts afresh.
+    const bool keepCopies = keep && reuse.changed.empty() && render::ClipManager::clipVertexCache.empty();
     for (const auto& l : lights) {
         if (!l || !lightFaces(w, n, *l)) continue;
-        const runtime::ObjectPtr copy = l->copy();
-        if (w.illuminatedBy) w.illuminatedBy->push_back(runtime::Dynamic(copy));
+        const std::size_t k = out.casts.size();
+        if (keepCopies && k < memo.casts.size() && stillCasts(memo.casts[k], *l, w, walls)) {
+            wall::CastMemo::Cast& kept = memo.casts[k];
+            *kept.copy = *l->copy();
+            kept.copy->shadows = kept.filed;
+            actors::YLight::lastLightCreated = kept.copy;
+            if (w.illuminatedBy) w.illuminatedBy->push_back(runtime::Dynamic(runtime::ObjectPtr(kept.copy)));
+            kept.taken = true;
+            out.casts.push_back(std::move(kept));
+            out.casts.back().taken = false;
+            out.cast.push_back(0);
+            continue;
+        }
+        const std::shared_ptr<actors::YLight> copy = l->copy();
+        if (w.illuminatedBy) w.illuminatedBy->push_back(runtime::Dynamic(runtime::ObjectPtr(copy)));
         if (!copy) continue;
-        ShadowList cast;
-        casts.emplace_back();
-        castSector(w, copy, cast, &reuse, &casts.back());
-        fileShadows(*copy, "shadows", cast);
+        out.casts.emplace_back();
+        out.casts.back().source = l.get(), out.casts.back().copy = copy;
+        out.cast.push_back(1);
     }
-    memo.casts = std::move(casts);
+    out.shadows.resize(out.casts.size());
+}
+
+/// The second step: the casts of the copies made anew. Touches only the
+/// wall's own records and copies (and a sprite plane's corners, which turn
+/// toward the light).
+void castCopies(WallCasts& p) {
+    if (!p.open) return;
+    for (std::size_t k = 0; k < p.casts.size(); ++k)
+        if (p.cast[k]) castSector(*p.wall, p.casts[k].copy, p.shadows[k], &p.reuse, &p.casts[k]);
+}
+
+/// The last step: the shadows filed on the copies made anew, and the memo
+/// takes this pass's casts.
+void endCopies(WallCasts& p) {
+    if (!p.open || !p.wall->castMemo) return;
+    for (std::size_t k = 0; k < p.casts.size(); ++k)
+        if (p.cast[k]) {
+            p.casts[k].filed = p.shadows[k];
+            fileShadows(*p.casts[k].copy, "shadows", p.shadows[k]);
+        }
+    p.wall->castMemo->casts = std::move(p.casts);
+    p.open = false;
+}
+
+/// Adds a copy of every light of `lights` that faces the wall, each with
+/// the shadows the sector's walls cast onto it from there, as addLight
+/// does; the casts start from what the wall's last pass found.
+void addCopies(Wall& w, const std::vector<actors::YLightPtr>& lights, const Vec3& n) {
+    WallCasts p;
+    beginCopies(w, lights, n, false, p);
+    castCopies(p);
+    endCopies(p);
 }
 
 }  // namespace
@@ -344,20 +452,87 @@ void Wall::castShadows() {
 void Wall::reCastShadows() {
     if (!visible || no_redraw) return;
     illuminatedBy = std::make_shared<runtime::List>();
-    const Vec3 n = normalOf(*this);
-    if (const auto s = sector.lock()) {
-        addCopies(*this, s->myLights, n);
-        const std::vector<std::shared_ptr<actors::YActor>> population = s->population;
-        for (const auto& actor : population) {
-            if (!actor || !actor->light) continue;
-            actor->updateLight();
-            const actors::YLightPtr light = actor->light;
-            if (light && lightFaces(*this, n, *light)) addLight(light->copy(), illuminatedBy);
-        }
-    }
+    if (const auto s = sector.lock()) addCopies(*this, s->myLights, normalOf(*this));
+    addCarriedLights();
     updateLights(runtime::Dynamic(illuminatedBy));
     isCurrent = false;
 }
+
+void Wall::addCarriedLights() {
+    const auto s = sector.lock();
+    if (!s) return;
+    const Vec3 n = normalOf(*this);
+    const std::vector<std::shared_ptr<actors::YActor>> population = s->population;
+    for (const auto& actor : population) {
+        if (!actor || !actor->light) continue;
+        actor->updateLight();
+        const actors::YLightPtr light = actor->light;
+        if (light && lightFaces(*this, n, *light)) addLight(light->copy(), illuminatedBy);
+    }
+}
+
+namespace {
+
+/// The casts of the pass may run at once on the worker pool: no caster is
+/// a sprite plane (which turns toward each light it is cast from), the
+/// clip pools no vertices (its pool would be shared), and every wall's
+/// casters are the pass's.
+bool castsAtOnce(const std::vector<WallCasts>& parts) {
+    if (!pass.casters || !render::ClipManager::clipVertexCache.empty()) return false;
+    for (const auto& c : *pass.casters)
+        if (c.sprite) return false;
+    std::size_t casting = 0;
+    for (const WallCasts& p : parts) {
+        if (!p.open) continue;
+        const auto sector = p.wall->sector.lock();
+        if (!sector || &sector->walls != pass.walls) return false;
+        casting += std::count(p.cast.begin(), p.cast.end(), char(1)) > 0;
+    }
+    return casting > 1;
+}
+
+/// castShadows (`again` false) or reCastShadows of every wall of a snapshot
+/// of `walls`, as one pass: the copies are made and the memos' shadows
+/// taken on this thread wall by wall, the casts of the copies made anew run
+/// on the worker pool where they may, then each wall's shadows are filed
+/// and its carried lights added in the walls' order.
+void castPass(const std::vector<std::shared_ptr<Wall>>& walls, bool again) {
+    const std::vector<std::shared_ptr<Wall>> list = walls;
+    // A pass inside a pass (a cast that starts one) reads the casters anew.
+    const CastPass outer = pass;
+    pass = CastPass{true, nullptr, nullptr};
+    try {
+        std::vector<WallCasts> parts(list.size());
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            Wall* w = list[i].get();
+            if (!w || !w->visible || w->no_redraw) continue;
+            w->illuminatedBy = std::make_shared<runtime::List>();
+            if (const auto s = w->sector.lock()) beginCopies(*w, s->myLights, normalOf(*w), true, parts[i]);
+        }
+        if (castsAtOnce(parts))
+            platform::WorkerPool::shared().forEach(parts.size(), [&parts](std::size_t i) { castCopies(parts[i]); });
+        else
+            for (WallCasts& p : parts) castCopies(p);
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            Wall* w = list[i].get();
+            if (!w || !w->visible || w->no_redraw) continue;
+            endCopies(parts[i]);
+            if (again) w->addCarriedLights();
+            w->updateLights(runtime::Dynamic(w->illuminatedBy));
+            if (again) w->isCurrent = false;
+        }
+    } catch (...) {
+        pass = outer;
+        throw;
+    }
+    pass = outer;
+}
+
+}  // namespace
+
+void Wall::castShadowsOf(const std::vector<std::shared_ptr<Wall>>& walls) { castPass(walls, false); }
+
+void Wall::reCastShadowsOf(const std::vector<std::shared_ptr<Wall>>& walls) { castPass(walls, true); }
 
 void Wall::castActorShadows() {
     if (!visible || no_redraw) return;
