@@ -21,6 +21,12 @@
 #   past_title NAME                  Enter on the title until the room comes
 #   ended NAME                       the game's exit status is 0
 
+# Mesa's software driver starts a rasterising thread for every core of the
+# machine, whatever cores the test may run on: on the two cores of a CI run
+# fifteen threads would wait on each other. The games in these windows get
+# as many as the test has cores, unless one chose a count.
+export LP_NUM_THREADS=${LP_NUM_THREADS:-$(nproc)}
+
 start_display() {
   local size=$1 log=$2 number="$2.display"
   display=

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <exception>
 
+#include <sched.h>
+
 namespace platform {
 
 WorkerPool::WorkerPool(int threads) {
@@ -142,7 +144,7 @@ void WorkerPool::forEach(std::size_t count, const std::function<void(std::size_t
     run->count = count;
     run->job = &job;
     // No more helpers than the machine has cores beside the caller's.
-    const unsigned cores = std::thread::hardware_concurrency();
+    const unsigned cores = WorkerPool::cores();
     run->helpers = std::min({count - 1, static_cast<std::size_t>(size()),
                              static_cast<std::size_t>(cores > 1 ? cores - 1 : 0)});
     take(run);
@@ -151,9 +153,19 @@ void WorkerPool::forEach(std::size_t count, const std::function<void(std::size_t
     if (run->failure) std::rethrow_exception(run->failure);
 }
 
+unsigned WorkerPool::cores() {
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) {
+        const int n = CPU_COUNT(&allowed);
+        if (n > 0) return static_cast<unsigned>(n);
+    }
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
 WorkerPool& WorkerPool::shared() {
     static WorkerPool pool([] {
-        const unsigned cores = std::thread::hardware_concurrency();
+        const unsigned cores = WorkerPool::cores();
         return static_cast<int>(std::clamp(cores > 1 ? cores - 1 : 1u, 8u, 15u));
     }());
     return pool;

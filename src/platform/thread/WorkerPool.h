@@ -51,10 +51,15 @@ public:
     void forEach(std::size_t count, const std::function<void(std::size_t)>& job);
 
     /// The process's pool, which the platform owns: eight workers, or one
-    /// fewer than the machine's cores where it has more (at most 15), started
+    /// fewer than the process's cores where it has more (at most 15), started
     /// at its first use and joined when the process ends. `forEach` posts to
     /// no more workers than there are cores beside the caller's.
     static WorkerPool& shared();
+
+    /// The cores this process may run on (its affinity, as `taskset` or a
+    /// container's limit sets it; the machine's count where that cannot be
+    /// read), at least 1.
+    static unsigned cores();
 
 private:
     struct Worker {

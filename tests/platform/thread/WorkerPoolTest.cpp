@@ -7,6 +7,8 @@
 #include <thread>
 #include <vector>
 
+#include <sched.h>
+
 #include "platform/thread/WorkerPool.h"
 
 namespace platform {
@@ -93,7 +95,7 @@ TEST(ThreadPool, ForEachWakesEveryHelperItMayUseWhileItsItemsLast) {
     // the caller and every helper, who are woken a few at a time while items
     // wait. Were one never woken, the items would wait out the deadline.
     platform::WorkerPool pool(6);
-    const unsigned cores = std::thread::hardware_concurrency();
+    const unsigned cores = platform::WorkerPool::cores();
     for (const std::size_t count : {std::size_t{2}, std::size_t{4}, std::size_t{7}, std::size_t{20}}) {
         const std::size_t helpers = std::min({count - 1, std::size_t{6}, std::size_t{cores > 1 ? cores - 1 : 0}});
         const std::size_t together = helpers + 1;
@@ -116,4 +118,23 @@ TEST(ThreadPool, ForEachWakesEveryHelperItMayUseWhileItsItemsLast) {
         EXPECT_EQ(timedOut.load(), 0) << count << " items";
         EXPECT_EQ(most.load(), together) << count << " items";
     }
+}
+
+TEST(ThreadPool, CoresAreThoseTheProcessMayRunOn) {
+    // Narrowed to one of its cores, as taskset narrows a process, the thread
+    // counts one; put back, it counts what it had.
+    cpu_set_t before;
+    CPU_ZERO(&before);
+    ASSERT_EQ(sched_getaffinity(0, sizeof before, &before), 0);
+    EXPECT_EQ(platform::WorkerPool::cores(), static_cast<unsigned>(CPU_COUNT(&before)));
+    int first = 0;
+    while (!CPU_ISSET(first, &before)) ++first;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(first, &one);
+    ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+    const unsigned narrowed = platform::WorkerPool::cores();
+    ASSERT_EQ(sched_setaffinity(0, sizeof before, &before), 0);
+    EXPECT_EQ(narrowed, 1u);
+    EXPECT_EQ(platform::WorkerPool::cores(), static_cast<unsigned>(CPU_COUNT(&before)));
 }
