@@ -18,37 +18,29 @@
 
 namespace bench {
 
-/// The CPU time of the calling thread, as a clock for sideBySide: on a
+/// A CPU-time clock of the kernel's, as a clock for sideBySide: on a
 /// machine where other work takes turns on the cores, it leaves out the
-/// time the thread waits to run (cache sharing still shows).
-struct ThreadCpuClock {
+/// time the work waits to run (cache sharing still shows).
+template <clockid_t Id>
+struct CpuTimeClock {
     using duration = std::chrono::nanoseconds;
     using rep = duration::rep;
     using period = duration::period;
-    using time_point = std::chrono::time_point<ThreadCpuClock>;
+    using time_point = std::chrono::time_point<CpuTimeClock>;
     static constexpr bool is_steady = true;
     static time_point now() noexcept {
         timespec ts{};
-        ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+        ::clock_gettime(Id, &ts);
         return time_point(duration(std::int64_t(ts.tv_sec) * 1000000000 + ts.tv_nsec));
     }
 };
 
+/// The CPU time of the calling thread.
+using ThreadCpuClock = CpuTimeClock<CLOCK_THREAD_CPUTIME_ID>;
 /// The CPU time of the whole process, every thread's (the worker pool's
 /// too): the work done, which a loaded machine disturbs less than the wall
 /// clock.
-struct ProcessCpuClock {
-    using duration = std::chrono::nanoseconds;
-    using rep = duration::rep;
-    using period = duration::period;
-    using time_point = std::chrono::time_point<ProcessCpuClock>;
-    static constexpr bool is_steady = true;
-    static time_point now() noexcept {
-        timespec ts{};
-        ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-        return time_point(duration(std::int64_t(ts.tv_sec) * 1000000000 + ts.tv_nsec));
-    }
-};
+using ProcessCpuClock = CpuTimeClock<CLOCK_PROCESS_CPUTIME_ID>;
 
 struct SideBySide {
     double mine = 0;     ///< seconds per operation
