@@ -9,7 +9,7 @@
 
 namespace platform {
 
-WorkerPool::WorkerPool(int threads) {
+WorkerPool::WorkerPool(int threads) : cores_(cores()) {
     for (int i = 0; i < threads; ++i) {
         auto w = std::make_unique<Worker>();
         w->running = true;
@@ -143,10 +143,9 @@ void WorkerPool::forEach(std::size_t count, const std::function<void(std::size_t
     auto run = std::make_shared<Run>();
     run->count = count;
     run->job = &job;
-    // No more helpers than the machine has cores beside the caller's.
-    const unsigned cores = WorkerPool::cores();
+    // No more helpers than the process has cores beside the caller's.
     run->helpers = std::min({count - 1, static_cast<std::size_t>(size()),
-                             static_cast<std::size_t>(cores > 1 ? cores - 1 : 0)});
+                             static_cast<std::size_t>(cores_ > 1 ? cores_ - 1 : 0)});
     take(run);
     std::unique_lock lock(run->mutex);
     run->finished.wait(lock, [&] { return run->done == run->count; });

@@ -76,6 +76,8 @@ private:
     void take(const std::shared_ptr<Run>& run);
 
     std::vector<std::unique_ptr<Worker>> workers_;
+    /// The process's cores when the pool was made: read once, not each batch.
+    unsigned cores_ = 1;
 };
 
 }  // namespace platform

@@ -183,8 +183,6 @@ bool standsAs(const wall::CastMemo::Caster& c, const std::shared_ptr<Wall>& h) {
     return true;
 }
 
-/// The sector's walls as casters now: the list the last pass saw when they
-/// stand as they did then, else a new one, which becomes the last.
 /// A pass of casts over a sector's walls (Wall::reCastShadowsOf): the
 /// casters, which no cast of the pass moves, are read once for all its walls.
 struct CastPass {
@@ -195,6 +193,8 @@ struct CastPass {
 // Passes of casts run on the main thread.
 CastPass pass;
 
+/// The sector's walls as casters now: the list the last pass saw when they
+/// stand as they did then, else a new one, which becomes the last.
 std::shared_ptr<const Casters> castersNow(const std::vector<std::shared_ptr<Wall>>& walls) {
     if (pass.open && pass.walls == &walls && pass.casters) return pass.casters;
     static std::shared_ptr<const Casters> last;
@@ -509,9 +509,14 @@ void castPass(const std::vector<std::shared_ptr<Wall>>& walls, bool again) {
             w->illuminatedBy = std::make_shared<runtime::List>();
             if (const auto s = w->sector.lock()) beginCopies(*w, s->myLights, normalOf(*w), true, parts[i]);
         }
-        if (castsAtOnce(parts))
-            platform::WorkerPool::shared().forEach(parts.size(), [&parts](std::size_t i) { castCopies(parts[i]); });
-        else
+        if (castsAtOnce(parts)) {
+            // Only the walls with a copy to cast are the pool's items.
+            std::vector<WallCasts*> casting;
+            for (WallCasts& p : parts)
+                if (p.open && std::find(p.cast.begin(), p.cast.end(), char(1)) != p.cast.end()) casting.push_back(&p);
+            platform::WorkerPool::shared().forEach(casting.size(),
+                                                   [&casting](std::size_t i) { castCopies(*casting[i]); });
+        } else
             for (WallCasts& p : parts) castCopies(p);
         for (std::size_t i = 0; i < list.size(); ++i) {
             Wall* w = list[i].get();
