@@ -129,6 +129,8 @@ ListPtr AStar::bestPath(HashGraphPtr graph, std::int32_t r1, std::int32_t c1, st
     // as NaN), comparisons no longer order the nodes and the search goes on
     // with the plain scan of the open list, whose picks then are the rule.
     const std::uint64_t id = ++lastSearch;
+    const std::int32_t norm = graph->norm;
+    const GraphLinkStore* graphStore = graph->linkStore().get();
     std::vector<GraphNode*> opened;
     // Entries of (f, place in the open list when first opened): the
     // smallest f, then the earliest place, is the node that a scan of the
@@ -147,9 +149,11 @@ ListPtr AStar::bestPath(HashGraphPtr graph, std::int32_t r1, std::int32_t c1, st
         for (GraphNode* n : opened)
             if (n->searchMark != closedMark) scanned.push_back(n);
     };
+    // The place in the open list fits the node's number: a search opens
+    // each node once, and no memory holds 2^32 nodes.
     auto open = [&](GraphNode* n) {
         n->searchMark = openMark;
-        n->openedAt = opened.size();
+        n->openedAt = std::uint32_t(opened.size());
         opened.push_back(n);
         if (scanning) scanned.push_back(n);
     };
@@ -162,20 +166,23 @@ ListPtr AStar::bestPath(HashGraphPtr graph, std::int32_t r1, std::int32_t c1, st
     };
 
     start->g = 0;
-    start->f = costEstimate(r1, c1, r2, c2, graph->norm);
+    start->f = costEstimate(r1, c1, r2, c2, norm);
     start->searchParent = nullptr;
+    start->searchParentHolder = nullptr;
     start->searchEdge = 0;
-    start->searchSelf = &start;
+    start->searchObject = 0;
     open(start.get());
     filed(start.get());
 
     // Nothing outside runs during the search, so it neither clears the
     // graph's search values first nor writes its links back as it goes: its
-    // links are plain pointers into the graph (which the caller holds), and
-    // when it ends a pass over the graph and one over the nodes it reached
-    // leave what clearing and then searching would: the values and links of
-    // this search on the nodes it reached, zero values and no links on the
-    // others. A reached node's
+    // links are plain pointers into the graph (which the caller holds). A
+    // node's `parent` and `activeConnection` are written once the search is
+    // done with it: when it is closed (its links no longer change), and at
+    // the end for the nodes still open; then a pass over the graph clears
+    // the nodes it did not reach. That leaves what clearing and then
+    // searching would: the values and links of this search on the nodes it
+    // reached, zero values and no links on the others. A reached node's
     // links are the parent and the object of the parent's link that led to
     // it (made once, the first time a search takes that link), and a link
     // that already holds the same target is left as it is.
@@ -186,47 +193,36 @@ ListPtr AStar::bestPath(HashGraphPtr graph, std::int32_t r1, std::int32_t c1, st
             n->activeConnection.reset();
             return;
         }
-        if (const GraphNodePtr* from = p->searchSelf) {
+        if (const GraphNodePtr* from = n->searchParentHolder) {
             if (!sameTarget(n->parent, *from)) n->parent = *from;
         } else if (n->parent.lock().get() != p) {
             n->parent = std::static_pointer_cast<GraphNode>(p->shared_from_this());
         }
-        const GraphConnectionPtr& by = p->connections.objectRef(n->searchEdge);
+        const GraphConnectionPtr& by = n->searchObject ? graphStore->objects[n->searchObject - 1]
+                                                       : p->connections.objectRef(n->searchEdge);
         if (!sameTarget(n->activeConnection, by)) n->activeConnection = by;
     };
-    // One pass over the graph does both while the node's lines are at hand;
-    // a node reached that the graph does not hold (a connection may lead
-    // out of it) is linked after, from the list of the nodes reached. A
-    // node linked is marked so (its opening order is no longer needed),
-    // and counted once even when the graph holds it twice.
-    constexpr std::uint64_t LINKED = ~std::uint64_t(0);
-    auto writeLinks = [&] {
-        std::size_t linked = 0;
-        for (const auto& nodes : graph->bucket)
-            for (const auto& held : nodes) {
+    auto finish = [&] {
+        for (GraphNode* n : opened)
+            if (n->searchMark == openMark) linkBack(n);
+        // The nodes of the graph this search did not reach; only their
+        // marks are read, ahead of the walk.
+        const auto& buckets = graph->bucket;
+        for (std::size_t b = 0; b < buckets.size(); ++b) {
+            if (b + 4 < buckets.size())
+                for (const auto& ahead : buckets[b + 4])
+                    if (ahead) __builtin_prefetch(&ahead->searchMark);
+            for (const auto& held : buckets[b]) {
                 GraphNode* n = held.get();
-                if (!n) continue;
-                if (n->searchMark == openMark || n->searchMark == closedMark) {
-                    if (n->openedAt == LINKED) continue;
-                    linkBack(n);
-                    n->openedAt = LINKED;
-                    ++linked;
-                    continue;
-                }
+                if (!n || n->searchMark == openMark || n->searchMark == closedMark) continue;
                 n->g = 0;
                 n->f = 0;
                 n->parent.reset();
                 n->activeConnection.reset();
             }
-        if (linked == opened.size()) return;
-        for (GraphNode* n : opened)
-            if (n->openedAt != LINKED) {
-                linkBack(n);
-                n->openedAt = LINKED;
-            }
+        }
     };
 
-    std::size_t prefetched = 0, openedBefore = 0;
     for (;;) {
         GraphNode* cur = nullptr;
         if (scanning) {
@@ -240,7 +236,7 @@ ListPtr AStar::bestPath(HashGraphPtr graph, std::int32_t r1, std::int32_t c1, st
         }
         if (!cur) break;
         if (cur->r == r2 && cur->c == c2) {
-            writeLinks();
+            finish();
             return stepsBack(cur, relative);
         }
         if (scanning)
@@ -248,15 +244,7 @@ ListPtr AStar::bestPath(HashGraphPtr graph, std::int32_t r1, std::int32_t c1, st
         else
             heap.pop();
         cur->searchMark = closedMark;
-
-        // The targets of the nodes opened while the previous node was
-        // worked through: their ranges, asked for then, have come by now.
-        for (; prefetched < openedBefore; ++prefetched) {
-            const GraphNode* n = opened[prefetched];
-            const GraphLink* links = n->connections.data();
-            for (std::size_t j = 0, m = n->connections.size(); j < m; ++j) __builtin_prefetch(links[j].to);
-        }
-        openedBefore = opened.size();
+        linkBack(cur);
 
         // By index; nothing here changes the links. Their targets lie apart
         // in memory: ask for them all first.
@@ -268,6 +256,11 @@ ListPtr AStar::bestPath(HashGraphPtr graph, std::int32_t r1, std::int32_t c1, st
                 __builtin_prefetch(n);
                 __builtin_prefetch(&n->g);
             }
+        // What the nodes reached from here record of it: its holder, and
+        // whether its links' objects are the graph's.
+        const GraphLinkStore* store = cur->connections.store().get();
+        const GraphNodePtr* holder = cur == start.get() ? &start : store ? store->holder(cur) : nullptr;
+        const bool graphObjects = store == graphStore;
         for (std::size_t i = 0; i < count; ++i) {
             const GraphLink& k = edges[i];
             GraphNode* n = k.to;
@@ -275,19 +268,23 @@ ListPtr AStar::bestPath(HashGraphPtr graph, std::int32_t r1, std::int32_t c1, st
             double gNew = k.cost + cur->g;
             bool wasOpen = isOpen(n);
             if (wasOpen && gNew >= n->g) continue;  // a tie keeps the earlier route
-            if (!wasOpen) open(n);
+            if (!wasOpen) {
+                open(n);
+                // Its range of links and its links back, for when it is
+                // taken (asked for without waiting for the lines).
+                __builtin_prefetch(&n->connections);
+                __builtin_prefetch(&n->parent);
+            }
             n->searchParent = cur;
+            n->searchParentHolder = holder;
             n->searchEdge = std::uint32_t(i);
-            n->searchSelf = cur->connections.store()->holder(n);
+            n->searchObject = graphObjects ? k.object : 0;
             n->g = gNew;
-            n->f = gNew + estimate(n->r, n->c, r2, c2, graph->norm);
+            n->f = gNew + estimate(n->r, n->c, r2, c2, norm);
             filed(n);
-            // Its range of links, for when it is taken (asked for without
-            // waiting for the line that holds it).
-            __builtin_prefetch(&n->connections);
         }
     }
-    writeLinks();
+    finish();
     return std::make_shared<List>();
 }
 

@@ -69,20 +69,23 @@ class GraphNode : public runtime::Object {
     // reachable by name, together in one cache line: which search last saw
     // the node (two times its number, plus one once it has closed the
     // node), when it opened it, its links back while it runs (the node it
-    // came from and the place of that node's link to this one in its
-    // range), a holder of the node itself (the link store's, or the
-    // caller's start; null when neither is at hand), and the last link
-    // store that holds the node with where (LinkStore::hold: the search
-    // takes the holder from there; `heldLinks` below counts its links). `parent` and `activeConnection` are
-    // written from the links when the search ends.
+    // came from, a holder of that node: the link store's, or the caller's
+    // start, null when neither is at hand; the place of that node's link to
+    // this one in its range, and the link's object in the graph's store, 0
+    // for none or another store), and the last link store that holds the
+    // node with where (LinkStore::hold: the search takes the holder from
+    // there; `heldLinks` below counts its links). `parent` and
+    // `activeConnection`, on the next line, are written from the links
+    // once the search is done with the node.
     alignas(64) double g = 0;
     double f = 0;
     std::uint64_t searchMark = 0;
-    std::uint64_t openedAt = 0;
     GraphNode* searchParent = nullptr;
-    const std::shared_ptr<GraphNode>* searchSelf = nullptr;
+    const std::shared_ptr<GraphNode>* searchParentHolder = nullptr;
     std::uint64_t heldIn = 0;
+    std::uint32_t openedAt = 0;
     std::uint32_t searchEdge = 0;
+    std::uint32_t searchObject = 0;
     std::uint32_t heldAt = 0;
     std::string name;
     /// Back-references into the graph: the node the search came from and
