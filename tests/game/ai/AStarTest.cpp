@@ -441,15 +441,18 @@ std::string linkOf(const GraphNode& n) {
 }
 
 TEST_F(AStarCases, EveryNodeReachedIsLeftWithItsLinkAndTheOthersWithNone) {
-    // S -> A -> B, S -> X where X is no node of the graph, and A filed
-    // twice; C is unreached and carries links from an earlier search.
+    // S -> A -> B, S -> X -> Y where X and Y are no nodes of the graph (X's
+    // link in a store of its own), and A filed twice; C is unreached and
+    // carries links from an earlier search.
     nodes("SABC");
     auto a = g->nodeAt(0, 1), b = g->nodeAt(0, 2), c = g->nodeAt(0, 3), s = g->nodeAt(0, 0);
     g->add(a);
     auto x = std::make_shared<GraphNode>(5, 5, "X");
+    auto y = std::make_shared<GraphNode>(6, 6, "Y");
     link(0, 1, 1, "sa");
     link(1, 2, 1, "ab");
     s->connections.push_back(std::make_shared<game::ai::GraphConnection>(x, 1, "sx"));
+    x->connections.push_back(std::make_shared<game::ai::GraphConnection>(y, 1, "xy"));
     link(3, 0, 1, "cs");
     AITools::findPath("t", 0, 3, 0, 0, false);  // C -> S: S's link is C's
     EXPECT_EQ(linkOf(*s), "C/cs");
@@ -461,10 +464,12 @@ TEST_F(AStarCases, EveryNodeReachedIsLeftWithItsLinkAndTheOthersWithNone) {
         EXPECT_EQ(linkOf(*a), "S/sa");
         EXPECT_EQ(linkOf(*b), "A/ab");
         EXPECT_EQ(linkOf(*x), "S/sx") << "a node reached outside the graph";
+        EXPECT_EQ(linkOf(*y), "X/xy") << "by a link of another store";
         EXPECT_EQ(linkOf(*c), "-/-");
         EXPECT_EQ(c->g, 0);
     }
     s->connections.clear();
+    x->connections.clear();
 }
 
 }  // namespace
