@@ -87,7 +87,7 @@ function(brenic_fuzz_target fuzz)
                      -max_total_time=${BRENIC_FUZZ_SECONDS} -max_len=16384 -timeout=10 -rss_limit_mb=2048
                      -print_final_stats=1 ${F_OPTIONS} ${found} ${F_FOUND} ${F_CORPUS}
              WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
-    set_tests_properties(fuzz.${fuzz} PROPERTIES LABELS check TIMEOUT 300)
+    set_tests_properties(fuzz.${fuzz} PROPERTIES LABELS check TIMEOUT 300 COST ${BRENIC_FUZZ_SECONDS})
   endif()
 endfunction()
 

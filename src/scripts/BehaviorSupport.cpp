@@ -28,6 +28,15 @@ runtime::TextMapPtr names(std::initializer_list<std::pair<const char*, const cha
     return m;
 }
 
+runtime::ListPtr args(std::initializer_list<runtime::Dynamic> values) {
+    return std::make_shared<runtime::List>(values);
+}
+
+bool paused() {
+    using com::corvex::Engine;
+    return Engine::engine ? Engine::engine->isPaused() : Engine::paused;
+}
+
 bool enabled(const com::corvex::behavior::Script& script) {
     auto w = script.wrapper.lock();
     return w && w->enabled;
