@@ -143,7 +143,9 @@ function(brenic_link_layers target)
   endif()
   foreach(l IN LISTS layers)
     if(TARGET ${l}_obj)
-      target_sources(${target} PRIVATE $<TARGET_OBJECTS:${l}_obj>)
+      # With the layer's instrumented objects, where it has them (cmake/Fuzz.cmake).
+      target_sources(${target} PRIVATE $<TARGET_OBJECTS:${l}_obj>
+                     $<$<TARGET_EXISTS:${l}_cov_obj>:$<TARGET_OBJECTS:${l}_cov_obj>>)
     endif()
   endforeach()
 endfunction()
