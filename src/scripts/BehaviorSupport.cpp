@@ -18,6 +18,7 @@
 #include "game/facade/BrenicEngine.h"
 #include "game/map/MapNode.h"
 #include "game/player/Player.h"
+#include "platform/app/Application.h"
 #include "runtime/Trace.h"
 
 namespace scripts::support {
@@ -35,6 +36,13 @@ runtime::ListPtr args(std::initializer_list<runtime::Dynamic> values) {
 bool paused() {
     using com::corvex::Engine;
     return Engine::engine ? Engine::engine->isPaused() : Engine::paused;
+}
+
+void endTheGame() {
+    if (auto* application = platform::Application::current())
+        application->exit(0);
+    else
+        com::corvex::behavior::Script::exitGame();
 }
 
 bool enabled(const com::corvex::behavior::Script& script) {

@@ -38,6 +38,11 @@ runtime::ListPtr args(std::initializer_list<runtime::Dynamic> values);
 /// before there is an engine.
 bool paused();
 
+/// Ends the game with exit code 0, as `exitGame` does: the running
+/// application ends after this frame, with its output written out (the last
+/// frame a run was asked to keep); without one the process ends at once.
+void endTheGame();
+
 /// The behaviour's `Behavior` is there and enabled: every listener a
 /// behaviour registers tests this first.
 bool enabled(const com::corvex::behavior::Script& script);
