@@ -56,11 +56,35 @@ function(brenic_fuzz_instrument)
   list(APPEND layers ${F_UPTO})
   foreach(l IN LISTS layers)
     if(TARGET ${l}_obj)
-      get_target_property(sources ${l}_obj SOURCES)
+      get_target_property(all ${l}_obj SOURCES)
+      set(sources ${all})
       list(FILTER sources INCLUDE REGEX "${F_INSTRUMENT}")
-      if(sources)
-        set_property(SOURCE ${sources} TARGET_DIRECTORY ${l}_obj APPEND PROPERTY
-                     COMPILE_OPTIONS ${BRENIC_FUZZ_COVERAGE})
+      # A unit with options of its own is never batched with others (the
+      # test preset's unity build), so the instrumented sources are a
+      # layer's second object library, NAME_cov_obj, with the options for
+      # the whole target, batched among themselves. Everything that takes
+      # the layer's objects takes both (brenic_link_layers).
+      # A source that has options of its own already stays in NAME_obj.
+      set(moved)
+      foreach(src IN LISTS sources)
+        get_source_file_property(own ${src} COMPILE_OPTIONS)
+        if(NOT own)
+          list(APPEND moved ${src})
+        else()
+          set_property(SOURCE ${src} APPEND PROPERTY COMPILE_OPTIONS ${BRENIC_FUZZ_COVERAGE})
+        endif()
+      endforeach()
+      if(moved)
+        list(REMOVE_ITEM all ${moved})
+        set_property(TARGET ${l}_obj PROPERTY SOURCES ${all})
+        add_library(${l}_cov_obj OBJECT ${moved})
+        target_compile_options(${l}_cov_obj PRIVATE ${BRENIC_FUZZ_COVERAGE})
+        target_link_libraries(${l}_cov_obj PUBLIC $<TARGET_PROPERTY:${l}_obj,LINK_LIBRARIES>)
+        target_include_directories(${l}_cov_obj PUBLIC $<TARGET_PROPERTY:${l}_obj,INCLUDE_DIRECTORIES>)
+        if(BRENIC_STD_PCH)
+          target_precompile_headers(${l}_cov_obj REUSE_FROM ${l}_obj)
+        endif()
+        target_link_libraries(${l} PUBLIC ${l}_cov_obj)
       endif()
     endif()
   endforeach()
@@ -87,7 +111,7 @@ function(brenic_fuzz_target fuzz)
                      -max_total_time=${BRENIC_FUZZ_SECONDS} -max_len=16384 -timeout=10 -rss_limit_mb=2048
                      -print_final_stats=1 ${F_OPTIONS} ${found} ${F_FOUND} ${F_CORPUS}
              WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
-    set_tests_properties(fuzz.${fuzz} PROPERTIES LABELS check TIMEOUT 300)
+    set_tests_properties(fuzz.${fuzz} PROPERTIES LABELS check TIMEOUT 300 COST ${BRENIC_FUZZ_SECONDS})
   endif()
 endfunction()
 

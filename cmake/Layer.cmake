@@ -107,7 +107,8 @@ function(brenic_layer name)
       # listing as for each case: gtest_discover_tests would split an
       # ENVIRONMENT list into separate properties.
       set_target_properties(${name}_tests PROPERTIES
-        CROSSCOMPILING_EMULATOR "${BRENIC_ENV_PROGRAM};${BRENIC_TEST_ENVIRONMENT}")
+        CROSSCOMPILING_EMULATOR
+          "${BRENIC_ENV_PROGRAM};${BRENIC_TEST_ENVIRONMENT};${PROJECT_SOURCE_DIR}/tools/ci/gtest-run.sh")
       gtest_discover_tests(${name}_tests
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 120
@@ -117,13 +118,15 @@ function(brenic_layer name)
       # "shard": a sanitizer process takes about a second to start, so the
       # full run (test.sh: the labels "shard" and "check") starts one per
       # shard instead of one per case. GoogleTest splits the cases by the
-      # shard variables.
+      # shard variables. A shard whose process ended before GoogleTest's own
+      # end (a case that ended the process) fails, whatever its exit code
+      # (tools/ci/gtest-run.sh); so does such a case run alone.
       foreach(i RANGE 1 ${BRENIC_TEST_SHARDS})
         math(EXPR index "${i} - 1")
         add_test(NAME ${name}.shard-${i}
                  COMMAND ${BRENIC_ENV_PROGRAM} ${BRENIC_TEST_ENVIRONMENT}
                          GTEST_TOTAL_SHARDS=${BRENIC_TEST_SHARDS} GTEST_SHARD_INDEX=${index}
-                         $<TARGET_FILE:${name}_tests>
+                         ${PROJECT_SOURCE_DIR}/tools/ci/gtest-run.sh $<TARGET_FILE:${name}_tests>
                  WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
         set_tests_properties(${name}.shard-${i} PROPERTIES LABELS "shard")
       endforeach()
@@ -143,7 +146,9 @@ function(brenic_link_layers target)
   endif()
   foreach(l IN LISTS layers)
     if(TARGET ${l}_obj)
-      target_sources(${target} PRIVATE $<TARGET_OBJECTS:${l}_obj>)
+      # With the layer's instrumented objects, where it has them (cmake/Fuzz.cmake).
+      target_sources(${target} PRIVATE $<TARGET_OBJECTS:${l}_obj>
+                     $<$<TARGET_EXISTS:${l}_cov_obj>:$<TARGET_OBJECTS:${l}_cov_obj>>)
     endif()
   endforeach()
 endfunction()

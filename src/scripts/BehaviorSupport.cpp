@@ -18,6 +18,7 @@
 #include "game/facade/BrenicEngine.h"
 #include "game/map/MapNode.h"
 #include "game/player/Player.h"
+#include "platform/app/Application.h"
 #include "runtime/Trace.h"
 
 namespace scripts::support {
@@ -26,6 +27,22 @@ runtime::TextMapPtr names(std::initializer_list<std::pair<const char*, const cha
     auto m = std::make_shared<runtime::TextMap>();
     for (const auto& [display, field] : pairs) (*m)[display] = runtime::Dynamic(std::string(field));
     return m;
+}
+
+runtime::ListPtr args(std::initializer_list<runtime::Dynamic> values) {
+    return std::make_shared<runtime::List>(values);
+}
+
+bool paused() {
+    using com::corvex::Engine;
+    return Engine::engine ? Engine::engine->isPaused() : Engine::paused;
+}
+
+void endTheGame() {
+    if (auto* application = platform::Application::current())
+        application->exit(0);
+    else
+        com::corvex::behavior::Script::exitGame();
 }
 
 bool enabled(const com::corvex::behavior::Script& script) {

@@ -32,6 +32,17 @@ namespace scripts::support {
 /// A behaviour's name map: attribute display names to fields.
 runtime::TextMapPtr names(std::initializer_list<std::pair<const char*, const char*>> pairs);
 
+/// The values as the argument list of a message to a behaviour.
+runtime::ListPtr args(std::initializer_list<runtime::Dynamic> values);
+/// The game is paused: the engine's state, or the engine's class-level flag
+/// before there is an engine.
+bool paused();
+
+/// Ends the game with exit code 0, as `exitGame` does: the running
+/// application ends after this frame, with its output written out (the last
+/// frame a run was asked to keep); without one the process ends at once.
+void endTheGame();
+
 /// The behaviour's `Behavior` is there and enabled: every listener a
 /// behaviour registers tests this first.
 bool enabled(const com::corvex::behavior::Script& script);

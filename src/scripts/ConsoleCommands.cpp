@@ -2,7 +2,6 @@
 // program, and those that open another scene.
 
 #include "game/facade/BrenicEngine.h"
-#include "platform/app/Application.h"
 #include "platform/display/BitmapData.h"
 #include "runtime/Function.h"
 #include "runtime/Trace.h"
@@ -134,12 +133,7 @@ void Design_202_202_LoadGameBehavior::_customEvent_play() {
 void Design_202_202_LoadGameBehavior::_customEvent_exit() {
     _ValidCommand = true;
     _customBlock_lgb_append("Goodbye!");
-    // The running application ends after this frame with code 0, its output
-    // written out; without one the program ends at once.
-    if (auto* application = platform::Application::current())
-        application->exit(0);
-    else
-        exitGame();
+    support::endTheGame();
 }
 
 void Design_202_202_LoadGameBehavior::_customEvent_reboot() {

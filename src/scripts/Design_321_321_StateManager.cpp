@@ -27,6 +27,7 @@ using runtime::Dynamic;
 using runtime::List;
 using runtime::makeFunction;
 using support::enabled;
+using support::args;
 using support::numberOf;
 
 namespace {
@@ -45,8 +46,6 @@ std::string storedText(const char* name, const char* fallback) {
 
 /// The direction text the machine is given for a direction code.
 std::string directionText(double code) { return std::to_string(support::wholeOf(code)); }
-
-runtime::ListPtr args(std::initializer_list<Dynamic> values) { return std::make_shared<List>(values); }
 
 void show(const std::string& text) {
     Script::sayToScene("HUD Behavior", "_customBlock_hud_setmessage", args({Dynamic(text)}));

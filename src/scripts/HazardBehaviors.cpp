@@ -26,10 +26,9 @@ using runtime::Dynamic;
 using runtime::List;
 using runtime::makeFunction;
 using support::enabled;
+using support::args;
 
 namespace {
-
-runtime::ListPtr args(std::initializer_list<Dynamic> values) { return std::make_shared<List>(values); }
 
 bool gone(const Script::ActorPtr& a) { return !a || a->recycled || a->dead; }
 

@@ -22,12 +22,11 @@ using runtime::Dynamic;
 using runtime::List;
 using runtime::makeFunction;
 using support::enabled;
+using support::paused;
 using support::numberText;
 using support::wholeOf;
 
 namespace {
-
-bool paused() { return Engine::engine ? Engine::engine->isPaused() : Engine::paused; }
 
 /// A fraction as the whole number of a label or an animation name: rounded
 /// down, or up.

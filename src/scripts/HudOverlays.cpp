@@ -23,13 +23,12 @@ using runtime::Dynamic;
 using runtime::List;
 using runtime::makeFunction;
 using support::enabled;
+using support::paused;
 using support::wholeOf;
 
 namespace {
 
 using GPtr = std::shared_ptr<G>;
-
-bool paused() { return Engine::engine ? Engine::engine->isPaused() : Engine::paused; }
 
 /// The engine's labels and prompt entries, as they are now (a snapshot:
 /// drawing changes neither list, but the copy keeps each walk safe).

@@ -31,6 +31,7 @@ using runtime::Dynamic;
 using runtime::List;
 using runtime::makeFunction;
 using support::enabled;
+using support::args;
 using support::isTrue;
 using support::numberOf;
 
@@ -48,8 +49,6 @@ std::vector<std::string> splitAt(const std::string& text, char separator) {
     }
     return parts;
 }
-
-runtime::ListPtr args(std::initializer_list<Dynamic> values) { return std::make_shared<List>(values); }
 
 void tellHUD(const std::string& text) {
     Script::sayToScene("HUD Behavior", "_customBlock_hud_setmessage", args({Dynamic(text)}));

@@ -34,13 +34,12 @@ using runtime::Dynamic;
 using runtime::List;
 using runtime::makeFunction;
 using support::enabled;
+using support::args;
 using support::numberOf;
 
 namespace {
 
 bool flag(const std::string& name) { return support::isTrue(Script::getGameAttribute(name)); }
-
-runtime::ListPtr args(std::initializer_list<Dynamic> values) { return std::make_shared<List>(values); }
 
 void tellHUD(const std::string& text) {
     Script::sayToScene("HUD Behavior", "_customBlock_hud_setmessage", args({Dynamic(text)}));

@@ -26,8 +26,12 @@
 #include "tdx/io/TdxList.h"
 #include "tdx/io/TdxReader.h"
 
-using namespace com::corvex::io::tdx;
 namespace fs = std::filesystem;
+
+// The record namespaces are opened for this file's tests only.
+namespace sample_data {
+
+using namespace com::corvex::io::tdx;
 
 namespace {
 
@@ -93,7 +97,7 @@ std::map<std::string, int> resourceIDs() {
 
 TEST(SampleGameData, GameTableHoldsGroupsAttributesAndAtlases) {
     auto r = open("game.tdx");
-    auto g = r->getRootRecord<game::TdxGame>();
+    auto g = r->getRootRecord<com::corvex::io::tdx::game::TdxGame>();
     ASSERT_TRUE(g);
     auto src = source("game.json");
     EXPECT_EQ(g->getGroups()->length(), static_cast<int>(src["groups"].size()));
@@ -243,3 +247,5 @@ TEST(SampleGameData, EveryImageSoundAndFontTheDataNamesIsInTheFolderAndTheManife
     EXPECT_TRUE(fs::exists(game / "config/game-config.json"));
     EXPECT_NE(e2e::fileText(game / "config/preloadPaths.txt").find("IMG_BASE"), std::string::npos);
 }
+
+}  // namespace sample_data

@@ -49,7 +49,8 @@ EOF
 # The time a step may take is only a bound for a loaded machine
 # (BRENIC_WINDOW_WAIT seconds, 120 by default).
 wait_seconds=${BRENIC_WINDOW_WAIT:-120}
-# The frames bound the run (about 45 s at 65 frames a second).
+# The frames (about 45 s at 65 frames a second) bound a run that goes
+# wrong; the window is closed once the fight is over.
 run fight "$out/guard" 3000 || { cat "$log"; exit 1; }
 
 fight() {
@@ -85,8 +86,7 @@ fight() {
     step "Enter room with state positions" "the player is made again" 2 || true
 }
 fight || true
-kill "$game_pid" 2>/dev/null || true
-wait "$game_pid" 2>/dev/null || true
+quit fight
 if grep -q "Switching to scene 33" "$log"; then fail "the fight ended on the error scene"; fi
 
 echo "--- fight"

@@ -70,10 +70,10 @@ expect() {
 }
 
 # Without a window manager nobody grants full screen: F11 makes the window
-# cover the screen itself, Escape puts it back.
+# cover the screen itself, Escape puts it back; then the window is closed.
 DISPLAY=$display SDL_AUDIODRIVER=dummy "$brenic" --game "$game" --frames 2000 >"$out/bare.log" 2>&1 &
-bare_pid=$!
-window=$(game_window "$bare_pid")
+game_pid=$!
+window=$(game_window "$game_pid")
 if [ -n "$window" ]; then
   wait_for_size "$window" 480x432
   # The meadow drawn: its behaviours hear the keys.
@@ -88,8 +88,7 @@ if [ -n "$window" ]; then
 else
   fail "the game's window did not appear without a window manager"
 fi
-kill "$bare_pid" 2>/dev/null || true
-wait "$bare_pid" 2>/dev/null || true
+quit "the game without a window manager"
 
 DISPLAY=$display openbox >"$out/openbox.log" 2>&1 &
 for _ in $(seq 50); do

@@ -118,7 +118,8 @@ if run editor "$game" 20000; then
 fi
 
 # 2. The new map played: launch, a key on the splash, New Game, a walk east.
-#    The frames bound the run (about 30 s at 65 frames a second).
+#    The window is closed after the walk; the frames (about 30 s at 65
+#    frames a second) bound a run that goes wrong.
 #    The pointer goes back to the screen's corner first: over the title it
 #    would take the menu's highlight from the keys.
 DISPLAY=$display xdotool mousemove 0 0
@@ -133,7 +134,7 @@ if run play "$game" 2000; then
       DISPLAY=$display xdotool keydown --window "$window" Right && sleep 2 &&
       DISPLAY=$display xdotool keyup --window "$window" Right
   } || true
-  ended play
+  quit play
   if grep -q "Switching to scene 33" "$out/play.log"; then fail "the new map ended on the error scene"; fi
   [ -s "$out/play.png" ] || fail "the play run wrote no last frame"
 fi

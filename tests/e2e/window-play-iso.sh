@@ -33,18 +33,20 @@ into_the_room() {
     past_title "$1"
 }
 # ended_with_frame NAME: the game's exit status is 0 and its last frame
-# was written.
-ended_with_frame() {
-  ended "$1"
-  [ -s "$out/$1.png" ] || fail "$1 wrote no last frame"
-}
+# was written; quit_with_frame NAME closes its window first.
+last_frame() { [ -s "$out/$1.png" ] || fail "$1 wrote no last frame"; }
+ended_with_frame() { ended "$1"; last_frame "$1"; }
+quit_with_frame() { quit "$1"; last_frame "$1"; }
 
-# 1. From the preloading screen to the first room. The frames bound the run
-#    (about 25 s at 65 frames a second); the road takes about ten.
+# 1. From the preloading screen to the first room, where the window is
+#    closed once the room and its HUD are drawn. The road takes about ten
+#    seconds; the frames (about 25 s at 65 frames a second) bound a run that
+#    goes wrong, as they do in the runs below.
 if run road "$game" 1600; then
   into_the_room road &&
-    step "Enter room with state positions" "the room loads and the player is made at the flag" || true
-  ended_with_frame road
+    step "Enter room with state positions" "the room loads and the player is made at the flag" &&
+    step "InitializeHUD" "the room's HUD is set up" && sleep 1 || true
+  quit_with_frame road
   grep -q 'Loading "Temple of Orvane"' "$out/road.log" || fail "launch did not load the game"
   [ -s "$out/saves/brenic/saves/brenic.orvane/mySave.json" ] || fail "New Game saved no mySave in the game's own folder"
 fi
@@ -57,7 +59,7 @@ if run walk "$game" 1600; then
     step "Enter room with state positions" "the player is made in the room" &&
     DISPLAY=$display xdotool keydown --window "$window" Right Down && sleep 3 &&
     DISPLAY=$display xdotool keyup --window "$window" Right Down || true
-  ended_with_frame walk
+  quit_with_frame walk
   if [ -s "$out/road.png" ] && [ -s "$out/walk.png" ] && cmp -s "$out/road.png" "$out/walk.png"; then
     fail "the walk left the room's picture as it was"
   fi
@@ -102,8 +104,7 @@ if run inventory "$game" 6000; then
       [ "$(xwd_pixel "$out/inventory-closed.xwd" 240 200)" != 111e25 ] || fail "the inventory did not close"
     fi
   fi
-  kill "$game_pid" 2>/dev/null || true
-  wait "$game_pid" 2>/dev/null || true
+  quit inventory
   if grep -q "Switching to scene 33" "$out/inventory.log"; then fail "the inventory ended on the error scene"; fi
 fi
 
@@ -118,7 +119,7 @@ if run traps "$out/traps" 2400; then
     DISPLAY=$display xdotool keydown --window "$window" Down && sleep 1.5 &&
     DISPLAY=$display xdotool keyup --window "$window" Down &&
     step "Explode Debris disabled" "the spikeball bursts on the player" || true
-  ended_with_frame traps
+  quit_with_frame traps
   if grep -q "Switching to scene 33" "$out/traps.log"; then fail "the Trap Hall ended on the error scene"; fi
 fi
 

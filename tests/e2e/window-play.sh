@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The sample game in a real window: a virtual X display (Xvfb), the game
 # started on the sample's folder, arrow keys sent to its window by xdotool
-# while it runs, and a clean end with the last frame written.
+# while it runs, then the window closed as a player closes it, and a clean
+# end with the last frame written.
 #
 #   window-play.sh BRENIC GAME_DIR OUT_DIR
 #
@@ -14,7 +15,8 @@ rm -f "$out/window.png" "$out/game.log"
 . "$(dirname "$0")/x-display.sh"
 start_display 640x480 "$out/xvfb.log"
 
-# 300 frames at 65 per second: about five seconds in the window.
+# At most 300 frames (about five seconds at 65 per second); the window is
+# closed once the keys are sent.
 DISPLAY=$display SDL_AUDIODRIVER=dummy "$brenic" --game "$game" --frames 300 --screenshot "$out/window.png" \
   >"$out/game.log" 2>&1 &
 game_pid=$!
@@ -26,13 +28,12 @@ if [ -n "$window" ]; then
     sleep 0.2
     DISPLAY=$display xdotool keyup --window "$window" "$key"
   done
+  quit "the game"
 else
-  echo "the game's window did not appear"
+  fail "the game's window did not appear"
+  ended "the game"
 fi
-status=0
-wait "$game_pid" || status=$?
 cat "$out/game.log"
-[ "$status" -eq 0 ] || { echo "the game ended with $status"; exit 1; }
-[ -n "$window" ] || exit 1
-[ -s "$out/window.png" ] || { echo "no last frame in $out/window.png"; exit 1; }
+[ -s "$out/window.png" ] || fail "no last frame in $out/window.png"
+[ "$failures" -eq 0 ] || exit 1
 echo "played in a window on $display; the last frame is in $out/window.png"

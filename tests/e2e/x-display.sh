@@ -20,6 +20,8 @@
 #   past_preloading NAME [COUNT]     Enter until the console comes
 #   past_title NAME                  Enter on the title until the room comes
 #   ended NAME                       the game's exit status is 0
+#   quit NAME                        asks the game to close, as closing its
+#                                    window does, then: ended NAME
 
 # Mesa's software driver starts a rasterising thread for every core of the
 # machine, whatever cores the test may run on: on the two cores of a CI run
@@ -155,4 +157,13 @@ ended() {
   local status=0
   wait "$game_pid" || status=$?
   [ "$status" -eq 0 ] || fail "$1 ended with $status"
+}
+
+# A run whose checks are done ends here rather than at its frame bound,
+# which only bounds a run that goes wrong. Once the game's window is shown,
+# SIGTERM closes it as a player does: the game ends its run with code 0 and
+# writes its last frame.
+quit() {
+  kill -TERM "$game_pid" 2>/dev/null || true
+  ended "$1"
 }

@@ -44,19 +44,19 @@ namespace {
 
 using scripts::Design_323_323_ExitTileBehavior;
 using scripts::Design_325_325_GridSceneExit;
-using Tile = Design_323_323_ExitTileBehavior;
-using Manager = Design_325_325_GridSceneExit;
+using ExitTile = Design_323_323_ExitTileBehavior;
+using ExitManager = Design_325_325_GridSceneExit;
 
 struct Exits : RoomStage {
     std::shared_ptr<Recorder> hud, jukebox;
-    std::shared_ptr<Manager> manager;
+    std::shared_ptr<ExitManager> manager;
     ActorTypePtr body;
     ActorPtr player;
     void SetUp() override {
         RoomStage::SetUp();
         hud = attach<Recorder>(nullptr, "HUD Behavior", "room_test.Recorder", [](Recorder&) {});
         jukebox = attach<Recorder>(nullptr, "Jukebox", "room_test.Recorder", [](Recorder&) {});
-        manager = attach<Manager>(nullptr, "Grid Scene Exit", "scripts.Design_325_325_GridSceneExit", [](Manager& m) {
+        manager = attach<ExitManager>(nullptr, "Grid Scene Exit", "scripts.Design_325_325_GridSceneExit", [](ExitManager& m) {
             m.NorthExit = "Hall";
             m.EastExit = "Garden";
             m.SouthExit = "Cellar";
@@ -70,10 +70,10 @@ struct Exits : RoomStage {
         player->groupID = 0;
         BrenicEngine::makeActorIsometric2(player, 0, std::string("plain"));
     }
-    std::shared_ptr<Tile> tile(double direction, double x, double y) {
+    std::shared_ptr<ExitTile> tile(double direction, double x, double y) {
         ActorPtr a = actor(body, x, y);
-        return attach<Tile>(a, "Exit Tile Behavior", "scripts.Design_323_323_ExitTileBehavior",
-                            [direction](Tile& t) { t._Direction = direction; });
+        return attach<ExitTile>(a, "Exit Tile Behavior", "scripts.Design_323_323_ExitTileBehavior",
+                            [direction](ExitTile& t) { t._Direction = direction; });
     }
     std::string text(const char* name) { return attribute(name).toText(); }
 };

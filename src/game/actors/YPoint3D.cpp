@@ -13,9 +13,9 @@ namespace game::actors {
 
 namespace {
 
-using Ptr = std::shared_ptr<YPoint3D>;
+using Point3DPtr = std::shared_ptr<YPoint3D>;
 
-Ptr projectOnto(const Ptr& a, const Ptr& b, double px, double py, double pz, const char* code) {
+Point3DPtr projectOnto(const Point3DPtr& a, const Point3DPtr& b, double px, double py, double pz, const char* code) {
     if (!a || !b) {
         facade::BrenicIsometric::brenicError(code, "Null projection");
         return std::make_shared<YPoint3D>(0, 0, 0);

@@ -62,7 +62,7 @@ double BrenicEngine::quadCoverTest() {
 
 namespace {
 
-std::shared_ptr<map::Sector> sectorOf(const runtime::NullableText& mapName, double id) {
+std::shared_ptr<map::Sector> mapSectorOf(const runtime::NullableText& mapName, double id) {
     auto m = ResourceHandler::getMapData(mapName);
     return m ? m->getSector(id) : nullptr;
 }
@@ -81,7 +81,7 @@ std::shared_ptr<platform::BitmapData> outlineImage(const render::SectorRenderer&
 
 std::shared_ptr<platform::BitmapData> wallImage(const runtime::NullableText& mapName, double sectorId, std::int32_t i,
                                                 std::int32_t* recordId) {
-    const auto s = sectorOf(mapName, sectorId);
+    const auto s = mapSectorOf(mapName, sectorId);
     if (!s || !s->renderer || i < 0 || std::size_t(i) >= s->walls.size() || !s->walls[std::size_t(i)]) return nullptr;
     const world::Wall& w = *s->walls[std::size_t(i)];
     if (recordId) *recordId = w.id;
@@ -106,7 +106,7 @@ std::int32_t BrenicEngine::getCurrentWallId() { return currentWallId; }
 
 std::shared_ptr<platform::BitmapData> BrenicEngine::getOVImage(const runtime::NullableText& mapName, double sectorId,
                                                                std::int32_t i) {
-    const auto s = sectorOf(mapName, sectorId);
+    const auto s = mapSectorOf(mapName, sectorId);
     if (!s || !s->renderer || i < 0 || std::size_t(i) >= s->subsectors.size() || !s->subsectors[std::size_t(i)])
         return nullptr;
     currentSubsectorIndex = i;
@@ -118,7 +118,7 @@ std::shared_ptr<platform::BitmapData> BrenicEngine::getOVImage(const runtime::Nu
 
 void BrenicEngine::drawtest2(const runtime::NullableText& mapName, double sectorId) {
     renderCounter = 0;
-    const auto s = sectorOf(mapName, sectorId);
+    const auto s = mapSectorOf(mapName, sectorId);
     if (!s || !s->renderer) return;
     const std::vector<std::shared_ptr<world::Wall>> walls = s->renderer->walls();
     for (const auto& w : walls)

@@ -6,8 +6,14 @@
 
 #include <cmath>
 #include <cstdint>
+#include <string>
 
 namespace game::map::detail {
+
+/// A cell's row, column and level as the map's messages write them: "r,c,l".
+inline std::string rcl(std::int32_t r, std::int32_t c, std::int32_t l) {
+    return std::to_string(r) + "," + std::to_string(c) + "," + std::to_string(l);
+}
 
 /// A grid coordinate from a number truncated toward zero; -1 (outside every
 /// grid) for NaN and for a value outside the 32-bit range.

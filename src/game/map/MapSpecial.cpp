@@ -26,9 +26,7 @@ using facade::BrenicIsometric;
 
 namespace {
 
-std::string rcl(std::int32_t row, std::int32_t col, std::int32_t lvl) {
-    return std::to_string(row) + "," + std::to_string(col) + "," + std::to_string(lvl);
-}
+using detail::rcl;
 
 }  // namespace
 

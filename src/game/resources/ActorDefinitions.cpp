@@ -26,9 +26,9 @@ namespace {
 
 using Element = XmlElement;
 
-void report(const char* code, const std::string& message) { facade::BrenicIsometric::brenicError(code, message); }
+using detail::report;
 
-std::string in(const std::string& file) { return "In file \"" + file + "\", "; }
+using detail::in;
 
 /// The numbers of one asset: a text that is no finite number, or an
 /// integer beyond 32 bits, is refused with the reader's code and leaves the

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/facade/BrenicIsometric.h"
+#include "game/resources/ReaderSupport.h"
 #include "game/resources/ResourceHandler.h"
 #include "game/resources/TextResource.h"
 #include "game/resources/XmlElement.h"
@@ -233,7 +234,7 @@ RUNTIME_CLASS_TABLE_END(XmlElement)
 
 namespace {
 
-void report(const char* code, const std::string& message) { facade::BrenicIsometric::brenicError(code, message); }
+using detail::report;
 
 using Reader = void (*)(const std::string& file, const std::string& kind, const std::shared_ptr<XmlElement>& x);
 

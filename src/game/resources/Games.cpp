@@ -13,9 +13,9 @@ namespace game::resources {
 
 namespace {
 
-void report(const char* code, const std::string& message) { facade::BrenicIsometric::brenicError(code, message); }
+using detail::report;
 
-std::string in(const std::string& file) { return "In file \"" + file + "\", "; }
+using detail::in;
 
 std::vector<runtime::NullableText> names(const std::vector<std::string>& texts) {
     return {texts.begin(), texts.end()};

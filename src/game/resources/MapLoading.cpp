@@ -28,6 +28,7 @@
 #include "game/render/DrawStack.h"
 #include "game/render/MapDrawStack.h"
 #include "game/player/Player.h"
+#include "game/resources/ReaderSupport.h"
 #include "game/resources/ResourceHandler.h"
 #include "runtime/Failure.h"
 #include "runtime/Trace.h"
@@ -42,7 +43,7 @@ using render::DrawStack;
 
 namespace {
 
-void report(const char* code, const std::string& message) { BrenicIsometric::brenicError(code, message); }
+using detail::report;
 
 std::string text(const runtime::NullableText& t) { return t.value_or("null"); }
 

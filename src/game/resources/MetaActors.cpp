@@ -14,9 +14,9 @@ namespace game::resources {
 
 namespace {
 
-void report(const char* code, const std::string& message) { facade::BrenicIsometric::brenicError(code, message); }
+using detail::report;
 
-std::string in(const std::string& file) { return "In file \"" + file + "\", "; }
+using detail::in;
 
 bool endsWithPng(const std::string& s) { return s.size() >= 4 && s.compare(s.size() - 4, 4, ".png") == 0; }
 

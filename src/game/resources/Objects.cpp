@@ -22,9 +22,9 @@ using actors::YObjectData;
 
 namespace {
 
-void report(const char* code, const std::string& message) { facade::BrenicIsometric::brenicError(code, message); }
+using detail::report;
 
-std::string in(const std::string& file) { return "In file \"" + file + "\", "; }
+using detail::in;
 
 auto objectIndex = [] {
     auto key = [](const YObjectData& d) -> std::optional<std::string> { return d.name; };

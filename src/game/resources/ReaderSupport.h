@@ -1,6 +1,6 @@
 #pragma once
 
-// Number forms of the asset readers' attributes.
+// Number forms of the asset readers' attributes, and their reports.
 
 #include <charconv>
 #include <cstdint>
@@ -12,6 +12,12 @@
 #include "runtime/Dynamic.h"
 
 namespace game::resources::detail {
+
+/// A reader's report of a problem in a file: its error code and message,
+/// to the game's error log.
+void report(const char* code, const std::string& message);
+/// The start of a reader's message about the file: In file "NAME", 
+inline std::string in(const std::string& file) { return "In file \"" + file + "\", "; }
 
 /// The attribute text read as a decimal number from its start (leading
 /// blanks skipped, the longest numeric prefix taken); NaN when the text

@@ -37,9 +37,9 @@ RUNTIME_CLASS_TABLE_END(Palette)
 
 namespace {
 
-void report(const char* code, const std::string& message) { facade::BrenicIsometric::brenicError(code, message); }
+using detail::report;
 
-std::string in(const std::string& file) { return "In file \"" + file + "\", "; }
+using detail::in;
 
 struct TileTypeWord {
     const char* word;

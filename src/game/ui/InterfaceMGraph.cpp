@@ -11,7 +11,7 @@
 
 namespace game::ui {
 
-using Self = InterfaceMGraph;
+using MGraph = InterfaceMGraph;
 
 namespace {
 
@@ -19,7 +19,7 @@ constexpr std::int32_t MAX_SIDE = 4096;
 constexpr std::int32_t MAX_GRID_LINES = 4096;
 
 double curve(double t) {
-    double v = t <= 1 ? (Self::a + t * Self::b) + (t * Self::c) * t : (Self::d + t * Self::e) + (t * Self::f) * t;
+    double v = t <= 1 ? (MGraph::a + t * MGraph::b) + (t * MGraph::c) * t : (MGraph::d + t * MGraph::e) + (t * MGraph::f) * t;
     if (v >= 1) v = 1;
     else if (v < 0) v = 0;
     return v;
@@ -27,7 +27,7 @@ double curve(double t) {
 
 }  // namespace
 
-Self::BitmapPtr Self::render() {
+MGraph::BitmapPtr MGraph::render() {
     const std::int32_t w = std::clamp(img_width, 0, MAX_SIDE), h = std::clamp(img_height, 0, MAX_SIDE);
     const double W = w, H = h;
     auto image = std::make_shared<platform::BitmapData>(w, h, true, 0);
@@ -67,17 +67,17 @@ Self::BitmapPtr Self::render() {
     return image;
 }
 
-void Self::drawLine(const BitmapPtr& image, double x0, double y0, double x1, double y1, std::int32_t colour,
+void MGraph::drawLine(const BitmapPtr& image, double x0, double y0, double x1, double y1, std::int32_t colour,
                     double stroke) {
     if (image) shape::strokeLine(*image, x0, y0, x1, y1, colour, 1.0, stroke);
 }
 
-void Self::drawRectangle(const BitmapPtr& image, double x, double y, double width, double height, std::int32_t colour,
+void MGraph::drawRectangle(const BitmapPtr& image, double x, double y, double width, double height, std::int32_t colour,
                          double stroke) {
     if (image) shape::strokeRect(*image, x, y, width, height, colour, 1.0, stroke);
 }
 
-void Self::resetStatics() {
+void MGraph::resetStatics() {
     img_width = img_height = 64;
     back_color = 0x263248;
     axes_color = grid_color = bord_color = 0x070D19;

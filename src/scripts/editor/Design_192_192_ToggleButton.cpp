@@ -14,7 +14,7 @@ using support::enabled;
 
 namespace {
 
-constexpr const char* BUTTON = "Toggle Button";
+constexpr const char* TOGGLE_BUTTON = "Toggle Button";
 
 }  // namespace
 
@@ -63,11 +63,11 @@ void Design_192_192_ToggleButton::released() {
     if (self) self->setAnimation("on");
     if (_GroupNumber > 0) {
         for (const ActorPtr& other : support::liveGroupMembers(BUTTON_GROUP)) {
-            if (other == self || !other->hasBehavior(BUTTON)) continue;
-            const Dynamic group = other->getValue(BUTTON, "_GroupNumber");
+            if (other == self || !other->hasBehavior(TOGGLE_BUTTON)) continue;
+            const Dynamic group = other->getValue(TOGGLE_BUTTON, "_GroupNumber");
             if (!hasValue(group) || support::numberOf(group) != _GroupNumber) continue;
             other->setAnimation("off");
-            other->setValue(BUTTON, "_Enabled", Dynamic(false));
+            other->setValue(TOGGLE_BUTTON, "_Enabled", Dynamic(false));
         }
     }
     shoutToScene("_customEvent_" + _SceneEvent, nullptr);

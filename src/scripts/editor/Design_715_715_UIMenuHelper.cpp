@@ -21,7 +21,7 @@ using support::wholeOf;
 namespace {
 
 /// The slots of a registry row.
-constexpr std::size_t NAME = 0, KIND = 1, BAR_OR_EVENT = 2, PARENT_OR_RECEIVER = 3;
+constexpr std::size_t ITEM_NAME = 0, ITEM_KIND = 1, ITEM_BAR_OR_EVENT = 2, ITEM_PARENT_OR_RECEIVER = 3;
 constexpr std::int32_t MENU = 0, ITEM = 1;
 
 std::string slotText(const runtime::ListPtr& row, std::size_t slot) {
@@ -130,21 +130,21 @@ void Design_715_715_UIMenuHelper::_customBlock_open_menu_item(const std::string&
     _SubmenuItem = nullptr;
     const List rows = _SubmenuRegistry ? *_SubmenuRegistry : List{};
     for (const auto& r : rows)
-        if (r.isList() && slotText(r.list(), NAME) == name) _SubmenuItem = r.list();
+        if (r.isList() && slotText(r.list(), ITEM_NAME) == name) _SubmenuItem = r.list();
     if (!_SubmenuItem) {
         RUNTIME_TRACE(name + " not found in menu.");
         say("_customEvent_CloseAllMenus");
         return;
     }
     const auto row = _SubmenuItem;
-    if (row->size() > KIND && (*row)[KIND].toInt() == ITEM) {
+    if (row->size() > ITEM_KIND && (*row)[ITEM_KIND].toInt() == ITEM) {
         say("_customEvent_CloseAllMenus");
-        sayToScene(slotText(row, PARENT_OR_RECEIVER), "_customEvent_" + slotText(row, BAR_OR_EVENT), nullptr);
+        sayToScene(slotText(row, ITEM_PARENT_OR_RECEIVER), "_customEvent_" + slotText(row, ITEM_BAR_OR_EVENT), nullptr);
         return;
     }
     const double sw = getScreenWidth(), W = _SubmenuWidth;
     const double absX = IM::getAbsoluteX(name), absY = IM::getAbsoluteY(name);
-    if (row->size() > BAR_OR_EVENT && (*row)[BAR_OR_EVENT].toBool()) {
+    if (row->size() > ITEM_BAR_OR_EVENT && (*row)[ITEM_BAR_OR_EVENT].toBool()) {
         _x = std::min(sw - W, absX);
         _y = IM::getSizeHeight(_MenuName);
     } else {
@@ -157,7 +157,7 @@ void Design_715_715_UIMenuHelper::_customBlock_open_menu_item(const std::string&
     const std::string dropDown = name + ".dropdown";
     std::vector<std::string> entries;
     for (const auto& r : rows)
-        if (r.isList() && slotText(r.list(), PARENT_OR_RECEIVER) == name) entries.push_back(slotText(r.list(), NAME));
+        if (r.isList() && slotText(r.list(), ITEM_PARENT_OR_RECEIVER) == name) entries.push_back(slotText(r.list(), ITEM_NAME));
     const double lineHeight = fontHeight() + 2;
     IM::createInterfaceElementWithName(wholeOf(_x), wholeOf(_y), dropDown, -1, 0);
     IM::setSizeWidth(dropDown, wholeOf(W));

@@ -139,7 +139,7 @@ void Design_51_51_Test2::control(const std::string& name, bool shift) {
         return;
     }
     if (name == "escape") {
-        exitGame();
+        support::endTheGame();
         return;
     }
     if (name == "4") {

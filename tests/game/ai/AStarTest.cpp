@@ -31,26 +31,26 @@ using runtime::Dynamic;
 using runtime::ListPtr;
 using namespace ai_test;
 
-using Tile = std::pair<int, int>;
+using Cell = std::pair<int, int>;
 
 /// Plain Dijkstra over a graph record (as `exportGraph` gives it): nodes
 /// are tiles, every connection record an edge. Costs from `from` to every
 /// tile reached.
-std::map<Tile, double> dijkstra(const ListPtr& record, Tile from) {
-    std::map<Tile, std::vector<std::pair<Tile, double>>> edges;
+std::map<Cell, double> dijkstra(const ListPtr& record, Cell from) {
+    std::map<Cell, std::vector<std::pair<Cell, double>>> edges;
     bool startExists = false;
     for (const Dynamic& n : *record) {
         const auto& node = *n.list();
-        Tile at{node[0].toInt(), node[1].toInt()};
+        Cell at{node[0].toInt(), node[1].toInt()};
         if (at == from) startExists = true;
         for (const Dynamic& k : *node[3].list()) {
             const auto& e = *k.list();
             edges[at].push_back({{e[0].toInt(), e[1].toInt()}, e[2].toFloat()});
         }
     }
-    std::map<Tile, double> dist;
+    std::map<Cell, double> dist;
     if (!startExists) return dist;
-    using Item = std::pair<double, Tile>;
+    using Item = std::pair<double, Cell>;
     std::priority_queue<Item, std::vector<Item>, std::greater<Item>> heap;
     dist[from] = 0;
     heap.push({0, from});
@@ -71,21 +71,21 @@ std::map<Tile, double> dijkstra(const ListPtr& record, Tile from) {
 
 /// Checks that absolute steps walk real connections from the start to the
 /// goal and returns the summed cost.
-double walkedCost(HashGraph& g, const ListPtr& path, Tile from, Tile to) {
+double walkedCost(HashGraph& g, const ListPtr& path, Cell from, Cell to) {
     EXPECT_FALSE(path->empty());
     const auto& first = *(*path)[0].list();
-    EXPECT_EQ(Tile(first[0].toInt(), first[1].toInt()), from);
+    EXPECT_EQ(Cell(first[0].toInt(), first[1].toInt()), from);
     EXPECT_EQ(first[3].toText(), "start");
     double sum = 0;
-    Tile at = from;
+    Cell at = from;
     for (std::size_t i = 1; i < path->size(); ++i) {
         const auto& step = *(*path)[i].list();
-        Tile next{step[0].toInt(), step[1].toInt()};
+        Cell next{step[0].toInt(), step[1].toInt()};
         // Some connection from the previous tile to this one with the
         // step's name and cost.
         bool found = false;
         for (const auto& k : g.nodeAt(at.first, at.second)->connections)
-            if (k->to() && Tile(k->to()->r, k->to()->c) == next && k->name() == step[3].toText() &&
+            if (k->to() && Cell(k->to()->r, k->to()->c) == next && k->name() == step[3].toText() &&
                 k->cost() == step[4].toFloat())
                 found = true;
         EXPECT_TRUE(found) << "no connection " << at.first << "," << at.second << " -> " << next.first << ","
@@ -144,7 +144,7 @@ TEST_F(AStarRandom, ShortestCostsAgreeWithDijkstra) {
         for (int norm : {0, 1, 2, -1}) {
             AITools::setNorm("g", norm);
             for (int pair = 0; pair < 6; ++pair) {
-                Tile from{row(rng), col(rng)}, to{row(rng), col(rng)};
+                Cell from{row(rng), col(rng)}, to{row(rng), col(rng)};
                 auto reference = dijkstra(record, from);
                 auto path = AITools::findPath("g", from.first, from.second, to.first, to.second, false);
                 ASSERT_NE(path, nullptr);
@@ -204,7 +204,7 @@ TEST_F(AStarRandom, AnOvershootingEstimateStillGivesARealPath) {
         auto record = AITools::exportGraph("d");
         std::uniform_int_distribution<int> any(0, 7);
         for (int pair = 0; pair < 10; ++pair) {
-            Tile from{any(rng), any(rng)}, to{any(rng), any(rng)};
+            Cell from{any(rng), any(rng)}, to{any(rng), any(rng)};
             auto reference = dijkstra(record, from);
             auto path = AITools::findPath("d", from.first, from.second, to.first, to.second, false);
             if (!g->nodeAt(from.first, from.second) || !reference.count(to)) {

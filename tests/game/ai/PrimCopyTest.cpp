@@ -35,7 +35,7 @@ using namespace ai_test;
 
 using Tile = std::pair<int, int>;
 
-struct Edge {
+struct CostEdge {
     Tile a, b;
     double cost;
 };
@@ -43,7 +43,7 @@ struct Edge {
 /// Boost.Graph's minimum spanning forest of the undirected edges over the
 /// given nodes (Kruskal's): its weight, and its tree count, the connected
 /// parts of the nodes and edges.
-std::pair<double, int> kruskal(const std::vector<Tile>& nodes, const std::vector<Edge>& edges) {
+std::pair<double, int> kruskal(const std::vector<Tile>& nodes, const std::vector<CostEdge>& edges) {
     using Graph = boost::adjacency_list<boost::vecS, boost::vecS, boost::undirectedS, boost::no_property,
                                         boost::property<boost::edge_weight_t, double>>;
     std::map<Tile, int> index;
@@ -79,7 +79,7 @@ TEST_F(PrimCopyRandom, TotalWeightMatchesKruskal) {
         if (AITools::graphDefined("mst")) AITools::deleteGraph("mst");
         const int rows = 2 + round % 6, cols = 2 + (round * 5) % 7;
         std::vector<Tile> linked;
-        std::vector<Edge> edges;
+        std::vector<CostEdge> edges;
         for (int r = 0; r < rows; ++r)
             for (int c = 0; c < cols; ++c) AITools::addNode("src", r, c, "");
         auto src = AITools::getGraph("src");
@@ -130,7 +130,7 @@ TEST_F(PrimCopyRandom, TotalWeightMatchesKruskal) {
         EXPECT_DOUBLE_EQ(total / 2, weight) << "round " << round;
         // One tree per part: as many parts in the copy as in the source.
         EXPECT_EQ(kruskal(copied, [&] {
-                      std::vector<Edge> e;
+                      std::vector<CostEdge> e;
                       for (const auto& [from, to, cost, name] : ks) e.push_back({from, to, cost});
                       return e;
                   }()).second,

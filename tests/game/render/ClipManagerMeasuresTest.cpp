@@ -12,7 +12,7 @@ namespace {
 
 using namespace cliptest;
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kQuietNaN = std::numeric_limits<double>::quiet_NaN();
 
 class ClipManagerMeasuresTest : public ClipFixture {};
 
@@ -23,12 +23,12 @@ TEST_F(ClipManagerMeasuresTest, AreaAndCentroid) {
         double area, cx, cy;  // NaN: no centroid
     } cases[] = {
         {"unit square", kUnitSquare, 1, 0.5, 0.5},
-        {"reversed square", {{0, 0}, {0, 1}, {1, 1}, {1, 0}}, -1, kNaN, kNaN},
+        {"reversed square", {{0, 0}, {0, 1}, {1, 1}, {1, 0}}, -1, kQuietNaN, kQuietNaN},
         {"triangle", {{0, 0}, {3, 0}, {0, 3}}, 4.5, 1, 1},
-        {"two vertices", {{0, 0}, {5, 5}}, 0, kNaN, kNaN},
-        {"one vertex", {{2, 3}}, 0, kNaN, kNaN},
-        {"empty", {}, 0, kNaN, kNaN},
-        {"collinear", {{0, 0}, {1, 1}, {2, 2}}, 0, kNaN, kNaN},
+        {"two vertices", {{0, 0}, {5, 5}}, 0, kQuietNaN, kQuietNaN},
+        {"one vertex", {{2, 3}}, 0, kQuietNaN, kQuietNaN},
+        {"empty", {}, 0, kQuietNaN, kQuietNaN},
+        {"collinear", {{0, 0}, {1, 1}, {2, 2}}, 0, kQuietNaN, kQuietNaN},
         {"shifted rectangle", {{10, 20}, {14, 20}, {14, 22}, {10, 22}}, 8, 12, 21},
         // An L shape: the centroid of two rectangles weighted by area.
         {"L shape", {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 3}, {0, 3}}, 4, (2 * 1 + 2 * 0.5) / 4, (2 * 0.5 + 2 * 2) / 4},
@@ -87,7 +87,7 @@ TEST_F(ClipManagerMeasuresTest, TextForm) {
     EXPECT_EQ(ClipManager::polygonString(poly(kUnitSquare)), "(0,0); (1,0); (1,1); (0,1)");
     EXPECT_EQ(ClipManager::polygonString(poly({{0.5, 2}})), "(0.5,2)");
     EXPECT_EQ(ClipManager::polygonString({}), "");
-    EXPECT_EQ(ClipManager::polygonString(poly({{-0.1, 1.0 / 3}, {kNaN, 1e20}})),
+    EXPECT_EQ(ClipManager::polygonString(poly({{-0.1, 1.0 / 3}, {kQuietNaN, 1e20}})),
               "(-0.1,0.333333333333333); (NaN,1e+20)");
 }
 

@@ -15,15 +15,13 @@ using game::ui::InterfaceElement;
 using game::ui::InterfaceManager;
 using game::ui::Menu;
 using ui_test::showingNames;
+using ui_test::taken;
 using ui_test::TraceLines;
 using ui_test::UiStage;
 using IM = InterfaceManager;
 using Names = std::vector<std::string>;
 
 std::string cannotAdd(const std::string& path) { return "WARNING: Cannot add menu \"" + path + "\"."; }
-std::string taken(const std::string& name) {
-    return "WARNING: InterfaceElement by name \"" + name + "\" already defined.";
-}
 
 /// A 300 by 12 bar on the HUD at (x, 0), its font boxes 4 by 6 advancing 5.
 std::shared_ptr<InterfaceElement> bar(int x = 0) {

@@ -11,13 +11,11 @@ namespace {
 
 using game::ui::InterfaceElement;
 using game::ui::InterfaceManager;
+using ui_test::taken;
 using ui_test::TraceLines;
 using ui_test::UiStage;
 
 std::string missing(const std::string& name) { return "WARNING: No InterfaceElement by name \"" + name + "\"."; }
-std::string taken(const std::string& name) {
-    return "WARNING: InterfaceElement by name \"" + name + "\" already defined.";
-}
 
 TEST(InterfaceRegistry, GeneratedNamesCountTheRegistryAndTheParentsChildren) {
     UiStage stage;

@@ -138,4 +138,9 @@ inline std::vector<std::string> showingNames() {
     return out;
 }
 
+/// The warning of a second element given a name already taken.
+inline std::string taken(const std::string& name) {
+    return "WARNING: InterfaceElement by name \"" + name + "\" already defined.";
+}
+
 }  // namespace ui_test

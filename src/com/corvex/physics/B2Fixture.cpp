@@ -13,8 +13,6 @@ namespace com::corvex::physics {
 
 namespace {
 
-bool finite(double v) { return std::isfinite(v); }
-
 /// The convex hull of the points, counter-clockwise, without points closer
 /// than the library's welding distance and without collinear points: the
 /// form the library's polygons accept without complaint. Empty when the
@@ -24,7 +22,7 @@ std::vector<b2Vec2> hullOf(const std::vector<B2Vec2Ptr>& vertices) {
     pts.reserve(vertices.size());
     const float weld = (0.5f * b2_linearSlop) * (0.5f * b2_linearSlop);
     for (const auto& v : vertices) {
-        if (!v || !finite(v->x) || !finite(v->y)) continue;
+        if (!v || !std::isfinite(v->x) || !std::isfinite(v->y)) continue;
         if (std::abs(v->x) > 1e15 || std::abs(v->y) > 1e15) continue;
         const b2Vec2 p(static_cast<float>(v->x), static_cast<float>(v->y));
         bool unique = true;
@@ -108,14 +106,14 @@ Pieces piecesOf(const B2Shape* shape) {
     } else if (auto* circle = dynamic_cast<const B2CircleShape*>(shape)) {
         const auto& p = circle->getLocalPosition();
         const double r = circle->getRadius();
-        if (!finite(r) || r < 0 || !p || !finite(p->x) || !finite(p->y)) return out;
+        if (!std::isfinite(r) || r < 0 || !p || !std::isfinite(p->x) || !std::isfinite(p->y)) return out;
         b2CircleShape cs;
         cs.m_radius = static_cast<float>(r);
         cs.m_p.Set(static_cast<float>(p->x), static_cast<float>(p->y));
         out.circles.push_back(cs);
     } else if (auto* edge = dynamic_cast<const B2EdgeShape*>(shape)) {
         const auto &v0 = edge->getVertex0(), &v1 = edge->getVertex1(), &v2 = edge->getVertex2(), &v3 = edge->getVertex3();
-        if (!finite(v1->x) || !finite(v1->y) || !finite(v2->x) || !finite(v2->y)) return out;
+        if (!std::isfinite(v1->x) || !std::isfinite(v1->y) || !std::isfinite(v2->x) || !std::isfinite(v2->y)) return out;
         const b2Vec2 a(static_cast<float>(v1->x), static_cast<float>(v1->y));
         const b2Vec2 b(static_cast<float>(v2->x), static_cast<float>(v2->y));
         // A segment of no length has no normal.
@@ -124,8 +122,8 @@ Pieces piecesOf(const B2Shape* shape) {
         es.SetTwoSided(a, b);
         // Kept for whoever reads the outline; a two-sided edge collides
         // without them.
-        es.m_vertex0 = edge->hasVertex0() && finite(v0->x) && finite(v0->y) ? b2Vec2(static_cast<float>(v0->x), static_cast<float>(v0->y)) : a;
-        es.m_vertex3 = edge->hasVertex3() && finite(v3->x) && finite(v3->y) ? b2Vec2(static_cast<float>(v3->x), static_cast<float>(v3->y)) : b;
+        es.m_vertex0 = edge->hasVertex0() && std::isfinite(v0->x) && std::isfinite(v0->y) ? b2Vec2(static_cast<float>(v0->x), static_cast<float>(v0->y)) : a;
+        es.m_vertex3 = edge->hasVertex3() && std::isfinite(v3->x) && std::isfinite(v3->y) ? b2Vec2(static_cast<float>(v3->x), static_cast<float>(v3->y)) : b;
         out.edges.push_back(es);
     }
     return out;
@@ -158,7 +156,7 @@ void B2Fixture::setSensor(bool sensor) {
 double B2Fixture::getFriction() const { return friction_; }
 
 void B2Fixture::setFriction(double friction) {
-    if (!finite(friction)) return;
+    if (!std::isfinite(friction)) return;
     friction_ = friction;
     for (auto* part : parts_) part->SetFriction(static_cast<float>(friction));
 }
@@ -166,7 +164,7 @@ void B2Fixture::setFriction(double friction) {
 double B2Fixture::getRestitution() const { return restitution_; }
 
 void B2Fixture::setRestitution(double restitution) {
-    if (!finite(restitution)) return;
+    if (!std::isfinite(restitution)) return;
     restitution_ = restitution;
     for (auto* part : parts_) part->SetRestitution(static_cast<float>(restitution));
 }
@@ -174,7 +172,7 @@ void B2Fixture::setRestitution(double restitution) {
 double B2Fixture::getDensity() const { return density_; }
 
 void B2Fixture::setDensity(double density) {
-    if (!finite(density) || density < 0) return;
+    if (!std::isfinite(density) || density < 0) return;
     density_ = density;
     for (auto* part : parts_) part->SetDensity(static_cast<float>(density));
 }

@@ -13,9 +13,9 @@ namespace com::corvex::physics {
 
 namespace {
 
-bool finite(const B2Vec2Ptr& v) { return v && std::isfinite(v->x) && std::isfinite(v->y); }
+bool bothFinite(const B2Vec2Ptr& v) { return v && std::isfinite(v->x) && std::isfinite(v->y); }
 float f32(double v) { return std::isfinite(v) ? static_cast<float>(v) : 0.0f; }
-b2Vec2 lib(const B2Vec2Ptr& v) { return finite(v) ? b2Vec2(f32(v->x), f32(v->y)) : b2Vec2(0, 0); }
+b2Vec2 libOrOrigin(const B2Vec2Ptr& v) { return bothFinite(v) ? b2Vec2(f32(v->x), f32(v->y)) : b2Vec2(0, 0); }
 B2Vec2Ptr localOf(const B2BodyPtr& body, const B2Vec2Ptr& worldPoint) {
     return body ? body->getLocalPoint(worldPoint) : (worldPoint ? worldPoint->copy() : std::make_shared<B2Vec2>());
 }
@@ -103,8 +103,8 @@ void B2World::buildJoint(B2Joint& joint, const B2JointDef& def) {
     if (auto* d = dynamic_cast<const B2DistanceJointDef*>(&def)) {
         b2DistanceJointDef jd;
         join(jd);
-        jd.localAnchorA = lib(d->localAnchorA);
-        jd.localAnchorB = lib(d->localAnchorB);
+        jd.localAnchorA = libOrOrigin(d->localAnchorA);
+        jd.localAnchorB = libOrOrigin(d->localAnchorB);
         jd.length = std::max(f32(d->length), b2_linearSlop);
         const float hz = f32(d->frequencyHz);
         if (hz > 0) {
@@ -121,8 +121,8 @@ void B2World::buildJoint(B2Joint& joint, const B2JointDef& def) {
     } else if (auto* r = dynamic_cast<const B2RevoluteJointDef*>(&def)) {
         b2RevoluteJointDef jd;
         join(jd);
-        jd.localAnchorA = lib(r->localAnchorA);
-        jd.localAnchorB = lib(r->localAnchorB);
+        jd.localAnchorA = libOrOrigin(r->localAnchorA);
+        jd.localAnchorB = libOrOrigin(r->localAnchorB);
         jd.referenceAngle = f32(r->referenceAngle);
         jd.enableLimit = r->enableLimit;
         jd.lowerAngle = std::min(f32(r->lowerAngle), f32(r->upperAngle));
@@ -135,9 +135,9 @@ void B2World::buildJoint(B2Joint& joint, const B2JointDef& def) {
         // The library's prismatic joint stands for the line joint.
         b2PrismaticJointDef jd;
         join(jd);
-        jd.localAnchorA = lib(l->localAnchorA);
-        jd.localAnchorB = lib(l->localAnchorB);
-        b2Vec2 axis = lib(l->localAxisA);
+        jd.localAnchorA = libOrOrigin(l->localAnchorA);
+        jd.localAnchorB = libOrOrigin(l->localAnchorB);
+        b2Vec2 axis = libOrOrigin(l->localAxisA);
         if (axis.Normalize() < b2_epsilon) axis.Set(1, 0);
         jd.localAxisA = axis;
         jd.referenceAngle = b->GetAngle() - a->GetAngle();

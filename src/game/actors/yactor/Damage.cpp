@@ -33,7 +33,7 @@ using player::Player;
 
 namespace {
 
-constexpr double DEGREES = 180.0 / 3.14159265358979323846;
+constexpr double DEGREES_PER_RADIAN = 180.0 / 3.14159265358979323846;
 
 double roll(double mean, double posStd, double negStd, double shift) {
     return IsometricUtils::pnSkewRandomNormal(mean, posStd, negStd, shift);
@@ -41,7 +41,7 @@ double roll(double mean, double posStd, double negStd, double shift) {
 
 /// The player's actor faces the point within 60 degrees.
 bool inDefenceCone(const YActor& p, double qx, double qy) {
-    double b = std::atan2(qy - p.gy, qx - p.gx) * DEGREES;
+    double b = std::atan2(qy - p.gy, qx - p.gx) * DEGREES_PER_RADIAN;
     if (b < 0)
         b += 360;
     else if (b >= 360)

@@ -31,9 +31,7 @@ std::int64_t flatIndex(const MapNode& m, std::int32_t row, std::int32_t column, 
     return (std::int64_t(row) + std::int64_t(level) * m.height) * m.width + column;
 }
 
-std::string rcl(std::int32_t r, std::int32_t c, std::int32_t l) {
-    return std::to_string(r) + "," + std::to_string(c) + "," + std::to_string(l);
-}
+using detail::rcl;
 
 std::string xyz(double x, double y, double z) {
     return runtime::formatFloat(x) + "," + runtime::formatFloat(y) + "," + runtime::formatFloat(z);

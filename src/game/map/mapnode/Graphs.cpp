@@ -9,6 +9,7 @@
 
 #include "game/ai/GAStar.h"
 #include "game/facade/BrenicIsometric.h"
+#include "game/map/CellMath.h"
 #include "game/map/MapNode.h"
 #include "game/map/Sector.h"
 #include "game/world/Tile.h"
@@ -22,9 +23,7 @@ using facade::BrenicIsometric;
 
 namespace {
 
-std::string rcl(std::int32_t r, std::int32_t c, std::int32_t l) {
-    return std::to_string(r) + "," + std::to_string(c) + "," + std::to_string(l);
-}
+using detail::rcl;
 
 /// Links the two cells both ways with that cost and connection type.
 void linkBoth(const MapNode::NodePtr& a, const MapNode::NodePtr& b, double cost, std::int32_t type) {

@@ -19,9 +19,9 @@ using runtime::List;
 
 namespace {
 
-const std::string HUD = "HUD Behavior";
+const std::string HUD_BEHAVIOR = "HUD Behavior";
 
-void toHud(const std::string& event) { com::corvex::behavior::Script::sayToScene(HUD, "_customEvent_" + event, nullptr); }
+void toHud(const std::string& event) { com::corvex::behavior::Script::sayToScene(HUD_BEHAVIOR, "_customEvent_" + event, nullptr); }
 
 /// A developer action: the command to the scene's debug overlay (which a
 /// scene need not have), and the inventory closed.
@@ -90,7 +90,7 @@ void Design_551_551_CardBehavior::_customEvent_tLOD() { toDebug("ToggleLOD"); }
 void Design_551_551_CardBehavior::_customEvent_tReload() {
     toHud("CloseInventory");
     for (int i = 0; i < 8; ++i)
-        sayToScene(HUD, "_customBlock_hud_setmessage", std::make_shared<List>(List{Dynamic(std::string("Ciao!"))}));
+        sayToScene(HUD_BEHAVIOR, "_customBlock_hud_setmessage", std::make_shared<List>(List{Dynamic(std::string("Ciao!"))}));
     reloadCurrentScene(createFadeOut(0.5), createFadeIn(0.1));
 }
 

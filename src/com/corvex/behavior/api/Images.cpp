@@ -31,7 +31,7 @@ namespace {
 
 /// A position or size of the image operations, multiplied by the engine
 /// scale while autoscaling is on.
-std::int32_t scaled(std::int32_t v) {
+std::int32_t autoscaled(std::int32_t v) {
     return Script::imageApiAutoscale ? utils::toInt32(Engine::SCALE * v) : v;
 }
 
@@ -61,10 +61,10 @@ std::int32_t Script::getOrderForImage(BitmapWrapperPtr img) {
 
 Script::BitmapDataPtr Script::getSubImage(BitmapDataPtr img, std::int32_t x, std::int32_t y, std::int32_t width,
                                           std::int32_t height) {
-    x = scaled(x);
-    y = scaled(y);
-    width = scaled(width);
-    height = scaled(height);
+    x = autoscaled(x);
+    y = autoscaled(y);
+    width = autoscaled(width);
+    height = autoscaled(height);
     if (!img || x < 0 || y < 0 || width < 1 || height < 1 || x >= img->width() || y >= img->height())
         return std::make_shared<platform::BitmapData>(1, 1);
     auto part = makeBitmap("getSubImage", width, height, 0xFFFFFFFFu);
@@ -97,7 +97,7 @@ Script::BitmapDataPtr Script::imageFromText(const std::string& text) {
 
 std::int32_t Script::imageGetPixel(BitmapDataPtr img, std::int32_t x, std::int32_t y) {
     if (!img) return 0;
-    return static_cast<std::int32_t>(img->getPixel(scaled(x), scaled(y)) & 0xFFFFFFu);
+    return static_cast<std::int32_t>(img->getPixel(autoscaled(x), autoscaled(y)) & 0xFFFFFFu);
 }
 
 void Script::imageSetPixel(BitmapDataPtr img, std::int32_t x, std::int32_t y, std::int32_t color) {
@@ -150,7 +150,7 @@ void Script::moveImageTo(BitmapWrapperPtr img, double x, double y, double durati
 }
 
 Script::BitmapDataPtr Script::newImage(std::int32_t width, std::int32_t height) {
-    return makeBitmap("newImage", scaled(width), scaled(height), 0);
+    return makeBitmap("newImage", autoscaled(width), autoscaled(height), 0);
 }
 
 void Script::removeImage(BitmapWrapperPtr img) {
@@ -185,7 +185,7 @@ Script::BitmapDataPtr Script::resizeImage(BitmapDataPtr img, double xScale, doub
 
 void Script::retainImageUsingMask(BitmapDataPtr dest, BitmapDataPtr mask, std::int32_t x, std::int32_t y) {
     if (!dest || !mask) return;
-    dest->copyChannel(*mask, mask->rect(), platform::Point(scaled(x), scaled(y)), platform::BitmapDataChannel::ALPHA,
+    dest->copyChannel(*mask, mask->rect(), platform::Point(autoscaled(x), autoscaled(y)), platform::BitmapDataChannel::ALPHA,
                       platform::BitmapDataChannel::ALPHA);
 }
 

@@ -24,7 +24,7 @@ namespace com::corvex::behavior {
 namespace {
 
 /// A blend mode given by its kit name or its numeric code; normal for anything else.
-platform::BlendMode blendModeOf(const runtime::Dynamic& mode) {
+platform::BlendMode blendModeOrNormal(const runtime::Dynamic& mode) {
     if (mode.isText()) return platform::blendModeFromName(mode.text()).value_or(platform::BlendMode::NORMAL);
     if (mode.isInt() && mode.intValue() >= 0 && mode.intValue() <= static_cast<int>(platform::BlendMode::SUBTRACT))
         return static_cast<platform::BlendMode>(mode.intValue());
@@ -56,7 +56,7 @@ std::int32_t Script::getTopLayer() { return engine ? engine->getTopLayer() : 0; 
 
 void Script::setBlendModeForLayer(RegularLayerPtr layer, const runtime::Dynamic& mode) {
     if (!layer) return;
-    auto blend = blendModeOf(mode);
+    auto blend = blendModeOrNormal(mode);
     layer->setBlendMode(blend);
     if (auto interactive = std::dynamic_pointer_cast<models::scene::Layer>(layer); interactive && interactive->tiles)
         interactive->tiles->setBlendMode(blend);

@@ -40,7 +40,7 @@ void clearDebugSprite() {
 }
 
 // Seconds to whole milliseconds, truncated; NaN and huge values stay in range.
-std::int32_t toMillis(double seconds) { return runtime::truncateToInt(seconds * 1000); }
+std::int32_t millisecondsOf(double seconds) { return runtime::truncateToInt(seconds * 1000); }
 
 std::string numberText(double v) { return runtime::Dynamic(v).toText(); }
 
@@ -125,7 +125,7 @@ void Script::fadeTileLayerTo(RegularLayerPtr layer, double alphaPct, double dura
         });
         layer->alphaTween = tween;
     }
-    layer->alphaTween->tween(layer->alpha(), alphaPct, easing, toMillis(duration));
+    layer->alphaTween->tween(layer->alpha(), alphaPct, easing, millisecondsOf(duration));
 }
 
 std::int32_t Script::getBottomLayer() { return engine ? engine->getBottomLayer() : 0; }
