@@ -16,7 +16,8 @@ namespace game::resources::detail {
 /// A reader's report of a problem in a file: its error code and message,
 /// to the game's error log.
 void report(const char* code, const std::string& message);
-/// The start of a reader's message about the file: In file "NAME", 
+/// The start of a reader's message about the file: the words In file, its
+/// name quoted, and a comma.
 inline std::string in(const std::string& file) { return "In file \"" + file + "\", "; }
 
 /// The attribute text read as a decimal number from its start (leading

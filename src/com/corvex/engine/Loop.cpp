@@ -257,7 +257,8 @@ void Engine::update(double elapsed) {
                 recycleActor(a);
             } else if (boxPhysics ? (bodyActive || a->alwaysSimulate || a->isHUD)
                                   : (onScreen || a->alwaysSimulate || a->isHUD)) {
-                if (typeid(*a) == typeid(Actor) && !a->engine.owner_before(me) && !me.owner_before(a->engine) &&
+                const Actor& actor = *a;
+                if (typeid(actor) == typeid(Actor) && !a->engine.owner_before(me) && !me.owner_before(a->engine) &&
                     !me.expired())
                     a->updateHeld(elapsed, false, this);
                 else

@@ -73,7 +73,8 @@ struct B2World::Bridge : b2ContactListener, b2ContactFilter, b2DestructionListen
         // The engine's own listener only looks for collision responses here:
         // while none is set it has nothing to do, and the contact (wrapped
         // when it began) is not looked up for it.
-        if (typeid(*world.listener_) == typeid(B2ContactListener) && models::actor::Collision::collisionResponses.empty())
+        const B2ContactListener& current = *world.listener_;
+        if (typeid(current) == typeid(B2ContactListener) && models::actor::Collision::collisionResponses.empty())
             return;
         auto contact = world.wrap(c);
         oldManifold_->m_pointCount = oldManifold ? oldManifold->pointCount : 0;
@@ -83,7 +84,9 @@ struct B2World::Bridge : b2ContactListener, b2ContactFilter, b2DestructionListen
     void PostSolve(b2Contact* c, const b2ContactImpulse* impulse) override {
         // The engine's listener does nothing here: the impulses are only
         // read out for one that is not the engine's.
-        if (!world.listener_ || typeid(*world.listener_) == typeid(B2ContactListener)) return;
+        if (!world.listener_) return;
+        const B2ContactListener& current = *world.listener_;
+        if (typeid(current) == typeid(B2ContactListener)) return;
         auto contact = world.wrap(c);
         auto out = std::make_shared<B2ContactImpulse>();
         if (impulse) {

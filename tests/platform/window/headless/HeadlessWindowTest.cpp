@@ -71,7 +71,7 @@ TEST(HeadlessWindow, HonoursRowStrideAndScalesToTheWindow) {
     Image storage = testpictures::pattern(64, 40);
     Image other = storage;
     for (uint32_t& p : other.pixels) p = ~p;
-    for (const auto [w, h] : {std::pair{60, 40}, std::pair{120, 120}}) {
+    for (const auto& [w, h] : {std::pair{60, 40}, std::pair{120, 120}}) {
         HeadlessWindow window(settings(w, h));
         for (const Image* picture : {&storage, &other}) {
             window.present(PixelView{picture->pixels.data(), 60, 40, 64 * 4});
