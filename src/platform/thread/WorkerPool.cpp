@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <cstdio>
 #include <exception>
 
@@ -139,12 +140,16 @@ void WorkerPool::take(const std::shared_ptr<Run>& run) {
 }
 
 void WorkerPool::forEach(std::size_t count, const std::function<void(std::size_t)>& job) {
+    forEach(count, job, SIZE_MAX);
+}
+
+void WorkerPool::forEach(std::size_t count, const std::function<void(std::size_t)>& job, std::size_t helpers) {
     if (count == 0 || !job) return;
     auto run = std::make_shared<Run>();
     run->count = count;
     run->job = &job;
     // No more helpers than the process has cores beside the caller's.
-    run->helpers = std::min({count - 1, static_cast<std::size_t>(size()),
+    run->helpers = std::min({count - 1, helpers, static_cast<std::size_t>(size()),
                              static_cast<std::size_t>(cores_ > 1 ? cores_ - 1 : 0)});
     take(run);
     std::unique_lock lock(run->mutex);

@@ -49,6 +49,11 @@ public:
     /// the few workers that come first, and a long batch reaches every
     /// helper after a few wake-ups.
     void forEach(std::size_t count, const std::function<void(std::size_t)>& job);
+    /// The same with at most `helpers` workers beside the caller, for a
+    /// caller that knows how much work the batch holds: each helper woken
+    /// costs the process a wake-up and a sleep (and a cold core's caches),
+    /// which a short batch does not earn back.
+    void forEach(std::size_t count, const std::function<void(std::size_t)>& job, std::size_t helpers);
 
     /// The process's pool, which the platform owns: eight workers, or one
     /// fewer than the process's cores where it has more (at most 15), started

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdint>
+#include <mutex>
+#include <set>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -93,15 +96,24 @@ TEST(ThreadPool, ForEachRunsEveryItemOnceOnTheWorkersAndTheCaller) {
 TEST(ThreadPool, ForEachWakesEveryHelperItMayUseWhileItsItemsLast) {
     // Each item waits until as many items run at once as the pool may run:
     // the caller and every helper, who are woken a few at a time while items
-    // wait. Were one never woken, the items would wait out the deadline.
+    // wait, up to the most the caller allows. Were one never woken, the items
+    // would wait out the deadline; were one too many woken, more threads
+    // would run items than may.
     platform::WorkerPool pool(6);
     const unsigned cores = platform::WorkerPool::cores();
-    for (const std::size_t count : {std::size_t{2}, std::size_t{4}, std::size_t{7}, std::size_t{20}}) {
-        const std::size_t helpers = std::min({count - 1, std::size_t{6}, std::size_t{cores > 1 ? cores - 1 : 0}});
+    constexpr std::size_t ANY = SIZE_MAX;
+    const struct {
+        std::size_t count, allowed;
+    } cases[] = {{2, ANY}, {4, ANY}, {7, ANY}, {20, ANY}, {20, 0}, {20, 1}, {20, 3}, {3, 5}};
+    for (const auto& [count, allowed] : cases) {
+        const std::size_t helpers =
+            std::min({count - 1, allowed, std::size_t{6}, std::size_t{cores > 1 ? cores - 1 : 0}});
         const std::size_t together = helpers + 1;
         std::atomic<std::size_t> inside{0}, most{0};
         std::atomic<int> timedOut{0};
-        pool.forEach(count, [&](std::size_t) {
+        std::mutex byMutex;
+        std::set<std::thread::id> by;  // the threads that ran an item
+        const auto item = [&](std::size_t) {
             const std::size_t now = ++inside;
             for (std::size_t m = most.load(); m < now && !most.compare_exchange_weak(m, now);) {
             }
@@ -113,10 +125,19 @@ TEST(ThreadPool, ForEachWakesEveryHelperItMayUseWhileItsItemsLast) {
                 } else {
                     std::this_thread::sleep_for(std::chrono::microseconds(200));
                 }
+            {
+                std::lock_guard lock(byMutex);
+                by.insert(std::this_thread::get_id());
+            }
             --inside;
-        });
-        EXPECT_EQ(timedOut.load(), 0) << count << " items";
-        EXPECT_EQ(most.load(), together) << count << " items";
+        };
+        if (allowed == ANY)
+            pool.forEach(count, item);
+        else
+            pool.forEach(count, item, allowed);
+        EXPECT_EQ(timedOut.load(), 0) << count << " items, " << allowed << " helpers allowed";
+        EXPECT_EQ(most.load(), together) << count << " items, " << allowed << " helpers allowed";
+        EXPECT_EQ(by.size(), together) << count << " items, " << allowed << " helpers allowed";
     }
 }
 

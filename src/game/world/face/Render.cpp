@@ -54,6 +54,27 @@ struct Pixels {
         if (!words || c < 0 || r < 0 || c >= width || r >= height) return 0;
         return words[static_cast<std::size_t>(r) * static_cast<std::size_t>(width) + static_cast<std::size_t>(c)];
     }
+    /// at(c, r) for c from c0 to c1 (c0 <= c1) into `into`: the part of the
+    /// run within the picture copied at once, 0 outside it.
+    void run(std::int32_t c0, std::int32_t c1, std::int32_t r, std::uint32_t* into) const {
+        const std::size_t n = std::size_t(std::int64_t{c1} - c0 + 1);
+        const std::int32_t from = std::max(c0, 0), to = std::min(c1, width - 1);
+        if (!words || r < 0 || r >= height || from > to) {
+            std::fill_n(into, n, 0u);
+            return;
+        }
+        const std::uint32_t* const src = words + static_cast<std::size_t>(r) * static_cast<std::size_t>(width);
+        if (from == c0 && to == c1 && n == std::size_t(face::RUN)) {
+            // A whole run inside the picture, the common case: one copy of
+            // a fixed size, which the compiler makes a few vector moves.
+            std::memcpy(into, src + from, std::size_t(face::RUN) * sizeof(std::uint32_t));
+            return;
+        }
+        const std::size_t before = std::size_t(from - c0), inside = std::size_t(to - from + 1);
+        std::fill_n(into, before, 0u);
+        std::copy_n(src + std::size_t(from), inside, into + before);
+        std::fill_n(into + before + inside, n - before - inside, 0u);
+    }
 };
 
 /// What stands between a shadowed pixel and the light, decided once per
@@ -664,6 +685,7 @@ void WallFace::render11() {
     // pictures are read and written in the order they lie in memory.
     std::vector<std::vector<BlockShadows>> bandBlocks(across, std::vector<BlockShadows>(lights.size()));
     std::vector<std::uint8_t> bandDrawn(across);
+    std::array<std::uint32_t, BLOCK> runFirst;
     for (std::int32_t r0 = 0; r0 < out.rows; r0 += BLOCK) {
         const std::int32_t r1 = std::min(out.rows, r0 + BLOCK) - 1;
         for (std::size_t bx = 0; bx < across; ++bx) {
@@ -679,8 +701,14 @@ void WallFace::render11() {
                 const std::vector<BlockShadows>& block = bandBlocks[bx];
                 std::uint32_t* row = out.row(r);
                 bool located = false;
+                level[0].run(c0, c1, r, runFirst.data());
+                // Each level's row r, or none where the row lies outside it.
+                std::array<const std::uint32_t*, 5> levelRow{};
+                for (std::size_t i = 0; i < level.size(); ++i)
+                    if (level[i].words && r < level[i].height)
+                        levelRow[i] = level[i].words + std::size_t(r) * std::size_t(level[i].width);
                 for (std::int32_t c = c0; c <= c1; ++c) {
-                    if (level[0].at(c, r) == 0) continue;
+                    if (runFirst[std::size_t(c - c0)] == 0) continue;
                     double t = scene.ambient;
                     if (window) {
                         t = 0.75;
@@ -736,7 +764,8 @@ void WallFace::render11() {
                     // from r % 4 < 2) are bits.
                     std::int32_t image = n8 >> 1;
                     if ((n8 & 1) != 0 && ((c ^ r) & 2) != 0) image += 1;
-                    row[c] = level[static_cast<std::size_t>(image)].at(c, r);
+                    const std::size_t li = static_cast<std::size_t>(image);
+                    row[c] = levelRow[li] && c < level[li].width ? levelRow[li][c] : 0;
                 }
             }
         }
@@ -927,7 +956,7 @@ void WallFace::render17() {
     // colours), one light's terms there and the pixel words made; each
     // place is written before it is read.
     std::array<std::int32_t, BLOCK> at;
-    std::array<std::uint32_t, BLOCK> a0s, a1s, words;
+    std::array<std::uint32_t, BLOCK> a0s, a1s, words, runDiffuse, runAmbient;
     std::array<double, BLOCK> terms, j;
     std::array<std::uint8_t, BLOCK> lit;
     std::size_t drawn = 0;  // the drawn pixels so far: the index of a term
@@ -962,10 +991,12 @@ void WallFace::render17() {
                 // The run's drawn pixels: a pixel without diffuse colour
                 // stays as it is, one without ambient colour is the diffuse.
                 std::int32_t count = 0;
+                diffuse.run(c0, c1, r, runDiffuse.data());
+                ambientImage.run(c0, c1, r, runAmbient.data());
                 for (std::int32_t c = c0; c <= c1; ++c) {
                     // Without a branch on the pixel: the edges of a face
                     // mix drawn and transparent pixels.
-                    const std::uint32_t a0 = diffuse.at(c, r), a1 = ambientImage.at(c, r);
+                    const std::uint32_t a0 = runDiffuse[std::size_t(c - c0)], a1 = runAmbient[std::size_t(c - c0)];
                     at[std::size_t(count)] = c - c0, a0s[std::size_t(count)] = a0, a1s[std::size_t(count)] = a1;
                     count += std::int32_t((a0 != 0) & (a1 != 0));
                     if ((a0 != 0) & (a1 == 0)) row[c] = a0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "game/ai/YGraph.h"
 #include "game/facade/BrenicIsometric.h"
@@ -70,6 +71,20 @@ void Wall::drawWall() {
     isCurrent = true;
 }
 
+namespace {
+
+/// A face's picture size in pixels, what its render's time goes with.
+std::uint64_t pixelsOf(const WallFace& f) {
+    return std::uint64_t(std::max(f.width, 0)) * std::uint64_t(std::max(f.height, 0));
+}
+
+/// The pixels of faces that make one helper of the worker pool worth its
+/// wake-up: about a millisecond of relighting on one core (the cellar's
+/// 289 x 144 floor, 42 k pixels, takes 0.4 to 0.8 ms when the lamp moves).
+constexpr std::uint64_t PIXELS_PER_HELPER = 1 << 16;
+
+}  // namespace
+
 void Wall::drawWalls(const std::vector<Wall*>& walls) {
     std::vector<WallFace*> faces;
     for (Wall* w : walls) {
@@ -80,7 +95,16 @@ void Wall::drawWalls(const std::vector<Wall*>& walls) {
                 faces.push_back(f.get());
             }
     }
-    platform::WorkerPool::shared().forEach(faces.size(), [&faces](std::size_t i) { faces[i]->drawWall(); });
+    // The largest first, so that the last face to start is a small one; the
+    // helpers as many as the pixels earn. Each face is rendered alone, so
+    // the order changes no picture.
+    std::stable_sort(faces.begin(), faces.end(),
+                     [](const WallFace* a, const WallFace* b) { return pixelsOf(*a) > pixelsOf(*b); });
+    std::uint64_t pixels = 0;
+    for (const WallFace* f : faces) pixels += pixelsOf(*f);
+    platform::WorkerPool::shared().forEach(
+        faces.size(), [&faces](std::size_t i) { faces[i]->drawWall(); },
+        static_cast<std::size_t>(std::min<std::uint64_t>(pixels / PIXELS_PER_HELPER, SIZE_MAX)));
     for (Wall* w : walls)
         if (w && w->wallFaces) w->isCurrent = true;
 }

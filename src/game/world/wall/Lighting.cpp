@@ -514,8 +514,12 @@ void castPass(const std::vector<std::shared_ptr<Wall>>& walls, bool again) {
             std::vector<WallCasts*> casting;
             for (WallCasts& p : parts)
                 if (p.open && std::find(p.cast.begin(), p.cast.end(), char(1)) != p.cast.end()) casting.push_back(&p);
-            platform::WorkerPool::shared().forEach(casting.size(),
-                                                   [&casting](std::size_t i) { castCopies(*casting[i]); });
+            // A wall's cast takes some 10 to 20 microseconds: a helper comes
+            // for every few walls, not for each.
+            constexpr std::size_t WALLS_PER_HELPER = 8;
+            platform::WorkerPool::shared().forEach(
+                casting.size(), [&casting](std::size_t i) { castCopies(*casting[i]); },
+                casting.size() / WALLS_PER_HELPER);
         } else
             for (WallCasts& p : parts) castCopies(p);
         for (std::size_t i = 0; i < list.size(); ++i) {
