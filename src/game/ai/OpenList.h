@@ -36,6 +36,11 @@ public:
     OpenList& operator=(const OpenList&) = delete;
     ~OpenList() { release(); }
 
+    /// Room for that many orders in the table (a search of as many nodes
+    /// then does not move it while it runs; the heap itself holds only the
+    /// open nodes and grows as it needs).
+    void reserveOrders(std::size_t count) { nodes_.reserve(count); }
+
     bool empty() const { return size_ == 0; }
     std::size_t size() const { return size_; }
 
@@ -49,8 +54,10 @@ public:
     /// Files the node under (f, order); an order filed before must come
     /// with the same node.
     void push(double f, std::uint64_t order, Node* node) {
-        if (order >= nodes_.size()) nodes_.resize(order + 1);
-        nodes_[order] = node;
+        if (order < nodes_.size())
+            nodes_[order] = node;
+        else
+            fileOrder(order, node);
         if (size_ == capacity_) grow();
         const Key key = (static_cast<Key>(bitsOf(f)) << 64) | order;
         Key* k = keys_ + FIRST;
@@ -101,7 +108,11 @@ private:
     static constexpr std::size_t FIRST = ARITY - 1;
     static constexpr std::size_t ALIGN = 64;
 
-    void grow() {
+    [[gnu::noinline]] void fileOrder(std::uint64_t order, Node* node) {
+        nodes_.resize(order + 1);
+        nodes_[order] = node;
+    }
+    [[gnu::noinline]] void grow() {
         const std::size_t capacity = capacity_ ? 2 * capacity_ : 252;
         auto* keys = static_cast<Key*>(::operator new((capacity + FIRST) * sizeof(Key), std::align_val_t(ALIGN)));
         if (keys_) std::memcpy(keys + FIRST, keys_ + FIRST, size_ * sizeof(Key));
