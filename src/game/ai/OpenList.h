@@ -3,8 +3,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <new>
-#include <vector>
+#include <utility>
 
 namespace game::ai {
 
@@ -20,8 +21,8 @@ namespace game::ai {
 /// gives each node opened or improved its own, or each node opened one),
 /// so the heap keeps the keys alone, 16 bytes each, and the nodes in a
 /// table by order: an entry's four children are one cache line, where key
-/// and node took two. The orders must be dense from 0 (each new one at
-/// most one past the largest before), as the searches' counts are.
+/// and node took two. The table is as long as the largest order: the
+/// orders are a search's counts from 0.
 template <class Node>
 class OpenList {
 public:
@@ -39,7 +40,9 @@ public:
     /// Room for that many orders in the table (a search of as many nodes
     /// then does not move it while it runs; the heap itself holds only the
     /// open nodes and grows as it needs).
-    void reserveOrders(std::size_t count) { nodes_.reserve(count); }
+    void reserveOrders(std::size_t count) {
+        if (count > orderRoom_) growOrders(count - 1);
+    }
 
     bool empty() const { return size_ == 0; }
     std::size_t size() const { return size_; }
@@ -54,10 +57,8 @@ public:
     /// Files the node under (f, order); an order filed before must come
     /// with the same node.
     void push(double f, std::uint64_t order, Node* node) {
-        if (order < nodes_.size())
-            nodes_[order] = node;
-        else
-            fileOrder(order, node);
+        if (order >= orderRoom_) growOrders(order);
+        nodes_[order] = node;
         if (size_ == capacity_) grow();
         const Key key = (static_cast<Key>(bitsOf(f)) << 64) | order;
         Key* k = keys_ + FIRST;
@@ -108,9 +109,15 @@ private:
     static constexpr std::size_t FIRST = ARITY - 1;
     static constexpr std::size_t ALIGN = 64;
 
-    [[gnu::noinline]] void fileOrder(std::uint64_t order, Node* node) {
-        nodes_.resize(order + 1);
-        nodes_[order] = node;
+    /// Room in the table for that order: twice the room of now, or more.
+    /// The old table is copied whole, its places not yet filed as bytes.
+    [[gnu::noinline]] void growOrders(std::uint64_t order) {
+        std::size_t room = orderRoom_ ? 2 * orderRoom_ : 256;
+        if (room <= order) room = std::size_t(order) + 1;
+        std::unique_ptr<Node*[]> nodes(new Node*[room]);
+        if (orderRoom_) std::memcpy(nodes.get(), nodes_.get(), orderRoom_ * sizeof(Node*));
+        nodes_ = std::move(nodes);
+        orderRoom_ = room;
     }
     [[gnu::noinline]] void grow() {
         const std::size_t capacity = capacity_ ? 2 * capacity_ : 252;
@@ -144,7 +151,10 @@ private:
     Key* keys_ = nullptr;
     std::size_t size_ = 0;
     std::size_t capacity_ = 0;
-    std::vector<Node*> nodes_;
+    // The node of each order, by order; the places not yet filed hold
+    // nothing defined (no search reads an order it has not filed).
+    std::unique_ptr<Node*[]> nodes_;
+    std::size_t orderRoom_ = 0;
 };
 
 }  // namespace game::ai
