@@ -84,7 +84,8 @@ public:
             std::size_t best;
             if (first + ARITY <= n) {
                 // A full line of children: the smallest of the four by two
-                // rounds of pairs, without a branch on which.
+                // rounds of pairs, picks a compiler can make without a
+                // branch.
                 const std::size_t a = k[first + 1] < k[first] ? first + 1 : first;
                 const std::size_t b = k[first + 3] < k[first + 2] ? first + 3 : first + 2;
                 best = k[b] < k[a] ? b : a;

@@ -1,6 +1,6 @@
 // The searches' open list against a plain reference: random pushes and pops
 // (repeated and negative f, infinities, -0) give the entries in the order
-// of a sort by (f, order).
+// of a sort by (f, order), while the list grows and shrinks.
 
 #include <gtest/gtest.h>
 
@@ -34,7 +34,10 @@ TEST(OpenList, GivesTheSmallestFThenTheSmallestOrder) {
         };
         std::vector<Ref> ref;
         std::uint64_t order = 0;
-        for (int step = 0; step < 300; ++step) {
+        // Some rounds long enough that the heap and its table of orders
+        // grow several times.
+        const int steps = round % 25 == 0 ? 4000 : 300;
+        for (int step = 0; step < steps; ++step) {
             if (ref.empty() || rng() % 3) {
                 const double f = fs[rng() % (sizeof fs / sizeof fs[0])];
                 // Orders repeat as the tile search's places do, each with
