@@ -16,6 +16,7 @@
 #include "game/map/MetaActor.h"
 #include "game/map/Sector.h"
 #include "game/render/MapDrawStack.h"
+#include "game/resources/ReaderSupport.h"
 #include "game/player/Flag.h"
 #include "game/world/WallIndexData.h"
 #include "map/MapTestSupport.h"
@@ -303,6 +304,31 @@ TEST_F(MapReaderTest, InSectorCostsReadEachAsItsText) {
     ASSERT_EQ(nodes[1]->connections.size(), costs.size());
     for (std::size_t k = 0; k < costs.size(); ++k)
         EXPECT_EQ(nodes[1]->connections[k]->cost(), std::strtod(costs[k].c_str(), nullptr)) << k << " " << costs[k];
+}
+
+// The whole numbers of a link (its cells, its colour) read as every number
+// of the files is read, whether a few digits or any other text: leading
+// zeros, more digits than the short form takes, signs, fractions,
+// exponents, blanks, nothing that is a number.
+TEST_F(MapReaderTest, InSectorLinkNumbersReadAsEveryNumber) {
+    const std::vector<std::string> texts = {"0",    "7",   "0001", "0042",  "9999", "12345", "123456789", "-3",
+                                            "-0",   "2.9", "1e1",  " 5",    "5 ",   "+4",    "x",         "",
+                                            "1x",   "3.",  ".5",   "99999999999", "-2147483649"};
+    std::string graph = "<insectorgraph sector=\"0\"><node r=\"0\" c=\"0\"/><node r=\"1\" c=\"0\"/>";
+    for (const auto& t : texts)
+        graph += "<cons fromrow=\"0001\" fromcol=\"0\" torow=\"0.5\" tocol=\"-0\" color=\"" + t + "\"/>";
+    graph += "</insectorgraph>";
+    auto m = readMap(keepWith("</asset>", graph + "</asset>"));
+    ASSERT_NE(m, nullptr) << (messages().empty() ? "" : messages().front());
+    const auto& sector = m->getSector(0);
+    ASSERT_TRUE(sector && sector->inSectorGraph);
+    const auto& nodes = sector->inSectorGraph->nodes;
+    ASSERT_EQ(nodes.size(), 2u);
+    ASSERT_EQ(nodes[1]->connections.size(), texts.size());
+    for (std::size_t k = 0; k < texts.size(); ++k) {
+        EXPECT_EQ(nodes[1]->connections[k]->to(), nodes[0]) << texts[k];
+        EXPECT_EQ(nodes[1]->connections[k]->color(), game::resources::detail::integer(texts[k])) << texts[k];
+    }
 }
 
 // Objects placed in a map: an object tile makes an object of its template
