@@ -111,9 +111,13 @@ Bytes withoutLineEndsAndTabs(const std::string& text) {
             continue;
         }
         const unsigned kept = unsigned(__builtin_ctz(mask));
-        p += kept;
+        // The run's length within the block; one that reaches its end goes
+        // on byte by byte.
+        const unsigned run = unsigned(__builtin_ctz(~(mask >> kept)));
+        p += kept + run;
         o += kept;
-        while (p < end && isLineEndOrTab(*p)) ++p;
+        if (kept + run == BLOCK)
+            while (p < end && isLineEndOrTab(*p)) ++p;
     }
     for (; p < end; ++p)
         if (!isLineEndOrTab(*p)) *o++ = *p;

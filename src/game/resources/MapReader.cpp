@@ -165,11 +165,13 @@ public:
     void values(const char* (&out)[Names::count]) const {
         for (auto& v : out) v = nullptr;
         std::size_t left = Names::count;
-        for (pugi::xml_attribute a = node_.first_attribute(); a && left; a = a.next_attribute()) {
+        // The walk ends at the last name found: the attributes after it are
+        // not stepped to.
+        for (pugi::xml_attribute a = node_.first_attribute(); a; a = a.next_attribute()) {
             const int i = Names::entry(a.name());
             if (i >= 0 && !out[i]) {
                 out[i] = a.value();
-                --left;
+                if (--left == 0) break;
             }
         }
     }
