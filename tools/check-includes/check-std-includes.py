@@ -43,13 +43,13 @@ names("istream", "getline")
 names("string_view", "string_view", "basic_string_view")
 names("memory", "shared_ptr", "make_shared", "allocate_shared", "weak_ptr", "dynamic_pointer_cast",
       "static_pointer_cast", "const_pointer_cast", "reinterpret_pointer_cast", "unique_ptr",
-      "make_unique", "enable_shared_from_this", "bad_weak_ptr", "allocator", "addressof",
-      "owner_less", "default_delete", "uninitialized_copy", "construct_at", "destroy_at",
+      "make_unique", "make_unique_for_overwrite", "enable_shared_from_this", "bad_weak_ptr",
+      "allocator", "addressof", "owner_less", "default_delete", "uninitialized_copy", "construct_at", "destroy_at",
       "to_address", "align")
 names("bits/shared_ptr.h", "shared_ptr", "make_shared", "allocate_shared", "weak_ptr", "dynamic_pointer_cast",
       "static_pointer_cast", "const_pointer_cast", "enable_shared_from_this", "bad_weak_ptr",
       "owner_less")
-names("bits/unique_ptr.h", "unique_ptr", "make_unique", "default_delete")
+names("bits/unique_ptr.h", "unique_ptr", "make_unique", "make_unique_for_overwrite", "default_delete")
 names("vector", "vector")
 names("array", "array", "to_array")
 names("deque", "deque")

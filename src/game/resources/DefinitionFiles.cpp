@@ -5,10 +5,15 @@
 #include <array>
 #include <cctype>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <unordered_set>
 #include <utility>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "game/facade/BrenicIsometric.h"
 #include "game/resources/ReaderSupport.h"
@@ -72,13 +77,63 @@ const char* nextOf(char c, const char* from, const char* end) {
 
 bool isLineEndOrTab(char c) { return c == '\n' || c == '\r' || c == '\t'; }
 
-// The text without its line feeds, carriage returns and tabs, copied span
-// by span between them. A run of them (a line end and the next line's
+// Bytes made to be overwritten: a text's copy that is parsed in place.
+struct Bytes {
+    std::unique_ptr<char[]> data;
+    std::size_t size;
+    std::string text() const { return std::string(data.get(), size); }
+};
+
+// The text without its line feeds, carriage returns and tabs.
+#if defined(__SSE2__)
+// Sixteen bytes at a time: each block is stored whole, and where it holds
+// one of them the output moves on only to its first, the run of them (a
+// line end and the next line's indent) is passed over and the next block
+// starts after it. A block stored ahead of the output is overwritten by
+// the next: the output never runs ahead of the input, and its room holds a
+// block beyond the text's length.
+Bytes withoutLineEndsAndTabs(const std::string& text) {
+    constexpr std::size_t BLOCK = 16;
+    Bytes out{std::make_unique_for_overwrite<char[]>(text.size() + BLOCK), 0};
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    char* o = out.data.get();
+    const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r'), tab = _mm_set1_epi8('\t');
+    while (std::size_t(end - p) >= BLOCK) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, cr)),
+                                         _mm_cmpeq_epi8(v, tab));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(o), v);
+        const unsigned mask = unsigned(_mm_movemask_epi8(hit));
+        if (mask == 0) {
+            p += BLOCK;
+            o += BLOCK;
+            continue;
+        }
+        const unsigned kept = unsigned(__builtin_ctz(mask));
+        // The run's length within the block; one that reaches its end goes
+        // on byte by byte.
+        const unsigned run = unsigned(__builtin_ctz(~(mask >> kept)));
+        p += kept + run;
+        o += kept;
+        if (kept + run == BLOCK)
+            while (p < end && isLineEndOrTab(*p)) ++p;
+    }
+    for (; p < end; ++p)
+        if (!isLineEndOrTab(*p)) *o++ = *p;
+    out.size = std::size_t(o - out.data.get());
+    return out;
+}
+#else
+// Span by span between them. A run of them (a line end and the next line's
 // indent) is passed over at once, and only the next place of each kind
 // that the run passed is looked for again.
-std::string withoutLineEndsAndTabs(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
+Bytes withoutLineEndsAndTabs(const std::string& text) {
+    Bytes out{std::make_unique_for_overwrite<char[]>(text.size() + 1), 0};
+    auto append = [&out](const char* from, const char* to) {
+        std::memcpy(out.data.get() + out.size, from, std::size_t(to - from));
+        out.size += std::size_t(to - from);
+    };
     const char* p = text.data();
     const char* const end = p + text.size();
     const char* lf = nextOf('\n', p, end);
@@ -86,7 +141,7 @@ std::string withoutLineEndsAndTabs(const std::string& text) {
     const char* tab = nextOf('\t', p, end);
     while (p < end) {
         const char* stop = std::min({lf, cr, tab});
-        out.append(p, stop);
+        append(p, stop);
         if (stop == end) break;
         p = stop + 1;
         while (p < end && isLineEndOrTab(*p)) ++p;
@@ -96,6 +151,7 @@ std::string withoutLineEndsAndTabs(const std::string& text) {
     }
     return out;
 }
+#endif
 
 // The bytes that stop the walk through a tag: a quote or its end.
 constexpr auto tagStop = [] {
@@ -183,20 +239,19 @@ std::string separateAttributes(std::string text) {
 namespace {
 
 // A parsed document with the text it was parsed from in place: its names and
-// values point into that text.
+// values point into that text (one or the other of the two holders).
 struct ParsedText {
     std::string text;
+    Bytes bytes;
     pugi::xml_document document;
 };
 
-// The first element of a text parsed as it stands, in place; null when there
-// is none or the text is not well formed (then `error`, when given, says why).
-std::shared_ptr<XmlElement> parsedInPlace(std::string text, std::string* error) {
-    auto parsedText = std::make_shared<ParsedText>();
-    parsedText->text = std::move(text);
-    std::string& buffer = parsedText->text;
-    pugi::xml_parse_result parsed =
-        parsedText->document.load_buffer_inplace(buffer.data(), buffer.size(), pugi::parse_default);
+// The first element of the text that `parsedText` holds at [data, data +
+// size), parsed in place; null when there is none or the text is not well
+// formed (then `error`, when given, says why).
+std::shared_ptr<XmlElement> parsedInPlace(std::shared_ptr<ParsedText> parsedText, char* data, std::size_t size,
+                                          std::string* error) {
+    pugi::xml_parse_result parsed = parsedText->document.load_buffer_inplace(data, size, pugi::parse_default);
     if (!parsed) {
         if (error) *error = std::string(parsed.description()) + " at offset " + std::to_string(parsed.offset);
         return nullptr;
@@ -205,6 +260,20 @@ std::shared_ptr<XmlElement> parsedInPlace(std::string text, std::string* error) 
     if (!root) return nullptr;
     std::shared_ptr<const pugi::xml_document> document(parsedText, &parsedText->document);
     return std::make_shared<XmlElement>(std::move(document), root);
+}
+
+std::shared_ptr<XmlElement> parsedInPlace(std::string text, std::string* error) {
+    auto parsedText = std::make_shared<ParsedText>();
+    parsedText->text = std::move(text);
+    std::string& buffer = parsedText->text;
+    return parsedInPlace(parsedText, buffer.data(), buffer.size(), error);
+}
+
+std::shared_ptr<XmlElement> parsedInPlace(Bytes bytes, std::string* error) {
+    auto parsedText = std::make_shared<ParsedText>();
+    parsedText->bytes = std::move(bytes);
+    const Bytes& buffer = parsedText->bytes;
+    return parsedInPlace(parsedText, buffer.data.get(), buffer.size, error);
 }
 
 }  // namespace
@@ -220,7 +289,7 @@ std::shared_ptr<XmlElement> XmlElement::parseStored(const std::string& stored, s
     // text refused is read again with its attributes separated; its error,
     // if it has one still, is that of the second reading.
     if (auto root = parsedInPlace(withoutLineEndsAndTabs(stored), nullptr)) return root;
-    return parse(withoutLineEndsAndTabs(stored), error);
+    return parse(withoutLineEndsAndTabs(stored).text(), error);
 }
 
 RUNTIME_CLASS_TABLE(XmlElement, "game.resources.XmlElement")

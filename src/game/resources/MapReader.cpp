@@ -165,11 +165,13 @@ public:
     void values(const char* (&out)[Names::count]) const {
         for (auto& v : out) v = nullptr;
         std::size_t left = Names::count;
-        for (pugi::xml_attribute a = node_.first_attribute(); a && left; a = a.next_attribute()) {
+        // The walk ends at the last name found: the attributes after it are
+        // not stepped to.
+        for (pugi::xml_attribute a = node_.first_attribute(); a; a = a.next_attribute()) {
             const int i = Names::entry(a.name());
             if (i >= 0 && !out[i]) {
                 out[i] = a.value();
-                --left;
+                if (--left == 0) break;
             }
         }
     }
@@ -276,8 +278,16 @@ private:
                                           const char* message) const {
         if (!v) [[unlikely]]
             return missing(a, message);
-        out = detail::integer(v);
+        out = shortInteger(v);
         return true;
+    }
+    // A number of the file as an integer: the rows, columns and colours are
+    // mostly of a few digits, read here; any other text as every number is.
+    [[gnu::always_inline]] static std::int32_t shortInteger(const char* v) {
+        std::int32_t whole = 0;
+        std::size_t i = 0;
+        for (unsigned d; i < 4 && (d = unsigned(v[i]) - unsigned('0')) <= 9; ++i) whole = whole * 10 + std::int32_t(d);
+        return i > 0 && v[i] == '\0' ? whole : detail::integer(v);
     }
     [[gnu::cold, gnu::noinline]] bool missing(const F::Attribute& a, const char* message) const {
         return stop(a.missing, message);
@@ -535,7 +545,7 @@ bool MapReader::pt(const Element& x) {
     }
     const auto& tileset = lastTileset_;
     if (!tileset) return stop("RHAX", "specified tileset does not exist.");
-    std::int32_t tid, r, c, l;
+    std::int32_t tid = 0, r = 0, c = 0, l = 0;
     if (!integerOf(v[4], F::pt::tid, tid, "tile (tid) for pt not defined.")) return false;
     auto tile = tileset->getTileID(tid);
     if (!tile)
@@ -984,7 +994,7 @@ bool MapReader::inSectorGraph(const Element& x) {
         } else if (isNamed(tag, G::cons)) {
             const char* v[7];
             c.values<LinkAttributes>(v);
-            std::int32_t fr, fc, tr, tc;
+            std::int32_t fr = 0, fc = 0, tr = 0, tc = 0;
             if (!v[0] || !v[1] || !v[2] || !v[3]) flush();
             if (!integerOf(v[0], G::fromrow, fr, "no fromrow for connection of insectorgraph.")) return false;
             if (!integerOf(v[1], G::fromcol, fc, "no fromcol for connection of insectorgraph.")) return false;
@@ -1005,7 +1015,7 @@ bool MapReader::inSectorGraph(const Element& x) {
             const auto& b = stored(tr, tc);
             if (!b) return halt("RHD2", "no ygraphnode at " + rc(tr, tc));
             if (!b->inSectorGraphNode) return halt("RHD4", "null inSectorGraphNode at " + rc(tr, tc));
-            run.push_back({b->inSectorGraphNode.get(), costOf(v[4]), v[5] ? detail::integer(v[5]) : 1, v[6]});
+            run.push_back({b->inSectorGraphNode.get(), costOf(v[4]), v[5] ? shortInteger(v[5]) : 1, v[6]});
         }
     }
     flush();

@@ -112,6 +112,16 @@ TEST(StoredDefinitionText, ParsesAsTheSeparatingWalkDoes) {
                                       // runs of line ends and tabs, first, last and within values
                                       "\r\n\t\t<r\r\n\t\ta=\"1\n\t\r2\"\t\t/>\n\n", "<r>\t\t\n\r</r>\t",
                                       "\n\n\t\r", "<r a=\"x\r\ry\" b=\"\t\"/>\r"};
+    // Runs of every length from 1 to 20 at every place of a few lines, so
+    // that they start, end and lie across every place of the 16-byte blocks
+    // the text is copied by, and text of fewer bytes than a block.
+    for (std::size_t at = 0; at < 40; ++at)
+        for (std::size_t run = 1; run <= 20; run += 1 + run / 4) {
+            std::string t = "<r a=\"0123456789\"><s b=\"abcdefghijklmnop\"/>qrstuvwxyz</r>";
+            t.insert(std::min(at, t.size()), std::string(run, "\n\t\r"[(at + run) % 3]).replace(0, 1, "\n"));
+            texts.push_back(std::move(t));
+        }
+    for (std::size_t n = 0; n < 18; ++n) texts.push_back("<r/>" + std::string(n, n % 2 ? '\t' : ' ') + "\n");
     const char* root = std::getenv("BRENIC_SOURCE_DIR");
     const std::filesystem::path source = root ? root : ".";
     for (const char* dir : {"isogame/data", "tests/game", "fuzz"})

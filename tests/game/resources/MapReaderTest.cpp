@@ -16,6 +16,7 @@
 #include "game/map/MetaActor.h"
 #include "game/map/Sector.h"
 #include "game/render/MapDrawStack.h"
+#include "game/resources/ReaderSupport.h"
 #include "game/player/Flag.h"
 #include "game/world/WallIndexData.h"
 #include "map/MapTestSupport.h"
@@ -283,26 +284,46 @@ TEST_F(MapReaderTest, InSectorLinkAttributesByTheirWholeNames) {
     EXPECT_EQ(codes(), (std::vector<std::string>{"RHAY"}));
 }
 
-// The costs of a node's links, decimals repeated and alternating with
-// others and with whole numbers, each read as its own text reads alone
-// (strtod, for these texts that are all a number).
-TEST_F(MapReaderTest, InSectorCostsReadEachAsItsText) {
+// The numbers of a node's links, each read as its own text reads alone:
+// costs, decimals repeated and alternating with others and with whole
+// numbers (strtod, for these texts that are all a number); the whole
+// numbers (the cells, the colour) whether a few digits or any other text,
+// leading zeros, more digits than the short form takes, signs, fractions,
+// exponents, blanks, nothing that is a number, as every number of the
+// files is read.
+TEST_F(MapReaderTest, InSectorLinkNumbersReadEachAsItsText) {
+    // The links from (1, 0) to (0, 0), one for each text of the attribute.
+    auto links = [&](const std::string& before, const std::string& attribute, const std::vector<std::string>& texts) {
+        clearErrors();
+        ResourceHandler::maps.clear();
+        std::string graph = "<insectorgraph sector=\"0\"><node r=\"0\" c=\"0\"/><node r=\"1\" c=\"0\"/>";
+        for (const auto& t : texts) graph += "<cons " + before + " " + attribute + "=\"" + t + "\"/>";
+        graph += "</insectorgraph>";
+        auto m = readMap(keepWith("</asset>", graph + "</asset>"));
+        std::vector<game::ai::GenConnectionPtr> out;
+        if (!m || !m->getSector(0) || !m->getSector(0)->inSectorGraph) return out;
+        const auto& nodes = m->getSector(0)->inSectorGraph->nodes;
+        if (nodes.size() != 2) return out;
+        for (std::size_t k = 0; k < nodes[1]->connections.size(); ++k) {
+            EXPECT_EQ(nodes[1]->connections[k]->to(), nodes[0]) << attribute << " " << k;
+            out.push_back(nodes[1]->connections[k]);
+        }
+        return out;
+    };
     const std::vector<std::string> costs = {"1.4142135623730951", "1.4142135623730951", "1", "1.4142135623730951",
                                             "2.5", "1.4142135623730951", "1.41421356237309", "-2.5", "-2.5",
                                             "7", "0.5", "0.50", "1.4142135623730951", "3.25"};
-    std::string graph = "<insectorgraph sector=\"0\"><node r=\"0\" c=\"0\"/><node r=\"1\" c=\"0\"/>";
-    for (const auto& cost : costs)
-        graph += "<cons fromrow=\"1\" fromcol=\"0\" torow=\"0\" tocol=\"0\" cost=\"" + cost + "\"/>";
-    graph += "</insectorgraph>";
-    auto m = readMap(keepWith("</asset>", graph + "</asset>"));
-    ASSERT_NE(m, nullptr) << (messages().empty() ? "" : messages().front());
-    const auto& sector = m->getSector(0);
-    ASSERT_TRUE(sector && sector->inSectorGraph);
-    const auto& nodes = sector->inSectorGraph->nodes;
-    ASSERT_EQ(nodes.size(), 2u);
-    ASSERT_EQ(nodes[1]->connections.size(), costs.size());
+    const auto byCost = links(R"(fromrow="1" fromcol="0" torow="0" tocol="0")", "cost", costs);
+    ASSERT_EQ(byCost.size(), costs.size()) << (messages().empty() ? "" : messages().front());
     for (std::size_t k = 0; k < costs.size(); ++k)
-        EXPECT_EQ(nodes[1]->connections[k]->cost(), std::strtod(costs[k].c_str(), nullptr)) << k << " " << costs[k];
+        EXPECT_EQ(byCost[k]->cost(), std::strtod(costs[k].c_str(), nullptr)) << k << " " << costs[k];
+    const std::vector<std::string> wholes = {"0",   "7",  "0001", "0042", "9999", "12345", "123456789",   "-3",
+                                             "-0",  "2.9", "1e1", " 5",   "5 ",   "+4",    "x",           "",
+                                             "1x",  "3.",  ".5",  "99999999999", "-2147483649"};
+    const auto byColor = links(R"(fromrow="0001" fromcol="0" torow="0.5" tocol="-0")", "color", wholes);
+    ASSERT_EQ(byColor.size(), wholes.size()) << (messages().empty() ? "" : messages().front());
+    for (std::size_t k = 0; k < wholes.size(); ++k)
+        EXPECT_EQ(byColor[k]->color(), game::resources::detail::integer(wholes[k])) << wholes[k];
 }
 
 // Objects placed in a map: an object tile makes an object of its template
