@@ -278,6 +278,7 @@ public:
     double cacheWidth = 0;
     double cacheHeight = 0;
     std::shared_ptr<physics::B2Body> body;
+    /// The scale at the last update.
     PointPtr lastScale;
     /// The origin's offset from the frame centre, whole pixels.
     PointPtr currOffset;
