@@ -137,6 +137,10 @@ ListPtr AStar::bestPath(HashGraphPtr graph, std::int32_t r1, std::int32_t c1, st
     // open list in insertion order picks; an entry whose f is no longer the
     // node's, or whose node is closed, is stale.
     OpenList<GraphNode> heap;
+    // As many places as the graph's links reach nodes (the start one more).
+    const std::size_t reachable = graphStore ? graphStore->heldCount() + 1 : 1;
+    heap.reserveOrders(reachable);
+    opened.reserve(reachable);
     std::vector<GraphNode*> scanned;  // the open list, in scan mode
     bool scanning = false;
 

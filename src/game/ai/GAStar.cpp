@@ -113,6 +113,7 @@ ListPtr GAStar::findPath(const GenGraphPtr& graph, const GenNodePtr& from, const
     // opened first. A node improved while open is pushed again and its old
     // entry passed over when taken. Closed nodes are never reopened.
     OpenList<GenNode> open;
+    open.reserveOrders(graph->nodes.size() + 1);
     std::vector<GenNodePtr> held;
     // With outside code, the edge each node was reached by, as the object
     // it was then (the node's list may change meanwhile).

@@ -1,6 +1,6 @@
 // The searches' open list against a plain reference: random pushes and pops
 // (repeated and negative f, infinities, -0) give the entries in the order
-// of a sort by (f, order).
+// of a sort by (f, order), while the list grows and shrinks.
 
 #include <gtest/gtest.h>
 
@@ -34,12 +34,16 @@ TEST(OpenList, GivesTheSmallestFThenTheSmallestOrder) {
         };
         std::vector<Ref> ref;
         std::uint64_t order = 0;
-        for (int step = 0; step < 300; ++step) {
+        // Some rounds long enough that the heap and its table of orders
+        // grow several times.
+        const int steps = round % 25 == 0 ? 4000 : 300;
+        for (int step = 0; step < steps; ++step) {
             if (ref.empty() || rng() % 3) {
                 const double f = fs[rng() % (sizeof fs / sizeof fs[0])];
-                // Orders repeat as the tile search's places do.
+                // Orders repeat as the tile search's places do, each with
+                // its one node.
                 const std::uint64_t o = rng() % 4 ? order++ : order / 2;
-                Item* item = &items[rng() % items.size()];
+                Item* item = &items[o % items.size()];
                 list.push(f, o, item);
                 ref.push_back({f, o, item});
             } else {
@@ -49,11 +53,7 @@ TEST(OpenList, GivesTheSmallestFThenTheSmallestOrder) {
                 const auto top = list.top();
                 ASSERT_EQ(top.f, best->f) << "round " << round;
                 ASSERT_EQ(top.order, best->order) << "round " << round;
-                // Equal (f, order) may belong to two nodes: any of them.
-                bool match = false;
-                for (const Ref& r : ref)
-                    if (r.f == top.f && r.order == top.order && r.node == top.node) match = true;
-                ASSERT_TRUE(match);
+                ASSERT_EQ(top.node, best->node) << "round " << round;
                 list.pop();
                 const auto gone = std::find_if(ref.begin(), ref.end(), [&](const Ref& r) {
                     return r.f == top.f && r.order == top.order && r.node == top.node;
