@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "ActorFixture.h"
@@ -246,8 +247,6 @@ TEST(ActorCoreUpdate, TextOfAnActor) {
     EXPECT_EQ(a->toString(), "[Actor 12,Hero]");
 }
 
-}  // namespace
-
 // The engine's step walks a list of its actors made when it begins: an
 // update listener that takes actors out of the engine's table (their last
 // holders but that list) leaves them to be updated in this step and freed
@@ -284,3 +283,52 @@ TEST(ActorCoreUpdate, TheEngineStepUpdatesActorsItsTableNoLongerHolds) {
     EXPECT_TRUE(second.expired());
     EXPECT_FALSE(foreign.expired());
 }
+
+// The engine's step updates its actors in the order of their IDs in its
+// table, however the IDs are spread (the walk reads the table from two
+// places at once and joins what it read), and passes over an entry that
+// holds no actor.
+TEST(ActorCoreUpdate, TheEngineStepUpdatesActorsInTheOrderOfTheirIds) {
+    constexpr int LOWEST = std::numeric_limits<int>::min(), HIGHEST = std::numeric_limits<int>::max();
+    struct Case {
+        const char* what;
+        std::vector<int> ids;
+        int notAnActor;
+    };
+    std::vector<int> hundred;
+    for (int i = 0; i < 100; ++i) hundred.push_back(i);
+    const std::vector<Case> cases = {
+        {"one", {7}, 8},
+        {"two", {1, 2}, 0},
+        {"a hundred in a row", hundred, 50'000},
+        {"most below the middle of the keys", {0, 1, 2, 3, 4, 5, 6, 7, 8, 1'000'000, HIGHEST}, 9},
+        {"most above it", {LOWEST, -1000, 5, 6, 7, 8, 9, 10}, LOWEST + 1},
+        {"negative and positive", {-3, -2, -1, 0, 1, 2, 3}, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Stage stage(false);
+        auto& engine = stage.engine;
+        engine->scene = std::make_shared<com::corvex::models::Scene>(1, "Scene");
+        engine->allActors = std::make_shared<runtime::IntMap>();
+        std::vector<int> updated;
+        // Made and entered last to first; the table keeps its own order.
+        for (auto id = c.ids.rbegin(); id != c.ids.rend(); ++id) {
+            auto a = Actor::create(engine, *id, 3, 0, 0, -1, 32, 32, nullptr, nullptr, nullptr, nullptr, false, false,
+                                   false, false, runtime::Dynamic(), true, false, 1);
+            a->alwaysSimulate = true;
+            a->whenUpdatedListeners->push_back(runtime::makeFunction(
+                [&updated, n = *id](const runtime::List&) {
+                    updated.push_back(n);
+                    return runtime::Dynamic();
+                },
+                2));
+            (*engine->allActors)[*id] = runtime::Dynamic(a);
+        }
+        (*engine->allActors)[c.notAnActor] = runtime::Dynamic(12);
+        engine->update(Engine::STEP_SIZE);
+        EXPECT_EQ(updated, c.ids);
+    }
+}
+
+}  // namespace

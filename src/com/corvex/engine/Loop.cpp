@@ -9,6 +9,7 @@
 #include "com/corvex/Input.h"
 #include "com/corvex/behavior/Script.h"
 #include "com/corvex/behavior/TimedTask.h"
+#include "com/corvex/graphics/BitmapAnimation.h"
 #include "com/corvex/graphics/G.h"
 #include "com/corvex/graphics/shaders/PostProcess.h"
 #include "com/corvex/graphics/transitions/Transition.h"
@@ -39,17 +40,75 @@ using models::Actor;
 std::vector<std::shared_ptr<Actor>> snapshotActors(const runtime::IntMapPtr& table) {
     std::vector<std::shared_ptr<Actor>> out;
     if (!table) return out;
-    out.reserve(table->size());
-    for (auto& [id, value] : *table) {
-        (void)id;
+    // The table's entries first, each object asked of the memory as its
+    // entry is read: the objects' lines then come in while the walk goes on
+    // through the table, not one after the other. The table is walked as two
+    // chains side by side, from its first key and from the middle of its
+    // keys, since each node of a tree is found only from the one before it
+    // and so waits for it; the halves are joined in the table's order.
+    if (table->empty()) return out;
+    std::vector<const runtime::Dynamic*> values, upper;
+    values.reserve(table->size());
+    upper.reserve(table->size() / 2 + 1);
+    const std::int64_t lowKey = table->begin()->first, highKey = table->rbegin()->first;
+    const auto middle = table->lower_bound(static_cast<std::int32_t>(lowKey + (highKey - lowKey) / 2));
+    auto take = [](const runtime::Dynamic& value, std::vector<const runtime::Dynamic*>& into) {
+        if (runtime::Object* o = value.objectIn()) {
+            // The object, and the counts that lie just before it when it
+            // was made with make_shared (the copy below takes a count).
+            __builtin_prefetch(o);
+            __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(o) - 8));
+            into.push_back(&value);
+        }
+    };
+    auto low = table->begin();
+    auto high = middle;
+    while (low != middle || high != table->end()) {
+        if (low != middle) take((low++)->second, values);
+        if (high != table->end()) take((high++)->second, upper);
+    }
+    values.insert(values.end(), upper.begin(), upper.end());
+    out.reserve(values.size());
+    for (const runtime::Dynamic* value : values) {
         // Nearly every entry is a plain actor: known by its exact type, it
         // needs no full cast; regions and terrain take the cast.
-        runtime::Object* o = value.objectIn();
-        if (!o) continue;
-        if (typeid(*o) == typeid(Actor)) out.push_back(std::static_pointer_cast<Actor>(value.object()));
-        else if (auto a = value.objectAs<Actor>()) out.push_back(std::move(a));
+        runtime::Object* o = value->objectIn();
+        if (typeid(*o) == typeid(Actor)) out.push_back(std::static_pointer_cast<Actor>(value->object()));
+        else if (auto a = value->objectAs<Actor>()) out.push_back(std::move(a));
     }
     return out;
+}
+
+// The engine's step over its actors waits for memory more than it works:
+// each actor's update reads a few lines of the actor and of the objects it
+// points to, for hundreds of actors that no cache holds. The walk asks for
+// them ahead, each stage once the lines the next one reads are in: the
+// actor's own fields some actors ahead, then the objects they point to (the
+// body's wrapper, the offset and last scale, the listener lists, the
+// animation), then the library's body and the position vector the wrapper
+// points to.
+constexpr std::size_t AHEAD_FIELDS = 9, AHEAD_OBJECTS = 5, AHEAD_BODY = 2;
+
+void prefetchFields(const Actor& a) {
+    // The step's fields lie together, from `engine` to `isOnScreenCache`.
+    const char* from = reinterpret_cast<const char*>(&a.engine);
+    const char* to = reinterpret_cast<const char*>(&a.isOnScreenCache);
+    for (const char* p = from; p < to; p += 64) __builtin_prefetch(p);
+    __builtin_prefetch(to);
+}
+
+void prefetchObjects(const Actor& a) {
+    if (a.body) a.body->prefetchSelf();
+    if (a.currOffset) __builtin_prefetch(a.currOffset.get());
+    if (a.lastScale) __builtin_prefetch(a.lastScale.get());
+    // Its listener lists, read to learn they are empty.
+    if (a.whenUpdatedListeners) __builtin_prefetch(a.whenUpdatedListeners.get());
+    if (a.mouseOverListeners) __builtin_prefetch(a.mouseOverListeners.get());
+    if (const auto* anim = a.currAnimation.get()) {
+        __builtin_prefetch(anim);
+        __builtin_prefetch(&anim->model);
+        __builtin_prefetch(&anim->numFrames);
+    }
 }
 
 std::mt19937& shakeRandom() {
@@ -242,7 +301,13 @@ void Engine::update(double elapsed) {
         // runs: a plain actor of this engine is updated without a hold of
         // its own (two counted references an actor fewer).
         const std::weak_ptr<runtime::Object> me = weak_from_this();
-        for (const auto& a : snapshotActors(allActors)) {
+        const auto actors = snapshotActors(allActors);
+        const std::size_t count = actors.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            if (i + AHEAD_FIELDS < count) prefetchFields(*actors[i + AHEAD_FIELDS]);
+            if (i + AHEAD_OBJECTS < count) prefetchObjects(*actors[i + AHEAD_OBJECTS]);
+            if (i + AHEAD_BODY < count && actors[i + AHEAD_BODY]->body) actors[i + AHEAD_BODY]->body->prefetchPlacement();
+            const auto& a = actors[i];
             if (a->dead || a->recycled) continue;
             const bool boxPhysics = a->physicsMode == 0;
             if (boxPhysics && !a->body) continue;

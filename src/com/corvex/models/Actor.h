@@ -209,22 +209,17 @@ public:
     /// The map sector it is in.
     int32_t currentSector = 0;
 
-    // Members of the engine.
+    // Members of the engine. From `engine` to `isOnScreenCache` they are
+    // what the engine's update step reads of each actor, kept together: the
+    // step walks every actor, and each line of it is a wait for memory.
 
     /// The engine running the actor; it outlives its actors.
     std::weak_ptr<Engine> engine;
-    /// Platform timer (ms) when the engine last handed it out of its pool.
-    double createTime = 0;
     int32_t ID = 0;
     /// Built-in groups: -2 regions, 0 players, 1 terrain, 2 doodads, 3 actors.
     int32_t groupID = 0;
-    /// The layer it returns to when it leaves the HUD.
-    std::weak_ptr<scene::Layer> cachedLayer;
-    /// The layer whose display list holds it.
-    std::weak_ptr<scene::Layer> layer;
     /// Its type's ID, -1 without a type.
     int32_t typeID = 0;
-    std::shared_ptr<actor::ActorType> type;
     /// It lies in its type's pool.
     bool recycled = false;
     bool paused = false;
@@ -271,7 +266,6 @@ public:
     double lastX = 0;
     double lastY = 0;
     double lastAngle = 0;
-    PointPtr lastScale;
     /// Left and top edge used by simple collision and the screen tests.
     double colX = 0;
     double colY = 0;
@@ -280,14 +274,38 @@ public:
     double ySpeed = 0;
     /// Degrees per second (modes 1 and 2).
     double rSpeed = 0;
-    /// A bullet body, or collision tests of the position setters in mode 1.
-    bool continuousCollision = false;
-    std::shared_ptr<actor::ActorTweenProperties> tweenProps;
     /// Size of the current animation, pixels.
     double cacheWidth = 0;
     double cacheHeight = 0;
+    std::shared_ptr<physics::B2Body> body;
+    /// The scale at the last update.
+    PointPtr lastScale;
+    /// The origin's offset from the frame centre, whole pixels.
+    PointPtr currOffset;
     /// The display object of the current animation, the actor's child.
     std::shared_ptr<graphics::BitmapAnimation> currAnimation;
+    /// Position, angle or scale changed: the display matrix must be rebuilt.
+    bool updateMatrix = false;
+    std::shared_ptr<graphics::fonts::Label> label;
+    runtime::ListPtr whenUpdatedListeners;
+    runtime::ListPtr mouseOverListeners;
+    int32_t positionListenerCount = 0;
+    int32_t collisionListenerCount = 0;
+    /// -1 left, 0 none, 1 entered, 2 over, 3 pressed, 4 down, 5 released.
+    int32_t mouseState = 0;
+    /// On screen (or on the HUD) at the engine's last update.
+    bool isOnScreenCache = false;
+
+    /// Platform timer (ms) when the engine last handed it out of its pool.
+    double createTime = 0;
+    /// The layer it returns to when it leaves the HUD.
+    std::weak_ptr<scene::Layer> cachedLayer;
+    /// The layer whose display list holds it.
+    std::weak_ptr<scene::Layer> layer;
+    std::shared_ptr<actor::ActorType> type;
+    /// A bullet body, or collision tests of the position setters in mode 1.
+    bool continuousCollision = false;
+    std::shared_ptr<actor::ActorTweenProperties> tweenProps;
     std::string currAnimationName;
     /// Animation name to BitmapAnimation.
     runtime::TextMapPtr animationMap;
@@ -306,8 +324,6 @@ public:
     /// Origin point of the current animation, pixels from the frame's
     /// top-left corner.
     PointPtr currOrigin;
-    /// The origin's offset from the frame centre, whole pixels.
-    PointPtr currOffset;
     /// Anchor point shared with the attached images.
     PointPtr cacheAnchor;
     /// The platform has no display transform object: the matrix is set on
@@ -317,11 +333,8 @@ public:
     PointPtr transformPoint;
     /// The display matrix as last built.
     std::shared_ptr<platform::Matrix> transformMatrix;
-    /// Position, angle or scale changed: the display matrix must be rebuilt.
-    bool updateMatrix = false;
     /// Scratch matrix of drawImage.
     std::shared_ptr<platform::Matrix> drawMatrix;
-    std::shared_ptr<graphics::fonts::Label> label;
     std::vector<std::shared_ptr<graphics::BitmapWrapper>> attachedImages;
     /// Smooth motion: the drawn position follows the real one over steps.
     bool smoothMove = false;
@@ -348,21 +361,12 @@ public:
     /// The listener lists (anyone's) its behaviours added to, each once.
     runtime::ListPtr allListenerReferences;
     runtime::ListPtr whenCreatedListeners;
-    runtime::ListPtr whenUpdatedListeners;
     runtime::ListPtr whenDrawingListeners;
     runtime::ListPtr whenKilledListeners;
-    runtime::ListPtr mouseOverListeners;
     runtime::ListPtr positionListeners;
     runtime::ListPtr collisionListeners;
-    int32_t positionListenerCount = 0;
-    int32_t collisionListenerCount = 0;
-    /// -1 left, 0 none, 1 entered, 2 over, 3 pressed, 4 down, 5 released.
-    int32_t mouseState = 0;
     bool lastScreenState = false;
     bool lastSceneState = false;
-    /// On screen (or on the HUD) at the engine's last update.
-    bool isOnScreenCache = false;
-    std::shared_ptr<physics::B2Body> body;
     std::shared_ptr<physics::B2BodyDef> bodyDef;
     /// Mass data forced onto the body (only for a body from a definition).
     std::shared_ptr<physics::B2MassData> md;

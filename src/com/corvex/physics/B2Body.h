@@ -112,6 +112,22 @@ public:
     /// Radians.
     double getAngle() const;
     void setAngle(double angle);
+    /// Ask the memory for what `getPosition`, `getAngle` and `isActive` will
+    /// read, ahead of the calls (the engine's step does so a few actors
+    /// ahead of the one it updates): first this wrapper's own fields, then,
+    /// once they are in, the library's body and the position vector.
+    void prefetchSelf() const {
+        __builtin_prefetch(&body_);
+        __builtin_prefetch(&position_);
+    }
+    void prefetchPlacement() const {
+        if (body_) {
+            __builtin_prefetch(body_);
+            // The angle lies past the transform, perhaps on the next line.
+            __builtin_prefetch(reinterpret_cast<const char*>(body_) + 60);
+        }
+        __builtin_prefetch(position_.get());
+    }
     /// The centre of mass in world and in body coordinates, read at the call.
     const B2Vec2Ptr& getWorldCenter();
     const B2Vec2Ptr& getLocalCenter();

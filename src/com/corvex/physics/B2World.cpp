@@ -301,24 +301,58 @@ void B2World::applyActiveRegion() {
     const auto& r = screenBounds_;
     if (!r || !r->lowerBound || !r->upperBound) return;
     const double rlx = r->lowerBound->x, rly = r->lowerBound->y, rux = r->upperBound->x, ruy = r->upperBound->y;
+    enum class Change { NONE, ENABLE, AWAY };
+    auto changeOf = [&](const B2Body& b) {
+        const b2Body* lb = b.body_;
+        if (!lb || b.alwaysActive_) return Change::NONE;
+        const b2Vec2& p = lb->GetPosition();
+        const double lx = p.x + b.origin->x, ly = p.y + b.origin->y;
+        const double ux = lx + b.size->x, uy = ly + b.size->y;
+        // Touching the region counts as inside.
+        if (!lb->IsEnabled()) return lx <= rux && ux >= rlx && ly <= ruy && uy >= rly ? Change::ENABLE : Change::NONE;
+        if (b.paused_ || !lb->IsAwake() || lb->GetType() == b2_staticBody) return Change::NONE;
+        // Wholly outside; touching does not count.
+        return lx > rux || ux < rlx || ly > ruy || uy < rly ? Change::AWAY : Change::NONE;
+    };
+    // Most steps change no body. Whether one changes is asked first over
+    // the owning vector, whose order does not matter for a question and
+    // whose bodies can be read ahead (the list's cannot); the changes are
+    // then made in the list's order. A body's answer does not depend on the
+    // others', nor on the changes made to them.
+    {
+        constexpr std::size_t AHEAD_WRAPPER = 8, AHEAD_PARTS = 4;
+        const std::size_t n = bodies_.size();
+        bool any = false;
+        for (std::size_t i = 0; i < n && !any; ++i) {
+            if (i + AHEAD_WRAPPER < n) {
+                const B2Body* b = bodies_[i + AHEAD_WRAPPER].get();
+                __builtin_prefetch(&b->body_);
+                __builtin_prefetch(&b->origin);
+                __builtin_prefetch(&b->paused_);
+            }
+            if (i + AHEAD_PARTS < n) {
+                const B2Body* b = bodies_[i + AHEAD_PARTS].get();
+                if (b->body_) __builtin_prefetch(b->body_);
+                __builtin_prefetch(b->origin.get());
+                __builtin_prefetch(b->size.get());
+            }
+            any = changeOf(*bodies_[i]) != Change::NONE;
+        }
+        if (!any) return;
+    }
     std::vector<B2Body*> away;
     for (B2Body* b = head_; b; b = b->next_) {
-        b2Body* lb = b->body_;
-        if (!lb || b->alwaysActive_) continue;
-        const b2Vec2& p = lb->GetPosition();
-        const double lx = p.x + b->origin->x, ly = p.y + b->origin->y;
-        const double ux = lx + b->size->x, uy = ly + b->size->y;
-        if (!lb->IsEnabled()) {
-            // Touching the region counts as inside.
-            if (lx <= rux && ux >= rlx && ly <= ruy && uy >= rly) {
-                lb->SetEnabled(true);
-                lb->SetAwake(true);
-            }
-            continue;
+        switch (changeOf(*b)) {
+            case Change::ENABLE:
+                b->body_->SetEnabled(true);
+                b->body_->SetAwake(true);
+                break;
+            case Change::AWAY:
+                away.push_back(b);
+                break;
+            case Change::NONE:
+                break;
         }
-        if (b->paused_ || !lb->IsAwake() || lb->GetType() == b2_staticBody) continue;
-        // Wholly outside; touching does not count.
-        if (lx > rux || ux < rlx || ly > ruy || uy < rly) away.push_back(b);
     }
     // Deactivating ends contacts, and the listener hears of it: after the
     // walk, each body still checked.

@@ -25,6 +25,14 @@ runtime::ListPtr engineList(const runtime::IntMapPtr& lists, int32_t key) {
     return it == lists->end() ? nullptr : it->second.list();
 }
 
+// There is a listener list under the key: asked for every actor at every
+// step, so without taking a reference to the list.
+bool hasEngineList(const runtime::IntMapPtr& lists, int32_t key) {
+    if (!lists || lists->empty()) return false;
+    auto it = lists->find(key);
+    return it != lists->end() && it->second.listIn();
+}
+
 }  // namespace
 
 void Actor::update(double elapsed) { innerUpdate(elapsed, true); }
@@ -74,7 +82,7 @@ void Actor::updateHeld(double elapsed, bool skipHudAndAlwaysSimulated, Engine* e
 
     const bool collisionListened =
         collisionListenerCount > 0 ||
-        (eng && (engineList(eng->collisionListeners, typeID) || engineList(eng->collisionListeners, groupKey)));
+        (eng && (hasEngineList(eng->collisionListeners, typeID) || hasEngineList(eng->collisionListeners, groupKey)));
     if (physicsMode == 0 && collisionListened) handleCollisions();
 
     internalUpdate(elapsed, true);
@@ -88,8 +96,8 @@ void Actor::updateHeld(double elapsed, bool skipHudAndAlwaysSimulated, Engine* e
         runtime::invokeListeners(whenUpdatedListeners, {runtime::Dynamic(elapsed)});
 
     if (positionListenerCount > 0 ||
-        (eng && (engineList(eng->typeGroupPositionListeners, typeID) ||
-                 engineList(eng->typeGroupPositionListeners, groupKey))))
+        (eng && (hasEngineList(eng->typeGroupPositionListeners, typeID) ||
+                 hasEngineList(eng->typeGroupPositionListeners, groupKey))))
         checkScreenState();
 
     if (label) label->setAlpha(alpha());
