@@ -679,7 +679,6 @@ void WallFace::render11() {
         filledRuns, image_source_pixels.size() > 0 ? image_source_pixels[0] : nullptr, level[0], out.cols, out.rows);
     const std::size_t across = std::size_t((out.cols + BLOCK - 1) / BLOCK);
     std::vector<std::array<double, BLOCK>> rowTerms(lights.size());
-    std::vector<std::uint8_t> rowTermsMade(lights.size());
     // A band of BLOCK rows at a time: first which of its blocks are drawn
     // and their shadows, then row by row across the band, so that the
     // pictures are read and written in the order they lie in memory.
@@ -700,70 +699,102 @@ void WallFace::render11() {
                 const std::int32_t c0 = std::int32_t(bx) * BLOCK, c1 = std::min(out.cols, c0 + BLOCK) - 1;
                 const std::vector<BlockShadows>& block = bandBlocks[bx];
                 std::uint32_t* row = out.row(r);
-                bool located = false;
                 level[0].run(c0, c1, r, runFirst.data());
                 // Each level's row r, or none where the row lies outside it.
                 std::array<const std::uint32_t*, 5> levelRow{};
                 for (std::size_t i = 0; i < level.size(); ++i)
                     if (level[i].words && r < level[i].height)
                         levelRow[i] = level[i].words + std::size_t(r) * std::size_t(level[i].width);
-                for (std::int32_t c = c0; c <= c1; ++c) {
-                    if (runFirst[std::size_t(c - c0)] == 0) continue;
-                    double t = scene.ambient;
-                    if (window) {
-                        t = 0.75;
-                    } else {
-                        if (!located) {
-                            rowPoints(rowFrame, c0, c1 - c0 + 1, r, points), located = true;
-                            std::fill(rowTermsMade.begin(), rowTermsMade.end(), std::uint8_t{0});
+                // The run's drawn pixels, by their place in it; then each
+                // light over all of them in turn (a pixel takes the lights
+                // in the formula's order, each run of pixels one light's
+                // term and blend after another), then the spots and the
+                // levels. The run's numbers live in arrays of the run, not
+                // in registers across a loop over the lights per pixel.
+                const std::int32_t len = c1 - c0 + 1;
+                std::array<std::uint8_t, BLOCK> at{};
+                std::int32_t count = 0;
+                for (std::int32_t a = 0; a < len; ++a)
+                    if (runFirst[std::size_t(a)] != 0) at[std::size_t(count++)] = std::uint8_t(a);
+                std::array<double, BLOCK> tv;
+                if (window) {
+                    std::fill_n(tv.begin(), count, 0.75);
+                } else {
+                    rowPoints(rowFrame, c0, len, r, points);
+                    std::array<std::uint8_t, BLOCK> done{}, takes{};
+                    // The pixels whose level before the last light is kept
+                    // take only the lights from there.
+                    std::array<std::uint8_t, BLOCK> kept{};
+                    std::fill_n(tv.begin(), count, scene.ambient);
+                    // The places past the drawn pixels take no light.
+                    std::fill(done.begin() + count, done.end(), std::uint8_t{1});
+                    if (prefixKnown)
+                        for (std::int32_t k = 0; k < count && drawn + std::size_t(k) < levelPrefix.size(); ++k) {
+                            tv[std::size_t(k)] = levelPrefix[drawn + std::size_t(k)];
+                            done[std::size_t(k)] = levelPrefixDone[drawn + std::size_t(k)] != 0;
+                            kept[std::size_t(k)] = 1;
                         }
-                        const std::size_t at = std::size_t(c - c0);
-                        FacePoint fp;
-                        fp.p = {points.px[at], points.py[at], points.pz[at]};
-                        fp.sx = points.sx[at], fp.sy = points.sy[at];
-                        std::size_t li = 0;
-                        bool done = false;
-                        if (prefixKnown && drawn < levelPrefix.size()) {
-                            t = levelPrefix[drawn], done = levelPrefixDone[drawn] != 0, li = prefixAt;
+                    for (std::size_t li = 0; li < lights.size(); ++li) {
+                        // Each pixel's level before the kept place, and
+                        // whether it ended there.
+                        if (keepPrefix && li == prefixAt)
+                            for (std::int32_t k = 0; k < count; ++k)
+                                prefixLevels.push_back(tv[std::size_t(k)]), prefixDone.push_back(done[std::size_t(k)]);
+                        const BlockShadows& shadows = block[li];
+                        if (shadows.state == BlockShadows::Blocked) continue;
+                        const std::uint8_t past = li >= prefixAt;
+                        std::uint8_t any = 0;
+                        for (std::size_t i = 0; i < BLOCK; ++i) {
+                            takes[i] = std::uint8_t((done[i] == 0) & (past | (kept[i] == 0)));
+                            any |= takes[i];
                         }
-                        for (; !done && li < lights.size(); ++li) {
-                            if (keepPrefix && li == prefixAt) prefixLevels.push_back(t), prefixDone.push_back(0);
-                            const BlockShadows& shadows = block[li];
-                            if (shadows.state == BlockShadows::Blocked) continue;
-                            if (shadows.state == BlockShadows::Scan &&
-                                blockedLevels(shadows.list, fp.sx, fp.sy, fp.p, c, r))
-                                continue;
-                            if (!rowTermsMade[li])
-                                levelTerms(rowLights[li], points, c1 - c0 + 1, rowTerms[li].data()),
-                                    rowTermsMade[li] = 1;
-                            const double k = rowTerms[li][at];
-                            t = (1 - t) * k + t;
-                            if (t > 1) {
-                                t = 1;
-                                done = true;
-                            } else if (t > 0.9375) {
-                                done = true;
+                        if (shadows.state == BlockShadows::Scan) {
+                            any = 0;
+                            for (std::int32_t k = 0; k < count; ++k) {
+                                const std::size_t i = std::size_t(k), a = at[i];
+                                if (takes[i] && blockedLevels(shadows.list, points.sx[a], points.sy[a],
+                                                              Vec3{points.px[a], points.py[a], points.pz[a]},
+                                                              c0 + std::int32_t(a), r))
+                                    takes[i] = 0;
+                                any |= takes[i];
                             }
                         }
-                        // A loop that ended before the kept place keeps its end.
-                        if (keepPrefix && prefixLevels.size() == drawn) prefixLevels.push_back(t), prefixDone.push_back(1);
-                        ++drawn;
-                        for (const auto& a : spots) {
-                            const double ex = fp.p[0] - a[0], ey = fp.p[1] - a[1];
-                            if (ex * ex + ey * ey < 5) {
-                                const double dimmed = (t - scene.ambient) / 3;
-                                t = dimmed > 0 ? dimmed : 0;
-                                break;
+                        if (!any) continue;
+                        levelTerms(rowLights[li], points, len, rowTerms[li].data());
+                        const double* const kt = rowTerms[li].data();
+                        for (std::int32_t k = 0; k < count; ++k) {
+                            const std::size_t i = std::size_t(k);
+                            const double t = tv[i], next = (1 - t) * kt[at[i]] + t;
+                            if (takes[i]) {
+                                // Above 1 it is 1; above 15/16 no later
+                                // light can move its level.
+                                tv[i] = next > 1 ? 1.0 : next;
+                                done[i] = next > 0.9375;
                             }
                         }
                     }
-                    const double lv = std::floor(t * 8 + 0.5);
+                    drawn += std::size_t(count);
+                    if (!spots.empty())
+                        for (std::int32_t k = 0; k < count; ++k) {
+                            const std::size_t a = at[std::size_t(k)];
+                            for (const auto& s : spots) {
+                                const double ex = points.px[a] - s[0], ey = points.py[a] - s[1];
+                                if (ex * ex + ey * ey < 5) {
+                                    const double dimmed = (tv[std::size_t(k)] - scene.ambient) / 3;
+                                    tv[std::size_t(k)] = dimmed > 0 ? dimmed : 0;
+                                    break;
+                                }
+                            }
+                        }
+                }
+                for (std::int32_t k = 0; k < count; ++k) {
+                    const std::int32_t c = c0 + std::int32_t(at[std::size_t(k)]);
+                    const double lv = std::floor(tv[std::size_t(k)] * 8 + 0.5);
                     const std::int32_t n8 = lv >= 0 && lv <= 8 ? static_cast<std::int32_t>(lv) : (lv > 8 ? 8 : 0);
                     // n8 lies in 0 .. 8 and c, r are not negative: the
                     // halves and the dither's test (c % 4 < 2 differing
                     // from r % 4 < 2) are bits.
-                    std::int32_t image = n8 >> 1;
-                    if ((n8 & 1) != 0 && ((c ^ r) & 2) != 0) image += 1;
+                    const std::int32_t image = (n8 >> 1) + (n8 & ((c ^ r) >> 1) & 1);
                     const std::size_t li = static_cast<std::size_t>(image);
                     row[c] = levelRow[li] && c < level[li].width ? levelRow[li][c] : 0;
                 }
@@ -1025,19 +1056,23 @@ void WallFace::render17() {
                         } else {
                             if (!located) rowPoints(rowFrame, c0, c1 - c0 + 1, r, points), located = true;
                             const BlockShadows& shadows = block[li];
-                            bool termsMade = false;
-                            for (std::size_t k = 0; k < many; ++k) {
-                                const std::size_t c = std::size_t(at[k]);
-                                lit[k] = !(shadows.state == BlockShadows::Blocked ||
-                                           (shadows.state == BlockShadows::Scan &&
-                                            blockedDiffuse(shadows.list, points.sx[c], points.sy[c],
-                                                           Vec3{points.px[c], points.py[c], points.pz[c]})));
-                                j[k] = 0;
-                                if (!lit[k]) continue;
-                                if (!termsMade) diffuseTerms(rowLights[li], points, c1 - c0 + 1, terms.data());
-                                termsMade = true;
-                                j[k] = terms[c];
+                            // Which pixels the light reaches: all, none, or
+                            // those the block's shadows leave; then the terms
+                            // of the run, where one is reached.
+                            std::uint8_t any = 0;
+                            if (shadows.state == BlockShadows::Scan) {
+                                for (std::size_t k = 0; k < many; ++k) {
+                                    const std::size_t c = std::size_t(at[k]);
+                                    lit[k] = !blockedDiffuse(shadows.list, points.sx[c], points.sy[c],
+                                                             Vec3{points.px[c], points.py[c], points.pz[c]});
+                                    any |= lit[k];
+                                }
+                            } else {
+                                any = shadows.state != BlockShadows::Blocked;
+                                std::fill_n(lit.begin(), many, any);
                             }
+                            if (any) diffuseTerms(rowLights[li], points, c1 - c0 + 1, terms.data());
+                            for (std::size_t k = 0; k < many; ++k) j[k] = lit[k] ? terms[std::size_t(at[k])] : 0;
                             if (t) {
                                 for (std::size_t k = 0; k < many && drawn + k < t->j.size(); ++k)
                                     t->j[drawn + k] = j[k], t->lit[drawn + k] = lit[k];
