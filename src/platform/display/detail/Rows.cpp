@@ -85,10 +85,21 @@ size_t premultiplySse2(uint32_t* dst, const uint32_t* src, size_t n) {
         __m128i t = _mm_add_epi16(_mm_mullo_epi16(c, by), _mm_set1_epi16(128));
         return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
     };
+    // Four opaque pixels are their own premultiplied words, four of no
+    // opacity are 0: the common cases of a lit face's picture (its inside
+    // and the outside of its outline), without the products.
+    const __m128i opacity = _mm_set1_epi32(static_cast<int>(0xFF000000u));
     size_t i = 0;
     for (; i + 4 <= n; i += 4) {
         __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
-        __m128i r = _mm_packus_epi16(times(_mm_unpacklo_epi8(p, zero)), times(_mm_unpackhi_epi8(p, zero)));
+        const __m128i a = _mm_and_si128(p, opacity);
+        __m128i r;
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(a, opacity)) == 0xFFFF)
+            r = p;
+        else if (_mm_movemask_epi8(_mm_cmpeq_epi8(a, zero)) == 0xFFFF)
+            r = zero;
+        else
+            r = _mm_packus_epi16(times(_mm_unpacklo_epi8(p, zero)), times(_mm_unpackhi_epi8(p, zero)));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), r);
     }
     return i;
