@@ -54,6 +54,14 @@ struct Pixels {
         if (!words || c < 0 || r < 0 || c >= width || r >= height) return 0;
         return words[static_cast<std::size_t>(r) * static_cast<std::size_t>(width) + static_cast<std::size_t>(c)];
     }
+    /// Asks for the cache line of pixel (c, r + 1), where the next row's run
+    /// from column c will read: the pictures are read a run at a time, and
+    /// several at once, in a way the processor does not foresee well.
+    void prefetchBelow(std::int32_t c, std::int32_t r) const {
+        if (words && c >= 0 && c < width && r >= -1 && r + 1 < height)
+            __builtin_prefetch(words + static_cast<std::size_t>(r + 1) * static_cast<std::size_t>(width) +
+                               static_cast<std::size_t>(c));
+    }
     /// at(c, r) for c from c0 to c1 (c0 <= c1) into `into`: the part of the
     /// run within the picture copied at once, 0 outside it.
     void run(std::int32_t c0, std::int32_t c1, std::int32_t r, std::uint32_t* into) const {
@@ -705,6 +713,7 @@ void WallFace::render11() {
                 for (std::size_t i = 0; i < level.size(); ++i)
                     if (level[i].words && r < level[i].height)
                         levelRow[i] = level[i].words + std::size_t(r) * std::size_t(level[i].width);
+                for (const Pixels& l : level) l.prefetchBelow(c0, r);
                 // The run's drawn pixels, by their place in it; then each
                 // light over all of them in turn (a pixel takes the lights
                 // in the formula's order, each run of pixels one light's
@@ -1022,6 +1031,7 @@ void WallFace::render17() {
                 // The run's drawn pixels: a pixel without diffuse colour
                 // stays as it is, one without ambient colour is the diffuse.
                 std::int32_t count = 0;
+                diffuse.prefetchBelow(c0, r), ambientImage.prefetchBelow(c0, r);
                 diffuse.run(c0, c1, r, runDiffuse.data());
                 ambientImage.run(c0, c1, r, runAmbient.data());
                 for (std::int32_t c = c0; c <= c1; ++c) {
