@@ -119,9 +119,10 @@ TEST_F(PlayThrough, TheSpikeFloorTakesEveryLifeAndTheGameEnds) {
         ASSERT_TRUE(killed) << "the spikes kill the player, " << where() << ", HP "
                             << ScenarioRunner::gameAttribute("HP").toFloat() << ", lives "
                             << ScenarioRunner::gameAttribute("Lives").toFloat();
-        if (lives > 1)
+        if (lives > 1) {
             ASSERT_TRUE(runner->until([] { return mapName() == "Room A"; }, 600))
                 << "back to the hall saved at the start, " << where() << ", " << BrenicEngine::errorCodes();
+        }
     }
     ASSERT_TRUE(runner->untilScene(9, 600)) << "the last life leads to the game's end, in scene "
                                             << ScenarioRunner::sceneID() << ", " << BrenicEngine::errorCodes();

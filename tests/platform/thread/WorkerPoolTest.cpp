@@ -70,7 +70,9 @@ TEST(ThreadPool, ForEachRunsEveryItemOnceOnTheWorkersAndTheCaller) {
             by[i] = std::this_thread::get_id();
         });
         for (std::size_t i = 0; i < count; ++i) EXPECT_EQ(runs[i], 1) << i << " of " << count;
-        if (count == 1) EXPECT_EQ(by[0], std::this_thread::get_id()) << "one item runs on the caller";
+        if (count == 1) {
+            EXPECT_EQ(by[0], std::this_thread::get_id()) << "one item runs on the caller";
+        }
     }
     // A failure of one item comes back to the caller once every item ran.
     std::vector<int> ran(64, 0);

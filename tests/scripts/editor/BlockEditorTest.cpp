@@ -251,7 +251,9 @@ TEST_F(BlockEditorStage, TheCursorMovesOneCellAPressWithinTheGrid) {
         editor->move(c.control, c.shift);
         EXPECT_EQ(cursor(), c.to);
         EXPECT_EQ(cellOf(editor->_Cursor)[1], c.to == c.from ? 9 : c.to[1]) << "an UpdateCursor only on a move";
-        if (c.to != c.from) EXPECT_EQ(cellOf(editor->_Cursor), c.to);
+        if (c.to != c.from) {
+            EXPECT_EQ(cellOf(editor->_Cursor), c.to);
+        }
     }
     // The controls reach the moves, the press only.
     cursorTo({1, 1, 1});

@@ -144,9 +144,11 @@ TEST_F(MapEditorBehaviorTest, StartUpBuildsTheStandingDialogsAndTheMenuBarFromIt
     const auto& table = Editor::menuTable();
     EXPECT_EQ(std::count_if(table.begin(), table.end(), [](const Editor::MenuEntry& e) { return !e.event; }), 8);
     EXPECT_EQ(std::count_if(table.begin(), table.end(), [](const Editor::MenuEntry& e) { return e.event; }), 33);
-    for (const auto& e : table)
-        if (e.event)
+    for (const auto& e : table) {
+        if (e.event) {
             EXPECT_TRUE(editor->classInfo().findMethod("_customEvent_" + std::string(e.event))) << e.identifier;
+        }
+    }
     // An item runs its event: "Toggle Grid" steps the grid mode from 1 to 2.
     const auto item = IM::getInterfaceByName("Menu.ViewMenu.submenu.Grid");
     ASSERT_TRUE(item && item->on_click);
