@@ -19,9 +19,12 @@
 #include "ScenarioRunner.h"
 #include "LightTerms.h"
 #include "TempleRun.h"
+#include "com/corvex/Data.h"
 #include "com/corvex/behavior/Behavior.h"
 #include "com/corvex/behavior/Script.h"
 #include "com/corvex/models/Actor.h"
+#include "com/corvex/models/actor/Sprite.h"
+#include "com/corvex/utils/LazyStringMap.h"
 #include "game/actors/World.h"
 #include "game/ai/YGraph.h"
 #include "game/actors/YLight.h"
@@ -702,6 +705,48 @@ TEST_F(DarkRoom, AFrameShowsTheNearestOfItsWallsAndActorsAsAZBufferDrawsThem) {
         }
     EXPECT_GT(checked, 20000);
     EXPECT_LT(double(wrong), 0.002 * double(checked)) << wrong << " of " << checked << " pixels";
+}
+
+// The cellar's loading reads the sprites its placements' actors will show
+// ahead of them, one a loading frame: a lit piece's 33 pictures of light
+// levels come in a frame of their own, not with the piece's placement and
+// its image actors.
+TEST_F(DarkRoom, TheCellarsLoadingReadsItsPiecesSpritesAheadOneAFrame) {
+    newGameInTheHall();
+    if (HasFatalFailure()) return;
+    const auto data = com::corvex::Data::instance;
+    ASSERT_TRUE(data && data->resources && data->resources->map);
+    const auto spritesRead = [&data] {
+        std::size_t n = 0;
+        for (const auto& [id, v] : *data->resources->map) n += v.objectAs<com::corvex::models::actor::Sprite>() != nullptr;
+        return n;
+    };
+    const std::size_t before = spritesRead();
+    const auto cellar = game::resources::ResourceHandler::getMapData(std::string("Cellar"));
+    ASSERT_TRUE(cellar);
+    game::actors::World::changeMap(cellar, 2.5 * TILE, 1.5 * TILE, 0);
+    ASSERT_TRUE(runner->until([] { return ScenarioRunner::actorCount("Explorer") == 0; }, 120)) << "the room left";
+    std::size_t last = spritesRead(), most = 0, aheadFrames = 0;
+    std::int32_t lastIndex = game::resources::ResourceHandler::cIndex;
+    int frames = 0;
+    for (; frames < 400 && ScenarioRunner::actorCount("Explorer") == 0; ++frames) {
+        runner->frames(1);
+        const std::size_t now = spritesRead();
+        const std::int32_t index = game::resources::ResourceHandler::cIndex;
+        most = std::max(most, now - last);
+        if (index != lastIndex)
+            EXPECT_EQ(now, last) << "the frame of placement " << lastIndex << " read its own sprites";
+        else if (now > last)
+            ++aheadFrames;
+        last = now, lastIndex = index;
+    }
+    ASSERT_LT(frames, 400) << "the cellar loaded";
+    arrivedIn("Cellar");
+    EXPECT_EQ(most, 1u) << "one sprite a frame at most";
+    // The monster engine, the torch, the mosaic, the crates and their boards,
+    // the grate with its light and shadow, the old engine: read here, ahead.
+    EXPECT_GE(last - before, 8u);
+    EXPECT_EQ(aheadFrames, last - before);
 }
 
 // The cellar without the lamp stays dark: its renderer draws nothing, and

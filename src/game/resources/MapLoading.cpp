@@ -8,13 +8,21 @@
 // directly. A missing World ends the chunked start with RHAM, and a map
 // without a draw stack leaves the sector queue empty.
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
+#include "com/corvex/Data.h"
 #include "com/corvex/Engine.h"
+#include "com/corvex/behavior/Attribute.h"
+#include "com/corvex/behavior/Behavior.h"
+#include "com/corvex/behavior/BehaviorInstance.h"
 #include "com/corvex/behavior/Script.h"
 #include "com/corvex/models/Actor.h"
 #include "com/corvex/models/Scene.h"
 #include "com/corvex/models/actor/ActorType.h"
+#include "com/corvex/utils/LazyStringMap.h"
 #include "game/actors/World.h"
 #include "game/facade/BrenicIsometric.h"
 #include "game/iso/IsometricActor.h"
@@ -154,6 +162,57 @@ bool placeOne(const map::PlaceNode& p, const std::string& mapName, const PlaceCo
     return true;
 }
 
+// Reads one resource that making an actor of the type will read, if one is
+// not read yet: the type's sprite, or an actor type that one of its
+// behaviours names (the image actors of a lit piece), or theirs in turn. A
+// sprite is read when the first actor of its type is made, each of its
+// pictures from its own file (a lit piece's 33 levels take a few
+// milliseconds); read a frame ahead of its placement, one a frame, it
+// leaves the placement's frame short. Answers whether it read one.
+bool readOneAheadOf(const std::shared_ptr<com::corvex::models::actor::ActorType>& type) {
+    namespace behavior = com::corvex::behavior;
+    using com::corvex::models::actor::ActorType;
+    const auto data = com::corvex::Data::instance ? com::corvex::Data::instance : com::corvex::Data::get();
+    if (!type || !data || !data->resources) return false;
+    auto& resources = *data->resources;
+    // Breadth first over the types reached, each once, a bounded number.
+    constexpr std::size_t MOST_TYPES = 64;
+    std::vector<std::shared_ptr<ActorType>> types{type};
+    for (std::size_t i = 0; i < types.size() && i < MOST_TYPES; ++i) {
+        const auto t = types[i];
+        // A resource that cannot be read stays unread: the placement then
+        // comes as before, and the loading goes on.
+        if (t->spriteID >= 0 && !resources.exists(t->spriteID)) {
+            resources.get(t->spriteID);
+            if (resources.exists(t->spriteID)) return true;
+        }
+        if (!t->behaviorValues || !data->behaviors) continue;
+        for (const auto& [key, v] : *t->behaviorValues) {
+            (void)key;
+            const auto bi = v.objectAs<behavior::BehaviorInstance>();
+            if (!bi || !bi->enabled || !bi->values) continue;
+            const auto templ = data->behaviors->get(bi->behaviorID).objectAs<behavior::Behavior>();
+            if (!templ || !templ->attributes) continue;
+            for (const auto& [name, value] : *bi->values) {
+                const auto at = templ->attributes->find(name);
+                if (at == templ->attributes->end()) continue;
+                const auto a = at->second.objectAs<behavior::Attribute>();
+                if (!a || a->type != "actortype" || value.isNull() || !value.isNumber()) continue;
+                const double id = value.toFloat();
+                if (!(id >= 0 && id <= double(INT32_MAX))) continue;
+                const auto named = std::int32_t(id);
+                if (!resources.exists(named)) {
+                    resources.get(named);
+                    if (resources.exists(named)) return true;
+                }
+                const auto found = resources.get(named).objectAs<ActorType>();
+                if (found && std::find(types.begin(), types.end(), found) == types.end()) types.push_back(found);
+            }
+        }
+    }
+    return false;
+}
+
 Script::RegularLayerPtr layerById(std::int32_t id) {
     return Engine::engine ? Engine::engine->getLayerById(id) : nullptr;
 }
@@ -233,6 +292,11 @@ bool ResourceHandler::loadNextChunk() {
         if (render::MapDrawStack::sectorsFinished != finished) chunksLoaded = map::detail::wrapAdd(chunksLoaded, 20);
         return false;
     }
+    // What the next placement's actors will read is read first, a frame for
+    // each sprite, and counts as no step of the loading.
+    if (mData && cIndex >= 0 && std::size_t(cIndex) < mData->placements.size())
+        if (const auto& p = mData->placements[std::size_t(cIndex)]; p && p->asset)
+            if (readOneAheadOf(Script::getActorTypeByName(text(p->asset->templateName)))) return false;
     if (loadSceneFromMeta2(mData ? mData->name : runtime::NullableText(), std::nullopt)) {
         chunksLoaded = map::detail::wrapAdd(chunksLoaded, 3);
         return false;

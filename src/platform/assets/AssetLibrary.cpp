@@ -62,7 +62,11 @@ uint64_t AssetLibrary::sizeOf(std::string_view id) const {
 
 BytesPtr AssetLibrary::readBytes(std::string_view id) {
     if (auto it = preloaded_.find(id); it != preloaded_.end()) return it->second;
-    auto name = fileName(id);
+    // A listed asset's file is read as the reading confines it (beneath the
+    // root, no link leading out): asking the same of its name first would
+    // only walk the folders twice.
+    const AssetEntry* e = entry(id);
+    auto name = e ? std::optional<std::string_view>(e->path) : fileName(id);
     if (!name) {
         lastError_ = "There is no asset with an ID of \"" + std::string(id) + "\"";
         return nullptr;
