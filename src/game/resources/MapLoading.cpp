@@ -1,7 +1,8 @@
 // Map processing (every registered map's draw data, one map per call) and
 // the loading of a map's scene: chunked (a sector draw stack, or a part of
-// one within a budget of time, or one placement per frame), stepwise and in
-// one call, and one engine actor made from a meta actor.
+// one within a budget of pixels, or one placement per frame, the sprites
+// its actors will read read a frame each ahead of it), stepwise and in one
+// call, and one engine actor made from a meta actor.
 //
 // The World, the map and sector draw stacks, the bucketed draw stack's view
 // settings and the player belong to other subsystems and are called
