@@ -62,6 +62,8 @@ public:
     std::int32_t x = 0, y = 0;
     std::int32_t maxX = 0, maxY = 0;
     std::int32_t width = 0, height = 0;
+    /// The pixels of its picture (width by height), what drawing it costs.
+    std::int64_t pixelCount() const { return std::int64_t(width > 0 ? width : 0) * (height > 0 ? height : 0); }
     runtime::Dynamic wallGraphNode;
     /// The five-level renderer ignores every shadow on the face.
     bool shadow_blocker = false;

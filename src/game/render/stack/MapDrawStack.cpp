@@ -155,7 +155,7 @@ bool MapDrawStack::initUpdate() {
             const auto faces = *w->wallFaces;
             for (const auto& f : faces) {
                 if (!f) continue;
-                drawn += std::int64_t(std::max(0, f->width)) * std::max(0, f->height);
+                drawn += f->pixelCount();
                 f->setWrapper(f->image_light);
                 auto entry = std::make_shared<DrawStackWrapper>(DrawStackWrapper::DS_WALL);
                 entry->setWall(f);

@@ -73,15 +73,10 @@ void Wall::drawWall() {
 
 namespace {
 
-/// A face's picture size in pixels, what its render's time goes with.
-std::uint64_t pixelsOf(const WallFace& f) {
-    return std::uint64_t(std::max(f.width, 0)) * std::uint64_t(std::max(f.height, 0));
-}
-
 /// The pixels of faces that make one helper of the worker pool worth its
 /// wake-up: about a millisecond of relighting on one core (the cellar's
 /// 289 x 144 floor, 42 k pixels, takes 0.4 to 0.8 ms when the lamp moves).
-constexpr std::uint64_t PIXELS_PER_HELPER = 1 << 16;
+constexpr std::int64_t PIXELS_PER_HELPER = 1 << 16;
 
 }  // namespace
 
@@ -99,12 +94,12 @@ void Wall::drawWalls(const std::vector<Wall*>& walls) {
     // helpers as many as the pixels earn. Each face is rendered alone, so
     // the order changes no picture.
     std::stable_sort(faces.begin(), faces.end(),
-                     [](const WallFace* a, const WallFace* b) { return pixelsOf(*a) > pixelsOf(*b); });
-    std::uint64_t pixels = 0;
-    for (const WallFace* f : faces) pixels += pixelsOf(*f);
+                     [](const WallFace* a, const WallFace* b) { return a->pixelCount() > b->pixelCount(); });
+    std::int64_t pixels = 0;
+    for (const WallFace* f : faces) pixels += f->pixelCount();
     platform::WorkerPool::shared().forEach(
         faces.size(), [&faces](std::size_t i) { faces[i]->drawWall(); },
-        static_cast<std::size_t>(std::min<std::uint64_t>(pixels / PIXELS_PER_HELPER, SIZE_MAX)));
+        static_cast<std::size_t>(pixels / PIXELS_PER_HELPER));
     for (Wall* w : walls)
         if (w && w->wallFaces) w->isCurrent = true;
 }
