@@ -49,9 +49,10 @@ EOF
 # The time a step may take is only a bound for a loaded machine
 # (BRENIC_WINDOW_WAIT seconds, 120 by default).
 wait_seconds=${BRENIC_WINDOW_WAIT:-120}
-# The frames (about 45 s at 65 frames a second) bound a run that goes
-# wrong; the window is closed once the fight is over.
-run fight "$out/guard" 3000 || { cat "$log"; exit 1; }
+# The frames (about 90 s at 65 frames a second) bound a run that goes
+# wrong, wide enough for the keys of a loaded machine; the window is closed
+# once the fight is over.
+run fight "$out/guard" 6000 || { cat "$log"; exit 1; }
 
 fight() {
   step "Switching to scene 16" "the silent boot launches the game" &&

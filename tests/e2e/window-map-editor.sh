@@ -118,12 +118,13 @@ if run editor "$game" 20000; then
 fi
 
 # 2. The new map played: launch, a key on the splash, New Game, a walk east.
-#    The window is closed after the walk; the frames (about 30 s at 65
-#    frames a second) bound a run that goes wrong.
+#    The window is closed after the walk; the frames (about 90 s at 65
+#    frames a second) bound a run that goes wrong, wide enough for the keys
+#    of a loaded machine.
 #    The pointer goes back to the screen's corner first: over the title it
 #    would take the menu's highlight from the keys.
 DISPLAY=$display xdotool mousemove 0 0
-if run play "$game" 2000; then
+if run play "$game" 6000; then
   {
     past_preloading play 1 &&
       step "Type 'help' to list commands." "the console's boot" &&

@@ -40,9 +40,11 @@ quit_with_frame() { quit "$1"; last_frame "$1"; }
 
 # 1. From the preloading screen to the first room, where the window is
 #    closed once the room and its HUD are drawn. The road takes about ten
-#    seconds; the frames (about 25 s at 65 frames a second) bound a run that
-#    goes wrong, as they do in the runs below.
-if run road "$game" 1600; then
+#    seconds; the frames (about 90 s at 65 frames a second) bound a run that
+#    goes wrong, as they do in the runs below. The bound is wide: the game
+#    counts its frames while the keys of a loaded machine come late, and a
+#    run of 1600 frames once ended on the title before New Game was taken.
+if run road "$game" 6000; then
   into_the_room road &&
     step "Enter room with state positions" "the room loads and the player is made at the flag" &&
     step "InitializeHUD" "the room's HUD is set up" && sleep 1 || true
@@ -54,7 +56,7 @@ fi
 # 2. The same road, then the player walks east (right and down held) into
 #    the gallery; the window's last frame differs from the road's, whose
 #    player stood at the flag.
-if run walk "$game" 1600; then
+if run walk "$game" 6000; then
   into_the_room walk &&
     step "Enter room with state positions" "the player is made in the room" &&
     DISPLAY=$display xdotool keydown --window "$window" Right Down && sleep 3 &&
@@ -113,7 +115,7 @@ fi
 #    held) and the spikeball bursts on it.
 cp -r "$game" "$out/traps"
 sed -i 's/startMap="[^"]*"/startMap="Trap Hall"/' "$out/traps/assets/data/games.xml"
-if run traps "$out/traps" 2400; then
+if run traps "$out/traps" 6000; then
   into_the_room traps &&
     step "Spikeball is [Actor" "the post binds its spikeball" &&
     DISPLAY=$display xdotool keydown --window "$window" Down && sleep 1.5 &&
