@@ -176,10 +176,10 @@ std::shared_ptr<models::Resource> Data::readResourceFromTdx(std::int32_t id) {
 }
 
 void Data::keepResource(const std::shared_ptr<models::Resource>& model) {
-    if (!model || !resources || !resourceMap) return;
-    (*resources->map)[model->ID] = model;
+    if (!model) return;
+    if (resources) resources->set(model->ID, model);
     const bool sprite = std::dynamic_pointer_cast<models::actor::Sprite>(model) != nullptr;
-    (*resourceMap->map)[sprite ? "Sprite_" + model->name : model->name] = model;
+    if (resourceMap) resourceMap->set(sprite ? "Sprite_" + model->name : model->name, model);
 }
 
 std::shared_ptr<models::Resource> Data::loadResourceFromTdxByName(const std::string& name) {

@@ -191,9 +191,12 @@ SpriteInSteps& spriteInSteps() {
 // Whether the sprite being read in steps can go on as it began: the same
 // registry, which has not filed another reading of it meanwhile, and the
 // same pictures wanted.
+// A scale that is no number is the same one still: a sprite begun again at
+// every frame would never be read.
 bool stillWanted(const SpriteInSteps& s, const std::shared_ptr<com::corvex::Data>& data) {
+    const bool sameScale = s.scale == Engine::SCALE || (std::isnan(s.scale) && std::isnan(Engine::SCALE));
     return s.sprite && s.data.lock() == data && !data->resources->exists(s.sprite->ID) &&
-           s.imageBase == Engine::IMG_BASE && s.scale == Engine::SCALE && s.sprite->isAtlasActive();
+           s.imageBase == Engine::IMG_BASE && sameScale && s.sprite->isAtlasActive();
 }
 
 // Reads the next pictures of the sprite being read in steps, and files it
