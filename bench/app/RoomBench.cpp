@@ -174,8 +174,9 @@ BENCHMARK(BM_CellarFrameWithTheLamp)->Iterations(12)->Unit(benchmark::kMilliseco
 // a frame. Each loading frame is timed by the wall clock and by the
 // thread's CPU clock: on a shared machine the wall clock also counts the
 // waits for a core, which the frame's own work does not cause. The frame
-// that begins the loading (and takes its first step) is the new scene's
-// first steps as well: it is counted apart, as the start frame.
+// that begins the loading also tears the room left down and makes the new
+// scene (its first step waits for the next frame): it is counted apart, as
+// the start frame.
 void BM_RoomLoadingChunks(benchmark::State& state) {
     using com::corvex::behavior::Script;
     Temp temp;
@@ -195,8 +196,7 @@ void BM_RoomLoadingChunks(benchmark::State& state) {
             const auto target = game::resources::ResourceHandler::getMapData(std::string(rooms[i]));
             if (!target || !game::actors::World::currentWorld) return state.SkipWithError("no world or no room");
             // The loader of the room left, done: the new scene's is timed
-            // from the frame that begins its loading (and takes its first
-            // step) on.
+            // from the frame that begins its loading on.
             const auto left = loader();
             // The player comes in on the cell of row 1, column 2, as the
             // stairs between the rooms bring it.

@@ -79,7 +79,7 @@ public:
     static void beginDrawWalls(const MapDrawStackPtr& mds);
     /// Builds the draw stack of the next queued sector, or goes on with the
     /// one begun: its shadows are cast and its visible walls listed when it
-    /// is begun, then its next walls up to `stepBudgetPixels` of wall faces
+    /// is begun, then its next walls within `stepBudgetPixels` of wall faces
     /// (one wall at least) are drawn together on the worker pool and
     /// entered, and once
     /// the last is in, its layers are added. True when nothing was left to

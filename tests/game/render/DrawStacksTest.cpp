@@ -1,5 +1,5 @@
 // The map and sector draw stacks on the small keep: the load a sector per
-// step (or a wall per step past the step's budget), the registry and its
+// step (or the walls within the step's budget, one at least), the registry and its
 // reports, the wall entries on their layers, the per-frame step on the
 // camera's sector only, the player's sector followed, and the facade's
 // forwards and traces.
@@ -162,6 +162,48 @@ TEST_F(DrawStacks, ASectorBuiltOverSeveralStepsIsTheSectorBuiltInOne) {
     EXPECT_EQ(split.listings, whole.listings);
     EXPECT_EQ(split.wrappers, whole.wrappers);
     EXPECT_TRUE(codes().empty()) << (messages().empty() ? "" : messages().front());
+
+    // A step takes the walls that fit within its budget: the wall that would
+    // take it past the budget waits for the next step, unless it is the
+    // step's first. The keep's walls are plain: a pixel costs one.
+    std::vector<std::vector<std::int64_t>> costs;
+    for (const auto& s : keep->sectors) {
+        costs.emplace_back();
+        for (const auto& w : s->renderer->visible()) {
+            if (!w || !w->wallFaces) continue;
+            std::int64_t pixels = 0;
+            for (const auto& f : *w->wallFaces)
+                if (f) pixels += f->pixelCount();
+            costs.back().push_back(pixels);
+        }
+    }
+    ASSERT_GE(costs.front().size(), 3u);
+    const std::int64_t a = costs.front()[0], b = costs.front()[1];
+    ASSERT_GT(b, 0);
+    auto stepsWithin = [&](std::int64_t budget) {
+        int steps = 0;
+        for (const auto& sector : costs) {
+            ++steps;
+            std::int64_t drawn = 0;
+            for (std::size_t i = 0; i < sector.size(); ++i) {
+                if (i > 0 && drawn + sector[i] > budget) {
+                    ++steps;
+                    drawn = 0;
+                }
+                drawn += sector[i];
+            }
+        }
+        return steps;
+    };
+    // Just under the first two walls' cost, they take a step each: a step
+    // that ended after the wall crossing its budget would take both.
+    for (const std::int64_t budget : {a, a + b - 1, a + b, std::max(a, b) - 1, (a + b) * 2}) {
+        SCOPED_TRACE(budget);
+        const auto within = build(budget);
+        EXPECT_EQ(within.steps, stepsWithin(budget));
+        EXPECT_EQ(within.listings, whole.listings);
+        EXPECT_EQ(within.wrappers, whole.wrappers);
+    }
 }
 
 TEST_F(DrawStacks, TheRegistryAndItsReports) {

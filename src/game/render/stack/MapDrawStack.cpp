@@ -178,19 +178,22 @@ bool MapDrawStack::initUpdate() {
         sector->castShadows();
         if (const auto renderer = sector->renderer) building.walls = renderer->visible();
     }
-    // The step's walls, up to the budget (one at least), are drawn together
-    // on the worker pool, as a frame redraws its stale walls: each face is
-    // rendered alone, so the pictures are those of a drawing one by one.
+    // The step's walls, within the budget (one at least: a wall that would
+    // take the step past it waits for the next step, unless it is the
+    // step's first), are drawn together on the worker pool, as a frame
+    // redraws its stale walls: each face is rendered alone, so the pictures
+    // are those of a drawing one by one.
     std::int64_t drawn = 0;
     std::size_t end = building.next;
     std::vector<world::Wall*> step;
-    while (end < building.walls.size()) {
-        const auto& w = building.walls[end++];
-        if (w && w->wallFaces) {
-            step.push_back(w.get());
-            drawn = std::min(MOST_COST, drawn + std::min(MOST_COST, stepCost(*w)));
-        }
-        if (end < building.walls.size() && drawn >= stepBudgetPixels) break;
+    for (; end < building.walls.size(); ++end) {
+        const auto& w = building.walls[end];
+        if (!w || !w->wallFaces) continue;
+        // Both are at most MOST_COST, so that their sum is no overflow.
+        const std::int64_t cost = std::min(MOST_COST, stepCost(*w));
+        if (!step.empty() && drawn + cost > stepBudgetPixels) break;
+        step.push_back(w.get());
+        drawn = std::min(MOST_COST, drawn + cost);
     }
     world::Wall::drawWalls(step);
     for (; building.next < end; ++building.next) {
