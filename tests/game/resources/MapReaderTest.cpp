@@ -353,9 +353,10 @@ TEST_F(MapReaderTest, CellsNodesAndLinksReadAlikeInEveryLayout) {
         {"1", "0", "2", "0", "&#49;.5", " 5", ""},
         {"1", "0", "2", "0", "-0", "-0", ""},
     };
-    const std::string nodes = "<node r=\"0\" c=\"0\"/><node r=\"0001\" c=\"0\"/><node c=\"0\" r=\"2\"/>";
     auto graphOf = [&](bool written) {
-        std::string g = "<insectorgraph sector=\"0\">" + nodes;
+        std::string g = "<insectorgraph sector=\"0\">";
+        for (const char* r : {"0", "0001", "2"})
+            g += written ? std::string("<node r=\"") + r + "\" c=\"0\"/>" : std::string("<node  c='0'  r='") + r + "'/>";
         for (const auto& k : links) {
             const std::pair<const char*, const std::string*> a[] = {{"fromrow", &k.fromrow}, {"fromcol", &k.fromcol},
                                                                     {"torow", &k.torow},     {"tocol", &k.tocol},
@@ -376,6 +377,7 @@ TEST_F(MapReaderTest, CellsNodesAndLinksReadAlikeInEveryLayout) {
     struct Read {
         std::vector<std::tuple<std::size_t, std::size_t, std::uint64_t, std::int32_t, std::string>> links;
         std::vector<int> cells;
+        std::vector<std::pair<std::int32_t, std::int32_t>> nodes;
     };
     // A cell of each tile text, as the writer writes it or turned round.
     const std::vector<std::string> tiles = {"1", "0001", "00001", "1.0", "&#49;"};
@@ -404,6 +406,7 @@ TEST_F(MapReaderTest, CellsNodesAndLinksReadAlikeInEveryLayout) {
         EXPECT_TRUE(codes().empty()) << written << ": " << (messages().empty() ? "" : messages().front());
         if (!g || !g->getSector(0) || !g->getSector(0)->inSectorGraph) return out;
         const auto& ns = g->getSector(0)->inSectorGraph->nodes;
+        for (const auto& n : ns) out.nodes.emplace_back(n->r, n->c);
         for (std::size_t i = 0; i < ns.size(); ++i)
             for (std::size_t k = 0; k < ns[i]->connections.size(); ++k) {
                 const auto& got = *ns[i]->connections[k];
@@ -418,6 +421,8 @@ TEST_F(MapReaderTest, CellsNodesAndLinksReadAlikeInEveryLayout) {
     const Read written = read(true), other = read(false);
     ASSERT_EQ(written.links.size(), links.size());
     EXPECT_EQ(written.links, other.links);
+    EXPECT_EQ(written.nodes, (std::vector<std::pair<std::int32_t, std::int32_t>>{{0, 0}, {1, 0}, {2, 0}}));
+    EXPECT_EQ(written.nodes, other.nodes);
     EXPECT_EQ(written.cells, other.cells);
     ASSERT_EQ(written.cells.size(), tiles.size());
     for (int type : written.cells) EXPECT_EQ(type, game::ai::YGraphNode::FLOOR);
