@@ -157,7 +157,7 @@ void Design_207_207_LoadMetaScene::restoreAndStart() {
         // A save made in this room names it, whichever way the player came.
         setGameAttribute("Current Scene", Dynamic(BrenicEngine::worldMapName()));
         _LoadingComplete = false;
-        _firstStepWaits = true;
+        _firstStep = true;
         _ChunkSize = std::max(1.0, double(BrenicEngine::chunksToLoad()));
         _cIndex = BrenicEngine::chunksLoaded();
     } else {
@@ -191,10 +191,10 @@ void Design_207_207_LoadMetaScene::restored() {
 void Design_207_207_LoadMetaScene::loadingStep(const List& a) {
     if (!enabled(*this) || _LoadingComplete || _ChunkSize == 0) return;
     // The frame that begins the loading has torn the room left down and made
-    // the new scene: it shows the room's name and the empty bar, and the
-    // first step comes with the next frame.
-    if (_firstStepWaits) _firstStepWaits = false;
-    else _LoadingComplete = BrenicEngine::loadNextChunk();
+    // the new scene: its step leaves the lit walls to the next frame.
+    const bool first = _firstStep;
+    _firstStep = false;
+    _LoadingComplete = first ? BrenicEngine::loadFirstChunk() : BrenicEngine::loadNextChunk();
     _cIndex = BrenicEngine::chunksLoaded();
     if (_LoadingComplete) {
         shoutToScene("_customEvent_Initialize", nullptr);

@@ -52,9 +52,9 @@ class Design_207_207_LoadMetaScene : public com::corvex::behavior::SceneScript {
     ActorPtr _A;
     ActorPtr _LL;
     double _p = 0;
-    /// The loading was begun in this frame's update: the frame's drawing
-    /// takes no step of it, the frame having entered the scene as well.
-    bool _firstStepWaits = false;
+    /// The loading was begun in this frame's update: the frame, having made
+    /// the scene as well, takes a step of plain walls only.
+    bool _firstStep = false;
     // Held for the game data; nothing reads them.
     double _PercentLoaded = 0, _BarWidth = 120, _XVar = 0, _YVar = 0, _BarHeight = 16, _InnerXMargin = 4,
            _InnerYMargin = 4, _IsoActors = 0, _IsoFloors = 0, _IsoWalls = 0, _dIndex = 0, _TilesWidth = 0,

@@ -183,6 +183,7 @@ class BrenicEngine : public runtime::Object {
     static bool processNextMap();
     static bool startLoadingSequence(std::int32_t layerID);
     static bool loadNextChunk();
+    static bool loadFirstChunk();
     /// The name of the map the world plays; empty without a world or a map.
     static std::string worldMapName();
     /// Makes the named map the world's, as a saved game's room: the mobiles

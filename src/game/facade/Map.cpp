@@ -164,6 +164,7 @@ void BrenicEngine::startMapProcessing() { ResourceHandler::startMapProcessing();
 bool BrenicEngine::processNextMap() { return ResourceHandler::processNextMap(); }
 bool BrenicEngine::startLoadingSequence(std::int32_t layerID) { return ResourceHandler::startLoadingSequence(layerID); }
 bool BrenicEngine::loadNextChunk() { return ResourceHandler::loadNextChunk(); }
+bool BrenicEngine::loadFirstChunk() { return ResourceHandler::loadFirstChunk(); }
 
 std::string BrenicEngine::worldMapName() {
     const auto& w = actors::World::currentWorld;

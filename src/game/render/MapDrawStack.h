@@ -98,6 +98,11 @@ public:
     /// The sectors the loading steps have finished (or passed over, having
     /// no draw stack to build them for), counted since the start.
     static inline std::int64_t sectorsFinished = 0;
+    /// While set, a step draws no wall lit pixel by pixel (light models 11
+    /// and 17, some 30 times a plain wall's cost): it ends before the first,
+    /// and may draw none. The frame that begins a loading has made the scene
+    /// as well, and takes its step so.
+    static inline bool plainWallsOnly = false;
     /// The camera's step, the isometric layer's actors placed on their
     /// layers, then the current sector draw stack's update.
     static void update();

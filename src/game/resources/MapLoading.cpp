@@ -396,6 +396,14 @@ bool ResourceHandler::loadNextChunk() {
     return true;
 }
 
+bool ResourceHandler::loadFirstChunk() {
+    struct PlainWallsOnly {
+        PlainWallsOnly() { render::MapDrawStack::plainWallsOnly = true; }
+        ~PlainWallsOnly() { render::MapDrawStack::plainWallsOnly = false; }
+    } plain;
+    return loadNextChunk();
+}
+
 void ResourceHandler::forgetSpriteInSteps() { spriteInSteps() = SpriteInSteps{}; }
 
 std::int32_t ResourceHandler::spriteInStepsID() {

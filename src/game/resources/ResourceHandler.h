@@ -196,6 +196,10 @@ public:
     static bool startLoadingSequence(std::int32_t layerID);
     /// One sector draw stack or one placement; true when the loading ended.
     static bool loadNextChunk();
+    /// The chunk of the frame that begins the loading, which has made the
+    /// scene as well: its sector step draws no lit wall
+    /// (`MapDrawStack::plainWallsOnly`).
+    static bool loadFirstChunk();
     /// The most pictures (a file each) of a sprite that one loading frame
     /// reads ahead of a placement: a sprite of more is read over several.
     static constexpr std::size_t MOST_PICTURES_A_FRAME = 11;

@@ -23,6 +23,9 @@
 #include "game/render/SectorDrawStack.h"
 #include "game/render/SortableCanvas.h"
 #include "game/world/Subsector.h"
+#include "game/world/TilePlane.h"
+#include "game/world/Wall.h"
+#include "game/world/WallPlane.h"
 #include "game/world/WallFace.h"
 #include "runtime/Trace.h"
 
@@ -165,8 +168,17 @@ TEST_F(DrawStacks, ASectorBuiltOverSeveralStepsIsTheSectorBuiltInOne) {
 
     // A step takes the walls that fit within its budget: the wall that would
     // take it past the budget waits for the next step, unless it is the
-    // step's first. The keep's walls are plain: a pixel costs one.
+    // step's first. A wall lit pixel by pixel (light models 11 and 17)
+    // costs three a pixel, a plain one one.
+    auto lit = [](const game::world::Wall& w) {
+        const auto& planes = w.planes();
+        const auto plane = !planes.empty() && planes.front() && planes.front()->tilePlane
+                               ? planes.front()->tilePlane->index
+                               : nullptr;
+        return plane && (plane->lightModel == 11 || plane->lightModel == 17);
+    };
     std::vector<std::vector<std::int64_t>> costs;
+    bool anyLit = false;
     for (const auto& s : keep->sectors) {
         costs.emplace_back();
         for (const auto& w : s->renderer->visible()) {
@@ -174,7 +186,8 @@ TEST_F(DrawStacks, ASectorBuiltOverSeveralStepsIsTheSectorBuiltInOne) {
             std::int64_t pixels = 0;
             for (const auto& f : *w->wallFaces)
                 if (f) pixels += f->pixelCount();
-            costs.back().push_back(pixels);
+            anyLit = anyLit || lit(*w);
+            costs.back().push_back(pixels * (lit(*w) ? 3 : 1));
         }
     }
     ASSERT_GE(costs.front().size(), 3u);
@@ -204,6 +217,25 @@ TEST_F(DrawStacks, ASectorBuiltOverSeveralStepsIsTheSectorBuiltInOne) {
         EXPECT_EQ(within.listings, whole.listings);
         EXPECT_EQ(within.wrappers, whole.wrappers);
     }
+
+    // A step of plain walls only (the frame that begins a loading) ends
+    // before the first lit wall, drawing none when that is the first; the
+    // next steps build the same sectors.
+    ASSERT_TRUE(anyLit) << "the keep has lit walls";
+    ASSERT_TRUE(lit(*keep->sectors[0]->renderer->visible().front()));
+    MapDrawStack::stepBudgetPixels = std::numeric_limits<std::int64_t>::max();
+    MapDrawStack::beginDrawWalls(mds);
+    MapDrawStack::plainWallsOnly = true;
+    EXPECT_FALSE(MapDrawStack::initUpdate());
+    MapDrawStack::plainWallsOnly = false;
+    // A sector a step from here: the first sector was begun, not finished.
+    int after = 0;
+    while (!MapDrawStack::initUpdate()) ++after;
+    EXPECT_EQ(after, whole.steps);
+    std::vector<std::vector<std::string>> listings;
+    for (const auto& s : keep->sectors)
+        if (const auto sds = s->renderer->myDrawStack) listings.push_back(sds->stackToStringArray());
+    EXPECT_EQ(listings, whole.listings);
 }
 
 TEST_F(DrawStacks, TheRegistryAndItsReports) {

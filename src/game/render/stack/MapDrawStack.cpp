@@ -145,12 +145,16 @@ constexpr std::int64_t LIT_PIXEL_WEIGHT = 3;
 // Sums saturate: a face's size comes from data.
 constexpr std::int64_t MOST_COST = INT64_MAX / LIT_PIXEL_WEIGHT;
 
-std::int64_t stepCost(const world::Wall& w) {
+bool litPixelByPixel(const world::Wall& w) {
     const auto& planes = w.planes();
     const std::shared_ptr<world::WallPlane> first = planes.empty() ? nullptr : planes.front();
     const auto plane = first && first->tilePlane ? first->tilePlane->index : nullptr;
     const std::int32_t model = plane ? plane->lightModel : -1;
-    const std::int64_t weight = model == 11 || model == 17 ? LIT_PIXEL_WEIGHT : 1;
+    return model == 11 || model == 17;
+}
+
+std::int64_t stepCost(const world::Wall& w) {
+    const std::int64_t weight = litPixelByPixel(w) ? LIT_PIXEL_WEIGHT : 1;
     std::int64_t pixels = 0;
     if (w.wallFaces)
         for (const auto& f : *w.wallFaces)
@@ -180,15 +184,17 @@ bool MapDrawStack::initUpdate() {
     }
     // The step's walls, within the budget (one at least: a wall that would
     // take the step past it waits for the next step, unless it is the
-    // step's first), are drawn together on the worker pool, as a frame
-    // redraws its stale walls: each face is rendered alone, so the pictures
-    // are those of a drawing one by one.
+    // step's first; none lit while only plain walls are drawn), are drawn
+    // together on the worker pool, as a frame redraws its stale walls: each
+    // face is rendered alone, so the pictures are those of a drawing one by
+    // one.
     std::int64_t drawn = 0;
     std::size_t end = building.next;
     std::vector<world::Wall*> step;
     for (; end < building.walls.size(); ++end) {
         const auto& w = building.walls[end];
         if (!w || !w->wallFaces) continue;
+        if (plainWallsOnly && litPixelByPixel(*w)) break;
         // Both are at most MOST_COST, so that their sum is no overflow.
         const std::int64_t cost = std::min(MOST_COST, stepCost(*w));
         if (!step.empty() && drawn + cost > stepBudgetPixels) break;
@@ -246,6 +252,7 @@ void MapDrawStack::resetStatics() {
     building = {};
     stepBudgetPixels = STEP_BUDGET_PIXELS;
     sectorsFinished = 0;
+    plainWallsOnly = false;
     totalSectors = 0;
     initialized = false;
     renderingLayerID = 0;
