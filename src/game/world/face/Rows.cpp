@@ -34,20 +34,26 @@ inline V root(V a) { return _mm_sqrt_pd(a); }
 inline V pick(V mask, V a, V b) { return _mm_or_pd(_mm_and_pd(mask, a), _mm_andnot_pd(mask, b)); }
 /// a > b, false where either is no number (as the scalar comparison).
 inline V greater(V a, V b) { return _mm_cmpgt_pd(a, b); }
-inline V less(V a, V b) { return _mm_cmplt_pd(a, b); }
+// The processor's minimum and maximum give their second operand unless the
+// first compares less (greater): x < lo ? lo : x, x > hi ? hi : x and
+// v > 0 ? v : 0 exactly, a number that is no number included.
+inline V atLeastOf(V lo, V x) { return _mm_max_pd(lo, x); }
+inline V atMostOf(V hi, V x) { return _mm_min_pd(hi, x); }
+inline V atMostOne(V x) { return _mm_min_pd(_mm_set1_pd(1), x); }
+inline V positive(V v) { return _mm_max_pd(v, _mm_setzero_pd()); }
+/// v under top, else top (top too where v is no number).
+inline V below(V v, V top) { return _mm_min_pd(v, top); }
 /// The columns c, c + 1.
 inline V columns(std::int32_t c) { return _mm_set_pd(double(c + 1), double(c)); }
 inline V load(const double* p) { return _mm_load_pd(p); }
 inline void store(double* p, V v) { _mm_store_pd(p, v); }
 inline void storeu(double* p, V v) { _mm_storeu_pd(p, v); }
 inline V loadu(const double* p) { return _mm_loadu_pd(p); }
-inline V atLeast(V a, V b) { return _mm_cmpge_pd(a, b); }
 /// The first n (1 .. LANES) of p, the lanes after 0.
 inline V termsOf(const double* p, std::int32_t n) { return n == LANES ? _mm_loadu_pd(p) : _mm_set_pd(0, p[0]); }
-/// Set where the first n flags are, clear after.
-inline V flagsOf(const std::uint8_t* p, std::int32_t n) {
-    return _mm_castsi128_pd(_mm_set_epi64x(n > 1 && p[1] ? -1 : 0, p[0] ? -1 : 0));
-}
+/// Set in lane i where bit i of `bits` (0 .. 3) is.
+alignas(16) constexpr std::int64_t LIT_LANES[4][2] = {{0, 0}, {-1, 0}, {0, -1}, {-1, -1}};
+inline V litOf(std::uint32_t bits) { return _mm_load_pd(reinterpret_cast<const double*>(LIT_LANES[bits])); }
 /// The first n pixel words of p in the low lanes of a vector of words.
 inline __m128i wordsOf(const std::uint32_t* p, std::int32_t n) {
     return _mm_set_epi32(0, 0, n > 1 ? int(p[1]) : 0, int(p[0]));
@@ -85,10 +91,15 @@ inline V sub(V a, V b) { return _mm256_sub_pd(a, b); }
 inline V mul(V a, V b) { return _mm256_mul_pd(a, b); }
 inline V div(V a, V b) { return _mm256_div_pd(a, b); }
 inline V root(V a) { return _mm256_sqrt_pd(a); }
-inline V pick(V mask, V a, V b) { return _mm256_or_pd(_mm256_and_pd(mask, a), _mm256_andnot_pd(mask, b)); }
+/// a where `mask` (all bits of a lane or none) is set, b elsewhere.
+inline V pick(V mask, V a, V b) { return _mm256_blendv_pd(b, a, mask); }
 // Ordered and quiet: false where either is no number, as the scalar ones.
 inline V greater(V a, V b) { return _mm256_cmp_pd(a, b, _CMP_GT_OQ); }
-inline V less(V a, V b) { return _mm256_cmp_pd(a, b, _CMP_LT_OQ); }
+inline V atLeastOf(V lo, V x) { return _mm256_max_pd(lo, x); }
+inline V atMostOf(V hi, V x) { return _mm256_min_pd(hi, x); }
+inline V atMostOne(V x) { return _mm256_min_pd(_mm256_set1_pd(1), x); }
+inline V positive(V v) { return _mm256_max_pd(v, _mm256_setzero_pd()); }
+inline V below(V v, V top) { return _mm256_min_pd(v, top); }
 inline V columns(std::int32_t c) {
     return _mm256_set_pd(double(c + 3), double(c + 2), double(c + 1), double(c));
 }
@@ -96,17 +107,22 @@ inline V load(const double* p) { return _mm256_load_pd(p); }
 inline void store(double* p, V v) { _mm256_store_pd(p, v); }
 inline void storeu(double* p, V v) { _mm256_storeu_pd(p, v); }
 inline V loadu(const double* p) { return _mm256_loadu_pd(p); }
-inline V atLeast(V a, V b) { return _mm256_cmp_pd(a, b, _CMP_GE_OQ); }
 inline V termsOf(const double* p, std::int32_t n) {
     if (n == LANES) return _mm256_loadu_pd(p);
     double t[LANES] = {0, 0, 0, 0};
     for (std::int32_t i = 0; i < n; ++i) t[i] = p[i];
     return _mm256_loadu_pd(t);
 }
-inline V flagsOf(const std::uint8_t* p, std::int32_t n) {
-    const auto at = [&](std::int32_t i) -> long long { return i < n && p[i] ? -1 : 0; };
-    return _mm256_castsi256_pd(_mm256_set_epi64x(at(3), at(2), at(1), at(0)));
-}
+/// Set in lane i where bit i of `bits` (0 .. 15) is.
+struct LitLanes {
+    alignas(32) std::int64_t lanes[16][4];
+    constexpr LitLanes() : lanes{} {
+        for (int b = 0; b < 16; ++b)
+            for (int i = 0; i < 4; ++i) lanes[b][i] = (b >> i) & 1 ? -1 : 0;
+    }
+};
+constexpr LitLanes LIT_LANES;
+inline V litOf(std::uint32_t bits) { return _mm256_load_pd(reinterpret_cast<const double*>(LIT_LANES.lanes[bits])); }
 inline __m128i wordsOf(const std::uint32_t* p, std::int32_t n) {
     if (n == LANES) return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
     const auto at = [&](std::int32_t i) { return i < n ? int(p[i]) : 0; };
@@ -176,12 +192,12 @@ void levelTerms(const RowLight& l, const RowPoints& p, std::int32_t count, doubl
     levelTermsOf(l, p, count, k);
 }
 
-void blendTerms(const double* j, const std::uint8_t* lit, const double multiplier[3], double* red, double* green,
-                double* blue, std::int32_t count) {
+void blendLights(const BlendLight* lights, std::size_t n, double* red, double* green, double* blue,
+                 std::int32_t count) {
 #if defined(BRENIC_FACE_AVX)
-    if (fourLanes.load(std::memory_order_relaxed)) return wide::blendTermsOf(j, lit, multiplier, red, green, blue, count);
+    if (fourLanes.load(std::memory_order_relaxed)) return wide::blendLightsOf(lights, n, red, green, blue, count);
 #endif
-    blendTermsOf(j, lit, multiplier, red, green, blue, count);
+    blendLightsOf(lights, n, red, green, blue, count);
 }
 
 void packPixels(const std::uint32_t* a0, const std::uint32_t* a1, const double* red, const double* green,
@@ -219,17 +235,18 @@ void packPixels(const std::uint32_t* a0, const std::uint32_t* a1, const double* 
     }
 }
 
-void blendTerms(const double* j, const std::uint8_t* lit, const double multiplier[3], double* red, double* green,
-                double* blue, std::int32_t count) {
-    for (std::int32_t i = 0; i < count; ++i) {
-        if (!lit[i]) continue;
-        double* levels[3] = {red, green, blue};
-        for (int c = 0; c < 3; ++c) {
-            double l = (1 - levels[c][i]) * j[i] * multiplier[c] + levels[c][i];
-            if (l > 1) l = 1;
-            levels[c][i] = l;
+void blendLights(const BlendLight* lights, std::size_t n, double* red, double* green, double* blue,
+                 std::int32_t count) {
+    double* levels[3] = {red, green, blue};
+    for (std::int32_t i = 0; i < count; ++i)
+        for (std::size_t k = 0; k < n; ++k) {
+            if (!(lights[k].lit >> i & 1)) continue;
+            for (int c = 0; c < 3; ++c) {
+                double l = (1 - levels[c][i]) * lights[k].j[i] * lights[k].multiplier[c] + levels[c][i];
+                if (l > 1) l = 1;
+                levels[c][i] = l;
+            }
         }
-    }
 }
 
 void rowPoints(const RowFrame& f, std::int32_t c0, std::int32_t count, std::int32_t r, RowPoints& out) {
