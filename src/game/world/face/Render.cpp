@@ -1014,6 +1014,7 @@ void WallFace::render17() {
     std::size_t drawn = 0;  // the drawn pixels so far: the index of a term
     std::uint32_t wrote = ~std::uint32_t{0};  // every word written, ANDed
     std::size_t runs = 0;   // the runs with a drawn pixel so far: the index of a light's bits
+    constexpr std::size_t AHEAD = 64;  // terms: four runs of 16 pixels
     // A band of BLOCK rows at a time: first each of its blocks' shadows,
     // then row by row across the band, so that the pictures are read and
     // written in the order they lie in memory.
@@ -1082,6 +1083,10 @@ void WallFace::render17() {
                         if (LightTerms* t = kept[li];
                             t && !dirty[li] && drawn + many <= t->j.size() && runs < t->lit.size()) {
                             J = t->j.data() + drawn, L = t->lit[runs];
+                            // The terms of the runs a few ahead: one stream
+                            // per light, more than the processor follows.
+                            if (drawn + many + AHEAD < t->j.size())
+                                __builtin_prefetch(J + AHEAD), __builtin_prefetch(J + AHEAD + 8);
                         } else {
                             if (!located) rowPoints(rowFrame, c0, c1 - c0 + 1, r, points), located = true;
                             const BlockShadows& shadows = block[li];

@@ -9,6 +9,7 @@
 #include "game/world/face/Rows.h"
 
 #include <atomic>
+#include <bit>
 #include <cmath>
 
 #if defined(__SSE2__)
@@ -52,8 +53,9 @@ inline V loadu(const double* p) { return _mm_loadu_pd(p); }
 /// The first n (1 .. LANES) of p, the lanes after 0.
 inline V termsOf(const double* p, std::int32_t n) { return n == LANES ? _mm_loadu_pd(p) : _mm_set_pd(0, p[0]); }
 /// Set in lane i where bit i of `bits` (0 .. 3) is.
-alignas(16) constexpr std::int64_t LIT_LANES[4][2] = {{0, 0}, {-1, 0}, {0, -1}, {-1, -1}};
-inline V litOf(std::uint32_t bits) { return _mm_load_pd(reinterpret_cast<const double*>(LIT_LANES[bits])); }
+constexpr double SET = std::bit_cast<double>(~std::uint64_t{0});
+alignas(16) constexpr double LIT_LANES[4][2] = {{0, 0}, {SET, 0}, {0, SET}, {SET, SET}};
+inline V litOf(std::uint32_t bits) { return _mm_load_pd(LIT_LANES[bits]); }
 /// The first n pixel words of p in the low lanes of a vector of words.
 inline __m128i wordsOf(const std::uint32_t* p, std::int32_t n) {
     return _mm_set_epi32(0, 0, n > 1 ? int(p[1]) : 0, int(p[0]));
@@ -91,8 +93,15 @@ inline V sub(V a, V b) { return _mm256_sub_pd(a, b); }
 inline V mul(V a, V b) { return _mm256_mul_pd(a, b); }
 inline V div(V a, V b) { return _mm256_div_pd(a, b); }
 inline V root(V a) { return _mm256_sqrt_pd(a); }
-/// a where `mask` (all bits of a lane or none) is set, b elsewhere.
-inline V pick(V mask, V a, V b) { return _mm256_blendv_pd(b, a, mask); }
+/// a where `mask` (all bits of a lane or none) is set, b elsewhere: one
+/// blend instruction, written out, since the compiler turns the intrinsic
+/// into a select on the mask's sign and, AVX having no comparison of 64-bit
+/// integers, may work that out lane by lane.
+inline V pick(V mask, V a, V b) {
+    V r;
+    asm("vblendvpd %3, %2, %1, %0" : "=x"(r) : "x"(b), "x"(a), "x"(mask));
+    return r;
+}
 // Ordered and quiet: false where either is no number, as the scalar ones.
 inline V greater(V a, V b) { return _mm256_cmp_pd(a, b, _CMP_GT_OQ); }
 inline V atLeastOf(V lo, V x) { return _mm256_max_pd(lo, x); }
@@ -115,14 +124,14 @@ inline V termsOf(const double* p, std::int32_t n) {
 }
 /// Set in lane i where bit i of `bits` (0 .. 15) is.
 struct LitLanes {
-    alignas(32) std::int64_t lanes[16][4];
+    alignas(32) double lanes[16][4];
     constexpr LitLanes() : lanes{} {
         for (int b = 0; b < 16; ++b)
-            for (int i = 0; i < 4; ++i) lanes[b][i] = (b >> i) & 1 ? -1 : 0;
+            for (int i = 0; i < 4; ++i) lanes[b][i] = std::bit_cast<double>((b >> i) & 1 ? ~std::uint64_t{0} : 0);
     }
 };
 constexpr LitLanes LIT_LANES;
-inline V litOf(std::uint32_t bits) { return _mm256_load_pd(reinterpret_cast<const double*>(LIT_LANES.lanes[bits])); }
+inline V litOf(std::uint32_t bits) { return _mm256_load_pd(LIT_LANES.lanes[bits]); }
 inline __m128i wordsOf(const std::uint32_t* p, std::int32_t n) {
     if (n == LANES) return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
     const auto at = [&](std::int32_t i) { return i < n ? int(p[i]) : 0; };
