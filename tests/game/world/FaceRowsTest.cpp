@@ -87,7 +87,7 @@ template <class F> void atEveryWidth(F check) {
     useFourLanes(before);
 }
 
-TEST(FaceRowsTest, PointsAndTermsOfEveryRunLengthAreThoseOfTheFormula) {
+TEST(FaceRowsTest, PointsTermsAndShadowTestsOfEveryRunLengthAreThoseOfTheFormula) {
     atEveryWidth([] {
         std::mt19937 random(52);
         const auto uni = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(random); };
@@ -113,6 +113,14 @@ TEST(FaceRowsTest, PointsAndTermsOfEveryRunLengthAreThoseOfTheFormula) {
             double j[RUN], k[RUN];
             diffuseTerms(l, p, count, j);
             levelTerms(l, p, count, k);
+            // A shadow's outline of 0 to 4 edges (one through a point of the
+            // run now and then, where the test turns on a sign).
+            ShadowEdge edges[4];
+            const std::int32_t edgeCount = round % 5;
+            for (ShadowEdge& e : edges) e = {uni(-2, 2), uni(-2, 2), uni(-3, 3), uni(-3, 3)};
+            if (round % 11 == 3) edges[0].ax = p.sx[0], edges[0].ay = p.sy[0];
+            const std::uint32_t inside = insideEdges(edges, edgeCount, p, count);
+            EXPECT_EQ(inside >> count, 0u);
             for (int i = 0; i < count; ++i) {
                 SCOPED_TRACE("round " + std::to_string(round) + ", pixel " + std::to_string(i));
                 const Plain want = point(f, c0 + i, r);
@@ -120,6 +128,12 @@ TEST(FaceRowsTest, PointsAndTermsOfEveryRunLengthAreThoseOfTheFormula) {
                 ASSERT_TRUE(same(p.sx[i], want.sx) && same(p.sy[i], want.sy)) << p.sx[i] << " " << want.sx;
                 ASSERT_TRUE(same(j[i], diffuse(l, p.px[i], p.py[i], p.pz[i]))) << j[i];
                 ASSERT_TRUE(same(k[i], level(l, p.px[i], p.py[i], p.pz[i]))) << k[i];
+                bool in = true;
+                for (int e = 0; e < edgeCount; ++e) {
+                    const ShadowEdge& s = edges[e];
+                    if (!(s.dx * (want.sy - s.ay) - s.dy * (want.sx - s.ax) > 0)) in = false;
+                }
+                ASSERT_EQ(bool(inside >> i & 1), in);
                 ++checked;
             }
         }

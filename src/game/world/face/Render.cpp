@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <iterator>
@@ -94,9 +95,7 @@ enum class Cover { Block, Lit, Sprite };
 /// numbers (Shadow::interiorPoint3's test, without its lookups per pixel).
 struct ShadowInfo {
     std::shared_ptr<Shadow> shadow;
-    struct Edge {
-        double ax, ay, dx, dy;
-    };
+    using Edge = face::ShadowEdge;
     std::array<Edge, 4> edges{};
     int edgeCount = 0;
     bool contains(double x, double y) const {
@@ -439,6 +438,34 @@ bool blockedDiffuse(const std::vector<const ShadowInfo*>& shadows, double sx, do
         }
     }
     return false;
+}
+
+/// blockedDiffuse over a run's points at once: the columns (of `open`, bit
+/// i for place i) at which the light is blocked. Each column takes the
+/// shadows in the scan's order until one decides it.
+std::uint32_t blockedColumns(const std::vector<const ShadowInfo*>& shadows, const face::RowPoints& p,
+                             std::int32_t count, std::uint32_t open) {
+    std::uint32_t blocked = 0;
+    for (const ShadowInfo* i : shadows) {
+        if (!open) break;
+        std::uint32_t in = face::insideEdges(i->edges.data(), i->edgeCount, p, count) & open;
+        if (!in) continue;
+        switch (i->cover) {
+            case Cover::Block: blocked |= in; break;
+            case Cover::Lit: break;
+            case Cover::Sprite:
+                // Only where the sprite's picture is opaque; elsewhere the
+                // scan goes on.
+                for (std::uint32_t rest = in; rest; rest &= rest - 1) {
+                    const int a = std::countr_zero(rest);
+                    if (!spriteOpaque(*i, Vec3{p.px[a], p.py[a], p.pz[a]})) in &= ~(std::uint32_t{1} << a);
+                }
+                blocked |= in;
+                break;
+        }
+        open &= ~in;
+    }
+    return blocked;
 }
 
 /// The five-level renderer's scan of one light's shadows, permanent then
@@ -1059,6 +1086,8 @@ void WallFace::render17() {
                 }
                 if (count == 0) continue;
                 const std::size_t many = std::size_t(count);
+                std::uint32_t drawnColumns = 0;
+                for (std::size_t k = 0; k < many; ++k) drawnColumns |= std::uint32_t{1} << at[k];
                 alignas(16) std::array<double, BLOCK> lr, lg, lb;
                 lr.fill(scene.ambient), lg.fill(scene.ambient), lb.fill(scene.ambient);
                 if (!lights.empty()) {
@@ -1094,12 +1123,8 @@ void WallFace::render17() {
                             // those the block's shadows leave; then the terms
                             // of the run, where one is reached.
                             if (shadows.state == BlockShadows::Scan) {
-                                for (std::size_t k = 0; k < many; ++k) {
-                                    const std::size_t c = std::size_t(at[k]);
-                                    L |= std::uint32_t(!blockedDiffuse(shadows.list, points.sx[c], points.sy[c],
-                                                                       Vec3{points.px[c], points.py[c], points.pz[c]}))
-                                         << k;
-                                }
+                                const std::uint32_t blocked = blockedColumns(shadows.list, points, c1 - c0 + 1, drawnColumns);
+                                for (std::size_t k = 0; k < many; ++k) L |= (~blocked >> at[k] & 1u) << k;
                             } else if (shadows.state != BlockShadows::Blocked) {
                                 L = (std::uint32_t{1} << many) - 1;
                             }

@@ -56,6 +56,7 @@ inline V termsOf(const double* p, std::int32_t n) { return n == LANES ? _mm_load
 constexpr double SET = std::bit_cast<double>(~std::uint64_t{0});
 alignas(16) constexpr double LIT_LANES[4][2] = {{0, 0}, {SET, 0}, {0, SET}, {SET, SET}};
 inline V litOf(std::uint32_t bits) { return _mm_load_pd(LIT_LANES[bits]); }
+inline std::uint32_t lanesOf(V mask) { return std::uint32_t(_mm_movemask_pd(mask)); }
 /// The first n pixel words of p in the low lanes of a vector of words.
 inline __m128i wordsOf(const std::uint32_t* p, std::int32_t n) {
     return _mm_set_epi32(0, 0, n > 1 ? int(p[1]) : 0, int(p[0]));
@@ -132,6 +133,7 @@ struct LitLanes {
 };
 constexpr LitLanes LIT_LANES;
 inline V litOf(std::uint32_t bits) { return _mm256_load_pd(LIT_LANES.lanes[bits]); }
+inline std::uint32_t lanesOf(V mask) { return std::uint32_t(_mm256_movemask_pd(mask)); }
 inline __m128i wordsOf(const std::uint32_t* p, std::int32_t n) {
     if (n == LANES) return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
     const auto at = [&](std::int32_t i) { return i < n ? int(p[i]) : 0; };
@@ -201,6 +203,13 @@ void levelTerms(const RowLight& l, const RowPoints& p, std::int32_t count, doubl
     levelTermsOf(l, p, count, k);
 }
 
+std::uint32_t insideEdges(const ShadowEdge* edges, std::int32_t n, const RowPoints& p, std::int32_t count) {
+#if defined(BRENIC_FACE_AVX)
+    if (fourLanes.load(std::memory_order_relaxed)) return wide::insideEdgesOf(edges, n, p, count);
+#endif
+    return insideEdgesOf(edges, n, p, count);
+}
+
 void blendLights(const BlendLight* lights, std::size_t n, double* red, double* green, double* blue,
                  std::int32_t count) {
 #if defined(BRENIC_FACE_AVX)
@@ -256,6 +265,19 @@ void blendLights(const BlendLight* lights, std::size_t n, double* red, double* g
                 levels[c][i] = l;
             }
         }
+}
+
+std::uint32_t insideEdges(const ShadowEdge* edges, std::int32_t n, const RowPoints& p, std::int32_t count) {
+    std::uint32_t bits = 0;
+    for (std::int32_t i = 0; i < count; ++i) {
+        bool in = true;
+        for (std::int32_t k = 0; k < n && in; ++k) {
+            const ShadowEdge& e = edges[k];
+            in = e.dx * (p.sy[i] - e.ay) - e.dy * (p.sx[i] - e.ax) > 0;
+        }
+        bits |= std::uint32_t(in) << i;
+    }
+    return bits;
 }
 
 void rowPoints(const RowFrame& f, std::int32_t c0, std::int32_t count, std::int32_t r, RowPoints& out) {

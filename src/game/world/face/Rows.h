@@ -62,6 +62,16 @@ void diffuseTerms(const RowLight& l, const RowPoints& p, std::int32_t count, dou
 /// the power, weakened past fRadius, then spotted.
 void levelTerms(const RowLight& l, const RowPoints& p, std::int32_t count, double* k);
 
+/// One edge of a shadow's outline: a point (x, y) is on its inner side
+/// where dx (y - ay) - dy (x - ax) > 0.
+struct ShadowEdge {
+    double ax = 0, ay = 0, dx = 0, dy = 0;
+};
+
+/// Which of the run's first `count` shadow-test points lie on the inner
+/// side of all `n` edges (every point for none): bit i for place i.
+std::uint32_t insideEdges(const ShadowEdge* edges, std::int32_t n, const RowPoints& p, std::int32_t count);
+
 /// One light of the diffuse renderer's blend over a run: its term at each
 /// of the run's drawn pixels, which of them it reaches (bit i for pixel i)
 /// and its multiplier of each channel.

@@ -3,7 +3,7 @@
 // namespace of its own that defines V, LANES and the operations (all, add,
 // sub, mul, div, root, pick, greater, atLeastOf, atMostOf, atMostOne,
 // positive, below, columns, load, loadu, store, storeu; litOf, the lanes of
-// a light's bits; termsOf, wordsOf and storeWords for the first n places of
+// a light's bits, and lanesOf, the bits of a mask's lanes; termsOf, wordsOf and storeWords for the first n places of
 // a run's end; numbersOf and wholeOf between pixel words and numbers), one
 // instruction each where they can be. Each lane does the
 // per-pixel formula's operations in its order.
@@ -67,6 +67,22 @@ void levelTermsOf(const RowLight& l, const RowPoints& p, std::int32_t count, dou
         if (l.spot > 0) t = add(mul(all(1 - l.spot), t), mul(mul(all(l.spot), t), all(l.m)));
         storeu(k + i, t);
     }
+}
+
+std::uint32_t insideEdgesOf(const ShadowEdge* edges, std::int32_t n, const RowPoints& p, std::int32_t count) {
+    std::uint32_t bits = 0;
+    const V zero = all(0);
+    for (std::int32_t i = 0; i < count; i += LANES) {
+        const V x = load(p.sx + i), y = load(p.sy + i);
+        std::uint32_t in = (1u << LANES) - 1;
+        for (std::int32_t k = 0; k < n && in; ++k) {
+            const ShadowEdge& e = edges[k];
+            const V side = sub(mul(all(e.dx), sub(y, all(e.ay))), mul(all(e.dy), sub(x, all(e.ax))));
+            in &= lanesOf(greater(side, zero));
+        }
+        bits |= in << i;
+    }
+    return bits & ((std::uint32_t{1} << count) - 1);
 }
 
 inline V blendOne(V level, V j, V multiplier, V lit) {
