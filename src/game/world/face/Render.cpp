@@ -1116,6 +1116,7 @@ void WallFace::render17() {
                             // per light, more than the processor follows.
                             if (drawn + many + AHEAD < t->j.size())
                                 __builtin_prefetch(J + AHEAD), __builtin_prefetch(J + AHEAD + 8);
+                            if (runs % 32 == 0 && runs + 32 < t->lit.size()) __builtin_prefetch(t->lit.data() + runs + 32);
                         } else {
                             if (!located) rowPoints(rowFrame, c0, c1 - c0 + 1, r, points), located = true;
                             const BlockShadows& shadows = block[li];
