@@ -1116,7 +1116,8 @@ void WallFace::render17() {
                             // per light, more than the processor follows.
                             if (drawn + many + AHEAD < t->j.size())
                                 __builtin_prefetch(J + AHEAD), __builtin_prefetch(J + AHEAD + 8);
-                            if (runs % 32 == 0 && runs + 32 < t->lit.size()) __builtin_prefetch(t->lit.data() + runs + 32);
+                            if (runs % 32 == 0 && runs + 32 < t->lit.size())
+                                __builtin_prefetch(t->lit.data() + runs + 32);
                         } else {
                             if (!located) rowPoints(rowFrame, c0, c1 - c0 + 1, r, points), located = true;
                             const BlockShadows& shadows = block[li];
@@ -1124,7 +1125,8 @@ void WallFace::render17() {
                             // those the block's shadows leave; then the terms
                             // of the run, where one is reached.
                             if (shadows.state == BlockShadows::Scan) {
-                                const std::uint32_t blocked = blockedColumns(shadows.list, points, c1 - c0 + 1, drawnColumns);
+                                const std::uint32_t blocked =
+                                    blockedColumns(shadows.list, points, c1 - c0 + 1, drawnColumns);
                                 for (std::size_t k = 0; k < many; ++k) L |= (~blocked >> at[k] & 1u) << k;
                             } else if (shadows.state != BlockShadows::Blocked) {
                                 L = (std::uint32_t{1} << many) - 1;
@@ -1139,7 +1141,8 @@ void WallFace::render17() {
                                 std::fill_n(fj, many, 0.0);
                             }
                             if (t) {
-                                for (std::size_t k = 0; k < many && drawn + k < t->j.size(); ++k) t->j[drawn + k] = fj[k];
+                                for (std::size_t k = 0; k < many && drawn + k < t->j.size(); ++k)
+                                    t->j[drawn + k] = fj[k];
                                 if (runs < t->lit.size()) t->lit[runs] = std::uint16_t(L);
                             } else if (store[li]) {
                                 made[li].j.insert(made[li].j.end(), fj, fj + count);

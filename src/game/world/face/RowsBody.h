@@ -3,10 +3,10 @@
 // namespace of its own that defines V, LANES and the operations (all, add,
 // sub, mul, div, root, pick, greater, atLeastOf, atMostOf, atMostOne,
 // positive, below, columns, load, loadu, store, storeu; litOf, the lanes of
-// a light's bits, and lanesOf, the bits of a mask's lanes; termsOf, wordsOf and storeWords for the first n places of
-// a run's end; numbersOf and wholeOf between pixel words and numbers), one
-// instruction each where they can be. Each lane does the
-// per-pixel formula's operations in its order.
+// a light's bits, and lanesOf, the bits of a mask's lanes; termsOf, wordsOf
+// and storeWords for the first n places of a run's end; numbersOf and
+// wholeOf between pixel words and numbers), one instruction each where they
+// can be. Each lane does the per-pixel formula's operations in its order.
 //
 // No include guard: it is meant to be included more than once. Rows.cpp
 // includes <cstdint> (through Rows.h) before any namespace opens, so the
