@@ -175,8 +175,8 @@ BENCHMARK(BM_CellarFrameWithTheLamp)->Iterations(12)->Unit(benchmark::kMilliseco
 // thread's CPU clock: on a shared machine the wall clock also counts the
 // waits for a core, which the frame's own work does not cause. The frame
 // that begins the loading also tears the room left down and makes the new
-// scene (its first step waits for the next frame): it is counted apart, as
-// the start frame.
+// scene (its step draws plain walls only): it is counted apart, as the
+// start frame.
 void BM_RoomLoadingChunks(benchmark::State& state) {
     using com::corvex::behavior::Script;
     Temp temp;
