@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 #include "platform/assets/Image.h"
 #include "platform/display/Bitmap.h"
@@ -544,6 +546,50 @@ TEST(DisplayRender, BitmapsAtWholePixelsMatchPixman) {
         if (!p.inBox) place(want, 12, 10, *p.bmp, p.x, p.y);
     for (int y = 0; y < 10; ++y)
         for (int x = 0; x < 12; ++x) EXPECT_EQ(out->getPixel32(x, y), want[size_t(y * 12 + x)]) << x << "," << y;
+}
+
+TEST(DisplayRender, ChangedPicturesAndCoveringFillsComposeAsBefore) {
+    // A picture rewritten whole every frame (as a lit face is), drawn twice a
+    // frame at whole pixels over a rectangle filled over the whole stage,
+    // against the same stage whose picture has its premultiplied copy made
+    // before each frame and whose rectangle is a new shape each frame (never
+    // drawn from a kept raster).
+    auto picture = [](int frame) {
+        auto b = std::make_shared<BitmapData>(37, 5, true, 0);
+        uint32_t* px = b->data();
+        for (int i = 0; i < 37 * 5; ++i) {
+            const uint32_t a = (i + frame) % 9 < 3 ? 0xFF : (i + frame) % 9 < 5 ? 0 : uint32_t(i * 37 + frame * 11) & 0xFF;
+            px[i] = a << 24 | (uint32_t(i * 7 + frame) & 0xFF) << 16 | (uint32_t(255 - i) & 0xFF) << 8 | uint32_t(frame * 40);
+        }
+        b->markChanged();
+        return b;
+    };
+    auto face = picture(0), copied = picture(0);
+    auto stage = std::make_shared<Stage>(48, 12, 0x102030), reference = std::make_shared<Stage>(48, 12, 0x102030);
+    auto cover = rectShape(0, 0, 48, 12, 0x0B1016);
+    stage->addChild(cover);
+    std::shared_ptr<Shape> freshCover;
+    for (auto [st, bmp] : {std::pair{stage, face}, std::pair{reference, copied}})
+        for (const auto [x, y] : {std::pair{1, 1}, std::pair{-3, 8}}) {
+            auto b = std::make_shared<Bitmap>(bmp);
+            b->setX(x);
+            b->setY(y);
+            st->addChild(b);
+        }
+    for (int frame = 0; frame < 4; ++frame) {
+        for (const auto& b : {face, copied}) {
+            const auto next = picture(frame);
+            std::copy(next->data(), next->data() + 37 * 5, b->data());
+            b->markChanged();
+        }
+        copied->premultiplied();
+        if (freshCover) reference->removeChild(freshCover);
+        freshCover = rectShape(0, 0, 48, 12, 0x0B1016);
+        reference->addChildAt(freshCover, 0);
+        auto got = render(*stage), want = render(*reference);
+        EXPECT_EQ(got->getPixels(got->rect()), want->getPixels(want->rect())) << "frame " << frame;
+        EXPECT_EQ(got->getPixel32(20, 0), 0xFF0B1016u) << "frame " << frame;
+    }
 }
 
 TEST(DisplayRender, DrawingWhatShowsTheTargetReadsItsPixelsFromBefore) {

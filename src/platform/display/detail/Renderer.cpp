@@ -367,6 +367,9 @@ struct SourceView {
     const uint32_t* px = nullptr;
     int w = 0, h = 0;
     pixman_image_t* image = nullptr;
+    // The version last composited from the straight pixels, its
+    // premultiplied copy not made.
+    uint64_t straightVersion = 0;
     ~SourceView() {
         if (image) pixman_image_unref(image);
     }
@@ -416,6 +419,14 @@ struct Renderer::Impl {
     // The clip as cairo holds it, and the ones save() put aside.
     ClipBox clip;
     std::vector<ClipBox> saved;
+
+    // The canvas made ready for writing its pixels without cairo, and its
+    // pixman image.
+    void direct() {
+        if (canvas) return;
+        cairo_surface_flush(surface);
+        canvas = pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, px, w * 4);
+    }
 
     void narrow(double x0, double y0, double x1, double y1, bool exact) {
         auto cut = [](double v) { return int(std::clamp(v, -1e9, 1e9)); };
@@ -507,12 +518,24 @@ void Renderer::drawImage(const BitmapData& b, const Matrix& m, double alpha, boo
         const int x1 = int(std::min<long long>(c.x1, (long long)tx + b.width()));
         const int y1 = int(std::min<long long>(c.y1, (long long)ty + b.height()));
         if (x1 <= x0 || y1 <= y0) return;
-        if (!d_->canvas) {
-            cairo_surface_flush(d_->surface);
-            d_->canvas = pixman_image_create_bits(PIXMAN_a8r8g8b8, d_->w, d_->h, d_->px, d_->w * 4);
+        d_->direct();
+        auto& view = b.sourceView();
+        const uint32_t* straight = b.allOpaque() ? nullptr : b.straightWhileCopyStale();
+        if (straight && !(view && view->straightVersion == b.version())) {
+            // Pixels changed since their premultiplied copy was made (a lit
+            // face redrawn this frame) are premultiplied as they are
+            // composited, the same pixels as the copy's "over" in one pass
+            // instead of two; a second draw of them makes the copy.
+            const size_t n = size_t(x1 - x0), from = size_t(x0 - tx);
+            for (int y = y0; y < y1; ++y)
+                overStraightRow(d_->px + size_t(y) * size_t(d_->w) + size_t(x0),
+                                straight + size_t(y - ty) * size_t(b.width()) + from, n);
+            if (!view) view = std::make_shared<SourceView>();
+            view->straightVersion = b.version();
+        } else {
+            pixman_image_composite32(b.allOpaque() ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, pixmanSource(b), nullptr,
+                                     d_->canvas, x0 - tx, y0 - ty, 0, 0, x0, y0, x1 - x0, y1 - y0);
         }
-        pixman_image_composite32(b.allOpaque() ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, pixmanSource(b), nullptr,
-                                 d_->canvas, x0 - tx, y0 - ty, 0, 0, x0, y0, x1 - x0, y1 - y0);
         cairo_surface_mark_dirty_rectangle(d_->surface, x0, y0, x1 - x0, y1 - y0);
         return;
     }
@@ -555,6 +578,10 @@ struct GraphicsCache {
     int ox = 0, oy = 0, w = 0, h = 0;
     std::vector<uint32_t> px;
     bool valid = false;
+    // Whether every pixel inside the raster's edge of one pixel (where the
+    // anti-aliasing lies) is the one opaque colour `solid`: a rectangle's fill.
+    bool solidInside = false;
+    uint32_t solid = 0;
 };
 
 namespace {
@@ -603,6 +630,34 @@ void Renderer::drawGraphics(const Graphics& g, const Matrix& m, double alpha) {
         }
         c.key = std::move(key);
         c.valid = true;
+        c.solidInside = false;
+        if (c.w > 2 && c.h > 2) {
+            c.solid = c.px[size_t(c.w) + 1];
+            c.solidInside = (c.solid >> 24) == 0xFF;
+            for (int y = 1; c.solidInside && y < c.h - 1; ++y) {
+                const uint32_t* row = c.px.data() + size_t(y) * size_t(c.w);
+                for (int x = 1; x < c.w - 1; ++x)
+                    if (row[x] != c.solid) {
+                        c.solidInside = false;
+                        break;
+                    }
+            }
+        }
+    }
+    if (c.solidInside && d_->clip.exact && wholePixels(ix) && wholePixels(iy)) {
+        // A clip inside the solid part (a rectangle filled over the whole
+        // canvas, its edge beyond it): "over" with an opaque colour is that
+        // colour, so the clip is filled with it.
+        const ClipBox& box = d_->clip;
+        const long long x = (long long)ix + c.ox, y = (long long)iy + c.oy;
+        if (box.x0 > x && box.y0 > y && box.x1 <= x + c.w - 1 && box.y1 <= y + c.h - 1) {
+            if (box.x1 <= box.x0 || box.y1 <= box.y0) return;
+            d_->direct();
+            for (int row = box.y0; row < box.y1; ++row)
+                fillRow(d_->px + size_t(row) * size_t(d_->w) + size_t(box.x0), size_t(box.x1 - box.x0), c.solid);
+            cairo_surface_mark_dirty_rectangle(d_->surface, box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
+            return;
+        }
     }
     cairo_t* cr = d_->cr;
     cairo_surface_t* surf = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(c.px.data()),
