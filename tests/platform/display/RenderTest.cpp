@@ -550,10 +550,11 @@ TEST(DisplayRender, BitmapsAtWholePixelsMatchPixman) {
 
 TEST(DisplayRender, ChangedPicturesAndCoveringFillsComposeAsBefore) {
     // A picture rewritten whole every frame (as a lit face is), drawn twice a
-    // frame at whole pixels over a rectangle filled over the whole stage,
-    // against the same stage whose picture has its premultiplied copy made
-    // before each frame and whose rectangle is a new shape each frame (never
-    // drawn from a kept raster).
+    // frame at whole pixels over a rectangle filled over the whole stage, and
+    // under another one filled over a box's scroll rectangle; against the
+    // same stage whose picture has its premultiplied copy made before each
+    // frame and whose rectangles are new shapes each frame (never drawn from
+    // a kept raster).
     auto picture = [](int frame) {
         auto b = std::make_shared<BitmapData>(37, 5, true, 0);
         uint32_t* px = b->data();
@@ -564,31 +565,48 @@ TEST(DisplayRender, ChangedPicturesAndCoveringFillsComposeAsBefore) {
         b->markChanged();
         return b;
     };
-    auto face = picture(0), copied = picture(0);
-    auto stage = std::make_shared<Stage>(48, 12, 0x102030), reference = std::make_shared<Stage>(48, 12, 0x102030);
-    auto cover = rectShape(0, 0, 48, 12, 0x0B1016);
-    stage->addChild(cover);
-    std::shared_ptr<Shape> freshCover;
-    for (auto [st, bmp] : {std::pair{stage, face}, std::pair{reference, copied}})
+    struct Scene {
+        std::shared_ptr<Stage> stage = std::make_shared<Stage>(48, 12, 0x102030);
+        std::shared_ptr<Sprite> box = std::make_shared<Sprite>();
+        std::shared_ptr<BitmapData> face;
+        std::shared_ptr<Shape> cover, boxCover;
+        void shapes() {
+            if (cover) stage->removeChild(cover);
+            if (boxCover) box->removeChild(boxCover);
+            cover = rectShape(0, 0, 48, 12, 0x0B1016);
+            boxCover = rectShape(0, 0, 48, 12, 0x806040);
+            stage->addChildAt(cover, 0);
+            box->addChild(boxCover);
+        }
+    };
+    Scene kept, fresh;
+    for (Scene* s : {&kept, &fresh}) {
+        s->face = picture(0);
+        s->shapes();
         for (const auto [x, y] : {std::pair{1, 1}, std::pair{-3, 8}}) {
-            auto b = std::make_shared<Bitmap>(bmp);
+            auto b = std::make_shared<Bitmap>(s->face);
             b->setX(x);
             b->setY(y);
-            st->addChild(b);
+            s->stage->addChild(b);
         }
+        s->box->setX(30);
+        s->box->setY(2);
+        s->box->setScrollRect(Rectangle(4, 2, 12, 6));
+        s->stage->addChild(s->box);
+    }
     for (int frame = 0; frame < 4; ++frame) {
-        for (const auto& b : {face, copied}) {
+        for (Scene* s : {&kept, &fresh}) {
             const auto next = picture(frame);
-            std::copy(next->data(), next->data() + 37 * 5, b->data());
-            b->markChanged();
+            std::copy(next->data(), next->data() + 37 * 5, s->face->data());
+            s->face->markChanged();
         }
-        copied->premultiplied();
-        if (freshCover) reference->removeChild(freshCover);
-        freshCover = rectShape(0, 0, 48, 12, 0x0B1016);
-        reference->addChildAt(freshCover, 0);
-        auto got = render(*stage), want = render(*reference);
+        fresh.face->premultiplied();
+        fresh.shapes();
+        auto got = render(*kept.stage), want = render(*fresh.stage);
         EXPECT_EQ(got->getPixels(got->rect()), want->getPixels(want->rect())) << "frame " << frame;
         EXPECT_EQ(got->getPixel32(20, 0), 0xFF0B1016u) << "frame " << frame;
+        EXPECT_EQ(got->getPixel32(40, 5), 0xFF806040u) << "frame " << frame;
+        EXPECT_EQ(got->getPixel32(45, 10), 0xFF0B1016u) << "frame " << frame;
     }
 }
 

@@ -420,12 +420,24 @@ struct Renderer::Impl {
     ClipBox clip;
     std::vector<ClipBox> saved;
 
+    // The fill that fillFirst() asked for, not made yet.
+    bool fillPending = false;
+    uint32_t fillColour = 0;
+
     // The canvas made ready for writing its pixels without cairo, and its
     // pixman image.
     void direct() {
         if (canvas) return;
         cairo_surface_flush(surface);
         canvas = pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, px, w * 4);
+    }
+    // Before anything reads or draws the canvas's pixels.
+    void settle() {
+        if (!fillPending) return;
+        fillPending = false;
+        cairo_surface_flush(surface);
+        fillRow(px, size_t(w) * size_t(h), fillColour);
+        cairo_surface_mark_dirty(surface);
     }
 
     void narrow(double x0, double y0, double x1, double y1, bool exact) {
@@ -453,10 +465,16 @@ Renderer::Renderer(uint32_t* px, int w, int h) : d_(std::make_unique<Impl>()) {
 }
 
 Renderer::~Renderer() {
+    d_->settle();
     cairo_surface_flush(d_->surface);
     cairo_destroy(d_->cr);
     cairo_surface_destroy(d_->surface);
     if (d_->canvas) pixman_image_unref(d_->canvas);
+}
+
+void Renderer::fillFirst(uint32_t opaqueColour) {
+    d_->fillPending = true;
+    d_->fillColour = opaqueColour | 0xFF000000u;
 }
 
 void Renderer::setHitTest(bool on) { d_->hitTest = on; }
@@ -509,6 +527,7 @@ void Renderer::drawImage(const BitmapData& b, const Matrix& m, double alpha, boo
     if (src && !(std::isfinite(src->x) && std::isfinite(src->y) && std::isfinite(src->width) &&
                  std::isfinite(src->height)))
         return;
+    d_->settle();
     if (alpha >= 1 && !src && d_->clip.exact && integerTranslation(m)) {
         // What cairo does here is one pixman "over" of the pixels, clipped to
         // the box: do it without cairo's per-draw setup.
@@ -597,6 +616,7 @@ constexpr long long kMaxCachePixels = 2048LL * 2048;
 void Renderer::drawGraphics(const Graphics& g, const Matrix& m, double alpha) {
     if (g.empty() || (!(alpha > 0) && !d_->hitTest) || !invertible(m)) return;
     if (d_->hitTest) {
+        d_->settle();
         GraphicsPlayer(d_->cr, m, 1.0, true).play(g);
         return;
     }
@@ -616,6 +636,7 @@ void Renderer::drawGraphics(const Graphics& g, const Matrix& m, double alpha) {
                     bounds.height > 0 && bounds.width * bounds.height <= double(kMaxCachePixels) &&
                     std::abs(bounds.x) < 1e6 && std::abs(bounds.y) < 1e6;
         if (!repeat || !fits) {
+            d_->settle();
             GraphicsPlayer(d_->cr, m, alpha, false).play(g);
             return;
         }
@@ -652,6 +673,12 @@ void Renderer::drawGraphics(const Graphics& g, const Matrix& m, double alpha) {
         const long long x = (long long)ix + c.ox, y = (long long)iy + c.oy;
         if (box.x0 > x && box.y0 > y && box.x1 <= x + c.w - 1 && box.y1 <= y + c.h - 1) {
             if (box.x1 <= box.x0 || box.y1 <= box.y0) return;
+            if (d_->fillPending && box.x0 == 0 && box.y0 == 0 && box.x1 == d_->w && box.y1 == d_->h) {
+                // The whole canvas: this colour is its first fill.
+                d_->fillColour = c.solid;
+                return;
+            }
+            d_->settle();
             d_->direct();
             for (int row = box.y0; row < box.y1; ++row)
                 fillRow(d_->px + size_t(row) * size_t(d_->w) + size_t(box.x0), size_t(box.x1 - box.x0), c.solid);
@@ -659,6 +686,7 @@ void Renderer::drawGraphics(const Graphics& g, const Matrix& m, double alpha) {
             return;
         }
     }
+    d_->settle();
     cairo_t* cr = d_->cr;
     cairo_surface_t* surf = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(c.px.data()),
                                                                 CAIRO_FORMAT_ARGB32, c.w, c.h, c.w * 4);
@@ -831,6 +859,7 @@ void Renderer::renderNode(const DisplayObject& o, const Matrix& m, const ColorTr
 bool Renderer::mayHaveClearedPixels() const { return d_->otherModeComposited; }
 
 void Renderer::composite(const uint32_t* layer, int x, int y, int w, int h, BlendMode mode) {
+    d_->settle();
     if (!isNormal(mode)) d_->otherModeComposited = true;
     cairo_t* cr = d_->cr;
     cairo_save(cr);
