@@ -171,10 +171,11 @@ BENCHMARK(BM_CellarFrameWithTheLamp)->Iterations(12)->Unit(benchmark::kMilliseco
 
 // Each of the temple's rooms loaded as an exit loads it (the world's change
 // of map, the player kept for the next room, the scene reloaded), a chunk
-// a frame. Each loading
-// frame is timed by the wall clock and by the thread's CPU clock: on a
-// shared machine the wall clock also counts the waits for a core, which
-// the frame's own work does not cause.
+// a frame. Each loading frame is timed by the wall clock and by the
+// thread's CPU clock: on a shared machine the wall clock also counts the
+// waits for a core, which the frame's own work does not cause. The frame
+// that begins the loading (and takes its first step) is the new scene's
+// first steps as well: it is counted apart, as the start frame.
 void BM_RoomLoadingChunks(benchmark::State& state) {
     using com::corvex::behavior::Script;
     Temp temp;
@@ -184,7 +185,7 @@ void BM_RoomLoadingChunks(benchmark::State& state) {
     r->frames(30);
     const char* rooms[] = {"Room A", "Atrium", "Cellar"};
     struct Room {
-        double largestCpu = 0, largestWall = 0, total = 0;
+        double largestCpu = 0, largestWall = 0, total = 0, largestStartCpu = 0;
         long chunks = 0;
     };
     Room of[3];
@@ -193,23 +194,36 @@ void BM_RoomLoadingChunks(benchmark::State& state) {
             Room& room = of[i];
             const auto target = game::resources::ResourceHandler::getMapData(std::string(rooms[i]));
             if (!target || !game::actors::World::currentWorld) return state.SkipWithError("no world or no room");
+            // The loader of the room left, done: the new scene's is timed
+            // from the frame that begins its loading (and takes its first
+            // step) on.
+            const auto left = loader();
             // The player comes in on the cell of row 1, column 2, as the
             // stairs between the rooms bring it.
             game::actors::World::currentWorld->changeMap(target, 2 * 32 + 16, 1 * 32 + 16, 0);
             if (!r->until([] { return ScenarioRunner::actorCount("Explorer") == 0; }, 120))
                 return state.SkipWithError("the room did not reload");
-            if (!r->until([] { auto l = loader(); return l && l->_ChunkSize > 0 && !l->_LoadingComplete; }, 120))
-                return state.SkipWithError("the loading did not start");
-            while (auto l = loader()) {
-                if (l->_LoadingComplete) break;
+            bool started = false;
+            for (int waited = 0;;) {
                 const auto c0 = bench::ThreadCpuClock::now();
                 const double s = secondsOf(*r, 1);
                 const double cpu = std::chrono::duration<double>(bench::ThreadCpuClock::now() - c0).count();
+                const auto l = loader();
+                if (!l || l == left || l->_ChunkSize <= 0) {
+                    if (++waited > 120) return state.SkipWithError("the loading did not start");
+                    continue;
+                }
+                if (!started) {
+                    started = true;
+                    room.largestStartCpu = std::max(room.largestStartCpu, cpu);
+                    if (l->_LoadingComplete) break;
+                    continue;
+                }
                 room.largestWall = std::max(room.largestWall, s);
                 room.largestCpu = std::max(room.largestCpu, cpu);
                 room.total += s;
                 ++room.chunks;
-                if (room.chunks > 100000) break;
+                if (l->_LoadingComplete || room.chunks > 100000) break;
             }
             if (!r->until([] { return ScenarioRunner::actorCount("Explorer") == 1; }, 400))
                 return state.SkipWithError((std::string("no player in ") + rooms[i]).c_str());
@@ -224,6 +238,7 @@ void BM_RoomLoadingChunks(benchmark::State& state) {
         const std::string k = keys[i];
         state.counters[k + "_largest_chunk_share"] = of[i].largestCpu / FRAME_SECONDS;
         state.counters[k + "_largest_chunk_share_wall"] = of[i].largestWall / FRAME_SECONDS;
+        state.counters[k + "_start_frame_share"] = of[i].largestStartCpu / FRAME_SECONDS;
         state.counters[k + "_chunk_frames"] = double(of[i].chunks) / double(state.iterations());
         state.counters[k + "_load_ms"] = of[i].total * 1e3 / double(state.iterations());
         largest = std::max(largest, of[i].largestCpu);

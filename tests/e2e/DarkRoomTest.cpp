@@ -23,6 +23,7 @@
 #include "com/corvex/behavior/Behavior.h"
 #include "com/corvex/behavior/Script.h"
 #include "com/corvex/models/Actor.h"
+#include "com/corvex/models/actor/Animation.h"
 #include "com/corvex/models/actor/Sprite.h"
 #include "com/corvex/utils/LazyStringMap.h"
 #include "game/actors/World.h"
@@ -708,37 +709,58 @@ TEST_F(DarkRoom, AFrameShowsTheNearestOfItsWallsAndActorsAsAZBufferDrawsThem) {
 }
 
 // The cellar's loading reads the sprites its placements' actors will show
-// ahead of them, one a loading frame: a lit piece's 33 pictures of light
-// levels come in a frame of their own, not with the piece's placement and
-// its image actors.
+// ahead of them: a lit piece's 33 pictures of light levels come over frames
+// of their own, a bounded number a frame, not with the piece's placement and
+// its image actors; a sprite is filed (where actors find it) complete, one a
+// frame at most.
 TEST_F(DarkRoom, TheCellarsLoadingReadsItsPiecesSpritesAheadOneAFrame) {
+    using game::resources::ResourceHandler;
     newGameInTheHall();
     if (HasFatalFailure()) return;
     const auto data = com::corvex::Data::instance;
     ASSERT_TRUE(data && data->resources && data->resources->map);
-    const auto spritesRead = [&data] {
-        std::size_t n = 0;
-        for (const auto& [id, v] : *data->resources->map) n += v.objectAs<com::corvex::models::actor::Sprite>() != nullptr;
-        return n;
+    const auto& filed = *data->resources->map;
+    const auto sprites = [&filed] {
+        std::vector<std::shared_ptr<com::corvex::models::actor::Sprite>> out;
+        for (const auto& [id, v] : filed)
+            if (auto s = v.objectAs<com::corvex::models::actor::Sprite>()) out.push_back(s);
+        return out;
     };
-    const std::size_t before = spritesRead();
-    const auto cellar = game::resources::ResourceHandler::getMapData(std::string("Cellar"));
+    const std::size_t before = sprites().size();
+    const auto cellar = ResourceHandler::getMapData(std::string("Cellar"));
     ASSERT_TRUE(cellar);
     game::actors::World::changeMap(cellar, 2.5 * TILE, 1.5 * TILE, 0);
     ASSERT_TRUE(runner->until([] { return ScenarioRunner::actorCount("Explorer") == 0; }, 120)) << "the room left";
-    std::size_t last = spritesRead(), most = 0, aheadFrames = 0;
-    std::int32_t lastIndex = game::resources::ResourceHandler::cIndex;
+    std::size_t last = before, most = 0, aheadFrames = 0, inSteps = 0;
+    std::int32_t lastIndex = ResourceHandler::cIndex;
+    // The frames after which a sprite was still being read, by its ID.
+    std::map<std::int32_t, std::size_t> partFrames;
     int frames = 0;
     for (; frames < 400 && ScenarioRunner::actorCount("Explorer") == 0; ++frames) {
+        const auto was = sprites();
         runner->frames(1);
-        const std::size_t now = spritesRead();
-        const std::int32_t index = game::resources::ResourceHandler::cIndex;
-        most = std::max(most, now - last);
-        if (index != lastIndex)
-            EXPECT_EQ(now, last) << "the frame of placement " << lastIndex << " read its own sprites";
-        else if (now > last)
+        const auto now = sprites();
+        const std::int32_t index = ResourceHandler::cIndex;
+        most = std::max(most, now.size() - last);
+        if (const std::int32_t part = ResourceHandler::spriteInStepsID(); part >= 0) {
+            ++partFrames[part];
+            EXPECT_EQ(index, lastIndex) << "placement " << lastIndex << " made while sprite " << part << " was read";
+        }
+        if (index != lastIndex) {
+            EXPECT_EQ(now.size(), last) << "the frame of placement " << lastIndex << " read its own sprites";
+        } else if (now.size() > last) {
             ++aheadFrames;
-        last = now, lastIndex = index;
+            for (const auto& s : now) {
+                if (std::find(was.begin(), was.end(), s) != was.end()) continue;
+                const std::size_t pictures = s->animations ? s->animations->size() : 0;
+                const std::size_t steps = std::max<std::size_t>(
+                    1, (pictures + ResourceHandler::MOST_PICTURES_A_FRAME - 1) / ResourceHandler::MOST_PICTURES_A_FRAME);
+                inSteps += steps > 1;
+                EXPECT_EQ(partFrames[s->ID] + 1, steps) << "the frames that read sprite " << s->name << " ("
+                                                         << pictures << " pictures)";
+            }
+        }
+        last = now.size(), lastIndex = index;
     }
     ASSERT_LT(frames, 400) << "the cellar loaded";
     arrivedIn("Cellar");
@@ -747,6 +769,38 @@ TEST_F(DarkRoom, TheCellarsLoadingReadsItsPiecesSpritesAheadOneAFrame) {
     // the grate with its light and shadow, the old engine: read here, ahead.
     EXPECT_GE(last - before, 8u);
     EXPECT_EQ(aheadFrames, last - before);
+    // The lit pieces' sprites of 33 pictures: the mosaic, the crate stack,
+    // the crates' boards.
+    EXPECT_GE(inSteps, 3u);
+}
+
+// A sprite that the registry reads whole while the loading is reading it in
+// steps (an actor of its type made meanwhile) is filed once, the registry's:
+// the loading lets its own reading go and goes on.
+TEST_F(DarkRoom, ASpriteReadWholeWhileTheLoadingReadsItInStepsIsFiledOnce) {
+    using game::resources::ResourceHandler;
+    newGameInTheHall();
+    if (HasFatalFailure()) return;
+    const auto data = com::corvex::Data::instance;
+    ASSERT_TRUE(data && data->resources && data->resources->map);
+    const auto cellar = ResourceHandler::getMapData(std::string("Cellar"));
+    ASSERT_TRUE(cellar);
+    game::actors::World::changeMap(cellar, 2.5 * TILE, 1.5 * TILE, 0);
+    ASSERT_TRUE(runner->until([] { return ResourceHandler::spriteInStepsID() >= 0; }, 400)) << "no sprite in steps";
+    const std::int32_t id = ResourceHandler::spriteInStepsID();
+    EXPECT_FALSE(data->resources->exists(id)) << "filed half read";
+    const auto whole = data->resources->get(id).objectAs<com::corvex::models::actor::Sprite>();
+    ASSERT_TRUE(whole && whole->animations);
+    for (const auto& [animID, v] : *whole->animations) {
+        const auto a = v.objectAs<com::corvex::models::actor::Animation>();
+        ASSERT_TRUE(a);
+        EXPECT_TRUE(a->graphicsLoaded) << whole->name << " " << animID;
+    }
+    runner->frames(1);
+    EXPECT_NE(ResourceHandler::spriteInStepsID(), id);
+    ASSERT_TRUE(runner->until([] { return ScenarioRunner::actorCount("Explorer") == 1; }, 400)) << "the cellar loaded";
+    arrivedIn("Cellar");
+    EXPECT_EQ(data->resources->get(id).objectAs<com::corvex::models::actor::Sprite>(), whole);
 }
 
 // The cellar without the lamp stays dark: its renderer draws nothing, and

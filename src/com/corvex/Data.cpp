@@ -153,26 +153,33 @@ void Data::scanResourceTdx() {
 }
 
 std::shared_ptr<models::Resource> Data::loadResourceFromTdx(std::int32_t id) {
+    auto model = readResourceFromTdx(id);
+    keepResource(model);
+    return model;
+}
+
+std::shared_ptr<models::Resource> Data::readResourceFromTdx(std::int32_t id) {
     if (!resourceLookup) resourceLookup = std::make_shared<runtime::IntMap>();
     auto found = resourceLookup->find(id);
     if (found == resourceLookup->end()) {
         RUNTIME_TRACE("Error: resource with id " + std::to_string(id) + " doesn't exist.");
         return nullptr;
     }
-    auto model = whileReading(std::string(RESOURCES_FILE) + ", resource " + std::to_string(id),
-                              [&]() -> std::shared_ptr<models::Resource> {
-                                  runtime::Dynamic value = ::tdx::TdxDynamicHelper::readDynamicUsingPool(
-                                      resourceListTdx, found->second.toInt(), resourceReaderPool);
-                                  auto record = value.objectAs<::tdx::TdxObject>();
-                                  if (!record) return nullptr;
-                                  return readResource(record->getTdxType()->getName(), record);
-                              });
-    if (model) {
-        (*resources->map)[model->ID] = model;
-        const bool sprite = std::dynamic_pointer_cast<models::actor::Sprite>(model) != nullptr;
-        (*resourceMap->map)[sprite ? "Sprite_" + model->name : model->name] = model;
-    }
-    return model;
+    return whileReading(std::string(RESOURCES_FILE) + ", resource " + std::to_string(id),
+                        [&]() -> std::shared_ptr<models::Resource> {
+                            runtime::Dynamic value = ::tdx::TdxDynamicHelper::readDynamicUsingPool(
+                                resourceListTdx, found->second.toInt(), resourceReaderPool);
+                            auto record = value.objectAs<::tdx::TdxObject>();
+                            if (!record) return nullptr;
+                            return readResource(record->getTdxType()->getName(), record);
+                        });
+}
+
+void Data::keepResource(const std::shared_ptr<models::Resource>& model) {
+    if (!model) return;
+    if (resources) resources->set(model->ID, model);
+    const bool sprite = std::dynamic_pointer_cast<models::actor::Sprite>(model) != nullptr;
+    if (resourceMap) resourceMap->set(sprite ? "Sprite_" + model->name : model->name, model);
 }
 
 std::shared_ptr<models::Resource> Data::loadResourceFromTdxByName(const std::string& name) {

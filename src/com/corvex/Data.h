@@ -80,6 +80,11 @@ class Data : public runtime::Object {
     /// Makes the resource model with that ID, files it by ID and name; null when there is none.
     std::shared_ptr<models::Resource> loadResourceFromTdx(std::int32_t id);
     std::shared_ptr<models::Resource> loadResourceFromTdxByName(const std::string& name);
+    /// The resource model with that ID made from its record and filed
+    /// nowhere: `loadResourceFromTdx` without `keepResource`.
+    std::shared_ptr<models::Resource> readResourceFromTdx(std::int32_t id);
+    /// Files a model by ID and name, as `loadResourceFromTdx` files what it makes.
+    void keepResource(const std::shared_ptr<models::Resource>& model);
     /// A new behaviour definition, or null for an ID the behaviour file lacks.
     std::shared_ptr<behavior::Behavior> loadBehaviorFromTdx(std::int32_t id);
     /// The model that the first reader accepting `typeName` builds, or null.

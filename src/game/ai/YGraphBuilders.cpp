@@ -111,9 +111,11 @@ public:
 private:
     std::shared_ptr<WallPlane> face(const P (&v)[4], bool reversed, Cp cp, Side side) {
         auto wp = CellArena::make<WallPlane>(arena_, self_);
+        // Its four corners, as adding them one by one gives them.
+        wp->vertices.reserve(4);
         for (int i = 0; i < 4; ++i) {
             const P& p = v[reversed ? 3 - i : i];
-            wp->addVertex(p.x, p.y, p.z);
+            wp->vertices.push_back({p.x, p.y, p.z});
         }
         wp->finalize();
         if (cp == Cp::Floor) wp->convertToCollisionPlaneIn(1, self_, arena_);

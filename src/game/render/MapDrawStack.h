@@ -79,14 +79,16 @@ public:
     static void beginDrawWalls(const MapDrawStackPtr& mds);
     /// Builds the draw stack of the next queued sector, or goes on with the
     /// one begun: its shadows are cast and its visible walls listed when it
-    /// is begun, then its walls are drawn and entered until the step has
-    /// drawn `stepBudgetPixels` of wall faces (one wall at least), and once
+    /// is begun, then its next walls up to `stepBudgetPixels` of wall faces
+    /// (one wall at least) are drawn together on the worker pool and
+    /// entered, and once
     /// the last is in, its layers are added. True when nothing was left to
     /// build.
     static bool initUpdate();
     /// How many pixels of wall faces one loading step may draw before it
-    /// leaves a sector's other walls to the next: the largest sectors of
-    /// many lit walls take several steps, each within a quarter of a frame.
+    /// leaves a sector's other walls to the next, a pixel of a wall lit
+    /// pixel by pixel counted three times: the largest sectors of many lit
+    /// walls take several steps, each within a quarter of a frame.
     /// Counted in pixels, not in time, so that a room loads in the same
     /// steps on every machine and at every load, and the frames a player
     /// sees while it loads are the same each time. The maximum builds a

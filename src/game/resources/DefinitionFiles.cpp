@@ -26,8 +26,8 @@
 
 namespace game::resources {
 
-XmlElement::XmlElement(std::shared_ptr<const pugi::xml_document> document, pugi::xml_node node)
-    : document_(std::move(document)), node_(node) {}
+XmlElement::XmlElement(std::shared_ptr<const pugi::xml_document> document, pugi::xml_node node, SourceText source)
+    : document_(std::move(document)), node_(node), source_(source) {}
 
 std::string XmlElement::name() const { return node_.name(); }
 
@@ -42,7 +42,7 @@ std::optional<std::string> XmlElement::att(const std::string& attribute) const {
 std::vector<std::shared_ptr<XmlElement>> XmlElement::elements() const {
     std::vector<std::shared_ptr<XmlElement>> out;
     for (pugi::xml_node c = node_.first_child(); c; c = c.next_sibling())
-        if (c.type() == pugi::node_element) out.push_back(std::make_shared<XmlElement>(document_, c));
+        if (c.type() == pugi::node_element) out.push_back(std::make_shared<XmlElement>(document_, c, source_));
     return out;
 }
 
@@ -50,7 +50,7 @@ std::vector<std::shared_ptr<XmlElement>> XmlElement::elementsNamed(const std::st
     std::vector<std::shared_ptr<XmlElement>> out;
     for (pugi::xml_node c = node_.first_child(); c; c = c.next_sibling())
         if (c.type() == pugi::node_element && wanted == c.name())
-            out.push_back(std::make_shared<XmlElement>(document_, c));
+            out.push_back(std::make_shared<XmlElement>(document_, c, source_));
     return out;
 }
 
@@ -81,6 +81,9 @@ bool isLineEndOrTab(char c) { return c == '\n' || c == '\r' || c == '\t'; }
 struct Bytes {
     std::unique_ptr<char[]> data;
     std::size_t size;
+    /// The same bytes again, to be kept as they are (SourceText); null when
+    /// none were asked for.
+    std::unique_ptr<char[]> unchanged = nullptr;
     std::string text() const { return std::string(data.get(), size); }
 };
 
@@ -91,19 +94,24 @@ struct Bytes {
 // line end and the next line's indent) is passed over and the next block
 // starts after it. A block stored ahead of the output is overwritten by
 // the next: the output never runs ahead of the input, and its room holds a
-// block beyond the text's length.
-Bytes withoutLineEndsAndTabs(const std::string& text) {
+// block beyond the text's length. With `twice`, each block is stored in the
+// copy to keep unchanged as well, at the same place.
+Bytes withoutLineEndsAndTabs(const std::string& text, bool twice) {
     constexpr std::size_t BLOCK = 16;
     Bytes out{std::make_unique_for_overwrite<char[]>(text.size() + BLOCK), 0};
+    if (twice) out.unchanged = std::make_unique_for_overwrite<char[]>(text.size() + BLOCK);
     const char* p = text.data();
     const char* const end = p + text.size();
     char* o = out.data.get();
+    // The second copy's place is the first's, this far apart.
+    const std::ptrdiff_t apart = twice ? out.unchanged.get() - out.data.get() : 0;
     const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r'), tab = _mm_set1_epi8('\t');
     while (std::size_t(end - p) >= BLOCK) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
         const __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, cr)),
                                          _mm_cmpeq_epi8(v, tab));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(o), v);
+        if (twice) _mm_storeu_si128(reinterpret_cast<__m128i*>(o + apart), v);
         const unsigned mask = unsigned(_mm_movemask_epi8(hit));
         if (mask == 0) {
             p += BLOCK;
@@ -120,7 +128,10 @@ Bytes withoutLineEndsAndTabs(const std::string& text) {
             while (p < end && isLineEndOrTab(*p)) ++p;
     }
     for (; p < end; ++p)
-        if (!isLineEndOrTab(*p)) *o++ = *p;
+        if (!isLineEndOrTab(*p)) {
+            if (twice) o[apart] = *p;
+            *o++ = *p;
+        }
     out.size = std::size_t(o - out.data.get());
     return out;
 }
@@ -128,7 +139,7 @@ Bytes withoutLineEndsAndTabs(const std::string& text) {
 // Span by span between them. A run of them (a line end and the next line's
 // indent) is passed over at once, and only the next place of each kind
 // that the run passed is looked for again.
-Bytes withoutLineEndsAndTabs(const std::string& text) {
+Bytes withoutLineEndsAndTabs(const std::string& text, bool twice) {
     Bytes out{std::make_unique_for_overwrite<char[]>(text.size() + 1), 0};
     auto append = [&out](const char* from, const char* to) {
         std::memcpy(out.data.get() + out.size, from, std::size_t(to - from));
@@ -148,6 +159,11 @@ Bytes withoutLineEndsAndTabs(const std::string& text) {
         if (lf < p) lf = nextOf('\n', p, end);
         if (cr < p) cr = nextOf('\r', p, end);
         if (tab < p) tab = nextOf('\t', p, end);
+    }
+    // The copy to keep unchanged, once the text is made.
+    if (twice) {
+        out.unchanged = std::make_unique_for_overwrite<char[]>(out.size + 1);
+        std::memcpy(out.unchanged.get(), out.data.get(), out.size);
     }
     return out;
 }
@@ -239,47 +255,64 @@ std::string separateAttributes(std::string text) {
 namespace {
 
 // A parsed document with the text it was parsed from in place: its names and
-// values point into that text (one or the other of the two holders).
+// values point into that text (one or the other of the two holders). The
+// same text as it was before the parse is kept beside it (SourceText).
 struct ParsedText {
     std::string text;
     Bytes bytes;
+    std::unique_ptr<char[]> unchanged;
     pugi::xml_document document;
 };
 
+// pugixml's options for a text that holds no line feed, carriage return or
+// tab (a stored text once they are taken out): the same document as its
+// default ones give, without the two that only change those three bytes
+// (a line end made one line feed; each of them in an attribute value made
+// a blank). Those written as character references are the parse's own
+// output, which neither option touches.
+constexpr unsigned int LINE_END_FREE = pugi::parse_default & ~(pugi::parse_eol | pugi::parse_wconv_attribute);
+
 // The first element of the text that `parsedText` holds at [data, data +
-// size), parsed in place; null when there is none or the text is not well
-// formed (then `error`, when given, says why).
+// size), parsed in place with those options; null when there is none or the
+// text is not well formed (then `error`, when given, says why).
 std::shared_ptr<XmlElement> parsedInPlace(std::shared_ptr<ParsedText> parsedText, char* data, std::size_t size,
-                                          std::string* error) {
-    pugi::xml_parse_result parsed = parsedText->document.load_buffer_inplace(data, size, pugi::parse_default);
+                                          unsigned int options, std::string* error) {
+    if (!parsedText->unchanged) {
+        parsedText->unchanged = std::make_unique_for_overwrite<char[]>(size);
+        if (size > 0) std::memcpy(parsedText->unchanged.get(), data, size);
+    }
+    pugi::xml_parse_result parsed = parsedText->document.load_buffer_inplace(data, size, options);
     if (!parsed) {
         if (error) *error = std::string(parsed.description()) + " at offset " + std::to_string(parsed.offset);
         return nullptr;
     }
     pugi::xml_node root = parsedText->document.document_element();
     if (!root) return nullptr;
+    const SourceText source{data, parsedText->unchanged.get(), size};
     std::shared_ptr<const pugi::xml_document> document(parsedText, &parsedText->document);
-    return std::make_shared<XmlElement>(std::move(document), root);
+    return std::make_shared<XmlElement>(std::move(document), root, source);
 }
 
-std::shared_ptr<XmlElement> parsedInPlace(std::string text, std::string* error) {
+std::shared_ptr<XmlElement> parsedInPlace(std::string text, unsigned int options, std::string* error) {
     auto parsedText = std::make_shared<ParsedText>();
     parsedText->text = std::move(text);
     std::string& buffer = parsedText->text;
-    return parsedInPlace(parsedText, buffer.data(), buffer.size(), error);
+    return parsedInPlace(parsedText, buffer.data(), buffer.size(), options, error);
 }
 
+// A text without line ends and tabs.
 std::shared_ptr<XmlElement> parsedInPlace(Bytes bytes, std::string* error) {
     auto parsedText = std::make_shared<ParsedText>();
     parsedText->bytes = std::move(bytes);
+    parsedText->unchanged = std::move(parsedText->bytes.unchanged);
     const Bytes& buffer = parsedText->bytes;
-    return parsedInPlace(parsedText, buffer.data.get(), buffer.size, error);
+    return parsedInPlace(parsedText, buffer.data.get(), buffer.size, LINE_END_FREE, error);
 }
 
 }  // namespace
 
 std::shared_ptr<XmlElement> XmlElement::parse(std::string text, std::string* error) {
-    return parsedInPlace(separateAttributes(std::move(text)), error);
+    return parsedInPlace(separateAttributes(std::move(text)), pugi::parse_default, error);
 }
 
 std::shared_ptr<XmlElement> XmlElement::parseStored(const std::string& stored, std::string* error) {
@@ -288,8 +321,8 @@ std::shared_ptr<XmlElement> XmlElement::parseStored(const std::string& stored, s
     // that looks for them (a sixth of the reading of a large map). Only a
     // text refused is read again with its attributes separated; its error,
     // if it has one still, is that of the second reading.
-    if (auto root = parsedInPlace(withoutLineEndsAndTabs(stored), nullptr)) return root;
-    return parse(withoutLineEndsAndTabs(stored).text(), error);
+    if (auto root = parsedInPlace(withoutLineEndsAndTabs(stored, true), nullptr)) return root;
+    return parsedInPlace(separateAttributes(withoutLineEndsAndTabs(stored, false).text()), LINE_END_FREE, error);
 }
 
 RUNTIME_CLASS_TABLE(XmlElement, "game.resources.XmlElement")

@@ -1,8 +1,9 @@
 // Map processing (every registered map's draw data, one map per call) and
 // the loading of a map's scene: chunked (a sector draw stack, or a part of
 // one within a budget of pixels, or one placement per frame, the sprites
-// its actors will read read a frame each ahead of it), stepwise and in one
-// call, and one engine actor made from a meta actor.
+// its actors will read read ahead of it, a frame each or, for a sprite of
+// many pictures, a bounded number of its pictures a frame), stepwise and in
+// one call, and one engine actor made from a meta actor.
 //
 // The World, the map and sector draw stacks, the bucketed draw stack's view
 // settings and the player belong to other subsystems and are called
@@ -23,6 +24,8 @@
 #include "com/corvex/models/Actor.h"
 #include "com/corvex/models/Scene.h"
 #include "com/corvex/models/actor/ActorType.h"
+#include "com/corvex/models/actor/Animation.h"
+#include "com/corvex/models/actor/Sprite.h"
 #include "com/corvex/utils/LazyStringMap.h"
 #include "game/actors/World.h"
 #include "game/facade/BrenicIsometric.h"
@@ -163,29 +166,115 @@ bool placeOne(const map::PlaceNode& p, const std::string& mapName, const PlaceCo
     return true;
 }
 
+// A sprite of many pictures is read over several loading frames: its
+// record in the first, its animations' pictures (a file each) at most
+// MOST_PICTURES_A_FRAME a frame, and it is filed where actors find it only
+// once all are read. A sprite of fewer pictures is read in one frame.
+constexpr std::size_t MOST_PICTURES_A_FRAME = ResourceHandler::MOST_PICTURES_A_FRAME;
+
+struct SpriteInSteps {
+    std::weak_ptr<com::corvex::Data> data;
+    std::shared_ptr<com::corvex::models::actor::Sprite> sprite;
+    std::vector<std::shared_ptr<com::corvex::models::actor::Animation>> unread;
+    std::size_t next = 0;
+    // What the pictures were read for: another scale, picture folder or an
+    // atlas let go since would make those already read stale.
+    std::string imageBase;
+    double scale = 0;
+};
+
+SpriteInSteps& spriteInSteps() {
+    static SpriteInSteps pending;
+    return pending;
+}
+
+// Whether the sprite being read in steps can go on as it began: the same
+// registry, which has not filed another reading of it meanwhile, and the
+// same pictures wanted.
+// A scale that is no number is the same one still: a sprite begun again at
+// every frame would never be read.
+bool stillWanted(const SpriteInSteps& s, const std::shared_ptr<com::corvex::Data>& data) {
+    const bool sameScale = s.scale == Engine::SCALE || (std::isnan(s.scale) && std::isnan(Engine::SCALE));
+    return s.sprite && s.data.lock() == data && !data->resources->exists(s.sprite->ID) &&
+           s.imageBase == Engine::IMG_BASE && sameScale && s.sprite->isAtlasActive();
+}
+
+// Reads the next pictures of the sprite being read in steps, and files it
+// when none is left.
+void readPicturesOf(SpriteInSteps& s, com::corvex::Data& data) {
+    for (std::size_t read = 0; s.next < s.unread.size() && read < MOST_PICTURES_A_FRAME; ++read)
+        s.unread[s.next++]->loadGraphics();
+    if (s.next < s.unread.size()) return;
+    const auto sprite = std::move(s.sprite);
+    s = SpriteInSteps{};
+    data.keepResource(sprite);
+}
+
+// Reads resource `id`, a sprite as above (the first of its steps), anything
+// else whole. A resource that cannot be read is filed as none, as the
+// registry's own lookup files it.
+void beginReading(const std::shared_ptr<com::corvex::Data>& data, std::int32_t id) {
+    using com::corvex::models::actor::Animation;
+    using com::corvex::models::actor::Sprite;
+    std::shared_ptr<com::corvex::models::Resource> model;
+    {
+        const Animation::PicturesLater later;
+        model = data->readResourceFromTdx(id);
+    }
+    if (!model) {
+        data->resources->set(id, runtime::Dynamic());
+        return;
+    }
+    const auto sprite = std::dynamic_pointer_cast<Sprite>(model);
+    if (!sprite) {
+        data->keepResource(model);
+        return;
+    }
+    SpriteInSteps s;
+    s.data = data;
+    s.sprite = sprite;
+    s.imageBase = Engine::IMG_BASE;
+    s.scale = Engine::SCALE;
+    if (sprite->isAtlasActive() && sprite->animations)
+        for (const auto& [animID, value] : *sprite->animations) {
+            (void)animID;
+            if (auto a = value.objectAs<Animation>()) s.unread.push_back(a);
+        }
+    spriteInSteps() = std::move(s);
+    readPicturesOf(spriteInSteps(), *data);
+}
+
 // Reads one resource that making an actor of the type will read, if one is
 // not read yet: the type's sprite, or an actor type that one of its
 // behaviours names (the image actors of a lit piece), or theirs in turn. A
 // sprite is read when the first actor of its type is made, each of its
 // pictures from its own file (a lit piece's 33 levels take a few
-// milliseconds); read a frame ahead of its placement, one a frame, it
-// leaves the placement's frame short. Answers whether it read one.
+// milliseconds); read ahead of its placement, in steps, it leaves the
+// placement's frame short. Answers whether it read something (a sprite's
+// step counts).
 bool readOneAheadOf(const std::shared_ptr<com::corvex::models::actor::ActorType>& type) {
     namespace behavior = com::corvex::behavior;
     using com::corvex::models::actor::ActorType;
     const auto data = com::corvex::Data::instance ? com::corvex::Data::instance : com::corvex::Data::get();
     if (!type || !data || !data->resources) return false;
     auto& resources = *data->resources;
+    // A sprite begun goes on first: it is one that this placement's actors
+    // read, since the placement waits for it.
+    if (auto& pending = spriteInSteps(); pending.sprite) {
+        if (stillWanted(pending, data)) {
+            readPicturesOf(pending, *data);
+            return true;
+        }
+        pending = SpriteInSteps{};
+    }
     // Breadth first over the types reached, each once, a bounded number.
     constexpr std::size_t MOST_TYPES = 64;
     std::vector<std::shared_ptr<ActorType>> types{type};
     for (std::size_t i = 0; i < types.size() && i < MOST_TYPES; ++i) {
         const auto t = types[i];
-        // A resource that cannot be read stays unread: the placement then
-        // comes as before, and the loading goes on.
         if (t->spriteID >= 0 && !resources.exists(t->spriteID)) {
-            resources.get(t->spriteID);
-            if (resources.exists(t->spriteID)) return true;
+            beginReading(data, t->spriteID);
+            return true;
         }
         if (!t->behaviorValues || !data->behaviors) continue;
         for (const auto& [key, v] : *t->behaviorValues) {
@@ -203,8 +292,8 @@ bool readOneAheadOf(const std::shared_ptr<com::corvex::models::actor::ActorType>
                 if (!(id >= 0 && id <= double(INT32_MAX))) continue;
                 const auto named = std::int32_t(id);
                 if (!resources.exists(named)) {
-                    resources.get(named);
-                    if (resources.exists(named)) return true;
+                    beginReading(data, named);
+                    return true;
                 }
                 const auto found = resources.get(named).objectAs<ActorType>();
                 if (found && std::find(types.begin(), types.end(), found) == types.end()) types.push_back(found);
@@ -253,6 +342,7 @@ bool ResourceHandler::startLoadingSequence(std::int32_t layerID) {
     prepareDrawStack(m);
     mData = m;
     cIndex = sIndex = dIndex = 0;
+    forgetSpriteInSteps();
     const std::size_t placements = m->placements.size();
     chunksToLoad = map::detail::wrapMul(3, std::int32_t(placements));
     chunksLoaded = 0;
@@ -304,6 +394,13 @@ bool ResourceHandler::loadNextChunk() {
     }
     finishMapLoading();
     return true;
+}
+
+void ResourceHandler::forgetSpriteInSteps() { spriteInSteps() = SpriteInSteps{}; }
+
+std::int32_t ResourceHandler::spriteInStepsID() {
+    const auto& sprite = spriteInSteps().sprite;
+    return sprite ? sprite->ID : -1;
 }
 
 void ResourceHandler::finishMapLoading() {

@@ -9,6 +9,7 @@
 // their use (an empty grid entry, a cell outside the grid).
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -135,17 +136,92 @@ struct CellAttributes {
     }
 };
 
+// The bytes that may stand in an attribute value read from the text as it
+// is: all but its closing quote, a character reference's '&' and what the
+// parse would change or refuse (line ends and tabs, made blanks; a zero).
+constexpr auto plainValueByte = [] {
+    std::array<bool, 256> plain{};
+    for (auto& b : plain) b = true;
+    for (unsigned char c : {'"', '&', '\0', '\t', '\n', '\r'}) plain[c] = false;
+    return plain;
+}();
+
+// The start tag of one of the map's many small elements (a cell, a node or
+// a link of an in-sector graph) read from the text as the file holds it,
+// the parse having accepted it: each attribute asked for in turn, as the
+// map's writer lays them out (` name="value"`, the names in its order). A
+// tag laid out otherwise (other blanks, single quotes, a character
+// reference in a value, other names or order) is not read here, and its
+// reader falls back on the parsed document, which gives the same values.
+class WrittenTag {
+public:
+    explicit WrittenTag(std::string_view rest) : p_(rest.data()), end_(rest.data() + rest.size()) {}
+
+    /// The next attribute is `name`: its value (valid as long as the text).
+    template <std::size_t L>
+    [[gnu::always_inline]] bool value(const char (&name)[L], std::string_view& out) {
+        const char* const v = valueAfter(name);
+        if (!v) return false;
+        const char* q = v;
+        while (q < end_ && plainValueByte[static_cast<unsigned char>(*q)]) ++q;
+        if (q == end_ || *q != '"') return false;
+        out = std::string_view(v, std::size_t(q - v));
+        p_ = q + 1;
+        return true;
+    }
+    /// The same of a value of one to four digits, the most a row, column
+    /// or colour is written with: its number. Any other text is read by the
+    /// parsed document's way, as every number is.
+    template <std::size_t L>
+    [[gnu::always_inline]] bool digits(const char (&name)[L], std::int32_t& out) {
+        const char* const v = valueAfter(name);
+        if (!v) return false;
+        // At most five digits are looked at: a fifth sends the value to
+        // the other reading.
+        std::int32_t whole = 0;
+        const char* q = v;
+        for (unsigned d; q < end_ && q - v < 5 && (d = unsigned(*q) - unsigned('0')) <= 9; ++q)
+            whole = whole * 10 + std::int32_t(d);
+        if (q == v || q - v > 4 || q == end_ || *q != '"') return false;
+        out = whole;
+        p_ = q + 1;
+        return true;
+    }
+
+private:
+    // The start of the value of the attribute `name` when it is the next,
+    // or null.
+    template <std::size_t L>
+    [[gnu::always_inline]] const char* valueAfter(const char (&name)[L]) const {
+        constexpr std::size_t n = L - 1;
+        if (std::size_t(end_ - p_) < n + 3 || p_[0] != ' ' || std::memcmp(p_ + 1, name, n) != 0 ||
+            p_[n + 1] != '=' || p_[n + 2] != '"')
+            return nullptr;
+        return p_ + n + 3;
+    }
+
+    const char* p_;
+    const char* end_;
+};
+
 // One element of the parsed file as the reader sees it: the node borrowed
 // from the document (which the file's XmlElement keeps), no object made per
 // child. Attributes are looked up from the one found last, so that reading
 // them in the order written finds each at once.
 class Element {
 public:
-    explicit Element(pugi::xml_node node) : node_(node), hint_(node.first_attribute()) {}
+    Element(pugi::xml_node node, const SourceText* source) : node_(node), source_(source) {}
 
     std::string_view name() const { return node_.name(); }
     /// The same as the parsed text holds it.
     const char* tag() const { return node_.name(); }
+    /// The start tag after its name (`tag`, as that returns it, `length`
+    /// letters long) as the file wrote it, or empty when the text is not at
+    /// hand.
+    std::string_view tagText(const char* tag, std::size_t length) const {
+        const std::string_view t = source_ ? source_->from(tag) : std::string_view();
+        return t.size() > length ? t.substr(length) : std::string_view();
+    }
     /// The attribute's value, or null when absent (the format's attribute
     /// names are all far shorter than the key's room).
     const char* value(std::string_view attribute) const {
@@ -178,36 +254,50 @@ public:
     /// The child elements in document order (text and comments skipped).
     class Children {
     public:
-        explicit Children(pugi::xml_node parent) : parent_(parent) {}
         class iterator {
         public:
-            explicit iterator(pugi::xml_node at) : at_(skip(at)) {}
-            Element operator*() const { return Element(at_); }
+            iterator(pugi::xml_node at, const SourceText* source) : at_(at), source_(source) { skip(); }
+            Element operator*() const { return Element(at_, source_); }
             iterator& operator++() {
-                at_ = skip(at_.next_sibling());
+                at_ = at_.next_sibling();
+                skip();
                 return *this;
             }
-            bool operator!=(const iterator& o) const { return at_ != o.at_; }
+            bool operator!=(const iterator& o) const {
+                if (atEnd_ || o.atEnd_) return atEnd_ != o.atEnd_;
+                return at_ != o.at_;
+            }
 
         private:
-            static pugi::xml_node skip(pugi::xml_node n) {
-                while (n && n.type() != pugi::node_element) n = n.next_sibling();
-                return n;
+            // On to the next element, or the end (where there is no node,
+            // whose type is none): one call a node.
+            void skip() {
+                pugi::xml_node_type t;
+                while ((t = at_.type()) != pugi::node_element && t != pugi::node_null) at_ = at_.next_sibling();
+                atEnd_ = t == pugi::node_null;
             }
             pugi::xml_node at_;
+            const SourceText* source_;
+            bool atEnd_ = false;
         };
-        iterator begin() const { return iterator(parent_.first_child()); }
-        iterator end() const { return iterator(pugi::xml_node()); }
+        iterator begin() const { return iterator(parent_.first_child(), source_); }
+        iterator end() const { return iterator(pugi::xml_node(), source_); }
         bool empty() const { return !(begin() != end()); }
 
     private:
+        Children(pugi::xml_node parent, const SourceText* source) : parent_(parent), source_(source) {}
+        friend class Element;
         pugi::xml_node parent_;
+        const SourceText* source_;
     };
-    Children elements() const { return Children(node_); }
+    Children elements() const { return Children(node_, source_); }
     std::optional<std::string> innerData() const { return XmlElement::innerDataOf(node_); }
 
 private:
     pugi::xml_node node_;
+    const SourceText* source_;
+    // The attribute found last (none at first: the look-up then walks from
+    // the first).
     mutable pugi::xml_attribute hint_;
 };
 
@@ -533,6 +623,27 @@ bool MapReader::floorPlan(const Element& x) {
 bool MapReader::pt(const Element& x) {
     static_assert(F::pt::r.name == "r" && F::pt::c.name == "c" && F::pt::l.name == "l" && F::pt::ts.name == "ts" &&
                   F::pt::tid.name == "tid" && F::pt::sec.name == "sec");
+    // A cell as the map's writer lays it out, whose tile makes a cell's
+    // graph node (nearly every cell): its attributes read from the text.
+    // Anything else, and every fault, is read and reported below.
+    {
+        std::int32_t r = 0, c = 0, l = 0, tid = 0;
+        std::string_view ts;
+        WrittenTag t(x.tagText(x.tag(), F::pt::element.size()));
+        if (t.digits("r", r) && t.digits("c", c) && t.digits("l", l) && t.value("ts", ts) && t.digits("tid", tid)) {
+            if (!lastTileset_ || lastTilesetName_ != ts) {
+                lastTilesetName_ = ts;
+                lastTileset_ = ResourceHandler::getTileset(lastTilesetName_);
+            }
+            if (lastTileset_) {
+                auto tile = lastTileset_->getTileID(tid);
+                if (tile && tile->makesGraphNode()) {
+                    map_->addYGraphNode(tile, r, c, l);
+                    return true;
+                }
+            }
+        }
+    }
     // The cell's attributes in one walk, read where they stand.
     const char* v[CellAttributes::count];
     x.values<CellAttributes>(v);
@@ -935,22 +1046,31 @@ bool MapReader::inSectorGraph(const Element& x) {
         ai::GenNode* to;
         double cost;
         std::int32_t color;
-        const char* name;
+        std::string_view name;
     };
     std::vector<Link> run;
     // A graph's costs are a few texts written again and again (1, the
-    // square root of 2): the last one with a decimal point is kept with its
-    // value, so that a repeat is compared instead of read again.
-    const char* lastCostText = nullptr;
+    // square root of 2): the last one that is no plain whole number is kept
+    // with its value, so that a repeat is compared instead of read again.
+    std::string lastCostText;
+    bool costKept = false;
     double lastCost = 0;
-    auto costOf = [&](const char* text) {
-        if (!text) return 1.0;
-        bool negative;
-        std::int64_t whole;
-        if (detail::plainWhole(text, 15, negative, whole)) return negative ? -double(whole) : double(whole);
-        if (lastCostText && std::strcmp(text, lastCostText) == 0) return lastCost;
+    auto costOf = [&](std::string_view text) {
+        // Up to 15 digits, a minus sign before them or not, are the number
+        // they spell (as every number of the file is read).
+        const bool negative = !text.empty() && text[0] == '-';
+        const std::size_t first = negative ? 1 : 0;
+        if (text.size() > first && text.size() <= first + 15) {
+            std::int64_t whole = 0;
+            std::size_t i = first;
+            for (unsigned d; i < text.size() && (d = unsigned(text[i]) - unsigned('0')) <= 9; ++i)
+                whole = whole * 10 + std::int64_t(d);
+            if (i == text.size()) return negative ? -double(whole) : double(whole);
+        }
+        if (costKept && text == lastCostText) return lastCost;
         const double cost = detail::number(text);
-        lastCostText = text;
+        lastCostText.assign(text);
+        costKept = true;
         lastCost = cost;
         return cost;
     };
@@ -965,7 +1085,7 @@ bool MapReader::inSectorGraph(const Element& x) {
         from->reserveLinks(list.size() + run.size());
         for (const auto& k : run) {
             from->link(*k.to, k.cost, k.color);
-            if (k.name && *k.name) list.back()->setName(k.name);
+            if (!k.name.empty()) list.back()->setName(std::string(k.name));
         }
         run.clear();
     };
@@ -980,11 +1100,14 @@ bool MapReader::inSectorGraph(const Element& x) {
         if (isNamed(tag, G::node)) {
             flush();
             from = nullptr;
-            const char* v[2];
-            c.values<NodeAttributes>(v);
             std::int32_t r = 0, col = 0;
-            if (!integerOf(v[0], G::r, r, "no r for node of insectorgraph.")) return false;
-            if (!integerOf(v[1], G::c, col, "no c for node of insectorgraph.")) return false;
+            WrittenTag t(c.tagText(tag, G::node.size()));
+            if (!t.digits("r", r) || !t.digits("c", col)) {
+                const char* v[2];
+                c.values<NodeAttributes>(v);
+                if (!integerOf(v[0], G::r, r, "no r for node of insectorgraph.")) return false;
+                if (!integerOf(v[1], G::c, col, "no c for node of insectorgraph.")) return false;
+            }
             const auto& cellNode = stored(r, col);
             if (!cellNode) return stop("RHCW", "no ygraphnode at " + rc(r, col));
             auto node = graph.makeNode(r, col);
@@ -992,14 +1115,26 @@ bool MapReader::inSectorGraph(const Element& x) {
             node->ygNode = cellNode;
             cellNode->inSectorGraphNode = std::move(node);
         } else if (isNamed(tag, G::cons)) {
-            const char* v[7];
-            c.values<LinkAttributes>(v);
-            std::int32_t fr = 0, fc = 0, tr = 0, tc = 0;
-            if (!v[0] || !v[1] || !v[2] || !v[3]) flush();
-            if (!integerOf(v[0], G::fromrow, fr, "no fromrow for connection of insectorgraph.")) return false;
-            if (!integerOf(v[1], G::fromcol, fc, "no fromcol for connection of insectorgraph.")) return false;
-            if (!integerOf(v[2], G::torow, tr, "no torow for connection of insectorgraph.")) return false;
-            if (!integerOf(v[3], G::tocol, tc, "no tocol for connection of insectorgraph.")) return false;
+            std::int32_t fr = 0, fc = 0, tr = 0, tc = 0, color = 1;
+            double cost = 1;
+            std::string_view name, costText;
+            WrittenTag t(c.tagText(tag, G::cons.size()));
+            if (t.digits("fromrow", fr) && t.digits("fromcol", fc) && t.digits("torow", tr) &&
+                t.digits("tocol", tc) && t.value("cost", costText) && t.digits("color", color) &&
+                t.value("name", name)) {
+                cost = costOf(costText);
+            } else {
+                const char* v[7];
+                c.values<LinkAttributes>(v);
+                if (!v[0] || !v[1] || !v[2] || !v[3]) flush();
+                if (!integerOf(v[0], G::fromrow, fr, "no fromrow for connection of insectorgraph.")) return false;
+                if (!integerOf(v[1], G::fromcol, fc, "no fromcol for connection of insectorgraph.")) return false;
+                if (!integerOf(v[2], G::torow, tr, "no torow for connection of insectorgraph.")) return false;
+                if (!integerOf(v[3], G::tocol, tc, "no tocol for connection of insectorgraph.")) return false;
+                cost = v[4] ? costOf(v[4]) : 1.0;
+                color = v[5] ? shortInteger(v[5]) : 1;
+                name = v[6] ? std::string_view(v[6]) : std::string_view();
+            }
             if (!from || fr != fromRow || fc != fromCol) {
                 flush();
                 from = nullptr;
@@ -1015,7 +1150,7 @@ bool MapReader::inSectorGraph(const Element& x) {
             const auto& b = stored(tr, tc);
             if (!b) return halt("RHD2", "no ygraphnode at " + rc(tr, tc));
             if (!b->inSectorGraphNode) return halt("RHD4", "null inSectorGraphNode at " + rc(tr, tc));
-            run.push_back({b->inSectorGraphNode.get(), costOf(v[4]), v[5] ? shortInteger(v[5]) : 1, v[6]});
+            run.push_back({b->inSectorGraphNode.get(), cost, color, name});
         }
     }
     flush();
@@ -1102,7 +1237,7 @@ void MapReader::finish() {
 
 void ResourceHandler::readMap(const std::string& file, const std::string&, const std::shared_ptr<XmlElement>& x) {
     if (!x) return;
-    MapReader(file).read(Element(x->node()));
+    MapReader(file).read(Element(x->node(), &x->source()));
 }
 
 }  // namespace game::resources

@@ -186,6 +186,7 @@ void ResourceHandler::resetStatics() {
     sIndex = 0;
     dIndex = 0;
     mData = nullptr;
+    forgetSpriteInSteps();
 }
 
 RUNTIME_CLASS_TABLE(ResourceHandler, "ResourceHandler")

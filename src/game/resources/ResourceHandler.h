@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -195,6 +196,13 @@ public:
     static bool startLoadingSequence(std::int32_t layerID);
     /// One sector draw stack or one placement; true when the loading ended.
     static bool loadNextChunk();
+    /// The most pictures (a file each) of a sprite that one loading frame
+    /// reads ahead of a placement: a sprite of more is read over several.
+    static constexpr std::size_t MOST_PICTURES_A_FRAME = 11;
+    /// Drops the sprite that the chunked loading was reading in steps, if any.
+    static void forgetSpriteInSteps();
+    /// The ID of the sprite that the chunked loading is reading in steps, or -1.
+    static std::int32_t spriteInStepsID();
     static void finishMapLoading();
     static void loadSceneFromMeta(const runtime::NullableText& mapName, const runtime::NullableText& event);
     static bool loadSceneFromMeta1(const runtime::NullableText& mapName, const runtime::NullableText& event);

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <pugixml.hpp>
@@ -11,12 +13,33 @@
 
 namespace game::resources {
 
+/// The text a document was parsed from in place, kept as it was before the
+/// parse (which writes the ends of its names and values into it): the
+/// parse's buffer [parsed, parsed + size) and the same bytes unchanged. A
+/// reader of many small elements reads their start tags there rather than
+/// through a call into the parser's library for each attribute, name and
+/// value.
+struct SourceText {
+    const char* parsed = nullptr;
+    const char* unchanged = nullptr;
+    std::size_t size = 0;
+
+    /// The unchanged text from the place of `at` in the parse's buffer to
+    /// the end, or empty when `at` lies outside it (the parser made a copy
+    /// of its own, converting the encoding, or there is no such text).
+    std::string_view from(const char* at) const {
+        if (!parsed || at < parsed || at >= parsed + size) return {};
+        const std::size_t offset = std::size_t(at - parsed);
+        return {unchanged + offset, size - offset};
+    }
+};
+
 /// The read-only view of one element of a parsed definition file that the
 /// asset readers work on. It keeps its document alive.
 class XmlElement : public runtime::Object {
     RUNTIME_CLASS(XmlElement, runtime::Object)
 
-    XmlElement(std::shared_ptr<const pugi::xml_document> document, pugi::xml_node node);
+    XmlElement(std::shared_ptr<const pugi::xml_document> document, pugi::xml_node node, SourceText source = {});
 
     /// The first element of a definition text, or null when it holds none or
     /// is not well formed (then `error`, when given, says why). An attribute
@@ -45,10 +68,14 @@ class XmlElement : public runtime::Object {
     /// document) lives: for readers that walk large files without an element
     /// object per child.
     pugi::xml_node node() const { return node_; }
+    /// The text the document was parsed from, unchanged (valid as long as
+    /// `node()`); empty for a document without one.
+    const SourceText& source() const { return source_; }
 
 private:
     std::shared_ptr<const pugi::xml_document> document_;
     pugi::xml_node node_;
+    SourceText source_;
 };
 
 }  // namespace game::resources

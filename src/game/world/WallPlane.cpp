@@ -2,6 +2,7 @@
 
 #include "game/world/WallPlane.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -62,8 +63,12 @@ void WallPlane::convertToCollisionPlaneIn(std::int32_t type, const std::shared_p
                                           const ai::CellArena* arena) {
     collisionPlane = ai::CellArena::make<iso::CollisionPlane>(arena, owner_);
     collisionPlane->type = type;
-    for (std::size_t i = 0; i < vertices.size() && i < 4; ++i)
-        collisionPlane->addVertex(vertices[i][0], vertices[i][1], vertices[i][2]);
+    // The first four corners, as the plane's `addVertex` adds them (room
+    // for four made with the first).
+    const std::size_t corners = std::min<std::size_t>(vertices.size(), 4);
+    if (corners > 0) collisionPlane->vertices.reserve(4);
+    for (std::size_t i = 0; i < corners; ++i)
+        collisionPlane->vertices.emplace_back(vertices[i][0], vertices[i][1], vertices[i][2]);
     if (type == 0) {
         collisionPlane->makeWallIn(arena);
     } else if (type == 1) {

@@ -324,19 +324,17 @@ namespace {
 template <class Bytes>
 std::optional<Bytes> readConfined(const fs::path& root, std::string_view relative, std::string* error,
                                   uint64_t maxBytes) {
-    std::string why;
-    auto shown = confinedPath(root, relative, &why);
-    if (!shown) {
-        if (error) *error = why;
-        return std::nullopt;
-    }
+    // The open alone confines the name (beneath the folder's descriptor,
+    // the links on the way included): no walk of the folders before it, and
+    // no canonical form of the root's path on every read.
     // Not blocking: a FIFO put where a file should be would wait forever.
+    std::string why;
     AtomicFileFd fd(openBeneath(root, relative, O_RDONLY | O_NONBLOCK, &why));
     if (fd.get() < 0) {
         if (error) *error = why;
         return std::nullopt;
     }
-    return readOpenedRegularFile<Bytes>(fd, *shown, error, maxBytes);
+    return readOpenedRegularFile<Bytes>(fd, (root / fs::path(relative)).lexically_normal(), error, maxBytes);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The master index, library files and the asset dispatch, with files that
 // are empty, missing, not well formed or hostile.
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -111,7 +112,11 @@ TEST(StoredDefinitionText, ParsesAsTheSeparatingWalkDoes) {
                                       "<r\n\ta=\"1\"/>", "<!-- x=\"1\"y=\"2\" --><r/>", "<r>x=\"1\"y</r>",
                                       // runs of line ends and tabs, first, last and within values
                                       "\r\n\t\t<r\r\n\t\ta=\"1\n\t\r2\"\t\t/>\n\n", "<r>\t\t\n\r</r>\t",
-                                      "\n\n\t\r", "<r a=\"x\r\ry\" b=\"\t\"/>\r"};
+                                      "\n\n\t\r", "<r a=\"x\r\ry\" b=\"\t\"/>\r",
+                                      // line ends and tabs written as character references, in
+                                      // values and in text, beside written ones
+                                      "<r a=\"x&#13;&#10;y&#9;z\" b='&#xD;&#xA;\r\n&#x9;'>p&#13;&#10;q&#13;\r</r>",
+                                      "<r a=\"&amp;#10;&#38;#13;\">&#13;<![CDATA[&#13;\r]]>&#10;</r>"};
     // Runs of every length from 1 to 20 at every place of a few lines, so
     // that they start, end and lie across every place of the 16-byte blocks
     // the text is copied by, and text of fewer bytes than a block.
@@ -137,6 +142,18 @@ TEST(StoredDefinitionText, ParsesAsTheSeparatingWalkDoes) {
         const auto walked = game::resources::XmlElement::parse(withoutLineEnds(text), &walkedError);
         EXPECT_EQ(printed(stored), printed(walked)) << text.substr(0, 200);
         EXPECT_EQ(storedError, walkedError) << text.substr(0, 200);
+        // The text kept unchanged beside the document is the one parsed:
+        // the stored text without its line ends and tabs (or, where its
+        // attributes ran together, with the blanks put between them).
+        if (!stored) continue;
+        const game::resources::SourceText& source = stored->source();
+        ASSERT_NE(source.unchanged, nullptr) << text.substr(0, 200);
+        const std::string parsed = withoutLineEnds(text);
+        const std::string_view kept(source.unchanged, source.size);
+        if (kept.size() == parsed.size()) EXPECT_EQ(kept, parsed) << text.substr(0, 200);
+        EXPECT_EQ(source.from(stored->node().name()).substr(0, std::strlen(stored->node().name())),
+                  std::string_view(stored->node().name()))
+            << text.substr(0, 200);
     }
 }
 

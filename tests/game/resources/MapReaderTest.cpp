@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -324,6 +326,113 @@ TEST_F(MapReaderTest, InSectorLinkNumbersReadEachAsItsText) {
     ASSERT_EQ(byColor.size(), wholes.size()) << (messages().empty() ? "" : messages().front());
     for (std::size_t k = 0; k < wholes.size(); ++k)
         EXPECT_EQ(byColor[k]->color(), game::resources::detail::integer(wholes[k])) << wholes[k];
+}
+
+// The cells, nodes and links as the map's writer lays them out read as the
+// same attributes read in any other layout (the order turned round, two
+// blanks, single quotes): every text of a value, the short whole numbers and
+// those of more digits, signs, fractions, character references and names
+// that need them, so that the reading of the writer's tags from the text
+// gives what the parsed document gives.
+TEST_F(MapReaderTest, CellsNodesAndLinksReadAlikeInEveryLayout) {
+    struct Link {
+        std::string fromrow, fromcol, torow, tocol, cost, color, name;
+    };
+    const std::vector<Link> links = {
+        {"1", "0", "2", "0", "1", "1", ""},
+        {"1", "0", "0", "0", "1.4142135623730951", "4", "up"},
+        {"0001", "00", "00002", "0.5", "-2.5", "0042", "a&amp;b"},
+        {"1", "0", "2", "0", "0.50", "9999", "&#49;x"},
+        {"1", "0", "2", "0", "1.4142135623730951", "12345", "a'b>c"},
+        {"1", "0", "0", "0", "7", "-3", "  "},
+        {"1", "0", "2", "0", "123456789012345", "2.9", ""},
+        {"1", "0", "2", "0", "1234567890123456", "x", ""},
+        {"1", "0", "2", "0", "-", "", ""},
+        {"1", "0", "2", "0", "1e1", "&#55;", ""},
+        {"1", "0", "2", "0", "", "+4", ""},
+        {"1", "0", "2", "0", "&#49;.5", " 5", ""},
+        {"1", "0", "2", "0", "-0", "-0", ""},
+    };
+    auto graphOf = [&](bool written) {
+        std::string g = "<insectorgraph sector=\"0\">";
+        for (const char* r : {"0", "0001", "2"})
+            g += written ? std::string("<node r=\"") + r + "\" c=\"0\"/>" : std::string("<node  c='0'  r='") + r + "'/>";
+        for (const auto& k : links) {
+            const std::pair<const char*, const std::string*> a[] = {{"fromrow", &k.fromrow}, {"fromcol", &k.fromcol},
+                                                                    {"torow", &k.torow},     {"tocol", &k.tocol},
+                                                                    {"cost", &k.cost},       {"color", &k.color},
+                                                                    {"name", &k.name}};
+            g += "<cons";
+            if (written)
+                for (const auto& [n, v] : a) g += std::string(" ") + n + "=\"" + *v + "\"";
+            else
+                for (auto i = std::size(a); i-- > 0;)
+                    g += std::string("  ") + a[i].first +
+                         (a[i].second->find('\'') == std::string::npos ? "='" + *a[i].second + "'"
+                                                                        : "=\"" + *a[i].second + "\"");
+            g += "></cons>";
+        }
+        return g + "</insectorgraph>";
+    };
+    struct Read {
+        std::vector<std::tuple<std::size_t, std::size_t, std::uint64_t, std::int32_t, std::string>> links;
+        std::vector<int> cells;
+        std::vector<std::pair<std::int32_t, std::int32_t>> nodes;
+    };
+    // A cell of each tile text, as the writer writes it or turned round.
+    const std::vector<std::string> tiles = {"1", "0001", "00001", "1.0", "&#49;"};
+    auto read = [&](bool written) {
+        clearErrors();
+        ResourceHandler::maps.clear();
+        std::string cells;
+        for (std::size_t i = 0; i < tiles.size(); ++i) {
+            const std::string r = std::to_string(i % 3), c = std::to_string(i / 3);
+            cells += written ? "<pt r=\"" + r + "\" c=\"" + c + "\" l=\"1\" ts=\"keep\" tid=\"" + tiles[i] + "\"/>"
+                             : "<pt tid='" + tiles[i] + "'  ts='keep' l='1' c='" + c + "' r='" + r + "'/>";
+        }
+        // Placed before the level's air, which finds them there.
+        auto m = readMap(keepWith("<floorplan tileset=\"keep\" level=\"1\"",
+                                  cells + "<floorplan tileset=\"keep\" level=\"1\""));
+        Read out;
+        if (!m) return out;
+        for (std::size_t i = 0; i < tiles.size(); ++i) {
+            const auto n = m->nodeAtGrid(std::int32_t(i % 3), std::int32_t(i / 3), 1);
+            out.cells.push_back(n ? n->nodeType : -1);
+        }
+        // The graph, in a map of its own.
+        clearErrors();
+        ResourceHandler::maps.clear();
+        auto g = readMap(keepWith("</asset>", graphOf(written) + "</asset>"));
+        EXPECT_TRUE(codes().empty()) << written << ": " << (messages().empty() ? "" : messages().front());
+        if (!g || !g->getSector(0) || !g->getSector(0)->inSectorGraph) return out;
+        const auto& ns = g->getSector(0)->inSectorGraph->nodes;
+        for (const auto& n : ns) out.nodes.emplace_back(n->r, n->c);
+        for (std::size_t i = 0; i < ns.size(); ++i)
+            for (std::size_t k = 0; k < ns[i]->connections.size(); ++k) {
+                const auto& got = *ns[i]->connections[k];
+                const auto to = std::size_t(std::find(ns.begin(), ns.end(), got.to()) - ns.begin());
+                const double cost = got.cost();
+                std::uint64_t bits;
+                std::memcpy(&bits, &cost, sizeof bits);
+                out.links.emplace_back(i, to, bits, got.color(), got.name());
+            }
+        return out;
+    };
+    const Read written = read(true), other = read(false);
+    ASSERT_EQ(written.links.size(), links.size());
+    EXPECT_EQ(written.links, other.links);
+    EXPECT_EQ(written.nodes, (std::vector<std::pair<std::int32_t, std::int32_t>>{{0, 0}, {1, 0}, {2, 0}}));
+    EXPECT_EQ(written.nodes, other.nodes);
+    EXPECT_EQ(written.cells, other.cells);
+    ASSERT_EQ(written.cells.size(), tiles.size());
+    for (int type : written.cells) EXPECT_EQ(type, game::ai::YGraphNode::FLOOR);
+    // What the written texts read as, against the numbers' own reading.
+    for (std::size_t k = 0; k < links.size(); ++k) {
+        EXPECT_EQ(std::get<3>(written.links[k]), game::resources::detail::integer(
+                                                     links[k].color == "&#55;" ? std::string("7") : links[k].color))
+            << k;
+        EXPECT_EQ(std::get<4>(written.links[k]), k == 2 ? "a&b" : k == 3 ? "1x" : links[k].name) << k;
+    }
 }
 
 // Objects placed in a map: an object tile makes an object of its template

@@ -216,6 +216,24 @@ TEST_F(FilesTest, OpeningBeneathTheFolderFollowsOnlyLinksThatStayInside) {
         }
     }
     ::close(root);
+    // A whole file read beneath the folder is confined by its open alone:
+    // the same names read or are refused, whichever way the folder itself
+    // is named (through a link, or with a ".." of its own).
+    fs::create_directory_symlink("data", dir / "data-link");
+    for (const fs::path& folder : {data, dir / "data-link", dir / "outside" / ".." / "data"}) {
+        for (const Case& c : cases) {
+            std::string err;
+            const auto text = readConfinedText(folder, c.name, &err);
+            const auto bytes = readConfinedFile(folder, c.name);
+            EXPECT_EQ(text.has_value(), c.contents != nullptr) << folder << " " << c.name << ": " << err;
+            EXPECT_EQ(bytes.has_value(), c.contents != nullptr) << folder << " " << c.name;
+            if (c.contents) {
+                EXPECT_EQ(text.value_or("?"), c.contents) << folder << " " << c.name;
+            } else {
+                EXPECT_FALSE(err.empty()) << folder << " " << c.name;
+            }
+        }
+    }
 }
 
 TEST_F(FilesTest, ALinkSwappedDuringReadsAndWritesNeverLeadsOutside) {

@@ -6,6 +6,8 @@
 #include "game/render/MapDrawStack.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include "game/actors/YCamera.h"
 #include "com/corvex/Engine.h"
@@ -21,8 +23,10 @@
 #include "game/render/SectorDrawStack.h"
 #include "game/render/SectorRenderer.h"
 #include "game/resources/ResourceHandler.h"
+#include "game/world/TilePlane.h"
 #include "game/world/Wall.h"
 #include "game/world/WallFace.h"
+#include "game/world/WallPlane.h"
 #include "runtime/ClassTable.h"
 #include "runtime/Statics.h"
 
@@ -129,6 +133,33 @@ void MapDrawStack::beginDrawWalls(const MapDrawStackPtr& mds) {
     totalSectors = std::int32_t(initSectors->size());
 }
 
+namespace {
+
+// What a wall's faces cost against a loading step's budget: their pixels,
+// counted LIT_PIXEL_WEIGHT times over when the wall is lit pixel by pixel
+// (light models 11 and 17: some 30 ns a pixel, where a plain face's picture
+// takes well under one), so that a step of lit walls stays as short as one
+// of plain walls in time.
+constexpr std::int64_t LIT_PIXEL_WEIGHT = 3;
+
+// Sums saturate: a face's size comes from data.
+constexpr std::int64_t MOST_COST = INT64_MAX / LIT_PIXEL_WEIGHT;
+
+std::int64_t stepCost(const world::Wall& w) {
+    const auto& planes = w.planes();
+    const std::shared_ptr<world::WallPlane> first = planes.empty() ? nullptr : planes.front();
+    const auto plane = first && first->tilePlane ? first->tilePlane->index : nullptr;
+    const std::int32_t model = plane ? plane->lightModel : -1;
+    const std::int64_t weight = model == 11 || model == 17 ? LIT_PIXEL_WEIGHT : 1;
+    std::int64_t pixels = 0;
+    if (w.wallFaces)
+        for (const auto& f : *w.wallFaces)
+            if (f) pixels = std::min(MOST_COST, pixels + std::min(MOST_COST, f->pixelCount()));
+    return pixels * weight;
+}
+
+}  // namespace
+
 bool MapDrawStack::initUpdate() {
     if (!building.stack) {
         if (!initSectors || initSectors->empty()) return true;
@@ -147,23 +178,34 @@ bool MapDrawStack::initUpdate() {
         sector->castShadows();
         if (const auto renderer = sector->renderer) building.walls = renderer->visible();
     }
+    // The step's walls, up to the budget (one at least), are drawn together
+    // on the worker pool, as a frame redraws its stale walls: each face is
+    // rendered alone, so the pictures are those of a drawing one by one.
     std::int64_t drawn = 0;
-    while (building.next < building.walls.size()) {
-        const auto w = building.walls[building.next++];
+    std::size_t end = building.next;
+    std::vector<world::Wall*> step;
+    while (end < building.walls.size()) {
+        const auto& w = building.walls[end++];
         if (w && w->wallFaces) {
-            w->drawWall();
-            const auto faces = *w->wallFaces;
-            for (const auto& f : faces) {
-                if (!f) continue;
-                drawn += f->pixelCount();
-                f->setWrapper(f->image_light);
-                auto entry = std::make_shared<DrawStackWrapper>(DrawStackWrapper::DS_WALL);
-                entry->setWall(f);
-                building.stack->pushWallWrapper(entry);
-            }
+            step.push_back(w.get());
+            drawn = std::min(MOST_COST, drawn + std::min(MOST_COST, stepCost(*w)));
         }
-        if (building.next < building.walls.size() && drawn >= stepBudgetPixels) return false;
+        if (end < building.walls.size() && drawn >= stepBudgetPixels) break;
     }
+    world::Wall::drawWalls(step);
+    for (; building.next < end; ++building.next) {
+        const auto& w = building.walls[building.next];
+        if (!w || !w->wallFaces) continue;
+        const auto faces = *w->wallFaces;
+        for (const auto& f : faces) {
+            if (!f) continue;
+            f->setWrapper(f->image_light);
+            auto entry = std::make_shared<DrawStackWrapper>(DrawStackWrapper::DS_WALL);
+            entry->setWall(f);
+            building.stack->pushWallWrapper(entry);
+        }
+    }
+    if (building.next < building.walls.size()) return false;
     const auto sds = std::move(building.stack);
     building = {};
     sds->addMe();

@@ -38,7 +38,7 @@ Animation::Animation(std::int32_t animID, const std::string& animName, const std
     this->originX = originX;
     this->originY = originY;
     if (parent) {
-        if (parent->isAtlasActive()) loadGraphics();
+        if (picturesLater_ == 0 && parent->isAtlasActive()) loadGraphics();
         if (looping && frameCount > 1) pendingClocks_.push_back(this);
     } else {
         frames = std::make_shared<runtime::List>(1, runtime::Dynamic(UNLOADED));

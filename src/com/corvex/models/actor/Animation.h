@@ -59,6 +59,17 @@ class Animation : public runtime::Object {
     /// The animations whose shared clock `updateAll` advances, in construction order.
     static inline runtime::ListPtr allAnimations = std::make_shared<runtime::List>();
 
+    /// While one lives, new animations leave their pictures unread (their
+    /// frames `UNLOADED`) for a later `loadGraphics`: a sprite of many
+    /// pictures can then be read over several frames.
+    class PicturesLater {
+    public:
+        PicturesLater() { ++picturesLater_; }
+        ~PicturesLater() { --picturesLater_; }
+        PicturesLater(const PicturesLater&) = delete;
+        PicturesLater& operator=(const PicturesLater&) = delete;
+    };
+
     Animation(std::int32_t animID, const std::string& animName, const std::shared_ptr<Sprite>& parent,
               const runtime::IntMapPtr& simpleShapes, const runtime::IntMapPtr& physicsShapes, bool looping,
               bool sync, std::int32_t imgWidth, std::int32_t imgHeight, double originX, double originY,
@@ -83,6 +94,7 @@ private:
     /// `allAnimations`: a constructor cannot share itself, so the list takes
     /// them over (in construction order) at the next `updateAll`.
     static inline std::vector<Animation*> pendingClocks_;
+    static inline int picturesLater_ = 0;
     static void takePendingClocks();
 };
 
