@@ -118,9 +118,8 @@ public:
     /// the picture does not stand in for itself in a draw; null otherwise. A
     /// composite that premultiplies as it reads them spares making the copy.
     const uint32_t* straightWhileCopyStale() const {
-        if (opaque_ || drawSource_ || premulStale_.empty() || premulStale_.x0 > 0 || premulStale_.y0 > 0 || premulStale_.x1 < w_ ||
-            premulStale_.y1 < h_)
-            return nullptr;
+        const Span& s = premulStale_;
+        if (opaque_ || drawSource_ || s.empty() || s.x0 > 0 || s.y0 > 0 || s.x1 < w_ || s.y1 < h_) return nullptr;
         return straight();
     }
     /// The renderer's view of premultiplied() as a drawing source, kept
