@@ -125,14 +125,16 @@ private:
     };
     RenderInputs lastDiffuseInputs;
     /// Per light of the last diffuse render, what decides its term (its
-    /// words) and its term at each drawn pixel, in drawing order: whether it
-    /// reaches the pixel and the value it adds; under the face's own words.
+    /// words) and its term at each drawn pixel, in drawing order: the value
+    /// it adds, and per run of a row's drawn pixels (a block's row, 16 pixels
+    /// at most) which of them it reaches, bit i for the run's pixel i; under
+    /// the face's own words.
     struct LightTerms : RenderInputs {
         /// What the light's sprite casters' tests read, apart.
         std::vector<std::uint64_t> spriteWords;
         std::vector<std::shared_ptr<const platform::BitmapData>> spritePictures;
         std::vector<double> j;
-        std::vector<std::uint8_t> lit;
+        std::vector<std::uint16_t> lit;
         /// Its terms were worked out anew at the last render (the light had
         /// moved); a light that moves again is not given them to keep.
         bool moving = false;

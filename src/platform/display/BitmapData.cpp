@@ -526,12 +526,15 @@ void BitmapData::endOverwrite() {
     ++version_;
 }
 
-void BitmapData::markChanged() {
+void BitmapData::markChanged(Wrote wrote) {
     straight();
     if (!transparent_)
         for (auto& p : px_) p |= 0xFF000000u;
     if (transparent_) {
-        opaque_ = detail::allOpaque(px_.data(), px_.size());
+        if (wrote == Wrote::Translucent)
+            opaque_ = false;
+        else if (!(wrote == Wrote::OnlyOpaque && opaque_))
+            opaque_ = detail::allOpaque(px_.data(), px_.size());
         if (!opaque_) {
             premul_.resize(px_.size());
             premulStale_ = whole();

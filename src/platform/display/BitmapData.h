@@ -104,8 +104,13 @@ public:
     /// The straight pixels, width * height, row-major. Call markChanged after writing.
     uint32_t* data() { return straight(); }
     const uint32_t* data() const { return straight(); }
-    /// Tells the image its pixels were written directly.
-    void markChanged();
+    /// What a writer of the pixels knows of the alpha of those it wrote.
+    enum class Wrote { Any, OnlyOpaque, Translucent };
+    /// Tells the image its pixels were written directly. A writer that wrote
+    /// only opaque pixels into an image whose every pixel was opaque, or one
+    /// that wrote a translucent pixel, spares the image the search of its
+    /// pixels for one that is not opaque.
+    void markChanged(Wrote wrote = Wrote::Any);
     /// Changes whenever the pixels change.
     uint64_t version() const { return version_; }
     /// The premultiplied pixels used for compositing, valid until the next change.

@@ -36,8 +36,8 @@ void PixelBuffer::setPixel(int x, int y, uint32_t argb) {
     bitmap_->data()[size_t(y) * width() + x] = argb;
 }
 
-void PixelBuffer::writeBack() {
-    if (bitmap_) bitmap_->markChanged();
+void PixelBuffer::writeBack(BitmapData::Wrote wrote) {
+    if (bitmap_) bitmap_->markChanged(wrote);
 }
 
 }  // namespace platform

@@ -3,11 +3,10 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/display/BitmapData.h"
 #include "runtime/Object.h"
 
 namespace platform {
-
-class BitmapData;
 
 /// A byte view of a bitmap's pixels for per-pixel renderers: four bytes per
 /// pixel at (row * width + column) * 4, the channels at the positions given
@@ -26,8 +25,9 @@ public:
     /// Whole pixels as 0xAARRGGBB; 0 outside.
     uint32_t getPixel(int x, int y) const;
     void setPixel(int x, int y, uint32_t argb);
-    /// Tells the bitmap that its pixels changed.
-    void writeBack();
+    /// Tells the bitmap that its pixels changed (and, where the writer knows
+    /// it, whether those it wrote were all opaque).
+    void writeBack(BitmapData::Wrote wrote = BitmapData::Wrote::Any);
     const std::shared_ptr<BitmapData>& bitmap() const { return bitmap_; }
 
     const int alphaIndex, redIndex, greenIndex, blueIndex;

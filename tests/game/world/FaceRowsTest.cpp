@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <iterator>
 #include <string>
@@ -86,7 +87,7 @@ template <class F> void atEveryWidth(F check) {
     useFourLanes(before);
 }
 
-TEST(FaceRowsTest, PointsAndTermsOfEveryRunLengthAreThoseOfTheFormula) {
+TEST(FaceRowsTest, PointsTermsAndShadowTestsOfEveryRunLengthAreThoseOfTheFormula) {
     atEveryWidth([] {
         std::mt19937 random(52);
         const auto uni = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(random); };
@@ -112,6 +113,14 @@ TEST(FaceRowsTest, PointsAndTermsOfEveryRunLengthAreThoseOfTheFormula) {
             double j[RUN], k[RUN];
             diffuseTerms(l, p, count, j);
             levelTerms(l, p, count, k);
+            // A shadow's outline of 0 to 4 edges (one through a point of the
+            // run now and then, where the test turns on a sign).
+            ShadowEdge edges[4];
+            const std::int32_t edgeCount = round % 5;
+            for (ShadowEdge& e : edges) e = {uni(-2, 2), uni(-2, 2), uni(-3, 3), uni(-3, 3)};
+            if (round % 11 == 3) edges[0].ax = p.sx[0], edges[0].ay = p.sy[0];
+            const std::uint32_t inside = insideEdges(edges, edgeCount, p, count);
+            EXPECT_EQ(inside >> count, 0u);
             for (int i = 0; i < count; ++i) {
                 SCOPED_TRACE("round " + std::to_string(round) + ", pixel " + std::to_string(i));
                 const Plain want = point(f, c0 + i, r);
@@ -119,6 +128,12 @@ TEST(FaceRowsTest, PointsAndTermsOfEveryRunLengthAreThoseOfTheFormula) {
                 ASSERT_TRUE(same(p.sx[i], want.sx) && same(p.sy[i], want.sy)) << p.sx[i] << " " << want.sx;
                 ASSERT_TRUE(same(j[i], diffuse(l, p.px[i], p.py[i], p.pz[i]))) << j[i];
                 ASSERT_TRUE(same(k[i], level(l, p.px[i], p.py[i], p.pz[i]))) << k[i];
+                bool in = true;
+                for (int e = 0; e < edgeCount; ++e) {
+                    const ShadowEdge& s = edges[e];
+                    if (!(s.dx * (want.sy - s.ay) - s.dy * (want.sx - s.ax) > 0)) in = false;
+                }
+                ASSERT_EQ(bool(inside >> i & 1), in);
                 ++checked;
             }
         }
@@ -139,30 +154,40 @@ TEST(FaceRowsTest, BlendAndPackingOfEveryRunLengthAreThoseOfTheFormula) {
         for (int round = 0; round < 400; ++round) {
             SCOPED_TRACE("round " + std::to_string(round));
             const std::int32_t count = 1 + round % RUN;
-            std::vector<double> j(static_cast<std::size_t>(count));
-            std::vector<std::uint8_t> lit(static_cast<std::size_t>(count));
+            const std::size_t n = static_cast<std::size_t>(count);
             double red[RUN], green[RUN], blue[RUN], want[3][RUN];
             for (int i = 0; i < RUN; ++i) red[i] = levelAt(), green[i] = levelAt(), blue[i] = levelAt();
-            for (int i = 0; i < count; ++i) j[std::size_t(i)] = levelAt(), lit[std::size_t(i)] = random() % 3 != 0;
-            const double multiplier[3] = {uni(0, 2), uni(0, 2), round % 7 == 0 ? 0.0 : uni(0, 2)};
             for (int i = 0; i < RUN; ++i) want[0][i] = red[i], want[1][i] = green[i], want[2][i] = blue[i];
-            for (int i = 0; i < count; ++i) {
-                if (!lit[std::size_t(i)]) continue;
-                for (int c = 0; c < 3; ++c) {
-                    double l = (1 - want[c][i]) * j[std::size_t(i)] * multiplier[c] + want[c][i];
-                    if (l > 1) l = 1;
-                    want[c][i] = l;
+            // Up to four lights blended in one pass, each pixel taking them
+            // in order; a light's bits past the run's end are not read.
+            const std::size_t lightCount = random() % 5;
+            std::vector<std::vector<double>> j(lightCount, std::vector<double>(n));
+            std::vector<std::array<double, 3>> multiplier(lightCount);
+            std::vector<BlendLight> lights(lightCount);
+            for (std::size_t k = 0; k < lightCount; ++k) {
+                for (double& t : j[k]) t = levelAt();
+                multiplier[k] = {uni(0, 2), uni(0, 2), round % 7 == 0 ? 0.0 : uni(0, 2)};
+                std::uint32_t lit = std::uint32_t(random()) & 0xFFFF;
+                if (round % 5 == 1) lit = 0xFFFF;
+                if (round % 5 == 2) lit &= std::uint32_t(random());
+                lights[k] = {j[k].data(), lit, multiplier[k].data()};
+                for (int i = 0; i < count; ++i) {
+                    if (!(lit >> i & 1)) continue;
+                    for (int c = 0; c < 3; ++c) {
+                        double l = (1 - want[c][i]) * j[k][std::size_t(i)] * multiplier[k][std::size_t(c)] + want[c][i];
+                        if (l > 1) l = 1;
+                        want[c][i] = l;
+                    }
                 }
             }
-            blendTerms(j.data(), lit.data(), multiplier, red, green, blue, count);
-            for (int i = 0; i < count; ++i) {
+            blendLights(lights.data(), lightCount, red, green, blue, count);
+            for (int i = 0; i < RUN; ++i) {
                 SCOPED_TRACE("pixel " + std::to_string(i));
                 ASSERT_TRUE(same(red[i], want[0][i]) && same(green[i], want[1][i]) && same(blue[i], want[2][i]))
                     << red[i] << " " << want[0][i];
             }
             // The pixels packed from those levels and random colours (alpha
             // and channels of 0 and 255 among them).
-            const std::size_t n = static_cast<std::size_t>(count);
             std::vector<std::uint32_t> a0(n), a1(n), out(n);
             for (int i = 0; i < count; ++i) {
                 const std::uint32_t pick[] = {0u, 0xFFFFFFFFu, 0xFF000000u, 0x00FFFFFFu, 0x80808080u};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "platform/assets/Image.h"
@@ -362,6 +363,49 @@ TEST(DisplayBitmapData, CloneDisposeAndPixelView) {
     EXPECT_EQ(view.length(), 0u);
     EXPECT_EQ(view.get(0), 0);
     b->fillRect({0, 0, 5, 5}, 0);  // harmless
+}
+
+TEST(DisplayBitmapData, AWriterThatKnowsItsAlphaLeavesTheOpacityOfEveryPixel) {
+    using Wrote = BitmapData::Wrote;
+    // Pictures of 70 x 3 pixels (more than one of the search's blocks of 64
+    // to a row): opaque or not before, then one pixel written; whether
+    // every pixel is opaque after, whatever the writer says it knows.
+    struct Case {
+        uint32_t before, written;
+        int x, y;
+        Wrote wrote;
+        bool opaqueAfter;
+    };
+    const Case cases[] = {
+        {0xFF102030u, 0xFF405060u, 5, 1, Wrote::OnlyOpaque, true},
+        {0xFF102030u, 0xFF405060u, 69, 2, Wrote::Any, true},
+        {0xFF102030u, 0x80405060u, 69, 2, Wrote::Translucent, false},
+        {0xFF102030u, 0x80405060u, 0, 0, Wrote::Any, false},
+        // Translucent before: only the search tells whether what is left
+        // is opaque.
+        {0x00000000u, 0xFF405060u, 3, 1, Wrote::OnlyOpaque, false},
+        {0x7F000000u, 0x7F000000u, 3, 1, Wrote::Translucent, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y) + " of " + std::to_string(c.before));
+        auto b = std::make_shared<BitmapData>(70, 3, true, c.before);
+        ASSERT_EQ(b->allOpaque(), c.before >> 24 == 0xFF);
+        PixelBuffer view(b);
+        view.setPixel(c.x, c.y, c.written);
+        const uint64_t v = b->version();
+        view.writeBack(c.wrote);
+        EXPECT_EQ(b->allOpaque(), c.opaqueAfter);
+        EXPECT_NE(b->version(), v);
+        EXPECT_EQ(b->getPixel32(c.x, c.y), c.written);
+        // The premultiplied form is that of the pixels written.
+        const uint32_t pre = b->premultiplied()[size_t(c.y) * 70 + size_t(c.x)];
+        EXPECT_EQ(pre >> 24, c.written >> 24);
+    }
+    // A translucent picture made whole by an opaque writer is found opaque.
+    auto b = std::make_shared<BitmapData>(70, 3, true, 0x40000000u);
+    std::fill_n(b->data(), 70 * 3, 0xFF000000u);
+    b->markChanged(Wrote::OnlyOpaque);
+    EXPECT_TRUE(b->allOpaque());
 }
 
 namespace {

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <iterator>
@@ -94,9 +95,7 @@ enum class Cover { Block, Lit, Sprite };
 /// numbers (Shadow::interiorPoint3's test, without its lookups per pixel).
 struct ShadowInfo {
     std::shared_ptr<Shadow> shadow;
-    struct Edge {
-        double ax, ay, dx, dy;
-    };
+    using Edge = face::ShadowEdge;
     std::array<Edge, 4> edges{};
     int edgeCount = 0;
     bool contains(double x, double y) const {
@@ -335,6 +334,12 @@ struct BlockShadows {
     std::vector<const ShadowInfo*> list;
 };
 
+/// What a renderer tells its picture of the words it wrote, from their AND:
+/// the picture needs no search for a pixel that is not opaque.
+platform::BitmapData::Wrote wroteOf(std::uint32_t wrote) {
+    return wrote >> 24 == 0xFF ? platform::BitmapData::Wrote::OnlyOpaque : platform::BitmapData::Wrote::Translucent;
+}
+
 /// The side of the square blocks of pixels the lit renderers narrow the
 /// shadows over; a block's row is one run of face/Rows.h.
 constexpr std::int32_t BLOCK = face::RUN;
@@ -433,6 +438,34 @@ bool blockedDiffuse(const std::vector<const ShadowInfo*>& shadows, double sx, do
         }
     }
     return false;
+}
+
+/// blockedDiffuse over a run's points at once: the columns (of `open`, bit
+/// i for place i) at which the light is blocked. Each column takes the
+/// shadows in the scan's order until one decides it.
+std::uint32_t blockedColumns(const std::vector<const ShadowInfo*>& shadows, const face::RowPoints& p,
+                             std::int32_t count, std::uint32_t open) {
+    std::uint32_t blocked = 0;
+    for (const ShadowInfo* i : shadows) {
+        if (!open) break;
+        std::uint32_t in = face::insideEdges(i->edges.data(), i->edgeCount, p, count) & open;
+        if (!in) continue;
+        switch (i->cover) {
+            case Cover::Block: blocked |= in; break;
+            case Cover::Lit: break;
+            case Cover::Sprite:
+                // Only where the sprite's picture is opaque; elsewhere the
+                // scan goes on.
+                for (std::uint32_t rest = in; rest; rest &= rest - 1) {
+                    const int a = std::countr_zero(rest);
+                    if (!spriteOpaque(*i, Vec3{p.px[a], p.py[a], p.pz[a]})) in &= ~(std::uint32_t{1} << a);
+                }
+                blocked |= in;
+                break;
+        }
+        open &= ~in;
+    }
+    return blocked;
 }
 
 /// The five-level renderer's scan of one light's shadows, permanent then
@@ -647,6 +680,7 @@ void WallFace::render11() {
     std::vector<bool> skipped(lights.size(), false);
     for (std::size_t li = 0; prefixKnown && li < prefixAt; ++li) skipped[li] = true;
     std::size_t drawn = 0;
+    std::uint32_t wrote = ~std::uint32_t{0};  // every word written, ANDed
     // The spots that came or went.
     std::vector<std::array<double, 2>> moved;
     if (sameInputs) {
@@ -805,12 +839,14 @@ void WallFace::render11() {
                     // from r % 4 < 2) are bits.
                     const std::int32_t image = (n8 >> 1) + (n8 & ((c ^ r) >> 1) & 1);
                     const std::size_t li = static_cast<std::size_t>(image);
-                    row[c] = levelRow[li] && c < level[li].width ? levelRow[li][c] : 0;
+                    const std::uint32_t word = levelRow[li] && c < level[li].width ? levelRow[li][c] : 0;
+                    row[c] = word;
+                    wrote &= word;
                 }
             }
         }
     }
-    image_light_pixels->writeBack();
+    image_light_pixels->writeBack(wroteOf(wrote));
     key.words[1] = image_light_pixels->bitmap()->version();
     // The kept levels hold the pictures their words name.
     if (keepPrefix) levelPrefixPictures = key.pictures;
@@ -997,9 +1033,15 @@ void WallFace::render17() {
     // place is written before it is read.
     std::array<std::int32_t, BLOCK> at;
     std::array<std::uint32_t, BLOCK> a0s, a1s, words, runDiffuse, runAmbient;
-    std::array<double, BLOCK> terms, j;
-    std::array<std::uint8_t, BLOCK> lit;
+    std::array<double, BLOCK> terms;
+    // Per light, its terms at the run's drawn pixels where they are worked
+    // out anew; the lights the run blends.
+    std::vector<std::array<double, BLOCK>> fresh(lights.size());
+    std::vector<face::BlendLight> blend(lights.size());
     std::size_t drawn = 0;  // the drawn pixels so far: the index of a term
+    std::uint32_t wrote = ~std::uint32_t{0};  // every word written, ANDed
+    std::size_t runs = 0;   // the runs with a drawn pixel so far: the index of a light's bits
+    constexpr std::size_t AHEAD = 64;  // terms: four runs of 16 pixels
     // A band of BLOCK rows at a time: first each of its blocks' shadows,
     // then row by row across the band, so that the pictures are read and
     // written in the order they lie in memory.
@@ -1040,10 +1082,12 @@ void WallFace::render17() {
                     const std::uint32_t a0 = runDiffuse[std::size_t(c - c0)], a1 = runAmbient[std::size_t(c - c0)];
                     at[std::size_t(count)] = c - c0, a0s[std::size_t(count)] = a0, a1s[std::size_t(count)] = a1;
                     count += std::int32_t((a0 != 0) & (a1 != 0));
-                    if ((a0 != 0) & (a1 == 0)) row[c] = a0;
+                    if ((a0 != 0) & (a1 == 0)) row[c] = a0, wrote &= a0;
                 }
                 if (count == 0) continue;
                 const std::size_t many = std::size_t(count);
+                std::uint32_t drawnColumns = 0;
+                for (std::size_t k = 0; k < many; ++k) drawnColumns |= std::uint32_t{1} << at[k];
                 alignas(16) std::array<double, BLOCK> lr, lg, lb;
                 lr.fill(scene.ambient), lg.fill(scene.ambient), lb.fill(scene.ambient);
                 if (!lights.empty()) {
@@ -1056,52 +1100,75 @@ void WallFace::render17() {
                     const auto record = [&] {
                         for (std::size_t k = 0; k < many; ++k) prefix.insert(prefix.end(), {lr[k], lg[k], lb[k]});
                     };
+                    // Light by light, the terms of those the run works
+                    // out anew and which pixels each reaches; then the blend
+                    // of them all, each pixel taking the lights in order.
+                    std::size_t blending = 0, beforeFirst = 0;
                     bool located = false;
                     for (std::size_t li = fromPrefix ? first : 0; li < lights.size(); ++li) {
-                        if (li == first && recordPrefix) record();
-                        const double* J = j.data();
-                        const std::uint8_t* L = lit.data();
-                        if (LightTerms* t = kept[li]; t && !dirty[li] && drawn + many <= t->j.size()) {
-                            J = t->j.data() + drawn, L = t->lit.data() + drawn;
+                        if (li == first) beforeFirst = blending;
+                        const double* J = fresh[li].data();
+                        std::uint32_t L = 0;
+                        if (LightTerms* t = kept[li];
+                            t && !dirty[li] && drawn + many <= t->j.size() && runs < t->lit.size()) {
+                            J = t->j.data() + drawn, L = t->lit[runs];
+                            // The terms of the runs a few ahead: one stream
+                            // per light, more than the processor follows.
+                            if (drawn + many + AHEAD < t->j.size())
+                                __builtin_prefetch(J + AHEAD), __builtin_prefetch(J + AHEAD + 8);
+                            if (runs % 32 == 0 && runs + 32 < t->lit.size())
+                                __builtin_prefetch(t->lit.data() + runs + 32);
                         } else {
                             if (!located) rowPoints(rowFrame, c0, c1 - c0 + 1, r, points), located = true;
                             const BlockShadows& shadows = block[li];
                             // Which pixels the light reaches: all, none, or
                             // those the block's shadows leave; then the terms
                             // of the run, where one is reached.
-                            std::uint8_t any = 0;
                             if (shadows.state == BlockShadows::Scan) {
-                                for (std::size_t k = 0; k < many; ++k) {
-                                    const std::size_t c = std::size_t(at[k]);
-                                    lit[k] = !blockedDiffuse(shadows.list, points.sx[c], points.sy[c],
-                                                             Vec3{points.px[c], points.py[c], points.pz[c]});
-                                    any |= lit[k];
-                                }
-                            } else {
-                                any = shadows.state != BlockShadows::Blocked;
-                                std::fill_n(lit.begin(), many, any);
+                                const std::uint32_t blocked =
+                                    blockedColumns(shadows.list, points, c1 - c0 + 1, drawnColumns);
+                                for (std::size_t k = 0; k < many; ++k) L |= (~blocked >> at[k] & 1u) << k;
+                            } else if (shadows.state != BlockShadows::Blocked) {
+                                L = (std::uint32_t{1} << many) - 1;
                             }
-                            if (any) diffuseTerms(rowLights[li], points, c1 - c0 + 1, terms.data());
-                            for (std::size_t k = 0; k < many; ++k) j[k] = lit[k] ? terms[std::size_t(at[k])] : 0;
+                            // A pixel the light does not reach keeps its
+                            // term too (the blend passes it by).
+                            double* const fj = fresh[li].data();
+                            if (L) {
+                                diffuseTerms(rowLights[li], points, c1 - c0 + 1, terms.data());
+                                for (std::size_t k = 0; k < many; ++k) fj[k] = terms[std::size_t(at[k])];
+                            } else {
+                                std::fill_n(fj, many, 0.0);
+                            }
                             if (t) {
                                 for (std::size_t k = 0; k < many && drawn + k < t->j.size(); ++k)
-                                    t->j[drawn + k] = j[k], t->lit[drawn + k] = lit[k];
+                                    t->j[drawn + k] = fj[k];
+                                if (runs < t->lit.size()) t->lit[runs] = std::uint16_t(L);
                             } else if (store[li]) {
-                                made[li].j.insert(made[li].j.end(), j.begin(), j.begin() + count);
-                                made[li].lit.insert(made[li].lit.end(), lit.begin(), lit.begin() + count);
+                                made[li].j.insert(made[li].j.end(), fj, fj + count);
+                                made[li].lit.push_back(std::uint16_t(L));
                             }
                         }
-                        face::blendTerms(J, L, multipliers[li].data(), lr.data(), lg.data(), lb.data(), count);
+                        if (L) blend[blending++] = {J, L, multipliers[li].data()};
                     }
-                    if (first == lights.size() && recordPrefix) record();
+                    if (first >= lights.size()) beforeFirst = blending;
+                    if (recordPrefix) {
+                        face::blendLights(blend.data(), beforeFirst, lr.data(), lg.data(), lb.data(), count);
+                        record();
+                        face::blendLights(blend.data() + beforeFirst, blending - beforeFirst, lr.data(), lg.data(),
+                                          lb.data(), count);
+                    } else {
+                        face::blendLights(blend.data(), blending, lr.data(), lg.data(), lb.data(), count);
+                    }
+                    ++runs;
                     drawn += many;
                 }
                 face::packPixels(a0s.data(), a1s.data(), lr.data(), lg.data(), lb.data(), count, words.data());
-                for (std::size_t k = 0; k < many; ++k) row[c0 + at[k]] = words[k];
+                for (std::size_t k = 0; k < many; ++k) row[c0 + at[k]] = words[k], wrote &= words[k];
             }
         }
     }
-    image_light_pixels->writeBack();
+    image_light_pixels->writeBack(wroteOf(wrote));
     // The picture written is the one the next render compares with.
     key.words[1] = image_light_pixels->bitmap()->version();
     lastDiffuseInputs = {std::move(key.words), std::move(key.pictures)};

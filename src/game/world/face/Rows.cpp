@@ -9,6 +9,7 @@
 #include "game/world/face/Rows.h"
 
 #include <atomic>
+#include <bit>
 #include <cmath>
 
 #if defined(__SSE2__)
@@ -34,20 +35,28 @@ inline V root(V a) { return _mm_sqrt_pd(a); }
 inline V pick(V mask, V a, V b) { return _mm_or_pd(_mm_and_pd(mask, a), _mm_andnot_pd(mask, b)); }
 /// a > b, false where either is no number (as the scalar comparison).
 inline V greater(V a, V b) { return _mm_cmpgt_pd(a, b); }
-inline V less(V a, V b) { return _mm_cmplt_pd(a, b); }
+// The processor's minimum and maximum give their second operand unless the
+// first compares less (greater): x < lo ? lo : x, x > hi ? hi : x and
+// v > 0 ? v : 0 exactly, a number that is no number included.
+inline V atLeastOf(V lo, V x) { return _mm_max_pd(lo, x); }
+inline V atMostOf(V hi, V x) { return _mm_min_pd(hi, x); }
+inline V atMostOne(V x) { return _mm_min_pd(_mm_set1_pd(1), x); }
+inline V positive(V v) { return _mm_max_pd(v, _mm_setzero_pd()); }
+/// v under top, else top (top too where v is no number).
+inline V below(V v, V top) { return _mm_min_pd(v, top); }
 /// The columns c, c + 1.
 inline V columns(std::int32_t c) { return _mm_set_pd(double(c + 1), double(c)); }
 inline V load(const double* p) { return _mm_load_pd(p); }
 inline void store(double* p, V v) { _mm_store_pd(p, v); }
 inline void storeu(double* p, V v) { _mm_storeu_pd(p, v); }
 inline V loadu(const double* p) { return _mm_loadu_pd(p); }
-inline V atLeast(V a, V b) { return _mm_cmpge_pd(a, b); }
 /// The first n (1 .. LANES) of p, the lanes after 0.
 inline V termsOf(const double* p, std::int32_t n) { return n == LANES ? _mm_loadu_pd(p) : _mm_set_pd(0, p[0]); }
-/// Set where the first n flags are, clear after.
-inline V flagsOf(const std::uint8_t* p, std::int32_t n) {
-    return _mm_castsi128_pd(_mm_set_epi64x(n > 1 && p[1] ? -1 : 0, p[0] ? -1 : 0));
-}
+/// Set in lane i where bit i of `bits` (0 .. 3) is.
+constexpr double SET = std::bit_cast<double>(~std::uint64_t{0});
+alignas(16) constexpr double LIT_LANES[4][2] = {{0, 0}, {SET, 0}, {0, SET}, {SET, SET}};
+inline V litOf(std::uint32_t bits) { return _mm_load_pd(LIT_LANES[bits]); }
+inline std::uint32_t lanesOf(V mask) { return std::uint32_t(_mm_movemask_pd(mask)); }
 /// The first n pixel words of p in the low lanes of a vector of words.
 inline __m128i wordsOf(const std::uint32_t* p, std::int32_t n) {
     return _mm_set_epi32(0, 0, n > 1 ? int(p[1]) : 0, int(p[0]));
@@ -85,10 +94,22 @@ inline V sub(V a, V b) { return _mm256_sub_pd(a, b); }
 inline V mul(V a, V b) { return _mm256_mul_pd(a, b); }
 inline V div(V a, V b) { return _mm256_div_pd(a, b); }
 inline V root(V a) { return _mm256_sqrt_pd(a); }
-inline V pick(V mask, V a, V b) { return _mm256_or_pd(_mm256_and_pd(mask, a), _mm256_andnot_pd(mask, b)); }
+/// a where `mask` (all bits of a lane or none) is set, b elsewhere: one
+/// blend instruction, written out, since the compiler turns the intrinsic
+/// into a select on the mask's sign and, AVX having no comparison of 64-bit
+/// integers, may work that out lane by lane.
+inline V pick(V mask, V a, V b) {
+    V r;
+    asm("vblendvpd %3, %2, %1, %0" : "=x"(r) : "x"(b), "x"(a), "x"(mask));
+    return r;
+}
 // Ordered and quiet: false where either is no number, as the scalar ones.
 inline V greater(V a, V b) { return _mm256_cmp_pd(a, b, _CMP_GT_OQ); }
-inline V less(V a, V b) { return _mm256_cmp_pd(a, b, _CMP_LT_OQ); }
+inline V atLeastOf(V lo, V x) { return _mm256_max_pd(lo, x); }
+inline V atMostOf(V hi, V x) { return _mm256_min_pd(hi, x); }
+inline V atMostOne(V x) { return _mm256_min_pd(_mm256_set1_pd(1), x); }
+inline V positive(V v) { return _mm256_max_pd(v, _mm256_setzero_pd()); }
+inline V below(V v, V top) { return _mm256_min_pd(v, top); }
 inline V columns(std::int32_t c) {
     return _mm256_set_pd(double(c + 3), double(c + 2), double(c + 1), double(c));
 }
@@ -96,17 +117,23 @@ inline V load(const double* p) { return _mm256_load_pd(p); }
 inline void store(double* p, V v) { _mm256_store_pd(p, v); }
 inline void storeu(double* p, V v) { _mm256_storeu_pd(p, v); }
 inline V loadu(const double* p) { return _mm256_loadu_pd(p); }
-inline V atLeast(V a, V b) { return _mm256_cmp_pd(a, b, _CMP_GE_OQ); }
 inline V termsOf(const double* p, std::int32_t n) {
     if (n == LANES) return _mm256_loadu_pd(p);
     double t[LANES] = {0, 0, 0, 0};
     for (std::int32_t i = 0; i < n; ++i) t[i] = p[i];
     return _mm256_loadu_pd(t);
 }
-inline V flagsOf(const std::uint8_t* p, std::int32_t n) {
-    const auto at = [&](std::int32_t i) -> long long { return i < n && p[i] ? -1 : 0; };
-    return _mm256_castsi256_pd(_mm256_set_epi64x(at(3), at(2), at(1), at(0)));
-}
+/// Set in lane i where bit i of `bits` (0 .. 15) is.
+struct LitLanes {
+    alignas(32) double lanes[16][4];
+    constexpr LitLanes() : lanes{} {
+        for (int b = 0; b < 16; ++b)
+            for (int i = 0; i < 4; ++i) lanes[b][i] = std::bit_cast<double>((b >> i) & 1 ? ~std::uint64_t{0} : 0);
+    }
+};
+constexpr LitLanes LIT_LANES;
+inline V litOf(std::uint32_t bits) { return _mm256_load_pd(LIT_LANES.lanes[bits]); }
+inline std::uint32_t lanesOf(V mask) { return std::uint32_t(_mm256_movemask_pd(mask)); }
 inline __m128i wordsOf(const std::uint32_t* p, std::int32_t n) {
     if (n == LANES) return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
     const auto at = [&](std::int32_t i) { return i < n ? int(p[i]) : 0; };
@@ -176,12 +203,19 @@ void levelTerms(const RowLight& l, const RowPoints& p, std::int32_t count, doubl
     levelTermsOf(l, p, count, k);
 }
 
-void blendTerms(const double* j, const std::uint8_t* lit, const double multiplier[3], double* red, double* green,
-                double* blue, std::int32_t count) {
+std::uint32_t insideEdges(const ShadowEdge* edges, std::int32_t n, const RowPoints& p, std::int32_t count) {
 #if defined(BRENIC_FACE_AVX)
-    if (fourLanes.load(std::memory_order_relaxed)) return wide::blendTermsOf(j, lit, multiplier, red, green, blue, count);
+    if (fourLanes.load(std::memory_order_relaxed)) return wide::insideEdgesOf(edges, n, p, count);
 #endif
-    blendTermsOf(j, lit, multiplier, red, green, blue, count);
+    return insideEdgesOf(edges, n, p, count);
+}
+
+void blendLights(const BlendLight* lights, std::size_t n, double* red, double* green, double* blue,
+                 std::int32_t count) {
+#if defined(BRENIC_FACE_AVX)
+    if (fourLanes.load(std::memory_order_relaxed)) return wide::blendLightsOf(lights, n, red, green, blue, count);
+#endif
+    blendLightsOf(lights, n, red, green, blue, count);
 }
 
 void packPixels(const std::uint32_t* a0, const std::uint32_t* a1, const double* red, const double* green,
@@ -219,17 +253,31 @@ void packPixels(const std::uint32_t* a0, const std::uint32_t* a1, const double* 
     }
 }
 
-void blendTerms(const double* j, const std::uint8_t* lit, const double multiplier[3], double* red, double* green,
-                double* blue, std::int32_t count) {
-    for (std::int32_t i = 0; i < count; ++i) {
-        if (!lit[i]) continue;
-        double* levels[3] = {red, green, blue};
-        for (int c = 0; c < 3; ++c) {
-            double l = (1 - levels[c][i]) * j[i] * multiplier[c] + levels[c][i];
-            if (l > 1) l = 1;
-            levels[c][i] = l;
+void blendLights(const BlendLight* lights, std::size_t n, double* red, double* green, double* blue,
+                 std::int32_t count) {
+    double* levels[3] = {red, green, blue};
+    for (std::int32_t i = 0; i < count; ++i)
+        for (std::size_t k = 0; k < n; ++k) {
+            if (!(lights[k].lit >> i & 1)) continue;
+            for (int c = 0; c < 3; ++c) {
+                double l = (1 - levels[c][i]) * lights[k].j[i] * lights[k].multiplier[c] + levels[c][i];
+                if (l > 1) l = 1;
+                levels[c][i] = l;
+            }
         }
+}
+
+std::uint32_t insideEdges(const ShadowEdge* edges, std::int32_t n, const RowPoints& p, std::int32_t count) {
+    std::uint32_t bits = 0;
+    for (std::int32_t i = 0; i < count; ++i) {
+        bool in = true;
+        for (std::int32_t k = 0; k < n && in; ++k) {
+            const ShadowEdge& e = edges[k];
+            in = e.dx * (p.sy[i] - e.ay) - e.dy * (p.sx[i] - e.ax) > 0;
+        }
+        bits |= std::uint32_t(in) << i;
     }
+    return bits;
 }
 
 void rowPoints(const RowFrame& f, std::int32_t c0, std::int32_t count, std::int32_t r, RowPoints& out) {

@@ -9,6 +9,7 @@
 // results are the formula's to the bit; nothing here may be fused (no
 // multiply-add) or approximated (no reciprocals).
 
+#include <cstddef>
 #include <cstdint>
 
 namespace game::world::face {
@@ -61,12 +62,32 @@ void diffuseTerms(const RowLight& l, const RowPoints& p, std::int32_t count, dou
 /// the power, weakened past fRadius, then spotted.
 void levelTerms(const RowLight& l, const RowPoints& p, std::int32_t count, double* k);
 
-/// The diffuse renderer's blend of one light into the levels of `count`
-/// pixels: where `lit` is set, each channel's level l becomes
-/// (1 - l) j m + l, at most 1 (m the light's multiplier of the channel).
-/// The levels hold RUN places; j and lit hold count.
-void blendTerms(const double* j, const std::uint8_t* lit, const double multiplier[3], double* red, double* green,
-                double* blue, std::int32_t count);
+/// One edge of a shadow's outline: a point (x, y) is on its inner side
+/// where dx (y - ay) - dy (x - ax) > 0.
+struct ShadowEdge {
+    double ax = 0, ay = 0, dx = 0, dy = 0;
+};
+
+/// Which of the run's first `count` shadow-test points lie on the inner
+/// side of all `n` edges (every point for none): bit i for place i.
+std::uint32_t insideEdges(const ShadowEdge* edges, std::int32_t n, const RowPoints& p, std::int32_t count);
+
+/// One light of the diffuse renderer's blend over a run: its term at each
+/// of the run's drawn pixels, which of them it reaches (bit i for pixel i)
+/// and its multiplier of each channel.
+struct BlendLight {
+    const double* j = nullptr;
+    std::uint32_t lit = 0;
+    const double* multiplier = nullptr;
+};
+
+/// The diffuse renderer's blend of `n` lights, in their order, into the
+/// levels of `count` pixels: for each light, where it reaches the pixel,
+/// each channel's level l becomes (1 - l) j m + l, at most 1 (m the light's
+/// multiplier of the channel). The levels hold RUN places, each light's
+/// terms count; the levels stay in registers across the lights.
+void blendLights(const BlendLight* lights, std::size_t n, double* red, double* green, double* blue,
+                 std::int32_t count);
 
 /// The diffuse renderer's pixels of `count` drawn pixels: from the diffuse
 /// colour a0 and the ambient colour a1 under the levels (r, g, b) of each,

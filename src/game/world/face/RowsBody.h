@@ -1,11 +1,12 @@
 // The lit renderers' run arithmetic written once for a vector of LANES
 // doubles: Rows.cpp includes it once per vector width, each time in a
 // namespace of its own that defines V, LANES and the operations (all, add,
-// sub, mul, div, root, pick, greater, less, atLeast, columns, load, loadu,
-// store, storeu; termsOf, flagsOf, wordsOf and storeWords for the first n
-// places of a run's end; numbersOf and wholeOf between pixel words and
-// numbers), one instruction each where they can be. Each lane does the
-// per-pixel formula's operations in its order.
+// sub, mul, div, root, pick, greater, atLeastOf, atMostOf, atMostOne,
+// positive, below, columns, load, loadu, store, storeu; litOf, the lanes of
+// a light's bits, and lanesOf, the bits of a mask's lanes; termsOf, wordsOf
+// and storeWords for the first n places of a run's end; numbersOf and
+// wholeOf between pixel words and numbers), one instruction each where they
+// can be. Each lane does the per-pixel formula's operations in its order.
 //
 // No include guard: it is meant to be included more than once. Rows.cpp
 // includes <cstdint> (through Rows.h) before any namespace opens, so the
@@ -27,10 +28,8 @@ void rowPointsOf(const RowFrame& f, std::int32_t c0, std::int32_t count, std::in
         store(out.px + i, add(add(all(f.v0[0]), mul(u, all(f.gb1[0]))), mul(v, all(f.gb2[0]))));
         store(out.py + i, add(add(all(f.v0[1]), mul(u, all(f.gb1[1]))), mul(v, all(f.gb2[1]))));
         store(out.pz + i, add(add(all(f.v0[2]), mul(u, all(f.gb1[2]))), mul(v, all(f.gb2[2]))));
-        u = pick(less(u, ds), ds, u);
-        u = pick(greater(u, ds1), ds1, u);
-        v = pick(less(v, dt), dt, v);
-        v = pick(greater(v, dt1), dt1, v);
+        u = atLeastOf(ds, u), u = atMostOf(ds1, u);
+        v = atLeastOf(dt, v), v = atMostOf(dt1, v);
         store(out.sx + i, add(add(all(f.px0), mul(u, all(f.pb1x))), mul(v, all(f.pb2x))));
         store(out.sy + i, add(add(all(f.py0), mul(u, all(f.pb1y))), mul(v, all(f.pb2y))));
     }
@@ -70,23 +69,44 @@ void levelTermsOf(const RowLight& l, const RowPoints& p, std::int32_t count, dou
     }
 }
 
-inline V blendOne(V level, V j, V multiplier, V lit) {
-    const V one = all(1);
-    V next = add(mul(mul(sub(one, level), j), multiplier), level);
-    next = pick(greater(next, one), one, next);
-    return pick(lit, next, level);
+std::uint32_t insideEdgesOf(const ShadowEdge* edges, std::int32_t n, const RowPoints& p, std::int32_t count) {
+    std::uint32_t bits = 0;
+    const V zero = all(0);
+    for (std::int32_t i = 0; i < count; i += LANES) {
+        const V x = load(p.sx + i), y = load(p.sy + i);
+        std::uint32_t in = (1u << LANES) - 1;
+        for (std::int32_t k = 0; k < n && in; ++k) {
+            const ShadowEdge& e = edges[k];
+            const V side = sub(mul(all(e.dx), sub(y, all(e.ay))), mul(all(e.dy), sub(x, all(e.ax))));
+            in &= lanesOf(greater(side, zero));
+        }
+        bits |= in << i;
+    }
+    return bits & ((std::uint32_t{1} << count) - 1);
 }
 
-void blendTermsOf(const double* j, const std::uint8_t* lit, const double multiplier[3], double* red,
-                  double* green, double* blue, std::int32_t count) {
-    const V mr = all(multiplier[0]), mg = all(multiplier[1]), mb = all(multiplier[2]);
+inline V blendOne(V level, V j, V multiplier, V lit) {
+    V next = add(mul(mul(sub(all(1), level), j), multiplier), level);
+    return pick(lit, atMostOne(next), level);
+}
+
+void blendLightsOf(const BlendLight* lights, std::size_t n, double* red, double* green, double* blue,
+                   std::int32_t count) {
     for (std::int32_t i = 0; i < count; i += LANES) {
         // Past the run's end the lanes are not lit: their levels stay.
-        const std::int32_t n = count - i < LANES ? count - i : LANES;
-        const V J = termsOf(j + i, n), L = flagsOf(lit + i, n);
-        storeu(red + i, blendOne(loadu(red + i), J, mr, L));
-        storeu(green + i, blendOne(loadu(green + i), J, mg, L));
-        storeu(blue + i, blendOne(loadu(blue + i), J, mb, L));
+        const std::int32_t rest = count - i < LANES ? count - i : LANES;
+        const std::uint32_t lanes = (1u << rest) - 1;
+        V lr = loadu(red + i), lg = loadu(green + i), lb = loadu(blue + i);
+        for (std::size_t k = 0; k < n; ++k) {
+            const BlendLight& l = lights[k];
+            const std::uint32_t bits = (l.lit >> i) & lanes;
+            if (bits == 0) continue;
+            const V J = termsOf(l.j + i, rest), L = litOf(bits);
+            lr = blendOne(lr, J, all(l.multiplier[0]), L);
+            lg = blendOne(lg, J, all(l.multiplier[1]), L);
+            lb = blendOne(lb, J, all(l.multiplier[2]), L);
+        }
+        storeu(red + i, lr), storeu(green + i, lg), storeu(blue + i, lb);
     }
 }
 
@@ -96,12 +116,7 @@ inline V byteOf(__m128i words, int shift) {
 }
 
 /// 0 for no number or at most 0, 255 from 255 on, else the whole part.
-inline __m128i channelOf(V v) {
-    const V top = all(255);
-    v = pick(greater(v, all(0)), v, all(0));
-    v = pick(atLeast(v, top), top, v);
-    return wholeOf(v);
-}
+inline __m128i channelOf(V v) { return wholeOf(below(positive(v), all(255))); }
 
 inline V tone(V level, V c1, V c0) { return mul(level, add(mul(level, c1), mul(sub(all(1), level), c0))); }
 
