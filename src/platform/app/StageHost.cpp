@@ -64,7 +64,8 @@ void StageHost::runFrame() {
     if (!frame_ || frame_->width() != w || frame_->height() != h)
         frame_ = std::make_shared<BitmapData>(w, h, false, 0xFFFFFFFF);
     stage_->render(*frame_);
-    application_.present(PixelView{frame_->data(), w, h, w * 4});
+    // An opaque picture (not transparent) keeps every alpha at 0xFF.
+    application_.present(PixelView{frame_->data(), w, h, w * 4, !frame_->transparent()});
     // The frame went into the 3D context's target; the passes take it from
     // there, in drawing order, the last one onto the screen.
     if (gl_) {

@@ -17,6 +17,9 @@ struct PixelView {
     int width = 0;
     int height = 0;
     int stride = 0;  ///< bytes per row, at least width * 4 and a multiple of 4
+    /// The owner's word that every pixel's alpha is 0xFF (a reader that would
+    /// make the picture opaque may take it as it is).
+    bool opaque = false;
 
     /// Throws std::invalid_argument when the view cannot describe a picture.
     void check() const {

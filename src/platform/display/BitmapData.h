@@ -118,6 +118,15 @@ public:
     /// True when every pixel is known to be opaque (then premultiplied() and
     /// data() are the same pixels).
     bool allOpaque() const { return opaque_; }
+    /// The straight pixels while the premultiplied copy is stale over the
+    /// whole picture (all of it was written since the copy was last made) and
+    /// the picture does not stand in for itself in a draw; null otherwise. A
+    /// composite that premultiplies as it reads them spares making the copy.
+    const uint32_t* straightWhileCopyStale() const {
+        const Span& s = premulStale_;
+        if (opaque_ || drawSource_ || s.empty() || s.x0 > 0 || s.y0 > 0 || s.x1 < w_ || s.y1 < h_) return nullptr;
+        return straight();
+    }
     /// The renderer's view of premultiplied() as a drawing source, kept
     /// while the pixels stay where they are.
     std::shared_ptr<detail::SourceView>& sourceView() const { return sourceView_; }

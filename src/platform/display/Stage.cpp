@@ -310,13 +310,14 @@ void Stage::render(BitmapData& target) {
         const uint32_t* p = target.premultiplied();
         before.assign(p, p + n);
     }
-    // The frame is drawn in place: every pixel is replaced.
+    // The frame is drawn in place: every pixel is replaced, first by the
+    // stage's colour (or by an opaque colour drawn over the whole frame).
     uint32_t* canvas = target.beginOverwrite();
-    detail::fillRow(canvas, n, bg);
     target.drawSource_ = before.empty() ? nullptr : before.data();
     bool mayHaveCleared = false;
     try {
         detail::Renderer r(canvas, target.width(), target.height());
+        r.fillFirst(bg);
         r.renderRoot(*this, m, ColorTransform(), BlendMode::NORMAL);
         mayHaveCleared = r.mayHaveClearedPixels();
     } catch (...) {

@@ -84,6 +84,7 @@ void FramePresenter::resize(int width, int height) {
 
 void FramePresenter::clear(uint32_t rgb) {
     target_->bind();
+    target_->drawnUpright();
     glClearColor(((rgb >> 16) & 0xFF) / 255.f, ((rgb >> 8) & 0xFF) / 255.f, (rgb & 0xFF) / 255.f, 1.f);
     glClearDepth(1.0);
     glClearStencil(0);
@@ -98,9 +99,15 @@ void FramePresenter::present(const PixelView& frame) {
     // without the driver's rasteriser and fragment shader.
     const bool copied =
         !context3D.renderTarget() && frame.width == target_->width() && frame.height == target_->height();
-    if (copied) {
+    if (copied && frame.opaque && !GlRenderer::anyDrawables()) {
+        // Opaque, and nothing draws with GL over it after: uploaded as it is,
+        // held from the top, which the read-back and the blit to the window
+        // turn back; the rows are not turned nor made opaque in a copy first.
+        target_->writeTopDown(frame);
+    } else if (copied) {
         target_->writeOpaque(frame);
     } else {
+        target_->drawnUpright();
         frame_->upload(frame);
         // A frame captured by a pass reaches the screen only through the passes.
         if (auto captured = context3D.renderTarget()) {
@@ -134,8 +141,10 @@ Image FramePresenter::readBack() const { return target_->read(); }
 void FramePresenter::blitToWindow(int width, int height) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, target_->id());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, target_->width(), target_->height(), 0, 0, width, height, GL_COLOR_BUFFER_BIT,
-                      GL_NEAREST);
+    // A target held from the top is turned over on the way.
+    const bool turned = target_->topDown();
+    glBlitFramebuffer(0, 0, target_->width(), target_->height(), 0, turned ? height : 0, width, turned ? 0 : height,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 

@@ -16,8 +16,10 @@ struct StageGl;
 /// Puts frames on screen the same way for every backend: the frame is
 /// uploaded as a texture and drawn, scaled to fill, into an offscreen target
 /// the size of the window's drawable area (a frame of the target's own size
-/// is copied into it, which gives the same pixels); the target is then
-/// copied to the window. The target stays readable for screenshots.
+/// is copied into it, which gives the same pixels; an opaque one, with no GL
+/// drawing to come over it, is uploaded as it is and held top row first,
+/// which the read-back and the copy to the window turn back); the target is
+/// then copied to the window. The target stays readable for screenshots.
 ///
 /// The presenter also makes the GL objects through which a stage draws with
 /// GL (stageGl): their 3D context's back buffer is the offscreen target, and

@@ -23,6 +23,7 @@ GlFramebuffer::~GlFramebuffer() {
 }
 
 void GlFramebuffer::allocate() {
+    topDown_ = false;
     glBindTexture(GL_TEXTURE_2D, color_);
     // The unsized format lets the driver store the texels as the pixels come
     // (BGRA bytes); a sized GL_RGBA8 makes Mesa swap red and blue on every
@@ -80,6 +81,21 @@ void GlFramebuffer::writeOpaque(const PixelView& picture) {
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, rows_.data());
     glBindTexture(GL_TEXTURE_2D, 0);
+    topDown_ = false;
+}
+
+void GlFramebuffer::writeTopDown(const PixelView& picture) {
+    picture.check();
+    if (picture.width != width_ || picture.height != height_)
+        throw std::invalid_argument("the picture is not of the target's size");
+    if (!picture.opaque) throw std::invalid_argument("the picture is not known to be opaque");
+    glBindTexture(GL_TEXTURE_2D, color_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, picture.stride / 4);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, picture.pixels);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    topDown_ = true;
 }
 
 Image GlFramebuffer::read() const {
@@ -90,7 +106,9 @@ Image GlFramebuffer::read() const {
     glPixelStorei(GL_PACK_ROW_LENGTH, 0);
     glReadPixels(0, 0, width_, height_, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, image.pixels.data());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-    // GL counts rows from the bottom.
+    // GL counts rows from the bottom; content held from the top came out in
+    // the picture's order.
+    if (topDown_) return image;
     for (int y = 0; y < height_ / 2; ++y)
         std::swap_ranges(image.pixels.begin() + static_cast<ptrdiff_t>(y) * width_,
                          image.pixels.begin() + static_cast<ptrdiff_t>(y + 1) * width_,

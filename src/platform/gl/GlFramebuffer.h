@@ -21,7 +21,8 @@ public:
     /// Reallocates the buffers when the size changes; the content is lost.
     void resize(int width, int height);
     void bind() const;
-    /// Reads the content, top row first, as ARGB32.
+    /// Reads the content, top row first, as ARGB32 (turned back when it is
+    /// held from the top).
     Image read() const;
     /// Replaces the colour content with a picture of the target's size, top
     /// row first, made opaque (alpha 255), as drawing it with blending off
@@ -29,6 +30,19 @@ public:
     /// std::invalid_argument for a picture that cannot be read or is not of
     /// the target's size.
     void writeOpaque(const PixelView& picture);
+    /// The same for a picture whose pixels are all opaque (PixelView::opaque),
+    /// uploaded as it is, without a copy: the target then holds it from the
+    /// top, its first row in GL's bottom row, until the next write; read() and
+    /// whoever copies the target take the rows in that order (topDown()). GL
+    /// drawing into the target meanwhile would land upside down against it.
+    /// Throws std::invalid_argument for a picture that cannot be read, is not
+    /// of the target's size or is not known to be opaque.
+    void writeTopDown(const PixelView& picture);
+    /// Whether the colour content is held top row first (the last write was
+    /// writeTopDown); otherwise it is GL's way up.
+    bool topDown() const { return topDown_; }
+    /// The content is GL's way up from now on (it was drawn with GL).
+    void drawnUpright() { topDown_ = false; }
 
     unsigned id() const { return fbo_; }
     unsigned colorTexture() const { return color_; }
@@ -42,6 +56,7 @@ private:
     unsigned depthStencil_ = 0;
     int width_ = 0;
     int height_ = 0;
+    bool topDown_ = false;
     std::vector<uint32_t> rows_;  // the picture turned upright for GL and made opaque
 };
 

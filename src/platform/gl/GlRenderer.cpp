@@ -47,6 +47,8 @@ GlDrawable::~GlDrawable() { --liveDrawables; }
 GlRenderer::GlRenderer(std::shared_ptr<GlContext> gl, std::shared_ptr<Context3D> context3D)
     : gl_(std::move(gl)), context3D_(std::move(context3D)) {}
 
+bool GlRenderer::anyDrawables() { return liveDrawables > 0; }
+
 void GlRenderer::resetBlendMode() {
     if (!gl_->alive()) return;
     glEnable(GL_BLEND);

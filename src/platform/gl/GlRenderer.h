@@ -49,6 +49,8 @@ private:
 class GlRenderer : public runtime::Object {
 public:
     GlRenderer(std::shared_ptr<GlContext> gl, std::shared_ptr<Context3D> context3D);
+    /// Whether any object that draws with GL itself exists (in any stage).
+    static bool anyDrawables();
 
     const std::shared_ptr<GlContext>& gl() const { return gl_; }
     const std::shared_ptr<Context3D>& context3D() const { return context3D_; }

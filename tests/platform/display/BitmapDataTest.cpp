@@ -100,6 +100,44 @@ TEST(DisplayBitmapData, PremultipliedRowsRoundEveryChannelToNearest) {
     }
 }
 
+TEST(DisplayBitmapData, StraightRowsOverPremultipliedOnesAreTheCopysOverInOnePass) {
+    // Every alpha with every source channel against every destination
+    // channel (the destination's alpha varying too, and beyond its colours so
+    // that the sum saturates), in rows whose lengths and starts leave every
+    // remainder after the vector lanes: the same words as premultiplying the
+    // row and compositing it with the renderer's "over".
+    std::vector<uint32_t> src, dst;
+    for (uint32_t a = 0; a < 256; ++a)
+        for (uint32_t c = 0; c < 256; ++c)
+            for (uint32_t d = 0; d < 256; d += (a % 17 == 0 ? 1 : 51)) {
+                src.push_back(a << 24 | c << 16 | ((c * 7 + 3) & 0xFF) << 8 | ((255 - c) & 0xFF));
+                dst.push_back(((d * 3 + a) & 0xFF) << 24 | d << 16 | ((255 - d) & 0xFF) << 8 | ((d * 5 + c) & 0xFF));
+            }
+    // Runs of opaque and of clear sources, which take the vector lanes' own
+    // ways, between translucent ones.
+    for (int i = 0; i < 64; ++i) {
+        src.push_back(i % 24 < 8 ? 0xFF102030u + uint32_t(i) : i % 24 < 16 ? 0x00FFFFFFu - uint32_t(i) : 0x80402010u);
+        dst.push_back(0xC0605040u + uint32_t(i));
+    }
+    for (const std::size_t length : {std::size_t{0}, std::size_t{1}, std::size_t{3}, std::size_t{6}, std::size_t{7},
+                                     src.size() - 2}) {
+        for (const std::size_t start : {std::size_t{0}, std::size_t{1}, std::size_t{2}}) {
+            std::vector<uint32_t> premultiplied(length), expected(dst.begin() + std::ptrdiff_t(start),
+                                                                 dst.begin() + std::ptrdiff_t(start + length));
+            detail::premultiplyRow(premultiplied.data(), src.data() + start, length);
+            // The renderer's canvas is at most 32767 pixels wide.
+            for (std::size_t at = 0; at < length; at += 4096)
+                detail::blendPixels(expected.data() + at, premultiplied.data() + at, std::min<std::size_t>(4096, length - at),
+                                    BlendMode::NORMAL);
+            std::vector<uint32_t> got(dst.begin() + std::ptrdiff_t(start), dst.begin() + std::ptrdiff_t(start + length));
+            detail::overStraightRow(got.data(), src.data() + start, length);
+            for (std::size_t i = 0; i < length; ++i)
+                ASSERT_EQ(got[i], expected[i]) << std::hex << src[start + i] << " over " << dst[start + i] << " at "
+                                               << std::dec << i << " of " << length;
+        }
+    }
+}
+
 TEST(DisplayBitmapData, FillRectIsClipped) {
     struct Case { Rectangle r; int count; };
     const Case cases[] = {

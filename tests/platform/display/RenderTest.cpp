@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 #include "platform/assets/Image.h"
 #include "platform/display/Bitmap.h"
@@ -544,6 +546,68 @@ TEST(DisplayRender, BitmapsAtWholePixelsMatchPixman) {
         if (!p.inBox) place(want, 12, 10, *p.bmp, p.x, p.y);
     for (int y = 0; y < 10; ++y)
         for (int x = 0; x < 12; ++x) EXPECT_EQ(out->getPixel32(x, y), want[size_t(y * 12 + x)]) << x << "," << y;
+}
+
+TEST(DisplayRender, ChangedPicturesAndCoveringFillsComposeAsBefore) {
+    // A picture rewritten whole every frame (as a lit face is), drawn twice a
+    // frame at whole pixels over a rectangle filled over the whole stage, and
+    // under another one filled over a box's scroll rectangle; against the
+    // same stage whose picture has its premultiplied copy made before each
+    // frame and whose rectangles are new shapes each frame (never drawn from
+    // a kept raster).
+    auto picture = [](int frame) {
+        auto b = std::make_shared<BitmapData>(37, 5, true, 0);
+        uint32_t* px = b->data();
+        for (int i = 0; i < 37 * 5; ++i) {
+            const uint32_t a = (i + frame) % 9 < 3 ? 0xFF : (i + frame) % 9 < 5 ? 0 : uint32_t(i * 37 + frame * 11) & 0xFF;
+            px[i] = a << 24 | (uint32_t(i * 7 + frame) & 0xFF) << 16 | (uint32_t(255 - i) & 0xFF) << 8 | uint32_t(frame * 40);
+        }
+        b->markChanged();
+        return b;
+    };
+    struct Scene {
+        std::shared_ptr<Stage> stage = std::make_shared<Stage>(48, 12, 0x102030);
+        std::shared_ptr<Sprite> box = std::make_shared<Sprite>();
+        std::shared_ptr<BitmapData> face;
+        std::shared_ptr<Shape> cover, boxCover;
+        void shapes() {
+            if (cover) stage->removeChild(cover);
+            if (boxCover) box->removeChild(boxCover);
+            cover = rectShape(0, 0, 48, 12, 0x0B1016);
+            boxCover = rectShape(0, 0, 48, 12, 0x806040);
+            stage->addChildAt(cover, 0);
+            box->addChild(boxCover);
+        }
+    };
+    Scene kept, fresh;
+    for (Scene* s : {&kept, &fresh}) {
+        s->face = picture(0);
+        s->shapes();
+        for (const auto [x, y] : {std::pair{1, 1}, std::pair{-3, 8}}) {
+            auto b = std::make_shared<Bitmap>(s->face);
+            b->setX(x);
+            b->setY(y);
+            s->stage->addChild(b);
+        }
+        s->box->setX(30);
+        s->box->setY(2);
+        s->box->setScrollRect(Rectangle(4, 2, 12, 6));
+        s->stage->addChild(s->box);
+    }
+    for (int frame = 0; frame < 4; ++frame) {
+        for (Scene* s : {&kept, &fresh}) {
+            const auto next = picture(frame);
+            std::copy(next->data(), next->data() + 37 * 5, s->face->data());
+            s->face->markChanged();
+        }
+        fresh.face->premultiplied();
+        fresh.shapes();
+        auto got = render(*kept.stage), want = render(*fresh.stage);
+        EXPECT_EQ(got->getPixels(got->rect()), want->getPixels(want->rect())) << "frame " << frame;
+        EXPECT_EQ(got->getPixel32(20, 0), 0xFF0B1016u) << "frame " << frame;
+        EXPECT_EQ(got->getPixel32(40, 5), 0xFF806040u) << "frame " << frame;
+        EXPECT_EQ(got->getPixel32(45, 10), 0xFF0B1016u) << "frame " << frame;
+    }
 }
 
 TEST(DisplayRender, DrawingWhatShowsTheTargetReadsItsPixelsFromBefore) {

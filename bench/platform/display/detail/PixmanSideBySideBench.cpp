@@ -5,6 +5,7 @@
 #include <pixman.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "platform/display/BitmapData.h"
 #include "platform/display/Stage.h"
 #include "platform/display/detail/Pixels.h"
+#include "platform/display/detail/Rows.h"
 
 using namespace platform;
 
@@ -152,4 +154,53 @@ void BM_StageBitmapChild(benchmark::State& state) {
     bench::report(state, perChild, "vs_pixman");
 }
 BENCHMARK(BM_StageBitmapChild)->Unit(benchmark::kMicrosecond);
+
+// A translucent picture of the size of the cellar's lit floor (289 x 144),
+// its pixels written whole before every frame (as a lit face's are), on a
+// 480 x 272 stage: the frame composites it from its straight pixels. Against
+// what that took before, its premultiplied copy made and pixman's OVER of
+// the copy onto the cleared frame.
+void BM_StageChangedPicture(benchmark::State& state) {
+    auto img = picture(289, 144, true);
+    // A lit face's picture: clear outside its outline, opaque and
+    // translucent within.
+    uint32_t* px = img->data();
+    for (int y = 0; y < 144; ++y)
+        for (int x = 0; x < 289; ++x) {
+            uint32_t& p = px[size_t(y) * 289 + size_t(x)];
+            const int edge = std::abs(x - 144) * 144 / 289 + std::abs(y - 72);
+            p = edge > 72 ? 0 : edge > 66 ? p : (p | 0xFF000000u);
+        }
+    img->markChanged();
+    auto stage = std::make_shared<Stage>(480, 272, 0x0B1016);
+    auto b = std::make_shared<Bitmap>(img);
+    b->setX(95);
+    b->setY(60);
+    stage->addChild(b);
+    BitmapData frame(480, 272, false, 0);
+    std::vector<uint32_t> straight(img->data(), img->data() + 289 * 144), copy(straight.size());
+    pixman_image_t* source = pixman_image_create_bits(PIXMAN_a8r8g8b8, 289, 144, copy.data(), 289 * 4);
+    PixmanImage pd(480, 272, 0);
+    auto mine = [&] {
+        img->markChanged();
+        stage->render(frame);
+    };
+    auto library = [&] {
+        pixman_fill(pd.px.data(), 480, 32, 0, 0, 480, 272, 0xFF0B1016u);
+        detail::premultiplyRow(copy.data(), straight.data(), copy.size());
+        pixman_image_composite32(PIXMAN_OP_OVER, source, nullptr, pd.image, 0, 0, 0, 0, 95, 60, 289, 144);
+    };
+    for (auto _ : state) {
+        mine();
+        benchmark::DoNotOptimize(frame.getPixel32(1, 1));
+    }
+    library();
+    int differing = 0;
+    for (int y = 0; y < 272; ++y)
+        for (int x = 0; x < 480; ++x) differing += frame.getPixel32(x, y) != pd.px[size_t(y) * 480 + size_t(x)];
+    bench::report(state, bench::sideBySide(mine, library), "vs_copy_and_pixman");
+    state.counters["pixels_differing"] = differing;
+    pixman_image_unref(source);
+}
+BENCHMARK(BM_StageChangedPicture)->Unit(benchmark::kMicrosecond);
 }  // namespace

@@ -367,6 +367,9 @@ struct SourceView {
     const uint32_t* px = nullptr;
     int w = 0, h = 0;
     pixman_image_t* image = nullptr;
+    // The version last composited from the straight pixels, its
+    // premultiplied copy not made.
+    uint64_t straightVersion = 0;
     ~SourceView() {
         if (image) pixman_image_unref(image);
     }
@@ -417,6 +420,26 @@ struct Renderer::Impl {
     ClipBox clip;
     std::vector<ClipBox> saved;
 
+    // The fill that fillFirst() asked for, not made yet.
+    bool fillPending = false;
+    uint32_t fillColour = 0;
+
+    // The canvas made ready for writing its pixels without cairo, and its
+    // pixman image.
+    void direct() {
+        if (canvas) return;
+        cairo_surface_flush(surface);
+        canvas = pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, px, w * 4);
+    }
+    // Before anything reads or draws the canvas's pixels.
+    void settle() {
+        if (!fillPending) return;
+        fillPending = false;
+        cairo_surface_flush(surface);
+        fillRow(px, size_t(w) * size_t(h), fillColour);
+        cairo_surface_mark_dirty(surface);
+    }
+
     void narrow(double x0, double y0, double x1, double y1, bool exact) {
         auto cut = [](double v) { return int(std::clamp(v, -1e9, 1e9)); };
         if (!(x0 <= x1) || !(y0 <= y1)) {
@@ -442,10 +465,16 @@ Renderer::Renderer(uint32_t* px, int w, int h) : d_(std::make_unique<Impl>()) {
 }
 
 Renderer::~Renderer() {
+    d_->settle();
     cairo_surface_flush(d_->surface);
     cairo_destroy(d_->cr);
     cairo_surface_destroy(d_->surface);
     if (d_->canvas) pixman_image_unref(d_->canvas);
+}
+
+void Renderer::fillFirst(uint32_t opaqueColour) {
+    d_->fillPending = true;
+    d_->fillColour = opaqueColour | 0xFF000000u;
 }
 
 void Renderer::setHitTest(bool on) { d_->hitTest = on; }
@@ -498,6 +527,7 @@ void Renderer::drawImage(const BitmapData& b, const Matrix& m, double alpha, boo
     if (src && !(std::isfinite(src->x) && std::isfinite(src->y) && std::isfinite(src->width) &&
                  std::isfinite(src->height)))
         return;
+    d_->settle();
     if (alpha >= 1 && !src && d_->clip.exact && integerTranslation(m)) {
         // What cairo does here is one pixman "over" of the pixels, clipped to
         // the box: do it without cairo's per-draw setup.
@@ -507,12 +537,24 @@ void Renderer::drawImage(const BitmapData& b, const Matrix& m, double alpha, boo
         const int x1 = int(std::min<long long>(c.x1, (long long)tx + b.width()));
         const int y1 = int(std::min<long long>(c.y1, (long long)ty + b.height()));
         if (x1 <= x0 || y1 <= y0) return;
-        if (!d_->canvas) {
-            cairo_surface_flush(d_->surface);
-            d_->canvas = pixman_image_create_bits(PIXMAN_a8r8g8b8, d_->w, d_->h, d_->px, d_->w * 4);
+        d_->direct();
+        auto& view = b.sourceView();
+        const uint32_t* straight = b.allOpaque() ? nullptr : b.straightWhileCopyStale();
+        if (straight && !(view && view->straightVersion == b.version())) {
+            // Pixels changed since their premultiplied copy was made (a lit
+            // face redrawn this frame) are premultiplied as they are
+            // composited, the same pixels as the copy's "over" in one pass
+            // instead of two; a second draw of them makes the copy.
+            const size_t n = size_t(x1 - x0), from = size_t(x0 - tx);
+            for (int y = y0; y < y1; ++y)
+                overStraightRow(d_->px + size_t(y) * size_t(d_->w) + size_t(x0),
+                                straight + size_t(y - ty) * size_t(b.width()) + from, n);
+            if (!view) view = std::make_shared<SourceView>();
+            view->straightVersion = b.version();
+        } else {
+            pixman_image_composite32(b.allOpaque() ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, pixmanSource(b), nullptr,
+                                     d_->canvas, x0 - tx, y0 - ty, 0, 0, x0, y0, x1 - x0, y1 - y0);
         }
-        pixman_image_composite32(b.allOpaque() ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, pixmanSource(b), nullptr,
-                                 d_->canvas, x0 - tx, y0 - ty, 0, 0, x0, y0, x1 - x0, y1 - y0);
         cairo_surface_mark_dirty_rectangle(d_->surface, x0, y0, x1 - x0, y1 - y0);
         return;
     }
@@ -555,6 +597,10 @@ struct GraphicsCache {
     int ox = 0, oy = 0, w = 0, h = 0;
     std::vector<uint32_t> px;
     bool valid = false;
+    // Whether every pixel inside the raster's edge of one pixel (where the
+    // anti-aliasing lies) is the one opaque colour `solid`: a rectangle's fill.
+    bool solidInside = false;
+    uint32_t solid = 0;
 };
 
 namespace {
@@ -570,6 +616,7 @@ constexpr long long kMaxCachePixels = 2048LL * 2048;
 void Renderer::drawGraphics(const Graphics& g, const Matrix& m, double alpha) {
     if (g.empty() || (!(alpha > 0) && !d_->hitTest) || !invertible(m)) return;
     if (d_->hitTest) {
+        d_->settle();
         GraphicsPlayer(d_->cr, m, 1.0, true).play(g);
         return;
     }
@@ -589,6 +636,7 @@ void Renderer::drawGraphics(const Graphics& g, const Matrix& m, double alpha) {
                     bounds.height > 0 && bounds.width * bounds.height <= double(kMaxCachePixels) &&
                     std::abs(bounds.x) < 1e6 && std::abs(bounds.y) < 1e6;
         if (!repeat || !fits) {
+            d_->settle();
             GraphicsPlayer(d_->cr, m, alpha, false).play(g);
             return;
         }
@@ -603,7 +651,42 @@ void Renderer::drawGraphics(const Graphics& g, const Matrix& m, double alpha) {
         }
         c.key = std::move(key);
         c.valid = true;
+        c.solidInside = false;
+        if (c.w > 2 && c.h > 2) {
+            c.solid = c.px[size_t(c.w) + 1];
+            c.solidInside = (c.solid >> 24) == 0xFF;
+            for (int y = 1; c.solidInside && y < c.h - 1; ++y) {
+                const uint32_t* row = c.px.data() + size_t(y) * size_t(c.w);
+                for (int x = 1; x < c.w - 1; ++x)
+                    if (row[x] != c.solid) {
+                        c.solidInside = false;
+                        break;
+                    }
+            }
+        }
     }
+    if (c.solidInside && d_->clip.exact && wholePixels(ix) && wholePixels(iy)) {
+        // A clip inside the solid part (a rectangle filled over the whole
+        // canvas, its edge beyond it): "over" with an opaque colour is that
+        // colour, so the clip is filled with it.
+        const ClipBox& box = d_->clip;
+        const long long x = (long long)ix + c.ox, y = (long long)iy + c.oy;
+        if (box.x0 > x && box.y0 > y && box.x1 <= x + c.w - 1 && box.y1 <= y + c.h - 1) {
+            if (box.x1 <= box.x0 || box.y1 <= box.y0) return;
+            if (d_->fillPending && box.x0 == 0 && box.y0 == 0 && box.x1 == d_->w && box.y1 == d_->h) {
+                // The whole canvas: this colour is its first fill.
+                d_->fillColour = c.solid;
+                return;
+            }
+            d_->settle();
+            d_->direct();
+            for (int row = box.y0; row < box.y1; ++row)
+                fillRow(d_->px + size_t(row) * size_t(d_->w) + size_t(box.x0), size_t(box.x1 - box.x0), c.solid);
+            cairo_surface_mark_dirty_rectangle(d_->surface, box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
+            return;
+        }
+    }
+    d_->settle();
     cairo_t* cr = d_->cr;
     cairo_surface_t* surf = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(c.px.data()),
                                                                 CAIRO_FORMAT_ARGB32, c.w, c.h, c.w * 4);
@@ -776,6 +859,7 @@ void Renderer::renderNode(const DisplayObject& o, const Matrix& m, const ColorTr
 bool Renderer::mayHaveClearedPixels() const { return d_->otherModeComposited; }
 
 void Renderer::composite(const uint32_t* layer, int x, int y, int w, int h, BlendMode mode) {
+    d_->settle();
     if (!isNormal(mode)) d_->otherModeComposited = true;
     cairo_t* cr = d_->cr;
     cairo_save(cr);

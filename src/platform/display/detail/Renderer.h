@@ -26,6 +26,12 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
+    /// The canvas is to be filled with an opaque colour before anything is
+    /// drawn on it: filled when the first drawing needs its pixels, or when
+    /// the renderer ends; a drawing that covers the whole canvas with one
+    /// opaque colour before that takes the fill's place instead of filling it
+    /// again.
+    void fillFirst(uint32_t opaqueColour);
     /// Restricts all later drawing to a rectangle of canvas pixels.
     void clipCanvas(const Rectangle& r);
     /// Draws root's drawing and children through m (root's local space to

@@ -22,6 +22,20 @@ inline uint32_t overOpaquePixel(uint32_t s, uint32_t d) {
     return 0xFF000000u | r << 16 | g << 8 | b;
 }
 
+// The premultiplied "over" of a straight pixel: its channels times its
+// alpha, plus the destination's times the rest, each product rounded on
+// its own, as pixman rounds the two.
+inline uint32_t overStraightPixel(uint32_t s, uint32_t d) {
+    const uint32_t a = s >> 24;
+    if (a == 255) return s;
+    if (a == 0) return d;
+    const uint32_t k = 255 - a;
+    uint32_t out = std::min(255u, a + div255((d >> 24) * k)) << 24;
+    for (int sh = 0; sh <= 16; sh += 8)
+        out |= std::min(255u, div255(((s >> sh) & 0xFF) * a) + div255(((d >> sh) & 0xFF) * k)) << sh;
+    return out;
+}
+
 #ifdef ROWS_X86
 // Per 16-bit channel: round((s a + d (255 - a)) / 255). Every sum fits in 16
 // bits (at most 255 * 255 + 128 + 254).
@@ -105,6 +119,41 @@ size_t premultiplySse2(uint32_t* dst, const uint32_t* src, size_t n) {
     return i;
 }
 
+// Four straight pixels over four premultiplied ones: the products of
+// premultiplySse2, then the destination's channels times 255 - a rounded
+// the same way, the two added and packed with saturation. Four opaque
+// sources replace the destination, four of no opacity leave it.
+size_t overStraightSse2(uint32_t* dst, const uint32_t* src, size_t n) {
+    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255), half = _mm_set1_epi16(128);
+    const __m128i colour = _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1), alpha = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+    const auto div255 = [&](__m128i v) {
+        const __m128i t = _mm_add_epi16(v, half);
+        return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+    };
+    const auto over = [&](__m128i s, __m128i d) {
+        const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xFF), 0xFF);
+        const __m128i p = div255(_mm_mullo_epi16(s, _mm_or_si128(_mm_and_si128(a, colour), alpha)));
+        return _mm_add_epi16(p, div255(_mm_mullo_epi16(d, _mm_sub_epi16(full, a))));
+    };
+    const __m128i opacity = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    size_t i = 0;
+    for (; i + 4 <= n; i += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        const __m128i a = _mm_and_si128(s, opacity);
+        __m128i* to = reinterpret_cast<__m128i*>(dst + i);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(a, opacity)) == 0xFFFF) {
+            _mm_storeu_si128(to, s);
+            continue;
+        }
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(a, zero)) == 0xFFFF) continue;
+        const __m128i d = _mm_loadu_si128(to);
+        const __m128i lo = over(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
+        const __m128i hi = over(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
+        _mm_storeu_si128(to, _mm_packus_epi16(lo, hi));
+    }
+    return i;
+}
+
 const bool kHasAvx2 = [] {
     __builtin_cpu_init();
     return __builtin_cpu_supports("avx2") != 0;
@@ -166,6 +215,14 @@ void premultiplyRow(uint32_t* dst, const uint32_t* src, size_t n) {
     i = premultiplySse2(dst, src, n);
 #endif
     for (; i < n; ++i) dst[i] = premultiply(src[i]);
+}
+
+void overStraightRow(uint32_t* dst, const uint32_t* src, size_t n) {
+    size_t i = 0;
+#ifdef ROWS_X86
+    i = overStraightSse2(dst, src, n);
+#endif
+    for (; i < n; ++i) dst[i] = overStraightPixel(src[i], dst[i]);
 }
 
 void flattenOnto(uint32_t* px, size_t n, uint32_t bg) {

@@ -19,6 +19,11 @@ void overOntoOpaque(uint32_t* dst, const uint32_t* src, size_t n);
 /// Premultiplies n straight pixels into dst (which may be src), each as
 /// premultiply() does.
 void premultiplyRow(uint32_t* dst, const uint32_t* src, size_t n);
+/// Composites n straight pixels over premultiplied ones in one pass, as
+/// premultiplying them (premultiplyRow) and then pixman's "over" would: each
+/// channel becomes min(255, p + round(d (255 - a) / 255)), p the source's
+/// premultiplied channel (its alpha for the alpha), rounded as div255().
+void overStraightRow(uint32_t* dst, const uint32_t* src, size_t n);
 /// Blends the pixels that are not opaque over an opaque colour (premultiplied
 /// pixels, saturating), leaving every pixel opaque.
 void flattenOnto(uint32_t* px, size_t n, uint32_t opaqueColor);

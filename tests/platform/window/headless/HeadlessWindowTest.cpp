@@ -66,15 +66,20 @@ TEST(HeadlessWindow, RendersThePresentedFrameExactlyAndOpaque) {
 TEST(HeadlessWindow, HonoursRowStrideAndScalesToTheWindow) {
     // A 60 by 40 picture inside rows of 64 pixels, shown in a window of its
     // own size (copied into the target) and in a 120 by 120 one (drawn, each
-    // source pixel covering 2 by 3 window pixels); twice, the second time
-    // another picture over the first.
+    // source pixel covering 2 by 3 window pixels); again and again, each time
+    // another picture over the last, in turn one not known to be opaque and
+    // one said to be (uploaded as it is, held from the top, at the window's
+    // size).
     Image storage = testpictures::pattern(64, 40);
-    Image other = storage;
+    Image other = storage, opaque = storage, otherOpaque = storage;
     for (uint32_t& p : other.pixels) p = ~p;
+    for (uint32_t& p : opaque.pixels) p = testpictures::opaque(p ^ 0x00FF00FFu);
+    for (uint32_t& p : otherOpaque.pixels) p = testpictures::opaque(~p);
     for (const auto& [w, h] : {std::pair{60, 40}, std::pair{120, 120}}) {
         HeadlessWindow window(settings(w, h));
-        for (const Image* picture : {&storage, &other}) {
-            window.present(PixelView{picture->pixels.data(), 60, 40, 64 * 4});
+        for (const Image* picture : {&storage, &opaque, &other, &otherOpaque, &storage}) {
+            const bool saidOpaque = picture == &opaque || picture == &otherOpaque;
+            window.present(PixelView{picture->pixels.data(), 60, 40, 64 * 4, saidOpaque});
             Image shown = window.readFrame();
             ASSERT_EQ(shown.width, w);
             ASSERT_EQ(shown.height, h);
