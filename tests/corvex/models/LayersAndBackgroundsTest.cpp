@@ -53,7 +53,7 @@ TEST_F(LayersTest, RepeatedImagesCoverTheScreen) {
         EXPECT_EQ(bg.img->width(), c.tiledW);
         EXPECT_EQ(bg.img->height(), c.tiledH);
         EXPECT_EQ(bg.img->getPixel32(c.tiledW - 1, c.tiledH - 1), 0xFF0000FFu);
-        if (c.w >= c.sw && c.h >= c.sh) EXPECT_EQ(bg.img, image);
+        if (c.w >= c.sw && c.h >= c.sh) { EXPECT_EQ(bg.img, image); }
     }
     background::ImageBackground missing(2, -1, "none", nullptr, 0, 0, true);
     missing.drawRepeated(nullptr, 480, 432);  // no frame: nothing to tile

@@ -68,7 +68,7 @@ TEST_F(YObjectActionTest, HandlersRefuseWhatTheyCannotDo) {
         auto o = make("Thing", c.kind, c.statistics);
         EXPECT_EQ(YObjectAction::objectAction(o, c.action), c.result) << c.kind << " " << c.action;
         EXPECT_EQ(codes(), c.codes) << c.kind << " " << c.action;
-        if (c.message) EXPECT_EQ(messages(), Names{c.message});
+        if (c.message) { EXPECT_EQ(messages(), Names{c.message}); }
     }
 }
 

@@ -211,7 +211,9 @@ TEST_F(MechanismsTest, TheGatesStatesAndTheirEvents) {
         EXPECT_EQ(std::make_tuple(gate->opening, gate->closing, gate->opened, gate->closed),
                   std::make_tuple(c.opening, c.closing, c.opened, c.closed));
         EXPECT_DOUBLE_EQ(gate->f_motor->t, c.t);
-        if (std::string(c.events).find('u') != std::string::npos) EXPECT_DOUBLE_EQ(door->gx, 32 * gate->f_motor->t);
+        if (std::string(c.events).find('u') != std::string::npos) {
+            EXPECT_DOUBLE_EQ(door->gx, 32 * gate->f_motor->t);
+        }
     }
     // A gate of no opening time never opens.
     map->objects.clear();

@@ -66,8 +66,8 @@ TEST_F(PolyDrawTest, ATriangleIsFilledWithoutAnOutline) {
     for (int y = 0; y < 20; ++y)
         for (int x = 0; x < 20; ++x) {
             const double s = x + y + 1.0;  // pixel centre's x + y
-            if (s < 9) EXPECT_EQ(img->getPixel32(x, y), kRed) << x << "," << y;
-            if (s > 11) EXPECT_EQ(img->getPixel32(x, y), 0u) << x << "," << y;
+            if (s < 9) { EXPECT_EQ(img->getPixel32(x, y), kRed) << x << "," << y; }
+            if (s > 11) { EXPECT_EQ(img->getPixel32(x, y), 0u) << x << "," << y; }
         }
     EXPECT_NEAR(touched(img), 50, 8);
     // A second end has no vertices.

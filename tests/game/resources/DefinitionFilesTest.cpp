@@ -150,7 +150,7 @@ TEST(StoredDefinitionText, ParsesAsTheSeparatingWalkDoes) {
         ASSERT_NE(source.unchanged, nullptr) << text.substr(0, 200);
         const std::string parsed = withoutLineEnds(text);
         const std::string_view kept(source.unchanged, source.size);
-        if (kept.size() == parsed.size()) EXPECT_EQ(kept, parsed) << text.substr(0, 200);
+        if (kept.size() == parsed.size()) { EXPECT_EQ(kept, parsed) << text.substr(0, 200); }
         EXPECT_EQ(source.from(stored->node().name()).substr(0, std::strlen(stored->node().name())),
                   std::string_view(stored->node().name()))
             << text.substr(0, 200);

@@ -151,7 +151,7 @@ TEST_F(MapLoadingTest, OnePlacementPerChunkAndAFailedOneIsSkipped) {
         // every placement without an asset reports and the next is taken
         EXPECT_EQ(codes(), std::vector<std::string>(std::size_t(c.placements), "RHB1")) << c.placements;
         EXPECT_EQ(ResourceHandler::cIndex, c.placements);
-        if (c.placements > 0) EXPECT_EQ(messages()[0], "Placement node with null asset in \"keep\".");
+        if (c.placements > 0) { EXPECT_EQ(messages()[0], "Placement node with null asset in \"keep\"."); }
         // a finished loading stays finished
         EXPECT_TRUE(ResourceHandler::loadNextChunk());
         EXPECT_FALSE(ResourceHandler::loadSceneFromMeta2("keep", std::nullopt));

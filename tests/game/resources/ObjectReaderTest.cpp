@@ -161,8 +161,9 @@ TEST_F(ObjectReaderTest, ChildrenFillTheTemplateAndAnyReportRefusesIt) {
         auto r = read(c.asset);
         EXPECT_EQ(codes(), c.codes) << c.asset;
         EXPECT_EQ(r != nullptr, c.registered) << c.asset;
-        if (c.codes == Strings{"RH68"})
+        if (c.codes == Strings{"RH68"}) {
             EXPECT_EQ(messages()[0], "In file \"lib.xml\", no such element as \"colour\" for object \"Thing\".");
+        }
         if (r) {
             EXPECT_EQ(r->object, nullptr);
             EXPECT_EQ(r->icon, nullptr);
@@ -244,7 +245,7 @@ TEST_F(ObjectReaderTest, TheItemCardListsTheTemplate) {
     const char* texts[] = {"Lamp", "LampIcon", "Card Actor", "1", "Bright.", "equip", "light", "false", nullptr,
                            "Oil Lamp", "null", "false"};
     for (std::size_t i = 0; i < 12; ++i)
-        if (texts[i]) EXPECT_EQ((*card)[i].toText(), texts[i]) << i;
+        if (texts[i]) { EXPECT_EQ((*card)[i].toText(), texts[i]) << i; }
     auto stats = (*card)[8].list();
     ASSERT_NE(stats, nullptr);
     ASSERT_EQ(stats->size(), 2u);

@@ -139,7 +139,7 @@ TEST_F(PlaneReadersTest, TilePlaneRefusals) {
         readLibrary(std::string("<asset type=\"tileplane\" ") + c.attributes + "/>");
         EXPECT_EQ(codes(), std::vector<std::string>{c.code}) << c.attributes;
         ASSERT_EQ(ResourceHandler::tileplanes.size(), c.registered ? 1u : 0u) << c.attributes;
-        if (c.registered) EXPECT_TRUE(ResourceHandler::tileplanes[0]->images.empty());
+        if (c.registered) { EXPECT_TRUE(ResourceHandler::tileplanes[0]->images.empty()); }
     }
 }
 
@@ -240,8 +240,9 @@ TEST_F(PlaneReadersTest, SpritePlanesAreRegisteredOnceNamed) {
         ResourceHandler::spritePlanes.clear();
         readLibrary(std::string("<asset type=\"spriteplane\" ") + c.attributes + "/>");
         EXPECT_EQ(codes(), c.codes) << c.attributes;
-        if (c.codes == std::vector<std::string>{"RHAG"})
+        if (c.codes == std::vector<std::string>{"RHAG"}) {
             EXPECT_EQ(messages().at(0), "In file \"lib.xml\", gridheight not specified for sprite plane \"s\"");
+        }
         if (c.codes == std::vector<std::string>{"RHAE"}) {
             EXPECT_TRUE(ResourceHandler::spritePlanes.empty());
             continue;

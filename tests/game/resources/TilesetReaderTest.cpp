@@ -127,7 +127,7 @@ TEST_F(TilesetReaderTest, EveryErrorStopsTheWholeTileset) {
     for (const auto& c : cases) {
         readTiles(c.tiles);
         EXPECT_EQ(codes(), std::vector<std::string>{c.code}) << c.tiles;
-        if (c.message && !messages().empty()) EXPECT_EQ(messages().at(0), c.message);
+        if (c.message && !messages().empty()) { EXPECT_EQ(messages().at(0), c.message); }
         EXPECT_TRUE(ResourceHandler::tilesets.empty()) << c.tiles;
         EXPECT_TRUE(latest().empty()) << c.tiles;
     }

@@ -459,8 +459,8 @@ TEST_F(BitmapDrawingUtilitiesPixels, EraseClearsAlphaAndKeepsColours) {
             double d = std::hypot(x + 0.5 - 16, y + 0.5 - 16);
             std::uint32_t p = target->getPixel32(x, y);
             EXPECT_EQ(p & 0xFFFFFF, 0x336699u);
-            if (d < 7) EXPECT_EQ(p >> 24, 0u);
-            if (d > 9) EXPECT_EQ(p >> 24, 255u);
+            if (d < 7) { EXPECT_EQ(p >> 24, 0u); }
+            if (d > 9) { EXPECT_EQ(p >> 24, 255u); }
         }
 
     // Half an alpha erases half: floor(255 * (256 - m) / 256) for the mask's m.

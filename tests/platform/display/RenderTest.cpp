@@ -583,7 +583,7 @@ TEST(DisplayRender, ChangedPicturesAndCoveringFillsComposeAsBefore) {
     for (Scene* s : {&kept, &fresh}) {
         s->face = picture(0);
         s->shapes();
-        for (const auto [x, y] : {std::pair{1, 1}, std::pair{-3, 8}}) {
+        for (const auto& [x, y] : {std::pair{1, 1}, std::pair{-3, 8}}) {
             auto b = std::make_shared<Bitmap>(s->face);
             b->setX(x);
             b->setY(y);
