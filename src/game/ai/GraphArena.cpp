@@ -4,24 +4,6 @@
 #include <iterator>
 #include <new>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define GRAPH_ARENA_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define GRAPH_ARENA_ASAN 1
-#endif
-#endif
-#ifdef GRAPH_ARENA_ASAN
-#include <sanitizer/asan_interface.h>
-// Room not handed out is poisoned, so that the address sanitizer still
-// catches a node read after it was freed.
-#define GRAPH_ARENA_POISON(p, n) ASAN_POISON_MEMORY_REGION(p, n)
-#define GRAPH_ARENA_UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION(p, n)
-#else
-#define GRAPH_ARENA_POISON(p, n) ((void)(p), (void)(n))
-#define GRAPH_ARENA_UNPOISON(p, n) ((void)(p), (void)(n))
-#endif
-
 namespace game::ai {
 
 namespace {
@@ -64,7 +46,7 @@ GraphArena::SizeClass& GraphArena::classOf(std::size_t size) {
     return classes_.back();
 }
 
-void* GraphArena::allocate(std::size_t bytes, std::size_t alignment) {
+void* GraphArena::allocateSlow(std::size_t bytes, std::size_t alignment) {
     if (alignment > LINE || bytes > LARGEST_BLOCK) return ::operator new(bytes, std::align_val_t(alignment));
     SizeClass& k = classOf(blockSize(bytes, alignment));
     void* block;

@@ -6,6 +6,24 @@
 #include <utility>
 #include <vector>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define GRAPH_ARENA_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define GRAPH_ARENA_ASAN 1
+#endif
+#endif
+#ifdef GRAPH_ARENA_ASAN
+#include <sanitizer/asan_interface.h>
+// Room not handed out is poisoned, so that the address sanitizer still
+// catches a node read after it was freed.
+#define GRAPH_ARENA_POISON(p, n) ASAN_POISON_MEMORY_REGION(p, n)
+#define GRAPH_ARENA_UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION(p, n)
+#else
+#define GRAPH_ARENA_POISON(p, n) ((void)(p), (void)(n))
+#define GRAPH_ARENA_UNPOISON(p, n) ((void)(p), (void)(n))
+#endif
+
 namespace game::ai {
 
 /// The memory of one graph's nodes (or a map's cells). Objects of one size lie
@@ -56,8 +74,34 @@ public:
         return std::allocate_shared<T>(Allocator<T>(arena), std::forward<Args>(args)...);
     }
 
-    /// Room for `bytes` aligned to `alignment` (at most 64).
-    void* allocate(std::size_t bytes, std::size_t alignment);
+    /// Room for `bytes` aligned to `alignment` (at most 64). A block of a
+    /// size already met, of at most the alignment of a pointer, is taken here
+    /// without a call while its class has one given back or room left in its
+    /// chunk; the rest (a new size, a new chunk, a stricter alignment, a
+    /// large block) by `allocateSlow`.
+    void* allocate(std::size_t bytes, std::size_t alignment) {
+        if (alignment <= alignof(Free) && bytes - 1 < LARGEST_BLOCK) {
+            // blockSize's rounding for these: up to a multiple of eight.
+            const std::size_t size = (bytes + 7) / 8 * 8;
+            if (const std::uint16_t at = classBySize_[size / 8]) {
+                SizeClass& k = classes_[at - 1u];
+                if (Free* block = k.free) {
+                    GRAPH_ARENA_UNPOISON(block, k.size);
+                    k.free = block->next;
+                    ++inUse_;
+                    return block;
+                }
+                if (k.next != k.end) {
+                    void* block = k.next;
+                    k.next += k.size;
+                    GRAPH_ARENA_UNPOISON(block, k.size);
+                    ++inUse_;
+                    return block;
+                }
+            }
+        }
+        return allocateSlow(bytes, alignment);
+    }
     /// Gives back room that `allocate` gave for the same size and alignment.
     void deallocate(void* p, std::size_t bytes, std::size_t alignment) noexcept;
 
@@ -83,6 +127,7 @@ private:
         std::size_t chunkBlocks = 0;
     };
 
+    void* allocateSlow(std::size_t bytes, std::size_t alignment);
     SizeClass* findClass(std::size_t size);
     SizeClass& classOf(std::size_t size);
     static std::size_t blockSize(std::size_t bytes, std::size_t alignment);

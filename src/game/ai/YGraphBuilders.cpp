@@ -1,6 +1,8 @@
 // The builders of a grid cell's faces and the cell's specials.
 
+#include <array>
 #include <cmath>
+#include <iterator>
 #include <string>
 
 #include "game/ai/ActiveAction.h"
@@ -111,12 +113,14 @@ public:
 private:
     std::shared_ptr<WallPlane> face(const P (&v)[4], bool reversed, Cp cp, Side side) {
         auto wp = CellArena::make<WallPlane>(arena_, self_);
-        // Its four corners, as adding them one by one gives them.
-        wp->vertices.reserve(4);
+        // Its four corners, in one block of room for four, as adding them
+        // one by one gives them.
+        std::array<double, 3> corners[4];
         for (int i = 0; i < 4; ++i) {
             const P& p = v[reversed ? 3 - i : i];
-            wp->vertices.push_back({p.x, p.y, p.z});
+            corners[i] = {p.x, p.y, p.z};
         }
+        wp->vertices.assign(std::begin(corners), std::end(corners));
         wp->finalize();
         if (cp == Cp::Floor) wp->convertToCollisionPlaneIn(1, self_, arena_);
         if (cp == Cp::Wall) wp->convertToCollisionPlaneIn(0, self_, arena_);
