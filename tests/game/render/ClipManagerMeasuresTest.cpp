@@ -138,7 +138,7 @@ TEST_F(ClipManagerMeasuresTest, QuadCover) {
         }
         std::sort(edges.begin(), edges.end());
         EXPECT_EQ(edges, c.edges);
-        if (graph->nodes.size() >= 2) EXPECT_EQ(graph->depth(), c.index);
+        if (graph->nodes.size() >= 2) { EXPECT_EQ(graph->depth(), c.index); }
     }
 }
 

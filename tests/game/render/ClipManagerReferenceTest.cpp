@@ -302,7 +302,9 @@ TEST_F(ClipManagerReferenceTest, QuadCoverIndexIsTheLongestChainOfOverlaps) {
         const ClipManager::Cover got = ClipManager::quadCover(qp, polys);
         EXPECT_EQ(got.polygons.size(), cover.size());
         EXPECT_EQ(ClipManager::quadCoverIndex(qp, polys), static_cast<double>(want));
-        if (cover.size() >= 2) EXPECT_EQ(ClipManager::quadCoverGraph(qp, polys)->depth(), static_cast<double>(want));
+        if (cover.size() >= 2) {
+            EXPECT_EQ(ClipManager::quadCoverGraph(qp, polys)->depth(), static_cast<double>(want));
+        }
         // The caller's lists keep their contents.
         for (std::size_t i = 0; i < list.size(); ++i) EXPECT_TRUE(samePoints(points(polys[i]), list[i]));
     }

@@ -58,10 +58,10 @@ TEST_F(SortableCanvasOrderTest, FacesOfSeparateBoxesAreOrderedAsTheViewRaySeesTh
                     EXPECT_EQ(got, ref.order);
                 }
                 // A shared area of some square pixels is always decided.
-                if (ref.shared >= 4 * 20) EXPECT_NE(got, 0) << ref.shared;
+                if (ref.shared >= 4 * 20) { EXPECT_NE(got, 0) << ref.shared; }
                 // And the same geometry through the wall test's template.
                 const int asWalls = SortableCanvas::wallProximityTest(*fa[i], *fb[j]);
-                if (asWalls != 0) EXPECT_EQ(asWalls, ref.order);
+                if (asWalls != 0) { EXPECT_EQ(asWalls, ref.order); }
             }
     }
     EXPECT_GT(decided, 50);

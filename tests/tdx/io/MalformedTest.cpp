@@ -228,7 +228,7 @@ TEST(TdxMalformed, RecordListBlocksSeatedByTheTypedGetters) {
             EXPECT_NE(got.find(c.expected), std::string::npos) << got;
         } else {
             EXPECT_EQ(got, "(no failure)");
-            if (c.length >= 0) EXPECT_EQ(length, c.length);
+            if (c.length >= 0) { EXPECT_EQ(length, c.length); }
         }
         // The same list view is seated afterwards: on the empty list, and on
         // the block where its head was left whole.
