@@ -146,6 +146,15 @@ constexpr auto plainValueByte = [] {
     return plain;
 }();
 
+// The number of the digits at `v`, at most four (a row, column or colour is
+// written with no more) and at most `room`, and where they stop.
+[[gnu::always_inline]] inline const char* fourDigits(const char* v, std::size_t room, std::int32_t& whole) {
+    const char* q = v;
+    for (std::size_t n = room < 4 ? room : 4; n > 0 && unsigned(*q) - unsigned('0') <= 9; --n, ++q)
+        whole = whole * 10 + std::int32_t(unsigned(*q) - unsigned('0'));
+    return q;
+}
+
 // The start tag of one of the map's many small elements (a cell, a node or
 // a link of an in-sector graph) read from the text as the file holds it,
 // the parse having accepted it: each attribute asked for in turn, as the
@@ -176,13 +185,11 @@ public:
     [[gnu::always_inline]] bool digits(const char (&name)[L], std::int32_t& out) {
         const char* const v = valueAfter(name);
         if (!v) return false;
-        // At most five digits are looked at: a fifth sends the value to
-        // the other reading.
+        // A fifth digit stands where the closing quote must: the value goes
+        // to the other reading.
         std::int32_t whole = 0;
-        const char* q = v;
-        for (unsigned d; q < end_ && q - v < 5 && (d = unsigned(*q) - unsigned('0')) <= 9; ++q)
-            whole = whole * 10 + std::int32_t(d);
-        if (q == v || q - v > 4 || q == end_ || *q != '"') return false;
+        const char* const q = fourDigits(v, std::size_t(end_ - v), whole);
+        if (q == v || q == end_ || *q != '"') return false;
         out = whole;
         p_ = q + 1;
         return true;
@@ -375,9 +382,8 @@ private:
     // mostly of a few digits, read here; any other text as every number is.
     [[gnu::always_inline]] static std::int32_t shortInteger(const char* v) {
         std::int32_t whole = 0;
-        std::size_t i = 0;
-        for (unsigned d; i < 4 && (d = unsigned(v[i]) - unsigned('0')) <= 9; ++i) whole = whole * 10 + std::int32_t(d);
-        return i > 0 && v[i] == '\0' ? whole : detail::integer(v);
+        const char* const q = fourDigits(v, 4, whole);
+        return q > v && *q == '\0' ? whole : detail::integer(v);
     }
     [[gnu::cold, gnu::noinline]] bool missing(const F::Attribute& a, const char* message) const {
         return stop(a.missing, message);

@@ -186,6 +186,9 @@ public:
 
     /// The wall planes, empty when the list is null.
     const std::vector<std::shared_ptr<WallPlane>>& planes() const;
+    /// The light model of the tile plane of the wall's first plane, or -1
+    /// when it has none.
+    std::int32_t lightModel() const;
     /// The map of the wall's sector, null without one.
     std::shared_ptr<map::MapNode> map() const;
     /// The normal the lights are measured against: the wall's own, or for a

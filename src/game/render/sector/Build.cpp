@@ -16,10 +16,8 @@
 #include "game/render/SortableCanvas.h"
 #include "game/world/LightRecord.h"
 #include "game/world/Subsector.h"
-#include "game/world/TilePlane.h"
 #include "game/world/Wall.h"
 #include "game/world/WallFace.h"
-#include "game/world/WallPlane.h"
 #include "runtime/Trace.h"
 
 namespace game::render {
@@ -86,10 +84,7 @@ void SectorRenderer::constructWallFaces() {
     for (const auto& w : list) {
         if (!w || !w->visible) continue;
         w->reset();
-        const auto& planes = w->planes();
-        if (planes.empty() || !planes.front() || !planes.front()->tilePlane || !planes.front()->tilePlane->index)
-            continue;
-        const std::int32_t model = planes.front()->tilePlane->index->lightModel;
+        const std::int32_t model = w->lightModel();
         if (model == 0 || model == 11 || model == 17) w->drawGeneralTP();
     }
 }

@@ -23,10 +23,8 @@
 #include "game/render/SectorDrawStack.h"
 #include "game/render/SectorRenderer.h"
 #include "game/resources/ResourceHandler.h"
-#include "game/world/TilePlane.h"
 #include "game/world/Wall.h"
 #include "game/world/WallFace.h"
-#include "game/world/WallPlane.h"
 #include "runtime/ClassTable.h"
 #include "runtime/Statics.h"
 
@@ -146,10 +144,7 @@ constexpr std::int64_t LIT_PIXEL_WEIGHT = 3;
 constexpr std::int64_t MOST_COST = INT64_MAX / LIT_PIXEL_WEIGHT;
 
 bool litPixelByPixel(const world::Wall& w) {
-    const auto& planes = w.planes();
-    const std::shared_ptr<world::WallPlane> first = planes.empty() ? nullptr : planes.front();
-    const auto plane = first && first->tilePlane ? first->tilePlane->index : nullptr;
-    const std::int32_t model = plane ? plane->lightModel : -1;
+    const std::int32_t model = w.lightModel();
     return model == 11 || model == 17;
 }
 

@@ -45,6 +45,13 @@ std::shared_ptr<Wall> Wall::create(const std::shared_ptr<map::Sector>& sector) {
 
 const std::vector<std::shared_ptr<WallPlane>>& Wall::planes() const { return wallPlanes ? *wallPlanes : noPlanes; }
 
+std::int32_t Wall::lightModel() const {
+    const auto& list = planes();
+    const auto& first = list.empty() ? nullptr : list.front();
+    const auto& plane = first && first->tilePlane ? first->tilePlane->index : nullptr;
+    return plane ? plane->lightModel : -1;
+}
+
 std::shared_ptr<map::MapNode> Wall::map() const {
     const auto s = sector.lock();
     return s ? s->owner.lock() : nullptr;
@@ -124,9 +131,7 @@ void Wall::setVertices() {
     faces_player = iso::IsometricUtils::planeFacesPoint(16777216, 16777216, 16777216, v0_x, v0_y, v0_z, nx, ny, nz);
     visible = faces_player && fullyTiled;
     if (!visible) no_redraw = true;
-    const auto& first = wallPlanes->front();
-    if (first && first->tilePlane && first->tilePlane->index && first->tilePlane->index->lightModel == 0)
-        no_redraw = true;
+    if (lightModel() == 0) no_redraw = true;
 
     const SectorFrame f = frameOf(*this);
     const double rel[4][3] = {{v0_x - f.v0x, v0_y - f.v0y, v0_z - f.v0z}, {v1_x - f.v0x, v1_y - f.v0y, v1_z - f.v0z},
