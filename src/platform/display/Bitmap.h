@@ -26,7 +26,7 @@ public:
     Rectangle ownBounds() const override;
     void renderOwn(detail::Renderer& r, const Matrix& m, double alpha) const override;
     bool hitOwn(double lx, double ly) const override { return ownBounds().contains(lx, ly); }
-    bool readsBitmap(const BitmapData& b) const override { return data_.get() == &b || DisplayObject::readsBitmap(b); }
+    bool ownDrawingReads(const BitmapData& b) const override { return data_.get() == &b; }
 
 private:
     std::shared_ptr<BitmapData> data_;

@@ -403,6 +403,7 @@ void BitmapData::drawImpl(const DisplayObject* obj, const BitmapData* bmp, const
         drawSource_ = before.data();
     }
     uint32_t* canvas = beginComposite();
+    bool mayHaveCleared = true;
     try {
         detail::Renderer r(canvas, w_, h_);
         if (clip) r.clipCanvas(*clip);
@@ -410,13 +411,14 @@ void BitmapData::drawImpl(const DisplayObject* obj, const BitmapData* bmp, const
             r.renderRoot(*obj, mm, cc, mode);
         else
             r.renderImage(*bmp, mm, cc, mode, smoothing);
+        mayHaveCleared = r.mayHaveClearedPixels();
     } catch (...) {
         drawSource_ = nullptr;
-        endComposite({0, 0, w_, h_});
+        endComposite({0, 0, w_, h_}, true);
         throw;
     }
     drawSource_ = nullptr;
-    endComposite(touched.empty() ? Span{} : Span{touched.x0, touched.y0, touched.x1, touched.y1});
+    endComposite(touched.empty() ? Span{} : Span{touched.x0, touched.y0, touched.x1, touched.y1}, mayHaveCleared);
 }
 
 void BitmapData::Span::add(const Span& o) {
@@ -488,15 +490,18 @@ uint32_t* BitmapData::beginComposite() {
     return premul_.data();
 }
 
-void BitmapData::endComposite(const Span& touched) {
+void BitmapData::endComposite(const Span& touched, bool mayHaveCleared) {
     ++version_;
     if (touched.empty()) return;
     if (!opaque_) {
         straightStale_.add(touched);
         return;
     }
-    // Composited in place: whatever came out translucent is turned back into
+    // Composited in place. The normal "over" of anything onto opaque pixels
+    // leaves them opaque, so the pixels are looked at only after a mode that
+    // can clear them; whatever came out translucent is turned back into
     // straight alpha.
+    if (!mayHaveCleared) return;
     bool translucent = false;
     for (int y = touched.y0; y < touched.y1; ++y) {
         uint32_t* row = px_.data() + size_t(y) * w_ + touched.x0;

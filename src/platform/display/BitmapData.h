@@ -127,8 +127,8 @@ public:
         if (opaque_ || drawSource_ || s.empty() || s.x0 > 0 || s.y0 > 0 || s.x1 < w_ || s.y1 < h_) return nullptr;
         return straight();
     }
-    /// The renderer's view of premultiplied() as a drawing source, kept
-    /// while the pixels stay where they are.
+    /// What the renderer keeps of this image as a drawing source (the
+    /// version it last composited from the straight pixels).
     std::shared_ptr<detail::SourceView>& sourceView() const { return sourceView_; }
 
     /// Writes the straight pixels as a PNG file through the atomic writer; the
@@ -162,9 +162,10 @@ private:
     /// keeps a premultiplied copy.
     void mayBeTranslucent();
     /// The canvas a composite draws into (premultiplied) and, after it, what
-    /// the composite touched.
+    /// the composite touched, and whether it composited in a mode that can
+    /// leave an opaque pixel translucent (the renderer knows).
     uint32_t* beginComposite();
-    void endComposite(const Span& touched);
+    void endComposite(const Span& touched, bool mayHaveCleared);
     /// For the stage: every pixel is about to be replaced by an opaque one.
     uint32_t* beginOverwrite();
     void endOverwrite();

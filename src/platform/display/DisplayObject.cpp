@@ -136,6 +136,7 @@ Rectangle DisplayObject::getBounds(const DisplayObject* target) const {
 }
 
 bool DisplayObject::readsBitmap(const BitmapData& b) const {
+    if (ownDrawingReads(b)) return true;
     if (!mask_) return false;
     // A mask may hold the object it masks; the renderer draws it once.
     static thread_local std::vector<const DisplayObject*> masksAsked;

@@ -109,6 +109,9 @@ public:
     /// Whether drawing the object (children and mask included) reads the
     /// pixels of `bitmap`.
     virtual bool readsBitmap(const BitmapData& bitmap) const;
+    /// Whether the object's own drawing (renderOwn) reads the pixels of
+    /// `bitmap`; a container asks it of itself and of each object below.
+    virtual bool ownDrawingReads(const BitmapData& /*bitmap*/) const { return false; }
     /// Whether the own drawing covers the local point.
     virtual bool hitOwn(double lx, double ly) const;
     virtual bool isInteractive() const { return false; }

@@ -172,7 +172,8 @@ bool DisplayObjectContainer::contains(const DisplayObject* obj) const {
 
 bool DisplayObjectContainer::readsBitmap(const BitmapData& b) const {
     // The containers below are walked here, with a stack of its own, rather
-    // than each asking its children in turn.
+    // than each asking its children in turn: each is asked for its own
+    // drawing and its mask.
     std::vector<const DisplayObjectContainer*> todo{this};
     while (!todo.empty()) {
         const DisplayObjectContainer* c = todo.back();

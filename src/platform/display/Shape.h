@@ -13,7 +13,7 @@ public:
 
     Rectangle ownBounds() const override { return graphics_->bounds(); }
     void renderOwn(detail::Renderer& r, const Matrix& m, double alpha) const override;
-    bool readsBitmap(const BitmapData& b) const override { return graphics_->fillsWith(b) || DisplayObject::readsBitmap(b); }
+    bool ownDrawingReads(const BitmapData& b) const override { return graphics_->fillsWith(b); }
 
 private:
     std::shared_ptr<Graphics> graphics_;

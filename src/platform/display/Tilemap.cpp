@@ -66,11 +66,11 @@ void Tilemap::removeTiles(int begin, int end) {
     tiles_.erase(tiles_.begin() + begin, tiles_.begin() + end + 1);
 }
 
-bool Tilemap::readsBitmap(const BitmapData& b) const {
+bool Tilemap::ownDrawingReads(const BitmapData& b) const {
     if (tileset_ && tileset_->bitmapData().get() == &b) return true;
     for (auto& t : tiles_)
         if (t && t->tileset && t->tileset->bitmapData().get() == &b) return true;
-    return DisplayObject::readsBitmap(b);
+    return false;
 }
 
 void Tilemap::renderOwn(detail::Renderer& r, const Matrix& m, double alpha) const {

@@ -42,7 +42,7 @@ public:
     Rectangle ownBounds() const override { return {0, 0, double(w_), double(h_)}; }
     void renderOwn(detail::Renderer& r, const Matrix& m, double alpha) const override;
     bool hitOwn(double lx, double ly) const override { return ownBounds().contains(lx, ly); }
-    bool readsBitmap(const BitmapData& b) const override;
+    bool ownDrawingReads(const BitmapData& b) const override;
 
 private:
     int w_, h_;

@@ -100,12 +100,14 @@ TEST(DisplayBitmapData, PremultipliedRowsRoundEveryChannelToNearest) {
     }
 }
 
-TEST(DisplayBitmapData, StraightRowsOverPremultipliedOnesAreTheCopysOverInOnePass) {
+TEST(DisplayBitmapData, RowKernelsOverPremultipliedPixelsAreTheRenderersOver) {
     // Every alpha with every source channel against every destination
     // channel (the destination's alpha varying too, and beyond its colours so
     // that the sum saturates), in rows whose lengths and starts leave every
-    // remainder after the vector lanes: the same words as premultiplying the
-    // row and compositing it with the renderer's "over".
+    // remainder after the vector lanes: the words of premultiplying the row
+    // and compositing it with the renderer's "over", from the straight
+    // pixels in one pass (overStraightRow) and from the premultiplied ones
+    // (overRow).
     std::vector<uint32_t> src, dst;
     for (uint32_t a = 0; a < 256; ++a)
         for (uint32_t c = 0; c < 256; ++c)
@@ -119,23 +121,30 @@ TEST(DisplayBitmapData, StraightRowsOverPremultipliedOnesAreTheCopysOverInOnePas
         src.push_back(i % 24 < 8 ? 0xFF102030u + uint32_t(i) : i % 24 < 16 ? 0x00FFFFFFu - uint32_t(i) : 0x80402010u);
         dst.push_back(0xC0605040u + uint32_t(i));
     }
-    for (const std::size_t length : {std::size_t{0}, std::size_t{1}, std::size_t{3}, std::size_t{6}, std::size_t{7},
-                                     src.size() - 2}) {
-        for (const std::size_t start : {std::size_t{0}, std::size_t{1}, std::size_t{2}}) {
-            std::vector<uint32_t> premultiplied(length), expected(dst.begin() + std::ptrdiff_t(start),
-                                                                 dst.begin() + std::ptrdiff_t(start + length));
-            detail::premultiplyRow(premultiplied.data(), src.data() + start, length);
-            // The renderer's canvas is at most 32767 pixels wide.
-            for (std::size_t at = 0; at < length; at += 4096)
-                detail::blendPixels(expected.data() + at, premultiplied.data() + at, std::min<std::size_t>(4096, length - at),
-                                    BlendMode::NORMAL);
-            std::vector<uint32_t> got(dst.begin() + std::ptrdiff_t(start), dst.begin() + std::ptrdiff_t(start + length));
-            detail::overStraightRow(got.data(), src.data() + start, length);
-            for (std::size_t i = 0; i < length; ++i)
-                ASSERT_EQ(got[i], expected[i]) << std::hex << src[start + i] << " over " << dst[start + i] << " at "
-                                               << std::dec << i << " of " << length;
+    struct Kernel {
+        const char* name;
+        void (*row)(uint32_t*, const uint32_t*, std::size_t);
+        bool straight;
+    };
+    const Kernel kernels[] = {{"overStraightRow", detail::overStraightRow, true}, {"overRow", detail::overRow, false}};
+    for (const Kernel& k : kernels)
+        for (const std::size_t length : {std::size_t{0}, std::size_t{1}, std::size_t{3}, std::size_t{6}, std::size_t{7},
+                                         src.size() - 2}) {
+            for (const std::size_t start : {std::size_t{0}, std::size_t{1}, std::size_t{2}}) {
+                std::vector<uint32_t> premultiplied(length),
+                    expected(dst.begin() + std::ptrdiff_t(start), dst.begin() + std::ptrdiff_t(start + length));
+                detail::premultiplyRow(premultiplied.data(), src.data() + start, length);
+                // The renderer's canvas is at most 32767 pixels wide.
+                for (std::size_t at = 0; at < length; at += 4096)
+                    detail::blendPixels(expected.data() + at, premultiplied.data() + at,
+                                        std::min<std::size_t>(4096, length - at), BlendMode::NORMAL);
+                std::vector<uint32_t> got(dst.begin() + std::ptrdiff_t(start), dst.begin() + std::ptrdiff_t(start + length));
+                k.row(got.data(), k.straight ? src.data() + start : premultiplied.data(), length);
+                for (std::size_t i = 0; i < length; ++i)
+                    ASSERT_EQ(got[i], expected[i]) << k.name << ": " << std::hex << src[start + i] << " over "
+                                                   << dst[start + i] << " at " << std::dec << i << " of " << length;
+            }
         }
-    }
 }
 
 TEST(DisplayBitmapData, FillRectIsClipped) {

@@ -627,6 +627,20 @@ TEST(DisplayRender, DrawingWhatShowsTheTargetReadsItsPixelsFromBefore) {
     EXPECT_EQ(img->getPixel32(2, 0), colours[0]);
     EXPECT_EQ(img->getPixel32(3, 0), colours[1]) << "not the pixels the first child drew";
 
+    // A sprite inside the tree whose own drawing fills with the bitmap,
+    // shifted down by a row: each row shows the one above it as it was.
+    auto column = std::make_shared<BitmapData>(1, 4, true, 0xFF000000u);
+    for (int y = 0; y < 4; ++y) column->setPixel32(0, y, colours[y]);
+    auto outer = std::make_shared<Sprite>();
+    auto inner = std::make_shared<Sprite>();
+    const Matrix down(1, 0, 0, 1, 0, 1);
+    inner->graphics()->beginBitmapFill(column, &down);
+    inner->graphics()->drawRect(0, 1, 1, 3);
+    inner->graphics()->endFill();
+    outer->addChild(inner);
+    column->draw(*outer);
+    for (int y = 1; y < 4; ++y) EXPECT_EQ(column->getPixel32(0, y), colours[y - 1]) << "row " << y;
+
     auto frame = std::make_shared<BitmapData>(4, 1, false, 0xFF00FF00u);
     auto stage = std::make_shared<Stage>(4, 1, 0x0000FF);
     auto shown = std::make_shared<Bitmap>(frame);
@@ -635,4 +649,108 @@ TEST(DisplayRender, DrawingWhatShowsTheTargetReadsItsPixelsFromBefore) {
     stage->render(*frame);
     EXPECT_EQ(frame->getPixel32(0, 0), 0xFF0000FFu);
     EXPECT_EQ(frame->getPixel32(1, 0), 0xFF00FF00u) << "the last frame, not the stage colour";
+}
+
+TEST(DisplayRender, BitmapsKeptForTheCanvasDrawInOrderWithEverythingElse) {
+    // Bitmaps at whole pixels wait for the canvas and are then drawn band by
+    // band (on the worker pool once there are enough of their pixels),
+    // between drawings that take cairo's way: a tree drawn in one pass must
+    // give the words of its children drawn one at a time, whatever the
+    // batch's size.
+    const auto picture = [](int w, int h, int seed, bool opaque) {
+        auto b = std::make_shared<BitmapData>(w, h, true, 0);
+        uint32_t* px = b->data();
+        for (int i = 0; i < w * h; ++i) {
+            const int k = (i / 7 + seed) % 11;
+            const uint32_t a = opaque || k < 4 ? 0xFF : k < 7 ? 0 : uint32_t(i * 13 + seed * 29) & 0xFF;
+            px[i] = a << 24 | (uint32_t(i * 5 + seed) & 0xFF) << 16 | (uint32_t(i / w * 3) & 0xFF) << 8 | uint32_t(seed * 40);
+        }
+        b->markChanged();
+        return b;
+    };
+    struct Case {
+        const char* name;
+        int w, h, pictureW, pictureH, pictures;
+    };
+    const Case cases[] = {{"a small batch, on the caller", 64, 40, 23, 17, 9},
+                          {"a large batch, on the pool", 1000, 700, 420, 330, 12}};
+    for (const Case& c : cases) {
+        auto root = std::make_shared<Sprite>();
+        std::vector<std::shared_ptr<BitmapData>> pictures;
+        for (int i = 0; i < c.pictures; ++i) {
+            pictures.push_back(picture(c.pictureW, c.pictureH, i, i % 4 == 3));
+            auto b = std::make_shared<Bitmap>(pictures.back());
+            b->setX((i * 97) % (c.w - c.pictureW / 2) - c.pictureW / 4);
+            b->setY((i * 61) % (c.h - c.pictureH / 2) - c.pictureH / 3);
+            root->addChild(b);
+            // A translucent disc through cairo after every third picture, and
+            // one picture drawn twice (its premultiplied copy then made).
+            if (i % 3 == 1) {
+                auto disc = std::make_shared<Shape>();
+                disc->graphics()->beginFill(0x30C070u, 0.6);
+                disc->graphics()->drawCircle(c.w / 2.0 + i * 3, c.h / 2.0, c.h / 3.0);
+                disc->graphics()->endFill();
+                root->addChild(disc);
+            }
+            if (i == 4) root->addChild(std::make_shared<Bitmap>(pictures[2]));
+        }
+        BitmapData onePass(c.w, c.h, true, 0xFF203040u), oneByOne(c.w, c.h, true, 0xFF203040u);
+        onePass.draw(*root);
+        for (const auto& k : root->children()) {
+            const Matrix at = k->toParentMatrix();
+            oneByOne.draw(*k, &at);
+        }
+        EXPECT_EQ(onePass.getPixels(onePass.rect()), oneByOne.getPixels(oneByOne.rect())) << c.name;
+        EXPECT_TRUE(onePass.allOpaque()) << c.name;
+        // A stage whose frame is filled when the first drawing needs it.
+        auto stage = std::make_shared<Stage>(c.w, c.h, 0x203040);
+        stage->addChild(root);
+        auto staged = render(*stage);
+        EXPECT_EQ(staged->getPixels(staged->rect()), onePass.getPixels(onePass.rect())) << c.name;
+    }
+}
+
+TEST(DisplayRender, ACoveringFillAfterKeptBitmapsCoversThem) {
+    // A rectangle's kept raster that covers the whole frame takes the place
+    // of the frame's fill only while nothing was drawn before it: bitmaps
+    // waiting for the canvas lie under it.
+    auto stage = std::make_shared<Stage>(16, 8, 0x000000);
+    auto under = std::make_shared<Bitmap>(std::make_shared<BitmapData>(6, 4, true, 0xFFFF0000u));
+    under->setX(2);
+    auto over = std::make_shared<Bitmap>(std::make_shared<BitmapData>(3, 3, true, 0x80FFFFFFu));
+    over->setX(9);
+    over->setY(4);
+    stage->addChild(under);
+    stage->addChild(rectShape(-2, -2, 20, 12, 0x0000FF));
+    stage->addChild(over);
+    // The second frame draws the rectangle from its kept raster.
+    for (int frame = 0; frame < 2; ++frame) {
+        auto out = render(*stage);
+        EXPECT_EQ(out->getPixel32(3, 1), 0xFF0000FFu) << "frame " << frame;
+        EXPECT_EQ(out->getPixel32(0, 7), 0xFF0000FFu) << "frame " << frame;
+        EXPECT_EQ(out->getPixel32(10, 5), 0xFF8080FFu) << "frame " << frame;
+    }
+}
+
+TEST(DisplayRender, OnlyAModeThatClearsLeavesAnOpaqueTargetTranslucent) {
+    // The target's pixels are looked over after a draw only when a mode
+    // other than "over" was composited; translucent pictures over it leave
+    // it opaque, ERASE does not.
+    auto glass = std::make_shared<BitmapData>(4, 4, true, 0x40FF8000u);
+    BitmapData target(8, 8, true, 0xFF102030u);
+    auto holder = std::make_shared<Sprite>();
+    auto shown = std::make_shared<Bitmap>(glass);
+    shown->setX(2);
+    holder->addChild(shown);
+    target.draw(*holder);
+    EXPECT_TRUE(target.allOpaque());
+    EXPECT_EQ(target.getPixel32(3, 1) >> 24, 0xFFu);
+    auto eraser = std::make_shared<Bitmap>(std::make_shared<BitmapData>(2, 2, true, 0xFF000000u));
+    eraser->setBlendMode(BlendMode::ERASE);
+    eraser->setY(5);
+    holder->addChild(eraser);
+    target.draw(*holder);
+    EXPECT_FALSE(target.allOpaque());
+    EXPECT_EQ(target.getPixel32(0, 5), 0u);
+    EXPECT_EQ(target.getPixel32(7, 7), 0xFF102030u);
 }

@@ -1,7 +1,6 @@
 #include "platform/display/detail/Renderer.h"
 
 #include <cairo.h>
-#include <pixman.h>
 
 #include <algorithm>
 #include <initializer_list>
@@ -15,6 +14,7 @@
 #include "platform/display/Graphics.h"
 #include "platform/display/detail/Pixels.h"
 #include "platform/display/detail/Rows.h"
+#include "platform/thread/WorkerPool.h"
 
 namespace platform::detail {
 
@@ -361,35 +361,14 @@ private:
 
 }  // namespace
 
-// A bitmap's premultiplied pixels as a pixman image, for drawing them
-// without cairo where cairo would make the same single pixman call.
+// What the renderer keeps of a bitmap it drew at whole pixels.
 struct SourceView {
-    const uint32_t* px = nullptr;
-    int w = 0, h = 0;
-    pixman_image_t* image = nullptr;
     // The version last composited from the straight pixels, its
     // premultiplied copy not made.
     uint64_t straightVersion = 0;
-    ~SourceView() {
-        if (image) pixman_image_unref(image);
-    }
 };
 
 namespace {
-pixman_image_t* pixmanSource(const BitmapData& b) {
-    const uint32_t* px = b.premultiplied();
-    auto& view = b.sourceView();
-    if (!view || view->px != px || view->w != b.width() || view->h != b.height()) {
-        view = std::make_shared<SourceView>();
-        view->px = px;
-        view->w = b.width();
-        view->h = b.height();
-        // pixman only reads from a source image.
-        view->image = pixman_image_create_bits(PIXMAN_a8r8g8b8, b.width(), b.height(), const_cast<uint32_t*>(px),
-                                               b.width() * 4);
-    }
-    return view->image;
-}
 
 // A clip in canvas pixels: the box, and whether the clip is exactly that box
 // (every clip so far was a rectangle on whole pixels).
@@ -409,7 +388,6 @@ struct Renderer::Impl {
     int w, h;
     cairo_surface_t* surface;
     cairo_t* cr;
-    pixman_image_t* canvas = nullptr;  // made on first use
     // The draw root, and the matrix from its local space to this canvas, so
     // that masks elsewhere in the tree can be placed.
     const DisplayObject* root = nullptr;
@@ -424,15 +402,43 @@ struct Renderer::Impl {
     bool fillPending = false;
     uint32_t fillColour = 0;
 
-    // The canvas made ready for writing its pixels without cairo, and its
-    // pixman image.
-    void direct() {
-        if (canvas) return;
-        cairo_surface_flush(surface);
-        canvas = pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, px, w * 4);
+    // Bitmaps drawn at whole pixels under an exact clip, in drawing order:
+    // each a source rectangle copied or composited onto a box of the canvas.
+    // They are kept until something else needs the canvas and then drawn
+    // band of rows by band, each band's rows taking every blit in order
+    // (the same words as drawing them one after the other), the bands of a
+    // large batch on the worker pool.
+    struct Blit {
+        const uint32_t* src;  // the source pixel at the box's top-left corner
+        size_t stride;        // the source's row length, in pixels
+        int x0, y0, x1, y1;   // the canvas box, half-open
+        enum Kind : uint8_t { Copy, Over, OverStraight } kind;
+    };
+    std::vector<Blit> blits;
+    size_t blitPixels = 0;
+    int blitX0 = 0, blitY0 = 0, blitX1 = 0, blitY1 = 0;
+
+    void addBlit(const Blit& b) {
+        if (blits.empty()) {
+            blitX0 = b.x0, blitY0 = b.y0, blitX1 = b.x1, blitY1 = b.y1;
+        } else {
+            blitX0 = std::min(blitX0, b.x0), blitY0 = std::min(blitY0, b.y0);
+            blitX1 = std::max(blitX1, b.x1), blitY1 = std::max(blitY1, b.y1);
+        }
+        blits.push_back(b);
+        blitPixels += size_t(b.x1 - b.x0) * size_t(b.y1 - b.y0);
     }
-    // Before anything reads or draws the canvas's pixels.
+    void drawBlits();
+
+    // The canvas made ready for writing its pixels without cairo.
+    void direct() { cairo_surface_flush(surface); }
+    // Before anything else reads or draws the canvas's pixels: the fill
+    // asked for and the blits kept.
     void settle() {
+        if (!blits.empty()) {
+            drawBlits();
+            return;
+        }
         if (!fillPending) return;
         fillPending = false;
         cairo_surface_flush(surface);
@@ -464,12 +470,62 @@ Renderer::Renderer(uint32_t* px, int w, int h) : d_(std::make_unique<Impl>()) {
     d_->cr = cairo_create(d_->surface);
 }
 
+namespace {
+// Rows a band of blits covers, and the pixels a batch holds before its
+// bands go to the worker pool (and how many a helper earns): a helper's
+// wake-up costs about what a few thousand pixels' blending does, and a
+// batch of the size of a small stage's pictures stays on the caller.
+constexpr int kBandRows = 16;
+constexpr size_t kPoolPixels = 512 * 1024, kPixelsPerHelper = 192 * 1024;
+}  // namespace
+
+void Renderer::Impl::drawBlits() {
+    cairo_surface_flush(surface);
+    const bool fill = fillPending;
+    fillPending = false;
+    // The bands cover the rows the blits touch, and every row when the
+    // canvas is to be filled first.
+    const int top = fill ? 0 : blitY0, bottom = fill ? h : blitY1;
+    const size_t bands = size_t((bottom - top + kBandRows - 1) / kBandRows);
+    const auto band = [&](size_t i) {
+        const int b0 = top + int(i) * kBandRows, b1 = std::min(bottom, b0 + kBandRows);
+        if (fill) fillRow(px + size_t(b0) * size_t(w), size_t(b1 - b0) * size_t(w), fillColour);
+        for (const Blit& b : blits) {
+            const int y0 = std::max(b.y0, b0), y1 = std::min(b.y1, b1);
+            const size_t n = size_t(b.x1 - b.x0);
+            for (int y = y0; y < y1; ++y) {
+                uint32_t* to = px + size_t(y) * size_t(w) + size_t(b.x0);
+                const uint32_t* from = b.src + size_t(y - b.y0) * b.stride;
+                switch (b.kind) {
+                    case Blit::Copy: copyRow(to, from, n); break;
+                    case Blit::Over: overRow(to, from, n); break;
+                    case Blit::OverStraight: overStraightRow(to, from, n); break;
+                }
+            }
+        }
+    };
+    if (blitPixels >= kPoolPixels && bands > 1)
+        WorkerPool::shared().forEach(bands, band, std::min(bands - 1, blitPixels / kPixelsPerHelper));
+    else
+        for (size_t i = 0; i < bands; ++i) band(i);
+    if (fill)
+        cairo_surface_mark_dirty(surface);
+    else
+        cairo_surface_mark_dirty_rectangle(surface, blitX0, blitY0, blitX1 - blitX0, blitY1 - blitY0);
+    blits.clear();
+    blitPixels = 0;
+}
+
 Renderer::~Renderer() {
-    d_->settle();
+    try {
+        d_->settle();
+    } catch (...) {
+        // The pool could not take the bands (out of memory): what was drawn
+        // stays, and the canvas is left as it is.
+    }
     cairo_surface_flush(d_->surface);
     cairo_destroy(d_->cr);
     cairo_surface_destroy(d_->surface);
-    if (d_->canvas) pixman_image_unref(d_->canvas);
 }
 
 void Renderer::fillFirst(uint32_t opaqueColour) {
@@ -527,37 +583,42 @@ void Renderer::drawImage(const BitmapData& b, const Matrix& m, double alpha, boo
     if (src && !(std::isfinite(src->x) && std::isfinite(src->y) && std::isfinite(src->width) &&
                  std::isfinite(src->height)))
         return;
-    d_->settle();
     if (alpha >= 1 && !src && d_->clip.exact && integerTranslation(m)) {
-        // What cairo does here is one pixman "over" of the pixels, clipped to
-        // the box: do it without cairo's per-draw setup.
+        // What cairo does here is one pixman "over" of the pixels (a copy of
+        // opaque ones), clipped to the box: the same words without cairo's
+        // per-draw setup, kept with the other blits until the canvas is
+        // needed.
         const ClipBox& c = d_->clip;
         const int tx = int(m.tx), ty = int(m.ty);
         const int x0 = std::max(c.x0, tx), y0 = std::max(c.y0, ty);
         const int x1 = int(std::min<long long>(c.x1, (long long)tx + b.width()));
         const int y1 = int(std::min<long long>(c.y1, (long long)ty + b.height()));
         if (x1 <= x0 || y1 <= y0) return;
-        d_->direct();
         auto& view = b.sourceView();
         const uint32_t* straight = b.allOpaque() ? nullptr : b.straightWhileCopyStale();
+        // The blit reads the pixels when the canvas is next needed; nothing
+        // the walk of a display list does in between writes a bitmap's pixels
+        // (a second draw of this one makes its premultiplied copy, beside
+        // them).
+        Impl::Blit blit{nullptr, size_t(b.width()), x0, y0, x1, y1, Impl::Blit::Copy};
+        const size_t at = size_t(y0 - ty) * size_t(b.width()) + size_t(x0 - tx);
         if (straight && !(view && view->straightVersion == b.version())) {
             // Pixels changed since their premultiplied copy was made (a lit
             // face redrawn this frame) are premultiplied as they are
             // composited, the same pixels as the copy's "over" in one pass
             // instead of two; a second draw of them makes the copy.
-            const size_t n = size_t(x1 - x0), from = size_t(x0 - tx);
-            for (int y = y0; y < y1; ++y)
-                overStraightRow(d_->px + size_t(y) * size_t(d_->w) + size_t(x0),
-                                straight + size_t(y - ty) * size_t(b.width()) + from, n);
+            blit.src = straight + at;
+            blit.kind = Impl::Blit::OverStraight;
             if (!view) view = std::make_shared<SourceView>();
             view->straightVersion = b.version();
         } else {
-            pixman_image_composite32(b.allOpaque() ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, pixmanSource(b), nullptr,
-                                     d_->canvas, x0 - tx, y0 - ty, 0, 0, x0, y0, x1 - x0, y1 - y0);
+            blit.src = b.premultiplied() + at;
+            blit.kind = b.allOpaque() ? Impl::Blit::Copy : Impl::Blit::Over;
         }
-        cairo_surface_mark_dirty_rectangle(d_->surface, x0, y0, x1 - x0, y1 - y0);
+        d_->addBlit(blit);
         return;
     }
+    d_->settle();
     cairo_t* cr = d_->cr;
     cairo_surface_t* surf = imageSurface(b);
     cairo_save(cr);
@@ -673,7 +734,8 @@ void Renderer::drawGraphics(const Graphics& g, const Matrix& m, double alpha) {
         const long long x = (long long)ix + c.ox, y = (long long)iy + c.oy;
         if (box.x0 > x && box.y0 > y && box.x1 <= x + c.w - 1 && box.y1 <= y + c.h - 1) {
             if (box.x1 <= box.x0 || box.y1 <= box.y0) return;
-            if (d_->fillPending && box.x0 == 0 && box.y0 == 0 && box.x1 == d_->w && box.y1 == d_->h) {
+            if (d_->fillPending && d_->blits.empty() && box.x0 == 0 && box.y0 == 0 && box.x1 == d_->w &&
+                box.y1 == d_->h) {
                 // The whole canvas: this colour is its first fill.
                 d_->fillColour = c.solid;
                 return;

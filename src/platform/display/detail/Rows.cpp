@@ -36,6 +36,15 @@ inline uint32_t overStraightPixel(uint32_t s, uint32_t d) {
     return out;
 }
 
+// The premultiplied "over" of one pixel, saturating as pixman does.
+inline uint32_t overPixel(uint32_t s, uint32_t d) {
+    const uint32_t k = 255 - (s >> 24);
+    uint32_t out = 0;
+    for (int sh = 0; sh <= 24; sh += 8)
+        out |= std::min(255u, ((s >> sh) & 0xFF) + div255(((d >> sh) & 0xFF) * k)) << sh;
+    return out;
+}
+
 #ifdef ROWS_X86
 // Per 16-bit channel: round((s a + d (255 - a)) / 255). Every sum fits in 16
 // bits (at most 255 * 255 + 128 + 254).
@@ -154,6 +163,35 @@ size_t overStraightSse2(uint32_t* dst, const uint32_t* src, size_t n) {
     return i;
 }
 
+// Four premultiplied pixels over four others: the destination's channels
+// times 255 - a, rounded as div255(), added to the source's with
+// saturation. Four opaque sources replace the destination and four zero
+// words leave it, which is what the sum gives for them.
+size_t overSse2(uint32_t* dst, const uint32_t* src, size_t n) {
+    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255), half = _mm_set1_epi16(128);
+    const __m128i opacity = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    const auto rest = [&](__m128i s, __m128i d) {
+        const __m128i k = _mm_sub_epi16(full, _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xFF), 0xFF));
+        const __m128i t = _mm_add_epi16(_mm_mullo_epi16(d, k), half);
+        return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+    };
+    size_t i = 0;
+    for (; i + 4 <= n; i += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        __m128i* to = reinterpret_cast<__m128i*>(dst + i);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(s, opacity), opacity)) == 0xFFFF) {
+            _mm_storeu_si128(to, s);
+            continue;
+        }
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(s, zero)) == 0xFFFF) continue;
+        const __m128i d = _mm_loadu_si128(to);
+        const __m128i lo = rest(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
+        const __m128i hi = rest(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
+        _mm_storeu_si128(to, _mm_adds_epu8(s, _mm_packus_epi16(lo, hi)));
+    }
+    return i;
+}
+
 const bool kHasAvx2 = [] {
     __builtin_cpu_init();
     return __builtin_cpu_supports("avx2") != 0;
@@ -215,6 +253,14 @@ void premultiplyRow(uint32_t* dst, const uint32_t* src, size_t n) {
     i = premultiplySse2(dst, src, n);
 #endif
     for (; i < n; ++i) dst[i] = premultiply(src[i]);
+}
+
+void overRow(uint32_t* dst, const uint32_t* src, size_t n) {
+    size_t i = 0;
+#ifdef ROWS_X86
+    i = overSse2(dst, src, n);
+#endif
+    for (; i < n; ++i) dst[i] = overPixel(src[i], dst[i]);
 }
 
 void overStraightRow(uint32_t* dst, const uint32_t* src, size_t n) {

@@ -19,6 +19,11 @@ void overOntoOpaque(uint32_t* dst, const uint32_t* src, size_t n);
 /// Premultiplies n straight pixels into dst (which may be src), each as
 /// premultiply() does.
 void premultiplyRow(uint32_t* dst, const uint32_t* src, size_t n);
+/// Composites n premultiplied pixels (each channel at most its alpha, as
+/// premultiplyRow makes them) over premultiplied ones, the words of
+/// pixman's "over": each channel becomes min(255, s + round(d (255 - a) / 255)),
+/// a the source's alpha, rounded as div255().
+void overRow(uint32_t* dst, const uint32_t* src, size_t n);
 /// Composites n straight pixels over premultiplied ones in one pass, as
 /// premultiplying them (premultiplyRow) and then pixman's "over" would: each
 /// channel becomes min(255, p + round(d (255 - a) / 255)), p the source's
