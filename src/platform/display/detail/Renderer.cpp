@@ -476,7 +476,7 @@ namespace {
 // wake-up costs about what a few thousand pixels' blending does, and a
 // batch of the size of a small stage's pictures stays on the caller.
 constexpr int kBandRows = 16;
-constexpr size_t kPoolPixels = 512 * 1024, kPixelsPerHelper = 192 * 1024;
+constexpr size_t kPoolPixels = 512 * 1024, kPixelsPerHelper = 128 * 1024;
 }  // namespace
 
 void Renderer::Impl::drawBlits() {
@@ -794,8 +794,11 @@ namespace {
 /// Whether an object draws through a layer of its own. LAYER isolates the
 /// object's children, so that their ALPHA and ERASE act on the object's own
 /// picture instead of on what lies below it.
+bool needsOwnLayer(const DisplayObject& o, BlendMode mode) {
+    return !isNormal(mode) || mode == BlendMode::LAYER || !o.filters().empty() || o.mask();
+}
 bool needsLayer(const DisplayObject& o, BlendMode mode, const ColorTransform& ct) {
-    return !isNormal(mode) || mode == BlendMode::LAYER || !o.filters().empty() || o.mask() || !ct.isAlphaOnly();
+    return needsOwnLayer(o, mode) || !ct.isAlphaOnly();
 }
 
 }  // namespace
@@ -805,27 +808,28 @@ void Renderer::drawDirect(const DisplayObject& o, const Matrix& m, const ColorTr
     // of nested objects as deep as the data makes it (a display test nests
     // thousands) must not run the thread's stack out. An object that draws
     // through a layer of its own (renderNode) is the only step down that
-    // recurses.
+    // recurses. What draws here has a colour transform of its alpha alone
+    // (any other needs a layer), so the walk carries that alpha; an object
+    // without children and without a scrollRect draws without a frame.
     struct Frame {
         const DisplayObject* o;
         std::shared_ptr<DisplayObject> held;  // null for the walk's own root
         Matrix m;
-        ColorTransform ct;
+        double alpha;
         bool clipped;
         size_t next = 0;
     };
     std::vector<Frame> stack;
-    auto enter = [&](const DisplayObject& x, std::shared_ptr<DisplayObject> held, const Matrix& xm,
-                     const ColorTransform& xct) {
+    auto enter = [&](const DisplayObject& x, std::shared_ptr<DisplayObject> held, const Matrix& xm, double alpha) {
         const bool clipped = x.scrollRect().has_value();
         if (clipped) {
             save();
             clip(xm, *x.scrollRect());
         }
-        x.renderOwn(*this, xm, xct.alphaMultiplier);
-        stack.push_back(Frame{&x, std::move(held), xm, xct, clipped});
+        x.renderOwn(*this, xm, alpha);
+        stack.push_back(Frame{&x, std::move(held), xm, alpha, clipped});
     };
-    enter(o, nullptr, m, ct);
+    enter(o, nullptr, m, ct.alphaMultiplier);
     while (!stack.empty()) {
         Frame& top = stack.back();
         const auto* c = top.o->asContainer();
@@ -834,19 +838,34 @@ void Renderer::drawDirect(const DisplayObject& o, const Matrix& m, const ColorTr
         if (c && top.next < c->children().size()) {
             std::shared_ptr<DisplayObject> k = c->children()[top.next++];
             if (!k->visible() || k->isMask()) continue;
-            ColorTransform kct = top.ct;
-            kct.concat(k->colorTransform());
             const Matrix km = k->toParentMatrix() * top.m;
-            if (!(kct.alphaMultiplier > 0) && kct.alphaOffset <= 0) continue;
-            if (needsLayer(*k, k->blendMode(), kct)) {
-                renderNode(*k, km, kct, k->blendMode(), false);
+            const ColorTransform& own = k->colorTransform();
+            double alpha = top.alpha;
+            if (own.isIdentity()) {
+                if (!(alpha > 0)) continue;
+                if (needsOwnLayer(*k, k->blendMode())) {
+                    renderNode(*k, km, ColorTransform(1, 1, 1, alpha), k->blendMode(), false);
+                    continue;
+                }
+            } else {
+                ColorTransform kct(1, 1, 1, alpha);
+                kct.concat(own);
+                if (!(kct.alphaMultiplier > 0) && kct.alphaOffset <= 0) continue;
+                if (needsLayer(*k, k->blendMode(), kct)) {
+                    renderNode(*k, km, kct, k->blendMode(), false);
+                    continue;
+                }
+                alpha = kct.alphaMultiplier;
+            }
+            if (!k->asContainer() && !k->scrollRect()) {
+                k->renderOwn(*this, km, alpha);
                 continue;
             }
             // The object is named before its pointer moves into the frame:
             // the order in which a call's arguments are worked out is the
             // compiler's.
             const DisplayObject& child = *k;
-            enter(child, std::move(k), km, kct);
+            enter(child, std::move(k), km, alpha);
             continue;
         }
         if (top.clipped) restore();
