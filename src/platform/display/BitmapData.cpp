@@ -119,15 +119,24 @@ void BitmapData::fillRect(const Rectangle& r, uint32_t argb) {
     IRect c = clipTo(toIRect(r), w_, h_);
     if (c.empty()) return;
     if (!transparent_) argb |= 0xFF000000u;
+    if ((argb >> 24) == 0xFF && c.x0 == 0 && c.y0 == 0 && c.x1 == w_ && c.y1 == h_) {
+        // Every pixel takes one opaque colour: the two forms are one, and the
+        // fill waits for the pixels' next use.
+        straightStale_ = premulStale_ = {};
+        opaque_ = true;
+        fillPending_ = true;
+        pendingFill_ = argb;
+        ++version_;
+        return;
+    }
     uint32_t* px = writeStraight({c.x0, c.y0, c.x1, c.y1});
     for (int y = c.y0; y < c.y1; ++y) std::fill_n(px + (size_t(y) * w_ + c.x0), c.w(), argb);
-    if ((argb >> 24) != 0xFF) {
-        mayBeTranslucent();
-    } else if (!opaque_ && c.x0 == 0 && c.y0 == 0 && c.x1 == w_ && c.y1 == h_) {
-        // Covered with one opaque colour: the two forms are one again.
-        opaque_ = true;
-        premulStale_ = {};
-    }
+    if ((argb >> 24) != 0xFF) mayBeTranslucent();
+}
+
+void BitmapData::makeFill() const {
+    fillPending_ = false;
+    detail::fillRow(px_.data(), px_.size(), pendingFill_);
 }
 
 bool BitmapData::clipCopy(const BitmapData& src, const Rectangle& srcRect, const Point& dest, int& sx, int& sy,
@@ -406,6 +415,11 @@ void BitmapData::drawImpl(const DisplayObject* obj, const BitmapData* bmp, const
     bool mayHaveCleared = true;
     try {
         detail::Renderer r(canvas, w_, h_);
+        if (fillPending_) {
+            // The canvas is the straight pixels (the image is opaque).
+            r.fillFirst(pendingFill_);
+            fillPending_ = false;
+        }
         if (clip) r.clipCanvas(*clip);
         if (obj)
             r.renderRoot(*obj, mm, cc, mode);
@@ -460,6 +474,7 @@ uint32_t* BitmapData::writeStraight(const Span& r) {
 
 void BitmapData::mayBeTranslucent() {
     if (!transparent_ || !opaque_) return;
+    if (fillPending_) makeFill();
     opaque_ = false;
     premul_.resize(px_.size());
     premulStale_ = whole();
@@ -467,7 +482,7 @@ void BitmapData::mayBeTranslucent() {
 
 const uint32_t* BitmapData::premultiplied() const {
     if (drawSource_) return drawSource_;
-    if (opaque_) return px_.data();
+    if (opaque_) return straight();
     syncPremultiplied();
     return premul_.data();
 }
@@ -518,6 +533,7 @@ void BitmapData::endComposite(const Span& touched, bool mayHaveCleared) {
 }
 
 uint32_t* BitmapData::beginOverwrite() {
+    fillPending_ = false;
     straightStale_ = {};
     // Should the drawing fail half way, the copy is stale everywhere.
     premulStale_ = opaque_ ? Span{} : whole();
@@ -563,6 +579,7 @@ void BitmapData::dispose() {
     premul_.shrink_to_fit();
     straightStale_ = premulStale_ = {};
     opaque_ = true;
+    fillPending_ = false;
     sourceView_.reset();
     w_ = h_ = 0;
     disposed_ = true;

@@ -150,9 +150,11 @@ private:
                   BlendMode mode, const Rectangle* clip, bool smoothing);
     /// The straight pixels, brought up to date.
     uint32_t* straight() const {
+        if (fillPending_) makeFill();
         if (!straightStale_.empty()) syncStraight();
         return px_.data();
     }
+    void makeFill() const;
     void syncStraight() const;
     void syncPremultiplied() const;
     /// Before writing straight pixels in `r`: the straight form is made
@@ -182,6 +184,12 @@ private:
     mutable std::vector<uint32_t> px_;
     mutable std::vector<uint32_t> premul_;
     mutable Span straightStale_, premulStale_;
+    // A fill of the whole image with one opaque colour, not made yet: made
+    // when the pixels are next read or written, or handed to the renderer of
+    // the next draw into the image, which fills its canvas when its first
+    // drawing needs the pixels (with the drawing's own rows, band by band).
+    mutable bool fillPending_ = false;
+    uint32_t pendingFill_ = 0;
     // While this image draws a source that shows itself, the source's pixels
     // as they were before the draw.
     const uint32_t* drawSource_ = nullptr;

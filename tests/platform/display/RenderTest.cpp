@@ -754,3 +754,92 @@ TEST(DisplayRender, OnlyAModeThatClearsLeavesAnOpaqueTargetTranslucent) {
     EXPECT_EQ(target.getPixel32(0, 5), 0u);
     EXPECT_EQ(target.getPixel32(7, 7), 0xFF102030u);
 }
+
+TEST(DisplayRender, AWholeFillWaitingForThePixelsIsWhatEveryUseSees) {
+    // A fill of the whole image with an opaque colour is made when the
+    // pixels are next used, or by the next draw into the image as its
+    // drawing needs them: every use sees what it sees after the same fill
+    // made at once (two fills of half the image each).
+    auto glass = std::make_shared<BitmapData>(5, 3, true, 0);
+    for (int i = 0; i < 15; ++i) glass->setPixel32(i % 5, i / 5, uint32_t(i * 17) << 24 | 0x8040C0u);
+    using Use = void (*)(BitmapData& b, BitmapData& other, const std::shared_ptr<BitmapData>& glass);
+    struct Case {
+        const char* name;
+        Use use;
+    };
+    const Case cases[] = {
+        {"read", [](BitmapData&, BitmapData&, const std::shared_ptr<BitmapData>&) {}},
+        {"drawn into",
+         [](BitmapData& b, BitmapData&, const std::shared_ptr<BitmapData>& g) {
+             auto holder = std::make_shared<Sprite>();
+             auto shown = std::make_shared<Bitmap>(g);
+             shown->setX(2);
+             holder->addChild(shown);
+             holder->addChild(rectShape(1, 4, 3, 2, 0x20FF20, 0.5));
+             b.draw(*holder);
+         }},
+        {"drawn into under a clip",
+         [](BitmapData& b, BitmapData&, const std::shared_ptr<BitmapData>& g) {
+             const Rectangle clip(3, 1, 4, 4);
+             b.draw(*g, nullptr, nullptr, BlendMode::NORMAL, &clip);
+         }},
+        {"drawn into itself",
+         [](BitmapData& b, BitmapData&, const std::shared_ptr<BitmapData>&) {
+             auto self = b.clone();
+             b.draw(*self);
+             const Matrix shift(1, 0, 0, 1, 2, 1);
+             b.draw(b, &shift);
+         }},
+        {"erased",
+         [](BitmapData& b, BitmapData&, const std::shared_ptr<BitmapData>& g) {
+             b.draw(*g, nullptr, nullptr, BlendMode::ERASE);
+         }},
+        {"drawn from",
+         [](BitmapData& b, BitmapData& other, const std::shared_ptr<BitmapData>&) {
+             const Matrix shift(1, 0, 0, 1, -1, 2);
+             other.draw(b, &shift);
+         }},
+        {"copied from and within",
+         [](BitmapData& b, BitmapData& other, const std::shared_ptr<BitmapData>&) {
+             other.copyPixels(b, Rectangle(1, 1, 4, 4), Point(3, 0));
+             b.copyPixels(b, Rectangle(0, 0, 3, 3), Point(4, 3));
+         }},
+        {"a pixel set",
+         [](BitmapData& b, BitmapData&, const std::shared_ptr<BitmapData>&) { b.setPixel32(6, 2, 0x40102030u); }},
+        {"cloned",
+         [](BitmapData& b, BitmapData& other, const std::shared_ptr<BitmapData>&) {
+             other.copyPixels(*b.clone(), b.rect(), Point(0, 0));
+         }},
+        {"written directly",
+         [](BitmapData& b, BitmapData&, const std::shared_ptr<BitmapData>&) {
+             b.data()[9] = 0x80FFFFFFu;
+             b.markChanged();
+         }},
+        {"filled again, translucent",
+         [](BitmapData& b, BitmapData&, const std::shared_ptr<BitmapData>&) { b.fillRect(b.rect(), 0x40FF0000u); }},
+        {"a stage's frame",
+         [](BitmapData& b, BitmapData&, const std::shared_ptr<BitmapData>& g) {
+             auto stage = std::make_shared<Stage>(8, 6, 0x445566);
+             stage->addChild(std::make_shared<Bitmap>(g));
+             stage->render(b);
+         }},
+    };
+    for (const Case& c : cases) {
+        BitmapData waiting(8, 6, true, 0), atOnce(8, 6, true, 0);
+        BitmapData waitingOther(8, 6, true, 0xFF000000u), atOnceOther(8, 6, true, 0xFF000000u);
+        for (BitmapData* b : {&waiting, &atOnce}) {
+            b->setPixel32(1, 1, 0x80FF0000u);
+            b->premultiplied();
+        }
+        waiting.fillRect(waiting.rect(), 0xFF336699u);
+        atOnce.fillRect(Rectangle(0, 0, 8, 3), 0xFF336699u);
+        atOnce.fillRect(Rectangle(0, 3, 8, 3), 0xFF336699u);
+        EXPECT_TRUE(waiting.allOpaque()) << c.name;
+        c.use(waiting, waitingOther, glass);
+        c.use(atOnce, atOnceOther, glass);
+        EXPECT_EQ(waiting.getPixels(waiting.rect()), atOnce.getPixels(atOnce.rect())) << c.name;
+        EXPECT_EQ(waitingOther.getPixels(waitingOther.rect()), atOnceOther.getPixels(atOnceOther.rect())) << c.name;
+        for (int i = 0; i < 48; ++i)
+            ASSERT_EQ(waiting.premultiplied()[i], atOnce.premultiplied()[i]) << c.name << " at " << i;
+    }
+}
