@@ -78,16 +78,33 @@ void WallFace::drawGeneralTP() {
 }
 
 void WallFace::drawWall() {
+    const std::size_t parts = beginDraw(std::numeric_limits<std::int64_t>::max());
+    for (std::size_t i = 0; i < parts; ++i) drawPart(i);
+    endDraw();
+}
+
+std::size_t WallFace::beginDraw(std::int64_t partPixels) {
+    drawing17_ = false;
     const auto w = wall.lock();
-    if (!w || w->planes().empty()) return;
+    if (!w || w->planes().empty()) return 0;
     const auto plane = firstTilePlane(*w);
     switch (plane ? plane->lightModel : -1) {
         case 0: image_light = render0(); break;
         case 11: render11(); break;
-        case 17: render17(); break;
+        case 17: return beginRender17(partPixels);
         default: break;
     }
-    isCurrent = true;
+    return 0;
+}
+
+void WallFace::drawPart(std::size_t part) {
+    if (drawing17_) renderBands17(*pass_, part);
+}
+
+void WallFace::endDraw() {
+    if (drawing17_) endRender17(*pass_);
+    const auto w = wall.lock();
+    if (w && !w->planes().empty()) isCurrent = true;
 }
 
 void WallFace::prepareRender() {
@@ -106,13 +123,15 @@ void WallFace::prepareRender() {
     for (const auto& p : image_source_pixels)
         if (p && p->bitmap()) p->bitmap()->data();
     if (!w->illuminatedBy) return;
+    std::vector<std::shared_ptr<render::Shadow>> scratch;
     for (const runtime::Dynamic& e : *w->illuminatedBy) {
-        const auto o = e.object();
+        runtime::Object* const o = e.objectIn();
         if (!o) continue;
-        const LightRecord light = LightRecord::read(*o);
-        for (const auto* list : {&light.shadows, &light.temp_shadows})
-            for (const auto& s : *list) {
-                const auto caster = s ? s->caster.lock() : nullptr;
+        for (const bool temporary : {false, true})
+            for (const auto& s : LightRecord::shadowsOf(*o, temporary, scratch)) {
+                // A solid shadow has no caster picture to read.
+                if (!s || s->solid) continue;
+                const auto caster = s->caster.lock();
                 const auto sp = caster && caster->isSPWall ? caster->spritePlane.lock() : nullptr;
                 if (sp && sp->dark) sp->dark->data();
                 if (sp && sp->dark_pixels && sp->dark_pixels->bitmap()) sp->dark_pixels->bitmap()->data();

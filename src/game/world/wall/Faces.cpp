@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "game/ai/YGraph.h"
 #include "game/facade/BrenicIsometric.h"
@@ -78,6 +79,14 @@ namespace {
 /// 289 x 144 floor, 42 k pixels, takes 0.4 to 0.8 ms when the lamp moves).
 constexpr std::int64_t PIXELS_PER_HELPER = 1 << 16;
 
+/// The fewest drawn pixels a part of a face is cut to: a part costs a
+/// job's hand-over and its start among the face's kept terms.
+constexpr std::int64_t LEAST_PART_PIXELS = 1 << 14;
+
+/// The parts a batch's threads take each, about: enough that the parts of
+/// the largest faces and the whole small ones even out across them.
+constexpr std::int64_t PARTS_PER_THREAD = 4;
+
 }  // namespace
 
 void Wall::drawWalls(const std::vector<Wall*>& walls) {
@@ -90,16 +99,35 @@ void Wall::drawWalls(const std::vector<Wall*>& walls) {
                 faces.push_back(f.get());
             }
     }
-    // The largest first, so that the last face to start is a small one; the
-    // helpers as many as the pixels earn. Each face is rendered alone, so
-    // the order changes no picture.
-    std::stable_sort(faces.begin(), faces.end(),
-                     [](const WallFace* a, const WallFace* b) { return a->pixelCount() > b->pixelCount(); });
     std::int64_t pixels = 0;
     for (const WallFace* f : faces) pixels += f->pixelCount();
-    platform::WorkerPool::shared().forEach(
-        faces.size(), [&faces](std::size_t i) { faces[i]->drawWall(); },
-        static_cast<std::size_t>(pixels / PIXELS_PER_HELPER));
+    // The helpers as many as the pixels earn. A face larger than a few
+    // parts' worth is drawn in parts of bands of rows, so that no thread is
+    // left with one large face while the others wait; each part writes its
+    // own pixels and terms, so the pictures are those of one thread.
+    platform::WorkerPool& pool = platform::WorkerPool::shared();
+    const std::size_t helpers = static_cast<std::size_t>(pixels / PIXELS_PER_HELPER);
+    const std::int64_t threads = std::int64_t(std::min(helpers, std::size_t(pool.size()))) + 1;
+    const std::int64_t part =
+        threads > 1 ? std::max(LEAST_PART_PIXELS, pixels / (threads * PARTS_PER_THREAD))
+                    : std::numeric_limits<std::int64_t>::max();
+    std::vector<std::size_t> parts(faces.size());
+    pool.forEach(
+        faces.size(), [&](std::size_t i) { parts[i] = faces[i]->beginDraw(part); }, helpers);
+    struct Job {
+        WallFace* face;
+        std::size_t part;
+        std::int64_t pixels;
+    };
+    std::vector<Job> jobs;
+    for (std::size_t i = 0; i < faces.size(); ++i)
+        for (std::size_t k = 0; k < parts[i]; ++k) jobs.push_back({faces[i], k, faces[i]->partPixels(k)});
+    // The largest first, so that the last job to start is a small one.
+    std::stable_sort(jobs.begin(), jobs.end(), [](const Job& a, const Job& b) { return a.pixels > b.pixels; });
+    pool.forEach(
+        jobs.size(), [&jobs](std::size_t i) { jobs[i].face->drawPart(jobs[i].part); }, helpers);
+    pool.forEach(
+        faces.size(), [&faces](std::size_t i) { faces[i]->endDraw(); }, helpers);
     for (Wall* w : walls)
         if (w && w->wallFaces) w->isCurrent = true;
 }
