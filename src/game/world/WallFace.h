@@ -111,10 +111,13 @@ public:
     /// The drawn pixels of part `part` of the render begun, as far as known
     /// (the face's pixels where it is drawn in one part).
     std::int64_t partPixels(std::size_t part) const;
-    /// What a render needs done on the main thread before it may run on a
-    /// worker (Wall::drawWalls): the lit picture made, and the pictures of
-    /// the wall's shadow casters, which faces share, brought up to date.
+    /// What a render needs done before it may run on a worker, each face on
+    /// a thread of its own (Wall::drawWalls): the lit picture made, and the
+    /// face's own pictures brought up to date.
     void prepareRender();
+    /// The same for the pictures of the light's shadow casters, which faces
+    /// share: on the main thread, before the renders of the faces it lights.
+    static void prepareCasterPictures(runtime::Object& light);
     /// `image_0`.
     std::shared_ptr<platform::BitmapData> render0();
     /// Five light levels, one chosen per pixel.

@@ -893,7 +893,9 @@ struct WallFace::DiffusePass {
     Output out;
     Pixels diffuse, ambientImage;
     Frame frame;
-    Scene scene;
+    /// The renderer's ambient level (the pass holds nothing of the sector,
+    /// which holds the face).
+    double ambient = 0;
     std::vector<Light> lights;
     InputKey key, faceKey, prefixKey;
     std::vector<InputKey> lightKeys, spriteKeys;
@@ -943,7 +945,8 @@ std::size_t WallFace::beginRender17(std::int64_t partPixels) {
     const Pixels& diffuse = P.diffuse = image_source_pixels.size() > 0 ? Pixels(image_source_pixels[0]) : Pixels();
     P.ambientImage = image_source_pixels.size() > 1 ? Pixels(image_source_pixels[1]) : Pixels();
     const Frame& frame = P.frame;
-    const Scene& scene = P.scene = sceneOf(*this, *w);
+    const Scene scene = sceneOf(*this, *w);
+    P.ambient = scene.ambient;
     std::vector<Light>& lights = P.lights;
     lightsOf(w->illuminatedBy, lights);
     const Vec3 n{w->nx, w->ny, w->nz};
@@ -1137,7 +1140,7 @@ void WallFace::renderBands17(DiffusePass& P, std::size_t part) {
     if (part + 1 >= P.partBands.size()) return;
     const Output& out = P.out;
     const Pixels &diffuse = P.diffuse, &ambientImage = P.ambientImage;
-    const Scene& scene = P.scene;
+    const double ambient = P.ambient;
     const std::vector<Light>& lights = P.lights;
     const std::vector<LightTerms*>& kept = P.kept;
     std::vector<LightTerms>& made = P.made;
@@ -1218,7 +1221,7 @@ void WallFace::renderBands17(DiffusePass& P, std::size_t part) {
                 std::uint32_t drawnColumns = 0;
                 for (std::size_t k = 0; k < many; ++k) drawnColumns |= std::uint32_t{1} << at[k];
                 alignas(16) std::array<double, BLOCK> lr, lg, lb;
-                lr.fill(scene.ambient), lg.fill(scene.ambient), lb.fill(scene.ambient);
+                lr.fill(ambient), lg.fill(ambient), lb.fill(ambient);
                 if (!lights.empty()) {
                     const bool fromPrefix = prefixKnown && 3 * (drawn + many) <= lastPrefixLevels.size();
                     if (fromPrefix)

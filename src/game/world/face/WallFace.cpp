@@ -122,21 +122,19 @@ void WallFace::prepareRender() {
     image_light->data();
     for (const auto& p : image_source_pixels)
         if (p && p->bitmap()) p->bitmap()->data();
-    if (!w->illuminatedBy) return;
+}
+
+void WallFace::prepareCasterPictures(runtime::Object& light) {
     std::vector<std::shared_ptr<render::Shadow>> scratch;
-    for (const runtime::Dynamic& e : *w->illuminatedBy) {
-        runtime::Object* const o = e.objectIn();
-        if (!o) continue;
-        for (const bool temporary : {false, true})
-            for (const auto& s : LightRecord::shadowsOf(*o, temporary, scratch)) {
-                // A solid shadow has no caster picture to read.
-                if (!s || s->solid) continue;
-                const auto caster = s->caster.lock();
-                const auto sp = caster && caster->isSPWall ? caster->spritePlane.lock() : nullptr;
-                if (sp && sp->dark) sp->dark->data();
-                if (sp && sp->dark_pixels && sp->dark_pixels->bitmap()) sp->dark_pixels->bitmap()->data();
-            }
-    }
+    for (const bool temporary : {false, true})
+        for (const auto& s : LightRecord::shadowsOf(light, temporary, scratch)) {
+            // A solid shadow has no caster picture to read.
+            if (!s || s->solid) continue;
+            const auto caster = s->caster.lock();
+            const auto sp = caster && caster->isSPWall ? caster->spritePlane.lock() : nullptr;
+            if (sp && sp->dark) sp->dark->data();
+            if (sp && sp->dark_pixels && sp->dark_pixels->bitmap()) sp->dark_pixels->bitmap()->data();
+        }
 }
 
 std::shared_ptr<platform::BitmapData> WallFace::render0() { return image_0; }

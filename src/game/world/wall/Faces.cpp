@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
 
 #include "game/ai/YGraph.h"
@@ -17,6 +18,7 @@
 #include "game/world/WallFrame.h"
 #include "game/world/WallPlane.h"
 #include "platform/thread/WorkerPool.h"
+#include "runtime/List.h"
 
 namespace game::world {
 
@@ -91,14 +93,20 @@ constexpr std::int64_t PARTS_PER_THREAD = 4;
 
 void Wall::drawWalls(const std::vector<Wall*>& walls) {
     std::vector<WallFace*> faces;
+    std::vector<runtime::Object*> lights;
     for (Wall* w : walls) {
         if (!w || !w->wallFaces) continue;
         for (const auto& f : *w->wallFaces)
-            if (f) {
-                f->prepareRender();
-                faces.push_back(f.get());
-            }
+            if (f) faces.push_back(f.get());
+        if (w->illuminatedBy)
+            for (const runtime::Dynamic& e : *w->illuminatedBy)
+                if (runtime::Object* const o = e.objectIn()) lights.push_back(o);
     }
+    // The pictures the faces share, each light's once; each face's own on
+    // the pool with its render.
+    std::sort(lights.begin(), lights.end(), std::less<>());
+    lights.erase(std::unique(lights.begin(), lights.end()), lights.end());
+    for (runtime::Object* o : lights) WallFace::prepareCasterPictures(*o);
     std::int64_t pixels = 0;
     for (const WallFace* f : faces) pixels += f->pixelCount();
     // The helpers as many as the pixels earn. A face larger than a few
@@ -113,7 +121,12 @@ void Wall::drawWalls(const std::vector<Wall*>& walls) {
                     : std::numeric_limits<std::int64_t>::max();
     std::vector<std::size_t> parts(faces.size());
     pool.forEach(
-        faces.size(), [&](std::size_t i) { parts[i] = faces[i]->beginDraw(part); }, helpers);
+        faces.size(),
+        [&](std::size_t i) {
+            faces[i]->prepareRender();
+            parts[i] = faces[i]->beginDraw(part);
+        },
+        helpers);
     struct Job {
         WallFace* face;
         std::size_t part;
