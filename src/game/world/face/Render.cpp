@@ -358,6 +358,13 @@ platform::BitmapData::Wrote wroteOf(std::uint32_t wrote) {
 /// shadows over; a block's row is one run of face/Rows.h.
 constexpr std::int32_t BLOCK = face::RUN;
 
+/// The places of a whole run: its columns.
+constexpr std::array<std::int32_t, BLOCK> COLUMNS = [] {
+    std::array<std::int32_t, BLOCK> c{};
+    for (std::int32_t i = 0; i < BLOCK; ++i) c[std::size_t(i)] = i;
+    return c;
+}();
+
 /// What a shadow that contains a pixel's point says by itself in a
 /// renderer's scan: nothing (the scan goes on or a test per pixel decides),
 /// the light is blocked, or the light reaches the pixel (the scan ends).
@@ -1208,18 +1215,38 @@ void WallFace::renderBands17(DiffusePass& P, std::size_t part) {
                 diffuse.prefetchBelow(c0, r), ambientImage.prefetchBelow(c0, r);
                 diffuse.run(c0, c1, r, runDiffuse.data());
                 ambientImage.run(c0, c1, r, runAmbient.data());
-                for (std::int32_t c = c0; c <= c1; ++c) {
-                    // Without a branch on the pixel: the edges of a face
-                    // mix drawn and transparent pixels.
-                    const std::uint32_t a0 = runDiffuse[std::size_t(c - c0)], a1 = runAmbient[std::size_t(c - c0)];
-                    at[std::size_t(count)] = c - c0, a0s[std::size_t(count)] = a0, a1s[std::size_t(count)] = a1;
-                    count += std::int32_t((a0 != 0) & (a1 != 0));
-                    if ((a0 != 0) & (a1 == 0)) row[c] = a0, wrote &= a0;
+                // A whole run of drawn pixels, the common case inside a
+                // face, is taken as it is: its places are its columns.
+                bool whole = c1 - c0 + 1 == BLOCK;
+                if (whole) {
+                    std::uint32_t all = 1;
+                    for (std::size_t i = 0; i < std::size_t(BLOCK); ++i)
+                        all &= std::uint32_t(runDiffuse[i] != 0) & std::uint32_t(runAmbient[i] != 0);
+                    whole = all != 0;
+                }
+                const std::int32_t* AT = whole ? COLUMNS.data() : at.data();
+                const std::uint32_t* A0 = whole ? runDiffuse.data() : a0s.data();
+                const std::uint32_t* A1 = whole ? runAmbient.data() : a1s.data();
+                if (whole) {
+                    count = BLOCK;
+                } else {
+                    for (std::int32_t c = c0; c <= c1; ++c) {
+                        // Without a branch on the pixel: the edges of a face
+                        // mix drawn and transparent pixels.
+                        const std::uint32_t a0 = runDiffuse[std::size_t(c - c0)], a1 = runAmbient[std::size_t(c - c0)];
+                        at[std::size_t(count)] = c - c0, a0s[std::size_t(count)] = a0, a1s[std::size_t(count)] = a1;
+                        count += std::int32_t((a0 != 0) & (a1 != 0));
+                        if ((a0 != 0) & (a1 == 0)) row[c] = a0, wrote &= a0;
+                    }
                 }
                 if (count == 0) continue;
                 const std::size_t many = std::size_t(count);
                 std::uint32_t drawnColumns = 0;
-                for (std::size_t k = 0; k < many; ++k) drawnColumns |= std::uint32_t{1} << at[k];
+                if (whole) {
+                    drawnColumns = (std::uint32_t{1} << BLOCK) - 1;
+                } else {
+                    for (std::size_t k = 0; k < many; ++k) drawnColumns |= std::uint32_t{1} << at[k];
+                }
                 alignas(16) std::array<double, BLOCK> lr, lg, lb;
                 lr.fill(ambient), lg.fill(ambient), lb.fill(ambient);
                 if (!lights.empty()) {
@@ -1266,14 +1293,20 @@ void WallFace::renderBands17(DiffusePass& P, std::size_t part) {
                             if (shadows.state == BlockShadows::Scan) {
                                 const std::uint32_t blocked =
                                     blockedColumns(shadows.list, points, c1 - c0 + 1, drawnColumns);
-                                for (std::size_t k = 0; k < many; ++k) L |= (~blocked >> at[k] & 1u) << k;
+                                if (whole) {
+                                    L = ~blocked & drawnColumns;
+                                } else {
+                                    for (std::size_t k = 0; k < many; ++k) L |= (~blocked >> at[k] & 1u) << k;
+                                }
                             } else if (shadows.state != BlockShadows::Blocked) {
                                 L = (std::uint32_t{1} << many) - 1;
                             }
                             // A pixel the light does not reach keeps its
                             // term too (the blend passes it by).
                             double* const fj = fresh[li].data();
-                            if (L) {
+                            if (L && whole) {
+                                diffuseTerms(rowLights[li], points, BLOCK, fj);
+                            } else if (L) {
                                 diffuseTerms(rowLights[li], points, c1 - c0 + 1, terms.data());
                                 for (std::size_t k = 0; k < many; ++k) fj[k] = terms[std::size_t(at[k])];
                             } else {
@@ -1305,8 +1338,8 @@ void WallFace::renderBands17(DiffusePass& P, std::size_t part) {
                     ++runs;
                     drawn += many;
                 }
-                face::packPixels(a0s.data(), a1s.data(), lr.data(), lg.data(), lb.data(), count, words.data());
-                for (std::size_t k = 0; k < many; ++k) row[c0 + at[k]] = words[k], wrote &= words[k];
+                face::packPixels(A0, A1, lr.data(), lg.data(), lb.data(), count, words.data());
+                for (std::size_t k = 0; k < many; ++k) row[c0 + AT[k]] = words[k], wrote &= words[k];
             }
         }
     }
