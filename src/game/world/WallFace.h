@@ -94,22 +94,24 @@ public:
     /// The unlit picture for tile-plane image `index`.
     std::shared_ptr<platform::BitmapData> drawTPImage(std::int32_t index);
     /// Renders `image_light` by the light model of the wall's first plane:
-    /// beginDraw, each part, endDraw.
+    /// beginDraw, its one part, endDraw.
     void drawWall();
     /// The same render in parts that may run on several threads at once
-    /// (Wall::drawWalls): beginDraw does what comes before the pixels and
-    /// says how many parts of about `partPixels` drawn pixels each the
-    /// pixels divide into (0 when nothing is left to draw, 1 when they do not
-    /// divide), drawPart(i) draws part i (the parts of one face write apart,
-    /// so the picture is the one of drawing them in turn), endDraw keeps what
+    /// (Wall::drawWalls): beginDraw does what comes before the pixels (false
+    /// when none are left to draw; the render is then one part), divide cuts
+    /// them into parts of about `partPixels` drawn pixels each and says how
+    /// many, drawPart(i) draws part i (the parts of one face write apart, so
+    /// the picture is the one of drawing them in turn), endDraw keeps what
     /// the render read. Only a diffuse face whose pixels were drawn before
     /// over the same pictures divides: its earlier render left where each
     /// band of rows begins among the pixels' kept terms.
-    std::size_t beginDraw(std::int64_t partPixels);
+    bool beginDraw();
+    std::size_t divide(std::int64_t partPixels);
     void drawPart(std::size_t part);
     void endDraw();
-    /// The drawn pixels of part `part` of the render begun, as far as known
-    /// (the face's pixels where it is drawn in one part).
+    /// The drawn pixels of the render begun, and of its part `part`, as far
+    /// as known (else the face's pixels).
+    std::int64_t drawnPixels() const;
     std::int64_t partPixels(std::size_t part) const;
     /// What a render needs done before it may run on a worker, each face on
     /// a thread of its own (Wall::drawWalls): the lit picture made, and the
@@ -140,7 +142,8 @@ private:
     std::shared_ptr<DiffusePass> pass_;
     /// A diffuse render is begun and not yet ended.
     bool drawing17_ = false;
-    std::size_t beginRender17(std::int64_t partPixels);
+    bool beginRender17();
+    std::size_t divide17(std::int64_t partPixels);
     void renderBands17(DiffusePass& pass, std::size_t part);
     void endRender17(DiffusePass& pass);
     /// Where each band of BLOCK rows begins among a diffuse render's drawn

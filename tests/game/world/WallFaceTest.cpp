@@ -778,7 +778,7 @@ void randomShadow(std::mt19937& random, const std::shared_ptr<Light>& l, const s
 /// Draws the face as the worker pool does, in parts of about `pixels`
 /// drawn pixels, the parts in reverse order; the parts it was drawn in.
 std::size_t drawInParts(Wall& wall, WallFace& face, std::int64_t pixels) {
-    const std::size_t parts = face.beginDraw(pixels);
+    const std::size_t parts = face.beginDraw() ? face.divide(pixels) : 0;
     for (std::size_t i = parts; i > 0; --i) face.drawPart(i - 1);
     face.endDraw();
     wall.isCurrent = true;

@@ -930,15 +930,14 @@ struct WallFace::DiffusePass {
 };
 
 void WallFace::render17() {
-    const std::size_t parts = beginRender17(std::numeric_limits<std::int64_t>::max());
-    for (std::size_t i = 0; i < parts; ++i) renderBands17(*pass_, i);
+    if (beginRender17()) renderBands17(*pass_, 0);
     if (drawing17_) endRender17(*pass_);
 }
 
-std::size_t WallFace::beginRender17(std::int64_t partPixels) {
+bool WallFace::beginRender17() {
     drawing17_ = false;
     const auto w = wall.lock();
-    if (!w) return 0;
+    if (!w) return false;
     // The pass of the last render is used again: its lists keep their room.
     if (!pass_) pass_ = std::make_shared<DiffusePass>(*this);
     DiffusePass& P = *pass_;
@@ -947,7 +946,7 @@ std::size_t WallFace::beginRender17(std::int64_t partPixels) {
     P.first = 0;
     P.prefix.clear();
     const Output& out = P.out = outputOf(*this);
-    if (!out.words) return 0;
+    if (!out.words) return false;
 
     const Pixels& diffuse = P.diffuse = image_source_pixels.size() > 0 ? Pixels(image_source_pixels[0]) : Pixels();
     P.ambientImage = image_source_pixels.size() > 1 ? Pixels(image_source_pixels[1]) : Pixels();
@@ -1012,7 +1011,7 @@ std::size_t WallFace::beginRender17(std::int64_t partPixels) {
         }
     }
     key.pictures.insert(key.pictures.end(), faceKey.pictures.begin(), faceKey.pictures.end());
-    if (key.words == lastDiffuseInputs.words) return 0;
+    if (key.words == lastDiffuseInputs.words) return false;
 
     // Each light's term at each drawn pixel (blocked, or the value j the
     // blend takes) is kept from the last render: a light whose words are
@@ -1117,17 +1116,7 @@ std::size_t WallFace::beginRender17(std::int64_t partPixels) {
     const std::size_t bands = std::size_t((out.rows + BLOCK - 1) / BLOCK);
     P.placed = !lights.empty() && bandStarts.size() == bands + 1 && bandStartsFace == faceKey.words;
     P.partBands = {0, bands};
-    if (P.placed && partPixels > 0) {
-        const std::size_t total = bandStarts.back().drawn, most = std::size_t(partPixels);
-        P.partBands = {0};
-        for (std::size_t b = 1; b < bands; ++b) {
-            const std::size_t from = bandStarts[P.partBands.back()].drawn, at = bandStarts[b].drawn;
-            // A part of about `most` pixels, and none left over that is
-            // less than half of one.
-            if (at - from >= most && total - at >= most / 2) P.partBands.push_back(b);
-        }
-        P.partBands.push_back(bands);
-    }
+    P.wrote.assign(1, ~std::uint32_t{0});
     if (P.placed) {
         // The new terms and the prefix levels are written in place.
         const BandStart& end = bandStarts.back();
@@ -1138,9 +1127,30 @@ std::size_t WallFace::beginRender17(std::int64_t partPixels) {
         P.starts.assign(bands + 1, BandStart{});
         if (keeping && first > 0) P.prefix.reserve(prefixKnown ? 0 : lastPrefixLevels.size());
     }
-    P.wrote.assign(P.partBands.size() - 1, ~std::uint32_t{0});
     drawing17_ = true;
+    return true;
+}
+
+std::size_t WallFace::divide17(std::int64_t partPixels) {
+    DiffusePass& P = *pass_;
+    const std::size_t bands = P.partBands.back();
+    if (!P.placed || partPixels <= 0 || bands < 2) return P.partBands.size() - 1;
+    const std::size_t total = bandStarts.back().drawn, most = std::size_t(partPixels);
+    P.partBands = {0};
+    for (std::size_t b = 1; b < bands; ++b) {
+        const std::size_t from = bandStarts[P.partBands.back()].drawn, at = bandStarts[b].drawn;
+        // A part of about `most` pixels, and none left over that is less
+        // than half of one.
+        if (at - from >= most && total - at >= most / 2) P.partBands.push_back(b);
+    }
+    P.partBands.push_back(bands);
+    P.wrote.assign(P.partBands.size() - 1, ~std::uint32_t{0});
     return P.partBands.size() - 1;
+}
+
+std::int64_t WallFace::drawnPixels() const {
+    if (drawing17_ && pass_->placed) return std::int64_t(bandStarts.back().drawn);
+    return pixelCount();
 }
 
 void WallFace::renderBands17(DiffusePass& P, std::size_t part) {

@@ -78,24 +78,25 @@ void WallFace::drawGeneralTP() {
 }
 
 void WallFace::drawWall() {
-    const std::size_t parts = beginDraw(std::numeric_limits<std::int64_t>::max());
-    for (std::size_t i = 0; i < parts; ++i) drawPart(i);
+    if (beginDraw()) drawPart(0);
     endDraw();
 }
 
-std::size_t WallFace::beginDraw(std::int64_t partPixels) {
+bool WallFace::beginDraw() {
     drawing17_ = false;
     const auto w = wall.lock();
-    if (!w || w->planes().empty()) return 0;
+    if (!w || w->planes().empty()) return false;
     const auto plane = firstTilePlane(*w);
     switch (plane ? plane->lightModel : -1) {
         case 0: image_light = render0(); break;
         case 11: render11(); break;
-        case 17: return beginRender17(partPixels);
+        case 17: return beginRender17();
         default: break;
     }
-    return 0;
+    return false;
 }
+
+std::size_t WallFace::divide(std::int64_t partPixels) { return drawing17_ ? divide17(partPixels) : 0; }
 
 void WallFace::drawPart(std::size_t part) {
     if (drawing17_) renderBands17(*pass_, part);
