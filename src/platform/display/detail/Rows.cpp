@@ -128,11 +128,14 @@ size_t premultiplySse2(uint32_t* dst, const uint32_t* src, size_t n) {
     return i;
 }
 
-// Four straight pixels over four premultiplied ones: the products of
-// premultiplySse2, then the destination's channels times 255 - a rounded
-// the same way, the two added and packed with saturation. Four opaque
-// sources replace the destination, four of no opacity leave it.
-size_t overStraightSse2(uint32_t* dst, const uint32_t* src, size_t n) {
+// Four pixels over four premultiplied ones: the source's premultiplied
+// channels (where Straight, worked out from straight ones with the products
+// of premultiplySse2), plus the destination's channels times 255 - a
+// rounded the same way, packed with saturation. Four opaque sources replace
+// the destination, four of no opacity leave it (a premultiplied pixel of no
+// opacity is 0).
+template <bool Straight>
+size_t overSse2(uint32_t* dst, const uint32_t* src, size_t n) {
     const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255), half = _mm_set1_epi16(128);
     const __m128i colour = _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1), alpha = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
     const auto div255 = [&](__m128i v) {
@@ -141,7 +144,8 @@ size_t overStraightSse2(uint32_t* dst, const uint32_t* src, size_t n) {
     };
     const auto over = [&](__m128i s, __m128i d) {
         const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xFF), 0xFF);
-        const __m128i p = div255(_mm_mullo_epi16(s, _mm_or_si128(_mm_and_si128(a, colour), alpha)));
+        __m128i p = s;
+        if constexpr (Straight) p = div255(_mm_mullo_epi16(s, _mm_or_si128(_mm_and_si128(a, colour), alpha)));
         return _mm_add_epi16(p, div255(_mm_mullo_epi16(d, _mm_sub_epi16(full, a))));
     };
     const __m128i opacity = _mm_set1_epi32(static_cast<int>(0xFF000000u));
@@ -159,35 +163,6 @@ size_t overStraightSse2(uint32_t* dst, const uint32_t* src, size_t n) {
         const __m128i lo = over(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
         const __m128i hi = over(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
         _mm_storeu_si128(to, _mm_packus_epi16(lo, hi));
-    }
-    return i;
-}
-
-// Four premultiplied pixels over four others: the destination's channels
-// times 255 - a, rounded as div255(), added to the source's with
-// saturation. Four opaque sources replace the destination and four zero
-// words leave it, which is what the sum gives for them.
-size_t overSse2(uint32_t* dst, const uint32_t* src, size_t n) {
-    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255), half = _mm_set1_epi16(128);
-    const __m128i opacity = _mm_set1_epi32(static_cast<int>(0xFF000000u));
-    const auto rest = [&](__m128i s, __m128i d) {
-        const __m128i k = _mm_sub_epi16(full, _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xFF), 0xFF));
-        const __m128i t = _mm_add_epi16(_mm_mullo_epi16(d, k), half);
-        return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
-    };
-    size_t i = 0;
-    for (; i + 4 <= n; i += 4) {
-        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
-        __m128i* to = reinterpret_cast<__m128i*>(dst + i);
-        if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(s, opacity), opacity)) == 0xFFFF) {
-            _mm_storeu_si128(to, s);
-            continue;
-        }
-        if (_mm_movemask_epi8(_mm_cmpeq_epi8(s, zero)) == 0xFFFF) continue;
-        const __m128i d = _mm_loadu_si128(to);
-        const __m128i lo = rest(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
-        const __m128i hi = rest(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
-        _mm_storeu_si128(to, _mm_adds_epu8(s, _mm_packus_epi16(lo, hi)));
     }
     return i;
 }
@@ -258,7 +233,7 @@ void premultiplyRow(uint32_t* dst, const uint32_t* src, size_t n) {
 void overRow(uint32_t* dst, const uint32_t* src, size_t n) {
     size_t i = 0;
 #ifdef ROWS_X86
-    i = overSse2(dst, src, n);
+    i = overSse2<false>(dst, src, n);
 #endif
     for (; i < n; ++i) dst[i] = overPixel(src[i], dst[i]);
 }
@@ -266,7 +241,7 @@ void overRow(uint32_t* dst, const uint32_t* src, size_t n) {
 void overStraightRow(uint32_t* dst, const uint32_t* src, size_t n) {
     size_t i = 0;
 #ifdef ROWS_X86
-    i = overStraightSse2(dst, src, n);
+    i = overSse2<true>(dst, src, n);
 #endif
     for (; i < n; ++i) dst[i] = overStraightPixel(src[i], dst[i]);
 }
