@@ -230,21 +230,20 @@ void premultiplyRow(uint32_t* dst, const uint32_t* src, size_t n) {
     for (; i < n; ++i) dst[i] = premultiply(src[i]);
 }
 
-void overRow(uint32_t* dst, const uint32_t* src, size_t n) {
+namespace {
+template <bool Straight>
+void overRowOf(uint32_t* dst, const uint32_t* src, size_t n) {
     size_t i = 0;
 #ifdef ROWS_X86
-    i = overSse2<false>(dst, src, n);
+    i = overSse2<Straight>(dst, src, n);
 #endif
-    for (; i < n; ++i) dst[i] = overPixel(src[i], dst[i]);
+    for (; i < n; ++i) dst[i] = Straight ? overStraightPixel(src[i], dst[i]) : overPixel(src[i], dst[i]);
 }
+}  // namespace
 
-void overStraightRow(uint32_t* dst, const uint32_t* src, size_t n) {
-    size_t i = 0;
-#ifdef ROWS_X86
-    i = overSse2<true>(dst, src, n);
-#endif
-    for (; i < n; ++i) dst[i] = overStraightPixel(src[i], dst[i]);
-}
+void overRow(uint32_t* dst, const uint32_t* src, size_t n) { overRowOf<false>(dst, src, n); }
+
+void overStraightRow(uint32_t* dst, const uint32_t* src, size_t n) { overRowOf<true>(dst, src, n); }
 
 void flattenOnto(uint32_t* px, size_t n, uint32_t bg) {
     for (size_t i = 0; i < n; ++i) {
