@@ -414,6 +414,41 @@ TEST_F(WallLightingTest, ASectorPassCastsAsFreshCastsWallByWall) {
     }
 }
 
+TEST_F(WallLightingTest, ASectorPassMakesTheShadowsAtTheWallsSidesAsAFreshCastDoes) {
+    // The pass leaves a shadow that surely falls beyond a side of its wall
+    // before solving its corners; a cast by itself solves every one. A
+    // narrow block's shadow (a sliver of it is not too thin to make) put
+    // just inside, on and just beyond the floor's east or north side (its
+    // share of the floor's side past the side in `beyond`): both must find
+    // the same shadows.
+    for (const double beyond :
+         {-0.05, -0.01, -0.005, -0.003, -0.002, -1e-4, 0.0, 5e-4, 0.001, 0.0015, 0.002, 0.0025, 0.004, 0.05}) {
+        for (const bool north : {false, true}) {
+            SCOPED_TRACE(testing::Message() << beyond << (north ? " north" : " east"));
+            Room pass, fresh;
+            for (Room* r : {&pass, &fresh}) {
+                // The light at (32, 11, 60), the block at z = 20: its shadow
+                // on the floor is 1.5 times as far from the light.
+                const double x = north ? 40 : 32 + (64 * (1 + beyond) - 32) / 1.5;
+                const double y = north ? 11 + (32 * (1 + beyond) - 11) / 1.5 : 12;
+                const double dx = north ? 1 : 6, dy = north ? 6 : 1;
+                r->add({{{x, y, 20}, {x + dx, y, 20}, {x + dx, y + dy, 20}, {x, y + dy, 20}}}, 0, 0, 1);
+                r->sectorLight(32, 11, 60);
+            }
+            Wall::reCastShadowsOf(pass.world.sector->walls);
+            for (const auto& w : fresh.world.sector->walls) w->reCastShadows();
+            int made = 0;
+            for (std::size_t i = 0; i < pass.world.sector->walls.size(); ++i) {
+                const auto cast = castOnto(*pass.world.sector->walls[i]);
+                EXPECT_EQ(cast, castOnto(*fresh.world.sector->walls[i])) << "wall " << i;
+                if (i == 0 && !cast.empty()) made = int(cast.front().back());
+            }
+            // The roof's shadow always; the block's where it reaches the floor.
+            if (beyond <= -0.003 || beyond >= 0) EXPECT_EQ(made, beyond < 0 ? 2 : 1);
+        }
+    }
+}
+
 TEST_F(WallLightingTest, ASectorPassRenewsTheCopiesItKeepsAndLeavesHeldListsAlone) {
     Room room;
     for (int i = 0; i < 4; ++i) {

@@ -105,10 +105,76 @@ struct SectorView {
     const std::vector<wall::CastMemo::Caster>* casters = nullptr;
 };
 
+/// A wall's plane as a quick look at where its points fall: a point's
+/// parameters by the dual vectors of the wall's sides, (p - v0) . ds and
+/// (p - v0) . dt. They differ from solveParameters' by rounding and by how
+/// far off the plane the point lies, times at most `gain` (solveParameters
+/// solves p = a v0 + s v1 + t v3 in space); `usable` where both are well
+/// defined.
+struct QuickFrame {
+    bool usable = false;
+    Vec3 v0{0, 0, 0}, ds{0, 0, 0}, dt{0, 0, 0};
+    double gain = 0;
+};
+
+QuickFrame quickFrameOf(const Wall& w) {
+    QuickFrame q;
+    const Vec3 v0{w.v0_x, w.v0_y, w.v0_z}, v1{w.v1_x, w.v1_y, w.v1_z}, v3{w.v3_x, w.v3_y, w.v3_z};
+    const Vec3 e1{v1[0] - v0[0], v1[1] - v0[1], v1[2] - v0[2]}, e3{v3[0] - v0[0], v3[1] - v0[1], v3[2] - v0[2]};
+    const auto dot = [](const Vec3& a, const Vec3& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; };
+    const double g11 = dot(e1, e1), g13 = dot(e1, e3), g33 = dot(e3, e3), g = g11 * g33 - g13 * g13;
+    // solveParameters' frame, as it moves a coordinate that is 0 at all three corners.
+    Vec3 a = v0, b = v1, c = v3;
+    for (int k = 0; k < 3; ++k)
+        if (a[k] == 0.0 && b[k] == 0.0 && c[k] == 0.0) a[k] += 0.1, b[k] += 0.1, c[k] += 0.1;
+    const Vec3 bc{b[1] * c[2] - b[2] * c[1], b[2] * c[0] - b[0] * c[2], b[0] * c[1] - b[1] * c[0]};
+    const double d = std::fabs(dot(a, bc));
+    const double la = std::sqrt(dot(a, a)), lb = std::sqrt(dot(b, b)), lc = std::sqrt(dot(c, c));
+    if (!(g > 1e-6 * g11 * g33) || !(d > 1e-6 * la * lb * lc) || !std::isfinite(g) || !std::isfinite(d)) return q;
+    for (int k = 0; k < 3; ++k) {
+        q.ds[static_cast<std::size_t>(k)] = (g33 * e1[k] - g13 * e3[k]) / g;
+        q.dt[static_cast<std::size_t>(k)] = (g11 * e3[k] - g13 * e1[k]) / g;
+    }
+    q.v0 = v0;
+    q.gain = la * (lb + lc) / d + std::sqrt(dot(q.ds, q.ds) + dot(q.dt, q.dt)) * (la + lb + lc + 1);
+    q.usable = std::isfinite(q.gain);
+    return q;
+}
+
+/// The quad p[0..3] of the wall's plane lies, for certain, wholly beyond one
+/// side of the wall by more than Shadow::make's look at it allows: all four
+/// corners' parameters below -0.002 or above 1.002 on one side, and more
+/// by far than the rounding of both ways of working them out (make then
+/// finds them beyond that side too and makes nothing).
+bool surelyBeyondASide(const QuickFrame& q, const Vec3 p[4]) {
+    double s[4], t[4], size = 1;
+    for (int i = 0; i < 4; ++i) {
+        const Vec3 r{p[i][0] - q.v0[0], p[i][1] - q.v0[1], p[i][2] - q.v0[2]};
+        s[i] = r[0] * q.ds[0] + r[1] * q.ds[1] + r[2] * q.ds[2];
+        t[i] = r[0] * q.dt[0] + r[1] * q.dt[1] + r[2] * q.dt[2];
+        size = std::max({size, std::fabs(p[i][0]), std::fabs(p[i][1]), std::fabs(p[i][2])});
+        if (!(std::fabs(s[i]) < 1e5 && std::fabs(t[i]) < 1e5)) return false;
+    }
+    // Rounding of about 1e-13 of the numbers' size on the way to the plane
+    // and in each solve, magnified by the frame's gain; far more than that.
+    const double room = 0.002 + 1e-9 * size * (1 + q.gain);
+    if (!(room < 0.01)) return false;
+    bool left = true, right = true, below = true, above = true;
+    for (int i = 0; i < 4; ++i) {
+        left = left && s[i] < -room;
+        right = right && s[i] > 1 + room;
+        below = below && t[i] < -room;
+        above = above && t[i] > 1 + room;
+    }
+    return left || right || below || above;
+}
+
 /// The shadow the caster quad c[0..3] casts from the light at `lp` onto the
 /// wall `self`, or null (no shadow is made); `reach` is reachOf(*self).
+/// With `quick`, the wall's quick frame, a shadow surely beyond a side of
+/// the wall is left before its corners are solved.
 std::shared_ptr<Shadow> castShadow(const std::shared_ptr<Wall>& self, const runtime::ObjectPtr& light, const Vec3& lp,
-                                   const Vec3 c[4], double reach) {
+                                   const Vec3 c[4], double reach, const QuickFrame* quick = nullptr) {
     const Wall& w = *self;
     const Vec3 n{w.nx, w.ny, w.nz}, v0{w.v0_x, w.v0_y, w.v0_z};
     const double top = n[0] * (v0[0] - lp[0]) + n[1] * (v0[1] - lp[1]) + n[2] * (v0[2] - lp[2]);
@@ -160,6 +226,7 @@ std::shared_ptr<Shadow> castShadow(const std::shared_ptr<Wall>& self, const runt
     }
     for (double ui : u)
         if (!(ui >= Wall::SH_TOLERANCE_MAX)) return nullptr;
+    if (quick && quick->usable && surelyBeyondASide(*quick, p)) return nullptr;
     const Vec3 w1{w.v1_x, w.v1_y, w.v1_z}, w3{w.v3_x, w.v3_y, w.v3_z};
     double st[4][2];
     for (int i = 0; i < 4; ++i) solveParameters(v0, w1, w3, p[i], st[i][0], st[i][1]);
@@ -266,6 +333,8 @@ void castSector(Wall& w, const runtime::ObjectPtr& light, ShadowList& out, const
     };
     // The cast of caster i from the pass's record of it: its corners and
     // normal bit for bit those of the wall, which nothing moves meanwhile.
+    QuickFrame quick;
+    if (read) quick = quickFrameOf(w);
     const auto castRead = [&](std::size_t i) {
         const wall::CastMemo::Caster& k = (*read)[i];
         if (!k.wall || k.no_cast) return;
@@ -278,7 +347,7 @@ void castSector(Wall& w, const runtime::ObjectPtr& light, ShadowList& out, const
             return;
         if (!IsometricUtils::planeFacesPoint(lp[0], lp[1], lp[2], g(0), g(1), g(2), nx, ny, nz)) return;
         const Vec3 c[4] = {{g(0), g(1), g(2)}, {g(3), g(4), g(5)}, {g(6), g(7), g(8)}, {g(9), g(10), g(11)}};
-        if (auto s = castShadow(self, light, lp, c, reach)) made(i, std::move(s), k.solid);
+        if (auto s = castShadow(self, light, lp, c, reach, &quick)) made(i, std::move(s), k.solid);
     };
     const auto cast = [&](std::size_t i) {
         if (read) return castRead(i);
