@@ -45,6 +45,14 @@ void LightRecord::position(runtime::Object& light, double& x, double& y, double&
     z = numberOf(light, "z");
 }
 
+const std::vector<std::shared_ptr<render::Shadow>>& LightRecord::shadowsOf(
+    runtime::Object& light, bool temporary, std::vector<std::shared_ptr<render::Shadow>>& scratch) {
+    if (auto* l = asLight(light)) return temporary ? l->temp_shadows : l->shadows;
+    scratch.clear();
+    readShadows(light, temporary ? "temp_shadows" : "shadows", scratch);
+    return scratch;
+}
+
 LightRecord LightRecord::read(runtime::Object& light, bool withShadows) {
     LightRecord r;
     if (const auto* l = asLight(light)) {

@@ -28,6 +28,12 @@ struct LightRecord {
     static LightRecord read(runtime::Object& light, bool withShadows = true);
     /// The light's position only.
     static void position(runtime::Object& light, double& x, double& y, double& z);
+    /// The light's permanent shadows (`temporary` false) or its temporary
+    /// ones, read in place where the light keeps them as its own members
+    /// (no reference taken: valid while the light's list is not changed);
+    /// a record read by name has them copied into `scratch`.
+    static const std::vector<std::shared_ptr<render::Shadow>>& shadowsOf(
+        runtime::Object& light, bool temporary, std::vector<std::shared_ptr<render::Shadow>>& scratch);
 };
 
 /// A number member of a record (0 when it has none).

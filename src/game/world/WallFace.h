@@ -93,12 +93,33 @@ public:
     void drawGeneralTP();
     /// The unlit picture for tile-plane image `index`.
     std::shared_ptr<platform::BitmapData> drawTPImage(std::int32_t index);
-    /// Renders `image_light` by the light model of the wall's first plane.
+    /// Renders `image_light` by the light model of the wall's first plane:
+    /// beginDraw, its one part, endDraw.
     void drawWall();
-    /// What a render needs done on the main thread before it may run on a
-    /// worker (Wall::drawWalls): the lit picture made, and the pictures of
-    /// the wall's shadow casters, which faces share, brought up to date.
+    /// The same render in parts that may run on several threads at once
+    /// (Wall::drawWalls): beginDraw does what comes before the pixels (false
+    /// when none are left to draw; the render is then one part), divide cuts
+    /// them into parts of about `partPixels` drawn pixels each and says how
+    /// many, drawPart(i) draws part i (the parts of one face write apart, so
+    /// the picture is the one of drawing them in turn), endDraw keeps what
+    /// the render read. Only a diffuse face whose pixels were drawn before
+    /// over the same pictures divides: its earlier render left where each
+    /// band of rows begins among the pixels' kept terms.
+    bool beginDraw();
+    std::size_t divide(std::int64_t partPixels);
+    void drawPart(std::size_t part);
+    void endDraw();
+    /// The drawn pixels of the render begun, and of its part `part`, as far
+    /// as known (else the face's pixels).
+    std::int64_t drawnPixels() const;
+    std::int64_t partPixels(std::size_t part) const;
+    /// What a render needs done before it may run on a worker, each face on
+    /// a thread of its own (Wall::drawWalls): the lit picture made, and the
+    /// face's own pictures brought up to date.
     void prepareRender();
+    /// The same for the pictures of the light's shadow casters, which faces
+    /// share: on the main thread, before the renders of the faces it lights.
+    static void prepareCasterPictures(runtime::Object& light);
     /// `image_0`.
     std::shared_ptr<platform::BitmapData> render0();
     /// Five light levels, one chosen per pixel.
@@ -116,6 +137,23 @@ public:
     void updateLights(const runtime::ListPtr& lights, const runtime::ListPtr& pixelLights);
 
 private:
+    /// A diffuse render between beginDraw and endDraw (Render.cpp).
+    struct DiffusePass;
+    std::shared_ptr<DiffusePass> pass_;
+    /// A diffuse render is begun and not yet ended.
+    bool drawing17_ = false;
+    bool beginRender17();
+    std::size_t divide17(std::int64_t partPixels);
+    void renderBands17(DiffusePass& pass, std::size_t part);
+    void endRender17(DiffusePass& pass);
+    /// Where each band of BLOCK rows begins among a diffuse render's drawn
+    /// pixels and their runs (one more for the end), for the pictures and
+    /// frame its words name: the same pictures draw the same pixels.
+    struct BandStart {
+        std::size_t drawn = 0, runs = 0;
+    };
+    std::vector<BandStart> bandStarts;
+    std::vector<std::uint64_t> bandStartsFace;
     /// What the last diffuse render read (Render.cpp), as words, and the
     /// pictures those words name, held so that no other picture takes their
     /// place: a render with the same inputs leaves the picture as it is.

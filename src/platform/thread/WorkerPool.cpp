@@ -118,13 +118,12 @@ void WorkerPool::wakeHelpers(const std::shared_ptr<Run>& run, std::size_t how) {
 
 void WorkerPool::take(const std::shared_ptr<Run>& run) {
     Run& r = *run;
-    bool first = true;
+    // Whoever comes while two items or more are still waiting asks two more
+    // helpers first: the helpers grow in number while the work lasts, and a
+    // batch that the first few finish wakes no one else. The wake-ups come
+    // before it takes an item, so that an item waits for no one's wake-up.
+    if (r.next.load() + 1 < r.count) wakeHelpers(run, 2);
     for (std::size_t i; (i = r.next.fetch_add(1)) < r.count;) {
-        // Whoever takes its first item while others are still waiting asks
-        // two more helpers: the helpers grow in number while the work lasts,
-        // and a batch that the first few finish wakes no one else.
-        if (first && i + 1 < r.count) wakeHelpers(run, 2);
-        first = false;
         std::exception_ptr failed;
         try {
             (*r.job)(i);

@@ -775,13 +775,23 @@ void randomShadow(std::mt19937& random, const std::shared_ptr<Light>& l, const s
     }
 }
 
+/// Draws the face as the worker pool does, in parts of about `pixels`
+/// drawn pixels, the parts in reverse order; the parts it was drawn in.
+std::size_t drawInParts(Wall& wall, WallFace& face, std::int64_t pixels) {
+    const std::size_t parts = face.beginDraw() ? face.divide(pixels) : 0;
+    for (std::size_t i = parts; i > 0; --i) face.drawPart(i - 1);
+    face.endDraw();
+    wall.isCurrent = true;
+    return parts;
+}
+
 TEST_F(WallFaceTest, DiffuseRenderMatchesTheFormulaOnRandomLightsAndShadows) {
     auto ambientImage = pattern(96, 48, 0xC0, 0xFF);
     for (int c = 60; c < 70; ++c) ambientImage->setPixel32(c, 20, 0);
     const Images images{pattern(96, 48, 0x30, 0xFF), ambientImage, nullptr};
     std::mt19937 random(2026);
     const auto uni = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(random); };
-    int shadowed = 0;
+    int shadowed = 0, split = 0;
     for (int round = 0; round < 24; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         LitFloor fl(17, images);
@@ -862,13 +872,20 @@ TEST_F(WallFaceTest, DiffuseRenderMatchesTheFormulaOnRandomLightsAndShadows) {
                 if (!lights.empty()) lights.back()->x -= 1;
             },
         };
+        // Every other round draws in parts, each band of 16 rows a part of
+        // its own once the face knows where its bands begin.
         for (const auto& change : changes) {
             change();
-            fl.wall->drawWall();
+            if (round % 2 == 0) {
+                split += drawInParts(*fl.wall, *fl.face, 1) > 1;
+            } else {
+                fl.wall->drawWall();
+            }
             EXPECT_EQ(litPixels(*fl.face), expected17(*fl.face, *fl.wall, fl.world.renderer->ambient));
         }
     }
     EXPECT_GT(shadowed, 200);
+    EXPECT_GT(split, 10);
 }
 
 TEST_F(WallFaceTest, LightsThatReachEachPixel) {

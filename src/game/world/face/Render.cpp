@@ -94,7 +94,8 @@ enum class Cover { Block, Lit, Sprite };
 /// A shadow with what the renderers need of it: its flagged edges as plain
 /// numbers (Shadow::interiorPoint3's test, without its lookups per pixel).
 struct ShadowInfo {
-    std::shared_ptr<Shadow> shadow;
+    /// The shadow, held by its light's list while a render reads it.
+    const Shadow* shadow = nullptr;
     using Edge = face::ShadowEdge;
     std::array<Edge, 4> edges{};
     int edgeCount = 0;
@@ -124,7 +125,7 @@ struct ShadowInfo {
 
 ShadowInfo infoOf(const std::shared_ptr<Shadow>& s) {
     ShadowInfo i;
-    i.shadow = s;
+    i.shadow = s.get();
     for (int k = 0; k < 4; ++k)
         if (s->edgeFlag(k))
             i.edges[static_cast<std::size_t>(i.edgeCount++)] = {s->cornerX(k), s->cornerY(k),
@@ -172,29 +173,42 @@ bool spriteOpaque(const ShadowInfo& i, const Vec3& p) {
     return (i.dark->getPixel(static_cast<int>(sx), static_cast<int>(sy)) >> 24) >= 32;
 }
 
-/// One light of the wall, read once per render.
+/// One light of the wall, read once per render: the light and its shadows
+/// are held by the wall's list of lights and the light's lists while the
+/// render reads them, so no reference to them is taken (the faces of a
+/// batch, on several threads, read the same ones).
 struct Light {
-    runtime::ObjectPtr object;
+    runtime::Object* object = nullptr;
     LightRecord rec;
     std::vector<ShadowInfo> shadows, temp;
 };
 
+/// The lights of `list` into `out`, whose lists keep their room from the
+/// last render.
+void lightsOf(const runtime::ListPtr& list, std::vector<Light>& out) {
+    std::size_t n = 0;
+    if (list) {
+        if (out.size() < list->size()) out.resize(list->size());
+        std::vector<std::shared_ptr<Shadow>> scratch;
+        for (const runtime::Dynamic& e : *list) {
+            runtime::Object* const o = e.objectIn();
+            if (!o) continue;
+            Light& l = out[n++];
+            l.object = o;
+            l.rec = LightRecord::read(*o, false);
+            l.shadows.clear(), l.temp.clear();
+            for (const auto& s : LightRecord::shadowsOf(*o, false, scratch))
+                if (s) l.shadows.push_back(infoOf(s));
+            for (const auto& s : LightRecord::shadowsOf(*o, true, scratch))
+                if (s) l.temp.push_back(infoOf(s));
+        }
+    }
+    out.resize(n);
+}
+
 std::vector<Light> lightsOf(const runtime::ListPtr& list) {
     std::vector<Light> out;
-    if (!list) return out;
-    out.reserve(list->size());
-    for (const runtime::Dynamic& e : *list) {
-        const auto o = e.object();
-        if (!o) continue;
-        Light l;
-        l.object = o;
-        l.rec = LightRecord::read(*o);
-        for (const auto& s : l.rec.shadows)
-            if (s) l.shadows.push_back(infoOf(s));
-        for (const auto& s : l.rec.temp_shadows)
-            if (s) l.temp.push_back(infoOf(s));
-        out.push_back(std::move(l));
-    }
+    lightsOf(list, out);
     return out;
 }
 
@@ -343,6 +357,13 @@ platform::BitmapData::Wrote wroteOf(std::uint32_t wrote) {
 /// The side of the square blocks of pixels the lit renderers narrow the
 /// shadows over; a block's row is one run of face/Rows.h.
 constexpr std::int32_t BLOCK = face::RUN;
+
+/// The places of a whole run: its columns.
+constexpr std::array<std::int32_t, BLOCK> COLUMNS = [] {
+    std::array<std::int32_t, BLOCK> c{};
+    for (std::int32_t i = 0; i < BLOCK; ++i) c[std::size_t(i)] = i;
+    return c;
+}();
 
 /// What a shadow that contains a pixel's point says by itself in a
 /// renderer's scan: nothing (the scan goes on or a test per pixel decides),
@@ -557,6 +578,8 @@ public:
     void picture(const std::shared_ptr<platform::PixelBuffer>& b) {
         picture(b ? b->bitmap() : std::shared_ptr<platform::BitmapData>());
     }
+    /// Empty, its lists keeping their room.
+    void clear() { words.clear(), pictures.clear(); }
     std::vector<std::uint64_t> words;
     std::vector<std::shared_ptr<const platform::BitmapData>> pictures;
 };
@@ -869,24 +892,76 @@ void WallFace::render11() {
     }
 }
 
-void WallFace::render17() {
-    const auto w = wall.lock();
-    if (!w) return;
-    const Output out = outputOf(*this);
-    if (!out.words) return;
+/// A diffuse render between its start and its end: what its parts read
+/// (the lights, the kept terms they take, the shadows narrowed over the
+/// face) and what each writes apart.
+struct WallFace::DiffusePass {
+    explicit DiffusePass(const WallFace& f) : frame(f) {}
+    Output out;
+    Pixels diffuse, ambientImage;
+    Frame frame;
+    /// The renderer's ambient level (the pass holds nothing of the sector,
+    /// which holds the face).
+    double ambient = 0;
+    std::vector<Light> lights;
+    InputKey key, faceKey, prefixKey;
+    std::vector<InputKey> lightKeys, spriteKeys;
+    std::vector<LightTerms*> kept;
+    std::vector<LightTerms> made;
+    std::vector<bool> store, known, partial;
+    bool keeping = false, prefixKnown = false, recordPrefix = false;
+    std::size_t first = 0;
+    std::vector<double> prefix;
+    std::vector<BlockShadows> face;
+    face::RowFrame rowFrame;
+    std::vector<face::RowLight> rowLights;
+    std::vector<std::array<double, 3>> multipliers;
+    const std::vector<std::uint8_t>* filled = nullptr;
+    std::size_t across = 0;
+    /// Where the bands begin is known (bandStarts): the parts write the new
+    /// terms and the prefix levels in place.
+    bool placed = false;
+    /// Part i draws the bands from partBands[i] to partBands[i + 1]; the
+    /// words each part wrote, ANDed; where the bands began, noted by a
+    /// render in one part that did not know it.
+    std::vector<std::size_t> partBands;
+    std::vector<std::uint32_t> wrote;
+    std::vector<BandStart> starts;
+};
 
-    const Pixels diffuse = image_source_pixels.size() > 0 ? Pixels(image_source_pixels[0]) : Pixels();
-    const Pixels ambientImage = image_source_pixels.size() > 1 ? Pixels(image_source_pixels[1]) : Pixels();
-    const Frame frame(*this);
+void WallFace::render17() {
+    if (beginRender17()) renderBands17(*pass_, 0);
+    if (drawing17_) endRender17(*pass_);
+}
+
+bool WallFace::beginRender17() {
+    drawing17_ = false;
+    const auto w = wall.lock();
+    if (!w) return false;
+    // The pass of the last render is used again: its lists keep their room.
+    if (!pass_) pass_ = std::make_shared<DiffusePass>(*this);
+    DiffusePass& P = *pass_;
+    P.frame = Frame(*this);
+    for (InputKey* k : {&P.key, &P.faceKey, &P.prefixKey}) k->clear();
+    P.first = 0;
+    P.prefix.clear();
+    const Output& out = P.out = outputOf(*this);
+    if (!out.words) return false;
+
+    const Pixels& diffuse = P.diffuse = image_source_pixels.size() > 0 ? Pixels(image_source_pixels[0]) : Pixels();
+    P.ambientImage = image_source_pixels.size() > 1 ? Pixels(image_source_pixels[1]) : Pixels();
+    const Frame& frame = P.frame;
     const Scene scene = sceneOf(*this, *w);
-    std::vector<Light> lights = lightsOf(w->illuminatedBy);
+    P.ambient = scene.ambient;
+    std::vector<Light>& lights = P.lights;
+    lightsOf(w->illuminatedBy, lights);
     const Vec3 n{w->nx, w->ny, w->nz};
     Vec3 facing;
     w->facingNormal(facing[0], facing[1], facing[2]);
 
     // What decides which pixels are drawn and where each pixel lies: the
     // pictures read, the size, the face's frame and normals.
-    InputKey faceKey;
+    InputKey& faceKey = P.faceKey;
     faceKey.add(std::uint64_t(out.cols) << 32 | std::uint32_t(out.rows));
     faceKey.picture(image_source_pixels.size() > 0 ? image_source_pixels[0] : nullptr);
     faceKey.picture(image_source_pixels.size() > 1 ? image_source_pixels[1] : nullptr);
@@ -898,7 +973,10 @@ void WallFace::render17() {
     // which only the blend reads) and its permanent shadows; apart, what a
     // sprite caster's test reads (its corners, its light, its picture),
     // which decides the terms only where its shadow lies.
-    std::vector<InputKey> lightKeys(lights.size()), spriteKeys(lights.size());
+    std::vector<InputKey>& lightKeys = P.lightKeys;
+    std::vector<InputKey>& spriteKeys = P.spriteKeys;
+    lightKeys.resize(lights.size()), spriteKeys.resize(lights.size());
+    for (std::size_t li = 0; li < lights.size(); ++li) lightKeys[li].clear(), spriteKeys[li].clear();
     for (std::size_t li = 0; li < lights.size(); ++li) {
         const Light& l = lights[li];
         InputKey& key = lightKeys[li];
@@ -920,7 +998,7 @@ void WallFace::render17() {
     }
 
     // A face whose inputs are those of its last render keeps its picture.
-    InputKey key;
+    InputKey& key = P.key;
     key.picture(image_light_pixels);
     key.add(scene.ambient);
     key.words.insert(key.words.end(), faceKey.words.begin(), faceKey.words.end());
@@ -933,7 +1011,7 @@ void WallFace::render17() {
         }
     }
     key.pictures.insert(key.pictures.end(), faceKey.pictures.begin(), faceKey.pictures.end());
-    if (key.words == lastDiffuseInputs.words) return;
+    if (key.words == lastDiffuseInputs.words) return false;
 
     // Each light's term at each drawn pixel (blocked, or the value j the
     // blend takes) is kept from the last render: a light whose words are
@@ -945,11 +1023,14 @@ void WallFace::render17() {
     constexpr std::size_t MAX_TERMS = std::size_t{1} << 23;
     const std::size_t most = std::size_t(out.cols) * std::size_t(out.rows) * lights.size();
     if (faceKey.words != lightTermsFace.words || most > MAX_TERMS) lightTerms.clear();
-    std::vector<LightTerms*> kept(lights.size(), nullptr);
-    std::vector<LightTerms> made(lights.size());
+    std::vector<LightTerms*>& kept = P.kept;
+    std::vector<LightTerms>& made = P.made;
+    kept.assign(lights.size(), nullptr);
+    made.assign(lights.size(), LightTerms{});
     std::vector<bool> claimed(lightTerms.size(), false);
     // Whether a light's new terms are written down to keep.
-    std::vector<bool> store(lights.size(), most <= MAX_TERMS);
+    std::vector<bool>& store = P.store;
+    store.assign(lights.size(), most <= MAX_TERMS);
     for (std::size_t li = 0; li < lights.size(); ++li) {
         for (std::size_t k = 0; k < lightTerms.size() && !kept[li]; ++k)
             if (!claimed[k] && lightTerms[k].words == lightKeys[li].words) claimed[k] = true, kept[li] = &lightTerms[k];
@@ -981,21 +1062,23 @@ void WallFace::render17() {
     // A kept light whose sprite casters moved (a statue turns toward each
     // light it casts for) has its terms worked out again only in the blocks
     // a sprite caster's shadow of it may reach.
-    std::vector<bool> known(lights.size()), partial(lights.size());
+    std::vector<bool>& known = P.known;
+    std::vector<bool>& partial = P.partial;
+    known.assign(lights.size(), false), partial.assign(lights.size(), false);
     for (std::size_t li = 0; li < lights.size(); ++li) {
         partial[li] = kept[li] && kept[li]->spriteWords != spriteKeys[li].words;
         known[li] = kept[li] && !partial[li];
     }
-    const bool keeping = most <= MAX_TERMS;
+    const bool keeping = P.keeping = most <= MAX_TERMS;
     // The lights before the first whose terms are made anew blend as they
     // did: where they are the lights of the last render's blend up to the
     // same place (and the ambient level is the same), each pixel's levels
     // after them are taken from then, and the blend goes on from there. A
     // carried lamp, last in its wall's lights, moves alone.
-    std::size_t first = 0;
+    std::size_t& first = P.first;
     while (first < lights.size() && known[first]) ++first;
 
-    InputKey prefixKey;
+    InputKey& prefixKey = P.prefixKey;
     prefixKey.add(scene.ambient);
     prefixKey.add(std::uint64_t(first));
     for (std::size_t li = 0; li < first; ++li) {
@@ -1004,29 +1087,91 @@ void WallFace::render17() {
         for (const InputKey* part : {&lightKeys[li], &spriteKeys[li]})
             prefixKey.words.insert(prefixKey.words.end(), part->words.begin(), part->words.end());
     }
-    const bool prefixKnown = keeping && first > 0 && !lightTerms.empty() && prefixKey.words == lastPrefix.words;
-    std::vector<double> prefix;
-    if (keeping && first > 0) prefix.reserve(prefixKnown ? 0 : lastPrefixLevels.size());
+    const bool prefixKnown = P.prefixKnown = keeping && first > 0 && !lightTerms.empty() && prefixKey.words == lastPrefix.words;
 
     // Per light, the shadows that may reach the face; then per block of
     // pixels, those that may reach the block.
-    const std::vector<BlockShadows> face = onFace(lights, false, frame, out.cols, out.rows, saysDiffuse, &known);
+    P.face = onFace(lights, false, frame, out.cols, out.rows, saysDiffuse, &known);
     // A block's row is worked out as a run: its drawn pixels first, then
     // light by light their terms (kept, or worked out from the run's points)
     // and their blend, then the pixels packed.
-    const face::RowFrame rowFrame = frame.rows();
-    std::vector<face::RowLight> rowLights(lights.size());
-    std::vector<std::array<double, 3>> multipliers(lights.size());
+    P.rowFrame = frame.rows();
+    P.rowLights.resize(lights.size());
+    P.multipliers.resize(lights.size());
     for (std::size_t li = 0; li < lights.size(); ++li) {
         const LightRecord& L = lights[li].rec;
-        rowLights[li] = rowLightOf(L, n, facing);
-        multipliers[li] = {L.redMultiplier, L.greenMultiplier, L.blueMultiplier};
+        P.rowLights[li] = rowLightOf(L, n, facing);
+        P.multipliers[li] = {L.redMultiplier, L.greenMultiplier, L.blueMultiplier};
     }
-    const bool recordPrefix = keeping && first > 0 && !prefixKnown;
+    P.recordPrefix = keeping && first > 0 && !prefixKnown;
     // The runs without a diffuse pixel are left as they are.
-    const std::vector<std::uint8_t>& filled = filledRunsOf(
+    P.filled = &filledRunsOf(
         filledRuns, image_source_pixels.size() > 0 ? image_source_pixels[0] : nullptr, diffuse, out.cols, out.rows);
-    const std::size_t across = std::size_t((out.cols + BLOCK - 1) / BLOCK);
+    P.across = std::size_t((out.cols + BLOCK - 1) / BLOCK);
+
+    // The parts: where the bands begin among the drawn pixels is known from
+    // the last render over the same pictures, so that each part starts at
+    // its own terms and runs; otherwise the render is one part, which notes
+    // where the bands begin.
+    const std::size_t bands = std::size_t((out.rows + BLOCK - 1) / BLOCK);
+    P.placed = !lights.empty() && bandStarts.size() == bands + 1 && bandStartsFace == faceKey.words;
+    P.partBands = {0, bands};
+    P.wrote.assign(1, ~std::uint32_t{0});
+    if (P.placed) {
+        // The new terms and the prefix levels are written in place.
+        const BandStart& end = bandStarts.back();
+        for (std::size_t li = 0; li < lights.size(); ++li)
+            if (!kept[li] && store[li]) made[li].j.resize(end.drawn), made[li].lit.resize(end.runs);
+        if (P.recordPrefix) P.prefix.resize(3 * end.drawn);
+    } else {
+        P.starts.assign(bands + 1, BandStart{});
+        if (keeping && first > 0) P.prefix.reserve(prefixKnown ? 0 : lastPrefixLevels.size());
+    }
+    drawing17_ = true;
+    return true;
+}
+
+std::size_t WallFace::divide17(std::int64_t partPixels) {
+    DiffusePass& P = *pass_;
+    const std::size_t bands = P.partBands.back();
+    if (!P.placed || partPixels <= 0 || bands < 2) return P.partBands.size() - 1;
+    const std::size_t total = bandStarts.back().drawn, most = std::size_t(partPixels);
+    P.partBands = {0};
+    for (std::size_t b = 1; b < bands; ++b) {
+        const std::size_t from = bandStarts[P.partBands.back()].drawn, at = bandStarts[b].drawn;
+        // A part of about `most` pixels, and none left over that is less
+        // than half of one.
+        if (at - from >= most && total - at >= most / 2) P.partBands.push_back(b);
+    }
+    P.partBands.push_back(bands);
+    P.wrote.assign(P.partBands.size() - 1, ~std::uint32_t{0});
+    return P.partBands.size() - 1;
+}
+
+std::int64_t WallFace::drawnPixels() const {
+    if (drawing17_ && pass_->placed) return std::int64_t(bandStarts.back().drawn);
+    return pixelCount();
+}
+
+void WallFace::renderBands17(DiffusePass& P, std::size_t part) {
+    if (part + 1 >= P.partBands.size()) return;
+    const Output& out = P.out;
+    const Pixels &diffuse = P.diffuse, &ambientImage = P.ambientImage;
+    const double ambient = P.ambient;
+    const std::vector<Light>& lights = P.lights;
+    const std::vector<LightTerms*>& kept = P.kept;
+    std::vector<LightTerms>& made = P.made;
+    const std::vector<bool>&store = P.store, &known = P.known, &partial = P.partial;
+    const std::size_t first = P.first;
+    const bool prefixKnown = P.prefixKnown, recordPrefix = P.recordPrefix;
+    std::vector<double>& prefix = P.prefix;
+    const std::vector<BlockShadows>& face = P.face;
+    const face::RowFrame& rowFrame = P.rowFrame;
+    const std::vector<face::RowLight>& rowLights = P.rowLights;
+    const std::vector<std::array<double, 3>>& multipliers = P.multipliers;
+    const std::vector<std::uint8_t>& filled = *P.filled;
+    const std::size_t across = P.across;
+    const Frame& frame = P.frame;
     face::RowPoints points;
     // A run's drawn pixels (their columns from the block's first, their
     // colours), one light's terms there and the pixel words made; each
@@ -1038,9 +1183,11 @@ void WallFace::render17() {
     // out anew; the lights the run blends.
     std::vector<std::array<double, BLOCK>> fresh(lights.size());
     std::vector<face::BlendLight> blend(lights.size());
-    std::size_t drawn = 0;  // the drawn pixels so far: the index of a term
+    // The drawn pixels before the part: the index of a term.
+    std::size_t drawn = P.placed ? bandStarts[P.partBands[part]].drawn : 0;
     std::uint32_t wrote = ~std::uint32_t{0};  // every word written, ANDed
-    std::size_t runs = 0;   // the runs with a drawn pixel so far: the index of a light's bits
+    // The runs with a drawn pixel before it: the index of a light's bits.
+    std::size_t runs = P.placed ? bandStarts[P.partBands[part]].runs : 0;
     constexpr std::size_t AHEAD = 64;  // terms: four runs of 16 pixels
     // A band of BLOCK rows at a time: first each of its blocks' shadows,
     // then row by row across the band, so that the pictures are read and
@@ -1048,7 +1195,9 @@ void WallFace::render17() {
     const std::size_t lightCount = lights.size();
     std::vector<std::vector<BlockShadows>> bandBlocks(across, std::vector<BlockShadows>(lightCount));
     std::vector<std::uint8_t> bandDirty(across * lightCount), bandFilled(across);
-    for (std::int32_t r0 = 0; r0 < out.rows; r0 += BLOCK) {
+    for (std::size_t band = P.partBands[part]; band < P.partBands[part + 1]; ++band) {
+        if (!P.placed) P.starts[band] = {drawn, runs};
+        const std::int32_t r0 = std::int32_t(band) * BLOCK;
         const std::int32_t r1 = std::min(out.rows, r0 + BLOCK) - 1;
         for (std::size_t bx = 0; bx < across; ++bx) {
             const std::int32_t c0 = std::int32_t(bx) * BLOCK, c1 = std::min(out.cols, c0 + BLOCK) - 1;
@@ -1076,20 +1225,40 @@ void WallFace::render17() {
                 diffuse.prefetchBelow(c0, r), ambientImage.prefetchBelow(c0, r);
                 diffuse.run(c0, c1, r, runDiffuse.data());
                 ambientImage.run(c0, c1, r, runAmbient.data());
-                for (std::int32_t c = c0; c <= c1; ++c) {
-                    // Without a branch on the pixel: the edges of a face
-                    // mix drawn and transparent pixels.
-                    const std::uint32_t a0 = runDiffuse[std::size_t(c - c0)], a1 = runAmbient[std::size_t(c - c0)];
-                    at[std::size_t(count)] = c - c0, a0s[std::size_t(count)] = a0, a1s[std::size_t(count)] = a1;
-                    count += std::int32_t((a0 != 0) & (a1 != 0));
-                    if ((a0 != 0) & (a1 == 0)) row[c] = a0, wrote &= a0;
+                // A whole run of drawn pixels, the common case inside a
+                // face, is taken as it is: its places are its columns.
+                bool whole = c1 - c0 + 1 == BLOCK;
+                if (whole) {
+                    std::uint32_t all = 1;
+                    for (std::size_t i = 0; i < std::size_t(BLOCK); ++i)
+                        all &= std::uint32_t(runDiffuse[i] != 0) & std::uint32_t(runAmbient[i] != 0);
+                    whole = all != 0;
+                }
+                const std::int32_t* AT = whole ? COLUMNS.data() : at.data();
+                const std::uint32_t* A0 = whole ? runDiffuse.data() : a0s.data();
+                const std::uint32_t* A1 = whole ? runAmbient.data() : a1s.data();
+                if (whole) {
+                    count = BLOCK;
+                } else {
+                    for (std::int32_t c = c0; c <= c1; ++c) {
+                        // Without a branch on the pixel: the edges of a face
+                        // mix drawn and transparent pixels.
+                        const std::uint32_t a0 = runDiffuse[std::size_t(c - c0)], a1 = runAmbient[std::size_t(c - c0)];
+                        at[std::size_t(count)] = c - c0, a0s[std::size_t(count)] = a0, a1s[std::size_t(count)] = a1;
+                        count += std::int32_t((a0 != 0) & (a1 != 0));
+                        if ((a0 != 0) & (a1 == 0)) row[c] = a0, wrote &= a0;
+                    }
                 }
                 if (count == 0) continue;
                 const std::size_t many = std::size_t(count);
                 std::uint32_t drawnColumns = 0;
-                for (std::size_t k = 0; k < many; ++k) drawnColumns |= std::uint32_t{1} << at[k];
+                if (whole) {
+                    drawnColumns = (std::uint32_t{1} << BLOCK) - 1;
+                } else {
+                    for (std::size_t k = 0; k < many; ++k) drawnColumns |= std::uint32_t{1} << at[k];
+                }
                 alignas(16) std::array<double, BLOCK> lr, lg, lb;
-                lr.fill(scene.ambient), lg.fill(scene.ambient), lb.fill(scene.ambient);
+                lr.fill(ambient), lg.fill(ambient), lb.fill(ambient);
                 if (!lights.empty()) {
                     const bool fromPrefix = prefixKnown && 3 * (drawn + many) <= lastPrefixLevels.size();
                     if (fromPrefix)
@@ -1098,7 +1267,14 @@ void WallFace::render17() {
                             lr[k] = p[0], lg[k] = p[1], lb[k] = p[2];
                         }
                     const auto record = [&] {
-                        for (std::size_t k = 0; k < many; ++k) prefix.insert(prefix.end(), {lr[k], lg[k], lb[k]});
+                        if (!P.placed) {
+                            for (std::size_t k = 0; k < many; ++k) prefix.insert(prefix.end(), {lr[k], lg[k], lb[k]});
+                        } else if (3 * (drawn + many) <= prefix.size()) {
+                            for (std::size_t k = 0; k < many; ++k) {
+                                double* const p = prefix.data() + 3 * (drawn + k);
+                                p[0] = lr[k], p[1] = lg[k], p[2] = lb[k];
+                            }
+                        }
                     };
                     // Light by light, the terms of those the run works
                     // out anew and which pixels each reaches; then the blend
@@ -1127,14 +1303,20 @@ void WallFace::render17() {
                             if (shadows.state == BlockShadows::Scan) {
                                 const std::uint32_t blocked =
                                     blockedColumns(shadows.list, points, c1 - c0 + 1, drawnColumns);
-                                for (std::size_t k = 0; k < many; ++k) L |= (~blocked >> at[k] & 1u) << k;
+                                if (whole) {
+                                    L = ~blocked & drawnColumns;
+                                } else {
+                                    for (std::size_t k = 0; k < many; ++k) L |= (~blocked >> at[k] & 1u) << k;
+                                }
                             } else if (shadows.state != BlockShadows::Blocked) {
                                 L = (std::uint32_t{1} << many) - 1;
                             }
                             // A pixel the light does not reach keeps its
                             // term too (the blend passes it by).
                             double* const fj = fresh[li].data();
-                            if (L) {
+                            if (L && whole) {
+                                diffuseTerms(rowLights[li], points, BLOCK, fj);
+                            } else if (L) {
                                 diffuseTerms(rowLights[li], points, c1 - c0 + 1, terms.data());
                                 for (std::size_t k = 0; k < many; ++k) fj[k] = terms[std::size_t(at[k])];
                             } else {
@@ -1144,9 +1326,12 @@ void WallFace::render17() {
                                 for (std::size_t k = 0; k < many && drawn + k < t->j.size(); ++k)
                                     t->j[drawn + k] = fj[k];
                                 if (runs < t->lit.size()) t->lit[runs] = std::uint16_t(L);
-                            } else if (store[li]) {
+                            } else if (store[li] && !P.placed) {
                                 made[li].j.insert(made[li].j.end(), fj, fj + count);
                                 made[li].lit.push_back(std::uint16_t(L));
+                            } else if (store[li] && drawn + many <= made[li].j.size() && runs < made[li].lit.size()) {
+                                std::copy_n(fj, many, made[li].j.begin() + std::ptrdiff_t(drawn));
+                                made[li].lit[runs] = std::uint16_t(L);
                             }
                         }
                         if (L) blend[blending++] = {J, L, multipliers[li].data()};
@@ -1163,15 +1348,32 @@ void WallFace::render17() {
                     ++runs;
                     drawn += many;
                 }
-                face::packPixels(a0s.data(), a1s.data(), lr.data(), lg.data(), lb.data(), count, words.data());
-                for (std::size_t k = 0; k < many; ++k) row[c0 + at[k]] = words[k], wrote &= words[k];
+                face::packPixels(A0, A1, lr.data(), lg.data(), lb.data(), count, words.data());
+                for (std::size_t k = 0; k < many; ++k) row[c0 + AT[k]] = words[k], wrote &= words[k];
             }
         }
     }
+    P.wrote[part] = wrote;
+    if (!P.placed) P.starts.back() = {drawn, runs};
+}
+
+void WallFace::endRender17(DiffusePass& P) {
+    const std::vector<Light>& lights = P.lights;
+    std::vector<LightTerms*>& kept = P.kept;
+    std::vector<LightTerms>& made = P.made;
+    const std::vector<bool>& partial = P.partial;
+    const std::size_t first = P.first;
+    const bool keeping = P.keeping, prefixKnown = P.prefixKnown;
+    InputKey &key = P.key, &faceKey = P.faceKey, &prefixKey = P.prefixKey;
+    const std::vector<InputKey>& spriteKeys = P.spriteKeys;
+    std::uint32_t wrote = ~std::uint32_t{0};
+    for (const std::uint32_t w : P.wrote) wrote &= w;
+    // Where this render's bands began, for the next render's parts.
+    if (!P.placed && !lights.empty()) bandStarts = std::move(P.starts), bandStartsFace = faceKey.words;
     image_light_pixels->writeBack(wroteOf(wrote));
     // The picture written is the one the next render compares with.
     key.words[1] = image_light_pixels->bitmap()->version();
-    lastDiffuseInputs = {std::move(key.words), std::move(key.pictures)};
+    lastDiffuseInputs.words.swap(key.words), lastDiffuseInputs.pictures.swap(key.pictures);
     // The terms of this render's lights are the ones kept.
     for (std::size_t li = 0; li < lights.size(); ++li)
         if (partial[li]) kept[li]->spriteWords = spriteKeys[li].words, kept[li]->spritePictures = spriteKeys[li].pictures;
@@ -1189,9 +1391,20 @@ void WallFace::render17() {
     lightTerms = std::move(next);
     if (!prefixKnown) {
         lastPrefix = {std::move(prefixKey.words), {}};
-        lastPrefixLevels = std::move(prefix);
+        lastPrefixLevels = std::move(P.prefix);
         if (!keeping || first == 0) lastPrefix = {}, lastPrefixLevels.clear();
     }
+    // What the pass read is let go; its lists keep their room.
+    for (InputKey* k : {&key, &faceKey, &prefixKey}) k->clear();
+    for (std::size_t li = 0; li < P.lightKeys.size(); ++li) P.lightKeys[li].clear();
+    for (std::size_t li = 0; li < P.spriteKeys.size(); ++li) P.spriteKeys[li].clear();
+    for (Light& l : P.lights) l.shadows.clear(), l.temp.clear();
+    drawing17_ = false;
+}
+
+std::int64_t WallFace::partPixels(std::size_t part) const {
+    if (!drawing17_ || !pass_->placed || part + 1 >= pass_->partBands.size()) return pixelCount();
+    return std::int64_t(bandStarts[pass_->partBands[part + 1]].drawn - bandStarts[pass_->partBands[part]].drawn);
 }
 
 void WallFace::updateLights(const runtime::ListPtr& lightList, const runtime::ListPtr& pixelLights) {
@@ -1215,7 +1428,7 @@ void WallFace::updateLights(const runtime::ListPtr& lightList, const runtime::Li
             const FacePoint fp = frame.at(c, r);
             for (std::size_t li = 0; li < lights.size(); ++li)
                 if (!blockedDiffuse(shadows[li], fp.sx, fp.sy, fp.p))
-                    list->push_back(runtime::Dynamic(lights[li].object));
+                    list->push_back(runtime::Dynamic(lights[li].object->shared_from_this()));
         }
 }
 

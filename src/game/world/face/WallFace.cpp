@@ -78,16 +78,34 @@ void WallFace::drawGeneralTP() {
 }
 
 void WallFace::drawWall() {
+    if (beginDraw()) drawPart(0);
+    endDraw();
+}
+
+bool WallFace::beginDraw() {
+    drawing17_ = false;
     const auto w = wall.lock();
-    if (!w || w->planes().empty()) return;
+    if (!w || w->planes().empty()) return false;
     const auto plane = firstTilePlane(*w);
     switch (plane ? plane->lightModel : -1) {
         case 0: image_light = render0(); break;
         case 11: render11(); break;
-        case 17: render17(); break;
+        case 17: return beginRender17();
         default: break;
     }
-    isCurrent = true;
+    return false;
+}
+
+std::size_t WallFace::divide(std::int64_t partPixels) { return drawing17_ ? divide17(partPixels) : 0; }
+
+void WallFace::drawPart(std::size_t part) {
+    if (drawing17_) renderBands17(*pass_, part);
+}
+
+void WallFace::endDraw() {
+    if (drawing17_) endRender17(*pass_);
+    const auto w = wall.lock();
+    if (w && !w->planes().empty()) isCurrent = true;
 }
 
 void WallFace::prepareRender() {
@@ -105,19 +123,19 @@ void WallFace::prepareRender() {
     image_light->data();
     for (const auto& p : image_source_pixels)
         if (p && p->bitmap()) p->bitmap()->data();
-    if (!w->illuminatedBy) return;
-    for (const runtime::Dynamic& e : *w->illuminatedBy) {
-        const auto o = e.object();
-        if (!o) continue;
-        const LightRecord light = LightRecord::read(*o);
-        for (const auto* list : {&light.shadows, &light.temp_shadows})
-            for (const auto& s : *list) {
-                const auto caster = s ? s->caster.lock() : nullptr;
-                const auto sp = caster && caster->isSPWall ? caster->spritePlane.lock() : nullptr;
-                if (sp && sp->dark) sp->dark->data();
-                if (sp && sp->dark_pixels && sp->dark_pixels->bitmap()) sp->dark_pixels->bitmap()->data();
-            }
-    }
+}
+
+void WallFace::prepareCasterPictures(runtime::Object& light) {
+    std::vector<std::shared_ptr<render::Shadow>> scratch;
+    for (const bool temporary : {false, true})
+        for (const auto& s : LightRecord::shadowsOf(light, temporary, scratch)) {
+            // A solid shadow has no caster picture to read.
+            if (!s || s->solid) continue;
+            const auto caster = s->caster.lock();
+            const auto sp = caster && caster->isSPWall ? caster->spritePlane.lock() : nullptr;
+            if (sp && sp->dark) sp->dark->data();
+            if (sp && sp->dark_pixels && sp->dark_pixels->bitmap()) sp->dark_pixels->bitmap()->data();
+        }
 }
 
 std::shared_ptr<platform::BitmapData> WallFace::render0() { return image_0; }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <limits>
 
 #include "game/ai/YGraph.h"
 #include "game/facade/BrenicIsometric.h"
@@ -16,6 +18,7 @@
 #include "game/world/WallFrame.h"
 #include "game/world/WallPlane.h"
 #include "platform/thread/WorkerPool.h"
+#include "runtime/List.h"
 
 namespace game::world {
 
@@ -78,28 +81,78 @@ namespace {
 /// 289 x 144 floor, 42 k pixels, takes 0.4 to 0.8 ms when the lamp moves).
 constexpr std::int64_t PIXELS_PER_HELPER = 1 << 16;
 
+/// The fewest drawn pixels of a part of a face: a part costs a job's
+/// hand-over and its start among the face's kept terms, and a face a few
+/// threads share costs each the memory of its terms.
+constexpr std::int64_t LEAST_PART_PIXELS = 1 << 15;
+
+/// The parts a batch's threads take each, about: enough that the parts of
+/// the largest faces and the whole small ones even out across them.
+constexpr std::int64_t PARTS_PER_THREAD = 2;
+
+/// The faces whose renders' starts or ends earn a helper its wake-up: each
+/// takes some microseconds, a wake-up about as much as a few of them.
+constexpr std::size_t FACES_PER_HELPER = 16;
+
 }  // namespace
 
 void Wall::drawWalls(const std::vector<Wall*>& walls) {
     std::vector<WallFace*> faces;
+    std::vector<runtime::Object*> lights;
     for (Wall* w : walls) {
         if (!w || !w->wallFaces) continue;
         for (const auto& f : *w->wallFaces)
-            if (f) {
-                f->prepareRender();
-                faces.push_back(f.get());
-            }
+            if (f) faces.push_back(f.get());
+        if (w->illuminatedBy)
+            for (const runtime::Dynamic& e : *w->illuminatedBy)
+                if (runtime::Object* const o = e.objectIn()) lights.push_back(o);
     }
-    // The largest first, so that the last face to start is a small one; the
-    // helpers as many as the pixels earn. Each face is rendered alone, so
-    // the order changes no picture.
-    std::stable_sort(faces.begin(), faces.end(),
-                     [](const WallFace* a, const WallFace* b) { return a->pixelCount() > b->pixelCount(); });
+    // The pictures the faces share, each light's once; each face's own on
+    // the pool with its render.
+    std::sort(lights.begin(), lights.end(), std::less<>());
+    lights.erase(std::unique(lights.begin(), lights.end()), lights.end());
+    for (runtime::Object* o : lights) WallFace::prepareCasterPictures(*o);
     std::int64_t pixels = 0;
     for (const WallFace* f : faces) pixels += f->pixelCount();
-    platform::WorkerPool::shared().forEach(
-        faces.size(), [&faces](std::size_t i) { faces[i]->drawWall(); },
-        static_cast<std::size_t>(pixels / PIXELS_PER_HELPER));
+    // The helpers as many as the pixels earn. Each face's render is begun,
+    // then the faces left to draw are drawn, a face larger than a share of
+    // the batch's threads in parts of bands of rows, so that no thread is
+    // left with one large face while the others wait; each part writes its
+    // own pixels and terms, so the pictures are those of one thread.
+    platform::WorkerPool& pool = platform::WorkerPool::shared();
+    const std::size_t helpers = static_cast<std::size_t>(pixels / PIXELS_PER_HELPER);
+    const std::size_t faceHelpers = std::min(helpers, faces.size() / FACES_PER_HELPER);
+    std::vector<std::uint8_t> begun(faces.size());
+    pool.forEach(
+        faces.size(),
+        [&](std::size_t i) {
+            faces[i]->prepareRender();
+            begun[i] = faces[i]->beginDraw();
+        },
+        faceHelpers);
+    std::int64_t drawn = 0;
+    for (std::size_t i = 0; i < faces.size(); ++i)
+        if (begun[i]) drawn += faces[i]->drawnPixels();
+    const std::int64_t threads = std::int64_t(std::min(helpers, std::size_t(pool.size()))) + 1;
+    const std::int64_t part = threads > 1 ? std::max(LEAST_PART_PIXELS, drawn / (threads * PARTS_PER_THREAD))
+                                          : std::numeric_limits<std::int64_t>::max();
+    struct Job {
+        WallFace* face;
+        std::size_t part;
+        std::int64_t pixels;
+    };
+    std::vector<Job> jobs;
+    for (std::size_t i = 0; i < faces.size(); ++i) {
+        if (!begun[i]) continue;
+        const std::size_t parts = faces[i]->divide(part);
+        for (std::size_t k = 0; k < parts; ++k) jobs.push_back({faces[i], k, faces[i]->partPixels(k)});
+    }
+    // The largest first, so that the last job to start is a small one.
+    std::stable_sort(jobs.begin(), jobs.end(), [](const Job& a, const Job& b) { return a.pixels > b.pixels; });
+    pool.forEach(
+        jobs.size(), [&jobs](std::size_t i) { jobs[i].face->drawPart(jobs[i].part); }, helpers);
+    pool.forEach(
+        faces.size(), [&faces](std::size_t i) { faces[i]->endDraw(); }, faceHelpers);
     for (Wall* w : walls)
         if (w && w->wallFaces) w->isCurrent = true;
 }
