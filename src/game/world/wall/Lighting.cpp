@@ -331,10 +331,10 @@ void castSector(Wall& w, const runtime::ObjectPtr& light, ShadowList& out, const
                                     s->solid});
         out.push_back(std::move(s));
     };
-    // The cast of caster i from the pass's record of it: its corners and
-    // normal bit for bit those of the wall, which nothing moves meanwhile.
     QuickFrame quick;
     if (read) quick = quickFrameOf(w);
+    // The cast of caster i from the pass's record of it: its corners and
+    // normal bit for bit those of the wall, which nothing moves meanwhile.
     const auto castRead = [&](std::size_t i) {
         const wall::CastMemo::Caster& k = (*read)[i];
         if (!k.wall || k.no_cast) return;
@@ -433,7 +433,8 @@ bool stillCasts(const wall::CastMemo::Cast& c, const actors::YLight& l, const Wa
 /// memo's reuse, and per light that faces the wall its record and copy;
 /// `cast` for a copy made anew, whose shadows are still to be cast; the
 /// copy put on the wall's list last, which the pass makes the light made
-/// last; the wall's list before the pass, let go on the calling thread.
+/// last; the wall's list before the pass (letGo drops its copies in the
+/// wall's job, the rest goes on the calling thread).
 struct WallCasts {
     Wall* wall = nullptr;
     Reuse reuse;
