@@ -7,7 +7,8 @@
 //   drawn headless into a 640 x 480 picture in one pass, as a share of the
 //   15.4 ms frame (each layer drawn by itself is reported beside it);
 //   and the same frame with the actors standing still (only re-sorted), and
-//   with two of the lights moving too (the walls they reach relit);
+//   with two of the lights moving too (the walls they reach relit; the
+//   lights' cast again timed apart, `recast_ms`);
 // - the depth sort of a layer of 200 actors after a step of movement,
 //   against std::stable_sort of the same actors by the same key read the
 //   same way, side by side, with the allocations of a sort;
@@ -106,19 +107,23 @@ void BM_Frame20x20x4(benchmark::State& state) {
     for (const auto& layer : s.stack->layers)
         if (layer && !layer->parent()) root->addChild(layer);
     std::mt19937 random(5);
-    double update = 0, updateCpu = 0, draw = 0, drawEach = 0;
+    double update = 0, updateCpu = 0, recast = 0, draw = 0, drawEach = 0;
     int tick = 0;
     for (auto _ : state) {
         step(s, random);
         s.stack->sortActorsFlag();
         if (moving) s.stack->castActorShadowsFlag();
+        const auto cpu0 = bench::ProcessCpuClock::now();
         if (lightsMoving) {
-            // Two lights carried about, a step a frame, to and fro.
+            // Two lights carried about, a step a frame, to and fro. The step
+            // casts the lights again first, then the actors' shadows (as
+            // the stack's update does after updateLightsFlag), timed apart.
             const double d = (tick++ / 20) % 2 ? -2 : 2;
             s.lights[0]->x += d, s.lights[1]->y -= d;
-            s.stack->updateLightsFlag();
+            const double r = secondsOf([&] { s.sector->reCastShadows(); });
+            recast += r, update += r;
+            s.stack->castActorShadowsFlag();
         }
-        const auto cpu0 = bench::ProcessCpuClock::now();
         update += secondsOf([] { MapDrawStack::update(); });
         updateCpu += std::chrono::duration<double>(bench::ProcessCpuClock::now() - cpu0).count();
         draw += secondsOf([&] {
@@ -145,6 +150,8 @@ void BM_Frame20x20x4(benchmark::State& state) {
     state.counters["pixels_drawn"] = double(lit);
     const double n = double(state.iterations());
     state.counters["update_ms"] = update * 1e3 / n;
+    // Of the step: the lights cast again after two moved.
+    state.counters["recast_ms"] = recast * 1e3 / n;
     // The step's CPU time on every thread (the pool's workers too).
     state.counters["update_cpu_ms"] = updateCpu * 1e3 / n;
     state.counters["draw_ms"] = draw * 1e3 / n;

@@ -23,20 +23,32 @@ std::shared_ptr<YLight> YLight::create(double x, double y, double z) {
 
 std::shared_ptr<YLight> YLight::copy() const {
     auto c = create(x, y, z);
-    c->radius = radius;
-    c->sectorAmbient = sectorAmbient;
-    c->mapAmbient = mapAmbient;
-    c->fRadius = fRadius;
-    c->power = power;
-    c->redMultiplier = redMultiplier;
-    c->greenMultiplier = greenMultiplier;
-    c->blueMultiplier = blueMultiplier;
-    c->spot = spot;
-    c->dirx = dirx;
-    c->diry = diry;
-    c->dirz = dirz;
-    c->sector = sector;
+    renewCopy(*c);
     return c;
+}
+
+void YLight::renewCopy(YLight& c) const {
+    // Every field as a new light has it, then those a copy takes (read
+    // before `c` is written: `c` may be this light).
+    YLight fresh(x, y, z);
+    fresh.radius = radius;
+    fresh.sectorAmbient = sectorAmbient;
+    fresh.mapAmbient = mapAmbient;
+    fresh.fRadius = fRadius;
+    fresh.power = power;
+    fresh.redMultiplier = redMultiplier;
+    fresh.greenMultiplier = greenMultiplier;
+    fresh.blueMultiplier = blueMultiplier;
+    fresh.spot = spot;
+    fresh.dirx = dirx;
+    fresh.diry = diry;
+    fresh.dirz = dirz;
+    fresh.sector = sector;
+    fresh.shadows = std::move(c.shadows);
+    fresh.temp_shadows = std::move(c.temp_shadows);
+    fresh.shadows.clear();
+    fresh.temp_shadows.clear();
+    c = std::move(fresh);
 }
 
 void YLight::setSpot(double s, double dx, double dy, double dz) {

@@ -64,6 +64,11 @@ public:
     /// power, colour, spot and sector; shadows, flags, offsets and image as
     /// a new light has them.
     std::shared_ptr<YLight> copy() const;
+    /// Makes `c` what copy() makes, in place: its fields those of a new copy
+    /// of this light, its shadow lists emptied (their storage kept). Neither
+    /// makes a light nor touches `lastLightCreated`, so a copy may be made
+    /// this way off the main thread (copy() is create() and this).
+    void renewCopy(YLight& c) const;
     /// YL00 for a spot share outside 0..1 (nothing changes); a zero
     /// direction changes nothing.
     void setSpot(double spot, double dx, double dy, double dz);

@@ -102,4 +102,32 @@ TEST_F(YLightTest, ACopyIsTheLastLightMadeAndNoAutomaticSun) {
     EXPECT_TRUE(c->shadows.empty());
 }
 
+TEST_F(YLightTest, ACopyRenewedInPlaceIsWhatANewCopyIs) {
+    // A wall's pass of casts renews the copies it keeps in place, off the
+    // main thread: the copy must come out as copy() makes one, whatever was
+    // done to it, and no light is made.
+    const auto l = YLight::create(10, 20, 30);
+    l->radius = 100, l->sectorAmbient = 0.5, l->mapAmbient = 0.25, l->fRadius = 12, l->power = 3;
+    l->setSpot(0.5, 0, 1, 0);
+    l->setRedMultiplier(0.25), l->setGreenMultiplier(0.5), l->setBlueMultiplier(0.75);
+    l->autoSun = true, l->castShadows = false, l->rel_x = 7;
+    const auto fresh = l->copy();
+    const auto c = YLight::create(0, 0, 0);
+    c->autoSun = true, c->castShadows = false, c->rel_y = 4, c->power = 9;
+    c->shadows.resize(3), c->temp_shadows.resize(2);
+    const auto made = YLight::lastLightCreated;
+    const auto fields = [](const YLight& y) {
+        return std::vector<double>{y.x, y.y, y.z, y.radius, y.sectorAmbient, y.mapAmbient, y.fRadius, y.power,
+                                   y.redMultiplier, y.greenMultiplier, y.blueMultiplier, y.spot, y.dirx, y.diry,
+                                   y.dirz, y.rel_x, y.rel_y, y.rel_z, double(y.castShadows), double(y.autoSun),
+                                   double(y.shadows.size() + y.temp_shadows.size()), double(y.lightImage != nullptr)};
+    };
+    l->renewCopy(*c);
+    EXPECT_EQ(fields(*c), fields(*fresh));
+    EXPECT_EQ(YLight::lastLightCreated, made);
+    // A light renewed as its own copy reads itself before it is written.
+    l->renewCopy(*l);
+    EXPECT_EQ(fields(*l), fields(*fresh));
+}
+
 }  // namespace

@@ -469,7 +469,8 @@ TEST_F(WallFaceTest, WallsDrawnOnTheWorkersMatchOneThreadsPictures) {
     const auto build = [&](Set& set, unsigned seed) {
         std::mt19937 random(seed);
         const auto uni = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(random); };
-        for (int i = 0; i < 12; ++i) {
+        // Enough faces that the pool's helpers begin renders too.
+        for (int i = 0; i < 40; ++i) {
             auto fl = std::make_unique<LitFloor>(i % 2 ? 11 : 17, i % 2 ? levels : diffuse);
             fl->world.renderer->ambient = uni(0, 0.4);
             for (int n = int(random() % 4) + 1; n > 0; --n) {
@@ -493,12 +494,23 @@ TEST_F(WallFaceTest, WallsDrawnOnTheWorkersMatchOneThreadsPictures) {
         build(alone, seed);
         std::vector<Wall*> walls;
         for (const auto& fl : pooled.floors) walls.push_back(fl->wall.get());
-        Wall::drawWalls(walls);
-        for (const auto& fl : alone.floors) fl->wall->drawWall();
-        for (std::size_t i = 0; i < walls.size(); ++i) {
-            EXPECT_TRUE(pooled.floors[i]->wall->isCurrent);
-            ASSERT_NE(pooled.floors[i]->face->image_light, nullptr);
-            EXPECT_EQ(litPixels(*pooled.floors[i]->face), litPixels(*alone.floors[i]->face)) << "wall " << i;
+        // Drawn, then drawn again after a light of every third floor moved.
+        for (int round = 0; round < 2; ++round) {
+            if (round == 1)
+                for (std::size_t i = 0; i < walls.size(); i += 3)
+                    for (Set* set : {&pooled, &alone}) {
+                        auto& fl = *set->floors[i];
+                        fl.wall->isCurrent = false;
+                        (*fl.wall->illuminatedBy)[0].objectAs<Light>()->x += 2.5;
+                    }
+            Wall::drawWalls(walls);
+            for (const auto& fl : alone.floors) fl->wall->drawWall();
+            for (std::size_t i = 0; i < walls.size(); ++i) {
+                EXPECT_TRUE(pooled.floors[i]->wall->isCurrent);
+                ASSERT_NE(pooled.floors[i]->face->image_light, nullptr);
+                EXPECT_EQ(litPixels(*pooled.floors[i]->face), litPixels(*alone.floors[i]->face))
+                    << "wall " << i << ", round " << round;
+            }
         }
     }
 }

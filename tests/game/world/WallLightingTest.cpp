@@ -380,6 +380,25 @@ TEST_F(WallLightingTest, ASectorPassCastsAsFreshCastsWallByWall) {
             walls[0]->reCastShadows();
             EXPECT_NE((*walls[0]->illuminatedBy)[0].object(), before);
         }
+        // A kept copy's shadows changed after the pass (a corner, the caster,
+        // the wall it falls on, one taken off the list, one added) are cast
+        // again: the next pass must find what a fresh cast finds.
+        {
+            std::vector<std::shared_ptr<Light>> withShadows;
+            for (const auto& w : walls)
+                for (const auto& e : *w->illuminatedBy)
+                    if (const auto copy = e.objectAs<Light>(); copy && copy->shadows.size() > 1)
+                        withShadows.push_back(copy);
+            ASSERT_GE(withShadows.size(), 5u);
+            withShadows[0]->shadows[1]->p2_y += 0.125;
+            Shadow& recast = *withShadows[1]->shadows[0];
+            recast.caster = recast.caster.lock() == walls[0] ? walls[1] : walls[0];
+            Shadow& moved = *withShadows[2]->shadows[0];
+            moved.owner = moved.owner.lock() == walls[0] ? walls[1] : walls[0];
+            withShadows[3]->shadows.pop_back();
+            withShadows[4]->shadows.push_back(withShadows[4]->shadows.front());
+        }
+        compare("kept shadows changed");
         for (int step = 0; step < 6; ++step) {
             const std::size_t which = random() % passLights.size();
             const double dx = uni(-4, 4), dy = uni(-4, 4);
@@ -393,6 +412,96 @@ TEST_F(WallLightingTest, ASectorPassCastsAsFreshCastsWallByWall) {
         for (const auto* ws : {&walls, &freshWalls}) (*ws)[moved]->v1_x += 3, (*ws)[moved]->v2_x += 3;
         compare("a caster moved");
     }
+}
+
+TEST_F(WallLightingTest, ASectorPassMakesTheShadowsAtTheWallsSidesAsAFreshCastDoes) {
+    // The pass leaves a shadow that surely falls beyond a side of its wall
+    // before solving its corners; a cast by itself solves every one. A
+    // narrow block's shadow (a sliver of it is not too thin to make) put
+    // just inside, on and just beyond the floor's east or north side (its
+    // share of the floor's side past the side in `beyond`): both must find
+    // the same shadows.
+    for (const double beyond :
+         {-0.05, -0.01, -0.005, -0.003, -0.002, -1e-4, 0.0, 5e-4, 0.001, 0.0015, 0.002, 0.0025, 0.004, 0.05}) {
+        for (const bool north : {false, true}) {
+            SCOPED_TRACE(testing::Message() << beyond << (north ? " north" : " east"));
+            Room pass, fresh;
+            for (Room* r : {&pass, &fresh}) {
+                // The light at (32, 11, 60), the block at z = 20: its shadow
+                // on the floor is 1.5 times as far from the light.
+                const double x = north ? 40 : 32 + (64 * (1 + beyond) - 32) / 1.5;
+                const double y = north ? 11 + (32 * (1 + beyond) - 11) / 1.5 : 12;
+                const double dx = north ? 1 : 6, dy = north ? 6 : 1;
+                r->add({{{x, y, 20}, {x + dx, y, 20}, {x + dx, y + dy, 20}, {x, y + dy, 20}}}, 0, 0, 1);
+                r->sectorLight(32, 11, 60);
+            }
+            Wall::reCastShadowsOf(pass.world.sector->walls);
+            for (const auto& w : fresh.world.sector->walls) w->reCastShadows();
+            int made = 0;
+            for (std::size_t i = 0; i < pass.world.sector->walls.size(); ++i) {
+                const auto cast = castOnto(*pass.world.sector->walls[i]);
+                EXPECT_EQ(cast, castOnto(*fresh.world.sector->walls[i])) << "wall " << i;
+                if (i == 0 && !cast.empty()) made = int(cast.front().back());
+            }
+            // The roof's shadow always; the block's where it reaches the floor.
+            if (beyond <= -0.003 || beyond >= 0) EXPECT_EQ(made, beyond < 0 ? 2 : 1);
+        }
+    }
+}
+
+TEST_F(WallLightingTest, ASectorPassRenewsTheCopiesItKeepsAndLeavesHeldListsAlone) {
+    Room room;
+    for (int i = 0; i < 4; ++i) {
+        const double x = 4 + 12 * i;
+        room.add({{{x, 4, 8}, {x + 6, 4, 8}, {x + 6, 10, 8}, {x, 10, 8}}}, 0, 0, 1);
+    }
+    const auto a = room.sectorLight(32, 16, 60);
+    room.sectorLight(10, 30, 45);
+    const std::vector<std::shared_ptr<Wall>> walls = room.world.sector->walls;
+    Wall::reCastShadowsOf(walls);
+    // The light did not move: the floor keeps its copy, made again what a
+    // new copy of the light is whatever was done to it.
+    const auto kept = room.copyOn(*room.floor, 0);
+    ASSERT_TRUE(copyOf(kept, a));
+    const auto shadows = kept->shadows;
+    EXPECT_FALSE(shadows.empty());
+    kept->fRadius = 1, kept->power = 7, kept->rel_x = 5, kept->autoSun = true, kept->castShadows = false;
+    kept->temp_shadows.push_back(std::make_shared<Shadow>());
+    // A list someone else holds is theirs: the pass leaves it as it was.
+    const auto held = room.roof->illuminatedBy;
+    ASSERT_TRUE(held && !held->empty());
+    std::vector<runtime::ObjectPtr> inHeld;
+    for (const auto& e : *held) inHeld.push_back(e.object());
+    Wall::reCastShadowsOf(walls);
+    EXPECT_EQ(room.copyOn(*room.floor, 0), kept);
+    EXPECT_EQ(kept->shadows, shadows);
+    const auto fresh = a->copy();
+    EXPECT_EQ(kept->fRadius, fresh->fRadius);
+    EXPECT_EQ(kept->power, fresh->power);
+    EXPECT_EQ(kept->rel_x, 0);
+    EXPECT_FALSE(kept->autoSun);
+    EXPECT_TRUE(kept->castShadows);
+    EXPECT_TRUE(kept->temp_shadows.empty());
+    ASSERT_EQ(held->size(), inHeld.size());
+    for (std::size_t i = 0; i < inHeld.size(); ++i) EXPECT_EQ((*held)[i].object(), inHeld[i]);
+    // A light an actor carries comes after the sector's on each wall it
+    // faces (not the shelf above it, the last wall), and it is the light
+    // made last: the carried lights' copies come after all the others.
+    const auto shelf = room.add({{{50, 20, 30}, {60, 20, 30}, {60, 30, 30}, {50, 30, 30}}}, 0, 0, 1);
+    auto carried = world_test::lightAt(0, 0, 0);
+    auto actor = std::make_shared<game::actors::YActor>();
+    actor->gx = 30, actor->gy = 14, actor->gz = 15;
+    actor->light = carried;
+    room.world.sector->population = {actor};
+    Wall::reCastShadowsOf(room.world.sector->walls);
+    std::shared_ptr<Light> lastCarried;
+    for (const auto& w : room.world.sector->walls) {
+        ASSERT_FALSE(w->illuminatedBy->empty());
+        const auto back = w->illuminatedBy->back().objectAs<Light>();
+        EXPECT_EQ(copyOf(back, carried), w != room.roof && w != shelf);
+        if (copyOf(back, carried)) lastCarried = back;
+    }
+    EXPECT_EQ(game::actors::YLight::lastLightCreated, lastCarried);
 }
 
 }  // namespace

@@ -1320,7 +1320,7 @@ void WallFace::renderBands17(DiffusePass& P, std::size_t part) {
                                 diffuseTerms(rowLights[li], points, c1 - c0 + 1, terms.data());
                                 for (std::size_t k = 0; k < many; ++k) fj[k] = terms[std::size_t(at[k])];
                             } else {
-                                std::fill_n(fj, many, 0.0);
+                                fresh[li].fill(0.0);
                             }
                             if (t) {
                                 for (std::size_t k = 0; k < many && drawn + k < t->j.size(); ++k)

@@ -1,10 +1,17 @@
 // Walls: the assembly of their faces and the drawing through them.
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <limits>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include "game/ai/YGraph.h"
 #include "game/facade/BrenicIsometric.h"
@@ -90,9 +97,101 @@ constexpr std::int64_t LEAST_PART_PIXELS = 1 << 15;
 /// the largest faces and the whole small ones even out across them.
 constexpr std::int64_t PARTS_PER_THREAD = 2;
 
-/// The faces whose renders' starts or ends earn a helper its wake-up: each
-/// takes some microseconds, a wake-up about as much as a few of them.
-constexpr std::size_t FACES_PER_HELPER = 16;
+/// The faces whose renders' starts earn the helpers an earlier wake-up:
+/// each takes some microseconds; fewer are begun by the caller alone, and
+/// the helpers come for the pixels only.
+constexpr std::size_t SHARED_BEGINS = 32;
+
+/// The faces of one batch drawn by the calling thread and the pool's
+/// helpers together, in one hand-over: every thread first takes renders to
+/// begin; the one that begins the last cuts the faces left to draw into
+/// parts and lists them, the largest first, while the others wait; then
+/// every thread takes parts, and whoever draws a face's last part ends its
+/// render (a face with nothing to draw is ended by whoever takes it after
+/// the parts). Each part writes only its own face's pixels and terms.
+class FaceBatch {
+public:
+    FaceBatch(std::vector<WallFace*> faces, std::int64_t threads)
+        : faces_(std::move(faces)), threads_(threads), begun_(faces_.size()),
+          left_(new std::atomic<std::size_t>[faces_.size()]()) {}
+
+    /// Takes renders to begin while there are some.
+    void begin() {
+        const std::size_t n = faces_.size();
+        for (std::size_t i; (i = nextBegin_.fetch_add(1)) < n;) {
+            guarded([&] {
+                faces_[i]->prepareRender();
+                begun_[i] = faces_[i]->beginDraw();
+            });
+            if (begunCount_.fetch_add(1) + 1 == n) {
+                guarded([&] { plan(); });
+                planned_.store(true, std::memory_order_release);
+            }
+        }
+    }
+
+    void work() {
+        begin();
+        // The plan waits for the last render to be begun, some microseconds.
+        while (!planned_.load(std::memory_order_acquire)) std::this_thread::yield();
+        for (std::size_t k; (k = nextJob_.fetch_add(1)) < jobs_.size();) {
+            const Job& job = jobs_[k];
+            guarded([&] { faces_[job.face]->drawPart(job.part); });
+            if (left_[job.face].fetch_sub(1) == 1) guarded([&] { faces_[job.face]->endDraw(); });
+        }
+        for (std::size_t k; (k = nextIdle_.fetch_add(1)) < idle_.size();)
+            guarded([&] { faces_[idle_[k]]->endDraw(); });
+    }
+
+    /// The first failure of a job, after the batch.
+    void rethrow() const {
+        if (failure_) std::rethrow_exception(failure_);
+    }
+
+private:
+    struct Job {
+        std::size_t face, part;
+        std::int64_t pixels;
+    };
+
+    template <class F>
+    void guarded(F&& f) {
+        try {
+            f();
+        } catch (...) {
+            std::lock_guard lock(failed_);
+            if (!failure_) failure_ = std::current_exception();
+        }
+    }
+
+    void plan() {
+        std::int64_t drawn = 0;
+        for (std::size_t i = 0; i < faces_.size(); ++i)
+            if (begun_[i]) drawn += faces_[i]->drawnPixels();
+        const std::int64_t part = threads_ > 1
+                                      ? std::max(LEAST_PART_PIXELS, drawn / (threads_ * PARTS_PER_THREAD))
+                                      : std::numeric_limits<std::int64_t>::max();
+        for (std::size_t i = 0; i < faces_.size(); ++i) {
+            const std::size_t parts = begun_[i] ? faces_[i]->divide(part) : 0;
+            left_[i].store(parts, std::memory_order_relaxed);
+            if (parts == 0) idle_.push_back(i);
+            for (std::size_t k = 0; k < parts; ++k) jobs_.push_back({i, k, faces_[i]->partPixels(k)});
+        }
+        // The largest first, so that the last job to start is a small one.
+        std::stable_sort(jobs_.begin(), jobs_.end(), [](const Job& a, const Job& b) { return a.pixels > b.pixels; });
+    }
+
+    std::vector<WallFace*> faces_;
+    std::int64_t threads_;
+    std::vector<std::uint8_t> begun_;
+    std::unique_ptr<std::atomic<std::size_t>[]> left_;  // per face, its parts not yet drawn
+    std::vector<Job> jobs_;
+    std::vector<std::size_t> idle_;  // the faces with nothing to draw
+    std::atomic<std::size_t> nextBegin_{0}, begunCount_{0}, nextJob_{0}, nextIdle_{0};
+    std::atomic<bool> planned_{false};
+    std::mutex failed_;
+    std::exception_ptr failure_;
+};
 
 }  // namespace
 
@@ -112,47 +211,23 @@ void Wall::drawWalls(const std::vector<Wall*>& walls) {
     std::sort(lights.begin(), lights.end(), std::less<>());
     lights.erase(std::unique(lights.begin(), lights.end()), lights.end());
     for (runtime::Object* o : lights) WallFace::prepareCasterPictures(*o);
+    // The helpers as many as the pixels earn. A face larger than a share of
+    // the batch's threads is drawn in parts of bands of rows, so that no
+    // thread is left with one large face while the others wait; each part
+    // writes its own pixels and terms, so the pictures are those of one
+    // thread.
     std::int64_t pixels = 0;
     for (const WallFace* f : faces) pixels += f->pixelCount();
-    // The helpers as many as the pixels earn. Each face's render is begun,
-    // then the faces left to draw are drawn, a face larger than a share of
-    // the batch's threads in parts of bands of rows, so that no thread is
-    // left with one large face while the others wait; each part writes its
-    // own pixels and terms, so the pictures are those of one thread.
     platform::WorkerPool& pool = platform::WorkerPool::shared();
-    const std::size_t helpers = static_cast<std::size_t>(pixels / PIXELS_PER_HELPER);
-    const std::size_t faceHelpers = std::min(helpers, faces.size() / FACES_PER_HELPER);
-    std::vector<std::uint8_t> begun(faces.size());
-    pool.forEach(
-        faces.size(),
-        [&](std::size_t i) {
-            faces[i]->prepareRender();
-            begun[i] = faces[i]->beginDraw();
-        },
-        faceHelpers);
-    std::int64_t drawn = 0;
-    for (std::size_t i = 0; i < faces.size(); ++i)
-        if (begun[i]) drawn += faces[i]->drawnPixels();
-    const std::int64_t threads = std::int64_t(std::min(helpers, std::size_t(pool.size()))) + 1;
-    const std::int64_t part = threads > 1 ? std::max(LEAST_PART_PIXELS, drawn / (threads * PARTS_PER_THREAD))
-                                          : std::numeric_limits<std::int64_t>::max();
-    struct Job {
-        WallFace* face;
-        std::size_t part;
-        std::int64_t pixels;
-    };
-    std::vector<Job> jobs;
-    for (std::size_t i = 0; i < faces.size(); ++i) {
-        if (!begun[i]) continue;
-        const std::size_t parts = faces[i]->divide(part);
-        for (std::size_t k = 0; k < parts; ++k) jobs.push_back({faces[i], k, faces[i]->partPixels(k)});
+    const std::size_t helpers = std::min(static_cast<std::size_t>(pixels / PIXELS_PER_HELPER), std::size_t(pool.size()));
+    if (!faces.empty()) {
+        const bool shared = faces.size() >= SHARED_BEGINS;
+        FaceBatch batch(std::move(faces), std::int64_t(helpers) + 1);
+        if (!shared) batch.begin();
+        pool.forEach(
+            helpers + 1, [&batch](std::size_t) { batch.work(); }, helpers);
+        batch.rethrow();
     }
-    // The largest first, so that the last job to start is a small one.
-    std::stable_sort(jobs.begin(), jobs.end(), [](const Job& a, const Job& b) { return a.pixels > b.pixels; });
-    pool.forEach(
-        jobs.size(), [&jobs](std::size_t i) { jobs[i].face->drawPart(jobs[i].part); }, helpers);
-    pool.forEach(
-        faces.size(), [&faces](std::size_t i) { faces[i]->endDraw(); }, faceHelpers);
     for (Wall* w : walls)
         if (w && w->wallFaces) w->isCurrent = true;
 }

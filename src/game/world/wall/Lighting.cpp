@@ -94,10 +94,88 @@ double reachOf(const Wall& w) {
     return m ? static_cast<double>(m->width) + m->height + m->depth : 0.0;
 }
 
+/// What a pass read of a sector once for all its walls' casts: the sector
+/// (the pass holds it), the walls' reach (reachOf, the same for every wall
+/// of the sector: its map's) and, where no caster moves during the pass
+/// (none is a sprite plane), the sector's walls as casters as the pass
+/// found them (castersNow), read in one run instead of wall by wall.
+struct SectorView {
+    const map::Sector* sector = nullptr;
+    double reach = 0;
+    const std::vector<wall::CastMemo::Caster>* casters = nullptr;
+};
+
+/// A wall's plane as a quick look at where its points fall: a point's
+/// parameters by the dual vectors of the wall's sides, (p - v0) . ds and
+/// (p - v0) . dt. They differ from solveParameters' by rounding and by how
+/// far off the plane the point lies, times at most `gain` (solveParameters
+/// solves p = a v0 + s v1 + t v3 in space); `usable` where both are well
+/// defined.
+struct QuickFrame {
+    bool usable = false;
+    Vec3 v0{0, 0, 0}, ds{0, 0, 0}, dt{0, 0, 0};
+    double gain = 0;
+};
+
+QuickFrame quickFrameOf(const Wall& w) {
+    QuickFrame q;
+    const Vec3 v0{w.v0_x, w.v0_y, w.v0_z}, v1{w.v1_x, w.v1_y, w.v1_z}, v3{w.v3_x, w.v3_y, w.v3_z};
+    const Vec3 e1{v1[0] - v0[0], v1[1] - v0[1], v1[2] - v0[2]}, e3{v3[0] - v0[0], v3[1] - v0[1], v3[2] - v0[2]};
+    const auto dot = [](const Vec3& a, const Vec3& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; };
+    const double g11 = dot(e1, e1), g13 = dot(e1, e3), g33 = dot(e3, e3), g = g11 * g33 - g13 * g13;
+    // solveParameters' frame, as it moves a coordinate that is 0 at all three corners.
+    Vec3 a = v0, b = v1, c = v3;
+    for (int k = 0; k < 3; ++k)
+        if (a[k] == 0.0 && b[k] == 0.0 && c[k] == 0.0) a[k] += 0.1, b[k] += 0.1, c[k] += 0.1;
+    const Vec3 bc{b[1] * c[2] - b[2] * c[1], b[2] * c[0] - b[0] * c[2], b[0] * c[1] - b[1] * c[0]};
+    const double d = std::fabs(dot(a, bc));
+    const double la = std::sqrt(dot(a, a)), lb = std::sqrt(dot(b, b)), lc = std::sqrt(dot(c, c));
+    if (!(g > 1e-6 * g11 * g33) || !(d > 1e-6 * la * lb * lc) || !std::isfinite(g) || !std::isfinite(d)) return q;
+    for (int k = 0; k < 3; ++k) {
+        q.ds[static_cast<std::size_t>(k)] = (g33 * e1[k] - g13 * e3[k]) / g;
+        q.dt[static_cast<std::size_t>(k)] = (g11 * e3[k] - g13 * e1[k]) / g;
+    }
+    q.v0 = v0;
+    q.gain = la * (lb + lc) / d + std::sqrt(dot(q.ds, q.ds) + dot(q.dt, q.dt)) * (la + lb + lc + 1);
+    q.usable = std::isfinite(q.gain);
+    return q;
+}
+
+/// The quad p[0..3] of the wall's plane lies, for certain, wholly beyond one
+/// side of the wall by more than Shadow::make's look at it allows: all four
+/// corners' parameters below -0.002 or above 1.002 on one side, and more
+/// by far than the rounding of both ways of working them out (make then
+/// finds them beyond that side too and makes nothing).
+bool surelyBeyondASide(const QuickFrame& q, const Vec3 p[4]) {
+    double s[4], t[4], size = 1;
+    for (int i = 0; i < 4; ++i) {
+        const Vec3 r{p[i][0] - q.v0[0], p[i][1] - q.v0[1], p[i][2] - q.v0[2]};
+        s[i] = r[0] * q.ds[0] + r[1] * q.ds[1] + r[2] * q.ds[2];
+        t[i] = r[0] * q.dt[0] + r[1] * q.dt[1] + r[2] * q.dt[2];
+        size = std::max({size, std::fabs(p[i][0]), std::fabs(p[i][1]), std::fabs(p[i][2])});
+        if (!(std::fabs(s[i]) < 1e5 && std::fabs(t[i]) < 1e5)) return false;
+    }
+    // Rounding of about 1e-13 of the numbers' size on the way to the plane
+    // and in each solve, magnified by the frame's gain; far more than that.
+    const double room = 0.002 + 1e-9 * size * (1 + q.gain);
+    if (!(room < 0.01)) return false;
+    bool left = true, right = true, below = true, above = true;
+    for (int i = 0; i < 4; ++i) {
+        left = left && s[i] < -room;
+        right = right && s[i] > 1 + room;
+        below = below && t[i] < -room;
+        above = above && t[i] > 1 + room;
+    }
+    return left || right || below || above;
+}
+
 /// The shadow the caster quad c[0..3] casts from the light at `lp` onto the
-/// wall, or null (no shadow is made); `reach` is reachOf(w).
-std::shared_ptr<Shadow> castShadow(Wall& w, const runtime::ObjectPtr& light, const Vec3& lp, const Vec3 c[4],
-                                   double reach) {
+/// wall `self`, or null (no shadow is made); `reach` is reachOf(*self).
+/// With `quick`, the wall's quick frame, a shadow surely beyond a side of
+/// the wall is left before its corners are solved.
+std::shared_ptr<Shadow> castShadow(const std::shared_ptr<Wall>& self, const runtime::ObjectPtr& light, const Vec3& lp,
+                                   const Vec3 c[4], double reach, const QuickFrame* quick = nullptr) {
+    const Wall& w = *self;
     const Vec3 n{w.nx, w.ny, w.nz}, v0{w.v0_x, w.v0_y, w.v0_z};
     const double top = n[0] * (v0[0] - lp[0]) + n[1] * (v0[1] - lp[1]) + n[2] * (v0[2] - lp[2]);
     const auto param = [&](const Vec3& q) {
@@ -148,11 +226,12 @@ std::shared_ptr<Shadow> castShadow(Wall& w, const runtime::ObjectPtr& light, con
     }
     for (double ui : u)
         if (!(ui >= Wall::SH_TOLERANCE_MAX)) return nullptr;
+    if (quick && quick->usable && surelyBeyondASide(*quick, p)) return nullptr;
     const Vec3 w1{w.v1_x, w.v1_y, w.v1_z}, w3{w.v3_x, w.v3_y, w.v3_z};
     double st[4][2];
     for (int i = 0; i < 4; ++i) solveParameters(v0, w1, w3, p[i], st[i][0], st[i][1]);
     // A quad covering the whole wall is kept: the wall lies wholly in its shadow.
-    return Shadow::make(w, light, st[0][0], st[0][1], st[1][0],
+    return Shadow::make(self, light, st[0][0], st[0][1], st[1][0],
                         st[1][1], st[2][0], st[2][1], st[3][0], st[3][1]);
 }
 
@@ -225,10 +304,12 @@ struct Reuse {
 /// the shadows (permanent, unblurred). With `reuse`, a caster that stands
 /// as it did in the last pass, for a light at the same place, gives the
 /// shadow it gave then (made anew for this light); `record` takes what the
-/// cast found.
+/// cast found; `view`, the wall's sector as its pass read it.
 void castSector(Wall& w, const runtime::ObjectPtr& light, ShadowList& out, const Reuse* reuse = nullptr,
-                wall::CastMemo::Cast* record = nullptr) {
-    const auto sector = w.sector.lock();
+                wall::CastMemo::Cast* record = nullptr, const SectorView* view = nullptr) {
+    std::shared_ptr<map::Sector> locked;
+    if (!view) locked = w.sector.lock();
+    const map::Sector* sector = view ? view->sector : locked.get();
     if (!sector || !light) return;
     Vec3 lp;
     LightRecord::position(*light, lp[0], lp[1], lp[2]);
@@ -236,9 +317,40 @@ void castSector(Wall& w, const runtime::ObjectPtr& light, ShadowList& out, const
     // Read in place: nothing below changes the sector's wall list (a sprite
     // plane's pointTo rewrites its wall's corners only).
     const std::vector<std::shared_ptr<Wall>>& walls = sector->walls;
-    const double reach = reachOf(w);
+    const double reach = view ? view->reach : reachOf(w);
     const auto self = std::static_pointer_cast<Wall>(w.shared_from_this());
+    const std::vector<wall::CastMemo::Caster>* read =
+        view && view->casters && view->casters->size() == walls.size() ? view->casters : nullptr;
+    const auto made = [&](std::size_t i, std::shared_ptr<Shadow> s, bool solid) {
+        if (!solid) s->solid = false;
+        s->caster = walls[i];
+        if (record)
+            record->made.push_back({i,
+                                    {s->p0_x, s->p0_y, s->p1_x, s->p1_y, s->p2_x, s->p2_y, s->p3_x, s->p3_y},
+                                    {s->e0, s->e1, s->e2, s->e3},
+                                    s->solid});
+        out.push_back(std::move(s));
+    };
+    QuickFrame quick;
+    if (read) quick = quickFrameOf(w);
+    // The cast of caster i from the pass's record of it: its corners and
+    // normal bit for bit those of the wall, which nothing moves meanwhile.
+    const auto castRead = [&](std::size_t i) {
+        const wall::CastMemo::Caster& k = (*read)[i];
+        if (!k.wall || k.no_cast) return;
+        const auto g = [&k](std::size_t j) { return std::bit_cast<double>(k.geometry[j]); };
+        const double nx = g(12), ny = g(13), nz = g(14);
+        // IsometricUtils::sameWall(self, caster), on the numbers read.
+        constexpr double tolerance = 0.001;
+        if (std::abs(w.nx - nx) < tolerance && std::abs(w.ny - ny) < tolerance && std::abs(w.nz - nz) < tolerance &&
+            IsometricUtils::pointOnPlane(g(0), g(1), g(2), nx, ny, nz, w.v0_x, w.v0_y, w.v0_z))
+            return;
+        if (!IsometricUtils::planeFacesPoint(lp[0], lp[1], lp[2], g(0), g(1), g(2), nx, ny, nz)) return;
+        const Vec3 c[4] = {{g(0), g(1), g(2)}, {g(3), g(4), g(5)}, {g(6), g(7), g(8)}, {g(9), g(10), g(11)}};
+        if (auto s = castShadow(self, light, lp, c, reach, &quick)) made(i, std::move(s), k.solid);
+    };
     const auto cast = [&](std::size_t i) {
+        if (read) return castRead(i);
         const std::shared_ptr<Wall>& h = walls[i];
         if (!h || h->no_cast || IsometricUtils::sameWall(self, h)) return;
         if (h->isSPWall)
@@ -247,16 +359,7 @@ void castSector(Wall& w, const runtime::ObjectPtr& light, ShadowList& out, const
             return;
         const Vec3 c[4] = {{h->v0_x, h->v0_y, h->v0_z}, {h->v1_x, h->v1_y, h->v1_z}, {h->v2_x, h->v2_y, h->v2_z},
                            {h->v3_x, h->v3_y, h->v3_z}};
-        if (auto s = castShadow(w, light, lp, c, reach)) {
-            if (!h->solid_wall) s->solid = false;
-            s->caster = h;
-            if (record)
-                record->made.push_back({i,
-                                        {s->p0_x, s->p0_y, s->p1_x, s->p1_y, s->p2_x, s->p2_y, s->p3_x, s->p3_y},
-                                        {s->e0, s->e1, s->e2, s->e3},
-                                        s->solid});
-            out.push_back(std::move(s));
-        }
+        if (auto s = castShadow(self, light, lp, c, reach)) made(i, std::move(s), h->solid_wall);
     };
     const auto again = [&](const wall::CastMemo::Made& m) {
         const auto& q = m.corners;
@@ -282,13 +385,13 @@ void castSector(Wall& w, const runtime::ObjectPtr& light, ShadowList& out, const
     }
     // In the walls' order: the shadows of the casters that stand as they
     // did, as they were, and the other casters cast again.
-    const std::vector<wall::CastMemo::Made>& made = before->made;
+    const std::vector<wall::CastMemo::Made>& kept = before->made;
     const std::vector<std::size_t>& changed = reuse->changed;
     std::size_t a = 0, b = 0;
-    while (a < made.size() || b < changed.size()) {
-        if (b == changed.size() || (a < made.size() && made[a].caster < changed[b])) {
-            const std::size_t i = made[a].caster;
-            if (i < reuse->unchanged.size() && reuse->unchanged[i]) again(made[a]);
+    while (a < kept.size() || b < changed.size()) {
+        if (b == changed.size() || (a < kept.size() && kept[a].caster < changed[b])) {
+            const std::size_t i = kept[a].caster;
+            if (i < reuse->unchanged.size() && reuse->unchanged[i]) again(kept[a]);
             ++a;
         } else {
             cast(changed[b++]);
@@ -304,7 +407,12 @@ bool stillCasts(const wall::CastMemo::Cast& c, const actors::YLight& l, const Wa
     if (c.taken || c.source != &l || !c.copy || c.filed.size() != c.made.size() || c.copy->shadows != c.filed)
         return false;
     if (!samePoint(c.light, Vec3{l.x, l.y, l.z})) return false;
-    const runtime::ObjectPtr light = c.copy;
+    // The shadows' walls and light compared by what owns them, without
+    // taking a reference: the wall, its casters and the copy are alive, so
+    // a pointer that shares one's ownership points to it (one that expired
+    // fails, and the light is cast again).
+    const std::weak_ptr<const Wall> owner = std::static_pointer_cast<const Wall>(w.shared_from_this());
+    const auto same = [](const auto& a, const auto& b) { return !a.owner_before(b) && !b.owner_before(a); };
     for (std::size_t i = 0; i < c.filed.size(); ++i) {
         const Shadow* s = c.filed[i].get();
         const wall::CastMemo::Made& m = c.made[i];
@@ -314,8 +422,8 @@ bool stillCasts(const wall::CastMemo::Cast& c, const actors::YLight& l, const Wa
         static constexpr double none[4] = {0, 0, 0, 0};
         if (std::memcmp(corners, m.corners.data(), sizeof corners) != 0 || std::memcmp(blur, none, sizeof blur) != 0 ||
             s->e0 != m.flags[0] || s->e1 != m.flags[1] || s->e2 != m.flags[2] || s->e3 != m.flags[3] ||
-            s->solid != m.solid || s->solidBlur || s->owner.lock().get() != &w || s->caster.lock() != walls[m.caster] ||
-            s->castingLight.lock() != light)
+            s->solid != m.solid || s->solidBlur || !same(s->owner, owner) || !same(s->caster, walls[m.caster]) ||
+            !same(s->castingLight, c.copy))
             return false;
     }
     return true;
@@ -323,23 +431,37 @@ bool stillCasts(const wall::CastMemo::Cast& c, const actors::YLight& l, const Wa
 
 /// One wall's part of a pass of casts (addCopies in three steps): the
 /// memo's reuse, and per light that faces the wall its record and copy;
-/// `cast` for a copy made anew, whose shadows are still to be cast.
+/// `cast` for a copy made anew, whose shadows are still to be cast; the
+/// copy put on the wall's list last, which the pass makes the light made
+/// last; the wall's list before the pass (letGo drops its copies in the
+/// wall's job, the rest goes on the calling thread).
 struct WallCasts {
     Wall* wall = nullptr;
     Reuse reuse;
     std::vector<wall::CastMemo::Cast> casts;
     std::vector<char> cast;
     std::vector<ShadowList> shadows;
+    std::shared_ptr<actors::YLight> last;
+    runtime::ListPtr before;
+    const SectorView* view = nullptr;
     bool open = false;
+    /// Some copy was cast anew.
+    bool castAnew = false;
 };
 
 /// The first step of addCopies: the copies of the lights that face the
 /// wall, in order, on its list; with `keep`, a copy of the last pass kept
-/// where the light casts what it cast.
-void beginCopies(Wall& w, const std::vector<actors::YLightPtr>& lights, const Vec3& n, bool keep, WallCasts& out) {
-    out = WallCasts{};
+/// where the light casts what it cast. Touches only the wall, its memo and
+/// copies: the copies are made aside (YLight::renewCopy), `lastLightCreated`
+/// is left to the caller (`out.last`). `view`: the wall's sector as its
+/// pass read it.
+void beginCopies(Wall& w, const std::vector<actors::YLightPtr>& lights, const Vec3& n, bool keep, WallCasts& out,
+                 const SectorView* view = nullptr) {
     out.wall = &w;
-    const auto sector = w.sector.lock();
+    out.view = view;
+    std::shared_ptr<map::Sector> locked;
+    if (!view) locked = w.sector.lock();
+    const map::Sector* sector = view ? view->sector : locked.get();
     if (!sector) return;
     out.open = true;
     // The memo holds while the wall's own plane, the reach and the cast's
@@ -347,7 +469,8 @@ void beginCopies(Wall& w, const std::vector<actors::YLightPtr>& lights, const Ve
     // as it did.
     const std::array<double, 17> self{w.nx,   w.ny,   w.nz,   w.v0_x, w.v0_y,     w.v0_z,
                                       w.v1_x, w.v1_y, w.v1_z, w.v2_x, w.v2_y,     w.v2_z,
-                                      w.v3_x, w.v3_y, w.v3_z, reachOf(w), Wall::SH_TOLERANCE_MAX};
+                                      w.v3_x, w.v3_y, w.v3_z, view ? view->reach : reachOf(w),
+                                      Wall::SH_TOLERANCE_MAX};
     if (!w.castMemo || std::memcmp(w.castMemo->self.data(), self.data(), sizeof self) != 0) {
         w.castMemo = std::make_shared<wall::CastMemo>();
         w.castMemo->self = self;
@@ -372,14 +495,19 @@ void beginCopies(Wall& w, const std::vector<actors::YLightPtr>& lights, const Ve
     // made again what a new copy is, with the same shadows. A wall cast by
     // itself starts afresh.
     const bool keepCopies = keep && reuse.changed.empty() && render::ClipManager::clipVertexCache.empty();
+    if (w.illuminatedBy) w.illuminatedBy->reserve(w.illuminatedBy->size() + lights.size());
+    out.casts.reserve(lights.size());
     for (const auto& l : lights) {
         if (!l || !lightFaces(w, n, *l)) continue;
         const std::size_t k = out.casts.size();
         if (keepCopies && k < memo.casts.size() && stillCasts(memo.casts[k], *l, w, walls)) {
             wall::CastMemo::Cast& kept = memo.casts[k];
-            *kept.copy = *l->copy();
-            kept.copy->shadows = kept.filed;
-            actors::YLight::lastLightCreated = kept.copy;
+            // Made again what a new copy of the light is, in place, with the
+            // shadows it holds (those filed).
+            ShadowList filed = std::move(kept.copy->shadows);
+            l->renewCopy(*kept.copy);
+            kept.copy->shadows = std::move(filed);
+            out.last = kept.copy;
             if (w.illuminatedBy) w.illuminatedBy->push_back(runtime::Dynamic(runtime::ObjectPtr(kept.copy)));
             kept.taken = true;
             out.casts.push_back(std::move(kept));
@@ -387,12 +515,14 @@ void beginCopies(Wall& w, const std::vector<actors::YLightPtr>& lights, const Ve
             out.cast.push_back(0);
             continue;
         }
-        const std::shared_ptr<actors::YLight> copy = l->copy();
+        const auto copy = std::make_shared<actors::YLight>(l->x, l->y, l->z);
+        l->renewCopy(*copy);
+        out.last = copy;
         if (w.illuminatedBy) w.illuminatedBy->push_back(runtime::Dynamic(runtime::ObjectPtr(copy)));
-        if (!copy) continue;
         out.casts.emplace_back();
         out.casts.back().source = l.get(), out.casts.back().copy = copy;
         out.cast.push_back(1);
+        out.castAnew = true;
     }
     out.shadows.resize(out.casts.size());
 }
@@ -402,8 +532,17 @@ void beginCopies(Wall& w, const std::vector<actors::YLightPtr>& lights, const Ve
 /// toward the light).
 void castCopies(WallCasts& p) {
     if (!p.open) return;
+    const wall::CastMemo* memo = p.reuse.memo;
     for (std::size_t k = 0; k < p.casts.size(); ++k)
-        if (p.cast[k]) castSector(*p.wall, p.casts[k].copy, p.shadows[k], &p.reuse, &p.casts[k]);
+        if (p.cast[k]) {
+            // Room for about as many shadows as the last pass's cast at this
+            // place of the list made (a light that moved a little casts
+            // about as many).
+            const std::size_t last = memo && k < memo->casts.size() ? memo->casts[k].made.size() : 0;
+            p.shadows[k].reserve(last + last / 4 + 4);
+            p.casts[k].made.reserve(last + last / 4 + 4);
+            castSector(*p.wall, p.casts[k].copy, p.shadows[k], &p.reuse, &p.casts[k], p.view);
+        }
 }
 
 /// The last step: the shadows filed on the copies made anew, and the memo
@@ -412,10 +551,12 @@ void endCopies(WallCasts& p) {
     if (!p.open || !p.wall->castMemo) return;
     for (std::size_t k = 0; k < p.casts.size(); ++k)
         if (p.cast[k]) {
-            p.casts[k].filed = p.shadows[k];
             fileShadows(*p.casts[k].copy, "shadows", p.shadows[k]);
+            p.casts[k].filed = std::move(p.shadows[k]);
         }
     p.wall->castMemo->casts = std::move(p.casts);
+    p.shadows.clear();
+    p.reuse = Reuse{};
     p.open = false;
 }
 
@@ -425,6 +566,7 @@ void endCopies(WallCasts& p) {
 void addCopies(Wall& w, const std::vector<actors::YLightPtr>& lights, const Vec3& n) {
     WallCasts p;
     beginCopies(w, lights, n, false, p);
+    if (p.last) actors::YLight::lastLightCreated = p.last;
     castCopies(p);
     endCopies(p);
 }
@@ -461,6 +603,8 @@ void Wall::reCastShadows() {
 void Wall::addCarriedLights() {
     const auto s = sector.lock();
     if (!s) return;
+    // Most sectors carry no light: looked for before the population is copied.
+    if (std::none_of(s->population.begin(), s->population.end(), [](const auto& a) { return a && a->light; })) return;
     const Vec3 n = normalOf(*this);
     const std::vector<std::shared_ptr<actors::YActor>> population = s->population;
     for (const auto& actor : population) {
@@ -473,29 +617,60 @@ void Wall::addCarriedLights() {
 
 namespace {
 
-/// The casts of the pass may run at once on the worker pool: no caster is
-/// a sprite plane (which turns toward each light it is cast from), the
-/// clip pools no vertices (its pool would be shared), and every wall's
-/// casters are the pass's.
-bool castsAtOnce(const std::vector<WallCasts>& parts) {
-    if (!pass.casters || !render::ClipManager::clipVertexCache.empty()) return false;
-    for (const auto& c : *pass.casters)
-        if (c.sprite) return false;
-    std::size_t casting = 0;
-    for (const WallCasts& p : parts) {
-        if (!p.open) continue;
-        const auto sector = p.wall->sector.lock();
-        if (!sector || &sector->walls != pass.walls) return false;
-        casting += std::count(p.cast.begin(), p.cast.end(), char(1)) > 0;
+/// Drops the lights of a wall's list from before the pass that are lights
+/// of no picture (as its copies are), where nothing else holds the list:
+/// the copies that were not kept end here with their shadows, on the
+/// thread that cast the wall. Other objects are left to the list's owner.
+void letGo(runtime::ListPtr& list) {
+    if (!list || list.use_count() != 1) return;
+    bool all = true;
+    for (runtime::Dynamic& e : *list) {
+        if (const auto* l = dynamic_cast<const actors::YLight*>(e.object().get()); l && !l->lightImage)
+            e = runtime::Dynamic();
+        else
+            all = all && e.isNull();
     }
-    return casting > 1;
+    if (all) list.reset();
+}
+
+/// The walls of the pass may be cast at once on the worker pool, each by
+/// itself from its copies to its filed shadows: at least two are cast, all
+/// of one sector's (the pass's casters, read here), no caster is a sprite
+/// plane (which turns toward each light it is cast from) and the clip pools
+/// no vertices (its pool would be shared). Then `sector` is the walls'
+/// sector (null where none has one), `inPass[i]` tells whether the i-th
+/// wall is cast and `inSector[i]` whether it is the sector's.
+bool wallsAtOnce(const std::vector<std::shared_ptr<Wall>>& list, std::shared_ptr<map::Sector>& sector,
+                 std::vector<char>& inPass, std::vector<char>& inSector) {
+    if (!render::ClipManager::clipVertexCache.empty()) return false;
+    inPass.assign(list.size(), 0);
+    inSector.assign(list.size(), 0);
+    std::size_t cast = 0;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const Wall* w = list[i].get();
+        if (!w || !w->visible || w->no_redraw) continue;
+        ++cast;
+        inPass[i] = 1;
+        auto s = w->sector.lock();
+        if (!s) continue;
+        if (sector && sector != s) return false;
+        sector = std::move(s);
+        inSector[i] = 1;
+    }
+    if (cast < 2) return false;
+    if (sector)
+        for (const auto& c : *castersNow(sector->walls))
+            if (c.sprite) return false;
+    return true;
 }
 
 /// castShadows (`again` false) or reCastShadows of every wall of a snapshot
-/// of `walls`, as one pass: the copies are made and the memos' shadows
-/// taken on this thread wall by wall, the casts of the copies made anew run
-/// on the worker pool where they may, then each wall's shadows are filed
-/// and its carried lights added in the walls' order.
+/// of `walls`, as one pass. Where it may (wallsAtOnce), each wall's copies
+/// are made, cast and filed on the worker pool, a wall a job, touching only
+/// that wall's list, memo, copies and shadows; else the copies are made
+/// wall by wall and cast after. Then, on this thread, the light made last
+/// is set and each wall's carried lights are added in the walls' order, so
+/// the lists are those of a pass wall by wall.
 void castPass(const std::vector<std::shared_ptr<Wall>>& walls, bool again) {
     const std::vector<std::shared_ptr<Wall>> list = walls;
     // A pass inside a pass (a cast that starts one) reads the casters anew.
@@ -503,25 +678,68 @@ void castPass(const std::vector<std::shared_ptr<Wall>>& walls, bool again) {
     pass = CastPass{true, nullptr, nullptr};
     try {
         std::vector<WallCasts> parts(list.size());
-        for (std::size_t i = 0; i < list.size(); ++i) {
+        std::shared_ptr<map::Sector> sector;
+        std::vector<char> inPass, inSector;
+        // With `view`, the walls' sector read once (inSector says which
+        // walls it holds); else each wall's own.
+        const auto begin = [&](std::size_t i, const SectorView* view) {
             Wall* w = list[i].get();
-            if (!w || !w->visible || w->no_redraw) continue;
+            if (!w || !w->visible || w->no_redraw) return;
+            parts[i].before = std::move(w->illuminatedBy);
             w->illuminatedBy = std::make_shared<runtime::List>();
-            if (const auto s = w->sector.lock()) beginCopies(*w, s->myLights, normalOf(*w), true, parts[i]);
-        }
-        if (castsAtOnce(parts)) {
-            // Only the walls with a copy to cast are the pool's items.
-            std::vector<WallCasts*> casting;
-            for (WallCasts& p : parts)
-                if (p.open && std::find(p.cast.begin(), p.cast.end(), char(1)) != p.cast.end()) casting.push_back(&p);
-            // A wall's cast takes some 10 to 20 microseconds: a helper comes
-            // for every few walls, not for each.
-            constexpr std::size_t WALLS_PER_HELPER = 8;
-            platform::WorkerPool::shared().forEach(
-                casting.size(), [&casting](std::size_t i) { castCopies(*casting[i]); },
-                casting.size() / WALLS_PER_HELPER);
-        } else
+            if (view) {
+                if (inSector[i]) beginCopies(*w, view->sector->myLights, normalOf(*w), true, parts[i], view);
+            } else if (const auto s = w->sector.lock()) {
+                beginCopies(*w, s->myLights, normalOf(*w), true, parts[i]);
+            }
+        };
+        if (wallsAtOnce(list, sector, inPass, inSector)) {
+            SectorView view{sector.get(), 0, sector ? pass.casters.get() : nullptr};
+            for (std::size_t i = 0; i < list.size(); ++i)
+                if (inSector[i]) {
+                    view.reach = reachOf(*list[i]);
+                    break;
+                }
+            // The walls cast, those that cast anew in the last pass of this
+            // list first: a moving light reaches about the same walls pass
+            // after pass, and the helpers that come last then find the walls
+            // of kept copies.
+            static struct {
+                const void* walls = nullptr;
+                std::size_t size = 0;
+                std::vector<std::size_t> first;
+            } last;
+            std::vector<std::size_t> order;
+            order.reserve(list.size());
+            std::vector<char> placed(list.size(), 0);
+            if (last.walls == &walls && last.size == list.size())
+                for (const std::size_t i : last.first)
+                    if (i < list.size() && inPass[i] && !placed[i]) order.push_back(i), placed[i] = 1;
+            for (std::size_t i = 0; i < list.size(); ++i)
+                if (inPass[i] && !placed[i]) order.push_back(i);
+            last.walls = nullptr;
+            platform::WorkerPool::shared().forEach(order.size(), [&](std::size_t j) {
+                const std::size_t i = order[j];
+                begin(i, &view);
+                castCopies(parts[i]);
+                endCopies(parts[i]);
+                letGo(parts[i].before);
+            });
+            last.first.clear();
+            for (const std::size_t i : order)
+                if (parts[i].castAnew) last.first.push_back(i);
+            last.walls = &walls, last.size = list.size();
+        } else {
+            for (std::size_t i = 0; i < list.size(); ++i) begin(i, nullptr);
             for (WallCasts& p : parts) castCopies(p);
+        }
+        // The light made last: the last copy made for the walls' lists, then
+        // those of the carried lights.
+        for (std::size_t i = list.size(); i-- > 0;)
+            if (parts[i].last) {
+                actors::YLight::lastLightCreated = parts[i].last;
+                break;
+            }
         for (std::size_t i = 0; i < list.size(); ++i) {
             Wall* w = list[i].get();
             if (!w || !w->visible || w->no_redraw) continue;
@@ -583,7 +801,7 @@ bool Wall::castLightAgainstWall(const runtime::ObjectPtr& light, const std::shar
     Vec3 lp;
     LightRecord::position(*light, lp[0], lp[1], lp[2]);
     const Vec3 c[4] = {{c0x, c0y, c0z}, {c1x, c1y, c1z}, {c2x, c2y, c2z}, {c3x, c3y, c3z}};
-    auto s = castShadow(*this, light, lp, c, reachOf(*this));
+    auto s = castShadow(std::static_pointer_cast<Wall>(shared_from_this()), light, lp, c, reachOf(*this));
     if (!s) return false;
     if (blur) {
         s->solidBlur = true;
