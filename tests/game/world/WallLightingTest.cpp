@@ -444,7 +444,9 @@ TEST_F(WallLightingTest, ASectorPassMakesTheShadowsAtTheWallsSidesAsAFreshCastDo
                 if (i == 0 && !cast.empty()) made = int(cast.front().back());
             }
             // The roof's shadow always; the block's where it reaches the floor.
-            if (beyond <= -0.003 || beyond >= 0) EXPECT_EQ(made, beyond < 0 ? 2 : 1);
+            if (beyond <= -0.003 || beyond >= 0) {
+                EXPECT_EQ(made, beyond < 0 ? 2 : 1);
+            }
         }
     }
 }
