@@ -219,7 +219,11 @@ void Wall::drawWalls(const std::vector<Wall*>& walls) {
     std::int64_t pixels = 0;
     for (const WallFace* f : faces) pixels += f->pixelCount();
     platform::WorkerPool& pool = platform::WorkerPool::shared();
-    const std::size_t helpers = std::min(static_cast<std::size_t>(pixels / PIXELS_PER_HELPER), std::size_t(pool.size()));
+    // As many as the pool lends: no more than its workers, nor than the
+    // cores beside the caller's (the batch's parts are cut for them).
+    const std::size_t cores = platform::WorkerPool::cores();
+    const std::size_t helpers = std::min({static_cast<std::size_t>(pixels / PIXELS_PER_HELPER),
+                                          std::size_t(pool.size()), cores > 1 ? cores - 1 : std::size_t{0}});
     if (!faces.empty()) {
         const bool shared = faces.size() >= SHARED_BEGINS;
         FaceBatch batch(std::move(faces), std::int64_t(helpers) + 1);
