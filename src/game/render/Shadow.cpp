@@ -1,5 +1,6 @@
 #include "game/render/Shadow.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -42,6 +43,40 @@ bool whollyBeyondASide(const std::array<double, 4>& xs, const std::array<double,
     return left || right || below || above;
 }
 
+/// The quad misses the unit square past one of the square's corners: all
+/// of it on one side of the line through two of its neighbouring corners,
+/// the square on the other, by 0.001 of the wall and more (finite and not
+/// huge). The clip then keeps no vertex: a vertex it keeps is inside each
+/// side it has clipped by, and one it makes lies on a side's line where an
+/// edge between two vertices crosses it, worked out within some 1e-15 of
+/// the numbers' size (the sides are the axes' lines: the ends' distances
+/// to the line add up in the edge's run across it, with no cancellation).
+/// So every vertex lies in the square and within far less than the gap of
+/// the quad's hull.
+bool missesPastACorner(const std::array<double, 4>& xs, const std::array<double, 4>& ys) {
+    constexpr double gap = 1e-3, huge = 1e6;
+    for (int k = 0; k < 4; ++k) {
+        const double x = xs[static_cast<std::size_t>(k)], y = ys[static_cast<std::size_t>(k)];
+        if (!(std::fabs(x) < huge && std::fabs(y) < huge)) return false;
+    }
+    for (int e = 0; e < 4; ++e) {
+        const auto i = static_cast<std::size_t>(e), j = static_cast<std::size_t>((e + 1) & 3);
+        // The line's normal (a, b); a point of the quad or the square at
+        // (x, y) lies at a x + b y along it.
+        const double a = ys[i] - ys[j], b = xs[j] - xs[i], room = gap * (std::fabs(a) + std::fabs(b));
+        if (!(room > 0)) continue;
+        double lo = a * xs[0] + b * ys[0], hi = lo;
+        for (std::size_t k = 1; k < 4; ++k) {
+            const double v = a * xs[k] + b * ys[k];
+            lo = std::min(lo, v), hi = std::max(hi, v);
+        }
+        // The square's corners (0, 0), (1, 0), (1, 1), (0, 1).
+        const double squareLo = std::min({0.0, a, a + b, b}), squareHi = std::max({0.0, a, a + b, b});
+        if (hi + room < squareLo || squareHi + room < lo) return true;
+    }
+    return false;
+}
+
 /// make's test: the corners clipped by the unit square leave at least three
 /// vertices, and with three to five the first three are not nearly
 /// collinear. While the vertex pool is empty the clip's vertices would be
@@ -53,6 +88,7 @@ bool meetsWall(double p0x, double p0y, double p1x, double p1y, double p2x, doubl
     int n = 0;
     if (ClipManager::clipVertexCache.empty()) {
         if (whollyBeyondASide({p0x, p1x, p2x, p3x}, {p0y, p1y, p2y, p3y})) return false;
+        if (missesPastACorner({p0x, p1x, p2x, p3x}, {p0y, p1y, p2y, p3y})) return false;
         static constexpr double square[8] = {0, 0, 1, 0, 1, 1, 0, 1};
         n = ClipManager::clipQuadrilateralValues({p0x, p0y, p1x, p1y, p2x, p2y, p3x, p3y}, square, x);
     } else {

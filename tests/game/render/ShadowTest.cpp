@@ -243,4 +243,48 @@ TEST(ShadowMakeTest, AShadowIsMadeExactlyWhenTheClipLeavesAnOutline) {
     EXPECT_GT(refused, 500);
 }
 
+TEST(ShadowMakeTest, AShadowPastACornerOfTheWallIsMadeExactlyWhenTheClipLeavesAnOutline) {
+    // Quads beside each corner of the wall, beyond neither side line there
+    // but perhaps past the corner: the edge that faces the corner lies at
+    // `gap` from it (overlapping the wall below 0), tilted, with its far
+    // corners near or far, in either orientation, some corner on a side's
+    // line. make agrees with the clip.
+    auto owner = std::make_shared<game::world::Wall>();
+    auto light = std::make_shared<runtime::Object>();
+    std::mt19937 random(47);
+    const auto uni = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(random); };
+    static constexpr double corners[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    int made = 0, refused = 0;
+    for (const double gap : {-0.02, -1e-3, -1e-5, 0.0, 1e-5, 5e-4, 9e-4, 1e-3, 1.1e-3, 1.5e-3, 2e-3, 3e-3, 0.01, 0.2})
+        for (int c = 0; c < 4; ++c)
+            for (int k = 0; k < 12; ++k) {
+                SCOPED_TRACE(testing::Message() << "gap " << gap << " corner " << c << " case " << k);
+                // Outward from the corner along the diagonal, and along the
+                // edge that faces it (tilted up to 0.3 rad).
+                const double ox = corners[c][0] == 0 ? -1 : 1, oy = corners[c][1] == 0 ? -1 : 1;
+                const double tilt = k < 4 ? 0 : uni(-0.3, 0.3), a = std::atan2(oy, ox) + tilt;
+                const double nx = std::cos(a), ny = std::sin(a), ex = -ny, ey = nx;
+                const double half = k % 3 == 0 ? uni(0.05, 0.5) : uni(0.5, 300), depth = k % 2 ? uni(0.01, 1) : uni(1, 400);
+                const double bx = corners[c][0] + nx * gap, by = corners[c][1] + ny * gap;
+                double q[8] = {bx - ex * half, by - ey * half, bx + ex * half, by + ey * half,
+                               bx + ex * half * uni(0.2, 1.5) + nx * depth, by + ey * half * uni(0.2, 1.5) + ny * depth,
+                               bx - ex * half * uni(0.2, 1.5) + nx * depth, by - ey * half * uni(0.2, 1.5) + ny * depth};
+                if (k % 4 == 3)  // the other orientation
+                    for (int m = 0; m < 2; ++m) std::swap(q[2 + m], q[6 + m]);
+                if (k % 3 == 2)  // a corner on the line of a side, as a neighbouring wall's shadow has
+                    q[2 * (k % 4) + k % 2] = q[2 * (k % 4) + k % 2] > 0.5 ? 1.0 : 0.0;
+                static constexpr double square[8] = {0, 0, 1, 0, 1, 1, 0, 1};
+                double out[32];
+                const int n =
+                    ClipManager::clipQuadrilateralValues({q[0], q[1], q[2], q[3], q[4], q[5], q[6], q[7]}, square, out);
+                const bool meets = n >= 3 && !(n < 6 && IsometricUtils::parallelogramAreaIsTiny(out[0], out[1], out[2],
+                                                                                                 out[3], out[4], out[5]));
+                const auto s = Shadow::make(owner, light, q[0], q[1], q[2], q[3], q[4], q[5], q[6], q[7]);
+                ASSERT_EQ(s != nullptr, meets);
+                (meets ? made : refused)++;
+            }
+    EXPECT_GT(made, 100);
+    EXPECT_GT(refused, 100);
+}
+
 }  // namespace

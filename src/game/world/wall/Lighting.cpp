@@ -262,28 +262,40 @@ bool standsAs(const wall::CastMemo::Caster& c, const std::shared_ptr<Wall>& h) {
     return true;
 }
 
+/// A list of the sector's walls as casters, and which of them a cast may
+/// take from a memo that saw the same list: all but the sprite planes.
+struct CasterList {
+    std::shared_ptr<const Casters> casters;
+    std::shared_ptr<const std::vector<char>> plain;
+};
+
 /// A pass of casts over a sector's walls (Wall::reCastShadowsOf): the
 /// casters, which no cast of the pass moves, are read once for all its walls.
 struct CastPass {
     bool open = false;
     const std::vector<std::shared_ptr<Wall>>* walls = nullptr;
-    std::shared_ptr<const Casters> casters;
+    CasterList casters;
 };
 // Passes of casts run on the main thread.
 CastPass pass;
 
 /// The sector's walls as casters now: the list the last pass saw when they
 /// stand as they did then, else a new one, which becomes the last.
-std::shared_ptr<const Casters> castersNow(const std::vector<std::shared_ptr<Wall>>& walls) {
-    if (pass.open && pass.walls == &walls && pass.casters) return pass.casters;
-    static std::shared_ptr<const Casters> last;
-    bool same = last && last->size() == walls.size();
-    for (std::size_t i = 0; same && i < walls.size(); ++i) same = standsAs((*last)[i], walls[i]);
+const CasterList& castersNow(const std::vector<std::shared_ptr<Wall>>& walls) {
+    if (pass.open && pass.walls == &walls && pass.casters.casters) return pass.casters;
+    static CasterList last;
+    bool same = last.casters && last.casters->size() == walls.size();
+    for (std::size_t i = 0; same && i < walls.size(); ++i) same = standsAs((*last.casters)[i], walls[i]);
     if (!same) {
         auto now = std::make_shared<Casters>();
+        auto plain = std::make_shared<std::vector<char>>();
         now->reserve(walls.size());
-        for (const auto& h : walls) now->push_back(casterOf(h));
-        last = now;
+        plain->reserve(walls.size());
+        for (const auto& h : walls) {
+            now->push_back(casterOf(h));
+            plain->push_back(!now->back().sprite);
+        }
+        last = CasterList{std::move(now), std::move(plain)};
     }
     if (pass.open) pass.walls = &walls, pass.casters = last;
     return last;
@@ -295,9 +307,15 @@ bool samePoint(const Vec3& a, const Vec3& b) { return std::memcmp(a.data(), b.da
 /// (not sprite planes, which turn toward each light), the indices of the
 /// others in order, and the shadows of the last pass's lights.
 struct Reuse {
-    std::vector<char> unchanged;
+    /// Per caster, 1 where it stands as it did: `shared` where the memo saw
+    /// the list of now (its plain flags, which the pass holds, or `hold`
+    /// outside a pass), else `own`.
+    const std::vector<char>* shared = nullptr;
+    std::shared_ptr<const std::vector<char>> hold;
+    std::vector<char> own;
     std::vector<std::size_t> changed;
     const wall::CastMemo* memo = nullptr;
+    const std::vector<char>& unchanged() const { return shared ? *shared : own; }
 };
 
 /// Casts every wall of the sector onto the wall from the light, collecting
@@ -340,12 +358,14 @@ void castSector(Wall& w, const runtime::ObjectPtr& light, ShadowList& out, const
         if (!k.wall || k.no_cast) return;
         const auto g = [&k](std::size_t j) { return std::bit_cast<double>(k.geometry[j]); };
         const double nx = g(12), ny = g(13), nz = g(14);
-        // IsometricUtils::sameWall(self, caster), on the numbers read.
+        // IsometricUtils::planeFacesPoint(light, caster) and sameWall(self,
+        // caster), written out on the numbers read (the same sums in the
+        // same order): most casters face away from the light.
+        if (!((lp[0] - g(0)) * nx + (lp[1] - g(1)) * ny + (lp[2] - g(2)) * nz > 0)) return;
         constexpr double tolerance = 0.001;
         if (std::abs(w.nx - nx) < tolerance && std::abs(w.ny - ny) < tolerance && std::abs(w.nz - nz) < tolerance &&
-            IsometricUtils::pointOnPlane(g(0), g(1), g(2), nx, ny, nz, w.v0_x, w.v0_y, w.v0_z))
+            std::fabs((w.v0_x - g(0)) * nx + (w.v0_y - g(1)) * ny + (w.v0_z - g(2)) * nz) < 0.001)
             return;
-        if (!IsometricUtils::planeFacesPoint(lp[0], lp[1], lp[2], g(0), g(1), g(2), nx, ny, nz)) return;
         const Vec3 c[4] = {{g(0), g(1), g(2)}, {g(3), g(4), g(5)}, {g(6), g(7), g(8)}, {g(9), g(10), g(11)}};
         if (auto s = castShadow(self, light, lp, c, reach, &quick)) made(i, std::move(s), k.solid);
     };
@@ -391,7 +411,7 @@ void castSector(Wall& w, const runtime::ObjectPtr& light, ShadowList& out, const
     while (a < kept.size() || b < changed.size()) {
         if (b == changed.size() || (a < kept.size() && kept[a].caster < changed[b])) {
             const std::size_t i = kept[a].caster;
-            if (i < reuse->unchanged.size() && reuse->unchanged[i]) again(kept[a]);
+            if (i < reuse->unchanged().size() && reuse->unchanged()[i]) again(kept[a]);
             ++a;
         } else {
             cast(changed[b++]);
@@ -479,17 +499,27 @@ void beginCopies(Wall& w, const std::vector<actors::YLightPtr>& lights, const Ve
     const std::vector<std::shared_ptr<Wall>>& walls = sector->walls;
     Reuse& reuse = out.reuse;
     reuse.memo = &memo;
-    reuse.unchanged.assign(walls.size(), 0);
     // The memo's casters become the walls as they stand now.
-    const std::shared_ptr<const Casters> now = castersNow(walls);
+    // Read in place: the pass holds the list (or the last one read, outside
+    // a pass), and the memo keeps it unless it is the one the memo has (no
+    // count is taken of a list every wall's job reads at once).
+    const CasterList& now = castersNow(walls);
     const Casters* before = memo.casters.get();
-    for (std::size_t i = 0; i < walls.size(); ++i) {
-        const wall::CastMemo::Caster& c = (*now)[i];
-        reuse.unchanged[i] =
-            !c.sprite && before && i < before->size() && (before == now.get() || (*before)[i] == c);
-        if (!reuse.unchanged[i]) reuse.changed.push_back(i);
+    if (before == now.casters.get()) {
+        // The same list: every caster but the sprite planes stands as it did.
+        reuse.shared = now.plain.get();
+        if (!pass.open) reuse.hold = now.plain;
+        for (std::size_t i = 0; i < walls.size(); ++i)
+            if (!(*now.plain)[i]) reuse.changed.push_back(i);
+    } else {
+        reuse.own.assign(walls.size(), 0);
+        for (std::size_t i = 0; i < walls.size(); ++i) {
+            const wall::CastMemo::Caster& c = (*now.casters)[i];
+            reuse.own[i] = !c.sprite && before && i < before->size() && (*before)[i] == c;
+            if (!reuse.own[i]) reuse.changed.push_back(i);
+        }
     }
-    memo.casters = now;
+    if (memo.casters != now.casters) memo.casters = now.casters;
     // In a sector's pass (`keep`), where no caster changed, a light at the
     // same place casts what it cast: its copy of the last pass is kept,
     // made again what a new copy is, with the same shadows. A wall cast by
@@ -659,7 +689,7 @@ bool wallsAtOnce(const std::vector<std::shared_ptr<Wall>>& list, std::shared_ptr
     }
     if (cast < 2) return false;
     if (sector)
-        for (const auto& c : *castersNow(sector->walls))
+        for (const auto& c : *castersNow(sector->walls).casters)
             if (c.sprite) return false;
     return true;
 }
@@ -675,7 +705,7 @@ void castPass(const std::vector<std::shared_ptr<Wall>>& walls, bool again) {
     const std::vector<std::shared_ptr<Wall>> list = walls;
     // A pass inside a pass (a cast that starts one) reads the casters anew.
     const CastPass outer = pass;
-    pass = CastPass{true, nullptr, nullptr};
+    pass = CastPass{true, nullptr, {}};
     try {
         std::vector<WallCasts> parts(list.size());
         std::shared_ptr<map::Sector> sector;
@@ -693,8 +723,9 @@ void castPass(const std::vector<std::shared_ptr<Wall>>& walls, bool again) {
                 beginCopies(*w, s->myLights, normalOf(*w), true, parts[i]);
             }
         };
-        if (wallsAtOnce(list, sector, inPass, inSector)) {
-            SectorView view{sector.get(), 0, sector ? pass.casters.get() : nullptr};
+        const bool atOnce = wallsAtOnce(list, sector, inPass, inSector);
+        if (atOnce) {
+            SectorView view{sector.get(), 0, sector ? pass.casters.casters.get() : nullptr};
             for (std::size_t i = 0; i < list.size(); ++i)
                 if (inSector[i]) {
                     view.reach = reachOf(*list[i]);
@@ -740,11 +771,17 @@ void castPass(const std::vector<std::shared_ptr<Wall>>& walls, bool again) {
                 actors::YLight::lastLightCreated = parts[i].last;
                 break;
             }
+        // Where the walls were cast at once and no actor of their sector
+        // carries a light, their addCarriedLights would each find none and
+        // do nothing (nothing below changes the sector's population).
+        const bool noneCarried = atOnce && sector &&
+                                 std::none_of(sector->population.begin(), sector->population.end(),
+                                              [](const auto& a) { return a && a->light; });
         for (std::size_t i = 0; i < list.size(); ++i) {
             Wall* w = list[i].get();
             if (!w || !w->visible || w->no_redraw) continue;
             endCopies(parts[i]);
-            if (again) w->addCarriedLights();
+            if (again && !(noneCarried && inSector[i])) w->addCarriedLights();
             w->updateLights(runtime::Dynamic(w->illuminatedBy));
             if (again) w->isCurrent = false;
         }
