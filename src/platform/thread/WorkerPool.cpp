@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <exception>
@@ -106,6 +107,19 @@ struct WorkerPool::Run {
     std::condition_variable finished;
     std::size_t done = 0;  // under `mutex`
     std::exception_ptr failure;
+    // A batch announced ahead: `count` and `job` are written before `ready`
+    // is set; `over` sends the helpers that wait for them back. A helper
+    // that has waited long sleeps on `announced` (`sleepers` of them, under
+    // `mutex`).
+    std::atomic<bool> ready{true}, over{false};
+    std::condition_variable announced;
+    int sleepers = 0;
+    // Sets `flag` and wakes the helpers asleep on the batch.
+    void publish(std::atomic<bool>& flag) {
+        flag.store(true, std::memory_order_release);
+        std::lock_guard lock(mutex);
+        if (sleepers > 0) announced.notify_all();
+    }
 };
 
 void WorkerPool::wakeHelpers(const std::shared_ptr<Run>& run, std::size_t how) {
@@ -116,13 +130,31 @@ void WorkerPool::wakeHelpers(const std::shared_ptr<Run>& run, std::size_t how) {
     }
 }
 
-void WorkerPool::take(const std::shared_ptr<Run>& run) {
+void WorkerPool::take(const std::shared_ptr<Run>& run, bool wake) {
     Run& r = *run;
+    if (!r.ready.load(std::memory_order_acquire)) {
+        // Announced ahead: more helpers first, then the items awaited.
+        wakeHelpers(run, 2);
+        wake = false;
+        // A millisecond yielding the core, then asleep until the items come
+        // or the batch is called off.
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(1);
+        while (!r.ready.load(std::memory_order_acquire) && !r.over.load(std::memory_order_acquire) &&
+               std::chrono::steady_clock::now() < until)
+            std::this_thread::yield();
+        {
+            std::unique_lock lock(r.mutex);
+            ++r.sleepers;
+            r.announced.wait(lock, [&] { return r.ready.load() || r.over.load(); });
+            --r.sleepers;
+        }
+        if (!r.ready.load(std::memory_order_acquire)) return;
+    }
     // Whoever comes while two items or more are still waiting asks two more
     // helpers first: the helpers grow in number while the work lasts, and a
     // batch that the first few finish wakes no one else. The wake-ups come
     // before it takes an item, so that an item waits for no one's wake-up.
-    if (r.next.load() + 1 < r.count) wakeHelpers(run, 2);
+    if (wake && r.next.load() + 1 < r.count) wakeHelpers(run, 2);
     for (std::size_t i; (i = r.next.fetch_add(1)) < r.count;) {
         std::exception_ptr failed;
         try {
@@ -151,6 +183,42 @@ void WorkerPool::forEach(std::size_t count, const std::function<void(std::size_t
     run->helpers = std::min({count - 1, helpers, static_cast<std::size_t>(size()),
                              static_cast<std::size_t>(cores_ > 1 ? cores_ - 1 : 0)});
     take(run);
+    std::unique_lock lock(run->mutex);
+    run->finished.wait(lock, [&] { return run->done == run->count; });
+    if (run->failure) std::rethrow_exception(run->failure);
+}
+
+WorkerPool::Ahead WorkerPool::ahead(std::size_t helpers) {
+    auto run = std::make_shared<Run>();
+    run->ready.store(false);
+    run->helpers = std::min({helpers, static_cast<std::size_t>(size()),
+                             static_cast<std::size_t>(cores_ > 1 ? cores_ - 1 : 0)});
+    wakeHelpers(run, 2);
+    return Ahead(*this, std::move(run));
+}
+
+WorkerPool::Ahead::Ahead(Ahead&& o) noexcept : pool_(o.pool_), run_(std::move(o.run_)) {}
+
+WorkerPool::Ahead::~Ahead() { cancel(); }
+
+void WorkerPool::Ahead::cancel() {
+    if (run_ && !run_->ready.load()) run_->publish(run_->over);
+    run_.reset();
+}
+
+void WorkerPool::Ahead::forEach(std::size_t count, const std::function<void(std::size_t)>& job) {
+    if (!run_) return;
+    const std::shared_ptr<Run> run = std::move(run_);
+    if (count == 0 || !job) {
+        run->publish(run->over);
+        return;
+    }
+    run->count = count;
+    run->job = &job;
+    // Helpers woken ahead that find no item left leave; this thread woke
+    // its two when the batch was announced.
+    run->publish(run->ready);
+    pool_->take(run, false);
     std::unique_lock lock(run->mutex);
     run->finished.wait(lock, [&] { return run->done == run->count; });
     if (run->failure) std::rethrow_exception(run->failure);

@@ -17,6 +17,9 @@ namespace platform {
 /// they must not touch main-thread state. Stopping finishes the queued jobs
 /// first. The pool owns its threads and joins them when destroyed.
 class WorkerPool {
+    // What the caller and its helpers share in one batch.
+    struct Run;
+
 public:
     explicit WorkerPool(int threads);
     ~WorkerPool();
@@ -55,6 +58,37 @@ public:
     /// which a short batch does not earn back.
     void forEach(std::size_t count, const std::function<void(std::size_t)>& job, std::size_t helpers);
 
+    /// A batch announced before its items are known: making it wakes its
+    /// first two helpers at once, who wake two more each as forEach's do and
+    /// then wait for the items (a millisecond yielding their core, then
+    /// asleep); `forEach` then runs them as WorkerPool::forEach does. A batch
+    /// that is not run (dropped, or `cancel`) sends its helpers back. While
+    /// they wait, their workers take no other job (a forEach of the caller's
+    /// meanwhile runs on the caller). For a caller with serial work to do
+    /// before a batch it knows to be long: the helpers' wake-ups, tens of
+    /// microseconds each on a loaded machine, overlap that work.
+    class Ahead {
+    public:
+        ~Ahead();
+        Ahead(Ahead&&) noexcept;
+        Ahead(const Ahead&) = delete;
+        Ahead& operator=(const Ahead&) = delete;
+        Ahead& operator=(Ahead&&) = delete;
+        /// At most once; as WorkerPool::forEach(count, job, helpers) with
+        /// the helpers given when the batch was announced.
+        void forEach(std::size_t count, const std::function<void(std::size_t)>& job);
+        void cancel();
+
+    private:
+        friend class WorkerPool;
+        Ahead(WorkerPool& pool, std::shared_ptr<Run> run) : pool_(&pool), run_(std::move(run)) {}
+        WorkerPool* pool_;
+        std::shared_ptr<Run> run_;
+    };
+    /// Announces a batch of at most `helpers` workers beside the caller (no
+    /// more than there are cores beside the caller's).
+    Ahead ahead(std::size_t helpers);
+
     /// The process's pool, which the platform owns: eight workers, or one
     /// fewer than the process's cores where it has more (at most 15), started
     /// at its first use and joined when the process ends. `forEach` posts to
@@ -76,9 +110,10 @@ private:
         std::thread thread;
     };
     static void loop(Worker& w);
-    struct Run;
     void wakeHelpers(const std::shared_ptr<Run>& run, std::size_t how);
-    void take(const std::shared_ptr<Run>& run);
+    /// Takes the batch's items until none is left; first, with `wake`, asks
+    /// two more helpers while two items or more are waiting.
+    void take(const std::shared_ptr<Run>& run, bool wake = true);
 
     std::vector<std::unique_ptr<Worker>> workers_;
     /// The process's cores when the pool was made: read once, not each batch.

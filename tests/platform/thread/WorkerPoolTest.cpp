@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <set>
 #include <stdexcept>
@@ -140,6 +141,64 @@ TEST(ThreadPool, ForEachWakesEveryHelperItMayUseWhileItsItemsLast) {
         EXPECT_EQ(timedOut.load(), 0) << count << " items, " << allowed << " helpers allowed";
         EXPECT_EQ(most.load(), together) << count << " items, " << allowed << " helpers allowed";
         EXPECT_EQ(by.size(), together) << count << " items, " << allowed << " helpers allowed";
+    }
+}
+
+TEST(ThreadPool, ABatchAnnouncedAheadRunsOnEveryHelperAndSendsThemBackWhenNotRun) {
+    platform::WorkerPool pool(4);
+    const unsigned cores = platform::WorkerPool::cores();
+    const std::size_t helpers = std::min<std::size_t>(4, cores > 1 ? cores - 1 : 0);
+    // Every item runs once, however long the caller takes before the items
+    // come (the helpers yield a millisecond, then sleep).
+    for (const std::size_t count : {std::size_t{0}, std::size_t{1}, std::size_t{2}, std::size_t{7}, std::size_t{500}})
+        for (const int waitUs : {0, 300, 5000}) {
+            auto ahead = pool.ahead(SIZE_MAX);
+            std::this_thread::sleep_for(std::chrono::microseconds(waitUs));
+            std::vector<int> runs(count, 0);
+            ahead.forEach(count, [&](std::size_t i) { ++runs[i]; });
+            for (std::size_t i = 0; i < count; ++i) EXPECT_EQ(runs[i], 1) << i << " of " << count << ", " << waitUs;
+        }
+    // Every helper the batch may use comes to it: each item waits until all
+    // of them and the caller run items at once.
+    const auto together = [&](const std::function<void(std::size_t, const std::function<void(std::size_t)>&)>& run) {
+        std::atomic<std::size_t> inside{0}, most{0};
+        std::atomic<int> timedOut{0};
+        run(20, [&](std::size_t) {
+            const std::size_t now = ++inside;
+            for (std::size_t m = most.load(); m < now && !most.compare_exchange_weak(m, now);) {
+            }
+            // Once one item gave up waiting, the others do not wait.
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+            while (most.load() < helpers + 1 && timedOut.load() == 0)
+                if (std::chrono::steady_clock::now() > deadline) {
+                    ++timedOut;
+                    break;
+                } else {
+                    std::this_thread::sleep_for(std::chrono::microseconds(200));
+                }
+            --inside;
+        });
+        return timedOut.load() == 0 && most.load() == helpers + 1;
+    };
+    for (const int waitUs : {0, 3000}) {
+        EXPECT_TRUE(together([&](std::size_t count, const std::function<void(std::size_t)>& item) {
+            auto ahead = pool.ahead(SIZE_MAX);
+            std::this_thread::sleep_for(std::chrono::microseconds(waitUs));
+            ahead.forEach(count, item);
+        })) << "announced " << waitUs << " us ahead";
+    }
+    // A batch called off, dropped or given no item sends its helpers back:
+    // the next batch finds every one of them free.
+    for (int how = 0; how < 3; ++how) {
+        {
+            auto ahead = pool.ahead(SIZE_MAX);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            if (how == 0) ahead.cancel();
+            if (how == 1) ahead.forEach(0, [](std::size_t) {});
+        }
+        EXPECT_TRUE(together([&](std::size_t count, const std::function<void(std::size_t)>& item) {
+            pool.forEach(count, item);
+        })) << "after a batch not run, " << how;
     }
 }
 

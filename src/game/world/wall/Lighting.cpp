@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 
 #include "game/actors/YActor.h"
 #include "game/actors/YLight.h"
@@ -702,6 +703,16 @@ bool wallsAtOnce(const std::vector<std::shared_ptr<Wall>>& list, std::shared_ptr
 /// is set and each wall's carried lights are added in the walls' order, so
 /// the lists are those of a pass wall by wall.
 void castPass(const std::vector<std::shared_ptr<Wall>>& walls, bool again) {
+    // The walls of the last pass cast at once, those that cast anew first.
+    static struct {
+        const void* walls = nullptr;
+        std::size_t size = 0;
+        std::vector<std::size_t> first;
+    } last;
+    // A list cast at once in its last pass is likely cast so again: the
+    // pool's helpers are woken now, while this thread reads the walls.
+    std::optional<platform::WorkerPool::Ahead> ahead;
+    if (last.walls == &walls && last.size == walls.size()) ahead.emplace(platform::WorkerPool::shared().ahead(SIZE_MAX));
     const std::vector<std::shared_ptr<Wall>> list = walls;
     // A pass inside a pass (a cast that starts one) reads the casters anew.
     const CastPass outer = pass;
@@ -735,11 +746,6 @@ void castPass(const std::vector<std::shared_ptr<Wall>>& walls, bool again) {
             // list first: a moving light reaches about the same walls pass
             // after pass, and the helpers that come last then find the walls
             // of kept copies.
-            static struct {
-                const void* walls = nullptr;
-                std::size_t size = 0;
-                std::vector<std::size_t> first;
-            } last;
             std::vector<std::size_t> order;
             order.reserve(list.size());
             std::vector<char> placed(list.size(), 0);
@@ -749,18 +755,24 @@ void castPass(const std::vector<std::shared_ptr<Wall>>& walls, bool again) {
             for (std::size_t i = 0; i < list.size(); ++i)
                 if (inPass[i] && !placed[i]) order.push_back(i);
             last.walls = nullptr;
-            platform::WorkerPool::shared().forEach(order.size(), [&](std::size_t j) {
+            const auto job = [&](std::size_t j) {
                 const std::size_t i = order[j];
                 begin(i, &view);
                 castCopies(parts[i]);
                 endCopies(parts[i]);
                 letGo(parts[i].before);
-            });
+            };
+            if (ahead)
+                ahead->forEach(order.size(), job);
+            else
+                platform::WorkerPool::shared().forEach(order.size(), job);
             last.first.clear();
             for (const std::size_t i : order)
                 if (parts[i].castAnew) last.first.push_back(i);
             last.walls = &walls, last.size = list.size();
         } else {
+            if (ahead) ahead->cancel();
+            last.walls = nullptr;
             for (std::size_t i = 0; i < list.size(); ++i) begin(i, nullptr);
             for (WallCasts& p : parts) castCopies(p);
         }
