@@ -139,13 +139,14 @@ void WorkerPool::take(const std::shared_ptr<Run>& run, bool wake) {
         // A millisecond yielding the core, then asleep until the items come
         // or the batch is called off.
         const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(1);
-        while (!r.ready.load(std::memory_order_acquire) && !r.over.load(std::memory_order_acquire) &&
-               std::chrono::steady_clock::now() < until)
-            std::this_thread::yield();
-        {
+        const auto settled = [&r] {
+            return r.ready.load(std::memory_order_acquire) || r.over.load(std::memory_order_acquire);
+        };
+        while (!settled() && std::chrono::steady_clock::now() < until) std::this_thread::yield();
+        if (!settled()) {
             std::unique_lock lock(r.mutex);
             ++r.sleepers;
-            r.announced.wait(lock, [&] { return r.ready.load() || r.over.load(); });
+            r.announced.wait(lock, settled);
             --r.sleepers;
         }
         if (!r.ready.load(std::memory_order_acquire)) return;
