@@ -817,6 +817,16 @@ TEST_F(WallFaceTest, DiffuseRenderMatchesTheFormulaOnRandomLightsAndShadows) {
             auto l = fl.light(uni(-20, 90), uni(-10, 50), uni(21, 60));
             l->fRadius = uni(10, 100), l->power = uni(0.3, 1.5);
             l->redMultiplier = uni(0, 2), l->greenMultiplier = uni(0, 2), l->blueMultiplier = uni(0, 2);
+            // Some rounds' lights grey: the three channels blended as one;
+            // others with two channels alike: blended as two.
+            if (round % 3 == 2)
+                l->greenMultiplier = l->blueMultiplier = l->redMultiplier = random() % 2 ? 1.0 : l->redMultiplier;
+            if (round % 3 == 1) {
+                const int alike = (round / 3) % 3;
+                if (alike == 0) l->greenMultiplier = l->redMultiplier;
+                if (alike == 1) l->blueMultiplier = l->greenMultiplier;
+                if (alike == 2) l->blueMultiplier = l->redMultiplier;
+            }
             if (random() % 3 == 0) l->spot = uni(0, 1), l->dirx = uni(-1, 1), l->dirz = uni(-1, 0);
             for (int k = int(random() % 12); k > 0; --k) randomShadow(random, l, plain, sprite);
             shadowed += int(l->shadows.size());

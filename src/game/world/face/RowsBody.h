@@ -85,9 +85,19 @@ std::uint32_t insideEdgesOf(const ShadowEdge* edges, std::int32_t n, const RowPo
     return bits & ((std::uint32_t{1} << count) - 1);
 }
 
-inline V blendOne(V level, V j, V multiplier, V lit) {
-    V next = add(mul(mul(sub(all(1), level), j), multiplier), level);
-    return pick(lit, atMostOne(next), level);
+/// A light's blend into one channel's levels where it reaches every lane:
+/// (1 - l) j m + l, at most 1; a multiplier of 1 leaves the product as it is.
+inline V blendLit(V level, V j, double multiplier) {
+    V t = mul(sub(all(1), level), j);
+    if (multiplier != 1) t = mul(t, all(multiplier));
+    return atMostOne(add(t, level));
+}
+
+/// The same where the light reaches some lanes (bits, of all LANES, not all
+/// of them): the others keep their level.
+inline V blendOne(V level, V j, double multiplier, std::uint32_t bits) {
+    const V next = blendLit(level, j, multiplier);
+    return bits == (1u << LANES) - 1 ? next : pick(litOf(bits), next, level);
 }
 
 void blendLightsOf(const BlendLight* lights, std::size_t n, double* red, double* green, double* blue,
@@ -101,12 +111,43 @@ void blendLightsOf(const BlendLight* lights, std::size_t n, double* red, double*
             const BlendLight& l = lights[k];
             const std::uint32_t bits = (l.lit >> i) & lanes;
             if (bits == 0) continue;
-            const V J = termsOf(l.j + i, rest), L = litOf(bits);
-            lr = blendOne(lr, J, all(l.multiplier[0]), L);
-            lg = blendOne(lg, J, all(l.multiplier[1]), L);
-            lb = blendOne(lb, J, all(l.multiplier[2]), L);
+            const V J = termsOf(l.j + i, rest);
+            lr = blendOne(lr, J, l.multiplier[0], bits);
+            lg = blendOne(lg, J, l.multiplier[1], bits);
+            lb = blendOne(lb, J, l.multiplier[2], bits);
         }
         storeu(red + i, lr), storeu(green + i, lg), storeu(blue + i, lb);
+    }
+}
+
+void blendTwoLightsOf(const BlendLight* lights, std::size_t n, double* red, double* other, int channel,
+                      std::int32_t count) {
+    for (std::int32_t i = 0; i < count; i += LANES) {
+        const std::int32_t rest = count - i < LANES ? count - i : LANES;
+        const std::uint32_t lanes = (1u << rest) - 1;
+        V lr = loadu(red + i), lo = loadu(other + i);
+        for (std::size_t k = 0; k < n; ++k) {
+            const BlendLight& l = lights[k];
+            const std::uint32_t bits = (l.lit >> i) & lanes;
+            if (bits == 0) continue;
+            const V J = termsOf(l.j + i, rest);
+            lr = blendOne(lr, J, l.multiplier[0], bits);
+            lo = blendOne(lo, J, l.multiplier[channel], bits);
+        }
+        storeu(red + i, lr), storeu(other + i, lo);
+    }
+}
+
+void blendGreyLightsOf(const BlendLight* lights, std::size_t n, double* level, std::int32_t count) {
+    for (std::int32_t i = 0; i < count; i += LANES) {
+        const std::int32_t rest = count - i < LANES ? count - i : LANES;
+        const std::uint32_t lanes = (1u << rest) - 1;
+        V l = loadu(level + i);
+        for (std::size_t k = 0; k < n; ++k) {
+            const std::uint32_t bits = (lights[k].lit >> i) & lanes;
+            if (bits != 0) l = blendOne(l, termsOf(lights[k].j + i, rest), lights[k].multiplier[0], bits);
+        }
+        storeu(level + i, l);
     }
 }
 
