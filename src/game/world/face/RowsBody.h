@@ -100,55 +100,46 @@ inline V blendOne(V level, V j, double multiplier, std::uint32_t bits) {
     return bits == (1u << LANES) - 1 ? next : pick(litOf(bits), next, level);
 }
 
-void blendLightsOf(const BlendLight* lights, std::size_t n, double* red, double* green, double* blue,
-                   std::int32_t count) {
+/// The blend of `n` lights into C channels' levels: levels[c] takes each
+/// light's multiplier[channel[c]]; the levels stay in registers across the
+/// lights.
+template <int C>
+void blendChannelsOf(const BlendLight* lights, std::size_t n, double* const* levels, const int* channel,
+                     std::int32_t count) {
     for (std::int32_t i = 0; i < count; i += LANES) {
         // Past the run's end the lanes are not lit: their levels stay.
         const std::int32_t rest = count - i < LANES ? count - i : LANES;
         const std::uint32_t lanes = (1u << rest) - 1;
-        V lr = loadu(red + i), lg = loadu(green + i), lb = loadu(blue + i);
+        V l[C];
+        for (int c = 0; c < C; ++c) l[c] = loadu(levels[c] + i);
         for (std::size_t k = 0; k < n; ++k) {
-            const BlendLight& l = lights[k];
-            const std::uint32_t bits = (l.lit >> i) & lanes;
+            const BlendLight& light = lights[k];
+            const std::uint32_t bits = (light.lit >> i) & lanes;
             if (bits == 0) continue;
-            const V J = termsOf(l.j + i, rest);
-            lr = blendOne(lr, J, l.multiplier[0], bits);
-            lg = blendOne(lg, J, l.multiplier[1], bits);
-            lb = blendOne(lb, J, l.multiplier[2], bits);
+            const V J = termsOf(light.j + i, rest);
+            for (int c = 0; c < C; ++c) l[c] = blendOne(l[c], J, light.multiplier[channel[c]], bits);
         }
-        storeu(red + i, lr), storeu(green + i, lg), storeu(blue + i, lb);
+        for (int c = 0; c < C; ++c) storeu(levels[c] + i, l[c]);
     }
+}
+
+void blendLightsOf(const BlendLight* lights, std::size_t n, double* red, double* green, double* blue,
+                   std::int32_t count) {
+    double* const levels[3] = {red, green, blue};
+    const int channels[3] = {0, 1, 2};
+    blendChannelsOf<3>(lights, n, levels, channels, count);
 }
 
 void blendTwoLightsOf(const BlendLight* lights, std::size_t n, double* red, double* other, int channel,
                       std::int32_t count) {
-    for (std::int32_t i = 0; i < count; i += LANES) {
-        const std::int32_t rest = count - i < LANES ? count - i : LANES;
-        const std::uint32_t lanes = (1u << rest) - 1;
-        V lr = loadu(red + i), lo = loadu(other + i);
-        for (std::size_t k = 0; k < n; ++k) {
-            const BlendLight& l = lights[k];
-            const std::uint32_t bits = (l.lit >> i) & lanes;
-            if (bits == 0) continue;
-            const V J = termsOf(l.j + i, rest);
-            lr = blendOne(lr, J, l.multiplier[0], bits);
-            lo = blendOne(lo, J, l.multiplier[channel], bits);
-        }
-        storeu(red + i, lr), storeu(other + i, lo);
-    }
+    double* const levels[2] = {red, other};
+    const int channels[2] = {0, channel};
+    blendChannelsOf<2>(lights, n, levels, channels, count);
 }
 
 void blendGreyLightsOf(const BlendLight* lights, std::size_t n, double* level, std::int32_t count) {
-    for (std::int32_t i = 0; i < count; i += LANES) {
-        const std::int32_t rest = count - i < LANES ? count - i : LANES;
-        const std::uint32_t lanes = (1u << rest) - 1;
-        V l = loadu(level + i);
-        for (std::size_t k = 0; k < n; ++k) {
-            const std::uint32_t bits = (lights[k].lit >> i) & lanes;
-            if (bits != 0) l = blendOne(l, termsOf(lights[k].j + i, rest), lights[k].multiplier[0], bits);
-        }
-        storeu(level + i, l);
-    }
+    const int channels[1] = {0};
+    blendChannelsOf<1>(lights, n, &level, channels, count);
 }
 
 /// The byte of each pixel word at `shift`, as numbers.
