@@ -1101,9 +1101,14 @@ bool WallFace::beginRender17() {
     // did: where they are the lights of the last render's blend up to the
     // same place (and the ambient level is the same), each pixel's levels
     // after them are taken from then, and the blend goes on from there. A
-    // carried lamp, last in its wall's lights, moves alone.
+    // carried lamp, last in its wall's lights, moves alone. Three levels a
+    // pixel kept are read in place of that many lights' terms or more (the
+    // levels after one or two lights are worked out again from their terms:
+    // the same numbers).
+    constexpr std::size_t LEAST_PREFIX_LIGHTS = 3;
     std::size_t& first = P.first;
     while (first < lights.size() && known[first]) ++first;
+    if (first < LEAST_PREFIX_LIGHTS) first = 0;
 
     InputKey& prefixKey = P.prefixKey;
     prefixKey.add(scene.ambient);
