@@ -97,15 +97,22 @@ constexpr std::int64_t LEAST_PART_PIXELS = 1 << 15;
 /// the largest faces and the whole small ones even out across them.
 constexpr std::int64_t PARTS_PER_THREAD = 2;
 
+/// The faces whose renders' starts earn the helpers an earlier wake-up:
+/// each takes some microseconds; fewer are begun by the caller alone, and
+/// the helpers come for the pixels only.
+constexpr std::size_t SHARED_BEGINS = 32;
+
 /// The faces of one batch drawn by the calling thread and the pool's
 /// helpers together, in one hand-over. The faces come the largest first;
-/// every thread first takes faces to begin, and whoever begins one cuts it
-/// into parts of about `partPixels` drawn pixels and offers them; then every
-/// thread takes the parts of the faces in turn, passing by those not yet
-/// offered, and waits only when none is left to take. No thread waits for
-/// every render to be begun. Whoever draws a face's last part ends its
-/// render (a face with nothing to draw is ended by whoever begins it). Each
-/// part writes only its own face's pixels and terms.
+/// every thread first takes faces to begin (a batch of fewer than
+/// SHARED_BEGINS faces is begun by the caller alone, before the helpers are
+/// asked to come), and whoever begins one cuts it into parts of about
+/// `partPixels` drawn pixels and offers them; then every thread takes the
+/// parts of the faces in turn, passing by those not yet offered, and waits
+/// only when none is left to take: no thread waits for every render to be
+/// begun. Whoever draws a face's last part ends its render (a face with
+/// nothing to draw is ended by whoever begins it). Each part writes only its
+/// own face's pixels and terms.
 class FaceBatch {
 public:
     FaceBatch(std::vector<WallFace*> faces, std::int64_t partPixels)
@@ -123,7 +130,6 @@ public:
         if (failure_) std::rethrow_exception(failure_);
     }
 
-private:
     /// Takes faces to begin while there are some, each offered once cut.
     void begin() {
         const std::size_t n = faces_.size();
@@ -141,6 +147,7 @@ private:
         }
     }
 
+private:
     /// Takes the parts of the faces in their order until none is left; a
     /// face still being begun is passed by for those after it.
     void draw() {
@@ -228,7 +235,9 @@ void Wall::drawWalls(const std::vector<Wall*>& walls) {
         const std::int64_t threads = std::int64_t(helpers) + 1;
         const std::int64_t part = threads > 1 ? std::max(LEAST_PART_PIXELS, drawn / (threads * PARTS_PER_THREAD))
                                               : std::numeric_limits<std::int64_t>::max();
+        const bool shared = faces.size() >= SHARED_BEGINS;
         FaceBatch batch(std::move(faces), part);
+        if (!shared) batch.begin();
         pool.forEach(
             helpers + 1, [&batch](std::size_t) { batch.work(); }, helpers);
         batch.rethrow();
