@@ -109,10 +109,10 @@ public:
     std::size_t divide(std::int64_t partPixels);
     void drawPart(std::size_t part);
     void endDraw();
-    /// The drawn pixels of the render begun, and of its part `part`, as far
-    /// as known (else the face's pixels).
+    /// The drawn pixels of the last diffuse render (those of the render
+    /// begun, when it divides), as far as known (else the face's pixels):
+    /// what a batch divides by.
     std::int64_t drawnPixels() const;
-    std::int64_t partPixels(std::size_t part) const;
     /// What a render needs done before it may run on a worker, each face on
     /// a thread of its own (Wall::drawWalls): the lit picture made, and the
     /// face's own pictures brought up to date.

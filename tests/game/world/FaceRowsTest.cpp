@@ -155,8 +155,18 @@ TEST(FaceRowsTest, BlendAndPackingOfEveryRunLengthAreThoseOfTheFormula) {
             SCOPED_TRACE("round " + std::to_string(round));
             const std::int32_t count = 1 + round % RUN;
             const std::size_t n = static_cast<std::size_t>(count);
+            // Every third round grey: the three levels equal, each light's
+            // multipliers the same in the three channels (1 among them).
+            // and every third beside those a pair: red and `other` (1 green,
+            // 2 blue) blended, the third channel's levels and multipliers
+            // those of one of the two (`source`).
+            const bool grey = round % 3 == 0, pair = round % 3 == 1;
+            const int other = 1 + (round / 3) % 2, third = 3 - other, source = (round / 6) % 2 == 0 ? 0 : other;
             double red[RUN], green[RUN], blue[RUN], want[3][RUN];
             for (int i = 0; i < RUN; ++i) red[i] = levelAt(), green[i] = levelAt(), blue[i] = levelAt();
+            double* const levels[3] = {red, green, blue};
+            if (grey) std::copy_n(red, RUN, green), std::copy_n(red, RUN, blue);
+            if (pair) std::copy_n(levels[source], RUN, levels[third]);
             for (int i = 0; i < RUN; ++i) want[0][i] = red[i], want[1][i] = green[i], want[2][i] = blue[i];
             // Up to four lights blended in one pass, each pixel taking them
             // in order; a light's bits past the run's end are not read.
@@ -167,6 +177,8 @@ TEST(FaceRowsTest, BlendAndPackingOfEveryRunLengthAreThoseOfTheFormula) {
             for (std::size_t k = 0; k < lightCount; ++k) {
                 for (double& t : j[k]) t = levelAt();
                 multiplier[k] = {uni(0, 2), uni(0, 2), round % 7 == 0 ? 0.0 : uni(0, 2)};
+                if (grey) multiplier[k].fill(random() % 2 ? 1.0 : multiplier[k][0]);
+                if (pair) multiplier[k][std::size_t(third)] = multiplier[k][std::size_t(source)];
                 std::uint32_t lit = std::uint32_t(random()) & 0xFFFF;
                 if (round % 5 == 1) lit = 0xFFFF;
                 if (round % 5 == 2) lit &= std::uint32_t(random());
@@ -180,7 +192,24 @@ TEST(FaceRowsTest, BlendAndPackingOfEveryRunLengthAreThoseOfTheFormula) {
                     }
                 }
             }
+            double one[RUN], two[RUN];
+            std::copy_n(red, RUN, one);
+            std::copy_n(levels[other], RUN, two);
             blendLights(lights.data(), lightCount, red, green, blue, count);
+            if (pair) {
+                // Two channels' blends stand for the three.
+                blendTwoLights(lights.data(), lightCount, one, two, other, count);
+                for (int i = 0; i < RUN; ++i)
+                    ASSERT_TRUE(same(one[i], want[0][i]) && same(two[i], want[other][i]) &&
+                                same(want[third][i], want[source][i]))
+                        << "pair pixel " << i;
+            }
+            if (grey) {
+                // One channel's blend stands for the three.
+                blendGreyLights(lights.data(), lightCount, one, count);
+                for (int i = 0; i < RUN; ++i)
+                    ASSERT_TRUE(same(one[i], want[0][i]) && same(one[i], want[2][i])) << "grey pixel " << i;
+            }
             for (int i = 0; i < RUN; ++i) {
                 SCOPED_TRACE("pixel " + std::to_string(i));
                 ASSERT_TRUE(same(red[i], want[0][i]) && same(green[i], want[1][i]) && same(blue[i], want[2][i]))

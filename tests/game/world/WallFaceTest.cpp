@@ -817,6 +817,16 @@ TEST_F(WallFaceTest, DiffuseRenderMatchesTheFormulaOnRandomLightsAndShadows) {
             auto l = fl.light(uni(-20, 90), uni(-10, 50), uni(21, 60));
             l->fRadius = uni(10, 100), l->power = uni(0.3, 1.5);
             l->redMultiplier = uni(0, 2), l->greenMultiplier = uni(0, 2), l->blueMultiplier = uni(0, 2);
+            // Some rounds' lights grey: the three channels blended as one;
+            // others with two channels alike: blended as two.
+            if (round % 3 == 2)
+                l->greenMultiplier = l->blueMultiplier = l->redMultiplier = random() % 2 ? 1.0 : l->redMultiplier;
+            if (round % 3 == 1) {
+                const int alike = (round / 3) % 3;
+                if (alike == 0) l->greenMultiplier = l->redMultiplier;
+                if (alike == 1) l->blueMultiplier = l->greenMultiplier;
+                if (alike == 2) l->blueMultiplier = l->redMultiplier;
+            }
             if (random() % 3 == 0) l->spot = uni(0, 1), l->dirx = uni(-1, 1), l->dirz = uni(-1, 0);
             for (int k = int(random() % 12); k > 0; --k) randomShadow(random, l, plain, sprite);
             shadowed += int(l->shadows.size());
@@ -898,6 +908,44 @@ TEST_F(WallFaceTest, DiffuseRenderMatchesTheFormulaOnRandomLightsAndShadows) {
     }
     EXPECT_GT(shadowed, 200);
     EXPECT_GT(split, 10);
+}
+
+// The last of five lights carried about, as the player's lamp is: the
+// levels after the four before it are kept from the render that moved it
+// first and read in place of those lights' terms the renders after, whole
+// or in parts; a light before it moving, or the lamp stopping, ends that.
+TEST_F(WallFaceTest, DiffuseRenderKeepsTheLevelsBeforeACarriedLamp) {
+    const Images images{pattern(96, 48, 0x30, 0xFF), pattern(96, 48, 0xC0, 0xFF), nullptr};
+    LitFloor fl(17, images);
+    fl.world.renderer->ambient = 0.15;
+    std::vector<std::shared_ptr<Light>> lights;
+    for (int i = 0; i < 5; ++i) {
+        auto l = fl.light(8 + 18 * i, 10 + 7 * i, 24 + 3 * i);
+        l->fRadius = 30 + 10 * i, l->power = 0.5 + 0.1 * i;
+        l->redMultiplier = 1, l->greenMultiplier = 0.7 + 0.05 * i, l->blueMultiplier = 0.4;
+        lights.push_back(l);
+    }
+    const auto matches = [&](const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(litPixels(*fl.face), expected17(*fl.face, *fl.wall, fl.world.renderer->ambient));
+    };
+    fl.wall->drawWall();
+    matches("first");
+    const std::function<void()> steps[] = {
+        [&] { lights.back()->x += 1.5; },  [&] { lights.back()->y -= 1; },   [&] { lights.back()->x += 2; },
+        [&] { lights[1]->y += 1; },        [&] { lights.back()->z += 0.5; }, [&] { lights.back()->x -= 3; },
+        [&] {},                            [&] { lights.back()->y += 2; },   [&] { lights.back()->x += 1; },
+    };
+    int step = 0;
+    for (const auto& change : steps) {
+        change();
+        if (step++ % 2) {
+            drawInParts(*fl.wall, *fl.face, 1);
+        } else {
+            fl.wall->drawWall();
+        }
+        matches(("step " + std::to_string(step)).c_str());
+    }
 }
 
 TEST_F(WallFaceTest, LightsThatReachEachPixel) {

@@ -15,6 +15,10 @@
 #include <limits>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "game/actors/YActor.h"
 #include "game/ai/YGraph.h"
 #include "game/map/Sector.h"
@@ -357,6 +361,24 @@ platform::BitmapData::Wrote wroteOf(std::uint32_t wrote) {
 /// The side of the square blocks of pixels the lit renderers narrow the
 /// shadows over; a block's row is one run of face/Rows.h.
 constexpr std::int32_t BLOCK = face::RUN;
+
+/// Whether every place of two whole runs of pixel words holds a pixel
+/// other than 0.
+bool allDrawn(const std::uint32_t* a, const std::uint32_t* b) {
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    __m128i empty = zero;
+    for (std::int32_t i = 0; i < BLOCK; i += 4) {
+        empty = _mm_or_si128(empty, _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i)), zero));
+        empty = _mm_or_si128(empty, _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i)), zero));
+    }
+    return _mm_movemask_epi8(empty) == 0;
+#else
+    std::uint32_t all = 1;
+    for (std::int32_t i = 0; i < BLOCK; ++i) all &= std::uint32_t(a[i] != 0) & std::uint32_t(b[i] != 0);
+    return all != 0;
+#endif
+}
 
 /// The places of a whole run: its columns.
 constexpr std::array<std::int32_t, BLOCK> COLUMNS = [] {
@@ -910,6 +932,10 @@ struct WallFace::DiffusePass {
     std::vector<LightTerms> made;
     std::vector<bool> store, known, partial;
     bool keeping = false, prefixKnown = false, recordPrefix = false;
+    /// The channels whose levels the lights keep equal: every light's
+    /// multipliers are the same (to the bit) in all three, or in two of
+    /// them, or in none; each blend is then worked out once.
+    enum class Shared { None, All, RedGreen, GreenBlue, RedBlue } shared = Shared::None;
     std::size_t first = 0;
     std::vector<double> prefix;
     std::vector<BlockShadows> face;
@@ -944,7 +970,6 @@ bool WallFace::beginRender17() {
     P.frame = Frame(*this);
     for (InputKey* k : {&P.key, &P.faceKey, &P.prefixKey}) k->clear();
     P.first = 0;
-    P.prefix.clear();
     const Output& out = P.out = outputOf(*this);
     if (!out.words) return false;
 
@@ -1056,7 +1081,9 @@ bool WallFace::beginRender17() {
             store[li] = !lightTerms[spare].moving;
             made[li].j = std::move(lightTerms[spare].j);
             made[li].lit = std::move(lightTerms[spare].lit);
-            made[li].j.clear(), made[li].lit.clear();
+            // Terms not written down are none; those written in place
+            // overwrite the old ones without clearing them first.
+            if (!store[li]) made[li].j.clear(), made[li].lit.clear();
         }
     }
     // A kept light whose sprite casters moved (a statue turns toward each
@@ -1074,9 +1101,14 @@ bool WallFace::beginRender17() {
     // did: where they are the lights of the last render's blend up to the
     // same place (and the ambient level is the same), each pixel's levels
     // after them are taken from then, and the blend goes on from there. A
-    // carried lamp, last in its wall's lights, moves alone.
+    // carried lamp, last in its wall's lights, moves alone. Three levels a
+    // pixel kept are read in place of that many lights' terms or more (the
+    // levels after one or two lights are worked out again from their terms:
+    // the same numbers).
+    constexpr std::size_t LEAST_PREFIX_LIGHTS = 3;
     std::size_t& first = P.first;
     while (first < lights.size() && known[first]) ++first;
+    if (first < LEAST_PREFIX_LIGHTS) first = 0;
 
     InputKey& prefixKey = P.prefixKey;
     prefixKey.add(scene.ambient);
@@ -1104,6 +1136,17 @@ bool WallFace::beginRender17() {
         P.multipliers[li] = {L.redMultiplier, L.greenMultiplier, L.blueMultiplier};
     }
     P.recordPrefix = keeping && first > 0 && !prefixKnown;
+    // Channels whose multipliers are the same in every light (to the bit)
+    // keep the same levels, all starting from the ambient one.
+    const auto same = [&](std::size_t a, std::size_t b) {
+        return std::all_of(P.multipliers.begin(), P.multipliers.end(), [&](const std::array<double, 3>& m) {
+            return std::bit_cast<std::uint64_t>(m[a]) == std::bit_cast<std::uint64_t>(m[b]);
+        });
+    };
+    using Shared = DiffusePass::Shared;
+    const bool rg = same(0, 1), gb = same(1, 2), rb = same(0, 2);
+    P.shared = rg && gb ? Shared::All
+                        : (rg ? Shared::RedGreen : (gb ? Shared::GreenBlue : (rb ? Shared::RedBlue : Shared::None)));
     // The runs without a diffuse pixel are left as they are.
     P.filled = &filledRunsOf(
         filledRuns, image_source_pixels.size() > 0 ? image_source_pixels[0] : nullptr, diffuse, out.cols, out.rows);
@@ -1124,6 +1167,10 @@ bool WallFace::beginRender17() {
             if (!kept[li] && store[li]) made[li].j.resize(end.drawn), made[li].lit.resize(end.runs);
         if (P.recordPrefix) P.prefix.resize(3 * end.drawn);
     } else {
+        // The new terms and the prefix levels are appended run by run.
+        for (std::size_t li = 0; li < lights.size(); ++li)
+            if (!kept[li]) made[li].j.clear(), made[li].lit.clear();
+        P.prefix.clear();
         P.starts.assign(bands + 1, BandStart{});
         if (keeping && first > 0) P.prefix.reserve(prefixKnown ? 0 : lastPrefixLevels.size());
     }
@@ -1149,7 +1196,7 @@ std::size_t WallFace::divide17(std::int64_t partPixels) {
 }
 
 std::int64_t WallFace::drawnPixels() const {
-    if (drawing17_ && pass_->placed) return std::int64_t(bandStarts.back().drawn);
+    if (!bandStarts.empty()) return std::int64_t(bandStarts.back().drawn);
     return pixelCount();
 }
 
@@ -1172,6 +1219,8 @@ void WallFace::renderBands17(DiffusePass& P, std::size_t part) {
     const std::vector<std::uint8_t>& filled = *P.filled;
     const std::size_t across = P.across;
     const Frame& frame = P.frame;
+    using Shared = DiffusePass::Shared;
+    const Shared shared = P.shared;
     face::RowPoints points;
     // A run's drawn pixels (their columns from the block's first, their
     // colours), one light's terms there and the pixel words made; each
@@ -1189,6 +1238,21 @@ void WallFace::renderBands17(DiffusePass& P, std::size_t part) {
     // The runs with a drawn pixel before it: the index of a light's bits.
     std::size_t runs = P.placed ? bandStarts[P.partBands[part]].runs : 0;
     constexpr std::size_t AHEAD = 64;  // terms: four runs of 16 pixels
+    constexpr std::size_t RUNS_AHEAD = 4;
+    // Per light, its kept terms and bits where it has them, read once.
+    struct KeptRead {
+        bool has = false;
+        const double* j = nullptr;
+        const std::uint16_t* lit = nullptr;
+        std::size_t terms = 0, runs = 0;
+    };
+    std::vector<KeptRead> keptOf(lights.size());
+    for (std::size_t li = 0; li < lights.size(); ++li)
+        if (const LightTerms* t = kept[li]) keptOf[li] = {true, t->j.data(), t->lit.data(), t->j.size(), t->lit.size()};
+    // Per light in a run: its kept terms are read, or else the bits of the
+    // pixels it reaches, worked out anew.
+    std::vector<std::uint8_t> useKept(lights.size());
+    std::vector<std::uint32_t> freshLit(lights.size());
     // A band of BLOCK rows at a time: first each of its blocks' shadows,
     // then row by row across the band, so that the pictures are read and
     // written in the order they lie in memory.
@@ -1227,13 +1291,7 @@ void WallFace::renderBands17(DiffusePass& P, std::size_t part) {
                 ambientImage.run(c0, c1, r, runAmbient.data());
                 // A whole run of drawn pixels, the common case inside a
                 // face, is taken as it is: its places are its columns.
-                bool whole = c1 - c0 + 1 == BLOCK;
-                if (whole) {
-                    std::uint32_t all = 1;
-                    for (std::size_t i = 0; i < std::size_t(BLOCK); ++i)
-                        all &= std::uint32_t(runDiffuse[i] != 0) & std::uint32_t(runAmbient[i] != 0);
-                    whole = all != 0;
-                }
+                const bool whole = c1 - c0 + 1 == BLOCK && allDrawn(runDiffuse.data(), runAmbient.data());
                 const std::int32_t* AT = whole ? COLUMNS.data() : at.data();
                 const std::uint32_t* A0 = whole ? runDiffuse.data() : a0s.data();
                 const std::uint32_t* A1 = whole ? runAmbient.data() : a1s.data();
@@ -1259,6 +1317,13 @@ void WallFace::renderBands17(DiffusePass& P, std::size_t part) {
                 }
                 alignas(16) std::array<double, BLOCK> lr, lg, lb;
                 lr.fill(ambient), lg.fill(ambient), lb.fill(ambient);
+                // The levels of a channel the lights keep equal to another's
+                // are that one's.
+                const double* const G =
+                    shared == Shared::All || shared == Shared::RedGreen ? lr.data() : lg.data();
+                const double* const B = shared == Shared::All || shared == Shared::RedBlue
+                                            ? lr.data()
+                                            : (shared == Shared::GreenBlue ? lg.data() : lb.data());
                 if (!lights.empty()) {
                     const bool fromPrefix = prefixKnown && 3 * (drawn + many) <= lastPrefixLevels.size();
                     if (fromPrefix)
@@ -1268,11 +1333,11 @@ void WallFace::renderBands17(DiffusePass& P, std::size_t part) {
                         }
                     const auto record = [&] {
                         if (!P.placed) {
-                            for (std::size_t k = 0; k < many; ++k) prefix.insert(prefix.end(), {lr[k], lg[k], lb[k]});
+                            for (std::size_t k = 0; k < many; ++k) prefix.insert(prefix.end(), {lr[k], G[k], B[k]});
                         } else if (3 * (drawn + many) <= prefix.size()) {
                             for (std::size_t k = 0; k < many; ++k) {
                                 double* const p = prefix.data() + 3 * (drawn + k);
-                                p[0] = lr[k], p[1] = lg[k], p[2] = lb[k];
+                                p[0] = lr[k], p[1] = G[k], p[2] = B[k];
                             }
                         }
                     };
@@ -1281,20 +1346,17 @@ void WallFace::renderBands17(DiffusePass& P, std::size_t part) {
                     // of them all, each pixel taking the lights in order.
                     std::size_t blending = 0, beforeFirst = 0;
                     bool located = false;
-                    for (std::size_t li = fromPrefix ? first : 0; li < lights.size(); ++li) {
-                        if (li == first) beforeFirst = blending;
-                        const double* J = fresh[li].data();
-                        std::uint32_t L = 0;
-                        if (LightTerms* t = kept[li];
-                            t && !dirty[li] && drawn + many <= t->j.size() && runs < t->lit.size()) {
-                            J = t->j.data() + drawn, L = t->lit[runs];
-                            // The terms of the runs a few ahead: one stream
-                            // per light, more than the processor follows.
-                            if (drawn + many + AHEAD < t->j.size())
-                                __builtin_prefetch(J + AHEAD), __builtin_prefetch(J + AHEAD + 8);
-                            if (runs % 32 == 0 && runs + 32 < t->lit.size())
-                                __builtin_prefetch(t->lit.data() + runs + 32);
-                        } else {
+                    const std::size_t from = fromPrefix ? first : 0;
+                    // First the lights whose terms the run works out anew
+                    // (those kept are read where they are kept).
+                    for (std::size_t li = from; li < lightCount; ++li) {
+                        const KeptRead& k = keptOf[li];
+                        useKept[li] = k.has && !dirty[li] && drawn + many <= k.terms && runs < k.runs;
+                        if (useKept[li]) continue;
+                        LightTerms* const t = kept[li];
+                        std::uint32_t& L = freshLit[li];
+                        L = 0;
+                        {
                             if (!located) rowPoints(rowFrame, c0, c1 - c0 + 1, r, points), located = true;
                             const BlockShadows& shadows = block[li];
                             // Which pixels the light reaches: all, none, or
@@ -1334,22 +1396,54 @@ void WallFace::renderBands17(DiffusePass& P, std::size_t part) {
                                 made[li].lit[runs] = std::uint16_t(L);
                             }
                         }
+                    }
+                    // Then the blend's lights in order.
+                    for (std::size_t li = from; li < lightCount; ++li) {
+                        if (li == first) beforeFirst = blending;
+                        const double* J = fresh[li].data();
+                        std::uint32_t L = freshLit[li];
+                        if (useKept[li]) {
+                            const KeptRead& k = keptOf[li];
+                            J = k.j + drawn, L = k.lit[runs];
+                            // The terms of a run a few ahead, where the light
+                            // reaches it: one stream per light, more than the
+                            // processor follows.
+                            if (runs + RUNS_AHEAD < k.runs && k.lit[runs + RUNS_AHEAD] &&
+                                drawn + many + AHEAD + 8 < k.terms)
+                                __builtin_prefetch(J + AHEAD), __builtin_prefetch(J + AHEAD + 8);
+                            if (runs % 32 == 0 && runs + 32 < k.runs) __builtin_prefetch(k.lit + runs + 32);
+                        }
                         if (L) blend[blending++] = {J, L, multipliers[li].data()};
                     }
                     if (first >= lights.size()) beforeFirst = blending;
+                    const auto blendOf = [&](std::size_t from, std::size_t n) {
+                        const face::BlendLight* const b = blend.data() + from;
+                        switch (shared) {
+                            case Shared::All: return face::blendGreyLights(b, n, lr.data(), count);
+                            case Shared::RedGreen: return face::blendTwoLights(b, n, lr.data(), lb.data(), 2, count);
+                            case Shared::GreenBlue:
+                            case Shared::RedBlue: return face::blendTwoLights(b, n, lr.data(), lg.data(), 1, count);
+                            case Shared::None: break;
+                        }
+                        face::blendLights(b, n, lr.data(), lg.data(), lb.data(), count);
+                    };
                     if (recordPrefix) {
-                        face::blendLights(blend.data(), beforeFirst, lr.data(), lg.data(), lb.data(), count);
+                        blendOf(0, beforeFirst);
                         record();
-                        face::blendLights(blend.data() + beforeFirst, blending - beforeFirst, lr.data(), lg.data(),
-                                          lb.data(), count);
+                        blendOf(beforeFirst, blending - beforeFirst);
                     } else {
-                        face::blendLights(blend.data(), blending, lr.data(), lg.data(), lb.data(), count);
+                        blendOf(0, blending);
                     }
                     ++runs;
                     drawn += many;
                 }
-                face::packPixels(A0, A1, lr.data(), lg.data(), lb.data(), count, words.data());
-                for (std::size_t k = 0; k < many; ++k) row[c0 + AT[k]] = words[k], wrote &= words[k];
+                face::packPixels(A0, A1, lr.data(), G, B, count, words.data());
+                if (whole) {
+                    std::memcpy(row + c0, words.data(), sizeof words);
+                    for (const std::uint32_t w : words) wrote &= w;
+                } else {
+                    for (std::size_t k = 0; k < many; ++k) row[c0 + AT[k]] = words[k], wrote &= words[k];
+                }
             }
         }
     }
@@ -1391,7 +1485,8 @@ void WallFace::endRender17(DiffusePass& P) {
     lightTerms = std::move(next);
     if (!prefixKnown) {
         lastPrefix = {std::move(prefixKey.words), {}};
-        lastPrefixLevels = std::move(P.prefix);
+        // The old levels' room serves the next render's.
+        lastPrefixLevels.swap(P.prefix);
         if (!keeping || first == 0) lastPrefix = {}, lastPrefixLevels.clear();
     }
     // What the pass read is let go; its lists keep their room.
@@ -1400,11 +1495,6 @@ void WallFace::endRender17(DiffusePass& P) {
     for (std::size_t li = 0; li < P.spriteKeys.size(); ++li) P.spriteKeys[li].clear();
     for (Light& l : P.lights) l.shadows.clear(), l.temp.clear();
     drawing17_ = false;
-}
-
-std::int64_t WallFace::partPixels(std::size_t part) const {
-    if (!drawing17_ || !pass_->placed || part + 1 >= pass_->partBands.size()) return pixelCount();
-    return std::int64_t(bandStarts[pass_->partBands[part + 1]].drawn - bandStarts[pass_->partBands[part]].drawn);
 }
 
 void WallFace::updateLights(const runtime::ListPtr& lightList, const runtime::ListPtr& pixelLights) {

@@ -218,6 +218,21 @@ void blendLights(const BlendLight* lights, std::size_t n, double* red, double* g
     blendLightsOf(lights, n, red, green, blue, count);
 }
 
+void blendTwoLights(const BlendLight* lights, std::size_t n, double* red, double* other, int channel,
+                    std::int32_t count) {
+#if defined(BRENIC_FACE_AVX)
+    if (fourLanes.load(std::memory_order_relaxed)) return wide::blendTwoLightsOf(lights, n, red, other, channel, count);
+#endif
+    blendTwoLightsOf(lights, n, red, other, channel, count);
+}
+
+void blendGreyLights(const BlendLight* lights, std::size_t n, double* level, std::int32_t count) {
+#if defined(BRENIC_FACE_AVX)
+    if (fourLanes.load(std::memory_order_relaxed)) return wide::blendGreyLightsOf(lights, n, level, count);
+#endif
+    blendGreyLightsOf(lights, n, level, count);
+}
+
 void packPixels(const std::uint32_t* a0, const std::uint32_t* a1, const double* red, const double* green,
                 const double* blue, std::int32_t count, std::uint32_t* out) {
 #if defined(BRENIC_FACE_AVX)
@@ -264,6 +279,31 @@ void blendLights(const BlendLight* lights, std::size_t n, double* red, double* g
                 if (l > 1) l = 1;
                 levels[c][i] = l;
             }
+        }
+}
+
+void blendTwoLights(const BlendLight* lights, std::size_t n, double* red, double* other, int channel,
+                    std::int32_t count) {
+    double* levels[2] = {red, other};
+    const int channels[2] = {0, channel};
+    for (std::int32_t i = 0; i < count; ++i)
+        for (std::size_t k = 0; k < n; ++k) {
+            if (!(lights[k].lit >> i & 1)) continue;
+            for (int c = 0; c < 2; ++c) {
+                double l = (1 - levels[c][i]) * lights[k].j[i] * lights[k].multiplier[channels[c]] + levels[c][i];
+                if (l > 1) l = 1;
+                levels[c][i] = l;
+            }
+        }
+}
+
+void blendGreyLights(const BlendLight* lights, std::size_t n, double* level, std::int32_t count) {
+    for (std::int32_t i = 0; i < count; ++i)
+        for (std::size_t k = 0; k < n; ++k) {
+            if (!(lights[k].lit >> i & 1)) continue;
+            double l = (1 - level[i]) * lights[k].j[i] * lights[k].multiplier[0] + level[i];
+            if (l > 1) l = 1;
+            level[i] = l;
         }
 }
 

@@ -89,6 +89,17 @@ struct BlendLight {
 void blendLights(const BlendLight* lights, std::size_t n, double* red, double* green, double* blue,
                  std::int32_t count);
 
+/// The same blend into one channel's levels, for lights whose multipliers
+/// are the same in the three channels (multiplier[0] is read): where the
+/// three channels' levels are equal, each would take the same steps.
+void blendGreyLights(const BlendLight* lights, std::size_t n, double* level, std::int32_t count);
+
+/// The same blend into the red levels and those of one other channel
+/// (`channel` 1 green, 2 blue), for lights whose multipliers of the third
+/// channel are those of one of the two: its levels would be theirs.
+void blendTwoLights(const BlendLight* lights, std::size_t n, double* red, double* other, int channel,
+                    std::int32_t count);
+
 /// The diffuse renderer's pixels of `count` drawn pixels: from the diffuse
 /// colour a0 and the ambient colour a1 under the levels (r, g, b) of each,
 /// each colour channel l (l C1 + (1 - l) C0) and the alpha (1 - m) A0 + m A1

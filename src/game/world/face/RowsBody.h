@@ -85,29 +85,61 @@ std::uint32_t insideEdgesOf(const ShadowEdge* edges, std::int32_t n, const RowPo
     return bits & ((std::uint32_t{1} << count) - 1);
 }
 
-inline V blendOne(V level, V j, V multiplier, V lit) {
-    V next = add(mul(mul(sub(all(1), level), j), multiplier), level);
-    return pick(lit, atMostOne(next), level);
+/// A light's blend into one channel's levels where it reaches every lane:
+/// (1 - l) j m + l, at most 1; a multiplier of 1 leaves the product as it is.
+inline V blendLit(V level, V j, double multiplier) {
+    V t = mul(sub(all(1), level), j);
+    if (multiplier != 1) t = mul(t, all(multiplier));
+    return atMostOne(add(t, level));
 }
 
-void blendLightsOf(const BlendLight* lights, std::size_t n, double* red, double* green, double* blue,
-                   std::int32_t count) {
+/// The same where the light reaches some lanes (bits, of all LANES, not all
+/// of them): the others keep their level.
+inline V blendOne(V level, V j, double multiplier, std::uint32_t bits) {
+    const V next = blendLit(level, j, multiplier);
+    return bits == (1u << LANES) - 1 ? next : pick(litOf(bits), next, level);
+}
+
+/// The blend of `n` lights into C channels' levels: levels[c] takes each
+/// light's multiplier[channel[c]]; the levels stay in registers across the
+/// lights.
+template <int C>
+void blendChannelsOf(const BlendLight* lights, std::size_t n, double* const* levels, const int* channel,
+                     std::int32_t count) {
     for (std::int32_t i = 0; i < count; i += LANES) {
         // Past the run's end the lanes are not lit: their levels stay.
         const std::int32_t rest = count - i < LANES ? count - i : LANES;
         const std::uint32_t lanes = (1u << rest) - 1;
-        V lr = loadu(red + i), lg = loadu(green + i), lb = loadu(blue + i);
+        V l[C];
+        for (int c = 0; c < C; ++c) l[c] = loadu(levels[c] + i);
         for (std::size_t k = 0; k < n; ++k) {
-            const BlendLight& l = lights[k];
-            const std::uint32_t bits = (l.lit >> i) & lanes;
+            const BlendLight& light = lights[k];
+            const std::uint32_t bits = (light.lit >> i) & lanes;
             if (bits == 0) continue;
-            const V J = termsOf(l.j + i, rest), L = litOf(bits);
-            lr = blendOne(lr, J, all(l.multiplier[0]), L);
-            lg = blendOne(lg, J, all(l.multiplier[1]), L);
-            lb = blendOne(lb, J, all(l.multiplier[2]), L);
+            const V J = termsOf(light.j + i, rest);
+            for (int c = 0; c < C; ++c) l[c] = blendOne(l[c], J, light.multiplier[channel[c]], bits);
         }
-        storeu(red + i, lr), storeu(green + i, lg), storeu(blue + i, lb);
+        for (int c = 0; c < C; ++c) storeu(levels[c] + i, l[c]);
     }
+}
+
+void blendLightsOf(const BlendLight* lights, std::size_t n, double* red, double* green, double* blue,
+                   std::int32_t count) {
+    double* const levels[3] = {red, green, blue};
+    const int channels[3] = {0, 1, 2};
+    blendChannelsOf<3>(lights, n, levels, channels, count);
+}
+
+void blendTwoLightsOf(const BlendLight* lights, std::size_t n, double* red, double* other, int channel,
+                      std::int32_t count) {
+    double* const levels[2] = {red, other};
+    const int channels[2] = {0, channel};
+    blendChannelsOf<2>(lights, n, levels, channels, count);
+}
+
+void blendGreyLightsOf(const BlendLight* lights, std::size_t n, double* level, std::int32_t count) {
+    const int channels[1] = {0};
+    blendChannelsOf<1>(lights, n, &level, channels, count);
 }
 
 /// The byte of each pixel word at `shift`, as numbers.

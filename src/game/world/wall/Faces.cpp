@@ -103,44 +103,26 @@ constexpr std::int64_t PARTS_PER_THREAD = 2;
 constexpr std::size_t SHARED_BEGINS = 32;
 
 /// The faces of one batch drawn by the calling thread and the pool's
-/// helpers together, in one hand-over: every thread first takes renders to
-/// begin; the one that begins the last cuts the faces left to draw into
-/// parts and lists them, the largest first, while the others wait; then
-/// every thread takes parts, and whoever draws a face's last part ends its
-/// render (a face with nothing to draw is ended by whoever takes it after
-/// the parts). Each part writes only its own face's pixels and terms.
+/// helpers together, in one hand-over. The faces come the largest first;
+/// every thread first takes faces to begin (a batch of fewer than
+/// SHARED_BEGINS faces is begun by the caller alone, before the helpers are
+/// asked to come), and whoever begins one cuts it into parts of about
+/// `partPixels` drawn pixels and offers them; then every thread takes the
+/// parts of the faces in turn, passing by those not yet offered, and waits
+/// only when none is left to take: no thread waits for every render to be
+/// begun. Whoever draws a face's last part ends its render (a face with
+/// nothing to draw is ended by whoever begins it). Each part writes only its
+/// own face's pixels and terms.
 class FaceBatch {
 public:
-    FaceBatch(std::vector<WallFace*> faces, std::int64_t threads)
-        : faces_(std::move(faces)), threads_(threads), begun_(faces_.size()),
-          left_(new std::atomic<std::size_t>[faces_.size()]()) {}
-
-    /// Takes renders to begin while there are some.
-    void begin() {
-        const std::size_t n = faces_.size();
-        for (std::size_t i; (i = nextBegin_.fetch_add(1)) < n;) {
-            guarded([&] {
-                faces_[i]->prepareRender();
-                begun_[i] = faces_[i]->beginDraw();
-            });
-            if (begunCount_.fetch_add(1) + 1 == n) {
-                guarded([&] { plan(); });
-                planned_.store(true, std::memory_order_release);
-            }
-        }
-    }
+    FaceBatch(std::vector<WallFace*> faces, std::int64_t partPixels)
+        : faces_(std::move(faces)), partPixels_(partPixels), parts_(new std::atomic<std::size_t>[faces_.size()]()),
+          next_(new std::atomic<std::size_t>[faces_.size()]()), left_(new std::atomic<std::size_t>[faces_.size()]()),
+          offered_(new std::atomic<bool>[faces_.size()]()) {}
 
     void work() {
         begin();
-        // The plan waits for the last render to be begun, some microseconds.
-        while (!planned_.load(std::memory_order_acquire)) std::this_thread::yield();
-        for (std::size_t k; (k = nextJob_.fetch_add(1)) < jobs_.size();) {
-            const Job& job = jobs_[k];
-            guarded([&] { faces_[job.face]->drawPart(job.part); });
-            if (left_[job.face].fetch_sub(1) == 1) guarded([&] { faces_[job.face]->endDraw(); });
-        }
-        for (std::size_t k; (k = nextIdle_.fetch_add(1)) < idle_.size();)
-            guarded([&] { faces_[idle_[k]]->endDraw(); });
+        draw();
     }
 
     /// The first failure of a job, after the batch.
@@ -148,11 +130,51 @@ public:
         if (failure_) std::rethrow_exception(failure_);
     }
 
+    /// Takes faces to begin while there are some, each offered once cut.
+    void begin() {
+        const std::size_t n = faces_.size();
+        for (std::size_t i; (i = nextBegin_.fetch_add(1)) < n;) {
+            WallFace& f = *faces_[i];
+            std::size_t parts = 0;
+            guarded([&] {
+                f.prepareRender();
+                parts = f.beginDraw() ? f.divide(partPixels_) : 0;
+            });
+            left_[i].store(parts, std::memory_order_relaxed);
+            parts_[i].store(parts, std::memory_order_relaxed);
+            if (parts == 0) guarded([&] { f.endDraw(); });
+            offered_[i].store(true, std::memory_order_release);
+        }
+    }
+
 private:
-    struct Job {
-        std::size_t face, part;
-        std::int64_t pixels;
-    };
+    /// Takes the parts of the faces in their order until none is left; a
+    /// face still being begun is passed by for those after it.
+    void draw() {
+        const std::size_t n = faces_.size();
+        for (;;) {
+            std::size_t at = cursor_.load(std::memory_order_acquire);
+            if (at >= n) return;
+            bool took = false;
+            for (std::size_t i = at; i < n && !took; ++i) {
+                if (!offered_[i].load(std::memory_order_acquire)) continue;
+                const std::size_t parts = parts_[i].load(std::memory_order_relaxed);
+                std::size_t part = next_[i].load(std::memory_order_relaxed);
+                if (part < parts) part = next_[i].fetch_add(1);
+                if (part >= parts) {
+                    // Every part of the first face left is taken: the
+                    // faces before the next one are done with.
+                    if (i == at) cursor_.compare_exchange_strong(at, i + 1), at = i + 1;
+                    continue;
+                }
+                guarded([&] { faces_[i]->drawPart(part); });
+                if (left_[i].fetch_sub(1) == 1) guarded([&] { faces_[i]->endDraw(); });
+                took = true;
+            }
+            // The faces left are being begun: some microseconds.
+            if (!took) std::this_thread::yield();
+        }
+    }
 
     template <class F>
     void guarded(F&& f) {
@@ -164,31 +186,13 @@ private:
         }
     }
 
-    void plan() {
-        std::int64_t drawn = 0;
-        for (std::size_t i = 0; i < faces_.size(); ++i)
-            if (begun_[i]) drawn += faces_[i]->drawnPixels();
-        const std::int64_t part = threads_ > 1
-                                      ? std::max(LEAST_PART_PIXELS, drawn / (threads_ * PARTS_PER_THREAD))
-                                      : std::numeric_limits<std::int64_t>::max();
-        for (std::size_t i = 0; i < faces_.size(); ++i) {
-            const std::size_t parts = begun_[i] ? faces_[i]->divide(part) : 0;
-            left_[i].store(parts, std::memory_order_relaxed);
-            if (parts == 0) idle_.push_back(i);
-            for (std::size_t k = 0; k < parts; ++k) jobs_.push_back({i, k, faces_[i]->partPixels(k)});
-        }
-        // The largest first, so that the last job to start is a small one.
-        std::stable_sort(jobs_.begin(), jobs_.end(), [](const Job& a, const Job& b) { return a.pixels > b.pixels; });
-    }
-
     std::vector<WallFace*> faces_;
-    std::int64_t threads_;
-    std::vector<std::uint8_t> begun_;
-    std::unique_ptr<std::atomic<std::size_t>[]> left_;  // per face, its parts not yet drawn
-    std::vector<Job> jobs_;
-    std::vector<std::size_t> idle_;  // the faces with nothing to draw
-    std::atomic<std::size_t> nextBegin_{0}, begunCount_{0}, nextJob_{0}, nextIdle_{0};
-    std::atomic<bool> planned_{false};
+    std::int64_t partPixels_;
+    // Per face: its parts, the next part to take, the parts not yet drawn,
+    // and whether it is begun and cut.
+    std::unique_ptr<std::atomic<std::size_t>[]> parts_, next_, left_;
+    std::unique_ptr<std::atomic<bool>[]> offered_;
+    std::atomic<std::size_t> nextBegin_{0}, cursor_{0};
     std::mutex failed_;
     std::exception_ptr failure_;
 };
@@ -216,8 +220,8 @@ void Wall::drawWalls(const std::vector<Wall*>& walls) {
     // thread is left with one large face while the others wait; each part
     // writes its own pixels and terms, so the pictures are those of one
     // thread.
-    std::int64_t pixels = 0;
-    for (const WallFace* f : faces) pixels += f->pixelCount();
+    std::int64_t pixels = 0, drawn = 0;
+    for (const WallFace* f : faces) pixels += f->pixelCount(), drawn += f->drawnPixels();
     platform::WorkerPool& pool = platform::WorkerPool::shared();
     // As many as the pool lends: no more than its workers, nor than the
     // cores beside the caller's (the batch's parts are cut for them).
@@ -225,8 +229,14 @@ void Wall::drawWalls(const std::vector<Wall*>& walls) {
     const std::size_t helpers = std::min({static_cast<std::size_t>(pixels / PIXELS_PER_HELPER),
                                           std::size_t(pool.size()), cores > 1 ? cores - 1 : std::size_t{0}});
     if (!faces.empty()) {
+        // The largest first, so that the last parts to start are small.
+        std::stable_sort(faces.begin(), faces.end(),
+                         [](const WallFace* a, const WallFace* b) { return a->drawnPixels() > b->drawnPixels(); });
+        const std::int64_t threads = std::int64_t(helpers) + 1;
+        const std::int64_t part = threads > 1 ? std::max(LEAST_PART_PIXELS, drawn / (threads * PARTS_PER_THREAD))
+                                              : std::numeric_limits<std::int64_t>::max();
         const bool shared = faces.size() >= SHARED_BEGINS;
-        FaceBatch batch(std::move(faces), std::int64_t(helpers) + 1);
+        FaceBatch batch(std::move(faces), part);
         if (!shared) batch.begin();
         pool.forEach(
             helpers + 1, [&batch](std::size_t) { batch.work(); }, helpers);
