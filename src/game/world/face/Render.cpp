@@ -1350,51 +1350,49 @@ void WallFace::renderBands17(DiffusePass& P, std::size_t part) {
                     // First the lights whose terms the run works out anew
                     // (those kept are read where they are kept).
                     for (std::size_t li = from; li < lightCount; ++li) {
-                        const KeptRead& k = keptOf[li];
-                        useKept[li] = k.has && !dirty[li] && drawn + many <= k.terms && runs < k.runs;
+                        const KeptRead& read = keptOf[li];
+                        useKept[li] = read.has && !dirty[li] && drawn + many <= read.terms && runs < read.runs;
                         if (useKept[li]) continue;
                         LightTerms* const t = kept[li];
                         std::uint32_t& L = freshLit[li];
                         L = 0;
-                        {
-                            if (!located) rowPoints(rowFrame, c0, c1 - c0 + 1, r, points), located = true;
-                            const BlockShadows& shadows = block[li];
-                            // Which pixels the light reaches: all, none, or
-                            // those the block's shadows leave; then the terms
-                            // of the run, where one is reached.
-                            if (shadows.state == BlockShadows::Scan) {
-                                const std::uint32_t blocked =
-                                    blockedColumns(shadows.list, points, c1 - c0 + 1, drawnColumns);
-                                if (whole) {
-                                    L = ~blocked & drawnColumns;
-                                } else {
-                                    for (std::size_t k = 0; k < many; ++k) L |= (~blocked >> at[k] & 1u) << k;
-                                }
-                            } else if (shadows.state != BlockShadows::Blocked) {
-                                L = (std::uint32_t{1} << many) - 1;
-                            }
-                            // A pixel the light does not reach keeps its
-                            // term too (the blend passes it by).
-                            double* const fj = fresh[li].data();
-                            if (L && whole) {
-                                diffuseTerms(rowLights[li], points, BLOCK, fj);
-                            } else if (L) {
-                                diffuseTerms(rowLights[li], points, c1 - c0 + 1, terms.data());
-                                for (std::size_t k = 0; k < many; ++k) fj[k] = terms[std::size_t(at[k])];
+                        if (!located) rowPoints(rowFrame, c0, c1 - c0 + 1, r, points), located = true;
+                        const BlockShadows& shadows = block[li];
+                        // Which pixels the light reaches: all, none, or
+                        // those the block's shadows leave; then the terms
+                        // of the run, where one is reached.
+                        if (shadows.state == BlockShadows::Scan) {
+                            const std::uint32_t blocked =
+                                blockedColumns(shadows.list, points, c1 - c0 + 1, drawnColumns);
+                            if (whole) {
+                                L = ~blocked & drawnColumns;
                             } else {
-                                fresh[li].fill(0.0);
+                                for (std::size_t k = 0; k < many; ++k) L |= (~blocked >> at[k] & 1u) << k;
                             }
-                            if (t) {
-                                for (std::size_t k = 0; k < many && drawn + k < t->j.size(); ++k)
-                                    t->j[drawn + k] = fj[k];
-                                if (runs < t->lit.size()) t->lit[runs] = std::uint16_t(L);
-                            } else if (store[li] && !P.placed) {
-                                made[li].j.insert(made[li].j.end(), fj, fj + count);
-                                made[li].lit.push_back(std::uint16_t(L));
-                            } else if (store[li] && drawn + many <= made[li].j.size() && runs < made[li].lit.size()) {
-                                std::copy_n(fj, many, made[li].j.begin() + std::ptrdiff_t(drawn));
-                                made[li].lit[runs] = std::uint16_t(L);
-                            }
+                        } else if (shadows.state != BlockShadows::Blocked) {
+                            L = (std::uint32_t{1} << many) - 1;
+                        }
+                        // A pixel the light does not reach keeps its
+                        // term too (the blend passes it by).
+                        double* const fj = fresh[li].data();
+                        if (L && whole) {
+                            diffuseTerms(rowLights[li], points, BLOCK, fj);
+                        } else if (L) {
+                            diffuseTerms(rowLights[li], points, c1 - c0 + 1, terms.data());
+                            for (std::size_t k = 0; k < many; ++k) fj[k] = terms[std::size_t(at[k])];
+                        } else {
+                            fresh[li].fill(0.0);
+                        }
+                        if (t) {
+                            for (std::size_t k = 0; k < many && drawn + k < t->j.size(); ++k)
+                                t->j[drawn + k] = fj[k];
+                            if (runs < t->lit.size()) t->lit[runs] = std::uint16_t(L);
+                        } else if (store[li] && !P.placed) {
+                            made[li].j.insert(made[li].j.end(), fj, fj + count);
+                            made[li].lit.push_back(std::uint16_t(L));
+                        } else if (store[li] && drawn + many <= made[li].j.size() && runs < made[li].lit.size()) {
+                            std::copy_n(fj, many, made[li].j.begin() + std::ptrdiff_t(drawn));
+                            made[li].lit[runs] = std::uint16_t(L);
                         }
                     }
                     // Then the blend's lights in order.
@@ -1403,15 +1401,15 @@ void WallFace::renderBands17(DiffusePass& P, std::size_t part) {
                         const double* J = fresh[li].data();
                         std::uint32_t L = freshLit[li];
                         if (useKept[li]) {
-                            const KeptRead& k = keptOf[li];
-                            J = k.j + drawn, L = k.lit[runs];
+                            const KeptRead& read = keptOf[li];
+                            J = read.j + drawn, L = read.lit[runs];
                             // The terms of a run a few ahead, where the light
                             // reaches it: one stream per light, more than the
                             // processor follows.
-                            if (runs + RUNS_AHEAD < k.runs && k.lit[runs + RUNS_AHEAD] &&
-                                drawn + many + AHEAD + 8 < k.terms)
+                            if (runs + RUNS_AHEAD < read.runs && read.lit[runs + RUNS_AHEAD] &&
+                                drawn + many + AHEAD + 8 < read.terms)
                                 __builtin_prefetch(J + AHEAD), __builtin_prefetch(J + AHEAD + 8);
-                            if (runs % 32 == 0 && runs + 32 < k.runs) __builtin_prefetch(k.lit + runs + 32);
+                            if (runs % 32 == 0 && runs + 32 < read.runs) __builtin_prefetch(read.lit + runs + 32);
                         }
                         if (L) blend[blending++] = {J, L, multipliers[li].data()};
                     }
