@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "ScenarioRunner.h"
 #include "SampleGame.h"
+#include "ScenarioRunner.h"
 #include "SideBySide.h"
 #include "com/corvex/Engine.h"
 #include "com/corvex/behavior/Behavior.h"
@@ -35,8 +35,8 @@
 #include "game/player/Player.h"
 #include "game/resources/ResourceHandler.h"
 #include "platform/storage/SharedObject.h"
-#include "scripts/RoomBehaviors.h"
 #include "scripts/enemies/Design_423_423_EnemyManager.h"
+#include "scripts/scene/RoomBehaviors.h"
 
 namespace {
 

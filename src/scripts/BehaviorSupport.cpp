@@ -140,6 +140,11 @@ void switchToScene(std::int32_t number, com::corvex::behavior::Script::Transitio
     if (auto id = sceneID(number)) com::corvex::behavior::Script::switchScene(*id, std::move(leave), std::move(enter));
 }
 
+void tellHUD(const std::string& text) {
+    com::corvex::behavior::Script::sayToScene("HUD Behavior", "_customBlock_hud_setmessage",
+                                              args({runtime::Dynamic(text)}));
+}
+
 std::string numberText(double value) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.15g", value);

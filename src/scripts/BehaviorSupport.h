@@ -112,6 +112,9 @@ void switchToScene(std::int32_t number, com::corvex::behavior::Script::Transitio
 /// empty one too ("" is one empty piece).
 runtime::ListPtr split(const std::string& text, char separator);
 
+/// Shows `text` on the HUD's message line (the HUD behaviour's "setmessage").
+void tellHUD(const std::string& text);
+
 /// The text of a number as the behaviours write it ("%.15g": 3, not 3.0).
 std::string numberText(double value);
 

@@ -34,8 +34,8 @@
 #include "platform/storage/SharedObject.h"
 #include "runtime/List.h"
 #include "runtime/Statics.h"
-#include "scripts/Design_202_202_LoadGameBehavior.h"
-#include "scripts/TitleBehaviors.h"
+#include "scripts/console/Design_202_202_LoadGameBehavior.h"
+#include "scripts/scene/TitleBehaviors.h"
 
 namespace fs = std::filesystem;
 using e2e::ScenarioRunner;

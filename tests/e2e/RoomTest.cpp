@@ -34,18 +34,18 @@
 #include "game/facade/BrenicEngine.h"
 #include "game/map/MapNode.h"
 #include "game/map/Sector.h"
-#include "game/world/Wall.h"
 #include "game/player/Player.h"
 #include "game/render/DrawStack.h"
 #include "game/render/LayerDrawStack.h"
 #include "game/render/MapDrawStack.h"
 #include "game/render/SectorDrawStack.h"
+#include "game/world/Wall.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "runtime/Dynamic.h"
 #include "runtime/Trace.h"
-#include "scripts/RoomBehaviors.h"
+#include "scripts/scene/RoomBehaviors.h"
 
 namespace fs = std::filesystem;
 using e2e::ScenarioRunner;

@@ -32,7 +32,7 @@
 #include "platform/storage/SharedObject.h"
 #include "runtime/Dynamic.h"
 #include "runtime/List.h"
-#include "scripts/Design_202_202_LoadGameBehavior.h"
+#include "scripts/console/Design_202_202_LoadGameBehavior.h"
 
 namespace temple_run {
 

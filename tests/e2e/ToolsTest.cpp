@@ -17,6 +17,7 @@
 #include "com/corvex/Engine.h"
 #include "com/corvex/behavior/Behavior.h"
 #include "com/corvex/behavior/Script.h"
+#include "com/corvex/models/Actor.h"
 #include "com/corvex/models/scene/Tile.h"
 #include "game/ai/YGraph.h"
 #include "game/facade/BrenicEngine.h"
@@ -31,16 +32,15 @@
 #include "platform/display/DisplayObject.h"
 #include "runtime/List.h"
 #include "scripts/BehaviorSupport.h"
-#include "scripts/Design_202_202_LoadGameBehavior.h"
+#include "scripts/console/Design_202_202_LoadGameBehavior.h"
+#include "scripts/console/IsoTests.h"
 #include "scripts/hud/Design_319_319_HUDBehavior.h"
-#include "com/corvex/models/Actor.h"
 #include "scripts/tools/DebugBehaviors.h"
 #include "scripts/tools/GraphicsTest.h"
 #include "scripts/tools/GridTests.h"
-#include "scripts/tools/IsoTests.h"
 #include "scripts/tools/mapviewer/Design_700_700_MapViewerBehavior.h"
-#include "scripts/tools/soundeditor/Design_732_732_YSoundEditorBehavior.h"
 #include "scripts/tools/sectorviewer/Design_704_704_SectorViewerBehavior.h"
+#include "scripts/tools/soundeditor/Design_732_732_YSoundEditorBehavior.h"
 
 namespace fs = std::filesystem;
 using e2e::ScenarioRunner;

@@ -24,10 +24,6 @@ using runtime::List;
 
 namespace {
 
-void show(const std::string& text) {
-    com::corvex::behavior::Script::sayToScene("HUD Behavior", "_customBlock_hud_setmessage",
-                                              std::make_shared<List>(List{Dynamic(text)}));
-}
 double attribute(const char* name) {
     return support::numberOf(com::corvex::behavior::Script::getGameAttribute(name));
 }
@@ -54,12 +50,12 @@ void Design_423_423_EnemyManager::_customEvent_doStrike() {
         if (!(std::hypot(pb.centreX() - _x, pb.centreY() - _y) < enemies::STRIKE_REACH)) continue;
         const bool attacking = StateManager::getState(p) == "attack";
         if (flag("Has Shield") && attacking) {
-            show("You block with your shield!");
+            support::tellHUD("You block with your shield!");
             continue;
         }
         double d = _customBlock_em_computedmgvsplayer(Dynamic());
         if (d < 1) {
-            show(_MonsterName + "'s strike fails to damage.");
+            support::tellHUD(_MonsterName + "'s strike fails to damage.");
             return;
         }
         const double parry = attribute("skill_parry");
@@ -72,7 +68,7 @@ void Design_423_423_EnemyManager::_customEvent_doStrike() {
             _dmg = d;
         }
         if (d < 1) {
-            show("You parry " + _MonsterName + "'s attack.");
+            support::tellHUD("You parry " + _MonsterName + "'s attack.");
             return;
         }
         sayToScene("HUD Behavior", "_customBlock_hud_dmgplayer", std::make_shared<List>(List{Dynamic(d)}));
@@ -83,13 +79,13 @@ void Design_423_423_EnemyManager::_customBlock_em_damage(double D) {
     auto a = actor.lock();
     if (!a) return;
     if (!(D >= 1)) {
-        show("You fail to damage the " + _MonsterName + ".");
+        support::tellHUD("You fail to damage the " + _MonsterName + ".");
         return;
     }
     _HP -= D;
     if (_HP < 1) {
         a->shout("_customEvent_explode", nullptr);
-        show("You killed the " + _MonsterName + ".");
+        support::tellHUD("You killed the " + _MonsterName + ".");
         playSFX(_DieSFX);
         // An enemy with a death handler spins and falls before it goes back
         // to its pool; it fights no more meanwhile.
@@ -103,7 +99,7 @@ void Design_423_423_EnemyManager::_customBlock_em_damage(double D) {
     }
     _JustHit = true;
     later(1.0, [this] { _JustHit = false; });
-    show("You hit the " + _MonsterName + " for " + support::numberText(D) + ".");
+    support::tellHUD("You hit the " + _MonsterName + " for " + support::numberText(D) + ".");
     // Appended, not prefixed: g++ 12 warns wrongly (-Wrestrict) of a
     // character array put before a temporary string.
     const std::string lost = std::string("-").append(support::numberText(D));
@@ -116,7 +112,7 @@ void Design_423_423_EnemyManager::_customBlock_em_damage(double D) {
     if (D > s) {
         _StunTimer = std::min(std::ceil(std::sqrt(D) * 2.846) + 1, std::floor(D * 0.125) + 1);
         force("dmg");
-        show(_MonsterName + " is stunned!");
+        support::tellHUD(_MonsterName + " is stunned!");
     }
     playSFX(_HurtSFX);
 }

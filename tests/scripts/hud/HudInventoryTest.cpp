@@ -10,14 +10,14 @@
 #include <vector>
 
 #include "game/ObjectBuilders.h"
-#include "inventory/InventoryStage.h"
 #include "game/actors/YObject.h"
 #include "game/actors/YObjectData.h"
 #include "game/map/MetaActor.h"
 #include "game/player/Player.h"
 #include "game/resources/ResourceHandler.h"
+#include "inventory/InventoryStage.h"
 #include "scripts/hud/Design_319_319_HUDBehavior.h"
-#include "scripts/inventory/Design_551_551_CardBehavior.h"
+#include "scripts/hud/inventory/Design_551_551_CardBehavior.h"
 
 namespace inventory_test {
 namespace {

@@ -19,8 +19,8 @@
 #include "game/ui/ColorConvert.h"
 #include "game/ui/InterfaceManager.h"
 #include "platform/display/Event.h"
+#include "scripts/console/IsoTests.h"
 #include "scripts/tools/GridTests.h"
-#include "scripts/tools/IsoTests.h"
 #include "scripts/tools/mapviewer/Design_700_700_MapViewerBehavior.h"
 #include "scripts/tools/soundeditor/Design_732_732_YSoundEditorBehavior.h"
 

@@ -1,0 +1,334 @@
+#include "scripts/world/LightBehaviors.h"
+
+#include <initializer_list>
+#include <utility>
+
+#include "com/corvex/models/Actor.h"
+#include "com/corvex/models/actor/ActorType.h"
+#include "game/facade/BrenicEngine.h"
+#include "runtime/ClassTable.h"
+#include "scripts/BehaviorSupport.h"
+
+namespace scripts {
+
+using com::corvex::behavior::Script;
+using game::facade::BrenicEngine;
+using runtime::Dynamic;
+
+namespace {
+
+/// A name counts as given unless it is the empty text (a missing one
+/// counts as given).
+bool given(const runtime::NullableText& name) { return !name || !name->empty(); }
+
+void levels(const Script::ActorPtr& a, double ambient, double shadow) {
+    BrenicEngine::setActorLightLevel(a, ambient);
+    BrenicEngine::setShadowMultiplier(a, shadow);
+}
+
+/// One named light image of a face's slot, and the flag that follows it.
+struct NamedImage {
+    const runtime::NullableText& name;
+    bool& use;
+    std::int32_t face, slot;
+};
+
+/// The flags from the names; with any name given, the actor is lit through
+/// the named images in this order, with its light level and shadow.
+void lightImages(const Script::ActorPtr& a, std::initializer_list<NamedImage> images, double ambient, double shadow) {
+    if (!a) return;
+    bool any = false;
+    for (const auto& i : images) any |= (i.use = given(i.name));
+    if (!any) return;
+    BrenicEngine::registerIlluminableK(a);
+    for (const auto& i : images)
+        if (i.use) BrenicEngine::setLightImage(a, i.name, i.face, i.slot);
+    levels(a, ambient, shadow);
+}
+
+}  // namespace
+
+// ---- the light source ------------------------------------------------------------------
+
+Design_59_59_Illuminate::Design_59_59_Illuminate(std::int32_t, ActorPtr actor, Dynamic) : ActorScript(std::move(actor)) {
+    nameMap = support::names({{"Actor", "actor"},
+                              {"Mode", "Mode"},
+                              {"Specularity", "Specularity"},
+                              {"Flood Angle", "FloodAngle"},
+                              {"Dx", "Dx"},
+                              {"Dy", "Dy"},
+                              {"Dz", "Dz"},
+                              {"xOffset", "xOffset"},
+                              {"yOffset", "yOffset"},
+                              {"zOffset", "zOffset"},
+                              {"Radius", "Radius"},
+                              {"Power", "Power"},
+                              {"Flag Name", "_FlagName"}});
+}
+
+void Design_59_59_Illuminate::init() {}
+void Design_59_59_Illuminate::forwardMessage(const std::string&) {}
+
+void Design_59_59_Illuminate::_customEvent_Initialize() {
+    auto a = actor.lock();
+    if (!a) return;
+    if (!_FlagName.empty()) {
+        const Dynamic flag = getGameAttribute(_FlagName);
+        const std::string text = flag.isNull() ? "null" : flag.toText();
+        if (text == "0") return;
+        if (text != "1") {
+            BrenicEngine::userError("Illuminate", "General flag uninitialized");
+            return;
+        }
+    }
+    if (Mode == 0) {
+        BrenicEngine::registerLightF(a);
+    } else if (Mode == 1) {
+        BrenicEngine::registerLightD(a);
+        BrenicEngine::setActorLightDirX(a, Dx);
+        BrenicEngine::setActorLightDirY(a, Dy);
+        BrenicEngine::setActorLightDirZ(a, Dz);
+    } else {
+        BrenicEngine::removeLight(a);
+    }
+    BrenicEngine::setActorLightSpecularity(a, Specularity);
+    BrenicEngine::setActorLightDirA(a, FloodAngle);
+    BrenicEngine::setGridLightOffsetX(a, xOffset);
+    BrenicEngine::setGridLightOffsetY(a, yOffset);
+    BrenicEngine::setGridLightOffsetZ(a, zOffset);
+    BrenicEngine::setActorLightReach(a, Radius);
+    BrenicEngine::setActorLightPower(a, Power);
+}
+
+// ---- the lit wall and floor pieces ---------------------------------------------------------
+
+Design_56_56_WallLighting::Design_56_56_WallLighting(std::int32_t, ActorPtr actor, Dynamic)
+    : ActorScript(std::move(actor)) {
+    nameMap = support::names({{"Actor", "actor"},
+                              {"Left", "Left"},
+                              {"Use Left", "UseLeft"},
+                              {"Left Shadow", "LeftShadow"},
+                              {"Use Left Shadow", "UseLeftShadow"},
+                              {"Right", "Right"},
+                              {"Use Right", "UseRight"},
+                              {"Right Shadow", "RightShadow"},
+                              {"Use Right Shadow", "UseRightShadow"},
+                              {"Top", "_Top"},
+                              {"Use Top", "_UseTop"},
+                              {"Top Shadow", "_TopShadow"},
+                              {"Use Top Shadow", "_UseTopShadow"},
+                              {"Default Ambient", "DefaultAmbient"},
+                              {"Shadow Strength", "ShadowStrength"},
+                              {"32 Light Level Static", "_32LightLevelStatic"},
+                              {"XZ Only", "_XZOnly"},
+                              {"YZ Only", "_YZOnly"},
+                              {"XY Only", "_XYOnly"}});
+}
+
+void Design_56_56_WallLighting::init() {}
+void Design_56_56_WallLighting::forwardMessage(const std::string&) {}
+
+void Design_56_56_WallLighting::_customEvent_Initialize() {
+    auto a = actor.lock();
+    if (!a) return;
+    if (_32LightLevelStatic) {
+        if (_XZOnly)
+            BrenicEngine::registerIlluminable34(a);
+        else if (_YZOnly)
+            BrenicEngine::registerIlluminable35(a);
+        else if (_XYOnly)
+            BrenicEngine::registerIlluminable32(a);
+        else
+            BrenicEngine::registerIlluminable33(a);
+    } else {
+        BrenicEngine::registerIlluminableK(a);
+        const struct {
+            bool use;
+            const ActorTypePtr& type;
+            std::int32_t plane, slot;
+        } faces[] = {{UseLeft, Left, 0, 5},   {UseLeftShadow, LeftShadow, 0, 4}, {UseRight, Right, 1, 5},
+                     {UseRightShadow, RightShadow, 1, 4}, {_UseTop, _Top, 2, 5}, {_UseTopShadow, _TopShadow, 2, 4}};
+        for (const auto& f : faces)
+            if (f.use) BrenicEngine::setLightActor(a, f.type, f.plane, f.slot);
+    }
+    levels(a, DefaultAmbient, ShadowStrength);
+}
+
+Design_66_66_FloorLighting::Design_66_66_FloorLighting(std::int32_t, ActorPtr actor, Dynamic)
+    : ActorScript(std::move(actor)) {
+    nameMap = support::names({{"Actor", "actor"},
+                              {"Ambient", "Ambient"},
+                              {"Use Ambient", "UseAmbient"},
+                              {"Shadow", "Shadow"},
+                              {"Use Shadow", "UseShadow"},
+                              {"Default Ambient", "DefaultAmbient"},
+                              {"Shadow Strength", "ShadowStrength"},
+                              {"32 Light Level Static", "_32LightLevelStatic"}});
+}
+
+void Design_66_66_FloorLighting::init() {}
+void Design_66_66_FloorLighting::forwardMessage(const std::string&) {}
+
+void Design_66_66_FloorLighting::_customEvent_Initialize() {
+    auto a = actor.lock();
+    if (!a) return;
+    if (_32LightLevelStatic) {
+        BrenicEngine::registerIlluminable32(a);
+    } else {
+        BrenicEngine::registerIlluminableK(a);
+        if (UseAmbient) BrenicEngine::setLightActor(a, Ambient, 2, 5);
+        if (UseShadow) BrenicEngine::setLightActor(a, Shadow, 2, 4);
+    }
+    levels(a, DefaultAmbient, ShadowStrength);
+}
+
+Design_688_688_LightBlocking::Design_688_688_LightBlocking(std::int32_t, ActorPtr actor, Dynamic)
+    : ActorScript(std::move(actor)) {
+    nameMap = support::names({{"Actor", "actor"}});
+}
+
+void Design_688_688_LightBlocking::init() {
+    if (auto a = actor.lock()) BrenicEngine::setLightBlocker(a, true);
+}
+void Design_688_688_LightBlocking::forwardMessage(const std::string&) {}
+
+// ---- the lit actors of light images ------------------------------------------------------------
+
+Design_198_198::Design_198_198(std::int32_t, ActorPtr actor, Dynamic) : ActorScript(std::move(actor)) {
+    nameMap = support::names({{"Actor", "actor"},
+                              {"Use Left", "UseLeft"},
+                              {"Use Right", "UseRight"},
+                              {"Use Left Shadow", "UseLeftShadow"},
+                              {"Use Right Shadow", "UseRightShadow"},
+                              {"Left Shadow", "LeftShadow"},
+                              {"Left Ambient", "LeftAmbient"},
+                              {"Right Shadow", "RightShadow"},
+                              {"Right Ambient", "RightAmbient"},
+                              {"Default Ambient", "DefaultAmbient"},
+                              {"Shadow Strength", "ShadowStrength"}});
+}
+
+void Design_198_198::init() {}
+void Design_198_198::forwardMessage(const std::string&) {}
+
+void Design_198_198::_customEvent_Initialize() {
+    lightImages(actor.lock(), {{LeftAmbient, UseLeft, 0, 5},
+                               {LeftShadow, UseLeftShadow, 0, 4},
+                               {RightAmbient, UseRight, 1, 5},
+                               {RightShadow, UseRightShadow, 1, 4}},
+                DefaultAmbient, ShadowStrength);
+}
+
+Design_197_197::Design_197_197(std::int32_t, ActorPtr actor, Dynamic) : ActorScript(std::move(actor)) {
+    nameMap = support::names({{"Actor", "actor"},
+                              {"Use Ambient", "UseAmbient"},
+                              {"Use Shadow", "UseShadow"},
+                              {"Ambient", "Ambient"},
+                              {"Shadow", "Shadow"},
+                              {"Default Ambient", "DefaultAmbient"},
+                              {"Shadow Strength", "ShadowStrength"}});
+}
+
+void Design_197_197::init() {}
+void Design_197_197::forwardMessage(const std::string&) {}
+
+void Design_197_197::_customEvent_Initialize() {
+    lightImages(actor.lock(), {{Ambient, UseAmbient, 2, 5}, {Shadow, UseShadow, 2, 4}}, DefaultAmbient,
+                ShadowStrength);
+}
+
+RUNTIME_CLASS_TABLE(Design_59_59_Illuminate, "scripts.Design_59_59_Illuminate")
+    RUNTIME_FIELD(Mode)
+    RUNTIME_FIELD(Specularity)
+    RUNTIME_FIELD(FloodAngle)
+    RUNTIME_FIELD(Dx)
+    RUNTIME_FIELD(Dy)
+    RUNTIME_FIELD(Dz)
+    RUNTIME_FIELD(xOffset)
+    RUNTIME_FIELD(yOffset)
+    RUNTIME_FIELD(zOffset)
+    RUNTIME_FIELD(Radius)
+    RUNTIME_FIELD(Power)
+    RUNTIME_FIELD(_FlagName)
+    RUNTIME_METHOD(init)
+    RUNTIME_METHOD(forwardMessage)
+    RUNTIME_METHOD(_customEvent_Initialize)
+    RUNTIME_CONSTRUCTOR(std::int32_t, ActorPtr, runtime::Dynamic)
+RUNTIME_CLASS_TABLE_END(Design_59_59_Illuminate)
+
+RUNTIME_CLASS_TABLE(Design_56_56_WallLighting, "scripts.Design_56_56_WallLighting")
+    RUNTIME_FIELD_KEEP(Left)
+    RUNTIME_FIELD(UseLeft)
+    RUNTIME_FIELD_KEEP(LeftShadow)
+    RUNTIME_FIELD(UseLeftShadow)
+    RUNTIME_FIELD_KEEP(Right)
+    RUNTIME_FIELD(UseRight)
+    RUNTIME_FIELD_KEEP(RightShadow)
+    RUNTIME_FIELD(UseRightShadow)
+    RUNTIME_FIELD_KEEP(_Top)
+    RUNTIME_FIELD(_UseTop)
+    RUNTIME_FIELD_KEEP(_TopShadow)
+    RUNTIME_FIELD(_UseTopShadow)
+    RUNTIME_FIELD(DefaultAmbient)
+    RUNTIME_FIELD(ShadowStrength)
+    RUNTIME_FIELD(_32LightLevelStatic)
+    RUNTIME_FIELD(_XZOnly)
+    RUNTIME_FIELD(_YZOnly)
+    RUNTIME_FIELD(_XYOnly)
+    RUNTIME_METHOD(init)
+    RUNTIME_METHOD(forwardMessage)
+    RUNTIME_METHOD(_customEvent_Initialize)
+    RUNTIME_CONSTRUCTOR(std::int32_t, ActorPtr, runtime::Dynamic)
+RUNTIME_CLASS_TABLE_END(Design_56_56_WallLighting)
+
+RUNTIME_CLASS_TABLE(Design_66_66_FloorLighting, "scripts.Design_66_66_FloorLighting")
+    RUNTIME_FIELD_KEEP(Ambient)
+    RUNTIME_FIELD(UseAmbient)
+    RUNTIME_FIELD_KEEP(Shadow)
+    RUNTIME_FIELD(UseShadow)
+    RUNTIME_FIELD(DefaultAmbient)
+    RUNTIME_FIELD(ShadowStrength)
+    RUNTIME_FIELD(_32LightLevelStatic)
+    RUNTIME_METHOD(init)
+    RUNTIME_METHOD(forwardMessage)
+    RUNTIME_METHOD(_customEvent_Initialize)
+    RUNTIME_CONSTRUCTOR(std::int32_t, ActorPtr, runtime::Dynamic)
+RUNTIME_CLASS_TABLE_END(Design_66_66_FloorLighting)
+
+RUNTIME_CLASS_TABLE(Design_688_688_LightBlocking, "scripts.Design_688_688_LightBlocking")
+    RUNTIME_METHOD(init)
+    RUNTIME_METHOD(forwardMessage)
+    RUNTIME_CONSTRUCTOR(std::int32_t, ActorPtr, runtime::Dynamic)
+RUNTIME_CLASS_TABLE_END(Design_688_688_LightBlocking)
+
+RUNTIME_CLASS_TABLE(Design_198_198, "scripts.Design_198_198")
+    RUNTIME_FIELD(UseLeft)
+    RUNTIME_FIELD(UseRight)
+    RUNTIME_FIELD(UseLeftShadow)
+    RUNTIME_FIELD(UseRightShadow)
+    RUNTIME_FIELD(LeftShadow)
+    RUNTIME_FIELD(LeftAmbient)
+    RUNTIME_FIELD(RightShadow)
+    RUNTIME_FIELD(RightAmbient)
+    RUNTIME_FIELD(DefaultAmbient)
+    RUNTIME_FIELD(ShadowStrength)
+    RUNTIME_METHOD(init)
+    RUNTIME_METHOD(forwardMessage)
+    RUNTIME_METHOD(_customEvent_Initialize)
+    RUNTIME_CONSTRUCTOR(std::int32_t, ActorPtr, runtime::Dynamic)
+RUNTIME_CLASS_TABLE_END(Design_198_198)
+
+RUNTIME_CLASS_TABLE(Design_197_197, "scripts.Design_197_197")
+    RUNTIME_FIELD(UseAmbient)
+    RUNTIME_FIELD(UseShadow)
+    RUNTIME_FIELD(Ambient)
+    RUNTIME_FIELD(Shadow)
+    RUNTIME_FIELD(DefaultAmbient)
+    RUNTIME_FIELD(ShadowStrength)
+    RUNTIME_METHOD(init)
+    RUNTIME_METHOD(forwardMessage)
+    RUNTIME_METHOD(_customEvent_Initialize)
+    RUNTIME_CONSTRUCTOR(std::int32_t, ActorPtr, runtime::Dynamic)
+RUNTIME_CLASS_TABLE_END(Design_197_197)
+
+}  // namespace scripts

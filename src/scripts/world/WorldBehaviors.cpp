@@ -1,0 +1,500 @@
+#include "scripts/world/WorldBehaviors.h"
+
+#include <cmath>
+
+#include "com/corvex/Engine.h"
+#include "com/corvex/models/Actor.h"
+#include "com/corvex/models/actor/ActorType.h"
+#include "com/corvex/models/actor/Group.h"
+#include "game/actors/YActor.h"
+#include "game/facade/BrenicEngine.h"
+#include "game/map/MapNode.h"
+#include "runtime/ClassTable.h"
+#include "runtime/Function.h"
+#include "runtime/Trace.h"
+#include "scripts/BehaviorSupport.h"
+#include "scripts/enemies/PathGraph.h"
+
+namespace scripts {
+
+using com::corvex::behavior::Script;
+using game::facade::BrenicEngine;
+using runtime::Dynamic;
+using runtime::List;
+using runtime::makeFunction;
+using support::enabled;
+using support::numberOf;
+
+namespace {
+
+/// Makes the actor always simulate and, 10 ms later, shouts Ready to its
+/// behaviours (a task of the actor: it ends with the actor).
+void readyLater(Script& self, const std::weak_ptr<com::corvex::models::Actor>& owner) {
+    auto a = owner.lock();
+    if (!a) return;
+    a->makeAlwaysSimulate(true);
+    self.runLater(10, makeFunction([owner](const List&) {
+                      if (auto a = owner.lock()) a->shout("_customEvent_Ready", nullptr);
+                  }),
+                  a);
+}
+
+}  // namespace
+
+// ---- the world manager ---------------------------------------------------------------
+
+Design_651_651_GeneralGameManager::Design_651_651_GeneralGameManager(std::int32_t, Dynamic) {
+    nameMap = support::names({{"row", "_row"},
+                              {"col", "_col"},
+                              {"level", "_level"},
+                              {"r sector", "_rsector"},
+                              {"c sector", "_csector"},
+                              {"l sector", "_lsector"},
+                              {"Sectors Wide", "SectorsWide"},
+                              {"Sectors High", "SectorsHigh"},
+                              {"Tiles Width", "_TilesWidth"},
+                              {"Tiles Height", "_TilesHeight"},
+                              {"Tiles Depth", "_TilesDepth"},
+                              {"Level Maps", "_LevelMaps"},
+                              {"Graph Name", "_GraphName"},
+                              {"d", "_d"},
+                              {"r", "_r"},
+                              {"c", "_c"},
+                              {"r2", "_r2"},
+                              {"c2", "_c2"},
+                              {"Node Count", "_NodeCount"},
+                              {"Connection Count", "_ConnectionCount"},
+                              {"Player", "_Player"}});
+}
+
+void Design_651_651_GeneralGameManager::init() {
+    addWhenUpdatedListener(nullptr, makeFunction([this](const List&) {
+                               if (enabled(*this)) BrenicEngine::worldUpdate();
+                           }));
+}
+
+void Design_651_651_GeneralGameManager::forwardMessage(const std::string&) {}
+
+void Design_651_651_GeneralGameManager::_customEvent_Initialize() {
+    // The map is loaded: the enemies plan their paths on its graph.
+    if (const auto& m = game::map::MapNode::currentMap) _GraphName = enemies::buildPathGraph(*m);
+}
+
+double Design_651_651_GeneralGameManager::_customBlock_GMM_Sector(const Dynamic& value) {
+    auto a = value.objectAs<com::corvex::models::Actor>();
+    if (!a) return 0;
+    // The isometric layer holds the grid point of its actors and of game
+    // records (whose engine actors stand where the records project them);
+    // any other actor stands in the scene's layout.
+    const bool gridded = BrenicEngine::isIsometric(a) || std::dynamic_pointer_cast<game::actors::YActor>(a->brenicData);
+    const auto [row, col, level] = gridded ? support::cellOfActor(a) : support::cellOfScenePoint(a->getX(), a->getY());
+    _row = row;
+    _col = col;
+    _level = level;
+    // The sector that the map gives the actor's cell: the sector-dependent
+    // actors wake only in the camera's sector.
+    return BrenicEngine::sectorAt(row, col, level);
+}
+
+void Design_651_651_GeneralGameManager::_customEvent_UpdatePlayerSector() {
+    RUNTIME_TRACE("UpdatePlayerSector");
+    for (std::int32_t id : {15, 9, 18}) {
+        auto group = getActorGroup(id);
+        if (!group || !group->list) continue;
+        for (std::size_t i = 0; i < group->list->size(); ++i) {
+            auto a = (*group->list)[i].objectAs<com::corvex::models::Actor>();
+            if (a && !a->dead && !a->recycled) a->shout("_customEvent_CheckPlayerSector", nullptr);
+        }
+    }
+}
+
+// ---- the camera ---------------------------------------------------------------------------
+
+Design_644_644_CameraFollow::Design_644_644_CameraFollow(std::int32_t, ActorPtr actor, Dynamic)
+    : ActorScript(std::move(actor)) {
+    nameMap = support::names({{"Actor", "actor"},
+                              {"x", "_x"},
+                              {"y", "_y"},
+                              {"z", "_z"},
+                              {"row", "_row"},
+                              {"col", "_col"},
+                              {"level", "_level"},
+                              {"r sector", "_rsector"},
+                              {"c sector", "_csector"},
+                              {"l sector", "_lsector"},
+                              {"camera x", "_camerax"},
+                              {"camera y", "_cameray"},
+                              {"camera z", "_cameraz"},
+                              {"Camera Motion Started", "_CameraMotionStarted"},
+                              {"sector", "_sector"}});
+}
+
+void Design_644_644_CameraFollow::init() {
+    addWhenUpdatedListener(nullptr, makeFunction([this](const List&) { watch(); }));
+    std::weak_ptr<com::corvex::models::Actor> owner = actor;
+    runPeriodically(50, makeFunction([this, owner](const List&) {
+                        if (!enabled(*this)) return;
+                        if (auto a = owner.lock()) a->say("Camera Follow", "_customEvent_setCamera", nullptr);
+                    }),
+                    actor.lock());
+}
+
+void Design_644_644_CameraFollow::forwardMessage(const std::string&) {}
+
+void Design_644_644_CameraFollow::obtainSector() {
+    _sector = support::reportedSector(actor.lock());
+}
+
+void Design_644_644_CameraFollow::settled() {
+    sayToScene("Light Handler", "_customEvent_ComputeAmbient", nullptr);
+    shoutToScene("_customEvent_UpdatePlayerSector", nullptr);
+}
+
+void Design_644_644_CameraFollow::_customEvent_CameraInitialize() {
+    RUNTIME_TRACE("CameraInitialize");
+    if (auto a = actor.lock()) a->say("Camera Follow", "_customEvent_focusCamera", nullptr);
+}
+
+void Design_644_644_CameraFollow::_customEvent_focusCamera() {
+    RUNTIME_TRACE("focusCamera");
+    obtainSector();
+    const std::int32_t s = support::wholeOf(_sector);
+    BrenicEngine::addSector(actor.lock(), s);
+    BrenicEngine::setCameraSector(s, 0);
+    BrenicEngine::hideXORSector(s);
+    _CameraMotionStarted = false;
+    settled();
+}
+
+void Design_644_644_CameraFollow::_customEvent_setCamera() {
+    obtainSector();
+    if (_sector == BrenicEngine::getCameraSector()) return;
+    const std::int32_t s = support::wholeOf(_sector);
+    BrenicEngine::addSector(actor.lock(), s);
+    BrenicEngine::showSector(s);
+    BrenicEngine::setCameraSector(s, 0.25);
+    RUNTIME_TRACE("Starting Camera Motion");
+    _CameraMotionStarted = true;
+}
+
+void Design_644_644_CameraFollow::watch() {
+    if (!enabled(*this) || !_CameraMotionStarted || BrenicEngine::isMovingCamera()) return;
+    RUNTIME_TRACE("Camera Motion Stopped");
+    _CameraMotionStarted = false;
+    BrenicEngine::hideXORSector(support::wholeOf(_sector));
+    settled();
+}
+
+// ---- the actors that announce themselves ready ----------------------------------------------
+
+Design_747_747_Projectile::Design_747_747_Projectile(std::int32_t, ActorPtr actor, Dynamic)
+    : ActorScript(std::move(actor)) {
+    nameMap = support::names({{"Actor", "actor"}});
+}
+void Design_747_747_Projectile::init() { readyLater(*this, actor); }
+void Design_747_747_Projectile::forwardMessage(const std::string&) {}
+
+Design_742_742_GeneralSprite::Design_742_742_GeneralSprite(std::int32_t, ActorPtr actor, Dynamic)
+    : ActorScript(std::move(actor)) {
+    nameMap = support::names({{"Actor", "actor"}});
+}
+void Design_742_742_GeneralSprite::init() { readyLater(*this, actor); }
+void Design_742_742_GeneralSprite::forwardMessage(const std::string&) {}
+
+Design_722_722_NPC::Design_722_722_NPC(std::int32_t, ActorPtr actor, Dynamic) : ActorScript(std::move(actor)) {
+    nameMap = support::names({{"Actor", "actor"}});
+}
+void Design_722_722_NPC::init() { readyLater(*this, actor); }
+void Design_722_722_NPC::forwardMessage(const std::string&) {}
+void Design_722_722_NPC::_customEvent_InitializeStateManager() {
+    // Answered by name and does nothing: an NPC's states are its game actor's, made with it.
+}
+
+Design_693_693_EnemyManagerB::Design_693_693_EnemyManagerB(std::int32_t, ActorPtr actor, Dynamic)
+    : ActorScript(std::move(actor)) {
+    nameMap = support::names({{"Actor", "actor"}});
+}
+void Design_693_693_EnemyManagerB::init() {}
+void Design_693_693_EnemyManagerB::forwardMessage(const std::string&) {}
+
+Design_320_320_AnimatedImageBehavior::Design_320_320_AnimatedImageBehavior(std::int32_t, ActorPtr actor, Dynamic)
+    : ActorScript(std::move(actor)) {
+    nameMap = support::names({{"Actor", "actor"}});
+}
+void Design_320_320_AnimatedImageBehavior::init() {
+    if (auto a = actor.lock()) a->makeAlwaysSimulate();
+}
+void Design_320_320_AnimatedImageBehavior::forwardMessage(const std::string&) {}
+
+// ---- the player start flag ------------------------------------------------------------------
+
+Design_647_647_PlayerStartFlag::Design_647_647_PlayerStartFlag(std::int32_t, ActorPtr actor, Dynamic)
+    : ActorScript(std::move(actor)) {
+    nameMap = support::names({{"Actor", "actor"}, {"x", "_x"}, {"y", "_y"}, {"z", "_z"}});
+}
+
+void Design_647_647_PlayerStartFlag::init() {
+    if (auto a = actor.lock()) a->makeAlwaysSimulate(true);
+}
+
+void Design_647_647_PlayerStartFlag::forwardMessage(const std::string&) {}
+
+void Design_647_647_PlayerStartFlag::_customEvent_PlacePlayer() {
+    auto self = actor.lock();
+    if (!self) return;
+    RUNTIME_TRACE("Player Start Flag.PlacePlayer");
+    const Dynamic ex = getGameAttribute("Entrance X");
+    if (hasValue(ex) && numberOf(ex) < 0) {
+        RUNTIME_TRACE("First Place");
+        _x = self->getX();
+        _y = self->getY();
+        _z = BrenicEngine::gridActorPosition(2, self);
+    } else {
+        RUNTIME_TRACE("Secondary Place");
+        const double z = numberOf(getGameAttribute("Entrance Z"));
+        if (numberOf(ex) > 999999) {
+            const std::int32_t w = BrenicEngine::getDimension(0);
+            setGameAttribute("Entrance X", Dynamic(BrenicEngine::levelAtGridZ(z) * w + (w - 16)));
+        }
+        if (numberOf(getGameAttribute("Entrance Y")) > 999999)
+            setGameAttribute("Entrance Y", Dynamic(BrenicEngine::getDimension(1) - 16));
+        _x = numberOf(getGameAttribute("Entrance X"));
+        _y = numberOf(getGameAttribute("Entrance Y"));
+        _z = numberOf(getGameAttribute("Entrance Z"));
+    }
+    const Dynamic lab = getGameAttribute("Lab Mode");
+    auto type = getActorType(lab.isBool() && lab.toBool() ? LAB_PLAYER_TYPE : PLAYER_TYPE);
+    if (type) createRecycledActorOnLayer(type, _x, _y, engine ? engine->getLayerById(0) : nullptr);
+    recycleActor(self);
+}
+
+void Design_647_647_PlayerStartFlag::_customEvent_Discard() {
+    if (auto self = actor.lock()) recycleActor(self);
+}
+
+// ---- the isometric actor --------------------------------------------------------------------
+
+Design_11_11_IsometricActor::Design_11_11_IsometricActor(std::int32_t, ActorPtr actor, Dynamic)
+    : ActorScript(std::move(actor)) {
+    nameMap = support::names({{"Actor", "actor"},
+                              {"yactor Type", "_yactorType"},
+                              {"Flag Player", "_FlagPlayer"},
+                              {"X Offset", "XOffset"},
+                              {"Y Offset", "YOffset"},
+                              {"Image Actor", "ImageActor"},
+                              {"Draw Stack Offset", "DrawStackOffset"},
+                              {"Z Gravity", "ZGravity"},
+                              {"X Origin", "XOrigin"},
+                              {"Y Origin", "YOrigin"},
+                              {"Max Z Bound", "MaxZBound"},
+                              {"Image File", "ImageFile"},
+                              {"Use Image File", "UseImageFile"},
+                              {"Animation Bit", "AnimationBit"},
+                              {"Light Blocker", "_LightBlocker"}});
+}
+
+void Design_11_11_IsometricActor::init() {
+    auto self = actor.lock();
+    if (!self) return;
+    BrenicEngine::makeYActor2(self, self->getX(), self->getY(), _yactorType);
+    if (_FlagPlayer) BrenicEngine::flagPlayer(self);
+    std::weak_ptr<com::corvex::models::Actor> owner = self;
+    runLater(10, makeFunction([this, owner](const List&) { readyLater(*this, owner); }), self);
+}
+
+void Design_11_11_IsometricActor::forwardMessage(const std::string&) {}
+
+// ---- the player's inventory restore -----------------------------------------------------------
+
+Design_666_666_PlayerInventoryManager::Design_666_666_PlayerInventoryManager(std::int32_t, ActorPtr actor, Dynamic)
+    : ActorScript(std::move(actor)) {
+    nameMap = support::names({{"Actor", "actor"}});
+}
+void Design_666_666_PlayerInventoryManager::init() { carriedOver_ = BrenicEngine::reloadPlayer(); }
+void Design_666_666_PlayerInventoryManager::forwardMessage(const std::string&) {}
+void Design_666_666_PlayerInventoryManager::_customEvent_Ready() {
+    // The saved list is the inventory of the last save: on a change of map
+    // it would take back every object found since, and refill the lamp.
+    if (carriedOver_) return;
+    BrenicEngine::setInventoryFromList(getGameAttribute("Saved Inventory List").list());
+}
+
+// ---- the attribute holders ----------------------------------------------------------------------
+
+Design_467_467_LightHandler::Design_467_467_LightHandler(std::int32_t, Dynamic) {
+    nameMap = support::names({{"Ambient", "Ambient"},
+                              {"Reach", "Reach"},
+                              {"MinimumLight", "MinimumLight"},
+                              {"Base Ambient", "BaseAmbient"},
+                              {"AmbientMultiplier", "AmbientMultiplier"},
+                              {"Illuminators", "_Illuminators"},
+                              {"r sector", "_rsector"},
+                              {"c sector", "_csector"},
+                              {"l sector", "_lsector"},
+                              {"r2", "_r2"},
+                              {"c2", "_c2"},
+                              {"l2", "_l2"},
+                              {"Lit Room", "_LitRoom"},
+                              {"Camera Initialized", "_CameraInitialized"}});
+}
+void Design_467_467_LightHandler::init() {}
+void Design_467_467_LightHandler::forwardMessage(const std::string&) {}
+
+Design_42_42_HasShadow::Design_42_42_HasShadow(std::int32_t, ActorPtr actor, Dynamic) : ActorScript(std::move(actor)) {
+    nameMap = support::names({{"Actor", "actor"}, {"Shadow", "_Shadow"}, {"Level", "_Level"}, {"Ready", "_Ready"}});
+}
+void Design_42_42_HasShadow::init() {}
+void Design_42_42_HasShadow::forwardMessage(const std::string&) {}
+
+RUNTIME_CLASS_TABLE(Design_651_651_GeneralGameManager, "scripts.Design_651_651_GeneralGameManager")
+    RUNTIME_FIELD(_row)
+    RUNTIME_FIELD(_col)
+    RUNTIME_FIELD(_level)
+    RUNTIME_FIELD(_rsector)
+    RUNTIME_FIELD(_csector)
+    RUNTIME_FIELD(_lsector)
+    RUNTIME_FIELD(SectorsWide)
+    RUNTIME_FIELD(SectorsHigh)
+    RUNTIME_FIELD(_TilesWidth)
+    RUNTIME_FIELD(_TilesHeight)
+    RUNTIME_FIELD(_TilesDepth)
+    RUNTIME_FIELD(_LevelMaps)
+    RUNTIME_FIELD(_GraphName)
+    RUNTIME_FIELD(_d)
+    RUNTIME_FIELD(_r)
+    RUNTIME_FIELD(_c)
+    RUNTIME_FIELD(_r2)
+    RUNTIME_FIELD(_c2)
+    RUNTIME_FIELD(_NodeCount)
+    RUNTIME_FIELD(_ConnectionCount)
+    RUNTIME_FIELD(_Player)
+    RUNTIME_METHOD(init)
+    RUNTIME_METHOD(forwardMessage)
+    RUNTIME_METHOD(_customBlock_GMM_Sector)
+    RUNTIME_METHOD(_customEvent_Initialize)
+    RUNTIME_METHOD(_customEvent_UpdatePlayerSector)
+    RUNTIME_CONSTRUCTOR(std::int32_t, runtime::Dynamic)
+RUNTIME_CLASS_TABLE_END(Design_651_651_GeneralGameManager)
+
+RUNTIME_CLASS_TABLE(Design_644_644_CameraFollow, "scripts.Design_644_644_CameraFollow")
+    RUNTIME_FIELD(_x)
+    RUNTIME_FIELD(_y)
+    RUNTIME_FIELD(_z)
+    RUNTIME_FIELD(_row)
+    RUNTIME_FIELD(_col)
+    RUNTIME_FIELD(_level)
+    RUNTIME_FIELD(_rsector)
+    RUNTIME_FIELD(_csector)
+    RUNTIME_FIELD(_lsector)
+    RUNTIME_FIELD(_camerax)
+    RUNTIME_FIELD(_cameray)
+    RUNTIME_FIELD(_cameraz)
+    RUNTIME_FIELD(_CameraMotionStarted)
+    RUNTIME_FIELD(_sector)
+    RUNTIME_METHOD(init)
+    RUNTIME_METHOD(forwardMessage)
+    RUNTIME_METHOD(_customEvent_CameraInitialize)
+    RUNTIME_METHOD(_customEvent_focusCamera)
+    RUNTIME_METHOD(_customEvent_setCamera)
+    RUNTIME_CONSTRUCTOR(std::int32_t, ActorPtr, runtime::Dynamic)
+RUNTIME_CLASS_TABLE_END(Design_644_644_CameraFollow)
+
+RUNTIME_CLASS_TABLE(Design_747_747_Projectile, "scripts.Design_747_747_Projectile")
+    RUNTIME_METHOD(init)
+    RUNTIME_METHOD(forwardMessage)
+    RUNTIME_CONSTRUCTOR(std::int32_t, ActorPtr, runtime::Dynamic)
+RUNTIME_CLASS_TABLE_END(Design_747_747_Projectile)
+
+RUNTIME_CLASS_TABLE(Design_742_742_GeneralSprite, "scripts.Design_742_742_GeneralSprite")
+    RUNTIME_METHOD(init)
+    RUNTIME_METHOD(forwardMessage)
+    RUNTIME_CONSTRUCTOR(std::int32_t, ActorPtr, runtime::Dynamic)
+RUNTIME_CLASS_TABLE_END(Design_742_742_GeneralSprite)
+
+RUNTIME_CLASS_TABLE(Design_722_722_NPC, "scripts.Design_722_722_NPC")
+    RUNTIME_METHOD(init)
+    RUNTIME_METHOD(forwardMessage)
+    RUNTIME_METHOD(_customEvent_InitializeStateManager)
+    RUNTIME_CONSTRUCTOR(std::int32_t, ActorPtr, runtime::Dynamic)
+RUNTIME_CLASS_TABLE_END(Design_722_722_NPC)
+
+RUNTIME_CLASS_TABLE(Design_693_693_EnemyManagerB, "scripts.Design_693_693_EnemyManagerB")
+    RUNTIME_METHOD(init)
+    RUNTIME_METHOD(forwardMessage)
+    RUNTIME_CONSTRUCTOR(std::int32_t, ActorPtr, runtime::Dynamic)
+RUNTIME_CLASS_TABLE_END(Design_693_693_EnemyManagerB)
+
+RUNTIME_CLASS_TABLE(Design_320_320_AnimatedImageBehavior, "scripts.Design_320_320_AnimatedImageBehavior")
+    RUNTIME_METHOD(init)
+    RUNTIME_METHOD(forwardMessage)
+    RUNTIME_CONSTRUCTOR(std::int32_t, ActorPtr, runtime::Dynamic)
+RUNTIME_CLASS_TABLE_END(Design_320_320_AnimatedImageBehavior)
+
+RUNTIME_CLASS_TABLE(Design_647_647_PlayerStartFlag, "scripts.Design_647_647_PlayerStartFlag")
+    RUNTIME_FIELD(_x)
+    RUNTIME_FIELD(_y)
+    RUNTIME_FIELD(_z)
+    RUNTIME_METHOD(init)
+    RUNTIME_METHOD(forwardMessage)
+    RUNTIME_METHOD(_customEvent_PlacePlayer)
+    RUNTIME_METHOD(_customEvent_Discard)
+    RUNTIME_CONSTRUCTOR(std::int32_t, ActorPtr, runtime::Dynamic)
+RUNTIME_CLASS_TABLE_END(Design_647_647_PlayerStartFlag)
+
+RUNTIME_CLASS_TABLE(Design_11_11_IsometricActor, "scripts.Design_11_11_IsometricActor")
+    RUNTIME_FIELD(_yactorType)
+    RUNTIME_FIELD(_FlagPlayer)
+    RUNTIME_FIELD(XOffset)
+    RUNTIME_FIELD(YOffset)
+    RUNTIME_FIELD(ImageActor)
+    RUNTIME_FIELD(DrawStackOffset)
+    RUNTIME_FIELD(ZGravity)
+    RUNTIME_FIELD(XOrigin)
+    RUNTIME_FIELD(YOrigin)
+    RUNTIME_FIELD(MaxZBound)
+    RUNTIME_FIELD(ImageFile)
+    RUNTIME_FIELD(UseImageFile)
+    RUNTIME_FIELD(AnimationBit)
+    RUNTIME_FIELD(_LightBlocker)
+    RUNTIME_METHOD(init)
+    RUNTIME_METHOD(forwardMessage)
+    RUNTIME_CONSTRUCTOR(std::int32_t, ActorPtr, runtime::Dynamic)
+RUNTIME_CLASS_TABLE_END(Design_11_11_IsometricActor)
+
+RUNTIME_CLASS_TABLE(Design_666_666_PlayerInventoryManager, "scripts.Design_666_666_PlayerInventoryManager")
+    RUNTIME_METHOD(init)
+    RUNTIME_METHOD(forwardMessage)
+    RUNTIME_METHOD(_customEvent_Ready)
+    RUNTIME_CONSTRUCTOR(std::int32_t, ActorPtr, runtime::Dynamic)
+RUNTIME_CLASS_TABLE_END(Design_666_666_PlayerInventoryManager)
+
+RUNTIME_CLASS_TABLE(Design_467_467_LightHandler, "scripts.Design_467_467_LightHandler")
+    RUNTIME_FIELD(Ambient)
+    RUNTIME_FIELD(Reach)
+    RUNTIME_FIELD(MinimumLight)
+    RUNTIME_FIELD(BaseAmbient)
+    RUNTIME_FIELD(AmbientMultiplier)
+    RUNTIME_FIELD(_Illuminators)
+    RUNTIME_FIELD(_rsector)
+    RUNTIME_FIELD(_csector)
+    RUNTIME_FIELD(_lsector)
+    RUNTIME_FIELD(_r2)
+    RUNTIME_FIELD(_c2)
+    RUNTIME_FIELD(_l2)
+    RUNTIME_FIELD(_LitRoom)
+    RUNTIME_FIELD(_CameraInitialized)
+    RUNTIME_METHOD(init)
+    RUNTIME_METHOD(forwardMessage)
+    RUNTIME_CONSTRUCTOR(std::int32_t, runtime::Dynamic)
+RUNTIME_CLASS_TABLE_END(Design_467_467_LightHandler)
+
+RUNTIME_CLASS_TABLE(Design_42_42_HasShadow, "scripts.Design_42_42_HasShadow")
+    RUNTIME_FIELD(_Shadow)
+    RUNTIME_FIELD(_Level)
+    RUNTIME_FIELD(_Ready)
+    RUNTIME_METHOD(init)
+    RUNTIME_METHOD(forwardMessage)
+    RUNTIME_CONSTRUCTOR(std::int32_t, ActorPtr, runtime::Dynamic)
+RUNTIME_CLASS_TABLE_END(Design_42_42_HasShadow)
+
+}  // namespace scripts
