@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "com/corvex/physics/B2Contact.h"
+#include "com/corvex/physics/B2Values.h"
 #include "com/corvex/physics/B2World.h"
 #include "runtime/ClassTable.h"
 
@@ -13,9 +14,8 @@ namespace com::corvex::physics {
 
 namespace {
 
-bool finite(double v) { return std::isfinite(v); }
-bool finite(const B2Vec2Ptr& v) { return v && std::isfinite(v->x) && std::isfinite(v->y); }
-b2Vec2 lib(const B2Vec2Ptr& v) { return b2Vec2(static_cast<float>(v->x), static_cast<float>(v->y)); }
+using values::finite;
+using values::lib;
 
 }  // namespace
 

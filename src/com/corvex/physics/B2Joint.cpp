@@ -7,15 +7,17 @@
 #include <cmath>
 
 #include "com/corvex/physics/B2World.h"
+#include "com/corvex/physics/B2Values.h"
 #include "runtime/ClassTable.h"
 
 namespace com::corvex::physics {
 
 namespace {
 
-bool bothFinite(const B2Vec2Ptr& v) { return v && std::isfinite(v->x) && std::isfinite(v->y); }
-float f32(double v) { return std::isfinite(v) ? static_cast<float>(v) : 0.0f; }
-b2Vec2 libOrOrigin(const B2Vec2Ptr& v) { return bothFinite(v) ? b2Vec2(f32(v->x), f32(v->y)) : b2Vec2(0, 0); }
+using values::f32;
+using values::finite;
+using values::lib;
+
 B2Vec2Ptr localOf(const B2BodyPtr& body, const B2Vec2Ptr& worldPoint) {
     return body ? body->getLocalPoint(worldPoint) : (worldPoint ? worldPoint->copy() : std::make_shared<B2Vec2>());
 }
@@ -103,8 +105,8 @@ void B2World::buildJoint(B2Joint& joint, const B2JointDef& def) {
     if (auto* d = dynamic_cast<const B2DistanceJointDef*>(&def)) {
         b2DistanceJointDef jd;
         join(jd);
-        jd.localAnchorA = libOrOrigin(d->localAnchorA);
-        jd.localAnchorB = libOrOrigin(d->localAnchorB);
+        jd.localAnchorA = lib(d->localAnchorA);
+        jd.localAnchorB = lib(d->localAnchorB);
         jd.length = std::max(f32(d->length), b2_linearSlop);
         const float hz = f32(d->frequencyHz);
         if (hz > 0) {
@@ -121,8 +123,8 @@ void B2World::buildJoint(B2Joint& joint, const B2JointDef& def) {
     } else if (auto* r = dynamic_cast<const B2RevoluteJointDef*>(&def)) {
         b2RevoluteJointDef jd;
         join(jd);
-        jd.localAnchorA = libOrOrigin(r->localAnchorA);
-        jd.localAnchorB = libOrOrigin(r->localAnchorB);
+        jd.localAnchorA = lib(r->localAnchorA);
+        jd.localAnchorB = lib(r->localAnchorB);
         jd.referenceAngle = f32(r->referenceAngle);
         jd.enableLimit = r->enableLimit;
         jd.lowerAngle = std::min(f32(r->lowerAngle), f32(r->upperAngle));
@@ -135,9 +137,9 @@ void B2World::buildJoint(B2Joint& joint, const B2JointDef& def) {
         // The library's prismatic joint stands for the line joint.
         b2PrismaticJointDef jd;
         join(jd);
-        jd.localAnchorA = libOrOrigin(l->localAnchorA);
-        jd.localAnchorB = libOrOrigin(l->localAnchorB);
-        b2Vec2 axis = libOrOrigin(l->localAxisA);
+        jd.localAnchorA = lib(l->localAnchorA);
+        jd.localAnchorB = lib(l->localAnchorB);
+        b2Vec2 axis = lib(l->localAxisA);
         if (axis.Normalize() < b2_epsilon) axis.Set(1, 0);
         jd.localAxisA = axis;
         jd.referenceAngle = b->GetAngle() - a->GetAngle();

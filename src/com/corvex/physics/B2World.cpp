@@ -9,6 +9,7 @@
 #include <typeinfo>
 
 #include "com/corvex/models/actor/Collision.h"
+#include "com/corvex/physics/B2Values.h"
 #include "platform/display/Graphics.h"
 #include "platform/display/Sprite.h"
 #include "runtime/Trace.h"
@@ -21,9 +22,10 @@ bool B2World::m_warmStarting = true;
 
 namespace {
 
-bool finite(const B2Vec2Ptr& v) { return v && std::isfinite(v->x) && std::isfinite(v->y); }
-float f32(double v) { return std::isfinite(v) ? static_cast<float>(v) : 0.0f; }
-b2Vec2 lib(const B2Vec2Ptr& v) { return finite(v) ? b2Vec2(f32(v->x), f32(v->y)) : b2Vec2(0, 0); }
+using values::f32;
+using values::finite;
+using values::lib;
+
 
 B2Fixture* wrapperOf(b2Fixture* f) { return f ? reinterpret_cast<B2Fixture*>(f->GetUserData().pointer) : nullptr; }
 B2Joint* wrapperOf(b2Joint* j) { return j ? reinterpret_cast<B2Joint*>(j->GetUserData().pointer) : nullptr; }
