@@ -18,6 +18,7 @@
 #include "SampleGame.h"
 #include "ScenarioRunner.h"
 #include "TempleRun.h"
+#include "com/corvex/Engine.h"
 #include "com/corvex/behavior/Behavior.h"
 #include "com/corvex/behavior/Script.h"
 #include "game/actors/YActor.h"
@@ -32,6 +33,7 @@
 #include "game/world/Tile.h"
 #include "platform/assets/Image.h"
 #include "scripts/console/Design_150_150_EditorBehavior.h"
+#include "scripts/BehaviorSupport.h"
 #include "scripts/console/Design_202_202_LoadGameBehavior.h"
 #include "scripts/editor/Design_712_712_MapEditorBehavior.h"
 
@@ -223,17 +225,31 @@ TEST_F(MapEditorGame, EdmapAtriumPaintedAndSavedReadsBackItsCellsAndKeepsItsPlac
     EXPECT_EQ(painted, 4);
     EXPECT_EQ(placedIn(root), handMade);
     EXPECT_STREQ(root.attribute("shortdesc").value(), "Atrium");
+    // The light, untouched, keeps the level its file gave it and gains no
+    // value the file did not say.
+    const pugi::xml_node light = root.child("ylight");
+    EXPECT_STREQ(light.attribute("level").value(), before.document_element().child("ylight").attribute("level").value());
+    EXPECT_STREQ(light.attribute("level").value(), "0.8");
+    EXPECT_FALSE(light.attribute("sectorambient"));
 
-    // An export named ../x: the field takes no "/", and the name left, a
-    // hidden one, is refused with a line in the status bar.
+    // An export named ../x is kept as typed and refused with a line in the
+    // status bar.
     ASSERT_NO_FATAL_FAILURE(menu("File", "Export"));
     ASSERT_NO_FATAL_FAILURE(clickNamed("SaveDialog.TIF1"));
     runner->type("../x");
-    EXPECT_EQ(InterfaceManager::getValue("SaveDialog.TIF1").toText(), "..x");
+    EXPECT_EQ(InterfaceManager::getValue("SaveDialog.TIF1").toText(), "../x");
     ASSERT_NO_FATAL_FAILURE(clickNamed("SaveDialog.SaveButton"));
-    EXPECT_EQ(BrenicEngine::mapEditorLastAlert(), "Map not saved: \"..x\" begins with \".\" (a hidden file).");
-    for (const char* path : {"x", "assets/x", "assets/data/x", "assets/data/..x"})
-        EXPECT_FALSE(fs::exists(game / path)) << path;
+    EXPECT_EQ(BrenicEngine::mapEditorLastAlert(),
+              "Map not saved: \"../x.xml\" is no plain file name (a map is saved in the data folder itself).");
+    for (const char* path : {"x.xml", "assets/x.xml", "assets/data/x.xml"}) EXPECT_FALSE(fs::exists(game / path)) << path;
+    // One with a blank keeps it, and becomes a map file.
+    ASSERT_NO_FATAL_FAILURE(menu("File", "Export"));
+    ASSERT_NO_FATAL_FAILURE(clickAfterTextOf("SaveDialog.TIF1"));
+    for (int i = 0; i < 4; ++i) runner->tap("BACKSPACE");
+    runner->type("Atrium Copy");
+    EXPECT_EQ(InterfaceManager::getValue("SaveDialog.TIF1").toText(), "Atrium Copy");
+    ASSERT_NO_FATAL_FAILURE(clickNamed("SaveDialog.SaveButton"));
+    EXPECT_EQ(e2e::fileText(game / "assets/data/Atrium Copy.xml"), text);
 
     // Escape asks, Yes leaves for the console, which boots again and reads
     // the map as it was saved.
@@ -260,13 +276,38 @@ std::vector<std::string> lastLines(std::size_t n) {
     return std::vector<std::string>(lines.end() - std::ptrdiff_t(std::min(n, lines.size())), lines.end());
 }
 
+// The map is wider than the editor's view box of 10 x 10 cells, its one
+// sector too; its name has a blank and comes after two refused.
 TEST_F(MapEditorGame, ANewMapIsMadeSavedReadAtTheNextBootAndPlayed) {
     command("edmap NEW");
-    EXPECT_EQ(lastLines(2), (std::vector<std::string>{"Name of the NEW map?", ">> "}));
-    command("Keep");
+    const std::vector<std::string> nameAgain{"Name of the NEW map?", ">> "};
+    EXPECT_EQ(lastLines(2), nameAgain);
+    // A refusal, however long, is shown in rows the screen holds whole, and
+    // the question is asked again.
+    command("../Keep");
+    EXPECT_EQ(lastLines(2), nameAgain);
+    const auto lines = consoleLines();
+    auto first = std::find_if(lines.rbegin(), lines.rend(), [](const std::string& l) { return l.rfind("ME56: ", 0) == 0; });
+    ASSERT_NE(first, lines.rend());
+    std::string refusal;
+    auto console = sceneBehavior<Console>("Load Game Behavior");
+    for (auto row = lines.end() - std::distance(lines.rbegin(), first) - 1; row != lines.end() - 2; ++row) {
+        refusal += *row;
+        EXPECT_LE(scripts::support::textWidth(console->_TheFont, *row) / com::corvex::Engine::SCALE,
+                  com::corvex::behavior::Script::getScreenWidth() - 2 * console->_StartX)
+            << *row;
+    }
+    EXPECT_EQ(refusal, "ME56: Cannot name the map \"../Keep\": \"../Keep.xml\" is no plain file name (a map is saved "
+                       "in the data folder itself).");
+    EXPECT_GE(std::distance(lines.rbegin(), first), 3) << "in two rows or more";
+    command("Atrium");
+    EXPECT_EQ(lastLines(3), (std::vector<std::string>{"ME55: Cannot name the map \"Atrium\": there is a map "
+                                                      "\"Atrium\" already.",
+                                                      "Name of the NEW map?", ">> "}));
+    command("Keep Hall");
     EXPECT_EQ(lastLines(3),
               (std::vector<std::string>{"Enter the dimensions of the map.", "Like this: rows,columns,levels", ">> "}));
-    command("8,8,1");
+    command("12,12,1");
     EXPECT_EQ(lastLines(3),
               (std::vector<std::string>{"Enter the tile dimensions of the map.", "Like this: tilesize,tiledepth", ">> "}));
     command("32,32");
@@ -277,8 +318,8 @@ TEST_F(MapEditorGame, ANewMapIsMadeSavedReadAtTheNextBootAndPlayed) {
     ASSERT_TRUE(e);
     EXPECT_EQ(e->sectorLine(), "No Sectors");
 
-    // A sector over the whole map, from the box.
-    box(0, 0, 7, 7);
+    // A sector of 11 x 11 cells, from the box.
+    box(0, 0, 10, 10);
     ASSERT_NO_FATAL_FAILURE(menu("Sector", "Define New Sector"));
     ASSERT_TRUE(InterfaceManager::showingInterfaceByName("NewSector"));
     EXPECT_EQ(InterfaceManager::getValue("NewSector.TIF1").toText(), "Sector 0");
@@ -290,10 +331,10 @@ TEST_F(MapEditorGame, ANewMapIsMadeSavedReadAtTheNextBootAndPlayed) {
 
     // Its floor, the walls round it and the start flag.
     ASSERT_NO_FATAL_FAILURE(choose("Temple stone", "flagstone"));
-    box(1, 1, 6, 6);
+    box(1, 1, 9, 9);
     runner->tap("ENTER");
     ASSERT_NO_FATAL_FAILURE(choose("Temple stone", "wall"));
-    for (auto [r0, c0, r1, c1] : {std::array{0, 0, 0, 7}, {7, 0, 7, 7}, {1, 0, 6, 0}, {1, 7, 6, 7}}) {
+    for (auto [r0, c0, r1, c1] : {std::array{0, 0, 0, 10}, {10, 0, 10, 10}, {1, 0, 9, 0}, {1, 10, 9, 10}}) {
         box(r0, c0, r1, c1);
         runner->tap("ENTER");
         runner->frames(1);
@@ -314,14 +355,24 @@ TEST_F(MapEditorGame, ANewMapIsMadeSavedReadAtTheNextBootAndPlayed) {
     ASSERT_NO_FATAL_FAILURE(menu("Build", "Build In-Sector AI Map"));
     ASSERT_NO_FATAL_FAILURE(menu("File", "Save"));
     EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
-    ASSERT_TRUE(fs::exists(game / "assets/data/Keep.xml")) << BrenicEngine::mapEditorLastAlert();
-    EXPECT_NE(e2e::fileText(game / "assets/data/brenic.xml").find("<library>Keep.xml</library>"), std::string::npos);
+    const fs::path saved = game / "assets/data/Keep Hall.xml";
+    ASSERT_TRUE(fs::exists(saved)) << BrenicEngine::mapEditorLastAlert();
+    EXPECT_NE(e2e::fileText(game / "assets/data/brenic.xml").find("<library>Keep Hall.xml</library>"),
+              std::string::npos);
+    pugi::xml_document file;
+    ASSERT_TRUE(file.load_file(saved.c_str()));
+    EXPECT_STREQ(file.document_element().attribute("name").value(), "Keep Hall");
+    const pugi::xml_node viewbox = file.document_element().child("viewbox");
+    EXPECT_GE(viewbox.attribute("width").as_int(), 11) << "the view box holds the sector";
+    EXPECT_GE(viewbox.attribute("height").as_int(), 11);
 
     runner->tap("ESCAPE");
     runner->frames(1);
     ASSERT_NO_FATAL_FAILURE(clickTitled("Yes"));
     ASSERT_TRUE(runner->untilScene(6, 200));
     ASSERT_TRUE(untilPrompt());
+    EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
+    EXPECT_TRUE(game::resources::ResourceHandler::getMapData("Keep Hall")) << "the boot reads the wide sector";
 
     // The map maker makes the new map the game's start map, then boots again
     // and plays it.
@@ -329,7 +380,7 @@ TEST_F(MapEditorGame, ANewMapIsMadeSavedReadAtTheNextBootAndPlayed) {
     std::string definitions = e2e::fileText(games);
     const std::string start = "startMap=\"Room A\"";
     ASSERT_NE(definitions.find(start), std::string::npos);
-    definitions.replace(definitions.find(start), start.size(), "startMap=\"Keep\"");
+    definitions.replace(definitions.find(start), start.size(), "startMap=\"Keep Hall\"");
     std::ofstream(games) << definitions;
     command("reboot");
     ASSERT_TRUE(runner->untilScene(25, 100));
@@ -338,7 +389,7 @@ TEST_F(MapEditorGame, ANewMapIsMadeSavedReadAtTheNextBootAndPlayed) {
     ASSERT_TRUE(runner->untilScene(6));
     ASSERT_TRUE(untilPrompt()) << BrenicEngine::errorCodes();
     ASSERT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
-    auto keep = game::resources::ResourceHandler::getMapData("Keep");
+    auto keep = game::resources::ResourceHandler::getMapData("Keep Hall");
     ASSERT_TRUE(keep);
     EXPECT_EQ(keep->sectors.size(), 1u);
     ASSERT_NO_FATAL_FAILURE(newGameFromTheConsole());
@@ -353,7 +404,7 @@ TEST_F(MapEditorGame, ANewMapIsMadeSavedReadAtTheNextBootAndPlayed) {
     runner->release("RIGHT");
     runner->frames(20);
     EXPECT_GT(p->gx, x0 + 8) << "the player walks on the new floor";
-    EXPECT_LT(p->gx, 7 * 32) << "and the east wall stops it";
+    EXPECT_LT(p->gx, 10 * 32) << "and the east wall stops it";
     EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
     shot("played-new-map");
 }
@@ -540,6 +591,87 @@ TEST_F(MapEditorGame, LeavingTheEditorDiscardsWhatWasNotSavedAndTheGamePlaysWhat
     EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
     EXPECT_EQ(game::map::MapNode::currentMap->nodeAtGrid(5, 1, 0)->tile->name, std::optional<std::string>("wall"));
     shot("played-saved-walls");
+}
+
+/// The doorways of a saved map file, as owner>to and their box.
+std::vector<std::string> doorwaysIn(const pugi::xml_node& root) {
+    std::vector<std::string> out;
+    for (auto d : root.children("doorway")) {
+        std::string line = std::string(d.attribute("ownerid").value()) + ">" + d.attribute("toid").value();
+        for (const char* a : {"minrow", "maxrow", "mincol", "maxcol", "minlvl", "maxlvl"})
+            line += std::string(" ") + d.attribute(a).value();
+        out.push_back(line);
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// The Trap Hall's doorways are its file's own: the court's through the
+// gate's cell is none the cells make. A save keeps them, unedited and after
+// a cell of the court is painted.
+TEST_F(MapEditorGame, TheTrapHallSavedKeepsTheDoorwayThroughItsGate) {
+    const std::vector<std::string> handMade{"0>1 2 2 6 6 0 0", "1>0 2 2 7 7 0 0"};
+    pugi::xml_document source;
+    ASSERT_TRUE(source.load_file((game / "assets/data/Trap Hall.xml").c_str()));
+    ASSERT_EQ(doorwaysIn(source.document_element()), handMade);
+    command("edmap Trap Hall");
+    ASSERT_TRUE(runner->untilScene(27, 200)) << BrenicEngine::errorCodes();
+    runner->frames(5);
+    auto savedDoorways = [this] {
+        pugi::xml_document doc;
+        EXPECT_TRUE(doc.load_file((game / "assets/data/Trap Hall.xml").c_str()));
+        return doorwaysIn(doc.document_element());
+    };
+    ASSERT_NO_FATAL_FAILURE(menu("File", "Save"));
+    EXPECT_EQ(savedDoorways(), handMade);
+    ASSERT_NO_FATAL_FAILURE(choose("Temple stone", "moss"));
+    walkTo(5, 1);
+    runner->tap("ENTER");
+    runner->frames(2);
+    ASSERT_NO_FATAL_FAILURE(menu("File", "Save"));
+    const auto after = savedDoorways();
+    for (const auto& d : handMade) EXPECT_NE(std::find(after.begin(), after.end(), d), after.end()) << d;
+    runner->tap("ESCAPE");
+    runner->frames(1);
+    ASSERT_NO_FATAL_FAILURE(clickTitled("Yes"));
+    ASSERT_TRUE(runner->untilScene(6, 200));
+    ASSERT_TRUE(untilPrompt()) << BrenicEngine::errorCodes();
+    EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
+    EXPECT_TRUE(game::resources::ResourceHandler::getMapData("Trap Hall"));
+}
+
+// A map file the boot cannot use, here one whose sector is wider than its
+// view box, is refused alone: the console names it, and the rest of the
+// game boots and plays.
+TEST_F(MapEditorGame, AMapTheBootCannotUseIsRefusedAloneAndTheGamePlays) {
+    const fs::path data = game / "assets/data";
+    std::string wide = e2e::fileText(data / "Loose Value.xml");
+    const std::size_t named = wide.find("name=\"Loose Value\"");
+    ASSERT_NE(named, std::string::npos);
+    wide.replace(named, 18, "name=\"Wide Hall\"");
+    const std::size_t box = wide.find("<viewbox width=\"");
+    ASSERT_NE(box, std::string::npos);
+    wide.replace(box, wide.find('"', box + 16) - box, "<viewbox width=\"1");
+    std::ofstream(data / "Wide Hall.xml") << wide;
+    std::string index = e2e::fileText(data / "brenic.xml");
+    index.insert(index.rfind("</index>"), "\t<library>Wide Hall.xml</library>\n");
+    std::ofstream(data / "brenic.xml") << index;
+    command("reboot");
+    ASSERT_TRUE(runner->untilScene(25, 100));
+    runner->frames(5);
+    runner->tap("ENTER");
+    ASSERT_TRUE(runner->untilScene(6));
+    ASSERT_TRUE(untilPrompt()) << BrenicEngine::errorCodes();
+    EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
+    std::string shown;
+    for (const auto& line : consoleLines()) shown += line + "\n";
+    EXPECT_NE(shown.find("Map \"Wide Hall\" (Wide Hall.xml) refused: RHG1: "), std::string::npos) << shown;
+    EXPECT_NE(shown.find("All maps processed; 1 map refused."), std::string::npos) << shown;
+    EXPECT_FALSE(game::resources::ResourceHandler::getMapData("Wide Hall"));
+    EXPECT_TRUE(game::resources::ResourceHandler::getMapData("Loose Value"));
+    ASSERT_NO_FATAL_FAILURE(newGameFromTheConsole());
+    EXPECT_EQ(ScenarioRunner::sceneID(), 30) << BrenicEngine::errorCodes();
+    EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "runtime/Class.h"
@@ -53,6 +55,11 @@ public:
     double rel_y = 0;
     double rel_z = 0;
     bool autoSun = false;
+    /// The row, column and level a map file gave the light, whose x, y and
+    /// z are their whole pixels: a save writes these numbers again while
+    /// the light stays on those pixels, so that a level of 0.8 is not
+    /// rewritten as the 0.78125 its pixel names.
+    std::optional<std::array<double, 3>> fileCell;
 
     static inline std::shared_ptr<YLight> lastLightCreated;
 

@@ -197,9 +197,11 @@ public:
     static inline TilePtr currentTile;
     static inline TilePtr invisTile;
     static inline TilePtr airTile;
-    /// The cells of the current map changed since it was opened, so the
-    /// walls a sector holds (and their stored records) no longer match
-    /// them: saving drops the records, and the game joins the walls again.
+    /// The cells of the current map (or a sector's box) changed since it was
+    /// opened, so the walls a sector holds (and their stored records) and
+    /// its doorways no longer match them: saving drops the records, and the
+    /// game joins the walls again; it finds the doorways and builds the
+    /// graphs anew. Until then a save keeps those the map was read with.
     static inline bool cellsChanged = false;
 
     // Layers and alerts (mapeditor/State.cpp).

@@ -5,6 +5,8 @@
 
 #include "game/editor/MapWriter.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -336,6 +338,80 @@ private:
 
     void leaveOut(std::string line) { result_.leftOut.push_back(std::move(line)); }
 
+    /// The six attributes of a box of cells, as an element names them.
+    struct BoxNames {
+        const F::Attribute &minrow, &mincol, &minlvl, &maxrow, &maxcol, &maxlvl;
+    };
+    template <class Thing>
+    void box(const BoxNames& n, const Thing& t) {
+        attr(n.minrow, t.min_row);
+        attr(n.mincol, t.min_col);
+        attr(n.minlvl, t.min_lvl);
+        attr(n.maxrow, t.max_row);
+        attr(n.maxcol, t.max_col);
+        attr(n.maxlvl, t.max_lvl);
+    }
+    /// A "pt" line's cell and tile, its start tag left open.
+    void cellTile(std::int32_t r, std::int32_t c, std::int32_t l, const std::string& tileset, std::int32_t tile) {
+        open(1, F::pt::element);
+        attr(F::pt::r, r);
+        attr(F::pt::c, c);
+        attr(F::pt::l, l);
+        attr(F::pt::ts, tileset);
+        attr(F::pt::tid, tile);
+    }
+    /// A number attribute a reader defaults to `fallback` when absent:
+    /// written only when the value is another, so that a save adds nothing
+    /// the file did not say.
+    void numberUnless(const F::Attribute& a, double value, double fallback) {
+        if (value != fallback || std::signbit(value) != std::signbit(fallback)) number(a, value);
+    }
+    /// Ends the start tag of an element that may hold values: with its end
+    /// tag when it holds none, else with the values on lines of their own.
+    void withValues(std::string_view element, const std::vector<const map::MetaNode*>& values,
+                    const std::string& owner) {
+        if (values.empty()) return close(element);
+        openEnd();
+        for (const auto* n : values) value(2, *n, owner);
+        end(1, element);
+    }
+    /// Each doorway written: between two sectors written, in the order of
+    /// the sectors and of their doorways.
+    template <class Body>
+    void eachDoorway(const Body& body) {
+        for (const auto& s : m_.sectors) {
+            if (!written(s) || !s->doorways) continue;
+            for (const auto& d : *s->doorways) {
+                if (!d) continue;
+                auto to = d->to.lock();
+                if (written(to)) body(*s, *d, *to);
+            }
+        }
+    }
+    /// One "insectorgraph" element per sector written that has its graph,
+    /// its lines written by `body`.
+    template <class Body>
+    void eachInSectorGraph(const Body& body) {
+        namespace G = F::insectorgraph;
+        for (const auto& s : m_.sectors) {
+            if (!written(s) || !s->inSectorGraph) continue;
+            open(1, G::element);
+            attr(G::sector, s->id);
+            openEnd();
+            body(s->inSectorGraph->nodes);
+            end(1, G::element);
+        }
+    }
+    /// Each sector's camera cell (column, row, level) and the view box as
+    /// written, so that every built cell lies in the view box seen from its
+    /// sector's camera cell (a reader refuses a map with a cell outside, and
+    /// the editor lets a sector grow wider, or its camera lie past a cell):
+    /// a camera is moved back before the sector's first cells, the map's
+    /// view box grown to hold the sector's last.
+    void frame();
+    std::unordered_map<std::int32_t, std::array<std::int32_t, 3>> cameras_;
+    std::array<std::int32_t, 3> viewBox_{};
+
     /// The sector of that id as written, or null.
     bool written(std::int32_t id) const { return ids_.count(id) != 0; }
     bool written(const SectorPtr& s) const { return s && written(s->id) && m_.getSector(s->id) == s; }
@@ -370,14 +446,18 @@ MapText Writer::write() {
         if (s && s->inSectorGraph) estimate += s->inSectorGraph->nodes.size() * 512;
     room(put_ ? PIECE : estimate);
     root();
+    frame();
     open(1, F::viewbox::element);
-    attr(F::viewbox::width, m_.viewboxWidth);
-    attr(F::viewbox::height, m_.viewboxHeight);
-    attr(F::viewbox::depth, m_.viewboxDepth);
+    attr(F::viewbox::width, viewBox_[0]);
+    attr(F::viewbox::height, viewBox_[1]);
+    attr(F::viewbox::depth, viewBox_[2]);
     close(F::viewbox::element);
-    open(1, F::light::element);
-    attr(F::light::maxradius, F::light::written);
-    close(F::light::element);
+    // The reach the map was read with; a map read without one keeps none.
+    if (m_.lightReach != 0) {
+        open(1, F::light::element);
+        number(F::light::maxradius, m_.lightReach);
+        close(F::light::element);
+    }
     sectors();
     sectorMap();
     lights();
@@ -392,13 +472,48 @@ MapText Writer::write() {
     inSectorGraphs();
     specials();
     wallRecords();
-    put("</");
-    put(F::asset::element);
-    put(">\n");
+    end(0, F::asset::element);
     if (put_) handOut();
     else result_.text.assign(buffer_.get(), std::size_t(at_ - buffer_.get()));
     buffer_.reset();
     return std::move(result_);
+}
+
+void Writer::frame() {
+    // The sectors written: the first of each id (a reader refuses the second).
+    for (const auto& s : m_.sectors)
+        if (s && !ids_.insert(s->id).second)
+            leaveOut("Sector " + std::to_string(s->id) + " not saved: its id is taken by an earlier sector.");
+    std::unordered_map<std::int32_t, const Sector*> byId;
+    for (const auto& s : m_.sectors)
+        if (written(s)) {
+            byId.emplace(s->id, s.get());
+            cameras_[s->id] = {s->cameraX, s->cameraY, s->cameraZ};
+        }
+    // Each built cell of a sector written, with its sector's camera.
+    auto eachCell = [&](const auto& body) {
+        for (std::int32_t l = 0; l < m_.depth; ++l)
+            for (std::int32_t r = 0; r < m_.height; ++r)
+                for (std::int32_t c = 0; c < m_.width; ++c) {
+                    const auto it = byId.find(m_.sectorAt(r, c, l));
+                    if (it != byId.end() && stored(m_.mapNodes, r, c, l)) body(cameras_[it->first], r, c, l);
+                }
+    };
+    eachCell([](std::array<std::int32_t, 3>& camera, std::int32_t r, std::int32_t c, std::int32_t l) {
+        camera = {std::min(camera[0], c), std::min(camera[1], r), std::min(camera[2], l)};
+    });
+    std::array<std::int64_t, 3> box{m_.viewboxWidth, m_.viewboxHeight, m_.viewboxDepth};
+    eachCell([&](const std::array<std::int32_t, 3>& camera, std::int32_t r, std::int32_t c, std::int32_t l) {
+        box = {std::max(box[0], std::int64_t(c) - camera[0] + 1), std::max(box[1], std::int64_t(r) - camera[1] + 1),
+               std::max(box[2], std::int64_t(l) - camera[2] + 1)};
+    });
+    for (std::size_t i = 0; i < 3; ++i) viewBox_[i] = std::int32_t(std::min<std::int64_t>(box[i], INT32_MAX));
+    for (const auto& [id, sector] : byId) {
+        const auto& camera = cameras_[id];
+        if (camera != std::array<std::int32_t, 3>{sector->cameraX, sector->cameraY, sector->cameraZ})
+            leaveOut("Sector " + std::to_string(id) + " saved with its camera cell at " +
+                     rcl(camera[1], camera[0], camera[2]) + ", before its first cells.");
+    }
 }
 
 void Writer::root() {
@@ -419,16 +534,13 @@ void Writer::root() {
 void Writer::sectors() {
     namespace S = F::sector;
     for (const auto& s : m_.sectors) {
-        if (!s) continue;
-        if (!ids_.insert(s->id).second) {
-            leaveOut("Sector " + std::to_string(s->id) + " not saved: its id is taken by an earlier sector.");
-            continue;
-        }
+        if (!written(s)) continue;
         open(1, S::element);
         attr(S::id, s->id);
-        attr(S::cameraX, s->cameraX);
-        attr(S::cameraY, s->cameraY);
-        attr(S::cameraZ, s->cameraZ);
+        const auto& camera = cameras_[s->id];
+        attr(S::cameraX, camera[0]);
+        attr(S::cameraY, camera[1]);
+        attr(S::cameraZ, camera[2]);
         attr(S::col, s->min_column);
         attr(S::row, s->min_row);
         attr(S::level, s->min_level);
@@ -437,8 +549,8 @@ void Writer::sectors() {
         attr(S::depth, s->depth);
         attr(S::refname, s->referenceName);
         attr(S::displayname, s->displayName);
-        number(S::baseambient, s->baseAmbient);
-        number(S::multambient, s->multAmbient);
+        numberUnless(S::baseambient, s->baseAmbient, S::baseambientDefault);
+        numberUnless(S::multambient, s->multAmbient, S::multambientDefault);
         close(S::element);
     }
 }
@@ -455,14 +567,13 @@ void Writer::sectorMap() {
                 first = false;
                 digits(m_.sectorAt(r, c, l));
             }
-    put("</");
-    put(F::sectormap3D::element);
-    put(">\n");
+    end(0, F::sectormap3D::element);
 }
 
 void Writer::lights() {
     namespace Y = F::ylight;
     const double ts = m_.tileSize, td = m_.tileDepth;
+    const actors::YLight fresh;
     for (const auto& light : m_.myLights) {
         if (!light) continue;
         if (light->autoSun) continue;
@@ -484,21 +595,32 @@ void Writer::lights() {
                      ") not saved: it lies in no sector.");
             continue;
         }
+        // The file's own numbers while they still name the light's pixels.
+        const auto& cell = light->fileCell;
+        auto stays = [](double at, double scale, double pixel) {
+            return runtime::truncateToInt(scale * at) == runtime::truncateToInt(pixel);
+        };
+        const bool kept = cell && stays((*cell)[0], ts, y) && stays((*cell)[1], ts, x) && stays((*cell)[2], td, z);
         open(1, Y::element);
-        attr(Y::row, positionText(y, ts));
-        attr(Y::col, positionText(x, ts));
-        attr(Y::level, positionText(z, td));
-        number(Y::radius, light->radius);
-        number(Y::fullradius, light->fRadius);
-        number(Y::power, light->power);
-        number(Y::sectorambient, light->sectorAmbient);
-        number(Y::red, light->redMultiplier);
-        number(Y::green, light->greenMultiplier);
-        number(Y::blue, light->blueMultiplier);
-        number(Y::spot, light->spot);
-        number(Y::dirx, light->dirx);
-        number(Y::diry, light->diry);
-        number(Y::dirz, light->dirz);
+        attr(Y::row, kept ? exactNumberText((*cell)[0]) : positionText(y, ts));
+        attr(Y::col, kept ? exactNumberText((*cell)[1]) : positionText(x, ts));
+        attr(Y::level, kept ? exactNumberText((*cell)[2]) : positionText(z, td));
+        // A reader gives a light what a new one has for what the file
+        // leaves out.
+        numberUnless(Y::radius, light->radius, fresh.radius);
+        numberUnless(Y::fullradius, light->fRadius, fresh.fRadius);
+        numberUnless(Y::power, light->power, fresh.power);
+        numberUnless(Y::sectorambient, light->sectorAmbient, fresh.sectorAmbient);
+        numberUnless(Y::red, light->redMultiplier, fresh.redMultiplier);
+        numberUnless(Y::green, light->greenMultiplier, fresh.greenMultiplier);
+        numberUnless(Y::blue, light->blueMultiplier, fresh.blueMultiplier);
+        // The direction is read only for a spot light.
+        if (light->spot > 0) {
+            number(Y::spot, light->spot);
+            number(Y::dirx, light->dirx);
+            number(Y::diry, light->diry);
+            number(Y::dirz, light->dirz);
+        }
         attr(Y::sector, id);
         close(Y::element);
     }
@@ -520,12 +642,7 @@ void Writer::nodes() {
                     leaveOut("Cell " + rcl(r, c, l) + " not saved: its tile is no building tile of a tileset.");
                     continue;
                 }
-                open(1, F::pt::element);
-                attr(F::pt::r, r);
-                attr(F::pt::c, c);
-                attr(F::pt::l, l);
-                attr(F::pt::ts, tileset->name);
-                attr(F::pt::tid, tile->id);
+                cellTile(r, c, l, tileset->name, tile->id);
                 close(F::pt::element);
             }
         }
@@ -558,12 +675,7 @@ void Writer::placedTiles() {
                     leaveOut("Placed tile at " + rcl(r, c, l) + " not saved: " + why + ".");
                     continue;
                 }
-                open(1, F::pt::element);
-                attr(F::pt::r, r);
-                attr(F::pt::c, c);
-                attr(F::pt::l, l);
-                attr(F::pt::ts, tileset->name);
-                attr(F::pt::tid, tile->id);
+                cellTile(r, c, l, tileset->name, tile->id);
                 attr(F::pt::sec, sec);
                 close(F::pt::element);
                 if (tile->tileType == 3) actorTiles_.emplace(r, c, l);
@@ -572,24 +684,13 @@ void Writer::placedTiles() {
 
 void Writer::doorways() {
     namespace D = F::doorway;
-    for (const auto& s : m_.sectors) {
-        if (!written(s) || !s->doorways) continue;
-        for (const auto& d : *s->doorways) {
-            if (!d) continue;
-            auto to = d->to.lock();
-            if (!written(to)) continue;
-            open(1, D::element);
-            attr(D::ownerid, s->id);
-            attr(D::toid, to->id);
-            attr(D::minrow, d->min_row);
-            attr(D::mincol, d->min_col);
-            attr(D::minlvl, d->min_lvl);
-            attr(D::maxrow, d->max_row);
-            attr(D::maxcol, d->max_col);
-            attr(D::maxlvl, d->max_lvl);
-            close(D::element);
-        }
-    }
+    eachDoorway([&](const Sector& from, const ai::Doorway& d, const Sector& to) {
+        open(1, D::element);
+        attr(D::ownerid, from.id);
+        attr(D::toid, to.id);
+        box({D::minrow, D::mincol, D::minlvl, D::maxrow, D::maxcol, D::maxlvl}, d);
+        close(D::element);
+    });
 }
 
 void Writer::exits() {
@@ -597,8 +698,15 @@ void Writer::exits() {
     for (const auto& e : m_.mapExits) {
         if (!e) continue;
         auto sector = e->sector.lock();
+        const std::string what = "Exit " + e->referenceName.value_or("null") + " not saved: ";
         if (!written(sector)) {
-            leaveOut("Exit " + e->referenceName.value_or("null") + " not saved: it belongs to no sector.");
+            leaveOut(what + "it belongs to no sector.");
+            continue;
+        }
+        // An exit whose map was never set (its dialog refused the map
+        // named) leads nowhere: the game would stop at it.
+        if (e->mapName.value_or(std::string()).empty()) {
+            leaveOut(what + "it leads to no map.");
             continue;
         }
         open(1, X::element);
@@ -606,12 +714,7 @@ void Writer::exits() {
         attr(X::mapname, e->mapName.value_or(std::string()));
         attr(X::targetname, e->targetName.value_or(std::string()));
         attr(X::sector, sector->id);
-        attr(X::minrow, e->min_row);
-        attr(X::mincol, e->min_col);
-        attr(X::minlvl, e->min_lvl);
-        attr(X::maxrow, e->max_row);
-        attr(X::maxcol, e->max_col);
-        attr(X::maxlvl, e->max_lvl);
+        box({X::minrow, X::mincol, X::minlvl, X::maxrow, X::maxcol, X::maxlvl}, *e);
         close(X::element);
     }
 }
@@ -645,9 +748,7 @@ bool Writer::value(int indent, const map::MetaNode& node, const std::string& own
             at_ = writeEscaped(at_, text);
         }
     }
-    put("</");
-    put(tag);
-    put(">\n");
+    end(0, tag);
     return true;
 }
 
@@ -697,13 +798,7 @@ void Writer::placements() {
         attr(P::col, c);
         attr(P::level, l);
         if (known) attr(P::sector, sectors);
-        if (own.empty()) {
-            close(P::element);
-            continue;
-        }
-        openEnd();
-        for (const auto* n : own) value(2, *n, what);
-        end(1, P::element);
+        withValues(P::element, own, what);
     }
 }
 
@@ -717,15 +812,10 @@ void Writer::flags() {
         attr(G::col, runtime::truncateToInt(f->col));
         attr(G::level, runtime::truncateToInt(f->level));
         if (f->saves) attr(G::saves, F::special::trueText);
-        if (f->metaNodes.empty()) {
-            close(G::element);
-            continue;
-        }
-        openEnd();
-        const std::string owner = "flag " + f->name.value_or("null");
+        std::vector<const map::MetaNode*> values;
         for (const auto& n : f->metaNodes)
-            if (n) value(2, *n, owner);
-        end(1, G::element);
+            if (n) values.push_back(n.get());
+        withValues(G::element, values, "flag " + f->name.value_or("null"));
     }
 }
 
@@ -751,19 +841,13 @@ void Writer::sectorGraph() {
         attr(G::sec, s->id);
         close(G::node);
     }
-    for (const auto& s : m_.sectors) {
-        if (!written(s) || !s->doorways) continue;
-        for (const auto& d : *s->doorways) {
-            if (!d) continue;
-            auto to = d->to.lock();
-            if (!written(to)) continue;
-            open(2, G::cons);
-            attr(G::from, s->id);
-            attr(G::to, to->id);
-            number(G::cost, d->aicost);
-            close(G::cons);
-        }
-    }
+    eachDoorway([&](const Sector& from, const ai::Doorway& d, const Sector& to) {
+        open(2, G::cons);
+        attr(G::from, from.id);
+        attr(G::to, to.id);
+        number(G::cost, d.aicost);
+        close(G::cons);
+    });
     end(1, G::element);
 }
 
@@ -783,12 +867,7 @@ void Writer::inSectorGraphs() {
         const char* at = cell(r, c);
         return at && *at;
     };
-    for (const auto& s : m_.sectors) {
-        if (!written(s) || !s->inSectorGraph) continue;
-        open(1, G::element);
-        attr(G::sector, s->id);
-        openEnd();
-        const auto& nodes = s->inSectorGraph->nodes;
+    eachInSectorGraph([&](const auto& nodes) {
         for (std::size_t i = 0; i < nodes.size(); ++i) {
             if (i + 4 < nodes.size()) __builtin_prefetch(nodes[i + 4].get());
             const auto& n = nodes[i];
@@ -805,14 +884,8 @@ void Writer::inSectorGraphs() {
             attr(G::c, n->c);
             close(G::node);
         }
-        end(1, G::element);
-    }
-    for (const auto& s : m_.sectors) {
-        if (!written(s) || !s->inSectorGraph) continue;
-        open(1, G::element);
-        attr(G::sector, s->id);
-        openEnd();
-        const auto& nodes = s->inSectorGraph->nodes;
+    });
+    eachInSectorGraph([&](const auto& nodes) {
         for (std::size_t i = 0; i < nodes.size(); ++i) {
             // The nodes and their targets lie apart in memory: the ones of
             // the next few nodes are fetched while this one is written.
@@ -839,8 +912,7 @@ void Writer::inSectorGraphs() {
                 close(G::cons);
             }
         }
-        end(1, G::element);
-    }
+    });
 }
 
 void Writer::specials() {

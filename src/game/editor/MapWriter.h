@@ -20,22 +20,28 @@ struct MapText {
     std::string text;
     /// One line per thing the text leaves out because the reader would
     /// refuse it and drop the whole map (a placed tile it cannot place, an
-    /// exit or light of no sector, a special of no cell); the editor shows
-    /// them as alerts.
+    /// exit or light of no sector, a special of no cell), or writes
+    /// otherwise than the map holds it for that reason (a sector's camera
+    /// cell past its cells); the editor shows them as alerts.
     std::vector<std::string> leftOut;
 };
 
-/// Writes the map: the root, viewbox, light, the sectors, sectormap3D, the
+/// Writes the map: the root, viewbox, light (its reach), the sectors, sectormap3D, the
 /// lights, the cells' nodes, the placed tiles, the doorways, the exits, the
 /// placements (those an actor tile does not make again), the flags, the
 /// map's values, the sector graph, the in-sector graphs, the specials and
 /// the stored wall records, one element a line, children of the root one
 /// TAB in, theirs two. Texts are escaped as XML; numbers take the file's
-/// number form when it names them exactly (exactNumberText), and a light
-/// position is written with the digits that make the reader's truncation
-/// give the light's cell pixel back. A special of a kind the format has no
-/// parameters for is reported (ME52) and written without them. Nothing of
-/// the map changes.
+/// number form when it names them exactly (exactNumberText); a light's
+/// position is the one its file gave while the light stays on those pixels,
+/// else the digits that make the reader's truncation give its pixel back;
+/// an optional number at the value a reader gives it when absent is not
+/// written, nor a light reach the map was read without. The view box
+/// written holds every sector's cells as seen from its camera cell (a
+/// camera past a sector's first cells is written before them). An exit
+/// that leads to no map is left out. A special of
+/// a kind the format has no parameters for is reported (ME52) and written
+/// without them. Nothing of the map changes.
 MapText writeMapText(const map::MapNode& map);
 
 /// The bound of writeMapPieces' pieces.

@@ -181,6 +181,9 @@ class BrenicEngine : public runtime::Object {
     static std::int32_t getWallVisible(const runtime::NullableText& mapName, double sectorId, std::int32_t i);
     static void startMapProcessing();
     static bool processNextMap();
+    /// The maps whose reading or build reported errors, refused one by one
+    /// so that the rest boots: a line for each (ResourceHandler).
+    static std::vector<std::string> refuseFaultyMaps();
     static bool startLoadingSequence(std::int32_t layerID);
     static bool loadNextChunk();
     static bool loadFirstChunk();

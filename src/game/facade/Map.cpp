@@ -162,6 +162,7 @@ BrenicEngine::BitmapDataPtr BrenicEngine::getWallFaceShadow(const runtime::Nulla
 
 void BrenicEngine::startMapProcessing() { ResourceHandler::startMapProcessing(); }
 bool BrenicEngine::processNextMap() { return ResourceHandler::processNextMap(); }
+std::vector<std::string> BrenicEngine::refuseFaultyMaps() { return ResourceHandler::refuseFaultyMaps(); }
 bool BrenicEngine::startLoadingSequence(std::int32_t layerID) { return ResourceHandler::startLoadingSequence(layerID); }
 bool BrenicEngine::loadNextChunk() { return ResourceHandler::loadNextChunk(); }
 bool BrenicEngine::loadFirstChunk() { return ResourceHandler::loadFirstChunk(); }

@@ -69,7 +69,7 @@ inline constexpr Attribute depth{"depth", "RH27"};
 namespace light {
 inline constexpr std::string_view element = "light";
 inline constexpr Attribute maxradius{"maxradius"};
-/// The light reach the writer always gives.
+/// The light reach of a map the editor makes.
 inline constexpr int written = 512;
 }  // namespace light
 
@@ -89,6 +89,9 @@ inline constexpr Attribute refname{"refname"};
 inline constexpr Attribute displayname{"displayname"};
 inline constexpr Attribute baseambient{"baseambient"};
 inline constexpr Attribute multambient{"multambient"};
+/// What a sector without "baseambient" or "multambient" takes.
+inline constexpr double baseambientDefault = 0.2;
+inline constexpr double multambientDefault = 0;
 }  // namespace sector
 
 /// The sector id of every cell, level by level, row by row, column by

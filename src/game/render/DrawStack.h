@@ -270,6 +270,17 @@ public:
     /// Clears the log. The lists are replaced by new empty ones, so a list
     /// handed out earlier keeps the lines it had.
     static void resetErrors();
+    /// A place in the log: the reports kept and those counted before it.
+    struct ErrorMark {
+        std::size_t kept = 0;
+        std::int32_t dropped = 0;
+        bool operator==(const ErrorMark&) const = default;
+    };
+    static ErrorMark errorMark();
+    /// Takes the reports between two marks out of the log (the lists are
+    /// replaced, as by a reset) and answers their lines, with one line for
+    /// those only counted; the first report left becomes `errorString`.
+    static std::vector<std::string> takeErrors(const ErrorMark& from, const ErrorMark& to);
     /// The codes for a status line: the first four separated by single
     /// blanks, then " ... (" + the number of the others + " more)" when
     /// there are five or more (the dropped ones counted); "" when the log

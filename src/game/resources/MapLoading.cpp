@@ -325,8 +325,32 @@ bool ResourceHandler::processNextMap() {
     if (mapsToProcess.empty()) return true;
     auto m = mapsToProcess.front();
     mapsToProcess.erase(mapsToProcess.begin());
-    if (m) m->makeDrawData();
+    if (!m) return false;
+    const auto from = render::DrawStack::errorMark();
+    m->makeDrawData();
+    const auto to = render::DrawStack::errorMark();
+    if (!(to == from)) faultyMaps.push_back({std::string(), m->nameText(), m, from, to});
     return false;
+}
+
+std::vector<std::string> ResourceHandler::refuseFaultyMaps() {
+    std::vector<std::string> lines(faultyMaps.size());
+    // The last reports first, so that the marks of the earlier ones hold.
+    for (std::size_t i = faultyMaps.size(); i-- > 0;) {
+        const auto& f = faultyMaps[i];
+        const auto reports = render::DrawStack::takeErrors(f.from, f.to);
+        if (f.map) {
+            std::erase(maps, f.map);
+            std::erase(mapsToProcess, f.map);
+        }
+        std::string line = "Map \"" + f.name + "\"" + (f.file.empty() ? "" : " (" + f.file + ")") + " refused: ";
+        line += reports.empty() ? std::string("its reports were lost") : reports.front();
+        if (reports.size() > 1) line += " (and " + std::to_string(reports.size() - 1) + " more)";
+        lines[i] = line;
+        RUNTIME_TRACE(line);
+    }
+    faultyMaps.clear();
+    return lines;
 }
 
 bool ResourceHandler::startLoadingSequence(std::int32_t layerID) {

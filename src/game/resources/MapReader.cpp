@@ -14,6 +14,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "com/corvex/Engine.h"
@@ -36,6 +37,7 @@
 #include "game/player/Flag.h"
 #include "game/player/ImageResource.h"
 #include "game/player/Mobile.h"
+#include "game/render/DrawStack.h"
 #include "game/resources/ReaderSupport.h"
 #include "game/resources/ResourceHandler.h"
 #include "game/resources/XmlElement.h"
@@ -442,6 +444,10 @@ private:
     // Whether every sector's draw can hold the buckets of the view box
     // (SE14 when not).
     bool bucketsFit() const;
+    // Whether every built cell of a sector lies in the view box as seen
+    // from the sector's camera cell, where its draw keeps it (RHG1 when
+    // not: each such cell would be reported by the build).
+    bool cellsInViewBox() const;
     void finish();
 };
 
@@ -519,9 +525,9 @@ bool MapReader::sector(const Element& x) {
     if (auto a = att(x, F::sector::displayname)) sec->displayName = *a;
     if (auto a = att(x, F::sector::refname)) sec->referenceName = *a;
     auto ba = att(x, F::sector::baseambient);
-    sec->baseAmbient = ba ? detail::number(*ba) : 0.2;
+    sec->baseAmbient = ba ? detail::number(*ba) : F::sector::baseambientDefault;
     auto ma = att(x, F::sector::multambient);
-    sec->multAmbient = ma ? detail::number(*ma) : 0.0;
+    sec->multAmbient = ma ? detail::number(*ma) : F::sector::multambientDefault;
     sec->setX(cx);
     sec->setY(cy);
     sec->setZ(cz);
@@ -903,6 +909,7 @@ bool MapReader::ylight(const Element& x) {
     const double ts = map_->tileSize, td = map_->tileDepth;
     const auto lightObject = actors::YLight::create(runtime::truncateToInt(ts * col), runtime::truncateToInt(ts * row),
                                                     runtime::truncateToInt(td * level));
+    lightObject->fileCell = std::array<double, 3>{row, col, level};
     map_->myLights.push_back(lightObject);
     std::shared_ptr<Sector> sec;
     if (auto s = att(x, F::ylight::sector)) {
@@ -1221,10 +1228,37 @@ bool MapReader::bucketsFit() const {
                             " a sector's draw can take.");
 }
 
+bool MapReader::cellsInViewBox() const {
+    const auto& m = *map_;
+    std::unordered_map<std::int32_t, const Sector*> byId;
+    for (const auto& s : m.sectors)
+        if (s) byId.emplace(s->id, s.get());
+    for (std::int32_t r = 0; r < m.height; ++r)
+        for (std::int32_t c = 0; c < m.width; ++c)
+            for (std::int32_t l = 0; l < m.depth; ++l) {
+                const auto it = byId.find(m.sectorAt(r, c, l));
+                if (it == byId.end() || !m.nodeAtGrid(r, c, l)) continue;
+                const Sector& s = *it->second;
+                const std::int64_t dr = std::int64_t(r) - s.cameraY, dc = std::int64_t(c) - s.cameraX,
+                                   dl = std::int64_t(l) - s.cameraZ;
+                if (dr >= 0 && dr < m.viewboxHeight && dc >= 0 && dc < m.viewboxWidth && dl >= 0 &&
+                    dl < m.viewboxDepth)
+                    continue;
+                return stop("RHG1", "the cell (" + std::to_string(r) + "," + std::to_string(c) + "," +
+                                        std::to_string(l) + ") of sector " + std::to_string(s.id) + " of map \"" +
+                                        m.nameText() + "\" lies outside its view box of " +
+                                        std::to_string(m.viewboxWidth) + " x " + std::to_string(m.viewboxHeight) +
+                                        " x " + std::to_string(m.viewboxDepth) + " cells from the sector's camera cell (" +
+                                        std::to_string(s.cameraY) + "," + std::to_string(s.cameraX) + "," +
+                                        std::to_string(s.cameraZ) + ").");
+            }
+    return true;
+}
+
 void MapReader::finish() {
     auto& m = *map_;
     // The view box as the map ends (its own, or the one made from the grid).
-    if (!bucketsFit()) return;
+    if (!bucketsFit() || !cellsInViewBox()) return;
     for (const auto& p : m.placements) {
         if (!p || !p->asset) continue;
         if (auto f = m.getFlag(p->asset->name, p->row, p->column, p->level)) p->addNodesFromFlag(f);
@@ -1243,7 +1277,13 @@ void MapReader::finish() {
 
 void ResourceHandler::readMap(const std::string& file, const std::string&, const std::shared_ptr<XmlElement>& x) {
     if (!x) return;
+    const auto from = render::DrawStack::errorMark();
+    const std::size_t registered = maps.size();
     MapReader(file).read(Element(x->node(), &x->source()));
+    const auto to = render::DrawStack::errorMark();
+    if (to == from) return;
+    faultyMaps.push_back({file, x->att("name").value_or(std::string()),
+                          maps.size() > registered ? maps.back() : nullptr, from, to});
 }
 
 }  // namespace game::resources

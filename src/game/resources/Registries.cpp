@@ -164,6 +164,7 @@ void ResourceHandler::restart() {
     latestAssets = std::make_shared<runtime::List>();
     maps = {};
     mapsToProcess = {};
+    faultyMaps = {};
     mapCount = 0;
     sounds = {};
     tilesets = {};

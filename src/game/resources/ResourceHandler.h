@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/render/DrawStack.h"
 #include "runtime/Class.h"
 #include "runtime/Dynamic.h"
 #include "runtime/List.h"
@@ -98,6 +99,21 @@ public:
     static inline std::vector<std::shared_ptr<map::MapNode>> maps;
     static inline std::vector<std::shared_ptr<map::MapNode>> mapsToProcess;
     static inline std::shared_ptr<map::MapNode> mData;
+    /// A map whose reading, or whose build at the boot, reported errors
+    /// (those between the two marks of the error log); null `map` for one
+    /// the reader never registered.
+    struct FaultyMap {
+        std::string file;
+        std::string name;
+        std::shared_ptr<map::MapNode> map;
+        render::DrawStack::ErrorMark from, to;
+    };
+    static inline std::vector<FaultyMap> faultyMaps;
+    /// The boot's way with faulty maps, so that one map it cannot use
+    /// leaves the rest of the game booting: each is taken out of the
+    /// registry and the processing queue, its reports out of the error
+    /// log; a line per map, naming it and its first report.
+    static std::vector<std::string> refuseFaultyMaps();
     /// The placements of `mData` (its own list; empty without a map), by
     /// name the class-level "cPlacements".
     static std::vector<std::shared_ptr<map::PlaceNode>> cPlacements();

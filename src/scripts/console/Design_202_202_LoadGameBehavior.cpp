@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "com/corvex/Engine.h"
@@ -107,8 +108,50 @@ std::size_t Design_202_202_LoadGameBehavior::wordCount() const { return _Command
 
 void Design_202_202_LoadGameBehavior::_customBlock_lgb_append(const std::string& text) {
     if (text != PROMPT) RUNTIME_TRACE(text);
+    appendRows(text);
+}
+
+void Design_202_202_LoadGameBehavior::appendRows(const std::string& text) {
     if (!_MessagesList) _MessagesList = std::make_shared<List>();
-    _MessagesList->push_back(Dynamic(text));
+    const FontPtr font = _TheFont ? _TheFont : getFont(1304);
+    const double room = getScreenWidth() - 2 * _StartX;
+    auto fits = [&](std::string_view t) {
+        return !font || support::textWidth(font, std::string(t)) / Engine::SCALE <= room;
+    };
+    // A line wider than the screen goes on in rows below it, broken after
+    // a blank where there is one, so that no message is cut at the edge.
+    std::string_view rest = text;
+    while (!fits(rest)) {
+        // The longest start that fits, by halves (widths grow with length),
+        // ended between two characters.
+        std::size_t low = 0, high = rest.size();
+        while (high - low > 1) {
+            const std::size_t mid = low + (high - low) / 2;
+            (fits(rest.substr(0, mid)) ? low : high) = mid;
+        }
+        std::size_t end = low;
+        while (end > 0 && (static_cast<unsigned char>(rest[end]) & 0xC0) == 0x80) --end;
+        if (end == 0) break;  // not even one character fits
+        const std::size_t blank = rest.substr(0, end + 1).rfind(' ');
+        const std::size_t cut = blank != std::string_view::npos && blank > 0 ? blank + 1 : end;
+        _MessagesList->push_back(Dynamic(std::string(rest.substr(0, cut))));
+        rest.remove_prefix(cut);
+    }
+    _MessagesList->push_back(Dynamic(std::string(rest)));
+}
+
+void Design_202_202_LoadGameBehavior::refuseFaultyMaps() {
+    const auto refused = BrenicEngine::refuseFaultyMaps();
+    if (refused.empty()) return;
+    // Above the progress line, which the next step replaces.
+    std::string progress;
+    if (_MessagesList && !_MessagesList->empty()) {
+        progress = _MessagesList->back().toText();
+        dropLastLine();
+    }
+    for (const auto& line : refused) _customBlock_lgb_append(line);
+    _RefusedMaps += double(refused.size());
+    if (!progress.empty()) _MessagesList->push_back(Dynamic(progress));
 }
 
 void Design_202_202_LoadGameBehavior::dropLastLine() {
@@ -116,9 +159,8 @@ void Design_202_202_LoadGameBehavior::dropLastLine() {
 }
 
 void Design_202_202_LoadGameBehavior::appendErrors() {
-    if (!_MessagesList) _MessagesList = std::make_shared<List>();
     if (auto errors = BrenicEngine::errors())
-        for (const auto& line : *errors) _MessagesList->push_back(Dynamic(line.toText()));
+        for (const auto& line : *errors) appendRows(line.toText());
 }
 
 void Design_202_202_LoadGameBehavior::_customEvent_ResetPrompt() { _customBlock_lgb_append(PROMPT); }
@@ -339,6 +381,7 @@ void Design_202_202_LoadGameBehavior::_customEvent_ReadLibrary() {
         else
             BrenicEngine::readAssets(_Library);
         RUNTIME_TRACE("RAM Used is " + std::to_string(BrenicEngine::rammb() - before));
+        refuseFaultyMaps();
     }
     // An index that lists no library goes on to the maps at once.
     if (_Libraries && !_Libraries->empty()) {
@@ -356,9 +399,13 @@ void Design_202_202_LoadGameBehavior::_customEvent_ReadLibrary() {
 }
 
 void Design_202_202_LoadGameBehavior::_customEvent_ProcessMaps() {
-    if (BrenicEngine::processNextMap()) {
+    const bool done = BrenicEngine::processNextMap();
+    refuseFaultyMaps();
+    if (done) {
         dropLastLine();
-        _customBlock_lgb_append("All maps processed successfully.");
+        _customBlock_lgb_append(_RefusedMaps == 0 ? std::string("All maps processed successfully.")
+                                                  : "All maps processed; " + support::numberText(_RefusedMaps) +
+                                                        (_RefusedMaps == 1 ? " map" : " maps") + " refused.");
         return;
     }
     if (_MapCount > 1) dropLastLine();
@@ -391,17 +438,17 @@ void Design_202_202_LoadGameBehavior::_customEvent_AutoExecute() {
 
 void Design_202_202_LoadGameBehavior::_customEvent_NewMapParser() {
     const std::string line = _MessagesList && !_MessagesList->empty() ? _MessagesList->back().toText() : "";
-    _Command = splitAtBlanks(line.size() > 3 ? line.substr(3) : std::string());
-    const std::string word = argument(0);
-    if (word.empty()) {
+    // The answer is the whole line as typed: a name keeps its blanks.
+    const std::string answer = line.size() > 3 ? line.substr(3) : std::string();
+    if (answer.empty()) {
         _customBlock_lgb_append("Cancel new map.");
         _EnterBehavior = "CommandParser";
         say("_customEvent_ResetPrompt");
         return;
     }
     // The parts of a size answer, each a whole number.
-    auto parts = [this, &word](std::size_t wanted, const std::function<void(const std::vector<std::int32_t>&)>& set) {
-        _SubCommand = support::split(word, ',');
+    auto parts = [this, &answer](std::size_t wanted, const std::function<void(const std::vector<std::int32_t>&)>& set) {
+        _SubCommand = support::split(answer, ',');
         if (_SubCommand->size() != wanted) {
             _customBlock_lgb_append("Not the correct format.");
             return;
@@ -411,7 +458,7 @@ void Design_202_202_LoadGameBehavior::_customEvent_NewMapParser() {
         set(values);
     };
     switch (BrenicEngine::mapEditorLoadLevel()) {
-        case NEW_MAP_NAME: BrenicEngine::setMapName(word); break;
+        case NEW_MAP_NAME: BrenicEngine::setMapName(answer); break;
         case NEW_MAP_DIMENSIONS:
             parts(3, [](const std::vector<std::int32_t>& v) { BrenicEngine::setMapDimensions(v[0], v[1], v[2]); });
             break;
@@ -420,14 +467,14 @@ void Design_202_202_LoadGameBehavior::_customEvent_NewMapParser() {
             break;
         default: break;
     }
+    // A refused answer leaves its question open: it is asked again, so that
+    // the next line typed answers what is shown.
     if (BrenicEngine::errorState()) {
         appendErrors();
         BrenicEngine::resetErrors();
-        say("_customEvent_ResetPrompt");
-        return;
     }
     switch (BrenicEngine::mapEditorLoadLevel()) {
-        case NEW_MAP_NAME: _customBlock_lgb_append("Enter the (ID) name of the map."); break;
+        case NEW_MAP_NAME: _customBlock_lgb_append("Name of the NEW map?"); break;
         case NEW_MAP_DIMENSIONS:
             _customBlock_lgb_append("Enter the dimensions of the map.");
             _customBlock_lgb_append("Like this: rows,columns,levels");

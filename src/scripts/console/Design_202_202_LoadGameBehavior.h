@@ -64,6 +64,8 @@ class Design_202_202_LoadGameBehavior : public com::corvex::behavior::SceneScrip
     runtime::ListPtr _SubCommand;
     bool _CanMapEdit = false;
     bool _NoDraw = false;
+    /// The maps the boot refused, each named on a line of its own.
+    double _RefusedMaps = 0;
 
     void init() override;
     void forwardMessage(const std::string& msg) override;
@@ -132,7 +134,12 @@ class Design_202_202_LoadGameBehavior : public com::corvex::behavior::SceneScrip
     std::string argument(std::size_t k) const;
     std::size_t wordCount() const;
     /// Removes the last output line.
+    /// The text as rows of the console, each as wide as the screen at most.
+    void appendRows(const std::string& text);
     void dropLastLine();
+    /// The maps whose reading or build reported errors, refused with a line
+    /// each, so that the rest of the game boots.
+    void refuseFaultyMaps();
     /// Appends the engine's error lines without tracing them.
     void appendErrors();
     /// "Loading \"label\"".

@@ -132,11 +132,16 @@ void Design_712_712_MapEditorBehavior::_customEvent_MakeDialogs() {
     IM::setBodyFont(EXPORT_FIELD, _EditorFont);
     IM::setBodyJustifyV(EXPORT_FIELD, 1);
     IM::setClick(EXPORT_FIELD, true);
-    IM::makeTextInputField(EXPORT_FIELD, std::string(), 6);
+    // Every character: a name keeps its blanks, and one that is no plain
+    // file name is refused with its reason when saved, not cut as typed.
+    IM::makeTextInputField(EXPORT_FIELD, std::string(), 0);
     IM::renderElement(EXPORT_FIELD);
     button("SaveDialog.SaveButton", EXPORT, (_w - 32) * 0.25, _h - 17, 32, _EditorFont, "Save",
            callback([](Design_712_712_MapEditorBehavior& b) {
-               BrenicEngine::saveMapAs(IM::getValue(EXPORT_FIELD).toNullableText().value_or(std::string()));
+               // A map's file ends in ".xml", as the boot reads it.
+               std::string file = IM::getValue(EXPORT_FIELD).toNullableText().value_or(std::string());
+               if (!file.empty() && !file.ends_with(".xml")) file += ".xml";
+               BrenicEngine::saveMapAs(file);
                b.closeDialog(EXPORT, false);
            }));
     button("SaveDialog.CancelButton", EXPORT, (_w - 48) * 0.75, _h - 17, 48, _EditorFont, "Cancel",

@@ -154,7 +154,7 @@ TEST_F(ExamplesTest, TheWorkedExamples) {
              light->setFieldByName("x", 48.0);
              light->setFieldByName("y", 16.0);
              light->setFieldByName("z", 8.0);
-             return between(writeMapText(*MapEditor::currentMap).text, "<ylight", " radius");
+             return between(writeMapText(*MapEditor::currentMap).text, "<ylight", " sector");
          },
          " row=\"0.5\" col=\"1.5\" level=\"0.5\""},
         {"a chest without parameters, and a special of kind door-open",
@@ -248,7 +248,7 @@ TEST_F(ExamplesTest, TheWorkedExamples) {
                                    std::to_string(MapEditor::setMapWidth(128)) + std::to_string(MapEditor::setMapWidth(1));
              return r + " " + (*game::render::DrawStack::errorStrings)[0].toText();
          },
-         "0011 ME08: Value must be element of [0,128]."},
+         "0011 ME08: Value must be element of [1,128]."},
         {"the sector grid types cycled three times from 1",
          [&] {
              newMap(4, 4, 1, 32, 16, true);

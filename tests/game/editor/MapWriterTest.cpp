@@ -9,10 +9,12 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -126,9 +128,10 @@ protected:
         }
         // The engine actor types the folk's definitions name as templates.
         templates = std::make_unique<template_types::Holder>(
-            std::initializer_list<const char*>{"Villager", "Sentinel", "Spike Trap"});
-        for (const char* library : {"tiles.xml", "cellar.xml", "actors.xml", "sounds.xml", "folk.xml"})
-            readLibrary(sourceText(std::string("isogame/data/") + library), library);
+            std::initializer_list<const char*>{"Villager", "Sentinel", "Spike Trap", "Dart Wall", "Gate", "Ledge",
+                                               "Lever", "Rope Bridge", "Spike Post", "Stone Hound",
+                                               "Timed Dart Wall", "Trapkeeper"});
+        for (const char* library : kLibraries) readLibrary(sourceText(std::string("isogame/data/") + library), library);
         readLibrary(mapsOfTheTemple(), "maps.xml");
         ASSERT_TRUE(codes().empty()) << messages().front();
     }
@@ -137,12 +140,16 @@ protected:
         MapWriterTest::TearDown();
     }
     std::unique_ptr<template_types::Holder> templates;
+    // The libraries the temple's maps name, in the order the boot reads them.
+    static constexpr const char* kLibraries[] = {"tiles.xml", "actors.xml", "sounds.xml", "folk.xml",
+                                                 "traps.xml", "cellar.xml"};
     // The maps drawn with the temple's own tiles and folk.
     static constexpr const char* kMaps[] = {"Atrium", "Cellar", "Room A"};
-    static std::string mapsOfTheTemple() {
+    template <std::size_t N = std::size(kMaps)>
+    static std::string mapsOfTheTemple(const char* const (&names)[N] = kMaps) {
         std::ostringstream out;
         out << "<library>";
-        for (const char* name : kMaps) {
+        for (const char* name : names) {
             pugi::xml_document map;
             const std::string text = sourceText(std::string("isogame/data/") + name + ".xml");
             if (!map.load_string(text.c_str())) return {};
@@ -254,6 +261,235 @@ TEST_F(SampleMapsTest, EachMapWrittenReadAndWrittenAgainGivesTheSameTextThatPugi
         for (const auto& s : m->sectors) doorways += s->doorways ? s->doorways->size() : 0;
         EXPECT_EQ(std::size_t(std::distance(root.children("doorway").begin(), root.children("doorway").end())),
                   doorways);
+    }
+}
+
+// What a map file says, read by pugixml alone, in the terms a map maker
+// knows: the map's sizes and names, its view box, its sectors, the sector
+// of every cell, the built cells and the placed tiles, the placements, the
+// map's texts, the doorways, the exits, the lights and the specials. Both
+// forms of the format count (the sector map by level or whole, the floor
+// plans beside the cells written one by one), so that a file made by hand
+// and the file the editor saves of it can be compared.
+class FileFacts {
+public:
+    /// The kinds of the tiles of the tilesets in the libraries (type
+    /// attribute by tileset and tile id).
+    explicit FileFacts(const std::vector<std::string>& libraries) {
+        for (const auto& text : libraries) {
+            pugi::xml_document doc;
+            if (!doc.load_string(text.c_str())) continue;
+            for (auto set : doc.select_nodes("//asset[@type='tileset']"))
+                for (auto tile : set.node().children("tile"))
+                    kinds_[std::string(set.node().attribute("name").value()) + ":" + tile.attribute("id").value()] =
+                        tile.attribute("type").value();
+        }
+    }
+
+    using Facts = std::map<std::string, std::vector<std::string>>;
+
+    Facts of(const pugi::xml_node& root) const {
+        Facts f;
+        const int w = root.attribute("width").as_int(), h = root.attribute("height").as_int(),
+                  d = root.attribute("depth").as_int();
+        f["map"] = {std::string(root.attribute("name").value()) + "|" + root.attribute("description").value() + "|" +
+                    root.attribute("shortdesc").value() + "|" + std::to_string(w) + "x" + std::to_string(h) + "x" +
+                    std::to_string(d) + "|" + root.attribute("tilesize").value() + "," +
+                    root.attribute("tiledepth").value()};
+        for (auto v : root.children("viewbox"))
+            f["viewbox"].push_back(std::string(v.attribute("width").value()) + "x" + v.attribute("height").value() +
+                                   "x" + v.attribute("depth").value());
+        for (auto s : root.children("sector"))
+            f["sectors"].push_back(join({s.attribute("id").value(), s.attribute("cameraX").value(),
+                                         s.attribute("cameraY").value(), s.attribute("cameraZ").value(),
+                                         s.attribute("row").value(), s.attribute("col").value(),
+                                         s.attribute("level").value(), s.attribute("width").value(),
+                                         s.attribute("height").value(), s.attribute("depth").value(),
+                                         s.attribute("refname").value(), s.attribute("displayname").value(),
+                                         number(s, "baseambient", 0.2), number(s, "multambient", 0)}));
+        // The sector of every cell.
+        std::vector<int> sectorOf(std::size_t(w) * h * d, -1);
+        for (auto m : root.children()) {
+            const std::string name = m.name();
+            if (name != "sectormap" && name != "sectormap3D") continue;
+            std::size_t at = m.attribute("level") ? std::size_t(m.attribute("level").as_int()) * w * h : 0;
+            for (const auto& v : split(m.text().get()))
+                if (at < sectorOf.size()) {
+                    const int id = std::atoi(v.c_str());
+                    if (id >= 0) sectorOf[at] = id;
+                    ++at;
+                }
+        }
+        std::string cells;
+        for (int id : sectorOf) cells += std::to_string(id) + ",";
+        f["cell sectors"] = {cells};
+        // The built cells and the placed tiles, by cell.
+        std::map<std::tuple<int, int, int>, std::string> built, placed;
+        for (auto plan : root.children("floorplan")) {
+            const std::string ts = plan.attribute("tileset").value();
+            const int level = plan.attribute("level").as_int();
+            int i = 0;
+            for (const auto& v : split(plan.text().get())) {
+                if (std::atoi(v.c_str()) >= 0) built[{i / w, i % w, level}] = ts + ":" + v;
+                ++i;
+            }
+        }
+        for (auto pt : root.children("pt")) {
+            const std::string tile = std::string(pt.attribute("ts").value()) + ":" + pt.attribute("tid").value();
+            const auto kind = kinds_.find(tile);
+            const bool building = kind != kinds_.end() && (kind->second == "ytile" || kind->second == "tile");
+            (building ? built : placed)[{pt.attribute("r").as_int(), pt.attribute("c").as_int(),
+                                         pt.attribute("l").as_int()}] = tile;
+        }
+        for (const auto& [cell, tile] : built) f["built cells"].push_back(at(cell) + " " + tile);
+        for (const auto& [cell, tile] : placed) f["placed tiles"].push_back(at(cell) + " " + tile);
+        for (auto p : root.children("place"))
+            f["placements"].push_back(std::string(p.attribute("asset").value()) + "@" +
+                                      join({p.attribute("row").value(), p.attribute("col").value(),
+                                            p.attribute("level").value()}) +
+                                      " in " + (p.attribute("sector") ? p.attribute("sector").value() : "0") +
+                                      values(p));
+        for (auto flag : root.children("flag"))
+            f["flags"].push_back(std::string(flag.attribute("modifies").value()) + "@" +
+                                 join({flag.attribute("row").value(), flag.attribute("col").value(),
+                                       flag.attribute("level").value(), flag.attribute("saves").value()}) +
+                                 values(flag));
+        for (auto t : root.children("text"))
+            f["texts"].push_back(std::string(t.attribute("behavior").value()) + "." + t.attribute("attribute").value() +
+                                 "=" + t.text().get());
+        for (auto dw : root.children("doorway"))
+            f["doorways"].push_back(join({dw.attribute("ownerid").value(), dw.attribute("toid").value(),
+                                          dw.attribute("minrow").value(), dw.attribute("maxrow").value(),
+                                          dw.attribute("mincol").value(), dw.attribute("maxcol").value(),
+                                          dw.attribute("minlvl").value(), dw.attribute("maxlvl").value()}));
+        std::sort(f["doorways"].begin(), f["doorways"].end());
+        for (auto e : root.children("mapexit")) {
+            std::vector<std::string> parts;
+            for (const char* a : {"referencename", "mapname", "targetname", "sector", "minrow", "mincol", "minlvl",
+                                  "maxrow", "maxcol", "maxlvl"})
+                parts.push_back(e.attribute(a).value());
+            f["exits"].push_back(join(parts));
+        }
+        const double ts = root.attribute("tilesize").as_double(), td = root.attribute("tiledepth").as_double();
+        for (auto y : root.children("ylight")) {
+            const double row = y.attribute("row").as_double(), col = y.attribute("col").as_double(),
+                         level = y.attribute("level").as_double();
+            // Without a sector, the light is its cell's.
+            std::string sector = y.attribute("sector").value();
+            if (!y.attribute("sector")) {
+                const std::size_t cell = std::size_t(int(level)) * w * h + std::size_t(int(row)) * w + int(col);
+                sector = cell < sectorOf.size() ? std::to_string(sectorOf[cell]) : "?";
+            }
+            f["lights"].push_back(join({shortest(row), shortest(col), shortest(level),
+                                        shortest(std::trunc(ts * col)) + "/" + shortest(std::trunc(ts * row)) + "/" +
+                                            shortest(std::trunc(td * level)),
+                                        number(y, "radius", 384), number(y, "fullradius", 64),
+                                        number(y, "power", 1), number(y, "sectorambient", 0.1), number(y, "red", 1),
+                                        number(y, "green", 1), number(y, "blue", 1), number(y, "spot", 0), sector}));
+        }
+        for (auto sp : root.children("special")) {
+            std::string line = std::string(sp.attribute("name").value()) + "@" +
+                               join({sp.attribute("row").value(), sp.attribute("col").value(),
+                                     sp.attribute("lvl").value()}) +
+                               (sp.attribute("tilespecial") ? " tile" : "") +
+                               (sp.attribute("spritespecial") && !sp.attribute("tilespecial") ? " sprite" : "");
+            for (auto p : sp.children("param")) line += " [" + parameter(p) + "]";
+            f["specials"].push_back(line);
+        }
+        return f;
+    }
+
+private:
+    std::map<std::string, std::string> kinds_;
+
+    static std::string join(const std::vector<std::string>& parts) {
+        std::string out;
+        for (std::size_t i = 0; i < parts.size(); ++i) out += (i ? "," : "") + parts[i];
+        return out;
+    }
+    static std::vector<std::string> split(const std::string& text) {
+        std::vector<std::string> out;
+        std::string part;
+        for (char c : text)
+            if (c == ',') out.push_back(part), part.clear();
+            else if (c != ' ' && c != '\t' && c != '\n' && c != '\r') part += c;
+        if (!part.empty()) out.push_back(part);
+        return out;
+    }
+    static std::string at(const std::tuple<int, int, int>& cell) {
+        return std::to_string(std::get<0>(cell)) + "," + std::to_string(std::get<1>(cell)) + "," +
+               std::to_string(std::get<2>(cell));
+    }
+    static std::string shortest(double v) {
+        char buffer[40];
+        return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, v).ptr);
+    }
+    /// A number attribute, or what a reader takes without it.
+    static std::string number(const pugi::xml_node& n, const char* name, double fallback) {
+        return shortest(n.attribute(name) ? n.attribute(name).as_double() : fallback);
+    }
+    /// A special's parameter as the game holds it: the whole part of an
+    /// integer, else a number, else a text (one that spells a number is
+    /// that number).
+    static std::string parameter(const pugi::xml_node& p) {
+        if (p.attribute("integer")) return std::to_string(int(p.attribute("integer").as_double()));
+        const std::string text = p.attribute(p.attribute("number") ? "number" : "string").value();
+        char* end = nullptr;
+        const double v = std::strtod(text.c_str(), &end);
+        return !text.empty() && end && *end == '\0' ? shortest(v) : text;
+    }
+    /// The behaviour values an element holds.
+    static std::string values(const pugi::xml_node& owner) {
+        std::string out;
+        for (auto v : owner.children())
+            if (v.type() == pugi::node_element)
+                out += std::string(" {") + v.name() + " " + v.attribute("behavior").value() + "." +
+                       v.attribute("attribute").value() + "=" + v.text().get() + "}";
+        return out;
+    }
+};
+
+TEST_F(SampleMapsTest, EveryTempleMapSavedUneditedReadsBackWithTheSameFacts) {
+    // Every map the boot reads, from the master index.
+    pugi::xml_document index;
+    const std::string indexText = sourceText("isogame/data/brenic.xml");
+    ASSERT_TRUE(index.load_string(indexText.c_str()));
+    std::vector<std::string> maps;
+    for (auto library : index.document_element().children("library")) {
+        pugi::xml_document file;
+        const std::string text = sourceText(std::string("isogame/data/") + library.text().get());
+        if (file.load_string(text.c_str()) && std::string(file.document_element().attribute("type").value()) == "map")
+            maps.push_back(library.text().get());
+    }
+    ASSERT_EQ(maps.size(), 8u) << "the temple's maps";
+    std::vector<std::string> libraries;
+    for (const char* library : kLibraries) libraries.push_back(sourceText(std::string("isogame/data/") + library));
+    const FileFacts facts(libraries);
+    for (const auto& file : maps) {
+        SCOPED_TRACE(file);
+        const std::string text = sourceText("isogame/data/" + file);
+        pugi::xml_document original;
+        ASSERT_TRUE(original.load_string(text.c_str()));
+        const std::string name = original.document_element().attribute("name").value();
+        ResourceHandler::maps.clear();
+        clearErrors();
+        readLibrary(text, file);
+        ASSERT_TRUE(codes().empty()) << messages().front();
+        ASSERT_TRUE(MapEditor::setCurrentMap(name));
+        MapEditor::alerts = std::make_shared<runtime::List>();
+        const std::string savedFile = name + " saved.xml";
+        ASSERT_TRUE(MapEditor::saveMapAs(savedFile)) << MapEditor::lastAlert();
+        EXPECT_TRUE(MapEditor::alerts->empty()) << MapEditor::lastAlert();
+        pugi::xml_document saved;
+        ASSERT_TRUE(saved.load_file((folder / savedFile).c_str()));
+        const auto before = facts.of(original.document_element()), after = facts.of(saved.document_element());
+        for (const auto& [what, lines] : before) EXPECT_EQ(after.at(what), lines) << what;
+        for (const auto& [what, lines] : after) EXPECT_TRUE(before.count(what)) << what << " added";
+        // And the game reads the saved file as it read the map's own.
+        ResourceHandler::maps.clear();
+        readLibrary(fileText(savedFile), savedFile);
+        EXPECT_TRUE(codes().empty()) << messages().front();
+        EXPECT_TRUE(ResourceHandler::getMapData(name));
     }
 }
 
@@ -522,6 +758,10 @@ TEST_F(MapWriterTest, WhatAReaderWouldRefuseIsLeftOutAndNamed) {
     // the reader cannot place.
     MapEditor::cursor_r = 0, MapEditor::cursor_c = 1;
     MapEditor::addMapExit(7);
+    // An exit whose dialog refused the map named: it leads nowhere.
+    auto nowhere = MapEditor::addMapExit(1);
+    (*nowhere)[2] = std::string("Nowhere");
+    EXPECT_FALSE(MapEditor::importConfigureExitData(nowhere));
     MapEditor::addSectorLight(-1);
     m->setSectorAt(0, 1, 0, -1);
     auto odd = game::map::MapSpecial::create(m, "odd", 1, 2, 0);
@@ -533,18 +773,49 @@ TEST_F(MapWriterTest, WhatAReaderWouldRefuseIsLeftOutAndNamed) {
         "Light at (32,0,0) not saved: it lies in no sector.",
         "Placed tile at (2,0,0) not saved: its tile is no actor, NPC or object tile.",
         "Exit keep.1 not saved: it belongs to no sector.",
+        "Exit keep.2 not saved: it leads to no map.",
         "Special odd at (1,2,0) not saved: it is neither a tile nor a sprite special.",
     };
     EXPECT_EQ(text.leftOut, expected);
     // The keep's own exit is written, the new one is not.
     EXPECT_EQ(text.text.find("<mapexit"), text.text.rfind("<mapexit"));
     EXPECT_EQ(text.text.find("keep.1"), std::string::npos);
+    EXPECT_EQ(text.text.find("keep.2"), std::string::npos);
     EXPECT_EQ(text.text.find("<ylight"), std::string::npos);
     EXPECT_EQ(text.text.find("odd"), std::string::npos);
     // What is written reads back without an error.
     clearErrors();
     auto r = reread(text.text);
     ASSERT_NE(r, nullptr);
+    EXPECT_TRUE(codes().empty()) << messages().front();
+}
+
+// A reader refuses a map with a built cell outside the view box as seen
+// from its sector's camera cell, while the editor lets a sector grow past
+// the view box or its camera lie past a cell: what is written holds every
+// cell, and a map whose cells fit is written as it stands.
+TEST_F(MapWriterTest, TheViewBoxAndTheCamerasWrittenHoldEverySectorsCells) {
+    auto m = openKeep();
+    const std::string asRead = writeMapText(*m).text;
+    EXPECT_NE(asRead.find("<viewbox width=\"4\" height=\"3\" depth=\"2\">"), std::string::npos);
+    EXPECT_NE(asRead.find("<sector id=\"1\" cameraX=\"2\" cameraY=\"0\" cameraZ=\"0\""), std::string::npos);
+    // The view box one cell wide and low, the stair's camera a column past
+    // its first cells and a level above them.
+    m->viewboxWidth = 1;
+    m->viewboxDepth = 1;
+    m->sectors[1]->cameraX = 3;
+    m->sectors[1]->cameraZ = 1;
+    const auto text = writeMapText(*m);
+    EXPECT_NE(text.text.find("<viewbox width=\"2\" height=\"3\" depth=\"2\">"), std::string::npos) << text.text;
+    EXPECT_NE(text.text.find("<sector id=\"1\" cameraX=\"2\" cameraY=\"0\" cameraZ=\"0\""), std::string::npos);
+    EXPECT_EQ(text.leftOut, std::vector<std::string>{"Sector 1 saved with its camera cell at (0,2,0), before its "
+                                                     "first cells."});
+    EXPECT_EQ(m->viewboxWidth, 1) << "the map stays as it is";
+    clearErrors();
+    auto r = reread(text.text);
+    ASSERT_NE(r, nullptr);
+    EXPECT_TRUE(codes().empty()) << messages().front();
+    r->makeDrawData();
     EXPECT_TRUE(codes().empty()) << messages().front();
 }
 

@@ -91,6 +91,9 @@ TEST_F(HostileMapsTest, GridSizesThatOverflowOrPassTheBudgetAreRefusedBeforeAnyt
         text.replace(text.find("height=\"3\""), 10, "height=\"" + c.height + "\"");
         text.replace(text.find("depth=\"2\""), 9, "depth=\"" + c.depth + "\"");
         if (!c.fits) text.replace(text.find("</asset>"), 8, plans + "</asset>");
+        // The keep's sector map and floor plans run along the wider grid's
+        // first row: a view box twelve cells wide holds its sectors' cells.
+        else text.replace(text.find("<viewbox width=\"4\""), 18, "<viewbox width=\"12\"");
         const std::int64_t before = heapBytes();
         const auto m = readMap(text);
         EXPECT_LT(heapBytes() - before, 64 * MiB);

@@ -143,9 +143,11 @@ TEST_F(MapReaderTest, BadMapFilesReportTheirCodes) {
         {"a three-level sector map past the grid", end,
          "<sectormap3D>" + repeat("0,", 99) + "0</sectormap3D>" + end, {}, true, {}},
         // Found by the map fuzzer: Int arithmetic at the limits.
-        // The hall's twelve cells lie outside its view box, row -2^31 + r.
-        {"a camera cell at the Int limit", "cameraY=\"0\"", "cameraY=\"-2147483648\"", {}, true,
-         std::vector<std::string>(12, "SE01")},
+        // The hall's twelve cells lie outside its view box, row -2^31 + r:
+        // refused once, before a build reports each of them.
+        {"a camera cell at the Int limit", "cameraY=\"0\"", "cameraY=\"-2147483648\"", {"RHG1"}, false, {}},
+        // A sector wider than the view box, as the map editor let one be.
+        {"a sector wider than the view box", "<viewbox width=\"4\"", "<viewbox width=\"1\"", {"RHG1"}, false, {}},
         // Refused while reading, before the cells after it are made.
         {"a view box of too many buckets", "<viewbox width=\"4\" height=\"3\" depth=\"2\"/>",
          "<viewbox width=\"2147483647\" height=\"2147483647\" depth=\"2147483647\"/>", {"SE14"}, false, {}},

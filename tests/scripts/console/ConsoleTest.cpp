@@ -441,9 +441,10 @@ TEST_F(ConsoleTest, TheNewMapDialogueAsksForTheNameTheSizeAndTheTilesThenOpensTh
         Lines lines;
     } steps[] = {
         {"Keep", dimensions},
-        {"10, 12, 3", {"Not the correct format.", "Enter the dimensions of the map.", "Like this: rows,columns,levels",
+        {"10;12;3", {"Not the correct format.", "Enter the dimensions of the map.", "Like this: rows,columns,levels",
                        ">> "}},
-        {"0,5,5", {"ME09: Value must be element of [0,128].", ">> "}},
+        {"0,5,5", {"ME09: Value must be element of [1,128].", "Enter the dimensions of the map.",
+                   "Like this: rows,columns,levels", ">> "}},
         {"10,12,3", tiles},
         {"32", {"Not the correct format.", "Enter the tile dimensions of the map.", "Like this: tilesize,tiledepth",
                 ">> "}},
@@ -467,17 +468,48 @@ TEST_F(ConsoleTest, AnEmptyAnswerCancelsTheNewMapAndANameTakenOrNoFileIsRefused)
     answer(*c, "edmap NEW");
     // The name of a map the game has, of one of its files, or no plain file
     // name: the error line, and the question again.
+    const std::string again = "Name of the NEW map?";
     EXPECT_EQ(answer(*c, "lib.xml-0"),
-              (Lines{"ME55: Cannot name the map \"lib.xml-0\": there is a map \"lib.xml-0\" already.", ">> "}));
+              (Lines{"ME55: Cannot name the map \"lib.xml-0\": there is a map \"lib.xml-0\" already.", again,
+                     ">> "}));
     EXPECT_EQ(answer(*c, "brenic"),
-              (Lines{"ME56: Cannot name the map \"brenic\": \"brenic.xml\" is another file of the game.",
+              (Lines{"ME56: Cannot name the map \"brenic\": \"brenic.xml\" is another file of the game.", again,
                      ">> "}));
     EXPECT_EQ(answer(*c, "../up"), (Lines{"ME56: Cannot name the map \"../up\": \"../up.xml\" is no plain file name "
                                           "(a map is saved in the data folder itself).",
-                                          ">> "}));
+                                          again, ">> "}));
+    // The name answered after a refusal is taken as the name, whole.
+    EXPECT_EQ(answer(*c, "Vault One"),
+              (Lines{"Enter the dimensions of the map.", "Like this: rows,columns,levels", ">> "}));
+    EXPECT_EQ(game::editor::MapEditor::currentMap->name, std::optional<std::string>("Vault One"));
     EXPECT_EQ(answer(*c, ""), (Lines{"Cancel new map.", ">> "}));
     EXPECT_EQ(c->_EnterBehavior, "CommandParser");
     EXPECT_EQ(answer(*c, "help").front(), "cd      -- Change node") << "the commands again";
+}
+
+// A map the boot cannot use, whether its reading or its build reports it,
+// is refused alone with a line naming it; the other maps boot and the
+// console takes commands.
+TEST_F(ConsoleTest, AMapTheBootCannotUseIsRefusedAloneAndTheRestBoots) {
+    write("a.xml", "<library>" + mapAsset("Atrium") + "</library>");
+    // No width: refused while read.
+    write("bad.xml", "<asset type=\"map\" name=\"Broken\" height=\"1\" depth=\"1\" tilesize=\"32\" "
+                     "tiledepth=\"32\"/>");
+    write("c.xml", "<library>" + mapAsset("Cellar") + "</library>");
+    write("brenic.xml", R"(<index type="master"><library>a.xml</library><library>bad.xml</library>)"
+                        R"(<library>c.xml</library></index>)");
+    auto c = console();
+    boot(*c);
+    const Lines got = lines(*c);
+    EXPECT_FALSE(c->_Unrecoverable);
+    EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
+    std::string all;
+    for (const auto& l : got) all += l + "\n";
+    EXPECT_NE(all.find("Map \"Broken\" (bad.xml) refused: RH17: "), std::string::npos) << all;
+    EXPECT_NE(all.find("All maps processed; 1 map refused."), std::string::npos) << all;
+    EXPECT_EQ(Lines(got.end() - 4, got.end()), READY);
+    EXPECT_EQ(BrenicEngine::listResources("map").list()->size(), 2u) << "the atrium and the cellar";
+    EXPECT_EQ(answer(*c, "errors"), (Lines{"No errors encountered.", ">> "}));
 }
 
 // A map's name is the rest of the line: "Room A" is one name.

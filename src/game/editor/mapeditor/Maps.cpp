@@ -4,6 +4,7 @@
 
 #include "game/editor/MapEditor.h"
 #include "game/facade/BrenicIsometric.h"
+#include "game/map/MapFileFormat.h"
 #include "game/map/MapNode.h"
 #include "game/resources/ResourceHandler.h"
 
@@ -22,7 +23,7 @@ const std::string NO_MAP = "No map loaded.";
 const std::string INITIALIZED = "Map already initialized.";
 const std::string NOT_INITIALIZED = "Map not initialized.";
 
-std::string rangeMessage(std::int32_t most) { return "Value must be element of [0," + std::to_string(most) + "]."; }
+std::string rangeMessage(std::int32_t most) { return "Value must be element of [1," + std::to_string(most) + "]."; }
 
 // A map just opened or made: no sector selected, its cells as they stand.
 void opened() {
@@ -64,6 +65,7 @@ bool MapEditor::setNewMap(const std::string& name) {
     if (resources::ResourceHandler::getMapData(name))
         return refuse("ME01", "Cannot setNewMap already a map \"" + name + "\".");
     currentMap = map::MapNode::create(name);
+    currentMap->lightReach = map::file::light::written;
     opened();
     mapLoadLevel = MAP_LOAD_LEVEL_NEW;
     return true;

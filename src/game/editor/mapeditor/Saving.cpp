@@ -6,11 +6,13 @@
 // the map alone, and a map saved under its own name is listed by the master
 // index, so that the next boot reads it.
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "game/ai/Doorway.h"
 #include "game/ai/YGraph.h"
 #include "game/editor/MapEditor.h"
 #include "game/editor/MapWriter.h"
@@ -96,6 +98,53 @@ void MapEditor::adoptCells() {
         }
 }
 
+namespace {
+
+// A doorway as its box of cells, apart from the nodes it holds.
+struct DoorwayBox {
+    MapEditor::SectorPtr owner, to;
+    std::int32_t r0, c0, l0, r1, c1, l1;
+    double aicost;
+};
+
+std::vector<DoorwayBox> doorwayBoxes(const map::MapNode& m) {
+    std::vector<DoorwayBox> boxes;
+    for (const auto& s : m.sectors) {
+        if (!s || !s->doorways) continue;
+        for (const auto& d : *s->doorways)
+            if (auto to = d ? d->to.lock() : nullptr)
+                boxes.push_back({s, to, d->min_row, d->min_col, d->min_lvl, d->max_row, d->max_col, d->max_lvl,
+                                 d->aicost});
+    }
+    return boxes;
+}
+
+bool overlaps(const ai::Doorway& d, const DoorwayBox& b) {
+    return d.min_row <= b.r1 && b.r0 <= d.max_row && d.min_col <= b.c1 && b.c0 <= d.max_col && d.min_lvl <= b.l1 &&
+           b.l0 <= d.max_lvl;
+}
+
+// The doorway of the box again, from the cells there now; null when one of
+// them left the owner sector or is no longer of a kind a doorway takes.
+ai::DoorwayPtr doorwayAgain(const map::MapNode& m, const DoorwayBox& b) {
+    if (b.r0 > b.r1 || b.c0 > b.c1 || b.l0 > b.l1) return nullptr;
+    auto d = ai::Doorway::create(b.owner, b.to);
+    for (std::int32_t r = b.r0; r <= b.r1; ++r)
+        for (std::int32_t c = b.c0; c <= b.c1; ++c)
+            for (std::int32_t l = b.l0; l <= b.l1; ++l) {
+                auto node = m.nodeAtGrid(r, c, l);
+                if (!node) continue;
+                if (node->sectorNum != b.owner->id || !ai::YGraphNode::isNeighboringType(node->nodeType))
+                    return nullptr;
+                d->addNode(node);
+            }
+    if (d->allNodes.empty()) return nullptr;
+    d->aicost = b.aicost;
+    return d;
+}
+
+}  // namespace
+
 void MapEditor::prepareForSaving() {
     if (!currentMap) return;
     auto& m = *currentMap;
@@ -104,14 +153,33 @@ void MapEditor::prepareForSaving() {
     m.autoSector();
     adoptCells();
     const auto list = m.sectors;
-    for (const auto& s : list) {
-        if (!s) continue;
-        s->findNeighbors();
-        s->makeDoorways();
-    }
-    if (!list.empty()) {
-        m.buildSectorGraph();
-        m.buildInSectorGraph();
+    // Cells as they were read keep the doorways and graphs read with them
+    // (or built by the Build menu): a map file's own doorways, as the one
+    // through a gate, are no doorways the cells make.
+    if (cellsChanged) {
+        const auto before = doorwayBoxes(m);
+        for (const auto& s : list) {
+            if (!s) continue;
+            s->findNeighbors();
+            s->makeDoorways();
+        }
+        // A doorway the cells do not make stays while its cells are still
+        // the owner sector's, of a kind a doorway takes, and no doorway
+        // made between the two sectors covers them.
+        for (const auto& b : before) {
+            if (m.getSector(b.owner->id) != b.owner || m.getSector(b.to->id) != b.to || !b.owner->doorways)
+                continue;
+            auto& made = *b.owner->doorways;
+            const bool covered = std::any_of(made.begin(), made.end(), [&](const ai::DoorwayPtr& d) {
+                return d && d->to.lock() == b.to && overlaps(*d, b);
+            });
+            if (covered) continue;
+            if (auto d = doorwayAgain(m, b)) made.push_back(d);
+        }
+        if (!list.empty()) {
+            m.buildSectorGraph();
+            m.buildInSectorGraph();
+        }
     }
     // Stored wall records describe the walls the game joined from the cells.
     // After the cells changed they describe cells that are gone: they are

@@ -194,6 +194,8 @@ bool MapEditor::importConfigureSectorData(const runtime::ListPtr& data) {
     s.max_row = wrapAdd(wrapAdd(s.min_row, s.height), -1);
     s.max_column = wrapAdd(wrapAdd(s.min_column, s.width), -1);
     s.max_level = wrapAdd(wrapAdd(s.min_level, s.depth), -1);
+    // The box the sector's walls and doorways are found in moved.
+    detail::markCellsChanged();
     return true;
 }
 

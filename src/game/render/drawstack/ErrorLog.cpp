@@ -1,9 +1,11 @@
 // The error log of the isometric engine: the reports kept in the draw
 // stack's statics, the code listing and the error screen.
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "com/corvex/Engine.h"
 #include "com/corvex/graphics/G.h"
@@ -47,6 +49,32 @@ void DrawStack::resetErrors() {
     errorStrings = std::make_shared<runtime::List>();
     errorCodes = std::make_shared<runtime::List>();
     errorsDropped = 0;
+}
+
+DrawStack::ErrorMark DrawStack::errorMark() { return {errorCodes ? errorCodes->size() : 0, errorsDropped}; }
+
+std::vector<std::string> DrawStack::takeErrors(const ErrorMark& from, const ErrorMark& to) {
+    std::vector<std::string> taken;
+    auto strings = std::make_shared<runtime::List>(), codes = std::make_shared<runtime::List>();
+    const std::size_t n = errorCodes && errorStrings ? std::min(errorCodes->size(), errorStrings->size()) : 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i >= from.kept && i < to.kept) {
+            taken.push_back((*errorStrings)[i].toText());
+            continue;
+        }
+        strings->push_back((*errorStrings)[i]);
+        codes->push_back((*errorCodes)[i]);
+    }
+    const std::int32_t counted = to.dropped - from.dropped;
+    if (counted > 0) {
+        taken.push_back("(" + std::to_string(counted) + " more reports)");
+        errorsDropped -= counted;
+    }
+    errorStrings = strings;
+    errorCodes = codes;
+    errorState = !codes->empty();
+    errorString = errorState ? (*strings)[0].toText() : std::string();
+    return taken;
 }
 
 std::string DrawStack::errorCodeListing() {

@@ -76,7 +76,7 @@ TEST_F(MapsTest, EachSetterAnswersItsCodeInEachStage) {
     reach(fresh);
     clearErrors();
     MapEditor::setMapWidth(0);
-    EXPECT_EQ(messages().back(), "Value must be element of [0,128].");
+    EXPECT_EQ(messages().back(), "Value must be element of [1,128].");
 }
 
 TEST_F(MapsTest, ANewMapIsMadeStepByStep) {
