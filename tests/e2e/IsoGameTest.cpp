@@ -35,6 +35,7 @@
 #include "runtime/List.h"
 #include "runtime/Statics.h"
 #include "scripts/console/Design_202_202_LoadGameBehavior.h"
+#include "scripts/scene/CorvexPreloader.h"
 #include "scripts/scene/TitleBehaviors.h"
 
 namespace fs = std::filesystem;
@@ -140,6 +141,15 @@ TEST_F(IsoGame, EveryBehaviourOfTheGameIsAScriptClassAndTheSheetsComeWithTheirSc
 // looked at before they were kept.
 TEST_F(IsoGame, LaunchThenNewGameRunsTheScenesInOrderAndSavesAFreshGame) {
     toTheConsole();
+    // The start stood the game's preloader on the stage while the preload
+    // libraries loaded: it reported them loaded whole and stepped down.
+    const auto& preloader = runner->preloader();
+    ASSERT_TRUE(preloader);
+    EXPECT_TRUE(preloader->finished());
+    EXPECT_TRUE(preloader->loadInformation().complete);
+    EXPECT_GT(preloader->loadInformation().bytesTotal, 0);
+    EXPECT_EQ(preloader->loadInformation().bytesLoaded, preloader->loadInformation().bytesTotal);
+    EXPECT_EQ(preloader->parent(), nullptr);
     // The console, its memory line (the header's third) masked: the figure
     // is the process's own. A frame shows the lines of the frame before.
     runner->frames(2);

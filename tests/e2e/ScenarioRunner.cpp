@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -34,6 +35,7 @@
 #include "runtime/Function.h"
 #include "runtime/Object.h"
 #include "runtime/Statics.h"
+#include "scripts/scene/CorvexPreloader.h"
 
 namespace e2e {
 
@@ -89,6 +91,7 @@ ScenarioRunner::~ScenarioRunner() {
     // files it has read, its map specials and its error log), as a new
     // process would.
     runtime::resetAllStatics();
+    preloader_.reset();
     host_.reset();
     application_.reset();
     std::error_code ec;
@@ -132,12 +135,26 @@ void ScenarioRunner::startTheGame(ScenarioRunner& runner) {
     for (const auto& path : app::preloadPathsOf(text, Engine::IMG_BASE))
         for (auto& lib : libraries)
             if (lib) lib->markPreload(path);
+    // The game's preloader stands on the stage while they load, as the
+    // application's start shows it, and its completion creates the engine.
+    auto shown = scripts::CorvexPreloader::create(runner.host().stage());
+    runner.preloader_ = shown;
+    // The runner keeps the preloader: its handler must not keep the root,
+    // which a reload of the game replaces.
+    std::weak_ptr<Universal> firstRoot = universal;
+    shown->onComplete->push_back(runtime::makeFunction([firstRoot](const runtime::List&) {
+        if (const auto r = firstRoot.lock()) r->preloaderComplete();
+    }));
     platform::Preloader loader;
+    loader.onProgress.push_back([shown](std::uint64_t loaded, std::uint64_t total) {
+        auto int32 = [](std::uint64_t v) { return static_cast<std::int32_t>(std::min<std::uint64_t>(v, 0x7FFFFFFF)); };
+        shown->onUpdate(int32(loaded), int32(total));
+    });
+    loader.onComplete.push_back([shown] { shown->onLoaded(); });
     for (auto& lib : libraries)
         if (lib) loader.addLibrary(lib);
     loader.load();
     while (!loader.complete()) loader.update(1000.0);
-    universal->preloaderComplete();
 }
 
 int ScenarioRunner::frames(long count) {
@@ -262,10 +279,19 @@ platform::Image ScenarioRunner::screenshot() { return application_->window().rea
     if (want->width != got.width || want->height != got.height)
         return ::testing::AssertionFailure() << "the frame is " << got.width << "x" << got.height << ", the golden "
                                              << want->width << "x" << want->height << "; got written to " << keep();
+    const double share = differingShare(got, *want, tolerance);
+    if (share > maxShare)
+        return ::testing::AssertionFailure() << share * 100 << "% of the pixels differ by more than " << tolerance
+                                             << " from " << golden << "; got written to " << keep();
+    return ::testing::AssertionSuccess();
+}
+
+double differingShare(const platform::Image& a, const platform::Image& b, int tolerance) {
+    if (a.width != b.width || a.height != b.height || a.width <= 0 || a.height <= 0) return 1;
     long bad = 0;
-    for (int y = 0; y < got.height; ++y)
-        for (int x = 0; x < got.width; ++x) {
-            const std::uint32_t g = got.at(x, y), w = want->at(x, y);
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x) {
+            const std::uint32_t g = a.at(x, y), w = b.at(x, y);
             for (int shift = 0; shift < 32; shift += 8) {
                 const int d = static_cast<int>((g >> shift) & 0xFF) - static_cast<int>((w >> shift) & 0xFF);
                 if (d > tolerance || -d > tolerance) {
@@ -274,11 +300,7 @@ platform::Image ScenarioRunner::screenshot() { return application_->window().rea
                 }
             }
         }
-    const double share = static_cast<double>(bad) / (static_cast<double>(got.width) * got.height);
-    if (share > maxShare)
-        return ::testing::AssertionFailure() << bad << " pixels (" << share * 100 << "%) differ by more than "
-                                             << tolerance << " from " << golden << "; got written to " << keep();
-    return ::testing::AssertionSuccess();
+    return static_cast<double>(bad) / (static_cast<double>(a.width) * a.height);
 }
 
 }  // namespace e2e

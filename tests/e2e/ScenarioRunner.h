@@ -26,6 +26,9 @@ class Behavior;
 namespace com::corvex::models {
 class Actor;
 }
+namespace scripts {
+class CorvexPreloader;
+}
 
 namespace e2e {
 
@@ -51,6 +54,9 @@ public:
     static void startTheGame(ScenarioRunner& runner);
 
     platform::Application& application() { return *application_; }
+    /// The game's preloader of the real start, once it has begun; null for
+    /// another start.
+    const std::shared_ptr<scripts::CorvexPreloader>& preloader() const { return preloader_; }
     platform::StageHost& host() { return *host_; }
     const std::filesystem::path& folder() const { return folder_; }
 
@@ -105,7 +111,12 @@ private:
     std::unique_ptr<platform::Application> application_;
     std::unique_ptr<platform::StageHost> host_;
     long frames_ = 0;
+    std::shared_ptr<scripts::CorvexPreloader> preloader_;
 };
+
+/// The share of the pixels in which the two pictures differ by more than
+/// `tolerance` in a channel; 1 for pictures of different sizes.
+double differingShare(const platform::Image& a, const platform::Image& b, int tolerance = 8);
 
 /// Whether `got` matches the golden picture at `golden` (a PNG in the
 /// tree): the same size, and at most `maxShare` of the pixels differ by
