@@ -86,6 +86,13 @@ GridCell cellOfActor(const std::shared_ptr<com::corvex::models::Actor>& a) {
                            BrenicEngine::gridActorPosition(2, a));
 }
 
+GridCell cellWhereStands(const std::shared_ptr<com::corvex::models::Actor>& a) {
+    if (!a) return {};
+    const bool gridded = game::facade::BrenicEngine::isIsometric(a) ||
+                         std::dynamic_pointer_cast<game::actors::YActor>(a->brenicData);
+    return gridded ? cellOfActor(a) : cellOfScenePoint(a->getX(), a->getY());
+}
+
 LayoutPoint layoutCentre(const std::shared_ptr<com::corvex::models::Actor>& a) {
     using game::facade::BrenicEngine;
     if (!a) return {};

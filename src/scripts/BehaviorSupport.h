@@ -67,6 +67,10 @@ GridCell cellOfScenePoint(double x, double y);
 GridCell cellOfGridPoint(double gx, double gy, double gz);
 /// The cell of the actor's grid point as the isometric layer gives it.
 GridCell cellOfActor(const std::shared_ptr<com::corvex::models::Actor>& a);
+/// The cell an actor stands in: its grid point's where the isometric layer
+/// holds one (an isometric actor, or the engine actor of a game record),
+/// else the cell under its place in the scene's layout.
+GridCell cellWhereStands(const std::shared_ptr<com::corvex::models::Actor>& a);
 
 /// A point of the scene's layout.
 struct LayoutPoint {

@@ -181,6 +181,10 @@ TEST_F(Room, ARefusedPlacementValueIsReportedAndTheLoadingEnds) {
     ASSERT_NO_FATAL_FAILURE(choose(false));
     ASSERT_TRUE(untilScene(33, 300)) << "the error scene; errors: " << BrenicEngine::errorCodes();
     EXPECT_NE(BrenicEngine::errorCodes().find("RH44"), std::string::npos) << BrenicEngine::errorCodes();
+    runner->frames(2);
+    const auto screen = ScenarioRunner::sceneBehavior("Error Screen Behavior");
+    ASSERT_TRUE(screen && screen->script);
+    EXPECT_EQ(screen->script->getFieldByName("_m").toText(), "RH44") << "the screen shows the code";
 }
 
 TEST_F(Room, TheRoomsActorsStandOnItsFloor) {

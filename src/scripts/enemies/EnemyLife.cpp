@@ -227,10 +227,11 @@ void Design_673_673_EnemySpawnPoint::_customEvent_findCoordinates() {
     for (const Dynamic& m : snapshot) {
         auto marker = m.objectAs<com::corvex::models::Actor>();
         if (!enemies::live(marker) || !BrenicEngine::sameSectorAs(self, marker)) continue;
-        _Coordinate = std::make_shared<List>(
-            List{Dynamic(BrenicEngine::rowAtGridY(std::round(marker->getY(true)))),
-                 Dynamic(BrenicEngine::columnAtGridX(std::round(marker->getX(true)))),
-                 Dynamic(BrenicEngine::levelAtGridZ(BrenicEngine::gridActorPosition(2, marker)))});
+        // The marker's cell of the map: a marker placed on a level above the
+        // first stands in that level's strip of the scene, which its place
+        // there tells, not its grid z.
+        const support::GridCell cell = support::cellWhereStands(marker);
+        _Coordinate = std::make_shared<List>(List{Dynamic(cell.row), Dynamic(cell.col), Dynamic(cell.level)});
         _CoordinateList->push_back(Dynamic(_Coordinate));
     }
 }

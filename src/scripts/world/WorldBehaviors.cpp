@@ -83,11 +83,7 @@ void Design_651_651_GeneralGameManager::_customEvent_Initialize() {
 double Design_651_651_GeneralGameManager::_customBlock_GMM_Sector(const Dynamic& value) {
     auto a = value.objectAs<com::corvex::models::Actor>();
     if (!a) return 0;
-    // The isometric layer holds the grid point of its actors and of game
-    // records (whose engine actors stand where the records project them);
-    // any other actor stands in the scene's layout.
-    const bool gridded = BrenicEngine::isIsometric(a) || std::dynamic_pointer_cast<game::actors::YActor>(a->brenicData);
-    const auto [row, col, level] = gridded ? support::cellOfActor(a) : support::cellOfScenePoint(a->getX(), a->getY());
+    const auto [row, col, level] = support::cellWhereStands(a);
     _row = row;
     _col = col;
     _level = level;
