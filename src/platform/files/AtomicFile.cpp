@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cstring>
 #include <ctime>
+#include <utility>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -16,6 +17,13 @@
 namespace platform {
 
 namespace fs = std::filesystem;
+
+// The one maker of a pending replacement's descriptors.
+struct PendingReplacementMaker {
+    static PendingReplacement make(int dirFd, int fd, std::string tmp, std::string name, fs::path shown) {
+        return PendingReplacement(dirFd, fd, std::move(tmp), std::move(name), std::move(shown));
+    }
+};
 
 namespace {
 
@@ -30,6 +38,11 @@ public:
     AtomicFileFd& operator=(const AtomicFileFd&) = delete;
     ~AtomicFileFd() { reset(-1); }
     int get() const { return fd_; }
+    int release() {
+        const int fd = fd_;
+        fd_ = -1;
+        return fd;
+    }
     void reset(int fd) {
         // Closing must not hide why a call failed.
         const int saved = errno;
@@ -67,24 +80,24 @@ bool isTemporaryName(std::string_view name) {
 
 // The one way a file is replaced: everything happens relative to the folder
 // already opened, so no path is resolved again between the check and the
-// rename.
-std::optional<std::string> replaceInFolder(int dirFd, const std::string& name, const FilePieces& pieces,
-                                           const fs::path& shown) {
+// rename. Takes `dirFd` into `out` on success.
+std::optional<std::string> beginInFolder(AtomicFileFd& dirFd, const std::string& name, const FilePieces& pieces,
+                                         const fs::path& shown, PendingReplacement& out) {
     struct stat st {};
-    if (::fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+    if (::fstatat(dirFd.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
         if (!S_ISREG(st.st_mode)) return "cannot replace " + shown.string() + ": it is not a regular file";
     } else if (errno != ENOENT) {
         return sysError("cannot replace", shown);
     }
     const std::string tmp = temporaryNameFor(name);
     const fs::path shownTmp = shown.parent_path() / tmp;
-    AtomicFileFd fd(::openat(dirFd, tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+    AtomicFileFd fd(::openat(dirFd.get(), tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
     if (fd.get() < 0) return sysError("cannot create", shownTmp);
     // Held until the rename: removeAbandonedTemporaryFiles leaves a locked
     // file to the write that is still going on.
     ::flock(fd.get(), LOCK_EX);
     auto abandon = [&](std::string why) {
-        ::unlinkat(dirFd, tmp.c_str(), 0);
+        ::unlinkat(dirFd.get(), tmp.c_str(), 0);
         return std::optional<std::string>(std::move(why));
     };
     std::optional<std::string> failed;
@@ -106,14 +119,11 @@ std::optional<std::string> replaceInFolder(int dirFd, const std::string& name, c
         pieces(put);
     } catch (...) {
         // A maker of pieces that throws leaves the old file, and no partial one.
-        ::unlinkat(dirFd, tmp.c_str(), 0);
+        ::unlinkat(dirFd.get(), tmp.c_str(), 0);
         throw;
     }
     if (failed) return abandon(std::move(*failed));
-    if (::fsync(fd.get()) != 0) return abandon(sysError("cannot sync", shownTmp));
-    if (::renameat(dirFd, tmp.c_str(), dirFd, name.c_str()) != 0) return abandon(sysError("cannot replace", shown));
-    // The rename itself must reach the disk too.
-    ::fsync(dirFd);
+    out = PendingReplacementMaker::make(dirFd.release(), fd.release(), tmp, name, shown);
     return std::nullopt;
 }
 
@@ -137,7 +147,78 @@ std::optional<std::string> writeConfinedFileAtomic(const fs::path& root, std::st
     return writeConfinedFileAtomic(root, relative, whole(bytes), folders);
 }
 
+PendingReplacement::PendingReplacement(int dirFd, int fd, std::string tmp, std::string name, fs::path shown)
+    : dirFd_(dirFd), fd_(fd), tmp_(std::move(tmp)), name_(std::move(name)), shown_(std::move(shown)) {}
+
+PendingReplacement::PendingReplacement(PendingReplacement&& o) noexcept { *this = std::move(o); }
+
+PendingReplacement& PendingReplacement::operator=(PendingReplacement&& o) noexcept {
+    if (this != &o) {
+        abandon();
+        dirFd_ = std::exchange(o.dirFd_, -1);
+        fd_ = std::exchange(o.fd_, -1);
+        tmp_ = std::move(o.tmp_);
+        name_ = std::move(o.name_);
+        shown_ = std::move(o.shown_);
+    }
+    return *this;
+}
+
+PendingReplacement::~PendingReplacement() { abandon(); }
+
+void PendingReplacement::abandon() {
+    if (fd_ >= 0) ::unlinkat(dirFd_, tmp_.c_str(), 0);
+    close();
+}
+
+void PendingReplacement::close() {
+    const int saved = errno;
+    if (fd_ >= 0) ::close(fd_);
+    if (dirFd_ >= 0) ::close(dirFd_);
+    fd_ = dirFd_ = -1;
+    errno = saved;
+}
+
+std::optional<std::string> PendingReplacement::finish() {
+    if (fd_ < 0) return "nothing to replace";
+    const fs::path shownTmp = shown_.parent_path() / tmp_;
+    if (::fsync(fd_) != 0) {
+        std::string why = sysError("cannot sync", shownTmp);
+        abandon();
+        return why;
+    }
+    if (::renameat(dirFd_, tmp_.c_str(), dirFd_, name_.c_str()) != 0) {
+        std::string why = sysError("cannot replace", shown_);
+        abandon();
+        return why;
+    }
+    // The rename itself must reach the disk too.
+    ::fsync(dirFd_);
+    close();
+    return std::nullopt;
+}
+
 std::optional<std::string> writeFileAtomic(const fs::path& path, const FilePieces& pieces, MissingFolders folders) {
+    PendingReplacement pending;
+    if (auto why = beginFileAtomic(path, pieces, pending, folders)) return why;
+    return pending.finish();
+}
+
+std::optional<std::string> writeConfinedFileAtomic(const fs::path& root, std::string_view relative,
+                                                   const FilePieces& pieces, MissingFolders folders) {
+    PendingReplacement pending;
+    if (auto why = beginConfinedFileAtomic(root, relative, pieces, pending, folders)) return why;
+    return pending.finish();
+}
+
+std::optional<std::string> beginConfinedFileAtomic(const fs::path& root, std::string_view relative,
+                                                   std::string_view bytes, PendingReplacement& out,
+                                                   MissingFolders folders) {
+    return beginConfinedFileAtomic(root, relative, whole(bytes), out, folders);
+}
+
+std::optional<std::string> beginFileAtomic(const fs::path& path, const FilePieces& pieces, PendingReplacement& out,
+                                           MissingFolders folders) {
     std::error_code ec;
     fs::path dir = path.parent_path().empty() ? fs::path(".") : path.parent_path();
     const std::string name = path.filename().string();
@@ -150,11 +231,12 @@ std::optional<std::string> writeFileAtomic(const fs::path& path, const FilePiece
     }
     AtomicFileFd dirFd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dirFd.get() < 0) return sysError("cannot open folder", dir);
-    return replaceInFolder(dirFd.get(), name, pieces, path);
+    return beginInFolder(dirFd, name, pieces, path, out);
 }
 
-std::optional<std::string> writeConfinedFileAtomic(const fs::path& root, std::string_view relative,
-                                                   const FilePieces& pieces, MissingFolders folders) {
+std::optional<std::string> beginConfinedFileAtomic(const fs::path& root, std::string_view relative,
+                                                   const FilePieces& pieces, PendingReplacement& out,
+                                                   MissingFolders folders) {
     std::string why;
     auto shown = confinedPath(root, relative, &why);
     if (!shown) return why;
@@ -194,7 +276,7 @@ std::optional<std::string> writeConfinedFileAtomic(const fs::path& root, std::st
         }
         dirFd.reset(fd);
     }
-    return replaceInFolder(dirFd.get(), name, pieces, *shown);
+    return beginInFolder(dirFd, name, pieces, *shown, out);
 }
 
 int removeAbandonedTemporaryFiles(const fs::path& folder) {

@@ -49,6 +49,46 @@ std::optional<std::string> writeConfinedFileAtomic(const std::filesystem::path& 
                                                    const FilePieces& pieces,
                                                    MissingFolders folders = MissingFolders::Create);
 
+/// A replacement whose bytes are all in its temporary file beside the
+/// target, where a full disk or a refused name has shown already: what is
+/// left is the slow part, the sync that waits for the disk, the rename and
+/// the folder's sync, which `finish` does on any thread. Until then the old
+/// file stands whole; one dropped unfinished takes its temporary file away.
+class PendingReplacement {
+public:
+    PendingReplacement() = default;
+    PendingReplacement(PendingReplacement&&) noexcept;
+    PendingReplacement& operator=(PendingReplacement&&) noexcept;
+    PendingReplacement(const PendingReplacement&) = delete;
+    PendingReplacement& operator=(const PendingReplacement&) = delete;
+    ~PendingReplacement();
+
+    /// Syncs the temporary file, renames it over the target and syncs the
+    /// folder: the error text, or none. A replacement finishes once.
+    std::optional<std::string> finish();
+
+private:
+    friend struct PendingReplacementMaker;
+    PendingReplacement(int dirFd, int fd, std::string tmp, std::string name, std::filesystem::path shown);
+    void abandon();
+    void close();
+    int dirFd_ = -1, fd_ = -1;
+    std::string tmp_, name_;
+    std::filesystem::path shown_;
+};
+
+/// writeFileAtomic and writeConfinedFileAtomic up to the sync: every check,
+/// the folders and the temporary file with all its bytes are done here, the
+/// rest is left to `out`. The error text, or none.
+std::optional<std::string> beginFileAtomic(const std::filesystem::path& path, const FilePieces& pieces,
+                                           PendingReplacement& out, MissingFolders folders = MissingFolders::Create);
+std::optional<std::string> beginConfinedFileAtomic(const std::filesystem::path& root, std::string_view relative,
+                                                   const FilePieces& pieces, PendingReplacement& out,
+                                                   MissingFolders folders = MissingFolders::Create);
+std::optional<std::string> beginConfinedFileAtomic(const std::filesystem::path& root, std::string_view relative,
+                                                   std::string_view bytes, PendingReplacement& out,
+                                                   MissingFolders folders = MissingFolders::Create);
+
 /// Removes the temporary files that writes killed before their rename left
 /// in `folder`, and only those no running write still holds. Returns how
 /// many were removed.

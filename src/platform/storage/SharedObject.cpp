@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fcntl.h>
 
+#include <future>
 #include <vector>
 
 #include "platform/files/AtomicFile.h"
@@ -78,13 +79,18 @@ FlushStatus SharedObject::flush() {
             throw runtime::Failure("cannot keep the unreadable save aside: " + *why);
         setAsideCorrupt_ = false;
     }
-    if (auto why = writeConfinedFileAtomic(store_.directory(), store_.fileNameFor(name_), text))
+    store_.reportWriterFailures();
+    PendingReplacement pending;
+    if (auto why = beginConfinedFileAtomic(store_.directory(), store_.fileNameFor(name_), text, pending))
         throw runtime::Failure(*why);
+    store_.finishLater(std::move(pending));
     return FlushStatus::Flushed;
 }
 
 void SharedObject::clear() {
     data_->clear();
+    // A flush still on its way would bring the file back.
+    store_.settle();
     std::error_code ec;
     fs::remove(store_.fileFor(name_), ec);
 }
@@ -92,6 +98,42 @@ void SharedObject::clear() {
 SharedObjectStore::SharedObjectStore(fs::path directory) : shared_(std::move(directory)) {
     warn_ = [](const std::string& m) { std::fprintf(stderr, "%s\n", m.c_str()); };
     openFolder();
+}
+
+SharedObjectStore::~SharedObjectStore() { settle(); }
+
+void SharedObjectStore::finishLater(PendingReplacement pending) {
+    if (!writer_) writer_ = std::make_unique<WorkerPool>(1);
+    // A pool's job is copied: the replacement rides in a shared holder.
+    auto held = std::make_shared<PendingReplacement>(std::move(pending));
+    const bool posted = writer_->post(0, [failed = failed_, held] {
+        if (auto why = held->finish()) {
+            std::lock_guard lock(failed->mutex);
+            failed->whys.push_back(std::move(*why));
+        }
+    });
+    if (!posted) {
+        if (auto why = held->finish()) throw runtime::Failure(*why);
+    }
+}
+
+void SharedObjectStore::settle() {
+    if (writer_) {
+        std::promise<void> done;
+        if (writer_->post(0, [&done] { done.set_value(); })) done.get_future().wait();
+    }
+    reportWriterFailures();
+}
+
+void SharedObjectStore::reportWriterFailures() {
+    if (!failed_) return;  // moved from
+    std::vector<std::string> failed;
+    {
+        std::lock_guard lock(failed_->mutex);
+        failed.swap(failed_->whys);
+    }
+    for (const std::string& why : failed)
+        if (warn_) warn_("Could not save: " + why);
 }
 
 SharedObjectStore& SharedObjectStore::get() {
@@ -110,12 +152,14 @@ fs::path SharedObjectStore::defaultDirectory() {
 }
 
 void SharedObjectStore::setDirectory(fs::path directory) {
+    settle();
     shared_ = std::move(directory);
     objects_.clear();
     openFolder();
 }
 
 void SharedObjectStore::setGame(std::string_view game) {
+    settle();
     game_ = std::string(game);
     objects_.clear();
     openFolder();

@@ -4,9 +4,14 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "platform/files/AtomicFile.h"
+#include "platform/thread/WorkerPool.h"
 
 #include "runtime/Dynamic.h"
 #include "runtime/Object.h"
@@ -30,11 +35,14 @@ public:
     /// The fields, shared: changes show at once and are written by `flush`.
     const runtime::TextMapPtr& data() const { return data_; }
 
-    /// Writes the fields to the store's file. Answers Flushed once they are on
-    /// disk; fails (runtime::Failure with the reason) when writing fails or
+    /// Writes the fields to the store's file. Answers Flushed once every byte
+    /// is written beside the file, where a full disk or a refused name has
+    /// shown; fails (runtime::Failure with the reason) when writing fails or
     /// the fields cannot be saved so that they read back (see encodeSave),
-    /// and the previous file stays whole. This desktop store never answers
-    /// Pending.
+    /// and the previous file stays whole. The wait for the disk, and the
+    /// rename over the file after it, are the store's writer's (see
+    /// SharedObjectStore::settle): a flush does not hold up the frame it is
+    /// called in. This desktop store never answers Pending.
     FlushStatus flush();
     /// Empties the fields and deletes the file.
     void clear();
@@ -60,10 +68,23 @@ using SharedObjectPtr = std::shared_ptr<SharedObject>;
 /// every byte outside A-Z, a-z, 0-9, "_" and "-" as %XX, so no name reaches
 /// outside the folder. Opening the folder (the constructor, setDirectory,
 /// setGame) removes the temporary files of flushes that were killed before
-/// they finished. Main thread only.
+/// they finished. Main thread only; the store's writer, a thread of its
+/// own, finishes the flushes in their order (the sync that waits for the
+/// disk, the rename over the file), and the store waits for it before it
+/// reads or removes a file, moves its folder or ends.
 class SharedObjectStore {
 public:
     explicit SharedObjectStore(std::filesystem::path directory);
+    ~SharedObjectStore();
+    /// A store moves only before it hands out objects (they refer to it).
+    SharedObjectStore(SharedObjectStore&&) = default;
+    SharedObjectStore(const SharedObjectStore&) = delete;
+    SharedObjectStore& operator=(const SharedObjectStore&) = delete;
+
+    /// Waits until every flush so far is on disk under its own name. A
+    /// flush whose last steps failed there (the old file then stands whole)
+    /// is reported to the warning sink, here or at the next flush.
+    void settle();
 
     /// The process's store in the default folder (read from the environment
     /// on first use).
@@ -115,12 +136,24 @@ private:
     friend class SharedObject;
     /// Points the files at the shared folder or the game's and opens it.
     void openFolder();
+    /// Hands a flush's last steps to the writer.
+    void finishLater(PendingReplacement pending);
+    /// Tells the warning sink what the writer could not finish.
+    void reportWriterFailures();
 
     std::filesystem::path shared_;
     std::filesystem::path directory_;
     std::string game_;
     std::map<std::string, SharedObjectPtr, std::less<>> objects_;
     std::function<void(const std::string&)> warn_;
+    // What the writer could not finish, for the main thread to tell.
+    struct Failures {
+        std::mutex mutex;
+        std::vector<std::string> whys;
+    };
+    std::shared_ptr<Failures> failed_ = std::make_shared<Failures>();
+    // Last, so that it ends (finishing what it holds) first.
+    std::unique_ptr<WorkerPool> writer_;
 };
 
 }  // namespace platform

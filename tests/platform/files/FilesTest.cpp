@@ -404,5 +404,54 @@ TEST_F(FilesTest, AFileWrittenInPiecesIsThemInOrderOrTheOldFile) {
     EXPECT_EQ(names, std::vector<std::string>{"pieces.txt"});
 }
 
+// A write begun is all in its temporary file, the old file still whole and
+// shown, until it is finished (on another thread, as a save's is); one
+// dropped unfinished, or whose target became a folder meanwhile, leaves the
+// old file and no temporary one.
+TEST_F(FilesTest, AWriteBegunReplacesTheFileOnlyWhenFinished) {
+    const fs::path target = dir / "data" / "later.txt";
+    ASSERT_FALSE(writeFileAtomic(target, "old contents"));
+    const auto names = [&] {
+        std::set<std::string> out;
+        for (const auto& e : fs::directory_iterator(dir / "data")) out.insert(e.path().filename().string());
+        return out;
+    };
+
+    PendingReplacement pending;
+    ASSERT_FALSE(beginConfinedFileAtomic(dir / "data", "later.txt", "new contents", pending));
+    EXPECT_EQ(read(target), "old contents");
+    EXPECT_EQ(names().size(), 2u);
+    EXPECT_EQ(removeAbandonedTemporaryFiles(dir / "data"), 0) << "a begun write's file is its own";
+    std::optional<std::string> failed = std::string("not run");
+    std::thread([&] { failed = pending.finish(); }).join();
+    EXPECT_FALSE(failed) << *failed;
+    EXPECT_EQ(read(target), "new contents");
+    EXPECT_EQ(names(), std::set<std::string>{"later.txt"});
+    EXPECT_TRUE(pending.finish()) << "a write finishes once";
+
+    {
+        PendingReplacement dropped;
+        ASSERT_FALSE(beginConfinedFileAtomic(dir / "data", "later.txt", "dropped", dropped));
+    }
+    EXPECT_EQ(read(target), "new contents");
+    EXPECT_EQ(names(), std::set<std::string>{"later.txt"});
+
+    const fs::path other = dir / "data" / "other.txt";
+    PendingReplacement blocked;
+    ASSERT_FALSE(beginConfinedFileAtomic(dir / "data", "other.txt", "never", blocked));
+    fs::create_directories(other / "inside");
+    const auto why = blocked.finish();
+    ASSERT_TRUE(why);
+    EXPECT_NE(why->find("cannot replace"), std::string::npos) << *why;
+    EXPECT_TRUE(fs::is_directory(other));
+    EXPECT_EQ(names(), (std::set<std::string>{"later.txt", "other.txt"}));
+
+    // The checks and the bytes fail at the beginning, before any thread.
+    PendingReplacement refused;
+    EXPECT_TRUE(beginConfinedFileAtomic(dir / "data", "other.txt", "x", refused));
+    EXPECT_TRUE(beginConfinedFileAtomic(dir / "data", "../outside/x.txt", "x", refused));
+    EXPECT_FALSE(fs::exists(dir / "outside" / "x.txt"));
+}
+
 }  // namespace
 }  // namespace platform

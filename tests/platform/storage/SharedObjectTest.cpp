@@ -232,6 +232,7 @@ TEST_F(StorageTest, CorruptAndHostileFilesAreRefusedAndKeptAside) {
     auto so = store.getLocal("truncated");
     (*so->data())["ok"] = Dynamic(1);
     so->flush();
+    store.settle();  // the run's end
     std::ifstream aside(dir / "truncated.json.corrupt");
     std::string kept((std::istreambuf_iterator<char>(aside)), {});
     EXPECT_EQ(kept, cases[0].second);
@@ -264,6 +265,33 @@ TEST_F(StorageTest, AFlushKilledHalfwayLeavesThePreviousSave) {
     auto so = store.getLocal("mySave");
     EXPECT_FALSE(so->loadError());
     EXPECT_EQ(so->data()->at("level").intValue(), 1);
+}
+
+// A flush leaves the wait for the disk to the store's writer: many flushes
+// in a row end as the last of them, a clear after them stays cleared, and a
+// store moved to another game reads what was flushed just before.
+TEST_F(StorageTest, FlushesReachTheDiskInTheirOrder) {
+    auto store = open();
+    auto so = store.getLocal("mySave");
+    for (int i = 0; i < 50; ++i) {
+        (*so->data())["level"] = Dynamic(i);
+        ASSERT_EQ(so->flush(), FlushStatus::Flushed);
+    }
+    store.settle();
+    EXPECT_NE(readRaw(store.fileFor("mySave")).find("49"), std::string::npos);
+    (*so->data())["level"] = Dynamic(50);
+    so->flush();
+    so->clear();
+    EXPECT_FALSE(fs::exists(store.fileFor("mySave")));
+    store.setGame("brenic.sample");
+    auto mine = store.getLocal("mySave");
+    (*mine->data())["level"] = Dynamic(7);
+    mine->flush();
+    store.setGame("another.game");
+    store.setGame("brenic.sample");
+    EXPECT_EQ(store.getLocal("mySave")->data()->at("level").toInt(), 7);
+    EXPECT_TRUE(warnings.empty());
+    EXPECT_TRUE(temporaries().empty());
 }
 
 enum class Nesting { List, Map, IntMap, Object };
@@ -338,6 +366,7 @@ TEST_F(StorageTest, NestingIsWrittenOnlyAsDeepAsItReadsBack) {
         Dynamic deepest = nested(kind, kMaxSaveDepth - 1);
         (*so->data())["v"] = deepest;
         ASSERT_EQ(so->flush(), FlushStatus::Flushed);
+        store.settle();
         const std::string written = readRaw(store.fileFor("deep"));
 
         auto again = open();
@@ -377,6 +406,7 @@ TEST_F(StorageTest, ObjectsAreWrittenOnlyAsTheReaderCanMakeThem) {
     ro->x = 5;
     (*so->data())["ro"] = Dynamic(ro);
     ASSERT_EQ(so->flush(), FlushStatus::Flushed);
+    store.settle();
     const std::string written = readRaw(store.fileFor("objects"));
     EXPECT_EQ(written.find("\"id\""), std::string::npos) << written;
     {
@@ -418,6 +448,7 @@ TEST_F(StorageTest, ASaveLargerThanTheReaderTakesFailsTheFlush) {
     auto so = store.getLocal("big");
     (*so->data())["level"] = Dynamic(3);
     so->flush();
+    store.settle();
     const std::string written = readRaw(store.fileFor("big"));
     // A text too long, and shared lists whose written form doubles with each
     // level: the writer stops at the limit.
@@ -511,6 +542,7 @@ TEST_F(StorageTest, TheProcessStoreHandsOutOneObjectPerName) {
     (*a->data())["x"] = Dynamic(1);
     EXPECT_EQ(SharedObject::getLocal("mySave"), a);
     EXPECT_EQ(a->flush(), FlushStatus::Flushed);
+    SharedObjectStore::get().settle();
     EXPECT_TRUE(fs::exists(home / "brenic" / "saves" / "mySave.json"));
     a->clear();
     EXPECT_FALSE(fs::exists(home / "brenic" / "saves" / "mySave.json"));
@@ -544,6 +576,7 @@ TEST_F(StorageTest, EachGameKeepsItsSavesApartAndTakesTheSharedOnesOnce) {
     auto mine = first.getLocal("mySave");
     (*mine->data())["coins"] = Dynamic(9);
     ASSERT_EQ(mine->flush(), FlushStatus::Flushed);
+    first.settle();
     EXPECT_EQ(readRaw(shared / "mySave.json"), earlier) << "the shared save stays as it was";
 
     // Another game takes its own copy and does not see the first one's.
@@ -553,6 +586,7 @@ TEST_F(StorageTest, EachGameKeepsItsSavesApartAndTakesTheSharedOnesOnce) {
     auto theirs = second.getLocal("mySave");
     (*theirs->data())["coins"] = Dynamic(1);
     ASSERT_EQ(theirs->flush(), FlushStatus::Flushed);
+    second.settle();
 
     // Once a game has its folder, the shared one is not read again: a save
     // it cleared stays cleared, and a later shared file is not taken.
