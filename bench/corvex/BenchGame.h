@@ -259,6 +259,9 @@ public:
         Engine::timer = nullptr;
         Config::physicsMode = 0;
         runtime::setTraceSink({});
+        // The game's models go with the engine: a benchmark after this one
+        // would find its atlases active and load their pictures.
+        forgetReadGame();
     }
     RunningEngine(const RunningEngine&) = delete;
     RunningEngine& operator=(const RunningEngine&) = delete;
