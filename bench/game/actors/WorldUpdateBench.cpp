@@ -1,13 +1,14 @@
 // One world step (`World.globalUpdate`) as a share of the engine's 10 ms
-// update step: 200 mobiles walking and 100 projectiles in flight on the
+// update step: 200 mobiles walking and 100 projectiles in flight (twice as
+// many of each in the second run, for the step's growth) on the
 // generated 64 x 64 x 8 map of the map benchmarks (map/GeneratedMap.h), on
 // an engine running headless on a scene of the bench game
 // (corvex/BenchGame.h). The mobiles have no brains: each walks at its own
 // velocity, renewed outside the timing when a wall or its own slowing down
 // has stopped it; the projectiles live their type's 100 steps, and those
 // killed by their age or by a wall are replaced outside the timing, so that
-// every timed step moves 200 mobiles and 100 projectiles through the
-// collision solver, their cells, sectors and draw-stack entries.
+// every timed step moves its mobiles and projectiles through the collision
+// solver, their cells, sectors and draw-stack entries.
 //
 // Reported: the step's time (step_us) and its share of the 10 ms step,
 // and the allocations made per step (the replacements outside the timing
@@ -51,7 +52,7 @@ using game::player::Projectile;
 using game::player::ProjectileType;
 using game::resources::ResourceHandler;
 
-constexpr int MOBILES = 200, PROJECTILES = 100, GROUP = 4, SCENE = 1;
+constexpr int GROUP = 4, SCENE = 1;
 constexpr double STEP_MS = 10;
 
 GameDef game() {
@@ -80,6 +81,7 @@ struct Population {
     std::shared_ptr<MapNode> map;
     std::shared_ptr<ProjectileType> bolt;
     std::vector<std::shared_ptr<Mobile>> mobiles;
+    std::size_t projectiles = 0;  ///< how many fly at every step
     std::mt19937 random{28};
 
     /// A cell of floor inside a sector (off its edge of pillars).
@@ -101,7 +103,7 @@ struct Population {
     void renew() {
         for (const auto& m : mobiles)
             if (const auto& ya = m->yactor; ya && std::hypot(ya->vx, ya->vy) < 10) kick(ya->vx, ya->vy);
-        while (map->projectiles.size() < PROJECTILES) {
+        while (map->projectiles.size() < projectiles) {
             const auto [r, c] = floorCell();
             const auto ya = Projectile::makeProjectile(bolt, (c + 0.5) * map->tileSize, (r + 0.5) * map->tileSize, 16);
             if (ya) kick(ya->vx, ya->vy);
@@ -115,7 +117,10 @@ void BM_WorldStep(benchmark::State& state) {
     bench_map::DataFolder data;
     bench_map::DataFolder::readTiles();
     ResourceHandler::readAssets("big.xml");
+    // Two thirds walk, a third fly.
+    const int actors = static_cast<int>(state.range(0));
     Population p;
+    p.projectiles = static_cast<std::size_t>(actors / 3);
     p.map = ResourceHandler::getMapData("big");
     ResourceHandler::startMapProcessing();
     while (!ResourceHandler::processNextMap()) {
@@ -144,7 +149,7 @@ void BM_WorldStep(benchmark::State& state) {
     p.bolt->yatname = std::string("shot");
     p.bolt->templateType = com::corvex::behavior::Script::getActorTypeByName("Bolt");
     ResourceHandler::projectileTypes.push_back(p.bolt);
-    for (int i = 0; i < MOBILES; ++i) {
+    for (int i = 0; i < actors - actors / 3; ++i) {
         const auto m = Mobile::create(index);
         const auto [r, c] = p.floorCell();
         m->putInMap(p.map, r, c, 0);
@@ -159,7 +164,7 @@ void BM_WorldStep(benchmark::State& state) {
         p.mobiles.push_back(m);
     }
     p.renew();
-    if (p.map->projectiles.size() != PROJECTILES) {
+    if (p.map->projectiles.size() != p.projectiles) {
         state.SkipWithError("the projectiles did not start");
         return;
     }
@@ -184,6 +189,6 @@ void BM_WorldStep(benchmark::State& state) {
     state.counters["allocs_per_step"] = double(allocations) / double(steps ? steps : 1);
     for (const auto& m : p.mobiles) m->clear();
 }
-BENCHMARK(BM_WorldStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WorldStep)->Arg(300)->Arg(600)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -144,6 +144,8 @@ void World::update() {
     if (com::corvex::Engine::paused) return;
     const auto keep = shared_from_this();
     stepSeconds += double(com::corvex::Engine::STEP_SIZE) / com::corvex::Engine::MS_PER_SEC;
+    // The sectors' copies of their circles are read again once a step.
+    ++map::PopulationFeet::steps;
     if (const auto ya = Player::yactor) {
         render::MapDrawStack::updatePlayerPosition(ya->owner.lock(), false);
         Player::update();

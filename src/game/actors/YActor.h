@@ -249,6 +249,10 @@ private:
     void runStateTask(bool continuous);
     /// The engine actor is gone or no longer shows this record.
     bool ended() const;
+    /// Writes the circle's place into the sector's copy of its circles.
+    void footMoved();
+    /// Where the record's circle last stood in the sector's copy.
+    std::size_t footSlot_ = 0;
 };
 
 using YActorPtr = std::shared_ptr<YActor>;

@@ -15,9 +15,9 @@ YCircle::YCircle(double x_, double y_, double radius_) : x(x_), y(y_), radius(ra
 YCylinder::YCylinder(std::shared_ptr<YCircle> base_, double depth_) : base(std::move(base_)), depth(depth_) {}
 
 RUNTIME_CLASS_TABLE(YCircle, "game.actors.YCircle")
-    RUNTIME_FIELD(x)
-    RUNTIME_FIELD(y)
-    RUNTIME_FIELD(radius)
+    RUNTIME_ACCESSOR(x, getX, setX)
+    RUNTIME_ACCESSOR(y, getY, setY)
+    RUNTIME_ACCESSOR(radius, getRadius, setRadius)
     RUNTIME_CONSTRUCTOR(double, double, double)
 RUNTIME_CLASS_TABLE_END(YCircle)
 

@@ -43,6 +43,27 @@ class MapNode;
 class MapSpecial;
 class Neighbor;
 
+/// The collision circles of a sector's population side by side, as a move
+/// last read them (actors/yactor/Movement.cpp): a move tests every other
+/// actor of its sector, and most are out of its reach, which these tell
+/// without reading the actor. Made again when the population is not the
+/// one read, at each world step, and when a circle was written by name;
+/// a record's own moves write its entry.
+struct PopulationFeet {
+    struct Foot {
+        double x = 0, y = 0, radius = 0;
+        bool known = false;  ///< the member has a circle
+    };
+    std::vector<const actors::YActor*> members;
+    std::vector<Foot> feet;
+    std::uint64_t step = 0, circleWrites = 0;
+    /// For a change of the population: a record freed and another made
+    /// at its address must not find its copy.
+    void forget() { members.clear(); }
+    /// The world's steps so far (World::update counts them).
+    static inline std::uint64_t steps = 0;
+};
+
 /// A box-shaped region of a map (rows min_row..max_row, columns
 /// min_column..max_column, levels min_level..max_level) with everything
 /// built from its cells: their nodes, the faces of those nodes joined into
@@ -126,6 +147,8 @@ class Sector : public runtime::Object {
     std::vector<std::shared_ptr<player::Mobile>> mobiles;
     /// The game actors' records standing in the sector.
     std::vector<std::shared_ptr<actors::YActor>> population;
+    /// Their circles, for the moves (no member of the table).
+    PopulationFeet populationFeet;
     std::shared_ptr<render::SectorCanvas> canvas;
 
     explicit Sector(double id);

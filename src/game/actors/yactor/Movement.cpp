@@ -36,6 +36,29 @@ constexpr double EPSILON = 0.0001;
 
 double stepSize() { return com::corvex::behavior::Script::getStepSize(); }
 
+/// The sector's copy of its population's circles, read again unless it is
+/// of this world step, no circle was written by name since, and it holds
+/// the population as it stands.
+const map::PopulationFeet& currentFeet(map::Sector& s) {
+    map::PopulationFeet& f = s.populationFeet;
+    const auto& population = s.population;
+    bool same = f.step == map::PopulationFeet::steps && f.circleWrites == YCircle::writesByName &&
+                f.members.size() == population.size();
+    for (std::size_t i = 0; same && i < population.size(); ++i) same = f.members[i] == population[i].get();
+    if (same) return f;
+    f.members.resize(population.size());
+    f.feet.resize(population.size());
+    for (std::size_t i = 0; i < population.size(); ++i) {
+        const YActor* const k = population[i].get();
+        const YCircle* const c = k && k->bounding_cyl ? k->bounding_cyl->base.get() : nullptr;
+        f.members[i] = k;
+        f.feet[i] = c ? map::PopulationFeet::Foot{c->x, c->y, c->radius, true} : map::PopulationFeet::Foot{};
+    }
+    f.step = map::PopulationFeet::steps;
+    f.circleWrites = YCircle::writesByName;
+    return f;
+}
+
 /// Row, column and level of a grid point, truncated toward zero (cells of
 /// points far outside the grid lie outside it).
 struct Cell {
@@ -274,15 +297,17 @@ void YActor::xy_move_by(double dx, double dy, bool raw) {
         const bool meSensor = yaSensor || (yat && yat->sensor);
         double td = BrenicIsometric::tileDepth, lh = typeLevelHeight();
         LayerSpan mine = layerSpan(*this, td, lh);
+        const map::PopulationFeet* feet = meSensor ? nullptr : &currentFeet(*s);
         for (std::size_t i = 0; !meSensor && i < s->population.size(); ++i) {
+            // Most of the sector is far off: no push, whatever the layer,
+            // told from the copy of the circles without reading the actor.
+            if (const map::PopulationFeet::Foot& far = feet->feet[i];
+                far.known && YPhysics::clearAlongAxis(foot.x, foot.y, foot.radius, far.x, far.y, far.radius, dx, dy, 0.6))
+                continue;
             // Looked at in place; counted only for the handler, which may
             // change the list.
             const YActor* const k = s->population[i].get();
             if (!k || k == this || k->yaSensor || (k->yat && k->yat->sensor)) continue;
-            // Most of the sector is far off: no push, whatever the layer.
-            if (const YCircle* const far = k->bounding_cyl ? k->bounding_cyl->base.get() : nullptr;
-                far && YPhysics::clearAlongAxis(foot.x, foot.y, foot.radius, far->x, far->y, far->radius, dx, dy, 0.6))
-                continue;
             if (!sameLayer(mine, layerSpan(*k, td, lh))) continue;
             const YCircle& b = *k->bounding_cyl->base;
             double ox = 0, oy = 0;
@@ -292,6 +317,8 @@ void YActor::xy_move_by(double dx, double dy, bool raw) {
             if (isProjectile && xyCollisionHandlerNPC) {
                 xyCollisionHandlerNPC(s->population[i]);
                 if (ended()) return;
+                // The handler may have moved, made or removed records.
+                feet = &currentFeet(*s);
                 td = BrenicIsometric::tileDepth;
                 lh = typeLevelHeight();
                 mine = layerSpan(*this, td, lh);
@@ -462,14 +489,34 @@ void YActor::z_move_by(double dz, bool raw) {
 
 void YActor::set_gx(double x) {
     gx = x;
-    if (bounding_cyl && bounding_cyl->base) bounding_cyl->base->x = x;
+    if (bounding_cyl && bounding_cyl->base) {
+        bounding_cyl->base->x = x;
+        footMoved();
+    }
     position_updated = true;
 }
 
 void YActor::set_gy(double y) {
     gy = y;
-    if (bounding_cyl && bounding_cyl->base) bounding_cyl->base->y = y;
+    if (bounding_cyl && bounding_cyl->base) {
+        bounding_cyl->base->y = y;
+        footMoved();
+    }
     position_updated = true;
+}
+
+void YActor::footMoved() {
+    const auto s = sector.lock();
+    if (!s) return;
+    map::PopulationFeet& f = s->populationFeet;
+    if (footSlot_ >= f.members.size() || f.members[footSlot_] != this) {
+        const auto at = std::find(f.members.begin(), f.members.end(), this);
+        // Not in the copy: the next move reads it again.
+        if (at == f.members.end()) return;
+        footSlot_ = std::size_t(at - f.members.begin());
+    }
+    const YCircle& c = *bounding_cyl->base;
+    f.feet[footSlot_] = {c.x, c.y, c.radius, true};
 }
 
 void YActor::set_gz(double z) {

@@ -101,12 +101,14 @@ void YActor::positionUpdate() {
             if (const auto old = renderer::drawStackOf(oldSector.get()); old && dsWrapper)
                 old->pullActorWrapper(dsWrapper);
             removeFirst(oldSector->population, this);
+            oldSector->populationFeet.forget();
             sectorAction("playerLeavingSector", me);
         }
         if (light) player::Player::put_light_out();
         sector = newSector;
         if (const auto mb = mob.lock()) mb->sector = newSector;
         newSector->population.push_back(me);
+        newSector->populationFeet.forget();
         if (isPlayer && newSector->myLights.empty() && newSector->baseAmbient < 0.01)
             player::Player::turn_first_light_on();
         sectorAction("playerEnteringSector", me);

@@ -134,6 +134,7 @@ void YActor::construct(const ActorPtr& owner_, const std::shared_ptr<YActorType>
     const auto m = node_->map.lock();
     map = m;
     s->population.push_back(self());
+    s->populationFeet.forget();
     physics = m ? std::dynamic_pointer_cast<YPhysics>(m->physics) : nullptr;
 
     dsWrapper = renderer::makeActorEntry(owner_);
@@ -223,7 +224,10 @@ void YActor::clear() {
 
 void YActor::physicsClear() {
     if (physics) physics->removeYActor(self());
-    if (const auto s = sector.lock()) removeFrom(s->population, this);
+    if (const auto s = sector.lock()) {
+        removeFrom(s->population, this);
+        s->populationFeet.forget();
+    }
 }
 
 void YActor::doLater(double delay, const runtime::Dynamic& fn) {
