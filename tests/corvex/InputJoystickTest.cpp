@@ -118,6 +118,7 @@ TEST_F(Gamepad, SaveClearAndLoadRestoreTheMapping) {
     Input::setJoySensitivity(0.3);
     Input::saveJoystickConfig("p1");
     auto& saves = platform::SharedObjectStore::get();
+    saves.settle();
     EXPECT_TRUE(std::filesystem::exists(saves.fileFor("_jc-p1")));
     auto saved = saves.getLocal("_jc-p1")->data();
     EXPECT_EQ(saved->at("_joyControlMap").textMap()->at("0, 1").toText(), "fire");

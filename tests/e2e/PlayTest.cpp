@@ -262,8 +262,12 @@ struct TestSaves {
     const fs::path before = store.sharedDirectory();
     TestSaves() { store.setDirectory(folder); }
     ~TestSaves() { store.setDirectory(before); }
-    /// The save "mySave" of the game the store is kept for now.
-    fs::path mySave() const { return store.directory() / platform::SharedObjectStore::fileNameFor("mySave"); }
+    /// The save "mySave" of the game the store is kept for now, once the
+    /// store's writes have reached the disk.
+    fs::path mySave() const {
+        store.settle();
+        return store.directory() / platform::SharedObjectStore::fileNameFor("mySave");
+    }
 };
 
 }  // namespace

@@ -60,6 +60,32 @@ TEST_F(KeepMovementTest, AWalkerStopsAtTheWallPlaneItRunsInto) {
     EXPECT_TRUE(codes().empty()) << (messages().empty() ? "" : messages().front());
 }
 
+// A walker stops at another walker in its way however that one came there:
+// its circle written by name between two moves (the moves keep a copy of
+// their sector's circles), then moved off by its own code.
+TEST_F(KeepMovementTest, AWalkerStopsAtAnotherWhereverThatOneWasPut) {
+    const auto walker = actorType("walker");
+    auto a = place(walker, 16, 80, 0);
+    auto b = place(walker, 16, 48, 0);  // a row off the walk, in the hall
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    a->vx = 40;
+    a->update();  // b far off
+    const double x0 = a->gx;
+    b->bounding_cyl->base->setFieldByName("x", runtime::Dynamic(x0 + 20));
+    b->bounding_cyl->base->setFieldByName("y", runtime::Dynamic(80));
+    for (int step = 0; step < 5; ++step) a->update();
+    // Held off: its centre more than a radius short of b's.
+    EXPECT_LT(a->gx, b->bounding_cyl->base->x - 8);
+    b->set_gy(48);
+    const double stopped = a->gx;
+    for (int step = 0; step < 5; ++step) a->update();
+    EXPECT_GT(a->gx, stopped + 15);
+    a->killMe();
+    b->killMe();
+    EXPECT_TRUE(codes().empty()) << (messages().empty() ? "" : messages().front());
+}
+
 TEST_F(KeepMovementTest, ProjectilesFlyStraightAndEnd) {
     const auto type = boltType();
     struct Row {

@@ -104,6 +104,7 @@ TEST_F(TitleTest, NewGameSavesAFreshGameAndEntersTheRoom) {
 
     // The slot holds the attributes as they were before "Load Bit" was set.
     auto slot = platform::SharedObjectStore::get().getLocal("mySave");
+    platform::SharedObjectStore::get().settle();
     ASSERT_TRUE(std::filesystem::exists(saves / platform::SharedObjectStore::fileNameFor("mySave")));
     Script::setGameAttribute("Game Exists", runtime::Dynamic(false));
     Script::setGameAttribute("Load Bit", runtime::Dynamic(true));
