@@ -671,6 +671,9 @@ void Writer::placedTiles() {
                     default: why = "its tile is no actor, NPC or object tile"; break;
                 }
                 if (!tileset && !why) why = "its tile belongs to no tileset";
+                // The game stands an actor on its cell's node: on no floor
+                // it cannot make it, and the map would not play.
+                if (!why && !stored(m_.mapNodes, r, c, l)) why = "its cell is empty";
                 if (why) {
                     leaveOut("Placed tile at " + rcl(r, c, l) + " not saved: " + why + ".");
                     continue;
@@ -684,12 +687,56 @@ void Writer::placedTiles() {
 
 void Writer::doorways() {
     namespace D = F::doorway;
+    // A reader gives a doorway every cell of its box. A doorway is written
+    // as its box when its cells fill it, else as runs of cells along rows:
+    // only cells of its own sector, each once among the sector's doorways,
+    // so that no cell of another sector, nor a wall within the box, comes
+    // back in it, and the doorways of a map cover no more cells than its
+    // grid has.
+    struct Cell {
+        std::int32_t l, r, c;
+        auto operator<=>(const Cell&) const = default;
+    };
+    struct Run {
+        std::int32_t min_row, min_col, min_lvl, max_row, max_col, max_lvl;
+    };
+    std::set<Cell> taken;
+    const Sector* owner = nullptr;
     eachDoorway([&](const Sector& from, const ai::Doorway& d, const Sector& to) {
-        open(1, D::element);
-        attr(D::ownerid, from.id);
-        attr(D::toid, to.id);
-        box({D::minrow, D::mincol, D::minlvl, D::maxrow, D::maxcol, D::maxlvl}, d);
-        close(D::element);
+        if (&from != owner) taken.clear(), owner = &from;
+        std::set<Cell> cells;
+        for (const auto& n : d.allNodes) {
+            if (!n || stored(m_.mapNodes, n->gridr, n->gridc, n->gridl) != n) continue;
+            if (m_.sectorAt(n->gridr, n->gridc, n->gridl) != from.id) continue;
+            const Cell cell{n->gridl, n->gridr, n->gridc};
+            if (!taken.count(cell)) cells.insert(cell);
+        }
+        if (cells.empty()) return;
+        taken.insert(cells.begin(), cells.end());
+        std::vector<Run> runs;
+        const std::int64_t volume = (std::int64_t(d.max_row) - d.min_row + 1) * (std::int64_t(d.max_col) - d.min_col + 1) *
+                                    (std::int64_t(d.max_lvl) - d.min_lvl + 1);
+        if (volume == std::int64_t(cells.size())) {
+            runs.push_back({d.min_row, d.min_col, d.min_lvl, d.max_row, d.max_col, d.max_lvl});
+        } else {
+            for (const Cell& cell : cells) {
+                if (!runs.empty()) {
+                    Run& last = runs.back();
+                    if (last.min_lvl == cell.l && last.min_row == cell.r && last.max_col + 1 == cell.c) {
+                        last.max_col = cell.c;
+                        continue;
+                    }
+                }
+                runs.push_back({cell.r, cell.c, cell.l, cell.r, cell.c, cell.l});
+            }
+        }
+        for (const Run& run : runs) {
+            open(1, D::element);
+            attr(D::ownerid, from.id);
+            attr(D::toid, to.id);
+            box({D::minrow, D::mincol, D::minlvl, D::maxrow, D::maxcol, D::maxlvl}, run);
+            close(D::element);
+        }
     });
 }
 
@@ -777,6 +824,12 @@ void Writer::placements() {
         const std::string what = "Placement of " + asset + " at " + rcl(r, c, l);
         if (!p->asset->name) {
             leaveOut(what + " not saved: its actor has no name.");
+            continue;
+        }
+        if (!stored(m_.mapNodes, r, c, l)) {
+            // Its tile, if it has one, was left out for that already.
+            const auto& tile = stored(m_.mapPNTiles, r, c, l);
+            if (!(tile && tile->asset == p->asset)) leaveOut(what + " not saved: its cell is empty.");
             continue;
         }
         // No sector attribute reads as sector 0.

@@ -38,8 +38,11 @@ struct MapText {
 /// an optional number at the value a reader gives it when absent is not
 /// written, nor a light reach the map was read without. The view box
 /// written holds every sector's cells as seen from its camera cell (a
-/// camera past a sector's first cells is written before them). An exit
-/// that leads to no map is left out. A special of
+/// camera past a sector's first cells is written before them). A doorway
+/// is written as its box when its cells fill it, else as runs of its
+/// cells, only those of its own sector and each once among the sector's
+/// doorways (a reader takes every cell of a box). An exit that leads to no
+/// map is left out. A special of
 /// a kind the format has no parameters for is reported (ME52) and written
 /// without them. Nothing of the map changes.
 MapText writeMapText(const map::MapNode& map);

@@ -23,12 +23,14 @@
 
 #include "TemplateTypes.h"
 #include "editor/EditorTestSupport.h"
+#include "game/ai/Doorway.h"
 #include "game/ai/GenGraph.h"
 #include "game/editor/MapWriter.h"
 #include "game/map/MapExit.h"
 #include "game/map/MapSpecial.h"
 #include "game/map/MetaActor.h"
 #include "game/player/Flag.h"
+#include "game/player/MobileIndexData.h"
 #include "game/resources/ResourceHandler.h"
 #include "game/world/WallIndexData.h"
 #include "platform/files/DataFiles.h"
@@ -768,9 +770,18 @@ TEST_F(MapWriterTest, WhatAReaderWouldRefuseIsLeftOutAndNamed) {
     auto tile = game::world::Tile::create(9);
     tile->tileType = 2;
     m->setPNTileAtGrid(2, 0, 0, tile);
+    // A mobile's tile on a cell with no floor, where the game cannot stand
+    // it.
+    auto npc = game::world::Tile::create(10);
+    npc->tileType = 4;
+    npc->mobileIndexData = std::make_shared<game::player::MobileIndexData>();
+    npc->owner = ResourceHandler::getTileset("keep");
+    m->setPNTileAtGrid(1, 3, 1, npc);
+    m->deleteYGraphNode(1, 3, 1);
     const auto text = writeMapText(*m);
     const std::vector<std::string> expected{
         "Light at (32,0,0) not saved: it lies in no sector.",
+        "Placed tile at (1,3,1) not saved: its cell is empty.",
         "Placed tile at (2,0,0) not saved: its tile is no actor, NPC or object tile.",
         "Exit keep.1 not saved: it belongs to no sector.",
         "Exit keep.2 not saved: it leads to no map.",
@@ -817,6 +828,43 @@ TEST_F(MapWriterTest, TheViewBoxAndTheCamerasWrittenHoldEverySectorsCells) {
     EXPECT_TRUE(codes().empty()) << messages().front();
     r->makeDrawData();
     EXPECT_TRUE(codes().empty()) << messages().front();
+}
+
+// A reader gives a doorway every cell of its box: a doorway whose cells do
+// not fill its box is written as runs of them, of its own sector only and
+// each once among the sector's doorways; one that fills its box stays one.
+TEST_F(MapWriterTest, ADoorwayIsWrittenAsTheCellsItHolds) {
+    auto m = openKeep();
+    const auto hall = m->sectors[0], stair = m->sectors[1];
+    const std::string own = "<doorway ownerid=\"0\" toid=\"1\" minrow=\"0\" mincol=\"1\" minlvl=\"0\" maxrow=\"2\" "
+                            "maxcol=\"1\" maxlvl=\"0\"></doorway>";
+    EXPECT_NE(writeMapText(*m).text.find(own), std::string::npos) << "the keep's box, filled";
+    // Rows 0 and 2 of the hall's east column, a cell of the stair's, and a
+    // second doorway to the stair naming row 0 again.
+    auto d = game::ai::Doorway::create(hall, stair);
+    for (auto [r, c] : {std::pair{0, 1}, {2, 1}, {0, 2}}) d->addNode(m->nodeAtGrid(r, c, 0));
+    auto again = game::ai::Doorway::create(hall, stair);
+    again->addNode(m->nodeAtGrid(0, 1, 0));
+    hall->doorways = std::vector<game::ai::DoorwayPtr>{d, again};
+    const std::string text = writeMapText(*m).text;
+    auto line = [](int r) {
+        return "<doorway ownerid=\"0\" toid=\"1\" minrow=\"" + std::to_string(r) + "\" mincol=\"1\" minlvl=\"0\" maxrow=\"" +
+               std::to_string(r) + "\" maxcol=\"1\" maxlvl=\"0\"></doorway>";
+    };
+    EXPECT_NE(text.find(line(0)), std::string::npos) << text;
+    EXPECT_NE(text.find(line(2)), std::string::npos) << text;
+    std::size_t doorways = 0;
+    for (std::size_t at = text.find("<doorway ownerid=\"0\""); at != std::string::npos;
+         at = text.find("<doorway ownerid=\"0\"", at + 1))
+        ++doorways;
+    EXPECT_EQ(doorways, 2u) << "the stair's cell and row 0 again are not written";
+    clearErrors();
+    auto r = reread(text);
+    ASSERT_NE(r, nullptr);
+    EXPECT_TRUE(codes().empty()) << messages().front();
+    ASSERT_TRUE(r->sectors[0]->doorways);
+    EXPECT_EQ(r->sectors[0]->doorways->size(), 2u);
+    for (const auto& read : *r->sectors[0]->doorways) EXPECT_EQ(read->allNodes.size(), 1u);
 }
 
 // The save hands the text to the file in pieces of a bounded buffer: the

@@ -1,0 +1,344 @@
+// The map editor under seeded random edit sessions, as a map maker with no
+// plan works it, with keys and clicks only: a new map, then paint, delete,
+// sectors defined and cells taken out of them or put back, the selection
+// stepped, lights, exits (to a map the game has, and to one it has not),
+// specials, the palettes and the view's switches, ending in a start flag and
+// Save. The saved file must boot with no error and play from its start
+// flag: the game is started on it and the player walks about.
+//
+// A failing session names its seed and what it did; it replays with
+// BRENIC_EDITOR_STRESS_SEED=<seed>. CI runs the seeds below on every
+// landing; BRENIC_EDITOR_STRESS_ROUNDS=<n> runs seeds 1 to n (the longer
+// round of docs/STRESS.md).
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <pugixml.hpp>
+
+#include "MapEditing.h"
+#include "game/editor/MapEditor.h"
+#include "game/map/MapNode.h"
+#include "game/resources/ResourceHandler.h"
+
+namespace {
+
+using map_editing::BrenicEngine;
+using map_editing::InterfaceManager;
+using map_editing::ScenarioRunner;
+namespace fs = std::filesystem;
+
+/// The seeds CI plays on every landing.
+constexpr unsigned CI_SEEDS[] = {1, 2};
+
+class EditorStress : public map_editing::MapEditorGame {
+protected:
+    std::mt19937 rng;
+    int rows = 0, columns = 0;
+    /// What the session did, step by step, for the failure's message, and
+    /// the file it saved.
+    std::vector<std::string> steps;
+    fs::path savedFile;
+
+    int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng); }
+    template <class T, std::size_t N>
+    const T& any(const T (&options)[N]) {
+        return options[std::size_t(pick(0, int(N) - 1))];
+    }
+    void note(const std::string& step) { steps.push_back(step); }
+    std::string story() const {
+        std::string out;
+        for (const auto& s : steps) out += (out.empty() ? "" : "; ") + s;
+        return out;
+    }
+    struct Box {
+        int r0, c0, r1, c1;
+        std::string text() const {
+            return std::to_string(r0) + "," + std::to_string(c0) + "-" + std::to_string(r1) + "," + std::to_string(c1);
+        }
+    };
+    Box anyBox(int most) {
+        const int r0 = pick(0, rows - 1), c0 = pick(0, columns - 1);
+        return {r0, c0, std::min(rows - 1, r0 + pick(0, most)), std::min(columns - 1, c0 + pick(0, most))};
+    }
+    void span(const Box& b) { box(b.r0, b.c0, b.r1, b.c1); }
+    /// An alert the editor raised closed with its button, as a map maker
+    /// does before going on.
+    void dismissAlerts() {
+        if (InterfaceManager::showingInterfaceByName("alertbox")) clickNamed("alertboxbutton");
+    }
+    bool sectorSelected() const { return BrenicEngine::mapSectorTally() > 0 && BrenicEngine::mapSectorNumber() >= 0; }
+
+    // The edits a session draws from.
+    void paint() {
+        static const char* const tiles[] = {"flagstone", "flagstone", "moss", "wall", "stair"};
+        const std::string tile = any(tiles);
+        const Box b = anyBox(3);
+        note("paint " + tile + " " + b.text());
+        ASSERT_NO_FATAL_FAILURE(choose("Temple stone", tile));
+        span(b);
+        runner->tap("ENTER");
+        runner->frames(2);
+    }
+    void erase() {
+        const Box b = anyBox(2);
+        note("delete " + b.text());
+        span(b);
+        runner->tap("DELETE");
+        runner->frames(2);
+    }
+    void defineSector() {
+        const Box b = anyBox(6);
+        note("define sector " + b.text());
+        span(b);
+        ASSERT_NO_FATAL_FAILURE(menu("Sector", "Define New Sector"));
+        ASSERT_NO_FATAL_FAILURE(clickNamed("NewSector.OKButton"));
+    }
+    void takeOut() {
+        const Box b = anyBox(2);
+        note("take out of its sector " + b.text());
+        span(b);
+        runner->tap("MINUS");
+        runner->frames(2);
+    }
+    void putIn() {
+        const Box b = anyBox(3);
+        note("put into the selected sector " + b.text());
+        span(b);
+        runner->tap("EQUAL");
+        runner->frames(2);
+    }
+    void stepSelection() {
+        note("next sector");
+        runner->press("CONTROL");
+        runner->tap(pick(0, 1) ? "PAGE_UP" : "PAGE_DOWN");
+        runner->release("CONTROL");
+        runner->frames(2);
+    }
+    void light() {
+        if (!sectorSelected()) return;
+        note("light in sector " + std::to_string(BrenicEngine::mapSectorNumber()));
+        ASSERT_NO_FATAL_FAILURE(menu("Light", "Sector Light Sources"));
+        ASSERT_NO_FATAL_FAILURE(clickTitled("[+] Add Light"));
+        ASSERT_NO_FATAL_FAILURE(clickNamed("AddSectorLight2.OKButton"));
+    }
+    void exitTo() {
+        if (!sectorSelected()) return;
+        // An exit to the atrium's hall door, or to a map the game has not,
+        // which the dialog refuses.
+        const bool real = pick(0, 2) > 0;
+        const Box b = anyBox(1);
+        note(std::string("exit ") + (real ? "to the atrium " : "to no map ") + b.text());
+        span(b);
+        dismissAlerts();
+        ASSERT_NO_FATAL_FAILURE(menu("Build", "Define Map Exits"));
+        ASSERT_NO_FATAL_FAILURE(clickTitled("[+] Add Exit"));
+        for (const auto& [field, text] : {std::pair{"ConfigureExit.TIF1", real ? "Atrium" : "Nowhere"},
+                                         {"ConfigureExit.TIF2", real ? "hall" : "x"}}) {
+            ASSERT_NO_FATAL_FAILURE(clickAfterTextOf(field));
+            for (std::size_t i = InterfaceManager::getValue(field).toText().size(); i > 0; --i) runner->tap("BACKSPACE");
+            runner->type(text);
+        }
+        ASSERT_NO_FATAL_FAILURE(clickNamed("ConfigureExit.OKButton"));
+        dismissAlerts();
+    }
+    void special() {
+        if (pick(0, 1)) {
+            const int r = pick(0, rows - 1), c = pick(0, columns - 1);
+            note("lamp at " + std::to_string(r) + "," + std::to_string(c));
+            ASSERT_NO_FATAL_FAILURE(placeAt("lamp", r, c));
+        } else {
+            const int r = pick(0, rows - 1), c = pick(0, columns - 1);
+            note("fire wall at " + std::to_string(r) + "," + std::to_string(c));
+            ASSERT_NO_FATAL_FAILURE(placeAt("fire wall", r, c));
+            dismissAlerts();
+            ASSERT_NO_FATAL_FAILURE(menu("Tile", "Configure Tile"));
+            if (InterfaceManager::showingInterfaceByName("CFG_FBWALL"))
+                ASSERT_NO_FATAL_FAILURE(clickNamed("CFG_FBWALL.OKButton"));
+        }
+        dismissAlerts();
+    }
+    void helpers() {
+        note("helper tiles");
+        ASSERT_NO_FATAL_FAILURE(menu("Build", pick(0, 1) ? "Fill Air Tiles" : "Delete Air Tiles"));
+        dismissAlerts();
+    }
+    void switches() {
+        static const char* const keys[] = {"G", "V", "F"};
+        const std::string key = any(keys);
+        note("switch " + key);
+        runner->tap(key);
+        runner->frames(1);
+    }
+    void doorways() {
+        note("build doorways");
+        ASSERT_NO_FATAL_FAILURE(menu("Build", "Build Doorways"));
+        dismissAlerts();
+    }
+
+    /// One session: a new map, the edits, a start flag on a floor of a
+    /// sector of its own, Save; the saved file booted and played.
+    void session(unsigned seed) {
+        rng.seed(seed);
+        steps.clear();
+        savedFile.clear();
+        const std::string name = "Stress " + std::to_string(seed);
+        rows = pick(6, 14);
+        columns = pick(6, 14);
+        note(name + ", " + std::to_string(rows) + " x " + std::to_string(columns));
+        command("edmap NEW");
+        command(name);
+        command(std::to_string(rows) + "," + std::to_string(columns) + ",1");
+        command("32,32");
+        ASSERT_TRUE(runner->untilScene(27, 200)) << BrenicEngine::errorCodes();
+        runner->frames(5);
+        // A first sector over the whole map, floored.
+        span({0, 0, rows - 1, columns - 1});
+        ASSERT_NO_FATAL_FAILURE(menu("Sector", "Define New Sector"));
+        ASSERT_NO_FATAL_FAILURE(clickNamed("NewSector.OKButton"));
+        ASSERT_NO_FATAL_FAILURE(choose("Temple stone", "flagstone"));
+        span({0, 0, rows - 1, columns - 1});
+        runner->tap("ENTER");
+        runner->frames(2);
+        using Edit = void (EditorStress::*)();
+        static const Edit edits[] = {&EditorStress::paint,         &EditorStress::paint,    &EditorStress::erase,
+                                     &EditorStress::defineSector,  &EditorStress::takeOut,  &EditorStress::putIn,
+                                     &EditorStress::stepSelection, &EditorStress::light,    &EditorStress::exitTo,
+                                     &EditorStress::special,       &EditorStress::helpers,  &EditorStress::switches,
+                                     &EditorStress::doorways};
+        for (int n = pick(8, 14); n > 0; --n) {
+            ASSERT_NO_FATAL_FAILURE((this->*any(edits))());
+            // An edit the editor refused (a cell of no sector painted) leaves
+            // its alert to be closed.
+            dismissAlerts();
+            ASSERT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
+        }
+        // The start: a floor of three by three cells about a cell, a sector
+        // of its own, the start flag in the middle with its special set.
+        const int sr = pick(1, rows - 2), sc = pick(1, columns - 2);
+        note("start at " + std::to_string(sr) + "," + std::to_string(sc));
+        span({sr - 1, sc - 1, sr + 1, sc + 1});
+        ASSERT_NO_FATAL_FAILURE(menu("Sector", "Define New Sector"));
+        ASSERT_NO_FATAL_FAILURE(clickNamed("NewSector.OKButton"));
+        ASSERT_NO_FATAL_FAILURE(choose("Temple stone", "flagstone"));
+        span({sr - 1, sc - 1, sr + 1, sc + 1});
+        runner->tap("DELETE");
+        runner->frames(1);
+        span({sr - 1, sc - 1, sr + 1, sc + 1});
+        runner->tap("ENTER");
+        runner->frames(2);
+        ASSERT_NO_FATAL_FAILURE(placeAt("start flag", sr, sc));
+        ASSERT_NO_FATAL_FAILURE(configure("Configure Sprite", "CFG_FLAG"));
+        ASSERT_NO_FATAL_FAILURE(clickNamed("CFG_FLAG.OKButton"));
+        ASSERT_NO_FATAL_FAILURE(menu("File", "Save"));
+        ASSERT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
+        const fs::path file = game / "assets/data" / (name + ".xml");
+        ASSERT_TRUE(fs::exists(file)) << BrenicEngine::mapEditorLastAlert();
+        savedFile = file;
+        // What was saved carries no exit the editor refused.
+        pugi::xml_document saved;
+        ASSERT_TRUE(saved.load_file(file.c_str()));
+        for (auto e : saved.document_element().children("mapexit"))
+            EXPECT_STREQ(e.attribute("mapname").value(), "Atrium");
+
+        // The game starts on the new map; leaving the editor boots the
+        // console again, which reads the file as saved.
+        const fs::path games = game / "assets/data/games.xml";
+        std::string definitions = e2e::fileText(games);
+        const std::string from = "startMap=\"Room A\"";
+        ASSERT_NE(definitions.find(from), std::string::npos);
+        definitions.replace(definitions.find(from), from.size(), "startMap=\"" + name + "\"");
+        std::ofstream(games) << definitions;
+        runner->tap("ESCAPE");
+        runner->frames(1);
+        ASSERT_NO_FATAL_FAILURE(clickTitled("Yes"));
+        ASSERT_TRUE(runner->untilScene(6, 200));
+        ASSERT_TRUE(untilPrompt()) << BrenicEngine::errorCodes();
+        ASSERT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
+        for (const auto& line : temple_run::consoleLines())
+            ASSERT_EQ(line.find("refused"), std::string::npos) << line;
+        ASSERT_TRUE(game::resources::ResourceHandler::getMapData(name)) << "the boot reads the saved map";
+
+        // Played from its start flag: the player is made there and walks.
+        ASSERT_NO_FATAL_FAILURE(newGameFromTheConsole());
+        ASSERT_EQ(ScenarioRunner::sceneID(), temple_run::ROOM) << BrenicEngine::errorCodes();
+        ASSERT_EQ(temple_run::mapName(), name);
+        const auto p = temple_run::player();
+        ASSERT_TRUE(p);
+        EXPECT_EQ(int(p->gy / temple_run::TILE), sr);
+        EXPECT_EQ(int(p->gx / temple_run::TILE), sc);
+        for (const char* key : {"RIGHT", "DOWN", "LEFT", "UP"}) {
+            runner->press(key);
+            runner->frames(25);
+            runner->release(key);
+            runner->frames(5);
+            ASSERT_FALSE(BrenicEngine::errorState()) << "walking " << key << ": " << BrenicEngine::errorCodes();
+        }
+        EXPECT_EQ(ScenarioRunner::sceneID(), temple_run::ROOM) << BrenicEngine::errorCodes();
+    }
+    /// The session of the seed, named with its story when it fails.
+    /// The session of the seed, named with its story when it fails; false
+    /// then.
+    bool play(unsigned seed) {
+        struct Count : ::testing::EmptyTestEventListener {
+            int failures = 0;
+            void OnTestPartResult(const ::testing::TestPartResult& r) override { failures += r.failed() ? 1 : 0; }
+        };
+        auto& listeners = ::testing::UnitTest::GetInstance()->listeners();
+        auto* count = new Count;
+        listeners.Append(count);
+        session(seed);
+        const bool failed = count->failures > 0;
+        delete listeners.Release(count);
+        if (failed) {
+            // The file saved, kept for a look.
+            const fs::path kept = fs::temp_directory_path() / ("editor-stress-" + std::to_string(seed) + ".xml");
+            std::error_code ec;
+            if (!savedFile.empty()) fs::copy_file(savedFile, kept, fs::copy_options::overwrite_existing, ec);
+            ADD_FAILURE() << "editor stress seed " << seed << " failed (replay: BRENIC_EDITOR_STRESS_SEED=" << seed
+                          << "; the saved map: " << (savedFile.empty() || ec ? "none" : kept.string())
+                          << "): " << story();
+        }
+        return !failed;
+    }
+};
+
+class EditorStressSeed : public EditorStress, public ::testing::WithParamInterface<unsigned> {};
+
+TEST_P(EditorStressSeed, ASessionEndingInSaveBootsAndPlaysFromItsStartFlag) {
+    const char* only = std::getenv("BRENIC_EDITOR_STRESS_SEED");
+    play(only ? unsigned(std::strtoul(only, nullptr, 10)) : GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(CiSeeds, EditorStressSeed, ::testing::ValuesIn(CI_SEEDS));
+
+// The longer round, by hand: each seed on a fresh copy of the game.
+TEST_F(EditorStress, TheLongRound) {
+    const char* rounds = std::getenv("BRENIC_EDITOR_STRESS_ROUNDS");
+    if (!rounds) GTEST_SKIP() << "BRENIC_EDITOR_STRESS_ROUNDS=<n> plays seeds 1 to n";
+    const unsigned n = unsigned(std::strtoul(rounds, nullptr, 10));
+    unsigned failed = 0;
+    for (unsigned seed = 1; seed <= n; ++seed) {
+        if (seed > 1) {
+            runner.reset();
+            fs::remove_all(game);
+            game = e2e::copyStartingOn(copies.path(), 6);
+            runner = std::make_unique<ScenarioRunner>(game, ScenarioRunner::startTheGame, 480, 272);
+            runner->frames(2);
+            ASSERT_TRUE(untilPrompt());
+        }
+        const bool passed = play(seed);
+        failed += passed ? 0 : 1;
+        std::printf("editor stress: seed %u %s\n", seed, passed ? "passed" : "FAILED");
+    }
+    std::printf("editor stress: %u seeds, %u failed\n", n, failed);
+}
+
+}  // namespace
