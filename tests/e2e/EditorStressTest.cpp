@@ -16,7 +16,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -69,6 +68,13 @@ protected:
         return {r0, c0, std::min(rows - 1, r0 + pick(0, most)), std::min(columns - 1, c0 + pick(0, most))};
     }
     void span(const Box& b) { box(b.r0, b.c0, b.r1, b.c1); }
+    /// The key pressed over the box, as its edit's step.
+    void overBox(const std::string& step, const Box& b, const std::string& key) {
+        note(step + " " + b.text());
+        span(b);
+        runner->tap(key);
+        runner->frames(2);
+    }
     /// An alert the editor raised closed with its button, as a map maker
     /// does before going on.
     void dismissAlerts() {
@@ -81,19 +87,10 @@ protected:
         static const char* const tiles[] = {"flagstone", "flagstone", "moss", "wall", "stair"};
         const std::string tile = any(tiles);
         const Box b = anyBox(3);
-        note("paint " + tile + " " + b.text());
         ASSERT_NO_FATAL_FAILURE(choose("Temple stone", tile));
-        span(b);
-        runner->tap("ENTER");
-        runner->frames(2);
+        overBox("paint " + tile, b, "ENTER");
     }
-    void erase() {
-        const Box b = anyBox(2);
-        note("delete " + b.text());
-        span(b);
-        runner->tap("DELETE");
-        runner->frames(2);
-    }
+    void erase() { overBox("delete", anyBox(2), "DELETE"); }
     void defineSector() {
         const Box b = anyBox(6);
         note("define sector " + b.text());
@@ -101,20 +98,8 @@ protected:
         ASSERT_NO_FATAL_FAILURE(menu("Sector", "Define New Sector"));
         ASSERT_NO_FATAL_FAILURE(clickNamed("NewSector.OKButton"));
     }
-    void takeOut() {
-        const Box b = anyBox(2);
-        note("take out of its sector " + b.text());
-        span(b);
-        runner->tap("MINUS");
-        runner->frames(2);
-    }
-    void putIn() {
-        const Box b = anyBox(3);
-        note("put into the selected sector " + b.text());
-        span(b);
-        runner->tap("EQUAL");
-        runner->frames(2);
-    }
+    void takeOut() { overBox("take out of its sector", anyBox(2), "MINUS"); }
+    void putIn() { overBox("put into the selected sector", anyBox(3), "EQUAL"); }
     void stepSelection() {
         note("next sector");
         runner->press("CONTROL");
@@ -250,17 +235,8 @@ protected:
 
         // The game starts on the new map; leaving the editor boots the
         // console again, which reads the file as saved.
-        const fs::path games = game / "assets/data/games.xml";
-        std::string definitions = e2e::fileText(games);
-        const std::string from = "startMap=\"Room A\"";
-        ASSERT_NE(definitions.find(from), std::string::npos);
-        definitions.replace(definitions.find(from), from.size(), "startMap=\"" + name + "\"");
-        std::ofstream(games) << definitions;
-        runner->tap("ESCAPE");
-        runner->frames(1);
-        ASSERT_NO_FATAL_FAILURE(clickTitled("Yes"));
-        ASSERT_TRUE(runner->untilScene(6, 200));
-        ASSERT_TRUE(untilPrompt()) << BrenicEngine::errorCodes();
+        ASSERT_NO_FATAL_FAILURE(startOn(name));
+        ASSERT_NO_FATAL_FAILURE(leaveTheEditor());
         ASSERT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
         for (const auto& line : temple_run::consoleLines())
             ASSERT_EQ(line.find("refused"), std::string::npos) << line;

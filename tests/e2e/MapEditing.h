@@ -146,6 +146,30 @@ protected:
         ASSERT_NO_FATAL_FAILURE(playerMade());
         runner->frames(30);
     }
+    /// Escape, then Yes: the console boots again and reads the maps as
+    /// they were saved.
+    void leaveTheEditor() {
+        runner->tap("ESCAPE");
+        runner->frames(1);
+        ASSERT_TRUE(InterfaceManager::showingInterfaceByName("Quit Dialog")) << "Escape asks";
+        ASSERT_NO_FATAL_FAILURE(clickTitled("Yes"));
+        ASSERT_TRUE(runner->untilScene(6, 200));
+        ASSERT_TRUE(untilPrompt()) << "the console boots again: " << BrenicEngine::errorCodes();
+        EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
+    }
+    /// `reboot` at the console, the splash passed with Enter: the console
+    /// boots again.
+    void reboot() {
+        command("reboot");
+        ASSERT_TRUE(runner->untilScene(25, 100));
+        runner->frames(5);
+        runner->tap("ENTER");
+        ASSERT_TRUE(runner->untilScene(6));
+        ASSERT_TRUE(untilPrompt()) << BrenicEngine::errorCodes();
+    }
+    /// The game's start map, named in its library of games as a map maker
+    /// names a new map there to play it first.
+    void startOn(const std::string& map) { ASSERT_TRUE(e2e::startOnMap(game, map)) << "games.xml names Room A"; }
     void shot(const std::string& name) {
         platform::writePng(fs::path("/tmp") / (name + ".png"), runner->screenshot().view());
     }

@@ -136,13 +136,7 @@ TEST_F(MapEditorGame, EdmapAtriumPaintedAndSavedReadsBackItsCellsAndKeepsItsPlac
 
     // Escape asks, Yes leaves for the console, which boots again and reads
     // the map as it was saved.
-    runner->tap("ESCAPE");
-    runner->frames(1);
-    ASSERT_TRUE(InterfaceManager::showingInterfaceByName("Quit Dialog"));
-    ASSERT_NO_FATAL_FAILURE(clickTitled("Yes"));
-    ASSERT_TRUE(runner->untilScene(6, 200));
-    ASSERT_TRUE(untilPrompt()) << BrenicEngine::errorCodes();
-    EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
+    ASSERT_NO_FATAL_FAILURE(leaveTheEditor());
     auto atrium = game::resources::ResourceHandler::getMapData("Atrium");
     ASSERT_TRUE(atrium);
     for (auto [r, c] : {std::pair{2, 0}, {2, 1}, {3, 0}, {3, 1}}) {
@@ -249,28 +243,13 @@ TEST_F(MapEditorGame, ANewMapIsMadeSavedReadAtTheNextBootAndPlayed) {
     EXPECT_GE(viewbox.attribute("width").as_int(), 11) << "the view box holds the sector";
     EXPECT_GE(viewbox.attribute("height").as_int(), 11);
 
-    runner->tap("ESCAPE");
-    runner->frames(1);
-    ASSERT_NO_FATAL_FAILURE(clickTitled("Yes"));
-    ASSERT_TRUE(runner->untilScene(6, 200));
-    ASSERT_TRUE(untilPrompt());
-    EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
+    ASSERT_NO_FATAL_FAILURE(leaveTheEditor());
     EXPECT_TRUE(game::resources::ResourceHandler::getMapData("Keep Hall")) << "the boot reads the wide sector";
 
     // The map maker makes the new map the game's start map, then boots again
     // and plays it.
-    const fs::path games = game / "assets/data/games.xml";
-    std::string definitions = e2e::fileText(games);
-    const std::string start = "startMap=\"Room A\"";
-    ASSERT_NE(definitions.find(start), std::string::npos);
-    definitions.replace(definitions.find(start), start.size(), "startMap=\"Keep Hall\"");
-    std::ofstream(games) << definitions;
-    command("reboot");
-    ASSERT_TRUE(runner->untilScene(25, 100));
-    runner->frames(5);
-    runner->tap("ENTER");
-    ASSERT_TRUE(runner->untilScene(6));
-    ASSERT_TRUE(untilPrompt()) << BrenicEngine::errorCodes();
+    ASSERT_NO_FATAL_FAILURE(startOn("Keep Hall"));
+    ASSERT_NO_FATAL_FAILURE(reboot());
     ASSERT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
     auto keep = game::resources::ResourceHandler::getMapData("Keep Hall");
     ASSERT_TRUE(keep);
@@ -447,14 +426,6 @@ TEST_F(MapEditorGame, LeavingTheEditorDiscardsWhatWasNotSavedAndTheGamePlaysWhat
         runner->frames(2);
         EXPECT_EQ(MapEditor::currentMap->nodeAtGrid(5, 1, 0)->tile->name, std::optional<std::string>("wall"));
     };
-    auto leave = [this] {
-        runner->tap("ESCAPE");
-        runner->frames(1);
-        ASSERT_NO_FATAL_FAILURE(clickTitled("Yes"));
-        ASSERT_TRUE(runner->untilScene(6, 200));
-        ASSERT_TRUE(untilPrompt()) << "the console boots again";
-        EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
-    };
     auto tileAt = [](int r, int c) {
         auto m = game::resources::ResourceHandler::getMapData("Room A");
         auto node = m ? m->nodeAtGrid(r, c, 0) : nullptr;
@@ -463,11 +434,11 @@ TEST_F(MapEditorGame, LeavingTheEditorDiscardsWhatWasNotSavedAndTheGamePlaysWhat
     const std::string before = tileAt(5, 1);
     ASSERT_NE(before, "wall");
     ASSERT_NO_FATAL_FAILURE(paintWalls());
-    ASSERT_NO_FATAL_FAILURE(leave());
+    ASSERT_NO_FATAL_FAILURE(leaveTheEditor());
     EXPECT_EQ(tileAt(5, 1), before) << "not saved: gone";
     ASSERT_NO_FATAL_FAILURE(paintWalls());
     ASSERT_NO_FATAL_FAILURE(menu("File", "Save"));
-    ASSERT_NO_FATAL_FAILURE(leave());
+    ASSERT_NO_FATAL_FAILURE(leaveTheEditor());
     EXPECT_EQ(tileAt(5, 1), "wall") << "saved: read again";
     ASSERT_NO_FATAL_FAILURE(newGameFromTheConsole());
     EXPECT_EQ(ScenarioRunner::sceneID(), 30) << BrenicEngine::errorCodes();
@@ -514,12 +485,7 @@ TEST_F(MapEditorGame, TheTrapHallSavedKeepsTheDoorwayThroughItsGate) {
     ASSERT_NO_FATAL_FAILURE(menu("File", "Save"));
     const auto after = savedDoorways();
     for (const auto& d : handMade) EXPECT_NE(std::find(after.begin(), after.end(), d), after.end()) << d;
-    runner->tap("ESCAPE");
-    runner->frames(1);
-    ASSERT_NO_FATAL_FAILURE(clickTitled("Yes"));
-    ASSERT_TRUE(runner->untilScene(6, 200));
-    ASSERT_TRUE(untilPrompt()) << BrenicEngine::errorCodes();
-    EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
+    ASSERT_NO_FATAL_FAILURE(leaveTheEditor());
     EXPECT_TRUE(game::resources::ResourceHandler::getMapData("Trap Hall"));
 }
 
@@ -539,12 +505,7 @@ TEST_F(MapEditorGame, AMapTheBootCannotUseIsRefusedAloneAndTheGamePlays) {
     std::string index = e2e::fileText(data / "brenic.xml");
     index.insert(index.rfind("</index>"), "\t<library>Wide Hall.xml</library>\n");
     std::ofstream(data / "brenic.xml") << index;
-    command("reboot");
-    ASSERT_TRUE(runner->untilScene(25, 100));
-    runner->frames(5);
-    runner->tap("ENTER");
-    ASSERT_TRUE(runner->untilScene(6));
-    ASSERT_TRUE(untilPrompt()) << BrenicEngine::errorCodes();
+    ASSERT_NO_FATAL_FAILURE(reboot());
     EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
     std::string shown;
     for (const auto& line : consoleLines()) shown += line + "\n";

@@ -80,19 +80,25 @@ inline std::filesystem::path copyStartingOn(const std::filesystem::path& into, i
     return game;
 }
 
+/// The game in the folder begins on the named map instead of "Room A";
+/// false when the game's library names no such start.
+inline bool startOnMap(const std::filesystem::path& game, const std::string& map) {
+    const std::filesystem::path games = game / "assets/data/games.xml";
+    std::string text = fileText(games);
+    const std::string from = "startMap=\"Room A\"";
+    const std::size_t at = text.find(from);
+    if (at == std::string::npos) return false;
+    text.replace(at, from.size(), "startMap=\"" + map + "\"");
+    std::ofstream(games) << text;
+    return true;
+}
+
 /// The same copy, starting on scene 3 (the silent console), whose game
 /// begins on the named map instead of "Room A"; empty when the game's
 /// library names no such start.
 inline std::filesystem::path copyStartingOnMap(const std::filesystem::path& into, const std::string& map) {
     const std::filesystem::path game = copyStartingOn(into, 3);
-    const std::filesystem::path games = game / "assets/data/games.xml";
-    std::string text = fileText(games);
-    const std::string from = "startMap=\"Room A\"";
-    const std::size_t at = text.find(from);
-    if (at == std::string::npos) return {};
-    text.replace(at, from.size(), "startMap=\"" + map + "\"");
-    std::ofstream(games) << text;
-    return game;
+    return startOnMap(game, map) ? game : std::filesystem::path();
 }
 
 }  // namespace e2e
