@@ -157,8 +157,8 @@ std::vector<std::string> lastLines(std::size_t n) {
 // sector too; its name has a blank and comes after two refused.
 TEST_F(MapEditorGame, ANewMapIsMadeSavedReadAtTheNextBootAndPlayed) {
     command("edmap NEW");
-    const std::vector<std::string> nameAgain{"Name of the NEW map?", ">> "};
-    EXPECT_EQ(lastLines(2), nameAgain);
+    EXPECT_EQ(lastLines(2), (std::vector<std::string>{"Name of the NEW map?", ">> "}));
+    const std::vector<std::string> nameAgain{"Enter the (ID) name of the map.", ">> "};
     // A refusal, however long, is shown in rows the screen holds whole, and
     // the question is asked again.
     command("../Keep");
@@ -180,7 +180,7 @@ TEST_F(MapEditorGame, ANewMapIsMadeSavedReadAtTheNextBootAndPlayed) {
     command("Atrium");
     EXPECT_EQ(lastLines(3), (std::vector<std::string>{"ME55: Cannot name the map \"Atrium\": there is a map "
                                                       "\"Atrium\" already.",
-                                                      "Name of the NEW map?", ">> "}));
+                                                      "Enter the (ID) name of the map.", ">> "}));
     command("Keep Hall");
     EXPECT_EQ(lastLines(3),
               (std::vector<std::string>{"Enter the dimensions of the map.", "Like this: rows,columns,levels", ">> "}));

@@ -438,17 +438,19 @@ void Design_202_202_LoadGameBehavior::_customEvent_AutoExecute() {
 
 void Design_202_202_LoadGameBehavior::_customEvent_NewMapParser() {
     const std::string line = _MessagesList && !_MessagesList->empty() ? _MessagesList->back().toText() : "";
-    // The answer is the whole line as typed: a name keeps its blanks.
     const std::string answer = line.size() > 3 ? line.substr(3) : std::string();
-    if (answer.empty()) {
+    _Command = splitAtBlanks(answer);
+    // A size is its first word; a name is the whole answer, blanks and all.
+    const std::string word = argument(0);
+    if (word.empty()) {
         _customBlock_lgb_append("Cancel new map.");
         _EnterBehavior = "CommandParser";
         say("_customEvent_ResetPrompt");
         return;
     }
     // The parts of a size answer, each a whole number.
-    auto parts = [this, &answer](std::size_t wanted, const std::function<void(const std::vector<std::int32_t>&)>& set) {
-        _SubCommand = support::split(answer, ',');
+    auto parts = [this, &word](std::size_t wanted, const std::function<void(const std::vector<std::int32_t>&)>& set) {
+        _SubCommand = support::split(word, ',');
         if (_SubCommand->size() != wanted) {
             _customBlock_lgb_append("Not the correct format.");
             return;
@@ -474,7 +476,7 @@ void Design_202_202_LoadGameBehavior::_customEvent_NewMapParser() {
         BrenicEngine::resetErrors();
     }
     switch (BrenicEngine::mapEditorLoadLevel()) {
-        case NEW_MAP_NAME: _customBlock_lgb_append("Name of the NEW map?"); break;
+        case NEW_MAP_NAME: _customBlock_lgb_append("Enter the (ID) name of the map."); break;
         case NEW_MAP_DIMENSIONS:
             _customBlock_lgb_append("Enter the dimensions of the map.");
             _customBlock_lgb_append("Like this: rows,columns,levels");

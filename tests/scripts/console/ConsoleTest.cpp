@@ -441,7 +441,7 @@ TEST_F(ConsoleTest, TheNewMapDialogueAsksForTheNameTheSizeAndTheTilesThenOpensTh
         Lines lines;
     } steps[] = {
         {"Keep", dimensions},
-        {"10;12;3", {"Not the correct format.", "Enter the dimensions of the map.", "Like this: rows,columns,levels",
+        {"10, 12, 3", {"Not the correct format.", "Enter the dimensions of the map.", "Like this: rows,columns,levels",
                        ">> "}},
         {"0,5,5", {"ME09: Value must be element of [1,128].", "Enter the dimensions of the map.",
                    "Like this: rows,columns,levels", ">> "}},
@@ -468,7 +468,7 @@ TEST_F(ConsoleTest, AnEmptyAnswerCancelsTheNewMapAndANameTakenOrNoFileIsRefused)
     answer(*c, "edmap NEW");
     // The name of a map the game has, of one of its files, or no plain file
     // name: the error line, and the question again.
-    const std::string again = "Name of the NEW map?";
+    const std::string again = "Enter the (ID) name of the map.";
     EXPECT_EQ(answer(*c, "lib.xml-0"),
               (Lines{"ME55: Cannot name the map \"lib.xml-0\": there is a map \"lib.xml-0\" already.", again,
                      ">> "}));
