@@ -216,6 +216,40 @@ TEST_F(Brains, TheGallerysVillagersComeUpToThePlayerStandingStill) {
     EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
 }
 
+// The villagers that came up to the player in the gallery go on to where
+// it stood when it steps aside, beside it, and stand there with it, without
+// striking, for as long as it stays. Left walking at their goal, each
+// arrived again at every step and scanned and struck anew, and ten seconds
+// on the thought-loop guard took that for a loop and the game ended on the
+// error screen (AI00).
+TEST_F(Brains, TheVillagersThatCameUpStandByThePlayerAndTheGameGoesOn) {
+    inRoomA();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(walkTo(3, 7, 600)) << "through the doorway";
+    runner->frames(500);
+    runner->tap("RIGHT", 3);
+    // Past the guard's ten seconds (100 think cycles a second).
+    for (int f = 0; f < 1300; ++f) {
+        runner->frames(1);
+        ASSERT_FALSE(BrenicEngine::errorState()) << "frame " << f << ": " << BrenicEngine::errorCodes();
+    }
+    ASSERT_EQ(ScenarioRunner::sceneID(), temple_run::ROOM);
+    const auto p = player();
+    int beside = 0;
+    for (const auto& v : folk("villager")) {
+        if (std::hypot(v->yactor->gx - p->gx, v->yactor->gy - p->gy) >= TILE) continue;
+        ++beside;
+        EXPECT_EQ(v->yactor->getStateName(), "idle") << cellOf(*v) << " stands";
+    }
+    EXPECT_GE(beside, 3);
+    EXPECT_EQ(temple_run::hp(), ScenarioRunner::gameAttribute("Max HP").toFloat()) << "none of them strikes";
+    // The room on the screen, not the error scene's dark red.
+    const auto shot = runner->screenshot();
+    const int errorRed =
+        temple_run::pixelsIn(shot, {0, 0, shot.width, shot.height}, temple_run::colourIs(0x3a0c0c));
+    EXPECT_LT(errorRed, shot.width * shot.height / 100);
+}
+
 // North into the atrium: the sentinel in its south-west corner sees the
 // player coming in and its eyes burn; its call raises the spike trap on the
 // spike floor, which sinks two seconds later, and rises again with the

@@ -57,7 +57,7 @@ class AIHandler : public runtime::Object {
 
     /// The number of repeats past which the guard stops a brain.
     static constexpr double MAX_THOUGHT_CYCLES = 1000;
-    /// The wall-clock seconds after which the thought record starts over.
+    /// The seconds after which the thought record starts over.
     static constexpr double RECORD_SECONDS = 10.0;
 
     explicit AIHandler(const MobilePtr& owner);
@@ -73,6 +73,8 @@ class AIHandler : public runtime::Object {
     std::int32_t waitState = 0;
     std::vector<std::string> thoughtRecord;
     double timeLastClear = 0;
+    /// How many thinks of this brain are running, one inside another.
+    std::int32_t thinking = 0;
 
     /// The row and packed column of the cell that blocked the last sight
     /// line; kept while lines are clear.
@@ -108,7 +110,8 @@ class AIHandler : public runtime::Object {
     /// One think cycle: the wait countdown, the done tests, the given task
     /// queued (unless its event is queued, or with allowDuplicate), the
     /// queue sorted by score, the thought step, and the current task's
-    /// contemplation of its sub-tasks. Nothing at all once stopped.
+    /// contemplation of its sub-tasks. Nothing at all once stopped. A think
+    /// that no think of the same brain runs begins a new thought record.
     void think(const AITaskPtr& task, bool sort = true, bool doThought = true, bool allowDuplicate = false);
     /// Records the task's event; true (after AI00, the brain stopped for
     /// good) when the record shows one cycle of events repeated more than

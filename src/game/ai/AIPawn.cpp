@@ -91,12 +91,15 @@ void AIPawn::thoughtHandler(const AITaskPtr& t) {
 
 void AIPawn::scan(bool arrived) {
     const auto& normal = priorityFunction(&priority_normal);
+    // The walk that arrived is over, whatever the scan finds: a pawn left
+    // walking at its goal arrives again at every step, and one beside the
+    // player strikes at every arrival, without end.
+    auto mob = owner.lock();
+    if (arrived && mob) mob->stop_walk(true);
     success = findPlayer(task("strikePlayer", 0, normal), task("gotoPlayer", 0, normal),
                          task("look-around", 0, normal), true);
     if (!arrived || success) return;
-    // Arrived and found nothing: the walk is over.
     clear(std::string("goto"));
-    if (auto mob = owner.lock()) mob->stop_walk(true);
 }
 
 void AIPawn::go(const AITaskPtr& t) {

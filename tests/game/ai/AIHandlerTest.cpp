@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,52 @@ TEST_F(Guard, TheRecordCountsTheWorldsStepsNotTheWallClock) {
     }
     EXPECT_EQ(checks, 2003);
     EXPECT_EQ(reportedCodes(), std::vector<std::string>{"AI00"});
+}
+
+/// A brain whose thought handler runs the follow-up of an event at once:
+/// thinks it, as a pawn's scan runs the strike it chose, or hands over
+/// another event without end (`spin`).
+class ChainingBrain : public RecordingBrain {
+public:
+    std::map<std::string, std::string> then;
+    std::string spin;
+    void thoughtHandler(const AITaskPtr& t) override {
+        RecordingBrain::thoughtHandler(t);
+        auto self = std::static_pointer_cast<AIHandler>(shared_from_this());
+        if (auto next = then.find(t->event); next != then.end()) think(brain_test::task(self, next->second, 0));
+        if (t->event != spin) return;
+        for (int i = 0; i < 5000 && !stop; ++i) handOver(brain_test::task(self, "look", 0));
+    }
+};
+
+// A villager beside the player hands over the same few thoughts at every
+// step, each step's thinks beginning where the last ended: a pattern the
+// guard's count met within ten seconds of steps, ending the game. Only a
+// chain that never ends within one think stops the brain.
+TEST_F(Guard, TheSameThoughtsAtEveryStepRunOnAChainWithoutEndStops) {
+    game::actors::World::initialize();
+    auto& world = *game::actors::World::currentWorld;
+    auto brain = std::make_shared<ChainingBrain>();
+    brain->then = {{"arrived", "strikePlayer"}};
+    // The record as the hall's villagers left it: three goto first, then
+    // arrived, strikePlayer, goto at every step.
+    for (int i = 0; i < 3; ++i) brain->think(task(brain, "goto", 0));
+    for (int step = 0; step < 1100; ++step) {
+        world.stepSeconds += 0.01;
+        brain->think(task(brain, "arrived", 0));
+        brain->think(task(brain, "goto", 0));
+        ASSERT_FALSE(brain->stop) << "step " << step << ": " << ::testing::PrintToString(reportedMessages());
+    }
+    EXPECT_EQ(brain->handled.size(), 3 + 1100 * 3u);
+    EXPECT_TRUE(reportedCodes().empty());
+
+    auto loop = std::make_shared<ChainingBrain>();
+    loop->spin = "spin";
+    loop->think(task(loop, "spin", 0));
+    EXPECT_TRUE(loop->stop);
+    EXPECT_EQ(loop->handled.size(), 2002u) << "the chain ends at the check that stops it";
+    EXPECT_EQ(reportedMessages(),
+              std::vector<std::string>{"AI00: Thought loop max cycles exceeded (null) brain dump: look,look"});
 }
 
 struct ThinkCycle : BrainTest {};

@@ -235,6 +235,28 @@ TEST_F(BrainKinds, ArrivingWithNoOneInSightEndsTheWalk) {
     EXPECT_FALSE(brain.currentTask && brain.currentTask->event == "goto");
 }
 
+// Arrived at its goal beside the player, the pawn stands, and strikes at
+// its next scan: left walking there, it arrived again and struck at every
+// step.
+TEST_F(BrainKinds, ArrivingBesideThePlayerEndsTheWalk) {
+    placePlayer(centre(1), centre(1));
+    auto pawn = mobile(npcType("pawn", "AIPawn", {"walk", "attack"}), 1, 2, 4);
+    auto& brain = *pawn->brain;
+    brain.think(walkTask(brain, &AIHandler::priority_urgent, centre(1) + 19, centre(1)));
+    ASSERT_EQ(stateOf(*pawn), "walk");
+    ASSERT_LT(stepsUntil([&] { return stateOf(*pawn) != "walk"; }, 30), 30) << "it arrives and stands";
+    EXPECT_LT(std::hypot(pawn->yactor->gx - centre(1) - 19, pawn->yactor->gy - centre(1)), 1);
+    int walking = 0, striking = 0;
+    for (int i = 0; i < 100; ++i) {
+        step();
+        walking += stateOf(*pawn) == "walk";
+        striking += stateOf(*pawn) == "attack";
+    }
+    EXPECT_EQ(walking, 0) << "it stands by the player";
+    EXPECT_GT(striking, 0);
+    EXPECT_TRUE(codes().empty()) << ::testing::PrintToString(messages());
+}
+
 TEST_F(BrainKinds, AGotoWhereNoWayLeadsIsAnsweredAndDropped) {
     // Up into the air over the west hall, where no way leads from its
     // floor (the search of its cell graph finds none), and to a point

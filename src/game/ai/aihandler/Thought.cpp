@@ -94,6 +94,16 @@ void AIHandler::think(const AITaskPtr& task, bool sort, bool doThought, bool all
     if (stop) return;
     // A task's function may make the mobile drop its brain mid-cycle.
     auto self = shared_from_this();
+    // The guard looks for a chain of thoughts that never ends within one
+    // think: the same thoughts once a step are a brain's steady life (a
+    // villager beside the player scans and strikes at every step), which
+    // over ten seconds of steps would reach the guard's count.
+    if (thinking == 0) clearRecord();
+    ++thinking;
+    struct Leave {
+        std::int32_t& depth;
+        ~Leave() { --depth; }
+    } leave{thinking};
     if (waitState >= 1) --waitState;
     checkDone();
     detail::enqueueTask(queue, task, allowDuplicate);
@@ -148,7 +158,7 @@ bool AIHandler::checkRecord(const AITaskPtr& task) {
 }
 
 void AIHandler::clearRecord() {
-    thoughtRecord = {};
+    thoughtRecord.clear();
     timeLastClear = guardSeconds();
 }
 
