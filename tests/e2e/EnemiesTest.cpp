@@ -25,6 +25,7 @@
 #include "game/actors/YActor.h"
 #include "game/facade/BrenicEngine.h"
 #include "game/map/MapNode.h"
+#include "game/player/CharacterData.h"
 #include "game/player/Player.h"
 #include "platform/assets/Image.h"
 #include "runtime/Dynamic.h"
@@ -66,6 +67,23 @@ protected:
     /// The guard room with the archer alone, at (ax, ay) of level 0, sure to
     /// shoot at the player, who stands at (px, py).
     ActorPtr archerShooting(double ax, double ay, double px, double py);
+    /// At the rack: the sword taken with Enter and equipped from the
+    /// inventory (its weapons, the sword's card, "equip"); back at rest.
+    void takeAndEquipTheRacksSword();
+
+    std::string state() { return game::actors::StateManager::getState(player()->ownerActor()); }
+    /// The player at rest again, out of a blow's or a hurt's state.
+    bool ready() {
+        return runner->until([&] { return state() == "idle" || state() == "walk"; }, 300);
+    }
+    /// The bars given time to reach what they show (a step of 2 % a frame).
+    void barsSettle() { runner->frames(55); }
+    /// The bar on the screen shows the share, to a pixel.
+    ::testing::AssertionResult shows(temple_run::HudBar bar, double share) {
+        const double shown = temple_run::barShown(runner->screenshot(), bar);
+        if (std::fabs(shown - share) <= 0.011) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "the bar shows " << shown << " for " << share;
+    }
 };
 
 /// Takes the named enemies out of the room, so that one fight is played.
@@ -89,6 +107,23 @@ ActorPtr Enemies::archerShooting(double ax, double ay, double px, double py) {
     if (auto me = player()) me->set_gx(px), me->set_gy(py);
     runner->frames(2);
     return archer;
+}
+
+void Enemies::takeAndEquipTheRacksSword() {
+    if (auto me = player()) me->set_gx(4 * 32 + 8), me->set_gy(16);  // at the rack
+    runner->frames(2);
+    runner->tap("ENTER", 2);
+    runner->frames(60);
+    ASSERT_TRUE(ScenarioRunner::gameAttribute("Has Sword").toBool()) << "the rack gives the sword";
+    ASSERT_FALSE(ScenarioRunner::gameAttribute("Weapon Equipped").toBool());
+    runner->tap("I", 2), runner->frames(10);
+    for (int i = 0; i < 2; ++i) runner->tap("DOWN", 2), runner->frames(5);
+    runner->tap("ENTER", 2), runner->frames(40);
+    runner->tap("DOWN", 2), runner->frames(5);
+    runner->tap("ENTER", 2), runner->frames(10);
+    ASSERT_TRUE(ScenarioRunner::gameAttribute("Weapon Equipped").toBool()) << "equipped from the inventory";
+    // Out of the rack's "item" state (and any blow of an enemy awake).
+    ASSERT_TRUE(ready()) << state();
 }
 
 // The guard behind the dais wakes as the player arrives, comes round the
@@ -204,25 +239,10 @@ TEST_F(Enemies, TheRacksSwordEquippedKillsTheGuardAndTheDeathHandlerTakesIt) {
     const ActorPtr guard = firstOf("Guard");
     ASSERT_TRUE(guard);
     runner->frames(10);
-    if (auto me = player()) me->set_gx(4 * 32 + 8), me->set_gy(16);  // at the rack
-    runner->frames(2);
-    runner->tap("ENTER", 2);
-    runner->frames(60);
-    ASSERT_TRUE(ScenarioRunner::gameAttribute("Has Sword").toBool()) << "the rack gives the sword";
-    ASSERT_FALSE(ScenarioRunner::gameAttribute("Weapon Equipped").toBool());
-    // The inventory's weapons, the sword's card, "equip".
-    runner->tap("I", 2), runner->frames(10);
-    for (int i = 0; i < 2; ++i) runner->tap("DOWN", 2), runner->frames(5);
-    runner->tap("ENTER", 2), runner->frames(40);
-    runner->tap("DOWN", 2), runner->frames(5);
-    runner->tap("ENTER", 2), runner->frames(10);
-    ASSERT_TRUE(ScenarioRunner::gameAttribute("Weapon Equipped").toBool()) << "equipped from the inventory";
+    takeAndEquipTheRacksSword();
+    if (HasFatalFailure()) return;
     EXPECT_EQ(ScenarioRunner::gameAttribute("Wielded Name").toText(), "Sword");
     EXPECT_EQ(ScenarioRunner::gameAttribute("Wielded Mean").toFloat(), 4) << "the sword's own numbers";
-    // Out of the rack's "item" state (and any blow of the guard, which is awake).
-    const auto state = [] { return game::actors::StateManager::getState(player()->ownerActor()); };
-    const auto ready = [&] { return runner->until([&] { return state() == "idle" || state() == "walk"; }, 300); };
-    ASSERT_TRUE(ready()) << state();
     const double mv = ScenarioRunner::gameAttribute("MV").toFloat();
     bool wounded = false;
     for (int blow = 0; blow < 6 && !guard->getValue("Enemy Handler", "_Dying").toBool(); ++blow) {
@@ -239,6 +259,71 @@ TEST_F(Enemies, TheRacksSwordEquippedKillsTheGuardAndTheDeathHandlerTakesIt) {
     EXPECT_LT(ScenarioRunner::gameAttribute("MV").toFloat(), mv) << "the blows spend movement points";
     EXPECT_TRUE(runner->until([&] { return guard->recycled; }, 90)) << "recycled a second later";
     EXPECT_TRUE(actorsOf("Guard").empty());
+    EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
+}
+
+// The HUD's bars through a fight, as the player sees them: after each of
+// the guard's blows ("You take N.") the red bar shows the hit points left
+// of the most; the sword's blows spend movement points, which the blue bar
+// shows, and which come back a point a second; a potion's points show too.
+// (The blow that ends a life empties the bar: the spike floor's test.)
+TEST_F(Enemies, TheBarsShowTheHitPointsAndMovesAtEveryValue) {
+    inTheGuardRoom();
+    if (HasFatalFailure()) return;
+    without({"Sentry", "Archer", "Wisp", "Hunter"});
+    const ActorPtr guard = firstOf("Guard");
+    ASSERT_TRUE(guard);
+    const double most = ScenarioRunner::gameAttribute("Max HP").toFloat();
+    const double moves = ScenarioRunner::gameAttribute("Max MV").toFloat();
+    ASSERT_GT(most, 0);
+    ASSERT_GT(moves, 0);
+    // The HUD comes up full.
+    ASSERT_TRUE(runner->until([&] { return bool(shows(temple_run::HP_BAR, 1)); }, 60));
+    EXPECT_TRUE(shows(temple_run::MV_BAR, 1));
+    for (int blow = 0; blow < 2; ++blow) {
+        const double before = hp();
+        ASSERT_TRUE(runner->until([&] { return hp() < before; }, 900)) << "the guard strikes";
+        const double left = hp();
+        EXPECT_TRUE(temple_run::hudSaid("You take " + std::to_string(int(before - left)) + "."))
+            << before << " to " << left;
+        barsSettle();
+        if (hp() == left) EXPECT_TRUE(shows(temple_run::HP_BAR, left / most)) << left << " of " << most;
+    }
+    Script::recycleActor(guard);
+
+    // The sword's blows, at the air.
+    takeAndEquipTheRacksSword();
+    if (HasFatalFailure()) return;
+    const double fresh = ScenarioRunner::gameAttribute("MV").toFloat();
+    for (int blow = 0; blow < 3; ++blow) {
+        ASSERT_TRUE(ready()) << state();
+        runner->tap("S");
+        runner->frames(2);
+    }
+    ASSERT_TRUE(ready()) << state();
+    const double spent = ScenarioRunner::gameAttribute("MV").toFloat();
+    EXPECT_LE(spent, fresh - 4) << "the blows spend movement points";
+    runner->frames(30);
+    const double now = ScenarioRunner::gameAttribute("MV").toFloat();
+    EXPECT_TRUE(shows(temple_run::MV_BAR, now / moves)) << now << " of " << moves;
+    runner->frames(3 * 65);
+    const double rested = ScenarioRunner::gameAttribute("MV").toFloat();
+    EXPECT_GE(rested, spent + 2) << "and come back as the player rests";
+    EXPECT_TRUE(shows(temple_run::MV_BAR, rested / moves)) << rested << " of " << moves;
+
+    // A healing potion found and drunk from the inventory (its elixirs, the
+    // potion's card, "drink"): its points are the player's.
+    BrenicEngine::addInventoryByName("Healing Potion");
+    const double hurt = hp();
+    ASSERT_LT(hurt, most - 1);
+    runner->tap("I", 2), runner->frames(10);
+    for (int i = 0; i < 4; ++i) runner->tap("DOWN", 2), runner->frames(5);
+    runner->tap("ENTER", 2), runner->frames(40);
+    runner->tap("DOWN", 2), runner->frames(5);
+    runner->tap("ENTER", 2), runner->frames(10);
+    EXPECT_EQ(hp(), std::min(hurt + 10, most)) << "the potion restores its 10 points";
+    barsSettle();
+    EXPECT_TRUE(shows(temple_run::HP_BAR, hp() / most)) << hp() << " of " << most;
     EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
 }
 

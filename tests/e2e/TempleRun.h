@@ -22,6 +22,7 @@
 #include "SampleGame.h"
 #include "ScenarioRunner.h"
 #include "com/corvex/behavior/Behavior.h"
+#include "com/corvex/behavior/Script.h"
 #include "com/corvex/models/Actor.h"
 #include "game/actors/YActor.h"
 #include "game/facade/BrenicEngine.h"
@@ -93,6 +94,25 @@ inline auto colourNear(std::uint32_t rgb, int tolerance) {
     };
 }
 
+/// A bar of the HUD: the left end and the middle row of its picture on the
+/// screen, 100 pixels long; the black cover hides the missing share from
+/// its right end.
+struct HudBar {
+    int x0, y;
+};
+constexpr HudBar HP_BAR{31, 13}, MV_BAR{54, 28};
+/// The share of the bar the screen shows filled, 0 to 1, to a pixel: its
+/// pixels in a bright colour of the bar (neither the cover nor the empty
+/// bar's grey).
+inline double barShown(const platform::Image& shot, HudBar bar) {
+    int filled = 0;
+    for (int x = bar.x0; x < bar.x0 + 100 && x < shot.width; ++x) {
+        const std::uint32_t c = shot.at(x, bar.y);
+        filled += std::max({(c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF}) > 0x80;
+    }
+    return filled / 100.0;
+}
+
 /// The running scene's behaviour of that name, as its script's class; null
 /// without one.
 template <class T>
@@ -113,6 +133,22 @@ inline std::string lastConsoleLine(int back = 0) {
     auto c = sceneBehavior<Console>("Load Game Behavior");
     if (!c || !c->_MessagesList || c->_MessagesList->size() <= std::size_t(back)) return "";
     return (*c->_MessagesList)[c->_MessagesList->size() - 1 - back].toText();
+}
+
+/// The HUD's message lines, the newest first.
+inline std::vector<std::string> hudLines() {
+    std::vector<std::string> out;
+    if (const auto messages = ScenarioRunner::sceneBehavior("HUD Behavior")
+                                  ? com::corvex::behavior::Script::getValueForScene("HUD Behavior", "_Messages").list()
+                                  : nullptr)
+        for (const auto& m : *messages)
+            if (const auto record = m.list(); record && !record->empty()) out.push_back(record->front().toText());
+    return out;
+}
+/// Whether the HUD holds that line.
+inline bool hudSaid(const std::string& line) {
+    const auto lines = hudLines();
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
 /// Where the player stands: map, row, column and grid z.

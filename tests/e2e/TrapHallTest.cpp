@@ -61,6 +61,7 @@ using temple_run::ActorPtr;
 using temple_run::actorsOf;
 using temple_run::firstOf;
 using temple_run::hp;
+using temple_run::hudSaid;
 
 /// The way the player faces: its State Manager's direction.
 std::string facing() {
@@ -279,15 +280,7 @@ TEST_F(TrapHall, TheDartWallsShootAcrossTheCorridorIntoThePillars) {
     const double shielded = hp();
     runner->tap("S");
     ASSERT_TRUE(runner->until([&] { return state() == "attack"; }, 10)) << state();
-    const auto blocked = [] {
-        const auto messages = Script::getValueForScene("HUD Behavior", "_Messages").list();
-        if (!messages) return false;
-        for (const auto& m : *messages)
-            if (const auto record = m.list(); record && !record->empty() &&
-                                              record->front().toText() == "You block with your shield!")
-                return true;
-        return false;
-    };
+    const auto blocked = [] { return hudSaid("You block with your shield!"); };
     EXPECT_TRUE(runner->until(blocked, 110)) << "a dart meets the shield within the wall's cycle";
     EXPECT_EQ(hp(), shielded) << "and takes no points";
     EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();

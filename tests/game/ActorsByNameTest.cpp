@@ -112,12 +112,13 @@ const ByNameRow readerAndFacadeRows[] = {
     {"game.world.Tile", "mobileIndexData setMobileIndexData", ""},
     {"game.facade.BrenicEngine", "",
      "worldUpdate makeYActor makeYActor2 flagPlayer reloadPlayer reloadPlayerX reloadPlayerY playerRebirth "
-     "addYLight addYLightByName setLightColor setLightSpot updateBar_hp updateBar_mv do_strike player_hp player_mv "
-     "player_max_hp player_max_mv player_armor player_experience player_earned_exp player_gold player_light "
-     "player_max_light player_light_equipped playerSkillLevel countInventoryByName addInventoryByName zapInventory "
-     "inventoryAsList savableInventoryAsList setInventoryFromList typeIsEquipped firstTypeEquipped "
-     "getStatFromInventory setStatFromInventory getInventoryDisplayList isNearObject nearObjectType "
-     "nearObjectDisplayName nearObjectAsList nearObjectEmpty nearObjectSwitch"},
+     "addYLight addYLightByName setLightColor setLightSpot updateBar_hp updateBar_mv takePlayerPoints "
+     "playerPointsChanged do_strike player_hp player_mv player_max_hp player_max_mv player_armor "
+     "player_experience player_earned_exp player_gold player_light player_max_light player_light_equipped "
+     "playerSkillLevel countInventoryByName addInventoryByName zapInventory inventoryAsList savableInventoryAsList "
+     "setInventoryFromList typeIsEquipped firstTypeEquipped getStatFromInventory setStatFromInventory "
+     "getInventoryDisplayList isNearObject nearObjectType nearObjectDisplayName nearObjectAsList nearObjectEmpty "
+     "nearObjectSwitch"},
     {"game.facade.BrenicIsometric", "", "game"},
 };
 

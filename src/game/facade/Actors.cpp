@@ -150,6 +150,36 @@ void BrenicEngine::setLightSpot(double spot, double dx, double dy, double dz) {
 
 void BrenicEngine::updateBar_hp() { toHud("_customEvent_UpdateHPBar"); }
 void BrenicEngine::updateBar_mv() { toHud("_customEvent_UpdateMVBar"); }
+
+void BrenicEngine::takePlayerPoints() {
+    const auto& c = Player::charData;
+    if (!c) return;
+    using com::corvex::behavior::Script;
+    const std::pair<const char*, std::int32_t*> points[] = {
+        {"HP", &c->hp}, {"Max HP", &c->max_hp}, {"MV", &c->en}, {"Max MV", &c->max_en}};
+    for (const auto& [name, field] : points) {
+        const runtime::Dynamic v = Script::getGameAttribute(name);
+        if (!v.isNull()) *field = runtime::truncateToInt(v.toFloat());
+    }
+    playerPointsChanged(true);
+    playerPointsChanged(false);
+}
+
+void BrenicEngine::playerPointsChanged(bool hitPoints) {
+    if (const auto& c = Player::charData) {
+        using com::corvex::behavior::Script;
+        const std::pair<const char*, std::int32_t> points[] = {{hitPoints ? "HP" : "MV", hitPoints ? c->hp : c->en},
+                                                               {hitPoints ? "Max HP" : "Max MV",
+                                                                hitPoints ? c->max_hp : c->max_en}};
+        // A part of a point the HUD's rules left stays: only a change of
+        // the whole number is the engine's.
+        for (const auto& [name, value] : points)
+            if (runtime::truncateToInt(Script::getGameAttribute(name).toFloat()) != value)
+                Script::setGameAttribute(name, runtime::Dynamic(value));
+    }
+    if (hitPoints) updateBar_hp();
+    else updateBar_mv();
+}
 void BrenicEngine::do_strike() { Player::do_strike(); }
 
 std::int32_t BrenicEngine::player_hp() {

@@ -102,6 +102,7 @@ bool BrenicIsometric::beginGame(const std::string& name) {
         {"Lives", found->startLives}};
     for (const auto& [attribute, value] : numbers) Script::setGameAttribute(attribute, runtime::Dynamic(value));
     player::Player::initialize();
+    BrenicEngine::takePlayerPoints();
     if (!found->initialInventory.empty())
         for (const auto& item : resources::detail::splitAtCommas(found->initialInventory))
             player::Player::addInventoryByName(item);

@@ -481,6 +481,16 @@ class BrenicEngine : public runtime::Object {
     static void setLightSpot(double spot, double dx, double dy, double dz);
     static void updateBar_hp();
     static void updateBar_mv();
+    /// The player's points are one: the game's "HP", "Max HP", "MV" and
+    /// "Max MV", which the HUD keeps and a save holds, and the engine's
+    /// character data, which the engine's rules change (a potion, the
+    /// movement points' refill, a trap) and the bars show. The game's into
+    /// the character data, after the HUD or a load changed them; the bars
+    /// are told.
+    static void takePlayerPoints();
+    /// The character data's hit points (or movement points) into the
+    /// game's, after the engine's rules changed them; the bar is told.
+    static void playerPointsChanged(bool hitPoints);
     static void do_strike();
     static std::int32_t player_hp();
     static std::int32_t player_mv();

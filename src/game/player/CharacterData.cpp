@@ -35,8 +35,7 @@ std::shared_ptr<CharacterData> CharacterData::create() { return std::make_shared
 
 void CharacterData::pointsChanged(bool hitPoints) const {
     if (!is_player) return;
-    if (hitPoints) facade::BrenicEngine::updateBar_hp();
-    else facade::BrenicEngine::updateBar_mv();
+    facade::BrenicEngine::playerPointsChanged(hitPoints);
 }
 
 bool CharacterData::decrease_hp(std::int32_t amount, bool kill) {

@@ -7,12 +7,14 @@
 
 #include "com/corvex/models/Actor.h"
 #include "com/corvex/models/Sound.h"
+#include "game/facade/BrenicEngine.h"
 #include "runtime/Function.h"
 #include "scripts/hud/Design_319_319_HUDBehavior.h"
 #include "scripts/hud/HudSupport.h"
 
 namespace scripts {
 
+using game::facade::BrenicEngine;
 using runtime::Dynamic;
 using runtime::List;
 using runtime::makeFunction;
@@ -34,6 +36,8 @@ void Design_319_319_HUDBehavior::_customBlock_hud_dmgplayer(double d) {
         // The death path.
         hud::setNumber("HP", -1);
         hud::setNumber("MV", 0);
+        // The HP bar too: a life ended by one blow shows it.
+        BrenicEngine::takePlayerPoints();
         updateBar(_MVBar);
         playSound(DEATH_SOUND);
         if (_Player && _Player->isAlive()) {
@@ -56,6 +60,7 @@ void Design_319_319_HUDBehavior::_customBlock_hud_dmgplayer(double d) {
         _customBlock_hud_setmessage(Dynamic(std::string("You feel weak.")));
     else
         _customBlock_hud_setmessage(Dynamic("You take " + support::numberText(_rdmg) + "."));
+    BrenicEngine::takePlayerPoints();
     updateBar(_HPBar);
     playSound(HURT_SOUND);
     if (_Player && _Player->isAlive())
@@ -67,6 +72,7 @@ void Design_319_319_HUDBehavior::_customBlock_hud_dmgplayer(double d) {
 void Design_319_319_HUDBehavior::_customBlock_hud_healplayer(double a) {
     const double hp = hud::number("HP"), maxHP = hud::number("Max HP");
     if (maxHP > hp && !std::isnan(a)) hud::setNumber("HP", std::min(hp + a, maxHP));
+    BrenicEngine::takePlayerPoints();
     updateBar(_HPBar);
 }
 
@@ -75,6 +81,7 @@ void Design_319_319_HUDBehavior::_customBlock_hud_reducemv(double m) {
     if (mv.isNull() || !(support::numberOf(mv) > 0) || std::isnan(m)) return;
     hud::setNumber("MV", std::max(support::numberOf(mv) - m, -5.0));
     _MVRefreshRate = std::max(hud::number("Max MV") / 20, 1.0);
+    BrenicEngine::takePlayerPoints();
     updateBar(_MVBar);
 }
 
@@ -82,6 +89,7 @@ void Design_319_319_HUDBehavior::_customEvent_HPHeal() {
     const double hp = hud::number("HP"), maxHP = hud::number("Max HP");
     if (maxHP > hp) {
         hud::setNumber("HP", maxHP);
+        BrenicEngine::takePlayerPoints();
         updateBar(_HPBar);
         _customBlock_hud_setmessage(Dynamic(std::string("You feel warm inside.")));
     } else {

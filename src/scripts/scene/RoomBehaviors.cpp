@@ -170,6 +170,7 @@ void Design_207_207_LoadMetaScene::restored() {
     setGameAttribute("Game Timer", Dynamic(_Timer));
     setGameAttribute("Lives", Dynamic(_Lives));
     if (_RestoreHP) setGameAttribute("HP", Dynamic(numberOf(getGameAttribute("Max HP"))));
+    BrenicEngine::takePlayerPoints();
     static const char* const chances[] = {"This is your final chance.", "You have two chances remaining.",
                                           "You have three chances remaining.", "You have four chances remaining.",
                                           "You have five chances. Get ready."};
