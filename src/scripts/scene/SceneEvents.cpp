@@ -1,5 +1,9 @@
 #include "scripts/scene/SceneEvents.h"
 
+#include <vector>
+
+#include "com/corvex/Engine.h"
+#include "com/corvex/models/Actor.h"
 #include "runtime/ClassTable.h"
 #include "runtime/Function.h"
 #include "scripts/BehaviorSupport.h"
@@ -11,7 +15,10 @@ namespace {
 enum class Input { Mouse, Key, Timer, Escape };
 
 /// The sheets that act: their inputs in the order `init` registers them,
-/// the timer's delay, the next scene and the entering crossfade.
+/// the timer's delay, the next scene and the entering crossfade; and
+/// whether the sheet tells the scene's actors that carry "Load Meta" to
+/// load their meta actors once the scene has started (a test scene has no
+/// map whose loading would set them up).
 struct Acting {
     std::int32_t scene;
     Input inputs[3];
@@ -19,6 +26,7 @@ struct Acting {
     double timerMs;
     std::int32_t next;
     double crossfade;
+    bool loadsActors = false;
 };
 const Acting acting[] = {
     {9, {Input::Mouse, Input::Key, Input::Timer}, 3, 1000.0, 15, 0.01},
@@ -28,7 +36,7 @@ const Acting acting[] = {
     {16, {Input::Key, Input::Mouse, Input::Timer}, 3, 4500.0, 15, 0.01},
     {23, {Input::Key, Input::Mouse}, 2, 0, 9, 0.5},
     {32, {Input::Key, Input::Mouse}, 2, 0, 15, 0.01},
-    {43, {Input::Escape}, 1, 0, 6, 0.25},
+    {43, {Input::Escape}, 1, 0, 6, 0.25, true},
     {44, {Input::Escape}, 1, 0, 6, 0.25},
     {45, {Input::Escape}, 1, 0, 6, 0.25},
     {48, {Input::Escape}, 1, 0, 6, 0.25},
@@ -45,6 +53,8 @@ const Acting* rowOf(std::int32_t scene) {
 void SceneEventSheet::init() {
     const Acting* row = rowOf(scene);
     if (!row) return;
+    // After the scene's own behaviours have started the isometric engine.
+    if (row->loadsActors) runLater(10, runtime::makeFunction([this](const runtime::List&) { loadActors(); }), nullptr);
     for (int i = 0; i < row->count; ++i) {
         runtime::Dynamic handler = runtime::makeFunction([this](const runtime::List&) { moveOn(); });
         switch (row->inputs[i]) {
@@ -61,6 +71,16 @@ void SceneEventSheet::init() {
 }
 
 void SceneEventSheet::forwardMessage(const std::string&) {}
+
+void SceneEventSheet::loadActors() {
+    if (!support::enabled(*this) || !engine || !engine->allActors) return;
+    // The loading makes actors of its own (image actors): the scene's, first.
+    std::vector<ActorPtr> loading;
+    for (const auto& [id, v] : *engine->allActors)
+        if (auto a = v.objectAs<com::corvex::models::Actor>(); a && !a->dead && !a->recycled && a->hasBehavior("Load Meta"))
+            loading.push_back(a);
+    for (const auto& a : loading) a->say("Load Meta", "_customEvent_doLoad", nullptr);
+}
 
 void SceneEventSheet::moveOn() {
     const Acting* row = rowOf(scene);

@@ -7,7 +7,9 @@
 // mouse press or a timer:
 //   12 -> 13 -> 14 -> 15,  23 -> 9 -> 15,  16 -> 15,  32 -> 15;
 // and the scenes whose own behaviour has no way out return to the console on
-// "escape": 43, 44, 45, 48 -> 6.
+// "escape": 43, 44, 45, 48 -> 6. The physics test's sheet (43) also tells
+// its actors' "Load Meta" to load their meta actors once the scene has
+// started, as a map's loading sets up the actors it places.
 
 #include <cstdint>
 
@@ -33,6 +35,9 @@ class SceneEventSheet : public com::corvex::behavior::SceneScript {
     /// The handlers' common work: when the sheet is enabled, switches to
     /// the sheet's next scene with a crossfade as the entering transition.
     void moveOn();
+    /// When the sheet is enabled, says doLoad to the "Load Meta" of every
+    /// live actor of the scene that carries one.
+    void loadActors();
 };
 
 /// Every scene of the game that has an event sheet, as X(scene ID).
