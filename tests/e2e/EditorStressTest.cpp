@@ -1,7 +1,7 @@
 // The map editor under seeded random edit sessions, as a map maker with no
 // plan works it, with keys and clicks only: a new map, then paint, delete,
 // sectors defined and cells taken out of them or put back, the selection
-// stepped, lights, exits (to a map the game has, and to one it has not),
+// stepped, a sector's camera cell typed anew, lights, exits (to a map the game has, and to one it has not),
 // specials, the palettes and the view's switches, ending in a start flag and
 // Save. The saved file must boot with no error and play from its start
 // flag: the game is started on it and the player walks about.
@@ -107,6 +107,22 @@ protected:
         runner->release("CONTROL");
         runner->frames(2);
     }
+    /// The selected sector's camera cell typed anew in its dialog, anywhere
+    /// in the map, past the sector's first cells or not.
+    void camera() {
+        if (!sectorSelected()) return;
+        const int r = pick(0, rows - 1), c = pick(0, columns - 1);
+        note("camera of sector " + std::to_string(BrenicEngine::mapSectorNumber()) + " at " + std::to_string(r) +
+             "," + std::to_string(c));
+        ASSERT_NO_FATAL_FAILURE(menu("Sector", "Configure Sector"));
+        for (const auto& [field, value] : {std::pair{"ConfigureSector.TIFA4", r}, {"ConfigureSector.TIFB4", c}}) {
+            ASSERT_NO_FATAL_FAILURE(clickAfterTextOf(field));
+            for (std::size_t i = InterfaceManager::getValue(field).toText().size(); i > 0; --i) runner->tap("BACKSPACE");
+            runner->type(std::to_string(value));
+        }
+        ASSERT_NO_FATAL_FAILURE(clickNamed("ConfigureSector.OKButton"));
+        dismissAlerts();
+    }
     void light() {
         if (!sectorSelected()) return;
         note("light in sector " + std::to_string(BrenicEngine::mapSectorNumber()));
@@ -195,7 +211,8 @@ protected:
         using Edit = void (EditorStress::*)();
         static const Edit edits[] = {&EditorStress::paint,         &EditorStress::paint,    &EditorStress::erase,
                                      &EditorStress::defineSector,  &EditorStress::takeOut,  &EditorStress::putIn,
-                                     &EditorStress::stepSelection, &EditorStress::light,    &EditorStress::exitTo,
+                                     &EditorStress::stepSelection, &EditorStress::camera,   &EditorStress::light,
+                                     &EditorStress::exitTo,
                                      &EditorStress::special,       &EditorStress::helpers,  &EditorStress::switches,
                                      &EditorStress::doorways};
         for (int n = pick(8, 14); n > 0; --n) {
