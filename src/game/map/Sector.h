@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/ai/Doorway.h"
@@ -44,11 +45,11 @@ class MapSpecial;
 class Neighbor;
 
 /// The collision circles of a sector's population side by side, as a move
-/// last read them (actors/yactor/Movement.cpp): a move tests every other
-/// actor of its sector, and most are out of its reach, which these tell
-/// without reading the actor. Made again when the population is not the
-/// one read, at each world step, and when a circle was written by name;
-/// a record's own moves write its entry.
+/// last read them (actors/yactor/Movement.cpp), filed by square of the grid
+/// plane: a move reads only the actors whose circles lie near it, in their
+/// order in the population. Made again when the population changes (every
+/// change calls `forget`), at each world step, and when a circle was
+/// written by name; a record's own moves write its entry and file it anew.
 struct PopulationFeet {
     struct Foot {
         double x = 0, y = 0, radius = 0;
@@ -56,10 +57,20 @@ struct PopulationFeet {
     };
     std::vector<const actors::YActor*> members;
     std::vector<Foot> feet;
+    /// The members of each square (`columns` by `rows` squares of `side`
+    /// from (`x0`, `y0`); a place beyond them counts as the nearest), in no
+    /// order; `square[i]` is member i's, -1 for one to be read by every move
+    /// (no circle, or a place that is no number).
+    std::vector<std::vector<std::uint32_t>> squares;
+    std::vector<std::int32_t> square;
+    std::vector<std::uint32_t> everywhere;
+    double x0 = 0, y0 = 0, side = 32, largestRadius = 0;
+    std::int32_t columns = 0, rows = 0;
     std::uint64_t step = 0, circleWrites = 0;
+    bool current = false;
     /// For a change of the population: a record freed and another made
     /// at its address must not find its copy.
-    void forget() { members.clear(); }
+    void forget() { current = false; }
     /// The world's steps so far (World::update counts them).
     static inline std::uint64_t steps = 0;
 };
@@ -145,8 +156,14 @@ class Sector : public runtime::Object {
     std::optional<std::vector<std::shared_ptr<Neighbor>>> neighbors = std::vector<std::shared_ptr<Neighbor>>{};
     std::vector<std::shared_ptr<world::WindowGroup>> windows;
     std::vector<std::shared_ptr<player::Mobile>> mobiles;
-    /// The game actors' records standing in the sector.
+    /// The game actors' records standing in the sector. A change of the
+    /// list calls `populationFeet.forget()` (a write by name does).
     std::vector<std::shared_ptr<actors::YActor>> population;
+    const std::vector<std::shared_ptr<actors::YActor>>& getPopulation() const { return population; }
+    void setPopulation(std::vector<std::shared_ptr<actors::YActor>> list) {
+        population = std::move(list);
+        populationFeet.forget();
+    }
     /// Their circles, for the moves (no member of the table).
     PopulationFeet populationFeet;
     std::shared_ptr<render::SectorCanvas> canvas;

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string>
+#include <vector>
 
 #include "com/corvex/behavior/Script.h"
 #include "com/corvex/models/Actor.h"
@@ -36,28 +39,117 @@ constexpr double EPSILON = 0.0001;
 
 double stepSize() { return com::corvex::behavior::Script::getStepSize(); }
 
-/// The sector's copy of its population's circles, read again unless it is
-/// of this world step, no circle was written by name since, and it holds
-/// the population as it stands.
-const map::PopulationFeet& currentFeet(map::Sector& s) {
-    map::PopulationFeet& f = s.populationFeet;
+// The sectors' copies of their population's circles (map::PopulationFeet).
+namespace feet {
+
+using map::PopulationFeet;
+
+/// A move's pushes are at most this far (YPhysics::pushCircleCircle).
+constexpr double PUSH_FRACTION = 0.6;
+
+/// The squares along a side of `extent` grid units: at most 64.
+std::int32_t squaresAlong(double extent, double side) {
+    const double n = extent / side;
+    return n >= 0 && n < 63 ? std::int32_t(n) + 1 : 64;
+}
+
+/// The column (or row) of a coordinate, the nearest where it lies beyond.
+std::int32_t along(double v, double origin, double side, std::int32_t count) {
+    return std::int32_t(std::clamp(std::floor((v - origin) / side), 0.0, double(count - 1)));
+}
+
+/// The square of a member's circle; -1 for one to be read by every move.
+std::int32_t squareOf(const PopulationFeet& f, const PopulationFeet::Foot& foot) {
+    if (!foot.known || !std::isfinite(foot.x) || !std::isfinite(foot.y) || !std::isfinite(foot.radius)) return -1;
+    return along(foot.y, f.y0, f.side, f.rows) * f.columns + along(foot.x, f.x0, f.side, f.columns);
+}
+
+void file(PopulationFeet& f, std::uint32_t i) {
+    const PopulationFeet::Foot& foot = f.feet[i];
+    const std::int32_t at = squareOf(f, foot);
+    f.square[i] = at;
+    if (at < 0) {
+        f.everywhere.push_back(i);
+        return;
+    }
+    f.squares[std::size_t(at)].push_back(i);
+    f.largestRadius = std::max(f.largestRadius, foot.radius);
+}
+
+void unfile(PopulationFeet& f, std::uint32_t i) {
+    std::vector<std::uint32_t>& list = f.square[i] < 0 ? f.everywhere : f.squares[std::size_t(f.square[i])];
+    if (const auto at = std::find(list.begin(), list.end(), i); at != list.end()) {
+        *at = list.back();
+        list.pop_back();
+    }
+}
+
+/// The sector's copy, read again unless it is of this world step, no circle
+/// was written by name since, and no change of the population came since.
+const PopulationFeet& current(map::Sector& s) {
+    PopulationFeet& f = s.populationFeet;
     const auto& population = s.population;
-    bool same = f.step == map::PopulationFeet::steps && f.circleWrites == YCircle::writesByName &&
-                f.members.size() == population.size();
-    for (std::size_t i = 0; same && i < population.size(); ++i) same = f.members[i] == population[i].get();
-    if (same) return f;
-    f.members.resize(population.size());
-    f.feet.resize(population.size());
-    for (std::size_t i = 0; i < population.size(); ++i) {
+    if (f.current && f.step == PopulationFeet::steps && f.circleWrites == YCircle::writesByName &&
+        f.members.size() == population.size())
+        return f;
+    const std::size_t n = population.size();
+    f.members.resize(n);
+    f.feet.resize(n);
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool any = false;
+    for (std::size_t i = 0; i < n; ++i) {
         const YActor* const k = population[i].get();
         const YCircle* const c = k && k->bounding_cyl ? k->bounding_cyl->base.get() : nullptr;
         f.members[i] = k;
-        f.feet[i] = c ? map::PopulationFeet::Foot{c->x, c->y, c->radius, true} : map::PopulationFeet::Foot{};
+        f.feet[i] = c ? PopulationFeet::Foot{c->x, c->y, c->radius, true} : PopulationFeet::Foot{};
+        if (c && std::isfinite(c->x) && std::isfinite(c->y)) {
+            x0 = any ? std::min(x0, c->x) : c->x, x1 = any ? std::max(x1, c->x) : c->x;
+            y0 = any ? std::min(y0, c->y) : c->y, y1 = any ? std::max(y1, c->y) : c->y;
+            any = true;
+        }
     }
-    f.step = map::PopulationFeet::steps;
+    const double span = std::max(x1 - x0, y1 - y0);
+    f.side = std::isfinite(span) ? std::max(32.0, span / 63) : std::numeric_limits<double>::max();
+    f.x0 = x0, f.y0 = y0;
+    f.columns = squaresAlong(x1 - x0, f.side), f.rows = squaresAlong(y1 - y0, f.side);
+    f.squares.resize(std::size_t(f.columns) * std::size_t(f.rows));
+    for (auto& list : f.squares) list.clear();
+    f.square.assign(n, -1);
+    f.everywhere.clear();
+    f.largestRadius = 0;
+    for (std::size_t i = 0; i < n; ++i) file(f, std::uint32_t(i));
+    f.step = PopulationFeet::steps;
     f.circleWrites = YCircle::writesByName;
+    f.current = true;
     return f;
 }
+
+/// Appends to `out`, in their order in the population, the members from
+/// `from` on but `self` whose circles may meet a circle of radius `r` moved
+/// to (x, y): those filed in the squares in reach and those filed nowhere.
+void nearTo(const PopulationFeet& f, double x, double y, double r, std::size_t from, const YActor* self,
+            std::vector<std::uint32_t>& out) {
+    const std::size_t start = out.size();
+    const auto take = [&](std::uint32_t i) {
+        if (i >= from && f.members[i] != self) out.push_back(i);
+    };
+    // Past the exact test's reach (and its slack) by a grid unit.
+    const double reach = (std::max(r, 0.0) + f.largestRadius) * PUSH_FRACTION + 1;
+    if (!std::isfinite(reach) || !std::isfinite(x) || !std::isfinite(y)) {
+        for (std::size_t i = from; i < f.members.size(); ++i) take(std::uint32_t(i));
+        return;
+    }
+    const std::int32_t c0 = along(x - reach, f.x0, f.side, f.columns), c1 = along(x + reach, f.x0, f.side, f.columns);
+    const std::int32_t r0 = along(y - reach, f.y0, f.side, f.rows), r1 = along(y + reach, f.y0, f.side, f.rows);
+    for (std::int32_t row = r0; row <= r1; ++row)
+        for (std::int32_t column = c0; column <= c1; ++column)
+            for (const std::uint32_t i : f.squares[std::size_t(row) * std::size_t(f.columns) + std::size_t(column)])
+                take(i);
+    for (const std::uint32_t i : f.everywhere) take(i);
+    std::sort(out.begin() + std::ptrdiff_t(start), out.end());
+}
+
+}  // namespace feet
 
 /// Row, column and level of a grid point, truncated toward zero (cells of
 /// points far outside the grid lie outside it).
@@ -297,12 +389,18 @@ void YActor::xy_move_by(double dx, double dy, bool raw) {
         const bool meSensor = yaSensor || (yat && yat->sensor);
         double td = BrenicIsometric::tileDepth, lh = typeLevelHeight();
         LayerSpan mine = layerSpan(*this, td, lh);
-        const map::PopulationFeet* feet = meSensor ? nullptr : &currentFeet(*s);
-        for (std::size_t i = 0; !meSensor && i < s->population.size(); ++i) {
+        // Only the actors near the move are read, in their order in the
+        // sector; after a push, those near the pushed move.
+        const map::PopulationFeet* feet = meSensor ? nullptr : &feet::current(*s);
+        std::vector<std::uint32_t> near;
+        if (feet) feet::nearTo(*feet, foot.x + dx, foot.y + dy, foot.radius, 0, this, near);
+        for (std::size_t n = 0; n < near.size(); ++n) {
+            const std::size_t i = near[n];
             // Most of the sector is far off: no push, whatever the layer,
             // told from the copy of the circles without reading the actor.
             if (const map::PopulationFeet::Foot& far = feet->feet[i];
-                far.known && YPhysics::clearAlongAxis(foot.x, foot.y, foot.radius, far.x, far.y, far.radius, dx, dy, 0.6))
+                far.known &&
+                YPhysics::clearAlongAxis(foot.x, foot.y, foot.radius, far.x, far.y, far.radius, dx, dy, feet::PUSH_FRACTION))
                 continue;
             // Looked at in place; counted only for the handler, which may
             // change the list.
@@ -318,13 +416,15 @@ void YActor::xy_move_by(double dx, double dy, bool raw) {
                 xyCollisionHandlerNPC(s->population[i]);
                 if (ended()) return;
                 // The handler may have moved, made or removed records.
-                feet = &currentFeet(*s);
+                feet = &feet::current(*s);
                 td = BrenicIsometric::tileDepth;
                 lh = typeLevelHeight();
                 mine = layerSpan(*this, td, lh);
             }
             dx += ox;
             dy += oy;
+            near.resize(n + 1);
+            feet::nearTo(*feet, foot.x + dx, foot.y + dy, foot.radius, i + 1, this, near);
         }
     }
     if (std::fabs(dx) >= EPSILON || std::fabs(dy) >= EPSILON) {
@@ -507,7 +607,7 @@ void YActor::set_gy(double y) {
 
 void YActor::footMoved() {
     const auto s = sector.lock();
-    if (!s) return;
+    if (!s || !s->populationFeet.current) return;
     map::PopulationFeet& f = s->populationFeet;
     if (footSlot_ >= f.members.size() || f.members[footSlot_] != this) {
         const auto at = std::find(f.members.begin(), f.members.end(), this);
@@ -517,6 +617,11 @@ void YActor::footMoved() {
     }
     const YCircle& c = *bounding_cyl->base;
     f.feet[footSlot_] = {c.x, c.y, c.radius, true};
+    const auto slot = std::uint32_t(footSlot_);
+    if (feet::squareOf(f, f.feet[slot]) != f.square[slot]) {
+        feet::unfile(f, slot);
+        feet::file(f, slot);
+    }
 }
 
 void YActor::set_gz(double z) {
