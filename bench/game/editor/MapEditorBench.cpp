@@ -147,6 +147,9 @@ public:
                 m->addYGraphNode(floor, r, c, 0);
                 if (levels > 1) m->addYGraphNode(air, r, c, 1);
             }
+        // Cells made as a map maker paints them: the save builds the
+        // doorways and graphs of the cells, and writes them.
+        MapEditor::cellsChanged = true;
         return m;
     }
     /// The map opened and the editor started on it, as the editor scene
