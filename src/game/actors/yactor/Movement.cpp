@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <deque>
 #include <limits>
 #include <string>
 #include <vector>
@@ -112,7 +113,10 @@ const PopulationFeet& current(map::Sector& s) {
     f.side = std::isfinite(span) ? std::max(32.0, span / 63) : std::numeric_limits<double>::max();
     f.x0 = x0, f.y0 = y0;
     f.columns = squaresAlong(x1 - x0, f.side), f.rows = squaresAlong(y1 - y0, f.side);
-    f.squares.resize(std::size_t(f.columns) * std::size_t(f.rows));
+    // Never fewer lists: each keeps its room from one step to the next.
+    const std::size_t had = f.squares.size();
+    f.squares.resize(std::max(had, std::size_t(f.columns) * std::size_t(f.rows)));
+    for (std::size_t i = had; i < f.squares.size(); ++i) f.squares[i].reserve(8);
     for (auto& list : f.squares) list.clear();
     f.square.assign(n, -1);
     f.everywhere.clear();
@@ -148,6 +152,26 @@ void nearTo(const PopulationFeet& f, double x, double y, double r, std::size_t f
     for (const std::uint32_t i : f.everywhere) take(i);
     std::sort(out.begin() + std::ptrdiff_t(start), out.end());
 }
+
+/// A list of members for one move, kept for the next: a move allocates
+/// nothing. A move that a handler starts within another takes a list of
+/// its own.
+class NearList {
+public:
+    NearList() : list_(depth_ < lists_.size() ? lists_[depth_] : lists_.emplace_back()) {
+        ++depth_;
+        list_.clear();
+    }
+    ~NearList() { --depth_; }
+    NearList(const NearList&) = delete;
+    NearList& operator=(const NearList&) = delete;
+    std::vector<std::uint32_t>& operator*() { return list_; }
+
+private:
+    static inline std::deque<std::vector<std::uint32_t>> lists_;
+    static inline std::size_t depth_ = 0;
+    std::vector<std::uint32_t>& list_;
+};
 
 }  // namespace feet
 
@@ -392,7 +416,8 @@ void YActor::xy_move_by(double dx, double dy, bool raw) {
         // Only the actors near the move are read, in their order in the
         // sector; after a push, those near the pushed move.
         const map::PopulationFeet* feet = meSensor ? nullptr : &feet::current(*s);
-        std::vector<std::uint32_t> near;
+        feet::NearList nearList;
+        std::vector<std::uint32_t>& near = *nearList;
         if (feet) feet::nearTo(*feet, foot.x + dx, foot.y + dy, foot.radius, 0, this, near);
         for (std::size_t n = 0; n < near.size(); ++n) {
             const std::size_t i = near[n];
