@@ -68,10 +68,18 @@ std::shared_ptr<scripts::Design_207_207_LoadMetaScene> loader() {
     return b ? std::dynamic_pointer_cast<scripts::Design_207_207_LoadMetaScene>(b->script) : nullptr;
 }
 
+/// The frames from New Game to the room: the longest by the wall clock,
+/// and the longest wait of one (its wall clock less the main thread's CPU:
+/// a wait for the disk, or for a core).
+struct NewGame {
+    double longest = 0, longestWait = 0;
+};
+
 /// The game from its silent boot through the title (whose frame `title`
 /// times) into the room (the game's start map, or the one named) with its
 /// player made; null when it did not get there.
-std::unique_ptr<ScenarioRunner> toTheRoom(const Temp& temp, double& title, const std::string& map = "") {
+std::unique_ptr<ScenarioRunner> toTheRoom(const Temp& temp, double& title, const std::string& map = "",
+                                          NewGame* newGame = nullptr) {
     platform::SharedObjectStore::get().setDirectory(temp.path / "saves");
     const fs::path game = map.empty() ? e2e::copyStartingOn(temp.path, 3) : e2e::copyStartingOnMap(temp.path, map);
     if (game.empty()) return nullptr;
@@ -82,16 +90,27 @@ std::unique_ptr<ScenarioRunner> toTheRoom(const Temp& temp, double& title, const
     if (!r->untilScene(15, 120)) return nullptr;
     r->frames(60);
     title = secondsOf(*r, 200);
-    r->tap("ENTER");
-    if (!r->until([] { return game::player::Player::yactor && ScenarioRunner::actorCount("Explorer") == 1; }, 600))
-        return nullptr;
+    const auto there = [] { return game::player::Player::yactor && ScenarioRunner::actorCount("Explorer") == 1; };
+    r->press("ENTER");
+    for (int frame = 0; !there(); ++frame) {
+        if (frame == 600) return nullptr;
+        const auto c0 = bench::ThreadCpuClock::now();
+        const double wall = secondsOf(*r, 1);
+        const double cpu = std::chrono::duration<double>(bench::ThreadCpuClock::now() - c0).count();
+        if (frame == 0) r->release("ENTER");
+        if (newGame) {
+            newGame->longest = std::max(newGame->longest, wall);
+            newGame->longestWait = std::max(newGame->longestWait, wall - cpu);
+        }
+    }
     return r;
 }
 
 void BM_RoomFrame(benchmark::State& state) {
     Temp temp;
     double title = 0;
-    auto r = toTheRoom(temp, title);
+    NewGame newGame;
+    auto r = toTheRoom(temp, title, "", &newGame);
     if (!r) return state.SkipWithError("the room was not reached");
     r->frames(60);
     std::vector<double> frames;
@@ -112,6 +131,9 @@ void BM_RoomFrame(benchmark::State& state) {
     state.counters["title_share_of_frame"] = title / FRAME_SECONDS;
     state.counters["room_to_title"] = title > 0 ? room / title : 0;
     state.counters["villagers"] = ScenarioRunner::actorCount("Villager");
+    // New Game saves a fresh game: no frame of it waits for the disk.
+    state.counters["new_game_longest_frame_ms"] = newGame.longest * 1e3;
+    state.counters["new_game_longest_wait_ms"] = newGame.longestWait * 1e3;
 }
 BENCHMARK(BM_RoomFrame)->Iterations(10)->Unit(benchmark::kMillisecond);
 
