@@ -191,6 +191,7 @@ TEST_F(IsoGame, LaunchThenNewGameRunsTheScenesInOrderAndSavesAFreshGame) {
     // the folder of the game's own package.
     auto& store = platform::SharedObjectStore::get();
     EXPECT_EQ(store.directory(), saves.path() / "brenic.orvane");
+    store.settle();  // the store's writer done with the disk
     ASSERT_TRUE(fs::exists(store.directory() / platform::SharedObjectStore::fileNameFor("mySave")));
     runner.reset();
     store.setDirectory(saves.path());
