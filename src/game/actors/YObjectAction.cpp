@@ -95,6 +95,8 @@ std::string YObjectAction::objectAction(const ObjectPtr& object, const std::stri
     if (action == "disarm") {
         const std::string result = disarm(object, action);
         closeInventory();
+        // The icon shows the weapon wielded: none once it is put away.
+        Script::sayToScene(HUD, "_customEvent_UpdateA2Icon", nullptr);
         return result;
     }
     if (action == "drink") {
@@ -113,6 +115,22 @@ std::string YObjectAction::objectAction(const ObjectPtr& object, const std::stri
         closeInventory();
         Script::sayToScene(HUD, "_customEvent_UpdateA2Icon", nullptr);
         return result;
+    }
+    // The lamp's card offers to light the lamp or to put it out, as the lamp
+    // in use ("Current Lamp") is or is not this one: lit, it is the
+    // player's light, whose fuel the HUD's meter shows.
+    if (action == "light") {
+        closeInventory();
+        if (!object || !object->isType("light")) return "FAIL";
+        Script::setGameAttribute("Current Lamp", runtime::Dynamic(object->templateName().value_or("")));
+        Player::turn_light_on(object);
+        return "OK";
+    }
+    if (action == "putout") {
+        closeInventory();
+        Script::setGameAttribute("Current Lamp", runtime::Dynamic(std::string()));
+        if (Player::lightObject) Player::put_light_out();
+        return "OK";
     }
     if (action == "open") {
         closeInventory();

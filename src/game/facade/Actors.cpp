@@ -205,14 +205,27 @@ std::int32_t BrenicEngine::player_earned_exp() {
 }
 std::int32_t BrenicEngine::player_gold() { return Player::yactor && Player::charData ? Player::gold : 0; }
 
+namespace {
+
+/// The lamp whose fuel the player's light burns: the light object the
+/// player lit, else the lamp in use (the game's "Current Lamp"), whose
+/// light the player's actor carries when a behaviour lit it.
+Player::YObjectPtr lampBurning() {
+    if (Player::lightObject) return Player::lightObject;
+    const runtime::Dynamic name = com::corvex::behavior::Script::getGameAttribute("Current Lamp");
+    return name.isNull() ? nullptr : Player::getObjectFromInventory(name.toText());
+}
+
+}  // namespace
+
 std::int32_t BrenicEngine::player_light() {
-    if (!player_light_equipped() || !Player::lightObject) return -1;
-    return player::statisticInt(Player::lightObject, "Fuel");
+    const auto lamp = player_light_equipped() ? lampBurning() : nullptr;
+    return lamp ? player::statisticInt(lamp, "Fuel") : -1;
 }
 
 std::int32_t BrenicEngine::player_max_light() {
-    if (!player_light_equipped() || !Player::lightObject) return -1;
-    return player::statisticInt(Player::lightObject, "Max Fuel");
+    const auto lamp = player_light_equipped() ? lampBurning() : nullptr;
+    return lamp ? player::statisticInt(lamp, "Max Fuel") : -1;
 }
 
 bool BrenicEngine::player_light_equipped() { return Player::yactor && Player::yactor->light; }

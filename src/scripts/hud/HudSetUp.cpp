@@ -170,7 +170,9 @@ void Design_319_319_HUDBehavior::setUp() {
             }
             const double x = row->size() > 1 ? support::numberOf((*row)[1]) : 0;
             const double y = row->size() > 2 ? support::numberOf((*row)[2]) : 0;
-            createRecycledActor(type, x == x ? x : 0, y == y ? y : 0, 0);
+            // Saved where it stood on the screen, the card comes back there.
+            if (const ActorPtr card = createRecycledActor(type, x == x ? x : 0, y == y ? y : 0, 0))
+                card->anchorToScreen();
         }
     }
     _DisplayHP = hud::number("HP");

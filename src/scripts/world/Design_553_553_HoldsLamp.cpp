@@ -42,6 +42,12 @@ Dynamic difference(const Dynamic& a, const Dynamic& b) {
     return Dynamic(d);
 }
 
+/// The HUD's fuel meter follows the lamp: shown while it is lit, its fuel
+/// as it burns.
+void showFuel() {
+    com::corvex::behavior::Script::sayToScene("HUD Behavior", "_customEvent_UpdateLightIcon", nullptr);
+}
+
 }  // namespace
 
 Design_553_553_HoldsLamp::Design_553_553_HoldsLamp(std::int32_t, ActorPtr actor, Dynamic)
@@ -90,6 +96,7 @@ void Design_553_553_HoldsLamp::burnFuel() {
     BrenicEngine::setStatFromInventory(lamp, "Fuel",
                                        difference(BrenicEngine::getStatFromInventory(lamp, "Fuel"),
                                                   BrenicEngine::getStatFromInventory(lamp, "Burn Rate")));
+    showFuel();
     // No lamp of that name, or one without fuel, has none left.
     if (!(statistic(lamp, "Fuel") >= 1)) {
         sayToScene("HUD Behavior", "_customBlock_hud_setmessage",
@@ -112,6 +119,7 @@ void Design_553_553_HoldsLamp::_customEvent_enablelamp() {
     setGameAttribute("Using Lamp", Dynamic(true));
     BrenicEngine::updateAllLights();
     storeCell();
+    showFuel();
 }
 
 void Design_553_553_HoldsLamp::_customEvent_disablelamp() {
@@ -121,6 +129,7 @@ void Design_553_553_HoldsLamp::_customEvent_disablelamp() {
     if (const auto a = actor.lock()) BrenicEngine::removeLight(a);
     _Illuminated = false;
     BrenicEngine::updateAllLights();
+    showFuel();
 }
 
 RUNTIME_CLASS_TABLE(Design_553_553_HoldsLamp, "scripts.Design_553_553_HoldsLamp")

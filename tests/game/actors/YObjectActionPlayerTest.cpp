@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ObjectBuilders.h"
+#include "com/corvex/behavior/Script.h"
 #include "game/actors/YObject.h"
 #include "game/actors/YObjectAction.h"
 #include "game/actors/YObjectData.h"
@@ -279,6 +280,30 @@ TEST_F(YObjectActionPlayerTest, AFuelCanFillsItsLampAndLightsItInTheDark) {
         Player::put_light_out();
         hall->myLights = lights;
     }
+}
+
+// The lamp's card lights the lamp (it becomes the player's light and the
+// lamp in use) or puts it out; the action is no action of any other object.
+TEST_F(YObjectActionPlayerTest, TheLampsCardLightsItAndPutsItOut) {
+    using com::corvex::behavior::Script;
+    const auto lamp = setUpPlayer({}, {{"Lamp", "light", {{"Fuel", 50}, {"Max Fuel", 100}}}});
+    ASSERT_NE(Player::yactor, nullptr);
+    EXPECT_EQ(YObjectAction::objectAction(lamp, "light"), "OK");
+    EXPECT_EQ(Player::lightObject, lamp);
+    EXPECT_NE(Player::yactor->light, nullptr);
+    EXPECT_EQ(Script::getGameAttribute("Current Lamp").toText(), "Lamp");
+    EXPECT_EQ(YObjectAction::objectAction(lamp, "putout"), "OK");
+    EXPECT_EQ(Player::lightObject, nullptr);
+    EXPECT_EQ(Player::yactor->light, nullptr);
+    EXPECT_EQ(Script::getGameAttribute("Current Lamp").toText(), "");
+    // Out already: nothing more happens.
+    EXPECT_EQ(YObjectAction::objectAction(lamp, "putout"), "OK");
+    EXPECT_EQ(Player::yactor->light, nullptr);
+    EXPECT_TRUE(codes().empty()) << (messages().empty() ? "" : messages().front());
+
+    const auto bread = setUpPlayer({}, {{"Bread", "food", {}}});
+    EXPECT_EQ(YObjectAction::objectAction(bread, "light"), "FAIL");
+    EXPECT_EQ(Player::lightObject, nullptr);
 }
 
 TEST_F(YObjectActionPlayerTest, AChestFilledByItsSpecialGivesItsContentsOnce) {

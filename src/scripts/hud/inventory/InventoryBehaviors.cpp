@@ -282,7 +282,9 @@ void Design_552_552_CardonClick::mouseOver(std::int32_t state) {
             if (live(a) && a->getType() == _CardType) return;
         }
     }
-    createRecycledActor(_CardType, 2, 2, FRONT);
+    // At the screen's corner, where the player sees it: the scene's own
+    // corner is off the view of a room that scrolls.
+    if (const ActorPtr card = createRecycledActor(_CardType, 2, 2, FRONT)) card->anchorToScreen();
 }
 
 // ---- the member tables ------------------------------------------------------------------------
