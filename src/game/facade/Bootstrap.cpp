@@ -96,11 +96,8 @@ bool BrenicIsometric::beginGame(const std::string& name) {
     actors::World::initialize();
     actors::World::currentWorld->map = startMap;
     using com::corvex::behavior::Script;
-    const std::pair<const char*, std::int32_t> numbers[] = {
-        {"HP", found->startHP},       {"Max HP", found->startMaxHP},           {"MV", found->startMV},
-        {"Max MV", found->startMaxMV}, {"MV Refresh Rate", found->mvRefresh}, {"Game Timer", found->startTime},
-        {"Lives", found->startLives}};
-    for (const auto& [attribute, value] : numbers) Script::setGameAttribute(attribute, runtime::Dynamic(value));
+    for (const auto& [attribute, value] : found->startingNumbers())
+        Script::setGameAttribute(attribute, runtime::Dynamic(value));
     player::Player::initialize();
     BrenicEngine::takePlayerPoints();
     if (!found->initialInventory.empty())

@@ -42,6 +42,16 @@ std::vector<std::string> Game::flagNames() const {
     return out;
 }
 
+std::vector<std::pair<std::string, std::int32_t>> Game::startingNumbers() const {
+    return {{"HP", startHP},
+            {"Max HP", startMaxHP},
+            {"MV", startMV},
+            {"Max MV", startMaxMV},
+            {"MV Refresh Rate", mvRefresh},
+            {"Game Timer", startTime},
+            {"Lives", startLives}};
+}
+
 bool Game::addMap(const std::string& mapName) {
     maps.push_back(mapName);
     return true;

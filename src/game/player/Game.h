@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "runtime/Class.h"
@@ -78,6 +79,9 @@ public:
     static void show(const std::string& name, const runtime::ListPtr& arguments = nullptr);
     /// The names of the flags, chest flags first ("" for a flag of no name).
     std::vector<std::string> flagNames() const;
+    /// The game attributes a game starts with and their values: "HP",
+    /// "Max HP", "MV", "Max MV", "MV Refresh Rate", "Game Timer" and "Lives".
+    std::vector<std::pair<std::string, std::int32_t>> startingNumbers() const;
 };
 
 using GamePtr = std::shared_ptr<Game>;

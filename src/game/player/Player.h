@@ -174,7 +174,7 @@ public:
     static runtime::ListPtr getInventoryDisplayList(const runtime::NullableText& displayType = std::nullopt);
     static runtime::ListPtr savableInventoryAsList();
     static runtime::ListPtr inventoryAsList();
-    /// PL01 for a row naming no template (the rebuild ends there).
+    /// A row naming no template is traced and passed by.
     static void setInventoryFromList(const runtime::ListPtr& rows);
 
     // The light.

@@ -21,6 +21,7 @@
 #include "runtime/Function.h"
 #include "runtime/Trace.h"
 #include "scripts/BehaviorSupport.h"
+#include "scripts/scene/SavedGame.h"
 
 namespace scripts {
 
@@ -143,8 +144,9 @@ void Design_207_207_LoadMetaScene::restoreAndStart() {
         const Dynamic track = getGameAttribute("Current Track");
         _TrackTemp = track.isNull() ? runtime::NullableText() : runtime::NullableText(track.toText());
         _Lives = numberOf(getGameAttribute("Lives"));
-        // The completion runs before loadGame returns.
-        loadGame("mySave", makeFunction([this](const List&) { restored(); }));
+        // A save that cannot be continued leaves the game as it stands.
+        SavedGame::load();
+        restored();
         // The saved game goes on in the room it was saved in: its entrance
         // belongs to that room's map.
         BrenicEngine::setWorldMap(getGameAttribute("Current Scene").toText());

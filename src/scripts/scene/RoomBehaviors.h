@@ -15,7 +15,8 @@
 namespace scripts {
 
 /// "Load Meta Scene": 10 ms after the scene starts, restores "mySave" when
-/// "Load Bit" asks for it (keeping the timer, mutes, track and lives of the
+/// "Load Bit" asks for it (read as Continue reads it, `SavedGame`; keeping
+/// the timer, mutes, track and lives of the
 /// game in progress; the world goes to the map its "Current Scene" names)
 /// and starts the world map's loading sequence, writing the map's name to
 /// "Current Scene"; then one

@@ -24,6 +24,7 @@
 #include "runtime/List.h"
 #include "runtime/Trace.h"
 #include "scripts/BehaviorSupport.h"
+#include "scripts/scene/SavedGame.h"
 
 namespace scripts {
 
@@ -259,7 +260,7 @@ void Design_332_332_StarTileManager::_customEvent_SaveGame() {
     setGameAttribute("Player Direction", Dynamic(std::string("1")));
     setGameAttribute("Load Bit", Dynamic(false));
     setGameAttribute("Saved Inventory List", Dynamic(BrenicEngine::savableInventoryAsList()));
-    saveGame("mySave", makeFunction([this](const List& a) { saved(!a.empty() && a[0].toBool()); }));
+    saveGame(SavedGame::SLOT, makeFunction([this](const List& a) { saved(!a.empty() && a[0].toBool()); }));
 }
 
 void Design_332_332_StarTileManager::saved(bool ok) {

@@ -12,6 +12,7 @@
 #include "runtime/Function.h"
 #include "runtime/Trace.h"
 #include "scripts/BehaviorSupport.h"
+#include "scripts/scene/SavedGame.h"
 
 namespace scripts {
 
@@ -28,7 +29,21 @@ Design_438_438_TitleScreenBehavior::Design_438_438_TitleScreenBehavior(std::int3
     nameMap = support::names({});
 }
 
-void Design_438_438_TitleScreenBehavior::init() {}
+void Design_438_438_TitleScreenBehavior::init() {
+    addWhenDrawingListener(nullptr, makeFunction([this](const List& a) {
+                               if (enabled(*this)) drawLine(a);
+                           }));
+}
+
+void Design_438_438_TitleScreenBehavior::drawLine(const List& a) {
+    auto g = support::drawing(a);
+    if (!g || _Line.empty()) return;
+    g->translateToScreen();
+    g->setFont(getFont(LINE_FONT));
+    const double w = support::textWidth(g->font, _Line) / Engine::SCALE;
+    const double h = support::lineHeight(g->font) / Engine::SCALE;
+    g->drawString(_Line, (getScreenWidth() - w) * 0.5, getScreenHeight() - (h + 2));
+}
 
 void Design_438_438_TitleScreenBehavior::forwardMessage(const std::string&) {}
 
@@ -44,34 +59,29 @@ void Design_438_438_TitleScreenBehavior::_customEvent_NewGame() {
         for (const char* tool : {"Tool Graph", "Tool LOD", "Tool Export", "Tool Generate", "Tool Reload"})
             game::facade::BrenicEngine::addInventoryByName(tool);
     }
-    setGameAttribute("Current Lamp", Dynamic(std::string()));
-    setGameAttribute("Saved Inventory List", Dynamic(game::facade::BrenicEngine::inventoryAsList()));
-    setGameAttribute("Saved Cards", Dynamic(std::make_shared<List>()));
-    setGameAttribute("Game Exists", Dynamic(true));
-    setGameAttribute("Start Game", Dynamic(false));
-    setGameAttribute("Entrance X", Dynamic(std::int32_t{-1}));
-    setGameAttribute("Entrance Y", Dynamic(std::int32_t{-1}));
-    setGameAttribute("Entrance Z", Dynamic(std::int32_t{-1}));
-    setGameAttribute("Player State", Dynamic(std::string("idle")));
-    setGameAttribute("Player Direction", Dynamic(std::string("1")));
-    setGameAttribute("Current Scene",
-                     Dynamic(game::facade::BrenicEngine::getStartMap(getGameAttribute("Game").toText())));
-    setGameAttribute("Load Bit", Dynamic(false));
-    setGameAttribute("Current Track", Dynamic(std::string("restart")));
-    saveGame(SLOT, makeFunction([this](const List& args) {
+    for (const auto& [name, value] : SavedGame::newGame()) setGameAttribute(name, value);
+    _Line.clear();
+    saveGame(SavedGame::SLOT, makeFunction([this](const List& args) {
                  if (!args.empty() && args[0].toBool()) enterRoom(0x000000);
              }));
 }
 
 void Design_438_438_TitleScreenBehavior::_customEvent_ContinueGame() {
     setGameAttribute("Saved Inventory List", Dynamic(std::make_shared<List>()));
-    loadGame(SLOT, makeFunction([](const List&) {}));
+    const SavedGame::Read read = SavedGame::load();
     game::facade::BrenicEngine::setInventoryFromList(getGameAttribute("Saved Inventory List").list());
     setGameAttribute("Current Track", Dynamic(std::string("restart")));
-    if (getGameAttribute("Game Exists").toBool())
+    // A slot that holds nothing leaves the game as it stands: one begun by a
+    // New Game of this run whose save failed goes on. A save that is there
+    // but cannot be continued changes nothing, and the title says why.
+    const bool exists = read.refusal.empty() || (read.empty && support::isTrue(getGameAttribute("Game Exists")));
+    if (exists) {
+        _Line.clear();
         enterRoom(0x111E25);
-    else
+    } else {
+        _Line = read.refusal;
         startShakingScreen(0.005, 0.5);
+    }
 }
 
 void Design_438_438_TitleScreenBehavior::_customEvent_About() {
@@ -309,6 +319,7 @@ void Design_708_708_SimpleButton::drawLabel(const List& args) {
 }
 
 RUNTIME_CLASS_TABLE(Design_438_438_TitleScreenBehavior, "scripts.Design_438_438_TitleScreenBehavior")
+    RUNTIME_FIELD(_Line)
     RUNTIME_METHOD(init)
     RUNTIME_METHOD(forwardMessage)
     RUNTIME_METHOD(_customEvent_NewGame)

@@ -16,14 +16,18 @@ namespace scripts {
 
 /// The title menu's six commands, reached by the buttons' scene shouts:
 /// New Game writes a fresh game's attributes and saves them to "mySave"
-/// before entering the room scene 30, Continue Game loads that slot, About
-/// and Instructions show scenes 32 and 29, Options does nothing, and Quit
-/// returns to the console scene 6.
+/// before entering the room scene 30, Continue Game reads that slot (a save
+/// that cannot be continued is said on the title's line, at the foot of the
+/// screen in font 2302), About and Instructions show scenes 32 and 29,
+/// Options does nothing, and Quit returns to the console scene 6.
 class Design_438_438_TitleScreenBehavior : public com::corvex::behavior::SceneScript {
     RUNTIME_CLASS(Design_438_438_TitleScreenBehavior, SceneScript)
     Design_438_438_TitleScreenBehavior(std::int32_t, runtime::Dynamic);
 
-    static constexpr const char* SLOT = "mySave";
+    static constexpr std::int32_t LINE_FONT = 2302;
+
+    /// The title's line: why the save cannot be continued; empty otherwise.
+    std::string _Line;
 
     void init() override;
     void forwardMessage(const std::string& msg) override;
@@ -39,6 +43,8 @@ private:
     /// "Load Bit", the music's fade and the room scene, through a fade-out
     /// to `colour`.
     void enterRoom(std::int32_t colour);
+    /// The title's line, centred at the foot of the screen.
+    void drawLine(const runtime::List& drawingArgs);
 };
 
 /// A piece of the title's debris: after (x - 1) / 99 seconds it bursts

@@ -104,6 +104,12 @@ void Design_321_321_StateManager::init() {
 
 void Design_321_321_StateManager::forwardMessage(const std::string&) {}
 
+bool Design_321_321_StateManager::isPlayerState(const std::string& state) {
+    for (const Binding& b : CONTROL_TABLE)
+        if (state == b.state) return true;
+    return false;
+}
+
 std::shared_ptr<game::actors::YActor> Design_321_321_StateManager::record() const {
     auto a = actor.lock();
     return a ? std::dynamic_pointer_cast<game::actors::YActor>(a->brenicData) : nullptr;

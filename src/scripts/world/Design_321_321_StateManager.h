@@ -56,6 +56,10 @@ class Design_321_321_StateManager : public com::corvex::behavior::ActorScript {
     /// An arrow flies at its start offset ahead of the player times this.
     static constexpr double ARROW_SPEED = 2.625;
 
+    /// A state the player's machine binds controls in: the only states a
+    /// player entering a room can take ("Player State").
+    static bool isPlayerState(const std::string& state);
+
     ActorPtr _Image;
     double _JumpPower = 32;
     double _MotionCode = 0;

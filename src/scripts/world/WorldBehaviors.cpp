@@ -39,6 +39,17 @@ void readyLater(Script& self, const std::weak_ptr<com::corvex::models::Actor>& o
                   a);
 }
 
+/// Whether a cell of the current map lies under the scene place (its levels
+/// side by side along x), as the game record of an actor made there needs.
+bool onTheMap(double x, double y) {
+    const auto& m = game::map::MapNode::currentMap;
+    if (!m || !(m->tileSize > 0) || !std::isfinite(x) || !std::isfinite(y) || x < 0) return false;
+    const double w = double(m->tileSize) * m->width;
+    const double level = std::floor(x / w);
+    if (!(level < m->depth)) return false;
+    return m->nodeAtGridXYZ(x - level * w, y, level * m->tileDepth) != nullptr;
+}
+
 }  // namespace
 
 // ---- the world manager ---------------------------------------------------------------
@@ -240,11 +251,14 @@ void Design_647_647_PlayerStartFlag::_customEvent_PlacePlayer() {
     if (!self) return;
     RUNTIME_TRACE("Player Start Flag.PlacePlayer");
     const Dynamic ex = getGameAttribute("Entrance X");
-    if (hasValue(ex) && numberOf(ex) < 0) {
-        RUNTIME_TRACE("First Place");
+    const auto atTheFlag = [&] {
         _x = self->getX();
         _y = self->getY();
         _z = BrenicEngine::gridActorPosition(2, self);
+    };
+    if (hasValue(ex) && numberOf(ex) < 0) {
+        RUNTIME_TRACE("First Place");
+        atTheFlag();
     } else {
         RUNTIME_TRACE("Secondary Place");
         const double z = numberOf(getGameAttribute("Entrance Z"));
@@ -257,6 +271,17 @@ void Design_647_647_PlayerStartFlag::_customEvent_PlacePlayer() {
         _x = numberOf(getGameAttribute("Entrance X"));
         _y = numberOf(getGameAttribute("Entrance Y"));
         _z = numberOf(getGameAttribute("Entrance Z"));
+        // The player's record is made on the cell under its place: an
+        // entrance that is no number, or lies off the map, has none, and the
+        // game would stop at the error screen.
+        if (!onTheMap(_x, _y) || !std::isfinite(_z)) {
+            const auto& m = game::map::MapNode::currentMap;
+            RUNTIME_TRACE("Player Start Flag: the entrance " + getGameAttribute("Entrance X").toText() + "," +
+                          getGameAttribute("Entrance Y").toText() + "," + getGameAttribute("Entrance Z").toText() +
+                          " is no place on the map \"" + (m ? m->nameText() : std::string()) +
+                          "\"; the player starts at the map's start.");
+            atTheFlag();
+        }
     }
     const Dynamic lab = getGameAttribute("Lab Mode");
     auto type = getActorType(lab.isBool() && lab.toBool() ? LAB_PLAYER_TYPE : PLAYER_TYPE);

@@ -116,8 +116,9 @@ class Design_320_320_AnimatedImageBehavior : public com::corvex::behavior::Actor
 /// "Player Start Flag": on PlacePlayer creates the player (type 37, 1275
 /// in "Lab Mode") at the entrance of the game attributes, or at the flag
 /// for a new game (an "Entrance X" below 0), resolving the far-edge markers
-/// above 999999 to 16 inside that edge; then the flag is recycled, as on
-/// Discard.
+/// above 999999 to 16 inside that edge; an entrance with no cell of the map
+/// under it (no number, off the map) is traced and places the player at the
+/// flag too; then the flag is recycled, as on Discard.
 class Design_647_647_PlayerStartFlag : public com::corvex::behavior::ActorScript {
     RUNTIME_CLASS(Design_647_647_PlayerStartFlag, ActorScript)
     Design_647_647_PlayerStartFlag(std::int32_t, ActorPtr actor, runtime::Dynamic);

@@ -13,6 +13,7 @@
 #include "game/render/DrawStack.h"
 #include "game/resources/ResourceHandler.h"
 #include "runtime/Statics.h"
+#include "runtime/Trace.h"
 
 namespace {
 
@@ -148,12 +149,12 @@ TEST_F(PlayerInventoryTest, NamesOfNoTemplateAreRefused) {
     list->push_back(runtime::Dynamic(std::make_shared<runtime::List>(runtime::List{std::string("unicorn"), true})));
     Player::setInventoryFromList(list);
     EXPECT_TRUE(Player::inventory.empty());
-    EXPECT_EQ(codes(), (std::vector<std::string>{"PL02", "PL01"}));
+    EXPECT_EQ(codes(), (std::vector<std::string>{"PL02"})) << "a saved row is traced, not an error";
 }
 
 // A saved inventory that names an object the game no longer defines loses
-// that row alone: the rows after it are restored, and the report says which
-// row was passed by.
+// that row alone: the rows after it are restored, a trace line says which
+// row was passed by, and no error stops the game.
 TEST_F(PlayerInventoryTest, AnUnknownRowOfASavedInventoryIsSkippedAndTheRestRestored) {
     for (const char* name : {"Key", "Lamp"}) game::resources::ResourceHandler::objects.push_back(kind(name, "thing"));
     auto row = [](const std::string& name, runtime::Dynamic equipped) {
@@ -163,7 +164,7 @@ TEST_F(PlayerInventoryTest, AnUnknownRowOfASavedInventoryIsSkippedAndTheRestRest
         const char* what;
         std::vector<runtime::Dynamic> rows;
         std::vector<std::string> restored;  // template names, in order
-        std::vector<std::string> messages;
+        std::vector<std::string> lines;
     } cases[] = {
         {"known, unknown, known", {row("Key", false), row("Gone", false), row("Lamp", true)}, {"Key", "Lamp"},
          {"setInventoryFromList: No object \"Gone\" defined. Row 2 of 3 skipped."}},
@@ -172,9 +173,22 @@ TEST_F(PlayerInventoryTest, AnUnknownRowOfASavedInventoryIsSkippedAndTheRestRest
         {"a row that is no list, then a known one", {runtime::Dynamic(7), row("Key", false)}, {"Key"},
          {"setInventoryFromList: No object \"\" defined. Row 1 of 2 skipped."}},
     };
+    struct Traced {
+        std::vector<std::string> lines;
+        bool was = runtime::traceEnabled();
+        Traced() {
+            runtime::setTraceEnabled(true);
+            runtime::setTraceSink(
+                [this](const runtime::TracePosition&, const std::string& text, const std::string&) { lines.push_back(text); });
+        }
+        ~Traced() {
+            runtime::setTraceSink(nullptr);
+            runtime::setTraceEnabled(was);
+        }
+    } traced;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        game::render::DrawStack::resetErrors();
+        traced.lines.clear();
         Player::zapInventory();
         auto list = std::make_shared<runtime::List>();
         for (const auto& r : c.rows) list->push_back(r);
@@ -182,10 +196,8 @@ TEST_F(PlayerInventoryTest, AnUnknownRowOfASavedInventoryIsSkippedAndTheRestRest
         std::vector<std::string> names;
         for (const auto& o : Player::inventory) names.push_back(o->templateName().value_or(""));
         EXPECT_EQ(names, c.restored);
-        std::vector<std::string> messages;
-        for (const auto& m : *game::render::DrawStack::errorStrings) messages.push_back(m.toText());
-        ASSERT_EQ(messages.size(), c.messages.size());
-        for (std::size_t i = 0; i < messages.size(); ++i) EXPECT_EQ(messages[i], "PL01: " + c.messages[i]);
+        EXPECT_EQ(traced.lines, c.lines);
+        EXPECT_TRUE(codes().empty()) << "the game goes on";
         // The equipped flag of a row after the skipped one is kept.
         if (std::string(c.what) == "known, unknown, known") {
             ASSERT_EQ(Player::inventory.size(), 2u);

@@ -12,6 +12,9 @@
 #include "com/corvex/graphics/transitions/FadeOutTransition.h"
 #include "com/corvex/models/actor/Group.h"
 #include "game/facade/BrenicEngine.h"
+#include "game/facade/BrenicIsometric.h"
+#include "game/player/Game.h"
+#include "game/resources/ResourceHandler.h"
 #include "game/player/Player.h"
 #include "platform/storage/SharedObject.h"
 #include "runtime/ClassTable.h"
@@ -155,7 +158,35 @@ TEST_F(TitleTest, ContinueGameShakesWithoutASaveAndEntersTheRoomWithOne) {
     EXPECT_TRUE(attribute("Saved Inventory List").isList());
     EXPECT_EQ(attribute("Current Track").toText(), "restart");
     EXPECT_TRUE(jukebox->heard.empty());
+    EXPECT_EQ(title->_Line, "There is no saved game to continue.");
+}
 
+// A save that cannot be continued leaves the running game as it is and
+// says why on the title's line, until a save that can be is continued.
+TEST_F(TitleTest, ASaveThatCannotBeContinuedIsSaidOnTheTitlesLine) {
+    game();
+    auto& running = game::facade::BrenicIsometric::game;
+    running = game::resources::ResourceHandler::getGame(std::string("ZEK"));
+    ASSERT_TRUE(running);
+    running->startLives = 3;
+    Script::setGameAttribute("Game", runtime::Dynamic(std::string("Another")));
+    Script::setGameAttribute("Game Exists", runtime::Dynamic(true));
+    Script::setGameAttribute("Lives", runtime::Dynamic(9));
+    Script::saveGame("mySave", runtime::Dynamic());
+    Script::setGameAttribute("Game", runtime::Dynamic(std::string("ZEK")));
+    Script::setGameAttribute("Lives", runtime::Dynamic(3));
+    say("_customEvent_ContinueGame");
+    EXPECT_EQ(title->_Line, "The saved game belongs to another game.");
+    EXPECT_EQ(engine->shakeTimer, 500);
+    EXPECT_EQ(switchedTo(), 0);
+    EXPECT_EQ(attribute("Lives").toText(), "3") << "nothing of the save is taken";
+
+    Script::setGameAttribute("Lives", runtime::Dynamic(std::string("nine")));
+    Script::saveGame("mySave", runtime::Dynamic());
+    say("_customEvent_ContinueGame");
+    EXPECT_EQ(title->_Line, "");
+    EXPECT_EQ(switchedTo(), 30);
+    EXPECT_EQ(attribute("Lives").toText(), "3") << "the refused lives are the game's start";
 }
 
 TEST_F(TitleTest, ContinueGameLoadsTheSaveAndEntersTheRoomThroughTheConsolesBlue) {

@@ -13,6 +13,7 @@
 #include "com/corvex/models/actor/Group.h"
 #include "com/corvex/utils/LazyStringMap.h"
 #include "game/ObjectBuilders.h"
+#include "game/ai/YGraph.h"
 #include "game/map/MapNode.h"
 #include "game/map/Sector.h"
 #include "game/player/Player.h"
@@ -58,6 +59,20 @@ struct StartFlag : RoomStage {
         flagType = registered(1195);
         player = registered(37);
         labPlayer = registered(1275);
+        // The room's map: two levels of 20 by 20 cells of 16, a cell under
+        // every place of the grid.
+        auto m = game::map::MapNode::create(std::string("Flag Room"));
+        m->width = m->height = 20;
+        m->depth = 2;
+        m->tileSize = m->tileDepth = 16;
+        m->initialize();
+        for (int r = 0; r < 20; ++r)
+            for (int k = 0; k < 40; ++k) m->mapNodes[std::size_t(r)][std::size_t(k)] = game::ai::YGraphNode::create(r, k, m);
+        game::map::MapNode::currentMap = m;
+    }
+    void TearDown() override {
+        game::map::MapNode::currentMap = nullptr;
+        RoomStage::TearDown();
     }
     /// A flag at (x, y) placing the player; the player made, or null.
     ActorPtr place(double x, double y) {
@@ -84,16 +99,29 @@ TEST_F(StartFlag, PlacesThePlayerAtTheEntranceOrTheFlag) {
         // The east edge of level 1 (z 16 with a tile depth of 16), grid 320.
         {"far east", runtime::Dynamic(1000000), runtime::Dynamic(70), runtime::Dynamic(16), 624, 70,
          runtime::Dynamic(624), runtime::Dynamic(70)},
-        {"y 999999 kept", runtime::Dynamic(20), runtime::Dynamic(999999), runtime::Dynamic(0), 20, 999999,
-         runtime::Dynamic(20), runtime::Dynamic(999999)},
         {"far south", runtime::Dynamic(20), runtime::Dynamic(1000000), runtime::Dynamic(0), 20, 304,
          runtime::Dynamic(20), runtime::Dynamic(304)},
         {"missing", runtime::Dynamic(), runtime::Dynamic(), runtime::Dynamic(), 0, 0, runtime::Dynamic(),
          runtime::Dynamic()},
+        // No cell under the entrance: the player starts at the flag, and the
+        // trace says why.
+        {"y 999999, no far edge", runtime::Dynamic(20), runtime::Dynamic(999999), runtime::Dynamic(0), 100, 60,
+         runtime::Dynamic(20), runtime::Dynamic(999999)},
+        {"x a text", runtime::Dynamic(std::string("abc")), runtime::Dynamic(40), runtime::Dynamic(0), 100, 60,
+         runtime::Dynamic(std::string("abc")), runtime::Dynamic(40)},
+        {"y not a number", runtime::Dynamic(20), runtime::Dynamic(NAN), runtime::Dynamic(0), 100, 60,
+         runtime::Dynamic(20), runtime::Dynamic(NAN)},
+        {"z a list", runtime::Dynamic(20), runtime::Dynamic(40), runtime::Dynamic(std::make_shared<runtime::List>()),
+         100, 60, runtime::Dynamic(20), runtime::Dynamic(40)},
+        {"north of the map", runtime::Dynamic(20), runtime::Dynamic(-30), runtime::Dynamic(0), 100, 60,
+         runtime::Dynamic(20), runtime::Dynamic(-30)},
+        {"east of the last level", runtime::Dynamic(640), runtime::Dynamic(40), runtime::Dynamic(0), 100, 60,
+         runtime::Dynamic(640), runtime::Dynamic(40)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         engine->gameAttributes->clear();
+        traces.lines.clear();
         if (!c.x.isNull()) set("Entrance X", c.x);
         if (!c.y.isNull()) set("Entrance Y", c.y);
         if (!c.z.isNull()) set("Entrance Z", c.z);
@@ -104,6 +132,9 @@ TEST_F(StartFlag, PlacesThePlayerAtTheEntranceOrTheFlag) {
         EXPECT_DOUBLE_EQ(p->getY(), c.wantY);
         EXPECT_EQ(attribute("Entrance X").toText(), c.storedX.toText());
         EXPECT_EQ(attribute("Entrance Y").toText(), c.storedY.toText());
+        const bool fellBack = c.wantX == 100 && !c.x.isNull() && c.x.toText() != "-1";
+        EXPECT_EQ(traces.contains("is no place on the map \"Flag Room\"; the player starts at the map's start."), fellBack)
+            << traces.all();
     }
 }
 

@@ -18,6 +18,7 @@
 #include "runtime/ClassTable.h"
 #include "runtime/List.h"
 #include "runtime/Statics.h"
+#include "runtime/Trace.h"
 
 namespace game::player {
 
@@ -209,8 +210,10 @@ void Player::setInventoryFromList(const runtime::ListPtr& rows) {
     shield = nullptr;
     if (!rows) return;
     const runtime::List list = *rows;
-    // A row naming no template (an object the game no longer defines) is
-    // reported and passed by: a saved game keeps every object it can read.
+    // A row naming no template (an object the game no longer defines, in a
+    // save of an older build) is traced and passed by: a saved game keeps
+    // every object it can read, and goes on. An error here would stop the
+    // game at the error screen whenever such a save is continued.
     std::size_t at = 0;
     for (const runtime::Dynamic& r : list) {
         ++at;
@@ -218,9 +221,8 @@ void Player::setInventoryFromList(const runtime::ListPtr& rows) {
         const std::string name = entries && !entries->empty() ? (*entries)[0].toText() : std::string();
         const auto t = entries ? ResourceHandler::getObject(name) : nullptr;
         if (!t) {
-            BrenicIsometric::brenicError("PL01", "setInventoryFromList: No object \"" + name + "\" defined. Row " +
-                                                     std::to_string(at) + " of " + std::to_string(list.size()) +
-                                                     " skipped.");
+            RUNTIME_TRACE("setInventoryFromList: No object \"" + name + "\" defined. Row " + std::to_string(at) +
+                          " of " + std::to_string(list.size()) + " skipped.");
             continue;
         }
         const YObjectPtr o = YObject::create(t);
