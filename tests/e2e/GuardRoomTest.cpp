@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -154,6 +155,35 @@ TEST_F(GuardRoom, TheAtriumsWestExitLeadsToThePlacedEnemiesAndTheirReinforcement
     runner->frames(60);
     for (const char* t : {"Guard", "Sentry", "Archer", "Wisp", "Hunter", "Temple Guard"})
         EXPECT_TRUE(actorsOf(t).empty()) << t;
+    EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
+}
+
+// The guard room's placement as a map maker may leave it: a first row of
+// an unknown kind, one with a word where a number stands and one off the
+// map no longer leave the room empty; the room's own five are placed,
+// each seen where it stands, and the game goes on.
+TEST_F(GuardRoom, BadRowsOfThePlacementAreLeftOutAndTheOthersPlaced) {
+    const std::string rows = "3,0,0,0,2,1,0,64,0,3,2,0,128,0,6,4,32,256,0,9,5,128,288,0,9";
+    toTheTitleOf("Guard Room", [&](const fs::path& folder) {
+        const fs::path file = folder / "assets/data/Guard Room.xml";
+        std::string text = e2e::fileText(file);
+        const auto at = text.find(rows);
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, rows.size(), "9,0,0,0,2,1,north,64,0,3," + rows + ",1,5000,64,0,3");
+        std::ofstream(file) << text;
+    });
+    if (HasFatalFailure()) return;
+    choose(false);
+    if (HasFatalFailure()) return;
+    arrivedIn("Guard Room");
+    if (HasFatalFailure()) return;
+    for (const char* t : {"Guard", "Sentry", "Archer", "Wisp", "Hunter"})
+        EXPECT_EQ(actorsOf(t).size(), 1u) << t;
+    runner->frames(2);
+    const platform::Image shot = runner->screenshot();
+    EXPECT_GT(pixelsIn(shot, spriteBoxOf(actorsOf("Guard").front()), guardColour), 12) << "seen where it stands";
+    EXPECT_GT(pixelsIn(shot, spriteBoxOf(actorsOf("Archer").front()), archerColour), 12);
+    EXPECT_EQ(ScenarioRunner::sceneID(), ROOM);
     EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
 }
 

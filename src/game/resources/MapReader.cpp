@@ -1279,7 +1279,15 @@ void ResourceHandler::readMap(const std::string& file, const std::string&, const
     if (!x) return;
     const auto from = render::DrawStack::errorMark();
     const std::size_t registered = maps.size();
-    MapReader(file).read(Element(x->node(), &x->source()));
+    if (registered >= MAX_MAPS) {
+        // Said once, at the first map refused: the index may list thousands.
+        if (mapsRefused++ == 0)
+            detail::report("RHG1", "Map \"" + x->att("name").value_or(std::string()) + "\" of " + file +
+                                       " is not read, nor any map after it: a game has at most " +
+                                       std::to_string(MAX_MAPS) + " maps.");
+    } else {
+        MapReader(file).read(Element(x->node(), &x->source()));
+    }
     const auto to = render::DrawStack::errorMark();
     if (to == from) return;
     faultyMaps.push_back({file, x->att("name").value_or(std::string()),

@@ -163,6 +163,7 @@ void ResourceHandler::restart() {
     textResources = {};
     latestAssets = std::make_shared<runtime::List>();
     maps = {};
+    mapsRefused = 0;
     mapsToProcess = {};
     faultyMaps = {};
     mapCount = 0;

@@ -96,7 +96,16 @@ public:
 
     // Maps: the registry, the processing queue and the map being loaded
     // (MapReader.cpp, MapLoading.cpp).
+    /// The most maps a game may have (the temple has eight rooms): every
+    /// map read stays built for the whole run, even a tiny one with its
+    /// graphs, sector and draw data, so that an index of thousands took
+    /// gigabytes and ended in a failed allocation; at the bound the tiny
+    /// maps stay within a few hundred megabytes and their build within
+    /// seconds. A map beyond it is refused (RHG1) and not read.
+    static constexpr std::size_t MAX_MAPS = 1024;
     static inline std::vector<std::shared_ptr<map::MapNode>> maps;
+    /// Map assets refused by MAX_MAPS since the registries were last made.
+    static inline std::int32_t mapsRefused = 0;
     static inline std::vector<std::shared_ptr<map::MapNode>> mapsToProcess;
     static inline std::shared_ptr<map::MapNode> mData;
     /// A map whose reading, or whose build at the boot, reported errors

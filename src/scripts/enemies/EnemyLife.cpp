@@ -1,5 +1,6 @@
 #include "scripts/enemies/EnemyLife.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "com/corvex/Engine.h"
@@ -9,6 +10,7 @@
 #include "com/corvex/utils/motion/Easing.h"
 #include "game/facade/BrenicEngine.h"
 #include "game/iso/IsometricActor.h"
+#include "game/map/MapNode.h"
 #include "runtime/ClassTable.h"
 #include "runtime/Function.h"
 #include "runtime/Trace.h"
@@ -68,32 +70,33 @@ double Design_423_423_EnemyPlacement::item(const List& items, std::size_t index)
     return runtime::readLeadingNumber(items[index].toText());
 }
 
-Design_423_423_EnemyPlacement::Placed Design_423_423_EnemyPlacement::placeRow(bool quiet) {
+std::string Design_423_423_EnemyPlacement::placeRow() {
     _AT = nullptr;
     for (int k = 1; k <= 6; ++k)
         if (_a1 == k) _AT = getActorType(KIND_TYPES[k - 1]);
     const bool kind = _a1 == 1 || _a1 == 2 || _a1 == 3 || _a1 == 4 || _a1 == 5 || _a1 == 6;
-    if (!kind) return Placed::NO_KIND;
+    if (!kind) return "the kind " + support::numberText(_a1) + " is none of 1 to 6";
     _x = _a4 * LEVEL_WIDTH + _a2;
     _y = _a3;
-    if (!_AT) {
-        if (!quiet)
-            RUNTIME_TRACE("Enemy Placement: the game has no actor type for the kind " + support::numberText(_a1) +
-                          "; left out.");
-        return Placed::LEFT_OUT;
+    if (!_AT) return "the game has no actor type for the kind " + support::numberText(_a1);
+    // An enemy stands on a cell of the map: its level one of the map's, its
+    // place within that level's strip of the scene (the levels stand side
+    // by side), and a floor under it, where its game record is made.
+    if (const auto& m = game::map::MapNode::currentMap) {
+        if (!(_a4 >= 0 && _a4 < m->depth && _a4 == std::floor(_a4)))
+            return "the level " + support::numberText(_a4) + " is none of the map's " + std::to_string(m->depth);
+        const double w = double(m->tileSize) * m->width, h = double(m->tileSize) * m->height;
+        if (!(w > 0 && std::floor(_x / w) == _a4 && _y >= 0 && _y < h))
+            return "the place " + support::numberText(_x) + "," + support::numberText(_y) + " lies off level " +
+                   support::numberText(_a4) + " of the map";
     }
-    // A place with no floor under it holds no enemy: a game record can be
-    // made only on a cell of the map.
     const int level = support::wholeOf(_a4);
     const double half = BrenicEngine::getTileDimension(0) * 0.5;
-    if (!enemies::floorAt(_x, _y, level) || !enemies::floorAt(_x + half, _y + half, level)) {
-        if (!quiet)
-            RUNTIME_TRACE("Enemy Placement: no floor for " + _AT->toString() + " at " + support::numberText(_x) +
-                          "," + support::numberText(_y) + " on level " + std::to_string(level) + "; left out.");
-        return Placed::LEFT_OUT;
-    }
+    if (!enemies::floorAt(_x, _y, level) || !enemies::floorAt(_x + half, _y + half, level))
+        return "no floor for " + _AT->toString() + " at " + support::numberText(_x) + "," + support::numberText(_y) +
+               " on level " + std::to_string(level);
     const ActorPtr a = enemies::make(_AT, _x, _y);
-    if (!a) return Placed::LEFT_OUT;
+    if (!a) return "no enemy of " + _AT->toString() + " could be made";
     a->setValue("Enemy Manager", "_InitialDirection", Dynamic(support::numberText(_a5)));
     BrenicEngine::setActorPosition(2, a, _a4 * LEVEL_HEIGHT);
     // An actor placed by a game record was made at its place; any other
@@ -102,7 +105,7 @@ Design_423_423_EnemyPlacement::Placed Design_423_423_EnemyPlacement::placeRow(bo
         a->setX(_x);
         a->setY(_y);
     }
-    return Placed::PLACED;
+    return "";
 }
 
 void Design_423_423_EnemyPlacement::placementPass() {
@@ -116,25 +119,33 @@ void Design_423_423_EnemyPlacement::placementPass() {
     RUNTIME_TRACE("Enemy Placement " + Dynamic(_EnemyData).toText());
     // A copy: a placed enemy's start may change the attribute.
     const List items = *_EnemyData;
-    for (_i = 0; _i < double(items.size()); _i += 5) {
-        const std::size_t i = std::size_t(_i);
-        _a1 = item(items, i);
-        _a2 = item(items, i + 1);
-        _a3 = item(items, i + 2);
-        _a4 = item(items, i + 3);
-        _a5 = item(items, i + 4);
-        // A row cut short by the end of the list has lost its place or its
-        // direction: no enemy is made of it.
-        if (i + 5 > items.size()) {
-            RUNTIME_TRACE("Enemy Placement: the row at item " + std::to_string(i) + " has " +
-                          std::to_string(items.size() - i) + " of its 5 numbers; left out.");
-            return;
+    const auto& m = game::map::MapNode::currentMap;
+    const std::string map = "map \"" + (m ? m->nameText() : std::string()) + "\"";
+    // A trailing comma's empty item begins no row.
+    const std::size_t count = items.size() - (items.back().toText().empty() && items.size() % 5 == 1 ? 1 : 0);
+    const std::size_t rows = (count + 4) / 5;
+    if (rows > MOST_ENEMIES)
+        RUNTIME_TRACE("Enemy Placement: " + map + " gives " + std::to_string(rows) + " rows, more than the " +
+                      std::to_string(MOST_ENEMIES) + " enemies a room holds; the rows after row " +
+                      std::to_string(MOST_ENEMIES) + " are left out.");
+    for (std::size_t row = 0; row < std::min(rows, MOST_ENEMIES); ++row) {
+        const std::size_t i = row * 5;
+        _i = double(i);
+        // A row cut short by the end of the list reads 0 for the items it
+        // lacks; an item that is there but spells no number spoils its row.
+        std::string text, why;
+        double* const columns[] = {&_a1, &_a2, &_a3, &_a4, &_a5};
+        for (std::size_t k = 0; k < 5; ++k) {
+            *columns[k] = item(items, i + k);
+            if (i + k >= count) continue;
+            const std::string t = items[i + k].toText();
+            text += (k ? "," : "") + t;
+            if (std::isnan(*columns[k]) && why.empty()) why = "\"" + t + "\" is no number";
         }
-        if (placeRow(false) == Placed::NO_KIND) {
-            RUNTIME_TRACE("Enemy Placement: the row at item " + std::to_string(i) + " has the kind \"" +
-                          items[i].toText() + "\", none of 1 to 6; the placement ends there.");
-            return;
-        }
+        if (why.empty()) why = placeRow();
+        if (!why.empty())
+            RUNTIME_TRACE("Enemy Placement: " + map + ", row " + std::to_string(row + 1) + " \"" + text + "\": " +
+                          why + "; the row is left out.");
     }
 }
 
@@ -149,7 +160,10 @@ void Design_423_423_EnemyPlacement::reinforcementCheck() {
     _a5 = 3;
     // A room with no floor at the reinforcements' place says so once, not
     // every second.
-    if (placeRow(reinforcementRefused_) == Placed::LEFT_OUT) reinforcementRefused_ = true;
+    const std::string why = placeRow();
+    if (!why.empty() && !reinforcementRefused_)
+        RUNTIME_TRACE("Enemy Placement: the reinforcements find " + why + "; none comes.");
+    reinforcementRefused_ = !why.empty();
 }
 
 // ---- the spawn point --------------------------------------------------------------------------

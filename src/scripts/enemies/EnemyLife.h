@@ -4,6 +4,7 @@
 // its reinforcements, the spawn points of the sectors, and the death
 // handler's spin and fall.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -17,11 +18,13 @@ namespace scripts {
 /// Places the scene's enemies 50 ms after its start (in a room, when its
 /// map has loaded) from "Data Array", five numbers a row (kind 1 to 6, x
 /// within the level, y, level, initial direction), unless "Generator
-/// Destroyed"; a kind that is none of 1 to 6 ends the placement. Every
-/// second while "Game Timer" is below 1, one more enemy of the sixth kind
-/// at a fixed place, with sound 804. A row cut short, a kind the game has no
-/// actor type for and a place with no floor of the current map under it are
-/// traced and left out.
+/// Destroyed"; a row cut short by the end of the list reads 0 for what it
+/// lacks. Every second while "Game Timer" is below 1, one more enemy of the
+/// sixth kind at a fixed place, with sound 804. A bad row (an item that is
+/// no number, a kind none of 1 to 6 or one the game has no actor type for,
+/// a level or place off the map, no floor under it) is traced with the map
+/// and the row and left out, and the other rows are placed; rows beyond
+/// MOST_ENEMIES are refused.
 class Design_423_423_EnemyPlacement : public com::corvex::behavior::SceneScript {
     RUNTIME_CLASS(Design_423_423_EnemyPlacement, SceneScript)
     Design_423_423_EnemyPlacement(std::int32_t, runtime::Dynamic);
@@ -29,6 +32,10 @@ class Design_423_423_EnemyPlacement : public com::corvex::behavior::SceneScript 
     static constexpr std::int32_t KIND_TYPES[6] = {738, 741, 749, 751, 753, 755};
     static constexpr std::int32_t REINFORCEMENT_SOUND = 804;
     static constexpr double LEVEL_WIDTH = 192, LEVEL_HEIGHT = 32;
+    /// The most enemies a room's placement makes (a room of the temple has
+    /// five): they are made in one step and each thinks in every step, and
+    /// 5,000 rows held the room's first frame for minutes.
+    static constexpr std::size_t MOST_ENEMIES = 64;
 
     std::string DataArray;
     runtime::ListPtr _EnemyData;
@@ -46,11 +53,8 @@ class Design_423_423_EnemyPlacement : public com::corvex::behavior::SceneScript 
     void placementPass();
     /// One run of the check every second.
     void reinforcementCheck();
-    enum class Placed { PLACED, LEFT_OUT, NO_KIND };
-    /// Places the row in a1 to a5: NO_KIND when its kind is none of 1 to 6,
-    /// LEFT_OUT (traced unless `quiet`) when the game has no actor type for
-    /// it or its place no floor.
-    Placed placeRow(bool quiet);
+    /// Places the row in a1 to a5; why it was left out, or "" when placed.
+    std::string placeRow();
 
     /// The items of a data array: split at every ",", not trimmed, empty
     /// items kept.

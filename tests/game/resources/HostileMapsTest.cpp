@@ -1,7 +1,7 @@
 // Map files no one here wrote, read through the definition reader's entry:
 // sizes whose product overflows or whose cells would cost gigabytes,
 // doorways that cover the grid again and again, view boxes no sector can
-// draw, and thousands of tiny maps. Each is refused with its message before
+// draw, and more tiny maps than a game may have. Each is refused with its message before
 // it costs what it asks, or read at a cost its size allows.
 
 #include <gtest/gtest.h>
@@ -206,10 +206,12 @@ TEST_F(HostileMapsTest, DoorwaysCoveringTheGridAgainAndAgainAreRefused) {
     }
 }
 
-// Thousands of maps of four cells each, read and built as the game does at
-// start-up: each costs what its four cells ask, not a fixed reserve.
-TEST_F(HostileMapsTest, TinyMapsCostWhatTheirCellsAsk) {
-    constexpr int MAPS = 2000;
+// More maps of four cells each than a game may have, read and built as the
+// game does at start-up: those within the bound are read, each costing what
+// its four cells ask, not a fixed reserve; the first beyond it is refused
+// with a message that names the bound, and those after it unsaid.
+TEST_F(HostileMapsTest, TinyMapsCostWhatTheirCellsAskAndTheirNumberIsBounded) {
+    constexpr int MAPS = int(ResourceHandler::MAX_MAPS) + 50;
     std::string library = "<library>";
     for (int i = 0; i < MAPS; ++i)
         library += "<asset type=\"map\" name=\"m" + std::to_string(i) +
@@ -222,12 +224,17 @@ TEST_F(HostileMapsTest, TinyMapsCostWhatTheirCellsAsk) {
     library += "</library>";
     const std::int64_t before = heapBytes();
     readLibrary(library, "tiny.xml");
-    ASSERT_EQ(ResourceHandler::maps.size(), std::size_t(MAPS));
+    ASSERT_EQ(ResourceHandler::maps.size(), ResourceHandler::MAX_MAPS);
+    EXPECT_EQ(ResourceHandler::maps.back()->nameText(), "m" + std::to_string(ResourceHandler::MAX_MAPS - 1));
+    ASSERT_EQ(codes(), std::vector<std::string>{"RHG1"});
+    EXPECT_EQ(messages().front(), "Map \"m" + std::to_string(ResourceHandler::MAX_MAPS) +
+                                      "\" of tiny.xml is not read, nor any map after it: a game has at most " +
+                                      std::to_string(ResourceHandler::MAX_MAPS) + " maps.");
     ResourceHandler::startMapProcessing();
     while (!ResourceHandler::processNextMap()) {
     }
-    const std::int64_t perMap = (heapBytes() - before) / MAPS;
-    EXPECT_TRUE(codes().empty()) << messages().front();
+    const std::int64_t perMap = (heapBytes() - before) / std::int64_t(ResourceHandler::MAX_MAPS);
+    EXPECT_EQ(codes().size(), 1u) << messages().back();
     // The cells' arena once reserved the first chunks of a large graph
     // (about 50 KB a map, some 60 KB in all); a map of four cells now holds
     // some 28 KB, most of it its sector's draw data.

@@ -11,6 +11,7 @@
 #include "com/corvex/models/actor/Group.h"
 #include "game/actors/StateManager.h"
 #include "game/ai/AITools.h"
+#include "game/map/MapNode.h"
 #include "runtime/ClassTable.h"
 #include "scripts/BehaviorSupport.h"
 #include "scripts/enemies/Design_423_423_EnemyManager.h"
@@ -304,7 +305,8 @@ TEST_F(EnemyStage, BadDataIsReportedAndLeftOut) {
             nullptr, "Enemy Placement", "scripts.Design_423_423_EnemyPlacement",
             [](scripts::Design_423_423_EnemyPlacement& p) { p.DataArray = "1,10,20,0,2,2,50,50,0,1"; });
         run(60);
-        EXPECT_TRUE(traces.contains("no actor type for the kind 1; left out")) << traces.all();
+        EXPECT_TRUE(traces.contains("row 1 \"1,10,20,0,2\": the game has no actor type for the kind 1; the row is left out."))
+            << traces.all();
         // The next row is reached: its type exists, but this stage has no
         // floor to stand it on.
         EXPECT_TRUE(traces.contains("no floor for T741 at 50,50")) << traces.all();
@@ -313,35 +315,64 @@ TEST_F(EnemyStage, BadDataIsReportedAndLeftOut) {
 
 // The placement's data array, one case a row: split at every ",", read in
 // rows of five numbers (a leading number of each item, blanks before it
-// skipped, text after it ignored), the level moving x by 192. This stage
-// has no floor, so each row of a kind 1 to 6 that is read comes as far as
-// its place and is left out there, which the trace tells with the actor
-// type, the place and the level. A kind none of 1 to 6 ends the placement,
-// a row cut short by the end of the list is left out, both said once.
+// skipped, text after it ignored), the level moving x by 192; a row cut short
+// by the end of the list reads 0 for what it lacks, and a trailing comma
+// begins no row. The map of this stage, "Drill Yard", has two levels of 6 by
+// 10 cells of 32 and no floor, so each row that comes as far as its place is
+// left out there, which the trace tells with the actor type, the place and
+// the level. A bad row (an item that spells no number, a kind none of 1 to 6,
+// a level or place off the map) is left out with the map and the row named,
+// and the rows after it are placed.
 TEST_F(EnemyStage, ThePlacementReadsItsDataArrayInRowsOfFive) {
     for (std::int32_t id : scripts::Design_423_423_EnemyPlacement::KIND_TYPES) registered(id);
     set("Game Timer", runtime::Dynamic(100));  // no reinforcements here
+    auto& current = game::map::MapNode::currentMap;
+    current = game::map::MapNode::create(std::string("Drill Yard"));
+    current->width = 6;
+    current->height = 10;
+    current->depth = 2;
+    current->tileSize = current->tileDepth = 32;
+    struct Unset {
+        ~Unset() { game::map::MapNode::currentMap = nullptr; }
+    } unset;
+    const std::string at = "Enemy Placement: map \"Drill Yard\", row ";
     const struct {
         const char* data;
         std::vector<std::string> lines;  // the placement's own lines, in order
         double a1, a5;                   // the last row read
     } cases[] = {
         {"", {}, 0, 0},
-        {"1,10,20,0,2", {"Enemy Placement [1,10,20,0,2]", "no floor for T738 at 10,20 on level 0"}, 1, 2},
-        {"3,40,60,1,2", {"Enemy Placement [3,40,60,1,2]", "no floor for T749 at 232,60 on level 1"}, 3, 2},
+        {"1,10,20,0,2",
+         {"Enemy Placement [1,10,20,0,2]",
+          at + "1 \"1,10,20,0,2\": no floor for T738 at 10,20 on level 0; the row is left out."},
+         1, 2},
+        {"3,40,60,1,2", {"Enemy Placement [3,40,60,1,2]", at + "1 \"3,40,60,1,2\": no floor for T749 at 232,60 on level 1"},
+         3, 2},
         {"4, 30 ,12abc,0,9,6,0,0,0,1",
-         {"Enemy Placement", "no floor for T751 at 30,12 on level 0", "no floor for T755 at 0,0 on level 0"}, 6, 1},
+         {"Enemy Placement", at + "1 \"4, 30 ,12abc,0,9\": no floor for T751 at 30,12 on level 0",
+          at + "2 \"6,0,0,0,1\": no floor for T755 at 0,0 on level 0"},
+         6, 1},
         {"1,10,20,0,2,9,0,0,0,0,2,50,50,0,1",
-         {"Enemy Placement", "no floor for T738 at 10,20",
-          "the row at item 5 has the kind \"9\", none of 1 to 6; the placement ends there."},
-         9, 0},
-        {"2.5,10,20,0,2,1,0,0,0,1", {"Enemy Placement", "has the kind \"2.5\", none of 1 to 6"}, 2.5, 2},
-        {"north,10,20,0,2", {"Enemy Placement", "has the kind \"north\", none of 1 to 6"}, NAN, 2},
-        {"1,10,20,0,2,", {"Enemy Placement", "no floor for T738 at 10,20", "the row at item 5 has 1 of its 5 numbers; left out."},
-         NAN, 0},
-        {"1,10,20,0,2,2,50", {"Enemy Placement", "no floor for T738", "the row at item 5 has 2 of its 5 numbers; left out."},
-         2, 0},
-        {"5,10", {"Enemy Placement [5,10]", "the row at item 0 has 2 of its 5 numbers; left out."}, 5, 0},
+         {"Enemy Placement", at + "1 ", at + "2 \"9,0,0,0,0\": the kind 9 is none of 1 to 6; the row is left out.",
+          at + "3 \"2,50,50,0,1\": no floor for T741 at 50,50"},
+         2, 1},
+        {"-1,10,20,0,2,1,x,0,0,2,2.5,1,2,0,4",
+         {"Enemy Placement", at + "1 \"-1,10,20,0,2\": the kind -1 is none of 1 to 6",
+          at + "2 \"1,x,0,0,2\": \"x\" is no number; the row is left out.", at + "3 \"2.5,1,2,0,4\": the kind 2.5"},
+         2.5, 4},
+        {"north,10,20,0,2", {"Enemy Placement", at + "1 \"north,10,20,0,2\": \"north\" is no number"}, NAN, 2},
+        {"1,10,20,0,2,", {"Enemy Placement", at + "1 \"1,10,20,0,2\": no floor for T738 at 10,20"}, 1, 2},
+        {"1,10,20,0,2,2,50", {"Enemy Placement", at + "1 ", at + "2 \"2,50\": no floor for T741 at 50,0 on level 0"}, 2, 0},
+        {"5,10", {"Enemy Placement [5,10]", at + "1 \"5,10\": no floor for T753 at 10,0 on level 0"}, 5, 0},
+        {"1,10,20,2,2,1,10,20,0.5,2",
+         {"Enemy Placement", at + "1 \"1,10,20,2,2\": the level 2 is none of the map's 2",
+          at + "2 \"1,10,20,0.5,2\": the level 0.5 is none of the map's 2"},
+         1, 2},
+        {"1,200,20,0,2,1,-10,20,1,2,1,10,320,0,2",
+         {"Enemy Placement", at + "1 \"1,200,20,0,2\": the place 200,20 lies off level 0 of the map",
+          at + "2 \"1,-10,20,1,2\": the place 182,20 lies off level 1 of the map",
+          at + "3 \"1,10,320,0,2\": the place 10,320 lies off level 0 of the map"},
+         1, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.data);
@@ -367,6 +398,26 @@ TEST_F(EnemyStage, ThePlacementReadsItsDataArrayInRowsOfFive) {
         run(500);
         EXPECT_TRUE(traces.lines.empty()) << traces.all();
     }
+
+    // More rows than a room holds: those beyond its bound are refused, once.
+    using Placement = scripts::Design_423_423_EnemyPlacement;
+    std::string many;
+    for (std::size_t k = 0; k < Placement::MOST_ENEMIES + 3; ++k) many += (k ? "," : "") + std::string("1,10,20,0,2");
+    traces.lines.clear();
+    attach<Placement>(nullptr, "Enemy Placement", "scripts.Design_423_423_EnemyPlacement",
+                      [&](Placement& p) { p.DataArray = many; });
+    run(50);
+    const auto said = [&](const std::string& part) {
+        return std::count_if(traces.lines.begin(), traces.lines.end(),
+                             [&](const std::string& l) { return l.find(part) != std::string::npos; });
+    };
+    const std::string most = std::to_string(Placement::MOST_ENEMIES);
+    EXPECT_EQ(said("Enemy Placement: map \"Drill Yard\" gives " + std::to_string(Placement::MOST_ENEMIES + 3) +
+                   " rows, more than the " + most + " enemies a room holds; the rows after row " + most +
+                   " are left out."),
+              1)
+        << traces.all();
+    EXPECT_EQ(said("no floor for T738"), std::ptrdiff_t(Placement::MOST_ENEMIES)) << "the rows within it are placed";
 }
 
 // In a room the placement waits for the room's loading to say that the map
