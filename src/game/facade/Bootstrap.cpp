@@ -17,6 +17,8 @@
 #include "game/resources/ReaderSupport.h"
 #include "game/resources/ResourceHandler.h"
 #include "game/resources/TextResource.h"
+#include "platform/files/AtomicFile.h"
+#include "platform/files/DataFiles.h"
 #include "platform/thread/WorkerPool.h"
 #include "runtime/List.h"
 
@@ -66,6 +68,10 @@ void BrenicEngine::bootup() {
     // The platform's pool, started here once per run; the renderer relights
     // wall faces on it.
     platform::WorkerPool::shared();
+    // The editors' saves killed before their rename (the game closed in the
+    // middle of one) left their temporary files in the data folder; the boot
+    // takes away those no running write holds.
+    platform::removeAbandonedTemporaryFiles(platform::DataFiles::get().root());
     if (!ai::AIHandler::bootup()) userError("FD06", "AIHandler bootup FAIL");
 }
 

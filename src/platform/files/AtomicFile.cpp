@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cstring>
 #include <ctime>
+#include <dirent.h>
 #include <utility>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -78,6 +79,46 @@ bool isTemporaryName(std::string_view name) {
     return true;
 }
 
+// A temporary file that a write of `target` makes (temporaryNameFor).
+bool isTemporaryNameOf(std::string_view name, const std::string& target) {
+    const std::string prefix = "." + target.substr(0, 200) + std::string(kTemporaryMark);
+    return name.size() > prefix.size() && name.compare(0, prefix.size(), prefix) == 0 &&
+           name.rfind(kTemporaryMark) == prefix.size() - kTemporaryMark.size() && isTemporaryName(name);
+}
+
+// Removes the temporary files of the open folder whose names pass `which`
+// and that no running write holds; returns how many.
+template <class Which>
+int removeAbandoned(int dirFd, Which which) {
+    // The folder is read through its own descriptor: the names listed are
+    // those of the folder the write has open.
+    const int listFd = ::openat(dirFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listFd < 0) return 0;
+    DIR* dir = ::fdopendir(listFd);
+    if (!dir) {
+        ::close(listFd);
+        return 0;
+    }
+    std::vector<std::string> names;
+    while (const dirent* e = ::readdir(dir))
+        if (which(std::string_view(e->d_name))) names.emplace_back(e->d_name);
+    ::closedir(dir);
+    int removed = 0;
+    const time_t now = std::time(nullptr);
+    for (const std::string& name : names) {
+        AtomicFileFd fd(::openat(dirFd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        if (fd.get() < 0) continue;
+        struct stat st {};
+        if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        // A write locks its file just after making it: an empty, new file may
+        // be one whose lock is not taken yet.
+        if (st.st_size == 0 && now - st.st_mtime < 60) continue;
+        if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) continue;
+        if (::unlinkat(dirFd, name.c_str(), 0) == 0) ++removed;
+    }
+    return removed;
+}
+
 // The one way a file is replaced: everything happens relative to the folder
 // already opened, so no path is resolved again between the check and the
 // rename. Takes `dirFd` into `out` on success.
@@ -89,6 +130,10 @@ std::optional<std::string> beginInFolder(AtomicFileFd& dirFd, const std::string&
     } else if (errno != ENOENT) {
         return sysError("cannot replace", shown);
     }
+    // A write of this file killed before its rename left its temporary file
+    // beside it: the next write of the file takes away those no running
+    // write holds.
+    removeAbandoned(dirFd.get(), [&name](std::string_view n) { return isTemporaryNameOf(n, name); });
     const std::string tmp = temporaryNameFor(name);
     const fs::path shownTmp = shown.parent_path() / tmp;
     AtomicFileFd fd(::openat(dirFd.get(), tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
@@ -282,26 +327,7 @@ std::optional<std::string> beginConfinedFileAtomic(const fs::path& root, std::st
 int removeAbandonedTemporaryFiles(const fs::path& folder) {
     AtomicFileFd dirFd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dirFd.get() < 0) return 0;
-    std::vector<std::string> names;
-    std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        std::string name = it->path().filename().string();
-        if (isTemporaryName(name)) names.push_back(std::move(name));
-    }
-    int removed = 0;
-    const time_t now = std::time(nullptr);
-    for (const std::string& name : names) {
-        AtomicFileFd fd(::openat(dirFd.get(), name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-        if (fd.get() < 0) continue;
-        struct stat st {};
-        if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
-        // A write locks its file just after making it: an empty, new file may
-        // be one whose lock is not taken yet.
-        if (st.st_size == 0 && now - st.st_mtime < 60) continue;
-        if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) continue;
-        if (::unlinkat(dirFd.get(), name.c_str(), 0) == 0) ++removed;
-    }
-    return removed;
+    return removeAbandoned(dirFd.get(), isTemporaryName);
 }
 
 std::optional<std::vector<uint8_t>> readWholeFile(const fs::path& path, std::string* error, uint64_t maxBytes) {

@@ -4,6 +4,9 @@
 #include "resources/ResourcesTestSupport.h"
 
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 
 #include "com/corvex/Engine.h"
 #include "com/corvex/behavior/Script.h"
@@ -36,7 +39,15 @@ protected:
 };
 
 TEST_F(BootstrapTest, BootupStartsThePlatformsWorkersOnceAndTheAiLayer) {
+    // A map save killed before its rename, in a run before this one, left
+    // its temporary file beside the map: the boot takes it away.
+    write("Atrium.xml", "<asset/>");
+    const auto killed = folder / ".Atrium.xml.tmp-4242-0";
+    std::ofstream(killed) << "<asset type=\"map\"";
+    std::filesystem::last_write_time(killed, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
     BrenicEngine::bootup();
+    EXPECT_FALSE(std::filesystem::exists(killed));
+    EXPECT_TRUE(std::filesystem::exists(folder / "Atrium.xml"));
     platform::WorkerPool* pool = BrenicEngine::workerPool();
     ASSERT_NE(pool, nullptr);
     EXPECT_EQ(pool, &platform::WorkerPool::shared()) << "the platform's pool";

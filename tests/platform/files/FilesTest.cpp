@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -357,8 +358,55 @@ TEST_F(FilesTest, AWriteKilledHalfwayLeavesTheOldFile) {
     ASSERT_TRUE(WIFSIGNALED(status)) << "the writer was not killed mid-write";
     EXPECT_EQ(WTERMSIG(status), SIGXFSZ);
     EXPECT_EQ(read(target), "old contents");
+    const auto temporaries = [&] {
+        std::vector<std::string> out;
+        for (const auto& e : fs::directory_iterator(dir / "data"))
+            if (e.path().filename().string().rfind(".save.txt.tmp-", 0) == 0) out.push_back(e.path().filename());
+        return out;
+    };
+    EXPECT_EQ(temporaries().size(), 1u) << "the killed write's, beside its file";
     ASSERT_FALSE(writeFileAtomic(target, "new"));
     EXPECT_EQ(read(target), "new");
+    EXPECT_TRUE(temporaries().empty()) << "taken away by the next write of the file";
+}
+
+// What the next write of a file takes away beside it: the temporary files
+// of its own writes that no running write holds; what the sweep of the
+// folder takes away: those of every file. A file another write holds, one
+// just made and still empty, and names that are no temporary file stay.
+TEST_F(FilesTest, TheNextWriteOfAFileTakesAwayTheTemporaryFilesOfItsKilledWrites) {
+    const fs::path data = dir / "data";
+    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(2);
+    const struct {
+        const char* name;
+        const char* bytes;
+        bool aged, locked, byTheWrite, byTheSweep;
+    } cases[] = {
+        {".map.xml.tmp-4242-0", "<asset", true, false, true, true},
+        {".map.xml.tmp-4242-1", "", true, false, true, true},
+        {".map.xml.tmp-4243-0", "", false, false, false, false},
+        {".map.xml.tmp-4244-0", "<asset", true, true, false, false},
+        {".other.xml.tmp-7-0", "<library", true, false, false, true},
+        {".map.xml.tmp-4242-0.tmp-1-2", "x", true, false, false, true},
+        {".map.xml.tmp-draft", "x", true, false, false, false},
+        {"map.xml.tmp-1-0", "x", true, false, false, false},
+    };
+    std::vector<int> held;
+    for (const auto& c : cases) {
+        std::ofstream(data / c.name) << c.bytes;
+        if (c.aged) fs::last_write_time(data / c.name, old);
+        if (c.locked) {
+            held.push_back(::open((data / c.name).c_str(), O_RDONLY | O_CLOEXEC));
+            ASSERT_EQ(::flock(held.back(), LOCK_EX | LOCK_NB), 0);
+        }
+    }
+    ASSERT_FALSE(writeConfinedFileAtomic(data, "map.xml", "<asset/>"));
+    for (const auto& c : cases) EXPECT_EQ(fs::exists(data / c.name), !c.byTheWrite) << c.name << " after the write";
+    removeAbandonedTemporaryFiles(data);
+    for (const auto& c : cases)
+        EXPECT_EQ(fs::exists(data / c.name), !c.byTheWrite && !c.byTheSweep) << c.name << " after the sweep";
+    for (const int fd : held) ::close(fd);
+    EXPECT_EQ(read(data / "map.xml"), "<asset/>");
 }
 
 // A file made piece by piece is the pieces in order; a write killed after

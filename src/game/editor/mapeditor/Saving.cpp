@@ -1,8 +1,8 @@
 // The map editor's saving: the derived data brought up to date with the
 // cells and sectors, then the map file written whole through the atomic
-// writer, beneath the data folder only, after the temporary files of saves
-// killed before were swept away; the text goes to the file a bounded buffer
-// at a time. A save replaces no file of the data folder but one that holds
+// writer (which takes away the temporary files of the file's saves killed
+// before), beneath the data folder only; the text goes to the file a
+// bounded buffer at a time. A save replaces no file of the data folder but one that holds
 // the map alone, and a map saved under its own name is listed by the master
 // index, so that the next boot reads it.
 
@@ -209,9 +209,6 @@ bool MapEditor::saveMapAs(const std::string& fileName) {
     }
     prepareForSaving();
     const auto& root = platform::DataFiles::get().root();
-    // A save killed before its rename left its hidden temporary file in the
-    // data folder: each save takes away those no running write holds.
-    platform::removeAbandonedTemporaryFiles(root);
     // The text goes to the file as it is written, a bounded buffer at a
     // time: a large map's text is never held whole.
     std::vector<std::string> leftOut;
