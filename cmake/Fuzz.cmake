@@ -118,10 +118,10 @@ endfunction()
 # The readers the fuzz targets below are guided through: the definition
 # reader's (resources, the world, map and player definitions it builds, the
 # sprite planes), the map reader's (resources, map, world, the paths of ai),
-# the interface toolkit's style library, the sound library and the save
-# decoder with the inventory it restores.
-brenic_fuzz_instrument(UPTO game
-  INSTRUMENT "/game/(resources|world|map|player|ai|ui|sound)/|/game/render/draw/SpritePlane|/platform/storage/SaveCodec")
+# the interface toolkit's style library, the sound library, the save
+# decoder with the inventory it restores, and the saved game's check.
+brenic_fuzz_instrument(UPTO scripts
+  INSTRUMENT "/game/(resources|world|map|player|ai|ui|sound)/|/game/render/draw/SpritePlane|/platform/storage/(SaveCodec|SharedObject)|/scripts/scene/SavedGame")
 
 # The definition reader: a file given as the index and as a library, among
 # the resource tests' fixtures (fuzz/DefinitionFuzzEntry.h).
@@ -163,4 +163,14 @@ foreach(reader interface sound inventory)
 endforeach()
 if(TARGET game_tests)
   target_sources(game_tests PRIVATE ${PROJECT_SOURCE_DIR}/fuzz/ReaderFuzzEntry.cpp)
+endif()
+
+# The saved game as the title's Continue reads it (fuzz/SaveFuzzEntry.h).
+brenic_fuzz_target(save
+  ENTRY ${PROJECT_SOURCE_DIR}/fuzz/SaveFuzzEntry.cpp ${PROJECT_SOURCE_DIR}/fuzz/save_fuzzer.cpp
+  UPTO scripts
+  FOUND ${PROJECT_SOURCE_DIR}/fuzz/save-corpus)
+if(TARGET scripts_tests)
+  target_sources(scripts_tests PRIVATE ${PROJECT_SOURCE_DIR}/fuzz/SaveFuzzEntry.cpp)
+  target_include_directories(scripts_tests PRIVATE ${PROJECT_SOURCE_DIR}/fuzz)
 endif()

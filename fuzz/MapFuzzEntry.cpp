@@ -1,5 +1,7 @@
 #include "MapFuzzEntry.h"
 
+#include "ProcessFolder.h"
+
 #include <stdlib.h>
 
 #include <filesystem>
@@ -20,22 +22,8 @@ namespace {
 using game::resources::ResourceHandler;
 using game::resources::TextResource;
 
-// An empty data folder of its own, so that no file of the tree or the disk
-// stands in for the input; removed when the process ends.
-struct EmptyFolder {
-    std::filesystem::path path;
-    EmptyFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "brenic-map-fuzz-XXXXXX").string();
-        if (::mkdtemp(pattern.data())) path = pattern;
-    }
-    ~EmptyFolder() {
-        std::error_code ec;
-        if (!path.empty()) std::filesystem::remove_all(path, ec);
-    }
-};
-
 const std::filesystem::path& emptyDataFolder() {
-    static const EmptyFolder folder;
+    static const ProcessFolder folder("brenic-map-fuzz-");
     return folder.path;
 }
 

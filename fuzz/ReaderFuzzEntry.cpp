@@ -1,5 +1,7 @@
 #include "ReaderFuzzEntry.h"
 
+#include "ProcessFolder.h"
+
 #include <stdlib.h>
 
 #include <filesystem>
@@ -28,21 +30,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// An empty data folder of this process, removed when it ends.
-struct Folder {
-    fs::path path;
-    Folder() {
-        std::string pattern = (fs::temp_directory_path() / "brenic-reader-fuzz-XXXXXX").string();
-        if (::mkdtemp(pattern.data())) path = pattern;
-    }
-    ~Folder() {
-        std::error_code ec;
-        if (!path.empty()) fs::remove_all(path, ec);
-    }
-};
-
 const fs::path& dataFolder() {
-    static const Folder folder;
+    static const ProcessFolder folder("brenic-reader-fuzz-");
     return folder.path;
 }
 

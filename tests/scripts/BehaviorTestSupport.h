@@ -4,7 +4,8 @@
 // channels on the null audio device, the scene's behaviour manager, the
 // engine's tasks run by hand, controls pressed by name, keys typed, the
 // mouse pressed, frames drawn and the trace captured; on request, a game
-// of scene headers to switch to and a data folder of its own.
+// of scene headers to switch to, a data folder and a saves folder of its
+// own.
 
 #include <gtest/gtest.h>
 
@@ -34,6 +35,7 @@
 #include "platform/audio/SoundChannel.h"
 #include "platform/display/Event.h"
 #include "platform/files/DataFiles.h"
+#include "platform/storage/SharedObject.h"
 #include "runtime/List.h"
 #include "runtime/Statics.h"
 #include "runtime/Trace.h"
@@ -69,6 +71,12 @@ protected:
             std::error_code ec;
             std::filesystem::remove_all(folder, ec);
             folder.clear();
+        }
+        if (!saves.empty()) {
+            platform::SharedObjectStore::get().setDirectory(savedStore);
+            std::error_code ec;
+            std::filesystem::remove_all(saves, ec);
+            saves.clear();
         }
         runtime::setTraceSink({});
         com::corvex::utils::Assets::modifiedAssetCache = std::make_shared<runtime::TextMap>();
@@ -219,6 +227,14 @@ protected:
         folder = pattern;
         platform::DataFiles::get().setRoot(folder);
     }
+    /// A folder of the test's own (removed at its end) for the save store.
+    void savesFolder() {
+        savedStore = platform::SharedObjectStore::get().directory();
+        std::string pattern = (std::filesystem::temp_directory_path() / "brenic-saves-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        saves = pattern;
+        platform::SharedObjectStore::get().setDirectory(saves);
+    }
     /// The smallest map asset the map reader takes: a grid of one cell.
     static std::string mapAsset(const std::string& name) {
         return "<asset type=\"map\" name=\"" + name +
@@ -244,7 +260,7 @@ protected:
     std::vector<std::shared_ptr<com::corvex::models::SoundChannel>> channels;
     std::vector<std::string> traces;
     double clock = 0;
-    std::filesystem::path folder, savedRoot;
+    std::filesystem::path folder, savedRoot, saves, savedStore;
     std::vector<std::shared_ptr<com::corvex::behavior::BehaviorManager>> actorManagers;
 };
 

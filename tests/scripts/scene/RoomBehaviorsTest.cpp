@@ -267,20 +267,10 @@ class LevelLoading : public SceneTest {
 protected:
     void SetUp() override {
         SceneTest::SetUp();
-        char pattern[] = "/tmp/brenic-saves-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        saves = pattern;
-        savedStore = platform::SharedObjectStore::get().directory();
-        platform::SharedObjectStore::get().setDirectory(saves);
+        savesFolder();
         scenes({6, 30});
         hud = add<room_test::Recorder>("HUD Behavior", "room_test.Recorder", [](room_test::Recorder&) {});
         jukebox = add<room_test::Recorder>("Jukebox", "room_test.Recorder", [](room_test::Recorder&) {});
-    }
-    void TearDown() override {
-        platform::SharedObjectStore::get().setDirectory(savedStore);
-        std::error_code ec;
-        std::filesystem::remove_all(saves, ec);
-        SceneTest::TearDown();
     }
     std::shared_ptr<Loader> loader() {
         return add<Loader>("Load Meta Scene", "scripts.Design_207_207_LoadMetaScene", [](Loader&) {});
@@ -297,12 +287,12 @@ protected:
         (void)l;
     }
 
-    std::filesystem::path saves, savedStore;
     std::shared_ptr<room_test::Recorder> hud, jukebox;
 };
 
 TEST_F(LevelLoading, RestoresTheSaveKeepingTheGameInProgressThenFailsWithoutAWorld) {
-    // The save holds other values of the kept attributes.
+    // The save, a game's, holds other values of the kept attributes.
+    set("Game Exists", runtime::Dynamic(true));
     set("Game Timer", runtime::Dynamic(5000));
     set("Lives", runtime::Dynamic(1));
     set("SFX Mute", runtime::Dynamic(false));

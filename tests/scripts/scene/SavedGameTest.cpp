@@ -30,11 +30,7 @@ class SavedGameTest : public SceneTest {
 protected:
     void SetUp() override {
         SceneTest::SetUp();
-        char pattern[] = "/tmp/brenic-saves-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        saves = pattern;
-        savedStore = platform::SharedObjectStore::get().directory();
-        platform::SharedObjectStore::get().setDirectory(saves);
+        savesFolder();
         // The game ZEK of two maps, its start and its flags; the game data's
         // first values of two attributes.
         dataFolder();
@@ -51,13 +47,6 @@ protected:
         (*initial)["Lab Mode"] = Dynamic(false);
         (*initial)["Game"] = text("ZEK");
     }
-    void TearDown() override {
-        platform::SharedObjectStore::get().setDirectory(savedStore);
-        std::error_code ec;
-        std::filesystem::remove_all(saves, ec);
-        SceneTest::TearDown();
-    }
-
     /// A save made in the cellar, as the game writes one, with `edits` (a
     /// null one takes the value out); then the running game's attributes.
     void save(const Fields& edits) {
@@ -115,8 +104,6 @@ protected:
             if (l.find("refused") != std::string::npos) out.push_back(l);
         return out;
     }
-
-    std::filesystem::path saves, savedStore;
 };
 
 TEST_F(SavedGameTest, EachValueIsCheckedAndARefusedOneTakesANewGamesValue) {

@@ -53,22 +53,12 @@ class TitleTest : public SceneTest {
 protected:
     void SetUp() override {
         SceneTest::SetUp();
-        char pattern[] = "/tmp/brenic-saves-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        saves = pattern;
-        savedStore = platform::SharedObjectStore::get().directory();
-        platform::SharedObjectStore::get().setDirectory(saves);
+        savesFolder();
         scenes({6, 15, 29, 30, 32});
         jukebox = add<SceneRecorder>("Jukebox", "scripts_test.SceneRecorder", [](SceneRecorder&) {});
         title = add<Design_438_438_TitleScreenBehavior>("Title Screen Behavior",
                                                         "scripts.Design_438_438_TitleScreenBehavior",
                                                         [](Design_438_438_TitleScreenBehavior&) {});
-    }
-    void TearDown() override {
-        platform::SharedObjectStore::get().setDirectory(savedStore);
-        std::error_code ec;
-        std::filesystem::remove_all(saves, ec);
-        SceneTest::TearDown();
     }
     void say(const std::string& event) { Script::sayToScene("Title Screen Behavior", event, nullptr); }
     static runtime::Dynamic attribute(const std::string& name) { return Script::getGameAttribute(name); }
@@ -81,7 +71,6 @@ protected:
         Script::setGameAttribute("Game", runtime::Dynamic(std::string("ZEK")));
     }
 
-    std::filesystem::path saves, savedStore;
     std::shared_ptr<SceneRecorder> jukebox;
     std::shared_ptr<Design_438_438_TitleScreenBehavior> title;
 };
