@@ -169,6 +169,18 @@ double textWidth(const std::shared_ptr<com::corvex::models::Font>& font, const s
 
 double lineHeight(const std::shared_ptr<com::corvex::models::Font>& font) { return font ? font->getHeight() : 0; }
 
+void drawAtFootOfScreen(const std::shared_ptr<com::corvex::graphics::G>& g,
+                        const std::shared_ptr<com::corvex::models::Font>& font, const std::string& text) {
+    using com::corvex::Engine;
+    using com::corvex::behavior::Script;
+    if (!g) return;
+    g->translateToScreen();
+    g->setFont(font);
+    const double w = textWidth(g->font, text) / Engine::SCALE;
+    const double h = lineHeight(g->font) / Engine::SCALE;
+    g->drawString(text, (Script::getScreenWidth() - w) * 0.5, Script::getScreenHeight() - (h + 2));
+}
+
 void fadeToScene(std::int32_t number, double seconds, std::int32_t colour) {
     using com::corvex::behavior::Script;
     switchToScene(number, Script::createFadeOut(seconds, colour), Script::createFadeIn(seconds, colour));

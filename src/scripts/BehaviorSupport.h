@@ -129,6 +129,10 @@ std::shared_ptr<com::corvex::graphics::G> drawing(const runtime::List& args);
 /// (0 without a bitmap font), and the font's line height.
 double textWidth(const std::shared_ptr<com::corvex::models::Font>& font, const std::string& text);
 double lineHeight(const std::shared_ptr<com::corvex::models::Font>& font);
+/// Draws one line of text in the font, centred across the screen, its foot
+/// 2 units above the screen's bottom edge.
+void drawAtFootOfScreen(const std::shared_ptr<com::corvex::graphics::G>& g,
+                        const std::shared_ptr<com::corvex::models::Font>& font, const std::string& text);
 
 /// Moves the actor to the scene's layer of that name; a name the scene
 /// lacks is traced by the engine and gives its top layer.

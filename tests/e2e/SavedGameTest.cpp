@@ -26,10 +26,12 @@ using namespace temple_run;
 using runtime::Dynamic;
 using SavedGames = TempleRun;
 
-/// The game's save, its fields changed by `edit` and written back.
+/// The game's save, once on disk, its fields changed by `edit` and written
+/// back.
 void editTheSave(const std::function<void(runtime::TextMap&)>& edit) {
-    const fs::path file = platform::SharedObjectStore::get().directory() /
-                          platform::SharedObjectStore::fileNameFor("mySave");
+    auto& store = platform::SharedObjectStore::get();
+    store.settle();
+    const fs::path file = store.directory() / platform::SharedObjectStore::fileNameFor("mySave");
     std::ifstream in(file);
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     auto fields = platform::decodeSave(text);

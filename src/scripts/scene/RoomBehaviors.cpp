@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "com/corvex/Engine.h"
-#include "com/corvex/graphics/G.h"
 #include "com/corvex/models/Actor.h"
 #include "com/corvex/models/Font.h"
 #include "com/corvex/models/Sound.h"
@@ -25,7 +24,6 @@
 
 namespace scripts {
 
-using com::corvex::Engine;
 using com::corvex::behavior::Script;
 using game::facade::BrenicEngine;
 using runtime::Dynamic;
@@ -205,13 +203,7 @@ void Design_207_207_LoadMetaScene::loadingStep(const List& a) {
         return;
     }
     _m = BrenicEngine::getMapDisplayName();
-    if (auto g = support::drawing(a)) {
-        g->translateToScreen();
-        g->setFont(getFont(NAME_FONT));
-        const double w = support::textWidth(g->font, _m) / Engine::SCALE;
-        const double h = support::lineHeight(g->font) / Engine::SCALE;
-        g->drawString(_m, (getScreenWidth() - w) * 0.5, getScreenHeight() - (h + 2));
-    }
+    support::drawAtFootOfScreen(support::drawing(a), getFont(NAME_FONT), _m);
     _p = std::floor(std::min(_cIndex / _ChunkSize * 10, 10.0) + 0.5);
     if (_LL) _LL->setAnimation(support::numberText(_p));
 }

@@ -36,13 +36,7 @@ void Design_438_438_TitleScreenBehavior::init() {
 }
 
 void Design_438_438_TitleScreenBehavior::drawLine(const List& a) {
-    auto g = support::drawing(a);
-    if (!g || _Line.empty()) return;
-    g->translateToScreen();
-    g->setFont(getFont(LINE_FONT));
-    const double w = support::textWidth(g->font, _Line) / Engine::SCALE;
-    const double h = support::lineHeight(g->font) / Engine::SCALE;
-    g->drawString(_Line, (getScreenWidth() - w) * 0.5, getScreenHeight() - (h + 2));
+    if (!_Line.empty()) support::drawAtFootOfScreen(support::drawing(a), getFont(LINE_FONT), _Line);
 }
 
 void Design_438_438_TitleScreenBehavior::forwardMessage(const std::string&) {}

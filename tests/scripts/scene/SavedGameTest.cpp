@@ -192,6 +192,7 @@ TEST_F(SavedGameTest, ASaveThatCannotBeContinuedChangesNothing) {
     SavedGame::Read read = SavedGame::load();
     EXPECT_TRUE(read.empty);
     EXPECT_EQ(read.refusal, "There is no saved game to continue.");
+    store.settle();
     std::ofstream(store.fileFor(SavedGame::SLOT)) << "{\"brenic-save\": 1, \"data\": {";
     store.setDirectory(saves);
     read = SavedGame::load();
