@@ -29,17 +29,20 @@ key_delay=250 type_delay=150
 # held alone for a second first.
 spanned() {
   DISPLAY=$display xdotool keydown --window "$window" Tab
-  sleep 1
+  pause 1
   key "$@"
-  sleep 0.5
+  pause 0.5
   DISPLAY=$display xdotool keyup --window "$window" Tab
-  sleep 0.5
+  pause 0.5
 }
 # A click of the mouse at the window's pixel (x, y): the menu bar's titles
 # and items, the dialogs' buttons and fields stand where the editor places
 # them in its 480 x 272 screen.
 click() {
-  DISPLAY=$display xdotool mousemove --window "$window" "$1" "$2" sleep 0.5 click 1 sleep 0.8
+  DISPLAY=$display xdotool mousemove --window "$window" "$1" "$2"
+  pause 0.5
+  DISPLAY=$display xdotool click 1
+  pause 0.8
 }
 # Waits until the file exists and is newer than the stamp file, or fails.
 saved() {
@@ -59,7 +62,7 @@ if run editor "$game" 20000; then
       typed "Win" && key Return && step "Enter the dimensions of the map." "the name" &&
       typed "4,4,1" && key Return && step "Enter the tile dimensions of the map." "the size" &&
       typed "32,32" && key Return && step "OK, got it." "the tiles" &&
-      step "Number of the PsuedoLayers" "the editor starts on the new map" && sleep 1 &&
+      step "Number of the PsuedoLayers" "the editor starts on the new map" && pause 1 &&
       # A sector over the whole map: the box, then Sector, Define New Sector,
       # a display name and OK. A move past the map's edge is refused, so a
       # press more than the cells leaves the cursor at the edge.
@@ -83,7 +86,7 @@ if run editor "$game" 20000; then
       # Escape asks, Yes leaves: the console boots again.
       key Escape && click 216 112 &&
       step "Type 'help' to list commands." "Yes leaves the editor and the console boots again" 2 &&
-      typed "edmap Atrium" && key Return && step "Number of the PsuedoLayers" "edmap Atrium" 2 && sleep 1 &&
+      typed "edmap Atrium" && key Return && step "Number of the PsuedoLayers" "edmap Atrium" 2 && pause 1 &&
       # Moss (the first palette's second tile) over rows 0 to 1, columns 0 to 1.
       key l Return t Right Return && spanned Right Down && key Return &&
       touch "$out/stamp" && click 18 6 && click 48 30 && saved "$data/Atrium.xml" "the atrium's save" &&

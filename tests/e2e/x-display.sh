@@ -149,9 +149,18 @@ past_title() {
   return 1
 }
 
-# Keys $key_delay milliseconds apart, text $type_delay (120 by default).
-key() { DISPLAY=$display xdotool key --window "$window" --delay "${key_delay:-120}" "$@"; }
-typed() { DISPLAY=$display xdotool type --window "$window" --delay "${type_delay:-120}" "$1"; }
+# A loaded machine draws the game's frames late, and a key or a click that
+# comes before the frame that would take it is lost: the pauses between a
+# run's keys and clicks stretch with the load a core (1 to 6 times), read
+# anew at each pause.
+pace() { awk -v n="$(nproc)" '{ f = $1 / n; if (f < 1) f = 1; if (f > 6) f = 6; printf "%.2f", f }' /proc/loadavg; }
+paced() { awk -v v="$1" -v f="$(pace)" 'BEGIN { printf "%d", v * f }'; }
+pause() { sleep "$(awk -v s="$1" -v f="$(pace)" 'BEGIN { printf "%.2f", s * f }')"; }
+
+# Keys $key_delay milliseconds apart, text $type_delay (120 by default),
+# both stretched with the load.
+key() { DISPLAY=$display xdotool key --window "$window" --delay "$(paced "${key_delay:-120}")" "$@"; }
+typed() { DISPLAY=$display xdotool type --window "$window" --delay "$(paced "${type_delay:-120}")" "$1"; }
 
 ended() {
   local status=0
