@@ -182,8 +182,12 @@ TEST_F(MapEditorGame, ANewMapIsMadeSavedReadAtTheNextBootAndPlayed) {
                                                       "\"Atrium\" already.",
                                                       "Enter the (ID) name of the map.", ">> "}));
     command("Keep Hall");
-    EXPECT_EQ(lastLines(3),
-              (std::vector<std::string>{"Enter the dimensions of the map.", "Like this: rows,columns,levels", ">> "}));
+    const std::vector<std::string> sizes{"Enter the dimensions of the map.", "Like this: rows,columns,levels", ">> "};
+    EXPECT_EQ(lastLines(3), sizes);
+    // No rows: the range said as it is taken, the question again.
+    command("0,12,1");
+    EXPECT_EQ(lastLines(4).front(), "ME09: Value must be element of [1,128].");
+    EXPECT_EQ(lastLines(3), sizes);
     command("12,12,1");
     EXPECT_EQ(lastLines(3),
               (std::vector<std::string>{"Enter the tile dimensions of the map.", "Like this: tilesize,tiledepth", ">> "}));
