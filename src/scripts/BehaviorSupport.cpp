@@ -107,14 +107,13 @@ double layoutDistance(const std::shared_ptr<com::corvex::models::Actor>& a,
     return std::hypot(p.x - q.x, p.y - q.y);
 }
 
-std::shared_ptr<com::corvex::models::Actor> playerWithin(const std::shared_ptr<com::corvex::models::Actor>& self,
-                                                         double reach) {
+std::shared_ptr<com::corvex::models::Actor> playerOnCellOf(const std::shared_ptr<com::corvex::models::Actor>& self) {
     const auto map = game::map::MapNode::currentMap;
     const auto record = game::player::Player::yactor;
-    if (!self || !map || !record || record->map.lock() != map) return nullptr;
+    if (!self || !map || !record || record->map.lock() != map || map->tileSize <= 0) return nullptr;
     const auto player = record->owner.lock();
     if (!player || player == self) return nullptr;
-    return layoutDistance(player, self) < reach ? player : nullptr;
+    return cellOfActor(self) == cellOfActor(player) ? player : nullptr;
 }
 
 double reportedSector(const std::shared_ptr<com::corvex::models::Actor>& a) {

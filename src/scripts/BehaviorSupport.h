@@ -86,14 +86,14 @@ LayoutPoint layoutCentre(const std::shared_ptr<com::corvex::models::Actor>& a);
 double layoutDistance(const std::shared_ptr<com::corvex::models::Actor>& a,
                       const std::shared_ptr<com::corvex::models::Actor>& b);
 
-/// The player's engine actor when the player stands nearer than `reach`
-/// scene pixels to the centre of `self` in the scene's layout, where the
-/// world's actors lie and the levels stand side by side, one grid width
-/// each; null otherwise. The player's engine actor is drawn at its place on
-/// the screen, never in the layout, so the two never collide: this stands in
-/// for their contact. The player counts at its game record's grid point.
-std::shared_ptr<com::corvex::models::Actor> playerWithin(const std::shared_ptr<com::corvex::models::Actor>& self,
-                                                         double reach);
+/// The player's engine actor when its game record stands on the cell of
+/// `self`'s grid point; null otherwise. The player's engine actor is drawn
+/// at its place on the screen, never in the scene's layout where the
+/// world's actors lie, so the two never collide: standing on the cell of a
+/// thing set on the grid stands in for touching it. The action triggers,
+/// star tiles and exit tiles all answer on it, so that a prompt shows
+/// exactly where Enter acts.
+std::shared_ptr<com::corvex::models::Actor> playerOnCellOf(const std::shared_ptr<com::corvex::models::Actor>& self);
 
 /// The sector that the scene's "General Game Manager" reports for the
 /// actor (its block GMM_Sector), read as a number; 0 when nothing answers.

@@ -56,6 +56,7 @@
 #include "platform/display/Point.h"
 #include "platform/display/Rectangle.h"
 #include "platform/display/Stage.h"
+#include "runtime/List.h"
 #include "scripts/world/IsoBehaviors.h"
 #include "scripts/world/StatuePictures.h"
 
@@ -148,17 +149,21 @@ TEST_F(DarkRoom, TheHallShowsItsFreeActorsAndTheLampsStarGivesTheLamp) {
     // The hall's lamp, chest, spring, door star, door and their kin.
     EXPECT_GE(shown.size(), 5u);
     const platform::Image frame = runner->screenshot();
-    bool lamp = false;
-    for (const auto& r : shown) lamp |= shows(frame, r, 0xFFE08A);
-    EXPECT_TRUE(lamp) << "the lamp's yellow on the screen";
+    std::vector<platform::Rectangle> lamps;
+    for (const auto& r : shown)
+        if (shows(frame, r, 0xFFE08A)) lamps.push_back(r);
+    ASSERT_EQ(lamps.size(), 1u) << "the lamp's yellow on the screen";
 
     ASSERT_TRUE(walkTo(1, 1)) << "to the lamp, " << where();
     enter();
     EXPECT_TRUE(flag("Has Lamp"));
     EXPECT_EQ(ScenarioRunner::gameAttribute("Current Lamp").toText(), "Oil Lamp");
     EXPECT_EQ(BrenicEngine::countInventoryByName("Oil Lamp"), 1);
-    enter();
-    EXPECT_EQ(BrenicEngine::countInventoryByName("Oil Lamp"), 1) << "one lamp";
+    // In the player's hands, no longer on its star: gone from where it was
+    // drawn, and nothing there offers it again.
+    EXPECT_EQ(ScenarioRunner::actorCount("Oil Lamp"), 0);
+    EXPECT_FALSE(shows(runner->screenshot(), lamps.front(), 0xFFE08A)) << "the lamp still drawn on its star";
+    EXPECT_EQ(ScenarioRunner::sceneBehavior("HUD Behavior")->script->getFieldByName("_PromptString").toText(), "");
 
     // The gallery's exit tile, once the camera shows the gallery.
     ASSERT_TRUE(walkTo(3, 2)) << "round the pillar, " << where();
@@ -169,6 +174,59 @@ TEST_F(DarkRoom, TheHallShowsItsFreeActorsAndTheLampsStarGivesTheLamp) {
     bool exit = false;
     for (const auto& r : freeActorsOnScreen()) exit |= shows(gallery, r, 0x48D0A0);
     EXPECT_TRUE(exit) << "the exit tile's green on the screen";
+}
+
+// A lost life takes the game back to its last save: the lamp found after
+// it lies on its star again and is found again; the lamp found before it
+// stays in the player's hands, and its star stays bare, nothing drawn there,
+// when the hall is made again.
+TEST_F(DarkRoom, TheLampStaysTakenOnceSavedAndALostLifeBeforeThatGivesItBack) {
+    const auto killed = [&] {
+        // A blow past any life; the room is made again after the fade.
+        com::corvex::behavior::Script::sayToScene(
+            "HUD Behavior", "_customBlock_hud_dmgplayer",
+            std::make_shared<runtime::List>(runtime::List{runtime::Dynamic(99999.0)}));
+        ASSERT_TRUE(runner->until([] { return ScenarioRunner::actorCount("Explorer") == 0; }, 100));
+        runner->frames(400);
+        madeInTheRoom();
+        runner->frames(20);
+    };
+    const auto lampDrawn = [&] {
+        for (const auto& r : freeActorsOnScreen())
+            if (shows(runner->screenshot(), r, 0xFFE08A)) return true;
+        return false;
+    };
+    withTheLamp();
+    if (HasFatalFailure()) return;
+    runner->frames(150);  // the find's pause
+    killed();
+    if (HasFatalFailure()) return;
+    EXPECT_FALSE(flag("Has Lamp")) << "found after the last save";
+    EXPECT_EQ(BrenicEngine::countInventoryByName("Oil Lamp"), 0);
+    EXPECT_EQ(ScenarioRunner::actorCount("Oil Lamp"), 1);
+    EXPECT_TRUE(lampDrawn()) << "back on its star";
+    ASSERT_TRUE(walkTo(1, 1)) << "to the lamp, " << where();
+    enter();
+    ASSERT_TRUE(flag("Has Lamp")) << "found again";
+    runner->frames(150);
+
+    // Saved at the atrium's shrine with the lamp, then a life lost.
+    ASSERT_TRUE(walkTo(0, 1)) << where();
+    leaveThrough("UP", "RIGHT", "Atrium");
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(walkTo(3, 4)) << "to the shrine, " << where();
+    enter();
+    ASSERT_FALSE(ScenarioRunner::gameAttribute("Load Bit").toBool()) << "saved";
+    killed();
+    if (HasFatalFailure()) return;
+    ASSERT_EQ(mapName(), "Atrium") << "back at the shrine";
+    ASSERT_TRUE(walkTo(5, 2)) << where();
+    leaveThrough("DOWN", "LEFT", "Room A");
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(flag("Has Lamp"));
+    EXPECT_EQ(BrenicEngine::countInventoryByName("Oil Lamp"), 1);
+    EXPECT_EQ(ScenarioRunner::actorCount("Oil Lamp"), 0) << "its star offers the lamp again";
+    EXPECT_FALSE(lampDrawn()) << "the lamp drawn on its star";
 }
 
 // The golden pictures tests/e2e/golden/cellar-lamp-1.png to -3.png were

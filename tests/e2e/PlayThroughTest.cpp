@@ -193,7 +193,7 @@ TEST_F(PlayThrough, TheGallerysChestsGiveTheSwordAndThePotionsKeptByASave) {
     EXPECT_EQ(carried("Journal"), 1) << "the game's first object";
 
     ASSERT_TRUE(walkTo(4, 6)) << "through the doorway, " << where();
-    ASSERT_TRUE(walkTo(3, 8.6)) << "to the sword's chest beside the stair, " << where();
+    ASSERT_TRUE(walkTo(3, 9)) << "onto the sword's chest beside the stair, " << where();
     EXPECT_EQ(hud("_PromptString").toText(), "A wooden chest. Press Enter to open it.");
     enter();
     EXPECT_TRUE(hud("_CardSelected").toBool()) << "the chest's card is shown";

@@ -35,11 +35,10 @@ void Design_657_657_ActionTrigger::init() {
                                _CanPressEnterTemp = false;
                                // The player's engine actor is drawn at its place on
                                // the screen, never in the scene's layout where this
-                               // actor lies, so the two never collide: the player
-                               // within reach in the layout is the contact.
-                               const auto self = actor.lock();
-                               if (const auto p = support::playerWithin(self, REACH * getTileWidth()))
-                                   contact(p, true);
+                               // actor lies, so the two never collide: standing on
+                               // the trigger's cell is the contact, as for the star
+                               // and exit tiles beside it.
+                               if (const auto p = support::playerOnCellOf(actor.lock())) contact(p, true);
                            }));
     addCollisionListener(actor.lock(), makeFunction([this](const List& a) {
                              if (a.empty()) return;
@@ -52,7 +51,11 @@ void Design_657_657_ActionTrigger::init() {
                              contact(other, d < REACH * getTileWidth());
                          }));
     addKeyStateListener("enter", makeFunction([this](const List& a) {
-                            if (!support::pressed(a) || !enabled(*this) || !_CanPressEnter) return;
+                            // The prompt is up from the contact of the last step
+                            // on; a press the player makes on seeing it is taken
+                            // then too, not left to open the inventory.
+                            if (!support::pressed(a) || !enabled(*this) || !(_CanPressEnter || _CanPressEnterTemp))
+                                return;
                             sayToScene("HUD Behavior", "_customBlock_hud_add_action",
                                        std::make_shared<List>(List{Dynamic(runtime::ObjectPtr(actor.lock()))}));
                         }));

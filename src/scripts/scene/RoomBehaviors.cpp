@@ -14,8 +14,6 @@
 #include "com/corvex/models/actor/Group.h"
 #include "game/actors/YActor.h"
 #include "game/facade/BrenicEngine.h"
-#include "game/map/MapNode.h"
-#include "game/player/Player.h"
 #include "runtime/ClassTable.h"
 #include "runtime/Function.h"
 #include "runtime/Trace.h"
@@ -494,7 +492,7 @@ void Design_323_323_ExitTileBehavior::init() {
                                // where this tile lies, so the two never
                                // collide: standing on the tile's cell is the
                                // contact.
-                               if (const auto p = playerOnMyCell()) contact(p);
+                               if (const auto p = support::playerOnCellOf(actor.lock())) contact(p);
                            }));
     addCollisionListener(actor.lock(), makeFunction([this](const List& a) {
                              if (a.empty()) return;
@@ -504,15 +502,6 @@ void Design_323_323_ExitTileBehavior::init() {
 }
 
 void Design_323_323_ExitTileBehavior::forwardMessage(const std::string&) {}
-
-Design_323_323_ExitTileBehavior::ActorPtr Design_323_323_ExitTileBehavior::playerOnMyCell() const {
-    const auto self = actor.lock();
-    const auto map = game::map::MapNode::currentMap;
-    const auto record = game::player::Player::yactor;
-    if (!self || !map || !record || record->map.lock() != map || map->tileSize <= 0) return nullptr;
-    const auto player = record->owner.lock();
-    return player && support::cellOfActor(self) == support::cellOfActor(player) ? player : nullptr;
-}
 
 void Design_323_323_ExitTileBehavior::contact(const ActorPtr& other) {
     auto self = actor.lock();

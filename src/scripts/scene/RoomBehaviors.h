@@ -166,9 +166,6 @@ class Design_323_323_ExitTileBehavior : public com::corvex::behavior::ActorScrip
 
     /// One contact with another actor (the collision listener's work).
     void contact(const ActorPtr& other);
-    /// The player's engine actor when its game record stands on this
-    /// tile's cell; null otherwise.
-    ActorPtr playerOnMyCell() const;
 };
 
 }  // namespace scripts

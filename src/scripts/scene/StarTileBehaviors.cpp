@@ -14,8 +14,6 @@
 #include "game/actors/StateManager.h"
 #include "game/actors/YActor.h"
 #include "game/facade/BrenicEngine.h"
-#include "game/map/MapNode.h"
-#include "game/player/Player.h"
 #include "game/resources/ResourceHandler.h"
 #include "game/ui/EasyMath.h"
 #include "runtime/ClassInfo.h"
@@ -100,6 +98,12 @@ const Item ITEMS[] = {
     {"P", "Has Bomb", "This will make a big boom!", "Go find the monster engine!", "Bomb"},
 };
 
+const Item* itemOf(const std::string& letter) {
+    for (const Item& i : ITEMS)
+        if (letter == i.letter) return &i;
+    return nullptr;
+}
+
 }  // namespace
 
 // ---- the manager --------------------------------------------------------------------------
@@ -138,13 +142,7 @@ void Design_332_332_StarTileManager::_customEvent_DoStarTile() {
 }
 
 void Design_332_332_StarTileManager::_customEvent_GetItem() {
-    const Item* item = nullptr;
-    for (const Item& i : ITEMS)
-        if (Value1 == i.letter) {
-            item = &i;
-            break;
-        }
-    if (item) {
+    if (const Item* item = itemOf(Value1)) {
         const std::string letter = item->letter;
         if (flag(item->flag)) {
             support::tellHUD("The chest is empty...");
@@ -331,13 +329,20 @@ void Design_332_332_StarTileBehavior::init() {
     if (auto a = actor.lock()) a->makeAlwaysSimulate(true);
     addWhenUpdatedListener(nullptr, makeFunction([this](const List&) {
                                if (!enabled(*this) || isTransitioning()) return;
+                               // The thing itself, lying on its star, is gone
+                               // once carried: now, or when its room is made
+                               // again with it carried.
+                               if (isCarried()) {
+                                   if (const auto self = actor.lock()) recycleActor(self);
+                                   return;
+                               }
                                step();
                                // The player's engine actor stands at its place
                                // on the screen, never in the scene's layout
                                // where this tile lies, so the two never
                                // collide: standing on the tile's cell is
                                // being within reach.
-                               if (const auto p = playerOnMyCell()) reached(p);
+                               if (const auto p = support::playerOnCellOf(actor.lock())) reached(p);
                            }));
     addCollisionListener(actor.lock(), makeFunction([this](const List& a) {
                              if (a.empty()) return;
@@ -347,6 +352,14 @@ void Design_332_332_StarTileBehavior::init() {
 }
 
 void Design_332_332_StarTileBehavior::forwardMessage(const std::string&) {}
+
+bool Design_332_332_StarTileBehavior::isCarried() const {
+    const Item* item = Event == "GetItem" ? itemOf(Value1) : nullptr;
+    const auto self = actor.lock();
+    if (!item || !item->object || !self) return false;
+    const auto type = self->getType();
+    return type && type->name == item->object && flag(item->flag);
+}
 
 void Design_332_332_StarTileBehavior::step() {
     _Enabled = _EnabledTemp;
@@ -367,15 +380,6 @@ void Design_332_332_StarTileBehavior::reached(const ActorPtr& player) {
     _Player = player;
     _CanPressEnterTemp = true;
     if (!_CanPressEnter) sayToScene("HUD Behavior", "_customBlock_hud_setmessage", args({Dynamic(Message)}));
-}
-
-Design_332_332_StarTileBehavior::ActorPtr Design_332_332_StarTileBehavior::playerOnMyCell() const {
-    const auto self = actor.lock();
-    const auto map = game::map::MapNode::currentMap;
-    const auto record = game::player::Player::yactor;
-    if (!self || !map || !record || record->map.lock() != map || map->tileSize <= 0) return nullptr;
-    const auto player = record->owner.lock();
-    return player && support::cellOfActor(self) == support::cellOfActor(player) ? player : nullptr;
 }
 
 void Design_332_332_StarTileBehavior::_customEvent_DoAction() {

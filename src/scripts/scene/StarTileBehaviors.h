@@ -60,7 +60,8 @@ class Design_332_332_StarTileManager : public com::corvex::behavior::SceneScript
 /// tile width, or standing on the tile's cell) it shows the tile's prompt
 /// once per approach; DoAction, sent by the HUD on Enter, writes the tile's
 /// parameters into "Star Tile Manager" and calls the manager's event named
-/// by `Event`.
+/// by `Event`. A tile that is the thing it gives leaves the room once the
+/// player carries it.
 class Design_332_332_StarTileBehavior : public com::corvex::behavior::ActorScript {
     RUNTIME_CLASS(Design_332_332_StarTileBehavior, ActorScript)
     Design_332_332_StarTileBehavior(std::int32_t, ActorPtr actor, runtime::Dynamic);
@@ -88,11 +89,10 @@ class Design_332_332_StarTileBehavior : public com::corvex::behavior::ActorScrip
     /// The player within reach: noted for the next step, the prompt shown
     /// when it was not within reach in the last one.
     void reached(const ActorPtr& player);
-
-private:
-    /// The player's engine actor when its game record stands on this
-    /// tile's cell; null otherwise.
-    ActorPtr playerOnMyCell() const;
+    /// The tile is the very thing it gives, an actor of the type named as
+    /// the item's object (the oil lamp lying on its star), and the player
+    /// carries that item.
+    bool isCarried() const;
 };
 
 }  // namespace scripts

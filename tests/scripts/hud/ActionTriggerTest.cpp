@@ -1,6 +1,7 @@
-// The action trigger: a player within reach arms "enter" for one step and
-// keeps the prompt on the HUD; Enter queues the trigger's actor with the HUD;
-// DoAction fires the trigger's event on its actor or on the scene.
+// The action trigger: a player within reach arms "enter" from its contact to
+// the end of the next step and keeps the prompt on the HUD; Enter queues the
+// trigger's actor with the HUD; DoAction fires the trigger's event on its
+// actor or on the scene.
 
 #include "RoomStage.h"
 
@@ -85,7 +86,7 @@ struct ActionTrigger : RoomStage {
     }
 };
 
-TEST_F(ActionTrigger, AContactArmsEnterForTheNextStepAndEnterQueuesTheActor) {
+TEST_F(ActionTrigger, AContactArmsEnterUntilTheNextStepsEndAndEnterQueuesTheActor) {
     auto t = trigger("Open the chest");
     press();
     EXPECT_TRUE(hud->heard.empty()) << "nothing before a contact";
@@ -94,16 +95,20 @@ TEST_F(ActionTrigger, AContactArmsEnterForTheNextStepAndEnterQueuesTheActor) {
     EXPECT_EQ(hud->_PromptString, "Open the chest");
     EXPECT_FALSE(hud->_ClearPromptString);
     EXPECT_FALSE(t->_CanPressEnter) << "the contact of this step counts from the next";
+    // The prompt is up from this contact on: a press before the next step
+    // is taken too.
+    press();
+    EXPECT_EQ(hud->heard, std::vector<std::string>{"queued"});
     run(10);
     EXPECT_TRUE(t->_CanPressEnter);
     press();
-    EXPECT_EQ(hud->heard, std::vector<std::string>{"queued"});
+    EXPECT_EQ(hud->heard, (std::vector<std::string>{"queued", "queued"}));
 
-    // No contact in the last step: the latch is cleared.
+    // No contact in the last two steps: the latch is cleared.
     run(10);
     EXPECT_FALSE(t->_CanPressEnter);
     press();
-    EXPECT_EQ(hud->heard.size(), 1u);
+    EXPECT_EQ(hud->heard.size(), 2u);
 }
 
 TEST_F(ActionTrigger, OnlyThePlayerWithinReachCounts) {

@@ -1,0 +1,172 @@
+// The prompt line at the foot of the screen shows exactly where Enter acts,
+// played on the built game as a player plays it: walking up to a chest's
+// star, the temple door's star, a chest of the gallery and the monster
+// engine, the prompt comes up only once the player stands on the thing's
+// cell, and Enter pressed in the very frame it comes up acts on it (the
+// star's find, the door's answer, the chest's card, the engine's answer),
+// never opening the inventory instead; a step back off the cell the prompt
+// is gone, and no line on the screen still asks for Enter.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "IsoSteering.h"
+#include "ScenarioRunner.h"
+#include "TempleRun.h"
+#include "com/corvex/Engine.h"
+#include "game/actors/World.h"
+#include "game/facade/BrenicEngine.h"
+#include "game/resources/ResourceHandler.h"
+#include "scripts/BehaviorSupport.h"
+#include "scripts/hud/Design_319_319_HUDBehavior.h"
+
+using e2e::ScenarioRunner;
+using game::facade::BrenicEngine;
+
+namespace {
+
+using temple_run::player;
+using temple_run::TILE;
+using HUD = scripts::Design_319_319_HUDBehavior;
+
+std::shared_ptr<HUD> hud() { return temple_run::sceneBehavior<HUD>("HUD Behavior"); }
+std::string prompt() { return hud() ? hud()->_PromptString : std::string(); }
+bool onCell(int row, int col) {
+    const auto p = player();
+    return p && std::floor(p->gy / TILE) == row && std::floor(p->gx / TILE) == col;
+}
+/// Whether the picture shows the prompt line at the foot of the screen: the
+/// HUD's letters in its bottom line, centred and as wide as the prompt's
+/// text in the HUD's font.
+::testing::AssertionResult promptDrawn(const platform::Image& shot) {
+    const auto h = hud();
+    const double lineH = scripts::support::lineHeight(h->_MainFont) / com::corvex::Engine::SCALE;
+    const double width = scripts::support::textWidth(h->_MainFont, prompt()) / com::corvex::Engine::SCALE;
+    int x0 = shot.width, x1 = -1;
+    for (int y = std::max(0, int(shot.height - lineH - 2)); y < shot.height; ++y)
+        for (int x = 0; x < shot.width; ++x)
+            if (temple_run::colourNear(0xE8B64C, 24)(shot.at(x, y))) x0 = std::min(x0, x), x1 = std::max(x1, x);
+    if (x1 < 0) return ::testing::AssertionFailure() << "no letters at the foot of the screen";
+    const double seen = x1 - x0 + 1, middle = 0.5 * (x0 + x1 + 1);
+    if (std::fabs(seen - width) > 3 || std::fabs(middle - 0.5 * shot.width) > 3)
+        return ::testing::AssertionFailure() << "letters from x " << x0 << " to " << x1 << ", the prompt \"" << prompt()
+                                             << "\" is " << width << " wide";
+    return ::testing::AssertionSuccess();
+}
+/// Whether a line the HUD shows holds the text.
+bool saidOnScreen(const std::string& part) {
+    for (const auto& l : hud()->shownLines())
+        if (l.find(part) != std::string::npos) return true;
+    return prompt().find(part) != std::string::npos;
+}
+
+class PromptReach : public temple_run::TempleRun {
+protected:
+    /// From the middle of the cell (fromRow, fromCol) the keys held toward
+    /// the cell (row, col), frame by frame, until the prompt line comes up;
+    /// the keys let go at once. Every frame on the way, the prompt is up only
+    /// with the player on that cell.
+    void walkUpTo(int row, int col, int fromRow, int fromCol, const char* a, const char* b = nullptr) {
+        ASSERT_TRUE(walkTo(fromRow, fromCol)) << temple_run::where();
+        ASSERT_TRUE(prompt().empty()) << "no prompt a cell away: " << prompt();
+        runner->press(a);
+        if (b) runner->press(b);
+        bool up = false;
+        for (int f = 0; f < 120 && !up; ++f) {
+            runner->frames(1);
+            up = !prompt().empty();
+            if (up) EXPECT_TRUE(onCell(row, col)) << "the prompt \"" << prompt() << "\" at " << temple_run::where();
+        }
+        runner->release(a);
+        if (b) runner->release(b);
+        ASSERT_TRUE(up) << "the prompt comes up on the cell (" << row << ", " << col << "), at " << temple_run::where();
+    }
+    /// Enter, pressed at once, as the HUD and the triggers take it.
+    void enterNow() {
+        runner->tap("ENTER", 2);
+        runner->frames(20);
+    }
+    /// Back the way it came until off the cell; then the prompt is gone and
+    /// no line on the screen asks for Enter.
+    void stepOff(int row, int col, const char* a, const char* b = nullptr) {
+        runner->press(a);
+        if (b) runner->press(b);
+        runner->until([&] { return !onCell(row, col); }, 120);
+        runner->release(a);
+        if (b) runner->release(b);
+        runner->frames(20);
+        EXPECT_FALSE(onCell(row, col));
+        EXPECT_EQ(prompt(), "") << temple_run::where();
+        EXPECT_FALSE(saidOnScreen("Press Enter")) << "a line still asks for Enter off the cell";
+    }
+    void expectNoInventory() {
+        EXPECT_FALSE(hud()->_InventoryShowing) << "Enter opened the inventory";
+        EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
+    }
+};
+
+TEST_F(PromptReach, InTheHallAndTheGalleryThePromptShowsWhereEnterActs) {
+    newGameInTheHall();
+    if (HasFatalFailure()) return;
+
+    // The old chest's star, from the west along row 4 (the grid's east:
+    // Right and Down together).
+    walkUpTo(4, 3, 4, 1, "RIGHT", "DOWN");
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(prompt(), "Press Enter to open it.");
+    EXPECT_TRUE(saidOnScreen("An old chest."));
+    EXPECT_TRUE(promptDrawn(runner->screenshot()));
+    enterNow();
+    expectNoInventory();
+    EXPECT_TRUE(temple_run::flag("Has Key 1")) << "the star gives the ivory key";
+    EXPECT_TRUE(saidOnScreen("You found an ivory key."));
+    runner->frames(130);  // the find's pause
+    stepOff(4, 3, "LEFT", "UP");
+
+    // The temple door's star, from the south along column 2 (the grid's
+    // north: Up and Right): with the key, Enter unlocks the door.
+    walkUpTo(2, 2, 4, 2, "UP", "RIGHT");
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(prompt(), "Press Enter to unlock it.");
+    enterNow();
+    expectNoInventory();
+    EXPECT_TRUE(saidOnScreen("You open the door."));
+    stepOff(2, 2, "DOWN", "LEFT");
+
+    // The gallery's chest of the sword, from the south: its card.
+    ASSERT_TRUE(walkTo(4, 6)) << "through the doorway, " << temple_run::where();
+    walkUpTo(3, 9, 5, 9, "UP", "RIGHT");
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(prompt(), "A wooden chest. Press Enter to open it.");
+    enterNow();
+    EXPECT_TRUE(hud()->_CardSelected) << "the chest's card";
+    EXPECT_FALSE(hud()->_InventoryShowing);
+    runner->tap("ESCAPE", 2);
+    runner->frames(20);
+    EXPECT_FALSE(hud()->_CardSelected);
+    stepOff(3, 9, "DOWN", "LEFT");
+}
+
+TEST_F(PromptReach, AtTheMonsterEngineThePromptShowsWhereEnterActs) {
+    newGameInTheHall();
+    if (HasFatalFailure()) return;
+    const auto cellar = game::resources::ResourceHandler::getMapData(std::string("Cellar"));
+    ASSERT_TRUE(cellar);
+    game::actors::World::changeMap(cellar, 2.5 * TILE, 1.5 * TILE, 0);
+    ASSERT_TRUE(runner->untilScene(temple_run::CELLAR, 120));
+    arrivedIn("Cellar");
+    if (HasFatalFailure()) return;
+    // From the west along row 3 to the engine's cell.
+    walkUpTo(3, 4, 3, 2, "RIGHT", "DOWN");
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(prompt(), "Press Enter to destroy it.");
+    enterNow();
+    expectNoInventory();
+    EXPECT_TRUE(saidOnScreen("It's the monster engine!")) << "without the bomb";
+    stepOff(3, 4, "LEFT", "UP");
+}
+
+}  // namespace
