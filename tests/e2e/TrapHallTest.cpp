@@ -80,6 +80,28 @@ int pixelsOf(const platform::Image& shot, const ActorPtr& a, std::uint32_t rgb) 
     return a ? temple_run::pixelsIn(shot, temple_run::screenBoxOf(a), temple_run::colourNear(rgb, 12)) : 0;
 }
 
+/// Whether the player is drawn where it stands: its engine actor, which
+/// the screen draws, at the place its game record gives, inside the screen.
+::testing::AssertionResult drawnWhereItStands() {
+    const auto p = player();
+    const ActorPtr a = p ? p->ownerActor() : nullptr;
+    if (!a) return ::testing::AssertionFailure() << "no player";
+    if (std::fabs(a->getX(false) - p->sx) > 0.5 || std::fabs(a->getY(false) - p->sy) > 0.5)
+        return ::testing::AssertionFailure() << "drawn at " << a->getX(false) << "," << a->getY(false)
+                                             << ", standing at " << p->sx << "," << p->sy;
+    const auto box = temple_run::screenBoxOf(a);
+    if (box.x0 < 0 || box.y0 < 0 || box.x1 > 480 || box.y1 > 272)
+        return ::testing::AssertionFailure() << "off the screen at " << box.x0 << "," << box.y0;
+    return ::testing::AssertionSuccess();
+}
+
+/// The explorer's blue tunic seen in the picture where it stands (its
+/// picture stands a little above its actor's box).
+int explorerSeen(const platform::Image& shot) {
+    const ActorPtr a = player()->ownerActor();
+    return temple_run::pixelsIn(shot, temple_run::screenBoxOf(a, 2, 14), temple_run::colourNear(0x3A6EA5, 8));
+}
+
 class TrapHall : public temple_run::TempleRun {
 protected:
     /// A copy of the game whose new game begins in the map, booted silently
@@ -94,7 +116,7 @@ protected:
     }
     /// Through the iron gate: the lever pulled from beside it, the gate up.
     void throughTheGate() {
-        ASSERT_TRUE(e2e::steerTo(*runner, 152, 32)) << "to the lever";
+        ASSERT_TRUE(e2e::steerTo(*runner, 157, 5)) << "to the lever";
         ASSERT_TRUE(BrenicEngine::isNearObject()) << "beside the lever";
         enter();
         runner->frames(120);
@@ -202,7 +224,7 @@ TEST_F(TrapHall, TheLeverRaisesTheGateAndThePlayerWalksThrough) {
     ASSERT_TRUE(walkTo(1, 2));
     e2e::steerTo(*runner, 7 * TILE + 16, 2 * TILE + 16, 300);
     EXPECT_LT(player()->gx, 6 * TILE) << "the shut gate stops the player";
-    ASSERT_TRUE(e2e::steerTo(*runner, 152, 32)) << "to the lever";
+    ASSERT_TRUE(e2e::steerTo(*runner, 157, 5)) << "to the lever";
     ASSERT_TRUE(BrenicEngine::isNearObject());
     EXPECT_EQ(BrenicEngine::nearObjectType(), "switch");
     runner->frames(2);
@@ -377,6 +399,55 @@ TEST_F(TrapHall, BadTrapDataIsReportedAndLeftOutAndTheGameGoesOn) {
     EXPECT_LE(ScenarioRunner::actorCount("Dart"), 1) << "the plain wall's one dart, the timed one's none";
     EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
     EXPECT_EQ(ScenarioRunner::sceneID(), ROOM);
+}
+
+// The hall crossed as a player crosses it, both ways: in from the atrium,
+// along the court's north side past the spikeball's swing to the lever,
+// the gate raised, through it down the gallery behind the pillars to the
+// spring, and back through the gate and out by the west edge with a single
+// arrow key. In every frame the player is drawn where it stands, on the
+// screen; its picture is seen there at each stop.
+TEST_F(TrapHall, ThePlayerCrossesTheHallBothWaysDrawnWhereItStands) {
+    startIn("Atrium");
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(walkTo(4, 4));
+    leaveThrough("RIGHT", "DOWN", "Trap Hall");
+    if (HasFatalFailure()) return;
+    // Every step from here on: the player drawn where it stands, or counted.
+    auto wrong = std::make_shared<int>(0);
+    com::corvex::Engine::engine->whenUpdatedListeners->push_back(runtime::Dynamic(
+        runtime::makeFunction([wrong](const runtime::List&) { *wrong += player() && !drawnWhereItStands(); })));
+    const auto watched = [&](const std::function<bool()>& move, const char* what) {
+        const bool ok = move();
+        runner->frames(2);
+        EXPECT_TRUE(drawnWhereItStands()) << what;
+        EXPECT_GT(explorerSeen(runner->screenshot()), 10) << what << ": the explorer not seen where it stands";
+        return ok;
+    };
+    const double hp0 = hp();
+    ASSERT_TRUE(watched([&] { return e2e::steerTo(*runner, 16, 8) && e2e::steerTo(*runner, 157, 5); }, "at the lever"))
+        << "along the north side to the lever, " << temple_run::where();
+    EXPECT_EQ(hp(), hp0) << "the lever stands out of the spikeball's swing";
+    ASSERT_TRUE(BrenicEngine::isNearObject()) << "beside the lever";
+    enter();
+    runner->frames(120);
+    EXPECT_TRUE(watched([&] { return walkTo(2, 5) && walkTo(2, 7); }, "through the gate")) << temple_run::where();
+    EXPECT_EQ(player()->sector.lock()->id, 1) << "in the gallery";
+    EXPECT_TRUE(watched([&] { return walkTo(4, 7) && walkTo(4, 10) && walkTo(5, 11); }, "at the spring"))
+        << "behind the pillars to the spring, " << temple_run::where();
+    enter();
+    EXPECT_TRUE(watched([&] { return walkTo(4, 7) && walkTo(2, 7) && walkTo(2, 5); }, "back in the court"))
+        << temple_run::where();
+    EXPECT_EQ(player()->sector.lock()->id, 0);
+    EXPECT_TRUE(watched([&] { return e2e::steerTo(*runner, 168, 16) && e2e::steerTo(*runner, 16, 16) &&
+                                     walkTo(2, 0); }, "at the west edge"))
+        << temple_run::where();
+    EXPECT_EQ(*wrong, 0) << "steps with the player drawn away from where it stands";
+    runner->press("LEFT");
+    const bool out = runner->until([] { return mapName() == "Atrium"; }, 240);
+    runner->release("LEFT");
+    EXPECT_TRUE(out) << "the west edge leads out with Left alone, from " << temple_run::where();
+    EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
 }
 
 // From the atrium's east side into the Trap Hall and back: the player
