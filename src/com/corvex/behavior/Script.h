@@ -585,7 +585,12 @@ class Script : public runtime::Object {
     static double toPhysicalUnits(double value);
     static double toPixelUnits(double value);
     static bool isPrimitive(const runtime::Dynamic& o);
+    /// Every random draw of the game comes from one generator: the
+    /// behaviours', the brains', the screen shake's and the transitions'.
     static double randomFloat();
+    /// Seeds that generator, so that a run given the same seed and the same
+    /// input plays the same frames (the stress player's replay).
+    static void seedRandom(std::uint32_t seed);
     static double randomFloatBetween(double low, double high);
     /// Both bounds included.
     static std::int32_t randomInt(std::int32_t low, std::int32_t high);

@@ -1,7 +1,6 @@
 // The fixed-step main loop, the drawing pass and the invocation of listener lists.
 
 #include <cstdint>
-#include <random>
 #include <typeinfo>
 #include <vector>
 
@@ -111,12 +110,9 @@ void prefetchObjects(const Actor& a) {
     }
 }
 
-std::mt19937& shakeRandom() {
-    static std::mt19937 rng(std::random_device{}());
-    return rng;
-}
-
-double random01() { return std::uniform_real_distribution<double>(0.0, 1.0)(shakeRandom()); }
+/// The shake draws from the game's one generator, so that a seeded run
+/// replays its frames.
+double random01() { return behavior::Script::randomFloat(); }
 
 }  // namespace
 

@@ -20,9 +20,10 @@ namespace com::corvex::behavior {
 
 namespace {
 
-/// The process-wide uniform source: 0 <= r < 1 in steps of 2^-32, seeded
-/// once from the process ID and the clock so that every run differs.
-double uniform() {
+/// The process-wide generator of every random draw of the game: seeded
+/// once from the process ID and the clock so that every run differs, unless
+/// `Script::seedRandom` gives it a seed to replay.
+std::mt19937& generator() {
     static std::mt19937 generator([] {
         auto now = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
                    static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
@@ -30,8 +31,11 @@ double uniform() {
                           static_cast<std::uint32_t>(now >> 32)};
         return std::mt19937(seq);
     }());
-    return static_cast<double>(generator()) * (1.0 / 4294967296.0);
+    return generator;
 }
+
+/// 0 <= r < 1 in steps of 2^-32.
+double uniform() { return static_cast<double>(generator()()) * (1.0 / 4294967296.0); }
 
 std::shared_ptr<utils::motion::TweenFloat> tweenOf(const runtime::Dynamic& value) {
     return value.objectAs<utils::motion::TweenFloat>();
@@ -119,6 +123,8 @@ double Script::toPixelUnits(double value) { return value * Engine::physicsScale;
 bool Script::isPrimitive(const runtime::Dynamic& o) { return o.isBool() || o.isNumber(); }
 
 double Script::randomFloat() { return uniform(); }
+
+void Script::seedRandom(std::uint32_t seed) { generator().seed(seed); }
 
 double Script::randomFloatBetween(double low, double high) {
     double r = uniform();

@@ -1,9 +1,9 @@
 #include "com/corvex/graphics/transitions/BubblesTransition.h"
 
 #include <cmath>
-#include <random>
 #include <string>
 
+#include "com/corvex/behavior/Script.h"
 #include "com/corvex/utils/motion/Easing.h"
 #include "platform/display/Point.h"
 #include "runtime/ClassTable.h"
@@ -19,11 +19,9 @@ BubblesTransition::BubblesTransition(const runtime::NullableText& direction, dou
 
 namespace {
 
-// Uniform in [0, 1): the top 53 bits of a 64-bit draw.
-double bubblesTransitionRandom() {
-    static std::mt19937_64 generator{std::random_device{}()};
-    return static_cast<double>(generator() >> 11) * 0x1.0p-53;
-}
+// Uniform in [0, 1), from the game's one generator: a seeded run replays
+// its frames.
+double bubblesTransitionRandom() { return behavior::Script::randomFloat(); }
 
 }  // namespace
 
