@@ -75,4 +75,34 @@ TEST_F(PawnHunt, APawnHuntsThePlayerAcrossTwoSectorsAndReachesIt) {
     EXPECT_TRUE(codes().empty()) << (messages().empty() ? "" : messages().front());
 }
 
+// A pawn that followed the player into the east hall comes back at its
+// start in the west hall when its scene is made again (the room left and
+// entered): it stands in the west hall's sector, as its game actor does,
+// and plans its next hunt from there. It once kept the east hall's sector
+// of its last life, and its cell path began on a cell of another sector's
+// graph ("PF02: PF Graph Mismatch").
+TEST_F(PawnHunt, APawnMadeAgainAtItsStartPlansFromItsStartSector) {
+    const auto westHall = map->sectors[0], eastHall = map->sectors[1];
+    auto hunt = [&] {
+        auto at = std::make_shared<runtime::List>(
+            runtime::List{Dynamic(Player::yactor->gx), Dynamic(Player::yactor->gy), Dynamic(Player::yactor->gz)});
+        pawn->brain->think(pawn->brain->task("goto", 0, AIHandler::priorityFunction(&AIHandler::priority_important),
+                                             pawn->brain->bound(&AIHandler::huntCheck), at),
+                           true, true, false);
+    };
+    hunt();
+    for (int steps = 0; steps < 1000 && pawn->sector.lock() != eastHall; ++steps) step();
+    ASSERT_TRUE(pawn->sector.lock() == eastHall) << "the pawn followed the player";
+
+    pawn->disable();
+    pawn->enable();
+    ASSERT_NE(pawn->yactor, nullptr);
+    EXPECT_TRUE(pawn->yactor->sector.lock() == westHall) << "made again at its start";
+    EXPECT_TRUE(pawn->sector.lock() == westHall);
+    EXPECT_TRUE(pawn->node.lock() == pawn->yactor->node.lock());
+    hunt();
+    EXPECT_TRUE(pawn->brain->knows("stepPath")) << "a walk planned from its start";
+    EXPECT_TRUE(codes().empty()) << (messages().empty() ? "" : messages().front());
+}
+
 }  // namespace

@@ -172,6 +172,10 @@ void Mobile::enable() {
     }
     actor = a;
     yactor = ya;
+    // Made again at its start: its cell and sector are its new game actor's,
+    // not those its last life ended in.
+    node = ya->node;
+    sector = ya->sector;
     ya->mob = me;
     ya->gravity = index->gravity;
     ya->movable = index->movable;
