@@ -19,6 +19,8 @@
 #include "com/corvex/models/actor/ActorType.h"
 #include "game/actors/YActor.h"
 #include "game/facade/BrenicEngine.h"
+#include "game/map/MapNode.h"
+#include "game/map/Sector.h"
 #include "platform/assets/Image.h"
 #include "platform/display/Point.h"
 #include "runtime/Dynamic.h"
@@ -183,6 +185,39 @@ TEST_F(GuardRoom, BadRowsOfThePlacementAreLeftOutAndTheOthersPlaced) {
     const platform::Image shot = runner->screenshot();
     EXPECT_GT(pixelsIn(shot, spriteBoxOf(actorsOf("Guard").front()), guardColour), 12) << "seen where it stands";
     EXPECT_GT(pixelsIn(shot, spriteBoxOf(actorsOf("Archer").front()), archerColour), 12);
+    EXPECT_EQ(ScenarioRunner::sceneID(), ROOM);
+    EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
+}
+
+// Out of the guard room while its guards are up and about, and in again:
+// the room holds the enemies of this visit only. The records of the last
+// visit's enemies, whose actors ended with their scene, once stayed in the
+// room's sectors, stepped and colliding unseen, until one that walked into
+// another layer of the room ended the game in the error scene ("LD03:
+// Cannot removeActor [Actor 15,Hunter] null parent").
+TEST_F(GuardRoom, EnteredAgainItHoldsOnlyTheEnemiesOfThisVisit) {
+    toTheTitleOf("Guard Room");
+    if (HasFatalFailure()) return;
+    choose(false);
+    if (HasFatalFailure()) return;
+    arrivedIn("Guard Room");
+    if (HasFatalFailure()) return;
+    runner->frames(150);
+    ASSERT_TRUE(walkTo(2, 5)) << "to the exit, " << where();
+    leaveThrough("DOWN", "RIGHT", "Atrium");
+    if (HasFatalFailure()) return;
+    leaveThrough("UP", "LEFT", "Guard Room");
+    if (HasFatalFailure()) return;
+    int records = 0, ended = 0;
+    for (const auto& sector : game::map::MapNode::currentMap->sectors)
+        for (const auto& r : sector->population) {
+            const auto a = r->owner.lock();
+            ++records;
+            if (!a || a->destroyed) ++ended;
+        }
+    EXPECT_EQ(ended, 0) << "of " << records << " records in the room";
+    for (const char* t : {"Guard", "Sentry", "Archer", "Wisp", "Hunter"}) EXPECT_EQ(actorsOf(t).size(), 1u) << t;
+    runner->frames(120);
     EXPECT_EQ(ScenarioRunner::sceneID(), ROOM);
     EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
 }

@@ -126,17 +126,33 @@ void World::disableMobilesOf(const MapPtr& leaving) {
     }
 }
 
-void World::stepOwnRecords(const map::MapNode& m) {
-    // Gathered first: a step moves records from sector to sector.
+namespace {
+
+/// The records of the map that no player, mobile, projectile or object
+/// steps, gathered first: a step moves records from sector to sector.
+std::vector<std::shared_ptr<YActor>> ownRecords(const map::MapNode& m) {
     std::vector<std::shared_ptr<YActor>> own;
     for (const auto& s : m.sectors) {
         if (!s) continue;
         for (const auto& r : s->population)
             if (r && !r->isPlayer && r->mob.expired() && r->projectile.expired() && r->yobject.expired()) own.push_back(r);
     }
-    for (const auto& r : own) {
+    return own;
+}
+
+}  // namespace
+
+void World::stepOwnRecords(const map::MapNode& m) {
+    for (const auto& r : ownRecords(m)) {
         const auto a = r->owner.lock();
         if (a && a->brenicData == r && !r->map.expired()) r->update();
+    }
+}
+
+void World::dropEndedRecords(const map::MapNode& m) {
+    for (const auto& r : ownRecords(m)) {
+        const auto a = r->owner.lock();
+        if (!a || a->destroyed) r->physicsClear();
     }
 }
 

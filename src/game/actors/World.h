@@ -82,6 +82,12 @@ public:
     /// object steps: those an isometric actor behaviour gave a design actor
     /// (the enemies and their shots), each once.
     static void stepOwnRecords(const map::MapNode& map);
+    /// Takes out of the map's sectors and solver the records that
+    /// `stepOwnRecords` steps whose engine actor has ended: a scene ends its
+    /// actors without their killed notice, so that the enemies of an earlier
+    /// visit would stay in the map, stepped, colliding and drawn, beside
+    /// those the map is played with again.
+    static void dropEndedRecords(const map::MapNode& map);
 
     static void resetStatics();
 };

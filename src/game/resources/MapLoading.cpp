@@ -361,6 +361,7 @@ bool ResourceHandler::startLoadingSequence(std::int32_t layerID) {
         return false;
     }
     sizeScene(*m);
+    actors::World::dropEndedRecords(*m);
     // The map being played is the bucketed draw stack's too: the camera
     // that follows the player aims at its sectors.
     prepareDrawStack(m);
