@@ -204,6 +204,35 @@ TEST_F(Enemies, ABoltShotAtAWallIsGoneAtOnce) {
     EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
 }
 
+// The player at the room's edge shoots out of the map, east through the
+// exit and west against the outer wall: the arrow's first point lies off
+// the grid, so no arrow flies, and the game goes on. Such a shot once made
+// an arrow on no cell ("YA01: null node 2,0,1@Guard Room") and ended the
+// game in the error scene.
+TEST_F(Enemies, AnArrowShotOffTheMapsEdgeIsNoShot) {
+    inTheGuardRoom();
+    if (HasFatalFailure()) return;
+    without({"Sentry", "Guard", "Archer", "Wisp", "Hunter"});
+    Script::setGameAttribute("Has Bow", runtime::Dynamic(true));
+    Script::setGameAttribute("Has Arrows", runtime::Dynamic(true));
+    const struct {
+        double gx;
+        const char* facing;
+    } edges[] = {{TILE * 5.8, "3"}, {TILE * 0.2, "7"}};
+    for (const auto& edge : edges) {
+        SCOPED_TRACE(edge.facing);
+        if (auto me = player()) me->set_gx(edge.gx), me->set_gy(TILE * 2.5);
+        player()->ownerActor()->say("State Manager", "_customBlock_sm_setdir",
+                                    std::make_shared<runtime::List>(runtime::List{runtime::Dynamic(std::string(edge.facing))}));
+        runner->frames(80);
+        runner->tap("D");
+        runner->frames(60);
+        EXPECT_TRUE(actorsOf("Arrow").empty());
+        EXPECT_EQ(ScenarioRunner::sceneID(), temple_run::ROOM);
+        EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
+    }
+}
+
 // Once the game's time has run out the placement sends a temple guard onto
 // the dais every second.
 TEST_F(Enemies, ReinforcementsComeWhenTheTimeRunsOut) {

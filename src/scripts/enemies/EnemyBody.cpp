@@ -100,7 +100,15 @@ ActorPtr make(const std::shared_ptr<com::corvex::models::actor::ActorType>& type
     return game::actors::renderer::makeEngineActor(type, x, y);
 }
 
-ActorPtr shoot(const std::shared_ptr<com::corvex::models::actor::ActorType>& type, double x, double y) {
+ActorPtr shoot(const std::shared_ptr<com::corvex::models::actor::ActorType>& type, double x, double y, int level) {
+    // A shooter at the map's edge, facing out: its shot would stand on no
+    // cell of the level (past the level's strip, or off the rows), where no
+    // game record can be made; it flies nowhere.
+    const auto& m = game::map::MapNode::currentMap;
+    const double w = gridWidth();
+    if (!m || !(w > 0) || !std::isfinite(x) || !std::isfinite(y) || x < 0 || std::floor(x / w) != level ||
+        !m->nodeAtGridXYZ(x - level * w, y, double(level) * m->tileDepth))
+        return nullptr;
     ActorPtr shot = make(type, x, y);
     if (const auto r = IsometricActor::recordOf(shot)) r->gravity = false;
     return shot;

@@ -55,9 +55,10 @@ void setVelocity(const ActorPtr& a, double vx, double vy);
 /// the layout point, on the layer the map is drawn on, as the last created
 /// actor; null without a type.
 ActorPtr make(const std::shared_ptr<com::corvex::models::actor::ActorType>& type, double x, double y);
-/// The same for a projectile: one placed by a game record flies on its
-/// level without falling.
-ActorPtr shoot(const std::shared_ptr<com::corvex::models::actor::ActorType>& type, double x, double y);
+/// The same for a projectile shot on the level: one placed by a game record
+/// flies on its level without falling. None from a point on no cell of
+/// that level.
+ActorPtr shoot(const std::shared_ptr<com::corvex::models::actor::ActorType>& type, double x, double y, int level);
 
 /// The current map has a floor a body can stand on in the cell under the
 /// layout point, on the level; false off the map.

@@ -38,7 +38,7 @@ void Design_423_423_EnemyManager::_customEvent_doShoot() {
         RUNTIME_TRACE("Enemy Manager: " + a->toString() + " has no projectile type to shoot.");
         return;
     }
-    const ActorPtr shot = enemies::shoot(_ProjectileType, b.centreX() + _x, b.centreY() + _y);
+    const ActorPtr shot = enemies::shoot(_ProjectileType, b.centreX() + _x, b.centreY() + _y, enemies::levelOf(a));
     if (shot) enemies::setVelocity(shot, _xVel, _yVel);
 }
 

@@ -339,7 +339,7 @@ void Design_321_321_StateManager::_customEvent_arrowAttack() {
     if (dx == 0 && dy == 0) return;
     _xVel = dx * ARROW_SPEED;
     _yVel = dy * ARROW_SPEED;
-    if (const auto arrow = enemies::shoot(_ProjectileType, b.centreX() + dx, b.centreY() + dy))
+    if (const auto arrow = enemies::shoot(_ProjectileType, b.centreX() + dx, b.centreY() + dy, enemies::levelOf(a)))
         enemies::setVelocity(arrow, _xVel, _yVel);
 }
 

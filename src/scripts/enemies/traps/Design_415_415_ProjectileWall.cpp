@@ -122,7 +122,8 @@ void Design_415_415_ProjectileWall::fire(const ActorPtr& self) {
         return;
     }
     const ActorPtr shot =
-        enemies::shoot(_ProjectileType, std::round(self->getX()) + _xOffset, std::round(self->getY()) + _yOffset);
+        enemies::shoot(_ProjectileType, std::round(self->getX()) + _xOffset, std::round(self->getY()) + _yOffset,
+                       enemies::levelOf(self));
     if (shot) enemies::setVelocity(shot, _xVel, _yVel);
     if (hasValue(Dynamic(_ShootSFX)))
         sayToScene("Jukebox", "_customBlock_jb_playsfx4",
