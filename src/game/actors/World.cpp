@@ -145,7 +145,8 @@ std::vector<std::shared_ptr<YActor>> ownRecords(const map::MapNode& m) {
 void World::stepOwnRecords(const map::MapNode& m) {
     for (const auto& r : ownRecords(m)) {
         const auto a = r->owner.lock();
-        if (a && a->brenicData == r && !r->map.expired()) r->update();
+        // One of the map's last visit, until its loading drops it.
+        if (a && !a->destroyed && a->brenicData == r && !r->map.expired()) r->update();
     }
 }
 

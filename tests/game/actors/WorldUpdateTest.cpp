@@ -5,12 +5,14 @@
 
 #include "ActorsTestSupport.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 #include <utility>
 
 #include "com/corvex/Engine.h"
 #include "game/actors/YObject.h"
+#include "game/map/Sector.h"
 #include "game/ai/ActiveAction.h"
 #include "game/ai/YGraph.h"
 #include "game/player/Mobile.h"
@@ -209,6 +211,32 @@ TEST_F(WorldUpdateTest, NumbersPendingMobilesAndAMapChangeKillsTheProjectilesInF
     EXPECT_EQ(Player::save_gy, 4.5);
     ASSERT_FALSE(traces.empty());
     EXPECT_EQ(traces.front(), "Transition to 3,4.5,0");
+}
+
+// The map's own records (an enemy's, which no mobile steps) whose engine
+// actor ended with its scene: the step passes them over, and the map's next
+// loading takes them out of its sectors and solver. A live one steps on.
+TEST_F(WorldUpdateTest, RecordsOfEndedActorsAreNotSteppedAndTheLoadingDropsThem) {
+    World::currentWorld->map = map;
+    const auto guard = actorType("guard");
+    // Both in the air over the floor: a step lets a record fall.
+    const auto ended = place(guard, 48, 80, 0), live = place(guard, 48, 48, 0);
+    ASSERT_NE(ended, nullptr);
+    ASSERT_NE(live, nullptr);
+    ended->gz = live->gz = 12;
+    ended->owner.lock()->destroy();
+    World::globalUpdate();
+    EXPECT_EQ(ended->gz, 12) << "not stepped";
+    EXPECT_LT(live->gz, 12) << "stepped";
+    const auto sector = ended->sector.lock();
+    ASSERT_NE(sector, nullptr);
+    auto inSector = [&](const std::shared_ptr<game::actors::YActor>& r) {
+        return std::find(sector->population.begin(), sector->population.end(), r) != sector->population.end();
+    };
+    EXPECT_TRUE(inSector(ended));
+    World::dropEndedRecords(*map);
+    EXPECT_FALSE(inSector(ended));
+    EXPECT_TRUE(inSector(live));
 }
 
 }  // namespace
