@@ -9,6 +9,7 @@
 
 #include "game/actors/YCircle.h"
 #include "game/actors/YCylinder.h"
+#include "game/ai/YGraph.h"
 #include "game/player/Projectile.h"
 
 namespace {
@@ -170,6 +171,38 @@ TEST_F(KeepMovementTest, AShotWithoutAnEngineProjectileEndsAtTheWall) {
         EXPECT_TRUE(owner->recycled);
         for (const auto& s : map->sectors)
             for (const auto& a : s->population) EXPECT_NE(a, ya);
+    }
+    EXPECT_TRUE(codes().empty()) << (messages().empty() ? "" : messages().front());
+}
+
+// A walker at the hall's south edge walks north into another standing
+// over it: the push back from the other, added to its step, is a move off
+// the map (the hall ends at y = 96), which is not made; it stays on the
+// map, and so does a walker pushed toward the pillar's cell. The player,
+// pushed so by a guard at the guard room's south wall, once stood off the
+// grid and the next step ended the game (YA13: Null node (10,0,0)).
+TEST_F(KeepMovementTest, APushFromAnotherNeverCarriesAWalkerOffItsCells) {
+    const auto walker = actorType("walker");
+    const struct {
+        const char* name;
+        double x, y, vx, vy, otherX, otherY;
+    } rows[] = {
+        {"south, off the map", 48, 95, 0, -4, 48, 85},
+        {"west, into the pillar", 33, 16, 4, 0, 43, 16},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        const auto mover = place(walker, r.x, r.y, 0), other = place(walker, r.otherX, r.otherY, 0);
+        ASSERT_NE(mover, nullptr);
+        ASSERT_NE(other, nullptr);
+        mover->vx = r.vx, mover->vy = r.vy;
+        for (int step = 0; step < 5; ++step) {
+            mover->update();
+            const auto n = map->nodeAtGridXYZ(mover->gx, mover->gy, mover->gz);
+            ASSERT_TRUE(n && n->nodeIsWalkable()) << "at " << mover->gx << "," << mover->gy << " after step " << step;
+        }
+        mover->killMe();
+        other->killMe();
     }
     EXPECT_TRUE(codes().empty()) << (messages().empty() ? "" : messages().front());
 }

@@ -453,6 +453,10 @@ void YActor::xy_move_by(double dx, double dy, bool raw) {
         }
     }
     if (std::fabs(dx) >= EPSILON || std::fabs(dy) >= EPSILON) {
+        // The pushes of the walls and the others may carry the move past the
+        // cell it was checked against: off the map at its edge, or into a
+        // wall's cell; such a move is not made.
+        if (!enterable(m->nodeRefAtGridXYZ(gx + dx, gy + dy, gz).get())) return;
         set_gx(gx + dx);
         set_gy(gy + dy);
     }
