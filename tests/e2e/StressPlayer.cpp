@@ -1,0 +1,967 @@
+#include "StressPlayer.h"
+
+#include <time.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <deque>
+#include <fstream>
+#include <sstream>
+#include <utility>
+
+#include "TempleRun.h"
+#include "com/corvex/Engine.h"
+#include "com/corvex/behavior/Script.h"
+#include "com/corvex/models/Actor.h"
+#include "com/corvex/models/actor/ActorType.h"
+#include "com/corvex/models/actor/Group.h"
+#include "game/ai/YGraph.h"
+#include "game/facade/BrenicEngine.h"
+#include "game/map/MapExit.h"
+#include "game/map/MapNode.h"
+#include "game/map/MapSpecial.h"
+#include "game/map/MetaActor.h"
+#include "platform/assets/Image.h"
+#include "runtime/Trace.h"
+#include "scripts/Macros.h"
+#include "scripts/hud/Design_319_319_HUDBehavior.h"
+
+namespace e2e::stress {
+
+namespace fs = std::filesystem;
+using com::corvex::models::Actor;
+using game::ai::YGraphNode;
+using game::facade::BrenicEngine;
+using game::map::MapNode;
+using temple_run::player;
+using Hud = scripts::Design_319_319_HUDBehavior;
+
+namespace {
+
+constexpr int ROOM = temple_run::ROOM, CELLAR = temple_run::CELLAR, TITLE = temple_run::TITLE;
+constexpr int SPLASH = 16, WIN = temple_run::WIN, ERROR_SCENE = 33;
+constexpr int SCREEN_W = 480, SCREEN_H = 272;
+/// Pixel checks (the HUD's bars, the player seen) every this many frames:
+/// a frame's picture costs a read-back, and what they look for lasts.
+constexpr int PIXEL_EVERY = 4;
+
+/// The arrow keys as the bits of a mask, as IsoSteering holds them.
+const std::pair<int, const char*> ARROWS[] = {{1, "UP"}, {2, "RIGHT"}, {4, "DOWN"}, {8, "LEFT"}};
+const int MASKS[] = {1, 2, 3, 4, 6, 8, 9, 12};
+
+double cpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+/// The arrow-key mask whose grid direction points nearest (dx, dy).
+int maskToward(double dx, double dy) {
+    const double d = std::hypot(dx, dy);
+    if (!(d > 0)) return 0;
+    int best = 0;
+    double bestDot = -2;
+    for (int m : MASKS) {
+        const double dot = (scripts::Macros::xDirKey(m) * dx + scripts::Macros::yDirKey(m) * dy) / d;
+        if (dot > bestDot) bestDot = dot, best = m;
+    }
+    return best;
+}
+
+std::string gameTime(long frames) {
+    const long s = long(double(frames) / FRAME_RATE);
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%ld:%02ld", s / 60, s % 60);
+    return buf;
+}
+
+std::string number(double v, int decimals = 2) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
+    return buf;
+}
+
+/// A cell of a map's grid, and whether the player can stand in it.
+struct Cell {
+    int r = 0, c = 0, l = 0;
+    bool operator==(const Cell&) const = default;
+};
+
+std::shared_ptr<YGraphNode> nodeOf(const MapNode& m, const Cell& x) { return m.nodeAtGrid(x.r, x.c, x.l); }
+bool walkable(const MapNode& m, const Cell& x) {
+    const auto n = nodeOf(m, x);
+    return n && n->nodeIsWalkable();
+}
+bool stairs(const MapNode& m, const Cell& x) {
+    const auto n = nodeOf(m, x);
+    return n && n->nodeType == YGraphNode::STAIRS;
+}
+/// What a moving actor may not stand inside.
+bool solid(const MapNode& m, const Cell& x) {
+    const auto n = nodeOf(m, x);
+    if (!n) return false;
+    return n->nodeType == YGraphNode::PILLAR || n->nodeType == YGraphNode::WINDOW_XZ ||
+           n->nodeType == YGraphNode::WINDOW_YZ || n->nodeType == YGraphNode::STATUE;
+}
+
+/// The cells a player walks to from `x`: the eight around on its level
+/// (a diagonal only past two open sides), up a stair's side onto the level
+/// above and down from there.
+std::vector<Cell> steps(const MapNode& m, const Cell& x) {
+    std::vector<Cell> out;
+    auto open = [&](int r, int c, int l) { return walkable(m, {r, c, l}); };
+    for (int dr = -1; dr <= 1; ++dr)
+        for (int dc = -1; dc <= 1; ++dc) {
+            if (!dr && !dc) continue;
+            const Cell n{x.r + dr, x.c + dc, x.l};
+            if (!open(n.r, n.c, n.l)) continue;
+            if (dr && dc && !(open(x.r + dr, x.c, x.l) && open(x.r, x.c + dc, x.l))) continue;
+            out.push_back(n);
+        }
+    const int sides[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+    for (const auto& s : sides) {
+        const Cell up{x.r + s[0], x.c + s[1], x.l + 1}, down{x.r + s[0], x.c + s[1], x.l - 1};
+        if (stairs(m, x) && open(up.r, up.c, up.l)) out.push_back(up);
+        if (x.l > 0 && stairs(m, down)) out.push_back(down);
+    }
+    return out;
+}
+
+/// The shortest walk from `from` to the nearest of the cells `to` (the
+/// goal's cell or, where it is no floor, its neighbours); empty when none
+/// is reached. The walk includes its last cell and not its first.
+std::vector<Cell> pathTo(const MapNode& m, const Cell& from, const std::vector<Cell>& to) {
+    const int w = m.width, h = m.height, d = m.depth;
+    auto index = [&](const Cell& x) { return (x.l * h + x.r) * w + x.c; };
+    auto inside = [&](const Cell& x) { return x.r >= 0 && x.r < h && x.c >= 0 && x.c < w && x.l >= 0 && x.l < d; };
+    if (!inside(from)) return {};
+    std::vector<int> cameFrom(std::size_t(w) * h * d, -2);
+    std::deque<Cell> open{from};
+    cameFrom[std::size_t(index(from))] = -1;
+    while (!open.empty()) {
+        const Cell x = open.front();
+        open.pop_front();
+        if (std::find(to.begin(), to.end(), x) != to.end()) {
+            std::vector<Cell> path;
+            for (Cell y = x; !(y == from);) {
+                path.push_back(y);
+                const int i = cameFrom[std::size_t(index(y))];
+                y = {(i / w) % h, i % w, i / (w * h)};
+            }
+            std::reverse(path.begin(), path.end());
+            return path;
+        }
+        for (const Cell& n : steps(m, x)) {
+            if (!inside(n) || cameFrom[std::size_t(index(n))] != -2) continue;
+            cameFrom[std::size_t(index(n))] = index(x);
+            open.push_back(n);
+        }
+    }
+    return {};
+}
+
+/// The cell the player stands in: its level is the floor under its feet.
+Cell cellOfPlayer(const MapNode& m) {
+    const auto p = player();
+    const int r = int(std::floor(p->gy / m.tileSize)), c = int(std::floor(p->gx / m.tileSize));
+    int l = std::clamp(int(std::floor((p->gz + 4) / m.tileDepth)), 0, std::max(m.depth - 1, 0));
+    while (l > 0 && !walkable(m, {r, c, l})) --l;
+    return {r, c, l};
+}
+
+std::vector<Cell> cellAndNeighbours(const MapNode& m, const Cell& x) {
+    if (walkable(m, x)) return {x};
+    std::vector<Cell> out;
+    for (int dr = -1; dr <= 1; ++dr)
+        for (int dc = -1; dc <= 1; ++dc)
+            for (int dl = -1; dl <= 1; ++dl)
+                if (walkable(m, {x.r + dr, x.c + dc, x.l + dl})) out.push_back({x.r + dr, x.c + dc, x.l + dl});
+    return out;
+}
+
+std::string placementName(const game::map::PlaceNode& p) {
+    return p.asset && p.asset->name ? *p.asset->name : std::string();
+}
+
+bool inGroup(const std::shared_ptr<Actor>& a, const char* name) {
+    const auto g = a->getGroup();
+    return g && g->name == name;
+}
+
+/// How many of the bar's columns, x 28 to 127 of its actor, show the bar
+/// (any colour but the black cover) in its middle row: its share in 100ths.
+int barColumns(const platform::Image& shot, const std::shared_ptr<Actor>& bar) {
+    const auto box = temple_run::screenBoxOf(bar);
+    const int y = box.y0 + 10;
+    if (y < 0 || y >= shot.height) return -1;
+    int n = 0;
+    for (int x = box.x0 + 28; x <= box.x0 + 127; ++x)
+        if (x >= 0 && x < shot.width && (shot.at(x, y) & 0xFFFFFFu) != 0) ++n;
+    return n;
+}
+
+/// The explorer's coat (its art's blue under the room's light) inside the
+/// player's box on the screen.
+int coatPixels(const platform::Image& shot, const std::shared_ptr<Actor>& explorer) {
+    return temple_run::pixelsIn(shot, temple_run::screenBoxOf(explorer, 4, 4), [](std::uint32_t p) {
+        const int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+        return b > r + 40 && b > g + 15;
+    });
+}
+
+/// The title's button shown highlighted, counted from the top (New Game);
+/// 0 when none shows it.
+int highlightedButton() {
+    std::vector<std::pair<double, bool>> buttons;
+    for (const auto& b : ScenarioRunner::actorsOf("Menu Button")) buttons.push_back({b->getY(), b->getAnimation() == "Over"});
+    std::sort(buttons.begin(), buttons.end());
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        if (buttons[i].second) return int(i);
+    return 0;
+}
+
+double attribute(const char* name) { return ScenarioRunner::gameAttribute(name).toFloat(); }
+
+std::shared_ptr<Hud> hud() { return temple_run::sceneBehavior<Hud>("HUD Behavior"); }
+
+/// The trace lines that report a fault.
+bool faultLine(const std::string& text) {
+    return text.find("BrenicEngine Error") != std::string::npos || text.find("WARNING:") != std::string::npos;
+}
+
+}  // namespace
+
+// ---- the CPU histogram ----------------------------------------------------------------
+
+void CpuHistogram::add(double ms) {
+    const std::size_t i = ms >= 0 ? std::min(std::size_t(ms / BUCKET_MS), BUCKETS) : 0;
+    ++counts[i];
+    ++total;
+    maxMs = std::max(maxMs, ms);
+}
+
+double CpuHistogram::percentile(double share) const {
+    if (total == 0) return 0;
+    const long want = std::max(1L, long(std::ceil(share * double(total))));
+    long seen = 0;
+    for (std::size_t i = 0; i <= BUCKETS; ++i)
+        if ((seen += counts[i]) >= want) return i == BUCKETS ? maxMs : double(i + 1) * BUCKET_MS;
+    return maxMs;
+}
+
+// ---- a goal of a walk -----------------------------------------------------------------
+
+struct StressPlayer::Goal {
+    enum Kind { ACT, EXIT, FIGHT, VISIT };
+    Kind kind = VISIT;
+    std::string name;
+    Cell cell;
+    std::weak_ptr<Actor> actor;
+    int exitMask = 0;
+    std::string map;
+    std::vector<Cell> path;
+    std::size_t next = 0;
+    long frames = 0, lastProgress = 0, arrivedAt = -1;
+    double best = 1e9;
+};
+
+// ---- the player -----------------------------------------------------------------------
+
+StressPlayer::StressPlayer(std::unique_ptr<ScenarioRunner>& runner, fs::path gameFolder, std::uint32_t seed)
+    : runner_(runner), game_(std::move(gameFolder)), rng_(seed) {
+    report_.seed = seed;
+}
+
+StressPlayer::~StressPlayer() { runtime::setTraceSink(nullptr); }
+
+int StressPlayer::randomInt(int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng_); }
+double StressPlayer::random01() { return std::uniform_real_distribution<double>(0, 1)(rng_); }
+bool StressPlayer::chance(double p) { return random01() < p; }
+
+void StressPlayer::press(const std::string& key) {
+    runner_->press(key);
+    keys_.push_back({frame_, key, true});
+}
+void StressPlayer::release(const std::string& key) {
+    runner_->release(key);
+    keys_.push_back({frame_, key, false});
+}
+void StressPlayer::hold(int mask) {
+    for (const auto& [bit, key] : ARROWS) {
+        if ((mask & bit) && !(held_ & bit)) press(key);
+        if (!(mask & bit) && (held_ & bit)) release(key);
+    }
+    held_ = mask;
+}
+void StressPlayer::tap(const std::string& key, int frames) {
+    if (down_.count(key)) return;
+    press(key);
+    down_[key] = frames;
+}
+void StressPlayer::queue(const std::string& key, int after) { queued_.emplace_back(after, key); }
+void StressPlayer::releaseAll() {
+    hold(0);
+    for (const auto& [key, left] : down_) release(key);
+    down_.clear();
+}
+
+void StressPlayer::boot() {
+    runner_.reset();
+    runner_ = std::make_unique<ScenarioRunner>(game_, ScenarioRunner::startTheGame, SCREEN_W, SCREEN_H, FRAME_RATE);
+    // The runner's start gives every class its start values, the trace
+    // sink among them.
+    runtime::setTraceSink([this](const runtime::TracePosition&, const std::string& text, const std::string&) {
+        if (faultLine(text)) traces_.push_back(text);
+        lastTraces_.push_back(std::to_string(frame_) + ": " + text);
+        if (lastTraces_.size() > 16) lastTraces_.pop_front();
+    });
+    held_ = 0;
+    down_.clear();
+    queued_.clear();
+    lastScene_ = -2;
+    lastMap_.clear();
+    playFrames_ = 0;
+    lives_ = 1e9;
+}
+
+void StressPlayer::restart() {
+    ++report_.counts["restarts"];
+    releaseAll();
+    keys_.push_back({frame_, "restart", true});
+    boot();
+    goal_.reset();
+    plan_ = Plan::NONE;
+}
+
+void StressPlayer::play(long frames) {
+    com::corvex::behavior::Script::seedRandom(report_.seed);
+    boot();
+    while (report_.frames < frames && report_.failure.empty()) {
+        const int scene = ScenarioRunner::sceneID();
+        if (scene != lastScene_) {
+            lastScene_ = scene;
+            sceneFrames_ = 0;
+            sceneActed_ = false;
+            goal_.reset();
+            plan_ = Plan::NONE;
+        }
+        if (!queued_.empty()) {
+            if (--queued_.front().first <= 0) {
+                tap(queued_.front().second);
+                queued_.pop_front();
+            }
+        } else if (scene == ROOM || scene == CELLAR) {
+            decideInTheRoom();
+        } else {
+            decideOutsideTheRooms();
+        }
+        if (!report_.failure.empty()) break;
+        frame();
+    }
+    if (runner_) releaseAll();
+    runtime::setTraceSink(nullptr);
+}
+
+// ---- the frame and its checks ---------------------------------------------------------
+
+void StressPlayer::frame() {
+    const double before = cpuMs();
+    runner_->frames(1);
+    const double ms = cpuMs() - before;
+    ++frame_;
+    ++report_.frames;
+    ++sceneFrames_;
+    const int scene = ScenarioRunner::sceneID();
+    const bool inRoom = scene == ROOM || scene == CELLAR;
+    const bool hasPlayer = inRoom && player() && ScenarioRunner::actorCount("Explorer") == 1;
+    playFrames_ = hasPlayer ? playFrames_ + 1 : 0;
+    const std::string map = temple_run::mapName();
+    if (hasPlayer) ++report_.framesIn[map];
+    const double lives = attribute("Lives");
+    if (inRoom && lives < lives_) ++report_.counts["deaths"];
+    if (inRoom) lives_ = lives;
+    const bool switching = sceneFrames_ < 30 || playFrames_ < 30 || com::corvex::behavior::Script::isTransitioning();
+    if (hasPlayer && !switching) report_.playCpu.add(ms);
+    if (switching)
+        ++report_.switchFrames;
+    else if (ms > FRAME_MS)
+        ++report_.framesOverAWhole;
+    check();
+    for (auto it = down_.begin(); it != down_.end();) {
+        if (--it->second > 0) {
+            ++it;
+            continue;
+        }
+        release(it->first);
+        it = down_.erase(it);
+    }
+}
+
+void StressPlayer::fail(const std::string& what) {
+    if (!report_.failure.empty()) return;
+    report_.failure = what;
+    report_.failureFrame = frame_;
+}
+
+void StressPlayer::check() {
+    if (!traces_.empty()) return fail("a trace line of a fault: \"" + traces_.front() + "\"");
+    if (BrenicEngine::errorState()) {
+        std::string lines;
+        if (const auto errors = BrenicEngine::errors())
+            for (const auto& e : *errors) lines += "\n    " + e.toText();
+        return fail("the engine's error state: " + BrenicEngine::errorCodes() + lines);
+    }
+    const int scene = ScenarioRunner::sceneID();
+    if (scene == ERROR_SCENE) return fail("the error scene");
+    if (!(scene == ROOM || scene == CELLAR) || playFrames_ == 0) {
+        offScreenFrames_ = unseenFrames_ = barWrongFrames_[0] = barWrongFrames_[1] = 0;
+        inWallFrames_.clear();
+        return;
+    }
+    const auto m = MapNode::currentMap;
+    const auto p = player();
+    const auto explorer = p ? p->owner.lock() : nullptr;
+    if (!m || !explorer) return;
+
+    // Every moving actor inside its map and out of the walls, for longer
+    // than a step across an exit's edge or a push against a corner takes.
+    std::map<const void*, long> inWall;
+    const auto engine = com::corvex::Engine::engine;
+    if (engine && engine->allActors)
+        for (const auto& [id, value] : *engine->allActors) {
+            const auto a = value.objectAs<Actor>();
+            if (!a || a->dead || a->recycled) continue;
+            const auto rec = temple_run::recordOf(a);
+            if (!rec || rec->map.lock() != m || !(rec->isPlayer || rec->mob.lock())) continue;
+            const double w = double(m->width) * m->tileSize, h = double(m->height) * m->tileSize,
+                         d = double(m->depth) * m->tileDepth;
+            const bool outside = !(rec->gx >= 0 && rec->gx < w && rec->gy >= 0 && rec->gy < h && rec->gz > -8 &&
+                                   rec->gz <= d);
+            const Cell at{int(std::floor(rec->gy / m->tileSize)), int(std::floor(rec->gx / m->tileSize)),
+                          int(std::floor((rec->gz + 1) / m->tileDepth))};
+            if (!outside && !solid(*m, at)) continue;
+            const long n = inWall[a.get()] = inWallFrames_[a.get()] + 1;
+            if (n > (outside ? 60 : 10))
+                return fail(a->getType()->name + " " + (outside ? "outside its map" : "inside a wall") + " at x " +
+                            number(rec->gx) + ", y " + number(rec->gy) + ", z " + number(rec->gz) + " of " +
+                            m->nameText() + " for " + std::to_string(n) + " frames");
+        }
+    inWallFrames_ = std::move(inWall);
+
+    // The player inside the screen, while the game runs (paused, it may
+    // stand still where the room had not placed it yet) and the inventory
+    // does not take the screen's place.
+    const auto h = hud();
+    const bool covered = !h || h->_InventoryShowing || h->_CardSelected || (engine && engine->isPaused());
+    const auto box = temple_run::screenBoxOf(explorer);
+    // Some of it on the screen, as at the room's far edges, where the view
+    // stops at the scene's.
+    const int seenW = std::min(box.x1, SCREEN_W) - std::max(box.x0, 0), seenH = std::min(box.y1, SCREEN_H) - std::max(box.y0, 0);
+    const bool onScreen = covered || (seenW >= 4 && seenH >= 4 && explorer->visible());
+    offScreenFrames_ = onScreen ? 0 : offScreenFrames_ + 1;
+    if (offScreenFrames_ > 60)
+        return fail("the player off the screen for a second: its box " + std::to_string(box.x0) + "," +
+                    std::to_string(box.y0) + " to " + std::to_string(box.x1) + "," + std::to_string(box.y1) +
+                    ", at " + temple_run::where());
+
+    // What the screen shows, while nothing covers the room.
+    if (covered || frame_ % PIXEL_EVERY || playFrames_ < 60 || com::corvex::behavior::Script::isTransitioning())
+        return;
+    const platform::Image shot = runner_->screenshot();
+    const double hpNow = attribute("HP");
+    if (hpNow <= 0) return;
+    const char* bars[2][3] = {{"HP Bar", "HP", "Max HP"}, {"MV Bar", "MV", "Max MV"}};
+    for (int i = 0; i < 2; ++i) {
+        const auto bar = temple_run::firstOf(bars[i][0]);
+        if (!bar || !bar->visible()) continue;
+        const double value = attribute(bars[i][1]), most = attribute(bars[i][2]);
+        const int want = most > 0 ? int(std::lround(std::clamp(value / most, 0.0, 1.0) * 100)) : 0;
+        const int shown = barColumns(shot, bar);
+        barWrongFrames_[i] = std::abs(shown - want) > 3 ? barWrongFrames_[i] + PIXEL_EVERY : 0;
+        // The bar moves 2 of its 100 columns a frame toward its value.
+        if (barWrongFrames_[i] > 120)
+            return fail(std::string("the ") + bars[i][0] + " shows " + std::to_string(shown) + " of 100 for " +
+                        bars[i][1] + " " + number(value, 0) + " of " + number(most, 0) + " for " +
+                        std::to_string(barWrongFrames_[i]) + " frames");
+    }
+    // The player seen, where the room is lit for it.
+    const bool dark = scene == CELLAR && !temple_run::flag("Has Lamp");
+    unseenFrames_ = dark || coatPixels(shot, explorer) > 0 ? 0 : unseenFrames_ + PIXEL_EVERY;
+    if (unseenFrames_ > 5 * FRAME_RATE)
+        return fail("the player unseen for five seconds at " + temple_run::where());
+}
+
+// ---- outside the rooms ----------------------------------------------------------------
+
+void StressPlayer::decideOutsideTheRooms() {
+    hold(0);
+    const int scene = lastScene_;
+    // A scene a player cannot leave.
+    const long most = scene == WIN ? 60 * 65 : 40 * 65;
+    if (sceneFrames_ > most) return fail("stuck in scene " + std::to_string(scene) + " for " +
+                                         gameTime(sceneFrames_));
+    if (!down_.empty()) return;
+    switch (scene) {
+        case SPLASH:
+            if (sceneFrames_ > 5 && !sceneActed_ && chance(0.05)) {
+                sceneActed_ = true;
+                tap(chance(0.5) ? "A" : "ENTER");
+            }
+            break;
+        case TITLE: {
+            // Continue without a saved game shakes the title and stays.
+            if (sceneActed_ && sceneFrames_ - sceneActedAt_ > 200) sceneActed_ = false;
+            if (sceneFrames_ < 20 || sceneActed_ || !chance(0.05)) break;
+            sceneActed_ = true;
+            sceneActedAt_ = sceneFrames_;
+            // The menu: New Game, Continue; sometimes the About screen.
+            const int button = chance(0.05) ? 3 : chance(0.5) ? 1 : 0;
+            // From the button shown highlighted, as a player sees it.
+            const int from = highlightedButton();
+            for (int i = from; i < button; ++i) queue("DOWN", 6);
+            for (int i = button; i < from; ++i) queue("UP", 6);
+            queue("ENTER", 6);
+            ++report_.counts[button == 0 ? "new games" : button == 1 ? "continues" : "about screens"];
+            break;
+        }
+        case 6:  // The console, where Quit leads: the game again.
+            if (sceneFrames_ > 60 && !sceneActed_) {
+                sceneActed_ = true;
+                keys_.push_back({frame_, "type:launch", true});
+                runner_->type("launch");
+                queue("ENTER", 2);
+                ++report_.counts["launches at the console"];
+            }
+            break;
+        case 29:  // The manual: its pages, and Escape back to the title.
+            if (sceneFrames_ > 40 && chance(0.02)) tap(chance(0.3) ? "ESCAPE" : chance(0.5) ? "RIGHT" : "LEFT");
+            break;
+        case 32:  // About: a key returns to the title.
+            if (sceneFrames_ > 60 && !sceneActed_ && chance(0.03)) {
+                sceneActed_ = true;
+                tap("ENTER");
+            }
+            break;
+        case WIN:
+            if (sceneFrames_ == 1) ++report_.counts["wins"];
+            if (sceneFrames_ > 300) restart();
+            break;
+        default:
+            break;
+    }
+}
+
+// ---- in the rooms ---------------------------------------------------------------------
+
+void StressPlayer::decideInTheRoom() {
+    const std::string map = temple_run::mapName();
+    if (map != lastMap_) {
+        shutExits_.erase(exitTried_);
+        exitTried_.clear();
+        lastMap_ = map;
+        goal_.reset();
+        plan_ = Plan::NONE;
+    }
+    const auto h = hud();
+    const bool inventory = h && (h->_InventoryShowing || h->_CardSelected);
+    if (inventory && plan_ != Plan::INVENTORY) {
+        goal_.reset();
+        plan_ = Plan::INVENTORY;
+        planFrames_ = 0;
+        inventorySteps_ = randomInt(2, 8);
+    }
+    if (playFrames_ == 0 && plan_ != Plan::INVENTORY) {
+        // Loading, or a life ending: no keys until the player is made, but
+        // for the inventory opened as the life ended (Enter where nothing
+        // is to act on), which holds the game until it is closed.
+        hold(0);
+        if (++noPlayerFrames_ > 30 * 65) fail("no player made in " + map + " for 30 seconds");
+        return;
+    }
+    noPlayerFrames_ = 0;
+    if (plan_ == Plan::NONE) choosePlan();
+    ++planFrames_;
+    switch (plan_) {
+        case Plan::GOAL: stepGoal(); break;
+        case Plan::WANDER:
+            hold(wanderMask_);
+            if (chance(0.01)) tap("A");
+            if (planFrames_ > planUntil_) plan_ = Plan::NONE;
+            break;
+        case Plan::STAND:
+            hold(0);
+            if (planFrames_ > planUntil_) plan_ = Plan::NONE;
+            break;
+        case Plan::INVENTORY: stepInventory(); break;
+        case Plan::PAUSE:  // and on again
+            hold(0);
+            if (planFrames_ == 1) tap("P");
+            if (planFrames_ == planUntil_) tap("P");
+            if (planFrames_ > planUntil_ + 5) plan_ = Plan::NONE;
+            break;
+        case Plan::NONE: break;
+    }
+    // A player's odd keys between the plans' own.
+    if (plan_ == Plan::GOAL || plan_ == Plan::WANDER) {
+        if (chance(0.006)) tap("A");
+        if (chance(0.006)) tap("S");
+        if (chance(0.003)) tap("D");
+    }
+}
+
+void StressPlayer::choosePlan() {
+    planFrames_ = 0;
+    const double pick = random01() * 100;
+    if (pick < 62) {
+        // A goal of the room: its things, its exits (the rooms least
+        // played first), its enemies and folk.
+        const auto m = MapNode::currentMap;
+        if (!m) return;
+        std::vector<std::pair<double, Goal>> goals;
+        for (const auto& p : m->placements) {
+            if (!p) continue;
+            Goal g;
+            g.name = placementName(*p);
+            if (g.name == "roomstart") continue;
+            g.kind = Goal::ACT;
+            g.cell = {int(p->row), int(p->column), int(p->level)};
+            goals.push_back({1.0, g});
+        }
+        for (const auto& s : m->mapSpecials)
+            if (s && s->name && *s->name == "switch") {
+                Goal g;
+                g.name = "lever";
+                g.kind = Goal::ACT;
+                g.cell = {s->row, s->col, s->lvl};
+                goals.push_back({2.0, g});
+            }
+        for (const auto& e : m->mapExits) {
+            if (!e) continue;
+            Goal g;
+            g.kind = Goal::EXIT;
+            g.map = e->mapName.value_or("");
+            g.name = "exit to " + g.map;
+            g.cell = {e->min_row, e->min_col, e->min_lvl};
+            // It leads out across the map's edge beside it.
+            const int dirs[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+            for (const auto& dir : dirs) {
+                const int r = g.cell.r + dir[0], c = g.cell.c + dir[1];
+                if (r < 0 || r >= m->height || c < 0 || c >= m->width) g.exitMask = maskToward(dir[1], dir[0]);
+            }
+            if (!g.exitMask) continue;
+            const auto played = report_.framesIn.find(g.map);
+            const double minutes = played == report_.framesIn.end() ? 0 : double(played->second) / (60 * 65);
+            goals.push_back({4.0 / (1 + minutes), g});
+        }
+        const auto engine = com::corvex::Engine::engine;
+        if (engine && engine->allActors)
+            for (const auto& [id, value] : *engine->allActors) {
+                const auto a = value.objectAs<Actor>();
+                if (!a || a->dead || a->recycled) continue;
+                const auto rec = temple_run::recordOf(a);
+                if (!rec || rec->isPlayer || !rec->mob.lock()) continue;
+                Goal g;
+                g.kind = inGroup(a, "Enemies") ? Goal::FIGHT : Goal::VISIT;
+                g.name = a->getType()->name;
+                g.actor = a;
+                g.cell = {int(std::floor(rec->gy / m->tileSize)), int(std::floor(rec->gx / m->tileSize)),
+                          int(std::floor((rec->gz + 1) / m->tileDepth))};
+                goals.push_back({g.kind == Goal::FIGHT ? 2.0 : 0.3, g});
+            }
+        double total = 0;
+        for (const auto& [w, g] : goals) total += w;
+        double at = random01() * total;
+        for (auto& [w, g] : goals)
+            if ((at -= w) <= 0 || &g == &goals.back().second) {
+                goal_ = std::make_unique<Goal>(g);
+               
+                plan_ = Plan::GOAL;
+                ++report_.counts["walks to a goal"];
+                return;
+            }
+    } else if (pick < 80) {
+        plan_ = Plan::WANDER;
+        wanderMask_ = MASKS[randomInt(0, 7)];
+        planUntil_ = randomInt(10, 90);
+    } else if (pick < 86) {
+        plan_ = Plan::STAND;
+        planUntil_ = randomInt(10, 120);
+    } else if (pick < 94) {
+        plan_ = Plan::INVENTORY;
+        inventorySteps_ = randomInt(2, 10);
+        ++report_.counts["inventories"];
+    } else if (pick < 98) {
+        plan_ = Plan::PAUSE;
+        planUntil_ = randomInt(10, 150);
+        ++report_.counts["pauses"];
+    } else if (pick < 99.3) {
+        // Closes the game and starts it again, as a player leaves and comes
+        // back to continue.
+        restart();
+    } else {
+        plan_ = Plan::STAND;
+        planUntil_ = 5;
+    }
+}
+
+void StressPlayer::steer(double x, double y, double near) {
+    const auto p = player();
+    const double dx = x - p->gx, dy = y - p->gy, d = std::hypot(dx, dy);
+    if (d < near) return hold(0);
+    // Near the point, short steps keep the player from overshooting.
+    hold(d < 12 && frame_ % 2 ? 0 : maskToward(dx, dy));
+}
+
+void StressPlayer::stepGoal() {
+    Goal& g = *goal_;
+    const auto m = MapNode::currentMap;
+    const auto p = player();
+    if (!m || !p) return;
+    ++g.frames;
+    const double tile = m->tileSize;
+    if (g.kind == Goal::FIGHT || g.kind == Goal::VISIT) {
+        const auto a = g.actor.lock();
+        const auto rec = a && !a->dead && !a->recycled ? temple_run::recordOf(a) : nullptr;
+        if (!rec) {
+            ++report_.counts[g.kind == Goal::FIGHT ? "enemies gone" : "folk gone"];
+            plan_ = Plan::NONE;
+            return;
+        }
+        const Cell now{int(std::floor(rec->gy / tile)), int(std::floor(rec->gx / tile)),
+                       int(std::floor((rec->gz + 1) / m->tileDepth))};
+        if (!(now == g.cell)) g.cell = now, g.path.clear();
+        const double d = std::hypot(rec->gx - p->gx, rec->gy - p->gy);
+        if (d < (g.kind == Goal::FIGHT ? 48 : 40)) {
+            if (g.arrivedAt < 0) g.arrivedAt = g.frames;
+            steer(rec->gx, rec->gy, 20);
+            if (g.kind == Goal::FIGHT) {
+                if (g.frames % 12 == 0) tap(chance(0.25) ? "D" : "S");
+                if (chance(0.01)) tap("A");
+            }
+            if (g.frames - g.arrivedAt > (g.kind == Goal::FIGHT ? 400 : 90)) plan_ = Plan::NONE;
+            return;
+        }
+    }
+    if (g.frames > 20 * 65) {
+        ++report_.counts["goals given up"];
+        plan_ = Plan::NONE;
+        return;
+    }
+    const Cell here = cellOfPlayer(*m);
+    if (g.arrivedAt < 0) {
+        const bool onPath = g.next < g.path.size() && (here == g.path[g.next] || (g.next > 0 && here == g.path[g.next - 1]));
+        if (g.path.empty() || (!onPath && g.frames % 20 == 0)) {
+            if (here == g.cell) {
+                g.arrivedAt = g.frames;
+            } else {
+                g.path = pathTo(*m, here, cellAndNeighbours(*m, g.cell));
+                g.next = 0;
+                g.best = 1e9;
+                g.lastProgress = g.frames;
+                if (g.path.empty() && !(walkable(*m, g.cell) && here == g.cell)) {
+                    // Out of reach from here; a goal on no floor is reached
+                    // at its side.
+                    ++report_.counts["goals out of reach"];
+                    plan_ = Plan::NONE;
+                    return;
+                }
+            }
+        }
+    }
+    if (g.arrivedAt < 0 && g.next < g.path.size()) {
+        const Cell& to = g.path[g.next];
+        const double x = (to.c + 0.5) * tile, y = (to.r + 0.5) * tile;
+        const double d = std::hypot(x - p->gx, y - p->gy);
+        const bool last = g.next + 1 == g.path.size();
+        if (d < (last ? 6 : 10) || (here == to && !last)) {
+            ++g.next;
+            g.best = 1e9;
+            g.lastProgress = g.frames;
+            if (g.next == g.path.size()) g.arrivedAt = g.frames;
+            return;
+        }
+        if (d < g.best - 4) g.best = d, g.lastProgress = g.frames;
+        const long still = g.frames - g.lastProgress;
+        // Something stands in the way (an object on the goal's cell, a
+        // closed gate, a guard): near the end it is reached; else a jump,
+        // and then another goal.
+        if (last && still > 20 && d < 40) {
+            g.arrivedAt = g.frames;
+            return;
+        }
+        if (still == 60) tap("A");
+        if (still > 150) {
+            ++report_.counts["goals blocked"];
+            plan_ = Plan::NONE;
+            return;
+        }
+        steer(x, y, 0);
+        return;
+    }
+    if (g.arrivedAt < 0) g.arrivedAt = g.frames;
+    // Arrived.
+    const long there = g.frames - g.arrivedAt;
+    switch (g.kind) {
+        case Goal::ACT:
+            hold(0);
+            if (there == 5 || (there == 45 && chance(0.3))) {
+                tap("ENTER");
+                if (g.name == "shrine") ++report_.counts["shrine saves"];
+            }
+            if (there > 80) {
+                ++report_.counts["goals reached"];
+                plan_ = Plan::NONE;
+            }
+            break;
+        case Goal::EXIT:
+            hold(g.exitMask);
+            exitTried_ = m->nameText() + " to " + g.map;
+            if (there > 150) {
+                ++report_.counts["exits that did not lead out"];
+                plan_ = Plan::NONE;
+                // Pushed out from its own cell for more than two seconds,
+                // three times over, an exit that does not lead out is one a
+                // player finds shut.
+                if (!(cellOfPlayer(*m) == g.cell)) break;
+                if (++shutExits_[exitTried_] >= 3)
+                    fail("the exit from " + exitTried_ + " does not lead out: pushed through from its cell " +
+                         std::to_string(g.cell.r) + "," + std::to_string(g.cell.c) + " three times");
+            }
+            break;
+        default:
+            hold(0);
+            if (there > 60) plan_ = Plan::NONE;
+            break;
+    }
+}
+
+void StressPlayer::stepInventory() {
+    hold(0);
+    const auto h = hud();
+    const bool showing = h && (h->_InventoryShowing || h->_CardSelected);
+    if (planFrames_ == 1 && !showing) tap("I");
+    if (planFrames_ < 15 || !down_.empty()) return;
+    if (inventorySteps_ > 0) {
+        if (planFrames_ % 12 == 0) {
+            static const char* keys[] = {"LEFT", "RIGHT", "UP", "DOWN", "ENTER", "ENTER"};
+            tap(keys[randomInt(0, 5)]);
+            --inventorySteps_;
+        }
+        return;
+    }
+    if (!showing) {
+        plan_ = Plan::NONE;
+        return;
+    }
+    // Closing it: I, else Escape; a player who cannot close it notices.
+    if (planFrames_ % 20 == 0) tap(chance(0.5) ? "I" : "ESCAPE");
+    if (planFrames_ > 60 * 65) fail("the inventory does not close for a minute");
+}
+
+// ---- the report -----------------------------------------------------------------------
+
+namespace {
+
+/// "frame+KEY" for a key going down, "frame-KEY" going up, "frame what"
+/// for the game restarted or a line typed.
+std::string eventText(const KeyEvent& k) {
+    const bool key = k.key != "restart" && k.key.find(':') == std::string::npos;
+    return std::to_string(k.frame) + (!key ? " " : k.down ? "+" : "-") + k.key;
+}
+
+}  // namespace
+
+std::string StressPlayer::keyLogText() const {
+    std::string out;
+    for (const auto& k : keys_) out += eventText(k) + "\n";
+    return out;
+}
+
+std::string StressPlayer::finalState() const {
+    std::ostringstream s;
+    s << "scene " << ScenarioRunner::sceneID() << ", map " << temple_run::mapName();
+    if (const auto p = player()) s << ", player at " << number(p->gx, 3) << " " << number(p->gy, 3) << " " << number(p->gz, 3);
+    const auto engine = com::corvex::Engine::engine;
+    if (engine && engine->gameAttributes) {
+        std::map<std::string, std::string> sorted;
+        for (const auto& [k, v] : *engine->gameAttributes) sorted[k] = v.toText();
+        for (const auto& [k, v] : sorted) s << "; " << k << "=" << v;
+    }
+    s << "; actors";
+    if (engine && engine->allActors) {
+        std::map<std::string, int> types;
+        for (const auto& [id, value] : *engine->allActors)
+            if (const auto a = value.objectAs<Actor>(); a && !a->dead && !a->recycled && a->getType())
+                ++types[a->getType()->name];
+        for (const auto& [k, v] : types) s << " " << k << "=" << v;
+    }
+    return s.str();
+}
+
+std::string StressPlayer::failureMessage() const {
+    if (report_.failure.empty()) return "";
+    const fs::path log = fs::temp_directory_path() / ("brenic-stress-" + std::to_string(report_.seed) + "-keys.txt");
+    std::ofstream(log) << keyLogText();
+    std::ostringstream s;
+    s << "the stress player, seed " << report_.seed << ": " << report_.failure << "\n  at frame "
+      << report_.failureFrame << " (game time " << gameTime(report_.failureFrame) << "), scene "
+      << ScenarioRunner::sceneID() << ", " << temple_run::where() << "\n  replay: BRENIC_STRESS_SEEDS="
+      << report_.seed << " (the same seed plays the same frames)\n  the last keys:";
+    const std::size_t from = keys_.size() > 40 ? keys_.size() - 40 : 0;
+    for (std::size_t i = from; i < keys_.size(); ++i)
+        s << " " << eventText(keys_[i]);
+    s << "\n  the last lines traced:";
+    for (const auto& line : lastTraces_) s << "\n    " << line;
+    s << "\n  every key pressed (" << keys_.size() << "): " << log.string();
+    return s.str();
+}
+
+std::vector<std::uint32_t> seedsFromEnvironment(const std::vector<std::uint32_t>& otherwise) {
+    const char* text = std::getenv("BRENIC_STRESS_SEEDS");
+    if (!text || !*text) return otherwise;
+    std::vector<std::uint32_t> out;
+    std::stringstream s(text);
+    for (std::string piece; std::getline(s, piece, ',');) {
+        char* end = nullptr;
+        const unsigned long v = std::strtoul(piece.c_str(), &end, 10);
+        if (end != piece.c_str()) out.push_back(std::uint32_t(v));
+    }
+    return out.empty() ? otherwise : out;
+}
+
+long framesFromEnvironment(double minutes) {
+    if (const char* text = std::getenv("BRENIC_STRESS_MINUTES")) {
+        char* end = nullptr;
+        const double v = std::strtod(text, &end);
+        if (end != text && v > 0 && v < 1e6) minutes = v;
+    }
+    return long(minutes * 60 * FRAME_RATE);
+}
+
+void appendReport(const Report& r) {
+    const char* path = std::getenv("BRENIC_STRESS_REPORT");
+    if (!path || !*path) return;
+    std::ostringstream s;
+    s << "{\"seed\": " << r.seed << ", \"frames\": " << r.frames << ", \"failure\": \"";
+    for (char c : r.failure) {
+        if (c == '"' || c == '\\') s << '\\';
+        if (c == '\n')
+            s << "\\n";
+        else
+            s << c;
+    }
+    s << "\", \"failureFrame\": " << r.failureFrame << ", \"framesIn\": {";
+    bool first = true;
+    for (const auto& [k, v] : r.framesIn) s << (first ? "" : ", ") << "\"" << k << "\": " << v, first = false;
+    s << "}, \"counts\": {";
+    first = true;
+    for (const auto& [k, v] : r.counts) s << (first ? "" : ", ") << "\"" << k << "\": " << v, first = false;
+    s << "}, \"overAWhole\": " << r.framesOverAWhole << ", \"switchFrames\": " << r.switchFrames
+      << ", \"cpuBucketMs\": " << CpuHistogram::BUCKET_MS << ", \"cpuMax\": " << r.playCpu.maxMs << ", \"cpu\": [";
+    for (std::size_t i = 0; i < r.playCpu.counts.size(); ++i) s << (i ? "," : "") << r.playCpu.counts[i];
+    s << "]}\n";
+    std::ofstream(path, std::ios::app) << s.str();
+}
+
+}  // namespace e2e::stress

@@ -1,0 +1,101 @@
+// The stress player's rounds: Temple of Orvane played by the seeded bot
+// (StressPlayer.h) for some minutes a seed, every frame checked as a player
+// would look at it; and the proof of its replay, the same seed played twice
+// giving the same keys and the same end.
+//
+// The seeds and the minutes of each come from the environment:
+//   BRENIC_STRESS_SEEDS=7,8,9 BRENIC_STRESS_MINUTES=30 build/test/src/e2e_tests --gtest_filter='*Stress*'
+// tools/stress/long-round.sh plays many seeds in parallel on the release
+// build and sums their reports (docs/STRESS.md).
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "SampleGame.h"
+#include "StressPlayer.h"
+#include "TempleRun.h"
+#include "platform/assets/Image.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using e2e::stress::StressPlayer;
+
+/// The short round of every test run: these seeds, five minutes of game
+/// time each.
+const std::vector<std::uint32_t> SHORT_ROUND = {1, 2, 3, 4};
+constexpr double MINUTES_A_SEED = 5;
+
+std::string summary(const e2e::stress::Report& r) {
+    std::string out = "seed " + std::to_string(r.seed) + ": " + std::to_string(r.frames) + " frames;";
+    for (const auto& [map, frames] : r.framesIn)
+        out += " " + map + " " + std::to_string(frames * 100 / std::max(r.frames, 1L)) + "%";
+    out += ";";
+    for (const auto& [what, n] : r.counts) out += " " + what + " " + std::to_string(n) + ",";
+    char cpu[200];
+    std::snprintf(cpu, sizeof cpu, " frame CPU p50 %.2f ms, p99 %.2f ms, max %.2f ms, %ld above a whole frame",
+                  r.playCpu.percentile(0.5), r.playCpu.percentile(0.99), r.playCpu.maxMs, r.framesOverAWhole);
+    return out + cpu;
+}
+
+class StressRound : public temple_run::TempleRun, public ::testing::WithParamInterface<std::uint32_t> {};
+
+// A seed played for its minutes without a fault a player would notice.
+TEST_P(StressRound, PlaysWithoutAFault) {
+    game = e2e::copyStartingOn(copies.path(), 3);
+    StressPlayer bot(runner, game, GetParam());
+    bot.play(e2e::stress::framesFromEnvironment(MINUTES_A_SEED));
+    e2e::stress::appendReport(bot.report());
+    std::printf("%s\n", summary(bot.report()).c_str());
+    EXPECT_TRUE(bot.report().failure.empty()) << bot.failureMessage();
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, StressRound, ::testing::ValuesIn(e2e::stress::seedsFromEnvironment(SHORT_ROUND)),
+                         [](const ::testing::TestParamInfo<std::uint32_t>& info) {
+                             return "seed" + std::to_string(info.param);
+                         });
+
+using StressReplay = temple_run::TempleRun;
+
+/// The picture's pixels folded into one number (FNV-1a).
+std::uint64_t pictureHash(const platform::Image& shot) {
+    std::uint64_t h = 14695981039346656037ull;
+    for (const std::uint32_t p : shot.pixels) h = (h ^ p) * 1099511628211ull;
+    return h;
+}
+
+// The same seed, from the same start (a new copy of the game, no save),
+// presses the same keys in the same frames and ends in the same state on
+// the same picture.
+TEST_F(StressReplay, TheSameSeedPlaysTheSameFrames) {
+    constexpr std::uint32_t seed = 1;
+    const long frames = long(30 * e2e::stress::FRAME_RATE);
+    std::string keys[2], state[2];
+    std::uint64_t picture[2] = {0, 0};
+    for (int run = 0; run < 2; ++run) {
+        for (const auto& f : fs::directory_iterator(saves.path())) fs::remove_all(f.path());
+        const fs::path folder = copies.path() / ("run" + std::to_string(run));
+        fs::create_directories(folder);
+        game = e2e::copyStartingOn(folder, 3);
+        StressPlayer bot(runner, game, seed);
+        bot.play(frames);
+        ASSERT_TRUE(bot.report().failure.empty()) << bot.failureMessage();
+        keys[run] = bot.keyLogText();
+        state[run] = bot.finalState();
+        picture[run] = pictureHash(runner->screenshot());
+        runner.reset();
+    }
+    EXPECT_GT(std::count(keys[0].begin(), keys[0].end(), '\n'), 50) << "the bot pressed keys";
+    EXPECT_EQ(keys[0], keys[1]);
+    EXPECT_EQ(state[0], state[1]);
+    EXPECT_EQ(picture[0], picture[1]) << "the last frame";
+    EXPECT_NE(state[0].find("map Room A"), std::string::npos) << "it played in the hall: " << state[0];
+}
+
+}  // namespace
