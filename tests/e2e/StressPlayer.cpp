@@ -161,6 +161,28 @@ std::vector<Cell> pathTo(const MapNode& m, const Cell& from, const std::vector<C
     return {};
 }
 
+using RecordPtr = std::shared_ptr<game::actors::YActor>;
+
+/// The live actors of the scene that move on their own (the player, the
+/// mobiles: the folk and the enemies), each with its game record.
+std::vector<std::pair<std::shared_ptr<Actor>, RecordPtr>> movingActors() {
+    std::vector<std::pair<std::shared_ptr<Actor>, RecordPtr>> out;
+    const auto engine = com::corvex::Engine::engine;
+    if (!engine || !engine->allActors) return out;
+    for (const auto& [id, value] : *engine->allActors) {
+        const auto a = value.objectAs<Actor>();
+        if (!a || a->dead || a->recycled) continue;
+        if (auto rec = temple_run::recordOf(a); rec && (rec->isPlayer || rec->mob.lock())) out.push_back({a, rec});
+    }
+    return out;
+}
+
+/// The cell a record's feet are in.
+Cell cellOf(const MapNode& m, const game::actors::YActor& r) {
+    return {int(std::floor(r.gy / m.tileSize)), int(std::floor(r.gx / m.tileSize)),
+            int(std::floor((r.gz + 1) / m.tileDepth))};
+}
+
 /// The cell the player stands in: its level is the floor under its feet.
 Cell cellOfPlayer(const MapNode& m) {
     const auto p = player();
@@ -427,27 +449,21 @@ void StressPlayer::check() {
     // Every moving actor inside its map and out of the walls, for longer
     // than a step across an exit's edge or a push against a corner takes.
     std::map<const void*, long> inWall;
-    const auto engine = com::corvex::Engine::engine;
-    if (engine && engine->allActors)
-        for (const auto& [id, value] : *engine->allActors) {
-            const auto a = value.objectAs<Actor>();
-            if (!a || a->dead || a->recycled) continue;
-            const auto rec = temple_run::recordOf(a);
-            if (!rec || rec->map.lock() != m || !(rec->isPlayer || rec->mob.lock())) continue;
-            const double w = double(m->width) * m->tileSize, h = double(m->height) * m->tileSize,
-                         d = double(m->depth) * m->tileDepth;
-            const bool outside = !(rec->gx >= 0 && rec->gx < w && rec->gy >= 0 && rec->gy < h && rec->gz > -8 &&
-                                   rec->gz <= d);
-            const Cell at{int(std::floor(rec->gy / m->tileSize)), int(std::floor(rec->gx / m->tileSize)),
-                          int(std::floor((rec->gz + 1) / m->tileDepth))};
-            if (!outside && !solid(*m, at)) continue;
-            const long n = inWall[a.get()] = inWallFrames_[a.get()] + 1;
-            if (n > (outside ? 60 : 10))
-                return fail(a->getType()->name + " " + (outside ? "outside its map" : "inside a wall") + " at x " +
-                            number(rec->gx) + ", y " + number(rec->gy) + ", z " + number(rec->gz) + " of " +
-                            m->nameText() + " for " + std::to_string(n) + " frames");
-        }
+    const double mapW = double(m->width) * m->tileSize, mapH = double(m->height) * m->tileSize,
+                 mapD = double(m->depth) * m->tileDepth;
+    for (const auto& [a, rec] : movingActors()) {
+        if (rec->map.lock() != m) continue;
+        const bool outside = !(rec->gx >= 0 && rec->gx < mapW && rec->gy >= 0 && rec->gy < mapH && rec->gz > -8 &&
+                               rec->gz <= mapD);
+        if (!outside && !solid(*m, cellOf(*m, *rec))) continue;
+        const long n = inWall[a.get()] = inWallFrames_[a.get()] + 1;
+        if (n > (outside ? 60 : 10))
+            return fail(a->getType()->name + " " + (outside ? "outside its map" : "inside a wall") + " at x " +
+                        number(rec->gx) + ", y " + number(rec->gy) + ", z " + number(rec->gz) + " of " +
+                        m->nameText() + " for " + std::to_string(n) + " frames");
+    }
     inWallFrames_ = std::move(inWall);
+    const auto engine = com::corvex::Engine::engine;
 
     // The player inside the screen, while the game runs (paused, it may
     // stand still where the room had not placed it yet) and the inventory
@@ -654,21 +670,15 @@ void StressPlayer::choosePlan() {
             const double minutes = played == report_.framesIn.end() ? 0 : double(played->second) / (60 * 65);
             goals.push_back({4.0 / (1 + minutes), g});
         }
-        const auto engine = com::corvex::Engine::engine;
-        if (engine && engine->allActors)
-            for (const auto& [id, value] : *engine->allActors) {
-                const auto a = value.objectAs<Actor>();
-                if (!a || a->dead || a->recycled) continue;
-                const auto rec = temple_run::recordOf(a);
-                if (!rec || rec->isPlayer || !rec->mob.lock()) continue;
-                Goal g;
-                g.kind = inGroup(a, "Enemies") ? Goal::FIGHT : Goal::VISIT;
-                g.name = a->getType()->name;
-                g.actor = a;
-                g.cell = {int(std::floor(rec->gy / m->tileSize)), int(std::floor(rec->gx / m->tileSize)),
-                          int(std::floor((rec->gz + 1) / m->tileDepth))};
-                goals.push_back({g.kind == Goal::FIGHT ? 2.0 : 0.3, g});
-            }
+        for (const auto& [a, rec] : movingActors()) {
+            if (rec->isPlayer) continue;
+            Goal g;
+            g.kind = inGroup(a, "Enemies") ? Goal::FIGHT : Goal::VISIT;
+            g.name = a->getType()->name;
+            g.actor = a;
+            g.cell = cellOf(*m, *rec);
+            goals.push_back({g.kind == Goal::FIGHT ? 2.0 : 0.3, g});
+        }
         double total = 0;
         for (const auto& [w, g] : goals) total += w;
         double at = random01() * total;
@@ -728,8 +738,7 @@ void StressPlayer::stepGoal() {
             plan_ = Plan::NONE;
             return;
         }
-        const Cell now{int(std::floor(rec->gy / tile)), int(std::floor(rec->gx / tile)),
-                       int(std::floor((rec->gz + 1) / m->tileDepth))};
+        const Cell now = cellOf(*m, *rec);
         if (!(now == g.cell)) g.cell = now, g.path.clear();
         const double d = std::hypot(rec->gx - p->gx, rec->gy - p->gy);
         if (d < (g.kind == Goal::FIGHT ? 48 : 40)) {
