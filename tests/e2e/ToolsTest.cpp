@@ -396,10 +396,34 @@ std::string elementEndingIn(const std::string& end) {
     return "";
 }
 
-// The sound editor on the chime of the game's sound library: a coefficient
-// typed and stored, the sound played at a distance, the library exported
-// over the game's own "sounds.xml", read back by the next boot with the
-// track's volume factor kept.
+/// The opaque pixels of the element's picture that the screen does not show
+/// as drawn (covered, or drawn elsewhere); -1 without the element.
+int hiddenPixels(const platform::Image& shot, const std::string& name) {
+    auto e = game::ui::InterfaceManager::getInterfaceByName(name);
+    if (!e || !e->image) return -1;
+    const int x0 = e->screenX(), y0 = e->screenY();
+    int n = 0;
+    for (int y = 0; y < e->image->height(); ++y)
+        for (int x = 0; x < e->image->width(); ++x) {
+            const std::uint32_t drawn = e->image->getPixel32(x, y);
+            if ((drawn >> 24) != 0xFF) continue;
+            const int sx = x0 + x, sy = y0 + y;
+            if (sx < 0 || sy < 0 || sx >= shot.width || sy >= shot.height ||
+                (shot.at(sx, sy) & 0xFFFFFF) != (drawn & 0xFFFFFF))
+                ++n;
+        }
+    return n;
+}
+
+// The sound editor on the chime of the game's sound library, as a map maker
+// uses it with the mouse: the graphs seen whole beside the coefficients; a
+// coefficient typed and stored by "<< Update", its graph drawn again beneath
+// the captions and fields; the menu, the export dialog's field and buttons
+// and the quit dialog's Yes taking their clicks alone, over the graphs'
+// column; the export refusing the names the map editor refuses, with its
+// alert, and writing the game's own "sounds.xml", which the next boot reads;
+// a click into the graphs playing the sound at its distance; and nothing of
+// the editor left on the console's screen.
 TEST_F(Tools, TheSoundEditorStoresAndExportsACoefficientThatTheNextBootReads) {
     using game::ui::InterfaceManager;
     ASSERT_NO_FATAL_FAILURE(toTheConsole());
@@ -417,10 +441,20 @@ TEST_F(Tools, TheSoundEditorStoresAndExportsACoefficientThatTheNextBootReads) {
     EXPECT_EQ(InterfaceManager::getInterfaceByName("graph1F")->title, "Filename: sfx/drip");
     EXPECT_EQ(InterfaceManager::getValue("graph1ca").toText(), "0.5");
     EXPECT_EQ(InterfaceManager::getValue("graph1cb").toText(), "-0.001");
-    EXPECT_EQ(InterfaceManager::getInterfaceByName("helplabel")->title,
-              "Click graph to play samples at near (t=0...1) or distant (t=1...3)");
+    const std::string instructions = "Click graph to play samples at near (t=0...1) or distant (t=1...3)";
+    EXPECT_EQ(InterfaceManager::getInterfaceByName("helplabel")->title, instructions);
+    // Each track's graph, its captions and its fields, every pixel seen.
+    const char* parts[] = {"G", "cl1", "cl2", "cl3", "ca", "cb", "cc", "cd", "ce", "cf", "cbtn", "F"};
+    auto seenWhole = [&](const std::string& track) {
+        const platform::Image shot = runner->screenshot();
+        for (const char* part : parts) EXPECT_EQ(hiddenPixels(shot, track + part), 0) << track << part;
+    };
+    seenWhole("graph0");
+    seenWhole("graph1");
 
-    // A coefficient typed into track 1's first field and stored by "<< Update".
+    // A coefficient typed into track 1's first field and stored by "<< Update":
+    // the graph drawn anew, still beneath everything beside it.
+    const platform::Image before = runner->screenshot();
     auto [fx, fy] = middleOf("graph1ca");
     clickAt(fx, fy);
     for (int i = 0; i < 3; ++i) runner->tap("BACKSPACE");
@@ -431,37 +465,68 @@ TEST_F(Tools, TheSoundEditorStoresAndExportsACoefficientThatTheNextBootReads) {
     runner->frames(2);
     EXPECT_EQ(BrenicEngine::ysedit_getCoefficient("a", 1), 0.25);
     EXPECT_EQ(editor->_TN, 1);
+    seenWhole("graph1");
+    EXPECT_GT(hiddenPixels(before, "graph1G"), 100) << "the graph drawn anew: its near curve lower";
 
-    // File > Export Library: a name leading out of the data folder is
-    // refused and the dialog stays; "sounds.xml" is written.
+    // None of the clicks that follow, until the graph's own, plays.
+    auto nothingPlayed = [&](const char* what) {
+        runner->frames(2);
+        EXPECT_EQ(editor->_t, -1) << what;
+        auto label = InterfaceManager::getInterfaceByName("helplabel");
+        EXPECT_TRUE(label && label->title == instructions) << what;
+    };
+    // File > Export Library, whose item lies over the graphs' column.
     const fs::path library = game / "assets/data/sounds.xml";
-    const std::string before = e2e::fileText(library);
+    const fs::path index = game / "assets/data/brenic.xml";
+    const std::string libraryBefore = e2e::fileText(library), indexBefore = e2e::fileText(index);
     auto [mx, my] = middleOf("Menu.FileMenu");
     ASSERT_GE(mx, 0) << "the menu's File entry";
     clickAt(mx, my);
     auto [ex, ey] = middleOf(elementEndingIn(".Export"));
-    ASSERT_GE(ex, 0) << "the menu's Export Library entry among " << [] {
-        std::string names;
-        for (const auto& e : game::ui::InterfaceManager::interfaceElements) names += (e ? e->id : "-") + " ";
-        return names;
-    }();
+    ASSERT_GE(ex, 0) << "the menu's Export Library entry";
+    ASSERT_LE(ex, scripts::Design_732_732_YSoundEditorBehavior::GRAPH_RIGHT);
     clickAt(ex, ey);
     ASSERT_TRUE(InterfaceManager::showingInterfaceByName("SaveDialog"));
-    // The field's right end, outside the graphs' column: a click there plays
-    // nothing.
-    auto [tx, ty] = middleOf("SaveDialog.TIF1");
-    tx += 60;
-    clickAt(tx, ty);
-    runner->type("..");
+    nothingPlayed("the menu's item");
+    // The field, clicked in the column, and each name the map editor refuses:
+    // its alert over the dialog, the dialog kept with what was typed, nothing
+    // written; the alert's OK.
+    const auto field = middleOf("SaveDialog.TIF1");
+    ASSERT_LE(field.first, scripts::Design_732_732_YSoundEditorBehavior::GRAPH_RIGHT);
     auto [sx, sy] = middleOf("SaveDialog.SaveButton");
+    auto typeName = [&](const std::string& name) {
+        clickAt(field.first, field.second);
+        for (int i = 0; i < 12; ++i) runner->tap("BACKSPACE");
+        runner->type(name);
+        EXPECT_EQ(InterfaceManager::getValue("SaveDialog.TIF1").toText(), name);
+    };
+    const std::pair<const char*, const char*> refused[] = {
+        {"brenic.xml", "Library not exported: \"brenic.xml\" is another file of the game."},
+        {".sx.xml", "Library not exported: \".sx.xml\" begins with \".\" (a hidden file)."},
+        {"Atrium.xml", "Library not exported: \"Atrium.xml\" is another file of the game."},
+        {"..", "Library not exported: \"..\" is no file name."},
+    };
+    for (const auto& [name, alert] : refused) {
+        typeName(name);
+        nothingPlayed("the field");
+        clickAt(sx, sy);
+        auto box = InterfaceManager::getShowingInterfaceByName("alertbox");
+        ASSERT_TRUE(box) << name;
+        EXPECT_EQ(box->body, alert);
+        EXPECT_TRUE(InterfaceManager::showingInterfaceByName("SaveDialog")) << name;
+        EXPECT_EQ(InterfaceManager::getValue("SaveDialog.TIF1").toText(), name) << "what was typed is kept";
+        auto [ox, oy] = middleOf("alertboxbutton");
+        clickAt(ox, oy);
+        EXPECT_FALSE(InterfaceManager::isInterfaceByName("alertbox")) << name;
+        nothingPlayed("the alert's OK");
+    }
+    EXPECT_EQ(e2e::fileText(index), indexBefore);
+    EXPECT_EQ(e2e::fileText(library), libraryBefore);
+    EXPECT_FALSE(fs::exists(game / "assets/data/.sx.xml"));
+    // The game's own library is written, and the dialog goes.
+    typeName("sounds.xml");
     clickAt(sx, sy);
-    EXPECT_TRUE(InterfaceManager::showingInterfaceByName("SaveDialog")) << "nothing written";
-    EXPECT_EQ(e2e::fileText(library), before);
-    clickAt(tx, ty);
-    runner->tap("BACKSPACE");
-    runner->tap("BACKSPACE");
-    runner->type("sounds.xml");
-    clickAt(sx, sy);
+    nothingPlayed("Save");
     EXPECT_FALSE(InterfaceManager::showingInterfaceByName("SaveDialog"));
     const std::string written = e2e::fileText(library);
     EXPECT_NE(written.find("<track coeff=\"0.25,-0.001,0,0,0,0\" filename=\"sfx/drip\" volumefactor=\"0.6\">"),
@@ -474,15 +539,29 @@ TEST_F(Tools, TheSoundEditorStoresAndExportsACoefficientThatTheNextBootReads) {
     EXPECT_NEAR(editor->_t, 1.05, 1e-9);
     EXPECT_EQ(InterfaceManager::getInterfaceByName("helplabel")->title, "Played sample at t=1.05");
 
-    // Escape asks; Yes leaves for the console.
+    // Escape asks; Yes, over the column, leaves for the console and plays
+    // nothing; nothing of the editor stays on the console's screen.
     runner->tap("ESCAPE");
     runner->frames(1);
     ASSERT_TRUE(InterfaceManager::showingInterfaceByName("Quit Dialog"));
     EXPECT_FALSE(editor->_CanPlay);
     auto [yx, yy] = middleOf("Yes Button");
+    ASSERT_LE(yx, scripts::Design_732_732_YSoundEditorBehavior::GRAPH_RIGHT);
     clickAt(yx, yy);
     ASSERT_TRUE(runner->untilScene(6, 120));
-    EXPECT_FALSE(InterfaceManager::isInterfaceByName("graph0")) << "every element goes with the editor";
+    ASSERT_TRUE(untilPrompt(60));
+    runner->frames(30);
+    EXPECT_NEAR(editor->_t, 1.05, 1e-9) << "Yes played nothing";
+    EXPECT_TRUE(InterfaceManager::interfaceElements.empty()) << "every element goes with the editor";
+    {
+        // Where the label stood, the console's own background.
+        const platform::Image console = runner->screenshot();
+        const std::uint32_t ground = console.at(console.width - 1, console.height - 1) & 0xFFFFFF;
+        EXPECT_EQ(temple_run::pixelsIn(console, {120, console.height - 18, console.width, console.height},
+                                       [&](std::uint32_t c) { return (c & 0xFFFFFF) != ground; }),
+                  0)
+            << "the bottom right of the console's screen is bare";
+    }
 
     // The next boot reads the edited library.
     runner.reset();

@@ -5,8 +5,11 @@
 # from the menu, a floor painted with a row of walls and the start flag,
 # the sector AI map built, saved; an export named ../x refused; Escape and
 # Yes, the console booting again; "edmap Atrium", painted and saved;
-# "reboot" and "exit". A second run plays the new map, made the game's
-# start map, and walks in it.
+# "ysedit chime": the sound editor's menu, export field, buttons and Yes
+# clicked over its graphs' column, a name of the game's refused, a
+# coefficient stored, nothing of it left on the console's screen; "reboot"
+# and "exit". A second run plays the new map, made the game's start map, and
+# walks in it.
 #
 #   window-map-editor.sh BRENIC GAME_DIR OUT_DIR
 #
@@ -43,6 +46,34 @@ click() {
   pause 0.5
   DISPLAY=$display xdotool click 1
   pause 0.8
+}
+# The window's picture, dumped into $out/NAME.xwd.
+dump() { DISPLAY=$display xwd -id "$window" -silent >"$out/$1.xwd"; }
+# No orange bar of a played sample on the sound editor's first graph at the
+# columns X...: the clicks there were the menu's, a dialog's or a button's.
+unplayed() {
+  local file=$out/$1.xwd x y
+  shift
+  for x in "$@"; do
+    for y in $(seq 32 8 112); do
+      for dx in -1 0 1; do
+        if [ "$(xwd_pixel "$file" $((x + dx)) "$y")" = cc4400 ]; then
+          fail "the click at x $x played a sample"
+          return 1
+        fi
+      done
+    done
+  done
+}
+# The pixels of the box from (X0, Y0) to (X1, Y1), every fourth, the same in
+# two dumps.
+same_box() {
+  local a=$out/$1.xwd b=$out/$2.xwd x y
+  for y in $(seq "$4" 4 "$6"); do
+    for x in $(seq "$3" 4 "$5"); do
+      [ "$(xwd_pixel "$a" "$x" "$y")" = "$(xwd_pixel "$b" "$x" "$y")" ] || { fail "$7 at ($x, $y)"; return 1; }
+    done
+  done
 }
 # Waits until the file exists and is newer than the stamp file, or fails.
 saved() {
@@ -92,8 +123,31 @@ if run editor "$game" 20000; then
       touch "$out/stamp" && click 18 6 && click 48 30 && saved "$data/Atrium.xml" "the atrium's save" &&
       key Escape && click 216 112 &&
       step "Type 'help' to list commands." "Yes leaves the atrium" 3 &&
+      # The sound editor: File, Export Library (its item over the graphs'
+      # column), the field there, the index's name and Save: refused with
+      # the alert, whose OK and the dialog's Cancel close them; none of
+      # these clicks plays.
+      typed "ysedit chime" && key Return && step "Switching to scene 28" "ysedit chime" && sleep 2 &&
+      click 18 6 && click 48 17 && click 240 99 && typed "brenic.xml" && click 201 120 &&
+      step 'Library not exported: "brenic.xml" is another file of the game.' "the export refuses the index" &&
+      click 240 102 && click 275 120 && dump ysedit-clicked && unplayed ysedit-clicked 48 201 240 &&
+      # Track 1's first coefficient typed and stored: its captions and
+      # fields as they were.
+      dump ysedit-before && click 368 199 && key BackSpace BackSpace BackSpace && typed "0.25" &&
+      click 432 183 && sleep 1 && dump ysedit-updated &&
+      same_box ysedit-before ysedit-updated 270 176 340 218 "the captions changed by the update" &&
+      same_box ysedit-before ysedit-updated 390 212 468 218 "the distant fields changed by the update" &&
+      # A click into the graph plays; Escape and Yes (over the column) leave
+      # for the console, whose bottom right stays bare.
+      click 100 60 && key Escape && click 216 112 &&
+      step "Switching to scene 6" "Yes leaves the sound editor" 4 && sleep 2 && dump console &&
+      same_box console console 300 200 476 200 "the console's ground" &&
+      for x in 150 300 470; do
+        [ "$(xwd_pixel "$out/console.xwd" "$x" 264)" = "$(xwd_pixel "$out/console.xwd" "$x" 200)" ] ||
+          fail "the console's bottom right at x $x shows a box of the sound editor"
+      done &&
       typed "reboot" && key Return && step "Switching to scene 25" "reboot" &&
-      past_preloading editor 4 && step "Type 'help' to list commands." "the boot after reboot" 4 &&
+      past_preloading editor 5 && step "Type 'help' to list commands." "the boot after reboot" 4 &&
       typed "exit" && key Return && step "Goodbye!" "exit says goodbye"
   } || true
   ended editor

@@ -361,6 +361,7 @@ RUNTIME_CLASS_TABLE(BrenicEngine, "game.facade.BrenicEngine")
     RUNTIME_STATIC_METHOD(ysedit_setCoefficient)
     RUNTIME_STATIC_METHOD(ysedit_playYS)
     RUNTIME_STATIC_METHOD(ysedit_export)
+    RUNTIME_STATIC_METHOD(ysedit_lastAlert)
     RUNTIME_STATIC_METHOD(soundTest)
     RUNTIME_STATIC_METHOD(soundEvent)
     // the boot

@@ -539,6 +539,8 @@ class BrenicEngine : public runtime::Object {
     static bool ysedit_setCoefficient(const std::string& coefficient, std::int32_t track, double value);
     static void ysedit_playYS(double x);
     static bool ysedit_export(const std::string& file);
+    /// Why the last export wrote nothing; "" after one that wrote its file.
+    static std::string ysedit_lastAlert();
     /// Plays every track of the named sound at the volumes of a text of
     /// percentages separated by ","; false when there is no such sound or
     /// the count differs from its number of tracks.

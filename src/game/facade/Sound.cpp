@@ -37,6 +37,7 @@ bool BrenicEngine::ysedit_setCoefficient(const std::string& coefficient, std::in
 }
 void BrenicEngine::ysedit_playYS(double x) { YSEdit::playYS(x); }
 bool BrenicEngine::ysedit_export(const std::string& file) { return YSEdit::exportLibrary(file); }
+std::string BrenicEngine::ysedit_lastAlert() { return YSEdit::lastAlert; }
 
 bool BrenicEngine::soundTest(const runtime::NullableText& name, const std::string& volumes) {
     auto found = resources::ResourceHandler::getSound(name);

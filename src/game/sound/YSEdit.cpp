@@ -1,8 +1,12 @@
 #include "game/sound/YSEdit.h"
 
+#include <algorithm>
+#include <optional>
 #include <vector>
 
+#include "game/resources/DataFileSaves.h"
 #include "game/resources/ResourceHandler.h"
+#include "game/resources/XmlElement.h"
 #include "game/sound/YJukebox.h"
 #include "game/sound/YSound.h"
 #include "platform/files/DataFiles.h"
@@ -54,21 +58,58 @@ void YSEdit::playYS(double x) {
     YJukebox::multiPlaySFX(sound->tracks, volumes);
 }
 
-bool YSEdit::exportLibrary(const std::string& file) {
-    if (!sound) return false;
-    const std::string text = YSound::libraryText(resources::ResourceHandler::sounds, sound->library);
-    std::string error;
-    if (!platform::DataFiles::get().saveText(file, text, &error)) {
-        RUNTIME_TRACE("Could not write the sound library \"" + file + "\": " + error);
-        return false;
+namespace {
+
+// Whether an existing file is the library's own: the file it was read from,
+// or one holding sounds of this library only (an export made before).
+bool isLibraryFile(const std::string& file, const runtime::NullableText& library, const resources::XmlElement* root) {
+    if (library && platform::DataFiles::fileKeyOrName(file) == platform::DataFiles::fileKeyOrName(*library))
+        return true;
+    if (!root || root->name() != "library") return false;
+    const auto children = root->elements();
+    if (children.empty()) return false;
+    for (const auto& child : children) {
+        if (!child || child->name() != "asset" || child->att("type") != std::optional<std::string>("sound")) return false;
+        const auto name = child->att("name");
+        const auto& sounds = resources::ResourceHandler::sounds;
+        if (!name || std::none_of(sounds.begin(), sounds.end(), [&](const std::shared_ptr<YSound>& s) {
+                return s && s->library == library && s->name == *name;
+            }))
+            return false;
     }
     return true;
 }
 
-void YSEdit::resetStatics() { sound = nullptr; }
+bool refuse(const std::string& alert) {
+    YSEdit::lastAlert = alert;
+    RUNTIME_TRACE(alert);
+    return false;
+}
+
+}  // namespace
+
+bool YSEdit::exportLibrary(const std::string& file) {
+    lastAlert.clear();
+    if (!sound) return refuse("Library not exported: no sound is open.");
+    const runtime::NullableText library = sound->library;
+    if (auto why = resources::refusedSave(
+            file, [&](const resources::XmlElement* root) { return isLibraryFile(file, library, root); }))
+        return refuse("Library not exported: " + *why + ".");
+    const std::string text = YSound::libraryText(resources::ResourceHandler::sounds, library);
+    std::string error;
+    if (!platform::DataFiles::get().saveText(file, text, &error))
+        return refuse("Library not exported to " + file + ": " + error);
+    return true;
+}
+
+void YSEdit::resetStatics() {
+    sound = nullptr;
+    lastAlert.clear();
+}
 
 RUNTIME_CLASS_TABLE(YSEdit, "game.sound.YSEdit")
     RUNTIME_STATIC_FIELD(sound)
+    RUNTIME_STATIC_FIELD(lastAlert)
     RUNTIME_STATIC_METHOD(numTracks)
     RUNTIME_STATIC_METHOD(getFilename)
     RUNTIME_STATIC_METHOD(getCoefficient)

@@ -21,6 +21,9 @@ class YSEdit : public runtime::Object {
     YSEdit() = delete;
 
     static inline std::shared_ptr<YSound> sound;
+    /// Why the last export wrote nothing ("Library not exported: ..."),
+    /// "" after one that wrote its file.
+    static inline std::string lastAlert;
 
     /// -1 without a current sound.
     static std::int32_t numTracks();
@@ -34,8 +37,11 @@ class YSEdit : public runtime::Object {
     /// Writes every registered sound of the current sound's library, in
     /// registry order, as a sound library "assets/data/" + `file` (beneath
     /// the data folder, through a temporary file and a rename, so a failed
-    /// write leaves the old file whole). False, with a trace, when nothing
-    /// was written. Answers by name as "export".
+    /// write leaves the old file whole). It refuses the names the map
+    /// editor refuses: no plain file name of the data folder, a hidden one,
+    /// the index or another file of the game (it may replace its library's
+    /// own file, or a file of its sounds alone). False, with `lastAlert` and
+    /// a trace, when nothing was written. Answers by name as "export".
     static bool exportLibrary(const std::string& file);
 
     static void resetStatics();

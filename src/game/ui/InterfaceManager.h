@@ -79,6 +79,9 @@ class InterfaceManager : public runtime::Object {
     static void processMouseMotion();
     static void processMousePress();
     static void processMouseRelease();
+    /// The element a click at the pointer's place would hit: the last shown
+    /// one whose box holds it; null over none.
+    static ElementPtr elementUnderPointer();
     static void processKeyboard(const std::shared_ptr<platform::KeyboardEvent>& event);
     static void processKeyboard2(const std::shared_ptr<platform::KeyboardEvent>& event);
     static void setClick(const std::string& name, bool on);
@@ -109,6 +112,9 @@ class InterfaceManager : public runtime::Object {
     /// Takes the element and its descendants out of the registry only.
     static void removeChildren(const ElementPtr& element);
     static void renderElement(const std::string& name);
+    /// Draws the element again and, while it is shown, shows the new picture
+    /// in the place of the old one, before and behind what it was.
+    static void redrawElement(const std::string& name);
     /// Takes the element and its subtree out of the registry and off the
     /// screen and the showing list for good.
     static void deleteInterfaceByName(const std::string& name);

@@ -5,17 +5,15 @@
 // of the game's other definitions, a failed write) with an alert, which
 // the status bar shows.
 
-#include <cmath>
 
-#include "com/corvex/Engine.h"
 #include "game/facade/BrenicEngine.h"
 #include "game/ui/InterfaceManager.h"
 #include "scripts/BehaviorSupport.h"
+#include "scripts/editor/EditorDialogs.h"
 #include "scripts/editor/Design_712_712_MapEditorBehavior.h"
 
 namespace scripts {
 
-using com::corvex::Engine;
 using game::facade::BrenicEngine;
 using game::ui::InterfaceManager;
 using IM = InterfaceManager;
@@ -23,54 +21,18 @@ using support::wholeOf;
 
 namespace {
 
-constexpr const char* ALERT = "alertbox";
-constexpr const char* ALERT_BUTTON = "alertboxbutton";
 constexpr const char* EXPORT = "SaveDialog";
 constexpr const char* EXPORT_FIELD = "SaveDialog.TIF1";
 
-/// A button of the standing dialogs: 32 or 48 wide, 14 high, its title
-/// centred.
-void button(const std::string& name, const std::string& parent, double x, double y, double width,
-            const Design_712_712_MapEditorBehavior::FontPtr& font, const std::string& title,
-            const std::function<void()>& click) {
-    IM::createChildInterfaceElementWithName(wholeOf(x), wholeOf(y), name, parent, 0);
-    IM::setSizeWidth(name, wholeOf(width));
-    IM::setSizeHeight(name, 14);
-    IM::setTitleFont(name, font);
-    IM::setTitleText(name, title);
-    IM::setTitleJustifyV(name, 1);
-    IM::setClick(name, true);
-    IM::setMouseFunction(name, click);
-    IM::renderElement(name);
-}
+using editor::button;
 
 }  // namespace
 
 void Design_712_712_MapEditorBehavior::_customBlock_makeAlertBox(const std::string& message) {
-    auto dismiss = callback([](Design_712_712_MapEditorBehavior& b) {
-        b._ShortcutsEnabled = true;
-        IM::hideElement(ALERT, true);
-        IM::deleteInterfaceByName(ALERT);
-    });
-    if (IM::showingInterfaceByName(ALERT)) dismiss();
-    const double t = support::textWidth(_EditorFont, message) / Engine::SCALE;
-    double w = t + 24;
-    if (w > 320) w = 320;
-    if (w < 128) w = 128;
-    const double lineHeight = fontHeight() + 1;
-    const double lines = std::ceil(t / w);
-    placeDialog(w, lineHeight * lines + 22);
-    IM::createInterfaceElementWithName(wholeOf(_x), wholeOf(_y), ALERT, -1, 0);
-    IM::setSizeWidth(ALERT, wholeOf(_w));
-    IM::setSizeHeight(ALERT, wholeOf(_h));
-    IM::setBodyFont(ALERT, _EditorFont);
-    IM::setBodyText(ALERT, message);
-    IM::setParameter(5, ALERT, 1);
-    IM::setMouseNotFunction(ALERT, dismiss);
-    IM::renderElement(ALERT);
-    button(ALERT_BUTTON, ALERT, (_w - 32) * 0.5, _h - 17, 32, _EditorFont, "OK", dismiss);
+    editor::showAlertBox(_EditorFont, message,
+                         callback([](Design_712_712_MapEditorBehavior& b) { b._ShortcutsEnabled = true; }), _x, _y, _w,
+                         _h);
     _ShortcutsEnabled = false;
-    IM::showElement(ALERT, true);
 }
 
 void Design_712_712_MapEditorBehavior::_customEvent_MakeQuitDialog() {

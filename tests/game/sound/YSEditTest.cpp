@@ -11,6 +11,7 @@
 #include "game/sound/YJukebox.h"
 #include "game/sound/YSEdit.h"
 #include "game/sound/YSound.h"
+#include "platform/files/DataFiles.h"
 #include "sound/SoundTestSupport.h"
 
 namespace {
@@ -99,6 +100,46 @@ TEST_F(YSEditTest, TheConsoleSoundTestTakesOnePercentagePerTrack) {
     EXPECT_EQ(YJukebox::channels[1]->volume, 0.5);
     EXPECT_EQ(YJukebox::channels[2]->volume, 0.25);
     EXPECT_TRUE(playing(0) && playing(1) && playing(2));
+}
+
+// The export refuses every name the map editor refuses, with the reason in
+// its alert, and writes nothing then; it may replace its library's own file
+// and a file it exported before.
+TEST_F(YSEditTest, TheExportRefusesTheNamesTheMapEditorRefuses) {
+    write("brenic.xml", "<index type=\"master\">\n\t<library>sounds.xml</library>\n</index>\n");
+    readLibrary(R"(<asset type="sound" name="elsewhere"><track filename="a"/></asset>)", "more.xml");
+    write("Hall.xml", R"(<asset type="map" name="Hall" width="1" height="1" depth="1"/>)");
+    ASSERT_TRUE(BrenicEngine::setCurrentSound("three"));
+    const struct {
+        const char* name;
+        const char* alert;  // null: written
+    } names[] = {
+        {"brenic.xml", "Library not exported: \"brenic.xml\" is another file of the game."},
+        {"more.xml", "Library not exported: \"more.xml\" is another file of the game."},
+        {"Hall.xml", "Library not exported: \"Hall.xml\" is another file of the game."},
+        {".sx.xml", "Library not exported: \".sx.xml\" begins with \".\" (a hidden file)."},
+        {"..", "Library not exported: \"..\" is no file name."},
+        {"", "Library not exported: the file name is empty."},
+        {"../up.xml",
+         "Library not exported: \"../up.xml\" is no plain file name (a file is saved in the data folder itself)."},
+        {"sounds.xml", nullptr},
+        {"mine.xml", nullptr},
+        {"mine.xml", nullptr},
+    };
+    for (const auto& n : names) {
+        SCOPED_TRACE(n.name);
+        const auto before = platform::DataFiles::get().loadText(n.name);
+        EXPECT_EQ(BrenicEngine::ysedit_export(n.name), n.alert == nullptr);
+        if (n.alert) {
+            EXPECT_EQ(BrenicEngine::ysedit_lastAlert(), n.alert);
+            EXPECT_EQ(platform::DataFiles::get().loadText(n.name), before) << "nothing written";
+        } else {
+            EXPECT_EQ(BrenicEngine::ysedit_lastAlert(), "");
+            const auto written = platform::DataFiles::get().loadText(n.name);
+            ASSERT_TRUE(written);
+            EXPECT_NE(written->find("<asset type=\"sound\" name=\"three\">"), std::string::npos);
+        }
+    }
 }
 
 }  // namespace

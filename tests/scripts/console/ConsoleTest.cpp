@@ -476,7 +476,7 @@ TEST_F(ConsoleTest, AnEmptyAnswerCancelsTheNewMapAndANameTakenOrNoFileIsRefused)
               (Lines{"ME56: Cannot name the map \"brenic\": \"brenic.xml\" is another file of the game.", again,
                      ">> "}));
     EXPECT_EQ(answer(*c, "../up"), (Lines{"ME56: Cannot name the map \"../up\": \"../up.xml\" is no plain file name "
-                                          "(a map is saved in the data folder itself).",
+                                          "(a file is saved in the data folder itself).",
                                           again, ">> "}));
     // The name answered after a refusal is taken as the name, whole.
     EXPECT_EQ(answer(*c, "Vault One"),

@@ -18,6 +18,7 @@
 #include "game/editor/MapWriter.h"
 #include "game/map/MapNode.h"
 #include "game/map/Sector.h"
+#include "game/resources/DataFileSaves.h"
 #include "game/resources/ResourceHandler.h"
 #include "game/resources/XmlElement.h"
 #include "platform/files/AtomicFile.h"
@@ -26,23 +27,14 @@
 namespace game::editor {
 
 std::optional<std::string> MapEditor::refusedFileName(const std::string& fileName) {
-    if (fileName.empty()) return std::string("the file name is empty");
-    if (fileName.find('\0') != std::string::npos) return std::string("the file name holds a NUL character");
-    if (fileName.find_first_of("/\\") != std::string::npos)
-        return "\"" + fileName + "\" is no plain file name (a map is saved in the data folder itself)";
-    if (fileName == "." || fileName == "..") return "\"" + fileName + "\" is no file name";
-    // Hidden names are the writer's own temporary files, which a later save
-    // sweeps away.
-    if (fileName[0] == '.') return "\"" + fileName + "\" begins with \".\" (a hidden file)";
-    return std::nullopt;
+    return resources::refusedSaveName(fileName);
 }
 
 namespace {
 
-// Whether a definition file's text holds the map of that name and nothing
-// else: the map's own file.
-bool holdsOnlyMap(const std::string& text, const runtime::NullableText& name) {
-    auto root = resources::XmlElement::parseStored(text);
+// Whether a definition file holds the map of that name and nothing else:
+// the map's own file (or a copy exported before).
+bool holdsOnlyMap(const resources::XmlElement* root, const runtime::NullableText& name) {
     if (!root) return false;
     auto isTheMap = [&](const resources::XmlElement& e) {
         return e.name() == "asset" && e.att("type") == std::optional<std::string>("map") && e.att("name") == name;
@@ -56,17 +48,9 @@ bool holdsOnlyMap(const std::string& text, const runtime::NullableText& name) {
 }  // namespace
 
 bool MapEditor::replacesGameFile(const std::string& fileName) {
-    const auto& files = platform::DataFiles::get();
-    const std::string key = platform::DataFiles::fileKeyOrName(fileName);
-    if (key == platform::DataFiles::fileKeyOrName(resources::ResourceHandler::MASTER_INDEX)) return true;
-    // What is no regular file the atomic writer refuses with its own word.
-    std::error_code ec;
-    const auto path = files.resolve(fileName);
-    if (!path || !std::filesystem::is_regular_file(std::filesystem::symlink_status(*path, ec))) return false;
-    // The game's data, its definitions, another map's file: any file that
-    // is not this map's alone.
-    const auto text = files.loadText(fileName);
-    return !(text && currentMap && holdsOnlyMap(*text, currentMap->name));
+    const runtime::NullableText name = currentMap ? currentMap->name : runtime::NullableText();
+    return resources::replacesGameFile(
+        fileName, [&](const resources::XmlElement* root) { return currentMap && holdsOnlyMap(root, name); });
 }
 
 std::string MapEditor::ownFile() {

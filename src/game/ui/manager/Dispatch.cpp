@@ -106,6 +106,8 @@ void InterfaceManager::processMousePress() {
         if (e) e->setMouseDown(e == top);
 }
 
+InterfaceManager::ElementPtr InterfaceManager::elementUnderPointer() { return topElement(active_, pointer()); }
+
 void InterfaceManager::processMouseRelease() {
     if (!mouseEnabled) return;
     const Pointer p = pointer();

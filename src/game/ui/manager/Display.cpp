@@ -78,6 +78,13 @@ void InterfaceManager::renderElement(const std::string& name) {
     if (e->menu) e->renderMenuChildren();
 }
 
+void InterfaceManager::redrawElement(const std::string& name) {
+    auto e = lookup(name);
+    if (!e) return;
+    e->render();
+    if (e->showingEntries > 0) e->show();
+}
+
 void InterfaceManager::deleteInterfaceByName(const std::string& name) {
     // Every registered element of that name: each round takes one out of
     // the registry.

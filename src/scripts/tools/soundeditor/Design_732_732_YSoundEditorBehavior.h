@@ -78,7 +78,8 @@ class Design_732_732_YSoundEditorBehavior : public com::corvex::behavior::SceneS
     /// A button's click: the track's six inputs stored.
     void update();
     /// 10 ms after a release of the mouse button: a click into the graphs
-    /// plays the sound at its distance.
+    /// plays the sound at its distance, unless the menu, a dialog, a field
+    /// or a button took it, or the editor is being left.
     void clicked();
     /// The Save button: the library written to the typed file.
     void save();
@@ -90,6 +91,14 @@ private:
     void closeDialog(const std::string& name);
     /// A text's width in the editor's font, in screen pixels.
     double widthOf(const std::string& text, const FontPtr& font) const;
+
+    /// The last press of the mouse button came down on an element that is
+    /// no track dialog nor its graph (the menu, a dialog, a field, a
+    /// button): the click is that element's alone.
+    bool pressTaken_ = false;
+    /// Whether the element is a track's dialog ("graph" + its number) or
+    /// that dialog's graph (+ "G"), where a click plays.
+    static bool isTrackPart(const std::string& element);
 };
 
 }  // namespace scripts

@@ -11,6 +11,7 @@
 #include "runtime/ClassTable.h"
 #include "runtime/Function.h"
 #include "scripts/BehaviorSupport.h"
+#include "scripts/editor/EditorDialogs.h"
 #include "scripts/tools/soundeditor/Design_732_732_YSoundEditorBehavior.h"
 
 namespace scripts {
@@ -72,6 +73,11 @@ void Design_732_732_YSoundEditorBehavior::init() {
                  say("MakeLabel");
              }),
              nullptr);
+    addMousePressedListener(makeFunction([this](const List&) {
+        if (!enabled(*this)) return;
+        const auto hit = InterfaceManager::elementUnderPointer();
+        pressTaken_ = hit && !isTrackPart(hit->id);
+    }));
     addMouseReleasedListener(makeFunction([this](const List&) {
         if (!enabled(*this)) return;
         runLater(10, makeFunction([this](const List&) { clicked(); }), nullptr);
@@ -104,20 +110,7 @@ void Design_732_732_YSoundEditorBehavior::_customEvent_MakeMenu() {
 
 namespace {
 
-/// A button of a dialog: a clickable child with a title in the font.
-void button(const std::string& name, const std::string& parent, double x, double y, double w,
-            const std::string& title, const InterfaceManager::FontPtr& font,
-            const InterfaceManager::Callback& onClick) {
-    InterfaceManager::createChildInterfaceElementWithName(support::wholeOf(x), support::wholeOf(y), name, parent, 0);
-    InterfaceManager::setSizeWidth(name, support::wholeOf(w));
-    InterfaceManager::setSizeHeight(name, 14);
-    InterfaceManager::setTitleFont(name, font);
-    InterfaceManager::setTitleText(name, title);
-    InterfaceManager::setTitleJustifyV(name, 1);
-    InterfaceManager::setClick(name, true);
-    InterfaceManager::setMouseFunction(name, onClick);
-    InterfaceManager::renderElement(name);
-}
+using editor::button;
 
 /// A hidden dialog of the screen's layer, placed as every dialog is: across
 /// the middle, a third of the way down.
@@ -152,12 +145,12 @@ void Design_732_732_YSoundEditorBehavior::_customEvent_MakeQuitDialog() {
     _w = 128;
     _h = 48;
     dialog("Quit Dialog", _w, _h, "Really Exit?", _EditorFont, _x, _y);
-    button(_YesButton, "Quit Dialog", (_w - 32) * 0.25, _h - 17, 32, "Yes", _EditorFont, support::whileAlive(*this, [this] {
+    button(_YesButton, "Quit Dialog", (_w - 32) * 0.25, _h - 17, 32, _EditorFont, "Yes", support::whileAlive(*this, [this] {
         _CanPlay = true;
         closeDialog("Quit Dialog");
         shoutToScene("_customEvent_Close", nullptr);
     }));
-    button(_NoButton, "Quit Dialog", (_w - 32) * 0.75, _h - 17, 32, "No", _EditorFont, support::whileAlive(*this, [this] {
+    button(_NoButton, "Quit Dialog", (_w - 32) * 0.75, _h - 17, 32, _EditorFont, "No", support::whileAlive(*this, [this] {
         _CanPlay = true;
         closeDialog("Quit Dialog");
     }));
@@ -177,20 +170,21 @@ void Design_732_732_YSoundEditorBehavior::_customEvent_MakeSaveDialog() {
     InterfaceManager::setClick(field, true);
     InterfaceManager::makeTextInputField(field, std::string(), 6);
     InterfaceManager::renderElement(field);
-    button("SaveDialog.SaveButton", "SaveDialog", (_w - 32) * 0.25, _h - 17, 32, "Save", _EditorFont,
+    button("SaveDialog.SaveButton", "SaveDialog", (_w - 32) * 0.25, _h - 17, 32, _EditorFont, "Save",
            support::whileAlive(*this, [this] { save(); }));
-    button("SaveDialog.CancelButton", "SaveDialog", (_w - 48) * 0.75, _h - 17, 48, "Cancel", _EditorFont, support::whileAlive(*this, [this] {
+    button("SaveDialog.CancelButton", "SaveDialog", (_w - 48) * 0.75, _h - 17, 48, _EditorFont, "Cancel", support::whileAlive(*this, [this] {
         _ShortcutsEnabled = true;
         closeDialog("SaveDialog");
     }));
 }
 
 void Design_732_732_YSoundEditorBehavior::save() {
-    // The name typed is a plain file name of the data folder: the writer
-    // refuses one that would lead out of it ("..", an empty name) and keeps
-    // the file there whole. Then the dialog stays open, and the trace says
-    // why.
-    if (!BrenicEngine::ysedit_export(InterfaceManager::getValue("SaveDialog.TIF1").toText())) return;
+    // A name the export refuses (one the map editor refuses too) keeps the
+    // dialog open with what was typed, and the alert says why.
+    if (!BrenicEngine::ysedit_export(InterfaceManager::getValue("SaveDialog.TIF1").toText())) {
+        editor::showAlertBox(_EditorFont, BrenicEngine::ysedit_lastAlert(), nullptr, _x, _y, _w, _h);
+        return;
+    }
     _ShortcutsEnabled = true;
     closeDialog("SaveDialog");
 }

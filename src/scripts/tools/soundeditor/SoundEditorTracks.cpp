@@ -20,9 +20,26 @@ namespace {
 
 constexpr const char* LETTERS[] = {"a", "b", "c", "d", "e", "f"};
 
+/// The coefficient fields: 40 wide, 42 apart, the first 128 left of the
+/// dialog's right edge.
+constexpr double FIELD_WIDTH = 40;
+constexpr double FIELD_STEP = 42;
+constexpr double FIELDS_FROM_RIGHT = 128;
+
 std::string dialogName(double track) { return "graph" + numberText(track); }
 
 }  // namespace
+
+bool Design_732_732_YSoundEditorBehavior::isTrackPart(const std::string& element) {
+    const std::string prefix = "graph";
+    if (element.compare(0, prefix.size(), prefix) != 0) return false;
+    std::size_t end = element.size();
+    if (end > prefix.size() && element[end - 1] == 'G') --end;
+    if (end == prefix.size()) return false;
+    for (std::size_t i = prefix.size(); i < end; ++i)
+        if (element[i] < '0' || element[i] > '9') return false;
+    return true;
+}
 
 void Design_732_732_YSoundEditorBehavior::_customEvent_MakeGraphs() {
     const std::int32_t n = BrenicEngine::ysedit_numTracks();
@@ -44,26 +61,31 @@ void Design_732_732_YSoundEditorBehavior::_customBlock_display_gen(double track)
     helper("MEUI_label2", {Dynamic(name + "F"), Dynamic(name), Dynamic(260.0), Dynamic(16.0), Dynamic(_w - 264),
                            Dynamic(16.0), Dynamic("Filename: " + BrenicEngine::ysedit_getFilename(i))});
     InterfaceManager::renderElement(name + "F");
-    auto input = [&](const char* letter, double x, double y) {
+    // Everything beside the graph, right of it, so that nothing covers it on
+    // the game's 480-pixel screen: the three fields of a row end 4 pixels
+    // inside the dialog, each caption 2 pixels before them, the button on
+    // the heading's row.
+    auto input = [&](const char* letter, int column, double y) {
         helper("meui_num_input",
-               {Dynamic(name + "c" + letter), Dynamic(name), Dynamic(x), Dynamic(y), Dynamic(48.0), Dynamic(14.0),
+               {Dynamic(name + "c" + letter), Dynamic(name), Dynamic(_w - FIELDS_FROM_RIGHT + column * FIELD_STEP),
+                Dynamic(y), Dynamic(FIELD_WIDTH), Dynamic(14.0),
                 Dynamic(numberText(BrenicEngine::ysedit_getCoefficient(letter, i)))});
     };
-    input("d", _w - 234, _h - 18);
-    input("e", _w - 184, _h - 18);
-    input("f", _w - 134, _h - 18);
+    input("d", 0, _h - 18);
+    input("e", 1, _h - 18);
+    input("f", 2, _h - 18);
     const std::string updateButton = name + "cbtn";
-    helper("meui_button", {Dynamic(updateButton), Dynamic(name), Dynamic(_w - 84), Dynamic(_h - 18), Dynamic(80.0),
+    helper("meui_button", {Dynamic(updateButton), Dynamic(name), Dynamic(_w - 84), Dynamic(_h - 50), Dynamic(80.0),
                            Dynamic(14.0), Dynamic(std::string("<< Update"))});
     InterfaceManager::setbdata(updateButton, Dynamic(track));
-    input("a", _w - 234, _h - 34);
-    input("b", _w - 184, _h - 34);
-    input("c", _w - 134, _h - 34);
+    input("a", 0, _h - 34);
+    input("b", 1, _h - 34);
+    input("c", 2, _h - 34);
     auto caption = [&](const char* suffix, const char* text, double y) {
         _m = text;
         const double tw = widthOf(_m, _EditorFont);
-        helper("MEUI_label2", {Dynamic(name + suffix), Dynamic(name), Dynamic(_w - (234 + tw + 6)), Dynamic(y),
-                               Dynamic(tw + 4), Dynamic(14.0), Dynamic(_m)});
+        helper("MEUI_label2", {Dynamic(name + suffix), Dynamic(name), Dynamic(_w - (FIELDS_FROM_RIGHT + tw + 6)),
+                               Dynamic(y), Dynamic(tw + 4), Dynamic(14.0), Dynamic(_m)});
     };
     caption("cl1", "Coefficients: ", _h - 50);
     caption("cl2", "Near: t=[0,1]:", _h - 34);
@@ -76,8 +98,12 @@ void Design_732_732_YSoundEditorBehavior::_customBlock_yseb_make_graph(double tr
     const std::int32_t i = wholeOf(track);
     const std::string parent = dialogName(track);
     const std::string name = parent + "G";
-    helper("MEUI_blank",
-           {Dynamic(name), Dynamic(parent), Dynamic(4.0), Dynamic(16.0), Dynamic(256.0), Dynamic(84.0)});
+    // Made once: drawn again in its place, it stays beneath the captions
+    // and fields made after it.
+    const bool made = InterfaceManager::isInterfaceByName(name);
+    if (!made)
+        helper("MEUI_blank",
+               {Dynamic(name), Dynamic(parent), Dynamic(4.0), Dynamic(16.0), Dynamic(256.0), Dynamic(84.0)});
     InterfaceManager::set_img_width(256);
     InterfaceManager::set_img_height(84);
     InterfaceManager::set_back_color(0x263248);
@@ -105,7 +131,8 @@ void Design_732_732_YSoundEditorBehavior::_customBlock_yseb_make_graph(double tr
     InterfaceManager::set_e(BrenicEngine::ysedit_getCoefficient("e", i));
     InterfaceManager::set_f(BrenicEngine::ysedit_getCoefficient("f", i));
     InterfaceManager::setBackgroundImage(name, InterfaceManager::renderMGraph());
-    InterfaceManager::renderElement(name);
+    if (made) InterfaceManager::redrawElement(name);
+    else InterfaceManager::renderElement(name);
 }
 
 void Design_732_732_YSoundEditorBehavior::update() {
@@ -118,13 +145,13 @@ void Design_732_732_YSoundEditorBehavior::update() {
         const double value = typed.isNull() ? 0 : runtime::readLeadingFloat(typed.toText());
         BrenicEngine::ysedit_setCoefficient(letter, track, value);
     }
-    InterfaceManager::deleteInterfaceByName(name + "G");
     _customBlock_yseb_make_graph(_TN);
-    InterfaceManager::showElement(name + "G", true);
 }
 
 void Design_732_732_YSoundEditorBehavior::clicked() {
-    if (!_CanPlay) return;
+    // Once the editor is left, no label is made on the screen's layer, which
+    // outlives the scene.
+    if (_HideMe || !_CanPlay || pressTaken_) return;
     _t = -1;
     const double x = getMouseX(), y = getMouseY();
     if (y > 16 && y < getScreenHeight() - 16 && x >= GRAPH_LEFT && x <= GRAPH_RIGHT) {
@@ -133,12 +160,7 @@ void Design_732_732_YSoundEditorBehavior::clicked() {
             InterfaceManager::set_obar(_t);
             BrenicEngine::ysedit_playYS(_t);
             const std::int32_t n = BrenicEngine::ysedit_numTracks();
-            for (std::int32_t i = 0; i < n; ++i) {
-                const std::string graph = dialogName(i) + "G";
-                InterfaceManager::deleteInterfaceByName(graph);
-                _customBlock_yseb_make_graph(i);
-                InterfaceManager::showElement(graph, true);
-            }
+            for (std::int32_t i = 0; i < n; ++i) _customBlock_yseb_make_graph(i);
         }
     }
     InterfaceManager::deleteInterfaceByName("helplabel");

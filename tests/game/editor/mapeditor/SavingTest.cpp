@@ -51,13 +51,13 @@ TEST_F(SavingTest, ANameBecomesAFileOnlyInTheDataFolderItself) {
         {"no extension", ""},
         {"..keep", "Map not saved: \"..keep\" begins with \".\" (a hidden file)."},
         {"", "Map not saved: the file name is empty."},
-        {"maps/keep.xml", "Map not saved: \"maps/keep.xml\" is no plain file name (a map is saved in the data "
+        {"maps/keep.xml", "Map not saved: \"maps/keep.xml\" is no plain file name (a file is saved in the data "
                           "folder itself)."},
-        {"../keep.xml", "Map not saved: \"../keep.xml\" is no plain file name (a map is saved in the data folder "
+        {"../keep.xml", "Map not saved: \"../keep.xml\" is no plain file name (a file is saved in the data folder "
                         "itself)."},
-        {"/tmp/keep.xml", "Map not saved: \"/tmp/keep.xml\" is no plain file name (a map is saved in the data "
+        {"/tmp/keep.xml", "Map not saved: \"/tmp/keep.xml\" is no plain file name (a file is saved in the data "
                           "folder itself)."},
-        {"a\\b.xml", "Map not saved: \"a\\b.xml\" is no plain file name (a map is saved in the data folder "
+        {"a\\b.xml", "Map not saved: \"a\\b.xml\" is no plain file name (a file is saved in the data folder "
                      "itself)."},
         {"..", "Map not saved: \"..\" is no file name."},
         {".", "Map not saved: \".\" is no file name."},
