@@ -123,7 +123,7 @@ TEST_F(MapEditorGame, EdmapAtriumPaintedAndSavedReadsBackItsCellsAndKeepsItsPlac
     EXPECT_EQ(InterfaceManager::getValue("SaveDialog.TIF1").toText(), "../x");
     ASSERT_NO_FATAL_FAILURE(clickNamed("SaveDialog.SaveButton"));
     EXPECT_EQ(BrenicEngine::mapEditorLastAlert(),
-              "Map not saved: \"../x.xml\" is no plain file name (a map is saved in the data folder itself).");
+              "Map not saved: \"../x.xml\" is no plain file name (a file is saved in the data folder itself).");
     for (const char* path : {"x.xml", "assets/x.xml", "assets/data/x.xml"}) EXPECT_FALSE(fs::exists(game / path)) << path;
     // One with a blank keeps it, and becomes a map file.
     ASSERT_NO_FATAL_FAILURE(menu("File", "Export"));
@@ -174,7 +174,7 @@ TEST_F(MapEditorGame, ANewMapIsMadeSavedReadAtTheNextBootAndPlayed) {
                   com::corvex::behavior::Script::getScreenWidth() - 2 * console->_StartX)
             << *row;
     }
-    EXPECT_EQ(refusal, "ME56: Cannot name the map \"../Keep\": \"../Keep.xml\" is no plain file name (a map is saved "
+    EXPECT_EQ(refusal, "ME56: Cannot name the map \"../Keep\": \"../Keep.xml\" is no plain file name (a file is saved "
                        "in the data folder itself).");
     EXPECT_GE(std::distance(lines.rbegin(), first), 3) << "in two rows or more";
     command("Atrium");

@@ -505,6 +505,8 @@ TEST_F(Tools, TheSoundEditorStoresAndExportsACoefficientThatTheNextBootReads) {
         {".sx.xml", "Library not exported: \".sx.xml\" begins with \".\" (a hidden file)."},
         {"Atrium.xml", "Library not exported: \"Atrium.xml\" is another file of the game."},
         {"..", "Library not exported: \"..\" is no file name."},
+        {"../x.xml", "Library not exported: \"../x.xml\" is no plain file name (a file is saved in the data folder "
+                     "itself)."},
     };
     for (const auto& [name, alert] : refused) {
         typeName(name);

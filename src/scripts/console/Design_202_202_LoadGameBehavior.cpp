@@ -132,7 +132,8 @@ void Design_202_202_LoadGameBehavior::appendRows(const std::string& text) {
         std::size_t end = low;
         while (end > 0 && (static_cast<unsigned char>(rest[end]) & 0xC0) == 0x80) --end;
         if (end == 0) break;  // not even one character fits
-        const std::size_t blank = rest.substr(0, end + 1).rfind(' ');
+        // The last blank within the start that fits: the row ends with it.
+        const std::size_t blank = rest.substr(0, end).rfind(' ');
         const std::size_t cut = blank != std::string_view::npos && blank > 0 ? blank + 1 : end;
         _MessagesList->push_back(Dynamic(std::string(rest.substr(0, cut))));
         rest.remove_prefix(cut);

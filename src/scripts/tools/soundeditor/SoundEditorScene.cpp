@@ -168,7 +168,9 @@ void Design_732_732_YSoundEditorBehavior::_customEvent_MakeSaveDialog() {
     InterfaceManager::setBodyFont(field, _EditorFont);
     InterfaceManager::setBodyJustifyV(field, 1);
     InterfaceManager::setClick(field, true);
-    InterfaceManager::makeTextInputField(field, std::string(), 6);
+    // Every character, as the map editor's export field: a name that is no
+    // plain file name is refused with its reason, not cut as typed.
+    InterfaceManager::makeTextInputField(field, std::string(), 0);
     InterfaceManager::renderElement(field);
     button("SaveDialog.SaveButton", "SaveDialog", (_w - 32) * 0.25, _h - 17, 32, _EditorFont, "Save",
            support::whileAlive(*this, [this] { save(); }));
