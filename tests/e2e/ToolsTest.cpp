@@ -21,6 +21,7 @@
 #include "com/corvex/models/scene/Tile.h"
 #include "game/ai/YGraph.h"
 #include "game/facade/BrenicEngine.h"
+#include "game/iso/IsometricActor.h"
 #include "game/iso/IsometricLight.h"
 #include "game/map/MapNode.h"
 #include "game/map/Sector.h"
@@ -576,10 +577,22 @@ TEST_F(Tools, TheSoundEditorStoresAndExportsACoefficientThatTheNextBootReads) {
     EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
 }
 
-// In Lab Mode (the console's switch "lanternfish") the room is played by the
-// debug cursor: the overlay writes its cell at the top left, follows it as
-// the arrows move it, and answers the tool cards' toggles on the HUD's line.
+/// The screen box round the projected grid point of an actor, `r` pixels
+/// each way.
+temple_run::ScreenBox aroundGridPoint(double gx, double gy, double gz, int r) {
+    const int x = int(BrenicEngine::drawActorX(gx, gy, gz)), y = int(BrenicEngine::drawActorY(gx, gy, gz));
+    return {x - r, y - r, x + r, y + r};
+}
+
+// In Lab Mode (the console's switch "lanternfish") the room, here the test
+// map "Lab Loft", is played by the debug cursor: the room drawn round it,
+// its picture on its cell, the overlay writing its cell at the top left and
+// following it as the arrows move it; the tool cards' sight graph, LOD test,
+// sight-map export and rebuild answer on the HUD's line, and none of them
+// ends play.
 TEST_F(Tools, TheDebugOverlayFollowsTheCursorInTheRoom) {
+    game = e2e::copyStartingOn(copies.path(), 6);
+    ASSERT_TRUE(e2e::startOnMap(game, "Lab Loft"));
     ASSERT_NO_FATAL_FAILURE(toTheConsole());
     command("lanternfish");
     EXPECT_TRUE(ScenarioRunner::gameAttribute("Lab Mode").toBool());
@@ -591,25 +604,55 @@ TEST_F(Tools, TheDebugOverlayFollowsTheCursorInTheRoom) {
     ASSERT_EQ(ScenarioRunner::sceneID(), 30) << BrenicEngine::errorCodes();
     auto overlay = sceneBehavior<scripts::Design_558_558_DebugBehavior>("Debug Behavior");
     ASSERT_TRUE(overlay);
-    EXPECT_GT(temple_run::pixelsIn(runner->screenshot(), {3, 3, 40, 12}, temple_run::colourIs(0xE8ECF0)), 10)
-        << "the cursor's cell at the top left";
+    auto cursor = ScenarioRunner::firstOf("Lab Cursor");
+    ASSERT_TRUE(cursor);
+    // The room drawn: most of the view is no longer the scene's black ground;
+    // the cursor's picture on the floor of its cell.
+    auto cursorOnItsCell = [&](const platform::Image& shot) {
+        const double gx = BrenicEngine::gridActorPosition(0, cursor), gy = BrenicEngine::gridActorPosition(1, cursor);
+        const double tile = BrenicEngine::getTileDimension(0);
+        const double cx = (std::floor(gx / tile) + 0.5) * tile, cy = (std::floor(gy / tile) + 0.5) * tile;
+        return temple_run::pixelsIn(shot, aroundGridPoint(cx, cy, BrenicEngine::gridActorPosition(2, cursor), 18),
+                                    temple_run::colourIs(0xF8E080));
+    };
+    {
+        const platform::Image shot = runner->screenshot();
+        const std::uint32_t ground = shot.at(2, shot.height - 2) & 0xFFFFFF;
+        EXPECT_GT(temple_run::pixelsIn(shot, {0, 30, shot.width, shot.height - 30},
+                                       [&](std::uint32_t c) { return (c & 0xFFFFFF) != ground; }),
+                  shot.width * (shot.height - 60) / 10)
+            << "the room drawn";
+        EXPECT_GT(cursorOnItsCell(shot), 20) << "the cursor on its cell";
+        EXPECT_GT(temple_run::pixelsIn(shot, {3, 3, 40, 12}, temple_run::colourIs(0xE8ECF0)), 10)
+            << "the cursor's cell at the top left";
+    }
 
-    // The tool card's toggle, from the inventory's last type (the items): the
-    // HUD's line, and the cells the cursor sees.
+    // The tools are the cards of the inventory's last type (the items), in
+    // order: Enter on one runs its event and closes the inventory.
     auto hud = sceneBehavior<scripts::Design_319_319_HUDBehavior>("HUD Behavior");
     ASSERT_TRUE(hud);
+    auto useTool = [&](int card) {
+        runner->tap("I", 2), runner->frames(10);
+        for (int i = 0; i < 7; ++i) runner->tap("DOWN", 2), runner->frames(5);
+        for (int i = 0; i < card; ++i) runner->tap("RIGHT", 2), runner->frames(5);
+        runner->tap("ENTER", 2), runner->frames(30);
+    };
+    auto line = [&] { return hud->shownLines().empty() ? std::string() : hud->shownLines().front(); };
     runner->tap("I", 2), runner->frames(10);
     for (int i = 0; i < 7; ++i) runner->tap("DOWN", 2), runner->frames(5);
     for (const char* card : {"Sight Graph Card", "LOD Test Card", "Sight Export Card", "Sight Rebuild Card", "Reload Card"})
         EXPECT_EQ(ScenarioRunner::actorCount(card), 1) << card << " among the items";
-    runner->tap("ENTER", 2), runner->frames(30);
-    ASSERT_FALSE(hud->shownLines().empty());
-    EXPECT_EQ(hud->shownLines().front(), "Draw Sight Graph bit is now true");
+    runner->tap("I", 2), runner->frames(10);
+
+    // The sight graph: the HUD's line, and the cells the cursor sees.
+    ASSERT_NO_FATAL_FAILURE(useTool(0));
+    EXPECT_EQ(line(), "Draw Sight Graph bit is now true");
     EXPECT_GE(overlay->_CursorRow, 0);
     ASSERT_TRUE(overlay->_DrawPoints);
     EXPECT_FALSE(overlay->_DrawPoints->empty());
     // An arrow released moves the cursor a tile of the scene (16 pixels, half
-    // a cell of the map), and the overlay with it.
+    // a cell of the map), and the overlay with it; its picture stays on its
+    // cell.
     const double column = overlay->_CursorColumn;
     const double x = ScenarioRunner::actorValue("Lab Cursor", "getX").toFloat();
     runner->tap("RIGHT");
@@ -618,7 +661,62 @@ TEST_F(Tools, TheDebugOverlayFollowsTheCursorInTheRoom) {
     runner->tap("RIGHT");
     runner->frames(2);
     EXPECT_EQ(overlay->_CursorColumn, column + 1);
+    EXPECT_GT(cursorOnItsCell(runner->screenshot()), 20) << "the cursor on its new cell";
+
+    // The LOD test, the cursor raised onto the ledge above its start: the door
+    // below is out of its sight behind the ledge's floor and vanishes from
+    // the screen, the door across the loft at the ledge's level stays; both
+    // are seen again when the test is off.
+    runner->tap("LEFT"), runner->frames(2);
+    runner->tap("LEFT"), runner->frames(2);
+    runner->press("SHIFT");
+    runner->tap("UP");
+    runner->release("SHIFT");
+    runner->frames(2);
+    ASSERT_NO_FATAL_FAILURE(useTool(0));
+    ASSERT_NO_FATAL_FAILURE(useTool(0));  // the sight graph off and on: the cursor's cell read anew
+    EXPECT_EQ(overlay->_CursorLevel, 1);
+    std::shared_ptr<com::corvex::models::Actor> below, across;
+    for (const auto& a : ScenarioRunner::actorsOf("Door"))
+        (BrenicEngine::gridActorPosition(2, a) < 16 ? below : across) = a;
+    ASSERT_TRUE(below && across);
+    auto boxOf = [&](const std::shared_ptr<com::corvex::models::Actor>& a) {
+        return aroundGridPoint(BrenicEngine::gridActorPosition(0, a), BrenicEngine::gridActorPosition(1, a),
+                               BrenicEngine::gridActorPosition(2, a), 10);
+    };
+    const platform::Image seen = runner->screenshot();
+    ASSERT_NO_FATAL_FAILURE(useTool(1));
+    EXPECT_EQ(line(), "LOD Test bit is now true");
+    const platform::Image lod = runner->screenshot();
+    EXPECT_FALSE(game::iso::IsometricActor::isVisible(below));
+    EXPECT_GT(temple_run::changedPixels(seen, lod, boxOf(below)), 20) << "the door below gone from the screen";
+    EXPECT_TRUE(game::iso::IsometricActor::isVisible(across));
+    EXPECT_EQ(temple_run::changedPixels(seen, lod, boxOf(across)), 0) << "the door across stays";
+    ASSERT_NO_FATAL_FAILURE(useTool(1));
+    EXPECT_EQ(line(), "LOD Test bit is now false");
+    EXPECT_TRUE(game::iso::IsometricActor::isVisible(below));
+    EXPECT_EQ(temple_run::changedPixels(seen, runner->screenshot(), boxOf(below)), 0) << "the door below seen again";
+
+    // The sight-map export, retired: the HUD's line says so, and play goes on.
+    ASSERT_NO_FATAL_FAILURE(useTool(2));
+    EXPECT_EQ(line(), scripts::Design_558_558_DebugBehavior::EXPORT_RETIRED);
+    EXPECT_EQ(overlay->_edata, "[]");
+    runner->frames(30);
+    EXPECT_EQ(ScenarioRunner::sceneID(), 30);
     EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
+
+    // The sight-map rebuild: "Wait...", the room's walls built again, and the
+    // room with its actors and the cursor as they were.
+    const platform::Image before = runner->screenshot();
+    ASSERT_NO_FATAL_FAILURE(useTool(3));
+    const auto shown = hud->shownLines();
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "Wait..."), shown.end());
+    runner->frames(200);
+    EXPECT_EQ(ScenarioRunner::sceneID(), 30);
+    EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
+    EXPECT_EQ(ScenarioRunner::actorCount("Lab Cursor"), 1);
+    EXPECT_LT(temple_run::changedPixels(before, runner->screenshot(), {0, 30, before.width, before.height - 40}), 500)
+        << "the room as it was, its actors and the cursor drawn";
 }
 
 }  // namespace

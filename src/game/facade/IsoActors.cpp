@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "com/corvex/behavior/Script.h"
 #include "com/corvex/models/Actor.h"
 #include "game/facade/BrenicEngine.h"
 #include "game/facade/BrenicIsometric.h"
@@ -14,7 +15,10 @@
 #include "game/iso/IsometricLight.h"
 #include "game/iso/IsometricPhysics.h"
 #include "game/iso/IsometricUtils.h"
+#include "game/map/MapNode.h"
 #include "game/render/DrawStack.h"
+#include "game/render/IsometricActorStack.h"
+#include "game/render/MapDrawStack.h"
 
 namespace game::facade {
 
@@ -298,9 +302,30 @@ bool BrenicEngine::aCanSeeb(const ActorPtr& a, const ActorPtr& b) {
                                         IsometricActor::gridActorX(b), IsometricActor::gridActorY(b), b->gridZ);
 }
 
-double BrenicEngine::drawActorX(double x, double y, double z) { return DrawStack::drawActorX(x, y, z); }
+namespace {
 
-double BrenicEngine::drawActorY(double x, double y, double z) { return DrawStack::drawActorY(x, y, z); }
+// The place of the grid point on the screen of a room: none while no map's
+// draw stack draws the scene.
+bool roomScreenPoint(double x, double y, double z, double& sx, double& sy) {
+    const auto& m = map::MapNode::currentMap;
+    if (!m || !render::MapDrawStack::currentSectorStack) return false;
+    render::IsometricActorStack::layerPoint(*m, x, y, z, sx, sy);
+    sx -= com::corvex::behavior::Script::getScreenX();
+    sy -= com::corvex::behavior::Script::getScreenY();
+    return true;
+}
+
+}  // namespace
+
+double BrenicEngine::drawActorX(double x, double y, double z) {
+    double sx = 0, sy = 0;
+    return roomScreenPoint(x, y, z, sx, sy) ? sx : DrawStack::drawActorX(x, y, z);
+}
+
+double BrenicEngine::drawActorY(double x, double y, double z) {
+    double sx = 0, sy = 0;
+    return roomScreenPoint(x, y, z, sx, sy) ? sy : DrawStack::drawActorY(x, y, z);
+}
 
 void BrenicEngine::setViewWidth(std::int32_t w) { DrawStack::setViewWidth(w); }
 

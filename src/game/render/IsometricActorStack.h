@@ -47,6 +47,10 @@ public:
     static void update(const std::shared_ptr<map::MapNode>& map);
     /// The actor's image leaves its layer (the actor is killed).
     static void forget(const ActorPtr& actor);
+    /// Where the map's layers draw the grid point: the place of a game
+    /// record standing there, before its picture's offset, in the layers'
+    /// pixels.
+    static void layerPoint(const map::MapNode& map, double gx, double gy, double gz, double& left, double& top);
     /// The entries of the images shown, for the tests.
     static std::size_t shownCount();
     static void resetStatics();

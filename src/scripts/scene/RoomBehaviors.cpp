@@ -192,7 +192,11 @@ void Design_207_207_LoadMetaScene::loadingStep(const List& a) {
     _LoadingComplete = first ? BrenicEngine::loadFirstChunk() : BrenicEngine::loadNextChunk();
     _cIndex = BrenicEngine::chunksLoaded();
     if (_LoadingComplete) {
-        shoutToScene("_customEvent_Initialize", nullptr);
+        // Its actors, its player (or the debug cursor) and its HUD are set
+        // up once: set up again, the star tiles and doors would lose their
+        // pictures and the player its flag.
+        if (!setUp_) shoutToScene("_customEvent_Initialize", nullptr);
+        setUp_ = true;
         if (!isTrue(getGameAttribute("Lab Mode"))) {
             RUNTIME_TRACE("Exit Load Meta Scene");
             disableThisBehavior();

@@ -56,6 +56,9 @@ class Design_207_207_LoadMetaScene : public com::corvex::behavior::SceneScript {
     /// The loading was begun in this frame's update: the frame, having made
     /// the scene as well, takes a step of plain walls only.
     bool _firstStep = false;
+    /// The room was set up at the end of its loading: a loading run again
+    /// (the sight map rebuilt in Lab Mode) sets up nothing a second time.
+    bool setUp_ = false;
     // Held for the game data; nothing reads them.
     double _PercentLoaded = 0, _BarWidth = 120, _XVar = 0, _YVar = 0, _BarHeight = 16, _InnerXMargin = 4,
            _InnerYMargin = 4, _IsoActors = 0, _IsoFloors = 0, _IsoWalls = 0, _dIndex = 0, _TilesWidth = 0,

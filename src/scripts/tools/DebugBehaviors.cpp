@@ -199,13 +199,11 @@ void Design_558_558_DebugBehavior::_customEvent_RegenerateSightMap() {
 }
 
 void Design_558_558_DebugBehavior::_customEvent_exportSightMap() {
-    message("Wait...");
-    runLater(100, makeFunction([this](const List&) {
-                 auto values = std::make_shared<List>();
-                 for (std::int32_t v : BrenicEngine::exportSightMap()) values->push_back(Dynamic(v));
-                 _edata = Dynamic(values).toText();
-             }),
-             nullptr);
+    // The engine's export is retired: asked, it reports an error, which ends
+    // play on the error screen. The card says so on the HUD's line instead,
+    // and the export's data stays the empty list it gives.
+    _edata = "[]";
+    message(EXPORT_RETIRED);
 }
 
 // ---- the cursor -------------------------------------------------------------------------
@@ -217,6 +215,21 @@ Design_686_686_CursorMovement::Design_686_686_CursorMovement(std::int32_t, Actor
 
 void Design_686_686_CursorMovement::init() {
     addAnyKeyReleasedListener(makeFunction([this](const List&) { released(); }));
+    // The cursor stands in for the player, made after the room's set-up: once
+    // its actor's behaviours are all made, it is set up as a picture of the
+    // isometric world, the room is drawn round the sector it stands in and
+    // the camera is placed on that sector, as the player's is when it is
+    // ready; the room follows it after every move.
+    std::weak_ptr<com::corvex::models::Actor> owner = actor;
+    runLater(10, makeFunction([this, owner](const List&) {
+                 if (!enabled(*this)) return;
+                 if (auto a = owner.lock()) {
+                     a->say("Isometric Set-Up", "_customEvent_Initialize", nullptr);
+                     BrenicEngine::updatePlayerPosition(a, true);
+                     a->say("Camera Follow", "_customEvent_CameraInitialize", nullptr);
+                 }
+             }),
+             actor.lock());
 }
 
 void Design_686_686_CursorMovement::forwardMessage(const std::string&) {}
@@ -231,11 +244,15 @@ void Design_686_686_CursorMovement::released() {
             BrenicEngine::setActorPosition(2, self, z + depth);
         else if (isKeyReleased("down"))
             BrenicEngine::setActorPosition(2, self, z - depth);
+        BrenicEngine::updatePlayerPosition(self, false);
         return;
     }
     _XVar = 1;
     _YVar = 1;
-    auto update = [] { sayToScene("Debug Behavior", "_customEvent_UpdateViewSGraph", nullptr); };
+    auto update = [self] {
+        BrenicEngine::updatePlayerPosition(self, false);
+        sayToScene("Debug Behavior", "_customEvent_UpdateViewSGraph", nullptr);
+    };
     if (isKeyReleased("up")) {
         self->setY(self->getY(true) - _YVar * getTileHeight(), true, true);
         update();

@@ -18,8 +18,9 @@ namespace scripts {
 /// the cursor cell with a dot coloured by its level; the LOD test shows the
 /// actors of groups 9, 8 and 6 in line of sight and hides the others; in
 /// "Lab Mode" the cursor cell is written at the top left; it passes a
-/// sight-map regeneration on to "Load Meta Scene", runs the engine's
-/// sight-map export, and "Command" with "1" traces the map's actors. Other
+/// sight-map regeneration on to "Load Meta Scene", says on the HUD's line
+/// that the sight-map export is retired, and "Command" with "1" traces the
+/// map's actors. Other
 /// behaviours reach it by name only (the cursor after each move, the tool
 /// cards).
 class Design_558_558_DebugBehavior : public com::corvex::behavior::SceneScript {
@@ -30,6 +31,8 @@ class Design_558_558_DebugBehavior : public com::corvex::behavior::SceneScript {
     static constexpr std::int32_t CURSOR_GROUP = 0;
     /// The groups of the LOD test, in the order visited.
     static constexpr std::int32_t LOD_GROUPS[] = {9, 8, 6};
+    /// What the sight-map export's card says on the HUD's line.
+    static constexpr const char* EXPORT_RETIRED = "Sight map export is retired: nothing was exported.";
 
     double _IsoActors = 0;
     double _IsoFloors = 0;

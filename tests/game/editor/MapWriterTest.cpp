@@ -59,6 +59,11 @@ protected:
         EXPECT_TRUE(MapEditor::saveMapAs(file)) << MapEditor::lastAlert();
         return fileText(file);
     }
+    /// The save left nothing out: its one alert says where it wrote.
+    static void nothingLeftOut(const std::string& file) {
+        ASSERT_TRUE(MapEditor::alerts);
+        EXPECT_EQ(texts(MapEditor::alerts), std::vector<std::string>{"Map saved to " + file + "."});
+    }
     /// Reads a saved text as the only map and opens it in the editor.
     std::shared_ptr<game::map::MapNode> reread(const std::string& text, const std::string& name = "keep") {
         ResourceHandler::maps.clear();
@@ -88,7 +93,7 @@ TEST_F(MapWriterTest, EveryFixtureMapWrittenReadAndWrittenAgainGivesTheSameText)
         ASSERT_TRUE(MapEditor::setCurrentMap("keep"));
         MapEditor::alerts = std::make_shared<runtime::List>();
         const std::string first = saved("first.xml");
-        EXPECT_TRUE(MapEditor::alerts->empty()) << MapEditor::lastAlert();
+        nothingLeftOut("first.xml");
         auto again = reread(first);
         ASSERT_NE(again, nullptr);
         EXPECT_TRUE(codes().empty()) << messages().front();
@@ -170,7 +175,7 @@ TEST_F(SampleMapsTest, EachMapWrittenReadAndWrittenAgainGivesTheSameTextThatPugi
         ASSERT_TRUE(MapEditor::setCurrentMap(name));
         MapEditor::alerts = std::make_shared<runtime::List>();
         const std::string first = saved(name + "-1.xml");
-        EXPECT_TRUE(MapEditor::alerts->empty()) << MapEditor::lastAlert();
+        nothingLeftOut(name + "-1.xml");
         ResourceHandler::maps.clear();
         readLibrary(first, "reread.xml");
         ASSERT_TRUE(codes().empty()) << messages().front();
@@ -463,7 +468,7 @@ TEST_F(SampleMapsTest, EveryTempleMapSavedUneditedReadsBackWithTheSameFacts) {
         if (file.load_string(text.c_str()) && std::string(file.document_element().attribute("type").value()) == "map")
             maps.push_back(library.text().get());
     }
-    ASSERT_EQ(maps.size(), 8u) << "the temple's maps";
+    ASSERT_EQ(maps.size(), 9u) << "the temple's maps";
     std::vector<std::string> libraries;
     for (const char* library : kLibraries) libraries.push_back(sourceText(std::string("isogame/data/") + library));
     const FileFacts facts(libraries);
@@ -481,7 +486,7 @@ TEST_F(SampleMapsTest, EveryTempleMapSavedUneditedReadsBackWithTheSameFacts) {
         MapEditor::alerts = std::make_shared<runtime::List>();
         const std::string savedFile = name + " saved.xml";
         ASSERT_TRUE(MapEditor::saveMapAs(savedFile)) << MapEditor::lastAlert();
-        EXPECT_TRUE(MapEditor::alerts->empty()) << MapEditor::lastAlert();
+        nothingLeftOut(savedFile);
         pugi::xml_document saved;
         ASSERT_TRUE(saved.load_file((folder / savedFile).c_str()));
         const auto before = facts.of(original.document_element()), after = facts.of(saved.document_element());
@@ -720,7 +725,7 @@ TEST_F(MapWriterTest, AHandMadeRoomKeepsItsPlacementsFlagsValuesAndShortDescript
     ASSERT_EQ(m->placements.size(), 3u) << "the actor tile's and the two by name";
     MapEditor::alerts = std::make_shared<runtime::List>();
     const std::string first = saved("room.xml");
-    EXPECT_TRUE(MapEditor::alerts->empty()) << MapEditor::lastAlert();
+    nothingLeftOut("room.xml");
 
     // pugixml reads the file as written.
     pugi::xml_document doc;

@@ -117,13 +117,16 @@ TEST_F(DrawStacks, TheKeepLoadsOneSectorPerStep) {
         EXPECT_EQ(listing[0], " 0:1(WALL)");
     }
 
-    // A second load builds every sector again; the first stacks stay listed.
+    // A second load builds every sector again; each new stack takes the
+    // place of the first in the list, and the first leaves the screen.
     const auto first = keep->sectors[0]->renderer->myDrawStack;
     MapDrawStack::beginDrawWalls(mds);
     while (!MapDrawStack::initUpdate()) {
     }
-    EXPECT_EQ(mds->sectorDrawStacks.size(), 4u);
+    EXPECT_EQ(mds->sectorDrawStacks.size(), 2u);
     EXPECT_NE(keep->sectors[0]->renderer->myDrawStack, first);
+    EXPECT_EQ(std::find(mds->sectorDrawStacks.begin(), mds->sectorDrawStacks.end(), first), mds->sectorDrawStacks.end());
+    for (const auto& layer : first->layers) EXPECT_EQ(layer->parent(), nullptr) << "off the screen";
 }
 
 // A step that has used its budget of pixels leaves the sector's other walls to

@@ -9,6 +9,7 @@
 #include "game/actors/YActor.h"
 #include "game/actors/YLight.h"
 #include "game/facade/BrenicIsometric.h"
+#include "game/iso/IsometricActor.h"
 #include "game/map/CellMath.h"
 #include "game/map/MapNode.h"
 #include "game/map/MapSpecial.h"
@@ -253,11 +254,16 @@ void MapNode::setYLights() {
 
 bool MapNode::updateActorSector(const ActorPtr& actor, bool force) {
     const auto& map = currentMap;
-    const auto record = actor ? std::dynamic_pointer_cast<actors::YActor>(actor->brenicData) : nullptr;
-    if (!record || !map) return false;
-    const std::int32_t row = detail::truncCell(record->gy / map->tileSize);
-    const std::int32_t column = detail::truncCell(record->gx / map->tileSize);
-    const std::int32_t level = detail::truncCell(record->gz / map->tileDepth);
+    if (!actor || !map) return false;
+    // An actor without a game record (the debug cursor) stands where the
+    // isometric layer places it.
+    const auto record = std::dynamic_pointer_cast<actors::YActor>(actor->brenicData);
+    const double gx = record ? record->gx : iso::IsometricActor::gridActorX(actor);
+    const double gy = record ? record->gy : iso::IsometricActor::gridActorY(actor);
+    const double gz = record ? record->gz : actor->gridZ;
+    const std::int32_t row = detail::truncCell(gy / map->tileSize);
+    const std::int32_t column = detail::truncCell(gx / map->tileSize);
+    const std::int32_t level = detail::truncCell(gz / map->tileDepth);
     const std::int32_t id = map->sectorAt(row, column, level);
     if (!force && id == actor->currentSector) return false;
     actor->currentSector = id;

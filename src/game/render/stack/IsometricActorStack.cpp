@@ -185,6 +185,13 @@ void IsometricActorStack::update(const std::shared_ptr<map::MapNode>& map) {
     }
 }
 
+void IsometricActorStack::layerPoint(const map::MapNode& map, double gx, double gy, double gz, double& left,
+                                     double& top) {
+    const double ts = map.tileSize, td = map.tileDepth;
+    left = gx - gy + (ts * map.height + map.margin_x);
+    top = 0.5 * (gx + gy) + (td * map.depth + map.margin_y) - gz;
+}
+
 void IsometricActorStack::show(const map::MapNode& map, const ActorPtr& a, const ActorPtr& image, bool first) {
     const double ts = map.tileSize, td = map.tileDepth;
     auto at = std::find_if(entries.begin(), entries.end(),
@@ -232,8 +239,10 @@ void IsometricActorStack::show(const map::MapNode& map, const ActorPtr& a, const
     if (!layer) return;
 
     // The screen place of the grid point, as a game record's.
-    const double left = gx - gy + (ts * map.height + map.margin_x) - a->xOffset;
-    const double top = 0.5 * (gx + gy) + (td * map.depth + map.margin_y) - gz - a->yOffset;
+    double left = 0, top = 0;
+    layerPoint(map, gx, gy, gz, left, top);
+    left -= a->xOffset;
+    top -= a->yOffset;
     auto place = std::dynamic_pointer_cast<IsometricActorPlace>(image->brenicData);
     if (!place && !image->brenicData) {
         place = std::make_shared<IsometricActorPlace>();

@@ -40,6 +40,8 @@ std::string quoted(const std::string& s) { return "\"" + s + "\""; }
 struct SectorInProgress {
     std::shared_ptr<map::Sector> sector;
     std::shared_ptr<SectorDrawStack> stack;
+    /// The stack it replaces (a sector built again: the sight map rebuilt).
+    std::shared_ptr<SectorDrawStack> replaced;
     std::vector<std::shared_ptr<world::Wall>> walls;
     std::size_t next = 0;
 };
@@ -171,6 +173,7 @@ bool MapDrawStack::initUpdate() {
             return false;
         }
         building.sector = sector;
+        if (sector->renderer) building.replaced = sector->renderer->myDrawStack;
         building.stack = SectorDrawStack::create(currentDrawStack, sector);
         // Every shadow is cast before the first wall is drawn, as the walls
         // drawn read the shadows cast on them.
@@ -211,9 +214,19 @@ bool MapDrawStack::initUpdate() {
     }
     if (building.next < building.walls.size()) return false;
     const auto sds = std::move(building.stack);
+    const auto replaced = std::move(building.replaced);
+    const auto sector = std::move(building.sector);
     building = {};
     sds->addMe();
     sds->hideMe();
+    // A sector built again leaves its old stack behind: off the screen and
+    // out of the map's list; the actors standing in it follow its sector's
+    // new stack, shown at once while the camera shows that sector.
+    if (replaced && replaced != sds) {
+        replaced->removeMe();
+        std::erase(currentDrawStack->sectorDrawStacks, replaced);
+        if (sector == actors::YCamera::currentSector) sds->showMe();
+    }
     ++sectorsFinished;
     return false;
 }
