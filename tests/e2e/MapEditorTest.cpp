@@ -206,6 +206,24 @@ TEST_F(MapEditorGame, ANewMapIsMadeSavedReadAtTheNextBootAndPlayed) {
     EXPECT_EQ(InterfaceManager::getValue("NewSector.TIF1").toText(), "Sector 0");
     ASSERT_NO_FATAL_FAILURE(clickNamed("NewSector.TIF2"));
     runner->type("Keep Hall");
+    runner->frames(1);
+    {
+        // The field that takes the keys: its light text on a dark fill.
+        auto field = InterfaceManager::getShowingInterfaceByName("NewSector.TIF2");
+        ASSERT_TRUE(field);
+        const temple_run::ScreenBox box{int(field->screenX()) + 2, int(field->screenY()) + 2,
+                                        int(field->screenX() + field->width) - 2,
+                                        int(field->screenY() + field->height) - 2};
+        const platform::Image shot = runner->screenshot();
+        auto luminance = [](std::uint32_t c) {
+            return 0.299 * ((c >> 16) & 0xFF) + 0.587 * ((c >> 8) & 0xFF) + 0.114 * (c & 0xFF);
+        };
+        const int all = (box.x1 - box.x0) * (box.y1 - box.y0);
+        const int dark = temple_run::pixelsIn(shot, box, [&](std::uint32_t c) { return luminance(c) < 48; });
+        const int light = temple_run::pixelsIn(shot, box, [&](std::uint32_t c) { return luminance(c) > 160; });
+        EXPECT_GT(dark, all / 2) << "a dark fill";
+        EXPECT_GT(light, 20) << "the typed text light on it";
+    }
     ASSERT_NO_FATAL_FAILURE(clickNamed("NewSector.OKButton"));
     EXPECT_EQ(e->sectorLine(), "Sector: 0/0");
     EXPECT_TRUE(e->_ShortcutsEnabled);
@@ -231,10 +249,34 @@ TEST_F(MapEditorGame, ANewMapIsMadeSavedReadAtTheNextBootAndPlayed) {
     EXPECT_FALSE(InterfaceManager::isInterfaceByName("CFG_FLAG"));
     shot("editor-new-map");
 
-    ASSERT_NO_FATAL_FAILURE(menu("Build", "Build Doorways"));
-    ASSERT_NO_FATAL_FAILURE(menu("Build", "Build Sector AI Map"));
-    ASSERT_NO_FATAL_FAILURE(menu("Build", "Build In-Sector AI Map"));
-    ASSERT_NO_FATAL_FAILURE(menu("File", "Save"));
+    // Leaving now would lose the new map: the quit dialog says so.
+    auto quitSays = [&](const char* line) {
+        runner->tap("ESCAPE");
+        runner->frames(2);
+        auto quit = InterfaceManager::getShowingInterfaceByName("Quit Dialog");
+        ASSERT_TRUE(quit);
+        EXPECT_EQ(quit->title, "Really Exit?");
+        EXPECT_EQ(quit->body, line);
+    };
+    ASSERT_NO_FATAL_FAILURE(quitSays(Editor::UNSAVED));
+    ASSERT_NO_FATAL_FAILURE(clickTitled("No"));
+
+    // The Build commands and Save each say on the status bar's alert line,
+    // under the view's line at the top right, what they did.
+    const std::pair<const char*, std::string> commands[] = {
+        {"Build Doorways", "Doorways built: 0."},
+        {"Build Sector AI Map", "Sector AI map built."},
+        {"Build In-Sector AI Map", "In-sector AI maps built."},
+        {"Save", "Map saved to Keep Hall.xml and listed in brenic.xml: the next boot reads it."},
+    };
+    for (const auto& [item, said] : commands) {
+        const platform::Image before = runner->screenshot();
+        ASSERT_NO_FATAL_FAILURE(menu(std::string(item) == "Save" ? "File" : "Build", item));
+        runner->frames(1);
+        EXPECT_EQ(BrenicEngine::mapEditorLastAlert(), said);
+        EXPECT_GT(temple_run::changedPixels(before, runner->screenshot(), {240, 12, 480, 26}), 40)
+            << item << " said on the screen";
+    }
     EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
     const fs::path saved = game / "assets/data/Keep Hall.xml";
     ASSERT_TRUE(fs::exists(saved)) << BrenicEngine::mapEditorLastAlert();
@@ -247,6 +289,8 @@ TEST_F(MapEditorGame, ANewMapIsMadeSavedReadAtTheNextBootAndPlayed) {
     EXPECT_GE(viewbox.attribute("width").as_int(), 11) << "the view box holds the sector";
     EXPECT_GE(viewbox.attribute("height").as_int(), 11);
 
+    ASSERT_NO_FATAL_FAILURE(quitSays(Editor::ALL_SAVED));
+    ASSERT_NO_FATAL_FAILURE(clickTitled("No"));
     ASSERT_NO_FATAL_FAILURE(leaveTheEditor());
     EXPECT_TRUE(game::resources::ResourceHandler::getMapData("Keep Hall")) << "the boot reads the wide sector";
 
@@ -275,14 +319,6 @@ TEST_F(MapEditorGame, ANewMapIsMadeSavedReadAtTheNextBootAndPlayed) {
     shot("played-new-map");
 }
 
-/// The pixels that differ between two pictures of the screen in the box
-/// from (x0, y0) to before (x1, y1).
-int changed(const platform::Image& a, const platform::Image& b, int x0, int y0, int x1, int y1) {
-    int n = 0;
-    for (int y = std::max(y0, 0); y < std::min({y1, a.height, b.height}); ++y)
-        for (int x = std::max(x0, 0); x < std::min({x1, a.width, b.width}); ++x) n += a.at(x, y) != b.at(x, y);
-    return n;
-}
 
 /// The special of that kind the map file holds at the cell, or an empty node.
 pugi::xml_node specialIn(const pugi::xml_node& root, const char* kind, int row, int column) {
@@ -334,7 +370,7 @@ TEST_F(MapEditorGame, TheSpecialsOfADoorAChestAndAFireWallAreSetInTheirDialogsAn
     const int x1 = x0 + int(dialog->width), y1 = y0 + int(dialog->height);
     EXPECT_EQ(x1 - x0, 288);
     EXPECT_EQ(y1 - y0, 207);
-    EXPECT_GT(changed(runner->screenshot(), map, x0, y0, x1, y1), (x1 - x0) * (y1 - y0) / 4)
+    EXPECT_GT(temple_run::changedPixels(runner->screenshot(), map, {x0, y0, x1, y1}), (x1 - x0) * (y1 - y0) / 4)
         << "the dialog drawn over the map";
     shot("editor-door-dialog");
     ASSERT_TRUE(shownTitled("Name UID"));
@@ -351,7 +387,7 @@ TEST_F(MapEditorGame, TheSpecialsOfADoorAChestAndAFireWallAreSetInTheirDialogsAn
     ASSERT_NO_FATAL_FAILURE(closeWith("CFG_DOOR", "OKButton"));
     EXPECT_TRUE(e->_ShortcutsEnabled);
     runner->frames(2);
-    EXPECT_LT(changed(runner->screenshot(), map, x0, y0, x1, y1), (x1 - x0) * (y1 - y0) / 50)
+    EXPECT_LT(temple_run::changedPixels(runner->screenshot(), map, {x0, y0, x1, y1}), (x1 - x0) * (y1 - y0) / 50)
         << "the map seen again where the dialog was";
 
     // Opened again, it shows what was stored; what is typed before Cancel
@@ -627,7 +663,7 @@ TEST_F(MapEditorGame, TheBlockEditorPlacesBlocksDeletesThemAndBuildsStairs) {
     // The left half of the first cell's box, which the new one leaves free.
     EXPECT_GT(pixelsOf(start, yellow, 272, 64, 288, 112), 20);
     EXPECT_EQ(pixelsOf(moved, yellow, 272, 64, 288, 112), 0) << "the box no longer on the first cell";
-    EXPECT_GT(changed(moved, start, 300, 255, 480, 272), 0) << "the status line";
+    EXPECT_GT(temple_run::changedPixels(moved, start, {300, 255, 480, 272}), 0) << "the status line";
     EXPECT_GT(statusPixels(moved), 30);
 
     // The stone block chosen: a highlight round it in the palette, and
@@ -660,7 +696,7 @@ TEST_F(MapEditorGame, TheBlockEditorPlacesBlocksDeletesThemAndBuildsStairs) {
     runner->frames(2);
     EXPECT_EQ(e->_customBlock_eb_getblock(2, 3, 1), nullptr);
     const platform::Image after = runner->screenshot();
-    EXPECT_EQ(changed(after, moved, 120, 0, after.width, 250), 0) << "the view as it was before the block";
+    EXPECT_EQ(temple_run::changedPixels(after, moved, {120, 0, after.width, 250}), 0) << "the view as it was before the block";
 
     // The stairs command at row 4: four steps back to row 1, 8, 16, 24 and 32
     // high, each seen on its cell.

@@ -81,6 +81,13 @@ int pixelsIn(const platform::Image& shot, const ScreenBox& b, Colour colour) {
         for (int x = std::max(0, b.x0); x < std::min(shot.width, b.x1); ++x) n += colour(shot.at(x, y));
     return n;
 }
+/// How many pixels differ between two pictures of the screen inside the box.
+inline int changedPixels(const platform::Image& a, const platform::Image& b, const ScreenBox& box) {
+    int n = 0;
+    for (int y = std::max(0, box.y0); y < std::min({box.y1, a.height, b.height}); ++y)
+        for (int x = std::max(0, box.x0); x < std::min({box.x1, a.width, b.width}); ++x) n += a.at(x, y) != b.at(x, y);
+    return n;
+}
 /// The colour tests: that colour (alpha ignored), or within `tolerance` of
 /// it in each channel.
 inline auto colourIs(std::uint32_t rgb) {

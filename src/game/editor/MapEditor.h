@@ -203,6 +203,9 @@ public:
     /// game joins the walls again; it finds the doorways and builds the
     /// graphs anew. Until then a save keeps those the map was read with.
     static inline bool cellsChanged = false;
+    /// The map changed since it was opened or last saved to its own file (a
+    /// new map: since it was made): leaving the editor would lose that.
+    static inline bool unsavedEdits = false;
 
     // Layers and alerts (mapeditor/State.cpp).
 

@@ -207,6 +207,8 @@ class BrenicEngine : public runtime::Object {
     /// A new empty list in place of one with entries.
     static void mapEditorClearAlerts();
     static std::string mapEditorLastAlert();
+    /// The editor's map holds changes its own file does not.
+    static bool mapEditorUnsaved();
     static std::int32_t mapEditorLoadLevel();
     /// "new" or "NEW": a new map named "Untitled"; any other name opens that
     /// registered map.
@@ -377,6 +379,10 @@ class BrenicEngine : public runtime::Object {
     static bool xyzCanSeexyz(double x1, double y1, double z1, double x2, double y2, double z2);
     /// Line of sight from a's grid position to b's.
     static bool aCanSeeb(const ActorPtr& a, const ActorPtr& b);
+    /// Where the running scene draws the grid point on the screen: as the
+    /// map's layers place it, less the view's place in the scene, while a
+    /// map's draw stack draws the scene (a room); else as the bucketed draw
+    /// stack projects it.
     static double drawActorX(double x, double y, double z);
     static double drawActorY(double x, double y, double z);
     static void setViewWidth(std::int32_t w);

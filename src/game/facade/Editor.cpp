@@ -26,6 +26,7 @@ void BrenicEngine::mapEditorClearAlerts() {
     if (mapEditorHasAlerts()) MapEditor::alerts = std::make_shared<runtime::List>();
 }
 std::string BrenicEngine::mapEditorLastAlert() { return MapEditor::lastAlert(); }
+bool BrenicEngine::mapEditorUnsaved() { return MapEditor::currentMap && MapEditor::unsavedEdits; }
 std::int32_t BrenicEngine::mapEditorLoadLevel() { return MapEditor::mapLoadLevel; }
 
 bool BrenicEngine::setCurrentMap(const runtime::NullableText& name) {

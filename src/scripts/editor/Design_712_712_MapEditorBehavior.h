@@ -44,6 +44,9 @@ class Design_712_712_MapEditorBehavior : public com::corvex::behavior::SceneScri
     static constexpr const char* SELF = "Map Editor Behavior";
     /// The behaviour whose blocks build the dialogs.
     static constexpr const char* UI_HELPER = "Map Editor UI Helper";
+    /// What the quit dialog says of the map's changes.
+    static constexpr const char* UNSAVED = "The map has changes not saved.";
+    static constexpr const char* ALL_SAVED = "Every change is saved.";
 
     // The attributes, in the order of the name map.
     FontPtr _EditorFont;
@@ -238,6 +241,10 @@ private:
     void unlist(const std::string& name);
     /// A dialog of that name hidden, unlisted and deleted, when there is one.
     void dropDialog(const std::string& name);
+    /// The quit dialog shown, saying whether the map has changes not saved;
+    /// `listed` as a dialog opened from the menu (shortcuts off, in "Open
+    /// UIs"), else as Escape shows it.
+    void showQuitDialog(bool listed);
 
     /// The rows of the dialog, 21 pixels apart from y 22, each field showing
     /// its entry's text and the label (at x 4) after them; `_NVar` counts

@@ -6,6 +6,7 @@
 #include "game/ui/InterfaceManager.h"
 #include "runtime/ClassTable.h"
 #include "scripts/BehaviorSupport.h"
+#include "scripts/editor/EditorDialogs.h"
 
 namespace scripts {
 
@@ -98,28 +99,17 @@ void Design_715_715_MapEditorUIHelper::_customBlock_meui_button(const std::strin
     IM::renderElement(name);
 }
 
-void Design_715_715_MapEditorUIHelper::field(const std::string& name, const std::string& parent, double x, double y,
-                                             double width, double height, const runtime::NullableText& text,
-                                             std::int32_t kind) {
-    child(name, parent, x, y, width, height);
-    IM::setBodyFont(name, _EditorFont);
-    IM::setBodyJustifyV(name, 1);
-    IM::setClick(name, true);
-    IM::makeTextInputField(name, text, kind);
-    IM::renderElement(name);
-}
-
 void Design_715_715_MapEditorUIHelper::_customBlock_meui_input(const std::string& name, const std::string& parent,
                                                                double x, double y, double width, double height,
                                                                const runtime::NullableText& text) {
-    field(name, parent, x, y, width, height, text, ANY_CHARACTER);
+    editor::textField(name, parent, x, y, width, height, _EditorFont, text, ANY_CHARACTER);
 }
 
 void Design_715_715_MapEditorUIHelper::_customBlock_meui_num_input(const std::string& name,
                                                                    const std::string& parent, double x, double y,
                                                                    double width, double height,
                                                                    const runtime::NullableText& text) {
-    field(name, parent, x, y, width, height, text, NUMBER_CHARACTERS);
+    editor::textField(name, parent, x, y, width, height, _EditorFont, text, NUMBER_CHARACTERS);
 }
 
 RUNTIME_CLASS_TABLE(Design_715_715_MapEditorUIHelper, "scripts.Design_715_715_MapEditorUIHelper")

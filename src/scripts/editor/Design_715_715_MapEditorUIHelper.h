@@ -55,8 +55,6 @@ private:
     void child(const std::string& name, const std::string& parent, double x, double y, double width, double height);
     void label(const std::string& name, const std::string& parent, double x, double y, double width, double height,
                const std::string& text, std::int32_t vertical);
-    void field(const std::string& name, const std::string& parent, double x, double y, double width, double height,
-               const runtime::NullableText& text, std::int32_t kind);
 };
 
 }  // namespace scripts

@@ -45,6 +45,20 @@ void button(const std::string& name, const std::string& parent, double x, double
     IM::renderElement(name);
 }
 
+void textField(const std::string& name, const std::string& parent, double x, double y, double width, double height,
+               const std::shared_ptr<com::corvex::models::Font>& font, const std::optional<std::string>& text,
+               std::int32_t kind) {
+    IM::createChildInterfaceElementWithName(wholeOf(x), wholeOf(y), name, parent, 0);
+    IM::setSizeWidth(name, wholeOf(width));
+    IM::setSizeHeight(name, wholeOf(height));
+    IM::setBodyFont(name, font);
+    IM::setBodyJustifyV(name, 1);
+    IM::setClick(name, true);
+    IM::setColorInputActive(name, ACTIVE_FIELD_FILL);
+    IM::makeTextInputField(name, text, kind);
+    IM::renderElement(name);
+}
+
 bool alertBoxShown() { return IM::showingInterfaceByName(ALERT); }
 
 void showAlertBox(const std::shared_ptr<com::corvex::models::Font>& font, const std::string& message,

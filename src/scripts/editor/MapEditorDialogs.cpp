@@ -22,6 +22,7 @@ using support::wholeOf;
 namespace {
 
 constexpr const char* EXPORT = "SaveDialog";
+constexpr double QUIT_WIDTH = 176;
 constexpr const char* EXPORT_FIELD = "SaveDialog.TIF1";
 
 using editor::button;
@@ -39,12 +40,14 @@ void Design_712_712_MapEditorBehavior::_customEvent_MakeQuitDialog() {
     _QuitDialog = "Quit Dialog";
     _YesButton = "Yes Button";
     _NoButton = "No Button";
-    placeDialog(128, 48);
+    // Wide enough for the line that says whether leaving loses changes.
+    placeDialog(QUIT_WIDTH, 48);
     IM::createInterfaceElementWithName(wholeOf(_x), wholeOf(_y), _QuitDialog, -1, 0);
-    IM::setSizeWidth(_QuitDialog, 128);
+    IM::setSizeWidth(_QuitDialog, wholeOf(QUIT_WIDTH));
     IM::setSizeHeight(_QuitDialog, 48);
     IM::setTitleFont(_QuitDialog, _EditorFont);
     IM::setTitleText(_QuitDialog, "Really Exit?");
+    IM::setBodyFont(_QuitDialog, _EditorFont);
     IM::renderElement(_QuitDialog);
     auto no = [](Design_712_712_MapEditorBehavior& b) {
         b._ShortcutsEnabled = true;
@@ -59,9 +62,16 @@ void Design_712_712_MapEditorBehavior::_customEvent_MakeQuitDialog() {
     button(_NoButton, _QuitDialog, (_w - 32) * 0.75, _h - 17, 32, _EditorFont, "No", callback(no));
 }
 
+void Design_712_712_MapEditorBehavior::showQuitDialog(bool listed) {
+    IM::setBodyText(_QuitDialog, BrenicEngine::mapEditorUnsaved() ? UNSAVED : ALL_SAVED);
+    IM::renderElement(_QuitDialog);
+    if (listed) openDialog(_QuitDialog);
+    else IM::showElement(_QuitDialog, true);
+}
+
 void Design_712_712_MapEditorBehavior::_customEvent_Quit() {
     if (IM::showingInterfaceByName(_QuitDialog)) closeDialog(_QuitDialog, false);
-    else openDialog(_QuitDialog);
+    else showQuitDialog(true);
 }
 
 void Design_712_712_MapEditorBehavior::_customEvent_Close() {
@@ -88,16 +98,9 @@ void Design_712_712_MapEditorBehavior::_customEvent_MakeDialogs() {
     IM::setTitleFont(EXPORT, _EditorFont);
     IM::setTitleText(EXPORT, "Export Map To File");
     IM::renderElement(EXPORT);
-    IM::createChildInterfaceElementWithName(wholeOf((_w - 160) * 0.5), wholeOf(_h - 38), EXPORT_FIELD, EXPORT, 0);
-    IM::setSizeWidth(EXPORT_FIELD, 160);
-    IM::setSizeHeight(EXPORT_FIELD, 14);
-    IM::setBodyFont(EXPORT_FIELD, _EditorFont);
-    IM::setBodyJustifyV(EXPORT_FIELD, 1);
-    IM::setClick(EXPORT_FIELD, true);
     // Every character: a name keeps its blanks, and one that is no plain
     // file name is refused with its reason when saved, not cut as typed.
-    IM::makeTextInputField(EXPORT_FIELD, std::string(), 0);
-    IM::renderElement(EXPORT_FIELD);
+    editor::textField(EXPORT_FIELD, EXPORT, (_w - 160) * 0.5, _h - 38, 160, 14, _EditorFont, std::string(), 0);
     button("SaveDialog.SaveButton", EXPORT, (_w - 32) * 0.25, _h - 17, 32, _EditorFont, "Save",
            callback([](Design_712_712_MapEditorBehavior& b) {
                // A map's file ends in ".xml", as the boot reads it.

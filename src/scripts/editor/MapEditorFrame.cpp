@@ -112,7 +112,7 @@ void Design_712_712_MapEditorBehavior::escape() {
         _OpenUIs->clear();
         return;
     }
-    InterfaceManager::showElement(_QuitDialog, true);
+    showQuitDialog(false);
 }
 
 }  // namespace scripts

@@ -122,7 +122,9 @@ void Design_712_712_MapEditorBehavior::_customEvent_SectorAmbient() {
     placeDialog(188, 81);
     const std::string d = AMBIENT;
     const std::int32_t n = BrenicEngine::mapSectorNumber();
-    auto percent = [](double v) { return Dynamic(std::to_string(support::wholeOf(v * 100))); };
+    // Whole per cents where the value has them, else its decimals: OK
+    // without a change stores the value the dialog was opened on.
+    auto percent = [](double v) { return Dynamic(support::numberText(v * 100)); };
     block("MEUI_MakeDialog", {Dynamic(d), _x, _y, _w, _h, Dynamic("Sector Ambient Light")});
     block("meui_num_input", {Dynamic(d + ".TIF1"), Dynamic(d), 146, 22, 32, 14,
                              percent(BrenicEngine::getSectorAmbientBase(n))});
@@ -133,11 +135,19 @@ void Design_712_712_MapEditorBehavior::_customEvent_SectorAmbient() {
     block("meui_button", {Dynamic(d + ".OKButton"), Dynamic(d), _w - 86, _h - 17, 32, 14, Dynamic("OK")});
     IM::setMouseFunction(d + ".OKButton", callback([](Design_712_712_MapEditorBehavior& b) {
                              const std::int32_t sector = BrenicEngine::mapSectorNumber();
-                             auto fraction = [](const char* element) {
-                                 return runtime::readLeadingFloat(valueOf(element).toNullableText().value_or("")) / 100;
+                             auto percentOf = [](const char* element) {
+                                 return runtime::readLeadingFloat(valueOf(element).toNullableText().value_or(""));
                              };
-                             BrenicEngine::setSectorAmbient(sector, fraction("SectorAmbient.TIF1"),
-                                                            fraction("SectorAmbient.TIF2"));
+                             const double base = percentOf("SectorAmbient.TIF1");
+                             // The base is a share of full light: the game
+                             // draws no more than all of it. Refused, the
+                             // dialog keeps what was typed.
+                             if (!(base >= 0 && base <= 100)) {
+                                 b._customBlock_makeAlertBox("Base Ambient is a share of full light, 0 to 100 %: " +
+                                                             support::numberText(base) + " is refused.");
+                                 return;
+                             }
+                             BrenicEngine::setSectorAmbient(sector, base / 100, percentOf("SectorAmbient.TIF2") / 100);
                              b.closeDialog(AMBIENT, false);
                          }));
     block("meui_button", {Dynamic(d + ".CancelButton"), Dynamic(d), _w - 51, _h - 17, 48, 14, Dynamic("Cancel")});

@@ -242,16 +242,44 @@ TEST_F(MapEditorBehaviorTest, TheSectorDialogsHandTheirTextsToTheBackEndWhichRea
     click("ConfigureSector.OKButton");
     EXPECT_EQ(alert(), "Could not set Sector Data Error");
     EXPECT_EQ(s.min_row, 1) << "nothing written";
-    // The ambient light in per cent, cut toward zero when shown.
+    // The ambient light in per cent: shown as it is, so that OK without a
+    // change keeps it; a base outside 0 to 100 % is refused with the alert
+    // and nothing written, the dialog kept with what was typed.
     s.baseAmbient = 0.29;
     editor->_customEvent_SectorAmbient();
-    EXPECT_EQ(IM::getValue("SectorAmbient.TIF1").toText(), "28");
+    EXPECT_EQ(IM::getValue("SectorAmbient.TIF1").toText(), "29");
     EXPECT_EQ(IM::getValue("SectorAmbient.TIF2").toText(), "15");
-    fill("SectorAmbient.TIF1", "150");
-    fill("SectorAmbient.TIF2", "-5");
     click("SectorAmbient.OKButton");
-    EXPECT_DOUBLE_EQ(s.baseAmbient, 1.5);
-    EXPECT_DOUBLE_EQ(s.multAmbient, -0.05);
+    EXPECT_EQ(s.baseAmbient, 0.29);
+    EXPECT_EQ(s.multAmbient, 0.15);
+    const struct {
+        const char* base;
+        const char* alert;  // null: stored as base / 100
+        double stored;
+    } bases[] = {
+        {"400", "Base Ambient is a share of full light, 0 to 100 %: 400 is refused.", 0},
+        {"-5", "Base Ambient is a share of full light, 0 to 100 %: -5 is refused.", 0},
+        {"100", nullptr, 1},
+        {"12.5", nullptr, 0.125},
+        {"0", nullptr, 0},
+    };
+    for (const auto& c : bases) {
+        s.baseAmbient = 0.5;
+        editor->_customEvent_SectorAmbient();
+        fill("SectorAmbient.TIF1", c.base);
+        fill("SectorAmbient.TIF2", "-5");
+        click("SectorAmbient.OKButton");
+        if (c.alert) {
+            EXPECT_EQ(alert(), c.alert);
+            EXPECT_EQ(s.baseAmbient, 0.5) << c.base << ": nothing written";
+            EXPECT_EQ(IM::getValue("SectorAmbient.TIF1").toText(), c.base) << "what was typed is kept";
+            click("alertboxbutton");
+            click("SectorAmbient.CancelButton");
+        } else {
+            EXPECT_DOUBLE_EQ(s.baseAmbient, c.stored) << c.base;
+            EXPECT_DOUBLE_EQ(s.multAmbient, -0.05);
+        }
+    }
 }
 
 TEST_F(MapEditorBehaviorTest, TheLightAndExitListsOpenTheirDialogsAndTheDialogsCheckWhatTheBackEndCannot) {

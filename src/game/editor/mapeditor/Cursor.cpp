@@ -3,15 +3,20 @@
 // corner to the cursor, the palette and tile in use, painting the tile into
 // a cell or the box, and deleting what cells hold.
 
+#include <algorithm>
+#include <vector>
+
 #include "com/corvex/graphics/BitmapWrapper.h"
 #include "game/ai/YGraph.h"
 #include "game/editor/MapEditor.h"
 #include "game/editor/mapeditor/Shared.h"
 #include "game/facade/BrenicIsometric.h"
 #include "game/map/MapNode.h"
+#include "game/map/MapSpecial.h"
 #include "game/map/MetaActor.h"
 #include "game/map/Sector.h"
 #include "game/resources/Palette.h"
+#include "game/resources/ReaderSupport.h"
 #include "game/resources/ResourceHandler.h"
 #include "game/world/Tile.h"
 #include "platform/display/BitmapData.h"
@@ -155,8 +160,30 @@ void dropPlacementOf(std::int32_t r, std::int32_t c, std::int32_t l) {
     }
 }
 
+// A sprite's specials (a door's gate, a chest's contents, a flag's name) go
+// with it: a special left behind would set up whatever stands there next.
+void dropSpecialsOf(std::int32_t r, std::int32_t c, std::int32_t l) {
+    auto& m = *MapEditor::currentMap;
+    const auto old = m.PNTileAtGrid(r, c, l);
+    if (!old || old->specialType.empty()) return;
+    const auto kinds = resources::detail::splitAtCommas(old->specialType);
+    auto goes = [&](const std::shared_ptr<map::MapSpecial>& s) {
+        return s && s->spriteSpecial && s->row == r && s->col == c && s->lvl == l && s->name &&
+               std::find(kinds.begin(), kinds.end(), *s->name) != kinds.end();
+    };
+    auto dropFrom = [&](std::vector<std::shared_ptr<map::MapSpecial>>& list) { std::erase_if(list, goes); };
+    for (const auto& s : m.mapSpecials)
+        if (goes(s))
+            if (auto sector = s->sector.lock()) dropFrom(sector->mapSpecials);
+    dropFrom(m.mapSpecials);
+    dropFrom(map::MapSpecial::allSpecials);
+}
+
 void placeSprite(std::int32_t r, std::int32_t c, std::int32_t l, const MapEditor::TilePtr& tile) {
     auto& m = *MapEditor::currentMap;
+    if (!tile && !m.PNTileAtGrid(r, c, l)) return;
+    detail::markEdited();
+    dropSpecialsOf(r, c, l);
     dropPlacementOf(r, c, l);
     m.setPNTileAtGrid(r, c, l, tile);
     if (tile && tile->tileType == 3 && tile->asset)

@@ -35,6 +35,7 @@ runtime::ListPtr MapEditor::addMapExit(std::int32_t sector) {
     // The sector lists its exits as a map read from a file has them.
     if (s) s->mapExits.push_back(exit);
     currentMap->mapExits.push_back(exit);
+    detail::markEdited();
     displayUpdate();
     return getMapExitData(exit);
 }
@@ -86,6 +87,7 @@ bool MapEditor::importConfigureExitData(const runtime::ListPtr& data) {
     e->max_row = entry(d, 7).toInt();
     e->max_col = entry(d, 8).toInt();
     e->max_lvl = entry(d, 9).toInt();
+    detail::markEdited();
     return true;
 }
 
@@ -98,11 +100,15 @@ std::string MapEditor::mapExitDataString(const runtime::ListPtr& data, bool) {
 void MapEditor::findDoorways() {
     if (!currentMap) return;
     const auto list = currentMap->sectors;
+    std::size_t doorways = 0;
     for (const auto& s : list) {
         if (!s) continue;
         s->findNeighbors();
         s->makeDoorways();
+        if (s->doorways) doorways += s->doorways->size();
     }
+    detail::markEdited();
+    appendAlert("Doorways built: " + std::to_string(doorways) + ".");
     showDoors = true;
     displayUpdate();
 }

@@ -99,6 +99,8 @@ std::size_t positionOf(const map::MapNode& m, const map::Sector* s) {
 bool MapEditor::buildSectorGraph() {
     if (!currentMap || currentMap->sectors.empty()) return false;
     currentMap->buildSectorGraph();
+    detail::markEdited();
+    appendAlert("Sector AI map built.");
     return true;
 }
 
@@ -108,6 +110,8 @@ bool MapEditor::buildInSectorGraph() {
     // them now.
     adoptCells();
     currentMap->buildInSectorGraph();
+    detail::markEdited();
+    appendAlert("In-sector AI maps built.");
     return true;
 }
 

@@ -243,6 +243,7 @@ runtime::ListPtr specialData(bool create, const runtime::NullableText& kind, boo
         return nullptr;
     }
     sp->parameters->insert(sp->parameters->end(), defaults.begin(), defaults.end());
+    detail::markEdited();
     return dataList(sp);
 }
 
@@ -256,6 +257,7 @@ bool setSpecialData(const runtime::ListPtr& data) {
     // the special has.
     if (have < 8 + n || have < 8 + std::int64_t(sp->parameters->size())) return false;
     for (std::size_t k = 0; k < sp->parameters->size(); ++k) (*sp->parameters)[k] = (*data)[8 + k];
+    detail::markEdited();
     return true;
 }
 

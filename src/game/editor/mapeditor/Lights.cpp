@@ -35,6 +35,7 @@ runtime::ListPtr MapEditor::addSectorLight(std::int32_t sector) {
     auto light = actors::YLight::create(ts * cursor_c, ts * cursor_r, td * cursor_l);
     light->sector = detail::sectorAtPosition(sector);
     currentMap->myLights.push_back(light);
+    detail::markEdited();
     displayUpdate();
     return getSectorLightData(light);
 }
@@ -90,6 +91,7 @@ bool MapEditor::setSectorLightData(const runtime::ListPtr& data) {
     light->fRadius = entry(d, 6).toFloat();
     light->power = entry(d, 7).toFloat() / 100;
     light->sectorAmbient = entry(d, 8).toFloat() / 100;
+    detail::markEdited();
     displayUpdate();
     return true;
 }
@@ -99,6 +101,7 @@ bool MapEditor::deleteSectorLightData(const runtime::ListPtr& data) {
     const std::int32_t n = entry(*data, 0).toInt();
     if (n < 0 || std::size_t(n) >= currentMap->myLights.size()) return false;
     currentMap->myLights.erase(currentMap->myLights.begin() + n);
+    detail::markEdited();
     displayUpdate();
     return true;
 }

@@ -25,11 +25,13 @@ const std::string NOT_INITIALIZED = "Map not initialized.";
 
 std::string rangeMessage(std::int32_t most) { return "Value must be element of [1," + std::to_string(most) + "]."; }
 
-// A map just opened or made: no sector selected, its cells as they stand.
-void opened() {
+// A map just opened or made: no sector selected, its cells as they stand;
+// a new one has no file yet.
+void opened(bool made) {
     MapEditor::currentSectorID = -1;
     MapEditor::selected_sector = nullptr;
     MapEditor::cellsChanged = false;
+    MapEditor::unsavedEdits = made;
 }
 
 struct Codes {
@@ -66,14 +68,14 @@ bool MapEditor::setNewMap(const std::string& name) {
         return refuse("ME01", "Cannot setNewMap already a map \"" + name + "\".");
     currentMap = map::MapNode::create(name);
     currentMap->lightReach = map::file::light::written;
-    opened();
+    opened(true);
     mapLoadLevel = MAP_LOAD_LEVEL_NEW;
     return true;
 }
 
 bool MapEditor::setCurrentMap(const runtime::NullableText& name) {
     currentMap = resources::ResourceHandler::getMapData(name);
-    opened();
+    opened(false);
     mapLoadLevel = MAP_LOAD_LEVEL_CAN_EDIT;
     return currentMap != nullptr;
 }

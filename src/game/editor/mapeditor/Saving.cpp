@@ -203,6 +203,10 @@ bool MapEditor::saveMapAs(const std::string& fileName) {
         appendAlert("Map not saved to " + fileName + ": " + *why);
         return false;
     }
+    // The status bar shows the newest alert: what was left out says more.
+    if (leftOut.empty()) appendAlert("Map saved to " + fileName + ".");
+    if (platform::DataFiles::fileKeyOrName(fileName) == platform::DataFiles::fileKeyOrName(ownFile()))
+        unsavedEdits = false;
     return true;
 }
 
@@ -233,6 +237,7 @@ bool MapEditor::listInIndex(const std::string& fileName) {
     if (end == std::string::npos) return notListed("it has no end tag");
     text->insert(end, "\t<library>" + escaped(fileName) + "</library>\n");
     if (auto why = platform::writeConfinedFileAtomic(files.root(), index, *text)) return notListed(*why);
+    appendAlert("Map saved to " + fileName + " and listed in " + index + ": the next boot reads it.");
     return true;
 }
 

@@ -223,6 +223,7 @@ void MapEditor::setSectorAmbient(std::int32_t sector, double base, double mult) 
     if (auto s = detail::sectorAtPosition(sector)) {
         s->baseAmbient = base;
         s->multAmbient = mult;
+        detail::markEdited();
     }
 }
 

@@ -46,8 +46,10 @@ MapEditor::WrapperPtr newWrapper(const MapEditor::BitmapPtr& image);
 void placeCursorImage();
 
 /// The current map's cells changed: the walls its sectors hold no longer
-/// match them.
+/// match them (an edit too).
 void markCellsChanged();
+/// The current map holds what its file does not: an edit not saved yet.
+void markEdited();
 
 /// A dynamic value of an object.
 template <class T>

@@ -95,6 +95,7 @@ void MapEditor::resetStatics() {
     currentPalette = nullptr;
     currentTile = invisTile = airTile = nullptr;
     cellsChanged = false;
+    unsavedEdits = false;
 }
 
 RUNTIME_STATICS_RESET(MapEditor, 300)
@@ -161,7 +162,12 @@ void placeCursorImage() {
     com::corvex::behavior::Script::setYForImage(E::cursor, imageY(vr, vc, vl));
 }
 
-void markCellsChanged() { MapEditor::cellsChanged = true; }
+void markCellsChanged() {
+    MapEditor::cellsChanged = true;
+    markEdited();
+}
+
+void markEdited() { MapEditor::unsavedEdits = true; }
 
 }  // namespace detail
 

@@ -120,6 +120,7 @@ RUNTIME_CLASS_TABLE(MapEditor, "game.editor.MapEditor")
     RUNTIME_STATIC_FIELD(invisTile)
     RUNTIME_STATIC_FIELD(airTile)
     RUNTIME_STATIC_FIELD(cellsChanged)
+    RUNTIME_STATIC_FIELD(unsavedEdits)
     // operations
     RUNTIME_STATIC_METHOD(setRenderingLayer)
     RUNTIME_STATIC_METHOD(setSpriteLayer)

@@ -161,17 +161,9 @@ void Design_732_732_YSoundEditorBehavior::_customEvent_MakeSaveDialog() {
     _h = 60;
     dialog("SaveDialog", _w, _h, "Export Library To File", _EditorFont, _x, _y);
     const std::string field = "SaveDialog.TIF1";
-    InterfaceManager::createChildInterfaceElementWithName(support::wholeOf((_w - 160) * 0.5),
-                                                          support::wholeOf(_h - 38), field, "SaveDialog", 0);
-    InterfaceManager::setSizeWidth(field, 160);
-    InterfaceManager::setSizeHeight(field, 14);
-    InterfaceManager::setBodyFont(field, _EditorFont);
-    InterfaceManager::setBodyJustifyV(field, 1);
-    InterfaceManager::setClick(field, true);
     // Every character, as the map editor's export field: a name that is no
     // plain file name is refused with its reason, not cut as typed.
-    InterfaceManager::makeTextInputField(field, std::string(), 0);
-    InterfaceManager::renderElement(field);
+    editor::textField(field, "SaveDialog", (_w - 160) * 0.5, _h - 38, 160, 14, _EditorFont, std::string(), 0);
     button("SaveDialog.SaveButton", "SaveDialog", (_w - 32) * 0.25, _h - 17, 32, _EditorFont, "Save",
            support::whileAlive(*this, [this] { save(); }));
     button("SaveDialog.CancelButton", "SaveDialog", (_w - 48) * 0.75, _h - 17, 48, _EditorFont, "Cancel", support::whileAlive(*this, [this] {
