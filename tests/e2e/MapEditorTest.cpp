@@ -37,6 +37,7 @@
 #include "scripts/console/Design_150_150_EditorBehavior.h"
 #include "scripts/console/Design_202_202_LoadGameBehavior.h"
 #include "scripts/editor/Design_712_712_MapEditorBehavior.h"
+#include "scripts/hud/Design_319_319_HUDBehavior.h"
 
 namespace fs = std::filesystem;
 using e2e::ScenarioRunner;
@@ -337,31 +338,63 @@ std::vector<std::string> parametersOf(const pugi::xml_node& special) {
     return out;
 }
 
-// A door and a chest placed in a new map: Configure Sprite opens the
-// dialog of each one's special over the map, filled with what the special
-// holds; what the map maker types and confirms is saved in the map's file,
-// and Cancel keeps it as it was. A fire wall's tile special the same way
-// through Configure Tile.
-TEST_F(MapEditorGame, TheSpecialsOfADoorAChestAndAFireWallAreSetInTheirDialogsAndSaved) {
+/// The text of the map's value of that behaviour and attribute, or "".
+std::string mapValueIn(const pugi::xml_node& root, const char* behavior, const char* attribute) {
+    for (auto t : root.children("text"))
+        if (std::string(t.attribute("behavior").value()) == behavior &&
+            std::string(t.attribute("attribute").value()) == attribute)
+            return t.text().get();
+    return "";
+}
+
+// The things of the editor's palette in a new map, the Vault, set in their
+// dialogs and played as the temple's own: a door (the Trap Hall's gate) in
+// a wall's gap, opened by a lever whose switch names it; a chest that gives
+// what its dialog names; an exit tile whose dialog names the map behind its
+// side and its door's key; a fire wall left with its first offers, which
+// shoots. A dialog's Cancel takes back the special its opening made, a
+// sprite deleted takes its special with it, and what the game cannot play
+// is refused with an alert in the dialog.
+TEST_F(MapEditorGame, ThePalettesThingsSetInTheirDialogsWorkInPlayAsTheTemplesOwn) {
     command("edmap NEW");
     command("Vault");
-    command("6,6,1");
+    command("8,8,2");
     command("32,32");
     ASSERT_TRUE(runner->untilScene(27, 200)) << BrenicEngine::errorCodes();
     runner->frames(5);
     auto e = editor();
     ASSERT_TRUE(e);
-    box(0, 0, 5, 5);
-    ASSERT_NO_FATAL_FAILURE(menu("Sector", "Define New Sector"));
-    ASSERT_NO_FATAL_FAILURE(clickNamed("NewSector.OKButton"));
+    // Two sectors over both levels (the gate rises into the upper one): the
+    // south, where the player starts, holds a wall across row 4 with a gap
+    // at column 3; the north, beyond it, the chest, the exit tile and the
+    // fire wall, which wakes as the player enters it.
+    for (auto [r0, r1] : {std::pair{4, 7}, {0, 3}}) {
+        walkTo(r0, 0, 0);
+        runner->press("TAB");
+        runner->frames(1);
+        walkTo(r1, 7, 1);
+        runner->release("TAB");
+        runner->frames(1);
+        ASSERT_NO_FATAL_FAILURE(menu("Sector", "Define New Sector"));
+        ASSERT_NO_FATAL_FAILURE(clickNamed("NewSector.OKButton"));
+    }
     ASSERT_NO_FATAL_FAILURE(choose("Temple stone", "flagstone"));
-    box(0, 0, 5, 5);
+    box(0, 0, 7, 7);
     runner->tap("ENTER");
     runner->frames(1);
+    ASSERT_NO_FATAL_FAILURE(choose("Temple stone", "wall"));
+    for (auto [c0, c1] : {std::pair{0, 2}, {4, 7}}) {
+        box(4, c0, 4, c1);
+        runner->tap("ENTER");
+        runner->frames(1);
+    }
+    ASSERT_NO_FATAL_FAILURE(placeAt("start flag", 6, 3));
+    ASSERT_NO_FATAL_FAILURE(configure("Configure Sprite", "CFG_FLAG"));
+    ASSERT_NO_FATAL_FAILURE(closeWith("CFG_FLAG", "OKButton"));
 
-    // The door at 2,2 and its dialog, seen over the map with the door's
-    // defaults in its fields.
-    ASSERT_NO_FATAL_FAILURE(placeAt("door", 2, 2));
+    // The door in the gap: its dialog over the map with the door's first
+    // offers, a uid typed.
+    ASSERT_NO_FATAL_FAILURE(placeAt("door", 4, 3));
     const platform::Image map = runner->screenshot();
     ASSERT_NO_FATAL_FAILURE(configure("Configure Sprite", "CFG_DOOR"));
     auto dialog = InterfaceManager::getShowingInterfaceByName("CFG_DOOR");
@@ -372,80 +405,179 @@ TEST_F(MapEditorGame, TheSpecialsOfADoorAChestAndAFireWallAreSetInTheirDialogsAn
     EXPECT_EQ(y1 - y0, 207);
     EXPECT_GT(temple_run::changedPixels(runner->screenshot(), map, {x0, y0, x1, y1}), (x1 - x0) * (y1 - y0) / 4)
         << "the dialog drawn over the map";
-    shot("editor-door-dialog");
     ASSERT_TRUE(shownTitled("Name UID"));
-    ASSERT_TRUE(shownTitled("Open Delay"));
     EXPECT_EQ(InterfaceManager::getValue("CFG_DOOR.TIFA2").toText(), "0.85");
     EXPECT_EQ(InterfaceManager::getValue("CFG_DOOR.TIF5").toText(), "door-open");
     EXPECT_EQ(InterfaceManager::getValue("CFG_DOOR.TIF7").toText(), "closed");
     EXPECT_FALSE(e->_ShortcutsEnabled) << "the keys go to the dialog";
     ASSERT_NO_FATAL_FAILURE(clickNamed("CFG_DOOR.TIF0"));
     runner->type("vaultdoor");
-    ASSERT_NO_FATAL_FAILURE(clickAfterTextOf("CFG_DOOR.TIFA3"));
-    runner->tap("BACKSPACE");
-    runner->type("2");
     ASSERT_NO_FATAL_FAILURE(closeWith("CFG_DOOR", "OKButton"));
     EXPECT_TRUE(e->_ShortcutsEnabled);
     runner->frames(2);
     EXPECT_LT(temple_run::changedPixels(runner->screenshot(), map, {x0, y0, x1, y1}), (x1 - x0) * (y1 - y0) / 50)
         << "the map seen again where the dialog was";
-
     // Opened again, it shows what was stored; what is typed before Cancel
     // is dropped.
     ASSERT_NO_FATAL_FAILURE(configure("Configure Sprite", "CFG_DOOR"));
     EXPECT_EQ(InterfaceManager::getValue("CFG_DOOR.TIF0").toText(), "vaultdoor");
-    EXPECT_EQ(InterfaceManager::getValue("CFG_DOOR.TIFA3").toText(), "2");
     ASSERT_NO_FATAL_FAILURE(clickNamed("CFG_DOOR.TIF6"));
     runner->type("x");
     ASSERT_NO_FATAL_FAILURE(closeWith("CFG_DOOR", "CancelButton"));
 
-    // The chest at 3,4: its dialog offers the chest's first choices, to
-    // which the map maker adds what it holds.
-    ASSERT_NO_FATAL_FAILURE(placeAt("chest", 3, 4));
+    // The lever beside it: its switch moves gates, the door's uid typed as
+    // its target.
+    ASSERT_NO_FATAL_FAILURE(placeAt("lever", 5, 2));
+    ASSERT_NO_FATAL_FAILURE(configure("Configure Sprite", "CFG_SWITCH"));
+    EXPECT_EQ(InterfaceManager::getValue("CFG_SWITCH.TIF1").toText(), "gate");
+    ASSERT_NO_FATAL_FAILURE(clickNamed("CFG_SWITCH.TIF2"));
+    runner->type("vaultdoor");
+    ASSERT_NO_FATAL_FAILURE(closeWith("CFG_SWITCH", "OKButton"));
+
+    // The chest beyond the door: an empty chest offers nothing; a name the
+    // game has no object of is refused in the dialog.
+    ASSERT_NO_FATAL_FAILURE(placeAt("chest", 2, 3));
     ASSERT_NO_FATAL_FAILURE(configure("Configure Sprite", "CFG_CHEST"));
     ASSERT_TRUE(shownTitled("List Container Contents A,B,C,..."));
-    EXPECT_EQ(InterfaceManager::getValue("CFG_CHEST.TIF0").toText(), "Back,Take All,");
-    ASSERT_NO_FATAL_FAILURE(clickAfterTextOf("CFG_CHEST.TIF0"));
+    EXPECT_EQ(InterfaceManager::getValue("CFG_CHEST.TIF0").toText(), "");
+    ASSERT_NO_FATAL_FAILURE(clickNamed("CFG_CHEST.TIF0"));
     runner->type("keystar");
+    ASSERT_NO_FATAL_FAILURE(clickNamed("CFG_CHEST.OKButton"));
+    auto refusal = InterfaceManager::getShowingInterfaceByName("alertbox");
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->body, "Chest not set: there is no object \"keystar\" in the game.");
+    ASSERT_NO_FATAL_FAILURE(clickNamed("alertboxbutton"));
+    EXPECT_EQ(InterfaceManager::getValue("CFG_CHEST.TIF0").toText(), "keystar") << "what was typed is kept";
+    ASSERT_NO_FATAL_FAILURE(clickAfterTextOf("CFG_CHEST.TIF0"));
+    for (int i = 0; i < 7; ++i) runner->tap("BACKSPACE");
+    runner->type("Round Shield");
     ASSERT_NO_FATAL_FAILURE(closeWith("CFG_CHEST", "OKButton"));
+    // A second chest whose dialog is cancelled has no special; a second door
+    // configured and deleted leaves none.
+    ASSERT_NO_FATAL_FAILURE(placeAt("chest", 6, 6));
+    ASSERT_NO_FATAL_FAILURE(configure("Configure Sprite", "CFG_CHEST"));
+    ASSERT_NO_FATAL_FAILURE(closeWith("CFG_CHEST", "CancelButton"));
+    ASSERT_NO_FATAL_FAILURE(placeAt("door", 6, 1));
+    ASSERT_NO_FATAL_FAILURE(configure("Configure Sprite", "CFG_DOOR"));
+    ASSERT_NO_FATAL_FAILURE(closeWith("CFG_DOOR", "OKButton"));
+    runner->tap("DELETE");
+    runner->frames(2);
 
-    // A fire wall at the north edge, a floor in front of it: Configure
-    // Tile shows the fire wall's defaults for a wall that fires south.
-    ASSERT_NO_FATAL_FAILURE(placeAt("fire wall", 0, 3));
+    // The exit tile north of the wall: its dialog names the map behind its
+    // east side and the key of its door; a map the game does not have is
+    // refused.
+    ASSERT_NO_FATAL_FAILURE(placeAt("exit tile", 1, 6));
+    ASSERT_NO_FATAL_FAILURE(configure("Configure Sprite", "CFG_EXITTILE"));
+    ASSERT_TRUE(shownTitled("Exit Tile: East Side"));
+    ASSERT_NO_FATAL_FAILURE(clickNamed("CFG_EXITTILE.TIF0"));
+    runner->type("Nowhere");
+    ASSERT_NO_FATAL_FAILURE(clickNamed("CFG_EXITTILE.TIFA1"));
+    runner->type("1");
+    ASSERT_NO_FATAL_FAILURE(clickNamed("CFG_EXITTILE.OKButton"));
+    refusal = InterfaceManager::getShowingInterfaceByName("alertbox");
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->body, "Exit tile not set: there is no map \"Nowhere\".");
+    ASSERT_NO_FATAL_FAILURE(clickNamed("alertboxbutton"));
+    ASSERT_NO_FATAL_FAILURE(clickAfterTextOf("CFG_EXITTILE.TIF0"));
+    for (int i = 0; i < 7; ++i) runner->tap("BACKSPACE");
+    runner->type("Atrium");
+    ASSERT_NO_FATAL_FAILURE(closeWith("CFG_EXITTILE", "OKButton"));
+
+    // A fire wall at the north edge, its first offers kept: a wall that
+    // fires south, the temple's fireball and its sound.
+    ASSERT_NO_FATAL_FAILURE(placeAt("fire wall", 0, 5));
     ASSERT_NO_FATAL_FAILURE(configure("Configure Tile", "CFG_FBWALL"));
-    ASSERT_TRUE(shownTitled("Rate Ticks"));
     const std::pair<const char*, const char*> defaults[] = {
         {"TIFA0", "1.25"}, {"TIFB0", "0.5"}, {"TIFC0", "0.3"}, {"TIF1", "fireball1"}, {"TIF2", "fireball-2"},
         {"TIF3", "enter-sector"}, {"TIF4", "exit-sector"}, {"TIFA5", "-1"}, {"TIFA6", "150"}, {"TIFA7", "90"},
         {"TIFA8", "0"}};
     for (const auto& [field, value] : defaults)
         EXPECT_EQ(InterfaceManager::getValue(std::string("CFG_FBWALL.") + field).toText(), value) << field;
-    ASSERT_NO_FATAL_FAILURE(clickAfterTextOf("CFG_FBWALL.TIFA6"));
-    for (int i = 0; i < 3; ++i) runner->tap("BACKSPACE");
-    runner->type("75");
     ASSERT_NO_FATAL_FAILURE(closeWith("CFG_FBWALL", "OKButton"));
 
     ASSERT_NO_FATAL_FAILURE(menu("File", "Save"));
     EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
     const fs::path file = game / "assets/data/Vault.xml";
     ASSERT_TRUE(fs::exists(file)) << BrenicEngine::mapEditorLastAlert();
-    pugi::xml_document doc;
-    ASSERT_TRUE(doc.load_file(file.c_str()));
-    const pugi::xml_node root = doc.document_element();
-    const pugi::xml_node door = specialIn(root, "door", 2, 2);
-    ASSERT_TRUE(door) << "the door's special saved";
-    EXPECT_STREQ(door.attribute("spritespecial").value(), "true");
-    EXPECT_EQ(parametersOf(door), (std::vector<std::string>{"vaultdoor", "0", "0", "1", "0.85", "2", "0", "door-open",
-                                                            "door-close", "closed"}));
-    const pugi::xml_node chest = specialIn(root, "chest", 3, 4);
-    ASSERT_TRUE(chest) << "the chest's special saved";
-    EXPECT_EQ(parametersOf(chest), std::vector<std::string>{"Back,Take All,keystar"});
-    const pugi::xml_node fireWall = specialIn(root, "fbwall", 0, 3);
-    ASSERT_TRUE(fireWall) << "the fire wall's special saved";
-    EXPECT_STREQ(fireWall.attribute("tilespecial").value(), "true");
-    EXPECT_EQ(parametersOf(fireWall),
-              (std::vector<std::string>{"1.25", "0.5", "0.3", "fireball1", "fireball-2", "enter-sector", "exit-sector",
-                                        "-1", "75", "90", "0"}));
+    {
+        pugi::xml_document doc;
+        ASSERT_TRUE(doc.load_file(file.c_str()));
+        const pugi::xml_node root = doc.document_element();
+        EXPECT_EQ(parametersOf(specialIn(root, "door", 4, 3)),
+                  (std::vector<std::string>{"vaultdoor", "0", "0", "1", "0.85", "0", "0", "door-open", "door-close",
+                                            "closed"}));
+        EXPECT_EQ(parametersOf(specialIn(root, "switch", 5, 2)),
+                  (std::vector<std::string>{"", "gate", "vaultdoor", ""}));
+        EXPECT_EQ(parametersOf(specialIn(root, "chest", 2, 3)), std::vector<std::string>{"Round Shield"});
+        EXPECT_FALSE(specialIn(root, "chest", 6, 6)) << "the cancelled chest's special";
+        EXPECT_FALSE(specialIn(root, "door", 6, 1)) << "the deleted door's special";
+        EXPECT_TRUE(specialIn(root, "fbwall", 0, 5));
+        EXPECT_EQ(mapValueIn(root, "Grid Scene Exit", "EastExit"), "Atrium");
+        EXPECT_EQ(mapValueIn(root, "Grid Scene Exit", "EastDoorNumber"), "1");
+    }
+
+    // Played: the game begins in the Vault without an error.
+    ASSERT_NO_FATAL_FAILURE(startOn("Vault"));
+    ASSERT_NO_FATAL_FAILURE(leaveTheEditor());
+    ASSERT_NO_FATAL_FAILURE(newGameFromTheConsole());
+    ASSERT_EQ(ScenarioRunner::sceneID(), 30) << BrenicEngine::errorCodes();
+    ASSERT_EQ(temple_run::mapName(), "Vault");
+    ASSERT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
+    // The shut door stops the player in the gap.
+    EXPECT_FALSE(TempleRun::walkTo(3, 3, 240)) << "through the shut door";
+    EXPECT_GT(temple_run::player()->gy, 4 * 32) << "south of the wall";
+    // Enter beside the lever opens the door, and the player walks through.
+    // The lever stands on its cell's corner, as the map puts its objects.
+    ASSERT_TRUE(TempleRun::walkTo(5.5, 3)) << temple_run::where();
+    ASSERT_TRUE(TempleRun::walkTo(5.5, 1)) << temple_run::where();
+    e2e::steerTo(*runner, 2 * 32 - 8, 5 * 32 + 2, 300);
+    ASSERT_TRUE(runner->until([] { return BrenicEngine::isNearObject(); }, 60)) << "beside the lever, "
+                                                                                 << temple_run::where();
+    EXPECT_EQ(BrenicEngine::nearObjectType(), "switch");
+    const auto gate = ScenarioRunner::firstOf("Gate");
+    ASSERT_TRUE(gate);
+    const double shutAt = gate->getY();
+    enter();
+    runner->frames(120);
+    EXPECT_LT(gate->getY(), shutAt - 16) << "the door is drawn a level up";
+    ASSERT_TRUE(TempleRun::walkTo(5.5, 3)) << temple_run::where();
+    ASSERT_TRUE(TempleRun::walkTo(3, 3)) << "through the open door, " << temple_run::where();
+    // The north sector entered, its fire wall shoots its fireballs.
+    EXPECT_TRUE(runner->until([] { return ScenarioRunner::actorCount("Fireball") > 0; }, 300)) << "the fire wall fires";
+    EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
+    // Enter beside the chest shows its card; open, then take the shield.
+    e2e::steerTo(*runner, 3 * 32 - 8, 2 * 32 + 2, 300);
+    ASSERT_TRUE(runner->until([] { return BrenicEngine::isNearObject(); }, 60)) << "beside the chest, "
+                                                                                 << temple_run::where();
+    EXPECT_EQ(BrenicEngine::nearObjectType(), "chest");
+    auto hud = [](const char* field) {
+        return ScenarioRunner::sceneBehavior("HUD Behavior")->script->getFieldByName(field);
+    };
+    enter();
+    EXPECT_TRUE(hud("_CardSelected").toBool()) << "the chest's card is shown";
+    runner->frames(30);
+    runner->tap("DOWN", 2), runner->frames(5);
+    enter();
+    EXPECT_TRUE(hud("_InventoryShowing").toBool()) << "its contents";
+    enter();
+    runner->frames(30);
+    runner->tap("DOWN", 2), runner->frames(5);
+    enter();
+    EXPECT_TRUE(game::player::Player::hasInventoryByName("Round Shield")) << "taken from the chest";
+    runner->frames(30);
+    // The exit tile leads east to the atrium, through a door the first key
+    // opens: locked without it, open once the player has it (as the ivory
+    // key's star gives it).
+    ASSERT_TRUE(TempleRun::walkTo(3, 6)) << temple_run::where();
+    ASSERT_TRUE(TempleRun::walkTo(1, 6)) << temple_run::where();
+    enter();
+    EXPECT_EQ(temple_run::mapName(), "Vault");
+    auto hudLines = sceneBehavior<scripts::Design_319_319_HUDBehavior>("HUD Behavior")->shownLines();
+    EXPECT_NE(std::find(hudLines.begin(), hudLines.end(), "The door is locked."), hudLines.end());
+    com::corvex::behavior::Script::setGameAttribute("Has Key 1", runtime::Dynamic(true));
+    enter();
+    ASSERT_NO_FATAL_FAILURE(arrivedIn("Atrium"));
+    EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
 }
 
 }  // namespace

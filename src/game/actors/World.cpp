@@ -113,8 +113,14 @@ void World::setMap(const MapPtr& m) {
         const MobilePtr mob = mob_registry[i];
         if (mob && mob->map.lock() == m) mob->enable();
     }
+    // A room loaded again into a new scene (after a death, or by an exit
+    // tile into the map it is in) makes its objects anew: the records of the
+    // scene before go first.
     for (std::size_t i = 0; i < m->objects.size(); ++i) {
-        if (const auto o = m->objects[i]) o->drop();
+        if (const auto o = m->objects[i]) {
+            if (o->yactor) o->undrop();
+            o->drop();
+        }
     }
 }
 

@@ -287,8 +287,13 @@ public:
     /// defaults when `create`; null when there is none.
     static runtime::ListPtr getSpriteSpecialData(bool create, const runtime::NullableText& kind);
     static runtime::ListPtr getTileSpecialData(bool create, const runtime::NullableText& kind);
+    /// False, with an alert, for a chest's contents that name no object of
+    /// the game (or nothing at all): the game would stop on them.
     static bool setSpriteSpecialData(const runtime::ListPtr& data);
     static bool setTileSpecialData(const runtime::ListPtr& data);
+    /// Takes the special of the data list out of the map (a dialog made it
+    /// and its Cancel takes it back).
+    static bool deleteSpecialData(const runtime::ListPtr& data);
 
     // Helper tiles and walls (mapeditor/Helpers.cpp).
 
@@ -347,6 +352,15 @@ public:
     /// is neither a map of the game nor this one.
     static bool importConfigureExitData(const runtime::ListPtr& data);
     static std::string mapExitDataString(const runtime::ListPtr& data, bool unused);
+    /// [side, map, door] of the exit tile at the cursor: the map behind its
+    /// side and the key of its door ("" where the map says nothing), the
+    /// values of the room's exit manager the map gives; null for another
+    /// sprite.
+    static runtime::ListPtr getExitTileData();
+    /// Those two values written as the map's; false, with an alert, for a
+    /// map that is neither one of the game nor this one, or a door that no
+    /// key 1 to 3 opens (a tile of an open side does nothing).
+    static bool setExitTileData(const runtime::ListPtr& data);
     static void findDoorways();
 
     // Path-graph views (mapeditor/GraphViews.cpp).

@@ -257,6 +257,11 @@ class BrenicEngine : public runtime::Object {
     static runtime::ListPtr getTileSpecialData(bool create, const runtime::NullableText& kind);
     static bool setSpriteSpecialData(const runtime::ListPtr& data);
     static bool setTileSpecialData(const runtime::ListPtr& data);
+    static bool deleteSpecialData(const runtime::ListPtr& data);
+    /// The exit tile at the cursor: [side, map behind it, door], and those
+    /// written back as the map's (MapEditor::getExitTileData).
+    static runtime::ListPtr getExitTileData();
+    static bool setExitTileData(const runtime::ListPtr& data);
     static void makeAirTiles();
     static void deleteAirTiles();
     static void makeInvisibleWalls();

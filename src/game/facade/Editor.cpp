@@ -98,6 +98,9 @@ runtime::ListPtr BrenicEngine::getTileSpecialData(bool create, const runtime::Nu
 }
 bool BrenicEngine::setSpriteSpecialData(const runtime::ListPtr& data) { return MapEditor::setSpriteSpecialData(data); }
 bool BrenicEngine::setTileSpecialData(const runtime::ListPtr& data) { return MapEditor::setTileSpecialData(data); }
+bool BrenicEngine::deleteSpecialData(const runtime::ListPtr& data) { return MapEditor::deleteSpecialData(data); }
+runtime::ListPtr BrenicEngine::getExitTileData() { return MapEditor::getExitTileData(); }
+bool BrenicEngine::setExitTileData(const runtime::ListPtr& data) { return MapEditor::setExitTileData(data); }
 
 void BrenicEngine::makeAirTiles() { MapEditor::makeAirTiles(); }
 void BrenicEngine::deleteAirTiles() { MapEditor::deleteAirTiles(); }

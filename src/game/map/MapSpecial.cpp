@@ -132,6 +132,8 @@ void MapSpecial::useChest(const std::shared_ptr<actors::YObject>& object) {
                                            ? runtime::NullableText((*parameters)[0].text())
                                            : runtime::NullableText(std::string());
     auto m = map.lock();
+    // An empty list is an empty chest.
+    if (list->empty()) return;
     for (const auto& item : resources::detail::splitAtCommas(*list)) {
         const auto found = resources::ResourceHandler::getObject(item);
         if (!found) {

@@ -146,6 +146,8 @@ class Design_712_712_MapEditorBehavior : public com::corvex::behavior::SceneScri
     void _customEvent_CFG_SPEC_SPIKES();
     void _customEvent_CFG_SPEC_SWITCH();
     void _customEvent_CFG_SPEC_FBWALL();
+    /// The exit tile's: the map behind its side and the key of its door.
+    void _customEvent_CFG_SPEC_EXITTILE();
     void _customEvent_ConfigureSprite();
     void _customEvent_ConfigureSpecial();
     void _customEvent_ConfigureTile();

@@ -30,9 +30,13 @@ using editor::button;
 }  // namespace
 
 void Design_712_712_MapEditorBehavior::_customBlock_makeAlertBox(const std::string& message) {
-    editor::showAlertBox(_EditorFont, message,
-                         callback([](Design_712_712_MapEditorBehavior& b) { b._ShortcutsEnabled = true; }), _x, _y, _w,
-                         _h);
+    // Gone, it gives the keys back to the editor, unless a dialog it stood
+    // over still takes them: a letter typed there would else run its
+    // shortcut too.
+    editor::showAlertBox(_EditorFont, message, callback([](Design_712_712_MapEditorBehavior& b) {
+                             b._ShortcutsEnabled = !b._OpenUIs || b._OpenUIs->empty();
+                         }),
+                         _x, _y, _w, _h);
     _ShortcutsEnabled = false;
 }
 

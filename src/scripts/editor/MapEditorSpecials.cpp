@@ -3,7 +3,8 @@
 // its event's name; each dialog edits the special's parameters (entries 8
 // on of its data list) and hands them back as typed. Every dialog keeps the
 // data list it was opened on, so that its OK stores into its own special
-// even when another special's dialog was opened since.
+// even when another special's dialog was opened since. The exit tile's
+// dialog edits the map's values for the side it leads out of.
 
 #include "game/facade/BrenicEngine.h"
 #include "game/ui/InterfaceManager.h"
@@ -21,13 +22,13 @@ using runtime::Dynamic;
 namespace {
 
 using Dialog = Design_712_712_MapEditorBehavior::SpecialDialog;
+using DialogRow = Design_712_712_MapEditorBehavior::DialogRow;
+
+constexpr const char* EXIT_TILE = "CFG_EXITTILE";
 
 /// The parameters start at this entry of a special's data list.
 constexpr std::size_t PARAMETERS = 8;
 constexpr std::size_t P(std::size_t parameter) { return PARAMETERS + parameter; }
-
-/// What a chest's dialog offers when the chest holds nothing yet.
-constexpr const char* EMPTY_CHEST = "Back,Take All,";
 
 const Dialog& chestDialog() {
     static const Dialog d{"CFG_CHEST", "chest", "List Container Contents A,B,C,...", 320, 60, 120,
@@ -132,6 +133,9 @@ std::string upperCase(std::string text) {
 void Design_712_712_MapEditorBehavior::openSpecial(const SpecialDialog& dialog) {
     _ValidSpecial = true;
     _UIEName = dialog.element;
+    // A special the dialog makes as it opens goes again with its Cancel.
+    const bool made = !(dialog.tile ? BrenicEngine::getTileSpecialData(false, dialog.kind)
+                                    : BrenicEngine::getSpriteSpecialData(false, dialog.kind));
     _CurrentData = dialog.tile ? BrenicEngine::getTileSpecialData(true, dialog.kind)
                                : BrenicEngine::getSpriteSpecialData(true, dialog.kind);
     if (!_CurrentData) {
@@ -145,26 +149,30 @@ void Design_712_712_MapEditorBehavior::openSpecial(const SpecialDialog& dialog) 
     _NVar = 0;
     block("MEUI_MakeDialog", {Dynamic(name), _x, _y, _w, _h, Dynamic(dialog.title)});
     auto data = _CurrentData;
-    if (&dialog == &chestDialog()) {
-        // The offer is shown only: the chest's contents stay until OK.
-        _m = data->size() > P(0) ? (*data)[P(0)].toText() : "null";
-        auto shown = std::make_shared<runtime::List>(*data);
-        if (_m.empty()) (*shown)[P(0)] = Dynamic(EMPTY_CHEST);
-        buildRows(name, dialog.rows, shown, dialog.labelWidth);
-    } else {
-        buildRows(name, dialog.rows, data, dialog.labelWidth);
-    }
+    buildRows(name, dialog.rows, data, dialog.labelWidth);
     const Dialog* kind = &dialog;
     okCancel(
         name,
         callback([data, kind](Design_712_712_MapEditorBehavior& b) {
             b._CurrentData = data;
-            readRows(kind->element, kind->rows, data);
-            b._b = kind->tile ? BrenicEngine::setTileSpecialData(data) : BrenicEngine::setSpriteSpecialData(data);
+            // What was typed goes into a copy: refused, it stays in the
+            // dialog, and the special as it was.
+            auto typed = std::make_shared<runtime::List>(*data);
+            readRows(kind->element, kind->rows, typed);
+            BrenicEngine::mapEditorClearAlerts();
+            b._b = kind->tile ? BrenicEngine::setTileSpecialData(typed) : BrenicEngine::setSpriteSpecialData(typed);
+            if (!b._b) {
+                const std::string why = BrenicEngine::mapEditorLastAlert();
+                b._customBlock_makeAlertBox(why.empty() ? std::string("Could not set data") : why);
+                return;
+            }
+            *data = *typed;
             b.closeDialog(kind->element, true);
-            if (!b._b) b._customBlock_makeAlertBox("Could not set data");
         }),
-        callback([kind](Design_712_712_MapEditorBehavior& b) { b.closeDialog(kind->element, true); }));
+        callback([data, kind, made](Design_712_712_MapEditorBehavior& b) {
+            if (made) BrenicEngine::deleteSpecialData(data);
+            b.closeDialog(kind->element, true);
+        }));
     openDialog(name);
     IM::focusElement(name);
 }
@@ -176,6 +184,37 @@ void Design_712_712_MapEditorBehavior::_customEvent_CFG_SPEC_SENSOR() { openSpec
 void Design_712_712_MapEditorBehavior::_customEvent_CFG_SPEC_SPIKES() { openSpecial(spikesDialog()); }
 void Design_712_712_MapEditorBehavior::_customEvent_CFG_SPEC_SWITCH() { openSpecial(switchDialog()); }
 void Design_712_712_MapEditorBehavior::_customEvent_CFG_SPEC_FBWALL() { openSpecial(fireWallDialog()); }
+
+void Design_712_712_MapEditorBehavior::_customEvent_CFG_SPEC_EXITTILE() {
+    _ValidSpecial = true;
+    _UIEName = EXIT_TILE;
+    auto data = BrenicEngine::getExitTileData();
+    if (!data) {
+        _customBlock_makeAlertBox("Error No Data");
+        return;
+    }
+    dropDialog(EXIT_TILE);
+    _RowHeight = 14;
+    placeDialog(288, 81);
+    _NVar = 0;
+    block("MEUI_MakeDialog", {Dynamic(EXIT_TILE), _x, _y, _w, _h, Dynamic("Exit Tile: " + (*data)[0].toText() + " Side")});
+    static const std::vector<DialogRow> rows = {{"Leads to Map", {{".TIF", false, 124, 158, 1}}},
+                                                {"Door Key (1 to 3)", {{".TIFA", true, 124, 32, 2}}}};
+    buildRows(EXIT_TILE, rows, data, 120);
+    okCancel(
+        EXIT_TILE, callback([data](Design_712_712_MapEditorBehavior& b) {
+            readRows(EXIT_TILE, rows, data);
+            BrenicEngine::mapEditorClearAlerts();
+            if (!BrenicEngine::setExitTileData(data)) {
+                b._customBlock_makeAlertBox(BrenicEngine::mapEditorLastAlert());
+                return;
+            }
+            b.closeDialog(EXIT_TILE, true);
+        }),
+        callback([](Design_712_712_MapEditorBehavior& b) { b.closeDialog(EXIT_TILE, true); }));
+    openDialog(EXIT_TILE);
+    IM::focusElement(EXIT_TILE);
+}
 
 void Design_712_712_MapEditorBehavior::configureSpecial(const std::string& offered, const char* none,
                                                         const char* noneAlert, const char* cannotAlert) {

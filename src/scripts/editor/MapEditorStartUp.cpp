@@ -320,6 +320,7 @@ RUNTIME_CLASS_TABLE(Design_712_712_MapEditorBehavior, "scripts.Design_712_712_Ma
     RUNTIME_METHOD(_customEvent_CFG_SPEC_SPIKES)
     RUNTIME_METHOD(_customEvent_CFG_SPEC_SWITCH)
     RUNTIME_METHOD(_customEvent_CFG_SPEC_FBWALL)
+    RUNTIME_METHOD(_customEvent_CFG_SPEC_EXITTILE)
     RUNTIME_METHOD(_customEvent_ConfigureSprite)
     RUNTIME_METHOD(_customEvent_ConfigureSpecial)
     RUNTIME_METHOD(_customEvent_ConfigureTile)

@@ -402,6 +402,9 @@ void Design_325_325_GridSceneExit::_customBlock_doExit(const Dynamic& tile) {
         setGameAttribute("Player State", Dynamic(std::string("idle")));
     }
     setGameAttribute("Current Scene", Dynamic(*side->exit));
+    // The room's loading plays the world's map: an exit to another map the
+    // game has takes the world there (one it does not have reloads this).
+    BrenicEngine::setWorldMap(*side->exit);
     _Ready = false;
     RUNTIME_TRACE("========  Saving Entrance X to " + getGameAttribute("Entrance X").toText());
     reloadLater();

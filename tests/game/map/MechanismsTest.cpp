@@ -234,6 +234,7 @@ TEST_F(MechanismsTest, SpecialsFindTheirObjectsAndReport) {
         runtime::List params;
         std::vector<std::string> codes;
     } cases[] = {
+        {"chest", 1, 0, 0, {std::string()}, {}},  // an empty chest
         {"chest", 1, 0, 0, {std::string("key,,rope")}, {"SP04"}},
         {"chest", 2, 2, 0, {std::string("key")}, {"SP03"}},
         {"door", 2, 2, 0, {}, {"SP05"}},

@@ -68,6 +68,7 @@ protected:
               "<asset type=\"palettelib\" name=\"stone\" description=\"Stone\"/>"
               "<asset type=\"palettelib\" name=\"things\" description=\"Things\"/>"
               "<asset type=\"actor\" template=\"Chest\" name=\"chest\" event=\"open\"/>"
+              "<asset type=\"object\" name=\"key\" typename=\"key\" displayname=\"Key\"/>"
               "<asset type=\"tileset\" name=\"S\">"
               "<tile id=\"1\" type=\"ytile\" structuretype=\"floor\" xy=\"flag\" name=\"floor\" palette=\"" +
                   MapEditor::CURSOR_IMG_NAME +
@@ -366,10 +367,23 @@ TEST_F(MapEditorBehaviorTest, TheSpecialDialogsAreFoundByTheKindTheSpriteOffers)
     EXPECT_EQ(MapEditor::currentMap->placements.size(), 1u) << "the chest's placement";
     editor->_customEvent_ConfigureSprite();
     ASSERT_TRUE(IM::isInterfaceByName("CFG_CHEST"));
-    EXPECT_EQ(IM::getValue("CFG_CHEST.TIF0").toText(), "Back,Take All,");
+    EXPECT_EQ(IM::getValue("CFG_CHEST.TIF0").toText(), "") << "an empty chest offers nothing";
     // The sensor's dialog opened meanwhile: the chest's OK stores into the
-    // chest all the same.
+    // chest all the same, once its contents name objects of the game.
     editor->_customEvent_CFG_SPEC_SENSOR();
+    const std::pair<const char*, const char*> refused[] = {
+        {"", "Chest not set: name what it holds: objects of the game, separated by \",\"."},
+        {"key,gold", "Chest not set: there is no object \"gold\" in the game."},
+        {"key,", "Chest not set: there is no object \"\" in the game."},
+    };
+    for (const auto& [typed, why] : refused) {
+        fill("CFG_CHEST.TIF0", typed);
+        click("CFG_CHEST.OKButton");
+        EXPECT_EQ(alert(), why);
+        EXPECT_TRUE(IM::isInterfaceByName("CFG_CHEST")) << "the dialog stays with what was typed";
+        EXPECT_EQ((*MapEditor::getSpriteSpecialData(false, std::string("chest")))[8].toText(), "") << typed;
+        click("alertboxbutton");
+    }
     fill("CFG_CHEST.TIF0", "key");
     click("CFG_CHEST.OKButton");
     auto chest = MapEditor::getSpriteSpecialData(false, std::string("chest"));

@@ -163,20 +163,13 @@ void dropPlacementOf(std::int32_t r, std::int32_t c, std::int32_t l) {
 // A sprite's specials (a door's gate, a chest's contents, a flag's name) go
 // with it: a special left behind would set up whatever stands there next.
 void dropSpecialsOf(std::int32_t r, std::int32_t c, std::int32_t l) {
-    auto& m = *MapEditor::currentMap;
-    const auto old = m.PNTileAtGrid(r, c, l);
+    const auto old = MapEditor::currentMap->PNTileAtGrid(r, c, l);
     if (!old || old->specialType.empty()) return;
     const auto kinds = resources::detail::splitAtCommas(old->specialType);
-    auto goes = [&](const std::shared_ptr<map::MapSpecial>& s) {
-        return s && s->spriteSpecial && s->row == r && s->col == c && s->lvl == l && s->name &&
-               std::find(kinds.begin(), kinds.end(), *s->name) != kinds.end();
-    };
-    auto dropFrom = [&](std::vector<std::shared_ptr<map::MapSpecial>>& list) { std::erase_if(list, goes); };
-    for (const auto& s : m.mapSpecials)
-        if (goes(s))
-            if (auto sector = s->sector.lock()) dropFrom(sector->mapSpecials);
-    dropFrom(m.mapSpecials);
-    dropFrom(map::MapSpecial::allSpecials);
+    detail::dropSpecials([&](const map::MapSpecial& s) {
+        return s.spriteSpecial && s.row == r && s.col == c && s.lvl == l && s.name &&
+               std::find(kinds.begin(), kinds.end(), *s.name) != kinds.end();
+    });
 }
 
 void placeSprite(std::int32_t r, std::int32_t c, std::int32_t l, const MapEditor::TilePtr& tile) {

@@ -1,15 +1,20 @@
 // The map editor's exits and doorways: a new exit over the box, the data
 // list of the exit dialogs, the selected sector's exits, writing a data
-// list back, the one-line text of the exit menu, and finding every doorway.
+// list back, the one-line text of the exit menu, finding every doorway, and
+// the exit tile's side: the map behind it and the key of its door.
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include "game/editor/MapEditor.h"
 #include "game/editor/mapeditor/Shared.h"
 #include "game/map/MapExit.h"
 #include "game/map/MapNode.h"
+#include "game/map/MetaActor.h"
 #include "game/map/Sector.h"
 #include "game/resources/ResourceHandler.h"
+#include "game/world/Tile.h"
 
 namespace game::editor {
 
@@ -111,6 +116,76 @@ void MapEditor::findDoorways() {
     appendAlert("Doorways built: " + std::to_string(doorways) + ".");
     showDoors = true;
     displayUpdate();
+}
+
+namespace {
+
+// The room's exit manager, whose attributes name the map behind each side
+// and the door there; a map's values set them when the map is loaded.
+const std::string EXITS = "Grid Scene Exit";
+
+// The side an exit tile's actor leads out of, by its direction ("North" for
+// 8, "East" 6, "South" 2, "West" 4); none for another sprite.
+std::optional<std::string> sideOfTileAtCursor() {
+    const auto& m = MapEditor::currentMap;
+    const auto tile = m ? m->PNTileAtGrid(MapEditor::cursor_r, MapEditor::cursor_c, MapEditor::cursor_l) : nullptr;
+    if (!tile || !tile->asset) return std::nullopt;
+    for (const auto& n : tile->asset->metaNodes) {
+        if (!n || n->behavior != runtime::NullableText("Exit Tile Behavior")) continue;
+        switch (n->value.toInt()) {
+            case 8: return std::string("North");
+            case 6: return std::string("East");
+            case 2: return std::string("South");
+            case 4: return std::string("West");
+            default: return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+std::shared_ptr<map::MetaNode> mapValue(const std::string& attribute) {
+    for (const auto& n : MapEditor::currentMap->metaNodes)
+        if (n && n->behavior == runtime::NullableText(EXITS) && n->attribute == runtime::NullableText(attribute))
+            return n;
+    return nullptr;
+}
+
+}  // namespace
+
+runtime::ListPtr MapEditor::getExitTileData() {
+    const auto side = sideOfTileAtCursor();
+    if (!side) return nullptr;
+    const auto target = mapValue(*side + "Exit"), door = mapValue(*side + "DoorNumber");
+    return std::make_shared<runtime::List>(runtime::List{
+        *side, target ? target->value.toText() : std::string(), door ? door->value.toText() : std::string()});
+}
+
+bool MapEditor::setExitTileData(const runtime::ListPtr& data) {
+    const auto side = sideOfTileAtCursor();
+    if (!side || !data) return false;
+    const std::string target = entry(*data, 1).toText(), doorText = entry(*data, 2).toText();
+    // A tile leads to a map the game has, or to this one, through a door
+    // that one of the three keys opens ("Has Key 1" to "Has Key 3"): Enter
+    // on a tile takes a door only; an open side is left across the map's
+    // edge, by its map exits.
+    if (!resources::ResourceHandler::getMapData(target) && currentMap->name != target) {
+        appendAlert("Exit tile not set: there is no map \"" + target + "\".");
+        return false;
+    }
+    const double door = runtime::readLeadingFloat(doorText);
+    if (!(door == 1 || door == 2 || door == 3)) {
+        appendAlert("Exit tile not set: its door takes the key 1, 2 or 3, not \"" + doorText + "\".");
+        return false;
+    }
+    auto set = [&](const std::string& attribute, const std::string& value) {
+        auto& nodes = currentMap->metaNodes;
+        std::erase(nodes, mapValue(attribute));
+        currentMap->addNode(EXITS, attribute, std::string("text"), value);
+    };
+    set(*side + "Exit", target);
+    set(*side + "DoorNumber", std::to_string(std::int32_t(door)));
+    detail::markEdited();
+    return true;
 }
 
 }  // namespace game::editor

@@ -4,6 +4,8 @@
 // defaults.
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include "com/corvex/Config.h"
 #include "com/corvex/Engine.h"
@@ -15,6 +17,8 @@
 #include "game/facade/BrenicIsometric.h"
 #include "game/map/MapNode.h"
 #include "game/map/MapSpecial.h"
+#include "game/resources/ReaderSupport.h"
+#include "game/resources/ResourceHandler.h"
 #include "game/world/Tile.h"
 #include "platform/display/Sprite.h"
 
@@ -189,7 +193,10 @@ bool spriteDefaults(const std::string& kind, Parameters& out) {
     else if (kind == "door") out = {"", 0, 0, 1, 0.85, 0, 0, "door-open", "door-close", "closed"};
     else if (kind == "sensor") out = {30, 60, 1500, "", "horn01"};
     else if (kind == "spikes") out = {"", "", -1};
-    else if (kind == "switch") out = {"", "", "", ""};
+    // A switch moves gates (the only kind a switch is given here): a lever
+    // and a door left with their first offers work each other, both of the
+    // empty uid.
+    else if (kind == "switch") out = {"", "gate", "", ""};
     else return false;
     return true;
 }
@@ -247,6 +254,18 @@ runtime::ListPtr specialData(bool create, const runtime::NullableText& kind, boo
     return dataList(sp);
 }
 
+// Why a chest's list of contents cannot fill it when a game begins: an
+// empty list, or a name that is no object of the game (the game would stop
+// on it); none when every name is one.
+std::optional<std::string> refusedContents(const runtime::Dynamic& list) {
+    const std::string text = list.toText();
+    if (text.empty()) return std::string("name what it holds: objects of the game, separated by \",\"");
+    for (const auto& name : resources::detail::splitAtCommas(text))
+        if (!resources::ResourceHandler::getObject(name))
+            return "there is no object \"" + name + "\" in the game";
+    return std::nullopt;
+}
+
 bool setSpecialData(const runtime::ListPtr& data) {
     if (!data || data->empty()) return false;
     auto sp = std::dynamic_pointer_cast<map::MapSpecial>((*data)[0].object());
@@ -256,6 +275,11 @@ bool setSpecialData(const runtime::ListPtr& data) {
     // The list must carry its own count of parameters and every parameter
     // the special has.
     if (have < 8 + n || have < 8 + std::int64_t(sp->parameters->size())) return false;
+    if (sp->name == runtime::NullableText("chest") && !sp->parameters->empty())
+        if (auto why = refusedContents((*data)[8])) {
+            MapEditor::appendAlert("Chest not set: " + *why + ".");
+            return false;
+        }
     for (std::size_t k = 0; k < sp->parameters->size(); ++k) (*sp->parameters)[k] = (*data)[8 + k];
     detail::markEdited();
     return true;
@@ -270,6 +294,15 @@ runtime::ListPtr MapEditor::getTileSpecialData(bool create, const runtime::Nulla
     return specialData(create, kind, true);
 }
 bool MapEditor::setSpriteSpecialData(const runtime::ListPtr& data) { return setSpecialData(data); }
+
+bool MapEditor::deleteSpecialData(const runtime::ListPtr& data) {
+    if (!currentMap || !data || data->empty()) return false;
+    auto sp = std::dynamic_pointer_cast<map::MapSpecial>((*data)[0].object());
+    if (!sp) return false;
+    detail::dropSpecials([&](const map::MapSpecial& s) { return &s == sp.get(); });
+    detail::markEdited();
+    return true;
+}
 bool MapEditor::setTileSpecialData(const runtime::ListPtr& data) { return setSpecialData(data); }
 
 }  // namespace game::editor

@@ -3,11 +3,16 @@
 // Helpers the parts of the map editor share (mapeditor/State.cpp).
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "game/editor/MapEditor.h"
 #include "runtime/Dynamic.h"
+
+namespace game::map {
+class MapSpecial;
+}
 
 namespace game::editor::detail {
 
@@ -50,6 +55,11 @@ void placeCursorImage();
 void markCellsChanged();
 /// The current map holds what its file does not: an edit not saved yet.
 void markEdited();
+
+/// Takes the current map's specials that `goes` picks out of the map, their
+/// sectors and the list of every special a game begins with: none is left
+/// to set up what stands in its cell.
+void dropSpecials(const std::function<bool(const map::MapSpecial&)>& goes);
 
 /// A dynamic value of an object.
 template <class T>

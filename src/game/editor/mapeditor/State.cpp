@@ -9,6 +9,7 @@
 #include "game/editor/MapEditor.h"
 #include "game/editor/mapeditor/Shared.h"
 #include "game/map/MapNode.h"
+#include "game/map/MapSpecial.h"
 #include "game/map/Sector.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
@@ -168,6 +169,17 @@ void markCellsChanged() {
 }
 
 void markEdited() { MapEditor::unsavedEdits = true; }
+
+void dropSpecials(const std::function<bool(const map::MapSpecial&)>& goes) {
+    if (!MapEditor::currentMap) return;
+    auto& m = *MapEditor::currentMap;
+    auto picked = [&](const std::shared_ptr<map::MapSpecial>& s) { return s && goes(*s); };
+    for (const auto& s : m.mapSpecials)
+        if (picked(s))
+            if (auto sector = s->sector.lock()) std::erase_if(sector->mapSpecials, picked);
+    std::erase_if(m.mapSpecials, picked);
+    std::erase_if(map::MapSpecial::allSpecials, picked);
+}
 
 }  // namespace detail
 

@@ -60,7 +60,7 @@ TEST_F(ImagesTest, ASpecialIsMadeOnceWithItsKindsDefaults) {
         const char* kind;
         std::string defaults;
     } sprites[] = {
-        {"chest", ""}, {"flag", ""}, {"sensor", "30,60,1500,,horn01"}, {"spikes", ",,-1"}, {"switch", ",,,"},
+        {"chest", ""}, {"flag", ""}, {"sensor", "30,60,1500,,horn01"}, {"spikes", ",,-1"}, {"switch", ",gate,,"},
     };
     MapEditor::cursor_r = 2;
     for (const auto& s : sprites) {
