@@ -137,7 +137,7 @@ protected:
         templates = std::make_unique<template_types::Holder>(
             std::initializer_list<const char*>{"Villager", "Sentinel", "Spike Trap", "Dart Wall", "Gate", "Ledge",
                                                "Lever", "Rope Bridge", "Spike Post", "Stone Hound",
-                                               "Timed Dart Wall", "Trapkeeper"});
+                                               "Timed Dart Wall", "Trapkeeper", "Fireball"});
         for (const char* library : kLibraries) readLibrary(sourceText(std::string("isogame/data/") + library), library);
         readLibrary(mapsOfTheTemple(), "maps.xml");
         ASSERT_TRUE(codes().empty()) << messages().front();
