@@ -66,14 +66,6 @@ bool paused() { return com::corvex::Engine::engine && com::corvex::Engine::engin
 
 class HudInPlay : public temple_run::TempleRun {
 protected:
-    /// New Game begun in the map, the player arrived there.
-    void startIn(const std::string& map) {
-        toTheTitleOf(map);
-        if (HasFatalFailure()) return;
-        choose(false);
-        if (HasFatalFailure()) return;
-        arrivedIn(map);
-    }
     /// The player's hit points and movement points as the engine's rules
     /// change them, and the game told, as the engine tells it.
     static void setPoints(int hp, int mv) {
@@ -126,7 +118,7 @@ protected:
 // the bar turns "low" under a quarter and "0" at none; the movement-point
 // bar shows a loss step by step and a refill at once.
 TEST_F(HudInPlay, TheTimerCountsDownAndTheBarsShowWhatIsLeft) {
-    startIn("Room A");
+    newGameIn("Room A");
     if (HasFatalFailure()) return;
     ASSERT_TRUE(runner->until([] { return ScenarioRunner::gameAttribute("Game Timer").toFloat() <= 3600; }, 65 * 6));
     runner->frames(2);
@@ -183,7 +175,7 @@ TEST_F(HudInPlay, TheTimerCountsDownAndTheBarsShowWhatIsLeft) {
 // offers to light it; lit, it is the player's light and the HUD's fuel
 // meter shows below the movement-point bar, falling as it burns.
 TEST_F(HudInPlay, TheLampsCardPutsItOutAndLightsItAndTheMeterShowsItsFuel) {
-    startIn("Room A");
+    newGameIn("Room A");
     if (HasFatalFailure()) return;
     const ActorPtr meter = hudActor("_LightMeterIcon");
     ASSERT_TRUE(meter) << "the HUD makes the light meter";
@@ -231,7 +223,7 @@ TEST_F(HudInPlay, TheLampsCardPutsItOutAndLightsItAndTheMeterShowsItsFuel) {
 // The atrium's sling and its stones, taken from their chests: the sling
 // equipped, the HUD's icon shows it and counts the twelve stones.
 TEST_F(HudInPlay, TheSlingsIconCountsTheStones) {
-    startIn("Atrium");
+    newGameIn("Atrium");
     if (HasFatalFailure()) return;
     // A chest's card, "open", the card of its contents, "take".
     const auto take = [&](double row, double col) {
@@ -267,16 +259,9 @@ TEST_F(HudInPlay, TheSlingsIconCountsTheStones) {
 // through the east exit (the ivory key carried) the room is made again
 // and the card is on the screen there still, where it stood.
 TEST_F(HudInPlay, TheJournalsCardOpensAtTheCornerAndStaysAcrossAnExit) {
-    startIn("Room A");
+    newGameIn("Room A");
     if (HasFatalFailure()) return;
-    const double x = ScenarioRunner::actorValue("Explorer", "getScreenX").toFloat() +
-                     ScenarioRunner::actorValue("Explorer", "getWidth").toFloat() / 2;
-    const double y = ScenarioRunner::actorValue("Explorer", "getScreenY").toFloat() +
-                     ScenarioRunner::actorValue("Explorer", "getHeight").toFloat() / 2;
-    runner->moveMouse(x, y);
-    runner->frames(2);
-    runner->click(x, y);
-    runner->frames(5);
+    clickOnTheExplorer();
     const ActorPtr card = firstOf("Journal Card");
     ASSERT_TRUE(card);
     const auto corner = [] { return ScreenBox{2, 2, 34, 34}; };

@@ -285,19 +285,9 @@ TEST_F(PlayThrough, TheGallerysChestsGiveTheSwordAndThePotionsKeptByASave) {
     EXPECT_EQ(ScenarioRunner::gameAttribute("potion_chest").toText(), "1");
 
     // A click on the explorer shows the journal's card, one at a time.
-    const double x = ScenarioRunner::actorValue("Explorer", "getScreenX").toFloat() +
-                     ScenarioRunner::actorValue("Explorer", "getWidth").toFloat() / 2;
-    const double y = ScenarioRunner::actorValue("Explorer", "getScreenY").toFloat() +
-                     ScenarioRunner::actorValue("Explorer", "getHeight").toFloat() / 2;
-    // The pointer is over the explorer before the button goes down, as a
-    // player's hand moves it.
-    runner->moveMouse(x, y);
-    runner->frames(2);
-    runner->click(x, y);
-    runner->frames(5);
-    EXPECT_EQ(ScenarioRunner::actorCount("Journal Card"), 1) << "clicked at " << x << ", " << y;
-    runner->click(x, y);
-    runner->frames(5);
+    clickOnTheExplorer();
+    EXPECT_EQ(ScenarioRunner::actorCount("Journal Card"), 1);
+    clickOnTheExplorer();
     EXPECT_EQ(ScenarioRunner::actorCount("Journal Card"), 1);
 }
 

@@ -449,15 +449,18 @@ TEST_F(Room, AnEntranceReloadsTheRoomWithThePlayerMadeThere) {
 
 // The golden picture tests/e2e/golden/room-loading.png was written by this
 // test with BRENIC_UPDATE_GOLDEN set and looked at before it was kept: the
-// room's frame after its first loading step, the progress bar and the
-// map's name under it.
+// room's frame in its loading, once the scene's fade-in is over, the
+// progress bar and the map's name under it.
 TEST_F(Room, ALoadingFrameShowsTheBarAndTheMapsName) {
     intoTheRoomScene();
     auto loader = sceneLoader();
     ASSERT_TRUE(loader) << "the room scene has its Load Meta Scene";
-    ASSERT_TRUE(until([&] { return loader->_cIndex > 0; }, 60));
+    // The fade-in ends within the first loading steps, at a step that the
+    // frames' phase to the engine's steps decides.
+    ASSERT_TRUE(until([&] { return loader->_cIndex > 0 && !com::corvex::behavior::Script::isTransitioning(); }, 60));
     ASSERT_FALSE(loader->_LoadingComplete);
     runner->frames(1);
+    ASSERT_FALSE(loader->_LoadingComplete) << "still loading";
     EXPECT_TRUE(e2e::matchesGolden(runner->screenshot(), e2e::sourceTree() / "tests/e2e/golden/room-loading.png"));
 }
 

@@ -48,24 +48,14 @@ double rowOfColour(const platform::Image& shot, std::uint32_t rgb) {
     return n ? rows / double(n) : -1;
 }
 
-class SmallBehaviours : public temple_run::TempleRun {
-protected:
-    /// New Game begun in the map, the player arrived there.
-    void startIn(const std::string& map) {
-        toTheTitleOf(map);
-        if (HasFatalFailure()) return;
-        choose(false);
-        if (HasFatalFailure()) return;
-        arrivedIn(map);
-    }
-};
+class SmallBehaviours : public temple_run::TempleRun {};
 
 // The stele stands on its cell, drawn by the renderer, and casts no shadow
 // on the folk (its sheet sets its shadow multiplier to 0 once it stands);
 // its Has Shadow holds the level the data gives. The stone at its foot is
 // there and is not drawn.
 TEST_F(SmallBehaviours, TheAtriumsSteleThrowsNoShadowAndTheStoneAtItsFootIsHidden) {
-    startIn("Atrium");
+    newGameIn("Atrium");
     if (HasFatalFailure()) return;
     const ActorPtr stele = firstOf("Pillar");
     ASSERT_TRUE(stele);
@@ -91,7 +81,7 @@ TEST_F(SmallBehaviours, TheAtriumsSteleThrowsNoShadowAndTheStoneAtItsFootIsHidde
 // collision handler and the hound's stay-in-scene hold the values of their
 // data; the hound, walked off its ledge out of the hall, is gone at once.
 TEST_F(SmallBehaviours, TheTrapHallsBridgeMovesOffScreenAndItsTrapsHoldTheirValues) {
-    startIn("Trap Hall");
+    newGameIn("Trap Hall");
     if (HasFatalFailure()) return;
     const ActorPtr planks = firstOf("Bridge Planks");
     ASSERT_TRUE(planks);

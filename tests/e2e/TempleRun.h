@@ -254,6 +254,28 @@ protected:
         arrivedIn("Room A");
     }
 
+    /// New Game in a copy of the game whose new game begins on `map` (which
+    /// `edit` may change first), the player arrived there.
+    void newGameIn(const std::string& map, const std::function<void(const fs::path&)>& edit = nullptr) {
+        toTheTitleOf(map, edit);
+        if (::testing::Test::HasFatalFailure()) return;
+        choose(false);
+        if (::testing::Test::HasFatalFailure()) return;
+        arrivedIn(map);
+    }
+    /// A click on the explorer, the pointer moved over it first, as a
+    /// player's hand moves it.
+    void clickOnTheExplorer() {
+        const double x = ScenarioRunner::actorValue("Explorer", "getScreenX").toFloat() +
+                         ScenarioRunner::actorValue("Explorer", "getWidth").toFloat() / 2;
+        const double y = ScenarioRunner::actorValue("Explorer", "getScreenY").toFloat() +
+                         ScenarioRunner::actorValue("Explorer", "getHeight").toFloat() / 2;
+        runner->moveMouse(x, y);
+        runner->frames(2);
+        runner->click(x, y);
+        runner->frames(5);
+    }
+
     /// Frames until the boot console waits at a new prompt.
     bool untilPrompt(long most = 300) {
         return runner->until(

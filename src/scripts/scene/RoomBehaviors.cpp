@@ -146,6 +146,11 @@ void Design_207_207_LoadMetaScene::restoreAndStart() {
         // The saved game goes on in the room it was saved in: its entrance
         // belongs to that room's map.
         BrenicEngine::setWorldMap(getGameAttribute("Current Scene").toText());
+    } else if (!BrenicEngine::reloadPlayer()) {
+        // A reload a room exit or the runes asked for enters the room they
+        // named, when the game has a map of that name; a map exit has set
+        // the world's map itself and carries the player over.
+        BrenicEngine::setWorldMap(getGameAttribute("Current Scene").toText());
     }
     if (BrenicEngine::startLoadingSequence(support::wholeOf(_RenderingLayer))) {
         // A save made in this room names it, whichever way the player came.
@@ -220,6 +225,9 @@ void Design_207_207_LoadMetaScene::_customEvent_Initialize() {
 
 void Design_207_207_LoadMetaScene::_customEvent_PlacePlayer() {
     RUNTIME_TRACE("Load Meta Scene.PlacePlayer");
+    // The loading run again (the lab's sight map) finds the room's player
+    // standing, its start flags used: there is no one to place.
+    if (!BrenicEngine::reloadPlayer() && !support::liveGroupMembers(PLAYER_GROUP).empty()) return;
     if (BrenicEngine::reloadPlayer()) {
         for (const auto& flag : liveActorsOf(START_FLAG_TYPE)) flag->shout("_customEvent_Discard", nullptr);
         _x = BrenicEngine::reloadPlayerX();

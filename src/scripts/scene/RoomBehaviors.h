@@ -31,6 +31,7 @@ class Design_207_207_LoadMetaScene : public com::corvex::behavior::SceneScript {
     static constexpr std::int32_t PROGRESS_TYPE = 1491;
     static constexpr std::int32_t START_FLAG_TYPE = 1195;
     static constexpr std::int32_t PLAYER_TYPE = 37;
+    static constexpr std::int32_t PLAYER_GROUP = 0;
     static constexpr std::int32_t NAME_FONT = 1385;
     static constexpr std::int32_t GET_READY_SOUND = 797;
     static constexpr std::int32_t FAILURE_SCENE = 6;
