@@ -175,6 +175,71 @@ TEST_F(Enemies, TheArchersBoltAndThePlayersArrowHit) {
         << "the arrow kills the archer, HP " << em(archer, "_HP").toFloat();
 }
 
+// Two arrows loosed at an archer with a sentry behind it on the same row:
+// the first kills the archer, and the second, while the death handler
+// still spins the archer, flies on past it to the sentry. It burst on the
+// dying archer.
+TEST_F(Enemies, AnArrowFliesPastAKilledEnemyToTheNext) {
+    inTheGuardRoom();
+    if (HasFatalFailure()) return;
+    without({"Guard", "Wisp", "Hunter"});
+    const ActorPtr archer = firstOf("Archer"), sentry = firstOf("Sentry");
+    ASSERT_TRUE(archer && sentry);
+    archer->setValue("Enemy Manager", "_ShootProbability", runtime::Dynamic(0.0));
+    sentry->setValue("Enemy Manager", "_WalktoPlayer", runtime::Dynamic(false));
+    sentry->setValue("Enemy Manager", "_Strikes", runtime::Dynamic(false));
+    put(archer, 100, 48);
+    put(sentry, 40, 48);
+    if (auto me = player()) me->set_gx(150), me->set_gy(48);
+    Script::setGameAttribute("Has Bow", runtime::Dynamic(true));
+    Script::setGameAttribute("Has Arrows", runtime::Dynamic(true));
+    player()->ownerActor()->say("State Manager", "_customBlock_sm_setdir", std::make_shared<runtime::List>(
+                                                                              runtime::List{runtime::Dynamic(std::string("7"))}));
+    runner->frames(20);
+    const double sentryHP = em(sentry, "_HP").toFloat();
+    runner->tap("D");
+    ASSERT_TRUE(runner->until([&] { return archer->getValue("Enemy Handler", "_Dying").toBool(); }, 120))
+        << "the first arrow kills the archer";
+    ASSERT_TRUE(ready()) << state();
+    ASSERT_FALSE(archer->recycled);
+    runner->tap("D");
+    bool past = false;  // an arrow beyond the archer while it spins there
+    EXPECT_TRUE(runner->until(
+        [&] {
+            for (const auto& arrow : actorsOf("Arrow"))
+                if (const auto r = recordOf(arrow); r && r->gx < 96 && !archer->recycled) past = true;
+            return em(sentry, "_HP").toFloat() < sentryHP;
+        },
+        120))
+        << "the second arrow hits the sentry";
+    EXPECT_TRUE(past) << "past the dying archer";
+}
+
+// A bolt's hit pushes the player back the way the bolt flew, for the hurt's
+// 650 ms, and the figure goes with the player: pushed on its engine actor,
+// the player stayed where it stood while its figure drifted up the screen,
+// and went on drifting once the hurt was over.
+TEST_F(Enemies, ABoltPushesThePlayerBackAndTheFigureStaysOnIt) {
+    const ActorPtr archer = archerShooting(16, 48, 150, 48);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(archer);
+    const auto me = player();
+    const ActorPtr figure = me->ownerActor();
+    const double before = hp(), x0 = me->gx, y0 = me->gy;
+    ASSERT_TRUE(runner->until([&] { return hp() < before; }, 400)) << "a bolt hits the player";
+    archer->setValue("Enemy Manager", "_ShootProbability", runtime::Dynamic(0.0));
+    ASSERT_TRUE(runner->until([&] { return state() != "dmg"; }, 120)) << "the hurt ends";
+    runner->frames(20);
+    EXPECT_GT(me->gx - x0, 4) << "pushed back along the bolt's flight";
+    EXPECT_NEAR(me->gy, y0, 1);
+    const double sx = figure->getScreenX(), sy = figure->getScreenY();
+    runner->frames(60);
+    EXPECT_EQ(figure->getXVelocity(), 0);
+    EXPECT_EQ(figure->getYVelocity(), 0);
+    EXPECT_EQ(figure->getScreenX(), sx) << "the figure rests where the player rests";
+    EXPECT_EQ(figure->getScreenY(), sy);
+}
+
 // A bolt shot at a wall (the dais's west face, between the archer and the
 // player) bursts there at once, long before its two seconds of flight run
 // out, and no bolt is left at the wall to hurt the player who walks up to it.
@@ -302,6 +367,9 @@ TEST_F(Enemies, TheBarsShowTheHitPointsAndMovesAtEveryValue) {
     without({"Sentry", "Archer", "Wisp", "Hunter"});
     const ActorPtr guard = firstOf("Guard");
     ASSERT_TRUE(guard);
+    // Blows of 3 each: none fails, none is hard enough to take the moves.
+    guard->setValue("Enemy Manager", "_StrikeDamageMean", runtime::Dynamic(3));
+    guard->setValue("Enemy Manager", "_StrikeDamageSTD", runtime::Dynamic(0));
     const double most = ScenarioRunner::gameAttribute("Max HP").toFloat();
     const double moves = ScenarioRunner::gameAttribute("Max MV").toFloat();
     ASSERT_GT(most, 0);

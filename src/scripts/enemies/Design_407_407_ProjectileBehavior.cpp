@@ -95,7 +95,9 @@ bool Design_407_407_ProjectileBehavior::contact(const ActorPtr& other) {
         return true;
     }
     if (group == ENEMY_GROUP) {
-        if (!_DamageEnemy || !other->hasBehavior("Enemy Manager")) return false;
+        // A killed enemy in its death handler's last second is no target:
+        // the shot flies on to the next.
+        if (!_DamageEnemy || !enemies::fighting(other)) return false;
         other->say("Enemy Manager", "_customBlock_em_damage", std::make_shared<List>(List{Dynamic(_DamagePoints)}));
         burst();
         return true;

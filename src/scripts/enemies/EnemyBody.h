@@ -26,6 +26,9 @@ using ActorPtr = std::shared_ptr<com::corvex::models::Actor>;
 
 /// The actor is there, neither dead nor recycled.
 bool live(const ActorPtr& a);
+/// A live enemy that still fights: its "Enemy Manager" is on (a killed one
+/// spinning in its death handler's last second is off).
+bool fighting(const ActorPtr& a);
 
 /// The box's left and top edges, its width and height, in layout pixels.
 struct Box {

@@ -8,6 +8,7 @@
 #include "com/corvex/models/Sound.h"
 #include "com/corvex/models/actor/ActorType.h"
 #include "com/corvex/utils/motion/Easing.h"
+#include "game/actors/YActor.h"
 #include "game/facade/BrenicEngine.h"
 #include "game/iso/IsometricActor.h"
 #include "game/map/MapNode.h"
@@ -316,6 +317,9 @@ void Design_36_36_EnemyHandler::_customEvent_killMe() {
     if (auto sound = getSound(DEATH_SOUND)) playSound(sound);
     BrenicEngine::setActorVelocity(2, a, 12);
     BrenicEngine::setZFloor(a, false);
+    // The spinning body stops no one: a shot meant for the next enemy flies
+    // through it, and the player walks over it.
+    if (auto record = std::dynamic_pointer_cast<game::actors::YActor>(a->brenicData)) record->yaSensor = true;
     runLater(1000, makeFunction([this](const List&) {
                  if (auto self = actor.lock()) recycleActor(self);
              }),

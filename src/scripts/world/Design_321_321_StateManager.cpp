@@ -231,8 +231,13 @@ void Design_321_321_StateManager::_customEvent_motiondmg() {
         _xDir = _dmgX / l;
         _yDir = _dmgY / l;
     }
-    a->setXVelocity(_WalkSpeed * RECOIL_SHARE * _xDir);
-    a->setYVelocity(_WalkSpeed * RECOIL_SHARE * _yDir);
+    // The player moves by its game record, as its walk does: pushed on its
+    // engine actor, the player stayed where it was while its figure drifted
+    // off it, and went on drifting after the hurt was over.
+    if (auto ya = record()) {
+        ya->vx = _WalkSpeed * RECOIL_SHARE * _xDir;
+        ya->vy = _WalkSpeed * RECOIL_SHARE * _yDir;
+    }
     _WalkingTemp = true;
 }
 
@@ -317,7 +322,7 @@ void Design_321_321_StateManager::_customEvent_swordAttack() {
     const List members = *group->list;
     for (const Dynamic& m : members) {
         auto enemy = m.objectAs<com::corvex::models::Actor>();
-        if (!enemies::live(enemy) || !enemy->hasBehavior("Enemy Manager")) continue;
+        if (!enemies::fighting(enemy)) continue;
         const enemies::Box e = enemies::boxOf(enemy);
         if (!(std::hypot(e.centreX() - _x, e.centreY() - _y) < enemies::STRIKE_REACH)) continue;
         const double damage = _customBlock_compute_dmg(Dynamic(runtime::ObjectPtr(enemy)));
