@@ -83,6 +83,15 @@ void Design_778_778_ErrorScreenBehavior::init() {
     addWhenDrawingListener(nullptr, makeFunction([this](const List& args) {
                                if (!args.empty()) draw(args[0]);
                            }));
+    // A player who meets an error leaves it for the title, the engine's
+    // error cleared, the last save as it was: without a way out the game
+    // could only be ended.
+    for (const char* control : {"escape", "enter"})
+        addKeyStateListener(control, makeFunction([this](const List& args) {
+                                if (!enabled(*this) || !support::pressed(args)) return;
+                                game::facade::BrenicEngine::resetErrors();
+                                support::fadeToScene(TITLE_SCENE, 0.05);
+                            }));
 }
 
 void Design_778_778_ErrorScreenBehavior::forwardMessage(const std::string&) {}

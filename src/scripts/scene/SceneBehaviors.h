@@ -38,10 +38,13 @@ class Design_720_720_PreloadingSceneBehavior : public com::corvex::behavior::Sce
 
 /// Shows the first four characters of the engine's error codes (the code
 /// of the first error reported) at (4, 4) in font 1387 while the error
-/// state is set.
+/// state is set. "escape" or "enter" clears the error and returns to the
+/// title (scene 15).
 class Design_778_778_ErrorScreenBehavior : public com::corvex::behavior::SceneScript {
     RUNTIME_CLASS(Design_778_778_ErrorScreenBehavior, SceneScript)
     Design_778_778_ErrorScreenBehavior(std::int32_t, runtime::Dynamic);
+
+    static constexpr std::int32_t TITLE_SCENE = 15;
 
     std::string _m;
 
