@@ -285,6 +285,12 @@ void Design_332_332_StarTileManager::_customEvent_ExitGame() {
     support::switchToScene(WIN_SCENE, createFadeOut(3.5, 0x000000), createFadeIn(0.5, 0x000000));
 }
 
+void Design_332_332_StarTileManager::foundWhatIsCarried() {
+    for (const Item& item : ITEMS)
+        if (item.object && BrenicEngine::countInventoryByName(item.object) > 0)
+            setGameAttribute(item.flag, Dynamic(true));
+}
+
 void Design_332_332_StarTileManager::_customEvent_DestroyGenerator() {
     if (flag("Generator Destroyed")) {
         support::tellHUD("It's been destroyed. Make your escape!");

@@ -54,6 +54,11 @@ class Design_332_332_StarTileManager : public com::corvex::behavior::SceneScript
 
     /// The save's answer (the completion of SaveGame's write).
     void saved(bool ok);
+
+    /// Every item of GetItem's that the player carries as its object (a
+    /// chest's sword or shield, taken with its card) is found: its game
+    /// attribute is set, as its star tile sets it.
+    static void foundWhatIsCarried();
 };
 
 /// "Star Tile Behavior": while the player is within reach (nearer than a

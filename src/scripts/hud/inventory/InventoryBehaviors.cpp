@@ -17,6 +17,7 @@
 #include "runtime/Trace.h"
 #include "scripts/BehaviorSupport.h"
 #include "scripts/scene/RoomBehaviors.h"
+#include "scripts/scene/StarTileBehaviors.h"
 
 namespace scripts {
 
@@ -179,8 +180,11 @@ void Design_658_658_InventoryButton::enterPressed() {
     // the button is read after it.
     BrenicEngine::objectAction(object, std::string(_Action));
     // The fight reads the wielded weapon from game attributes: they follow
-    // the equipment at once, not at the next room.
+    // the equipment at once, not at the next room; and what the player
+    // owns (the shield that halves a blow, the win screen's count) follows
+    // what it took.
     Design_207_207_LoadMetaScene::setWieldedAttributes();
+    Design_332_332_StarTileManager::foundWhatIsCarried();
 }
 
 // ---- the chest ----------------------------------------------------------------------------------

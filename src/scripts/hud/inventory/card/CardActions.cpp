@@ -10,6 +10,7 @@
 #include "game/actors/YObject.h"
 #include "game/facade/BrenicEngine.h"
 #include "scripts/hud/inventory/Design_551_551_CardBehavior.h"
+#include "scripts/scene/StarTileBehaviors.h"
 
 namespace scripts {
 
@@ -79,6 +80,7 @@ void Design_551_551_CardBehavior::_customEvent_ClickMarika() { toHud("InventoryS
 void Design_551_551_CardBehavior::_customEvent_ClickTakeAll() {
     // A card without an object takes nothing and still closes the inventory.
     if (const auto container = _YObjectData.objectAs<game::actors::YObject>()) BrenicEngine::takeAllFrom(container);
+    Design_332_332_StarTileManager::foundWhatIsCarried();
     toHud("InventoryToggle");
 }
 
