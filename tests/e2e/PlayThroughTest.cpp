@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -60,6 +63,18 @@ TEST_F(PlayThrough, TheTempleIsWonFromTheTitleToTheWinScreen) {
     if (HasFatalFailure()) return;
     ASSERT_TRUE(walkTo(3, 4)) << "to the shrine" << ", " << where();
     enter();
+    // The round shield from the chest beside the shrine: its card, "open",
+    // the shield's card, "take". Found as a star tile's would be.
+    ASSERT_TRUE(walkTo(3.6, 4)) << "to the shield's chest" << ", " << where();
+    enter();
+    runner->frames(30);
+    runner->tap("DOWN", 2), runner->frames(5);
+    enter();
+    enter();
+    runner->frames(30);
+    runner->tap("DOWN", 2), runner->frames(5);
+    enter();
+    EXPECT_TRUE(flag("Has Shield")) << "taken from the chest";
     ASSERT_TRUE(walkTo(1, 3)) << "to the heavy chest between the pillars" << ", " << where();
     enter();
     EXPECT_TRUE(flag("Has Bomb"));
@@ -88,6 +103,12 @@ TEST_F(PlayThrough, TheTempleIsWonFromTheTitleToTheWinScreen) {
     enter();
     ASSERT_TRUE(runner->untilScene(WIN, 600)) << "out to the win screen";
     runner->frames(120);
+    // The key, the lamp, the bomb and the chest's shield: four of its ten
+    // objects, drawn "Items Found: 4 of 10" (the chest's shield was not
+    // counted).
+    const auto win = ScenarioRunner::sceneBehavior("Win Screen Behavior");
+    ASSERT_TRUE(win && win->script);
+    EXPECT_EQ(win->script->getFieldByName("_ItemsFound").toFloat(), 4);
     EXPECT_TRUE(e2e::matchesGolden(runner->screenshot(), e2e::sourceTree() / "tests/e2e/golden/iso-win.png"));
 }
 
@@ -95,7 +116,10 @@ TEST_F(PlayThrough, TheTempleIsWonFromTheTitleToTheWinScreen) {
 
 namespace {
 
-// Every life spent on the atrium's spike floor: each death takes a life
+// Every life spent on the atrium's spike floor, as the player sees it:
+// stepping onto its points, risen as the player comes near, costs hit
+// points, which the red bar shows; walking onto its middle, or jumping
+// onto it, takes the life, and the bar is empty. Each death takes a life
 // and brings back the game saved at its start, in the hall, with the hit
 // points filled again; the last leads to the end of the game, scene 9.
 TEST_F(PlayThrough, TheSpikeFloorTakesEveryLifeAndTheGameEnds) {
@@ -103,22 +127,48 @@ TEST_F(PlayThrough, TheSpikeFloorTakesEveryLifeAndTheGameEnds) {
     if (HasFatalFailure()) return;
     choose(false);
     if (HasFatalFailure()) return;
+    const auto barShows = [&](double share) {
+        return std::fabs(barShown(runner->screenshot(), HP_BAR) - share) <= 0.011;
+    };
+    const double centreX = 1.5 * TILE, centreY = 2.5 * TILE;  // the spike floor's cell (2, 1)
     for (int lives = 3; lives >= 1; --lives) {
         SCOPED_TRACE("lives " + std::to_string(lives));
         arrivedIn("Room A");
         if (HasFatalFailure()) return;
         EXPECT_EQ(ScenarioRunner::gameAttribute("Lives").toFloat(), lives);
-        EXPECT_EQ(ScenarioRunner::gameAttribute("HP").toFloat(), ScenarioRunner::gameAttribute("Max HP").toFloat());
+        const double most = ScenarioRunner::gameAttribute("Max HP").toFloat();
+        EXPECT_EQ(hp(), most);
+        EXPECT_TRUE(barShows(1)) << "full again";
         ASSERT_TRUE(walkTo(0, 1)) << "to the hall's north side, " << where();
         leaveThrough("UP", "RIGHT", "Atrium");
         if (HasFatalFailure()) return;
         ASSERT_TRUE(walkTo(2, 2)) << "beside the spikes, " << where();
-        walkTo(2, 1, 300);
+        if (lives == 3) {
+            // Onto the points' east side, off the middle.
+            e2e::steerTo(*runner, centreX + 12, centreY, 300, 2);
+            EXPECT_LT(hp(), most) << "the risen points hurt";
+            EXPECT_GT(hp(), 0);
+            runner->frames(55);
+            EXPECT_TRUE(barShows(hp() / most)) << hp() << " of " << most << ", the bar shows "
+                                               << barShown(runner->screenshot(), HP_BAR);
+        }
+        if (lives == 2) {
+            // A jump west from beside the spikes lands on their middle.
+            runner->press("LEFT");
+            runner->press("UP");
+            runner->tap("A", 2);
+        } else {
+            walkTo(2, 1, 300);
+        }
         const bool killed = runner->until(
             [&] { return ScenarioRunner::gameAttribute("Lives").toFloat() == lives - 1; }, 300);
+        runner->release("LEFT");
+        runner->release("UP");
         ASSERT_TRUE(killed) << "the spikes kill the player, " << where() << ", HP "
                             << ScenarioRunner::gameAttribute("HP").toFloat() << ", lives "
                             << ScenarioRunner::gameAttribute("Lives").toFloat();
+        runner->frames(55);
+        EXPECT_TRUE(barShows(0)) << "the bar shows " << barShown(runner->screenshot(), HP_BAR);
         if (lives > 1) {
             ASSERT_TRUE(runner->until([] { return mapName() == "Room A"; }, 600))
                 << "back to the hall saved at the start, " << where() << ", " << BrenicEngine::errorCodes();
@@ -162,6 +212,65 @@ TEST_F(PlayThrough, ContinueGameGoesOnFromTheShrine) {
     leaveThrough("DOWN", "LEFT", "Room A");
     if (HasFatalFailure()) return;
     EXPECT_EQ(ScenarioRunner::actorCount("Open Door"), 1) << "the door opened before the save shows open";
+}
+
+// A room whose data the game refuses (its keeper's brain is one the game
+// does not know) ends in the error screen with its code. Escape returns to
+// the title, and Continue goes on from the shrine as the save there left
+// it; Enter leaves the error screen too. It had no way out.
+TEST_F(PlayThrough, TheErrorScreenLeadsBackToTheTitleWithTheSaveKept) {
+    toTheTitleOf("Room A", [](const fs::path& folder) {
+        const fs::path library = folder / "assets/data/traps.xml";
+        std::string text = e2e::fileText(library);
+        const std::string from = "aihandler=\"none\"";
+        ASSERT_NE(text.find(from), std::string::npos);
+        text.replace(text.find(from), from.size(), "aihandler=\"AIGhost\"");
+        std::ofstream(library) << text;
+    });
+    if (HasFatalFailure()) return;
+    choose(false);
+    if (HasFatalFailure()) return;
+    arrivedIn("Room A");
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(walkTo(0, 1)) << where();
+    leaveThrough("UP", "RIGHT", "Atrium");
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(walkTo(3, 4)) << "to the shrine, " << where();
+    enter();
+    auto& store = platform::SharedObjectStore::get();
+    store.settle();
+    const fs::path save = store.fileFor("mySave");
+    const std::string saved = e2e::fileText(save);
+    ASSERT_FALSE(saved.empty());
+
+    for (const char* key : {"ESCAPE", "ENTER"}) {
+        SCOPED_TRACE(key);
+        // East into the Trap Hall, whose keeper the game cannot make.
+        runner->press("RIGHT");
+        runner->press("DOWN");
+        const bool failed = runner->untilScene(33, 600);
+        runner->release("RIGHT");
+        runner->release("DOWN");
+        ASSERT_TRUE(failed) << "the error screen, in " << mapName() << ", " << BrenicEngine::errorCodes();
+        runner->frames(30);
+        EXPECT_GT(pixelsIn(runner->screenshot(), {0, 0, 60, 30}, [](std::uint32_t c) {
+                      return std::max({(c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF}) > 0xA0;
+                  }),
+                  10)
+            << "its code at the top left";
+        runner->tap(key, 2);
+        ASSERT_TRUE(runner->untilScene(TITLE, 120)) << "back to the title";
+        EXPECT_FALSE(BrenicEngine::errorState());
+        store.settle();
+        EXPECT_EQ(e2e::fileText(save), saved) << "the save as the shrine left it";
+        runner->frames(20);
+        choose(true);
+        if (HasFatalFailure()) return;
+        arrivedIn("Atrium");
+        if (HasFatalFailure()) return;
+        EXPECT_EQ(std::floor(player()->gy / TILE), 3) << "at the shrine, " << where();
+        EXPECT_EQ(std::floor(player()->gx / TILE), 4) << where();
+    }
 }
 
 }  // namespace
