@@ -107,14 +107,6 @@ std::vector<double> shadowsOf(const game::map::Sector& sector, const game::actor
     return out;
 }
 
-/// The picture with the HUD's message lines at its foot blacked out: they
-/// come and go with the game timer's words, which are no part of the room.
-platform::Image withoutHudLines(platform::Image picture) {
-    for (int y = std::max(0, picture.height - 30); y < picture.height; ++y)
-        for (int x = 0; x < picture.width; ++x) picture.at(x, y) = 0xFF000000u;
-    return picture;
-}
-
 class DarkRoom : public TempleRun {
 protected:
     /// New Game into the hall, the lamp taken from its star.

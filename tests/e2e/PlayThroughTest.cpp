@@ -22,12 +22,15 @@
 #include "com/corvex/Engine.h"
 #include "com/corvex/behavior/Behavior.h"
 #include "com/corvex/behavior/Script.h"
+#include "com/corvex/graphics/BitmapAnimation.h"
+#include "com/corvex/models/Actor.h"
 #include "game/actors/YObject.h"
 #include "game/actors/YActor.h"
 #include "game/facade/BrenicEngine.h"
 #include "game/map/MapNode.h"
 #include "game/player/CharacterData.h"
 #include "game/player/Player.h"
+#include "platform/display/Point.h"
 #include "platform/storage/SharedObject.h"
 #include "runtime/Dynamic.h"
 
@@ -85,9 +88,36 @@ TEST_F(PlayThrough, TheTempleIsWonFromTheTitleToTheWinScreen) {
     EXPECT_EQ(ScenarioRunner::sceneID(), CELLAR) << "the dark cellar's own scene";
     EXPECT_TRUE(player()->light) << "the lamp lights the cellar";
     ASSERT_TRUE(walkTo(3, 4)) << "to the monster engine" << ", " << where();
+    // The engine's picture on the screen (with a margin for the shaking of
+    // the screen): its glowing panel, the burst's white flash, which the
+    // running engine never shows, and the burnt-out wreck.
+    const ActorPtr engine = firstOf("Monster Engine");
+    ASSERT_TRUE(engine && engine->currAnimation);
+    const platform::Point corner = engine->currAnimation->localToGlobal(platform::Point(0, 0));
+    const int ex = int(std::lround(corner.x)), ey = int(std::lround(corner.y));
+    const ScreenBox picture{ex - 4, ey - 4, ex + 28, ey + 22};
+    const auto fiery = [](std::uint32_t c) {
+        const int r = (c >> 16) & 0xFF, g = (c >> 8) & 0xFF, b = c & 0xFF;
+        return r > 0xC0 && g > 0x30 && b < 0x80;
+    };
+    const auto flash = [](std::uint32_t c) {
+        return ((c >> 16) & 0xFF) > 0xF0 && ((c >> 8) & 0xFF) > 0xE0 && (c & 0xFF) > 0x90;
+    };
+    const auto shotNow = [&] { return withoutHudLines(runner->screenshot()); };
+    EXPECT_EQ(pixelsIn(shotNow(), picture, flash), 0) << "the running engine";
+    const int glowing = pixelsIn(shotNow(), picture, fiery);
+    EXPECT_GT(glowing, 30) << "its panel glows";
     enter();
     EXPECT_TRUE(flag("Generator Destroyed"));
-    runner->frames(200);
+    // The fuse burns a second; then the engine bursts, and stays a wreck.
+    int flashed = 0;
+    for (int f = 0; f < 130; ++f) {
+        runner->frames(1);
+        flashed = std::max(flashed, pixelsIn(shotNow(), picture, flash));
+    }
+    EXPECT_GT(flashed, 20) << "the burst's flash";
+    EXPECT_LT(pixelsIn(shotNow(), picture, fiery), glowing / 4) << "the burnt-out wreck";
+    runner->frames(70);
 
     ASSERT_TRUE(walkTo(0, 2)) << "back to the stair" << ", " << where();
     leaveThrough("UP", "RIGHT", "Atrium");

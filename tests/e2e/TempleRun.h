@@ -101,6 +101,14 @@ inline auto colourNear(std::uint32_t rgb, int tolerance) {
     };
 }
 
+/// The picture with the HUD's message lines at its foot blacked out: they
+/// come and go with the game timer's words, which are no part of the room.
+inline platform::Image withoutHudLines(platform::Image picture) {
+    for (int y = std::max(0, picture.height - 30); y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x) picture.at(x, y) = 0xFF000000u;
+    return picture;
+}
+
 /// A bar of the HUD: the left end and the middle row of its picture on the
 /// screen, 100 pixels long; the black cover hides the missing share from
 /// its right end.

@@ -307,7 +307,13 @@ void Design_332_332_StarTileManager::_customEvent_DestroyGenerator() {
                  sfx(785);
                  startShakingScreen(0.007, 2.0);
                  auto type = getActorType(MONSTER_ENGINE_TYPE);
-                 for (const auto& a : liveActors(type ? getActorsOfType(type) : nullptr)) a->setAnimation("D");
+                 for (const auto& a : liveActors(type ? getActorsOfType(type) : nullptr)) {
+                     a->setAnimation("D");
+                     // An engine drawn from its picture file while it ran
+                     // would show nothing of its bursting: from now on its
+                     // animation is what the room draws.
+                     a->usesRawImage = false;
+                 }
              }),
              nullptr);
 }
