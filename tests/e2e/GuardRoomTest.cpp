@@ -8,15 +8,18 @@
 #include <cmath>
 #include <cstdint>
 #include <fstream>
+#include <utility>
 #include <string>
 #include <vector>
 
+#include "IsoSteering.h"
 #include "ScenarioRunner.h"
 #include "TempleRun.h"
 #include "com/corvex/Engine.h"
 #include "com/corvex/behavior/Script.h"
 #include "com/corvex/models/Actor.h"
 #include "com/corvex/models/actor/ActorType.h"
+#include "game/actors/StateManager.h"
 #include "game/actors/YActor.h"
 #include "game/facade/BrenicEngine.h"
 #include "game/map/MapNode.h"
@@ -52,10 +55,10 @@ ScreenBox spriteBoxOf(const ActorPtr& a) { return screenBoxOf(a, 12, 20); }
 
 // The atrium's west exit leads into the guard room, whose placement puts
 // each enemy of its data array on its cell, facing its way: the archer in
-// the corner, the guard behind the dais, the sentry on the row by the wall,
-// the wisp and the hunter in the barracks. The antechamber's three are on
-// the screen where they stand, awake as the player arrives, and gone from
-// the screen once they are taken away.
+// the corner, the guard behind the dais, the sentry, the wisp and the
+// hunter in the barracks. The antechamber's two are on the screen where
+// they stand, awake as the player arrives, and gone from the screen once
+// they are taken away.
 // When the time runs out a temple guard comes onto the dais every second,
 // with the reinforcements' sound, and is seen there. Once the generator is
 // destroyed, the room entered again is empty.
@@ -86,7 +89,7 @@ TEST_F(GuardRoom, TheAtriumsWestExitLeadsToThePlacedEnemiesAndTheirReinforcement
         const char* type;
         int row, col;
         const char* facing;
-    } rows[] = {{"Archer", 0, 0, "2"}, {"Guard", 2, 0, "3"}, {"Sentry", 4, 0, "6"}, {"Wisp", 8, 1, "9"}, {"Hunter", 9, 4, "9"}};
+    } rows[] = {{"Archer", 0, 0, "2"}, {"Guard", 2, 0, "3"}, {"Sentry", 7, 5, "7"}, {"Wisp", 8, 1, "9"}, {"Hunter", 9, 4, "9"}};
     for (const auto& r : rows) {
         SCOPED_TRACE(r.type);
         const ActorPtr a = actorsOf(r.type).front();
@@ -100,10 +103,10 @@ TEST_F(GuardRoom, TheAtriumsWestExitLeadsToThePlacedEnemiesAndTheirReinforcement
     arrivedIn("Guard Room");
     if (HasFatalFailure()) return;
     // There before the player's first look about the room: the camera's
-    // sector notice wakes the antechamber's three, the barracks' sleep on.
-    for (const char* t : {"Archer", "Guard", "Sentry"})
+    // sector notice wakes the antechamber's two, the barracks' sleep on.
+    for (const char* t : {"Archer", "Guard"})
         EXPECT_TRUE(actorsOf(t).front()->getValue("Enemy Manager", "_awake").toBool()) << t << " rises";
-    for (const char* t : {"Wisp", "Hunter"})
+    for (const char* t : {"Sentry", "Wisp", "Hunter"})
         EXPECT_FALSE(actorsOf(t).front()->getValue("Enemy Manager", "_awake").toBool()) << t << " sleeps";
 
     // Seen: the antechamber's enemies in their colours where each is drawn,
@@ -111,7 +114,7 @@ TEST_F(GuardRoom, TheAtriumsWestExitLeadsToThePlacedEnemiesAndTheirReinforcement
     const struct {
         const char* type;
         bool (*colour)(std::uint32_t);
-    } seen[] = {{"Guard", guardColour}, {"Sentry", guardColour}, {"Archer", archerColour}};
+    } seen[] = {{"Guard", guardColour}, {"Archer", archerColour}};
     std::vector<ActorPtr> shown;
     std::vector<ScreenBox> boxes;
     for (const auto& s : seen) {
@@ -219,6 +222,126 @@ TEST_F(GuardRoom, EnteredAgainItHoldsOnlyTheEnemiesOfThisVisit) {
     for (const char* t : {"Guard", "Sentry", "Archer", "Wisp", "Hunter"}) EXPECT_EQ(actorsOf(t).size(), 1u) << t;
     runner->frames(120);
     EXPECT_EQ(ScenarioRunner::sceneID(), ROOM);
+    EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
+}
+
+/// The guard room's enemies that still fight.
+std::vector<ActorPtr> foes() {
+    std::vector<ActorPtr> out;
+    for (const char* t : {"Guard", "Sentry", "Archer", "Wisp", "Hunter", "Temple Guard"})
+        for (const auto& a : actorsOf(t))
+            if (a && !a->dead && !a->recycled && a->isBehaviorEnabled("Enemy Manager")) out.push_back(a);
+    return out;
+}
+
+// A new player's first try at the guard room: in from the atrium it takes
+// the rack's sword, bow and arrows, equips the sword from the inventory and
+// fights as it comes, the nearest enemy first: the sword on one within
+// reach, the bow on the archer or the wisp in line and away, round the dais
+// and through the doorway into the barracks when the antechamber is clear.
+// It wins the room, every enemy dead and its first life kept. The room
+// killed in three to six seconds: its three nearest woke as the player came
+// in and struck hard and often.
+TEST_F(GuardRoom, ANewPlayerWinsTheRoomWithTheRacksSwordAndBowAtAFirstTry) {
+    toTheTitleOf("Atrium");
+    if (HasFatalFailure()) return;
+    choose(false);
+    if (HasFatalFailure()) return;
+    arrivedIn("Atrium");
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(walkTo(4, 1)) << "to the atrium's west side, " << where();
+    leaveThrough("UP", "LEFT", "Guard Room");
+    if (HasFatalFailure()) return;
+    const auto state = [] { return game::actors::StateManager::getState(player()->ownerActor()); };
+    const auto atRest = [&] { return runner->until([&] { return state() == "idle" || state() == "walk"; }, 300); };
+    const auto hud = [](const char* field) { return Script::getValueForScene("HUD Behavior", field); };
+
+    // The rack: the sword, the bow, the quiver.
+    for (const auto& [row, col] : {std::pair<double, double>{0, 4}, {0, 5}, {1, 5}}) {
+        ASSERT_TRUE(atRest()) << state();
+        ASSERT_TRUE(walkTo(row, col, 600)) << where();
+        runner->tap("ENTER", 2);
+        runner->frames(5);
+    }
+    ASSERT_TRUE(atRest()) << state();
+    EXPECT_TRUE(flag("Has Sword") && flag("Has Bow") && flag("Has Arrows"));
+    // The inventory's weapons, the sword's card (the first), "equip".
+    runner->tap("I", 2);
+    ASSERT_TRUE(runner->until([&] { return hud("_InventoryShowing").toBool(); }, 30));
+    for (int i = 0; i < 8 && hud("_InventoryType").toText() != "weapon"; ++i) runner->tap("DOWN", 2), runner->frames(5);
+    runner->tap("ENTER", 2), runner->frames(40);
+    runner->tap("DOWN", 2), runner->frames(5);
+    runner->tap("ENTER", 2), runner->frames(10);
+    ASSERT_TRUE(flag("Weapon Equipped")) << "the sword equipped";
+    EXPECT_FALSE(hud("_InventoryShowing").toBool());
+
+    e2e::ArrowKeys keys(*runner);
+    double lastX = 0, lastY = 0;
+    int still = 0, sidestep = 0, sidestepMask = 0;
+    bool won = false;
+    for (long f = 0; f < 2600 && !won; ++f) {
+        const auto p = player();
+        ASSERT_TRUE(p && ScenarioRunner::gameAttribute("Lives").toFloat() == 3) << "killed after " << f << " frames";
+        const auto left = foes();
+        if (left.empty()) {
+            won = true;
+            break;
+        }
+        const std::string st = state();
+        if (st != "idle" && st != "walk") {  // in a blow, hurt or taking
+            keys.hold(0);
+            runner->frames(1);
+            continue;
+        }
+        ActorPtr target;
+        double d = 1e9;
+        for (const auto& a : left)
+            if (const auto r = recordOf(a); r && std::hypot(r->gx - p->gx, r->gy - p->gy) < d)
+                d = std::hypot(r->gx - p->gx, r->gy - p->gy), target = a;
+        ASSERT_TRUE(target);
+        const auto r = recordOf(target);
+        double dx = r->gx - p->gx, dy = r->gy - p->gy;
+        // The halls meet at the doorway of rows 4 and 5, columns 2 and 3,
+        // beyond the dais (rows 2 and 3, columns 2 and 3) from the rack.
+        const bool otherHall = (r->gy >= 5 * TILE) != (p->gy >= 5 * TILE);
+        if (otherHall) {
+            double wx = 3 * TILE, wy = p->gy < 5 * TILE ? 6.1 * TILE : 3.75 * TILE;
+            if (p->gy < 5 * TILE && p->gy < 4.4 * TILE)
+                wx = 4.7 * TILE, wy = p->gx < 4.4 * TILE ? p->gy : 4.7 * TILE;
+            else if (std::fabs(p->gx - 3 * TILE) > 8)
+                wy = p->gy < 5 * TILE ? 4.7 * TILE : 5.5 * TILE;
+            dx = wx - p->gx, dy = wy - p->gy;
+        }
+        double cosine = 0;
+        const int toward = e2e::maskToward(dx, dy, &cosine);
+        const std::string kind = target->getType() ? target->getType()->toString() : "";
+        if (sidestep > 0) {
+            keys.hold(sidestepMask);
+            --sidestep;
+            runner->frames(1);
+        } else if (!otherHall && d < 22) {  // face it and strike
+            keys.hold(toward);
+            runner->frames(1);
+            keys.hold(0);
+            runner->tap("S");
+        } else if (!otherHall && (kind == "Archer" || kind == "Wisp") && d > 40 && cosine > 0.99) {
+            keys.hold(toward);
+            runner->frames(1);
+            keys.hold(0);
+            runner->tap("D");
+        } else {
+            keys.hold(toward);
+            runner->frames(1);
+            // Stuck against the dais or a wall: a step aside.
+            still = std::hypot(p->gx - lastX, p->gy - lastY) < 0.05 ? still + 1 : 0;
+            lastX = p->gx, lastY = p->gy;
+            if (still > 20) sidestep = 20, sidestepMask = e2e::maskToward(-dy, dx), still = 0;
+        }
+    }
+    keys.hold(0);
+    EXPECT_TRUE(won) << foes().size() << " enemies left, HP " << hp();
+    EXPECT_GT(hp(), 0);
+    EXPECT_EQ(ScenarioRunner::gameAttribute("Lives").toFloat(), 3) << "the first life";
     EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
 }
 
