@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -299,12 +298,7 @@ TEST_F(Brains, TheAtriumsSentinelSeesThePlayerAndTheSpikesRise) {
 // crashing.
 TEST_F(Brains, AnUnknownBrainIsReportedAndTheMobileLeftWithoutOne) {
     game = e2e::copyStartingOn(copies.path(), 3);
-    const fs::path library = game / "assets/data/folk.xml";
-    std::string text = e2e::fileText(library);
-    const std::string from = "aihandler=\"AIPawn\"";
-    ASSERT_NE(text.find(from), std::string::npos);
-    text.replace(text.find(from), from.size(), "aihandler=\"AIGhost\"");
-    std::ofstream(library) << text;
+    ASSERT_TRUE(e2e::replaceInFile(game / "assets/data/folk.xml", "aihandler=\"AIPawn\"", "aihandler=\"AIGhost\""));
     toTheTitle();
     if (HasFatalFailure()) return;
     choose(false);

@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -69,14 +68,7 @@ TEST_F(PlayThrough, TheTempleIsWonFromTheTitleToTheWinScreen) {
     // The round shield from the chest beside the shrine: its card, "open",
     // the shield's card, "take". Found as a star tile's would be.
     ASSERT_TRUE(walkTo(3.6, 4)) << "to the shield's chest" << ", " << where();
-    enter();
-    runner->frames(30);
-    runner->tap("DOWN", 2), runner->frames(5);
-    enter();
-    enter();
-    runner->frames(30);
-    runner->tap("DOWN", 2), runner->frames(5);
-    enter();
+    takeFromTheChest();
     EXPECT_TRUE(flag("Has Shield")) << "taken from the chest";
     ASSERT_TRUE(walkTo(1, 3)) << "to the heavy chest between the pillars" << ", " << where();
     enter();
@@ -250,12 +242,8 @@ TEST_F(PlayThrough, ContinueGameGoesOnFromTheShrine) {
 // it; Enter leaves the error screen too. It had no way out.
 TEST_F(PlayThrough, TheErrorScreenLeadsBackToTheTitleWithTheSaveKept) {
     toTheTitleOf("Room A", [](const fs::path& folder) {
-        const fs::path library = folder / "assets/data/traps.xml";
-        std::string text = e2e::fileText(library);
-        const std::string from = "aihandler=\"none\"";
-        ASSERT_NE(text.find(from), std::string::npos);
-        text.replace(text.find(from), from.size(), "aihandler=\"AIGhost\"");
-        std::ofstream(library) << text;
+        ASSERT_TRUE(
+            e2e::replaceInFile(folder / "assets/data/traps.xml", "aihandler=\"none\"", "aihandler=\"AIGhost\""));
     });
     if (HasFatalFailure()) return;
     choose(false);
@@ -376,14 +364,7 @@ TEST_F(PlayThrough, TheGallerysChestsGiveTheSwordAndThePotionsKeptByASave) {
     ASSERT_TRUE(walkTo(3, 11)) << "along the corridor, " << where();
     ASSERT_TRUE(walkTo(5, 11)) << "past the villagers, " << where();
     ASSERT_TRUE(walkTo(6, 11)) << "to the potions' chest, " << where();
-    enter();
-    runner->frames(30);
-    runner->tap("DOWN", 2), runner->frames(5);
-    enter();
-    enter();
-    runner->frames(30);
-    runner->tap("DOWN", 2), runner->frames(5);
-    enter();
+    takeFromTheChest();
     EXPECT_EQ(carried("Healing Potion"), 2) << "both potions of the chest";
 
     // Hurt, the explorer drinks one.

@@ -42,6 +42,16 @@ inline std::string fileText(const std::filesystem::path& p) {
     s << in.rdbuf();
     return s.str();
 }
+/// The first `from` in the file becomes `to`; false, the file unchanged,
+/// when it holds no `from`.
+inline bool replaceInFile(const std::filesystem::path& p, const std::string& from, const std::string& to) {
+    std::string text = fileText(p);
+    const auto at = text.find(from);
+    if (at == std::string::npos) return false;
+    text.replace(at, from.size(), to);
+    std::ofstream(p, std::ios::binary) << text;
+    return true;
+}
 
 /// A fresh, empty folder under the system's temporary folder, removed at
 /// the end of the test.

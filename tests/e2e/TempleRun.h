@@ -327,6 +327,17 @@ protected:
         runner->tap("ENTER", 2);
         runner->frames(30);
     }
+    /// At a chest: its card, "open", the first card of its contents, "take".
+    void takeFromTheChest() {
+        enter();
+        runner->frames(30);
+        runner->tap("DOWN", 2), runner->frames(5);
+        enter();
+        enter();
+        runner->frames(30);
+        runner->tap("DOWN", 2), runner->frames(5);
+        enter();
+    }
     /// Walks out of the map across the cell's edge in a grid direction
     /// (keys `a`, `b`) until the next map is loaded.
     void leaveThrough(const char* a, const char* b, const std::string& next) {
