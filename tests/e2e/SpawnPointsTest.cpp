@@ -99,6 +99,8 @@ TEST_F(SpawnPoints, TheBarracksSpawnPointCallsGuardsOntoItsMarkersWhileThePlayer
     EXPECT_FALSE(sp("_awake").toBool()) << "asleep while the player is in the antechamber";
     EXPECT_TRUE(actorsOf("Guard").empty());
 
+    // Sure to call at each poll: the room's spawn point calls rarely.
+    spawnPoint()->setValue("Enemy Spawn Point", "_SpawnProbability", runtime::Dynamic(1.0));
     player()->set_gx(2.5 * TILE), player()->set_gy(7.5 * TILE);
     ASSERT_TRUE(runner->until([] { return sp("_awake").toBool(); }, 200)) << "it wakes in the barracks";
     ASSERT_TRUE(runner->until([] { return !actorsOf("Guard").empty(); }, 65 * 20)) << "and calls a guard";
@@ -129,6 +131,7 @@ TEST_F(SpawnPoints, AMarkerOnTheDaisSendsItsGuardOntoTheDais) {
     });
     if (HasFatalFailure()) return;
     EXPECT_EQ(markerCells(), (std::set<Cell>{{3, 2, 1}})) << "row 3, column 2 of level 1";
+    spawnPoint()->setValue("Enemy Spawn Point", "_SpawnProbability", runtime::Dynamic(1.0));
     ASSERT_TRUE(runner->until([] { return !actorsOf("Guard").empty(); }, 65 * 20)) << "a guard is called";
     runner->frames(20);
     const auto [row, col, level] = cellOf(firstOf("Guard"));

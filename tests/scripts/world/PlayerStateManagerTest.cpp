@@ -446,8 +446,12 @@ TEST_F(PlayerStage, HurtPlayerIsPushedBackThenIdleAndStunned) {
         EXPECT_EQ(attribute("Player State").toText(), "dmg");
         EXPECT_EQ(sm->_DamageTimer, 0.65);
         run(10);
-        EXPECT_NEAR(player->getXVelocity(), 6 * 0.3 * c.wantX, 1e-9);
-        EXPECT_NEAR(player->getYVelocity(), 6 * 0.3 * c.wantY, 1e-9);
+        // The push is the game record's, as the walk is; the engine actor
+        // is not moved.
+        EXPECT_NEAR(record->vx, 6 * 0.3 * c.wantX, 1e-9);
+        EXPECT_NEAR(record->vy, 6 * 0.3 * c.wantY, 1e-9);
+        EXPECT_EQ(player->getXVelocity(), 0);
+        EXPECT_EQ(player->getYVelocity(), 0);
         hud->heard.clear();
         press("action2");
         press("action3");
