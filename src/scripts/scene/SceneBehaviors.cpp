@@ -162,35 +162,6 @@ void Design_741_741_ManualPagesBehavior::_customEvent_BackPage() {
     sayToScene("Manual Pages Behavior", "_customEvent_SetPage", nullptr);
 }
 
-// ---- the image viewer ------------------------------------------------------------
-
-Design_697_697_ViewerBehavior::Design_697_697_ViewerBehavior(std::int32_t, Dynamic) {
-    nameMap = support::names({{"A", "_A"}, {"img", "_img"}, {"Null Image", "_NullImage"}});
-}
-
-void Design_697_697_ViewerBehavior::init() {
-    _NullImage = false;
-    _img = getGameAttribute("imagetoload").objectAs<platform::BitmapData>();
-    if (hasValue(Dynamic(_img)) && _img) {
-        auto shown = std::make_shared<platform::Bitmap>(_img, platform::Bitmap::PixelSnapping::AUTO, true);
-        attachImageToHUD(std::make_shared<com::corvex::graphics::BitmapWrapper>(shown), 0, 0);
-    } else {
-        _NullImage = true;
-    }
-    addWhenDrawingListener(nullptr, makeFunction([this](const List& args) {
-                               auto g = support::drawing(args);
-                               if (!g || !enabled(*this) || !_NullImage) return;
-                               g->translateToScreen();
-                               g->setFont(getFont(1024));
-                               g->drawString("Image not found.", 3, 3);
-                           }));
-    addKeyStateListener("escape", makeFunction([this](const List& args) {
-                            if (enabled(*this) && support::pressed(args)) support::fadeToScene(6, 0.25);
-                        }));
-}
-
-void Design_697_697_ViewerBehavior::forwardMessage(const std::string&) {}
-
 RUNTIME_CLASS_TABLE(Design_720_720_PreloadingSceneBehavior, "scripts.Design_720_720_PreloadingSceneBehavior")
     RUNTIME_FIELD(_Done)
     RUNTIME_FIELD(_F)
@@ -221,14 +192,5 @@ RUNTIME_CLASS_TABLE(Design_741_741_ManualPagesBehavior, "scripts.Design_741_741_
     RUNTIME_METHOD(_customEvent_BackPage)
     RUNTIME_CONSTRUCTOR(std::int32_t, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_741_741_ManualPagesBehavior)
-
-RUNTIME_CLASS_TABLE(Design_697_697_ViewerBehavior, "scripts.Design_697_697_ViewerBehavior")
-    RUNTIME_FIELD(_A)
-    RUNTIME_FIELD(_img)
-    RUNTIME_FIELD(_NullImage)
-    RUNTIME_METHOD(init)
-    RUNTIME_METHOD(forwardMessage)
-    RUNTIME_CONSTRUCTOR(std::int32_t, runtime::Dynamic)
-RUNTIME_CLASS_TABLE_END(Design_697_697_ViewerBehavior)
 
 }  // namespace scripts

@@ -1,7 +1,7 @@
 #pragma once
 
 // Scene behaviours of the game's screens around play: the preloading
-// screen, the error screen, the manual's pages and the image viewer.
+// screen, the error screen and the manual's pages.
 
 #include <cstdint>
 #include <string>
@@ -72,21 +72,6 @@ class Design_741_741_ManualPagesBehavior : public com::corvex::behavior::SceneSc
     void _customEvent_SetPage();
     void _customEvent_AdvancePage();
     void _customEvent_BackPage();
-};
-
-/// Shows the image of the game attribute "imagetoload" at the screen's
-/// top-left corner on the HUD, or "Image not found." in font 1024 when it
-/// holds none; "escape" returns to scene 6.
-class Design_697_697_ViewerBehavior : public com::corvex::behavior::SceneScript {
-    RUNTIME_CLASS(Design_697_697_ViewerBehavior, SceneScript)
-    Design_697_697_ViewerBehavior(std::int32_t, runtime::Dynamic);
-
-    ActorPtr _A;
-    BitmapDataPtr _img;
-    bool _NullImage = false;
-
-    void init() override;
-    void forwardMessage(const std::string& msg) override;
 };
 
 }  // namespace scripts

@@ -1,6 +1,5 @@
 // The screens around play: the preloading screen's pattern and its move on
-// to the console, the error screen's code, the manual's paging and the image
-// viewer with and without its image.
+// to the console, the error screen's code and the manual's paging.
 
 #include "BehaviorTestSupport.h"
 
@@ -8,7 +7,6 @@
 #include "com/corvex/graphics/transitions/CrossfadeTransition.h"
 #include "com/corvex/graphics/transitions/FadeInTransition.h"
 #include "game/facade/BrenicEngine.h"
-#include "platform/display/BitmapData.h"
 #include "scripts/scene/SceneBehaviors.h"
 
 namespace scripts_test {
@@ -16,7 +14,6 @@ namespace scripts_test {
 namespace {
 
 using game::facade::BrenicEngine;
-using scripts::Design_697_697_ViewerBehavior;
 using scripts::Design_720_720_PreloadingSceneBehavior;
 using scripts::Design_741_741_ManualPagesBehavior;
 using scripts::Design_778_778_ErrorScreenBehavior;
@@ -104,26 +101,6 @@ TEST_F(ScreensTest, TheManualPagesWrapBothWaysAndEscapeLeaves) {
     auto fade = std::dynamic_pointer_cast<com::corvex::graphics::transitions::FadeInTransition>(entering());
     ASSERT_TRUE(fade);
     EXPECT_DOUBLE_EQ(fade->duration, 0.05);
-}
-
-TEST_F(ScreensTest, TheImageViewerSaysWhenItHasNoImageAndEscapeReturnsToTheConsole) {
-    scenes({6, 19});
-    Script::setGameAttribute("imagetoload", runtime::Dynamic());
-    auto v = add<Design_697_697_ViewerBehavior>("Viewer Behavior", "scripts.Design_697_697_ViewerBehavior",
-                                                [](Design_697_697_ViewerBehavior&) {});
-    EXPECT_TRUE(v->_NullImage);
-    restart();
-    scenes({6, 19});
-    Script::setGameAttribute("imagetoload", runtime::Dynamic(std::make_shared<platform::BitmapData>(4, 3, true, 0)));
-    v = add<Design_697_697_ViewerBehavior>("Viewer Behavior", "scripts.Design_697_697_ViewerBehavior",
-                                           [](Design_697_697_ViewerBehavior&) {});
-    EXPECT_FALSE(v->_NullImage);
-    EXPECT_EQ(v->_img->width(), 4);
-    control("escape", true);
-    EXPECT_EQ(switchedTo(), 6);
-    auto fade = std::dynamic_pointer_cast<com::corvex::graphics::transitions::FadeInTransition>(entering());
-    ASSERT_TRUE(fade);
-    EXPECT_DOUBLE_EQ(fade->duration, 0.25);
 }
 
 }  // namespace
