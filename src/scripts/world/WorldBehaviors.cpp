@@ -325,21 +325,6 @@ void Design_11_11_IsometricActor::init() {
 
 void Design_11_11_IsometricActor::forwardMessage(const std::string&) {}
 
-// ---- the player's inventory restore -----------------------------------------------------------
-
-Design_666_666_PlayerInventoryManager::Design_666_666_PlayerInventoryManager(std::int32_t, ActorPtr actor, Dynamic)
-    : ActorScript(std::move(actor)) {
-    nameMap = support::names({{"Actor", "actor"}});
-}
-void Design_666_666_PlayerInventoryManager::init() { carriedOver_ = BrenicEngine::reloadPlayer(); }
-void Design_666_666_PlayerInventoryManager::forwardMessage(const std::string&) {}
-void Design_666_666_PlayerInventoryManager::_customEvent_Ready() {
-    // The saved list is the inventory of the last save: on a change of map
-    // it would take back every object found since, and refill the lamp.
-    if (carriedOver_) return;
-    BrenicEngine::setInventoryFromList(getGameAttribute("Saved Inventory List").list());
-}
-
 // ---- the attribute holders ----------------------------------------------------------------------
 
 Design_467_467_LightHandler::Design_467_467_LightHandler(std::int32_t, Dynamic) {
@@ -481,13 +466,6 @@ RUNTIME_CLASS_TABLE(Design_11_11_IsometricActor, "scripts.Design_11_11_Isometric
     RUNTIME_METHOD(forwardMessage)
     RUNTIME_CONSTRUCTOR(std::int32_t, ActorPtr, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_11_11_IsometricActor)
-
-RUNTIME_CLASS_TABLE(Design_666_666_PlayerInventoryManager, "scripts.Design_666_666_PlayerInventoryManager")
-    RUNTIME_METHOD(init)
-    RUNTIME_METHOD(forwardMessage)
-    RUNTIME_METHOD(_customEvent_Ready)
-    RUNTIME_CONSTRUCTOR(std::int32_t, ActorPtr, runtime::Dynamic)
-RUNTIME_CLASS_TABLE_END(Design_666_666_PlayerInventoryManager)
 
 RUNTIME_CLASS_TABLE(Design_467_467_LightHandler, "scripts.Design_467_467_LightHandler")
     RUNTIME_FIELD(Ambient)

@@ -3,8 +3,8 @@
 // The world's own behaviours: the world manager's step and sectors, the
 // camera that follows its actor from sector to sector, the actors that
 // announce themselves ready, the player start flag, the isometric actor
-// that gives its actor a game record (and the player flag), the player's
-// inventory restore and the behaviours that only hold attributes.
+// that gives its actor a game record (and the player flag) and the
+// behaviours that only hold attributes.
 
 #include <cstdint>
 #include <string>
@@ -156,21 +156,6 @@ class Design_11_11_IsometricActor : public com::corvex::behavior::ActorScript {
 
     void init() override;
     void forwardMessage(const std::string& msg) override;
-};
-
-/// Rebuilds the player's inventory from "Saved Inventory List" when its
-/// actor is ready, unless the actor is the player carried over a change of
-/// map: that player keeps the inventory it carries.
-class Design_666_666_PlayerInventoryManager : public com::corvex::behavior::ActorScript {
-    RUNTIME_CLASS(Design_666_666_PlayerInventoryManager, ActorScript)
-    Design_666_666_PlayerInventoryManager(std::int32_t, ActorPtr actor, runtime::Dynamic);
-    void init() override;
-    void forwardMessage(const std::string& msg) override;
-    void _customEvent_Ready();
-
-private:
-    /// Read when the actor is made: the carrying over ends before Ready.
-    bool carriedOver_ = false;
 };
 
 /// "Light Handler": the scene's light settings as the game data gives
