@@ -37,6 +37,7 @@
 #include "scripts/console/IsoTests.h"
 #include "scripts/hud/Design_319_319_HUDBehavior.h"
 #include "scripts/tools/DebugBehaviors.h"
+#include "scripts/tools/Design_51_51_Test2.h"
 #include "scripts/tools/GraphicsTest.h"
 #include "scripts/tools/GridTests.h"
 #include "scripts/tools/mapviewer/Design_700_700_MapViewerBehavior.h"

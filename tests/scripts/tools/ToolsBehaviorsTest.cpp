@@ -19,7 +19,7 @@
 #include "game/ui/ColorConvert.h"
 #include "game/ui/InterfaceManager.h"
 #include "platform/display/Event.h"
-#include "scripts/console/IsoTests.h"
+#include "scripts/tools/Design_51_51_Test2.h"
 #include "scripts/tools/GridTests.h"
 #include "scripts/tools/mapviewer/Design_700_700_MapViewerBehavior.h"
 #include "scripts/tools/soundeditor/Design_732_732_YSoundEditorBehavior.h"
