@@ -12,7 +12,7 @@ namespace game::ai {
 using facade::BrenicIsometric;
 using runtime::Dynamic;
 
-WatcherBrain::WatcherBrain(const MobilePtr& owner) : AIHandler(owner) {}
+WatcherBrain::WatcherBrain(const MobilePtr& owner) : Brain(owner) {}
 
 void WatcherBrain::do_thought(const AITaskPtr& task) {
     if (stop) return;
@@ -33,22 +33,7 @@ void WatcherBrain::do_thought(const AITaskPtr& task) {
 
 std::string WatcherBrain::progIdentifier() { return "camera"; }
 
-void WatcherBrain::messageIn(const MobilePtr&, const std::string&) {}
-
-void WatcherBrain::messageOut(const MobilePtr&) {}
-
 void WatcherBrain::hear(const runtime::NullableText&, double, const runtime::ListPtr&) {}
-
-void WatcherBrain::standardExternal() {}
-
-void WatcherBrain::contemplate(const AITaskPtr& parent, const AITaskPtr& t, bool permanent, bool sort, bool think,
-                               bool) {
-    if (!parent) {
-        say("cantcontemplate");
-        return;
-    }
-    parent->contemplate(t, permanent, sort, think);
-}
 
 void WatcherBrain::initialize() { reportPlayerTask = task("foundPlayer", 0, priorityFunction(&priority_normal)); }
 

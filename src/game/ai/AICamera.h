@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "game/ai/AIHandler.h"
+#include "game/ai/Brain.h"
 
 namespace game::ai {
 
@@ -14,7 +14,7 @@ namespace game::ai {
 /// nothing else meanwhile) and shout the player's position to the map.
 /// By name each is a brain of its own directly below `AIHandler`; this part
 /// has no table.
-class WatcherBrain : public AIHandler {
+class WatcherBrain : public Brain {
 public:
     explicit WatcherBrain(const MobilePtr& owner);
 
@@ -26,16 +26,11 @@ public:
 
     void do_thought(const AITaskPtr& task) override;
     std::string progIdentifier() override;
-    void messageIn(const MobilePtr& from, const std::string& message) override;
-    void messageOut(const MobilePtr& to) override;
     void thoughtHandler(const AITaskPtr& task) override;
-    void contemplate(const AITaskPtr& parent, const AITaskPtr& task, bool permanent = false, bool sort = true,
-                     bool think = true, bool allowDuplicate = false) override;
     void hear(const runtime::NullableText& sound, double distance, const runtime::ListPtr& parameters) override;
     void initialize() override;
     /// A scan in 20 cycles when nothing is queued.
     void standardInternal();
-    void standardExternal();
     /// The alert, and the shout of the target's position when there is one.
     void reportPlayerPosition(const YActorPtr& target);
 

@@ -12,7 +12,7 @@ namespace game::ai {
 
 using runtime::Dynamic;
 
-AIPawn::AIPawn(const MobilePtr& owner) : AIHandler(owner) {}
+AIPawn::AIPawn(const MobilePtr& owner) : Brain(owner) {}
 
 void AIPawn::do_thought(const AITaskPtr& task) {
     if (stop) return;
@@ -30,27 +30,13 @@ void AIPawn::do_thought(const AITaskPtr& task) {
 
 std::string AIPawn::progIdentifier() { return "pawn"; }
 
-void AIPawn::messageIn(const MobilePtr&, const std::string&) {}
-
-void AIPawn::messageOut(const MobilePtr&) {}
-
 void AIPawn::initialize() {}
-
-void AIPawn::standardExternal() {}
 
 void AIPawn::standardInternal() {
     if (queue.empty()) queue.push_back(task("scan", uniformInt(25, 35), priorityFunction(&priority_normal)));
 }
 
 std::int32_t AIPawn::priority_playerAt() { return priority_important(); }
-
-void AIPawn::contemplate(const AITaskPtr& parent, const AITaskPtr& t, bool permanent, bool sort, bool think, bool) {
-    if (!parent) {
-        say("cantcontemplate");
-        return;
-    }
-    parent->contemplate(t, permanent, sort, think);
-}
 
 void AIPawn::thoughtHandler(const AITaskPtr& t) {
     success = false;
@@ -163,18 +149,15 @@ void AIPawn::hear(const runtime::NullableText& sound, double, const runtime::Lis
 
 // The null brain.
 
-AINull::AINull(const MobilePtr& owner) : AIHandler(owner) {}
+AINull::AINull(const MobilePtr& owner) : Brain(owner) {}
 
 void AINull::do_thought(const AITaskPtr&) {}
 std::string AINull::progIdentifier() { return "nullbrain"; }
-void AINull::messageIn(const MobilePtr&, const std::string&) {}
-void AINull::messageOut(const MobilePtr&) {}
 void AINull::thoughtHandler(const AITaskPtr&) {}
 void AINull::contemplate(const AITaskPtr&, const AITaskPtr&, bool, bool, bool, bool) {}
 void AINull::hear(const runtime::NullableText&, double, const runtime::ListPtr&) {}
 void AINull::initialize() {}
 void AINull::standardInternal() {}
-void AINull::standardExternal() {}
 
 RUNTIME_CLASS_TABLE(AIPawn, "game.ai.AIPawn")
     RUNTIME_METHOD(standardInternal)

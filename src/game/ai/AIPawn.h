@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "game/ai/AIHandler.h"
+#include "game/ai/Brain.h"
 
 namespace game::ai {
 
@@ -13,26 +13,19 @@ namespace game::ai {
 /// one it sees (or shoots at it when its type shoots), looks around when it
 /// finds nothing, and walks to the positions that watchers report
 /// ("playerAt"). Its state is its current task, its queue and its memory.
-class AIPawn : public AIHandler {
-    RUNTIME_CLASS(AIPawn, AIHandler)
+class AIPawn : public Brain {
+    RUNTIME_CLASS(AIPawn, Brain)
 
     explicit AIPawn(const MobilePtr& owner);
 
     void do_thought(const AITaskPtr& task) override;
     std::string progIdentifier() override;
-    void messageIn(const MobilePtr& from, const std::string& message) override;
-    void messageOut(const MobilePtr& to) override;
     void thoughtHandler(const AITaskPtr& task) override;
-    /// With a parent, the parent's contemplation (never a duplicate
-    /// event); without one the task is dropped.
-    void contemplate(const AITaskPtr& parent, const AITaskPtr& task, bool permanent = false, bool sort = true,
-                     bool think = true, bool allowDuplicate = false) override;
     /// "playerAt" with three coordinates queues an investigation.
     void hear(const runtime::NullableText& sound, double distance, const runtime::ListPtr& parameters) override;
     void initialize() override;
     /// The idle behaviour: a scan in 25 to 35 cycles when nothing is queued.
     void standardInternal();
-    void standardExternal();
     /// The score of the tasks a report makes: important.
     std::int32_t priority_playerAt();
 
@@ -45,22 +38,20 @@ private:
 
 /// The brain of a mobile without one ("none"): it does nothing and reports
 /// nothing; tasks queued on it stay queued.
-class AINull : public AIHandler {
-    RUNTIME_CLASS(AINull, AIHandler)
+class AINull : public Brain {
+    RUNTIME_CLASS(AINull, Brain)
 
     explicit AINull(const MobilePtr& owner);
 
     void do_thought(const AITaskPtr& task) override;
     std::string progIdentifier() override;
-    void messageIn(const MobilePtr& from, const std::string& message) override;
-    void messageOut(const MobilePtr& to) override;
     void thoughtHandler(const AITaskPtr& task) override;
+    /// Nothing: the task is dropped.
     void contemplate(const AITaskPtr& parent, const AITaskPtr& task, bool permanent = false, bool sort = true,
                      bool think = true, bool allowDuplicate = false) override;
     void hear(const runtime::NullableText& sound, double distance, const runtime::ListPtr& parameters) override;
     void initialize() override;
     void standardInternal();
-    void standardExternal();
 };
 
 }  // namespace game::ai

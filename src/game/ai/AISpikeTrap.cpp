@@ -15,7 +15,7 @@ namespace game::ai {
 using com::corvex::behavior::Script;
 using runtime::Dynamic;
 
-AISpikeTrap::AISpikeTrap(const MobilePtr& owner) : AIHandler(owner) {}
+AISpikeTrap::AISpikeTrap(const MobilePtr& owner) : Brain(owner) {}
 
 void AISpikeTrap::do_thought(const AITaskPtr& task) {
     auto mob = owner.lock();
@@ -30,13 +30,7 @@ void AISpikeTrap::do_thought(const AITaskPtr& task) {
 
 std::string AISpikeTrap::progIdentifier() { return "spiketrap"; }
 
-void AISpikeTrap::messageIn(const MobilePtr&, const std::string&) {}
-
-void AISpikeTrap::messageOut(const MobilePtr&) {}
-
 void AISpikeTrap::contemplate(const AITaskPtr&, const AITaskPtr&, bool, bool, bool, bool) {}
-
-void AISpikeTrap::standardExternal() {}
 
 void AISpikeTrap::queueTask(const AITaskPtr& t) { think(t, false, true, false); }
 

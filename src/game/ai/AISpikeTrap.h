@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "game/ai/AIHandler.h"
+#include "game/ai/Brain.h"
 
 namespace game::ai {
 
@@ -13,8 +13,8 @@ namespace game::ai {
 /// engine's one-shot timers. Its raise and lower messages come from the
 /// map's "spikes" special; the raise message "playernear" also raises it
 /// when the player comes within reach while it is idle.
-class AISpikeTrap : public AIHandler {
-    RUNTIME_CLASS(AISpikeTrap, AIHandler)
+class AISpikeTrap : public Brain {
+    RUNTIME_CLASS(AISpikeTrap, Brain)
 
     explicit AISpikeTrap(const MobilePtr& owner);
 
@@ -29,9 +29,8 @@ class AISpikeTrap : public AIHandler {
 
     void do_thought(const AITaskPtr& task) override;
     std::string progIdentifier() override;
-    void messageIn(const MobilePtr& from, const std::string& message) override;
-    void messageOut(const MobilePtr& to) override;
     void thoughtHandler(const AITaskPtr& task) override;
+    /// Nothing: the task is dropped.
     void contemplate(const AITaskPtr& parent, const AITaskPtr& task, bool permanent = false, bool sort = true,
                      bool think = true, bool allowDuplicate = false) override;
     /// The raise message (compared first), then the lower message.
@@ -41,7 +40,6 @@ class AISpikeTrap : public AIHandler {
     /// Raises the idle trap when it watches for the player and the player
     /// is within reach.
     void standardInternal();
-    void standardExternal();
 
 private:
     /// Queues one of the trap's tasks: picked at once when it is the best
