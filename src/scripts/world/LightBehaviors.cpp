@@ -46,6 +46,32 @@ void lightImages(const Script::ActorPtr& a, std::initializer_list<NamedImage> im
     levels(a, ambient, shadow);
 }
 
+/// One light actor type of a face's slot, set when its flag is.
+struct FaceLight {
+    bool use;
+    const Script::ActorTypePtr& type;
+    std::int32_t face, slot;
+};
+
+/// How an actor with a static light level is registered.
+using StaticRegistration = void (*)(const Script::ActorPtr&);
+
+/// With a static light level the actor is registered as `registration`
+/// says; otherwise it is lit through the light actors of its faces whose
+/// flags are set. Then its light level and shadow.
+void lightActors(const Script::ActorPtr& a, StaticRegistration registration, std::initializer_list<FaceLight> faces,
+                 double ambient, double shadow) {
+    if (!a) return;
+    if (registration) {
+        registration(a);
+    } else {
+        BrenicEngine::registerIlluminableK(a);
+        for (const auto& f : faces)
+            if (f.use) BrenicEngine::setLightActor(a, f.type, f.face, f.slot);
+    }
+    levels(a, ambient, shadow);
+}
+
 }  // namespace
 
 // ---- the light source ------------------------------------------------------------------
@@ -129,29 +155,20 @@ void Design_56_56_WallLighting::init() {}
 void Design_56_56_WallLighting::forwardMessage(const std::string&) {}
 
 void Design_56_56_WallLighting::_customEvent_Initialize() {
-    auto a = actor.lock();
-    if (!a) return;
-    if (_32LightLevelStatic) {
-        if (_XZOnly)
-            BrenicEngine::registerIlluminable34(a);
-        else if (_YZOnly)
-            BrenicEngine::registerIlluminable35(a);
-        else if (_XYOnly)
-            BrenicEngine::registerIlluminable32(a);
-        else
-            BrenicEngine::registerIlluminable33(a);
-    } else {
-        BrenicEngine::registerIlluminableK(a);
-        const struct {
-            bool use;
-            const ActorTypePtr& type;
-            std::int32_t plane, slot;
-        } faces[] = {{UseLeft, Left, 0, 5},   {UseLeftShadow, LeftShadow, 0, 4}, {UseRight, Right, 1, 5},
-                     {UseRightShadow, RightShadow, 1, 4}, {_UseTop, _Top, 2, 5}, {_UseTopShadow, _TopShadow, 2, 4}};
-        for (const auto& f : faces)
-            if (f.use) BrenicEngine::setLightActor(a, f.type, f.plane, f.slot);
-    }
-    levels(a, DefaultAmbient, ShadowStrength);
+    StaticRegistration registration = nullptr;
+    if (_32LightLevelStatic)
+        registration = _XZOnly   ? &BrenicEngine::registerIlluminable34
+                       : _YZOnly ? &BrenicEngine::registerIlluminable35
+                       : _XYOnly ? &BrenicEngine::registerIlluminable32
+                                 : &BrenicEngine::registerIlluminable33;
+    lightActors(actor.lock(), registration,
+                {{UseLeft, Left, 0, 5},
+                 {UseLeftShadow, LeftShadow, 0, 4},
+                 {UseRight, Right, 1, 5},
+                 {UseRightShadow, RightShadow, 1, 4},
+                 {_UseTop, _Top, 2, 5},
+                 {_UseTopShadow, _TopShadow, 2, 4}},
+                DefaultAmbient, ShadowStrength);
 }
 
 Design_66_66_FloorLighting::Design_66_66_FloorLighting(std::int32_t, ActorPtr actor, Dynamic)
@@ -170,16 +187,8 @@ void Design_66_66_FloorLighting::init() {}
 void Design_66_66_FloorLighting::forwardMessage(const std::string&) {}
 
 void Design_66_66_FloorLighting::_customEvent_Initialize() {
-    auto a = actor.lock();
-    if (!a) return;
-    if (_32LightLevelStatic) {
-        BrenicEngine::registerIlluminable32(a);
-    } else {
-        BrenicEngine::registerIlluminableK(a);
-        if (UseAmbient) BrenicEngine::setLightActor(a, Ambient, 2, 5);
-        if (UseShadow) BrenicEngine::setLightActor(a, Shadow, 2, 4);
-    }
-    levels(a, DefaultAmbient, ShadowStrength);
+    lightActors(actor.lock(), _32LightLevelStatic ? &BrenicEngine::registerIlluminable32 : nullptr,
+                {{UseAmbient, Ambient, 2, 5}, {UseShadow, Shadow, 2, 4}}, DefaultAmbient, ShadowStrength);
 }
 
 Design_688_688_LightBlocking::Design_688_688_LightBlocking(std::int32_t, ActorPtr actor, Dynamic)
