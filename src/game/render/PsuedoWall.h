@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "game/world/Quad.h"
 #include "runtime/Class.h"
 
 namespace game::world {
@@ -17,28 +18,14 @@ namespace game::render {
 /// determinant. Two subsectors are ordered by their faces; nothing draws a
 /// pseudo-wall. The subsector makes its six faces once when it is finalized
 /// (owner, corners and normal, then setVertices) and only reads them after.
-class PsuedoWall : public runtime::Object {
-    RUNTIME_CLASS(PsuedoWall, runtime::Object)
+class PsuedoWall : public world::ScreenQuad {
+    RUNTIME_CLASS(PsuedoWall, world::ScreenQuad)
 public:
     /// The subsector whose box face this is (it keeps its faces).
     std::weak_ptr<world::Subsector> owner;
-    double v0_x = 0, v0_y = 0, v0_z = 0;
-    double v1_x = 0, v1_y = 0, v1_z = 0;
-    double v2_x = 0, v2_y = 0, v2_z = 0;
-    double v3_x = 0, v3_y = 0, v3_z = 0;
     double center_x = 0, center_y = 0, center_z = 0;
     /// Outward unit normal, set by the maker.
     double nx = 0, ny = 0, nz = 0;
-    std::int32_t s0_x = 0, s0_y = 0, s1_x = 0, s1_y = 0, s2_x = 0, s2_y = 0, s3_x = 0, s3_y = 0;
-    /// Screen edge vectors corner 0 -> 1 and corner 0 -> 3.
-    std::int32_t b0_x = 0, b0_y = 0;
-    std::int32_t b1_x = 0, b1_y = 0;
-    /// b0_y * b1_x - b0_x * b1_y.
-    double d = 0;
-    std::int32_t origin_x = 0, origin_y = 0;
-    std::int32_t x = 0, y = 0;
-    std::int32_t maxX = 0, maxY = 0;
-    std::int32_t width = 0, height = 0;
 
     PsuedoWall() = default;
     explicit PsuedoWall(const std::shared_ptr<world::Subsector>& owner_);

@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-
-#include "runtime/Class.h"
 #include <vector>
 
+#include "game/world/Quad.h"
+#include "runtime/Class.h"
 #include "runtime/Dynamic.h"
 
 namespace platform {
@@ -67,8 +67,8 @@ private:
 /// on its owner wall (place), given a wall of its own in the sector
 /// (makeWall) and turned about its foot point to face a point (pointTo).
 /// Corners v3, v2 are the bottom, v0, v1 the top above them.
-class SpritePlaneInstance : public runtime::Object {
-    RUNTIME_CLASS(SpritePlaneInstance, runtime::Object)
+class SpritePlaneInstance : public world::Quad {
+    RUNTIME_CLASS(SpritePlaneInstance, world::Quad)
 public:
     std::shared_ptr<SpritePlane> index;
     bool casts_shadow = false;
@@ -77,10 +77,6 @@ public:
     std::weak_ptr<ai::YGraphNode> node;
     double gx = 0, gy = 0, gz = 0;
     double nx = 0, ny = 0, nz = 0;
-    double v0_x = 0, v0_y = 0, v0_z = 0;
-    double v1_x = 0, v1_y = 0, v1_z = 0;
-    double v2_x = 0, v2_y = 0, v2_z = 0;
-    double v3_x = 0, v3_y = 0, v3_z = 0;
     std::int32_t gridLength = 0;
     std::int32_t gridHeight = 0;
     std::int32_t xOffset = 0;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "game/world/Quad.h"
 #include "runtime/Class.h"
 #include "runtime/Dynamic.h"
 
@@ -46,8 +47,8 @@ class WallPlane;
 /// Lights are held as plain objects and read through their members by name
 /// (x, y, z, copy, shadows, temp_shadows): a game light (`YLight`) or any
 /// object a script gives those members.
-class Wall : public runtime::Object {
-    RUNTIME_CLASS(Wall, runtime::Object)
+class Wall : public ScreenQuad {
+    RUNTIME_CLASS(Wall, ScreenQuad)
 public:
     /// A grid graph of the wall's planes; used by the sector's joining only.
     std::shared_ptr<ai::YGraph> graph;
@@ -67,26 +68,14 @@ public:
     std::vector<std::shared_ptr<render::SpritePlaneInstance>> spritePlanes;
     bool isCurrent = false;
     std::int32_t drawStackPosition = -1;
-    double v0_x = 0, v0_y = 0, v0_z = 0;
-    double v1_x = 0, v1_y = 0, v1_z = 0;
-    double v2_x = 0, v2_y = 0, v2_z = 0;
-    double v3_x = 0, v3_y = 0, v3_z = 0;
     double center_x = 0, center_y = 0, center_z = 0;
     double nx = 0, ny = 0, nz = 0;
     std::int32_t id = -1;
-    std::int32_t s0_x = 0, s0_y = 0, s1_x = 0, s1_y = 0, s2_x = 0, s2_y = 0, s3_x = 0, s3_y = 0;
-    std::int32_t b0_x = 0, b0_y = 0, b1_x = 0, b1_y = 0;
-    double d = 0;
     double gb1_x = 0, gb1_y = 0, gb1_z = 0, gb2_x = 0, gb2_y = 0, gb2_z = 0;
     double q1 = 0, q2 = 0;
     double px0 = 0, py0 = 0, px1 = 0, py1 = 0, px2 = 0, py2 = 0, px3 = 0, py3 = 0;
     double pb1_x = 0, pb1_y = 0, pb2_x = 0, pb2_y = 0;
-    std::int32_t origin_x = 0, origin_y = 0;
-    std::int32_t x = 0, y = 0;
     std::int32_t tx = 0, ty = 0;
-    /// The screen size until setVertices gives the corners' bounds.
-    std::int32_t maxX = 0, maxY = 0;
-    std::int32_t width = 0, height = 0;
     /// The wall's depth-sortable item; it refers back weakly.
     std::shared_ptr<render::SortableCanvas> sc;
     std::int32_t layerIndex = -1;

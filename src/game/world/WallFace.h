@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "game/world/Quad.h"
 #include "runtime/Class.h"
 #include "runtime/Dynamic.h"
 
@@ -41,8 +42,8 @@ class WallPlane;
 /// read once per render. The class lives in src/game/world/face/: WallFace.cpp (construction,
 /// unlit pictures, dispatch, table), Render.cpp (the lit renderers and the
 /// per-pixel light lists).
-class WallFace : public runtime::Object {
-    RUNTIME_CLASS(WallFace, runtime::Object)
+class WallFace : public ScreenQuad {
+    RUNTIME_CLASS(WallFace, ScreenQuad)
 public:
     std::int32_t id = 0;
     /// The sector's renderer; it keeps the walls and their faces.
@@ -57,24 +58,13 @@ public:
     std::shared_ptr<platform::BitmapData> image_light;
     std::shared_ptr<com::corvex::graphics::BitmapWrapper> instance;
     double nodeRCLSum = std::numeric_limits<double>::infinity();
-    std::int32_t origin_x = 0, origin_y = 0;
     double px0 = 0, py0 = 0, px1 = 0, py1 = 0, px2 = 0, py2 = 0, px3 = 0, py3 = 0;
-    std::int32_t x = 0, y = 0;
-    std::int32_t maxX = 0, maxY = 0;
-    std::int32_t width = 0, height = 0;
     /// The pixels of its picture (width by height), what drawing it costs.
     std::int64_t pixelCount() const { return std::int64_t(width > 0 ? width : 0) * (height > 0 ? height : 0); }
     runtime::Dynamic wallGraphNode;
     /// The five-level renderer ignores every shadow on the face.
     bool shadow_blocker = false;
-    double v0_x = 0, v0_y = 0, v0_z = 0;
-    double v1_x = 0, v1_y = 0, v1_z = 0;
-    double v2_x = 0, v2_y = 0, v2_z = 0;
-    double v3_x = 0, v3_y = 0, v3_z = 0;
-    std::int32_t s0_x = 0, s0_y = 0, s1_x = 0, s1_y = 0, s2_x = 0, s2_y = 0, s3_x = 0, s3_y = 0;
-    std::int32_t b0_x = 0, b0_y = 0, b1_x = 0, b1_y = 0;
     double q1 = 0, q2 = 0;
-    double d = 0;
     double gb1_x = 0, gb1_y = 0, gb1_z = 0, gb2_x = 0, gb2_y = 0, gb2_z = 0;
     double pb1_x = 0, pb1_y = 0, pb2_x = 0, pb2_y = 0;
     double light_count = 0;

@@ -30,19 +30,7 @@ void PsuedoWall::setVerticesAt(std::int32_t originX, std::int32_t originY) {
     center_y = (v0_y + v1_y + v2_y + v3_y) * 0.25;
     center_z = (v0_z + v1_z + v2_z + v3_z) * 0.25;
     const double v[4][3] = {{v0_x, v0_y, v0_z}, {v1_x, v1_y, v1_z}, {v2_x, v2_y, v2_z}, {v3_x, v3_y, v3_z}};
-    std::int32_t* const sx[4] = {&s0_x, &s1_x, &s2_x, &s3_x};
-    std::int32_t* const sy[4] = {&s0_y, &s1_y, &s2_y, &s3_y};
-    const ScreenBounds bounds = projectPoints(v, originX, originY, sx, sy);
-    x = bounds.x, y = bounds.y, maxX = bounds.maxX, maxY = bounds.maxY;
-    width = bounds.width, height = bounds.height;
-    origin_x = originX;
-    origin_y = originY;
-    shiftToBounds(bounds, sx, sy, origin_x, origin_y);
-    b0_x = edge32(s0_x, s1_x);
-    b0_y = edge32(s0_y, s1_y);
-    b1_x = edge32(s0_x, s3_x);
-    b1_y = edge32(s0_y, s3_y);
-    d = wrap32(std::int64_t{b0_y} * b1_x - std::int64_t{b0_x} * b1_y);
+    setScreen(v, originX, originY);
 }
 
 double PsuedoWall::reverse_s(double a, double b) const {
@@ -60,45 +48,12 @@ double PsuedoWall::reverseProjectionZ(double s, double t) const { return ((v1_z 
 
 RUNTIME_CLASS_TABLE(PsuedoWall, "game.render.PsuedoWall")
     RUNTIME_FIELD(owner)
-    RUNTIME_FIELD(v0_x)
-    RUNTIME_FIELD(v0_y)
-    RUNTIME_FIELD(v0_z)
-    RUNTIME_FIELD(v1_x)
-    RUNTIME_FIELD(v1_y)
-    RUNTIME_FIELD(v1_z)
-    RUNTIME_FIELD(v2_x)
-    RUNTIME_FIELD(v2_y)
-    RUNTIME_FIELD(v2_z)
-    RUNTIME_FIELD(v3_x)
-    RUNTIME_FIELD(v3_y)
-    RUNTIME_FIELD(v3_z)
     RUNTIME_FIELD(center_x)
     RUNTIME_FIELD(center_y)
     RUNTIME_FIELD(center_z)
     RUNTIME_FIELD(nx)
     RUNTIME_FIELD(ny)
     RUNTIME_FIELD(nz)
-    RUNTIME_FIELD(s0_x)
-    RUNTIME_FIELD(s0_y)
-    RUNTIME_FIELD(s1_x)
-    RUNTIME_FIELD(s1_y)
-    RUNTIME_FIELD(s2_x)
-    RUNTIME_FIELD(s2_y)
-    RUNTIME_FIELD(s3_x)
-    RUNTIME_FIELD(s3_y)
-    RUNTIME_FIELD(b0_x)
-    RUNTIME_FIELD(b0_y)
-    RUNTIME_FIELD(b1_x)
-    RUNTIME_FIELD(b1_y)
-    RUNTIME_FIELD(d)
-    RUNTIME_FIELD(origin_x)
-    RUNTIME_FIELD(origin_y)
-    RUNTIME_FIELD(x)
-    RUNTIME_FIELD(y)
-    RUNTIME_FIELD(maxX)
-    RUNTIME_FIELD(maxY)
-    RUNTIME_FIELD(width)
-    RUNTIME_FIELD(height)
     RUNTIME_METHOD(setVertices)
     RUNTIME_METHOD(reverse_s)
     RUNTIME_METHOD(reverse_t)

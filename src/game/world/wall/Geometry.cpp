@@ -35,6 +35,7 @@ const std::vector<std::shared_ptr<WallPlane>> noPlanes;
 
 Wall::Wall(const std::shared_ptr<map::Sector>& sector_)
     : illuminatedBy(std::make_shared<runtime::List>()), sector(sector_) {
+    // The screen's size until setVertices gives the corners' bounds.
     maxX = width = com::corvex::behavior::Script::getScreenWidth();
     maxY = height = com::corvex::behavior::Script::getScreenHeight();
 }
@@ -80,23 +81,6 @@ SectorFrame frameOf(const Wall& w) {
     return f;
 }
 
-/// The wall's bitmap: the corners (relative to the frame's corner or not, as
-/// given) projected, their bounds in the sector bitmap, the corners and the
-/// projection origin in the wall's own bitmap, and the screen edges.
-void setScreen(Wall& w, const double (&corners)[4][3], const SectorFrame& f) {
-    std::int32_t* const sx[4] = {&w.s0_x, &w.s1_x, &w.s2_x, &w.s3_x};
-    std::int32_t* const sy[4] = {&w.s0_y, &w.s1_y, &w.s2_y, &w.s3_y};
-    const render::ScreenBounds b = render::projectPoints(corners, f.originX, f.originY, sx, sy);
-    w.x = b.x, w.y = b.y, w.maxX = b.maxX, w.maxY = b.maxY, w.width = b.width, w.height = b.height;
-    w.origin_x = f.originX;
-    w.origin_y = f.originY;
-    render::shiftToBounds(b, sx, sy, w.origin_x, w.origin_y);
-    w.b0_x = render::edge32(w.s0_x, w.s1_x);
-    w.b0_y = render::edge32(w.s0_y, w.s1_y);
-    w.b1_x = render::edge32(w.s0_x, w.s3_x);
-    w.b1_y = render::edge32(w.s0_y, w.s3_y);
-}
-
 }  // namespace
 
 void Wall::setVertices() {
@@ -136,7 +120,7 @@ void Wall::setVertices() {
     const SectorFrame f = frameOf(*this);
     const double rel[4][3] = {{v0_x - f.v0x, v0_y - f.v0y, v0_z - f.v0z}, {v1_x - f.v0x, v1_y - f.v0y, v1_z - f.v0z},
                               {v2_x - f.v0x, v2_y - f.v0y, v2_z - f.v0z}, {v3_x - f.v0x, v3_y - f.v0y, v3_z - f.v0z}};
-    setScreen(*this, rel, f);
+    setScreen(rel, f.originX, f.originY);
     gb1_x = v1_x - v0_x, gb1_y = v1_y - v0_y, gb1_z = v1_z - v0_z;
     gb2_x = v3_x - v0_x, gb2_y = v3_y - v0_y, gb2_z = v3_z - v0_z;
     const Vec3 a0{v0_x, v0_y, v0_z}, a1{v1_x, v1_y, v1_z}, a3{v3_x, v3_y, v3_z};
@@ -144,7 +128,6 @@ void Wall::setVertices() {
     for (int i = 0; i < 4; ++i) solveParameters(a0, a1, a3, {*v[i][0], *v[i][1], *v[i][2]}, *p[i][0], *p[i][1]);
     pb1_x = px1 - px0, pb1_y = py1 - py0;
     pb2_x = px3 - px0, pb2_y = py3 - py0;
-    d = cross32(b1_x, b0_y, b1_y, b0_x);
     q1 = cross32(b1_y, s0_x, b1_x, s0_y);
     q2 = cross32(b0_x, s0_y, b0_y, s0_x);
     const double s00 = reverse_s(0, 0), t00 = reverse_t(0, 0);
@@ -162,8 +145,8 @@ void Wall::setVertices2() {
     center_z = (v0_z + v1_z + v2_z + v3_z) * 0.25;
     faces_player = iso::IsometricUtils::planeFacesPoint(16777216, 16777216, 16777216, v0_x, v0_y, v0_z, nx, ny, nz);
     const double v[4][3] = {{v0_x, v0_y, v0_z}, {v1_x, v1_y, v1_z}, {v2_x, v2_y, v2_z}, {v3_x, v3_y, v3_z}};
-    setScreen(*this, v, frameOf(*this));
-    d = cross32(b1_x, b0_y, b1_y, b0_x);
+    const SectorFrame f = frameOf(*this);
+    setScreen(v, f.originX, f.originY);
 }
 
 double Wall::reverse_s(double px, double py) const {
