@@ -212,7 +212,8 @@ TEST_F(EnemyFights, TheWispShootsWaitsAndChargesAndAShotGoesAtItsTime) {
     EXPECT_NEAR(speedOf(wisp), em(wisp, "_RunSpeed").toFloat(), 0.01) << "at its running speed";
 
     // The player's arrow, made on the player, flies on.
-    const ActorPtr arrow = scripts::enemies::shoot(Script::getActorTypeByName("Arrow"), player()->gx + 2 * TILE, player()->gy);
+    const ActorPtr arrow = scripts::enemies::shoot(Script::getActorTypeByName("Arrow"), player()->gx + 2 * TILE, player()->gy,
+                                                           scripts::enemies::levelOf(playerActor()));
     ASSERT_TRUE(arrow);
     scripts::enemies::setVelocity(arrow, 0, 0);
     if (auto r = recordOf(arrow)) r->set_gx(player()->gx), r->set_gy(player()->gy);

@@ -74,7 +74,7 @@ namespace {
 using game::actors::StateManager;
 using game::actors::YActor;
 using scripts::Design_285_285_IsometricPhysics;
-using Manager = scripts::Design_321_321_StateManager;
+using PlayerStates = scripts::Design_321_321_StateManager;
 using Input = com::corvex::Input;
 
 const char* const ARROWS[] = {"up", "right", "down", "left"};
@@ -83,7 +83,7 @@ struct PlayerStage : RoomStage {
     std::shared_ptr<Design_285_285_IsometricPhysics> physics;
     std::shared_ptr<SceneNotes> jukebox, hud, world;
     std::shared_ptr<ActorNotes> notes;
-    std::shared_ptr<Manager> sm;
+    std::shared_ptr<PlayerStates> sm;
     std::shared_ptr<YActor> record;
     ActorPtr player;
 
@@ -119,7 +119,7 @@ struct PlayerStage : RoomStage {
         player->brenicData = record;
         updated.push_back(player);
         notes = attach<ActorNotes>(player, "Notes", "room_test.ActorNotes", [](ActorNotes&) {});
-        sm = attach<Manager>(player, "State Manager", "scripts.Design_321_321_StateManager", [](Manager&) {});
+        sm = attach<PlayerStates>(player, "State Manager", "scripts.Design_321_321_StateManager", [](PlayerStates&) {});
         set("Player State", runtime::Dynamic(std::string("idle")));
         set("Player Direction", runtime::Dynamic(std::string("1")));
         set("Attack Time", runtime::Dynamic(10.0));
