@@ -168,7 +168,7 @@ TEST_F(GuardRoom, TheAtriumsWestExitLeadsToThePlacedEnemiesAndTheirReinforcement
 // map no longer leave the room empty; the room's own five are placed,
 // each seen where it stands, and the game goes on.
 TEST_F(GuardRoom, BadRowsOfThePlacementAreLeftOutAndTheOthersPlaced) {
-    const std::string rows = "3,0,0,0,2,1,0,64,0,3,2,0,128,0,6,4,32,256,0,9,5,128,288,0,9";
+    const std::string rows = "3,0,0,0,2,1,0,64,0,3,2,160,224,0,7,4,32,256,0,9,5,128,288,0,9";
     toTheTitleOf("Guard Room", [&](const fs::path& folder) {
         const fs::path file = folder / "assets/data/Guard Room.xml";
         std::string text = e2e::fileText(file);

@@ -16,7 +16,9 @@
 #include "com/corvex/behavior/BehaviorManager.h"
 #include "com/corvex/behavior/TimedTask.h"
 #include "com/corvex/graphics/G.h"
+#include "game/ai/YGraph.h"
 #include "game/facade/BrenicEngine.h"
+#include "game/facade/BrenicIsometric.h"
 #include "game/iso/IsoStage.h"
 #include "game/map/MapNode.h"
 #include "game/map/Sector.h"
@@ -130,11 +132,25 @@ struct RoomStage : IsoStage {
 /// A map of 10 x 10 cells on one level whose columns 5 to 9 are sector 1,
 /// its camera cell at column 5; the current map of the map and the draw
 /// stack.
-inline std::shared_ptr<game::map::MapNode> twoSectors() {
+/// With `floors`, every cell is a floor of `tileSize` pixels, as a built
+/// map's are, for what asks the cell under a point (a shot is made only
+/// over one).
+inline std::shared_ptr<game::map::MapNode> twoSectors(bool floors = false, std::int32_t tileSize = 32) {
     auto m = std::make_shared<game::map::MapNode>();
     m->width = 10;
     m->height = 10;
     m->depth = 1;
+    if (floors) {
+        m->tileSize = m->tileDepth = tileSize;
+        m->initialize();
+        for (std::int32_t r = 0; r < m->height; ++r)
+            for (std::int32_t k = 0; k < m->width; ++k) {
+                auto n = game::ai::YGraphNode::create(r, k, m);
+                n->nodeType = game::ai::YGraphNode::FLOOR;
+                m->mapNodes[std::size_t(r)][std::size_t(k)] = n;
+            }
+        game::facade::BrenicIsometric::gridWidth = m->width * tileSize;
+    }
     m->sectorMap = std::vector<std::int32_t>(100, 0);
     for (int row = 0; row < 10; ++row)
         for (int col = 5; col < 10; ++col) (*m->sectorMap)[std::size_t(row * 10 + col)] = 1;

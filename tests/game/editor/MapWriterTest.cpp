@@ -468,7 +468,7 @@ TEST_F(SampleMapsTest, EveryTempleMapSavedUneditedReadsBackWithTheSameFacts) {
         if (file.load_string(text.c_str()) && std::string(file.document_element().attribute("type").value()) == "map")
             maps.push_back(library.text().get());
     }
-    ASSERT_EQ(maps.size(), 9u) << "the temple's maps";
+    ASSERT_EQ(maps.size(), 10u) << "the temple's maps";
     std::vector<std::string> libraries;
     for (const char* library : kLibraries) libraries.push_back(sourceText(std::string("isogame/data/") + library));
     const FileFacts facts(libraries);

@@ -335,7 +335,7 @@ struct Walls : Traps {
         Traps::SetUp();
         dart = registered(732, 4, 4);
         face = type(4, 16, 16);
-        map = twoSectors();
+        map = twoSectors(true);
         DrawStack::cameraSector = 0;
     }
     /// A wall at (x, y) of the map's first sector, set by `setup` before
