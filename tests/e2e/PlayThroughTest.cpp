@@ -67,7 +67,7 @@ TEST_F(PlayThrough, TheTempleIsWonFromTheTitleToTheWinScreen) {
     enter();
     // The round shield from the chest beside the shrine: its card, "open",
     // the shield's card, "take". Found as a star tile's would be.
-    ASSERT_TRUE(walkTo(3.6, 4)) << "to the shield's chest" << ", " << where();
+    ASSERT_TRUE(walkTo(4, 4)) << "to the shield's chest" << ", " << where();
     takeFromTheChest();
     EXPECT_TRUE(flag("Has Shield")) << "taken from the chest";
     ASSERT_TRUE(walkTo(1, 3)) << "to the heavy chest between the pillars" << ", " << where();
