@@ -140,9 +140,10 @@ TEST_F(EnemyFights, TheSentryWalksStraightAtThePlayerAndBrakes) {
     ASSERT_TRUE(sentry);
     setEm(sentry, "_StrikeDamageMean", runtime::Dynamic(0.0));
     setEm(sentry, "_StrikeDamageSTD", runtime::Dynamic(0.0));
-    ASSERT_TRUE(runner->until([&] { return em(sentry, "_awake").toBool(); }, 60));
-    stand(sentry, 0.5 * TILE, 4.5 * TILE);
-    player()->set_gx(5.5 * TILE), player()->set_gy(4.5 * TILE);
+    // It waits in the barracks: the player going in wakes it.
+    player()->set_gx(5.5 * TILE), player()->set_gy(8.5 * TILE);
+    ASSERT_TRUE(runner->until([&] { return em(sentry, "_awake").toBool(); }, 60)) << "woken in the barracks";
+    stand(sentry, 0.5 * TILE, 8.5 * TILE);
     ASSERT_TRUE(runner->until([&] { return StateManager::getState(sentry) == "walk" && speedOf(sentry) > 0; }, 200))
         << StateManager::getState(sentry);
     EXPECT_NEAR(speedOf(sentry), em(sentry, "_WalkSpeed").toFloat(), 0.01) << "at its walking speed";
