@@ -54,7 +54,7 @@ class Overlays : public temple_run::TempleRun {};
 TEST_F(Overlays, TheLeverPulledAgainWhileTheGateMovesSaysSoOnThePromptLine) {
     newGameIn("Trap Hall");
     if (HasFatalFailure()) return;
-    ASSERT_TRUE(e2e::steerTo(*runner, 152, 32)) << "to the lever";
+    ASSERT_TRUE(e2e::steerTo(*runner, 157, 5)) << "to the lever, on the court's north side";
     runner->tap("ENTER", 2);
     runner->frames(10);
     runner->tap("ENTER", 2);
