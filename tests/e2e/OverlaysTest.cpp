@@ -127,10 +127,9 @@ using Loader = scripts::Design_207_207_LoadMetaScene;
 
 // In the lab (the console's "lanternfish"), the room's loading stays ready
 // once the map stands: asked to regenerate the sight map, it has the map's
-// draw stacks built again, runs its loading steps again and tells the
-// room's behaviours to begin once more (the HUD makes its gauges again).
-// Outside the lab the loading is done with once the room stands, and the
-// request does nothing.
+// draw stacks built again and runs its loading steps again, but the room is
+// set up once: the HUD keeps its one set of gauges. Outside the lab the
+// loading is done with once the room stands, and the request does nothing.
 TEST_F(Overlays, TheLabsSightMapRegenerationRunsTheRoomsLoadingAgain) {
     toTheTitleOf("Room A");
     if (HasFatalFailure()) return;
@@ -146,8 +145,8 @@ TEST_F(Overlays, TheLabsSightMapRegenerationRunsTheRoomsLoadingAgain) {
     Script::sayToScene("Load Meta Scene", "_customEvent_RegenerateSightMap", nullptr);
     EXPECT_FALSE(loader->_LoadingComplete) << "the loading runs again";
     ASSERT_TRUE(runner->until([&] { return loader->_LoadingComplete; }, 200));
-    EXPECT_TRUE(runner->until([] { return ScenarioRunner::actorCount("HP Bar") == 2; }, 60))
-        << "the room's behaviours begin once more";
+    runner->frames(30);
+    EXPECT_EQ(ScenarioRunner::actorCount("HP Bar"), 1) << "the room is not set up a second time";
     EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
 
     // The same copy of the game started again, out of the lab.
