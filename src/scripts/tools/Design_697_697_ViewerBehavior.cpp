@@ -4,6 +4,7 @@
 
 #include "com/corvex/graphics/BitmapWrapper.h"
 #include "com/corvex/graphics/G.h"
+#include "com/corvex/models/Actor.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "runtime/ClassTable.h"

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "com/corvex/models/Actor.h"
+#include "com/corvex/models/actor/ActorType.h"
 #include "game/facade/BrenicEngine.h"
 #include "runtime/ClassTable.h"
 #include "runtime/Function.h"

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "com/corvex/models/Actor.h"
 #include "game/facade/BrenicEngine.h"
 #include "runtime/ClassTable.h"
 #include "scripts/BehaviorSupport.h"
