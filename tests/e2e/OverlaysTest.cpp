@@ -1,6 +1,7 @@
 // The engine's two text channels on the screen: the prompt line of the
 // rooms' overlay, when the Trap Hall's lever is pulled again while its gate
-// still moves; the older overlay of the lighting test, which stacks every
+// still moves, and its floating labels, the atrium's spikes' damage over the
+// player; the older overlay of the lighting test, which stacks every
 // prompt at the left and writes the labels where they stand, and shows
 // nothing while the game is paused. And the room's loading run again for
 // the lab's sight map.
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "IsoSteering.h"
 #include "SampleGame.h"
@@ -15,6 +17,7 @@
 #include "TempleRun.h"
 #include "com/corvex/Engine.h"
 #include "com/corvex/behavior/Script.h"
+#include "com/corvex/models/Actor.h"
 #include "game/facade/BrenicEngine.h"
 #include "game/ui/YLabel.h"
 #include "game/ui/YPrompt.h"
@@ -29,6 +32,7 @@ using game::facade::BrenicEngine;
 namespace overlays {
 
 using temple_run::ScreenBox;
+using temple_run::TILE;
 
 /// The newest entry of the engine's prompt list, "" without one.
 std::string newestPrompt() {
@@ -46,6 +50,15 @@ int written(const platform::Image& shot, const ScreenBox& box, std::uint32_t bac
 }
 
 class Overlays : public temple_run::TempleRun {};
+
+/// The engine's floating labels now on the list.
+std::vector<std::shared_ptr<game::ui::YLabel>> labels() {
+    std::vector<std::shared_ptr<game::ui::YLabel>> out;
+    if (const auto list = BrenicEngine::getMessages())
+        for (const auto& entry : *list)
+            if (auto label = entry.objectAs<game::ui::YLabel>()) out.push_back(label);
+    return out;
+}
 
 // The lever pulled, and pulled again a moment later, while the gate is on
 // its way up: the engine says the lever will not move, and the rooms'
@@ -68,6 +81,45 @@ TEST_F(Overlays, TheLeverPulledAgainWhileTheGateMovesSaysSoOnThePromptLine) {
     ASSERT_TRUE(runner->until([] { return newestPrompt().empty(); }, 65 * 10)) << "the line's time runs out";
     runner->frames(2);
     EXPECT_NE(runner->screenshot().at(1, shot.height - 2) & 0xFFFFFFu, 0x111E25u) << "and the bar goes";
+    EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
+}
+
+// Stepping onto the atrium's risen spikes costs hit points, and the rooms'
+// overlay floats the loss over the player, "-" and the points in the
+// enemy-damage gold on its black shadow, rising; when its time is up it is
+// gone from the screen.
+TEST_F(Overlays, TheSpikesStrikeFloatsItsDamageOverThePlayer) {
+    newGameIn("Atrium");
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(walkTo(2, 2)) << "beside the spikes, " << temple_run::where();
+    const double before = temple_run::hp();
+    e2e::steerTo(*runner, 1.5 * TILE + 12, 2.5 * TILE, 300, 2);
+    ASSERT_LT(temple_run::hp(), before) << "the risen points hurt";
+    ASSERT_TRUE(runner->until([] { return !labels().empty(); }, 5)) << "a label for the blow";
+    const auto label = labels().back();
+    EXPECT_EQ(label->text, "-" + std::to_string(int(before - temple_run::hp())));
+    EXPECT_EQ(label->type, 3) << "an enemy's damage";
+    const auto explorer = ScenarioRunner::firstOf("Explorer");
+    ASSERT_TRUE(explorer);
+    EXPECT_NEAR(label->sx, explorer->getScreenX() + explorer->getWidth() / 2, 2) << "over the player's middle";
+    EXPECT_LT(label->sy, explorer->getScreenY()) << "above its head";
+    runner->frames(1);
+    const auto boxAt = [](const game::ui::YLabel& l) {
+        return ScreenBox{int(l.sx) - 16, int(l.sy) - 2, int(l.sx) + 16, int(l.sy) + 12};
+    };
+    const ScreenBox first = boxAt(*label);
+    const platform::Image shot = runner->screenshot();
+    EXPECT_GT(temple_run::pixelsIn(shot, first, temple_run::colourNear(0xE8B64C, 24)), 6) << "its gold figures";
+    EXPECT_GT(temple_run::pixelsIn(shot, first, temple_run::colourIs(0x000000)), 6) << "on their shadow";
+    const double firstY = label->sy;
+    runner->frames(20);
+    EXPECT_LT(label->sy, firstY - 2) << "it rises";
+
+    ASSERT_TRUE(walkTo(2, 3)) << "off the spikes, " << temple_run::where();
+    ASSERT_TRUE(runner->until([] { return labels().empty(); }, 200)) << "its time runs out";
+    runner->frames(2);
+    EXPECT_EQ(temple_run::pixelsIn(runner->screenshot(), boxAt(*label), temple_run::colourNear(0xE8B64C, 24)), 0)
+        << "and it is gone from the screen";
     EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
 }
 
