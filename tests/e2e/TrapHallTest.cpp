@@ -6,7 +6,8 @@
 // across the corridor, a dart hits a player in its line, is blocked by a
 // shield mid-blow and ends at the pillar; the stone hound walks and jumps
 // with the arrow keys and A, crosses its rope bridge and falls into the pit;
-// and the atrium's east side leads into the hall and back with the player's
+// the pits stop the player at their edge, drawn on the floor; and the
+// atrium's east side leads into the hall and back with the player's
 // direction kept.
 
 #include <gtest/gtest.h>
@@ -406,7 +407,8 @@ TEST_F(TrapHall, BadTrapDataIsReportedAndLeftOutAndTheGameGoesOn) {
 // the gate raised, through it down the gallery behind the pillars to the
 // spring, and back through the gate and out by the west edge with a single
 // arrow key. In every frame the player is drawn where it stands, on the
-// screen; its picture is seen there at each stop.
+// screen, standing by the lever as the gate rises too; its picture is seen
+// there at each stop.
 TEST_F(TrapHall, ThePlayerCrossesTheHallBothWaysDrawnWhereItStands) {
     startIn("Atrium");
     if (HasFatalFailure()) return;
@@ -430,7 +432,11 @@ TEST_F(TrapHall, ThePlayerCrossesTheHallBothWaysDrawnWhereItStands) {
     EXPECT_EQ(hp(), hp0) << "the lever stands out of the spikeball's swing";
     ASSERT_TRUE(BrenicEngine::isNearObject()) << "beside the lever";
     enter();
-    runner->frames(120);
+    // Standing still while the gate rises and after: the figure stays where
+    // the player left it (it once slid down off the screen for seconds).
+    const double leverX = player()->gx, leverY = player()->gy;
+    EXPECT_TRUE(watched([&] { runner->frames(420); return true; }, "standing by the lever"));
+    EXPECT_LT(std::hypot(player()->gx - leverX, player()->gy - leverY), 1) << temple_run::where();
     EXPECT_TRUE(watched([&] { return walkTo(2, 5) && walkTo(2, 7); }, "through the gate")) << temple_run::where();
     EXPECT_EQ(player()->sector.lock()->id, 1) << "in the gallery";
     EXPECT_TRUE(watched([&] { return walkTo(4, 7) && walkTo(4, 10) && walkTo(5, 11); }, "at the spring"))
@@ -447,6 +453,48 @@ TEST_F(TrapHall, ThePlayerCrossesTheHallBothWaysDrawnWhereItStands) {
     const bool out = runner->until([] { return mapName() == "Atrium"; }, 240);
     runner->release("LEFT");
     EXPECT_TRUE(out) << "the west edge leads out with Left alone, from " << temple_run::where();
+    EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
+}
+
+// The pits north of the hound's ledge stop a player walking into them: a
+// step along the grid's diagonal (one arrow key) or straight south, held on
+// against the pit row, ends at its edge, on the court's floor, the player
+// drawn where it stands in every frame and seen there.
+TEST_F(TrapHall, ThePitRowStopsAStepOntoItAndThePlayerStaysDrawnOnTheFloor) {
+    startIn("Trap Hall");
+    if (HasFatalFailure()) return;
+    const auto m = game::map::MapNode::currentMap;
+    ASSERT_TRUE(m);
+    const struct {
+        const char* way;
+        const char* a;
+        const char* b;
+    } steps[] = {{"south-east, Down alone", "DOWN", nullptr}, {"south, Down and Left", "DOWN", "LEFT"}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.way);
+        ASSERT_TRUE(walkTo(2, 1)) << temple_run::where();
+        int wrong = 0, inPit = 0;
+        runner->press(step.a);
+        if (step.b) runner->press(step.b);
+        for (int f = 0; f < 90; ++f) {
+            runner->frames(1);
+            const auto p = player();
+            ASSERT_TRUE(p) << "frame " << f;
+            wrong += !drawnWhereItStands();
+            const auto node = m->nodeAtGridXYZ(p->gx, p->gy, p->gz);
+            inPit += !node || !node->nodeIsWalkable() || std::floor(p->gy / TILE) == 3;
+        }
+        runner->release(step.a);
+        if (step.b) runner->release(step.b);
+        runner->frames(20);
+        EXPECT_EQ(wrong, 0) << "frames with the player drawn away from where it stands";
+        EXPECT_EQ(inPit, 0) << "frames with the player on the pit row, " << temple_run::where();
+        EXPECT_EQ(std::floor(player()->gy / TILE), 2) << "at the pit's edge, " << temple_run::where();
+        EXPECT_GT(player()->gy, 2.8 * TILE) << "walked up to it";
+        EXPECT_EQ(player()->gz, 0) << "on the floor";
+        EXPECT_TRUE(drawnWhereItStands());
+        EXPECT_GT(explorerSeen(runner->screenshot()), 10) << "the explorer seen where it stands";
+    }
     EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
 }
 
