@@ -247,6 +247,7 @@ TEST_F(Brains, TheVillagersThatCameUpStandByThePlayerAndTheGameGoesOn) {
     const int errorRed =
         temple_run::pixelsIn(shot, {0, 0, shot.width, shot.height}, temple_run::colourIs(0x3a0c0c));
     EXPECT_LT(errorRed, shot.width * shot.height / 100);
+    EXPECT_NEAR(temple_run::barShown(shot, temple_run::HP_BAR), 1, 0.011) << "the red bar full";
 }
 
 // North into the atrium: the sentinel in its south-west corner sees the

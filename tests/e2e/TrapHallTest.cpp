@@ -180,7 +180,7 @@ TEST_F(TrapHall, TheSpikeballCirclesItsPostAsItsFormulaSays) {
 // The player beside the circle, in the trap's reach: at every other check
 // (its post makes it sure to fire) the spikeball whirls at its second speed
 // for one check; walked into, it bursts on the player, who loses its four
-// points, and its post goes with it.
+// points, which the line and the red bar show, and its post goes with it.
 TEST_F(TrapHall, TheSpikeballSpeedsUpNearThePlayerAndBurstsTakingItsPost) {
     startIn("Trap Hall");
     if (HasFatalFailure()) return;
@@ -210,6 +210,13 @@ TEST_F(TrapHall, TheSpikeballSpeedsUpNearThePlayerAndBurstsTakingItsPost) {
     runner->frames(5);
     EXPECT_EQ(ScenarioRunner::actorCount("Spikeball"), 0) << "it burst";
     EXPECT_EQ(ScenarioRunner::actorCount("Spike Post"), 0) << "and took its post with it";
+    // What the player sees of the hit: the line, and the red bar down by it
+    // once the bar has stepped there (2 % a frame).
+    EXPECT_TRUE(hudSaid("You take 4."));
+    runner->frames(55);
+    const double most = ScenarioRunner::gameAttribute("Max HP").toFloat();
+    EXPECT_NEAR(temple_run::barShown(runner->screenshot(), temple_run::HP_BAR), hp() / most, 0.011)
+        << hp() << " of " << most << " on the red bar";
     EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
 }
 
