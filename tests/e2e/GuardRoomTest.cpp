@@ -33,7 +33,40 @@ namespace {
 
 using namespace temple_run;
 using com::corvex::behavior::Script;
-using GuardRoom = TempleRun;
+class GuardRoom : public TempleRun {
+protected:
+    /// The player's state, as its State Manager names it.
+    static std::string state() { return game::actors::StateManager::getState(player()->ownerActor()); }
+    /// Out of a blow's, a hurt's or a take's state, at rest again.
+    bool atRest() {
+        return runner->until([] { return state() == "idle" || state() == "walk"; }, 300);
+    }
+    /// A new game begun in the atrium, into the guard room by its west exit
+    /// (the frame it came in at kept), and the rack's sword, bow and quiver
+    /// taken, as a new player arms.
+    void inAndToTheRack() {
+        toTheTitleOf("Atrium");
+        if (HasFatalFailure()) return;
+        choose(false);
+        if (HasFatalFailure()) return;
+        arrivedIn("Atrium");
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(walkTo(4, 1)) << "to the atrium's west side, " << where();
+        leaveThrough("UP", "LEFT", "Guard Room");
+        if (HasFatalFailure()) return;
+        cameIn = runner->frameCount();
+        for (const auto& [row, col] : {std::pair<double, double>{0, 4}, {0, 5}, {1, 5}}) {
+            ASSERT_TRUE(atRest()) << state();
+            ASSERT_TRUE(walkTo(row, col, 600)) << where();
+            runner->tap("ENTER", 2);
+            runner->frames(5);
+        }
+        ASSERT_TRUE(atRest()) << state();
+        EXPECT_TRUE(flag("Has Sword") && flag("Has Bow") && flag("Has Arrows"));
+    }
+
+    long cameIn = 0;
+};
 
 /// The colours of the sprites, which the room draws as they are: the
 /// guards' helmet, face and red tabard, the archer's green hood and bow.
@@ -243,28 +276,9 @@ std::vector<ActorPtr> foes() {
 // killed in three to six seconds: its three nearest woke as the player came
 // in and struck hard and often.
 TEST_F(GuardRoom, ANewPlayerWinsTheRoomWithTheRacksSwordAndBowAtAFirstTry) {
-    toTheTitleOf("Atrium");
+    inAndToTheRack();
     if (HasFatalFailure()) return;
-    choose(false);
-    if (HasFatalFailure()) return;
-    arrivedIn("Atrium");
-    if (HasFatalFailure()) return;
-    ASSERT_TRUE(walkTo(4, 1)) << "to the atrium's west side, " << where();
-    leaveThrough("UP", "LEFT", "Guard Room");
-    if (HasFatalFailure()) return;
-    const auto state = [] { return game::actors::StateManager::getState(player()->ownerActor()); };
-    const auto atRest = [&] { return runner->until([&] { return state() == "idle" || state() == "walk"; }, 300); };
     const auto hud = [](const char* field) { return Script::getValueForScene("HUD Behavior", field); };
-
-    // The rack: the sword, the bow, the quiver.
-    for (const auto& [row, col] : {std::pair<double, double>{0, 4}, {0, 5}, {1, 5}}) {
-        ASSERT_TRUE(atRest()) << state();
-        ASSERT_TRUE(walkTo(row, col, 600)) << where();
-        runner->tap("ENTER", 2);
-        runner->frames(5);
-    }
-    ASSERT_TRUE(atRest()) << state();
-    EXPECT_TRUE(flag("Has Sword") && flag("Has Bow") && flag("Has Arrows"));
     // The inventory's weapons, the sword's card (the first), "equip".
     runner->tap("I", 2);
     ASSERT_TRUE(runner->until([&] { return hud("_InventoryShowing").toBool(); }, 30));
@@ -342,6 +356,33 @@ TEST_F(GuardRoom, ANewPlayerWinsTheRoomWithTheRacksSwordAndBowAtAFirstTry) {
     EXPECT_TRUE(won) << foes().size() << " enemies left, HP " << hp();
     EXPECT_GT(hp(), 0);
     EXPECT_EQ(ScenarioRunner::gameAttribute("Lives").toFloat(), 3) << "the first life";
+    runner->frames(55);  // the bar's steps of 2 % a frame
+    const double most = ScenarioRunner::gameAttribute("Max HP").toFloat();
+    EXPECT_NEAR(barShown(runner->screenshot(), HP_BAR), hp() / most, 0.011) << hp() << " of " << most;
+    EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
+}
+
+// A new player who arms at the rack and equips nothing, standing among the
+// antechamber's enemies, is still on its first life twelve seconds after
+// it came in, time enough to try the sword or the bow, and the red bar
+// shows what it has left. The room killed in three to six seconds, the
+// sword equipped or not.
+TEST_F(GuardRoom, ANewPlayerStandingArmedButNotEquippedLivesToTryItsWeapons) {
+    inAndToTheRack();
+    if (HasFatalFailure()) return;
+    EXPECT_FALSE(flag("Weapon Equipped"));
+    const long until = cameIn + 12 * 65;  // twelve seconds of frames
+    while (runner->frameCount() < until) {
+        runner->frames(1);
+        ASSERT_EQ(ScenarioRunner::gameAttribute("Lives").toFloat(), 3)
+            << "killed " << (runner->frameCount() - cameIn) / 65.0 << " s after coming in";
+    }
+    EXPECT_EQ(mapName(), "Guard Room");
+    EXPECT_GT(hp(), 0);
+    const double most = ScenarioRunner::gameAttribute("Max HP").toFloat();
+    EXPECT_LT(hp(), most) << "the enemies are awake and fight";
+    runner->frames(55);  // the bar's steps of 2 % a frame
+    EXPECT_NEAR(barShown(runner->screenshot(), HP_BAR), hp() / most, 0.011) << hp() << " of " << most;
     EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
 }
 
