@@ -1,8 +1,8 @@
 // The prompt line at the foot of the screen shows exactly where Enter acts,
 // played on the built game as a player plays it: walking up to a chest's
 // star, the temple door's star, a chest of the gallery and the monster
-// engine, the prompt comes up only once the player stands on the thing's
-// cell, and Enter pressed in the very frame it comes up acts on it (the
+// engine (from each of its open sides), the prompt comes up only once the
+// player stands on the thing's cell, and Enter pressed in the very frame it comes up acts on it (the
 // star's find, the door's answer, the chest's card, the engine's answer),
 // never opening the inventory instead; a step back off the cell the prompt
 // is gone, and no line on the screen still asks for Enter.
@@ -159,14 +159,34 @@ TEST_F(PromptReach, AtTheMonsterEngineThePromptShowsWhereEnterActs) {
     ASSERT_TRUE(runner->untilScene(temple_run::CELLAR, 120));
     arrivedIn("Cellar");
     if (HasFatalFailure()) return;
-    // From the west along row 3 to the engine's cell.
-    walkUpTo(3, 4, 3, 2, "RIGHT", "DOWN");
-    if (HasFatalFailure()) return;
-    EXPECT_EQ(prompt(), "Press Enter to destroy it.");
-    enterNow();
-    expectNoInventory();
-    EXPECT_TRUE(saidOnScreen("It's the monster engine!")) << "without the bomb";
-    stepOff(3, 4, "LEFT", "UP");
+    // To the engine's cell from each side, the keys of the grid's way held
+    // until the prompt comes up; Enter at once acts wherever it came up.
+    const struct {
+        const char* side;
+        int fromRow, fromCol;
+        const char *a, *b, *backA, *backB;
+    } sides[] = {
+        {"west", 3, 2, "RIGHT", "DOWN", "LEFT", "UP"},
+        {"north", 1, 4, "DOWN", "LEFT", "UP", "RIGHT"},
+        {"east", 3, 5, "LEFT", "UP", "RIGHT", "DOWN"},  // the statue stands beyond
+        {"south", 5, 4, "UP", "RIGHT", "DOWN", "LEFT"},
+    };
+    const std::string answer = "It's the monster engine!";
+    for (const auto& s : sides) {
+        SCOPED_TRACE(std::string("from the ") + s.side);
+        walkUpTo(3, 4, s.fromRow, s.fromCol, s.a, s.b);
+        if (HasFatalFailure()) return;
+        EXPECT_EQ(prompt(), "Press Enter to destroy it.");
+        EXPECT_TRUE(promptDrawn(runner->screenshot()));
+        const auto lines = temple_run::hudLines();
+        const auto said = std::count(lines.begin(), lines.end(), answer);
+        enterNow();
+        expectNoInventory();
+        const auto now = temple_run::hudLines();
+        EXPECT_EQ(std::count(now.begin(), now.end(), answer), said + 1) << "the engine's answer, without the bomb";
+        EXPECT_TRUE(saidOnScreen(answer));
+        stepOff(3, 4, s.backA, s.backB);
+    }
 }
 
 }  // namespace
