@@ -170,8 +170,9 @@ TEST_F(DarkRoom, TheHallShowsItsFreeActorsAndTheLampsStarGivesTheLamp) {
 
 // A lost life takes the game back to its last save: the lamp found after
 // it lies on its star again and is found again; the lamp found before it
-// stays in the player's hands, and its star stays bare, nothing drawn there,
-// when the hall is made again.
+// stays in the player's hands, and its star stays bare, nothing drawn there
+// and nothing offered, when the hall is made again after a death or after
+// the save is read again by Continue.
 TEST_F(DarkRoom, TheLampStaysTakenOnceSavedAndALostLifeBeforeThatGivesItBack) {
     const auto killed = [&] {
         // A blow past any life; the room is made again after the fade.
@@ -215,10 +216,33 @@ TEST_F(DarkRoom, TheLampStaysTakenOnceSavedAndALostLifeBeforeThatGivesItBack) {
     ASSERT_TRUE(walkTo(5, 2)) << where();
     leaveThrough("DOWN", "LEFT", "Room A");
     if (HasFatalFailure()) return;
-    EXPECT_TRUE(flag("Has Lamp"));
-    EXPECT_EQ(BrenicEngine::countInventoryByName("Oil Lamp"), 1);
-    EXPECT_EQ(ScenarioRunner::actorCount("Oil Lamp"), 0) << "its star offers the lamp again";
-    EXPECT_FALSE(lampDrawn()) << "the lamp drawn on its star";
+    // The bare star, after the death and after a reload of the save (out
+    // to the title, Continue): nothing drawn on it, and on its cell no
+    // prompt and no second lamp for Enter.
+    const auto bareStar = [&](const char* after) {
+        SCOPED_TRACE(after);
+        EXPECT_TRUE(flag("Has Lamp"));
+        EXPECT_EQ(BrenicEngine::countInventoryByName("Oil Lamp"), 1);
+        EXPECT_EQ(ScenarioRunner::actorCount("Oil Lamp"), 0) << "its star offers the lamp again";
+        EXPECT_FALSE(lampDrawn()) << "the lamp drawn on its star";
+        ASSERT_TRUE(walkTo(1, 1)) << "onto the star, " << where();
+        EXPECT_EQ(com::corvex::behavior::Script::getValueForScene("HUD Behavior", "_PromptString").toText(), "");
+        enter();
+        EXPECT_EQ(BrenicEngine::countInventoryByName("Oil Lamp"), 1);
+        EXPECT_FALSE(hudSaid("You found a lamp!")) << "found again";
+    };
+    bareStar("after the death");
+    toTheTitle();
+    if (HasFatalFailure()) return;
+    choose(true);
+    if (HasFatalFailure()) return;
+    arrivedIn("Atrium");
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(walkTo(5, 2)) << where();
+    leaveThrough("DOWN", "LEFT", "Room A");
+    if (HasFatalFailure()) return;
+    runner->frames(20);
+    bareStar("after a reload");
 }
 
 // The golden pictures tests/e2e/golden/cellar-lamp-1.png to -3.png were
