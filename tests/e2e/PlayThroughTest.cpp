@@ -341,6 +341,7 @@ TEST_F(PlayThrough, TheGallerysChestsGiveTheSwordAndThePotionsKeptByASave) {
     runner->tap("DOWN", 2), runner->frames(5);
     enter();
     EXPECT_EQ(carried("Sword"), 1) << "taken from the chest";
+    EXPECT_TRUE(flag("Has Sword")) << "found, as the win screen counts it";
     EXPECT_EQ(ScenarioRunner::gameAttribute("gallery_chest").toText(), "1") << "the chest is empty";
     EXPECT_FALSE(paused()) << "the last thing taken closes the chest";
 
