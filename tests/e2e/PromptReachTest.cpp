@@ -2,10 +2,11 @@
 // played on the built game as a player plays it: walking up to a chest's
 // star, the temple door's star, a chest of the gallery and the monster
 // engine (from each of its open sides), the prompt comes up only once the
-// player stands on the thing's cell, and Enter pressed in the very frame it comes up acts on it (the
-// star's find, the door's answer, the chest's card, the engine's answer),
-// never opening the inventory instead; a step back off the cell the prompt
-// is gone, and no line on the screen still asks for Enter.
+// player stands on the thing's cell, and Enter pressed in the very frame it
+// comes up acts on it (the star's find, the door's answer, the chest's
+// card, the engine's answer), never opening the inventory instead; a step
+// back off the cell the prompt is gone, and no line on the screen still
+// asks for Enter.
 
 #include <gtest/gtest.h>
 
