@@ -1,10 +1,13 @@
 // The map editor under seeded random edit sessions, as a map maker with no
 // plan works it, with keys and clicks only: a new map, then paint, delete,
 // sectors defined and cells taken out of them or put back, the selection
-// stepped, a sector's camera cell typed anew, lights, exits (to a map the game has, and to one it has not),
-// specials, the palettes and the view's switches, ending in a start flag and
-// Save. The saved file must boot with no error and play from its start
-// flag: the game is started on it and the player walks about.
+// stepped, a sector's camera cell typed anew, lights, exits (to a map the
+// game has, and to one it has not), the palette's things set in their
+// dialogs (lamps, fire walls, doors, chests, exit tiles), the helper tiles
+// and the view's switches, ending in a start flag and Save. The saved file
+// must boot with no error and play from its start flag: the game is started
+// on it and the player walks about. A map the game cannot build is said so
+// by the save, and then the boot must refuse it alone with that report.
 //
 // A failing session names its seed and what it did; it replays with
 // BRENIC_EDITOR_STRESS_SEED=<seed>. CI runs the seeds below on every
@@ -45,6 +48,8 @@ protected:
     /// the file it saved.
     std::vector<std::string> steps;
     fs::path savedFile;
+    /// The session's map.
+    std::string name;
 
     int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng); }
     template <class T, std::size_t N>
@@ -115,11 +120,8 @@ protected:
         note("camera of sector " + std::to_string(BrenicEngine::mapSectorNumber()) + " at " + std::to_string(r) +
              "," + std::to_string(c));
         ASSERT_NO_FATAL_FAILURE(menu("Sector", "Configure Sector"));
-        for (const auto& [field, value] : {std::pair{"ConfigureSector.TIFA4", r}, {"ConfigureSector.TIFB4", c}}) {
-            ASSERT_NO_FATAL_FAILURE(clickAfterTextOf(field));
-            for (std::size_t i = InterfaceManager::getValue(field).toText().size(); i > 0; --i) runner->tap("BACKSPACE");
-            runner->type(std::to_string(value));
-        }
+        for (const auto& [field, value] : {std::pair{"ConfigureSector.TIFA4", r}, {"ConfigureSector.TIFB4", c}})
+            ASSERT_NO_FATAL_FAILURE(retype(field, std::to_string(value)));
         ASSERT_NO_FATAL_FAILURE(clickNamed("ConfigureSector.OKButton"));
         dismissAlerts();
     }
@@ -142,27 +144,59 @@ protected:
         ASSERT_NO_FATAL_FAILURE(menu("Build", "Define Map Exits"));
         ASSERT_NO_FATAL_FAILURE(clickTitled("[+] Add Exit"));
         for (const auto& [field, text] : {std::pair{"ConfigureExit.TIF1", real ? "Atrium" : "Nowhere"},
-                                         {"ConfigureExit.TIF2", real ? "hall" : "x"}}) {
-            ASSERT_NO_FATAL_FAILURE(clickAfterTextOf(field));
-            for (std::size_t i = InterfaceManager::getValue(field).toText().size(); i > 0; --i) runner->tap("BACKSPACE");
-            runner->type(text);
-        }
+                                         {"ConfigureExit.TIF2", real ? "hall" : "x"}})
+            ASSERT_NO_FATAL_FAILURE(retype(field, text));
         ASSERT_NO_FATAL_FAILURE(clickNamed("ConfigureExit.OKButton"));
         dismissAlerts();
     }
+    /// The Tile menu's item, and whether it opened the dialog: a thing put
+    /// where the editor refused it has none.
+    bool configured(const std::string& item, const std::string& dialog) {
+        dismissAlerts();
+        menu("Tile", item);
+        if (InterfaceManager::showingInterfaceByName(dialog)) return true;
+        dismissAlerts();
+        return false;
+    }
+    /// The dialog's OK; a refusal's alert closed, then Cancel.
+    void confirm(const std::string& dialog) {
+        ASSERT_NO_FATAL_FAILURE(clickNamed(dialog + ".OKButton"));
+        if (!InterfaceManager::showingInterfaceByName("alertbox")) return;
+        dismissAlerts();
+        if (InterfaceManager::showingInterfaceByName(dialog))
+            ASSERT_NO_FATAL_FAILURE(clickNamed(dialog + ".CancelButton"));
+    }
+    /// A thing of the "Temple things" palette at a cell, set in its dialog
+    /// as a map maker sets it: a lamp; a fire wall with its first offers; a
+    /// door with a name; a chest of a thing the game has, of none, or of a
+    /// name it has not (which the dialog refuses); an exit tile to the
+    /// atrium or to this map through the first key's door.
     void special() {
-        if (pick(0, 1)) {
-            const int r = pick(0, rows - 1), c = pick(0, columns - 1);
-            note("lamp at " + std::to_string(r) + "," + std::to_string(c));
-            ASSERT_NO_FATAL_FAILURE(placeAt("lamp", r, c));
-        } else {
-            const int r = pick(0, rows - 1), c = pick(0, columns - 1);
-            note("fire wall at " + std::to_string(r) + "," + std::to_string(c));
-            ASSERT_NO_FATAL_FAILURE(placeAt("fire wall", r, c));
-            dismissAlerts();
-            ASSERT_NO_FATAL_FAILURE(menu("Tile", "Configure Tile"));
-            if (InterfaceManager::showingInterfaceByName("CFG_FBWALL"))
-                ASSERT_NO_FATAL_FAILURE(clickNamed("CFG_FBWALL.OKButton"));
+        static const char* const things[] = {"lamp", "fire wall", "door", "chest", "exit tile"};
+        const std::string thing = any(things);
+        const int r = pick(0, rows - 1), c = pick(0, columns - 1);
+        note(thing + " at " + std::to_string(r) + "," + std::to_string(c));
+        ASSERT_NO_FATAL_FAILURE(placeAt(thing, r, c));
+        if (thing == "fire wall") {
+            if (configured("Configure Tile", "CFG_FBWALL")) ASSERT_NO_FATAL_FAILURE(confirm("CFG_FBWALL"));
+        } else if (thing == "door") {
+            if (!configured("Configure Sprite", "CFG_DOOR")) return;
+            ASSERT_NO_FATAL_FAILURE(retype("CFG_DOOR.TIF0", "door" + std::to_string(r) + "x" + std::to_string(c)));
+            ASSERT_NO_FATAL_FAILURE(confirm("CFG_DOOR"));
+        } else if (thing == "chest") {
+            if (!configured("Configure Sprite", "CFG_CHEST")) return;
+            static const char* const contents[] = {"Round Shield", "Healing Potion", "", "keystar"};
+            const std::string what = any(contents);
+            note("chest of \"" + what + "\"");
+            ASSERT_NO_FATAL_FAILURE(retype("CFG_CHEST.TIF0", what));
+            ASSERT_NO_FATAL_FAILURE(confirm("CFG_CHEST"));
+        } else if (thing == "exit tile") {
+            if (!configured("Configure Sprite", "CFG_EXITTILE")) return;
+            const bool atrium = pick(0, 1) > 0;
+            note(std::string("exit tile to ") + (atrium ? "the atrium" : "this map"));
+            ASSERT_NO_FATAL_FAILURE(retype("CFG_EXITTILE.TIF0", atrium ? "Atrium" : name));
+            ASSERT_NO_FATAL_FAILURE(retype("CFG_EXITTILE.TIFA1", "1"));
+            ASSERT_NO_FATAL_FAILURE(confirm("CFG_EXITTILE"));
         }
         dismissAlerts();
     }
@@ -190,7 +224,7 @@ protected:
         rng.seed(seed);
         steps.clear();
         savedFile.clear();
-        const std::string name = "Stress " + std::to_string(seed);
+        name = "Stress " + std::to_string(seed);
         rows = pick(6, 14);
         columns = pick(6, 14);
         note(name + ", " + std::to_string(rows) + " x " + std::to_string(columns));
@@ -244,6 +278,20 @@ protected:
         const fs::path file = game / "assets/data" / (name + ".xml");
         ASSERT_TRUE(fs::exists(file)) << BrenicEngine::mapEditorLastAlert();
         savedFile = file;
+        // A map the game cannot build is saved and said so in the alert box,
+        // with the report its boot refuses it by.
+        const bool unbuildable = BrenicEngine::mapEditorSavedUnbuildable();
+        std::string report;
+        if (unbuildable) {
+            const auto alert = InterfaceManager::getShowingInterfaceByName("alertbox");
+            ASSERT_TRUE(alert) << "the save's word in the alert box";
+            const std::string said = "Map saved to " + name + ".xml, but the game cannot build it and its boot refuses it: ";
+            ASSERT_EQ(alert->body.substr(0, said.size()), said);
+            report = alert->body.substr(said.size());
+            report = report.substr(0, report.find(" (and "));
+            note("saved, the game cannot build it: " + report);
+            dismissAlerts();
+        }
         // What was saved carries no exit the editor refused.
         pugi::xml_document saved;
         ASSERT_TRUE(saved.load_file(file.c_str()));
@@ -255,8 +303,17 @@ protected:
         ASSERT_NO_FATAL_FAILURE(startOn(name));
         ASSERT_NO_FATAL_FAILURE(leaveTheEditor());
         ASSERT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
-        for (const auto& line : temple_run::consoleLines())
-            ASSERT_EQ(line.find("refused"), std::string::npos) << line;
+        // The console's rows as one text: a long line is broken after a blank.
+        std::string shown;
+        for (const auto& row : temple_run::consoleLines()) shown += row;
+        if (unbuildable) {
+            // The boot refuses it alone, by the report the editor gave.
+            EXPECT_NE(shown.find("Map \"" + name + "\" refused: " + report), std::string::npos) << shown;
+            EXPECT_NE(shown.find("All maps processed; 1 map refused."), std::string::npos) << shown;
+            EXPECT_FALSE(game::resources::ResourceHandler::getMapData(name));
+            return;
+        }
+        ASSERT_EQ(shown.find("refused"), std::string::npos) << shown;
         ASSERT_TRUE(game::resources::ResourceHandler::getMapData(name)) << "the boot reads the saved map";
 
         // Played from its start flag: the player is made there and walks.

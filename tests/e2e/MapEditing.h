@@ -83,6 +83,13 @@ protected:
         runner->click(x, y);
         runner->frames(2);
     }
+    /// A text field of a shown dialog typed anew: a click after its text,
+    /// a backspace a character, then the text.
+    void retype(const std::string& name, const std::string& text) {
+        ASSERT_NO_FATAL_FAILURE(clickAfterTextOf(name));
+        for (std::size_t i = InterfaceManager::getValue(name).toText().size(); i > 0; --i) runner->tap("BACKSPACE");
+        runner->type(text);
+    }
     /// A menu's item chosen from the menu bar.
     void menu(const std::string& title, const std::string& item) {
         ASSERT_NO_FATAL_FAILURE(clickTitled(title));

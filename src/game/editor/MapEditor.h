@@ -206,6 +206,8 @@ public:
     /// The map changed since it was opened or last saved to its own file (a
     /// new map: since it was made): leaving the editor would lose that.
     static inline bool unsavedEdits = false;
+    /// The file of the last save holds a map the game could not build.
+    static inline bool savedUnbuildable = false;
 
     // Layers and alerts (mapeditor/State.cpp).
 
@@ -387,10 +389,13 @@ public:
     /// wall records), then writes the map to "./assets/data/" + the file
     /// name, whole or not at all. A name that is no plain file name of the
     /// data folder, a missing map or a failed write is refused with an
-    /// alert; true when the file was written.
+    /// alert; true when the file was written. A file the game could not
+    /// build (its boot would refuse the map) is kept, and the newest alert
+    /// says so with the first report.
     static bool saveMapAs(const std::string& fileName);
     /// Saves the map as its name + ".xml" and lists that file in the master
-    /// index when the index does not list it yet (a new map).
+    /// index when the index does not list it yet (a new map), with the same
+    /// word on a file the game could not build.
     static bool saveMap();
     /// Adds a library entry of the file at the index's end, unless listed;
     /// false (with an alert) when the index could not be read or written.
@@ -401,6 +406,11 @@ public:
     static bool replacesGameFile(const std::string& fileName);
     /// The current map's own file: its name + ".xml".
     static std::string ownFile();
+    /// The map written to the file, with an alert when it is refused.
+    static bool writeMap(const std::string& fileName);
+    /// The saved file read and built apart as the boot does: an alert of
+    /// its first report when the boot would refuse it (`savedUnbuildable`).
+    static void checkAsTheBootReads(const std::string& fileName);
     /// The derived data brought up to date with the cells and sectors, as
     /// saving does first.
     static void prepareForSaving();

@@ -209,6 +209,9 @@ class BrenicEngine : public runtime::Object {
     static std::string mapEditorLastAlert();
     /// The editor's map holds changes its own file does not.
     static bool mapEditorUnsaved();
+    /// The editor's last save wrote a map the game could not build, which
+    /// its boot refuses.
+    static bool mapEditorSavedUnbuildable();
     static std::int32_t mapEditorLoadLevel();
     /// "new" or "NEW": a new map named "Untitled"; any other name opens that
     /// registered map.

@@ -27,6 +27,7 @@ void BrenicEngine::mapEditorClearAlerts() {
 }
 std::string BrenicEngine::mapEditorLastAlert() { return MapEditor::lastAlert(); }
 bool BrenicEngine::mapEditorUnsaved() { return MapEditor::currentMap && MapEditor::unsavedEdits; }
+bool BrenicEngine::mapEditorSavedUnbuildable() { return MapEditor::savedUnbuildable; }
 std::int32_t BrenicEngine::mapEditorLoadLevel() { return MapEditor::mapLoadLevel; }
 
 bool BrenicEngine::setCurrentMap(const runtime::NullableText& name) {

@@ -325,6 +325,10 @@ class MapNode : public runtime::Object {
     /// subsectors and order, then the cost matrix, the draw stack and the
     /// collision solver.
     void makeDrawData();
+    /// The first part of that build, every sector's, before the cost
+    /// matrix, the draw stack (which is registered by the map's name) and
+    /// the collision solver; false when the map's tile sizes stop it.
+    bool buildSectors();
     /// The number of build steps of a sector, and the label of each in the
     /// build's memory table ("" past the last).
     static constexpr std::size_t BUILD_STEPS = 17;

@@ -43,6 +43,7 @@
 #include "game/resources/XmlElement.h"
 #include "game/world/Tile.h"
 #include "game/world/WallIndexData.h"
+#include "platform/files/DataFiles.h"
 
 namespace game::resources {
 
@@ -312,12 +313,18 @@ private:
 
 class MapReader {
 public:
-    MapReader(const std::string& file) : file_(file) {}
+    /// A reader that registers its map, or one that leaves it apart.
+    explicit MapReader(const std::string& file, bool registers = true) : file_(file), registers_(registers) {}
 
     void read(const Element& x);
+    /// The map read, complete or not; null before a name was read.
+    const std::shared_ptr<MapNode>& map() const { return map_; }
+    /// Whether the reading came to its end.
+    bool finished() const { return finished_; }
 
 private:
     std::string file_;
+    bool registers_ = true, finished_ = false;
     std::shared_ptr<MapNode> map_;
     // The cells of the grid that the doorways read so far cover.
     std::int64_t doorwayCells_ = 0;
@@ -1269,6 +1276,8 @@ void MapReader::finish() {
         if (!mobile) continue;
         mobile->mapSpecials = m.mapSpriteSpecialsAt(mobile->init_row, mobile->init_col, mobile->init_lvl);
     }
+    finished_ = true;
+    if (!registers_) return;
     ResourceHandler::maps.push_back(map_);
     ResourceHandler::latestAssets->push_back("Map: " + m.nameText());
 }
@@ -1292,6 +1301,35 @@ void ResourceHandler::readMap(const std::string& file, const std::string&, const
     if (to == from) return;
     faultyMaps.push_back({file, x->att("name").value_or(std::string()),
                           maps.size() > registered ? maps.back() : nullptr, from, to});
+}
+
+std::vector<std::string> ResourceHandler::bootReportsOf(const std::string& file) {
+    const auto from = render::DrawStack::errorMark();
+    // What the reading and the build register beyond the map (its specials,
+    // the light reach) is put back as it was: the map read here is dropped.
+    const std::size_t specials = map::MapSpecial::allSpecials.size();
+    const double reach = iso::IsometricLight::sceneLightReach;
+    std::string error;
+    const auto text = platform::DataFiles::get().loadText(file, &error);
+    std::shared_ptr<XmlElement> root;
+    if (!text) {
+        detail::report("RH01", "No content for file \"" + file + "\": " + error);
+    } else {
+        root = XmlElement::parseStored(*text, &error);
+        if (!root) detail::report("RH0E", "File \"" + file + "\" is not well-formed XML: " + error + ".");
+    }
+    std::vector<std::shared_ptr<XmlElement>> assets;
+    if (root && root->name() == "library") assets = root->elementsNamed("asset");
+    else if (root) assets.push_back(root);
+    for (const auto& a : assets) {
+        if (!a || a->att("type") != std::optional<std::string>("map") || a->has("cancel")) continue;
+        MapReader reader(file, false);
+        reader.read(Element(a->node(), &a->source()));
+        if (reader.finished()) reader.map()->buildSectors();
+    }
+    if (map::MapSpecial::allSpecials.size() > specials) map::MapSpecial::allSpecials.resize(specials);
+    iso::IsometricLight::setLightReach(reach);
+    return render::DrawStack::takeErrors(from, render::DrawStack::errorMark());
 }
 
 }  // namespace game::resources

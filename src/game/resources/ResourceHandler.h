@@ -123,6 +123,11 @@ public:
     /// registry and the processing queue, its reports out of the error
     /// log; a line per map, naming it and its first report.
     static std::vector<std::string> refuseFaultyMaps();
+    /// What the boot would report of the maps of the data file, read and
+    /// built apart as the boot reads and builds them and then dropped: the
+    /// registries and the error log stay as they were. Empty when the boot
+    /// would take them all.
+    static std::vector<std::string> bootReportsOf(const std::string& file);
     /// The placements of `mData` (its own list; empty without a map), by
     /// name the class-level "cPlacements".
     static std::vector<std::shared_ptr<map::PlaceNode>> cPlacements();

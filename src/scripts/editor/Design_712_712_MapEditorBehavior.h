@@ -243,6 +243,9 @@ private:
     void unlist(const std::string& name);
     /// A dialog of that name hidden, unlisted and deleted, when there is one.
     void dropDialog(const std::string& name);
+    /// The alert box with the newest alert after a save that wrote a map
+    /// the game could not build.
+    void sayWhenUnbuildable();
     /// The quit dialog shown, saying whether the map has changes not saved;
     /// `listed` as a dialog opened from the menu (shortcuts off, in "Open
     /// UIs"), else as Escape shows it.

@@ -92,7 +92,16 @@ void Design_712_712_MapEditorBehavior::_customEvent_Close() {
     support::switchToScene(6, createFadeOut(0.25, 0x000000), createFadeIn(0.25, 0x000000));
 }
 
-void Design_712_712_MapEditorBehavior::_customEvent_SaveMap() { BrenicEngine::saveMap(); }
+// A map the game could not build is saved all the same, and said so in the
+// alert box, where the whole report is read, not only the status bar's line.
+void Design_712_712_MapEditorBehavior::sayWhenUnbuildable() {
+    if (BrenicEngine::mapEditorSavedUnbuildable()) _customBlock_makeAlertBox(BrenicEngine::mapEditorLastAlert());
+}
+
+void Design_712_712_MapEditorBehavior::_customEvent_SaveMap() {
+    BrenicEngine::saveMap();
+    sayWhenUnbuildable();
+}
 
 void Design_712_712_MapEditorBehavior::_customEvent_MakeDialogs() {
     placeDialog(188, 60);
@@ -112,6 +121,7 @@ void Design_712_712_MapEditorBehavior::_customEvent_MakeDialogs() {
                if (!file.empty() && !file.ends_with(".xml")) file += ".xml";
                BrenicEngine::saveMapAs(file);
                b.closeDialog(EXPORT, false);
+               b.sayWhenUnbuildable();
            }));
     button("SaveDialog.CancelButton", EXPORT, (_w - 48) * 0.75, _h - 17, 48, _EditorFont, "Cancel",
            callback([](Design_712_712_MapEditorBehavior& b) { b.closeDialog(EXPORT, false); }));

@@ -59,10 +59,22 @@ protected:
         EXPECT_TRUE(MapEditor::saveMapAs(file)) << MapEditor::lastAlert();
         return fileText(file);
     }
-    /// The save left nothing out: its one alert says where it wrote.
-    static void nothingLeftOut(const std::string& file) {
+    /// The save left nothing out: its one alert says where it wrote. A map
+    /// whose walls stand on tiles without wall planes cannot be built by the
+    /// game: after its save a second alert says so (WA01).
+    static void nothingLeftOut(const std::string& file, bool buildable = true) {
         ASSERT_TRUE(MapEditor::alerts);
-        EXPECT_EQ(texts(MapEditor::alerts), std::vector<std::string>{"Map saved to " + file + "."});
+        std::vector<std::string> said = texts(MapEditor::alerts);
+        if (!buildable) {
+            ASSERT_EQ(said.size(), 2u);
+            EXPECT_EQ(said[1].rfind("Map saved to " + file + ", but the game cannot build it and its boot refuses it: "
+                                    "WA01: No length wallPlanes array.",
+                                    0),
+                      0u)
+                << said[1];
+            said.pop_back();
+        }
+        EXPECT_EQ(said, std::vector<std::string>{"Map saved to " + file + "."});
     }
     /// Reads a saved text as the only map and opens it in the editor.
     std::shared_ptr<game::map::MapNode> reread(const std::string& text, const std::string& name = "keep") {
@@ -77,12 +89,14 @@ TEST_F(MapWriterTest, EveryFixtureMapWrittenReadAndWrittenAgainGivesTheSameText)
     const struct {
         const char* fixture;
         std::string text;
+        bool buildable;
     } fixtures[] = {
-        {"map/fixtures/keep.xml", map_test::fixtureText("keep.xml")},
-        {"editor/fixtures/furnished.xml", editorFixture("furnished.xml")},
+        {"map/fixtures/keep.xml", map_test::fixtureText("keep.xml"), true},
+        // Its walls' tiles have no wall planes.
+        {"editor/fixtures/furnished.xml", editorFixture("furnished.xml"), false},
         // The map fuzzer's seeds: the keep with stored wall records, furnished.
-        {"fuzz/map-corpus/keep-stored.xml", sourceText("fuzz/map-corpus/keep-stored.xml")},
-        {"fuzz/map-corpus/keep-furnished.xml", sourceText("fuzz/map-corpus/keep-furnished.xml")},
+        {"fuzz/map-corpus/keep-stored.xml", sourceText("fuzz/map-corpus/keep-stored.xml"), true},
+        {"fuzz/map-corpus/keep-furnished.xml", sourceText("fuzz/map-corpus/keep-furnished.xml"), true},
     };
     for (const auto& f : fixtures) {
         SCOPED_TRACE(f.fixture);
@@ -93,7 +107,7 @@ TEST_F(MapWriterTest, EveryFixtureMapWrittenReadAndWrittenAgainGivesTheSameText)
         ASSERT_TRUE(MapEditor::setCurrentMap("keep"));
         MapEditor::alerts = std::make_shared<runtime::List>();
         const std::string first = saved("first.xml");
-        nothingLeftOut("first.xml");
+        nothingLeftOut("first.xml", f.buildable);
         auto again = reread(first);
         ASSERT_NE(again, nullptr);
         EXPECT_TRUE(codes().empty()) << messages().front();
@@ -725,7 +739,7 @@ TEST_F(MapWriterTest, AHandMadeRoomKeepsItsPlacementsFlagsValuesAndShortDescript
     ASSERT_EQ(m->placements.size(), 3u) << "the actor tile's and the two by name";
     MapEditor::alerts = std::make_shared<runtime::List>();
     const std::string first = saved("room.xml");
-    nothingLeftOut("room.xml");
+    nothingLeftOut("room.xml", false);
 
     // pugixml reads the file as written.
     pugi::xml_document doc;

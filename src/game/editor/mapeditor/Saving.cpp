@@ -176,7 +176,8 @@ void MapEditor::prepareForSaving() {
     }
 }
 
-bool MapEditor::saveMapAs(const std::string& fileName) {
+bool MapEditor::writeMap(const std::string& fileName) {
+    savedUnbuildable = false;
     if (!currentMap) {
         appendAlert("Map not saved: no map is open.");
         return false;
@@ -210,9 +211,28 @@ bool MapEditor::saveMapAs(const std::string& fileName) {
     return true;
 }
 
+// What the boot would refuse is said at once, while the map maker can still
+// mend it; the file is kept, as it holds the work.
+void MapEditor::checkAsTheBootReads(const std::string& fileName) {
+    const auto reports = resources::ResourceHandler::bootReportsOf(fileName);
+    savedUnbuildable = !reports.empty();
+    if (reports.empty()) return;
+    appendAlert("Map saved to " + fileName + ", but the game cannot build it and its boot refuses it: " +
+                reports.front() +
+                (reports.size() > 1 ? " (and " + std::to_string(reports.size() - 1) + " more)" : std::string()));
+}
+
+bool MapEditor::saveMapAs(const std::string& fileName) {
+    if (!writeMap(fileName)) return false;
+    checkAsTheBootReads(fileName);
+    return true;
+}
+
 bool MapEditor::saveMap() {
     const std::string file = ownFile();
-    return saveMapAs(file) && listInIndex(file);
+    if (!writeMap(file) || !listInIndex(file)) return false;
+    checkAsTheBootReads(file);
+    return true;
 }
 
 bool MapEditor::listInIndex(const std::string& fileName) {

@@ -97,6 +97,7 @@ void MapEditor::resetStatics() {
     currentTile = invisTile = airTile = nullptr;
     cellsChanged = false;
     unsavedEdits = false;
+    savedUnbuildable = false;
 }
 
 RUNTIME_STATICS_RESET(MapEditor, 300)

@@ -61,6 +61,15 @@ const char* MapNode::buildStepLabel(std::size_t index) {
 }
 
 void MapNode::makeDrawData() {
+    if (!buildSectors()) return;
+    makeAIGraphCostMatrix();
+    auto self = std::static_pointer_cast<MapNode>(shared_from_this());
+    myDrawStack = render::MapDrawStack::create(nameText());
+    // The actors' collision solver.
+    physics = std::make_shared<actors::YPhysics>(self);
+}
+
+bool MapNode::buildSectors() {
     using facade::BrenicEngine;
     const std::int32_t m0 = BrenicEngine::rammb();
     // A tile size of 0 (or below) divides by nothing: the quotient is not a
@@ -68,12 +77,12 @@ void MapNode::makeDrawData() {
     if (tileSize <= 0) {
         aspectRatio = 0;
         facade::BrenicIsometric::brenicError("MN16", "aspect ratio not an integer.");
-        return;
+        return false;
     }
     aspectRatio = std::int32_t(double(tileDepth) / double(tileSize));
     if (tileDepth % tileSize != 0) {
         facade::BrenicIsometric::brenicError("MN16", "aspect ratio not an integer.");
-        return;
+        return false;
     }
 
     // First pass. The cells are gathered per sector id in one walk over the
@@ -140,12 +149,7 @@ void MapNode::makeDrawData() {
         if (total > 1) RUNTIME_TRACE(std::string(STEPS[i].label) + std::to_string(std::int64_t(total)));
     }
     RUNTIME_TRACE("RAM MB: " + std::to_string(BrenicEngine::rammb() - m0));
-
-    makeAIGraphCostMatrix();
-    auto self = std::static_pointer_cast<MapNode>(shared_from_this());
-    myDrawStack = render::MapDrawStack::create(nameText());
-    // The actors' collision solver.
-    physics = std::make_shared<actors::YPhysics>(self);
+    return true;
 }
 
 }  // namespace game::map

@@ -16,7 +16,10 @@
 
 #include "editor/EditorTestSupport.h"
 #include "game/editor/MapWriter.h"
+#include "game/iso/IsometricLight.h"
+#include "game/map/MapSpecial.h"
 #include "game/map/Sector.h"
+#include "game/render/DrawStack.h"
 #include "game/resources/ResourceHandler.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/files/DataFiles.h"
@@ -116,6 +119,45 @@ TEST_F(SavingTest, AMapIsListedByTheIndexAndNoSaveReplacesAnotherFileOfTheGame) 
     std::filesystem::remove(folder / "brenic.xml");
     EXPECT_FALSE(MapEditor::saveMap());
     EXPECT_EQ(MapEditor::lastAlert().rfind("Map saved, but not listed in brenic.xml", 0), 0u) << MapEditor::lastAlert();
+}
+
+// Every save is read and built apart as the boot reads and builds it. A map
+// the game cannot build (the furnished keep's walls stand on tiles without
+// wall planes) is written all the same, and the newest alert says that the
+// boot refuses it, with the first report; the error log, the maps and the
+// specials of the game stay as they were. A map the game builds, the keep,
+// says only where it was saved.
+TEST_F(SavingTest, AMapTheGameCannotBuildIsSavedAndTheAlertSaysTheBootRefusesIt) {
+    openKeep();
+    MapEditor::alerts = std::make_shared<runtime::List>();
+    ASSERT_TRUE(MapEditor::saveMapAs("keep.xml"));
+    EXPECT_FALSE(MapEditor::savedUnbuildable);
+    EXPECT_EQ(MapEditor::lastAlert(), "Map saved to keep.xml.");
+
+    ResourceHandler::maps.clear();
+    openKeep(editorFixture("furnished.xml"));
+    const auto maps = ResourceHandler::maps;
+    const auto specials = game::map::MapSpecial::allSpecials;
+    const auto reach = game::iso::IsometricLight::sceneLightReach;
+    game::render::DrawStack::resetErrors();
+    for (const bool listed : {false, true}) {
+        SCOPED_TRACE(listed ? "saved under its name" : "exported");
+        if (listed) write("brenic.xml", "<index type=\"master\">\n</index>\n");
+        MapEditor::alerts = std::make_shared<runtime::List>();
+        ASSERT_TRUE(listed ? MapEditor::saveMap() : MapEditor::saveMapAs("copy.xml")) << MapEditor::lastAlert();
+        const std::string file = listed ? "keep.xml" : "copy.xml";
+        EXPECT_TRUE(std::filesystem::is_regular_file(folder / file));
+        EXPECT_TRUE(MapEditor::savedUnbuildable);
+        EXPECT_EQ(MapEditor::lastAlert().rfind("Map saved to " + file +
+                                                   ", but the game cannot build it and its boot refuses it: WA01: ",
+                                               0),
+                  0u)
+            << MapEditor::lastAlert();
+        EXPECT_FALSE(game::render::DrawStack::errorState) << "the reports taken out of the error log";
+        EXPECT_EQ(ResourceHandler::maps, maps);
+        EXPECT_EQ(game::map::MapSpecial::allSpecials, specials);
+        EXPECT_EQ(game::iso::IsometricLight::sceneLightReach, reach);
+    }
 }
 
 TEST_F(SavingTest, ASaveKilledAtAnyMomentLeavesTheOldFileOrTheNewOneWhole) {
