@@ -6,7 +6,9 @@
 // comes up acts on it (the star's find, the door's answer, the chest's
 // card, the engine's answer), never opening the inventory instead; a step
 // back off the cell the prompt is gone, and no line on the screen still
-// asks for Enter.
+// asks for Enter. And beside the runes' chamber's wooden chest, an object
+// of its map as the map editor's palette makes one, its name stands at the
+// foot of the screen, and Enter shows its card; emptied, Enter says so.
 
 #include <gtest/gtest.h>
 
@@ -20,6 +22,8 @@
 #include "com/corvex/Engine.h"
 #include "game/actors/World.h"
 #include "game/facade/BrenicEngine.h"
+#include "game/player/Player.h"
+#include "game/ui/YPrompt.h"
 #include "game/resources/ResourceHandler.h"
 #include "scripts/BehaviorSupport.h"
 #include "scripts/hud/Design_319_319_HUDBehavior.h"
@@ -188,6 +192,63 @@ TEST_F(PromptReach, AtTheMonsterEngineThePromptShowsWhereEnterActs) {
         EXPECT_TRUE(saidOnScreen(answer));
         stepOff(3, 4, s.backA, s.backB);
     }
+}
+
+// Room 27's chest at row 3, column 6 stands near its cell's north-west
+// corner, as a map stands its objects; the player comes to its west side.
+TEST_F(PromptReach, BesideTheChambersWoodenChestEnterShowsItsCardAndThenThatItIsEmpty) {
+    newGameIn("Room 27");
+    if (HasFatalFailure()) return;
+    ASSERT_FALSE(BrenicEngine::isNearObject()) << "at the start flag";
+    ASSERT_TRUE(walkTo(2.5, 5)) << temple_run::where();
+    // West of the chest, then up to it until the player touches it.
+    e2e::steerTo(*runner, 6 * TILE - 14, 3 * TILE + 12, 300);
+    runner->press("RIGHT");
+    const bool touching = runner->until([] { return BrenicEngine::isNearObject(); }, 60);
+    runner->release("RIGHT");
+    runner->frames(10);
+    ASSERT_TRUE(touching && BrenicEngine::isNearObject()) << "beside the chest, " << temple_run::where();
+    EXPECT_EQ(BrenicEngine::nearObjectType(), "chest");
+    runner->frames(2);
+    {
+        // Its name in brackets, centred at the foot of the screen.
+        const platform::Image shot = runner->screenshot();
+        const double lineH = scripts::support::lineHeight(hud()->_MainFont) / com::corvex::Engine::SCALE;
+        const double width = scripts::support::textWidth(hud()->_MainFont, "[ Wooden Chest ]") /
+                             com::corvex::Engine::SCALE;
+        int x0 = shot.width, x1 = -1;
+        for (int y = std::max(0, int(shot.height - lineH - 2)); y < shot.height; ++y)
+            for (int x = 0; x < shot.width; ++x)
+                if (temple_run::colourNear(0xE8B64C, 24)(shot.at(x, y))) x0 = std::min(x0, x), x1 = std::max(x1, x);
+        ASSERT_GE(x1, 0) << "no letters at the foot of the screen";
+        EXPECT_NEAR(x1 - x0 + 1, width, 3) << "[ Wooden Chest ]";
+        EXPECT_NEAR(0.5 * (x0 + x1 + 1), 0.5 * shot.width, 3);
+    }
+    // Enter: the chest's card, not the inventory; open, and the potion taken.
+    EXPECT_FALSE(game::player::Player::hasInventoryByName("Healing Potion"));
+    enterNow();
+    EXPECT_TRUE(hud()->_CardSelected) << "the chest's card is shown";
+    EXPECT_FALSE(hud()->_InventoryShowing);
+    runner->frames(30);
+    runner->tap("DOWN", 2), runner->frames(5);
+    enterNow();
+    EXPECT_TRUE(hud()->_InventoryShowing) << "its contents";
+    enterNow();
+    runner->frames(30);
+    runner->tap("DOWN", 2), runner->frames(5);
+    enterNow();
+    EXPECT_TRUE(game::player::Player::hasInventoryByName("Healing Potion")) << "taken from the chest";
+    runner->frames(60);
+    ASSERT_FALSE(hud()->_InventoryShowing);
+    ASSERT_FALSE(hud()->_CardSelected);
+    // Emptied: Enter beside it says so, and opens nothing.
+    ASSERT_TRUE(BrenicEngine::isNearObject());
+    enterNow();
+    const auto said = BrenicEngine::getPrompt();
+    ASSERT_TRUE(said && !said->empty()) << "the prompt line's word";
+    EXPECT_EQ(said->back().objectAs<game::ui::YPrompt>()->text, "Empty!");
+    EXPECT_FALSE(hud()->_CardSelected);
+    expectNoInventory();
 }
 
 }  // namespace
