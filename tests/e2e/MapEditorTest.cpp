@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <utility>
 
 #include <pugixml.hpp>
@@ -27,12 +28,14 @@
 #include "game/editor/MapEditor.h"
 #include "game/facade/BrenicEngine.h"
 #include "game/map/MapNode.h"
+#include "game/map/Sector.h"
 #include "game/player/Player.h"
 #include "game/resources/ResourceHandler.h"
 #include "game/ui/InterfaceElement.h"
 #include "game/ui/InterfaceManager.h"
 #include "game/world/Tile.h"
 #include "platform/assets/Image.h"
+#include "runtime/List.h"
 #include "scripts/BehaviorSupport.h"
 #include "scripts/console/Design_150_150_EditorBehavior.h"
 #include "scripts/console/Design_202_202_LoadGameBehavior.h"
@@ -199,6 +202,25 @@ TEST_F(MapEditorGame, ANewMapIsMadeSavedReadAtTheNextBootAndPlayed) {
     auto e = editor();
     ASSERT_TRUE(e);
     EXPECT_EQ(e->sectorLine(), "No Sectors");
+    // A map without sectors has no sector graph to show.
+    ASSERT_NO_FATAL_FAILURE(menu("AI", "View Sector AI Map"));
+    {
+        auto refusal = InterfaceManager::getShowingInterfaceByName("alertbox");
+        ASSERT_TRUE(refusal);
+        EXPECT_EQ(refusal->body, "Could not show AI Map");
+        EXPECT_FALSE(InterfaceManager::isInterfaceByName("sectorGraphIE"));
+        ASSERT_NO_FATAL_FAILURE(clickNamed("alertboxbutton"));
+    }
+    // Nor, with no sector selected, an in-sector graph.
+    ASSERT_LT(BrenicEngine::mapSectorNumber(), 0);
+    ASSERT_NO_FATAL_FAILURE(menu("AI", "View In-Sector AI Map at Current Level"));
+    {
+        auto refusal = InterfaceManager::getShowingInterfaceByName("alertbox");
+        ASSERT_TRUE(refusal);
+        EXPECT_EQ(refusal->body, "Could not show In-Sector AI Map");
+        EXPECT_FALSE(InterfaceManager::isInterfaceByName("sectorGraphIE2"));
+        ASSERT_NO_FATAL_FAILURE(clickNamed("alertboxbutton"));
+    }
 
     // A sector of 11 x 11 cells, from the box.
     box(0, 0, 10, 10);
@@ -228,6 +250,23 @@ TEST_F(MapEditorGame, ANewMapIsMadeSavedReadAtTheNextBootAndPlayed) {
     ASSERT_NO_FATAL_FAILURE(clickNamed("NewSector.OKButton"));
     EXPECT_EQ(e->sectorLine(), "Sector: 0/0");
     EXPECT_TRUE(e->_ShortcutsEnabled);
+    // Its base ambient light is a share of full light: 400 % is refused in
+    // the dialog, which keeps what was typed; half is taken.
+    ASSERT_NO_FATAL_FAILURE(menu("Light", "Sector Ambient Light"));
+    ASSERT_NO_FATAL_FAILURE(retype("SectorAmbient.TIF1", "400"));
+    ASSERT_NO_FATAL_FAILURE(clickNamed("SectorAmbient.OKButton"));
+    {
+        auto refusal = InterfaceManager::getShowingInterfaceByName("alertbox");
+        ASSERT_TRUE(refusal);
+        EXPECT_EQ(refusal->body, "Base Ambient is a share of full light, 0 to 100 %: 400 is refused.");
+        ASSERT_NO_FATAL_FAILURE(clickNamed("alertboxbutton"));
+    }
+    EXPECT_TRUE(InterfaceManager::showingInterfaceByName("SectorAmbient"));
+    EXPECT_EQ(InterfaceManager::getValue("SectorAmbient.TIF1").toText(), "400");
+    ASSERT_NO_FATAL_FAILURE(retype("SectorAmbient.TIF1", "50"));
+    ASSERT_NO_FATAL_FAILURE(clickNamed("SectorAmbient.OKButton"));
+    EXPECT_FALSE(InterfaceManager::showingInterfaceByName("SectorAmbient"));
+    EXPECT_DOUBLE_EQ(BrenicEngine::getSectorAmbientBase(0), 0.5);
 
     // Its floor, the walls round it and the start flag.
     ASSERT_NO_FATAL_FAILURE(choose("Temple stone", "flagstone"));
@@ -286,6 +325,7 @@ TEST_F(MapEditorGame, ANewMapIsMadeSavedReadAtTheNextBootAndPlayed) {
     pugi::xml_document file;
     ASSERT_TRUE(file.load_file(saved.c_str()));
     EXPECT_STREQ(file.document_element().attribute("name").value(), "Keep Hall");
+    EXPECT_DOUBLE_EQ(file.document_element().child("sector").attribute("baseambient").as_double(), 0.5);
     const pugi::xml_node viewbox = file.document_element().child("viewbox");
     EXPECT_GE(viewbox.attribute("width").as_int(), 11) << "the view box holds the sector";
     EXPECT_GE(viewbox.attribute("height").as_int(), 11);
@@ -659,6 +699,99 @@ TEST_F(MapEditorGame, TheTrapHallSavedKeepsTheDoorwayThroughItsGate) {
     for (const auto& d : handMade) EXPECT_NE(std::find(after.begin(), after.end(), d), after.end()) << d;
     ASSERT_NO_FATAL_FAILURE(leaveTheEditor());
     EXPECT_TRUE(game::resources::ResourceHandler::getMapData("Trap Hall"));
+}
+
+// The AI menu's views of the Trap Hall, as the map maker opens them: the
+// sector graph, a dot at each sector's first cell and a line along each
+// doorway, in a dialog of the picture's size; the selected sector's
+// in-sector graph, a dot a cell 15 pixels apart, its title naming sector
+// and level. (A map without sectors has neither: the new map's test.)
+// A view asked for again while it stands stays one dialog; its Close
+// button takes it away and gives the keys back to the editor.
+TEST_F(MapEditorGame, TheAIViewsShowTheTrapHallsSectorGraphAndASectorsCells) {
+    command("edmap Trap Hall");
+    ASSERT_TRUE(runner->untilScene(27, 200)) << BrenicEngine::errorCodes();
+    runner->frames(5);
+    auto e = editor();
+    ASSERT_TRUE(e);
+    const auto map = MapEditor::currentMap;
+    ASSERT_TRUE(map);
+    // Each sector's first row and column, from the map's sector map.
+    std::map<int, std::pair<int, int>> first;
+    for (int r = 0; r < map->height; ++r)
+        for (int c = 0; c < map->width; ++c)
+            for (int l = 0; l < map->depth; ++l)
+                if (const int s = map->sectorAt(r, c, l); s >= 0) {
+                    auto [it, made] = first.try_emplace(s, r, c);
+                    it->second = {std::min(it->second.first, r), std::min(it->second.second, c)};
+                }
+    ASSERT_EQ(first.size(), 2u) << "the court and the gallery";
+    int farRow = 0, farCol = 0;
+    for (const auto& [s, rc] : first) farRow = std::max(farRow, rc.first), farCol = std::max(farCol, rc.second);
+
+    constexpr std::uint32_t SECTOR_DOT = 0x7E97A2, GROUND = 0x070D19, LINKED_CELL = 0xFFE0E0;
+    auto pixel = [](const platform::Image& shot, double x, double y) { return shot.at(int(x), int(y)) & 0xFFFFFFu; };
+    ASSERT_NO_FATAL_FAILURE(menu("AI", "View Sector AI Map"));
+    auto view = InterfaceManager::getShowingInterfaceByName("sectorGraphIE");
+    ASSERT_TRUE(view) << BrenicEngine::mapEditorLastAlert();
+    EXPECT_EQ(view->title, "AI Sector Graph");
+    EXPECT_EQ(view->width, 5 * farCol + 60);
+    EXPECT_EQ(view->height, 5 * farRow + 78 + 20);
+    EXPECT_FALSE(e->_ShortcutsEnabled);
+    {
+        const platform::Image shot = runner->screenshot();
+        const double x0 = view->screenX(), y0 = view->screenY();
+        for (const auto& [s, rc] : first)
+            EXPECT_EQ(pixel(shot, x0 + 5 * rc.second + 30, y0 + 5 * rc.first + 48), SECTOR_DOT) << "sector " << s;
+        // The doorway's line between the two dots, at its middle.
+        const auto a = first.begin()->second, b = std::next(first.begin())->second;
+        const double mx = x0 + 5 * 0.5 * (a.second + b.second) + 30, my = y0 + 5 * 0.5 * (a.first + b.first) + 48;
+        EXPECT_GT(temple_run::pixelsIn(shot, {int(mx) - 1, int(my) - 1, int(mx) + 2, int(my) + 2},
+                                       [](std::uint32_t c) { return (c & 0xFFFFFFu) != GROUND; }),
+                  0)
+            << "the doorway's line";
+        EXPECT_EQ(pixel(shot, mx, my + 8), GROUND) << "the picture's ground beside it";
+    }
+    ASSERT_NO_FATAL_FAILURE(menu("AI", "View Sector AI Map"));
+    EXPECT_EQ(std::count_if(e->_OpenUIs->begin(), e->_OpenUIs->end(),
+                            [](const runtime::Dynamic& d) { return d.toText() == "sectorGraphIE"; }),
+              1)
+        << "asked again, still one dialog";
+    ASSERT_NO_FATAL_FAILURE(clickNamed("sectorGraphIE.CancelButton"));
+    EXPECT_FALSE(InterfaceManager::isInterfaceByName("sectorGraphIE")) << "Close takes it away";
+    EXPECT_TRUE(e->_ShortcutsEnabled);
+
+    // The selected sector's cells, each a dot, once its graph is built.
+    ASSERT_NO_FATAL_FAILURE(menu("Build", "Build In-Sector AI Map"));
+    EXPECT_EQ(BrenicEngine::mapEditorLastAlert(), "In-sector AI maps built.");
+    const int selected = BrenicEngine::mapSectorNumber();
+    ASSERT_GE(selected, 0);
+    const auto sector = map->getSector(selected);
+    ASSERT_TRUE(sector);
+    ASSERT_NO_FATAL_FAILURE(menu("AI", "View In-Sector AI Map at Current Level"));
+    view = InterfaceManager::getShowingInterfaceByName("sectorGraphIE2");
+    ASSERT_TRUE(view) << BrenicEngine::mapEditorLastAlert();
+    EXPECT_EQ(view->title, "InSector AI Graph--Sector " + std::to_string(selected) + ".0");
+    EXPECT_EQ(view->width, 15 * sector->width + 45);
+    EXPECT_EQ(view->height, 15 * sector->height + 51 + 20);
+    {
+        const platform::Image shot = runner->screenshot();
+        const double x0 = view->screenX(), y0 = view->screenY();
+        const auto [r0, c0] = first.at(selected);
+        int linked = 0, cells = 0;
+        for (int r = r0; r < r0 + sector->height; ++r)
+            for (int c = c0; c < c0 + sector->width; ++c) {
+                if (map->sectorAt(r, c, 0) != selected) continue;
+                ++cells;
+                linked += pixel(shot, x0 + 15 * (c - c0) + 30, y0 + 15 * (r - r0) + 36) == LINKED_CELL;
+            }
+        EXPECT_GT(cells, 0);
+        EXPECT_GT(linked, cells / 2) << "the walkable cells linked to their neighbours";
+    }
+    ASSERT_NO_FATAL_FAILURE(clickNamed("sectorGraphIE2.CancelButton"));
+    EXPECT_FALSE(InterfaceManager::isInterfaceByName("sectorGraphIE2"));
+    EXPECT_TRUE(e->_ShortcutsEnabled);
+    EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
 }
 
 // A map file the boot cannot use, here one whose sector is wider than its

@@ -332,6 +332,74 @@ TEST_F(Tools, TheIsometricTestScenesRun) {
     EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
 }
 
+// The console's view opens the image viewer on the picture named, drawn at
+// the top left of its screen as the file holds it; a name the game has no
+// picture of shows "Image not found."; Escape returns to the console.
+TEST_F(Tools, TheImageViewerShowsTheNamedPictureOrSaysItIsNotFound) {
+    ASSERT_NO_FATAL_FAILURE(toTheConsole());
+    const auto file = platform::decodeImage(e2e::fileBytes(game / "assets/data/gfx/engine.png"));
+    ASSERT_TRUE(file && file->width > 8 && file->height > 8);
+    ASSERT_NO_FATAL_FAILURE(open("view gfx/engine.png", 19, "Image Viewer"));
+    {
+        const platform::Image shot = runner->screenshot();
+        int opaque = 0, same = 0;
+        for (int y = 0; y < file->height; ++y)
+            for (int x = 0; x < file->width; ++x) {
+                const std::uint32_t c = file->at(x, y);
+                if ((c >> 24) != 0xFF) continue;
+                ++opaque;
+                same += (shot.at(x, y) & 0xFFFFFFu) == (c & 0xFFFFFFu);
+            }
+        ASSERT_GT(opaque, 20);
+        EXPECT_EQ(same, opaque) << "the picture's opaque pixels on the screen";
+        EXPECT_EQ(temple_run::pixelsIn(shot, {file->width, 0, shot.width, shot.height},
+                                       [](std::uint32_t c) { return (c & 0xFFFFFFu) != 0; }),
+                  0)
+            << "nothing beside it";
+    }
+    ASSERT_NO_FATAL_FAILURE(escapeToTheConsole());
+    ASSERT_NO_FATAL_FAILURE(open("view gfx/nothing.png", 19, "Image Viewer"));
+    {
+        const platform::Image shot = runner->screenshot();
+        EXPECT_GT(temple_run::pixelsIn(shot, {0, 0, 120, 16}, [](std::uint32_t c) { return (c & 0xFFFFFFu) != 0; }),
+                  20)
+            << "\"Image not found.\" at the top left";
+        EXPECT_EQ(temple_run::pixelsIn(shot, {0, 20, shot.width, shot.height},
+                                       [](std::uint32_t c) { return (c & 0xFFFFFFu) != 0; }),
+                  0);
+    }
+    ASSERT_NO_FATAL_FAILURE(escapeToTheConsole());
+}
+
+// The light-refresh test leaves at the engine's first report: the screen
+// fades to red, the console comes back and waits on the error until Enter,
+// and its errors command shows the report.
+TEST_F(Tools, TheLightRefreshTestLeavesForTheConsoleOnAnEngineError) {
+    ASSERT_NO_FATAL_FAILURE(toTheConsole());
+    ASSERT_NO_FATAL_FAILURE(open("rtest", 44, "Light Refresh Test"));
+    runner->frames(10);
+    ASSERT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
+    BrenicEngine::userError("LR99", "a report in the light refresh");
+    int reddest = 0;
+    ASSERT_TRUE(runner->until([&] {
+        const platform::Image shot = runner->screenshot();
+        reddest = std::max(reddest, temple_run::pixelsIn(shot, {0, 0, shot.width, shot.height}, [](std::uint32_t c) {
+                               const int r = (c >> 16) & 0xFF, g = (c >> 8) & 0xFF, b = c & 0xFF;
+                               return r > 0x60 && g < 0x30 && b < 0x30;
+                           }));
+        return ScenarioRunner::sceneID() == 6;
+    }, 120)) << "back to the console";
+    EXPECT_GT(reddest, 480 * 272 / 2) << "the screen red on the way";
+    runner->frames(120);
+    EXPECT_NE(lastConsoleLine(), ">> ") << "the console waits on the error";
+    runner->tap("ENTER");
+    ASSERT_TRUE(untilPrompt(60));
+    command("errors");
+    std::string shown;
+    for (const auto& line : temple_run::consoleLines()) shown += line + "\n";
+    EXPECT_NE(shown.find("LR99: a report in the light refresh"), std::string::npos) << shown;
+}
+
 // The lighting test's bucketed view draws its blocks lit by its light: each
 // block's south face gets the light the model's terms give, and the frame
 // shows the face's stone under its shadow picture at 1 - v and its light
