@@ -90,6 +90,13 @@ protected:
         for (std::size_t i = InterfaceManager::getValue(name).toText().size(); i > 0; --i) runner->tap("BACKSPACE");
         runner->type(text);
     }
+    /// The alert box shown with that text, then closed with its button.
+    void alertSays(const std::string& text) {
+        auto alert = InterfaceManager::getShowingInterfaceByName("alertbox");
+        ASSERT_TRUE(alert) << "no alert box: " << text;
+        EXPECT_EQ(alert->body, text);
+        ASSERT_NO_FATAL_FAILURE(clickNamed("alertboxbutton"));
+    }
     /// A menu's item chosen from the menu bar.
     void menu(const std::string& title, const std::string& item) {
         ASSERT_NO_FATAL_FAILURE(clickTitled(title));

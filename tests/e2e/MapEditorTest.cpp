@@ -24,6 +24,7 @@
 #include "com/corvex/behavior/Behavior.h"
 #include "com/corvex/behavior/Script.h"
 #include "game/actors/YActor.h"
+#include "game/actors/YLight.h"
 #include "game/ai/YGraph.h"
 #include "game/editor/MapEditor.h"
 #include "game/facade/BrenicEngine.h"
@@ -204,23 +205,13 @@ TEST_F(MapEditorGame, ANewMapIsMadeSavedReadAtTheNextBootAndPlayed) {
     EXPECT_EQ(e->sectorLine(), "No Sectors");
     // A map without sectors has no sector graph to show.
     ASSERT_NO_FATAL_FAILURE(menu("AI", "View Sector AI Map"));
-    {
-        auto refusal = InterfaceManager::getShowingInterfaceByName("alertbox");
-        ASSERT_TRUE(refusal);
-        EXPECT_EQ(refusal->body, "Could not show AI Map");
-        EXPECT_FALSE(InterfaceManager::isInterfaceByName("sectorGraphIE"));
-        ASSERT_NO_FATAL_FAILURE(clickNamed("alertboxbutton"));
-    }
+    ASSERT_NO_FATAL_FAILURE(alertSays("Could not show AI Map"));
+    EXPECT_FALSE(InterfaceManager::isInterfaceByName("sectorGraphIE"));
     // Nor, with no sector selected, an in-sector graph.
     ASSERT_LT(BrenicEngine::mapSectorNumber(), 0);
     ASSERT_NO_FATAL_FAILURE(menu("AI", "View In-Sector AI Map at Current Level"));
-    {
-        auto refusal = InterfaceManager::getShowingInterfaceByName("alertbox");
-        ASSERT_TRUE(refusal);
-        EXPECT_EQ(refusal->body, "Could not show In-Sector AI Map");
-        EXPECT_FALSE(InterfaceManager::isInterfaceByName("sectorGraphIE2"));
-        ASSERT_NO_FATAL_FAILURE(clickNamed("alertboxbutton"));
-    }
+    ASSERT_NO_FATAL_FAILURE(alertSays("Could not show In-Sector AI Map"));
+    EXPECT_FALSE(InterfaceManager::isInterfaceByName("sectorGraphIE2"));
 
     // A sector of 11 x 11 cells, from the box.
     box(0, 0, 10, 10);
@@ -255,12 +246,7 @@ TEST_F(MapEditorGame, ANewMapIsMadeSavedReadAtTheNextBootAndPlayed) {
     ASSERT_NO_FATAL_FAILURE(menu("Light", "Sector Ambient Light"));
     ASSERT_NO_FATAL_FAILURE(retype("SectorAmbient.TIF1", "400"));
     ASSERT_NO_FATAL_FAILURE(clickNamed("SectorAmbient.OKButton"));
-    {
-        auto refusal = InterfaceManager::getShowingInterfaceByName("alertbox");
-        ASSERT_TRUE(refusal);
-        EXPECT_EQ(refusal->body, "Base Ambient is a share of full light, 0 to 100 %: 400 is refused.");
-        ASSERT_NO_FATAL_FAILURE(clickNamed("alertboxbutton"));
-    }
+    ASSERT_NO_FATAL_FAILURE(alertSays("Base Ambient is a share of full light, 0 to 100 %: 400 is refused."));
     EXPECT_TRUE(InterfaceManager::showingInterfaceByName("SectorAmbient"));
     EXPECT_EQ(InterfaceManager::getValue("SectorAmbient.TIF1").toText(), "400");
     ASSERT_NO_FATAL_FAILURE(retype("SectorAmbient.TIF1", "50"));
@@ -617,6 +603,113 @@ TEST_F(MapEditorGame, ThePalettesThingsSetInTheirDialogsWorkInPlayAsTheTemplesOw
     com::corvex::behavior::Script::setGameAttribute("Has Key 1", runtime::Dynamic(true));
     enter();
     ASSERT_NO_FATAL_FAILURE(arrivedIn("Atrium"));
+    EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
+}
+
+// The selected sector's dialogs in a new map, the Lantern Room, set as a map
+// maker sets them and played: Configure Sector names the sector; Light's
+// list adds a light at the cursor, its dialog moves it, sizes its reach and
+// its power; Define Map Exits adds an exit along the east edge to the
+// atrium's hall door. Saved, the file holds each as typed; the game plays
+// the map with them, and the player walking east across the edge comes
+// into the atrium.
+TEST_F(MapEditorGame, TheSectorLightAndExitDialogsSetWhatTheMapPlays) {
+    command("edmap NEW");
+    command("Lantern Room");
+    command("4,8,1");
+    command("32,32");
+    ASSERT_TRUE(runner->untilScene(27, 200)) << BrenicEngine::errorCodes();
+    runner->frames(5);
+    box(0, 0, 3, 7);
+    ASSERT_NO_FATAL_FAILURE(menu("Sector", "Define New Sector"));
+    ASSERT_NO_FATAL_FAILURE(clickNamed("NewSector.OKButton"));
+    ASSERT_NO_FATAL_FAILURE(choose("Temple stone", "flagstone"));
+    box(0, 0, 3, 7);
+    runner->tap("ENTER");
+    runner->frames(2);
+    ASSERT_NO_FATAL_FAILURE(placeAt("start flag", 2, 1));
+    ASSERT_NO_FATAL_FAILURE(configure("Configure Sprite", "CFG_FLAG"));
+    ASSERT_NO_FATAL_FAILURE(closeWith("CFG_FLAG", "OKButton"));
+
+    // The sector's display name.
+    ASSERT_NO_FATAL_FAILURE(menu("Sector", "Configure Sector"));
+    ASSERT_TRUE(shownTitled("Edit Sector Properties"));
+    ASSERT_NO_FATAL_FAILURE(retype("ConfigureSector.TIF1", "Lantern Hall"));
+    ASSERT_NO_FATAL_FAILURE(closeWith("ConfigureSector", "OKButton"));
+
+    // A light: added at the cursor's cell, then moved to row 1, column 6,
+    // with a reach of three cells and full power.
+    walkTo(0, 0);
+    ASSERT_NO_FATAL_FAILURE(menu("Light", "Sector Light Sources"));
+    ASSERT_NO_FATAL_FAILURE(clickTitled("[+] Add Light"));
+    ASSERT_TRUE(shownTitled("Edit Sector Light"));
+    EXPECT_EQ(InterfaceManager::getValue("AddSectorLight2.TIFA1").toText(), "0");
+    for (const auto& [field, value] : {std::pair{"AddSectorLight2.TIFA1", "1"}, {"AddSectorLight2.TIFB1", "6"},
+                                       {"AddSectorLight2.TIFC1", "0.5"}, {"AddSectorLight2.TIF2", "96"},
+                                       {"AddSectorLight2.TIF3", "32"}, {"AddSectorLight2.TIF4", "100"}})
+        ASSERT_NO_FATAL_FAILURE(retype(field, value));
+    ASSERT_NO_FATAL_FAILURE(closeWith("AddSectorLight2", "OKButton"));
+    ASSERT_NO_FATAL_FAILURE(menu("Light", "Sector Light Sources"));
+    ASSERT_TRUE(InterfaceManager::showingInterfaceByName("addsectorlight.light.1")) << "the light listed, then the add line";
+    runner->tap("ESCAPE");
+    runner->frames(2);
+
+    // An exit along the east edge, to the atrium's hall door.
+    ASSERT_NO_FATAL_FAILURE(menu("Build", "Define Map Exits"));
+    ASSERT_NO_FATAL_FAILURE(clickTitled("[+] Add Exit"));
+    ASSERT_TRUE(shownTitled("Map Exit Properties"));
+    for (const auto& [field, value] :
+         {std::pair{"ConfigureExit.TIF0", "east"}, {"ConfigureExit.TIF1", "Atrium"}, {"ConfigureExit.TIF2", "hall"},
+          {"ConfigureExit.TIFA3", "0"}, {"ConfigureExit.TIFB3", "7"}, {"ConfigureExit.TIFC3", "0"},
+          {"ConfigureExit.TIFA4", "3"}, {"ConfigureExit.TIFB4", "7"}, {"ConfigureExit.TIFC4", "0"}})
+        ASSERT_NO_FATAL_FAILURE(retype(field, value));
+    ASSERT_NO_FATAL_FAILURE(closeWith("ConfigureExit", "OKButton"));
+
+    ASSERT_NO_FATAL_FAILURE(menu("File", "Save"));
+    const fs::path file = game / "assets/data/Lantern Room.xml";
+    ASSERT_TRUE(fs::exists(file)) << BrenicEngine::mapEditorLastAlert();
+    {
+        pugi::xml_document doc;
+        ASSERT_TRUE(doc.load_file(file.c_str()));
+        const pugi::xml_node root = doc.document_element();
+        EXPECT_STREQ(root.child("sector").attribute("displayname").value(), "Lantern Hall");
+        const pugi::xml_node light = root.child("ylight");
+        ASSERT_TRUE(light);
+        EXPECT_DOUBLE_EQ(light.attribute("row").as_double(), 1);
+        EXPECT_DOUBLE_EQ(light.attribute("col").as_double(), 6);
+        EXPECT_DOUBLE_EQ(light.attribute("level").as_double(), 0.5);
+        EXPECT_DOUBLE_EQ(light.attribute("radius").as_double(), 96);
+        EXPECT_DOUBLE_EQ(light.attribute("power").as_double(1), 1) << "full power, the reader's default";
+        const pugi::xml_node exit = root.child("mapexit");
+        ASSERT_TRUE(exit);
+        EXPECT_STREQ(exit.attribute("referencename").value(), "east");
+        EXPECT_STREQ(exit.attribute("mapname").value(), "Atrium");
+        EXPECT_STREQ(exit.attribute("targetname").value(), "hall");
+        EXPECT_EQ(exit.attribute("mincol").as_int(), 7);
+        EXPECT_EQ(exit.attribute("maxrow").as_int(), 3);
+    }
+
+    ASSERT_NO_FATAL_FAILURE(startOn("Lantern Room"));
+    ASSERT_NO_FATAL_FAILURE(leaveTheEditor());
+    ASSERT_NO_FATAL_FAILURE(newGameFromTheConsole());
+    ASSERT_EQ(temple_run::mapName(), "Lantern Room") << BrenicEngine::errorCodes();
+    {
+        // The game's map holds the light where it was typed (the temple's
+        // flagstones take no light: the light is seen on lit faces only).
+        const auto& played = game::map::MapNode::currentMap;
+        ASSERT_TRUE(played);
+        std::vector<std::shared_ptr<game::actors::YLight>> lights;
+        for (const auto& l : played->myLights)
+            if (l && !l->autoSun) lights.push_back(l);
+        ASSERT_EQ(lights.size(), 1u);
+        EXPECT_DOUBLE_EQ(lights[0]->x, 6 * temple_run::TILE);
+        EXPECT_DOUBLE_EQ(lights[0]->y, 1 * temple_run::TILE);
+        EXPECT_DOUBLE_EQ(lights[0]->z, 0.5 * temple_run::TILE);
+        EXPECT_DOUBLE_EQ(lights[0]->radius, 96);
+        EXPECT_EQ(played->sectors.at(0)->displayName, "Lantern Hall");
+    }
+    ASSERT_TRUE(TempleRun::walkTo(2, 6)) << temple_run::where();
+    ASSERT_NO_FATAL_FAILURE(leaveThrough("DOWN", "RIGHT", "Atrium"));
     EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
 }
 

@@ -224,19 +224,9 @@ TEST_F(PromptReach, BesideTheChambersWoodenChestEnterShowsItsCardAndThenThatItIs
         EXPECT_NEAR(x1 - x0 + 1, width, 3) << "[ Wooden Chest ]";
         EXPECT_NEAR(0.5 * (x0 + x1 + 1), 0.5 * shot.width, 3);
     }
-    // Enter: the chest's card, not the inventory; open, and the potion taken.
+    // Enter: the chest's card, "open", its contents' card, "take".
     EXPECT_FALSE(game::player::Player::hasInventoryByName("Healing Potion"));
-    enterNow();
-    EXPECT_TRUE(hud()->_CardSelected) << "the chest's card is shown";
-    EXPECT_FALSE(hud()->_InventoryShowing);
-    runner->frames(30);
-    runner->tap("DOWN", 2), runner->frames(5);
-    enterNow();
-    EXPECT_TRUE(hud()->_InventoryShowing) << "its contents";
-    enterNow();
-    runner->frames(30);
-    runner->tap("DOWN", 2), runner->frames(5);
-    enterNow();
+    takeFromTheChest();
     EXPECT_TRUE(game::player::Player::hasInventoryByName("Healing Potion")) << "taken from the chest";
     runner->frames(60);
     ASSERT_FALSE(hud()->_InventoryShowing);

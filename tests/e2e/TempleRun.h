@@ -72,6 +72,12 @@ inline ScreenBox screenBoxOf(const ActorPtr& a, int dx = 0, int dy = 0) {
     return {int(std::floor(std::min(p0.x, p1.x))) - dx, int(std::floor(std::min(p0.y, p1.y))) - dy,
             int(std::ceil(std::max(p0.x, p1.x))) + dx, int(std::ceil(std::max(p0.y, p1.y))) + dy};
 }
+/// The screen box round the projected grid point (an actor's, a cell's),
+/// `r` pixels each way.
+inline ScreenBox aroundGridPoint(double gx, double gy, double gz, int r) {
+    const int x = int(BrenicEngine::drawActorX(gx, gy, gz)), y = int(BrenicEngine::drawActorY(gx, gy, gz));
+    return {x - r, y - r, x + r, y + r};
+}
 /// How many pixels of the picture of the screen inside the box pass the
 /// colour's test: what the player sees there.
 template <class Colour>

@@ -50,6 +50,7 @@ using game::facade::BrenicEngine;
 
 namespace {
 
+using temple_run::aroundGridPoint;
 using temple_run::lastConsoleLine;
 using temple_run::sceneBehavior;
 
@@ -644,13 +645,6 @@ TEST_F(Tools, TheSoundEditorStoresAndExportsACoefficientThatTheNextBootReads) {
     EXPECT_EQ(chime->a[1], 0.25);
     EXPECT_EQ(chime->volumefactors, (std::vector<double>{1, 0.6}));
     EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
-}
-
-/// The screen box round the projected grid point of an actor, `r` pixels
-/// each way.
-temple_run::ScreenBox aroundGridPoint(double gx, double gy, double gz, int r) {
-    const int x = int(BrenicEngine::drawActorX(gx, gy, gz)), y = int(BrenicEngine::drawActorY(gx, gy, gz));
-    return {x - r, y - r, x + r, y + r};
 }
 
 // In Lab Mode (the console's switch "lanternfish") the room, here the test

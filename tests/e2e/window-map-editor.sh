@@ -3,7 +3,8 @@
 # map maker uses it, with keys and mouse clicks from xdotool, on a copy of
 # the isometric game: "edmap NEW" and its three answers, a sector defined
 # from the menu, a floor painted with a row of walls and the start flag,
-# the sector AI map built, saved; an export named ../x refused; Escape and
+# the sector AI map built, saved (the field that takes the sector's name
+# dark, its typed text light); an export named ../x refused; Escape and
 # Yes, the console booting again; "edmap Atrium", painted and saved;
 # "ysedit chime": the sound editor's menu, export field, buttons and Yes
 # clicked over its graphs' column, a name of the game's refused, a
@@ -75,6 +76,28 @@ same_box() {
     done
   done
 }
+# The luminance (0 to 255) of a pixel of a dump.
+luminance() {
+  local c
+  c=$(xwd_pixel "$out/$1.xwd" "$2" "$3")
+  echo $(((299 * 16#${c:0:2} + 587 * 16#${c:2:2} + 114 * 16#${c:4:2}) / 1000))
+}
+# A text field that takes the keys, from (X0, Y0) to (X1, Y1) in the dump,
+# its text from X0 to XT: a dark fill and light letters on it.
+readable() {
+  local name=$1 x0=$2 y0=$3 x1=$4 y1=$5 xt=$6 x y light=0
+  for x in $(seq $((xt + 8)) 12 "$x1"); do
+    for y in "$y0" "$y1"; do
+      [ "$(luminance "$name" "$x" "$y")" -lt 48 ] || { fail "the field's fill at ($x, $y) is not dark"; return 1; }
+    done
+  done
+  for y in $(seq "$y0" "$y1"); do
+    for x in $(seq "$x0" "$xt"); do
+      [ "$(luminance "$name" "$x" "$y")" -gt 160 ] && light=$((light + 1))
+    done
+  done
+  [ "$light" -ge 10 ] || { fail "the field's text is not light on it ($light pixels)"; return 1; }
+}
 # Waits until the file exists and is newer than the stamp file, or fails.
 saved() {
   for _ in $(seq $((wait_seconds * 10))); do
@@ -98,7 +121,9 @@ if run editor "$game" 20000; then
       # a display name and OK. A move past the map's edge is refused, so a
       # press more than the cells leaves the cursor at the edge.
       spanned Right Right Right Right Down Down Down Down &&
-      click 154 6 && click 199 17 && click 299 113 && typed "Hall" && click 314 134 &&
+      # The display name's field (its inside 221 to 375, 107 to 117) takes the keys.
+      click 154 6 && click 199 17 && click 299 113 && typed "Hall" && pause 0.5 &&
+      dump new-sector && readable new-sector 222 108 374 116 250 && click 314 134 &&
       # The floor: the first palette and its first tile, over the whole map.
       key l Return t Return && key Up Up Up Up Left Left Left Left &&
       spanned Right Right Right Right Down Down Down Down && key Return &&

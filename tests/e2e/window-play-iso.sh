@@ -6,9 +6,10 @@
 # same road with a walk east into the room's gallery; then
 # a run that types "exit" and ends with code 0; then a silent boot of a copy
 # whose map library is damaged, which ends on the error scene; the
-# inventory opened in the room, browsed and closed; and New Game in a copy
+# inventory opened in the room, browsed and closed; New Game in a copy
 # that begins in the Trap Hall, where the spikeball bursts on the player
-# walking into its circle.
+# walking into its circle; and Lab Mode in a copy that begins in the Lab
+# Loft, the room drawn round the debug cursor.
 #
 #   window-play-iso.sh BRENIC GAME_DIR OUT_DIR
 #
@@ -17,7 +18,7 @@ set -euo pipefail
 brenic=$1 game=$2 out=$3
 command -v Xvfb >/dev/null && command -v xdotool >/dev/null || { echo "Xvfb or xdotool is missing"; exit 77; }
 mkdir -p "$out"
-rm -rf "$out/saves" "$out/silent" "$out/traps" "$out"/*.png "$out"/*.log
+rm -rf "$out/saves" "$out/silent" "$out/traps" "$out/lab" "$out"/*.png "$out"/*.log
 . "$(dirname "$0")/x-display.sh"
 start_display 640x480 "$out/xvfb.log"
 
@@ -125,8 +126,42 @@ if run traps "$out/traps" 6000; then
   if grep -q "Switching to scene 33" "$out/traps.log"; then fail "the Trap Hall ended on the error scene"; fi
 fi
 
-for name in road walk exit silent inventory traps; do
+# 7. Lab Mode: "lanternfish" at the console, then "launch" in a copy that
+#    begins in the Lab Loft. The room is drawn, not a black screen under the
+#    debug cursor, and the cursor's cell is written at the top left.
+cp -r "$game" "$out/lab"
+sed -i 's/startMap="[^"]*"/startMap="Lab Loft"/' "$out/lab/assets/data/games.xml"
+if run lab "$out/lab" 6000; then
+  if past_preloading lab && step "Type 'help' to list commands." "the console's boot" &&
+    typed lanternfish && key Return && typed launch && key Return &&
+    step "Switching to scene 16" "launch opens the splash" && key a &&
+    step "Switching to scene 15" "a key skips the splash to the title" && past_title lab &&
+    step "InitializeHUD" "the lab's HUD is set up"; then
+    sleep 2
+    if command -v xwd >/dev/null; then
+      DISPLAY=$display xwd -id "$window" -silent >"$out/lab.xwd"
+      ground=$(xwd_pixel "$out/lab.xwd" 2 270) drawn=0 written=0
+      for y in $(seq 40 30 220); do
+        for x in $(seq 20 40 460); do
+          [ "$(xwd_pixel "$out/lab.xwd" "$x" "$y")" = "$ground" ] || drawn=$((drawn + 1))
+        done
+      done
+      # The loft covers a fifth of the window (17 points of 84 when drawn).
+      [ "$drawn" -ge 9 ] || fail "Lab Mode: the room is not drawn ($drawn of 84 points off the ground)"
+      for y in $(seq 3 11); do
+        for x in $(seq 3 40); do
+          [ "$(xwd_pixel "$out/lab.xwd" "$x" "$y")" = e8ecf0 ] && written=$((written + 1))
+        done
+      done
+      [ "$written" -ge 10 ] || fail "Lab Mode: the cursor's cell is not written at the top left"
+    fi
+  fi
+  quit lab
+  if grep -q "Switching to scene 33" "$out/lab.log"; then fail "Lab Mode ended on the error scene"; fi
+fi
+
+for name in road walk exit silent inventory traps lab; do
   [ -f "$out/$name.log" ] && { echo "--- $name"; cat "$out/$name.log"; }
 done
 [ "$failures" -eq 0 ] || { echo "$failures failures"; exit 1; }
-echo "played in a window on $display: the room, the walk, the console's exit, the error scene, the inventory and the Trap Hall's spikeball; last frames in $out"
+echo "played in a window on $display: the room, the walk, the console's exit, the error scene, the inventory, the Trap Hall's spikeball and Lab Mode; last frames in $out"
