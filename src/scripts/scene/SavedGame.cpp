@@ -41,12 +41,17 @@ constexpr double MOST = 2147483647;
 /// An entrance is a place of the map, -1 for none, or 1000000 for the far
 /// edge; a velocity is far smaller.
 constexpr double FAR_EDGE = 1000000;
+/// A saved inventory or set of cards holds at most this many rows: each row
+/// becomes an object or a card's actor, and the objects of a million rows (a
+/// save of 17 MB) took half a gigabyte.
+constexpr double MOST_ROWS = 10000;
 
 enum class Kind { NUMBER, WHOLE, TRUTH, TEXT, LIST, ROOM, STATE, DIRECTION };
 
 /// What a value of the save must be to be taken.
 struct Rule {
     Kind kind = Kind::TEXT;
+    /// A number's range; a list's most rows.
     double least = -MOST, most = MOST;
     /// The game attribute whose value bounds this one from above ("HP"
     /// never exceeds "Max HP").
@@ -75,8 +80,8 @@ const std::pair<const char*, Rule> RULES[] = {
     {"Player Direction", {Kind::DIRECTION}},
     {"Current Lamp", {Kind::TEXT}},
     {"Current Track", {Kind::TEXT}},
-    {"Saved Inventory List", {Kind::LIST}},
-    {"Saved Cards", {Kind::LIST}},
+    {"Saved Inventory List", {Kind::LIST, 0, MOST_ROWS}},
+    {"Saved Cards", {Kind::LIST, 0, MOST_ROWS}},
     {"Generator Destroyed", {Kind::TRUTH}},
     {"Using Lamp", {Kind::TRUTH}},
     {"SFX Mute", {Kind::TRUTH}},
@@ -140,7 +145,7 @@ bool passes(const Rule& r, const Dynamic& v, double most) {
         }
         case Kind::TRUTH: return v.isBool();
         case Kind::TEXT: return v.isText();
-        case Kind::LIST: return v.isList();
+        case Kind::LIST: return v.isList() && double(v.list()->size()) <= most;
         case Kind::ROOM: return v.isText() && game::resources::ResourceHandler::getMapData(v.text());
         case Kind::STATE: return v.isText() && Design_321_321_StateManager::isPlayerState(v.text());
         case Kind::DIRECTION: return v.isText() && isDirectionCode(v.text());
@@ -157,7 +162,7 @@ std::string wanted(const Rule& r, double most) {
         case Kind::WHOLE: return "a whole number from " + support::numberText(r.least) + " to " + upTo;
         case Kind::TRUTH: return "true or false";
         case Kind::TEXT: return "a text";
-        case Kind::LIST: return "a list";
+        case Kind::LIST: return r.most < MOST ? "a list of at most " + support::numberText(r.most) + " rows" : "a list";
         case Kind::ROOM: return "a map of the game";
         case Kind::STATE: return "a state of the player";
         case Kind::DIRECTION: return "a direction";

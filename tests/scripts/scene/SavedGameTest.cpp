@@ -25,6 +25,8 @@ using Fields = std::vector<std::pair<const char*, Dynamic>>;
 
 Dynamic text(const char* s) { return Dynamic(std::string(s)); }
 Dynamic list(runtime::List items = {}) { return Dynamic(std::make_shared<runtime::List>(std::move(items))); }
+/// A list of `n` rows, each the row given.
+Dynamic rows(std::size_t n, const Dynamic& row) { return list(runtime::List(n, row)); }
 
 class SavedGameTest : public SceneTest {
 protected:
@@ -112,6 +114,7 @@ TEST_F(SavedGameTest, EachValueIsCheckedAndARefusedOneTakesANewGamesValue) {
         Fields edits;
         std::vector<std::string> refused;
         std::vector<std::pair<const char*, std::string>> after;
+        const char* says = nullptr;  // a part of the refusal line
     } cases[] = {
         {"every value right", {}, {},
          {{"HP", "12"}, {"MV", "5.5"}, {"Lives", "2"}, {"Current Scene", "Cellar"}, {"Entrance X", "100"},
@@ -137,6 +140,17 @@ TEST_F(SavedGameTest, EachValueIsCheckedAndARefusedOneTakesANewGamesValue) {
          {{"Player State", "idle"}, {"Player Direction", "1"}}},
         {"the inventory no list", {{"Saved Inventory List", Dynamic(7)}}, {"Saved Inventory List"},
          {{"Saved Inventory List", "[]"}}},
+        {"an inventory and cards of 10,000 rows",
+         {{"Saved Inventory List", rows(10000, list({text("Key"), text("false")}))},
+          {"Saved Cards", rows(10000, list({text("Key Card"), Dynamic(10), Dynamic(20)}))}},
+         {},
+         {}},
+        {"an inventory and cards of 10,001 rows, more than a game gives",
+         {{"Saved Inventory List", rows(10001, list({text("Key"), text("false")}))},
+          {"Saved Cards", rows(10001, list({text("Key Card"), Dynamic(10), Dynamic(20)}))}},
+         {"Saved Inventory List", "Saved Cards"},
+         {{"Saved Inventory List", "[]"}, {"Saved Cards", "[]"}, {"HP", "12"}},
+         "(a list of at most 10000 rows)"},
         {"a truth a text, a flag a number", {{"Has Key 1", text("yes")}, {"gallery_chest", Dynamic(1)}},
          {"Has Key 1", "gallery_chest"}, {{"Has Key 1", "none"}, {"gallery_chest", "0"}}},
         {"a value of the game data's other kind", {{"Lab Mode", text("yes")}}, {"Lab Mode"}, {{"Lab Mode", "false"}}},
@@ -156,6 +170,7 @@ TEST_F(SavedGameTest, EachValueIsCheckedAndARefusedOneTakesANewGamesValue) {
         } else {
             ASSERT_EQ(lines.size(), 1u) << "one line names them all";
             for (const auto& name : c.refused) EXPECT_NE(lines[0].find(name), std::string::npos) << lines[0];
+            if (c.says) EXPECT_NE(lines[0].find(c.says), std::string::npos) << lines[0];
         }
     }
 }
