@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
@@ -199,7 +200,9 @@ TEST_F(GuardRoom, TheAtriumsWestExitLeadsToThePlacedEnemiesAndTheirReinforcement
 // The guard room's placement as a map maker may leave it: a first row of
 // an unknown kind, one with a word where a number stands and one off the
 // map no longer leave the room empty; the room's own five are placed,
-// each seen where it stands, and the game goes on.
+// each seen where it stands, and the game goes on. A last row cut short
+// by the end of the list reads 0 for what it lacks: "1,64" is a guard at
+// x 64, y 0 of level 0 facing "0", also seen.
 TEST_F(GuardRoom, BadRowsOfThePlacementAreLeftOutAndTheOthersPlaced) {
     const std::string rows = "3,0,0,0,2,1,0,64,0,3,2,160,224,0,7,4,32,256,0,9,5,128,288,0,9";
     toTheTitleOf("Guard Room", [&](const fs::path& folder) {
@@ -207,7 +210,7 @@ TEST_F(GuardRoom, BadRowsOfThePlacementAreLeftOutAndTheOthersPlaced) {
         std::string text = e2e::fileText(file);
         const auto at = text.find(rows);
         ASSERT_NE(at, std::string::npos);
-        text.replace(at, rows.size(), "9,0,0,0,2,1,north,64,0,3," + rows + ",1,5000,64,0,3");
+        text.replace(at, rows.size(), "9,0,0,0,2,1,north,64,0,3," + rows + ",1,5000,64,0,3,1,64");
         std::ofstream(file) << text;
     });
     if (HasFatalFailure()) return;
@@ -215,11 +218,19 @@ TEST_F(GuardRoom, BadRowsOfThePlacementAreLeftOutAndTheOthersPlaced) {
     if (HasFatalFailure()) return;
     arrivedIn("Guard Room");
     if (HasFatalFailure()) return;
-    for (const char* t : {"Guard", "Sentry", "Archer", "Wisp", "Hunter"})
-        EXPECT_EQ(actorsOf(t).size(), 1u) << t;
+    for (const char* t : {"Sentry", "Archer", "Wisp", "Hunter"}) EXPECT_EQ(actorsOf(t).size(), 1u) << t;
+    const auto guards = actorsOf("Guard");
+    ASSERT_EQ(guards.size(), 2u) << "the room's guard and the short row's";
+    // The guards are awake and about by now: the short row's is told by the
+    // direction it was handed, 0 for the item it lacks.
+    std::vector<std::string> directions;
+    for (const auto& guard : guards) directions.push_back(guard->getValue("Enemy Manager", "_InitialDirection").toText());
+    std::sort(directions.begin(), directions.end());
+    EXPECT_EQ(directions, (std::vector<std::string>{"0", "3"}));
     runner->frames(2);
     const platform::Image shot = runner->screenshot();
-    EXPECT_GT(pixelsIn(shot, spriteBoxOf(actorsOf("Guard").front()), guardColour), 12) << "seen where it stands";
+    for (const auto& guard : guards)
+        EXPECT_GT(pixelsIn(shot, spriteBoxOf(guard), guardColour), 12) << "seen where it stands";
     EXPECT_GT(pixelsIn(shot, spriteBoxOf(actorsOf("Archer").front()), archerColour), 12);
     EXPECT_EQ(ScenarioRunner::sceneID(), ROOM);
     EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();

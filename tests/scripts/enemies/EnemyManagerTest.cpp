@@ -399,10 +399,12 @@ TEST_F(EnemyStage, ThePlacementReadsItsDataArrayInRowsOfFive) {
         EXPECT_TRUE(traces.lines.empty()) << traces.all();
     }
 
-    // More rows than a room holds: those beyond its bound are refused, once.
+    // More rows than a room holds (5,000 once held the room's first frame
+    // for minutes): those beyond its bound are refused, once.
     using Placement = scripts::Design_423_423_EnemyPlacement;
+    constexpr std::size_t ROWS = 5000;
     std::string many;
-    for (std::size_t k = 0; k < Placement::MOST_ENEMIES + 3; ++k) many += (k ? "," : "") + std::string("1,10,20,0,2");
+    for (std::size_t k = 0; k < ROWS; ++k) many += (k ? "," : "") + std::string("1,10,20,0,2");
     traces.lines.clear();
     attach<Placement>(nullptr, "Enemy Placement", "scripts.Design_423_423_EnemyPlacement",
                       [&](Placement& p) { p.DataArray = many; });
@@ -412,7 +414,7 @@ TEST_F(EnemyStage, ThePlacementReadsItsDataArrayInRowsOfFive) {
                              [&](const std::string& l) { return l.find(part) != std::string::npos; });
     };
     const std::string most = std::to_string(Placement::MOST_ENEMIES);
-    EXPECT_EQ(said("Enemy Placement: map \"Drill Yard\" gives " + std::to_string(Placement::MOST_ENEMIES + 3) +
+    EXPECT_EQ(said("Enemy Placement: map \"Drill Yard\" gives " + std::to_string(ROWS) +
                    " rows, more than the " + most + " enemies a room holds; the rows after row " + most +
                    " are left out."),
               1)
