@@ -1,7 +1,8 @@
 // Temple of Orvane continued from saves a player did not make: a save of
 // an older build whose inventory names an item since removed, with values
-// of the wrong type, plays on from the hall's start with the game's own
-// values; a save of another game is refused on the title's line.
+// of the wrong type, and cards that are none, plays on from the hall's
+// start with the game's own values; a save of another game is refused on
+// the title's line.
 
 #include <gtest/gtest.h>
 
@@ -56,12 +57,19 @@ TEST_F(SavedGames, AHostileSaveGoesOnWithTheGamesValuesOrIsRefusedOnTheTitle) {
     const double startX = player()->gx, startY = player()->gy;
 
     // An item the game no longer has before the journal, an entrance that
-    // is a text, lives and hit points that are no numbers.
+    // is a text, lives and hit points that are no numbers, cards of types
+    // that are no cards.
     editTheSave([](runtime::TextMap& f) {
         auto rows = f["Saved Inventory List"].list();
         ASSERT_TRUE(rows);
         rows->insert(rows->begin(), Dynamic(std::make_shared<runtime::List>(
                                         runtime::List{Dynamic(std::string("Rusty Sling")), Dynamic(std::string("false"))})));
+        // Cards whose types are the player's and an enemy's.
+        auto cards = std::make_shared<runtime::List>();
+        for (const char* type : {"Explorer", "Guard"})
+            cards->push_back(Dynamic(std::make_shared<runtime::List>(
+                runtime::List{Dynamic(std::string(type)), Dynamic(40), Dynamic(40)})));
+        f["Saved Cards"] = Dynamic(cards);
         f["Entrance X"] = Dynamic(std::string("abc"));
         f["Lives"] = Dynamic(std::string("three"));
         f["HP"] = Dynamic(std::string("lots"));
@@ -79,6 +87,9 @@ TEST_F(SavedGames, AHostileSaveGoesOnWithTheGamesValuesOrIsRefusedOnTheTitle) {
     EXPECT_EQ(game::player::Player::countInventoryByName("Journal"), 1) << "the known item kept";
     EXPECT_EQ(hp(), 20) << "the game's own hit points";
     EXPECT_TRUE(hudSays("You have three chances remaining.")) << "the game's own three lives";
+    runner->frames(10);
+    EXPECT_EQ(actorsOf("Explorer").size(), 1u) << "no second player made as a card";
+    EXPECT_TRUE(actorsOf("Guard").empty());
 
     // A save of another game: the title stays, and its line says why.
     editTheSave([](runtime::TextMap& f) { f["Game"] = Dynamic(std::string("Lost Caverns")); });

@@ -168,6 +168,12 @@ void Design_319_319_HUDBehavior::setUp() {
                 RUNTIME_TRACE("HUD: no actor type \"" + name + "\" for a saved card; skipped");
                 continue;
             }
+            // A save names its cards' types: one of another group (the player,
+            // an enemy) would be made and held on the screen as a card.
+            if (type->groupID != CARD_GROUP) {
+                RUNTIME_TRACE("HUD: the actor type \"" + name + "\" of a saved card is no card; skipped");
+                continue;
+            }
             const double x = row->size() > 1 ? support::numberOf((*row)[1]) : 0;
             const double y = row->size() > 2 ? support::numberOf((*row)[2]) : 0;
             // Saved where it stood on the screen, the card comes back there.

@@ -157,12 +157,16 @@ TEST_F(HudStage, HudSetUpSkipsGaugeTypesTheGameLacksAndBadSavedCards) {
     // Only the icon's type exists; the bars' types are missing from the data.
     registered(Hud::A2_ICON_TYPE, 16, 16);
     auto card = registered(2, 16, 16);
+    card->groupID = Hud::CARD_GROUP;
+    // A type of another group, as the player's or an enemy's.
+    auto player = registered(3, 16, 16);
     auto names = std::make_shared<com::corvex::utils::LazyStringMap>(std::make_shared<runtime::TextMap>(), nullptr);
     names->set("Card Type", Dynamic(card));
+    names->set("Explorer", Dynamic(player));
     com::corvex::Data::instance->resourceMap = names;
     set("Saved Cards", Dynamic::newList({Dynamic::newList({text("Card Type"), Dynamic(true), text("12")}),
                                          Dynamic::newList({text("No Such Type"), num(1), num(1)}), num(5),
-                                         Dynamic::newList({})}));
+                                         Dynamic::newList({}), Dynamic::newList({text("Explorer"), num(1), num(1)})}));
     makeHud([](Hud& h) { h._A2IconX = -5; });
     hud->_customEvent_Initialize();
     run(100);
@@ -176,6 +180,8 @@ TEST_F(HudStage, HudSetUpSkipsGaugeTypesTheGameLacksAndBadSavedCards) {
     auto a = (*made)[0].objectAs<com::corvex::models::Actor>();
     EXPECT_DOUBLE_EQ(a->getX(), 1);  // true as x counts as 1
     EXPECT_DOUBLE_EQ(a->getY(), 12);
+    const auto others = Script::getActorsOfType(player);
+    EXPECT_TRUE(!others || others->empty()) << "no player made as a card";
 }
 
 TEST_F(HudStage, HudLabModeHidesTheBarsAndShowHudShowsTheOthers) {
