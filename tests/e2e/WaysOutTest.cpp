@@ -106,4 +106,31 @@ TEST_F(WaysOut, EveryWayOutIsSeenAndASingleArrowKeyTakesIt) {
     EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
 }
 
+// The hall's exit cell in its north-west corner left by its west side, from
+// the cell's southern half: the player arrives on the atrium's exit cells,
+// drawn on the screen, and plays on (it was once set down past the atrium's
+// south edge, on no floor, and the error scene ended the game).
+TEST_F(WaysOut, AnExitsCornerCellLeftByItsOtherSideLeadsOntoTheArrivalsCells) {
+    newGameInTheHall();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(walkTo(0.3, 0)) << temple_run::where();
+    // Up and Left together walk the grid's west.
+    ASSERT_TRUE(walk("UP", "LEFT", [] { return mapName() == "Atrium"; }, 240)) << temple_run::where();
+    arrivedIn("Atrium");
+    if (HasFatalFailure()) return;
+    EXPECT_NE(ScenarioRunner::sceneID(), 33) << "the error scene";
+    const auto p = player();
+    ASSERT_TRUE(p);
+    EXPECT_GE(p->gy, 5 * TILE) << temple_run::where();
+    EXPECT_LT(p->gy, 6 * TILE) << temple_run::where();
+    EXPECT_GE(p->gx, 1 * TILE) << temple_run::where();
+    EXPECT_LT(p->gx, 4 * TILE) << temple_run::where();
+    const auto box = temple_run::screenBoxOf(p->ownerActor());
+    EXPECT_TRUE(box.x0 >= 0 && box.x1 <= 480 && box.y0 >= 0 && box.y1 <= 272)
+        << "the player drawn inside the screen: " << box.x0 << "," << box.y0 << " to " << box.x1 << "," << box.y1;
+    // It walks on into the room.
+    ASSERT_TRUE(walkTo(3, 2)) << temple_run::where();
+    EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
+}
+
 }  // namespace

@@ -546,6 +546,15 @@ void YActor::tryMapExits() {
         if (nx >= Mw) nx = Mw - 1;
         if (ny < 0) ny = 1;
         if (ny >= Mh) ny = Mh - 1;
+        // The player is made again at the arrival point plus its type's
+        // origin, and the push above assumes it left by the exit's open
+        // side: one that left a corner cell by the other side (a north
+        // exit's cell walked out of westward) was set down past the target
+        // map's edge, on no floor, and the game stopped. It arrives on the
+        // target exit's own cells.
+        const double ox = yat->get_gridOriginX(), oy = yat->get_gridOriginY(), Mts = M->tileSize;
+        nx = std::clamp(nx + ox, X->min_col * Mts + 1, (X->max_col + 1) * Mts - 1) - ox;
+        ny = std::clamp(ny + oy, X->min_row * Mts + 1, (X->max_row + 1) * Mts - 1) - oy;
         World::changeMap(M, nx, ny, nz);
         return;
     }
