@@ -213,12 +213,15 @@ bool inGroup(const std::shared_ptr<Actor>& a, const char* name) {
 
 /// How many of the bar's columns, x 28 to 127 of its actor, show the bar
 /// (any colour but the black cover) in its middle row: its share in 100ths.
+/// The bar is drawn from its actor's place on the screen (its picture's
+/// display object stands at the picture's middle).
 int barColumns(const platform::Image& shot, const std::shared_ptr<Actor>& bar) {
-    const auto box = temple_run::screenBoxOf(bar);
-    const int y = box.y0 + 10;
+    const double left = bar->getScreenX(), top = bar->getScreenY();
+    if (!(std::isfinite(left) && std::isfinite(top) && std::fabs(left) < 1e4 && std::fabs(top) < 1e4)) return -1;
+    const int x0 = int(std::lround(left)), y = int(std::lround(top)) + 10;
     if (y < 0 || y >= shot.height) return -1;
     int n = 0;
-    for (int x = box.x0 + 28; x <= box.x0 + 127; ++x)
+    for (int x = x0 + 28; x <= x0 + 127; ++x)
         if (x >= 0 && x < shot.width && (shot.at(x, y) & 0xFFFFFFu) != 0) ++n;
     return n;
 }
@@ -424,6 +427,11 @@ void StressPlayer::fail(const std::string& what) {
     if (!report_.failure.empty()) return;
     report_.failure = what;
     report_.failureFrame = frame_;
+    if (runner_) platform::writePng(picturePath(), runner_->screenshot().view());
+}
+
+fs::path StressPlayer::picturePath() const {
+    return fs::temp_directory_path() / ("brenic-stress-" + std::to_string(report_.seed) + ".png");
 }
 
 void StressPlayer::check() {
@@ -499,7 +507,10 @@ void StressPlayer::check() {
         if (barWrongFrames_[i] > 120)
             return fail(std::string("the ") + bars[i][0] + " shows " + std::to_string(shown) + " of 100 for " +
                         bars[i][1] + " " + number(value, 0) + " of " + number(most, 0) + " for " +
-                        std::to_string(barWrongFrames_[i]) + " frames");
+                        std::to_string(barWrongFrames_[i]) + " frames (the bar holds " +
+                        number(bar->getValue("Bar Behavior", "Val").toFloat(), 0) + " of " +
+                        number(bar->getValue("Bar Behavior", "Max Val").toFloat(), 0) + ", its cover " +
+                        number(bar->getValue("Bar Behavior", "Display Pct").toFloat()) + ")");
     }
     // The player seen, where the room is lit for it.
     const bool dark = scene == CELLAR && !temple_run::flag("Has Lamp");
@@ -922,7 +933,8 @@ std::string StressPlayer::failureMessage() const {
         s << " " << eventText(keys_[i]);
     s << "\n  the last lines traced:";
     for (const auto& line : lastTraces_) s << "\n    " << line;
-    s << "\n  every key pressed (" << keys_.size() << "): " << log.string();
+    s << "\n  every key pressed (" << keys_.size() << "): " << log.string() << "\n  the screen then: "
+      << picturePath().string();
     return s.str();
 }
 

@@ -111,6 +111,8 @@ private:
     void frame();
     void check();
     void fail(const std::string& what);
+    /// Where a failure leaves the picture of its frame.
+    std::filesystem::path picturePath() const;
     // The scenes.
     void boot();
     void restart();
