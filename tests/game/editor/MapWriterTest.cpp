@@ -127,9 +127,9 @@ protected:
         MapWriterTest::SetUp();
         if (HasFatalFailure()) return;
         // The pictures the images library names, made small in place.
-        // The images library's and the cellar's own.
+        // The images library's, the map editor's and the cellar's own.
         std::vector<std::string> names;
-        for (const char* library : {"images.xml", "cellar.xml"}) {
+        for (const char* library : {"images.xml", "editor.xml", "cellar.xml"}) {
             pugi::xml_document images;
             const std::string text = sourceText(std::string("isogame/data/") + library);
             ASSERT_TRUE(images.load_string(text.c_str()));
@@ -151,8 +151,8 @@ protected:
         templates = std::make_unique<template_types::Holder>(
             std::initializer_list<const char*>{"Villager", "Sentinel", "Spike Trap", "Dart Wall", "Gate", "Ledge",
                                                "Lever", "Rope Bridge", "Spike Post", "Stone Hound",
-                                               "Timed Dart Wall", "Trapkeeper", "Fireball"});
-        for (const char* library : kLibraries) readLibrary(sourceText(std::string("isogame/data/") + library), library);
+                                               "Timed Dart Wall", "Trapkeeper", "Fireball", "Chest Object"});
+        for (const char* library : kLibraries) readLibrary(withoutThePlayer(library), library);
         readLibrary(mapsOfTheTemple(), "maps.xml");
         ASSERT_TRUE(codes().empty()) << messages().front();
     }
@@ -162,8 +162,22 @@ protected:
     }
     std::unique_ptr<template_types::Holder> templates;
     // The libraries the temple's maps name, in the order the boot reads them.
-    static constexpr const char* kLibraries[] = {"tiles.xml", "actors.xml", "sounds.xml", "folk.xml",
-                                                 "traps.xml", "cellar.xml"};
+    /// A library's text without the player's definition, whose animations
+    /// ask for a folder of pictures the maps do not need (the items' objects
+    /// stay: a map's chest object is one).
+    static std::string withoutThePlayer(const char* library) {
+        const std::string text = sourceText(std::string("isogame/data/") + library);
+        pugi::xml_document doc;
+        if (!doc.load_string(text.c_str())) return text;
+        for (auto player = doc.document_element().find_child_by_attribute("asset", "type", "player"); player;
+             player = doc.document_element().find_child_by_attribute("asset", "type", "player"))
+            doc.document_element().remove_child(player);
+        std::ostringstream out;
+        doc.save(out);
+        return out.str();
+    }
+    static constexpr const char* kLibraries[] = {"tiles.xml", "actors.xml", "sounds.xml", "folk.xml", "items.xml",
+                                                 "traps.xml", "editor.xml", "cellar.xml"};
     // The maps drawn with the temple's own tiles and folk.
     static constexpr const char* kMaps[] = {"Atrium", "Cellar", "Room A"};
     template <std::size_t N = std::size(kMaps)>
