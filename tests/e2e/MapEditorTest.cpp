@@ -609,8 +609,8 @@ TEST_F(MapEditorGame, ThePalettesThingsSetInTheirDialogsWorkInPlayAsTheTemplesOw
 // The selected sector's dialogs in a new map, the Lantern Room, set as a map
 // maker sets them and played: Configure Sector names the sector; Light's
 // list adds a light at the cursor, its dialog moves it, sizes its reach and
-// its power; Define Map Exits adds an exit along the east edge to the
-// atrium's hall door. Saved, the file holds each as typed; the game plays
+// its power; Define Map Exits refuses an exit to a map the game does not
+// have, and adds one along the east edge to the atrium's hall door. Saved, the file holds each as typed; the game plays
 // the map with them, and the player walking east across the edge comes
 // into the atrium.
 TEST_F(MapEditorGame, TheSectorLightAndExitDialogsSetWhatTheMapPlays) {
@@ -654,6 +654,14 @@ TEST_F(MapEditorGame, TheSectorLightAndExitDialogsSetWhatTheMapPlays) {
     runner->tap("ESCAPE");
     runner->frames(2);
 
+    // An exit to a map the game does not have is refused, and not saved.
+    ASSERT_NO_FATAL_FAILURE(menu("Build", "Define Map Exits"));
+    ASSERT_NO_FATAL_FAILURE(clickTitled("[+] Add Exit"));
+    ASSERT_NO_FATAL_FAILURE(retype("ConfigureExit.TIF1", "Nowhere"));
+    ASSERT_NO_FATAL_FAILURE(retype("ConfigureExit.TIF2", "x"));
+    ASSERT_NO_FATAL_FAILURE(clickNamed("ConfigureExit.OKButton"));
+    EXPECT_EQ(BrenicEngine::mapEditorLastAlert(), "Exit not set: there is no map \"Nowhere\".");
+    ASSERT_NO_FATAL_FAILURE(alertSays("Could not set Map Exit Data Error"));
     // An exit along the east edge, to the atrium's hall door.
     ASSERT_NO_FATAL_FAILURE(menu("Build", "Define Map Exits"));
     ASSERT_NO_FATAL_FAILURE(clickTitled("[+] Add Exit"));
@@ -680,8 +688,9 @@ TEST_F(MapEditorGame, TheSectorLightAndExitDialogsSetWhatTheMapPlays) {
         EXPECT_DOUBLE_EQ(light.attribute("level").as_double(), 0.5);
         EXPECT_DOUBLE_EQ(light.attribute("radius").as_double(), 96);
         EXPECT_DOUBLE_EQ(light.attribute("power").as_double(1), 1) << "full power, the reader's default";
+        ASSERT_EQ(std::distance(root.children("mapexit").begin(), root.children("mapexit").end()), 1)
+            << "the refused exit left out";
         const pugi::xml_node exit = root.child("mapexit");
-        ASSERT_TRUE(exit);
         EXPECT_STREQ(exit.attribute("referencename").value(), "east");
         EXPECT_STREQ(exit.attribute("mapname").value(), "Atrium");
         EXPECT_STREQ(exit.attribute("targetname").value(), "hall");
