@@ -228,20 +228,8 @@ protected:
         rows = pick(6, 14);
         columns = pick(6, 14);
         note(name + ", " + std::to_string(rows) + " x " + std::to_string(columns));
-        command("edmap NEW");
-        command(name);
-        command(std::to_string(rows) + "," + std::to_string(columns) + ",1");
-        command("32,32");
-        ASSERT_TRUE(runner->untilScene(27, 200)) << BrenicEngine::errorCodes();
-        runner->frames(5);
         // A first sector over the whole map, floored.
-        span({0, 0, rows - 1, columns - 1});
-        ASSERT_NO_FATAL_FAILURE(menu("Sector", "Define New Sector"));
-        ASSERT_NO_FATAL_FAILURE(clickNamed("NewSector.OKButton"));
-        ASSERT_NO_FATAL_FAILURE(choose("Temple stone", "flagstone"));
-        span({0, 0, rows - 1, columns - 1});
-        runner->tap("ENTER");
-        runner->frames(2);
+        ASSERT_NO_FATAL_FAILURE(newFlooredMap(name, rows, columns));
         using Edit = void (EditorStress::*)();
         static const Edit edits[] = {&EditorStress::paint,         &EditorStress::paint,    &EditorStress::erase,
                                      &EditorStress::defineSector,  &EditorStress::takeOut,  &EditorStress::putIn,

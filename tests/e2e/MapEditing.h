@@ -134,6 +134,24 @@ protected:
         ASSERT_NO_FATAL_FAILURE(clickNamed("selecttile." + tile));
         ASSERT_EQ(editor()->_CurrentTile, tile);
     }
+    /// `edmap NEW` answered with the name, the size (one level) and the
+    /// temple's tiles; in the editor, one sector over the whole map, its
+    /// floor of flagstones.
+    void newFlooredMap(const std::string& name, int rows, int columns) {
+        command("edmap NEW");
+        command(name);
+        command(std::to_string(rows) + "," + std::to_string(columns) + ",1");
+        command("32,32");
+        ASSERT_TRUE(runner->untilScene(27, 200)) << BrenicEngine::errorCodes();
+        runner->frames(5);
+        box(0, 0, rows - 1, columns - 1);
+        ASSERT_NO_FATAL_FAILURE(menu("Sector", "Define New Sector"));
+        ASSERT_NO_FATAL_FAILURE(clickNamed("NewSector.OKButton"));
+        ASSERT_NO_FATAL_FAILURE(choose("Temple stone", "flagstone"));
+        box(0, 0, rows - 1, columns - 1);
+        runner->tap("ENTER");
+        runner->frames(2);
+    }
     /// The thing of the "Temple things" palette placed at the cell.
     void placeAt(const std::string& thing, int row, int column) {
         ASSERT_NO_FATAL_FAILURE(choose("Temple things", thing));

@@ -614,19 +614,7 @@ TEST_F(MapEditorGame, ThePalettesThingsSetInTheirDialogsWorkInPlayAsTheTemplesOw
 // the map with them, and the player walking east across the edge comes
 // into the atrium.
 TEST_F(MapEditorGame, TheSectorLightAndExitDialogsSetWhatTheMapPlays) {
-    command("edmap NEW");
-    command("Lantern Room");
-    command("4,8,1");
-    command("32,32");
-    ASSERT_TRUE(runner->untilScene(27, 200)) << BrenicEngine::errorCodes();
-    runner->frames(5);
-    box(0, 0, 3, 7);
-    ASSERT_NO_FATAL_FAILURE(menu("Sector", "Define New Sector"));
-    ASSERT_NO_FATAL_FAILURE(clickNamed("NewSector.OKButton"));
-    ASSERT_NO_FATAL_FAILURE(choose("Temple stone", "flagstone"));
-    box(0, 0, 3, 7);
-    runner->tap("ENTER");
-    runner->frames(2);
+    ASSERT_NO_FATAL_FAILURE(newFlooredMap("Lantern Room", 4, 8));
     ASSERT_NO_FATAL_FAILURE(placeAt("start flag", 2, 1));
     ASSERT_NO_FATAL_FAILURE(configure("Configure Sprite", "CFG_FLAG"));
     ASSERT_NO_FATAL_FAILURE(closeWith("CFG_FLAG", "OKButton"));
