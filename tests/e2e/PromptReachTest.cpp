@@ -23,8 +23,8 @@
 #include "game/actors/World.h"
 #include "game/facade/BrenicEngine.h"
 #include "game/player/Player.h"
-#include "game/ui/YPrompt.h"
 #include "game/resources/ResourceHandler.h"
+#include "game/ui/YPrompt.h"
 #include "scripts/BehaviorSupport.h"
 #include "scripts/hud/Design_319_319_HUDBehavior.h"
 
@@ -43,13 +43,12 @@ bool onCell(int row, int col) {
     const auto p = player();
     return p && std::floor(p->gy / TILE) == row && std::floor(p->gx / TILE) == col;
 }
-/// Whether the picture shows the prompt line at the foot of the screen: the
-/// HUD's letters in its bottom line, centred and as wide as the prompt's
-/// text in the HUD's font.
-::testing::AssertionResult promptDrawn(const platform::Image& shot) {
+/// Whether the picture shows the text in the HUD's letters in the bottom
+/// line of the screen, centred and as wide as the text in the HUD's font.
+::testing::AssertionResult drawnAtTheFoot(const platform::Image& shot, const std::string& text) {
     const auto h = hud();
     const double lineH = scripts::support::lineHeight(h->_MainFont) / com::corvex::Engine::SCALE;
-    const double width = scripts::support::textWidth(h->_MainFont, prompt()) / com::corvex::Engine::SCALE;
+    const double width = scripts::support::textWidth(h->_MainFont, text) / com::corvex::Engine::SCALE;
     int x0 = shot.width, x1 = -1;
     for (int y = std::max(0, int(shot.height - lineH - 2)); y < shot.height; ++y)
         for (int x = 0; x < shot.width; ++x)
@@ -57,10 +56,12 @@ bool onCell(int row, int col) {
     if (x1 < 0) return ::testing::AssertionFailure() << "no letters at the foot of the screen";
     const double seen = x1 - x0 + 1, middle = 0.5 * (x0 + x1 + 1);
     if (std::fabs(seen - width) > 3 || std::fabs(middle - 0.5 * shot.width) > 3)
-        return ::testing::AssertionFailure() << "letters from x " << x0 << " to " << x1 << ", the prompt \"" << prompt()
-                                             << "\" is " << width << " wide";
+        return ::testing::AssertionFailure() << "letters from x " << x0 << " to " << x1 << ", \"" << text << "\" is "
+                                             << width << " wide";
     return ::testing::AssertionSuccess();
 }
+/// Whether the picture shows the prompt line at the foot of the screen.
+::testing::AssertionResult promptDrawn(const platform::Image& shot) { return drawnAtTheFoot(shot, prompt()); }
 /// Whether a line the HUD shows holds the text.
 bool saidOnScreen(const std::string& part) {
     for (const auto& l : hud()->shownLines())
@@ -210,20 +211,8 @@ TEST_F(PromptReach, BesideTheChambersWoodenChestEnterShowsItsCardAndThenThatItIs
     ASSERT_TRUE(touching && BrenicEngine::isNearObject()) << "beside the chest, " << temple_run::where();
     EXPECT_EQ(BrenicEngine::nearObjectType(), "chest");
     runner->frames(2);
-    {
-        // Its name in brackets, centred at the foot of the screen.
-        const platform::Image shot = runner->screenshot();
-        const double lineH = scripts::support::lineHeight(hud()->_MainFont) / com::corvex::Engine::SCALE;
-        const double width = scripts::support::textWidth(hud()->_MainFont, "[ Wooden Chest ]") /
-                             com::corvex::Engine::SCALE;
-        int x0 = shot.width, x1 = -1;
-        for (int y = std::max(0, int(shot.height - lineH - 2)); y < shot.height; ++y)
-            for (int x = 0; x < shot.width; ++x)
-                if (temple_run::colourNear(0xE8B64C, 24)(shot.at(x, y))) x0 = std::min(x0, x), x1 = std::max(x1, x);
-        ASSERT_GE(x1, 0) << "no letters at the foot of the screen";
-        EXPECT_NEAR(x1 - x0 + 1, width, 3) << "[ Wooden Chest ]";
-        EXPECT_NEAR(0.5 * (x0 + x1 + 1), 0.5 * shot.width, 3);
-    }
+    // Its name in brackets, centred at the foot of the screen.
+    EXPECT_TRUE(drawnAtTheFoot(runner->screenshot(), "[ Wooden Chest ]"));
     // Enter: the chest's card, "open", its contents' card, "take".
     EXPECT_FALSE(game::player::Player::hasInventoryByName("Healing Potion"));
     takeFromTheChest();
