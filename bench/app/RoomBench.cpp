@@ -198,7 +198,8 @@ BENCHMARK(BM_CellarFrameWithTheLamp)->Iterations(12)->Unit(benchmark::kMilliseco
 // waits for a core, which the frame's own work does not cause. The frame
 // that begins the loading also tears the room left down and makes the new
 // scene (its step draws plain walls only): it is counted apart, as the
-// start frame.
+// start frame; and so are the frames from the exit to it (the fade out),
+// by the largest of them.
 void BM_RoomLoadingChunks(benchmark::State& state) {
     using com::corvex::behavior::Script;
     Temp temp;
@@ -208,7 +209,7 @@ void BM_RoomLoadingChunks(benchmark::State& state) {
     r->frames(30);
     const char* rooms[] = {"Room A", "Atrium", "Cellar"};
     struct Room {
-        double largestCpu = 0, largestWall = 0, total = 0, largestStartCpu = 0;
+        double largestCpu = 0, largestWall = 0, total = 0, largestStartCpu = 0, largestLeaveCpu = 0;
         long chunks = 0;
     };
     Room of[3];
@@ -223,15 +224,25 @@ void BM_RoomLoadingChunks(benchmark::State& state) {
             // The player comes in on the cell of row 1, column 2, as the
             // stairs between the rooms bring it.
             game::actors::World::currentWorld->changeMap(target, 2 * 32 + 16, 1 * 32 + 16, 0);
-            if (!r->until([] { return ScenarioRunner::actorCount("Explorer") == 0; }, 120))
-                return state.SkipWithError("the room did not reload");
+            const auto frameCpu = [&r](double& wall) {
+                const auto c0 = bench::ThreadCpuClock::now();
+                wall = secondsOf(*r, 1);
+                return std::chrono::duration<double>(bench::ThreadCpuClock::now() - c0).count();
+            };
+            bool gone = false;
+            for (int k = 0; k < 120 && !gone; ++k) {
+                double wall = 0;
+                room.largestLeaveCpu = std::max(room.largestLeaveCpu, frameCpu(wall));
+                gone = ScenarioRunner::actorCount("Explorer") == 0;
+            }
+            if (!gone) return state.SkipWithError("the room did not reload");
             bool started = false;
             for (int waited = 0;;) {
-                const auto c0 = bench::ThreadCpuClock::now();
-                const double s = secondsOf(*r, 1);
-                const double cpu = std::chrono::duration<double>(bench::ThreadCpuClock::now() - c0).count();
+                double s = 0;
+                const double cpu = frameCpu(s);
                 const auto l = loader();
                 if (!l || l == left || l->_ChunkSize <= 0) {
+                    room.largestLeaveCpu = std::max(room.largestLeaveCpu, cpu);
                     if (++waited > 120) return state.SkipWithError("the loading did not start");
                     continue;
                 }
@@ -261,6 +272,7 @@ void BM_RoomLoadingChunks(benchmark::State& state) {
         state.counters[k + "_largest_chunk_share"] = of[i].largestCpu / FRAME_SECONDS;
         state.counters[k + "_largest_chunk_share_wall"] = of[i].largestWall / FRAME_SECONDS;
         state.counters[k + "_start_frame_share"] = of[i].largestStartCpu / FRAME_SECONDS;
+        state.counters[k + "_leave_frame_share"] = of[i].largestLeaveCpu / FRAME_SECONDS;
         state.counters[k + "_chunk_frames"] = double(of[i].chunks) / double(state.iterations());
         state.counters[k + "_load_ms"] = of[i].total * 1e3 / double(state.iterations());
         largest = std::max(largest, of[i].largestCpu);

@@ -26,6 +26,7 @@ void collect(const std::shared_ptr<DisplayObject>& o, std::vector<std::shared_pt
 }
 
 void broadcastStage(const std::shared_ptr<DisplayObject>& o, const char* type) {
+    if (!EventDispatcher::anyListens(type)) return;
     std::vector<std::shared_ptr<DisplayObject>> all;
     collect(o, all);
     for (auto& x : all) {

@@ -1,6 +1,7 @@
 #include "platform/display/EventDispatcher.h"
 
 #include <algorithm>
+#include <mutex>
 
 namespace platform {
 
@@ -22,11 +23,42 @@ void unregister(const std::string& type, EventDispatcher* d) {
     auto& v = it->second;
     v.erase(std::remove(v.begin(), v.end(), d), v.end());
 }
+
+// How many dispatchers listen for each type. A scene's tear-down removes
+// every display object of a room, and each removal dispatches its events
+// to the object and its subtree: where nobody listens for them, the walks
+// up and down the tree are passed by.
+struct Listening {
+    std::mutex mutex;
+    std::map<std::string, std::size_t, std::less<>> count;
+};
+// Never destroyed: a dispatcher held by a static of its own may outlive it.
+Listening& listening() {
+    static Listening* const l = new Listening;
+    return *l;
+}
+void listens(const std::string& type, bool more) {
+    Listening& l = listening();
+    std::lock_guard lock(l.mutex);
+    if (more) {
+        ++l.count[type];
+    } else if (auto it = l.count.find(type); it != l.count.end() && --it->second == 0) {
+        l.count.erase(it);
+    }
+}
 }  // namespace
 
 EventDispatcher::~EventDispatcher() {
-    for (auto& [type, list] : listeners_)
+    for (auto& [type, list] : listeners_) {
         if (isBroadcastType(type)) unregister(type, this);
+        listens(type, false);
+    }
+}
+
+bool EventDispatcher::anyListens(std::string_view type) {
+    Listening& l = listening();
+    std::lock_guard lock(l.mutex);
+    return l.count.find(type) != l.count.end();
 }
 
 void EventDispatcher::addEventListener(const std::string& type, const ListenerPtr& fn, bool useCapture, int priority) {
@@ -38,6 +70,7 @@ void EventDispatcher::addEventListener(const std::string& type, const ListenerPt
     auto entry = std::make_shared<Entry>(Entry{fn, priority, useCapture});
     auto pos = std::find_if(list.begin(), list.end(), [&](auto& e) { return e->priority < priority; });
     list.insert(pos, entry);
+    if (wasEmpty) listens(type, true);
     if (wasEmpty && isBroadcastType(type)) registry()[type].push_back(this);
 }
 
@@ -60,6 +93,7 @@ void EventDispatcher::removeEventListener(const std::string& type, const Listene
     }
     if (list.empty()) {
         listeners_.erase(it);
+        listens(type, false);
         if (isBroadcastType(type)) unregister(type, this);
     }
 }
@@ -88,6 +122,10 @@ void EventDispatcher::invokeListeners(Event& ev, bool capturePhase) {
 bool EventDispatcher::dispatchEvent(Event& ev) {
     ev.stopped_ = ev.stoppedNow_ = false;
     ev.target_ = this;
+    if (!anyListens(ev.type())) {
+        ev.phase_ = Event::AT_TARGET;
+        return !ev.prevented_;
+    }
     auto self = weak_from_this().lock();  // keeps this alive while listeners run
     auto path = propagationPath();
     for (auto it = path.rbegin(); it != path.rend() && !ev.stopped_; ++it) {

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/display/Event.h"
@@ -31,6 +32,9 @@ public:
     bool hasEventListener(const std::string& type) const;
     /// True when this object or an ancestor listens for the type.
     virtual bool willTrigger(const std::string& type) const { return hasEventListener(type); }
+    /// True when any dispatcher of the process listens for the type: where
+    /// none does, a dispatch of it runs nothing.
+    static bool anyListens(std::string_view type);
 
     /// Dispatches through the capture, target and bubble phases along the
     /// object's ancestors. Returns false when the default was prevented.

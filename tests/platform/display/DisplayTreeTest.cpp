@@ -174,6 +174,51 @@ TEST(DisplayTree, StopPropagationAndRemovalDuringDispatch) {
     EXPECT_TRUE(c->hasEventListener("y"));
 }
 
+// A dispatch of a type nobody listens for passes the tree by; the count of
+// listening dispatchers follows every way a listener comes and goes.
+TEST(DisplayTree, ATypeNobodyListensForIsPassedByUntilSomeoneListens) {
+    const std::string type = "probeNobodyElseUses";
+    auto a = named("a"), b = named("b"), c = named("c");
+    a->addChild(b);
+    b->addChild(c);
+    EXPECT_FALSE(EventDispatcher::anyListens(type));
+    Event quiet(type, true);
+    EXPECT_TRUE(c->dispatchEvent(quiet));
+    EXPECT_EQ(quiet.target(), c.get());
+
+    std::vector<std::string> log;
+    // An ancestor's listener, twice the same function: one listener.
+    auto up = std::make_shared<EventDispatcher::Listener>([&](Event& e) {
+        log.push_back(std::string("a@") + (e.target() == c.get() ? "c" : "other"));
+    });
+    a->addEventListener(type, up);
+    a->addEventListener(type, up);
+    {
+        // A second dispatcher that listens and is destroyed with its listener.
+        auto temp = named("temp");
+        temp->addEventListener(type, [&](Event&) { log.push_back("temp"); });
+        a->removeEventListener(type, up);
+        EXPECT_TRUE(EventDispatcher::anyListens(type));
+        a->addEventListener(type, up);
+    }
+    Event loud(type, true);
+    c->dispatchEvent(loud);
+    EXPECT_EQ(log, std::vector<std::string>{"a@c"});
+    a->removeEventListener(type, up);
+    EXPECT_FALSE(EventDispatcher::anyListens(type));
+    log.clear();
+    Event again(type, true);
+    c->dispatchEvent(again);
+    EXPECT_TRUE(log.empty());
+
+    // The removal events of a subtree reach a listener deep inside it.
+    auto stage = std::make_shared<Stage>(32, 32);
+    stage->addChild(a);
+    c->addEventListener(Event::REMOVED_FROM_STAGE, [&](Event&) { log.push_back("c:removedFromStage"); });
+    stage->removeChild(a);
+    EXPECT_EQ(log, std::vector<std::string>{"c:removedFromStage"});
+}
+
 TEST(DisplayTree, EnterFrameReachesEveryListener) {
     auto stage = std::make_shared<Stage>(10, 10);
     auto on = named("on"), off = named("off");
