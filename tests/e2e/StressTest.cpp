@@ -27,11 +27,10 @@ namespace {
 namespace fs = std::filesystem;
 using e2e::stress::StressPlayer;
 
-/// The short round of every test run: these seeds, two minutes of game
-/// time each (seeds that pass while the faults docs/STRESS.md lists
-/// stand).
-const std::vector<std::uint32_t> SHORT_ROUND = {2, 11};
-constexpr double MINUTES_A_SEED = 2;
+/// The short round of every test run: these seeds, five minutes of game
+/// time each, twenty in all (docs/STRESS.md).
+const std::vector<std::uint32_t> SHORT_ROUND = {1, 2, 3, 8};
+constexpr double MINUTES_A_SEED = 5;
 
 std::string summary(const e2e::stress::Report& r) {
     std::string out = "seed " + std::to_string(r.seed) + ": " + std::to_string(r.frames) + " frames;";
@@ -79,6 +78,7 @@ TEST_F(StressReplay, TheSameSeedPlaysTheSameFrames) {
     const long frames = long(30 * e2e::stress::FRAME_RATE);
     std::string keys[2], state[2];
     std::uint64_t picture[2] = {0, 0};
+    long inTheHall = 0;
     for (int run = 0; run < 2; ++run) {
         for (const auto& f : fs::directory_iterator(saves.path())) fs::remove_all(f.path());
         const fs::path folder = copies.path() / ("run" + std::to_string(run));
@@ -90,13 +90,15 @@ TEST_F(StressReplay, TheSameSeedPlaysTheSameFrames) {
         keys[run] = bot.keyLogText();
         state[run] = bot.finalState();
         picture[run] = pictureHash(runner->screenshot());
+        if (const auto it = bot.report().framesIn.find("Room A"); it != bot.report().framesIn.end())
+            inTheHall = it->second;
         runner.reset();
     }
     EXPECT_GT(std::count(keys[0].begin(), keys[0].end(), '\n'), 50) << "the bot pressed keys";
     EXPECT_EQ(keys[0], keys[1]);
     EXPECT_EQ(state[0], state[1]);
     EXPECT_EQ(picture[0], picture[1]) << "the last frame";
-    EXPECT_NE(state[0].find("map Room A"), std::string::npos) << "it played in the hall: " << state[0];
+    EXPECT_GT(inTheHall, 5 * e2e::stress::FRAME_RATE) << "it played in the hall: " << state[0];
 }
 
 }  // namespace
