@@ -223,4 +223,33 @@ TEST_F(EnemyFights, TheWispShootsWaitsAndChargesAndAShotGoesAtItsTime) {
     EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
 }
 
+// A shot is made where the engine places a new actor, on the nearest whole
+// pixel: a point a fraction inside the guard room's last row or east edge
+// rounds onto no cell, and no shot is made there (the barracks' wisp,
+// shooting from the south-west corner, once made its bolt past the last
+// row and the error scene ended the game); a point that rounds inside is
+// shot.
+TEST_F(EnemyFights, AShotIsMadeOnlyWhereItsWholePixelLiesOnACell) {
+    const ActorPtr wisp = onlyThe("Wisp");
+    if (HasFatalFailure()) return;
+    const struct {
+        double x, y;
+        bool made;
+    } cases[] = {{36.85, 319.72, false}, {36.85, 319.4, true}, {191.7, 100, false}, {191.3, 100, true}};
+    for (const auto& c : cases) {
+        const ActorPtr bolt = scripts::enemies::shoot(Script::getActorTypeByName("Bolt"), c.x, c.y, 0);
+        EXPECT_EQ(bool(bolt), c.made) << c.x << ", " << c.y;
+        if (bolt) {
+            const auto r = recordOf(bolt);
+            ASSERT_TRUE(r) << c.x << ", " << c.y;
+            EXPECT_LT(r->gy, 10 * TILE) << c.x << ", " << c.y;
+            EXPECT_LT(r->gx, 6 * TILE) << c.x << ", " << c.y;
+            Script::recycleActor(bolt);
+        }
+        EXPECT_FALSE(BrenicEngine::errorState()) << c.x << ", " << c.y << ": " << BrenicEngine::errorCodes();
+    }
+    runner->frames(5);
+    EXPECT_NE(ScenarioRunner::sceneID(), 33) << "the error scene";
+}
+
 }  // namespace enemy_fights

@@ -104,11 +104,17 @@ ActorPtr make(const std::shared_ptr<com::corvex::models::actor::ActorType>& type
 ActorPtr shoot(const std::shared_ptr<com::corvex::models::actor::ActorType>& type, double x, double y, int level) {
     // A shooter at the map's edge, facing out: its shot would stand on no
     // cell of the level (past the level's strip, or off the rows), where no
-    // game record can be made; it flies nowhere.
+    // game record can be made; it flies nowhere. The shot stands where the
+    // engine places a new actor, on the nearest whole pixel: a point a
+    // fraction inside the last row was made on the row past it, on no
+    // cell, and the game stopped.
     const auto& m = game::map::MapNode::currentMap;
     const double w = gridWidth();
-    if (!m || !(w > 0) || !std::isfinite(x) || !std::isfinite(y) || x < 0 || std::floor(x / w) != level ||
-        !m->nodeAtGridXYZ(x - level * w, y, double(level) * m->tileDepth))
+    if (!m || !(w > 0) || !std::isfinite(x) || !std::isfinite(y)) return nullptr;
+    const double px = std::round(x), py = std::round(y);
+    if (x < 0 || std::floor(x / w) != level || std::floor(px / w) != level ||
+        !m->nodeAtGridXYZ(x - level * w, y, double(level) * m->tileDepth) ||
+        !m->nodeAtGridXYZ(px - level * w, py, double(level) * m->tileDepth))
         return nullptr;
     ActorPtr shot = make(type, x, y);
     if (const auto r = IsometricActor::recordOf(shot)) r->gravity = false;
