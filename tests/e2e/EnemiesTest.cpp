@@ -46,7 +46,7 @@ using temple_run::player;
 using temple_run::recordOf;
 using temple_run::TILE;
 
-runtime::Dynamic em(const ActorPtr& a, const char* field) { return a ? a->getValue("Enemy Manager", field) : runtime::Dynamic(); }
+using temple_run::em;
 
 class Enemies : public temple_run::TempleRun {
 protected:

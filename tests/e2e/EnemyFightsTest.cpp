@@ -39,15 +39,12 @@ using temple_run::player;
 using temple_run::recordOf;
 using temple_run::TILE;
 
-runtime::Dynamic em(const ActorPtr& a, const char* field) { return a ? a->getValue("Enemy Manager", field) : runtime::Dynamic(); }
-void setEm(const ActorPtr& a, const char* field, runtime::Dynamic v) { a->setValue("Enemy Manager", field, v); }
+using temple_run::em;
+using temple_run::setEm;
 /// The HUD's newest message line.
 std::string newestLine() {
-    const auto b = ScenarioRunner::sceneBehavior("HUD Behavior");
-    const auto lines = b && b->script ? b->script->getFieldByName("_Messages").list() : nullptr;
-    if (!lines || lines->empty()) return "";
-    const auto record = (*lines)[0].list();
-    return record && !record->empty() ? (*record)[0].toText() : "";
+    const auto lines = temple_run::hudLines();
+    return lines.empty() ? "" : lines.front();
 }
 double speedOf(const ActorPtr& a) { return std::hypot(scripts::enemies::velocityX(a), scripts::enemies::velocityY(a)); }
 ActorPtr playerActor() { return player() ? player()->ownerActor() : nullptr; }

@@ -228,14 +228,7 @@ TEST_F(HudInPlay, TheSlingsIconCountsTheStones) {
     // A chest's card, "open", the card of its contents, "take".
     const auto take = [&](double row, double col) {
         ASSERT_TRUE(walkTo(row, col)) << "to the chest, " << temple_run::where();
-        enter();
-        runner->frames(30);
-        runner->tap("DOWN", 2), runner->frames(5);
-        enter();
-        enter();
-        runner->frames(30);
-        runner->tap("DOWN", 2), runner->frames(5);
-        enter();
+        takeFromTheChest();
         runner->frames(20);
     };
     ASSERT_NO_FATAL_FAILURE(take(3, 0));

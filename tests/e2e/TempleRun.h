@@ -166,6 +166,11 @@ inline std::vector<std::string> hudLines() {
             if (const auto record = m.list(); record && !record->empty()) out.push_back(record->front().toText());
     return out;
 }
+/// A field of an enemy's "Enemy Manager", and one set.
+inline runtime::Dynamic em(const ActorPtr& a, const char* field) {
+    return a ? a->getValue("Enemy Manager", field) : runtime::Dynamic();
+}
+inline void setEm(const ActorPtr& a, const char* field, runtime::Dynamic v) { a->setValue("Enemy Manager", field, v); }
 /// Whether the HUD holds that line.
 inline bool hudSaid(const std::string& line) {
     const auto lines = hudLines();
