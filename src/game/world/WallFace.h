@@ -152,6 +152,17 @@ private:
         std::vector<std::shared_ptr<const platform::BitmapData>> pictures;
     };
     RenderInputs lastDiffuseInputs;
+    /// The last diffuse render's lights by their place in the wall's list:
+    /// what each was (its colour, its words and its sprite casters' words)
+    /// and, for one whose terms it worked out anew and did not keep, which
+    /// drawn pixels of each run it reached (bit i for the run's pixel i); and
+    /// the AND of the words it left in the picture.
+    struct PlacedLight {
+        std::vector<std::uint64_t> words;
+        std::vector<std::uint16_t> lit;
+    };
+    std::vector<PlacedLight> lastPlaced;
+    std::uint32_t lastWrote = 0;
     /// Per light of the last diffuse render, what decides its term (its
     /// words) and its term at each drawn pixel, in drawing order: the value
     /// it adds, and per run of a row's drawn pixels (a block's row, 16 pixels

@@ -948,6 +948,72 @@ TEST_F(WallFaceTest, DiffuseRenderKeepsTheLevelsBeforeACarriedLamp) {
     }
 }
 
+// Lights moved render after render, their shadows moving into, out of and
+// across the face, one of them changing colour, the ambient level changed,
+// a light gone and the picture drawn on: the runs no changed light reaches,
+// before or after, keep their pixels, and every picture is the formula's,
+// drawn whole or in parts.
+TEST_F(WallFaceTest, DiffuseRenderAfterLightsMoveInAndOutOfTheirShadows) {
+    const Images images{pattern(96, 48, 0x30, 0xFF), pattern(96, 48, 0xC0, 0xFF), nullptr};
+    LitFloor fl(17, images);
+    fl.world.renderer->ambient = 0.12;
+    auto a = fl.light(20, 10, 30), b = fl.light(60, 25, 26), c = fl.light(40, 5, 40);
+    a->fRadius = 40, a->power = 1.1, a->greenMultiplier = 0.8, a->blueMultiplier = 0.6;
+    b->fRadius = 25, b->power = 0.9, b->redMultiplier = 0.7, b->blueMultiplier = 0.9;
+    c->fRadius = 60, c->power = 0.6;
+    // a's shadow over the left of the face, b's over its lower half.
+    LitFloor::addShadow(a, a->shadows, {-0.2, -0.2, 0.45, -0.2, 0.45, 1.2, -0.2, 1.2});
+    LitFloor::addShadow(b, b->shadows, {-0.2, 0.5, 1.2, 0.5, 1.2, 1.2, -0.2, 1.2});
+    const auto setX = [](const std::shared_ptr<Light>& l, double left, double right) {
+        const auto& s = l->shadows.front();
+        s->p0_x = left, s->p1_x = right, s->p2_x = right, s->p3_x = left;
+        s->optimize();
+    };
+    fl.wall->drawWall();
+    const std::function<void()> steps[] = {
+        [&] { a->x += 1.5; },
+        [&] { a->x += 1.5; },
+        [&] { a->y -= 2; },
+        // Into the shadow and out of it, the light still moving.
+        [&] { setX(a, -0.2, 0.8), a->x += 1; },
+        [&] { a->x -= 1; },
+        [&] { setX(a, -0.2, 0.2), a->y += 1; },
+        [&] { a->z += 0.5; },
+        // Across the face.
+        [&] { setX(a, 0.3, 0.7), a->x += 1; },
+        [&] { setX(a, 0.6, 1.2), a->x += 1; },
+        // Two moving at once, then the other alone.
+        [&] { a->x -= 2, b->y += 1.5; },
+        [&] { a->y += 1, b->y -= 1; },
+        [&] { b->x += 2; },
+        [&] { b->x += 2; },
+        [&] { a->greenMultiplier = 0.5, a->x += 1; },
+        [&] { a->x += 1; },
+        [&] { fl.world.renderer->ambient = 0.2, a->x -= 1; },
+        [&] { a->x -= 1; },
+        [&] { fl.face->image_light->setPixel32(3, 40, 0x12345678), a->y += 1; },
+        [&] { a->y += 1; },
+        [&] {
+            fl.wall->illuminatedBy->erase(fl.wall->illuminatedBy->begin() + 2);
+            a->y -= 1;
+        },
+        [&] { a->y -= 1; },
+        [&] { a->y -= 1, b->x -= 1; },
+        [&] {},
+    };
+    int step = 0;
+    for (const auto& change : steps) {
+        change();
+        if (step++ % 3 == 2) {
+            drawInParts(*fl.wall, *fl.face, 1);
+        } else {
+            fl.wall->drawWall();
+        }
+        SCOPED_TRACE("step " + std::to_string(step));
+        EXPECT_EQ(litPixels(*fl.face), expected17(*fl.face, *fl.wall, fl.world.renderer->ambient));
+    }
+}
+
 TEST_F(WallFaceTest, LightsThatReachEachPixel) {
     const Images images{world_test::picture(96, 48, 0xFF204060), world_test::picture(96, 48, 0xFFA0C0E0), nullptr};
     LitFloor fl(17, images);

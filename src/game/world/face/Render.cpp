@@ -953,6 +953,16 @@ struct WallFace::DiffusePass {
     std::vector<std::size_t> partBands;
     std::vector<std::uint32_t> wrote;
     std::vector<BandStart> starts;
+    /// This render's lights by their place (lastPlaced for the next one).
+    std::vector<PlacedLight> places;
+    /// The lights that changed since the last render, by place, and which
+    /// pixels of each run they reached then. A run that no changed light
+    /// reaches, then or now, keeps its pixels: the other lights are those of
+    /// then in the same places (their terms kept), the ambient level, the
+    /// face and its picture too, so its pixels would be worked out the same.
+    bool skipping = false;
+    std::vector<std::uint8_t> changed;
+    std::vector<std::vector<std::uint16_t>> before;
 };
 
 void WallFace::render17() {
@@ -1048,6 +1058,37 @@ bool WallFace::beginRender17() {
     constexpr std::size_t MAX_TERMS = std::size_t{1} << 23;
     const std::size_t most = std::size_t(out.cols) * std::size_t(out.rows) * lights.size();
     if (faceKey.words != lightTermsFace.words || most > MAX_TERMS) lightTerms.clear();
+    // Each light by its place: what it is now, and for one that changed
+    // since the last render over the same face and picture, which pixels it
+    // reached then (in the terms it kept, or else as the render noted them).
+    std::vector<PlacedLight>& places = P.places;
+    places.resize(lights.size());
+    for (std::size_t li = 0; li < lights.size(); ++li) {
+        std::vector<std::uint64_t>& words = places[li].words;
+        words.clear(), places[li].lit.clear();
+        const LightRecord& L = lights[li].rec;
+        for (double v : {L.redMultiplier, L.greenMultiplier, L.blueMultiplier}) {
+            std::uint64_t w;
+            std::memcpy(&w, &v, sizeof w);
+            words.push_back(w);
+        }
+        words.insert(words.end(), lightKeys[li].words.begin(), lightKeys[li].words.end());
+        words.insert(words.end(), spriteKeys[li].words.begin(), spriteKeys[li].words.end());
+    }
+    // The picture (its identity and version) and the ambient level lead the
+    // words.
+    constexpr std::size_t LEADING_WORDS = 3;
+    P.skipping = !lights.empty() && lastPlaced.size() == lights.size() && lightTerms.size() == lights.size() &&
+                 lastDiffuseInputs.words.size() >= LEADING_WORDS &&
+                 std::equal(key.words.begin(), key.words.begin() + LEADING_WORDS, lastDiffuseInputs.words.begin());
+    P.changed.assign(lights.size(), 1);
+    P.before.resize(lights.size());
+    for (std::size_t li = 0; li < lights.size(); ++li) {
+        P.before[li].clear();
+        if (!P.skipping) continue;
+        P.changed[li] = lastPlaced[li].words != places[li].words;
+        if (P.changed[li]) P.before[li] = !lightTerms[li].lit.empty() ? lightTerms[li].lit : lastPlaced[li].lit;
+    }
     std::vector<LightTerms*>& kept = P.kept;
     std::vector<LightTerms>& made = P.made;
     kept.assign(lights.size(), nullptr);
@@ -1174,6 +1215,26 @@ bool WallFace::beginRender17() {
         P.starts.assign(bands + 1, BandStart{});
         if (keeping && first > 0) P.prefix.reserve(prefixKnown ? 0 : lastPrefixLevels.size());
     }
+    // Runs are passed by only where every light that did not change reads
+    // its kept terms, every light that changed keeps none (nor the levels
+    // of a prefix) and the render knows where its runs lie; the lights
+    // worked out anew and not kept note which pixels they reach.
+    if (P.skipping) {
+        bool any = false;
+        const std::size_t runCount = P.placed ? bandStarts.back().runs : 0;
+        for (std::size_t li = 0; li < lights.size(); ++li) {
+            if (P.changed[li]) {
+                any = true;
+                if (kept[li] || store[li] || P.before[li].size() != runCount) P.skipping = false;
+            } else if (!kept[li] || partial[li]) {
+                P.skipping = false;
+            }
+        }
+        P.skipping = P.skipping && any && P.placed && !P.recordPrefix;
+    }
+    if (P.placed)
+        for (std::size_t li = 0; li < lights.size(); ++li)
+            if (!kept[li] && !store[li]) places[li].lit.assign(bandStarts.back().runs, 0);
     drawing17_ = true;
     return true;
 }
@@ -1210,8 +1271,9 @@ void WallFace::renderBands17(DiffusePass& P, std::size_t part) {
     std::vector<LightTerms>& made = P.made;
     const std::vector<bool>&store = P.store, &known = P.known, &partial = P.partial;
     const std::size_t first = P.first;
-    const bool prefixKnown = P.prefixKnown, recordPrefix = P.recordPrefix;
+    const bool prefixKnown = P.prefixKnown, recordPrefix = P.recordPrefix, skipping = P.skipping;
     std::vector<double>& prefix = P.prefix;
+    std::vector<PlacedLight>& places = P.places;
     const std::vector<BlockShadows>& face = P.face;
     const face::RowFrame& rowFrame = P.rowFrame;
     const std::vector<face::RowLight>& rowLights = P.rowLights;
@@ -1252,17 +1314,39 @@ void WallFace::renderBands17(DiffusePass& P, std::size_t part) {
     // Per light in a run: its kept terms are read, or else the bits of the
     // pixels it reaches, worked out anew.
     std::vector<std::uint8_t> useKept(lights.size());
-    std::vector<std::uint32_t> freshLit(lights.size());
+    std::vector<std::uint16_t> freshLit(lights.size());
+    // Where the band's ends lie within every light's kept terms and the kept
+    // prefix levels, each of its runs reads them without checks of its own:
+    // per block, the lights worked out anew and, in the blend's order, where
+    // each light's terms and bits are (a fresh light's in the run's own
+    // arrays, which no step moves along).
+    struct Source {
+        const double* j = nullptr;
+        const std::uint16_t* lit = nullptr;
+        std::size_t step = 0, terms = 0, runs = 0, light = 0;
+    };
+    struct BlockPlan {
+        std::vector<std::size_t> fresh;
+        std::vector<Source> order;
+    };
     // A band of BLOCK rows at a time: first each of its blocks' shadows,
     // then row by row across the band, so that the pictures are read and
     // written in the order they lie in memory.
     const std::size_t lightCount = lights.size();
     std::vector<std::vector<BlockShadows>> bandBlocks(across, std::vector<BlockShadows>(lightCount));
     std::vector<std::uint8_t> bandDirty(across * lightCount), bandFilled(across);
+    std::vector<BlockPlan> bandPlans(across);
     for (std::size_t band = P.partBands[part]; band < P.partBands[part + 1]; ++band) {
         if (!P.placed) P.starts[band] = {drawn, runs};
         const std::int32_t r0 = std::int32_t(band) * BLOCK;
         const std::int32_t r1 = std::min(out.rows, r0 + BLOCK) - 1;
+        bool settled = P.placed && !lights.empty();
+        if (settled) {
+            const BandStart& end = bandStarts[band + 1];
+            settled = !prefixKnown || 3 * end.drawn <= lastPrefixLevels.size();
+            for (std::size_t li = 0; li < lightCount && settled; ++li)
+                settled = !keptOf[li].has || (end.drawn <= keptOf[li].terms && end.runs <= keptOf[li].runs);
+        }
         for (std::size_t bx = 0; bx < across; ++bx) {
             const std::int32_t c0 = std::int32_t(bx) * BLOCK, c1 = std::min(out.cols, c0 + BLOCK) - 1;
             bandFilled[bx] = anyFilled(filled, out.cols, c0, r0, r1);
@@ -1274,6 +1358,18 @@ void WallFace::renderBands17(DiffusePass& P, std::size_t part) {
                 dirty = 0;
                 if (partial[li] && block[li].state == BlockShadows::Scan)
                     for (const ShadowInfo* i : block[li].list) dirty = dirty || i->cover == Cover::Sprite;
+            }
+            if (!settled) continue;
+            BlockPlan& plan = bandPlans[bx];
+            plan.fresh.clear(), plan.order.clear();
+            for (std::size_t li = prefixKnown ? first : 0; li < lightCount; ++li) {
+                const KeptRead& read = keptOf[li];
+                if (read.has && !bandDirty[bx * lightCount + li]) {
+                    plan.order.push_back({read.j, read.lit, 1, read.terms, read.runs, li});
+                } else {
+                    plan.fresh.push_back(li);
+                    plan.order.push_back({fresh[li].data(), &freshLit[li], 0, 0, 0, li});
+                }
             }
         }
         for (std::int32_t r = r0; r <= r1; ++r) {
@@ -1325,7 +1421,8 @@ void WallFace::renderBands17(DiffusePass& P, std::size_t part) {
                                             ? lr.data()
                                             : (shared == Shared::GreenBlue ? lg.data() : lb.data());
                 if (!lights.empty()) {
-                    const bool fromPrefix = prefixKnown && 3 * (drawn + many) <= lastPrefixLevels.size();
+                    const bool fromPrefix =
+                        prefixKnown && (settled || 3 * (drawn + many) <= lastPrefixLevels.size());
                     if (fromPrefix)
                         for (std::size_t k = 0; k < many; ++k) {
                             const double* p = lastPrefixLevels.data() + 3 * (drawn + k);
@@ -1349,13 +1446,8 @@ void WallFace::renderBands17(DiffusePass& P, std::size_t part) {
                     const std::size_t from = fromPrefix ? first : 0;
                     // First the lights whose terms the run works out anew
                     // (those kept are read where they are kept).
-                    for (std::size_t li = from; li < lightCount; ++li) {
-                        const KeptRead& read = keptOf[li];
-                        useKept[li] = read.has && !dirty[li] && drawn + many <= read.terms && runs < read.runs;
-                        if (useKept[li]) continue;
-                        LightTerms* const t = kept[li];
-                        std::uint32_t& L = freshLit[li];
-                        L = 0;
+                    const auto reachOfRun = [&](std::size_t li) {
+                        std::uint32_t L = 0;
                         if (!located) rowPoints(rowFrame, c0, c1 - c0 + 1, r, points), located = true;
                         const BlockShadows& shadows = block[li];
                         // Which pixels the light reaches: all, none, or
@@ -1372,6 +1464,13 @@ void WallFace::renderBands17(DiffusePass& P, std::size_t part) {
                         } else if (shadows.state != BlockShadows::Blocked) {
                             L = (std::uint32_t{1} << many) - 1;
                         }
+                        freshLit[li] = std::uint16_t(L);
+                        std::vector<std::uint16_t>& noted = places[li].lit;
+                        if (runs < noted.size()) noted[runs] = std::uint16_t(L);
+                    };
+                    const auto termsOfRun = [&](std::size_t li) {
+                        LightTerms* const t = kept[li];
+                        const std::uint32_t L = freshLit[li];
                         // A pixel the light does not reach keeps its
                         // term too (the blend passes it by).
                         double* const fj = fresh[li].data();
@@ -1394,24 +1493,54 @@ void WallFace::renderBands17(DiffusePass& P, std::size_t part) {
                             std::copy_n(fj, many, made[li].j.begin() + std::ptrdiff_t(drawn));
                             made[li].lit[runs] = std::uint16_t(L);
                         }
-                    }
-                    // Then the blend's lights in order.
-                    for (std::size_t li = from; li < lightCount; ++li) {
-                        if (li == first) beforeFirst = blending;
-                        const double* J = fresh[li].data();
-                        std::uint32_t L = freshLit[li];
-                        if (useKept[li]) {
-                            const KeptRead& read = keptOf[li];
-                            J = read.j + drawn, L = read.lit[runs];
-                            // The terms of a run a few ahead, where the light
-                            // reaches it: one stream per light, more than the
-                            // processor follows.
-                            if (runs + RUNS_AHEAD < read.runs && read.lit[runs + RUNS_AHEAD] &&
-                                drawn + many + AHEAD + 8 < read.terms)
-                                __builtin_prefetch(J + AHEAD), __builtin_prefetch(J + AHEAD + 8);
-                            if (runs % 32 == 0 && runs + 32 < read.runs) __builtin_prefetch(read.lit + runs + 32);
+                    };
+                    // The terms of a run a few ahead, where the light reaches
+                    // it: one stream per light, more than the processor
+                    // follows.
+                    const auto ahead = [&](const double* J, const std::uint16_t* lit, std::size_t terms,
+                                           std::size_t lits) {
+                        if (runs + RUNS_AHEAD < lits && lit[runs + RUNS_AHEAD] && drawn + many + AHEAD + 8 < terms)
+                            __builtin_prefetch(J + AHEAD), __builtin_prefetch(J + AHEAD + 8);
+                        if (runs % 32 == 0 && runs + 32 < lits) __builtin_prefetch(lit + runs + 32);
+                    };
+                    if (settled) {
+                        const BlockPlan& plan = bandPlans[bx];
+                        bool passed = skipping && !plan.fresh.empty();
+                        for (const std::size_t li : plan.fresh) {
+                            reachOfRun(li);
+                            passed = passed && freshLit[li] == 0 && P.before[li][runs] == 0;
                         }
-                        if (L) blend[blending++] = {J, L, multipliers[li].data()};
+                        if (passed) {
+                            ++runs;
+                            drawn += many;
+                            continue;
+                        }
+                        for (const std::size_t li : plan.fresh) termsOfRun(li);
+                        for (const Source& s : plan.order) {
+                            if (s.light == first) beforeFirst = blending;
+                            const double* const J = s.j + drawn * s.step;
+                            const std::uint32_t L = s.lit[runs * s.step];
+                            if (s.step) ahead(J, s.lit, s.terms, s.runs);
+                            if (L) blend[blending++] = {J, L, multipliers[s.light].data()};
+                        }
+                    } else {
+                        for (std::size_t li = from; li < lightCount; ++li) {
+                            const KeptRead& read = keptOf[li];
+                            useKept[li] = read.has && !dirty[li] && drawn + many <= read.terms && runs < read.runs;
+                            if (!useKept[li]) reachOfRun(li), termsOfRun(li);
+                        }
+                        // Then the blend's lights in order.
+                        for (std::size_t li = from; li < lightCount; ++li) {
+                            if (li == first) beforeFirst = blending;
+                            const double* J = fresh[li].data();
+                            std::uint32_t L = freshLit[li];
+                            if (useKept[li]) {
+                                const KeptRead& read = keptOf[li];
+                                J = read.j + drawn, L = read.lit[runs];
+                                ahead(J, read.lit, read.terms, read.runs);
+                            }
+                            if (L) blend[blending++] = {J, L, multipliers[li].data()};
+                        }
                     }
                     if (first >= lights.size()) beforeFirst = blending;
                     const auto blendOf = [&](std::size_t from, std::size_t n) {
@@ -1460,6 +1589,10 @@ void WallFace::endRender17(DiffusePass& P) {
     const std::vector<InputKey>& spriteKeys = P.spriteKeys;
     std::uint32_t wrote = ~std::uint32_t{0};
     for (const std::uint32_t w : P.wrote) wrote &= w;
+    // The pixels passed by hold the words of the renders before.
+    if (P.skipping) wrote &= lastWrote;
+    lastWrote = wrote;
+    lastPlaced.swap(P.places);
     // Where this render's bands began, for the next render's parts.
     if (!P.placed && !lights.empty()) bandStarts = std::move(P.starts), bandStartsFace = faceKey.words;
     image_light_pixels->writeBack(wroteOf(wrote));
