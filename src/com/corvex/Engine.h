@@ -197,7 +197,9 @@ class Engine : public runtime::Object {
     runtime::IntMapPtr groups;
     /// Group by name.
     runtime::TextMapPtr reverseGroups;
-    /// Every live Actor by ID.
+    /// Every live Actor by ID. The engine's own calls change it; a change
+    /// made to it directly is seen by the engine's walks through its size
+    /// and its first and last keys.
     runtime::IntMapPtr allActors;
     /// The highest actor ID handed out or seen in this scene.
     std::int32_t nextID = 0;
@@ -620,6 +622,25 @@ private:
     /// host, which maps the pointer with them (a resize, a full-screen switch
     /// or a zoom changes them after the host is made).
     void shareScreenWithInput();
+
+    /// The actors of `allActors` in its order, kept from walk to walk while
+    /// the table stays as it was made from (each change the engine makes to
+    /// the table drops it). A walk holds its own reference: an actor taken
+    /// out of the table during the walk lives to its end.
+    using ActorWalk = std::vector<std::shared_ptr<models::Actor>>;
+    struct KeptActorWalk {
+        std::shared_ptr<const ActorWalk> actors;
+        /// Weak: no other table made later can take its place in memory.
+        std::weak_ptr<const runtime::IntMap> of;
+        std::size_t size = 0;
+        std::int32_t firstKey = 0, lastKey = 0;
+        bool stillFits(const runtime::IntMapPtr& table) const;
+    } actorWalk_;
+    /// The actors to walk now: the kept walk, or one made anew.
+    std::shared_ptr<const ActorWalk> actorWalk();
+    /// Drops the kept walk once the table no longer fits it (changed
+    /// directly during a walk), so that it holds no actor the table let go.
+    void checkActorWalk();
 
     /// Inside onUpdate; a tear-down asked for then waits for its end.
     bool inFrame_ = false;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -284,8 +286,76 @@ TEST(ActorCoreUpdate, TheEngineStepUpdatesActorsItsTableNoLongerHolds) {
     EXPECT_FALSE(foreign.expired());
 }
 
+// The engine keeps its walk of the table from step to step; each change of
+// the table is seen by the next step: those made directly, and an actor the
+// engine took out with another entered under its ID.
+TEST(ActorCoreUpdate, EachStepWalksTheTableAsItStandsThen) {
+    struct Case {
+        const char* what;
+        /// The change after the first step, given the table's first
+        /// actors and a maker of more (by ID and the tag its update gives).
+        std::function<void(Engine&, const std::vector<std::shared_ptr<Actor>>&,
+                           const std::function<std::shared_ptr<Actor>(int, int)>&)>
+            change;
+        std::vector<int> secondStep;
+    };
+    const Case cases[] = {
+        {"none", [](auto&, auto&, auto&) {}, {1, 2, 3}},
+        {"an actor entered directly", [](Engine& e, auto&, auto& make) { (*e.allActors)[5] = runtime::Dynamic(make(5, 5)); },
+         {1, 2, 3, 5}},
+        {"an actor taken out directly", [](Engine& e, auto&, auto&) { e.allActors->erase(2); }, {1, 3}},
+        {"the table replaced",
+         [](Engine& e, auto&, auto& make) {
+             e.allActors = std::make_shared<runtime::IntMap>();
+             for (int id : {1, 2, 3}) (*e.allActors)[id] = runtime::Dynamic(make(id, 10 + id));
+         },
+         {11, 12, 13}},
+        {"taken out by the engine and another entered under its ID",
+         [](Engine& e, auto& first, auto& make) {
+             e.removeActor(first[1]);
+             (*e.allActors)[2] = runtime::Dynamic(make(2, 20));
+         },
+         {1, 20, 3}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Stage stage(false);
+        auto& engine = stage.engine;
+        engine->scene = std::make_shared<com::corvex::models::Scene>(1, "Scene");
+        engine->allActors = std::make_shared<runtime::IntMap>();
+        std::vector<int> updated;
+        const std::function<std::shared_ptr<Actor>(int, int)> make = [&](int id, int tag) {
+            auto a = Actor::create(engine, id, 3, 0, 0, -1, 32, 32, nullptr, nullptr, nullptr, nullptr, false, false,
+                                   false, false, runtime::Dynamic(), true, false, 1);
+            a->alwaysSimulate = true;
+            a->whenUpdatedListeners->push_back(runtime::makeFunction(
+                [&updated, tag](const runtime::List&) {
+                    updated.push_back(tag);
+                    return runtime::Dynamic();
+                },
+                2));
+            return a;
+        };
+        std::vector<std::shared_ptr<Actor>> first;
+        for (int id : {1, 2, 3}) {
+            first.push_back(make(id, id));
+            (*engine->allActors)[id] = runtime::Dynamic(first.back());
+        }
+        engine->update(Engine::STEP_SIZE);
+        ASSERT_EQ(updated, (std::vector<int>{1, 2, 3}));
+        updated.clear();
+        c.change(*engine, first, make);
+        std::weak_ptr<Actor> second = first[1];
+        first.clear();
+        engine->update(Engine::STEP_SIZE);
+        EXPECT_EQ(updated, c.secondStep);
+        const bool secondKept = std::find(c.secondStep.begin(), c.secondStep.end(), 2) != c.secondStep.end();
+        EXPECT_EQ(!second.expired(), secondKept) << "the engine holds no actor its table let go";
+    }
+}
+
 // The engine's step updates its actors in the order of their IDs in its
-// table, however the IDs are spread (the walk reads the table from two
+// table, however the IDs are spread (the walk reads the table from several
 // places at once and joins what it read), and passes over an entry that
 // holds no actor.
 TEST(ActorCoreUpdate, TheEngineStepUpdatesActorsInTheOrderOfTheirIds) {

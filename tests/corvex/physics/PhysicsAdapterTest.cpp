@@ -571,6 +571,56 @@ TEST_F(PhysicsWorld, SilentlyDestroyedContactsAnswerAsEmpty) {
     EXPECT_EQ(listener->ends, 0);
 }
 
+// A touch the library ended leaves a contact it may destroy later without
+// a word, and the world's sweep follows it there: with the listener kept or
+// taken away, ended and destroyed in one step or in two; a new touch of the
+// same bodies is a new contact.
+TEST_F(PhysicsWorld, EndedTouchesAreFollowedToTheirContactsEnd) {
+    struct Case {
+        const char* what;
+        double apart;  ///< where b stands for the step between, or 0 for none
+        bool listenerKept;
+    };
+    const Case cases[] = {
+        {"apart at once", 0, true},
+        {"near, then apart", 1.15, true},
+        {"near, then apart, no listener", 1.15, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        world = std::make_shared<B2World>(B2Vec2::make(0, 0), true);
+        listener = std::make_shared<CountingListener>();
+        world->setContactListener(listener);
+        auto a = box(0, 0, 0.5, 0.5, B2BodyType::DYNAMIC);
+        auto b = box(1.0, 0, 0.5, 0.5, B2BodyType::DYNAMIC);
+        steps(1);
+        ASSERT_EQ(listener->begins, 1);
+        auto contacts = a->getContactList();
+        ASSERT_EQ(contacts.size(), 1u);
+        const auto touch = contacts[0];
+        ASSERT_TRUE(touch->isTouching());
+        if (!c.listenerKept) world->setContactListener(nullptr);
+        if (c.apart > 0) {
+            b->setPosition(B2Vec2::make(c.apart, 0));
+            steps(1);
+            ASSERT_EQ(a->getContactList().size(), 1u) << "the boxes' margins still meet";
+            EXPECT_FALSE(touch->isTouching());
+            EXPECT_NE(touch->getFixtureA(), nullptr);
+        }
+        b->setPosition(B2Vec2::make(50, 0));
+        steps(2);
+        EXPECT_TRUE(a->getContactList().empty());
+        EXPECT_EQ(touch->getFixtureA(), nullptr) << "the wrapper learnt that its contact is gone";
+        EXPECT_FALSE(touch->isTouching());
+        world->setContactListener(listener);
+        b->setPosition(B2Vec2::make(1.0, 0));
+        steps(1);
+        ASSERT_EQ(a->getContactList().size(), 1u);
+        EXPECT_NE(a->getContactList()[0], touch);
+        EXPECT_TRUE(a->getContactList()[0]->isTouching());
+    }
+}
+
 TEST_F(PhysicsWorld, WrappersOutliveTheirWorld) {
     auto a = box(0, 0, 1, 1, B2BodyType::DYNAMIC);
     auto b = box(0, 0.5, 1, 1, B2BodyType::DYNAMIC);

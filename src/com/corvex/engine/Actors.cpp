@@ -153,6 +153,7 @@ Engine::ActorPtr Engine::createActor(ActorInstancePtr ai, std::optional<bool>) {
     }
 
     if (!allActors) allActors = std::make_shared<runtime::IntMap>();
+    actorWalk_ = {};
     if (ai->elementID != RUNTIME_ELEMENT_ID) {
         (*allActors)[ai->elementID] = runtime::Dynamic(a);
         nextID = std::max(nextID, ai->elementID);
@@ -178,7 +179,10 @@ void Engine::removeActor(ActorPtr a) {
     if (!a) return;
     if (allActors) {
         auto it = allActors->find(a->ID);
-        if (it != allActors->end() && it->second.object().get() == a.get()) allActors->erase(it);
+        if (it != allActors->end() && it->second.object().get() == a.get()) {
+            allActors->erase(it);
+            actorWalk_ = {};
+        }
     }
     removeActorFromLayer(a, a->layer.lock());
     if (groups) {
@@ -285,7 +289,10 @@ void Engine::recycleActor(ActorPtr a) {
 
     if (allActors) {
         auto it = allActors->find(a->ID);
-        if (it != allActors->end() && it->second.object().get() == a.get()) allActors->erase(it);
+        if (it != allActors->end() && it->second.object().get() == a.get()) {
+            allActors->erase(it);
+            actorWalk_ = {};
+        }
     }
 }
 
@@ -315,6 +322,7 @@ Engine::ActorPtr Engine::getRecycledActorOfTypeOnLayer(ActorTypePtr type, double
     a->createTime = getTimer();
     if (!allActors) allActors = std::make_shared<runtime::IntMap>();
     (*allActors)[a->ID] = runtime::Dynamic(a);
+    actorWalk_ = {};
     a->dead = false;
     a->dying = false;
     a->recycled = false;

@@ -41,16 +41,22 @@ std::vector<std::shared_ptr<Actor>> snapshotActors(const runtime::IntMapPtr& tab
     if (!table) return out;
     // The table's entries first, each object asked of the memory as its
     // entry is read: the objects' lines then come in while the walk goes on
-    // through the table, not one after the other. The table is walked as two
-    // chains side by side, from its first key and from the middle of its
-    // keys, since each node of a tree is found only from the one before it
-    // and so waits for it; the halves are joined in the table's order.
+    // through the table, not one after the other. Each node of a tree is
+    // found only from the one before it and so waits for it: the table is
+    // walked as CHAINS chains side by side, each from an even share of its
+    // keys, and the chains joined in the table's order.
     if (table->empty()) return out;
-    std::vector<const runtime::Dynamic*> values, upper;
-    values.reserve(table->size());
-    upper.reserve(table->size() / 2 + 1);
+    constexpr std::size_t CHAINS = 8;
     const std::int64_t lowKey = table->begin()->first, highKey = table->rbegin()->first;
-    const auto middle = table->lower_bound(static_cast<std::int32_t>(lowKey + (highKey - lowKey) / 2));
+    runtime::IntMap::const_iterator at[CHAINS + 1];
+    at[0] = table->begin();
+    at[CHAINS] = table->end();
+    for (std::size_t k = 1; k < CHAINS; ++k)
+        at[k] = table->lower_bound(
+            static_cast<std::int32_t>(lowKey + (highKey - lowKey) * static_cast<std::int64_t>(k) / std::int64_t(CHAINS)));
+    // Nothing the walk calls comes back here: one set of chains a thread.
+    thread_local std::vector<const runtime::Dynamic*> chain[CHAINS];
+    for (auto& c : chain) c.clear();
     auto take = [](const runtime::Dynamic& value, std::vector<const runtime::Dynamic*>& into) {
         if (runtime::Object* o = value.objectIn()) {
             // The object, and the counts that lie just before it when it
@@ -60,13 +66,19 @@ std::vector<std::shared_ptr<Actor>> snapshotActors(const runtime::IntMapPtr& tab
             into.push_back(&value);
         }
     };
-    auto low = table->begin();
-    auto high = middle;
-    while (low != middle || high != table->end()) {
-        if (low != middle) take((low++)->second, values);
-        if (high != table->end()) take((high++)->second, upper);
+    runtime::IntMap::const_iterator next[CHAINS];
+    for (std::size_t k = 0; k < CHAINS; ++k) next[k] = at[k];
+    for (bool more = true; more;) {
+        more = false;
+        for (std::size_t k = 0; k < CHAINS; ++k) {
+            if (next[k] == at[k + 1]) continue;
+            take((next[k]++)->second, chain[k]);
+            more = true;
+        }
     }
-    values.insert(values.end(), upper.begin(), upper.end());
+    std::vector<const runtime::Dynamic*> values;
+    values.reserve(table->size());
+    for (const auto& c : chain) values.insert(values.end(), c.begin(), c.end());
     out.reserve(values.size());
     for (const runtime::Dynamic* value : values) {
         // Nearly every entry is a plain actor: known by its exact type, it
@@ -115,6 +127,31 @@ void prefetchObjects(const Actor& a) {
 double random01() { return behavior::Script::randomFloat(); }
 
 }  // namespace
+
+bool Engine::KeptActorWalk::stillFits(const runtime::IntMapPtr& table) const {
+    if (!actors || !table || of.owner_before(table) || table.owner_before(of) || table->size() != size) return false;
+    return table->empty() || (table->begin()->first == firstKey && table->rbegin()->first == lastKey);
+}
+
+std::shared_ptr<const Engine::ActorWalk> Engine::actorWalk() {
+    // Each step and frame walks the table; read anew, its tree of nodes
+    // that no cache holds costs as much as a good share of the walk itself.
+    if (actorWalk_.stillFits(allActors)) return actorWalk_.actors;
+    actorWalk_ = {};
+    if (!allActors) return std::make_shared<const ActorWalk>();
+    actorWalk_.actors = std::make_shared<const ActorWalk>(snapshotActors(allActors));
+    actorWalk_.of = allActors;
+    actorWalk_.size = allActors->size();
+    if (!allActors->empty()) {
+        actorWalk_.firstKey = allActors->begin()->first;
+        actorWalk_.lastKey = allActors->rbegin()->first;
+    }
+    return actorWalk_.actors;
+}
+
+void Engine::checkActorWalk() {
+    if (!actorWalk_.stillFits(allActors)) actorWalk_ = {};
+}
 
 double Engine::getTimer() {
     if (timer) return timer();
@@ -183,7 +220,8 @@ void Engine::postUpdate(double currentTime) {
 
     if (allActors && !allActors->empty()) {
         // removeActor changes the table: walk a snapshot of it.
-        for (const auto& a : snapshotActors(allActors)) {
+        const auto walk = actorWalk();
+        for (const auto& a : *walk) {
             if (a->physicsMode == 0 && !a->body) continue;
             if (a->dead || a->dying) {
                 removeActor(a);
@@ -195,6 +233,7 @@ void Engine::postUpdate(double currentTime) {
                 a->updateDrawingMatrix(true);
             }
         }
+        checkActorWalk();
     }
     draw();
 }
@@ -297,7 +336,8 @@ void Engine::update(double elapsed) {
         // runs: a plain actor of this engine is updated without a hold of
         // its own (two counted references an actor fewer).
         const std::weak_ptr<runtime::Object> me = weak_from_this();
-        const auto actors = snapshotActors(allActors);
+        const auto walk = actorWalk();
+        const ActorWalk& actors = *walk;
         const std::size_t count = actors.size();
         for (std::size_t i = 0; i < count; ++i) {
             if (i + AHEAD_FIELDS < count) prefetchFields(*actors[i + AHEAD_FIELDS]);
@@ -327,6 +367,7 @@ void Engine::update(double elapsed) {
             }
             if (a->dead && disableCollisionList) disableCollisionList->push_back(runtime::Dynamic(a));
         }
+        checkActorWalk();
     }
 
     keyPollOccurred = false;
@@ -393,7 +434,8 @@ void Engine::draw() {
     }
 
     if (g && allActors && !allActors->empty()) {
-        for (const auto& a : snapshotActors(allActors)) {
+        const auto walk = actorWalk();
+        for (const auto& a : *walk) {
             if (!a->whenDrawingListeners || a->whenDrawingListeners->empty()) continue;
             auto layer = a->layer.lock();
             if (!layer || !layer->overlay) continue;
@@ -404,6 +446,7 @@ void Engine::draw() {
             g->resetGraphicsSettings();
             invokeListeners4(a->whenDrawingListeners, runtime::Dynamic(g), 0, 0);
         }
+        checkActorWalk();
     }
 
     eachInteractive([this](const std::shared_ptr<models::scene::Layer>& l) {

@@ -138,6 +138,7 @@ void Engine::loadScene(std::int32_t sceneID) {
     dynamicTiles = std::make_shared<runtime::TextMap>();
     animatedTiles = std::make_shared<runtime::List>();
     allActors = std::make_shared<runtime::IntMap>();
+    actorWalk_ = {};
     actorsPerLayer = std::make_shared<runtime::IntMap>();
     nextID = 0;
 
@@ -298,6 +299,7 @@ void Engine::cleanup() {
     // Destroying an actor may take it out of the table: walk a snapshot.
     for (const auto& a : actorsIn(allActors)) a->destroy();
     if (allActors) allActors->clear();
+    actorWalk_ = {};
     for (const auto& r : actorsIn(regions)) r->destroy();
     for (const auto& t : actorsIn(terrainRegions)) t->destroy();
 
@@ -317,6 +319,7 @@ void Engine::cleanup() {
     dynamicTiles = nullptr;
     animatedTiles = nullptr;
     allActors = nullptr;
+    actorWalk_ = {};
     actorsPerLayer = nullptr;
     whenKeyPressedListeners = nullptr;
     whenAnyKeyPressedListeners = nullptr;

@@ -84,6 +84,14 @@ private:
     b2Body* bodyA_ = nullptr;
     /// Filed by beginContact and not ended since.
     bool begun_ = false;
+    /// The library began the contact's touch and has not ended it: it ends
+    /// the touch before it destroys the contact, so the world's sweep need
+    /// not look for it.
+    bool endPromised_ = false;
+    /// In the world's list of the wrappers its sweep looks for, and the
+    /// sweep that looked last.
+    bool unsure_ = false;
+    std::uint32_t sweptIn_ = 0;
     std::shared_ptr<B2Manifold> manifold_ = std::make_shared<B2Manifold>();
 };
 

@@ -61,10 +61,16 @@ struct B2World::Bridge : b2ContactListener, b2ContactFilter, b2DestructionListen
     void BeginContact(b2Contact* c) override {
         if (!world.listener_) return;
         auto contact = world.wrap(c);
+        contact->endPromised_ = true;
         auto listener = world.listener_;
         guarded([&] { listener->beginContact(contact); });
     }
     void EndContact(b2Contact* c) override {
+        // The contact may be destroyed now without another word.
+        if (auto it = world.contacts_.find(c); it != world.contacts_.end() && it->second->endPromised_) {
+            it->second->endPromised_ = false;
+            world.markUnsure(*it->second, c);
+        }
         if (!world.listener_) return;
         auto contact = world.wrap(c);
         auto listener = world.listener_;
@@ -75,9 +81,7 @@ struct B2World::Bridge : b2ContactListener, b2ContactFilter, b2DestructionListen
         // The engine's own listener only looks for collision responses here:
         // while none is set it has nothing to do, and the contact (wrapped
         // when it began) is not looked up for it.
-        const B2ContactListener& current = *world.listener_;
-        if (typeid(current) == typeid(B2ContactListener) && models::actor::Collision::collisionResponses.empty())
-            return;
+        if (world.enginesListener_ && models::actor::Collision::collisionResponses.empty()) return;
         auto contact = world.wrap(c);
         oldManifold_->m_pointCount = oldManifold ? oldManifold->pointCount : 0;
         auto listener = world.listener_;
@@ -86,9 +90,7 @@ struct B2World::Bridge : b2ContactListener, b2ContactFilter, b2DestructionListen
     void PostSolve(b2Contact* c, const b2ContactImpulse* impulse) override {
         // The engine's listener does nothing here: the impulses are only
         // read out for one that is not the engine's.
-        if (!world.listener_) return;
-        const B2ContactListener& current = *world.listener_;
-        if (typeid(current) == typeid(B2ContactListener)) return;
+        if (!world.listener_ || world.enginesListener_) return;
         auto contact = world.wrap(c);
         auto out = std::make_shared<B2ContactImpulse>();
         if (impulse) {
@@ -236,7 +238,14 @@ std::shared_ptr<B2Contact> B2World::wrap(b2Contact* c) {
     w->fixtureB_ = c->GetFixtureB();
     w->bodyA_ = c->GetFixtureA()->GetBody();
     contacts_.emplace(c, w);
+    markUnsure(*w, c);
     return w;
+}
+
+void B2World::markUnsure(B2Contact& w, b2Contact* c) {
+    if (w.unsure_) return;
+    w.unsure_ = true;
+    unsure_.push_back(c);
 }
 
 std::vector<b2Contact*> B2World::contactsOf(b2Body* body) {
@@ -262,6 +271,7 @@ bool stillThere(b2Body* owner, b2Contact* c, b2Fixture* a, b2Fixture* b) {
 }  // namespace
 
 void B2World::orphan(B2Contact& w) {
+    w.endPromised_ = false;
     w.contact_ = nullptr;
     w.fixtureA_ = w.fixtureB_ = nullptr;
     w.bodyA_ = nullptr;
@@ -279,15 +289,28 @@ void B2World::forgetContacts(const std::vector<b2Contact*>& candidates, b2Body* 
 }
 
 void B2World::sweepContacts() {
-    for (auto it = contacts_.begin(); it != contacts_.end();) {
+    // Only the unsure wrappers are looked for: a contact the library
+    // touches now is ended before it goes (EndContact lists it then).
+    ++sweepPass_;
+    std::size_t kept = 0;
+    for (b2Contact* c : unsure_) {
+        auto it = contacts_.find(c);
+        if (it == contacts_.end()) continue;
         B2Contact& w = *it->second;
-        if (stillThere(w.bodyA_, it->first, w.fixtureA_, w.fixtureB_)) {
-            ++it;
+        if (w.sweptIn_ == sweepPass_) continue;
+        w.sweptIn_ = sweepPass_;
+        if (w.endPromised_) {
+            w.unsure_ = false;
+            continue;
+        }
+        if (stillThere(w.bodyA_, c, w.fixtureA_, w.fixtureB_)) {
+            unsure_[kept++] = c;
             continue;
         }
         orphan(w);
-        it = contacts_.erase(it);
+        contacts_.erase(it);
     }
+    unsure_.resize(kept);
 }
 
 B2World::Busy::Busy(B2World* w) : world(w) {
@@ -571,7 +594,10 @@ void B2World::setScreenBounds(const B2AABBPtr& bounds) {
     regionSet_ = true;
 }
 
-void B2World::setContactListener(const std::shared_ptr<B2ContactListener>& listener) { listener_ = listener; }
+void B2World::setContactListener(const std::shared_ptr<B2ContactListener>& listener) {
+    listener_ = listener;
+    enginesListener_ = listener && typeid(*listener) == typeid(B2ContactListener);
+}
 
 void B2World::setDebugDraw(const std::shared_ptr<B2DebugDraw>& draw) { debugDraw_ = draw; }
 

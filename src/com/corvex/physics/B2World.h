@@ -175,6 +175,16 @@ private:
     std::vector<std::shared_ptr<B2Joint>> joints_;
     /// The wrapper of each library contact alive now.
     std::unordered_map<b2Contact*, std::shared_ptr<B2Contact>> contacts_;
+    /// The contacts whose wrappers the sweep looks for: those the library
+    /// may destroy without a word, as it does a contact that does not touch
+    /// (a touching one is ended first). Perhaps listed twice, or no longer
+    /// wrapped.
+    std::vector<b2Contact*> unsure_;
+    std::uint32_t sweepPass_ = 0;
+    /// Lists the wrapper for the sweep.
+    void markUnsure(B2Contact& wrapper, b2Contact* contact);
+    /// The listener is the engine's own (B2ContactListener itself).
+    bool enginesListener_ = false;
 };
 
 using B2WorldPtr = std::shared_ptr<B2World>;
