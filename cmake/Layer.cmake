@@ -42,6 +42,19 @@ if(BRENIC_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
 else()
   set(BRENIC_STD_PCH)
 endif()
+# The layers whose own objects clang's sanitizer build optimises, every
+# check kept: the runtime's values and listeners and the platform's display
+# list, renderer and mixer run under every frame of every game test, and
+# unoptimised their small helpers stay calls. Their units take about twice
+# as long to compile; the layers above them, most of the build, stay -O0.
+if(BRENIC_STD_PCH)
+  set(BRENIC_OPTIMISED_LAYERS runtime platform CACHE STRING
+      "Layers whose objects the clang sanitizer build compiles with BRENIC_OPTIMISED_LEVEL")
+  set(BRENIC_OPTIMISED_LEVEL -O1 CACHE STRING "Optimisation of BRENIC_OPTIMISED_LAYERS")
+else()
+  set(BRENIC_OPTIMISED_LAYERS)
+endif()
+
 # Processes per test binary in the full run.
 set(BRENIC_TEST_SHARDS 6 CACHE STRING "Processes per test binary in the full test run")
 
@@ -72,6 +85,9 @@ function(brenic_layer name)
     add_library(${name}_obj OBJECT ${srcs})
     if(BRENIC_STD_PCH)
       target_precompile_headers(${name}_obj PRIVATE ${BRENIC_STD_PCH})
+    endif()
+    if(name IN_LIST BRENIC_OPTIMISED_LAYERS)
+      target_compile_options(${name}_obj PRIVATE ${BRENIC_OPTIMISED_LEVEL})
     endif()
     target_include_directories(${name}_obj PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name}_obj PUBLIC ${L_DEPS})
