@@ -38,7 +38,10 @@ phase_end build
 # a ctest test of its own: "ctest --preset test -R Suite.Case", "-L corvex".
 if [ "$rc" -eq 0 ]; then
   phase_start
-  ctest --preset test -j "$jobs" -L '^(shard|check)$' || rc=$?
+  # The window tests, one at a time and first (tools/gamec/CMakeLists.txt),
+  # wait about half their time on the game's real-time frames and their
+  # keys' pauses: one process more than the jobs keeps the cores busy then.
+  ctest --preset test -j "$((jobs + 1))" -L '^(shard|check)$' || rc=$?
   # LeakSanitizer's tracer has crashed, rarely, at a shard's exit after every
   # case of it had passed, so that its leak check never ran. Such a shard
   # (and only such a one) runs once more; if it fails again, the run fails.
