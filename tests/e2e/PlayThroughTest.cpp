@@ -46,9 +46,13 @@ TEST_F(PlayThrough, TheTempleIsWonFromTheTitleToTheWinScreen) {
     if (HasFatalFailure()) return;
 
     ASSERT_TRUE(walkTo(4, 3)) << "to the chest" << ", " << where();
+    EXPECT_TRUE(playerSeen()) << "at the chest";
     enter();
     EXPECT_TRUE(flag("Has Key 1")) << "the chest gives the ivory key";
-    ASSERT_TRUE(walkTo(2, 2)) << "to the door's star" << ", " << where();
+    // The star before the door, where the pillar hides no one who stands
+    // on it.
+    ASSERT_TRUE(walkTo(2, 1)) << "to the door's star" << ", " << where();
+    EXPECT_TRUE(playerSeen()) << "on the door's star";
     enter();
     EXPECT_EQ(ScenarioRunner::gameAttribute("Temple Door").toFloat(), 0) << "the door is unlocked";
     EXPECT_EQ(ScenarioRunner::actorCount("Open Door"), 1) << "and shows open";
@@ -58,19 +62,22 @@ TEST_F(PlayThrough, TheTempleIsWonFromTheTitleToTheWinScreen) {
     EXPECT_EQ(ScenarioRunner::sceneID(), ROOM) << "the door won't budge while the engine runs";
 
     ASSERT_TRUE(walkTo(1, 1)) << "to the lamp" << ", " << where();
+    EXPECT_TRUE(playerSeen()) << "on the lamp's star";
     enter();
     EXPECT_TRUE(flag("Has Lamp")) << "the lamp's star gives the lamp";
     ASSERT_TRUE(walkTo(0, 1)) << "to the hall's north side" << ", " << where();
     leaveThrough("UP", "RIGHT", "Atrium");
     if (HasFatalFailure()) return;
     ASSERT_TRUE(walkTo(3, 4)) << "to the shrine" << ", " << where();
+    EXPECT_TRUE(playerSeen()) << "at the shrine";
     enter();
     // The round shield from the chest beside the shrine: its card, "open",
     // the shield's card, "take". Found as a star tile's would be.
     ASSERT_TRUE(walkTo(4, 4)) << "to the shield's chest" << ", " << where();
     takeFromTheChest();
     EXPECT_TRUE(flag("Has Shield")) << "taken from the chest";
-    ASSERT_TRUE(walkTo(1, 3)) << "to the heavy chest between the pillars" << ", " << where();
+    ASSERT_TRUE(walkTo(1, 2)) << "to the heavy chest between the pillars" << ", " << where();
+    EXPECT_TRUE(playerSeen()) << "at the heavy chest";
     enter();
     EXPECT_TRUE(flag("Has Bomb"));
     ASSERT_TRUE(walkTo(0, 3)) << where();
@@ -208,7 +215,7 @@ TEST_F(PlayThrough, ContinueGameGoesOnFromTheShrine) {
     if (HasFatalFailure()) return;
     ASSERT_TRUE(walkTo(4, 3)) << where();
     enter();
-    ASSERT_TRUE(walkTo(2, 2)) << where();
+    ASSERT_TRUE(walkTo(2, 1)) << where();
     enter();
     ASSERT_EQ(ScenarioRunner::actorCount("Open Door"), 1);
     ASSERT_TRUE(walkTo(0, 1)) << where();

@@ -132,15 +132,15 @@ TEST_F(PromptReach, InTheHallAndTheGalleryThePromptShowsWhereEnterActs) {
     runner->frames(130);  // the find's pause
     stepOff(4, 3, "LEFT", "UP");
 
-    // The temple door's star, from the south along column 2 (the grid's
+    // The temple door's star, from the south along column 1 (the grid's
     // north: Up and Right): with the key, Enter unlocks the door.
-    walkUpTo(2, 2, 4, 2, "UP", "RIGHT");
+    walkUpTo(2, 1, 4, 1, "UP", "RIGHT");
     if (HasFatalFailure()) return;
     EXPECT_EQ(prompt(), "Press Enter to unlock it.");
     enterNow();
     expectNoInventory();
     EXPECT_TRUE(saidOnScreen("You open the door."));
-    stepOff(2, 2, "DOWN", "LEFT");
+    stepOff(2, 1, "DOWN", "LEFT");
 
     // The gallery's chest of the sword, from the south: its card.
     ASSERT_TRUE(walkTo(4, 6)) << "through the doorway, " << temple_run::where();

@@ -87,6 +87,15 @@ int pixelsIn(const platform::Image& shot, const ScreenBox& b, Colour colour) {
         for (int x = std::max(0, b.x0); x < std::min(shot.width, b.x1); ++x) n += colour(shot.at(x, y));
     return n;
 }
+/// The explorer's coat (its art's blue under the room's light) inside the
+/// player's box on the screen, 4 pixels wider each way: how much of the
+/// player the screen shows, where nothing is drawn over it.
+inline int coatPixels(const platform::Image& shot, const ActorPtr& explorer) {
+    return pixelsIn(shot, screenBoxOf(explorer, 4, 4), [](std::uint32_t p) {
+        const int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+        return b > r + 40 && b > g + 15;
+    });
+}
 /// How many pixels differ between two pictures of the screen inside the box.
 inline int changedPixels(const platform::Image& a, const platform::Image& b, const ScreenBox& box) {
     int n = 0;
@@ -322,6 +331,22 @@ protected:
     }
 
     bool walkTo(double row, double col, long most = 900) { return e2e::walkTo(*runner, row, col, most, TILE); }
+    /// The player seen where it stands: its whole box on the screen and at
+    /// least `least` pixels of its coat (about a third of what the hall's
+    /// light shows in the open), nothing drawn over the most of it.
+    ::testing::AssertionResult playerSeen(int least = 12) {
+        const auto p = player();
+        const auto explorer = p ? p->ownerActor() : nullptr;
+        if (!explorer) return ::testing::AssertionFailure() << "no player";
+        const ScreenBox box = screenBoxOf(explorer);
+        const platform::Image shot = runner->screenshot();
+        const int coat = coatPixels(shot, explorer);
+        if (box.x0 < 0 || box.y0 < 0 || box.x1 > shot.width || box.y1 > shot.height || coat < least)
+            return ::testing::AssertionFailure() << "the player's box " << box.x0 << "," << box.y0 << " to " << box.x1
+                                                 << "," << box.y1 << " shows " << coat << " pixels of its coat, at "
+                                                 << where();
+        return ::testing::AssertionSuccess();
+    }
     /// Holds two keys until `done` (at most `most` frames), then lets the
     /// player come to rest.
     bool walk(const std::string& a, const std::string& b, const std::function<bool()>& done, long most) {
