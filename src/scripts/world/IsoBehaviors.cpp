@@ -5,6 +5,7 @@
 #include "com/corvex/models/Actor.h"
 #include "com/corvex/models/actor/ActorType.h"
 #include "com/corvex/models/actor/Group.h"
+#include "game/actors/YCamera.h"
 #include "game/facade/BrenicEngine.h"
 #include "game/ui/EasyMath.h"
 #include "runtime/ClassTable.h"
@@ -296,6 +297,11 @@ void Design_208_208_IsometricRenderer::draw(const List& a) {
             BrenicEngine::MDSUpdate();
             statues_.update();
             _Frames += 1;
+        } else if (_Ready) {
+            // The dark room, its draw stack left as it stands, is still seen
+            // through its sector's camera: left at the scene's corner, the
+            // view had the player walk off the screen's foot.
+            game::actors::YCamera::cameraUpdate();
         }
         return;
     }

@@ -243,6 +243,18 @@ TEST_F(SpritePlaneTest, TheDiffusePictureIsDrawnAtTheCellCentre) {
     EXPECT_EQ(image->getPixel32(63, 168), 0u);
     EXPECT_EQ(image->getPixel32(64, 172), 0u);
 
+    // In a sector whose camera cell, its bitmap's origin corner, is column
+    // 1 and level -2, the cell lies a column less and two levels more from
+    // it, as the sector draws its walls: centre (48, 112, 56), at (64, 136).
+    auto shifted = std::make_shared<platform::BitmapData>(300, 300, true, 0);
+    sector->v0_x = 32, sector->v0_z = -32;
+    inst->render(shifted, wall);
+    EXPECT_EQ(shifted->getPixel32(32, 120), 0xFFFF0000u);
+    EXPECT_EQ(shifted->getPixel32(35, 123), 0xFFFF0000u);
+    EXPECT_EQ(shifted->getPixel32(31, 120), 0u);
+    EXPECT_EQ(shifted->getPixel32(64, 168), 0u);
+    sector->v0_x = 0, sector->v0_z = 0;
+
     // A wall of no map: the projection's origin is (0, 0).
     auto bare = std::make_shared<platform::BitmapData>(300, 300, true, 0);
     inst->diffuse = std::make_shared<platform::BitmapData>(2, 2, true, 0xFF00FF00u);

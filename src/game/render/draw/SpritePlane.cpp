@@ -177,7 +177,14 @@ void SpritePlaneInstance::render(const std::shared_ptr<platform::BitmapData>& im
     }
     std::int32_t ts = 0, td = 0;
     cellSizes(n->map.lock(), ts, td);
-    const double cx = (n->gridc + 0.5) * ts, cy = (n->gridr + 0.5) * ts, cz = (n->gridl + 0.5) * td;
+    // The cell's centre in the frame of the wall's sector bitmap, whose
+    // origin corner is the sector's camera cell, as the sector draws its
+    // walls: from the map's first cell, a sector whose camera cell is not
+    // that one drew the picture off its cell.
+    const auto sector = w ? w->sector.lock() : nullptr;
+    const double cx = (n->gridc + 0.5) * ts - (sector ? sector->v0_x : 0.0);
+    const double cy = (n->gridr + 0.5) * ts - (sector ? sector->v0_y : 0.0);
+    const double cz = (n->gridl + 0.5) * td - (sector ? sector->v0_z : 0.0);
     // The projection origin of the map of the wall's sector; (0, 0) when the
     // wall has no map.
     const auto m = w ? w->map() : nullptr;
