@@ -226,24 +226,15 @@ int barColumns(const platform::Image& shot, const std::shared_ptr<Actor>& bar) {
     return n;
 }
 
-/// The explorer's coat (its art's blue under the room's light) inside the
-/// player's box on the screen.
-int coatPixels(const platform::Image& shot, const std::shared_ptr<Actor>& explorer) {
-    return temple_run::pixelsIn(shot, temple_run::screenBoxOf(explorer, 4, 4), [](std::uint32_t p) {
-        const int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
-        return b > r + 40 && b > g + 15;
-    });
-}
-
 /// The title's button shown highlighted, counted from the top (New Game);
-/// 0 when none shows it.
+/// -1 when none shows it.
 int highlightedButton() {
     std::vector<std::pair<double, bool>> buttons;
     for (const auto& b : ScenarioRunner::actorsOf("Menu Button")) buttons.push_back({b->getY(), b->getAnimation() == "Over"});
     std::sort(buttons.begin(), buttons.end());
     for (std::size_t i = 0; i < buttons.size(); ++i)
         if (buttons[i].second) return int(i);
-    return 0;
+    return -1;
 }
 
 double attribute(const char* name) { return ScenarioRunner::gameAttribute(name).toFloat(); }
@@ -514,7 +505,7 @@ void StressPlayer::check() {
     }
     // The player seen, where the room is lit for it.
     const bool dark = scene == CELLAR && !temple_run::flag("Has Lamp");
-    unseenFrames_ = dark || coatPixels(shot, explorer) > 0 ? 0 : unseenFrames_ + PIXEL_EVERY;
+    unseenFrames_ = dark || temple_run::coatPixels(shot, explorer) > 0 ? 0 : unseenFrames_ + PIXEL_EVERY;
     if (unseenFrames_ > 5 * FRAME_RATE)
         return fail("the player unseen for five seconds at " + temple_run::where());
 }
@@ -540,12 +531,18 @@ void StressPlayer::decideOutsideTheRooms() {
             // Continue without a saved game shakes the title and stays.
             if (sceneActed_ && sceneFrames_ - sceneActedAt_ > 200) sceneActed_ = false;
             if (sceneFrames_ < 20 || sceneActed_ || !chance(0.05)) break;
+            // From the button shown highlighted, as a player sees it. A
+            // button that ran its event (a Continue with no saved game)
+            // leaves the menu unlit until an arrow key lights one again.
+            const int from = highlightedButton();
+            if (from < 0) {
+                tap(chance(0.5) ? "DOWN" : "UP");
+                break;
+            }
             sceneActed_ = true;
             sceneActedAt_ = sceneFrames_;
             // The menu: New Game, Continue; sometimes the About screen.
             const int button = chance(0.05) ? 3 : chance(0.5) ? 1 : 0;
-            // From the button shown highlighted, as a player sees it.
-            const int from = highlightedButton();
             for (int i = from; i < button; ++i) queue("DOWN", 6);
             for (int i = button; i < from; ++i) queue("UP", 6);
             queue("ENTER", 6);

@@ -101,4 +101,18 @@ TEST_F(StressReplay, TheSameSeedPlaysTheSameFrames) {
     EXPECT_GT(inTheHall, 5 * e2e::stress::FRAME_RATE) << "it played in the hall: " << state[0];
 }
 
+// Seed 79 takes Continue first, with no saved game: the title stays and
+// leaves its menu unlit, where Enter runs nothing. The bot, as a player
+// does, lights it again by an arrow key and goes on into the game well
+// within the title's forty seconds.
+TEST_F(StressReplay, OnTheTitleLeftUnlitTheBotLightsTheMenuAndPlays) {
+    game = e2e::copyStartingOn(copies.path(), 3);
+    StressPlayer bot(runner, game, 79);
+    bot.play(long(30 * e2e::stress::FRAME_RATE));
+    ASSERT_TRUE(bot.report().failure.empty()) << bot.failureMessage();
+    const auto& counts = bot.report().counts;
+    EXPECT_GE(counts.count("continues") ? counts.at("continues") : 0, 1) << summary(bot.report());
+    EXPECT_FALSE(bot.report().framesIn.empty()) << "it played in a room: " << summary(bot.report());
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 // The title's menu played with the mouse and the scenes it leads to: the
 // about screen and the manual, each with its way back to the title, and
-// Options, which does nothing; the story's three pages and the prologue
+// Options, which does nothing; the menu by the keys after a Continue that
+// finds no saved game; the story's three pages and the prologue
 // with the interlude, each leading on to the title; what each shows is the
 // picture of its scene.
 
@@ -15,6 +16,7 @@
 #include "com/corvex/models/Actor.h"
 #include "platform/assets/Image.h"
 #include "platform/input/InputQueue.h"
+#include "scripts/scene/TitleBehaviors.h"
 
 namespace fs = std::filesystem;
 using e2e::ScenarioRunner;
@@ -111,6 +113,44 @@ TEST_F(Title, TheMenuTakesTheMouseAndTheAboutScreenAndTheManualLeadBack) {
     ASSERT_NO_FATAL_FAILURE(clickOn("Options"));
     runner->frames(30);
     EXPECT_EQ(ScenarioRunner::sceneID(), TITLE) << "Options does nothing";
+}
+
+// The menu by the keys: a Continue with no saved game keeps the title and
+// says why at its foot, and leaves the menu with no button lit, where
+// Enter runs nothing; an arrow key lights the button next to Continue, and
+// the keyboard goes on from there: up twice to New Game, and Enter starts
+// the game.
+TEST_F(Title, AfterAContinueWithNoSaveAnArrowKeyLightsTheMenuAgain) {
+    toTheTitle();
+    if (HasFatalFailure()) return;
+    const auto lit = [] {
+        std::string out;
+        for (const auto& b : ScenarioRunner::actorsOf("Menu Button"))
+            if (b->getAnimation() == "Over") out += b->getValue("Simple Button", "_Label").toText();
+        return out;
+    };
+    // The button's frame, where its lit look shows.
+    const auto [cx, cy] = buttonAt("Continue");
+    const temple_run::ScreenBox continueBox{int(cx) - 50, int(cy) - 9, int(cx) + 50, int(cy) + 9};
+    runner->tap("DOWN", 2), runner->frames(5);
+    EXPECT_EQ(lit(), "Continue");
+    const platform::Image litShot = runner->screenshot();
+    runner->tap("ENTER", 2), runner->frames(60);
+    EXPECT_EQ(ScenarioRunner::sceneID(), TITLE);
+    const auto title = temple_run::sceneBehavior<scripts::Design_438_438_TitleScreenBehavior>("Title Screen Behavior");
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->_Line, "There is no saved game to continue.");
+    EXPECT_EQ(lit(), "") << "the button that ran goes unlit";
+    EXPECT_GT(temple_run::changedPixels(litShot, runner->screenshot(), continueBox), 50) << "on the screen too";
+    runner->tap("ENTER", 2), runner->frames(30);
+    EXPECT_EQ(ScenarioRunner::sceneID(), TITLE) << "Enter on the unlit menu runs nothing";
+    runner->tap("DOWN", 2), runner->frames(5);
+    EXPECT_EQ(lit(), "Instructions") << "the keyboard goes on from Continue";
+    runner->tap("UP", 2), runner->frames(5);
+    runner->tap("UP", 2), runner->frames(5);
+    EXPECT_EQ(lit(), "New Game");
+    runner->tap("ENTER", 2);
+    EXPECT_TRUE(runner->untilScene(temple_run::ROOM, 120)) << "New Game starts the game";
 }
 
 // The story's three pages follow each other on a key or a click and end on
