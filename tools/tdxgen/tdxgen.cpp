@@ -325,7 +325,7 @@ std::string headerOf(const Table& t, const Record& r) {
                   << ", newValue_); }\n";
                 break;
             case Kind::Dynamic:
-                h << "    ::tdx::TdxValue get" << F
+                h << "    const ::tdx::TdxValue& get" << F
                   << "() const { return ::tdx::TdxDynamicHelper::readDynamicReusing(data, " << at << ", reused_["
                   << dynamics++ << "]); }\n";
                 h << "    void set" << F << "(const ::tdx::TdxValue& newValue_) { "
@@ -366,7 +366,7 @@ std::string headerOf(const Table& t, const Record& r) {
             h << "    std::shared_ptr<" << cachedClass(t, f) << "> _" << f.name << ";\n";
         }
     if (dynamics > 0) {
-        h << "\nprivate:\n    // The record views the dynamic fields' getters last made, one per field.\n"
+        h << "\nprivate:\n    // The record views and values the dynamic fields' getters last made, one per field.\n"
           << "    mutable ::tdx::TdxViewSlot reused_[" << dynamics << "];\n";
     }
     h << "};\n\n}  // namespace " << namespaceOf(r.package) << "\n";

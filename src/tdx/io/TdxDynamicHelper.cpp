@@ -96,6 +96,13 @@ TdxValue TdxDynamicHelper::readTypedReusing(const TdxIOPtr& data, const TdxTypeP
     });
 }
 
+const TdxValue& TdxDynamicHelper::readKept(const TdxIOPtr& data, const TdxTypePtr& type, Address address,
+                                           TdxViewSlot& slot) {
+    slot.value = TdxValue();
+    slot.value = readTypedReusing(data, type, address, slot);
+    return slot.value;
+}
+
 TdxValue TdxDynamicHelper::readDynamicUsingPool(const TdxIOPtr& data, Address address, const TdxObjectPoolPtr& pool) {
     return readDynamicWith(data, address, [&](const TdxTypePtr& type) {
         if (!pool) throw TdxError("A pooled read needs a pool");

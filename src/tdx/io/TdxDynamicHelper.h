@@ -15,9 +15,15 @@ namespace tdx {
 /// was made for. The next read of a record of that type seats it again
 /// instead of making a new view, but only while nothing else holds it (nor
 /// any view it keeps): a view handed out and still held never moves.
+///
+/// The getter hands its value out by reference: the reader's kept entry for
+/// a text, else `value`, the value it read last. The reference holds until
+/// the same getter of the same view is called again (a copy is the caller's
+/// own), and a text's as long as the reader's string table.
 struct TdxViewSlot {
     TdxTypePtr type;
     TdxObjectPtr view;
+    TdxValue value;
 };
 
 /// Turns the 8-byte dynamic values of a file (typecode, payload) into
@@ -30,17 +36,21 @@ class TdxDynamicHelper final : public runtime::Object {
     /// The value at `address`; a record or list is a new view.
     static TdxValue readDynamic(const TdxIOPtr& data, Address address);
     /// As readDynamic, but a record read into a view that `slot` keeps when
-    /// nobody else holds it (see TdxViewSlot); the value read is the same.
-    static TdxValue readDynamicReusing(const TdxIOPtr& data, Address address, TdxViewSlot& slot) {
+    /// nobody else holds it, and the value handed out by reference (see
+    /// TdxViewSlot); the value read is the same.
+    static const TdxValue& readDynamicReusing(const TdxIOPtr& data, Address address, TdxViewSlot& slot) {
         if (data) {
             // The commonest kinds here, the others (and the failures) in
             // readTypedReusing.
             const TdxTypePtr& type = data->typeAt(address);
-            if (type.get() == TdxTypes::INTEGER.get()) return TdxValue(data->intAt(address + 4));
-            if (type.get() == TdxTypes::STRING.get()) return data->stringValueAt(address + 4);
-            return readTypedReusing(data, type, address, slot);
+            if (type.get() == TdxTypes::INTEGER.get()) {
+                slot.value = TdxValue(data->intAt(address + 4));
+                return slot.value;
+            }
+            if (type.get() == TdxTypes::STRING.get()) return data->stringValueRef(address + 4, slot.value);
+            return readKept(data, type, address, slot);
         }
-        return readTypedReusing(data, nullptr, address, slot);
+        return readKept(data, nullptr, address, slot);
     }
     /// As readDynamic, but a record is the pool's one view of its type.
     static TdxValue readDynamicUsingPool(const TdxIOPtr& data, Address address, const TdxObjectPoolPtr& pool);
@@ -62,6 +72,10 @@ private:
     /// readDynamicReusing past its first kinds; refuses a missing source.
     static TdxValue readTypedReusing(const TdxIOPtr& data, const TdxTypePtr& type, Address address,
                                      TdxViewSlot& slot);
+    /// The same kept in the slot's value, which lets its view go first (so
+    /// that the view is held by the slot alone again and may be seated anew).
+    static const TdxValue& readKept(const TdxIOPtr& data, const TdxTypePtr& type, Address address,
+                                    TdxViewSlot& slot);
     static TdxObjectPtr seat(TdxObjectPtr view, const TdxTypePtr& type, Address at);
 };
 

@@ -85,12 +85,20 @@ class TdxIO : public runtime::Object {
     }
     /// readStringValue in place, on the same terms.
     runtime::Dynamic stringValueAt(Address address) {
-        if (fitsFour(address)) {
-            const auto index = static_cast<std::uint32_t>(intAt(address));
-            if (index < directStringCount_ && !directStringValues_[index].isNull()) [[likely]]
-                return directStringValues_[index];
-        }
+        if (const runtime::Dynamic* kept = keptStringValue(address)) [[likely]]
+            return *kept;
         return readStringValue(address);
+    }
+    /// The same as a reference: the entry the reader keeps when it is in
+    /// place (valid as long as the string table, as `stringAt`'s), else
+    /// `spare` set to the value read. Handing out the kept entry touches no
+    /// count: a copy of a counted text made and dropped at once costs a
+    /// stall of the count's store on every read.
+    const runtime::Dynamic& stringValueRef(Address address, runtime::Dynamic& spare) {
+        if (const runtime::Dynamic* kept = keptStringValue(address)) [[likely]]
+            return *kept;
+        spare = readStringValue(address);
+        return spare;
     }
 
     /// The head of a list block (its count and element type) read in
@@ -142,6 +150,16 @@ private:
     /// unsigned compare (a negative address compares as a huge one).
     bool fitsFour(Address address) const {
         return static_cast<std::uint64_t>(address) < directFourStarts_;
+    }
+    /// The text value kept for the string index at `address` when it is in
+    /// place and already made, or null.
+    const runtime::Dynamic* keptStringValue(Address address) {
+        if (fitsFour(address)) {
+            const auto index = static_cast<std::uint32_t>(intAt(address));
+            if (index < directStringCount_ && !directStringValues_[index].isNull()) [[likely]]
+                return &directStringValues_[index];
+        }
+        return nullptr;
     }
     /// The addresses where four bytes in place start: size - 3, or 0.
     std::uint64_t directFourStarts_ = 0;
