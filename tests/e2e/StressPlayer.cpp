@@ -595,10 +595,11 @@ void StressPlayer::decideInTheRoom() {
         planFrames_ = 0;
         inventorySteps_ = randomInt(2, 8);
     }
-    if (playFrames_ == 0 && plan_ != Plan::INVENTORY) {
+    if (playFrames_ == 0 && plan_ != Plan::INVENTORY && plan_ != Plan::PAUSE) {
         // Loading, or a life ending: no keys until the player is made, but
         // for the inventory opened as the life ended (Enter where nothing
-        // is to act on), which holds the game until it is closed.
+        // is to act on) and the pause pressed as it ended, which both hold
+        // the game until they are closed.
         hold(0);
         if (++noPlayerFrames_ > 30 * 65) fail("no player made in " + map + " for 30 seconds");
         return;
