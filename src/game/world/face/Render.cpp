@@ -362,22 +362,28 @@ platform::BitmapData::Wrote wroteOf(std::uint32_t wrote) {
 /// shadows over; a block's row is one run of face/Rows.h.
 constexpr std::int32_t BLOCK = face::RUN;
 
-/// Whether every place of two whole runs of pixel words holds a pixel
-/// other than 0.
-bool allDrawn(const std::uint32_t* a, const std::uint32_t* b) {
+/// Of the first n places of two runs of pixel words, bit i for each place i
+/// where both hold a pixel other than 0, and for each where only the first
+/// does.
+struct RunMasks {
+    std::uint32_t both = 0, firstOnly = 0;
+};
+RunMasks masksOf(const std::uint32_t* a, const std::uint32_t* b, std::int32_t n) {
+    std::uint32_t emptyA = 0, emptyB = 0;
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
-    __m128i empty = zero;
     for (std::int32_t i = 0; i < BLOCK; i += 4) {
-        empty = _mm_or_si128(empty, _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i)), zero));
-        empty = _mm_or_si128(empty, _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i)), zero));
+        const __m128i za = _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i)), zero);
+        const __m128i zb = _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i)), zero);
+        emptyA |= std::uint32_t(_mm_movemask_ps(_mm_castsi128_ps(za))) << i;
+        emptyB |= std::uint32_t(_mm_movemask_ps(_mm_castsi128_ps(zb))) << i;
     }
-    return _mm_movemask_epi8(empty) == 0;
 #else
-    std::uint32_t all = 1;
-    for (std::int32_t i = 0; i < BLOCK; ++i) all &= std::uint32_t(a[i] != 0) & std::uint32_t(b[i] != 0);
-    return all != 0;
+    for (std::int32_t i = 0; i < BLOCK; ++i)
+        emptyA |= std::uint32_t(a[i] == 0) << i, emptyB |= std::uint32_t(b[i] == 0) << i;
 #endif
+    const std::uint32_t places = n >= BLOCK ? (std::uint32_t{1} << BLOCK) - 1 : (std::uint32_t{1} << n) - 1;
+    return {~emptyA & ~emptyB & places, ~emptyA & emptyB & places};
 }
 
 /// The places of a whole run: its columns.
@@ -1288,7 +1294,7 @@ void WallFace::renderBands17(DiffusePass& P, std::size_t part) {
     // colours), one light's terms there and the pixel words made; each
     // place is written before it is read.
     std::array<std::int32_t, BLOCK> at;
-    std::array<std::uint32_t, BLOCK> a0s, a1s, words, runDiffuse, runAmbient;
+    std::array<std::uint32_t, BLOCK> a0s, a1s, words, runDiffuse{}, runAmbient{};
     std::array<double, BLOCK> terms;
     // Per light, its terms at the run's drawn pixels where they are worked
     // out anew; the lights the run blends.
@@ -1387,29 +1393,66 @@ void WallFace::renderBands17(DiffusePass& P, std::size_t part) {
                 ambientImage.run(c0, c1, r, runAmbient.data());
                 // A whole run of drawn pixels, the common case inside a
                 // face, is taken as it is: its places are its columns.
-                const bool whole = c1 - c0 + 1 == BLOCK && allDrawn(runDiffuse.data(), runAmbient.data());
+                const RunMasks masks = masksOf(runDiffuse.data(), runAmbient.data(), c1 - c0 + 1);
+                const std::uint32_t drawnColumns = masks.both;
+                const bool whole = drawnColumns == (std::uint32_t{1} << BLOCK) - 1;
                 const std::int32_t* AT = whole ? COLUMNS.data() : at.data();
                 const std::uint32_t* A0 = whole ? runDiffuse.data() : a0s.data();
                 const std::uint32_t* A1 = whole ? runAmbient.data() : a1s.data();
                 if (whole) {
                     count = BLOCK;
                 } else {
-                    for (std::int32_t c = c0; c <= c1; ++c) {
-                        // Without a branch on the pixel: the edges of a face
-                        // mix drawn and transparent pixels.
-                        const std::uint32_t a0 = runDiffuse[std::size_t(c - c0)], a1 = runAmbient[std::size_t(c - c0)];
-                        at[std::size_t(count)] = c - c0, a0s[std::size_t(count)] = a0, a1s[std::size_t(count)] = a1;
-                        count += std::int32_t((a0 != 0) & (a1 != 0));
-                        if ((a0 != 0) & (a1 == 0)) row[c] = a0, wrote &= a0;
+                    for (std::uint32_t bits = masks.firstOnly; bits; bits &= bits - 1) {
+                        const int k = std::countr_zero(bits);
+                        row[c0 + k] = runDiffuse[std::size_t(k)], wrote &= runDiffuse[std::size_t(k)];
+                    }
+                    for (std::uint32_t bits = drawnColumns; bits; bits &= bits - 1, ++count) {
+                        const std::size_t k = std::size_t(std::countr_zero(bits));
+                        at[std::size_t(count)] = std::int32_t(k), a0s[std::size_t(count)] = runDiffuse[k],
+                                            a1s[std::size_t(count)] = runAmbient[k];
                     }
                 }
                 if (count == 0) continue;
                 const std::size_t many = std::size_t(count);
-                std::uint32_t drawnColumns = 0;
-                if (whole) {
-                    drawnColumns = (std::uint32_t{1} << BLOCK) - 1;
-                } else {
-                    for (std::size_t k = 0; k < many; ++k) drawnColumns |= std::uint32_t{1} << at[k];
+                // Which pixels of the run a light worked out anew reaches
+                // (the run's points worked out once, for the first that
+                // needs them).
+                bool located = false;
+                const auto reachOfRun = [&](std::size_t li) {
+                    std::uint32_t L = 0;
+                    const BlockShadows& shadows = block[li];
+                    // Which pixels the light reaches: all, none, or
+                    // those the block's shadows leave.
+                    if (shadows.state == BlockShadows::Scan) {
+                        if (!located) rowPoints(rowFrame, c0, c1 - c0 + 1, r, points), located = true;
+                        const std::uint32_t blocked =
+                            blockedColumns(shadows.list, points, c1 - c0 + 1, drawnColumns);
+                        if (whole) {
+                            L = ~blocked & drawnColumns;
+                        } else {
+                            for (std::size_t k = 0; k < many; ++k) L |= (~blocked >> at[k] & 1u) << k;
+                        }
+                    } else if (shadows.state != BlockShadows::Blocked) {
+                        L = (std::uint32_t{1} << many) - 1;
+                    }
+                    freshLit[li] = std::uint16_t(L);
+                    std::vector<std::uint16_t>& noted = places[li].lit;
+                    if (runs < noted.size()) noted[runs] = std::uint16_t(L);
+                };
+                // A run that no changed light reaches, then or now, keeps its
+                // pixels; it is known before any level is read.
+                if (settled && skipping) {
+                    const BlockPlan& plan = bandPlans[bx];
+                    bool passed = !plan.fresh.empty();
+                    for (const std::size_t li : plan.fresh) {
+                        reachOfRun(li);
+                        passed = passed && freshLit[li] == 0 && P.before[li][runs] == 0;
+                    }
+                    if (passed) {
+                        ++runs;
+                        drawn += many;
+                        continue;
+                    }
                 }
                 alignas(16) std::array<double, BLOCK> lr, lg, lb;
                 lr.fill(ambient), lg.fill(ambient), lb.fill(ambient);
@@ -1442,35 +1485,13 @@ void WallFace::renderBands17(DiffusePass& P, std::size_t part) {
                     // out anew and which pixels each reaches; then the blend
                     // of them all, each pixel taking the lights in order.
                     std::size_t blending = 0, beforeFirst = 0;
-                    bool located = false;
                     const std::size_t from = fromPrefix ? first : 0;
                     // First the lights whose terms the run works out anew
                     // (those kept are read where they are kept).
-                    const auto reachOfRun = [&](std::size_t li) {
-                        std::uint32_t L = 0;
-                        if (!located) rowPoints(rowFrame, c0, c1 - c0 + 1, r, points), located = true;
-                        const BlockShadows& shadows = block[li];
-                        // Which pixels the light reaches: all, none, or
-                        // those the block's shadows leave; then the terms
-                        // of the run, where one is reached.
-                        if (shadows.state == BlockShadows::Scan) {
-                            const std::uint32_t blocked =
-                                blockedColumns(shadows.list, points, c1 - c0 + 1, drawnColumns);
-                            if (whole) {
-                                L = ~blocked & drawnColumns;
-                            } else {
-                                for (std::size_t k = 0; k < many; ++k) L |= (~blocked >> at[k] & 1u) << k;
-                            }
-                        } else if (shadows.state != BlockShadows::Blocked) {
-                            L = (std::uint32_t{1} << many) - 1;
-                        }
-                        freshLit[li] = std::uint16_t(L);
-                        std::vector<std::uint16_t>& noted = places[li].lit;
-                        if (runs < noted.size()) noted[runs] = std::uint16_t(L);
-                    };
                     const auto termsOfRun = [&](std::size_t li) {
                         LightTerms* const t = kept[li];
                         const std::uint32_t L = freshLit[li];
+                        if (L && !located) rowPoints(rowFrame, c0, c1 - c0 + 1, r, points), located = true;
                         // A pixel the light does not reach keeps its
                         // term too (the blend passes it by).
                         double* const fj = fresh[li].data();
@@ -1505,17 +1526,10 @@ void WallFace::renderBands17(DiffusePass& P, std::size_t part) {
                     };
                     if (settled) {
                         const BlockPlan& plan = bandPlans[bx];
-                        bool passed = skipping && !plan.fresh.empty();
                         for (const std::size_t li : plan.fresh) {
-                            reachOfRun(li);
-                            passed = passed && freshLit[li] == 0 && P.before[li][runs] == 0;
+                            if (!skipping) reachOfRun(li);
+                            termsOfRun(li);
                         }
-                        if (passed) {
-                            ++runs;
-                            drawn += many;
-                            continue;
-                        }
-                        for (const std::size_t li : plan.fresh) termsOfRun(li);
                         for (const Source& s : plan.order) {
                             if (s.light == first) beforeFirst = blending;
                             const double* const J = s.j + drawn * s.step;
