@@ -196,10 +196,10 @@ BENCHMARK(BM_CellarFrameWithTheLamp)->Iterations(12)->Unit(benchmark::kMilliseco
 // a frame. Each loading frame is timed by the wall clock and by the
 // thread's CPU clock: on a shared machine the wall clock also counts the
 // waits for a core, which the frame's own work does not cause. The frame
-// that begins the loading also tears the room left down and makes the new
-// scene (its step draws plain walls only): it is counted apart, as the
-// start frame; and so are the frames from the exit to it (the fade out),
-// by the largest of them.
+// that begins the loading makes the new scene (its step draws plain walls
+// only): it is counted apart, as the start frame; and so are the frames
+// from the exit to it (the fade out, whose last frame tears the room left
+// down), by the largest of them.
 void BM_RoomLoadingChunks(benchmark::State& state) {
     using com::corvex::behavior::Script;
     Temp temp;

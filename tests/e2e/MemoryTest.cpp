@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <ostream>
@@ -20,6 +21,7 @@
 #include "com/corvex/behavior/BehaviorManager.h"
 #include "com/corvex/behavior/Script.h"
 #include "com/corvex/event/ListenerMap.h"
+#include "com/corvex/graphics/transitions/Transition.h"
 #include "com/corvex/graphics/BitmapWrapper.h"
 #include "com/corvex/models/Actor.h"
 #include "com/corvex/models/Region.h"
@@ -27,6 +29,7 @@
 #include "com/corvex/physics/B2Body.h"
 #include "com/corvex/physics/B2Joint.h"
 #include "com/corvex/physics/B2World.h"
+#include "platform/assets/Image.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/DisplayObject.h"
@@ -388,6 +391,44 @@ TEST_F(SampleGameMemory, AReloadDuringASceneSwitch) {
     runner->frames(5);
     EXPECT_EQ(ScenarioRunner::sceneID(), 0);
     EXPECT_EQ(ScenarioRunner::actorCount("Hero"), 1);
+}
+
+// A switch behind a fade tears the scene left down at the end of the frame
+// its fade out finishes in, under the fade's cover, and makes the next scene
+// in the following frame, as the switch did before; a switch without a
+// transition does both in its one frame, so that no frame shows no scene.
+TEST_F(SampleGameMemory, AFadedSwitchTearsDownUnderTheCoverOfItsLastFrame) {
+    using com::corvex::Engine;
+    using com::corvex::behavior::Script;
+    constexpr auto BLACK = static_cast<std::int32_t>(0xFF000000);
+    ASSERT_NO_FATAL_FAILURE(switchTo(1));
+    std::weak_ptr<com::corvex::physics::B2World> oldWorld = Engine::engine->world;
+    const auto out = Script::createFadeOut(0.05, BLACK);
+    Engine::engine->switchScene(90, out, Script::createFadeIn(0.05, BLACK));
+    for (int frame = 0; frame < 60 && !out->isComplete(); ++frame) {
+        runner->frames(1);
+        if (out->isComplete()) break;
+        ASSERT_FALSE(oldWorld.expired()) << "the scene left runs under its fade, frame " << frame;
+    }
+    ASSERT_TRUE(out->isComplete());
+    EXPECT_TRUE(oldWorld.expired()) << "torn down in the fade's last frame";
+    EXPECT_FALSE(Engine::engine->sceneInitialized);
+    const platform::Image shot = runner->screenshot();
+    ASSERT_FALSE(shot.pixels.empty());
+    const auto covered = std::count(shot.pixels.begin(), shot.pixels.end(), 0xFF000000u);
+    EXPECT_EQ(covered, static_cast<long>(shot.pixels.size())) << "the frame shows the fade's black alone";
+    runner->frames(1);
+    EXPECT_EQ(ScenarioRunner::sceneID(), 90) << "the next scene is made in the frame after";
+    EXPECT_TRUE(Engine::engine->sceneInitialized);
+    EXPECT_TRUE(Engine::engine->world);
+
+    ASSERT_TRUE(runner->until([] { return !Engine::engine->isTransitioning(); }, 60)) << "the fade in ends";
+    oldWorld = Engine::engine->world;
+    Engine::engine->switchScene(1);
+    runner->frames(1);
+    EXPECT_TRUE(oldWorld.expired());
+    EXPECT_EQ(ScenarioRunner::sceneID(), 1);
+    EXPECT_TRUE(Engine::engine->sceneInitialized);
 }
 
 // A behaviour may reload the game from its own update: the old engine ends

@@ -429,6 +429,9 @@ class Engine : public runtime::Object {
     void cleanup();
     /// Requests a change of scene; ignored while a transition runs.
     void switchScene(std::int32_t sceneID, TransitionPtr leave = nullptr, TransitionPtr enter = nullptr);
+    /// Starts the entering transition and tears the current scene down.
+    void leaveScene();
+    /// leaveScene, then loads `sceneToEnter`.
     void enterScene();
     bool isTransitioning();
     bool isTransitioningOut();
@@ -645,6 +648,9 @@ private:
     /// Inside onUpdate; a tear-down asked for then waits for its end.
     bool inFrame_ = false;
     bool tearDownPending_ = false;
+    /// The scene left was torn down at the end of the frame its leaving
+    /// transition finished in: the next frame loads `sceneToEnter`.
+    bool sceneToLoad_ = false;
     bool tornDown_ = false;
     void finishTearDown();
 

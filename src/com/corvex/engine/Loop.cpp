@@ -185,12 +185,31 @@ void Engine::onUpdate(EventPtr) {
     Engine::elapsedTime = elapsed;
     totalElapsedTime += utils::toInt32(elapsed);
 
+    if (sceneToLoad_) {
+        sceneToLoad_ = false;
+        loadScene(sceneToEnter);
+        sceneInitialized = true;
+        if (!frameStopped) postUpdate(currentTime);
+        return;
+    }
     if (leave) {
         if (leave->isComplete()) {
             leave->deactivate();
             enterScene();
         }
         if (!frameStopped) postUpdate(currentTime);
+        // A leaving transition that finished in this frame's steps covers
+        // the screen: the scene left is torn down now, after its last
+        // draw, and the next frame (which makes the new scene, as it would
+        // have anyway) is spared the tear-down. A switch without a
+        // transition keeps both in the next frame, so that no frame shows
+        // no scene.
+        if (leave && leave->isComplete() && leave->duration > 0 && !frameStopped && !tornDown_ &&
+            !tearDownPending_) {
+            leave->deactivate();
+            leaveScene();
+            sceneToLoad_ = true;
+        }
         return;
     }
     if (enter && enter->isComplete()) {

@@ -379,24 +379,31 @@ void Engine::switchScene(std::int32_t sceneID, TransitionPtr leaving, Transition
     sceneToEnter = sceneID;
 }
 
-void Engine::enterScene() {
+void Engine::leaveScene() {
+    // The entering transition starts before the tear-down: a crossfade
+    // takes its picture of the scene left.
     if (enter && !enter->isComplete()) {
         enter->start();
         if (leave) leave->cleanup();
     }
     leave = nullptr;
     sceneInitialized = false;
+    sceneToLoad_ = false;
     cleanup();
+}
+
+void Engine::enterScene() {
+    leaveScene();
     loadScene(sceneToEnter);
     sceneInitialized = true;
 }
 
 bool Engine::isTransitioning() {
-    if (enter && enter->isActive()) return true;
+    if (sceneToLoad_ || (enter && enter->isActive())) return true;
     return leave && leave->isActive();
 }
 
-bool Engine::isTransitioningOut() { return leave && leave->isActive(); }
+bool Engine::isTransitioningOut() { return sceneToLoad_ || (leave && leave->isActive()); }
 
 void Engine::createActorInNextScene(ActorTypePtr type, double x, double y, std::int32_t layerID) {
     if (!actorsToCreateInNextScene) actorsToCreateInNextScene = std::make_shared<runtime::List>();

@@ -116,6 +116,7 @@ void Engine::finishTearDown() {
     leave = nullptr;
     enter = nullptr;
     sceneInitialized = false;
+    sceneToLoad_ = false;
     try {
         cleanup();
     } catch (const runtime::Failure& f) {
