@@ -286,6 +286,21 @@ TEST(ActorCoreUpdate, TheEngineStepUpdatesActorsItsTableNoLongerHolds) {
     EXPECT_FALSE(foreign.expired());
 }
 
+// An always-simulated actor of the engine whose update listener logs `tag`.
+std::shared_ptr<Actor> updateLoggingActor(const std::shared_ptr<Engine>& engine, int id, int tag,
+                                          std::vector<int>& updated) {
+    auto a = Actor::create(engine, id, 3, 0, 0, -1, 32, 32, nullptr, nullptr, nullptr, nullptr, false, false, false,
+                           false, runtime::Dynamic(), true, false, 1);
+    a->alwaysSimulate = true;
+    a->whenUpdatedListeners->push_back(runtime::makeFunction(
+        [&updated, tag](const runtime::List&) {
+            updated.push_back(tag);
+            return runtime::Dynamic();
+        },
+        2));
+    return a;
+}
+
 // The engine keeps its walk of the table from step to step; each change of
 // the table is seen by the next step: those made directly, and an actor the
 // engine took out with another entered under its ID.
@@ -325,16 +340,7 @@ TEST(ActorCoreUpdate, EachStepWalksTheTableAsItStandsThen) {
         engine->allActors = std::make_shared<runtime::IntMap>();
         std::vector<int> updated;
         const std::function<std::shared_ptr<Actor>(int, int)> make = [&](int id, int tag) {
-            auto a = Actor::create(engine, id, 3, 0, 0, -1, 32, 32, nullptr, nullptr, nullptr, nullptr, false, false,
-                                   false, false, runtime::Dynamic(), true, false, 1);
-            a->alwaysSimulate = true;
-            a->whenUpdatedListeners->push_back(runtime::makeFunction(
-                [&updated, tag](const runtime::List&) {
-                    updated.push_back(tag);
-                    return runtime::Dynamic();
-                },
-                2));
-            return a;
+            return updateLoggingActor(engine, id, tag, updated);
         };
         std::vector<std::shared_ptr<Actor>> first;
         for (int id : {1, 2, 3}) {
@@ -384,16 +390,7 @@ TEST(ActorCoreUpdate, TheEngineStepUpdatesActorsInTheOrderOfTheirIds) {
         std::vector<int> updated;
         // Made and entered last to first; the table keeps its own order.
         for (auto id = c.ids.rbegin(); id != c.ids.rend(); ++id) {
-            auto a = Actor::create(engine, *id, 3, 0, 0, -1, 32, 32, nullptr, nullptr, nullptr, nullptr, false, false,
-                                   false, false, runtime::Dynamic(), true, false, 1);
-            a->alwaysSimulate = true;
-            a->whenUpdatedListeners->push_back(runtime::makeFunction(
-                [&updated, n = *id](const runtime::List&) {
-                    updated.push_back(n);
-                    return runtime::Dynamic();
-                },
-                2));
-            (*engine->allActors)[*id] = runtime::Dynamic(a);
+            (*engine->allActors)[*id] = runtime::Dynamic(updateLoggingActor(engine, *id, *id, updated));
         }
         (*engine->allActors)[c.notAnActor] = runtime::Dynamic(12);
         engine->update(Engine::STEP_SIZE);
