@@ -2,14 +2,18 @@
 // spring, in the north-west corner where the pillar hides no one, and in
 // the cellar's south-east corner at the foot of the screen without the
 // lamp and in every corner with it: the whole figure on the screen and its
-// coat seen.
+// coat seen. Where it is hidden, the stress player knows why: behind the
+// guard room's dais, or under the crowd that stands in front of it.
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "StressPlayer.h"
 #include "TempleRun.h"
+#include "com/corvex/behavior/Script.h"
 #include "game/actors/World.h"
+#include "game/map/MapNode.h"
 #include "game/resources/ResourceHandler.h"
 
 namespace {
@@ -67,6 +71,50 @@ TEST_F(PlayerSeen, OnTheSpringAndInEveryCornerOfTheCellar) {
         ASSERT_NO_FATAL_FAILURE(intoTheCorner(c.row, c.col, c.key));
         EXPECT_TRUE(playerSeen());
     }
+}
+
+// Seeds 107 and 113 of the stress player: the player just north-west of the
+// guard room's dais is hidden by it, and at the barracks' wall the four
+// enemies that stand in front of it cover it; in the open it is seen.
+TEST_F(PlayerSeen, HiddenOnlyBehindTheDaisOrUnderTheCrowdInFrontOfIt) {
+    toTheTitleOf("Guard Room");
+    if (HasFatalFailure()) return;
+    choose(false);
+    if (HasFatalFailure()) return;
+    playerMade();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(runner->until([] { return !actorsOf("Hunter").empty(); }, 60)) << "the room's placement";
+    const auto p = player();
+    const ActorPtr explorer = p->ownerActor();
+    const auto put = [](const std::shared_ptr<game::actors::YActor>& r, double row, double col) {
+        if (r) r->set_gx(col * TILE), r->set_gy(row * TILE), r->set_gz(0);
+    };
+    const auto coat = [&] { return coatPixels(runner->screenshot(), explorer); };
+    for (const auto& a : actorsOf("Archer")) com::corvex::behavior::Script::recycleActor(a);
+
+    put(p, 1.66, 1.94);
+    runner->frames(2);
+    EXPECT_EQ(coat(), 0) << "north-west of the dais, " << where();
+    EXPECT_TRUE(e2e::stress::behindABlock(*game::map::MapNode::currentMap, *p));
+    put(p, 3.5, 4.5);
+    runner->frames(2);
+    EXPECT_GT(coat(), 12) << "in the open, " << where();
+    EXPECT_FALSE(e2e::stress::behindABlock(*game::map::MapNode::currentMap, *p));
+    EXPECT_FALSE(e2e::stress::coveredByFiguresInFront(explorer));
+
+    // Into the barracks, its camera come to rest, at the foot of its wall.
+    put(p, 6.0, 4.13);
+    runner->frames(90);
+    const ActorPtr guard = firstOf("Guard"), sentry = firstOf("Sentry"), hunter = firstOf("Hunter"),
+                   wisp = firstOf("Wisp");
+    ASSERT_TRUE(guard && sentry && hunter && wisp);
+    put(p, 6.0, 4.13);
+    put(recordOf(guard), 6.25, 4.09), put(recordOf(sentry), 6.20, 4.56), put(recordOf(hunter), 6.20, 4.32),
+        put(recordOf(wisp), 6.14, 3.86);
+    runner->frames(1);
+    EXPECT_LT(coat(), 12) << "under the crowd, " << where();
+    EXPECT_TRUE(e2e::stress::coveredByFiguresInFront(explorer));
+    EXPECT_FALSE(e2e::stress::behindABlock(*game::map::MapNode::currentMap, *p)) << "the wall stands behind";
 }
 
 }  // namespace

@@ -503,11 +503,17 @@ void StressPlayer::check() {
                         number(bar->getValue("Bar Behavior", "Max Val").toFloat(), 0) + ", its cover " +
                         number(bar->getValue("Bar Behavior", "Display Pct").toFloat()) + ")");
     }
-    // The player seen, where the room is lit for it.
+    // The player seen, where the room is lit for it: its coat shows, or the
+    // figures in front of it stand over it. Behind a block of the room the
+    // draw order hides it as it hides anyone there; a player walks or
+    // fights its way out of there, and only a long stay is a fault.
     const bool dark = scene == CELLAR && !temple_run::flag("Has Lamp");
-    unseenFrames_ = dark || temple_run::coatPixels(shot, explorer) > 0 ? 0 : unseenFrames_ + PIXEL_EVERY;
-    if (unseenFrames_ > 5 * FRAME_RATE)
-        return fail("the player unseen for five seconds at " + temple_run::where());
+    const bool seen = dark || temple_run::coatPixels(shot, explorer) > 0 || coveredByFiguresInFront(explorer);
+    unseenFrames_ = seen ? 0 : unseenFrames_ + PIXEL_EVERY;
+    const bool behind = behindABlock(*m, *p);
+    if (unseenFrames_ > (behind ? 20 : 5) * FRAME_RATE)
+        return fail(std::string("the player unseen for ") + (behind ? "twenty seconds behind a block" : "five seconds") +
+                    " at " + temple_run::where());
 }
 
 // ---- outside the rooms ----------------------------------------------------------------
@@ -934,6 +940,35 @@ std::string StressPlayer::failureMessage() const {
     s << "\n  every key pressed (" << keys_.size() << "): " << log.string() << "\n  the screen then: "
       << picturePath().string();
     return s.str();
+}
+
+bool coveredByFiguresInFront(const std::shared_ptr<Actor>& explorer) {
+    const auto engine = com::corvex::Engine::engine;
+    const auto me = temple_run::recordOf(explorer);
+    if (!engine || !engine->allActors || !me) return false;
+    const auto box = temple_run::screenBoxOf(explorer);
+    const int w = box.x1 - box.x0, h = box.y1 - box.y0;
+    if (w <= 0 || h <= 0) return false;
+    std::vector<char> covered(std::size_t(w) * std::size_t(h), 0);
+    for (const auto& [id, value] : *engine->allActors) {
+        const auto a = value.objectAs<Actor>();
+        if (!a || a == explorer || a->dead || a->recycled || !a->visible()) continue;
+        const auto rec = temple_run::recordOf(a);
+        // Nearer the viewer: drawn after the player.
+        if (!rec || rec->map.lock() != me->map.lock() || rec->gx + rec->gy <= me->gx + me->gy) continue;
+        const auto b = temple_run::screenBoxOf(a);
+        for (int y = std::max(b.y0, box.y0); y < std::min(b.y1, box.y1); ++y)
+            for (int x = std::max(b.x0, box.x0); x < std::min(b.x1, box.x1); ++x)
+                covered[std::size_t(y - box.y0) * std::size_t(w) + std::size_t(x - box.x0)] = 1;
+    }
+    return std::count(covered.begin(), covered.end(), 1) * 10 >= long(covered.size()) * 6;
+}
+
+bool behindABlock(const MapNode& m, const game::actors::YActor& player) {
+    const Cell at = cellOf(m, player);
+    for (const auto& [dr, dc] : {std::pair{1, 0}, {0, 1}, {1, 1}})
+        if (solid(m, {at.r + dr, at.c + dc, at.l})) return true;
+    return false;
 }
 
 std::vector<std::uint32_t> seedsFromEnvironment(const std::vector<std::uint32_t>& otherwise) {

@@ -30,6 +30,13 @@
 
 #include "ScenarioRunner.h"
 
+namespace game::actors {
+class YActor;
+}
+namespace game::map {
+class MapNode;
+}
+
 namespace e2e::stress {
 
 /// The frame rate of the scenario runner's clock: a frame is 1/65 s of game
@@ -174,6 +181,15 @@ private:
     std::map<std::string, int> shutExits_;
     std::string exitTried_;
 };
+
+/// Whether the figures drawn in front of the player (the records of the
+/// room's other actors nearer the viewer) cover most of its box on the
+/// screen: a crowd at a wall hides the player as the draw order gives it.
+bool coveredByFiguresInFront(const std::shared_ptr<com::corvex::models::Actor>& explorer);
+/// Whether the player stands within a cell north, west or north-west of a
+/// block of its level (a pillar, a wall's end, the dais), where the block is
+/// drawn over it.
+bool behindABlock(const game::map::MapNode& m, const game::actors::YActor& player);
 
 /// The seeds of a round: BRENIC_STRESS_SEEDS (comma-separated), else the
 /// given ones.
