@@ -80,16 +80,8 @@ void step(Scene& s, std::mt19937& random) {
     }
 }
 
-void BM_Frame20x20x4(benchmark::State& state) {
-    // 0 standing still, 1 the actors moving, 2 and two of the lights too.
-    const bool moving = state.range(0) >= 1, lightsMoving = state.range(0) == 2;
-    Scene s;
-    if (!built(s, state)) return;
-    s.addLights(8);
-    s.load();
-    s.addActors(50);
-    platform::BitmapData screen(640, 480, true, 0xFF000000u);
-    // The screen shows the middle of the hall's layers.
+/// Where the 640 x 480 screen draws the hall's layers: it shows their middle.
+platform::Matrix screenPlacement(const Scene& s) {
     double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
     for (const auto& layer : s.stack->layers) {
         const platform::Rectangle b = layer->getBounds(nullptr);
@@ -97,8 +89,31 @@ void BM_Frame20x20x4(benchmark::State& state) {
         x0 = std::min(x0, b.x), y0 = std::min(y0, b.y);
         x1 = std::max(x1, b.x + b.width), y1 = std::max(y1, b.y + b.height);
     }
-    const platform::Matrix at(1, 0, 0, 1, x0 < x1 ? std::round(320 - (x0 + x1) / 2) : 0,
-                              y0 < y1 ? std::round(240 - (y0 + y1) / 2) : 0);
+    return platform::Matrix(1, 0, 0, 1, x0 < x1 ? std::round(320 - (x0 + x1) / 2) : 0,
+                            y0 < y1 ? std::round(240 - (y0 + y1) / 2) : 0);
+}
+
+/// The 640 x 480 screen drawn with the layers' container at `at`, as the
+/// frame's view of them (MapDrawStack::view), for as long as it lives.
+struct ScreenView {
+    ScreenView(const platform::Matrix& at, bool on) {
+        if (on) MapDrawStack::view = platform::Rectangle(-at.tx, -at.ty, 640, 480);
+    }
+    ~ScreenView() { MapDrawStack::view.reset(); }
+};
+
+void BM_Frame20x20x4(benchmark::State& state) {
+    // 0 standing still, 1 the actors moving, 2 and two of the lights too;
+    // with `in_view`, the frame relights only the walls on the screen (else
+    // every wall, as a view of the whole hall would).
+    const bool moving = state.range(0) >= 1, lightsMoving = state.range(0) == 2;
+    Scene s;
+    if (!built(s, state)) return;
+    s.addLights(8);
+    s.load();
+    s.addActors(50);
+    platform::BitmapData screen(640, 480, true, 0xFF000000u);
+    const platform::Matrix at = screenPlacement(s);
     // The layers drawn as the stage draws a scene: one pass over the
     // container that holds them in index order (here one of the benchmark's
     // own, the hall being in no scene); and, for comparison, each layer
@@ -106,6 +121,7 @@ void BM_Frame20x20x4(benchmark::State& state) {
     auto root = std::make_shared<platform::Sprite>();
     for (const auto& layer : s.stack->layers)
         if (layer && !layer->parent()) root->addChild(layer);
+    const ScreenView view(at, state.range(1) != 0);
     std::mt19937 random(5);
     double update = 0, updateCpu = 0, recast = 0, draw = 0, drawEach = 0;
     int tick = 0;
@@ -135,6 +151,8 @@ void BM_Frame20x20x4(benchmark::State& state) {
             for (const auto& layer : s.stack->layers) screen.draw(*layer, &at);
         });
     }
+    std::size_t seen = 0;
+    for (const auto& w : s.sector->renderer->visible()) seen += w && MapDrawStack::inView(*w);
     // The two ways draw the same picture.
     platform::BitmapData each(640, 480, true, 0xFF000000u);
     for (const auto& layer : s.stack->layers) each.draw(*layer, &at);
@@ -148,6 +166,15 @@ void BM_Frame20x20x4(benchmark::State& state) {
         }
     state.counters["pixels_differing"] = double(differ);
     state.counters["pixels_drawn"] = double(lit);
+    // What the screen showed is what it shows once every wall is relit.
+    MapDrawStack::view.reset();
+    MapDrawStack::update();
+    each.fillRect(platform::Rectangle(0, 0, 640, 480), 0xFF000000u);
+    each.draw(*root, &at);
+    std::size_t stale = 0;
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 640; ++x) stale += screen.getPixel32(x, y) != each.getPixel32(x, y);
+    state.counters["pixels_differing_from_every_wall_relit"] = double(stale);
     const double n = double(state.iterations());
     state.counters["update_ms"] = update * 1e3 / n;
     // Of the step: the lights cast again after two moved.
@@ -158,9 +185,16 @@ void BM_Frame20x20x4(benchmark::State& state) {
     state.counters["draw_each_layer_ms"] = drawEach * 1e3 / n;
     state.counters["frame_share"] = (update + draw) * 1e3 / n / FRAME_MS;
     state.counters["walls"] = double(s.sector->renderer->visible().size());
+    state.counters["walls_in_view"] = double(seen);
     state.counters["layers"] = double(s.stack->layers.size());
 }
-BENCHMARK(BM_Frame20x20x4)->Arg(1)->Arg(0)->Arg(2)->ArgName("moving")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Frame20x20x4)
+    ->Args({1, 0})
+    ->Args({0, 0})
+    ->Args({2, 0})
+    ->Args({2, 1})
+    ->ArgNames({"moving", "in_view"})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_ActorResort200VsStableSort(benchmark::State& state) {
     Scene s;
@@ -324,7 +358,10 @@ std::size_t differingFromFormula(const std::vector<std::shared_ptr<Wall>>& walls
 // turn), by wall time, per 100 lit walls as a share of the frame. And the
 // one thread's relight by its CPU time (which a loaded machine disturbs
 // less) beside the per-pixel formula written plainly on the faces the
-// light reaches.
+// light reaches. With `in_view`, the 640 x 480 screen of BM_Frame20x20x4
+// is the view: the relight, the one thread's and the formula take only the
+// walls seen, and the figures per 100 walls are still per 100 of the hall's
+// walls.
 void BM_RelightAfterOneLightMoves(benchmark::State& state) {
     Scene s;
     if (!built(s, state)) return;
@@ -332,6 +369,11 @@ void BM_RelightAfterOneLightMoves(benchmark::State& state) {
     s.load();
     std::size_t walls = 0;
     for (const auto& w : s.sector->renderer->visible()) walls += w && w->wallFaces && !w->no_redraw;
+    // The layers stand in no container: each is its own topmost.
+    const ScreenView view(screenPlacement(s), state.range(1) != 0);
+    std::size_t seen = 0;
+    for (const auto& w : s.sector->renderer->visible())
+        seen += w && w->wallFaces && !w->no_redraw && MapDrawStack::inView(*w);
     // The light moved: the first of the walls' lists, or the last (as a
     // carried lamp is, after the sector's own).
     const std::size_t which = state.range(0) == 0 ? 0 : s.lights.size() - 1;
@@ -347,7 +389,7 @@ void BM_RelightAfterOneLightMoves(benchmark::State& state) {
         s.sector->reCastShadows();
         s.sector->castActorShadows();
         for (const auto& w : s.sector->renderer->visible())
-            if (w && w->wallFaces && !w->isCurrent) w->drawWall();
+            if (w && w->wallFaces && !w->isCurrent && MapDrawStack::inView(*w)) w->drawWall();
     };
     // The formula on the faces of the walls the cast leaves stale (those
     // the light reaches), which it leaves stale for the next relight.
@@ -360,7 +402,7 @@ void BM_RelightAfterOneLightMoves(benchmark::State& state) {
         s.sector->castActorShadows();
         reached = 0;
         for (const auto& w : s.sector->renderer->visible())
-            if (w && w->wallFaces && !w->no_redraw && !w->isCurrent) {
+            if (w && w->wallFaces && !w->no_redraw && !w->isCurrent && MapDrawStack::inView(*w)) {
                 ++reached;
                 for (const auto& f : *w->wallFaces)
                     if (f && f->image_source_pixels.size() > 1) plainDiffuse(*f, *w, ambient, out);
@@ -390,8 +432,12 @@ void BM_RelightAfterOneLightMoves(benchmark::State& state) {
         state.counters["cast_cpu_ms_per_100_walls"] = castCpu / rounds * 1e3 * 100 / double(walls);
     }
     state.counters["walls_reached"] = reached;
-    // After the moves the pictures are the formula's.
+    state.counters["walls_in_view"] = double(seen);
+    // After the moves the pictures are the formula's, those of the walls
+    // out of the view too once they are seen.
     s.stack->updateLightsFlag();
+    MapDrawStack::update();
+    MapDrawStack::view.reset();
     MapDrawStack::update();
     std::vector<std::shared_ptr<Wall>> lit;
     for (const auto& w : s.sector->renderer->visible())
@@ -400,7 +446,14 @@ void BM_RelightAfterOneLightMoves(benchmark::State& state) {
     state.counters["lit_walls"] = double(walls);
     state.counters["workers"] = double(platform::WorkerPool::shared().size());
 }
-BENCHMARK(BM_RelightAfterOneLightMoves)->Arg(0)->Arg(1)->ArgName("last")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RelightAfterOneLightMoves)
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->ArgNames({"last", "in_view"})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_RelightHallVsPlainFormula(benchmark::State& state) {
     Scene s;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/display/Rectangle.h"
 #include "runtime/Class.h"
 #include "runtime/Dynamic.h"
 
@@ -19,6 +20,9 @@ namespace game::map {
 class MapNode;
 class Sector;
 }  // namespace game::map
+namespace game::world {
+class Wall;
+}
 
 namespace game::render {
 
@@ -103,6 +107,17 @@ public:
     /// and may draw none. The frame that begins a loading has made the scene
     /// as well, and takes its step so.
     static inline bool plainWallsOnly = false;
+    /// What the player sees of the sectors' layers, in the coordinates of
+    /// their topmost container: unset, the stage's rectangle when they stand
+    /// on a stage, else all of them. A frame relights only the walls seen:
+    /// a stale wall out of the view keeps its old picture, which nobody
+    /// sees, and is relit from the lights and shadows of the first frame
+    /// that sees it again, so that every picture shown is the one a relight
+    /// of every wall gives. Not reachable by name.
+    static inline std::optional<platform::Rectangle> view;
+    /// Some face of the wall may be seen in the view (its image placed
+    /// nowhere, or of no bounds yet, counts as seen).
+    static bool inView(const world::Wall& wall);
     /// The camera's step, the isometric layer's actors placed on their
     /// layers, then the current sector draw stack's update.
     static void update();

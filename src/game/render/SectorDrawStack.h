@@ -31,7 +31,7 @@ class MapDrawStack;
 /// shadows, re-sorting the walls, re-sorting the actors of every layer.
 /// `update` does that work at most once per frame, and only while its
 /// sector is the one the camera shows; walls whose picture is out of date
-/// are redrawn in the same pass.
+/// are redrawn in the same pass, those in the view (MapDrawStack::view).
 class SectorDrawStack : public runtime::Object {
     RUNTIME_CLASS(SectorDrawStack, runtime::Object)
 public:

@@ -1,7 +1,8 @@
 // The fixture room drawn headless, as a scene shows it: its map read and
 // built, its sector loaded into a draw stack, lit by one light, and every
 // layer of the draw stack drawn bottom to top; compared with its golden
-// picture.
+// picture. And the walls out of the view, left stale while the light moves
+// and relit once seen, against the room built afresh under the light.
 
 #include <gtest/gtest.h>
 
@@ -11,12 +12,15 @@
 
 #include "RenderTestSupport.h"
 #include "corvex/graphics/ScreenTestSupport.h"
+#include "game/world/Wall.h"
+#include "game/world/WallFace.h"
 #include "game/render/LayerDrawStack.h"
 #include "game/render/SectorDrawStack.h"
 #include "platform/assets/Image.h"
 #include "platform/display/BitmapData.h"
 #include "platform/files/DataFiles.h"
 #include "platform/display/Matrix.h"
+#include "platform/display/Rectangle.h"
 #include "world/WorldTestSupport.h"
 
 namespace {
@@ -90,28 +94,42 @@ protected:
         replaceAll("tileset=\"room\"", "tileset=\"painted\"");
     }
     std::string room;
+
+    /// The room of `text` read as the map `name` and built, its sector lit
+    /// by one light at (x, y, z); null when the map was not read.
+    std::shared_ptr<game::map::Sector> litSector(const std::string& text, const std::string& name, double x, double y,
+                                                 double z) {
+        auto m = readMap(text, name);
+        if (!m) return nullptr;
+        m->makeDrawData();
+        auto sector = m->getSector(0);
+        auto light = world_test::lightAt(x, y, z);
+        light->fRadius = 160;
+        light->power = 1.6;
+        if (sector) sector->myLights = {light};
+        return sector;
+    }
+    /// The painted room lit by its light, its sector's draw stack built as
+    /// a scene's loading builds it.
+    std::shared_ptr<game::map::Sector> loadedRoom() {
+        auto sector = litSector(room, "painted", 72, 88, 40);
+        if (!sector) return nullptr;
+        MapDrawStack::loadMapDrawStack("painted", false);
+        MapDrawStack::beginDrawWalls(MapDrawStack::currentDrawStack);
+        while (!MapDrawStack::initUpdate()) {
+        }
+        return sector->renderer && sector->renderer->myDrawStack ? sector : nullptr;
+    }
 };
 
 TEST_F(RoomPicture, TheRoomLitByOneLight) {
     paintedRoom();
-    const std::string text = room;
     ASSERT_TRUE(codes().empty()) << (messages().empty() ? "" : messages().front());
-    auto m = readMap(text, "painted");
-    ASSERT_NE(m, nullptr) << (messages().empty() ? "" : messages().front());
-    m->makeDrawData();
-    auto sector = m->getSector(0);
-    auto light = world_test::lightAt(72, 88, 40);
-    light->fRadius = 160;
-    light->power = 1.6;
-    sector->myLights = {light};
-
-    MapDrawStack::loadMapDrawStack("painted", false);
-    MapDrawStack::beginDrawWalls(MapDrawStack::currentDrawStack);
-    while (!MapDrawStack::initUpdate()) {
-    }
+    const auto sector = loadedRoom();
+    ASSERT_NE(sector, nullptr) << (messages().empty() ? "" : messages().front());
     EXPECT_TRUE(codes().empty()) << (messages().empty() ? "" : messages().front());
     const auto sds = sector->renderer->myDrawStack;
-    ASSERT_NE(sds, nullptr);
+    const auto& light = sector->myLights.front();
     sds->showMe();
 
     const auto picture = [&] {
@@ -131,6 +149,95 @@ TEST_F(RoomPicture, TheRoomLitByOneLight) {
     MapDrawStack::update();
     EXPECT_FALSE(sds->lights_need_updating);
     screen_test::expectGolden(picture(), "tests/game/render/golden/room_light_moved.png", 2);
+}
+
+// A frame relights only the walls in the view; a wall out of it keeps its
+// stale picture while the light moves, frame after frame, and once the view
+// takes it in again its picture is, to the bit, that of the room built
+// afresh under the light where it stands (no picture or term of before).
+TEST_F(RoomPicture, AWallOutOfTheViewIsRelitWhenItIsSeenAgain) {
+    paintedRoom();
+    const auto sector = loadedRoom();
+    ASSERT_NE(sector, nullptr) << (messages().empty() ? "" : messages().front());
+    const auto sds = sector->renderer->myDrawStack;
+    const auto& light = sector->myLights.front();
+    game::actors::YCamera::currentSector = sector;
+    MapDrawStack::loadSectorDrawStack(sector);
+    const auto& walls = sector->renderer->visible();
+
+    // The room built again under the light where it stands: every wall cast
+    // and drawn once.
+    const std::string named = "type=\"map\" name=\"painted\"";
+    ASSERT_NE(room.find(named), std::string::npos);
+    std::size_t built = 0;
+    int made = 0;
+    const auto expectAsBuiltAfresh = [&](double x, double y, double z) {
+        // A map of a name of its own each time.
+        std::string again = room;
+        const std::string name = "fresh" + std::to_string(made++);
+        again.replace(again.find(named), named.size(), "type=\"map\" name=\"" + name + "\"");
+        const auto s = litSector(again, name, x, y, z);
+        ASSERT_TRUE(s && s->renderer);
+        s->castShadows();
+        const auto& ref = s->renderer->visible();
+        ASSERT_EQ(ref.size(), walls.size());
+        for (std::size_t i = 0; i < walls.size(); ++i) {
+            if (!walls[i] || !walls[i]->wallFaces) continue;
+            ASSERT_TRUE(ref[i] && ref[i]->wallFaces && ref[i]->wallFaces->size() == walls[i]->wallFaces->size());
+            EXPECT_TRUE(walls[i]->isCurrent) << "wall " << i;
+            ref[i]->drawWall();
+            for (std::size_t k = 0; k < walls[i]->wallFaces->size(); ++k) {
+                const auto& a = (*walls[i]->wallFaces)[k]->image_light;
+                const auto& b = (*ref[i]->wallFaces)[k]->image_light;
+                ASSERT_TRUE(a && b);
+                EXPECT_TRUE(a->toImage().pixels == b->toImage().pixels) << "wall " << i << " face " << k;
+                ++built;
+            }
+        }
+    };
+
+    // The layers stand in no container: the view is in their coordinates,
+    // those of the 272 x 200 screen of the golden pictures at (8, -68).
+    struct Move {
+        double x, y, z;
+    };
+    const struct {
+        const char* what;
+        platform::Rectangle view;
+        std::vector<Move> moves;
+    } cases[] = {
+        {"the screen's left half seen, one move", {-8, 68, 136, 200}, {{40, 24, 72}}},
+        {"its right half, two moves, the second near the start", {128, 68, 136, 200}, {{96, 40, 56}, {70, 86, 40}}},
+        {"its top rows, three moves", {-8, 68, 272, 40}, {{60, 60, 48}, {62, 58, 48}, {30, 90, 60}}},
+        {"nothing seen, two moves", {0, 0, 0, 0}, {{80, 30, 64}, {50, 70, 44}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MapDrawStack::view = c.view;
+        std::size_t unseen = 0;
+        for (const Move& move : c.moves) {
+            light->x = move.x, light->y = move.y, light->z = move.z;
+            sds->updateLightsFlag();
+            MapDrawStack::update();
+            unseen = 0;
+            for (const auto& w : walls) {
+                if (!w || !w->wallFaces) continue;
+                // A wall never redrawn is never stale.
+                const bool seen = MapDrawStack::inView(*w);
+                EXPECT_EQ(w->isCurrent, seen || w->no_redraw) << "wall " << w->id;
+                unseen += !seen && !w->no_redraw;
+            }
+        }
+        // The view leaves walls out, stale (their faces' images lie outside it).
+        EXPECT_GT(unseen, 0u);
+        // The whole room seen again.
+        MapDrawStack::view.reset();
+        MapDrawStack::update();
+        const Move& last = c.moves.back();
+        expectAsBuiltAfresh(last.x, last.y, last.z);
+    }
+    EXPECT_GT(built, 0u);
+    EXPECT_TRUE(codes().empty()) << (messages().empty() ? "" : messages().front());
 }
 
 }  // namespace

@@ -6,11 +6,13 @@
 #include "game/render/MapDrawStack.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
 #include "game/actors/YCamera.h"
 #include "com/corvex/Engine.h"
+#include "com/corvex/graphics/BitmapWrapper.h"
 #include "com/corvex/models/Actor.h"
 #include "com/corvex/models/scene/layers/RegularLayer.h"
 #include "game/facade/BrenicIsometric.h"
@@ -25,6 +27,7 @@
 #include "game/resources/ResourceHandler.h"
 #include "game/world/Wall.h"
 #include "game/world/WallFace.h"
+#include "platform/display/Stage.h"
 #include "runtime/ClassTable.h"
 #include "runtime/Statics.h"
 
@@ -231,6 +234,31 @@ bool MapDrawStack::initUpdate() {
     return false;
 }
 
+bool MapDrawStack::inView(const world::Wall& wall) {
+    if (!wall.wallFaces) return true;
+    for (const auto& f : *wall.wallFaces) {
+        if (!f) continue;
+        const auto* image = f->instance.get();
+        if (!image) return true;
+        const platform::DisplayObject* top = image;
+        while (top->parent()) top = top->parent();
+        std::optional<platform::Rectangle> seen = view;
+        if (!seen) {
+            const auto* stage = dynamic_cast<const platform::Stage*>(top);
+            if (!stage) return true;
+            seen = platform::Rectangle(0, 0, stage->stageWidth(), stage->stageHeight());
+        }
+        platform::Rectangle b = image->getBounds(top);
+        if (b.isEmpty() || !std::isfinite(b.x) || !std::isfinite(b.y) || !std::isfinite(b.width) ||
+            !std::isfinite(b.height))
+            return true;
+        // A smoothed picture reads a pixel past its edge.
+        b.inflate(2, 2);
+        if (b.intersects(*seen)) return true;
+    }
+    return false;
+}
+
 void MapDrawStack::update() {
     actors::YCamera::cameraUpdate();
     // A timed move of the bucketed camera (the facade's setCameraSector)
@@ -261,6 +289,7 @@ void MapDrawStack::resetStatics() {
     stepBudgetPixels = STEP_BUDGET_PIXELS;
     sectorsFinished = 0;
     plainWallsOnly = false;
+    view.reset();
     totalSectors = 0;
     initialized = false;
     renderingLayerID = 0;
