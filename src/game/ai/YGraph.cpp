@@ -109,19 +109,38 @@ void YGraph::Cell::remove(const YGraphNodePtr& node) {
 
 YGraphPtr YGraph::create() { return std::make_shared<YGraph>(); }
 
+void YGraph::reserveGrid(std::int32_t rows, std::int32_t columns) {
+    if (rows <= 0 || columns <= 0 || std::int64_t(rows) * columns > MAX_GRID_KEYS || size() != 0) return;
+    grid_.clear();
+    grid_.resize(std::size_t(rows) * std::size_t(columns));
+    gridRows_ = rows;
+    gridColumns_ = columns;
+}
+
+const YGraph::Cell* YGraph::find(std::int32_t r, std::int32_t c) const {
+    if (const Cell* g = gridCell(r, c)) return g;
+    auto it = cells_.find(key(r, c));
+    return it == cells_.end() ? nullptr : &it->second;
+}
+
 void YGraph::add(const YGraphNodePtr& node) {
     if (!node) return;
-    cells_[key(node->r, node->c)].push_back(node);
+    if (Cell* g = gridCell(node->r, node->c)) g->push_back(node);
+    else cells_[key(node->r, node->c)].push_back(node);
 }
 
 YGraphNodePtr YGraph::nodeAt(std::int32_t r, std::int32_t c) const {
-    auto it = cells_.find(key(r, c));
-    if (it == cells_.end() || it->second.empty()) return nullptr;
-    return it->second.front();
+    const Cell* cell = find(r, c);
+    if (!cell || cell->empty()) return nullptr;
+    return cell->front();
 }
 
 void YGraph::remove(const YGraphNodePtr& node) {
     if (!node) return;
+    if (Cell* g = gridCell(node->r, node->c)) {
+        g->remove(node);
+        return;
+    }
     auto it = cells_.find(key(node->r, node->c));
     if (it == cells_.end()) return;
     it->second.remove(node);
@@ -172,6 +191,7 @@ runtime::ListPtr YGraph::toArray() const {
 
 std::int32_t YGraph::size() const {
     std::size_t n = 0;
+    for (const Cell& cell : grid_) n += cell.size();
     for (const auto& [key, cell] : cells_) n += cell.size();
     return static_cast<std::int32_t>(std::min<std::size_t>(n, 0x7fffffff));
 }

@@ -255,9 +255,13 @@ class YGraph : public runtime::Object {
                  std::int32_t type);
     /// The number of stored nodes.
     std::int32_t size() const;
-    /// Room for that many keys, so that filling a map's grid does not
-    /// rehash as it grows.
-    void reserve(std::size_t keys) { cells_.reserve(keys); }
+    /// The keys of a map's grid, rows 0 to rows - 1 and column keys 0 to
+    /// columns - 1, held in an array by index: storing or finding a cell
+    /// there is an index, not a hash and a node of its own. Other keys are
+    /// stored as before. Only a graph still empty takes it, and only a grid
+    /// of at most MAX_GRID_KEYS keys (else it keeps every key by hash).
+    void reserveGrid(std::int32_t rows, std::int32_t columns);
+    static constexpr std::int64_t MAX_GRID_KEYS = std::int64_t(1) << 20;
     /// The graph as a list: one entry per stored node, in the order of the
     /// keys (row, then column key) and under one key in the order stored,
     /// each [r, c, name, nodeType, sectorNum, connections, dconnections]; a
@@ -268,6 +272,7 @@ class YGraph : public runtime::Object {
     /// Every stored node, key by key in no fixed order (C++ only).
     template <class F>
     void forEachNode(F&& f) const {
+        for (const Cell& cell : grid_) cell.forEach(f);
         for (const auto& [key, cell] : cells_) cell.forEach(f);
     }
 
@@ -275,6 +280,17 @@ private:
     static std::int64_t key(std::int32_t r, std::int32_t c) {
         return (std::int64_t(r) << 32) | std::int64_t(std::uint32_t(c));
     }
+    class Cell;
+    /// The grid's place of the key, or null for a key outside the grid.
+    const Cell* gridCell(std::int32_t r, std::int32_t c) const {
+        if (r < 0 || r >= gridRows_ || c < 0 || c >= gridColumns_) return nullptr;
+        return &grid_[std::size_t(r) * std::size_t(gridColumns_) + std::size_t(c)];
+    }
+    Cell* gridCell(std::int32_t r, std::int32_t c) {
+        return const_cast<Cell*>(static_cast<const YGraph&>(*this).gridCell(r, c));
+    }
+    /// The cell of the key wherever it is kept, or null when none is.
+    const Cell* find(std::int32_t r, std::int32_t c) const;
     /// The nodes stored under one key, in the order added: the first held
     /// in place (a key holds one node but while a cell is replaced), so a
     /// stored cell costs no list of its own.
@@ -300,6 +316,9 @@ private:
         YGraphNodePtr first_;  // null only when nothing is stored
         std::vector<YGraphNodePtr> rest_;
     };
+    std::vector<Cell> grid_;
+    std::int32_t gridRows_ = 0;
+    std::int32_t gridColumns_ = 0;
     std::unordered_map<std::int64_t, Cell> cells_;
 };
 

@@ -97,42 +97,64 @@ TEST_F(YGraphCases, NewCells) {
     EXPECT_EQ(YGraphNode::create(0, 0, nullptr)->map.lock(), nullptr);
 }
 
+// Each storage test runs on a graph keeping every key by hash and on one
+// whose map's grid of 3 rows by 4 column keys is reserved, the keys inside
+// it held by index, the others by hash: both answer alike.
 TEST_F(YGraphCases, StorageByKeyAndEdges) {
-    auto g = YGraph::create();
-    auto a = YGraphNode::create(1, 2, nullptr);
-    auto a2 = YGraphNode::create(1, 2, nullptr);
-    auto b = YGraphNode::create(-4, 2147483647, nullptr);
-    g->add(a);
-    g->add(a2);
-    g->add(b);
-    g->add(nullptr);
-    EXPECT_EQ(g->size(), 3);
-    EXPECT_EQ(g->nodeAt(1, 2), a);  // the first stored stays first
-    EXPECT_EQ(g->nodeAt(-4, 2147483647), b);
-    EXPECT_EQ(g->nodeAt(2, 1), nullptr);
-    EXPECT_EQ(g->nodeAt(-4, -1), nullptr);  // keys of distinct cells never meet
+    for (const bool grid : {false, true}) {
+        SCOPED_TRACE(grid ? "grid reserved" : "by hash");
+        auto g = YGraph::create();
+        if (grid) g->reserveGrid(3, 4);
+        auto a = YGraphNode::create(1, 2, nullptr);
+        auto a2 = YGraphNode::create(1, 2, nullptr);
+        auto b = YGraphNode::create(-4, 2147483647, nullptr);
+        g->add(a);
+        g->add(a2);
+        g->add(b);
+        g->add(nullptr);
+        EXPECT_EQ(g->size(), 3);
+        EXPECT_EQ(g->nodeAt(1, 2), a);  // the first stored stays first
+        EXPECT_EQ(g->nodeAt(-4, 2147483647), b);
+        EXPECT_EQ(g->nodeAt(2, 1), nullptr);
+        EXPECT_EQ(g->nodeAt(-4, -1), nullptr);  // keys of distinct cells never meet
 
-    g->connect(1, 2, -4, 2147483647, 1.5, 3);
-    g->connect(7, 7, 1, 2, 1, 0);
-    g->connect(1, 2, 8, 9, 1, 0);
-    EXPECT_EQ(traces.take(), (std::vector<std::string>{"BrenicEngine Error YG35: no node at 7,7.",
-                                                       "BrenicEngine Error YG36: no node at 8,9."}));
-    ASSERT_EQ(a->connections.size(), 1u);
-    EXPECT_EQ(a->connections[0].to, b);
-    EXPECT_EQ(a->connections[0].cost, 1.5);
-    EXPECT_EQ(a->connections[0].type, 3);
+        g->connect(1, 2, -4, 2147483647, 1.5, 3);
+        g->connect(7, 7, 1, 2, 1, 0);
+        g->connect(1, 2, 8, 9, 1, 0);
+        EXPECT_EQ(traces.take(), (std::vector<std::string>{"BrenicEngine Error YG35: no node at 7,7.",
+                                                           "BrenicEngine Error YG36: no node at 8,9."}));
+        ASSERT_EQ(a->connections.size(), 1u);
+        EXPECT_EQ(a->connections[0].to, b);
+        EXPECT_EQ(a->connections[0].cost, 1.5);
+        EXPECT_EQ(a->connections[0].type, 3);
 
-    YGraphNode::metaConnectTo(a->dconnections, b, 2.0, 9);
-    ASSERT_EQ(a->dconnections.size(), 1u);
-    EXPECT_EQ(a->dconnections[0].type, 9);
-    EXPECT_EQ(a->dconnections[0].to, b);
+        YGraphNode::metaConnectTo(a->dconnections, b, 2.0, 9);
+        ASSERT_EQ(a->dconnections.size(), 1u);
+        EXPECT_EQ(a->dconnections[0].type, 9);
+        EXPECT_EQ(a->dconnections[0].to, b);
 
-    g->remove(a);
-    EXPECT_EQ(g->nodeAt(1, 2), a2);
-    g->remove(a);  // no longer stored: nothing happens
-    g->remove(a2);
-    EXPECT_EQ(g->nodeAt(1, 2), nullptr);
-    EXPECT_EQ(g->size(), 1);
+        g->remove(a);
+        EXPECT_EQ(g->nodeAt(1, 2), a2);
+        g->remove(a);  // no longer stored: nothing happens
+        g->remove(a2);
+        EXPECT_EQ(g->nodeAt(1, 2), nullptr);
+        EXPECT_EQ(g->size(), 1);
+        // A grid reserved once nodes are stored is refused: what is stored
+        // stays where it is found.
+        g->reserveGrid(8, 8);
+        EXPECT_EQ(g->nodeAt(-4, 2147483647), b);
+        g->add(a);
+        EXPECT_EQ(g->nodeAt(1, 2), a);
+        EXPECT_EQ(g->size(), 2);
+    }
+    // A grid of more keys than the graph keeps by index is refused: its
+    // keys are kept by hash.
+    auto big = YGraph::create();
+    big->reserveGrid(1 << 11, 1 << 11);
+    auto far = YGraphNode::create(2000, 2000, nullptr);
+    big->add(far);
+    EXPECT_EQ(big->nodeAt(2000, 2000), far);
+    EXPECT_EQ(big->size(), 1);
 }
 
 // Nodes stored under one key (a cell being replaced) stay in the order
@@ -146,28 +168,31 @@ TEST_F(YGraphCases, NodesUnderOneKeyKeepTheirOrder) {
         {{0, 1}, {2}},     {{1, 0}, {2}},   {{2, 0}, {1}},      {{0, 1, 2}, {}},
         {{1, 1}, {0, 2}},  {{0, 0, 2}, {1}},
     };
-    for (const auto& k : cases) {
-        auto g = YGraph::create();
-        const YGraphNodePtr other = YGraphNode::create(1, 3, nullptr);
-        const YGraphNodePtr n[3] = {YGraphNode::create(1, 2, nullptr), YGraphNode::create(1, 2, nullptr),
-                                    YGraphNode::create(1, 2, nullptr)};
-        for (const auto& x : n) g->add(x);
-        g->add(other);
-        for (int i : k.removed) g->remove(n[i]);
-        std::vector<YGraphNodePtr> seen;
-        g->forEachNode([&](const YGraphNodePtr& x) {
-            if (x != other) seen.push_back(x);
-        });
-        std::vector<YGraphNodePtr> expected;
-        for (int i : k.left) expected.push_back(n[i]);
-        EXPECT_EQ(seen, expected) << k.removed.size();
-        EXPECT_EQ(g->size(), std::int32_t(k.left.size()) + 1);
-        EXPECT_EQ(g->nodeAt(1, 2), k.left.empty() ? nullptr : n[k.left[0]]);
-        EXPECT_EQ(g->nodeAt(1, 3), other);
-        // Stored again after all went, a node is found again.
-        g->add(n[0]);
-        EXPECT_EQ(g->nodeAt(1, 2), k.left.empty() ? n[0] : n[k.left[0]]);
-    }
+    for (const bool grid : {false, true})
+        for (const auto& k : cases) {
+            SCOPED_TRACE(grid ? "grid reserved" : "by hash");
+            auto g = YGraph::create();
+            if (grid) g->reserveGrid(3, 4);
+            const YGraphNodePtr other = YGraphNode::create(1, 3, nullptr);
+            const YGraphNodePtr n[3] = {YGraphNode::create(1, 2, nullptr), YGraphNode::create(1, 2, nullptr),
+                                        YGraphNode::create(1, 2, nullptr)};
+            for (const auto& x : n) g->add(x);
+            g->add(other);
+            for (int i : k.removed) g->remove(n[i]);
+            std::vector<YGraphNodePtr> seen;
+            g->forEachNode([&](const YGraphNodePtr& x) {
+                if (x != other) seen.push_back(x);
+            });
+            std::vector<YGraphNodePtr> expected;
+            for (int i : k.left) expected.push_back(n[i]);
+            EXPECT_EQ(seen, expected) << k.removed.size();
+            EXPECT_EQ(g->size(), std::int32_t(k.left.size()) + 1);
+            EXPECT_EQ(g->nodeAt(1, 2), k.left.empty() ? nullptr : n[k.left[0]]);
+            EXPECT_EQ(g->nodeAt(1, 3), other);
+            // Stored again after all went, a node is found again.
+            g->add(n[0]);
+            EXPECT_EQ(g->nodeAt(1, 2), k.left.empty() ? n[0] : n[k.left[0]]);
+        }
     // A node taken out is no longer held by the graph, first or not.
     auto g = YGraph::create();
     std::weak_ptr<YGraphNode> first, second;

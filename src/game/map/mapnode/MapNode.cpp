@@ -63,8 +63,8 @@ void MapNode::initialize() {
     populationMap.assign(n, {});
     wallMap.assign(n, false);
     mapGraph = ai::YGraphTools::createGraph("YG" + nameText(), true);
-    if (mapGraph) mapGraph->reserve(n);
     const std::size_t packed = static_cast<std::size_t>(std::int64_t(width) * depth);
+    if (mapGraph) mapGraph->reserveGrid(height, std::int32_t(packed));
     mapNodes.clear();
     mapPNTiles.clear();
     for (std::int32_t r = 0; r < height; ++r) {
