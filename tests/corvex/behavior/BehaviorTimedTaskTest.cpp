@@ -3,6 +3,8 @@
 
 #include "BehaviorFixtures.h"
 
+#include "com/corvex/Engine.h"
+#include "com/corvex/behavior/Script.h"
 #include "com/corvex/behavior/TimedTask.h"
 #include "com/corvex/models/Actor.h"
 #include "runtime/ClassRegistry.h"
@@ -154,6 +156,56 @@ TEST(BehaviorTimedTask, TasksWithoutAnActorWaitWhileTheEngineIsPaused) {
     scope.engine->paused = false;
     step(tasks);
     EXPECT_EQ(plain, 1);
+}
+
+// Recycling an actor takes its own tasks, each entry of them, out of the
+// engine's list at once and leaves every other; the actor keeps a list of
+// its tasks for that, which stays about as long as its live tasks however
+// many it has scheduled and finished.
+TEST(BehaviorTimedTask, RecyclingAnActorTakesOutItsOwnTasksAndNoOther) {
+    using com::corvex::behavior::Script;
+    behaviortest::EngineScope scope;
+    auto& engine = scope.engine;
+    engine->tasks = std::make_shared<runtime::List>();
+    auto a = std::make_shared<com::corvex::models::Actor>(), b = std::make_shared<com::corvex::models::Actor>();
+    std::vector<std::string> ran;
+    auto runs = [&](std::string name) {
+        return runtime::makeFunction([&ran, name](const runtime::List&) { ran.push_back(name); }, 1);
+    };
+    auto ofA = Script::runPeriodically(10, runs("a1"), a);
+    Script::runLater(10, runs("a2"), a);
+    auto ofB = Script::runPeriodically(10, runs("b"), b);
+    auto ofNone = Script::runPeriodically(10, runs("none"), nullptr);
+    engine->addTask(ofA);  // in the list twice
+    // One put on the list by hand, which recycling does not know of: it ends
+    // unrun at its first update, the actor being dead.
+    auto byHand = std::make_shared<TimedTask>(runs("hand"), 10, true, a);
+    engine->tasks->push_back(runtime::Dynamic(byHand));
+    ASSERT_EQ(engine->tasks->size(), 6u);
+
+    engine->recycleActor(a);
+    const auto left = [&] {
+        std::vector<const runtime::Object*> objects;
+        for (const auto& v : *engine->tasks) objects.push_back(v.objectIn());
+        return objects;
+    };
+    EXPECT_EQ(left(), (std::vector<const runtime::Object*>{ofB.get(), ofNone.get(), byHand.get()}));
+    EXPECT_TRUE(a->scheduledTasks.empty());
+    byHand->update(10);
+    EXPECT_TRUE(byHand->done);
+    EXPECT_TRUE(ran.empty());
+    ofB->update(10);
+    EXPECT_EQ(ran, std::vector<std::string>{"b"});
+
+    // A thousand one-shot tasks of b, each finished before the next.
+    for (int i = 0; i < 1000; ++i) {
+        auto once = Script::runLater(0, runs("once"), b);
+        once->update(10);
+        engine->removeTask(once);
+    }
+    EXPECT_LE(b->scheduledTasks.size(), 16u);
+    engine->recycleActor(b);
+    EXPECT_EQ(left(), (std::vector<const runtime::Object*>{ofNone.get(), byHand.get()}));
 }
 
 }  // namespace

@@ -280,12 +280,15 @@ void Engine::recycleActor(ActorPtr a) {
     a->rSpeed = 0;
     a->continuousCollision = false;
 
-    if (tasks) {
-        std::vector<TimedTaskPtr> owned;
-        for (auto& v : *tasks)
-            if (auto t = v.objectAs<behavior::TimedTask>(); t && t->actor == a) owned.push_back(t);
-        for (const auto& t : owned) removeTask(t);
-    }
+    // Its own tasks only, by its list of them: a walk over every task of the
+    // scene at each death made the deaths of a scene of n actors cost n².
+    // A task put on the engine's list without addTask is not known here; it
+    // ends at its first update while its actor is not alive.
+    std::vector<TimedTaskPtr> owned;
+    for (const auto& w : a->scheduledTasks)
+        if (auto t = w.lock(); t && t->actor == a) owned.push_back(t);
+    a->scheduledTasks.clear();
+    for (const auto& t : owned) removeTask(t);
 
     if (allActors) {
         auto it = allActors->find(a->ID);

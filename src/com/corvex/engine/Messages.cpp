@@ -4,6 +4,7 @@
 #include "com/corvex/behavior/BehaviorManager.h"
 #include "com/corvex/behavior/TimedTask.h"
 #include "com/corvex/event/ListenerMap.h"
+#include "com/corvex/models/Actor.h"
 #include "com/corvex/models/Sound.h"
 #include "com/corvex/models/SoundChannel.h"
 #include "platform/audio/SoundChannel.h"
@@ -28,12 +29,13 @@ void Engine::soundFinished(std::int32_t channelNum) {
 void Engine::addTask(TimedTaskPtr task) {
     if (!tasks) tasks = std::make_shared<runtime::List>();
     tasks->push_back(runtime::Dynamic(task));
+    if (task && task->actor) task->actor->keepScheduledTask(task);
 }
 
 void Engine::removeTask(TimedTaskPtr task) {
     if (!tasks || !task) return;
     for (std::size_t i = 0; i < tasks->size(); ++i) {
-        if ((*tasks)[i].object().get() == task.get()) {
+        if ((*tasks)[i].objectIn() == task.get()) {
             tasks->erase(tasks->begin() + static_cast<std::ptrdiff_t>(i));
             return;
         }

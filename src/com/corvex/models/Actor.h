@@ -21,6 +21,7 @@ class Engine;
 namespace com::corvex::behavior {
 class Behavior;
 class BehaviorManager;
+class TimedTask;
 }  // namespace com::corvex::behavior
 namespace com::corvex::graphics {
 class BitmapAnimation;
@@ -363,6 +364,13 @@ public:
     runtime::ListPtr whenCreatedListeners;
     runtime::ListPtr whenDrawingListeners;
     runtime::ListPtr whenKilledListeners;
+    /// The timed tasks scheduled for it (Engine::addTask), which its
+    /// recycling takes out of the engine's list without reading every task
+    /// of the scene; no member of the table.
+    std::vector<std::weak_ptr<behavior::TimedTask>> scheduledTasks;
+    /// Keeps `task` among scheduledTasks, first dropping those gone or done
+    /// whenever the list is full, so that it holds about as many as live.
+    void keepScheduledTask(const std::shared_ptr<behavior::TimedTask>& task);
     runtime::ListPtr positionListeners;
     runtime::ListPtr collisionListeners;
     bool lastScreenState = false;

@@ -26,10 +26,7 @@ std::ptrdiff_t indexIn(const runtime::List& list, const runtime::Dynamic& value)
 Script::TimedTaskPtr schedule(double delay, const runtime::Dynamic& toExecute, Script::ActorPtr actor,
                               bool repeats) {
     auto task = std::make_shared<TimedTask>(toExecute, utils::toInt32(delay), repeats, std::move(actor));
-    if (auto& engine = Script::engine) {
-        if (!engine->tasks) engine->tasks = std::make_shared<runtime::List>();
-        engine->tasks->push_back(runtime::Dynamic(task));
-    }
+    if (auto& engine = Script::engine) engine->addTask(task);
     return task;
 }
 

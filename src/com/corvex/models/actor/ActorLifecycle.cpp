@@ -6,6 +6,7 @@
 #include "com/corvex/behavior/Behavior.h"
 #include "com/corvex/behavior/BehaviorManager.h"
 #include "com/corvex/behavior/Script.h"
+#include "com/corvex/behavior/TimedTask.h"
 #include "com/corvex/event/ListenerMap.h"
 #include "com/corvex/graphics/BitmapAnimation.h"
 #include "com/corvex/models/Actor.h"
@@ -114,6 +115,15 @@ void Actor::destroy() {
         bodyDef = nullptr;
     }
     if (behaviors) behaviors->destroy();
+}
+
+void Actor::keepScheduledTask(const std::shared_ptr<behavior::TimedTask>& task) {
+    if (scheduledTasks.size() >= 8 && scheduledTasks.size() == scheduledTasks.capacity())
+        std::erase_if(scheduledTasks, [](const std::weak_ptr<behavior::TimedTask>& w) {
+            const auto t = w.lock();
+            return !t || t->done;
+        });
+    scheduledTasks.push_back(task);
 }
 
 bool Actor::isAlive() { return !(dead || dying || recycled); }
