@@ -61,6 +61,16 @@ public:
     ~Dynamic() {
         if (kind_ >= Kind::List && kind_ <= Kind::IntMap && ref_ && ref_.use_count() == 1) releaseContainer(std::move(ref_));
     }
+    /// `*this = Dynamic(i)`, made in place when this holds no reference (a
+    /// null, a flag or a number), as a reader refilling one value does.
+    void setInt(std::int32_t i) noexcept {
+        if (kind_ >= Kind::Text) [[unlikely]] {
+            *this = Dynamic(i);
+            return;
+        }
+        kind_ = Kind::Int;
+        num_.i = i;
+    }
     void swap(Dynamic& other) noexcept {
         std::swap(kind_, other.kind_);
         std::swap(num_, other.num_);

@@ -44,7 +44,7 @@ class TdxDynamicHelper final : public runtime::Object {
             // readTypedReusing.
             const TdxTypePtr& type = data->typeAt(address);
             if (type.get() == TdxTypes::INTEGER.get()) {
-                slot.value = TdxValue(data->intAt(address + 4));
+                slot.value.setInt(data->intAt(address + 4));
                 return slot.value;
             }
             if (type.get() == TdxTypes::STRING.get()) return data->stringValueRef(address + 4, slot.value);

@@ -101,21 +101,26 @@ class TdxIO : public runtime::Object {
         return spare;
     }
 
-    /// The head of a list block (its count and element type) read in
-    /// place: false when its eight bytes do not lie in the bytes read in
-    /// place or its typecode names no type of the table, which the caller
-    /// leaves to the general reads and their checks.
-    [[gnu::always_inline]] bool listHeadAt(Address address, std::int32_t& count, const TdxTypePtr*& type) const {
+    /// The head of a list block read in place: its count, its element
+    /// typecode and that type's size. False when its eight bytes do not lie
+    /// in the bytes read in place or its typecode names no type of the table
+    /// (or one of a negative size), which the caller leaves to the general
+    /// reads and their checks. The size comes from a table of the sizes, so
+    /// that a list's seat waits on one load after its head, not on the type.
+    [[gnu::always_inline]] bool listHeadAt(Address address, std::int32_t& count, std::uint32_t& code,
+                                           std::int32_t& size) const {
         if (static_cast<std::uint64_t>(address) >= directEightStarts_) return false;
         const std::uint8_t* p = direct_ + address;
-        const std::uint32_t code =
-            (std::uint32_t(p[4]) << 24) | (std::uint32_t(p[5]) << 16) | (std::uint32_t(p[6]) << 8) | std::uint32_t(p[7]);
-        if (code >= directTypeCount_ || !directTypes_[code]) return false;
+        code = (std::uint32_t(p[4]) << 24) | (std::uint32_t(p[5]) << 16) | (std::uint32_t(p[6]) << 8) | std::uint32_t(p[7]);
+        if (code >= directTypeCount_) return false;
+        size = directTypeSizes_[code];
+        if (size < 0) return false;
         count = static_cast<std::int32_t>((std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) |
                                           (std::uint32_t(p[2]) << 8) | std::uint32_t(p[3]));
-        type = &directTypes_[code];
         return true;
     }
+    /// The type of a typecode that listHeadAt accepted.
+    const TdxTypePtr& typeInPlace(std::uint32_t code) const { return directTypes_[code]; }
 
     /// Whether the views read in place (a reader holding its bytes).
     bool readsInPlace() const { return direct_ != nullptr; }
@@ -133,6 +138,9 @@ protected:
     /// Set by a source whose bytes and type table may be read in place; null
     /// otherwise.
     const TdxTypePtr* directTypes_ = nullptr;
+    /// Each type's size, -1 for a typecode without a type; directTypeCount_
+    /// entries, as directTypes_.
+    const std::int32_t* directTypeSizes_ = nullptr;
     std::size_t directTypeCount_ = 0;
     /// The string table in place: its texts, which of them are decoded, and
     /// the shared text values (null until first made); all of

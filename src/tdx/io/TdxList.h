@@ -29,8 +29,9 @@ class TdxList : public TdxListBase {
         // The view is checked once; it only changes when it is replaced (the
         // one checked is held, so a new view never takes its place unseen).
         // A view of exactly `T`, where `T` moves as every record view does,
-        // is moved without the virtual call.
-        if (obj && obj == checkedView_ && checkedAs_ == &typeid(T) && plainSeat_) [[likely]] {
+        // is moved without the virtual call: two compares, `plainAs_` being
+        // set only for such a view.
+        if (obj.get() == plainView_ && plainAs_ == &typeid(T)) [[likely]] {
             obj->TdxObject::setAddress(elementAddress);
             elementAddress += elementSize;
             return static_cast<T&>(*obj);
@@ -59,15 +60,20 @@ private:
             checkedView_ = view;
             checkedAs_ = &typeid(T);
             const TdxObject& seen = *view;
-            plainSeat_ = typeid(seen) == typeid(T) &&
-                         std::is_same_v<decltype(&T::setAddress), void (TdxObject::*)(Address)>;
+            const bool plain = typeid(seen) == typeid(T) &&
+                               std::is_same_v<decltype(&T::setAddress), void (TdxObject::*)(Address)>;
+            plainView_ = plain ? view.get() : nullptr;
+            plainAs_ = plain ? &typeid(T) : nullptr;
         }
         return static_cast<T&>(*view);
     }
 
     TdxObjectPtr checkedView_;
     const std::type_info* checkedAs_ = nullptr;
-    bool plainSeat_ = false;
+    /// The view checked, and the class it was checked as, when next() may
+    /// move it in place; both null otherwise.
+    const TdxObject* plainView_ = nullptr;
+    const std::type_info* plainAs_ = nullptr;
 };
 
 }  // namespace tdx

@@ -36,15 +36,15 @@ private:
     /// setAddress on a sound block whose head lies in a reader's bytes in
     /// place; false, with nothing changed, for anything else.
     [[gnu::always_inline]] bool seatInPlace(Address newAddress) {
-        std::int32_t count;
-        const TdxTypePtr* stored;
-        if (newAddress <= 0 || !data->listHeadAt(newAddress, count, stored)) return false;
-        const std::int32_t size = (*stored)->getSize();
-        if (count < 0 || size < 0) return false;
-        if (count != 0 && 8 + Address(count) * (size > 0 ? size : 1) > data->bytesInPlace() - newAddress) return false;
+        std::int32_t count, size;
+        std::uint32_t code;
+        if (newAddress <= 0 || !data->listHeadAt(newAddress, count, code, size)) return false;
+        // The head lies in the bytes, so at least its eight remain: an empty
+        // list passes the bound.
+        if (count < 0 || 8 + Address(count) * (size > 0 ? size : 1) > data->bytesInPlace() - newAddress) return false;
         address = newAddress;
         _length = count;
-        if (type != *stored) type = *stored;
+        if (const TdxTypePtr& stored = data->typeInPlace(code); type != stored) type = stored;
         elementSize = size;
         elementAddress = newAddress + 8;
         return true;

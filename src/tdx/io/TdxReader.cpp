@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <cstring>
@@ -41,8 +42,10 @@ void TdxReader::releaseStoredTypes() {
     for (auto& t : typeTable)
         if (auto* s = dynamic_cast<SubstituteType*>(t.get())) s->release();
     directTypes_ = nullptr;
+    directTypeSizes_ = nullptr;
     directTypeCount_ = 0;
     typeTable.clear();
+    typeSizes.clear();
     subTypeMap.clear();
 }
 
@@ -67,6 +70,7 @@ void TdxReader::detach() {
     size_ = 0;
     setBytesInPlace(nullptr, 0);
     directTypes_ = nullptr;
+    directTypeSizes_ = nullptr;
     directTypeCount_ = 0;
     forgetStringsInPlace();
     hasData_ = false;
@@ -114,7 +118,11 @@ void TdxReader::readData(std::vector<std::uint8_t> bytes) {
         typeTable.assign(types.size(), nullptr);
         for (const auto& t : types) typeTable[static_cast<std::size_t>(typedefSet->getTypecode(t))] = t;
     }
+    typeSizes.assign(typeTable.size(), -1);
+    for (std::size_t i = 0; i < typeTable.size(); ++i)
+        if (typeTable[i]) typeSizes[i] = std::max(typeTable[i]->getSize(), -1);
     directTypes_ = typeTable.data();
+    directTypeSizes_ = typeSizes.data();
     directTypeCount_ = typeTable.size();
 }
 

@@ -120,6 +120,7 @@ private:
     std::vector<char> stringLoaded;
     std::vector<runtime::Dynamic> stringValues;  ///< null until first read as a value
     std::vector<TdxTypePtr> typeTable;
+    std::vector<std::int32_t> typeSizes;  ///< one per entry of typeTable, -1 for none
     std::map<std::string, TdxTypePtr> subTypeMap;
 };
 
