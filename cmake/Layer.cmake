@@ -55,6 +55,20 @@ else()
   set(BRENIC_OPTIMISED_LAYERS)
 endif()
 
+# The test preset's unity build batches the tests eight files to a unit
+# (their file-local names clash in larger batches) and a layer's own
+# sources sixteen: a batch parses the project's headers and instantiates
+# their templates once, and the source layers' objects take a tenth less
+# CPU than in batches of eight. The files below hold a copy of a
+# file-local helper that another file of their layer holds too; they are
+# compiled alone until their copies are made one.
+set(BRENIC_SOURCE_UNITY_BATCH 16 CACHE STRING "Sources per unit of a layer's own objects in a unity build")
+set(BRENIC_UNITY_ALONE
+    com/corvex/behavior/api/SceneAndLayers.cpp com/corvex/behavior/api/Sounds.cpp
+    com/corvex/models/Terrain.cpp game/ai/GAStar.cpp game/render/drawstack/Triangles.cpp
+    game/resources/MapReader.cpp scripts/scene/StarTileBehaviors.cpp)
+list(TRANSFORM BRENIC_UNITY_ALONE PREPEND ${PROJECT_SOURCE_DIR}/src/)
+
 # Processes per test binary in the full run.
 set(BRENIC_TEST_SHARDS 6 CACHE STRING "Processes per test binary in the full test run")
 
@@ -83,6 +97,12 @@ function(brenic_layer name)
   set_property(GLOBAL APPEND PROPERTY BRENIC_ALL_LAYERS ${name})
   if(srcs)
     add_library(${name}_obj OBJECT ${srcs})
+    set_target_properties(${name}_obj PROPERTIES UNITY_BUILD_BATCH_SIZE ${BRENIC_SOURCE_UNITY_BATCH})
+    foreach(src IN LISTS srcs)
+      if(src IN_LIST BRENIC_UNITY_ALONE)
+        set_source_files_properties(${src} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+      endif()
+    endforeach()
     if(BRENIC_STD_PCH)
       target_precompile_headers(${name}_obj PRIVATE ${BRENIC_STD_PCH})
     endif()
