@@ -808,13 +808,23 @@ void WallFace::render11() {
                 const std::int32_t len = c1 - c0 + 1;
                 std::array<std::uint8_t, BLOCK> at{};
                 std::int32_t count = 0;
-                for (std::int32_t a = 0; a < len; ++a)
-                    if (runFirst[std::size_t(a)] != 0) at[std::size_t(count++)] = std::uint8_t(a);
+                // Without a branch per place: every place is written where
+                // the next drawn one goes, and kept when it is drawn.
+                for (std::int32_t a = 0; a < len; ++a) {
+                    at[std::size_t(count)] = std::uint8_t(a);
+                    count += runFirst[std::size_t(a)] != 0;
+                }
                 std::array<double, BLOCK> tv;
                 if (window) {
                     std::fill_n(tv.begin(), count, 0.75);
                 } else {
-                    rowPoints(rowFrame, c0, len, r, points);
+                    // The run's points, worked out for the first that needs
+                    // them: a run that no light past its kept levels reaches
+                    // and no spot dims needs none.
+                    bool located = false;
+                    const auto locate = [&] {
+                        if (!located) rowPoints(rowFrame, c0, len, r, points), located = true;
+                    };
                     std::array<std::uint8_t, BLOCK> done{}, takes{};
                     // The pixels whose level before the last light is kept
                     // take only the lights from there.
@@ -822,12 +832,16 @@ void WallFace::render11() {
                     std::fill_n(tv.begin(), count, scene.ambient);
                     // The places past the drawn pixels take no light.
                     std::fill(done.begin() + count, done.end(), std::uint8_t{1});
-                    if (prefixKnown)
-                        for (std::int32_t k = 0; k < count && drawn + std::size_t(k) < levelPrefix.size(); ++k) {
-                            tv[std::size_t(k)] = levelPrefix[drawn + std::size_t(k)];
-                            done[std::size_t(k)] = levelPrefixDone[drawn + std::size_t(k)] != 0;
-                            kept[std::size_t(k)] = 1;
+                    if (prefixKnown) {
+                        const std::size_t stored = std::min(levelPrefix.size(), levelPrefixDone.size());
+                        const std::size_t known =
+                            drawn < stored ? std::min(std::size_t(count), stored - drawn) : std::size_t{0};
+                        for (std::size_t k = 0; k < known; ++k) {
+                            tv[k] = levelPrefix[drawn + k];
+                            done[k] = levelPrefixDone[drawn + k] != 0;
+                            kept[k] = 1;
                         }
+                    }
                     for (std::size_t li = 0; li < lights.size(); ++li) {
                         // Each pixel's level before the kept place, and
                         // whether it ended there.
@@ -836,14 +850,24 @@ void WallFace::render11() {
                                 prefixLevels.push_back(tv[std::size_t(k)]), prefixDone.push_back(done[std::size_t(k)]);
                         const BlockShadows& shadows = block[li];
                         if (shadows.state == BlockShadows::Blocked) continue;
-                        const std::uint8_t past = li >= prefixAt;
-                        std::uint8_t any = 0;
-                        for (std::size_t i = 0; i < BLOCK; ++i) {
-                            takes[i] = std::uint8_t((done[i] == 0) & (past | (kept[i] == 0)));
-                            any |= takes[i];
+                        // Each place takes the light where it is not done,
+                        // and (before the kept place) not kept: the flags are
+                        // bytes of 0 or 1, worked out eight at a time.
+                        const bool past = li >= prefixAt;
+                        bool any = false;
+                        static_assert(BLOCK % 8 == 0);
+                        for (std::size_t i = 0; i < std::size_t(BLOCK); i += 8) {
+                            constexpr std::uint64_t ones = 0x0101010101010101u;
+                            std::uint64_t d, k;
+                            std::memcpy(&d, done.data() + i, 8);
+                            std::memcpy(&k, kept.data() + i, 8);
+                            const std::uint64_t t = ~d & (past ? ones : ~k) & ones;
+                            std::memcpy(takes.data() + i, &t, 8);
+                            any = any || t != 0;
                         }
-                        if (shadows.state == BlockShadows::Scan) {
-                            any = 0;
+                        if (shadows.state == BlockShadows::Scan && any) {
+                            locate();
+                            any = false;
                             for (std::int32_t k = 0; k < count; ++k) {
                                 const std::size_t i = std::size_t(k), a = at[i];
                                 if (takes[i] && blockedLevels(shadows.list, points.sx[a], points.sy[a],
@@ -854,21 +878,24 @@ void WallFace::render11() {
                             }
                         }
                         if (!any) continue;
+                        locate();
                         levelTerms(rowLights[li], points, len, rowTerms[li].data());
                         const double* const kt = rowTerms[li].data();
                         for (std::int32_t k = 0; k < count; ++k) {
                             const std::size_t i = std::size_t(k);
                             const double t = tv[i], next = (1 - t) * kt[at[i]] + t;
-                            if (takes[i]) {
-                                // Above 1 it is 1; above 15/16 no later
-                                // light can move its level.
-                                tv[i] = next > 1 ? 1.0 : next;
-                                done[i] = next > 0.9375;
-                            }
+                            // Above 1 it is 1; above 15/16 no later light
+                            // can move its level. Worked out for every
+                            // place and kept where the light is taken: no
+                            // branch per pixel.
+                            const bool take = takes[i] != 0;
+                            tv[i] = take ? (next > 1 ? 1.0 : next) : t;
+                            done[i] = take ? std::uint8_t(next > 0.9375) : done[i];
                         }
                     }
                     drawn += std::size_t(count);
-                    if (!spots.empty())
+                    if (!spots.empty()) {
+                        locate();
                         for (std::int32_t k = 0; k < count; ++k) {
                             const std::size_t a = at[std::size_t(k)];
                             for (const auto& s : spots) {
@@ -880,17 +907,25 @@ void WallFace::render11() {
                                 }
                             }
                         }
+                    }
                 }
+                // Each level's columns in row r: none where it has no row r.
+                std::array<std::int32_t, 5> levelCols{};
+                for (std::size_t i = 0; i < level.size(); ++i) levelCols[i] = levelRow[i] ? level[i].width : 0;
                 for (std::int32_t k = 0; k < count; ++k) {
                     const std::int32_t c = c0 + std::int32_t(at[std::size_t(k)]);
-                    const double lv = std::floor(tv[std::size_t(k)] * 8 + 0.5);
-                    const std::int32_t n8 = lv >= 0 && lv <= 8 ? static_cast<std::int32_t>(lv) : (lv > 8 ? 8 : 0);
+                    // The nearest of the eighths, 0 to 8: at 0 and above,
+                    // the whole part is the floor; below 0 and no number,
+                    // 0; from 9 up, 8.
+                    const double lv = tv[std::size_t(k)] * 8 + 0.5;
+                    const std::int32_t n8 =
+                        lv >= 0 ? (lv < 9 ? std::min(static_cast<std::int32_t>(lv), 8) : 8) : 0;
                     // n8 lies in 0 .. 8 and c, r are not negative: the
                     // halves and the dither's test (c % 4 < 2 differing
                     // from r % 4 < 2) are bits.
                     const std::int32_t image = (n8 >> 1) + (n8 & ((c ^ r) >> 1) & 1);
                     const std::size_t li = static_cast<std::size_t>(image);
-                    const std::uint32_t word = levelRow[li] && c < level[li].width ? levelRow[li][c] : 0;
+                    const std::uint32_t word = c < levelCols[li] ? levelRow[li][c] : 0;
                     row[c] = word;
                     wrote &= word;
                 }
