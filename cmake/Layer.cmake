@@ -59,14 +59,10 @@ endif()
 # (their file-local names clash in larger batches) and a layer's own
 # sources sixteen: a batch parses the project's headers and instantiates
 # their templates once, and the source layers' objects take a tenth less
-# CPU than in batches of eight. The files below hold a copy of a
-# file-local helper that another file of their layer holds too; they are
-# compiled alone until their copies are made one.
+# CPU than in batches of eight. The map reader holds file-local helpers
+# named as other readers' of its layer: it is compiled alone.
 set(BRENIC_SOURCE_UNITY_BATCH 16 CACHE STRING "Sources per unit of a layer's own objects in a unity build")
-set(BRENIC_UNITY_ALONE
-    com/corvex/behavior/api/SceneAndLayers.cpp com/corvex/behavior/api/Sounds.cpp
-    com/corvex/models/Terrain.cpp game/ai/GAStar.cpp game/render/drawstack/Triangles.cpp
-    game/resources/MapReader.cpp scripts/scene/StarTileBehaviors.cpp)
+set(BRENIC_UNITY_ALONE game/resources/MapReader.cpp)
 list(TRANSFORM BRENIC_UNITY_ALONE PREPEND ${PROJECT_SOURCE_DIR}/src/)
 
 # Processes per test binary in the full run.

@@ -128,6 +128,10 @@ bool pressed(const runtime::List& args) { return !args.empty() && args[0].toBool
 
 bool isTrue(const runtime::Dynamic& v) { return v.isBool() && v.toBool(); }
 
+bool flag(const std::string& name) { return isTrue(com::corvex::behavior::Script::getGameAttribute(name)); }
+
+bool live(const std::shared_ptr<com::corvex::models::Actor>& a) { return a && !a->dead && !a->recycled; }
+
 std::optional<std::int32_t> sceneID(std::int32_t number) {
     auto model = com::corvex::models::GameModel::get();
     std::shared_ptr<com::corvex::models::Scene> scene;
@@ -207,7 +211,7 @@ std::vector<std::shared_ptr<com::corvex::models::Actor>> liveActors(const runtim
     std::vector<std::shared_ptr<com::corvex::models::Actor>> out;
     if (!list) return out;
     for (const runtime::Dynamic& v : *list)
-        if (auto a = v.objectAs<com::corvex::models::Actor>(); a && !a->dead && !a->recycled) out.push_back(a);
+        if (auto a = v.objectAs<com::corvex::models::Actor>(); live(a)) out.push_back(a);
     return out;
 }
 

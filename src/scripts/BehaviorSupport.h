@@ -103,6 +103,10 @@ double reportedSector(const std::shared_ptr<com::corvex::models::Actor>& a);
 bool pressed(const runtime::List& args);
 /// A value read as a truth value: only a boolean true is true.
 bool isTrue(const runtime::Dynamic& v);
+/// A game attribute read as a truth value.
+bool flag(const std::string& name);
+/// The actor is there and neither dead nor recycled.
+bool live(const std::shared_ptr<com::corvex::models::Actor>& a);
 
 /// The ID of the game model's scene of that number, or none (traced) when
 /// the game has no such scene.

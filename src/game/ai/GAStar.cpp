@@ -31,7 +31,7 @@ double GAStep::arrayCost(const ListPtr& steps) {
 
 namespace {
 
-std::uint64_t lastSearch = 0;
+std::uint64_t lastGraphSearch = 0;
 
 std::string graphName(const GenGraphPtr& g) { return g ? g->name : std::string("null"); }
 
@@ -93,7 +93,7 @@ ListPtr GAStar::findPath(const GenGraphPtr& graph, const GenNodePtr& from, const
     const bool outside = kind == Kind::Outside;
     const Where goal = kind == Kind::Cells ? whereOf(*to) : Where{};
 
-    const std::uint64_t search = ++lastSearch;
+    const std::uint64_t search = ++lastGraphSearch;
     // Each node's estimate is asked once per search.
     auto estimate = [&](GenNode* n) {
         if (n->estimateId == search) return n->searchEstimate;

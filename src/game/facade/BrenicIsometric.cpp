@@ -10,6 +10,7 @@
 
 #include "com/corvex/Engine.h"
 #include "com/corvex/models/Scene.h"
+#include "com/corvex/utils/ToInt32.h"
 #include "game/iso/IsometricActor.h"
 #include "game/iso/IsometricFloor.h"
 #include "game/iso/IsometricLight.h"
@@ -21,14 +22,12 @@
 
 namespace game::facade {
 
+using com::corvex::utils::clampToInt32;
+
 namespace {
 
 void traceSetting(const char* name, const runtime::Dynamic& value) {
     RUNTIME_TRACE(std::string("BrenicIsometric.") + name + " = " + value.toText());
-}
-
-std::int32_t clampToInt32(std::int64_t v) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "com/corvex/utils/ToInt32.h"
 #include "game/actors/Statistic.h"
 #include "game/actors/YObject.h"
 #include "game/facade/BrenicEngine.h"
@@ -14,19 +15,16 @@
 
 namespace game::player {
 
-namespace {
+using com::corvex::utils::clampToInt32;
 
-/// A 32-bit sum or difference held to the 32-bit range.
-std::int32_t clamped(std::int64_t v) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX));
-}
+namespace {
 
 /// The sum of a statistic over the player's equipped objects.
 std::int32_t sumOfEquipped(const std::string& statistic) {
     std::int64_t sum = 0;
     for (const auto& o : Player::inventory)
         if (o && o->equipped) sum += statisticInt(o, statistic);
-    return clamped(sum);
+    return clampToInt32(sum);
 }
 
 }  // namespace
@@ -43,7 +41,7 @@ bool CharacterData::decrease_hp(std::int32_t amount, bool kill) {
         facade::BrenicIsometric::brenicError("CD00", "decrease_hp negative amount " + std::to_string(amount));
         return true;
     }
-    hp = clamped(std::int64_t(hp) - amount);
+    hp = clampToInt32(std::int64_t(hp) - amount);
     if (is_player) {
         if (hp < 0) hp = 0;
         pointsChanged(true);
@@ -53,35 +51,35 @@ bool CharacterData::decrease_hp(std::int32_t amount, bool kill) {
 }
 
 void CharacterData::increase_hp(std::int32_t amount) {
-    hp = std::min(clamped(std::int64_t(hp) + amount), max_hp);
+    hp = std::min(clampToInt32(std::int64_t(hp) + amount), max_hp);
     pointsChanged(true);
 }
 
 void CharacterData::increase_max_hp(std::int32_t amount) {
-    max_hp = clamped(std::int64_t(max_hp) + amount);
-    hp = clamped(std::int64_t(hp) + amount);
+    max_hp = clampToInt32(std::int64_t(max_hp) + amount);
+    hp = clampToInt32(std::int64_t(hp) + amount);
     pointsChanged(true);
 }
 
 void CharacterData::increase_mv(std::int32_t amount) {
-    en = std::min(clamped(std::int64_t(en) + amount), clamped(std::int64_t(max_en) - worn));
+    en = std::min(clampToInt32(std::int64_t(en) + amount), clampToInt32(std::int64_t(max_en) - worn));
     pointsChanged(false);
 }
 
 void CharacterData::decrease_mv(std::int32_t amount) {
-    en = std::max(clamped(std::int64_t(en) - amount), 0);
+    en = std::max(clampToInt32(std::int64_t(en) - amount), 0);
     pointsChanged(false);
 }
 
 void CharacterData::increase_max_mv(std::int32_t amount) {
-    max_en = clamped(std::int64_t(max_en) + amount);
-    en = clamped(std::int64_t(en) + amount);
+    max_en = clampToInt32(std::int64_t(max_en) + amount);
+    en = clampToInt32(std::int64_t(en) + amount);
     pointsChanged(false);
 }
 
 void CharacterData::reset_mv() {
     worn = encumbrance();
-    en = std::min(en, clamped(std::int64_t(max_en) - worn));
+    en = std::min(en, clampToInt32(std::int64_t(max_en) - worn));
     pointsChanged(false);
 }
 

@@ -27,7 +27,6 @@ double tileHeight() { return Script::getTileHeight(); }
 
 }  // namespace
 
-bool live(const ActorPtr& a) { return a && !a->dead && !a->recycled; }
 bool fighting(const ActorPtr& a) { return live(a) && a->isBehaviorEnabled("Enemy Manager"); }
 
 int levelOf(const ActorPtr& a) {

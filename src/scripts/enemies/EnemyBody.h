@@ -13,6 +13,8 @@
 
 #include <memory>
 
+#include "scripts/BehaviorSupport.h"
+
 namespace com::corvex::models {
 class Actor;
 }
@@ -24,8 +26,8 @@ namespace scripts::enemies {
 
 using ActorPtr = std::shared_ptr<com::corvex::models::Actor>;
 
-/// The actor is there, neither dead nor recycled.
-bool live(const ActorPtr& a);
+using support::live;
+
 /// A live enemy that still fights: its "Enemy Manager" is on (a killed one
 /// spinning in its death handler's last second is off).
 bool fighting(const ActorPtr& a);

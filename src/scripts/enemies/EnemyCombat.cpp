@@ -21,13 +21,13 @@ using game::actors::StateManager;
 using game::facade::BrenicEngine;
 using runtime::Dynamic;
 using runtime::List;
+using support::flag;
 
 namespace {
 
 double attribute(const char* name) {
     return support::numberOf(com::corvex::behavior::Script::getGameAttribute(name));
 }
-bool flag(const char* name) { return support::isTrue(com::corvex::behavior::Script::getGameAttribute(name)); }
 
 }  // namespace
 

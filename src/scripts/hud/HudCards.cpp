@@ -124,7 +124,7 @@ void Design_319_319_HUDBehavior::_customEvent_MakeAllCards() {
 }
 
 void Design_319_319_HUDBehavior::_customEvent_RefreshCards() {
-    for (const ActorPtr& a : hud::liveMembers(CARD_GROUP)) {
+    for (const ActorPtr& a : support::liveGroupMembers(CARD_GROUP)) {
         const ActorPtr shown = entryAt(_VisibleIconList, std::floor(_SelectedCardIndex));
         if (!shown) break;
         if (a->hasBehavior("Card Behavior") && support::isTrue(a->getValue("Card Behavior", "_Selected")) &&
@@ -156,7 +156,7 @@ void Design_319_319_HUDBehavior::_customEvent_DeleteAllCards() { recycleCards();
 void Design_319_319_HUDBehavior::_customEvent_SaveCards() {
     auto saved = std::make_shared<List>();
     setGameAttribute("Saved Cards", Dynamic(saved));
-    for (const ActorPtr& a : hud::liveMembers(CARD_GROUP)) {
+    for (const ActorPtr& a : support::liveGroupMembers(CARD_GROUP)) {
         if (!a->hasBehavior("Card Behavior")) continue;
         const auto type = a->getType();
         _CardData = hud::args({Dynamic(type ? type->name : std::string()), Dynamic(a->getScreenX()),

@@ -51,7 +51,7 @@ void Design_319_319_HUDBehavior::dropSelector() {
 }
 
 void Design_319_319_HUDBehavior::recycleCards() {
-    for (const ActorPtr& a : hud::liveMembers(CARD_GROUP))
+    for (const ActorPtr& a : support::liveGroupMembers(CARD_GROUP))
         if (a->hasBehavior("Card Behavior") || a->hasBehavior("Inventory Button")) recycleActor(a);
 }
 

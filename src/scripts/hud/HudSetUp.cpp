@@ -216,10 +216,10 @@ void Design_319_319_HUDBehavior::_customEvent_InitializeHUD() {
     _customEvent_UpdateLightIcon();
 }
 
-using hud::liveMembers;
+using support::liveGroupMembers;
 
 void Design_319_319_HUDBehavior::_customEvent_ShowHUD() {
-    for (const ActorPtr& a : liveMembers(HUD_GROUP)) {
+    for (const ActorPtr& a : liveGroupMembers(HUD_GROUP)) {
         a->enableActorDrawing();
         a->shout("_customEvent_Activate", nullptr);
         hideLabGauges();
@@ -228,7 +228,7 @@ void Design_319_319_HUDBehavior::_customEvent_ShowHUD() {
 }
 
 void Design_319_319_HUDBehavior::_customEvent_HideHUD() {
-    for (const ActorPtr& a : liveMembers(HUD_GROUP)) {
+    for (const ActorPtr& a : liveGroupMembers(HUD_GROUP)) {
         a->disableActorDrawing();
         a->shout("_customEvent_Deactivate", nullptr);
     }

@@ -34,11 +34,12 @@ using runtime::List;
 using runtime::makeFunction;
 using support::enabled;
 using support::args;
+using support::flag;
+using support::live;
+using support::liveActors;
 using support::numberOf;
 
 namespace {
-
-bool flag(const std::string& name) { return support::isTrue(Script::getGameAttribute(name)); }
 
 /// The HUD message `ms` milliseconds from now.
 void tellHUDLater(double ms, const std::string& text) {
@@ -51,18 +52,6 @@ void sfx(std::int32_t id) {
 
 void sfxFor(std::int32_t id, double seconds) {
     Script::sayToScene("Jukebox", "_customBlock_play_sfx2", args({Dynamic(Script::getSound(id)), Dynamic(seconds)}));
-}
-
-bool live(const Script::ActorPtr& a) { return a && !a->dead && !a->recycled; }
-
-/// The live actors of a list, as it is now.
-std::vector<Script::ActorPtr> liveActors(const runtime::ListPtr& list) {
-    std::vector<Script::ActorPtr> out;
-    if (!list) return out;
-    const List snapshot = *list;
-    for (const auto& v : snapshot)
-        if (auto a = v.objectAs<Actor>(); live(a)) out.push_back(a);
-    return out;
 }
 
 void toStateManager(const Script::ActorPtr& player, const std::string& message, runtime::ListPtr arguments) {

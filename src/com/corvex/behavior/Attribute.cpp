@@ -15,16 +15,11 @@ namespace com::corvex::behavior {
 
 namespace {
 
-std::shared_ptr<Data> dataRegistry() { return Data::instance ? Data::instance : Data::get(); }
-std::shared_ptr<models::GameModel> gameModel() {
-    return models::GameModel::instance ? models::GameModel::instance : models::GameModel::get();
-}
-
 // The resource of the ID the value gives, when it is of the kind K.
 template <class K>
 runtime::Dynamic resourceOf(const runtime::Dynamic& v) {
     if (v.toFloat() == -1.0) return {};
-    auto data = dataRegistry();
+    auto data = Data::get();
     if (!data || !data->resources) return {};
     runtime::Dynamic found = data->resources->get(v.toInt());
     return found.objectAs<K>() ? found : runtime::Dynamic();
@@ -47,7 +42,7 @@ runtime::Dynamic Attribute::getRealValue() {
     } else if (t == "actorgroup" || t == "control" || t == "effect" || t == "animation" || t == "game-attribute") {
         out = value;
     } else if (t == "scene") {
-        auto model = gameModel();
+        auto model = models::GameModel::get();
         if (model && model->scenes) {
             std::int32_t id = value.isNull() ? 0 : value.toInt();
             auto it = model->scenes->find(id);

@@ -7,6 +7,7 @@
 #include "com/corvex/Engine.h"
 #include "com/corvex/Input.h"
 #include "com/corvex/models/actor/ActorUnits.h"
+#include "com/corvex/models/actor/ShapeList.h"
 #include "com/corvex/models/collision/Mask.h"
 #include "com/corvex/physics/B2AABB.h"
 #include "com/corvex/physics/B2Body.h"
@@ -18,14 +19,12 @@
 
 namespace com::corvex::models {
 
+using actor::firstShape;
+
 namespace {
 
 double boundsWidth(const std::shared_ptr<platform::Rectangle>& r) { return r ? std::fabs(r->width) : 1; }
 double boundsHeight(const std::shared_ptr<platform::Rectangle>& r) { return r ? std::fabs(r->height) : 1; }
-
-runtime::Dynamic firstShape(const runtime::ListPtr& shapes) {
-    return shapes && !shapes->empty() ? shapes->front() : runtime::Dynamic();
-}
 
 bool listHoldsActor(const runtime::List& list, const Actor* actor) {
     for (const auto& v : list)

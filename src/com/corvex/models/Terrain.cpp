@@ -4,6 +4,7 @@
 
 #include "com/corvex/Engine.h"
 #include "com/corvex/models/actor/ActorUnits.h"
+#include "com/corvex/models/actor/ShapeList.h"
 #include "com/corvex/physics/B2Body.h"
 #include "com/corvex/physics/B2Fixture.h"
 #include "com/corvex/physics/B2Shape.h"
@@ -11,17 +12,10 @@
 
 namespace com::corvex::models {
 
+using actor::firstShape;
 using actor::units::roundHalfUp;
 using actor::units::toPhys;
 using actor::units::toPix;
-
-namespace {
-
-runtime::Dynamic firstShape(const runtime::ListPtr& shapes) {
-    return shapes && !shapes->empty() ? shapes->front() : runtime::Dynamic();
-}
-
-}  // namespace
 
 Terrain::Terrain() = default;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -15,5 +16,8 @@ inline int32_t toInt32(double v) {
     if (!(t > -9223372036854775808.0 && t < 9223372036854775808.0)) return 0;
     return static_cast<int32_t>(static_cast<uint32_t>(static_cast<int64_t>(t)));
 }
+
+/// A 64-bit integer held to the 32-bit range: the nearest 32-bit value.
+inline int32_t clampToInt32(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
 
 }  // namespace com::corvex::utils

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "com/corvex/behavior/Script.h"
+#include "com/corvex/utils/ToInt32.h"
 #include "game/ai/Doorway.h"
 #include "game/ai/GenGraph.h"
 #include "game/ai/YGraph.h"
@@ -20,6 +21,7 @@
 
 namespace game::editor {
 
+using com::corvex::utils::clampToInt32;
 using com::corvex::behavior::Script;
 using render::PolyDraw;
 
@@ -72,8 +74,6 @@ std::pair<std::int64_t, std::int64_t> sectorViewSize(const std::vector<Corner>& 
     return {5 * C + 60, 5 * R + 78};
 }
 
-std::int32_t clampSize(std::int64_t v) { return std::int32_t(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX)); }
-
 // A new image of that size filled with the colour, or null (with the
 // alert) when it would pass the view's bounds.
 MapEditor::BitmapPtr newView(const char* what, std::int64_t w, std::int64_t h, std::int32_t colour) {
@@ -117,12 +117,12 @@ bool MapEditor::buildInSectorGraph() {
 
 std::int32_t MapEditor::ssgWidth() {
     if (!currentMap) return 60;
-    return clampSize(sectorViewSize(corners()).first);
+    return clampToInt32(sectorViewSize(corners()).first);
 }
 
 std::int32_t MapEditor::ssgHeight() {
     if (!currentMap) return 78;
-    return clampSize(sectorViewSize(corners()).second);
+    return clampToInt32(sectorViewSize(corners()).second);
 }
 
 MapEditor::BitmapPtr MapEditor::showSectorGraph() {
@@ -153,12 +153,12 @@ MapEditor::BitmapPtr MapEditor::showSectorGraph() {
 
 std::int32_t MapEditor::isssgWidth() {
     if (currentSectorID < 0 || !selected_sector) return 1;
-    return clampSize(15 * std::int64_t(selected_sector->width) + 45);
+    return clampToInt32(15 * std::int64_t(selected_sector->width) + 45);
 }
 
 std::int32_t MapEditor::isssgHeight() {
     if (currentSectorID < 0 || !selected_sector) return 1;
-    return clampSize(15 * std::int64_t(selected_sector->height) + 51);
+    return clampToInt32(15 * std::int64_t(selected_sector->height) + 51);
 }
 
 MapEditor::BitmapPtr MapEditor::showInSectorGraph() {
@@ -225,10 +225,10 @@ MapEditor::BitmapPtr MapEditor::showInSectorGraph() {
     return image;
 }
 
-std::int32_t MapEditor::ssgWidthOLD() { return currentMap ? clampSize(6 * std::int64_t(currentMap->width) + 8) : 0; }
+std::int32_t MapEditor::ssgWidthOLD() { return currentMap ? clampToInt32(6 * std::int64_t(currentMap->width) + 8) : 0; }
 
 std::int32_t MapEditor::ssgHeightOLD() {
-    return currentMap ? clampSize(6 * std::int64_t(currentMap->height) + 28) : 0;
+    return currentMap ? clampToInt32(6 * std::int64_t(currentMap->height) + 28) : 0;
 }
 
 MapEditor::BitmapPtr MapEditor::showSectorGraphOLD() {

@@ -8,6 +8,7 @@
 
 #include "com/corvex/behavior/Script.h"
 #include "com/corvex/models/Actor.h"
+#include "com/corvex/utils/ToInt32.h"
 #include "game/actors/Statistic.h"
 #include "game/actors/World.h"
 #include "game/actors/YActor.h"
@@ -38,6 +39,7 @@
 
 namespace game::player {
 
+using com::corvex::utils::clampToInt32;
 using actors::YActor;
 using actors::YAStateLibrary;
 using com::corvex::behavior::Script;
@@ -46,10 +48,6 @@ using facade::BrenicIsometric;
 namespace {
 
 constexpr double DEGREES = 180.0 / 3.14159265358979323846;
-
-std::int32_t clamped(std::int64_t v) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX));
-}
 
 /// A weapon statistic as a number, or the fallback without it.
 double weaponNumber(const Player::YObjectPtr& weapon, const std::string& name, double fallback) {
@@ -300,21 +298,21 @@ void Player::end_damage() {
 }
 
 void Player::addGold(std::int32_t amount) {
-    gold = clamped(std::int64_t(gold) + amount);
+    gold = clampToInt32(std::int64_t(gold) + amount);
     ui::YPrompt::send_to_char_gb(Consts::CHAR_NAME + " has " + std::to_string(gold) + " gold.", std::nullopt);
 }
 
 void Player::gainExperience(std::int32_t amount) {
     if (!charData) return;
-    charData->experience = clamped(std::int64_t(charData->experience) + amount);
-    if (amount > 0) charData->earned_exp = clamped(std::int64_t(charData->earned_exp) + amount);
+    charData->experience = clampToInt32(std::int64_t(charData->experience) + amount);
+    if (amount > 0) charData->earned_exp = clampToInt32(std::int64_t(charData->earned_exp) + amount);
     ui::YPrompt::send_to_char_gb(
         Consts::CHAR_NAME + " has " + std::to_string(charData->experience) + " experience.", std::nullopt);
 }
 
 void Player::loseExperience(std::int32_t amount) {
     if (!charData) return;
-    charData->experience = std::max(0, clamped(std::int64_t(charData->experience) - amount));
+    charData->experience = std::max(0, clampToInt32(std::int64_t(charData->experience) - amount));
     ui::YPrompt::send_to_char_gb(
         Consts::CHAR_NAME + " has " + std::to_string(charData->experience) + " experience.", std::nullopt);
 }
@@ -323,7 +321,7 @@ void Player::gainExperienceFromMobile(const std::shared_ptr<Mobile>& mobile) {
     if (!mobile || !mobile->index) return;
     const std::int64_t points = std::max<std::int64_t>(
         1, 10 * std::int64_t(mobile->index->level) + 5 * std::int64_t(mobile->index->difficulty));
-    gainExperience(clamped(points));
+    gainExperience(clampToInt32(points));
 }
 
 void Player::strengthBoost(double multiplier, std::int32_t time, double modifier) {
@@ -332,7 +330,7 @@ void Player::strengthBoost(double multiplier, std::int32_t time, double modifier
     else boost_multiplier = current;
     const double currentModifier = boost_ticks > 0 ? strength_modifier : 0.0;
     strength_modifier = modifier > currentModifier ? modifier : currentModifier;
-    boost_ticks = std::max(boost_ticks, clamped(std::int64_t(time) * 100));
+    boost_ticks = std::max(boost_ticks, clampToInt32(std::int64_t(time) * 100));
     ui::YPrompt::send_to_char_gb("You feel strong!", std::nullopt);
 }
 

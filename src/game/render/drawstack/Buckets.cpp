@@ -19,13 +19,10 @@
 
 namespace game::render {
 
+using com::corvex::utils::clampToInt32;
 using facade::BrenicIsometric;
 
 namespace {
-
-std::int32_t saturate(std::int64_t v) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX));
-}
 
 /// The bucket contribution of one coordinate: the quotient in doubles,
 /// truncated toward zero (a division by a zero divisor converts safely).
@@ -41,7 +38,7 @@ void removeFirst(std::vector<DrawStack::ActorPtr>& bucket, const DrawStack::Acto
 }  // namespace
 
 std::int32_t DrawStack::bucketIndex(std::int32_t x, std::int32_t y, std::int32_t z, std::int32_t offset) {
-    return saturate(part(x) + part(y) + part(BrenicIsometric::drawRatio * z) + offset);
+    return clampToInt32(part(x) + part(y) + part(BrenicIsometric::drawRatio * z) + offset);
 }
 
 std::int32_t DrawStack::safeBucketIndex(std::int32_t x, std::int32_t y, std::int32_t z, std::int32_t offset) {
@@ -60,7 +57,7 @@ void DrawStack::checkOverflow() {
 
 void DrawStack::updateMargins() {
     viewBuckets = bucketIndex(viewWidth, viewHeight, viewDepth, 0);
-    maxBucket = saturate(std::min<std::int64_t>(static_cast<std::int64_t>(minBucket) + viewBuckets,
+    maxBucket = clampToInt32(std::min<std::int64_t>(static_cast<std::int64_t>(minBucket) + viewBuckets,
                                                 static_cast<std::int64_t>(tableLength()) - 1));
     checkOverflow();
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "com/corvex/models/Actor.h"
+#include "com/corvex/utils/ToInt32.h"
 #include "game/facade/BrenicIsometric.h"
 #include "game/iso/IsometricActor.h"
 #include "game/iso/IsometricUtils.h"
@@ -17,14 +18,11 @@
 
 namespace game::render {
 
+using com::corvex::utils::clampToInt32;
 using facade::BrenicIsometric;
 using iso::IsometricActor;
 
 namespace {
-
-std::int32_t saturate(std::int64_t v) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX));
-}
 
 std::size_t triangleCount() {
     return std::min(static_cast<std::size_t>(std::max(DrawStack::triangleSize, 0)), DrawStack::tBuckets.size());
@@ -63,9 +61,9 @@ std::int32_t DrawStack::tBucketRow(double row, double column, double level, std:
     const std::int64_t r = iso::cellTrunc(row), c = iso::cellTrunc(column), l = iso::cellTrunc(level);
     const std::int64_t top = 4 * (static_cast<std::int64_t>(BrenicIsometric::nLevels) - l) + r + c;
     switch (face) {
-        case 0: return saturate(top);
+        case 0: return clampToInt32(top);
         case 1:
-        case 2: return saturate(top - n);
+        case 2: return clampToInt32(top - n);
         default: return 0;
     }
 }
@@ -75,9 +73,9 @@ std::int32_t DrawStack::tBucketCol(double row, double column, double level, std:
     const std::int64_t r = iso::cellTrunc(row), c = iso::cellTrunc(column);
     const std::int64_t base = static_cast<std::int64_t>(BrenicIsometric::nRows) + c - r;
     switch (face) {
-        case 0: return saturate(base + (static_cast<std::int64_t>(n) - 1));
-        case 1: return saturate(base - 1);
-        case 2: return saturate(base);
+        case 0: return clampToInt32(base + (static_cast<std::int64_t>(n) - 1));
+        case 1: return clampToInt32(base - 1);
+        case 2: return clampToInt32(base);
         default: return 0;
     }
 }

@@ -27,13 +27,12 @@ using runtime::Dynamic;
 using runtime::List;
 using runtime::makeFunction;
 using support::enabled;
+using support::live;
 
 namespace {
 
 const std::string HUD = "HUD Behavior";
 const std::string MANAGER = "Inventory Manager";
-
-bool live(const std::shared_ptr<com::corvex::models::Actor>& a) { return a && !a->dead && !a->recycled; }
 
 }  // namespace
 

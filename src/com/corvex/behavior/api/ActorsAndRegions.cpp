@@ -12,10 +12,6 @@
 
 namespace com::corvex::behavior {
 
-namespace {
-std::shared_ptr<Data> gameData() { return Data::instance ? Data::instance : Data::get(); }
-}  // namespace
-
 Script::ActorPtr Script::createActor(ActorTypePtr type, double x, double y, std::int32_t layerID) {
     lastCreatedActor = engine ? engine->createActorOfType(type, x, y, layerID) : nullptr;
     return lastCreatedActor;
@@ -66,19 +62,19 @@ runtime::ListPtr Script::getActorsOfType(ActorTypePtr type) {
 }
 
 Script::ActorTypePtr Script::getActorType(std::int32_t actorTypeID) {
-    auto data = gameData();
+    auto data = Data::get();
     if (!data || !data->resources) return nullptr;
     return data->resources->get(actorTypeID).objectAs<models::actor::ActorType>();
 }
 
 Script::ActorTypePtr Script::getActorTypeByName(const std::string& typeName) {
-    auto data = gameData();
+    auto data = Data::get();
     if (!data || !data->resourceMap) return nullptr;
     return data->resourceMap->get(typeName).objectAs<models::actor::ActorType>();
 }
 
 runtime::ListPtr Script::getAllActorTypes() {
-    auto data = gameData();
+    auto data = Data::get();
     return data ? data->getAllActorTypes() : std::make_shared<runtime::List>();
 }
 

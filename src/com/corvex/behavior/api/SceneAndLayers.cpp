@@ -24,11 +24,9 @@ namespace com::corvex::behavior {
 
 namespace {
 
-std::shared_ptr<Data> gameData() { return Data::instance ? Data::instance : Data::get(); }
-
 // The image background of that name in the game data, or null.
 std::shared_ptr<models::background::ImageBackground> imageBackgroundNamed(const std::string& name) {
-    auto data = gameData();
+    auto data = Data::get();
     if (!data || !data->resourceMap) return nullptr;
     return data->resourceMap->get(name).objectAs<models::background::ImageBackground>();
 }

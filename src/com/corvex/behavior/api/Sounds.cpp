@@ -1,4 +1,5 @@
-// Sounds on the 32 channels. Positions and lengths in milliseconds.
+// Sounds on the 32 channels and their fades. Positions and lengths in
+// milliseconds.
 
 #include <cmath>
 #include <memory>
@@ -36,6 +37,12 @@ ChannelPtr freeChannel() {
         if (sc && !sc->currentSound) return sc;
     }
     return nullptr;
+}
+
+template <class F>
+void forAllChannels(F f) {
+    for (std::int32_t i = 0; i < Script::CHANNELS; ++i)
+        if (auto c = channel(i)) f(*c);
 }
 
 }  // namespace
@@ -123,8 +130,7 @@ void Script::setPositionForChannel(std::int32_t channelNum, std::int32_t positio
 
 void Script::setVolumeForAllSounds(double volume) {
     models::SoundChannel::masterVolume = volume;
-    for (std::int32_t i = 0; i < CHANNELS; ++i)
-        if (auto sc = channel(i)) sc->setVolume(sc->volume);
+    forAllChannels([](models::SoundChannel& c) { c.setVolume(c.volume); });
 }
 
 void Script::setVolumeForChannel(double volume, std::int32_t channelNum) {
@@ -132,8 +138,7 @@ void Script::setVolumeForChannel(double volume, std::int32_t channelNum) {
 }
 
 void Script::stopAllSounds() {
-    for (std::int32_t i = 0; i < CHANNELS; ++i)
-        if (auto sc = channel(i)) sc->stopSound();
+    forAllChannels([](models::SoundChannel& c) { c.stopSound(); });
 }
 
 void Script::stopSoundOnChannel(std::int32_t channelNum) {
@@ -141,5 +146,30 @@ void Script::stopSoundOnChannel(std::int32_t channelNum) {
 }
 
 void Script::unmute() {}
+
+void Script::fadeForAllSounds(double time, double percent) {
+    const double volume = percent / 100.0;
+    forAllChannels([&](models::SoundChannel& c) { c.fadeSound(time, volume); });
+}
+
+void Script::fadeInForAllSounds(double time) {
+    forAllChannels([&](models::SoundChannel& c) { c.fadeInSound(time); });
+}
+
+void Script::fadeInSoundOnChannel(std::int32_t channelNum, double time) {
+    if (auto c = channel(channelNum)) c->fadeInSound(time);
+}
+
+void Script::fadeOutForAllSounds(double time) {
+    forAllChannels([&](models::SoundChannel& c) { c.fadeOutSound(time); });
+}
+
+void Script::fadeOutSoundOnChannel(std::int32_t channelNum, double time) {
+    if (auto c = channel(channelNum)) c->fadeOutSound(time);
+}
+
+void Script::fadeSoundOnChannel(std::int32_t channelNum, double time, double percent) {
+    if (auto c = channel(channelNum)) c->fadeSound(time, percent / 100.0);
+}
 
 }  // namespace com::corvex::behavior

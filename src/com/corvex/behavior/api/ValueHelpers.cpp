@@ -121,7 +121,7 @@ runtime::Dynamic Script::getDefaultValue(const runtime::Dynamic& o) {
 }
 
 bool Script::atlasIsLoaded(std::int32_t atlasID) {
-    auto model = models::GameModel::instance ? models::GameModel::instance : models::GameModel::get();
+    auto model = models::GameModel::get();
     if (!model || !model->atlases) return false;
     auto it = model->atlases->find(atlasID);
     if (it == model->atlases->end()) return false;

@@ -12,8 +12,11 @@
 #include "com/corvex/graphics/fonts/Label.h"
 #include "com/corvex/graphics/fonts/TextAlign.h"
 #include "com/corvex/graphics/fonts/TextCodes.h"
+#include "com/corvex/utils/ToInt32.h"
 
 namespace com::corvex::graphics::fonts {
+
+using com::corvex::utils::clampToInt32;
 
 namespace {
 
@@ -30,12 +33,6 @@ std::vector<std::string> labelSplit(const std::string& text, char separator) {
 }
 
 std::int32_t labelFloor(double value) { return runtime::truncateToInt(std::floor(value)); }
-
-// Sizes and pen positions come from values behaviours set freely; they are
-// summed wide and kept within the integers the display list takes.
-std::int32_t labelClamp(std::int64_t value) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX));
-}
 
 }  // namespace
 
@@ -113,10 +110,12 @@ void Label::updateBitmapData() {
     const std::int64_t outlineExtra = _outline ? 2 : 0;
     const std::int64_t shadowExtra = _shadow ? 1 : 0;
     const auto count = static_cast<std::int64_t>(lines.size());
+    // Sizes and pen positions come from values behaviours set freely; they are
+    // summed wide and kept within the integers the display list takes.
     const std::int32_t width =
-        labelClamp(std::int64_t{maxWidth} + 2 * std::int64_t{_padding} + outlineExtra + shadowExtra);
+        clampToInt32(std::int64_t{maxWidth} + 2 * std::int64_t{_padding} + outlineExtra + shadowExtra);
     const double glyphRows = static_cast<double>(count) * fontHeight * _fontScale + shadowExtra + outlineExtra;
-    const std::int32_t height = labelClamp((count > 0 ? (count - 1) * _lineSpacing : 0) +
+    const std::int32_t height = clampToInt32((count > 0 ? (count - 1) * _lineSpacing : 0) +
                                            std::int64_t{labelFloor(2.0 * _padding + std::max(1.0, glyphRows))});
     const std::int64_t contentWidth = _fixedWidth ? _fieldWidth : maxWidth + outlineExtra;
 
@@ -158,7 +157,7 @@ void Label::updateBitmapData() {
         const std::int64_t left = std::int64_t{_padding} + ox;
         std::int64_t down = 0;
         auto pen = [&](std::int64_t dx, std::int64_t dy) {
-            return std::pair(labelClamp(left + dx), labelClamp(top + dy));
+            return std::pair(clampToInt32(left + dx), clampToInt32(top + dy));
         };
         if (_outline) {
             for (std::int64_t j = 0; j < 3; ++j) {
