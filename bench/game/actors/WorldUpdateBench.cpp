@@ -189,6 +189,8 @@ void BM_WorldStep(benchmark::State& state) {
     state.counters["allocs_per_step"] = double(allocations) / double(steps ? steps : 1);
     for (const auto& m : p.mobiles) m->clear();
 }
-BENCHMARK(BM_WorldStep)->Arg(300)->Arg(600)->Unit(benchmark::kMicrosecond);
+// The same thousand steps from the same start at each size and in every
+// run, so that the two sizes and two runs time the same steps.
+BENCHMARK(BM_WorldStep)->Arg(300)->Arg(600)->Iterations(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
