@@ -81,9 +81,6 @@ bool isLineEndOrTab(char c) { return c == '\n' || c == '\r' || c == '\t'; }
 struct Bytes {
     std::unique_ptr<char[]> data;
     std::size_t size;
-    /// The same bytes again, to be kept as they are (SourceText); null when
-    /// none were asked for.
-    std::unique_ptr<char[]> unchanged = nullptr;
     std::string text() const { return std::string(data.get(), size); }
 };
 
@@ -94,24 +91,19 @@ struct Bytes {
 // line end and the next line's indent) is passed over and the next block
 // starts after it. A block stored ahead of the output is overwritten by
 // the next: the output never runs ahead of the input, and its room holds a
-// block beyond the text's length. With `twice`, each block is stored in the
-// copy to keep unchanged as well, at the same place.
-Bytes withoutLineEndsAndTabs(const std::string& text, bool twice) {
+// block beyond the text's length.
+Bytes withoutLineEndsAndTabs(const std::string& text) {
     constexpr std::size_t BLOCK = 16;
     Bytes out{std::make_unique_for_overwrite<char[]>(text.size() + BLOCK), 0};
-    if (twice) out.unchanged = std::make_unique_for_overwrite<char[]>(text.size() + BLOCK);
     const char* p = text.data();
     const char* const end = p + text.size();
     char* o = out.data.get();
-    // The second copy's place is the first's, this far apart.
-    const std::ptrdiff_t apart = twice ? out.unchanged.get() - out.data.get() : 0;
     const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r'), tab = _mm_set1_epi8('\t');
     while (std::size_t(end - p) >= BLOCK) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
         const __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, cr)),
                                          _mm_cmpeq_epi8(v, tab));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(o), v);
-        if (twice) _mm_storeu_si128(reinterpret_cast<__m128i*>(o + apart), v);
         const unsigned mask = unsigned(_mm_movemask_epi8(hit));
         if (mask == 0) {
             p += BLOCK;
@@ -128,10 +120,7 @@ Bytes withoutLineEndsAndTabs(const std::string& text, bool twice) {
             while (p < end && isLineEndOrTab(*p)) ++p;
     }
     for (; p < end; ++p)
-        if (!isLineEndOrTab(*p)) {
-            if (twice) o[apart] = *p;
-            *o++ = *p;
-        }
+        if (!isLineEndOrTab(*p)) *o++ = *p;
     out.size = std::size_t(o - out.data.get());
     return out;
 }
@@ -139,7 +128,7 @@ Bytes withoutLineEndsAndTabs(const std::string& text, bool twice) {
 // Span by span between them. A run of them (a line end and the next line's
 // indent) is passed over at once, and only the next place of each kind
 // that the run passed is looked for again.
-Bytes withoutLineEndsAndTabs(const std::string& text, bool twice) {
+Bytes withoutLineEndsAndTabs(const std::string& text) {
     Bytes out{std::make_unique_for_overwrite<char[]>(text.size() + 1), 0};
     auto append = [&out](const char* from, const char* to) {
         std::memcpy(out.data.get() + out.size, from, std::size_t(to - from));
@@ -159,11 +148,6 @@ Bytes withoutLineEndsAndTabs(const std::string& text, bool twice) {
         if (lf < p) lf = nextOf('\n', p, end);
         if (cr < p) cr = nextOf('\r', p, end);
         if (tab < p) tab = nextOf('\t', p, end);
-    }
-    // The copy to keep unchanged, once the text is made.
-    if (twice) {
-        out.unchanged = std::make_unique_for_overwrite<char[]>(out.size + 1);
-        std::memcpy(out.unchanged.get(), out.data.get(), out.size);
     }
     return out;
 }
@@ -255,12 +239,11 @@ std::string separateAttributes(std::string text) {
 namespace {
 
 // A parsed document with the text it was parsed from in place: its names and
-// values point into that text (one or the other of the two holders). The
-// same text as it was before the parse is kept beside it (SourceText).
+// values point into that text (one or the other of the two holders), which
+// its readers may read as the parse left it (SourceText).
 struct ParsedText {
     std::string text;
     Bytes bytes;
-    std::unique_ptr<char[]> unchanged;
     pugi::xml_document document;
 };
 
@@ -277,10 +260,6 @@ constexpr unsigned int LINE_END_FREE = pugi::parse_default & ~(pugi::parse_eol |
 // text is not well formed (then `error`, when given, says why).
 std::shared_ptr<XmlElement> parsedInPlace(std::shared_ptr<ParsedText> parsedText, char* data, std::size_t size,
                                           unsigned int options, std::string* error) {
-    if (!parsedText->unchanged) {
-        parsedText->unchanged = std::make_unique_for_overwrite<char[]>(size);
-        if (size > 0) std::memcpy(parsedText->unchanged.get(), data, size);
-    }
     pugi::xml_parse_result parsed = parsedText->document.load_buffer_inplace(data, size, options);
     if (!parsed) {
         if (error) *error = std::string(parsed.description()) + " at offset " + std::to_string(parsed.offset);
@@ -288,7 +267,7 @@ std::shared_ptr<XmlElement> parsedInPlace(std::shared_ptr<ParsedText> parsedText
     }
     pugi::xml_node root = parsedText->document.document_element();
     if (!root) return nullptr;
-    const SourceText source{data, parsedText->unchanged.get(), size};
+    const SourceText source{data, size};
     std::shared_ptr<const pugi::xml_document> document(parsedText, &parsedText->document);
     return std::make_shared<XmlElement>(std::move(document), root, source);
 }
@@ -304,7 +283,6 @@ std::shared_ptr<XmlElement> parsedInPlace(std::string text, unsigned int options
 std::shared_ptr<XmlElement> parsedInPlace(Bytes bytes, std::string* error) {
     auto parsedText = std::make_shared<ParsedText>();
     parsedText->bytes = std::move(bytes);
-    parsedText->unchanged = std::move(parsedText->bytes.unchanged);
     const Bytes& buffer = parsedText->bytes;
     return parsedInPlace(parsedText, buffer.data.get(), buffer.size, LINE_END_FREE, error);
 }
@@ -321,8 +299,8 @@ std::shared_ptr<XmlElement> XmlElement::parseStored(const std::string& stored, s
     // that looks for them (a sixth of the reading of a large map). Only a
     // text refused is read again with its attributes separated; its error,
     // if it has one still, is that of the second reading.
-    if (auto root = parsedInPlace(withoutLineEndsAndTabs(stored, true), nullptr)) return root;
-    return parsedInPlace(separateAttributes(withoutLineEndsAndTabs(stored, false).text()), LINE_END_FREE, error);
+    if (auto root = parsedInPlace(withoutLineEndsAndTabs(stored), nullptr)) return root;
+    return parsedInPlace(separateAttributes(withoutLineEndsAndTabs(stored).text()), LINE_END_FREE, error);
 }
 
 RUNTIME_CLASS_TABLE(XmlElement, "game.resources.XmlElement")

@@ -139,9 +139,10 @@ struct CellAttributes {
     }
 };
 
-// The bytes that may stand in an attribute value read from the text as it
-// is: all but its closing quote, a character reference's '&' and what the
-// parse would change or refuse (line ends and tabs, made blanks; a zero).
+// The bytes that may stand in an attribute value read from the parsed text:
+// all but the zero the parse put in place of its closing quote, a quote, a
+// character reference's '&' (the parse decodes such a value where it stands
+// and leaves bytes of the old one after its end) and line ends and tabs.
 constexpr auto plainValueByte = [] {
     std::array<bool, 256> plain{};
     for (auto& b : plain) b = true;
@@ -159,12 +160,15 @@ constexpr auto plainValueByte = [] {
 }
 
 // The start tag of one of the map's many small elements (a cell, a node or
-// a link of an in-sector graph) read from the text as the file holds it,
-// the parse having accepted it: each attribute asked for in turn, as the
-// map's writer lays them out (` name="value"`, the names in its order). A
-// tag laid out otherwise (other blanks, single quotes, a character
-// reference in a value, other names or order) is not read here, and its
-// reader falls back on the parsed document, which gives the same values.
+// a link of an in-sector graph) read from the text the parse accepted and
+// left behind (SourceText): each attribute asked for in turn, as the map's
+// writer lays them out (` name="value"`, the names in its order), which
+// the parse leaves as `name\0"value\0`, the blank before the first one
+// made a zero too. A zero stands in a start tag only where the parse put
+// one (a text with one of its own is refused before it is read). A tag
+// laid out otherwise (other blanks, single quotes, a character reference
+// in a value, other names or order) is not read here, and its reader falls
+// back on the parsed document, which gives the same values.
 class WrittenTag {
 public:
     explicit WrittenTag(std::string_view rest) : p_(rest.data()), end_(rest.data() + rest.size()) {}
@@ -176,7 +180,7 @@ public:
         if (!v) return false;
         const char* q = v;
         while (q < end_ && plainValueByte[static_cast<unsigned char>(*q)]) ++q;
-        if (q == end_ || *q != '"') return false;
+        if (q == end_ || *q != '\0') return false;
         out = std::string_view(v, std::size_t(q - v));
         p_ = q + 1;
         return true;
@@ -188,11 +192,11 @@ public:
     [[gnu::always_inline]] bool digits(const char (&name)[L], std::int32_t& out) {
         const char* const v = valueAfter(name);
         if (!v) return false;
-        // A fifth digit stands where the closing quote must: the value goes
+        // A fifth digit stands where the value's end must: the value goes
         // to the other reading.
         std::int32_t whole = 0;
         const char* const q = fourDigits(v, std::size_t(end_ - v), whole);
-        if (q == v || q == end_ || *q != '"') return false;
+        if (q == v || q == end_ || *q != '\0') return false;
         out = whole;
         p_ = q + 1;
         return true;
@@ -204,8 +208,8 @@ private:
     template <std::size_t L>
     [[gnu::always_inline]] const char* valueAfter(const char (&name)[L]) const {
         constexpr std::size_t n = L - 1;
-        if (std::size_t(end_ - p_) < n + 3 || p_[0] != ' ' || std::memcmp(p_ + 1, name, n) != 0 ||
-            p_[n + 1] != '=' || p_[n + 2] != '"')
+        if (std::size_t(end_ - p_) < n + 3 || (p_[0] != ' ' && p_[0] != '\0') || std::memcmp(p_ + 1, name, n) != 0 ||
+            p_[n + 1] != '\0' || p_[n + 2] != '"')
             return nullptr;
         return p_ + n + 3;
     }

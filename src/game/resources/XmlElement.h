@@ -13,24 +13,23 @@
 
 namespace game::resources {
 
-/// The text a document was parsed from in place, kept as it was before the
-/// parse (which writes the ends of its names and values into it): the
-/// parse's buffer [parsed, parsed + size) and the same bytes unchanged. A
+/// The text a document was parsed from in place, [parsed, parsed + size), as
+/// the parse left it: each name and value of a start tag ends in a zero,
+/// written over the byte that followed it (a blank, '=', '/' or '>' after a
+/// name, the closing quote of a value), and the rest stands as it was. A
 /// reader of many small elements reads their start tags there rather than
 /// through a call into the parser's library for each attribute, name and
 /// value.
 struct SourceText {
     const char* parsed = nullptr;
-    const char* unchanged = nullptr;
     std::size_t size = 0;
 
-    /// The unchanged text from the place of `at` in the parse's buffer to
-    /// the end, or empty when `at` lies outside it (the parser made a copy
-    /// of its own, converting the encoding, or there is no such text).
+    /// The text from `at` to the end, or empty when `at` lies outside it
+    /// (the parser made a copy of its own, converting the encoding, or
+    /// there is no such text).
     std::string_view from(const char* at) const {
         if (!parsed || at < parsed || at >= parsed + size) return {};
-        const std::size_t offset = std::size_t(at - parsed);
-        return {unchanged + offset, size - offset};
+        return {at, size - std::size_t(at - parsed)};
     }
 };
 
@@ -68,8 +67,8 @@ class XmlElement : public runtime::Object {
     /// document) lives: for readers that walk large files without an element
     /// object per child.
     pugi::xml_node node() const { return node_; }
-    /// The text the document was parsed from, unchanged (valid as long as
-    /// `node()`); empty for a document without one.
+    /// The text the document was parsed from, as the parse left it (valid
+    /// as long as `node()`); empty for a document without one.
     const SourceText& source() const { return source_; }
 
 private:

@@ -142,17 +142,23 @@ TEST(StoredDefinitionText, ParsesAsTheSeparatingWalkDoes) {
         const auto walked = game::resources::XmlElement::parse(withoutLineEnds(text), &walkedError);
         EXPECT_EQ(printed(stored), printed(walked)) << text.substr(0, 200);
         EXPECT_EQ(storedError, walkedError) << text.substr(0, 200);
-        // The text kept unchanged beside the document is the one parsed:
-        // the stored text without its line ends and tabs (or, where its
-        // attributes ran together, with the blanks put between them).
+        // The text beside the document is the one parsed, as the parse left
+        // it: the stored text without its line ends and tabs (or, where its
+        // attributes ran together, with the blanks put between them), some
+        // bytes made zeros, a name ended by one (the values and text that
+        // hold a character reference are decoded in it).
         if (!stored) continue;
         const game::resources::SourceText& source = stored->source();
-        ASSERT_NE(source.unchanged, nullptr) << text.substr(0, 200);
+        ASSERT_NE(source.parsed, nullptr) << text.substr(0, 200);
         const std::string parsed = withoutLineEnds(text);
-        const std::string_view kept(source.unchanged, source.size);
-        if (kept.size() == parsed.size()) { EXPECT_EQ(kept, parsed) << text.substr(0, 200); }
-        EXPECT_EQ(source.from(stored->node().name()).substr(0, std::strlen(stored->node().name())),
-                  std::string_view(stored->node().name()))
+        if (source.size == parsed.size() && parsed.find('&') == std::string::npos)
+            for (std::size_t i = 0; i < parsed.size(); ++i)
+                if (source.parsed[i] != parsed[i]) {
+                    ASSERT_EQ(source.parsed[i], '\0') << i << " " << text.substr(0, 200);
+                }
+        const std::size_t nameLength = std::strlen(stored->node().name());
+        EXPECT_EQ(source.from(stored->node().name()).substr(0, nameLength + 1),
+                  std::string(stored->node().name()) + '\0')
             << text.substr(0, 200);
     }
 }
