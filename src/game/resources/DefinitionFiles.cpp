@@ -80,11 +80,24 @@ bool isLineEndOrTab(char c) { return c == '\n' || c == '\r' || c == '\t'; }
 // Bytes made to be overwritten: a text's copy that is parsed in place.
 struct Bytes {
     std::unique_ptr<char[]> data;
-    std::size_t size;
+    std::size_t size = 0, room = 0;
+    /// Room for `n` bytes in all (what was there moved when it grows).
+    void reserve(std::size_t n) {
+        if (n <= room) return;
+        n = std::max(n, room * 2);
+        auto larger = std::make_unique_for_overwrite<char[]>(n);
+        if (size > 0) std::memcpy(larger.get(), data.get(), size);
+        data = std::move(larger);
+        room = n;
+    }
     std::string text() const { return std::string(data.get(), size); }
 };
 
-// The text without its line feeds, carriage returns and tabs.
+// The room the copy below takes beyond the bytes it puts.
+constexpr std::size_t SPARE_ROOM = 16;
+
+// The text without its line feeds, carriage returns and tabs, put after the
+// bytes `out` holds.
 #if defined(__SSE2__)
 // Sixteen bytes at a time: each block is stored whole, and where it holds
 // one of them the output moves on only to its first, the run of them (a
@@ -92,12 +105,12 @@ struct Bytes {
 // starts after it. A block stored ahead of the output is overwritten by
 // the next: the output never runs ahead of the input, and its room holds a
 // block beyond the text's length.
-Bytes withoutLineEndsAndTabs(const std::string& text) {
-    constexpr std::size_t BLOCK = 16;
-    Bytes out{std::make_unique_for_overwrite<char[]>(text.size() + BLOCK), 0};
+void appendWithoutLineEndsAndTabs(Bytes& out, std::string_view text) {
+    constexpr std::size_t BLOCK = SPARE_ROOM;
+    out.reserve(out.size + text.size() + BLOCK);
     const char* p = text.data();
     const char* const end = p + text.size();
-    char* o = out.data.get();
+    char* o = out.data.get() + out.size;
     const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r'), tab = _mm_set1_epi8('\t');
     while (std::size_t(end - p) >= BLOCK) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
@@ -122,14 +135,13 @@ Bytes withoutLineEndsAndTabs(const std::string& text) {
     for (; p < end; ++p)
         if (!isLineEndOrTab(*p)) *o++ = *p;
     out.size = std::size_t(o - out.data.get());
-    return out;
 }
 #else
 // Span by span between them. A run of them (a line end and the next line's
 // indent) is passed over at once, and only the next place of each kind
 // that the run passed is looked for again.
-Bytes withoutLineEndsAndTabs(const std::string& text) {
-    Bytes out{std::make_unique_for_overwrite<char[]>(text.size() + 1), 0};
+void appendWithoutLineEndsAndTabs(Bytes& out, std::string_view text) {
+    out.reserve(out.size + text.size() + SPARE_ROOM);
     auto append = [&out](const char* from, const char* to) {
         std::memcpy(out.data.get() + out.size, from, std::size_t(to - from));
         out.size += std::size_t(to - from);
@@ -149,9 +161,14 @@ Bytes withoutLineEndsAndTabs(const std::string& text) {
         if (cr < p) cr = nextOf('\r', p, end);
         if (tab < p) tab = nextOf('\t', p, end);
     }
-    return out;
 }
 #endif
+
+Bytes withoutLineEndsAndTabs(std::string_view text) {
+    Bytes out;
+    appendWithoutLineEndsAndTabs(out, text);
+    return out;
+}
 
 // The bytes that stop the walk through a tag: a quote or its end.
 constexpr auto tagStop = [] {
@@ -293,14 +310,24 @@ std::shared_ptr<XmlElement> XmlElement::parse(std::string text, std::string* err
     return parsedInPlace(separateAttributes(std::move(text)), pugi::parse_default, error);
 }
 
-std::shared_ptr<XmlElement> XmlElement::parseStored(const std::string& stored, std::string* error) {
+namespace {
+
+// The first element of a stored text, given without its line ends and tabs
+// as well.
+std::shared_ptr<XmlElement> parsedStored(Bytes withoutLineEnds, const std::string& stored, std::string* error) {
     // pugixml refuses a tag whose attributes run together, and most files
     // have none: the text is parsed as it stands first, without the walk
     // that looks for them (a sixth of the reading of a large map). Only a
     // text refused is read again with its attributes separated; its error,
     // if it has one still, is that of the second reading.
-    if (auto root = parsedInPlace(withoutLineEndsAndTabs(stored), nullptr)) return root;
+    if (auto root = parsedInPlace(std::move(withoutLineEnds), nullptr)) return root;
     return parsedInPlace(separateAttributes(withoutLineEndsAndTabs(stored).text()), LINE_END_FREE, error);
+}
+
+}  // namespace
+
+std::shared_ptr<XmlElement> XmlElement::parseStored(const std::string& stored, std::string* error) {
+    return parsedStored(withoutLineEndsAndTabs(stored), stored, error);
 }
 
 RUNTIME_CLASS_TABLE(XmlElement, "game.resources.XmlElement")
@@ -398,13 +425,26 @@ const AssetKind* findKind(const std::string& word) {
 bool ResourceHandler::isAssetKind(const std::string& kind) { return findKind(kind) != nullptr; }
 
 std::shared_ptr<XmlElement> ResourceHandler::parseData(const std::string& file) {
-    const std::shared_ptr<TextResource> data = textData(file);
+    // A file loaded now is made the parse's text piece by piece as it is
+    // read, each piece while it is in the cache; one registered before is
+    // made so from its registered text.
+    Bytes pieces;
+    bool loadedNow = false;
+    const std::shared_ptr<TextResource> data = textData(file, [&](std::string_view piece, std::uint64_t reported) {
+        if (!loadedNow) {
+            const auto most = std::min<std::uint64_t>(reported, platform::DataFiles::MAX_FILE_BYTES);
+            pieces.reserve(std::size_t(most) + SPARE_ROOM);
+        }
+        loadedNow = true;
+        appendWithoutLineEndsAndTabs(pieces, piece);
+    });
     if (!data->text || data->text->find_first_not_of("\n\r\t") == std::string::npos) {
         report("RH01", "No content for file \"" + file + "\".");
         return nullptr;
     }
     std::string error;
-    std::shared_ptr<XmlElement> root = XmlElement::parseStored(*data->text, &error);
+    std::shared_ptr<XmlElement> root = loadedNow ? parsedStored(std::move(pieces), *data->text, &error)
+                                                 : XmlElement::parseStored(*data->text, &error);
     if (!root && !error.empty()) report("RH0E", "File \"" + file + "\" is not well-formed XML: " + error + ".");
     return root;
 }

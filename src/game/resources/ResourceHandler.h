@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/render/DrawStack.h"
+#include "platform/files/TextPieces.h"
 #include "runtime/Class.h"
 #include "runtime/Dynamic.h"
 #include "runtime/List.h"
@@ -171,8 +172,10 @@ public:
     /// registered too, with the empty text).
     static std::string readTextData(const runtime::NullableText& fileName);
     /// The same text's registered resource (never null; C++ only), for
-    /// readers of large files that read the text where it stands.
-    static std::shared_ptr<TextResource> textData(const runtime::NullableText& fileName);
+    /// readers of large files that read the text where it stands; a file
+    /// loaded now hands each piece to `eachPiece` (when given) as it is read.
+    static std::shared_ptr<TextResource> textData(const runtime::NullableText& fileName,
+                                                  const platform::TextPieces& eachPiece = nullptr);
     static bool isTextData(const runtime::NullableText& fileName);
     /// The decoded image or null; registers the image resource on first use
     /// of its file, in whatever spelling: a file is decoded once.

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/files/TextPieces.h"
 #include "runtime/Class.h"
 #include "runtime/Dynamic.h"
 
@@ -16,6 +17,9 @@ class TextResource : public runtime::Object {
     runtime::NullableText text;
 
     explicit TextResource(const runtime::NullableText& fileName);
+    /// The same, each piece of the file handed to `eachPiece` as it is read
+    /// (before its line ends are made LF).
+    TextResource(const runtime::NullableText& fileName, const platform::TextPieces& eachPiece);
     static std::shared_ptr<TextResource> create(const runtime::NullableText& fileName);
 
     /// Every CR LF, LF CR and lone CR becomes one LF.

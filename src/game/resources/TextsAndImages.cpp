@@ -39,7 +39,9 @@ std::string TextResource::normaliseLineEnds(std::string s) {
     return s;
 }
 
-TextResource::TextResource(const runtime::NullableText& name) {
+TextResource::TextResource(const runtime::NullableText& name) : TextResource(name, nullptr) {}
+
+TextResource::TextResource(const runtime::NullableText& name, const platform::TextPieces& eachPiece) {
     if (!name) {
         facade::BrenicIsometric::brenicError("RH0D", "null passed to TextResource.new");
         return;
@@ -54,7 +56,7 @@ TextResource::TextResource(const runtime::NullableText& name) {
         text = std::string();
         return;
     }
-    std::optional<std::string> loaded = files.loadText(*name, &error);
+    std::optional<std::string> loaded = files.loadText(*name, &error, eachPiece);
     if (!loaded) {
         // A file that is there but refused (too large to read, a FIFO) says
         // why; it gives no text like a missing one.
@@ -96,9 +98,10 @@ std::shared_ptr<TextResource> registeredText(const runtime::NullableText& fileNa
 
 }  // namespace
 
-std::shared_ptr<TextResource> ResourceHandler::textData(const runtime::NullableText& fileName) {
+std::shared_ptr<TextResource> ResourceHandler::textData(const runtime::NullableText& fileName,
+                                                        const platform::TextPieces& eachPiece) {
     if (auto r = registeredText(fileName)) return r;
-    auto r = std::make_shared<TextResource>(fileName);
+    auto r = std::make_shared<TextResource>(fileName, eachPiece);
     textResources.push_back(r);
     return r;
 }

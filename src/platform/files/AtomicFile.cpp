@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cstring>
 #include <ctime>
+#include <memory>
 #include <dirent.h>
 #include <utility>
 #include <fcntl.h>
@@ -378,10 +379,24 @@ std::optional<std::vector<uint8_t>> readWholeFile(const fs::path& path, std::str
 
 namespace {
 
-// The whole of the file open on `fd` (opened without waiting), shown in
-// messages as `shown`: refused when it is no regular file (a FIFO, a device,
-// a folder) or larger than `maxBytes`.
-// The bytes land in `Bytes` (a byte vector or a text) directly.
+// The size that the file open on `fd` (opened without waiting), shown in
+// messages as `shown`, reports: refused when it is no regular file (a FIFO,
+// a device, a folder) or larger than `maxBytes`.
+std::optional<uint64_t> regularFileSize(const AtomicFileFd& fd, const fs::path& shown, std::string* error,
+                                        uint64_t maxBytes) {
+    auto fail = [&](std::string why) {
+        if (error) *error = std::move(why);
+        return std::optional<uint64_t>();
+    };
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0) return fail(sysError("cannot read", shown));
+    if (!S_ISREG(st.st_mode)) return fail("not a regular file: " + shown.string());
+    if (static_cast<uint64_t>(st.st_size) > maxBytes) return fail("file too large: " + shown.string());
+    return static_cast<uint64_t>(st.st_size);
+}
+
+// The whole of that file, refused as regularFileSize refuses it; the bytes
+// land in `Bytes` directly.
 template <class Bytes>
 std::optional<Bytes> readOpenedRegularFile(const AtomicFileFd& fd, const fs::path& shown, std::string* error,
                                            uint64_t maxBytes) {
@@ -389,13 +404,11 @@ std::optional<Bytes> readOpenedRegularFile(const AtomicFileFd& fd, const fs::pat
         if (error) *error = std::move(why);
         return std::optional<Bytes>();
     };
-    struct stat st {};
-    if (::fstat(fd.get(), &st) != 0) return fail(sysError("cannot read", shown));
-    if (!S_ISREG(st.st_mode)) return fail("not a regular file: " + shown.string());
-    if (static_cast<uint64_t>(st.st_size) > maxBytes) return fail("file too large: " + shown.string());
+    const std::optional<uint64_t> size = regularFileSize(fd, shown, error, maxBytes);
+    if (!size) return std::nullopt;
     // One byte past the limit is enough to tell a file that grew too large.
     const uint64_t cap = maxBytes < UINT64_MAX ? maxBytes + 1 : maxBytes;
-    Bytes out(static_cast<size_t>(st.st_size), typename Bytes::value_type(0));
+    Bytes out(static_cast<size_t>(*size), typename Bytes::value_type(0));
     size_t got = 0;
     for (;;) {
         if (got == out.size()) {
@@ -425,13 +438,42 @@ std::optional<Bytes> readOpenedRegularFile(const AtomicFileFd& fd, const fs::pat
     return out;
 }
 
+// The whole of that file as a text, a piece at a time, each handed to
+// `eachPiece` while it is in the cache: the text is written once, with no
+// fill before the read.
+std::optional<std::string> readOpenedRegularText(const AtomicFileFd& fd, const fs::path& shown, std::string* error,
+                                                 uint64_t maxBytes, const TextPieces& eachPiece) {
+    auto fail = [&](std::string why) {
+        if (error) *error = std::move(why);
+        return std::optional<std::string>();
+    };
+    const std::optional<uint64_t> size = regularFileSize(fd, shown, error, maxBytes);
+    if (!size) return std::nullopt;
+    constexpr size_t PIECE = 64 * 1024;
+    const auto piece = std::make_unique_for_overwrite<char[]>(PIECE);
+    std::string out;
+    out.reserve(static_cast<size_t>(*size));
+    for (;;) {
+        const ssize_t n = ::read(fd.get(), piece.get(), PIECE);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return fail(sysError("cannot read", shown));
+        if (n == 0) break;
+        if (static_cast<uint64_t>(n) > maxBytes - out.size()) return fail("file too large: " + shown.string());
+        out.append(piece.get(), static_cast<size_t>(n));
+        if (eachPiece) eachPiece(std::string_view(piece.get(), static_cast<size_t>(n)), *size);
+    }
+    return out;
+}
+
 }  // namespace
 
 namespace {
 
-template <class Bytes>
-std::optional<Bytes> readConfined(const fs::path& root, std::string_view relative, std::string* error,
-                                  uint64_t maxBytes) {
+// The file `relative` names beneath `root`, read by `read` (fd, the path
+// shown in messages).
+template <class Read>
+auto readConfined(const fs::path& root, std::string_view relative, std::string* error, Read&& read)
+    -> decltype(read(std::declval<const AtomicFileFd&>(), fs::path())) {
     // The open alone confines the name (beneath the folder's descriptor,
     // the links on the way included): no walk of the folders before it, and
     // no canonical form of the root's path on every read.
@@ -442,19 +484,23 @@ std::optional<Bytes> readConfined(const fs::path& root, std::string_view relativ
         if (error) *error = why;
         return std::nullopt;
     }
-    return readOpenedRegularFile<Bytes>(fd, (root / fs::path(relative)).lexically_normal(), error, maxBytes);
+    return read(fd, (root / fs::path(relative)).lexically_normal());
 }
 
 }  // namespace
 
 std::optional<std::vector<uint8_t>> readConfinedFile(const fs::path& root, std::string_view relative,
                                                      std::string* error, uint64_t maxBytes) {
-    return readConfined<std::vector<uint8_t>>(root, relative, error, maxBytes);
+    return readConfined(root, relative, error, [&](const AtomicFileFd& fd, const fs::path& shown) {
+        return readOpenedRegularFile<std::vector<uint8_t>>(fd, shown, error, maxBytes);
+    });
 }
 
 std::optional<std::string> readConfinedText(const fs::path& root, std::string_view relative, std::string* error,
-                                            uint64_t maxBytes) {
-    return readConfined<std::string>(root, relative, error, maxBytes);
+                                            uint64_t maxBytes, const TextPieces& eachPiece) {
+    return readConfined(root, relative, error, [&](const AtomicFileFd& fd, const fs::path& shown) {
+        return readOpenedRegularText(fd, shown, error, maxBytes, eachPiece);
+    });
 }
 
 std::optional<std::vector<uint8_t>> readRegularFile(const fs::path& path, std::string* error, uint64_t maxBytes) {

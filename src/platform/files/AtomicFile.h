@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/files/TextPieces.h"
+
 namespace platform {
 
 /// What a write does about a folder of the path that does not exist.
@@ -107,9 +109,12 @@ std::optional<std::vector<uint8_t>> readConfinedFile(const std::filesystem::path
                                                      std::string* error = nullptr,
                                                      uint64_t maxBytes = uint64_t(1) << 30);
 
-/// The same, read straight into a text (no copy of the bytes).
+/// The same, read into a text a piece at a time, each piece handed to
+/// `eachPiece` (when given) as it comes; a read that fails after some
+/// pieces came gives none, as any other.
 std::optional<std::string> readConfinedText(const std::filesystem::path& root, std::string_view relative,
-                                            std::string* error = nullptr, uint64_t maxBytes = uint64_t(1) << 30);
+                                            std::string* error = nullptr, uint64_t maxBytes = uint64_t(1) << 30,
+                                            const TextPieces& eachPiece = nullptr);
 
 /// The whole file at `path` (a path the program chose, not a name from
 /// data), read as readConfinedFile reads: none (with `error`) when it is

@@ -50,8 +50,9 @@ std::optional<std::vector<uint8_t>> DataFiles::loadBytes(std::string_view name, 
     return readConfinedFile(root_, stripFolderPrefix(name), error, MAX_FILE_BYTES);
 }
 
-std::optional<std::string> DataFiles::loadText(std::string_view name, std::string* error) const {
-    return readConfinedText(root_, stripFolderPrefix(name), error, MAX_FILE_BYTES);
+std::optional<std::string> DataFiles::loadText(std::string_view name, std::string* error,
+                                              const TextPieces& eachPiece) const {
+    return readConfinedText(root_, stripFolderPrefix(name), error, MAX_FILE_BYTES, eachPiece);
 }
 
 std::optional<Image> DataFiles::loadImage(std::string_view name, std::string* error) const {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/assets/Image.h"
+#include "platform/files/TextPieces.h"
 
 namespace platform {
 
@@ -50,8 +51,10 @@ public:
     /// The whole file; none (with `error`) when its name is refused, it is
     /// missing, no regular file or larger than MAX_FILE_BYTES.
     std::optional<std::vector<uint8_t>> loadBytes(std::string_view name, std::string* error = nullptr) const;
-    /// The file as UTF-8 text.
-    std::optional<std::string> loadText(std::string_view name, std::string* error = nullptr) const;
+    /// The file as UTF-8 text; each piece of it handed to `eachPiece` (when
+    /// given) as it is read (readConfinedText).
+    std::optional<std::string> loadText(std::string_view name, std::string* error = nullptr,
+                                        const TextPieces& eachPiece = nullptr) const;
     std::optional<Image> loadImage(std::string_view name, std::string* error = nullptr) const;
 
     bool saveBytes(std::string_view name, const std::vector<uint8_t>& bytes, std::string* error = nullptr) const;

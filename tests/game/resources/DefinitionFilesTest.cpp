@@ -21,6 +21,14 @@ using game::resources::ResourceHandler;
 
 class DefinitionFilesTest : public resources_test::DataFolderTest {};
 
+// The document of a parse as its text, or "(none)".
+std::string printed(const std::shared_ptr<game::resources::XmlElement>& x) {
+    if (!x) return "(none)";
+    std::ostringstream out;
+    x->node().print(out, "", pugi::format_raw);
+    return out.str();
+}
+
 TEST_F(DefinitionFilesTest, ParseDataDropsLineBreaksAndTabsBeforeParsing) {
     write("a.xml", "<ro\not a=\"x\ty\r\nz\">\n\t <b> c\td </b></root>");
     auto x = ResourceHandler::parseData("a.xml");
@@ -98,12 +106,6 @@ TEST_F(DefinitionFilesTest, AttributesWrittenOnePerLineReadOnceLineEndsAreGone) 
 // seeds gives the document the separating walk gives, and so do the texts
 // whose attributes run together.
 TEST(StoredDefinitionText, ParsesAsTheSeparatingWalkDoes) {
-    auto printed = [](const std::shared_ptr<game::resources::XmlElement>& x) {
-        if (!x) return std::string("(none)");
-        std::ostringstream out;
-        x->node().print(out, "", pugi::format_raw);
-        return out.str();
-    };
     auto withoutLineEnds = [](std::string t) {
         std::erase_if(t, [](char c) { return c == '\n' || c == '\r' || c == '\t'; });
         return t;
@@ -160,6 +162,39 @@ TEST(StoredDefinitionText, ParsesAsTheSeparatingWalkDoes) {
         EXPECT_EQ(source.from(stored->node().name()).substr(0, nameLength + 1),
                   std::string(stored->node().name()) + '\0')
             << text.substr(0, 200);
+    }
+}
+
+// A file read now is made the parse's text piece by piece as it is read: it
+// gives the document and the refusal that its whole text gives, when the
+// pieces end inside a run of line ends and tabs, inside a tag or a value,
+// and when its attributes run together (read again, separated, from the
+// registered text); a file read a second time gives them again.
+TEST_F(DefinitionFilesTest, AFileReadInPiecesParsesAsItsWholeText) {
+    // Rows of cells, each on its own line behind tabs, shifted so that the
+    // pieces of 64 kB end at every place of a line.
+    auto library = [](std::size_t shift, const std::string& between) {
+        std::string t = "<library>" + std::string(shift, ' ') + "\r\n";
+        for (int i = 0; t.size() < 200000; ++i)
+            t += "\t\t<asset type=\"text\"" + between + "name=\"n" + std::to_string(i) + "\" a=\"x\ty\"/>\n";
+        return t + "</library>";
+    };
+    std::vector<std::string> texts;
+    for (std::size_t shift = 0; shift < 64; shift += 7) texts.push_back(library(shift, " "));
+    texts.push_back(library(3, "\n\t"));           // attributes run together once the line ends are out
+    texts.push_back(library(5, " ") + "<");          // refused, past the first pieces
+    texts.push_back(library(9, " ").insert(150000, "<a b=1/>"));
+    for (const auto& text : texts) {
+        std::string error;
+        const std::string expected = printed(game::resources::XmlElement::parseStored(text, &error));
+        write("big.xml", text);
+        ResourceHandler::restart();
+        for (const char* reading : {"read now", "registered"}) {
+            clearErrors();
+            EXPECT_EQ(printed(ResourceHandler::parseData("big.xml")), expected) << reading;
+            const std::vector<std::string> refusal = {"File \"big.xml\" is not well-formed XML: " + error + "."};
+            EXPECT_EQ(messages(), error.empty() ? std::vector<std::string>() : refusal) << reading;
+        }
     }
 }
 

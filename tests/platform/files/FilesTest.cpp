@@ -112,11 +112,12 @@ TEST_F(FilesTest, ADataFileOverTheCapIsRefusedBeforeItIsRead) {
 }
 
 // A file is read whole as bytes and as text at every size around the
-// reader's first buffer (the size the file reports) and its probe for the
-// end, and refused one byte over the cap; a file that reports no size but
-// holds text (as /proc's do) is read whole all the same.
+// reader's first buffer (the size the file reports), its probe for the end
+// and the text's pieces, the pieces handed on in order with the size the
+// file reports, and refused one byte over the cap; a file that reports no
+// size but holds text (as /proc's do) is read whole all the same.
 TEST_F(FilesTest, FilesAreReadWholeAtEverySizeAndRefusedOverTheirCap) {
-    for (std::size_t size : {0u, 1u, 4095u, 4096u, 4097u, 8192u, 70001u}) {
+    for (std::size_t size : {0u, 1u, 4095u, 4096u, 4097u, 8192u, 65535u, 65536u, 65537u, 70001u, 200000u}) {
         std::string content;
         for (std::size_t i = 0; i < size; ++i) content += char('a' + (i * 7 + i / 13) % 26);
         { std::ofstream(dir / "data" / "f.txt", std::ios::binary | std::ios::trunc) << content; }
@@ -125,6 +126,13 @@ TEST_F(FilesTest, FilesAreReadWholeAtEverySizeAndRefusedOverTheirCap) {
             auto text = readConfinedText(dir / "data", "f.txt", &err, cap);
             ASSERT_TRUE(text) << size << " " << cap << " " << err;
             EXPECT_EQ(*text, content) << size << " " << cap;
+            std::string pieces;
+            auto inPieces = readConfinedText(dir / "data", "f.txt", &err, cap, [&](std::string_view p, uint64_t reported) {
+                EXPECT_EQ(reported, size);
+                pieces += p;
+            });
+            EXPECT_EQ(inPieces.value_or(""), content) << size << " " << cap;
+            EXPECT_EQ(pieces, content) << size << " " << cap;
             auto bytes = readConfinedFile(dir / "data", "f.txt", &err, cap);
             ASSERT_TRUE(bytes) << size << " " << cap << " " << err;
             EXPECT_EQ(std::string(bytes->begin(), bytes->end()), content) << size << " " << cap;
