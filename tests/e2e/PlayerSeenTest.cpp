@@ -77,11 +77,7 @@ TEST_F(PlayerSeen, OnTheSpringAndInEveryCornerOfTheCellar) {
 // guard room's dais is hidden by it, and at the barracks' wall the four
 // enemies that stand in front of it cover it; in the open it is seen.
 TEST_F(PlayerSeen, HiddenOnlyBehindTheDaisOrUnderTheCrowdInFrontOfIt) {
-    toTheTitleOf("Guard Room");
-    if (HasFatalFailure()) return;
-    choose(false);
-    if (HasFatalFailure()) return;
-    playerMade();
+    newGameIn("Guard Room");
     if (HasFatalFailure()) return;
     ASSERT_TRUE(runner->until([] { return !actorsOf("Hunter").empty(); }, 60)) << "the room's placement";
     const auto p = player();
