@@ -249,4 +249,32 @@ TEST_F(EnemyFights, AShotIsMadeOnlyWhereItsWholePixelLiesOnACell) {
     EXPECT_NE(ScenarioRunner::sceneID(), 33) << "the error scene";
 }
 
+// An enemy near its waypoint is set down on it; a waypoint taken from the
+// box of a player at the map's east edge, rounded to the whole pixel, lies
+// on the edge itself, past the last cell (the barracks' hunter was set
+// there and the error scene ended the game, stress seed 856): the enemy
+// stays where it stands.
+TEST_F(EnemyFights, AnEnemyIsSetDownOnItsWaypointOnlyOnACell) {
+    const ActorPtr wisp = onlyThe("Wisp");
+    if (HasFatalFailure()) return;
+    const auto r = recordOf(wisp);
+    ASSERT_TRUE(r);
+    // The box's left and top: the place less half the box.
+    const double halfW = Script::getTileWidth() / 2, halfH = Script::getTileHeight() / 2;
+    const struct {
+        double x, y;
+        bool set;
+    } cases[] = {{6 * TILE, 6.2 * TILE, false}, {6 * TILE - 0.5, 6.2 * TILE, true}, {3.5 * TILE, 10 * TILE, false},
+                 {3.5 * TILE, 8.5 * TILE, true}};
+    for (const auto& c : cases) {
+        r->set_gx(4.5 * TILE), r->set_gy(7.5 * TILE);
+        scripts::enemies::placeAt(wisp, c.x - halfW, c.y - halfH);
+        EXPECT_EQ(r->gx == c.x && r->gy == c.y, c.set) << c.x << ", " << c.y;
+        if (!c.set) EXPECT_TRUE(r->gx == 4.5 * TILE && r->gy == 7.5 * TILE) << "stays, " << c.x << ", " << c.y;
+        runner->frames(2);
+        EXPECT_FALSE(BrenicEngine::errorState()) << c.x << ", " << c.y << ": " << BrenicEngine::errorCodes();
+    }
+    EXPECT_NE(ScenarioRunner::sceneID(), 33) << "the error scene";
+}
+
 }  // namespace enemy_fights

@@ -22,6 +22,12 @@ using game::iso::IsometricActor;
 namespace {
 
 double gridWidth() { return BrenicEngine::getDimension(0); }
+
+/// A cell an enemy may stand in: floor or stairs of a tile not closed to
+/// entry.
+bool occupiable(const game::ai::YGraphNode* node) {
+    return node && game::ai::YGraphNode::isOccupiableType(node->nodeType) && node->tile && !node->tile->noEnterFlag;
+}
 double tileWidth() { return Script::getTileWidth(); }
 double tileHeight() { return Script::getTileHeight(); }
 
@@ -73,8 +79,14 @@ void placeAt(const ActorPtr& a, double left, double top) {
     if (const auto r = IsometricActor::recordOf(a)) {
         const Box b = boxOf(a);
         const double x = left + b.width * 0.5 - BrenicEngine::levelAtGridZ(r->gz) * gridWidth();
+        const double y = top + b.height * 0.5;
+        // A place rounded to the whole pixel (a waypoint taken from a player
+        // at the map's last column) may lie past the last cell, or in a wall:
+        // the record stays where it stands.
+        const auto m = r->map.lock();
+        if (!m || !occupiable(m->nodeRefAtGridXYZ(x, y, r->gz).get())) return;
         BrenicEngine::setActorPosition(0, a, x);
-        BrenicEngine::setActorPosition(1, a, top + b.height * 0.5);
+        BrenicEngine::setActorPosition(1, a, y);
         return;
     }
     a->setX(left);
@@ -128,8 +140,7 @@ bool floorAt(double x, double y, int level) {
     const double row = std::floor(y / m->tileSize), column = std::floor(inStrip / m->tileSize);
     if (row < 0 || column < 0 || level < 0 || row >= m->height || column >= m->width || level >= m->depth)
         return false;
-    const auto node = m->nodeAtGrid(support::wholeOf(row), support::wholeOf(column), level);
-    return node && game::ai::YGraphNode::isOccupiableType(node->nodeType) && node->tile && !node->tile->noEnterFlag;
+    return occupiable(m->nodeAtGrid(support::wholeOf(row), support::wholeOf(column), level).get());
 }
 
 }  // namespace scripts::enemies
