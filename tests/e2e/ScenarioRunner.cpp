@@ -258,6 +258,7 @@ std::shared_ptr<com::corvex::behavior::Behavior> ScenarioRunner::sceneBehavior(c
 }
 
 platform::Image ScenarioRunner::screenshot() { return application_->window().readFrame(); }
+void ScenarioRunner::screenshot(platform::Image& into) { application_->window().readFrame(into); }
 
 ::testing::AssertionResult matchesGolden(const platform::Image& got, const fs::path& golden, int tolerance,
                                          double maxShare) {

@@ -104,6 +104,9 @@ public:
 
     /// The last frame shown.
     platform::Image screenshot();
+    /// The same, into `into`, whose storage is kept from one call to the
+    /// next: a check every few frames allocates its picture once.
+    void screenshot(platform::Image& into);
 
 private:
     std::filesystem::path previousFolder_;

@@ -483,7 +483,8 @@ void StressPlayer::check() {
     // What the screen shows, while nothing covers the room.
     if (covered || frame_ % PIXEL_EVERY || playFrames_ < 60 || com::corvex::behavior::Script::isTransitioning())
         return;
-    const platform::Image shot = runner_->screenshot();
+    runner_->screenshot(shot_);
+    const platform::Image& shot = shot_;
     const double hpNow = attribute("HP");
     if (hpNow <= 0) return;
     const char* bars[2][3] = {{"HP Bar", "HP", "Max HP"}, {"MV Bar", "MV", "Max MV"}};

@@ -167,6 +167,7 @@ private:
     long barWrongFrames_[2] = {0, 0};
     std::map<const void*, long> inWallFrames_;
     long noPlayerFrames_ = 0;
+    platform::Image shot_;  ///< the picture of the last pixel check, its storage kept
     // The plan in hand.
     std::unique_ptr<Goal> goal_;
     /// What the bot is at in the room: walking to a goal, wandering,

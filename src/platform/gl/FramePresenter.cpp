@@ -136,7 +136,7 @@ void FramePresenter::present(const PixelView& frame) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-Image FramePresenter::readBack() const { return target_->read(); }
+void FramePresenter::readBack(Image& into) const { target_->read(into); }
 
 void FramePresenter::blitToWindow(int width, int height) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, target_->id());

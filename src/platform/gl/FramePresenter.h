@@ -43,8 +43,9 @@ public:
     /// the passes put something there. A screen shows no transparency: the
     /// frame's alpha is dropped.
     void present(const PixelView& frame);
-    /// The target's content, top row first.
-    Image readBack() const;
+    /// The target's content, top row first, into `into` (its storage kept
+    /// where its size fits).
+    void readBack(Image& into) const;
     /// Copies the target to the default framebuffer of the given size.
     void blitToWindow(int width, int height) const;
 

@@ -98,8 +98,10 @@ void GlFramebuffer::writeTopDown(const PixelView& picture) {
     topDown_ = true;
 }
 
-Image GlFramebuffer::read() const {
-    Image image(width_, height_);
+void GlFramebuffer::read(Image& image) const {
+    if (image.width != width_ || image.height != height_ ||
+        image.pixels.size() != static_cast<size_t>(width_) * height_)
+        image = Image(width_, height_);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
     glReadBuffer(GL_COLOR_ATTACHMENT0);
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
@@ -108,12 +110,11 @@ Image GlFramebuffer::read() const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     // GL counts rows from the bottom; content held from the top came out in
     // the picture's order.
-    if (topDown_) return image;
+    if (topDown_) return;
     for (int y = 0; y < height_ / 2; ++y)
         std::swap_ranges(image.pixels.begin() + static_cast<ptrdiff_t>(y) * width_,
                          image.pixels.begin() + static_cast<ptrdiff_t>(y + 1) * width_,
                          image.pixels.begin() + static_cast<ptrdiff_t>(height_ - 1 - y) * width_);
-    return image;
 }
 
 }  // namespace platform::gl

@@ -22,8 +22,10 @@ public:
     void resize(int width, int height);
     void bind() const;
     /// Reads the content, top row first, as ARGB32 (turned back when it is
-    /// held from the top).
-    Image read() const;
+    /// held from the top), into `into`, whose pixels' storage is kept where
+    /// its size is the target's: a caller reading every few frames allocates
+    /// once.
+    void read(Image& into) const;
     /// Replaces the colour content with a picture of the target's size, top
     /// row first, made opaque (alpha 255), as drawing it with blending off
     /// and alpha written as 1 would; depth and stencil are kept. Throws

@@ -68,8 +68,14 @@ public:
     /// Shows what was drawn since the last call; with vsync it waits for the
     /// display.
     virtual void swap() = 0;
-    /// What the window shows, at its own size, top row first, opaque.
-    virtual Image readFrame() = 0;
+    /// What the window shows, at its own size, top row first, opaque, into
+    /// `frame`, whose pixels' storage is kept where its size fits.
+    virtual void readFrame(Image& frame) = 0;
+    Image readFrame() {
+        Image frame;
+        readFrame(frame);
+        return frame;
+    }
     /// The presenter that draws the frames, with the window's context made
     /// current; null for a window that has none. Through it a stage draws
     /// with GL (full-screen passes).

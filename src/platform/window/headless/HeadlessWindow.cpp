@@ -188,9 +188,9 @@ void HeadlessWindow::present(const PixelView& frame) {
     presenter_->present(frame);
 }
 
-Image HeadlessWindow::readFrame() {
+void HeadlessWindow::readFrame(Image& frame) {
     makeCurrent();
-    return presenter_->readBack();
+    presenter_->readBack(frame);
 }
 
 gl::FramePresenter* HeadlessWindow::glPresenter() {

@@ -48,7 +48,8 @@ public:
 
     void present(const PixelView& frame) override;
     void swap() override {}
-    Image readFrame() override;
+    using Window::readFrame;
+    void readFrame(Image& frame) override;
     gl::FramePresenter* glPresenter() override;
 
 private:

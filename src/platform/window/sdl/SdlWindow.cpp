@@ -318,6 +318,6 @@ void SdlWindow::swap() {
     SDL_GL_SwapWindow(window_);
 }
 
-Image SdlWindow::readFrame() { return presenter_->readBack(); }
+void SdlWindow::readFrame(Image& frame) { presenter_->readBack(frame); }
 
 }  // namespace platform
