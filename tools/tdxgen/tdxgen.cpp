@@ -305,28 +305,29 @@ std::string headerOf(const Table& t, const Record& r) {
     std::size_t dynamics = 0;
     for (const auto& f : r.fields) {
         const std::string F = upperFirst(f.name);
-        const std::string at = "address + " + f.name + "->address";
+        const std::string at = "address + " + f.name + "->getAddress()";
+        const std::string in = "address, " + f.name + "->getAddress()";
         switch (f.kind) {
             case Kind::Boolean:
-                h << "    bool get" << F << "() const { return data->boolAt(" << at << "); }\n";
+                h << "    bool get" << F << "() const { return data->boolIn(" << in << "); }\n";
                 h << "    void set" << F << "(bool newValue_) { data->writeBool(" << at << ", newValue_); }\n";
                 break;
             case Kind::Integer:
-                h << "    std::int32_t get" << F << "() const { return data->intAt(" << at << "); }\n";
+                h << "    std::int32_t get" << F << "() const { return data->intIn(" << in << "); }\n";
                 h << "    void set" << F << "(std::int32_t newValue_) { data->writeInt(" << at << ", newValue_); }\n";
                 break;
             case Kind::Float:
-                h << "    double get" << F << "() const { return data->floatAt(" << at << "); }\n";
+                h << "    double get" << F << "() const { return data->floatIn(" << in << "); }\n";
                 h << "    void set" << F << "(double newValue_) { data->writeFloat(" << at << ", newValue_); }\n";
                 break;
             case Kind::String:
-                h << "    const std::string& get" << F << "() const { return data->stringAt(" << at << "); }\n";
+                h << "    const std::string& get" << F << "() const { return data->stringIn(" << in << "); }\n";
                 h << "    void set" << F << "(const std::string& newValue_) { data->writeString(" << at
                   << ", newValue_); }\n";
                 break;
             case Kind::Dynamic:
                 h << "    const ::tdx::TdxValue& get" << F
-                  << "() const { return ::tdx::TdxDynamicHelper::readDynamicReusing(data, " << at << ", reused_["
+                  << "() const { return ::tdx::TdxDynamicHelper::readDynamicReusing(data, " << in << ", reused_["
                   << dynamics++ << "]); }\n";
                 h << "    void set" << F << "(const ::tdx::TdxValue& newValue_) { "
                   << "::tdx::TdxDynamicHelper::writeDynamic(data, " << at << ", newValue_); }\n";
@@ -337,7 +338,7 @@ std::string headerOf(const Table& t, const Record& r) {
                 h << "    /// The cached list view, moved to the stored block (its cursor restarts).\n";
                 h << "    const std::shared_ptr<" << listClass(f.kind) << ">& get" << F << "() {\n"
                   << "        if (!_" << f.name << ") missingView(\"_" << f.name << "\");\n        _" << f.name
-                  << "->setAddress(data->intAt(" << at << "));\n        return _" << f.name << ";\n    }\n";
+                  << "->setAddress(data->intIn(" << in << "));\n        return _" << f.name << ";\n    }\n";
                 h << "    const std::shared_ptr<" << listClass(f.kind) << ">& create" << F
                   << "(std::int32_t length);\n";
                 break;
@@ -467,7 +468,7 @@ void writeRecord(std::ostringstream& c, const Table& t, const Record& r) {
         c << "const std::shared_ptr<" << listClass(f.kind) << ">& " << n << "::create" << upperFirst(f.name)
           << "(std::int32_t length) {\n    if (!_" << f.name << ") missingView(\"_" << f.name << "\");\n    _"
           << f.name << "->allocateNew(length);\n"
-          << "    data->writeInt(address + " << f.name << "->address, static_cast<std::int32_t>(_" << f.name
+          << "    data->writeInt(address + " << f.name << "->getAddress(), static_cast<std::int32_t>(_" << f.name
           << "->getAddress()));\n    return _" << f.name << ";\n}\n\n";
     }
     std::vector<std::string> statics, members = {"getTdxType"};

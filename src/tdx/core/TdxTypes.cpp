@@ -30,8 +30,18 @@ void ComposedType::inherit(std::shared_ptr<ComposedType> parentType) {
     size = parent ? parent->getSize() : 0;
 }
 
+void TdxField::moveTo(std::int32_t offset) {
+    if (!offsetFits(offset))
+        throw TdxError("Field " + name + " can't lie at offset " + std::to_string(offset) + ": a record's fields lie in its first " +
+                       std::to_string(kReach) + " bytes");
+    address = offset;
+}
+
 std::shared_ptr<TdxField> ComposedType::createField(std::string fieldName, TdxTypePtr fieldType) {
     if (!fieldType) throw TdxError("Field " + fieldName + " of type " + name + " needs a type");
+    if (!TdxField::offsetFits(size))
+        throw TdxError("Field " + fieldName + " of type " + name + " would lie at offset " + std::to_string(size) +
+                       ": a record's fields lie in its first " + std::to_string(TdxField::kReach) + " bytes");
     auto field = std::make_shared<TdxField>(std::move(fieldName), fieldType, size);
     fields.push_back(field);
     size += fieldType->getSize();

@@ -96,6 +96,17 @@ TdxValue TdxDynamicHelper::readTypedReusing(const TdxIOPtr& data, const TdxTypeP
     });
 }
 
+const TdxValue& TdxDynamicHelper::readDynamicReusing(const TdxIOPtr& data, Address address, TdxViewSlot& slot) {
+    if (!data) return readKept(data, nullptr, address, slot);
+    const TdxTypePtr& type = data->typeAt(address);
+    if (type.get() == TdxTypes::INTEGER.get()) {
+        slot.value.setInt(data->intAt(address + 4));
+        return slot.value;
+    }
+    if (type.get() == TdxTypes::STRING.get()) return data->stringValueRef(address + 4, slot.value);
+    return readKept(data, type, address, slot);
+}
+
 const TdxValue& TdxDynamicHelper::readKept(const TdxIOPtr& data, const TdxTypePtr& type, Address address,
                                            TdxViewSlot& slot) {
     slot.value = TdxValue();

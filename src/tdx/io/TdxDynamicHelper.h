@@ -38,19 +38,24 @@ class TdxDynamicHelper final : public runtime::Object {
     /// As readDynamic, but a record read into a view that `slot` keeps when
     /// nobody else holds it, and the value handed out by reference (see
     /// TdxViewSlot); the value read is the same.
-    static const TdxValue& readDynamicReusing(const TdxIOPtr& data, Address address, TdxViewSlot& slot) {
-        if (data) {
-            // The commonest kinds here, the others (and the failures) in
-            // readTypedReusing.
-            const TdxTypePtr& type = data->typeAt(address);
-            if (type.get() == TdxTypes::INTEGER.get()) {
-                slot.value.setInt(data->intAt(address + 4));
+    static const TdxValue& readDynamicReusing(const TdxIOPtr& data, Address address, TdxViewSlot& slot);
+    /// The same for the field at `offset` (within the fields' reach, see
+    /// TdxIO) of the record at `record`: an integer, or a text already made,
+    /// read in place with the one check of the record; the rest as above.
+    [[gnu::always_inline]] static const TdxValue& readDynamicReusing(const TdxIOPtr& data, Address record,
+                                                                     std::int32_t offset, TdxViewSlot& slot) {
+        if (data && data->reachInPlace(record)) [[likely]] {
+            std::uint32_t payload;
+            const TdxType* type = data->dynamicInPlace(record, offset, payload);
+            if (type == TdxTypes::INTEGER.get()) {
+                slot.value.setInt(static_cast<std::int32_t>(payload));
                 return slot.value;
             }
-            if (type.get() == TdxTypes::STRING.get()) return data->stringValueRef(address + 4, slot.value);
-            return readKept(data, type, address, slot);
+            if (type == TdxTypes::STRING.get())
+                if (const runtime::Dynamic* kept = data->keptStringValueOf(payload)) [[likely]]
+                    return *kept;
         }
-        return readKept(data, nullptr, address, slot);
+        return readDynamicReusing(data, record + offset, slot);
     }
     /// As readDynamic, but a record is the pool's one view of its type.
     static TdxValue readDynamicUsingPool(const TdxIOPtr& data, Address address, const TdxObjectPoolPtr& pool);

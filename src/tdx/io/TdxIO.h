@@ -6,6 +6,7 @@
 
 #include "runtime/Class.h"
 #include "runtime/Dynamic.h"
+#include "tdx/core/TdxField.h"
 #include "tdx/core/TdxType.h"
 
 namespace tdx {
@@ -14,6 +15,12 @@ namespace tdx {
 /// sum of an address and an offset is made in 64 bits so that it cannot wrap
 /// before it is checked against the file.
 using Address = std::int64_t;
+
+/// The big-endian 32-bit word at `p`, as the files store every integer.
+[[gnu::always_inline]] inline std::int32_t bigEndianAt(const std::uint8_t* p) {
+    return static_cast<std::int32_t>((std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) |
+                                     (std::uint32_t(p[2]) << 8) | std::uint32_t(p[3]));
+}
 
 /// The data source that every view reads and writes through. The game only
 /// has the read-only TdxReader; the build's data-file writer is the other one.
@@ -46,11 +53,8 @@ class TdxIO : public runtime::Object {
     // decoded in place, without a virtual call; every other source, and an
     // address outside the bytes, through the virtual reads above.
     [[gnu::always_inline]] std::int32_t intAt(Address address) {
-        if (fitsFour(address)) [[likely]] {
-            const std::uint8_t* p = direct_ + address;
-            return static_cast<std::int32_t>((std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) |
-                                             (std::uint32_t(p[2]) << 8) | std::uint32_t(p[3]));
-        }
+        if (fitsFour(address)) [[likely]]
+            return bigEndianAt(direct_ + address);
         return readInt(address);
     }
     bool boolAt(Address address) {
@@ -101,6 +105,57 @@ class TdxIO : public runtime::Object {
         return spare;
     }
 
+    /// Whether the first TdxField::kReach bytes from `record`, where every
+    /// field of a record lies, are in the bytes read in place: one unsigned
+    /// compare for all the fields of the record.
+    [[gnu::always_inline]] bool reachInPlace(Address record) const {
+        return static_cast<std::uint64_t>(record) < directReachStarts_;
+    }
+    // The record views' getters read the field at `offset` (a field's, so
+    // within the reach) of the record at `record` through these: in place when
+    // the record's reach is, else through the virtual reads, which check
+    // every address (a record near the file's end, one outside it, a
+    // source that is not a reader).
+    [[gnu::always_inline]] std::int32_t intIn(Address record, std::int32_t offset) {
+        if (reachInPlace(record)) [[likely]]
+            return bigEndianAt(direct_ + record + offset);
+        return readInt(record + offset);
+    }
+    [[gnu::always_inline]] bool boolIn(Address record, std::int32_t offset) {
+        if (reachInPlace(record)) [[likely]]
+            return direct_[record + offset] != 0;
+        return readBool(record + offset);
+    }
+    [[gnu::always_inline]] double floatIn(Address record, std::int32_t offset) {
+        if (reachInPlace(record)) [[likely]]
+            return static_cast<double>(std::bit_cast<float>(static_cast<std::uint32_t>(bigEndianAt(direct_ + record + offset))));
+        return readFloat(record + offset);
+    }
+    [[gnu::always_inline]] const std::string& stringIn(Address record, std::int32_t offset) {
+        if (reachInPlace(record)) [[likely]] {
+            const auto index = static_cast<std::uint32_t>(bigEndianAt(direct_ + record + offset));
+            if (index < directStringCount_ && directStringLoaded_[index]) [[likely]]
+                return directStrings_[index];
+        }
+        return readString(record + offset);
+    }
+    /// The dynamic value (typecode, payload) at `offset` of a record whose
+    /// reach is in place: the type of its code, null for a code of no type,
+    /// and its payload.
+    [[gnu::always_inline]] const TdxType* dynamicInPlace(Address record, std::int32_t offset,
+                                                         std::uint32_t& payload) const {
+        const std::uint8_t* p = direct_ + record + offset;
+        const auto code = static_cast<std::uint32_t>(bigEndianAt(p));
+        payload = static_cast<std::uint32_t>(bigEndianAt(p + 4));
+        return code < directTypeCount_ ? directTypes_[code].get() : nullptr;
+    }
+    /// The text value kept for string index `index`, or null for an index
+    /// outside the table or an entry not made into a value yet.
+    [[gnu::always_inline]] const runtime::Dynamic* keptStringValueOf(std::uint32_t index) const {
+        return index < directStringCount_ && !directStringValues_[index].isNull() ? &directStringValues_[index]
+                                                                                  : nullptr;
+    }
+
     /// The head of a list block read in place: its count, its element
     /// typecode and that type's size. False when its eight bytes do not lie
     /// in the bytes read in place or its typecode names no type of the table
@@ -111,12 +166,11 @@ class TdxIO : public runtime::Object {
                                            std::int32_t& size) const {
         if (static_cast<std::uint64_t>(address) >= directEightStarts_) return false;
         const std::uint8_t* p = direct_ + address;
-        code = (std::uint32_t(p[4]) << 24) | (std::uint32_t(p[5]) << 16) | (std::uint32_t(p[6]) << 8) | std::uint32_t(p[7]);
+        code = static_cast<std::uint32_t>(bigEndianAt(p + 4));
         if (code >= directTypeCount_) return false;
         size = directTypeSizes_[code];
         if (size < 0) return false;
-        count = static_cast<std::int32_t>((std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) |
-                                          (std::uint32_t(p[2]) << 8) | std::uint32_t(p[3]));
+        count = bigEndianAt(p);
         return true;
     }
     /// The type of a typecode that listHeadAt accepted.
@@ -133,6 +187,8 @@ protected:
         directSize_ = bytes ? size : 0;
         directFourStarts_ = bytes && size >= 4 ? static_cast<std::uint64_t>(size - 3) : 0;
         directEightStarts_ = bytes && size >= 8 ? static_cast<std::uint64_t>(size - 7) : 0;
+        directReachStarts_ =
+            bytes && size >= TdxField::kReach ? static_cast<std::uint64_t>(size - TdxField::kReach + 1) : 0;
     }
 
     /// Set by a source whose bytes and type table may be read in place; null
@@ -162,17 +218,16 @@ private:
     /// The text value kept for the string index at `address` when it is in
     /// place and already made, or null.
     const runtime::Dynamic* keptStringValue(Address address) {
-        if (fitsFour(address)) {
-            const auto index = static_cast<std::uint32_t>(intAt(address));
-            if (index < directStringCount_ && !directStringValues_[index].isNull()) [[likely]]
-                return &directStringValues_[index];
-        }
+        if (fitsFour(address)) [[likely]]
+            return keptStringValueOf(static_cast<std::uint32_t>(intAt(address)));
         return nullptr;
     }
     /// The addresses where four bytes in place start: size - 3, or 0.
     std::uint64_t directFourStarts_ = 0;
     /// The same for eight bytes: size - 7, or 0.
     std::uint64_t directEightStarts_ = 0;
+    /// The same for a record's reach: size - TdxField::kReach + 1, or 0.
+    std::uint64_t directReachStarts_ = 0;
 };
 
 using TdxIOPtr = std::shared_ptr<TdxIO>;

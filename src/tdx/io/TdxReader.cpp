@@ -329,9 +329,18 @@ void TdxReader::reconfigureComposition(const ComposedTypePtr& type) {
     if (!stored) return;
     std::map<std::string, std::int32_t> offsets;
     for (const auto& f : stored->getFields()) offsets[f->getName()] = f->getAddress();
+    // Checked whole before any field moves: a refused layout leaves the
+    // type as it was.
+    for (const auto& f : type->getFields()) {
+        auto o = offsets.find(f->getName());
+        if (o != offsets.end() && !TdxField::offsetFits(o->second))
+            throw TdxError("Stored field " + f->getName() + " of type " + type->getName() + " lies at offset " +
+                           std::to_string(o->second) + ", outside the first " + std::to_string(TdxField::kReach) +
+                           " bytes a record's fields take");
+    }
     for (auto& f : type->getFields()) {
         auto o = offsets.find(f->getName());
-        if (o != offsets.end()) f->address = o->second;
+        if (o != offsets.end()) f->moveTo(o->second);
     }
 }
 

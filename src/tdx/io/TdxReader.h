@@ -66,11 +66,7 @@ class TdxReader final : public TdxIO {
     bool readBool(Address address) override { return byteAt(address) != 0; }
     double readFloat(Address address) override;
     std::int32_t readInt(Address address) override {
-        if (address >= 0 && address + 4 <= size_) {
-            const std::uint8_t* p = bytes_.data() + address;
-            return static_cast<std::int32_t>((std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) |
-                                             (std::uint32_t(p[2]) << 8) | std::uint32_t(p[3]));
-        }
+        if (address >= 0 && address + 4 <= size_) return bigEndianAt(bytes_.data() + address);
         return readIntSlow(address);
     }
     const std::string& readString(Address address) override;

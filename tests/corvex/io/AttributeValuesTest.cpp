@@ -75,8 +75,8 @@ std::vector<std::vector<ChainBlock>> blocksOf(const std::vector<std::uint8_t>& b
         auto list = attributes->next<TdxAttributeDef>().getDefaultValue().objectAs<tdx::TdxList>();
         while (list) {
             const tdx::Address element = list->elementAddress;
-            out.back().push_back({list->getAddress(), element + TdxMapElement::value->address,
-                                  element + list->elementSize + TdxMapElement::value->address});
+            out.back().push_back({list->getAddress(), element + TdxMapElement::value->getAddress(),
+                                  element + list->elementSize + TdxMapElement::value->getAddress()});
             list = list->next<TdxMapElement>().getValue().objectAs<tdx::TdxList>();
         }
     }

@@ -39,6 +39,41 @@ TEST(TdxSchema, FieldsLieBackToBackFromTheParentsSize) {
     EXPECT_EQ(tdx::ComposedType::create("Empty")->getSize(), 0);
 }
 
+// The getters check a record's address once for all its fields, so no
+// field of a record type may start past the first 504 bytes (its widest
+// value, a dynamic one, then ends within 512), made or moved.
+TEST(TdxSchema, AFieldLiesWithinTheRecordsReach) {
+    auto wide = tdx::ComposedType::create("Wide");
+    for (int k = 0; k < 63; ++k) wide->createField("d" + std::to_string(k), TdxTypes::DYNAMIC);
+    auto last = wide->createField("last", TdxTypes::DYNAMIC);
+    EXPECT_EQ(last->getAddress(), tdx::TdxField::kLastOffset);
+    EXPECT_EQ(last->getAddress() + TdxTypes::DYNAMIC->getSize(), tdx::TdxField::kReach);
+    try {
+        wide->createField("past", TdxTypes::BOOLEAN);
+        FAIL();
+    } catch (const tdx::TdxError& e) {
+        EXPECT_STREQ(e.what(), "Field past of type Wide would lie at offset 512: a record's fields lie in its first 512 bytes");
+    }
+    EXPECT_EQ(wide->getFields().size(), 64u);
+    EXPECT_EQ(wide->getSize(), 512);
+
+    struct Move {
+        std::int32_t offset;
+        bool fits;
+    };
+    for (const Move m : {Move{0, true}, Move{504, true}, Move{505, false}, Move{-1, false}, Move{INT32_MIN, false}}) {
+        SCOPED_TRACE(m.offset);
+        auto field = std::make_shared<tdx::TdxField>("f", TdxTypes::INTEGER, 8);
+        if (m.fits) {
+            field->moveTo(m.offset);
+            EXPECT_EQ(field->getAddress(), m.offset);
+        } else {
+            EXPECT_THROW(field->moveTo(m.offset), tdx::TdxError);
+            EXPECT_EQ(field->getAddress(), 8);
+        }
+    }
+}
+
 TEST(TdxSchema, BasicTypesAndTypesWithoutInstantiatorRefuseInstances) {
     EXPECT_EQ(TdxTypes::INTEGER->toString(), "TdxType [name=integer]");
     auto reader = tdx::TdxReader::create(Typedefs::get(), false, true);

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+
 #include "TdxDescription.h"
 #include "TdxTestBytes.h"
 #include "TdxTestFailure.h"
 #include "TdxWriter.h"
 #include "com/corvex/io/tdx/Typedefs.h"
+#include "com/corvex/io/tdx/scene/TdxActorInstance.h"
 #include "com/corvex/io/tdx/scene/TdxScene.h"
 #include "com/corvex/io/tdx/scene/physics/TdxRegion.h"
+#include "com/corvex/io/tdx/snippet/TdxSnippet.h"
 #include "tdx/core/TdxError.h"
 #include "tdx/io/TdxDynamicList.h"
 #include "tdx/io/TdxReader.h"
@@ -99,6 +103,97 @@ TEST(TdxMalformed, ARecordAtTheTopOfTheAddressRangeReadsZeros) {
     EXPECT_EQ(scene->getName(), "");
 }
 
+// A record at the end of the file: its getters check its address once for
+// all its fields while the first 512 bytes from it lie in the file, and
+// each field's address once they do not. Either way a field reads the bytes
+// the file holds and zeros past its end (the reference below decodes them
+// byte by byte), through the cut, down to a record that starts at the end.
+TEST(TdxMalformed, ARecordWhoseFieldsRunPastTheEndOfTheFileReadsZerosThere) {
+    using com::corvex::io::tdx::scene::TdxActorInstance;
+    using com::corvex::io::tdx::snippet::TdxSnippet;
+    using tdx::TdxField;
+    const auto& set = Typedefs::get();
+    const auto& type = TdxActorInstance::TDX_ACTOR_INSTANCE;
+    const std::int32_t size = type->getSize();
+    ASSERT_EQ(type->getFields().back(), TdxActorInstance::snippets);  // the last field, a list
+    ASSERT_EQ(TdxActorInstance::snippets->getAddress() + 4, size);
+
+    TdxBytes f;
+    f.header().strings({"", "torch"});
+    const std::int32_t block = f.here();  // two snippets for the record's list
+    f.i32(2).i32(set->getTypecode(TdxSnippet::TDX_SNIPPET));
+    f.b.resize(f.b.size() + static_cast<std::size_t>(2 * TdxSnippet::TDX_SNIPPET->getSize()));
+    const std::int32_t at = f.here();
+    f.b.resize(f.b.size() + static_cast<std::size_t>(size) + TdxField::kReach, 0xEE);
+    auto put = [&](const tdx::TdxFieldPtr& field, std::int32_t v) { f.put32(at + field->getAddress(), v); };
+    put(TdxActorInstance::angle, std::bit_cast<std::int32_t>(1.5f));
+    put(TdxActorInstance::aid, -7);
+    f.b[static_cast<std::size_t>(at + TdxActorInstance::customized->getAddress())] = 2;
+    put(TdxActorInstance::groupID, 0x01020304);
+    put(TdxActorInstance::id, 9);
+    put(TdxActorInstance::name, 1);
+    put(TdxActorInstance::scaleX, std::bit_cast<std::int32_t>(2.0f));
+    put(TdxActorInstance::scaleY, std::bit_cast<std::int32_t>(-3.25f));
+    put(TdxActorInstance::x, 640);
+    put(TdxActorInstance::y, -480);
+    put(TdxActorInstance::z, 0x7f00ff01);
+    put(TdxActorInstance::snippets, block);
+    f.root(set->getTypecode(type), at);
+
+    const std::int32_t z = TdxActorInstance::z->getAddress();
+    struct Cut {
+        std::int32_t end;  // bytes of the file from the record's start
+        std::int32_t z;    // what the cut leaves of z and the list
+        std::int32_t snippets;
+    };
+    const std::vector<Cut> cuts = {
+        {size + TdxField::kReach, 0x7f00ff01, 2},  // the reach in the file, bytes past the record
+        {TdxField::kReach, 0x7f00ff01, 2},         // just so
+        {TdxField::kReach - 1, 0x7f00ff01, 2},     // one byte short: every field checked
+        {size, 0x7f00ff01, 2},                     // the record ends with the file
+        {size - 2, 0x7f00ff01, 0},                 // its last field cut in two
+        {size - 4, 0x7f00ff01, 0},                 // its last field past the end
+        {z + 2, 0x7f000000, 0},                    // z cut in two
+        {z, 0, 0},
+        {9, 0, 0},
+        {0, 0, 0},  // the record starts at the end of the file
+    };
+    for (const Cut& cut : cuts) {
+        const std::int32_t end = cut.end;
+        SCOPED_TRACE(end);
+        const std::vector<std::uint8_t> bytes(f.b.begin(), f.b.begin() + at + end);
+        auto byteAt = [&](std::int64_t a) -> std::uint32_t {
+            return a >= 0 && a < static_cast<std::int64_t>(bytes.size()) ? bytes[static_cast<std::size_t>(a)] : 0;
+        };
+        auto word = [&](const tdx::TdxFieldPtr& field) {
+            const std::int64_t a = at + field->getAddress();
+            return (byteAt(a) << 24) | (byteAt(a + 1) << 16) | (byteAt(a + 2) << 8) | byteAt(a + 3);
+        };
+        auto integer = [&](const tdx::TdxFieldPtr& field) { return static_cast<std::int32_t>(word(field)); };
+        auto real = [&](const tdx::TdxFieldPtr& field) { return static_cast<double>(std::bit_cast<float>(word(field))); };
+
+        auto r = tdx::TdxReader::create(set, false, true);
+        r->readData(bytes);
+        auto a = r->getRootRecord<TdxActorInstance>();
+        EXPECT_EQ(a->getAid(), integer(TdxActorInstance::aid));
+        EXPECT_EQ(a->getGroupID(), integer(TdxActorInstance::groupID));
+        EXPECT_EQ(a->getId(), integer(TdxActorInstance::id));
+        EXPECT_EQ(a->getX(), integer(TdxActorInstance::x));
+        EXPECT_EQ(a->getY(), integer(TdxActorInstance::y));
+        EXPECT_EQ(a->getZ(), integer(TdxActorInstance::z));
+        EXPECT_EQ(a->getAngle(), real(TdxActorInstance::angle));
+        EXPECT_EQ(a->getScaleX(), real(TdxActorInstance::scaleX));
+        EXPECT_EQ(a->getScaleY(), real(TdxActorInstance::scaleY));
+        EXPECT_EQ(a->getCustomized(), byteAt(at + TdxActorInstance::customized->getAddress()) != 0);
+        EXPECT_EQ(a->getName(), integer(TdxActorInstance::name) == 1 ? "torch" : "");
+        const std::int32_t list = integer(TdxActorInstance::snippets);
+        ASSERT_TRUE(list == block || list == 0) << list;
+        EXPECT_EQ(a->getSnippets()->length(), list == block ? 2 : 0);
+        EXPECT_EQ(integer(TdxActorInstance::z), cut.z);
+        EXPECT_EQ(list == block ? 2 : 0, cut.snippets);
+    }
+}
+
 TEST(TdxMalformed, SelfHoldingAndDeeplyNestedValuesEndTheWalk) {
     // A dynamic list whose one element is itself.
     TdxBytes loop;
@@ -175,7 +270,7 @@ SceneWithRegions sceneWithRegions() {
     auto r = tdx::TdxReader::create(Typedefs::get(), false, true);
     r->readData(s.bytes);
     auto read = r->getRootRecord<scene::TdxScene>();
-    s.field = static_cast<std::int32_t>(read->getAddress() + scene::TdxScene::regions->address);
+    s.field = static_cast<std::int32_t>(read->getAddress() + scene::TdxScene::regions->getAddress());
     s.block = static_cast<std::int32_t>(read->getRegions()->getAddress());
     return s;
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TdxTestBytes.h"
+#include "TdxTestFailure.h"
 #include "TdxWriter.h"
 #include "com/corvex/io/tdx/Typedefs.h"
 #include "com/corvex/io/tdx/shape/TdxPoint.h"
@@ -27,6 +28,7 @@ namespace {
 struct StoredFile {
     std::vector<std::uint8_t> bytes;
     std::int32_t pointAt = 0;
+    std::int32_t pointXOffsetAt = 0;  ///< where the stored offset of TdxPoint's x lies
 };
 
 StoredFile storedFile() {
@@ -43,6 +45,7 @@ StoredFile storedFile() {
     const std::int32_t strayFields = f.here();
     f.i32(1).i32(idx("x")).i32(idx("float")).i32(0);
     const std::int32_t pointFields = f.here();
+    out.pointXOffsetAt = pointFields + 12;
     f.i32(2).i32(idx("x")).i32(idx("float")).i32(8).i32(idx("y")).i32(idx("float")).i32(0);
     struct Info { std::string name, parent; std::int32_t fields, size; };
     const std::vector<Info> infos = {{"integer", "", strayFields, 4}, {"TdxPoint", "", pointFields, 16},
@@ -97,8 +100,8 @@ TEST(TdxStoredTypes, TypeTableComesFromTheFile) {
 TEST(TdxStoredTypes, ReconfigureCompositionMovesOffsetsForEveryView) {
     auto file = storedFile();
     Typedefs::get();
-    const auto x = TdxPoint::x->address;
-    const auto y = TdxPoint::y->address;
+    const auto x = TdxPoint::x->getAddress();
+    const auto y = TdxPoint::y->getAddress();
     auto stored = tdx::TdxReader::create(Typedefs::get(), true, true);
     stored->readData(file.bytes);
     auto plain = tdx::TdxReader::create(Typedefs::get(), false, true);
@@ -107,15 +110,58 @@ TEST(TdxStoredTypes, ReconfigureCompositionMovesOffsetsForEveryView) {
     view->setAddress(file.pointAt);
     EXPECT_DOUBLE_EQ(view->getX(), 2.5);
     stored->reconfigureComposition(TdxPoint::TDX_POINT);
-    EXPECT_EQ(TdxPoint::x->address, 8);
-    EXPECT_EQ(TdxPoint::y->address, 0);
+    EXPECT_EQ(TdxPoint::x->getAddress(), 8);
+    EXPECT_EQ(TdxPoint::y->getAddress(), 0);
     EXPECT_DOUBLE_EQ(view->getX(), 7.25);  // a view of another reader reads the new offsets too
     EXPECT_DOUBLE_EQ(view->getY(), 2.5);
     EXPECT_EQ(TdxPoint::TDX_POINT->getSize(), 8);  // the size stays
     // No stored type of the name, or a basic one: nothing moves.
     stored->reconfigureComposition(tdx::ComposedType::create("Elsewhere"));
-    TdxPoint::x->address = x;
-    TdxPoint::y->address = y;
+    TdxPoint::x->moveTo(x);
+    TdxPoint::y->moveTo(y);
+}
+
+// A stored layout that would put a field where the getters' one check of a
+// record does not reach is refused whole: no field of the type moves.
+TEST(TdxStoredTypes, ReconfigureCompositionRefusesAnOffsetOutsideTheReach) {
+    Typedefs::get();
+    const auto x = TdxPoint::x->getAddress();
+    const auto y = TdxPoint::y->getAddress();
+    struct Case {
+        std::int32_t offset;
+        const char* expected;  // "" when the layout is taken
+    };
+    const std::vector<Case> cases = {
+        {504, ""},
+        {505, "Stored field x of type TdxPoint lies at offset 505, outside the first 512 bytes a record's fields take"},
+        {-4, "Stored field x of type TdxPoint lies at offset -4, outside the first 512 bytes a record's fields take"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.offset);
+        auto file = storedFile();
+        TdxBytes patch;
+        patch.b = file.bytes;
+        patch.put32(file.pointXOffsetAt, c.offset);
+        auto stored = tdx::TdxReader::create(Typedefs::get(), true, true);
+        stored->readData(patch.b);
+        const std::string got = failureText([&] { stored->reconfigureComposition(TdxPoint::TDX_POINT); });
+        if (*c.expected) {
+            EXPECT_EQ(got, c.expected);
+            EXPECT_EQ(TdxPoint::x->getAddress(), x);
+            EXPECT_EQ(TdxPoint::y->getAddress(), y);
+        } else {
+            EXPECT_EQ(got, "(no failure)");
+            EXPECT_EQ(TdxPoint::x->getAddress(), c.offset);
+            EXPECT_EQ(TdxPoint::y->getAddress(), 0);
+            // Read on a file too short for the offset: zeros, as past any end.
+            auto view = TdxPoint::create(stored);
+            view->setAddress(file.pointAt);
+            EXPECT_DOUBLE_EQ(view->getX(), 0.0);
+            EXPECT_DOUBLE_EQ(view->getY(), 2.5);
+        }
+        TdxPoint::x->moveTo(x);
+        TdxPoint::y->moveTo(y);
+    }
 }
 
 TEST(TdxStoredTypes, HeaderRecordViewsAndTheirLists) {
