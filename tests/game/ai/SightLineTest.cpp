@@ -23,12 +23,12 @@ using namespace brain_test;
 using game::ai::AIHandler;
 using game::ai::YGraphNode;
 using game::map::MapNode;
-using Cell = std::pair<int, int>;  // row, packed column
+using GridCell = std::pair<int, int>;  // row, packed column
 
 /// A current map of `rows` x `cols` cells on `levels` levels (tile size 10,
 /// level height 20) whose cells are floors except the walls given.
-std::shared_ptr<MapNode> makeMap(int rows, int cols, int levels, const std::set<Cell>& walls,
-                                 const std::set<Cell>& missing = {}) {
+std::shared_ptr<MapNode> makeMap(int rows, int cols, int levels, const std::set<GridCell>& walls,
+                                 const std::set<GridCell>& missing = {}) {
     auto m = MapNode::create(std::string("sight"));
     m->width = cols;
     m->height = rows;
@@ -49,7 +49,7 @@ std::shared_ptr<MapNode> makeMap(int rows, int cols, int levels, const std::set<
 
 /// Whether the segment between the centres of a and b touches the closed
 /// square of cell c; all in doubled whole coordinates, so exactly.
-bool touches(Cell a, Cell b, Cell c) {
+bool touches(GridCell a, GridCell b, GridCell c) {
     const long x0 = 2L * a.first + 1, y0 = 2L * a.second + 1, x1 = 2L * b.first + 1, y1 = 2L * b.second + 1;
     const long lx = 2L * c.first, hx = lx + 2, ly = 2L * c.second, hy = ly + 2;
     if (std::max(x0, x1) < lx || std::min(x0, x1) > hx || std::max(y0, y1) < ly || std::min(y0, y1) > hy)
@@ -67,13 +67,13 @@ bool touches(Cell a, Cell b, Cell c) {
 
 /// The reference: blocked when a touched cell other than the two ends holds
 /// a wall (or, with missingBlocks, no node); the blocking cells.
-std::set<Cell> referenceBlockers(const MapNode& m, Cell a, Cell b, bool missingBlocks) {
-    std::set<Cell> out;
+std::set<GridCell> referenceBlockers(const MapNode& m, GridCell a, GridCell b, bool missingBlocks) {
+    std::set<GridCell> out;
     const int rows = int(m.mapNodes.size());
     const int cols = rows ? int(m.mapNodes[0].size()) : 0;
     for (int r = std::min(a.first, b.first) - 1; r <= std::max(a.first, b.first) + 1; ++r)
         for (int k = std::min(a.second, b.second) - 1; k <= std::max(a.second, b.second) + 1; ++k) {
-            const Cell c{r, k};
+            const GridCell c{r, k};
             if (c == a || c == b || !touches(a, b, c)) continue;
             const bool inside = r >= 0 && r < rows && k >= 0 && k < cols;
             const YGraphNode* n = inside ? m.mapNodes[std::size_t(r)][std::size_t(k)].get() : nullptr;
@@ -88,7 +88,7 @@ TEST_F(SightLine, TheWalkTestsTheCellsTheSegmentTouches) {
     std::mt19937 rng(11);
     int blocked = 0, clear = 0;
     for (int round = 0; round < 40; ++round) {
-        std::set<Cell> walls, missing;
+        std::set<GridCell> walls, missing;
         for (int r = 0; r < 9; ++r)
             for (int k = 0; k < 9; ++k) {
                 if (rng() % 6 == 0) walls.insert({r, k});
@@ -97,7 +97,7 @@ TEST_F(SightLine, TheWalkTestsTheCellsTheSegmentTouches) {
         auto m = makeMap(9, 9, 1, walls, missing);
         for (int q = 0; q < 30; ++q) {
             // Ends inside the table and now and then just outside it.
-            const Cell a{int(rng() % 11) - 1, int(rng() % 11) - 1}, b{int(rng() % 11) - 1, int(rng() % 11) - 1};
+            const GridCell a{int(rng() % 11) - 1, int(rng() % 11) - 1}, b{int(rng() % 11) - 1, int(rng() % 11) - 1};
             for (bool missingBlocks : {false, true}) {
                 const auto expected = referenceBlockers(*m, a, b, missingBlocks);
                 AIHandler::rayTileR = -100;
@@ -121,11 +121,11 @@ TEST_F(SightLine, TheWalkTestsTheCellsTheSegmentTouches) {
 TEST_F(SightLine, WorkedCases) {
     const struct Case {
         const char* name;
-        std::set<Cell> walls;
-        Cell from, to;
+        std::set<GridCell> walls;
+        GridCell from, to;
         bool missingBlocks;
         bool clear;
-        Cell blocker;
+        GridCell blocker;
     } cases[] = {
         {"a cell to itself", {{2, 2}}, {2, 2}, {2, 2}, false, true, {}},
         {"edge neighbours, both walls", {{1, 1}, {1, 2}}, {1, 1}, {1, 2}, false, true, {}},
@@ -146,7 +146,7 @@ TEST_F(SightLine, WorkedCases) {
                   c.clear)
             << c.name;
         // The blocking cell, or the statics left as they were.
-        EXPECT_EQ(Cell(AIHandler::rayTileR, AIHandler::rayTileC), c.clear ? Cell(-1, -1) : c.blocker) << c.name;
+        EXPECT_EQ(GridCell(AIHandler::rayTileR, AIHandler::rayTileC), c.clear ? GridCell(-1, -1) : c.blocker) << c.name;
     }
 }
 

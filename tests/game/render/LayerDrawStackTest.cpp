@@ -26,14 +26,9 @@ namespace {
 using com::corvex::models::Actor;
 using game::render::DrawStackWrapper;
 using game::render::LayerDrawStack;
+using render_test::drawStackCodes;
 using ActorPtr = std::shared_ptr<Actor>;
 using WrapperPtr = std::shared_ptr<DrawStackWrapper>;
-
-std::vector<std::string> codes() {
-    std::vector<std::string> out;
-    for (const auto& c : *game::render::DrawStack::errorCodes) out.push_back(c.toText());
-    return out;
-}
 
 /// A placed actor: its box on the screen, its grid sum and its flag.
 struct Placed {
@@ -105,7 +100,7 @@ TEST_F(LayerTest, TheWorkedExamples) {
         EXPECT_EQ(shown(list), row.after);
         EXPECT_EQ(layer->population, list);  // the order of arrival stays
     }
-    EXPECT_TRUE(codes().empty());
+    EXPECT_TRUE(drawStackCodes().empty());
 }
 
 /// The pass over every pair as the rule reads, on the display order given
@@ -208,7 +203,7 @@ TEST_F(LayerTest, WallImagesAndTakingEntriesOff) {
     EXPECT_EQ(face->instance->parent(), nullptr);
     EXPECT_EQ(wall->on_layer.lock(), nullptr);
     layer->removeWall(wall);
-    EXPECT_EQ(codes(), std::vector<std::string>{"LD02"});
+    EXPECT_EQ(drawStackCodes(), std::vector<std::string>{"LD02"});
 
     // An actor in no container is traced and reported, and stays counted.
     game::render::DrawStack::resetErrors();
@@ -231,7 +226,7 @@ TEST_F(LayerTest, WallImagesAndTakingEntriesOff) {
     runtime::setTraceSink(nullptr);
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.front(), "removeActor " + a->toString() + " from ???? 1 2 0.5");
-    EXPECT_EQ(codes(), (std::vector<std::string>{"LD03", "LD04", "LD05", "LD00", "LD01"}));
+    EXPECT_EQ(drawStackCodes(), (std::vector<std::string>{"LD03", "LD04", "LD05", "LD00", "LD01"}));
     EXPECT_EQ(layer->population.size(), 1u);
     EXPECT_EQ(e->on_layer.lock(), layer);
 

@@ -46,6 +46,13 @@ public:
     std::int32_t layerIndex = -9;
 };
 
+/// The draw stacks' error codes reported since the last reset.
+inline std::vector<std::string> drawStackCodes() {
+    std::vector<std::string> out;
+    for (const auto& c : *game::render::DrawStack::errorCodes) out.push_back(c.toText());
+    return out;
+}
+
 /// A light that only adds to its sector's ambient level.
 inline std::shared_ptr<game::actors::YLight> ambientLight(double a) {
     auto l = game::actors::YLight::create(0, 0, 0);

@@ -28,16 +28,11 @@ using game::render::SectorRenderer;
 using game::render::SortableCanvas;
 using game::world::Wall;
 using render_test::KeepRenderTest;
+using render_test::drawStackCodes;
 using WallPtr = std::shared_ptr<Wall>;
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
-
-std::vector<std::string> codes() {
-    std::vector<std::string> out;
-    for (const auto& c : *game::render::DrawStack::errorCodes) out.push_back(c.toText());
-    return out;
-}
 
 struct RendererTest : ::testing::Test {
     void SetUp() override {
@@ -176,7 +171,7 @@ TEST_F(RendererTest, TheComputedOrderOfSmallSectors) {
         for (std::size_t k = 0; k < r->visibleWalls->size(); ++k)
             EXPECT_EQ((*r->visibleWalls)[k]->drawStackPosition, std::int32_t(k));
         EXPECT_EQ(r->wallGraphNodes->size(), row.walls.size());
-        EXPECT_TRUE(codes().empty());
+        EXPECT_TRUE(drawStackCodes().empty());
     }
 }
 
@@ -197,7 +192,7 @@ TEST_F(RendererTest, TwoWallsInOnePlaneAreEachInFrontOfTheOther) {
     r->sortWallsByDependencyGraph();
     r->setLayers();
     runtime::setTraceSink(nullptr);
-    EXPECT_EQ(codes(), std::vector<std::string>{"SR01"});
+    EXPECT_EQ(drawStackCodes(), std::vector<std::string>{"SR01"});
     EXPECT_EQ((*game::render::DrawStack::errorStrings)[0].toText(),
               "SR01: Cyclic Wall Dependency Graph or Eschering of Walls");
     // The overlap traces come first, then the line of the pair, then the
@@ -221,7 +216,7 @@ TEST_F(RendererTest, ACycleOfThreeLeavesTheCanvasOrder) {
     n[1]->connectTo(n[2], 1.0);
     n[2]->connectTo(n[0], 1.0);
     r->sortDependencyGraph();
-    EXPECT_EQ(codes(), std::vector<std::string>{"SR00"});
+    EXPECT_EQ(drawStackCodes(), std::vector<std::string>{"SR00"});
     r->sortByDependencyGraph();
     r->computeLengths2();
     r->setLayers();
@@ -267,7 +262,7 @@ TEST_F(RendererTest, ALongChainIsSortedWithoutDeepCalls) {
     r->sortByDependencyGraph();
     r->computeLengths2();
     r->setLayers();
-    EXPECT_TRUE(codes().empty());
+    EXPECT_TRUE(drawStackCodes().empty());
     EXPECT_EQ(walls.front()->layerIndex, 0);
     EXPECT_EQ(walls[kLength / 2]->layerIndex, kLength / 2);
     EXPECT_EQ(walls.back()->layerIndex, kLength - 1);
@@ -309,7 +304,7 @@ TEST_F(RendererTest, LayersOfSubsectorsAndTheLongestChains) {
     for (int k = 0; k < 4; ++k) depths.push_back(walls[std::size_t(k)]->sc->wallGraphNode.lock()->depth);
     EXPECT_EQ(depths, (std::vector<double>{0, 1, 2, 0}));
     EXPECT_EQ(r2->sectorDepth, 2);
-    EXPECT_TRUE(codes().empty());
+    EXPECT_TRUE(drawStackCodes().empty());
 }
 
 TEST_F(RendererTest, TheOlderOrderings) {
@@ -369,7 +364,7 @@ TEST_F(RendererTest, TheOlderOrderings) {
     // A subsector that misses the wall.
     const auto sub = ordertest::subsOf(ordertest::subsector({800, 864, 0, 64, 0, 32}), 9);
     EXPECT_EQ(r->wallSubsectorProximity(back, sub), 0);
-    EXPECT_TRUE(codes().empty());
+    EXPECT_TRUE(drawStackCodes().empty());
 }
 
 class KeepRendererTest : public KeepRenderTest {};
@@ -377,7 +372,7 @@ class KeepRendererTest : public KeepRenderTest {};
 TEST_F(KeepRendererTest, TheBuildStepsOnTheKeep) {
     auto m = built(keepText);
     ASSERT_NE(m, nullptr);
-    EXPECT_TRUE(codes().empty()) << (messages().empty() ? "" : messages().front());
+    EXPECT_TRUE(drawStackCodes().empty()) << (messages().empty() ? "" : messages().front());
     for (const auto& s : m->sectors) {
         SCOPED_TRACE(s->id);
         auto r = s->renderer;
@@ -437,7 +432,7 @@ TEST_F(KeepRendererTest, TheStoredOrderComesBackAndIsChecked) {
     for (const auto& w : s->walls) w->layerIndex = -5, w->drawStackPosition = -5;
     r->sortWallsByWIDs();
     r->setLayersByWIDs();
-    EXPECT_TRUE(codes().empty());
+    EXPECT_TRUE(drawStackCodes().empty());
     EXPECT_EQ(*r->visibleWalls, computed);
     EXPECT_EQ(r->sectorDepth, depth);
     std::vector<std::int32_t> restored;
@@ -452,7 +447,7 @@ TEST_F(KeepRendererTest, TheStoredOrderComesBackAndIsChecked) {
     ASSERT_NE(third, nullptr);
     third->drawStackPosition = 5;
     r->sortWallsByWIDs();
-    EXPECT_EQ(codes(), std::vector<std::string>{"SR03"});
+    EXPECT_EQ(drawStackCodes(), std::vector<std::string>{"SR03"});
     EXPECT_EQ((*game::render::DrawStack::errorStrings)[0].toText(),
               "SR03: WID Wall drawStackPosition integrity check fail keep.1");
     EXPECT_EQ(r->sectorDepth, 0);
@@ -463,7 +458,7 @@ TEST_F(KeepRendererTest, TheStoredOrderComesBackAndIsChecked) {
     const auto kept = records[records.size() / 2]->wall;
     records[records.size() / 2]->wall.reset();
     r->sortWallsByWIDs();
-    EXPECT_EQ(codes(), std::vector<std::string>{"SR02"});
+    EXPECT_EQ(drawStackCodes(), std::vector<std::string>{"SR02"});
     EXPECT_EQ((*game::render::DrawStack::errorStrings)[0].toText(), "SR02: WID no Wall keep.1");
     std::size_t before = 0;
     for (std::size_t k = 0; k < records.size() / 2; ++k) before += records[k]->visibleWallPosition >= 0;
