@@ -2,7 +2,8 @@
 # comes with clang: Debian's libclang-rt-14-dev).
 #
 # brenic_fuzz_instrument(UPTO layer INSTRUMENT regex)
-# brenic_fuzz_target(NAME ENTRY file... UPTO layer
+# brenic_fuzz_entry(NAME SOURCES file... UPTO layer [TESTS target])
+# brenic_fuzz_target(NAME ENTRY entry-or-file... UPTO layer
 #                    CORPUS dir... [FOUND dir] [OPTIONS libFuzzer-option...])
 #
 # In a clang build with the sanitizers (the test preset), the sources of the
@@ -13,6 +14,10 @@
 # comparison hooks do nothing without libFuzzer). NAME_fuzzer is an
 # executable with libFuzzer's main, the ENTRY files and the objects of the
 # layers up to UPTO, so that the fuzzer is guided through its reader.
+# An entry (brenic_fuzz_entry) is the code that feeds a reader one input,
+# shared by a layer's tests, which replay what the fuzzers found, and the
+# fuzzers: the object library fuzz_entry_NAME, compiled once with the
+# coverage and named in ENTRY by NAME.
 # The ctest test fuzz.NAME, labelled "check", fuzzes for
 # BRENIC_FUZZ_SECONDS seconds on FOUND and the CORPUS folders, with the
 # OPTIONS (a dictionary, say) after libFuzzer's own; new inputs
@@ -94,13 +99,42 @@ function(brenic_fuzz_instrument)
   endforeach()
 endfunction()
 
+function(brenic_fuzz_entry entry)
+  cmake_parse_arguments(F "" "UPTO;TESTS" "SOURCES" ${ARGN})
+  if(NOT BRENIC_HAVE_LIBFUZZER AND NOT TARGET ${F_TESTS})
+    return()
+  endif()
+  set(lib fuzz_entry_${entry})
+  add_library(${lib} OBJECT ${F_SOURCES})
+  target_link_libraries(${lib} PUBLIC ${F_UPTO})
+  target_include_directories(${lib} PUBLIC ${PROJECT_SOURCE_DIR}/fuzz)
+  if(BRENIC_HAVE_LIBFUZZER)
+    target_compile_options(${lib} PRIVATE ${BRENIC_FUZZ_COVERAGE})
+  endif()
+  if(BRENIC_STD_PCH)
+    target_precompile_headers(${lib} REUSE_FROM ${F_UPTO}_obj)
+  endif()
+  if(TARGET ${F_TESTS})
+    target_sources(${F_TESTS} PRIVATE $<TARGET_OBJECTS:${lib}>)
+    target_include_directories(${F_TESTS} PRIVATE ${PROJECT_SOURCE_DIR}/fuzz)
+  endif()
+endfunction()
+
 function(brenic_fuzz_target fuzz)
   cmake_parse_arguments(F "" "UPTO;FOUND" "ENTRY;CORPUS;OPTIONS" ${ARGN})
   if(NOT BRENIC_HAVE_LIBFUZZER)
     return()
   endif()
   set(name ${fuzz}_fuzzer)
-  add_executable(${name} ${F_ENTRY})
+  set(sources)
+  foreach(e IN LISTS F_ENTRY)
+    if(TARGET fuzz_entry_${e})
+      list(APPEND sources $<TARGET_OBJECTS:fuzz_entry_${e}>)
+    else()
+      list(APPEND sources ${e})
+    endif()
+  endforeach()
+  add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${F_UPTO})
   brenic_link_layers(${name} UPTO ${F_UPTO})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/fuzz)
@@ -131,50 +165,41 @@ brenic_fuzz_instrument(UPTO scripts
 # the resource tests' fixtures (fuzz/DefinitionFuzzEntry.h).
 set_source_files_properties(${PROJECT_SOURCE_DIR}/fuzz/DefinitionFuzzEntry.cpp PROPERTIES
   COMPILE_DEFINITIONS "BRENIC_DEFAULT_SOURCE_DIR=\"${PROJECT_SOURCE_DIR}\"")
+# The game layer's tests replay what the fuzzer found through its own entry.
+brenic_fuzz_entry(definition SOURCES ${PROJECT_SOURCE_DIR}/fuzz/DefinitionFuzzEntry.cpp
+  UPTO game TESTS game_tests)
 brenic_fuzz_target(definition
-  ENTRY ${PROJECT_SOURCE_DIR}/fuzz/DefinitionFuzzEntry.cpp ${PROJECT_SOURCE_DIR}/fuzz/definition_fuzzer.cpp
+  ENTRY definition ${PROJECT_SOURCE_DIR}/fuzz/definition_fuzzer.cpp
   UPTO game
   FOUND ${PROJECT_SOURCE_DIR}/fuzz/definitions
   CORPUS ${PROJECT_SOURCE_DIR}/tests/game/resources/fixtures)
-# The game layer's tests replay what the fuzzer found through its own entry.
-if(TARGET game_tests)
-  target_sources(game_tests PRIVATE ${PROJECT_SOURCE_DIR}/fuzz/DefinitionFuzzEntry.cpp)
-  target_include_directories(game_tests PRIVATE ${PROJECT_SOURCE_DIR}/fuzz)
-endif()
 
 # The map reader and the map build: a map file read through the game's own
 # text registry and asset dispatch (fuzz/MapFuzzEntry.h), then built; the
 # tiles are those of the fixture maps.
 set_source_files_properties(${PROJECT_SOURCE_DIR}/fuzz/map_fuzzer.cpp PROPERTIES
   COMPILE_DEFINITIONS "BRENIC_SOURCE_DIR=\"${PROJECT_SOURCE_DIR}\"")
+brenic_fuzz_entry(map SOURCES ${PROJECT_SOURCE_DIR}/fuzz/MapFuzzEntry.cpp UPTO game TESTS game_tests)
 brenic_fuzz_target(map
-  ENTRY ${PROJECT_SOURCE_DIR}/fuzz/MapFuzzEntry.cpp ${PROJECT_SOURCE_DIR}/fuzz/map_fuzzer.cpp
+  ENTRY map ${PROJECT_SOURCE_DIR}/fuzz/map_fuzzer.cpp
   UPTO game
   FOUND ${PROJECT_SOURCE_DIR}/fuzz/map-corpus
   CORPUS ${PROJECT_SOURCE_DIR}/tests/game/map/fixtures
   OPTIONS -dict=${PROJECT_SOURCE_DIR}/fuzz/map.dict)
-if(TARGET game_tests)
-  target_sources(game_tests PRIVATE ${PROJECT_SOURCE_DIR}/fuzz/MapFuzzEntry.cpp)
-endif()
 
 # The interface library, the sound library and the saved inventory, each
 # read as the game reads its file (fuzz/ReaderFuzzEntry.h).
+brenic_fuzz_entry(reader SOURCES ${PROJECT_SOURCE_DIR}/fuzz/ReaderFuzzEntry.cpp UPTO game TESTS game_tests)
 foreach(reader interface sound inventory)
   brenic_fuzz_target(${reader}
-    ENTRY ${PROJECT_SOURCE_DIR}/fuzz/ReaderFuzzEntry.cpp ${PROJECT_SOURCE_DIR}/fuzz/${reader}_fuzzer.cpp
+    ENTRY reader ${PROJECT_SOURCE_DIR}/fuzz/${reader}_fuzzer.cpp
     UPTO game
     FOUND ${PROJECT_SOURCE_DIR}/fuzz/${reader}-corpus)
 endforeach()
-if(TARGET game_tests)
-  target_sources(game_tests PRIVATE ${PROJECT_SOURCE_DIR}/fuzz/ReaderFuzzEntry.cpp)
-endif()
 
 # The saved game as the title's Continue reads it (fuzz/SaveFuzzEntry.h).
+brenic_fuzz_entry(save SOURCES ${PROJECT_SOURCE_DIR}/fuzz/SaveFuzzEntry.cpp UPTO scripts TESTS scripts_tests)
 brenic_fuzz_target(save
-  ENTRY ${PROJECT_SOURCE_DIR}/fuzz/SaveFuzzEntry.cpp ${PROJECT_SOURCE_DIR}/fuzz/save_fuzzer.cpp
+  ENTRY save ${PROJECT_SOURCE_DIR}/fuzz/save_fuzzer.cpp
   UPTO scripts
   FOUND ${PROJECT_SOURCE_DIR}/fuzz/save-corpus)
-if(TARGET scripts_tests)
-  target_sources(scripts_tests PRIVATE ${PROJECT_SOURCE_DIR}/fuzz/SaveFuzzEntry.cpp)
-  target_include_directories(scripts_tests PRIVATE ${PROJECT_SOURCE_DIR}/fuzz)
-endif()
