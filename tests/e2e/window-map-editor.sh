@@ -41,60 +41,101 @@ spanned() {
 }
 # A click of the mouse at the window's pixel (x, y): the menu bar's titles
 # and items, the dialogs' buttons and fields stand where the editor places
-# them in its 480 x 272 screen.
+# them in its 480 x 272 screen. The click waits until the game has drawn
+# the pointer's move (an element lit under it), and what comes next until
+# it has drawn what the click changed (a menu opened or closed, a dialog, a
+# field that takes the keys): a move and a click taken in one update step
+# would give the click to the element the pointer left. A move or a click
+# whose effect is not seen is given as long as a loaded machine's frames
+# take.
 click() {
+  dump before-move
   DISPLAY=$display xdotool mousemove --window "$window" "$1" "$2"
-  pause 0.5
+  drawn_since before-move 500
+  dump before-click
   DISPLAY=$display xdotool click 1
-  pause 0.8
+  drawn_since before-click 800
 }
 # The window's picture, dumped into $out/NAME.xwd.
 dump() { DISPLAY=$display xwd -id "$window" -silent >"$out/$1.xwd"; }
+# Waits until the window's picture differs from the dump NAME, at most
+# MILLISECONDS stretched with the load.
+drawn_since() {
+  local now end
+  now=$(date +%s%3N) end=$((now + $(paced "$2")))
+  while [ "$now" -lt "$end" ]; do
+    sleep 0.05
+    dump drawn
+    cmp -s "$out/$1.xwd" "$out/drawn.xwd" || return 0
+    now=$(date +%s%3N)
+  done
+}
 # No orange bar of a played sample on the sound editor's first graph at the
 # columns X...: the clicks there were the menu's, a dialog's or a button's.
 unplayed() {
-  local file=$out/$1.xwd x y
+  local file=$out/$1.xwd x y dx points=() columns=() got i
   shift
   for x in "$@"; do
     for y in $(seq 32 8 112); do
       for dx in -1 0 1; do
-        if [ "$(xwd_pixel "$file" $((x + dx)) "$y")" = cc4400 ]; then
-          fail "the click at x $x played a sample"
-          return 1
-        fi
+        points+=($((x + dx)) "$y") columns+=("$x")
       done
     done
+  done
+  mapfile -t got < <(xwd_pixels "$file" "${points[@]}")
+  for i in "${!columns[@]}"; do
+    if [ "${got[i]:-}" = cc4400 ]; then
+      fail "the click at x ${columns[i]} played a sample"
+      return 1
+    fi
   done
 }
 # The pixels of the box from (X0, Y0) to (X1, Y1), every fourth, the same in
 # two dumps.
 same_box() {
-  local a=$out/$1.xwd b=$out/$2.xwd x y
+  local x y points=() a b i
   for y in $(seq "$4" 4 "$6"); do
     for x in $(seq "$3" 4 "$5"); do
-      [ "$(xwd_pixel "$a" "$x" "$y")" = "$(xwd_pixel "$b" "$x" "$y")" ] || { fail "$7 at ($x, $y)"; return 1; }
+      points+=("$x" "$y")
     done
   done
+  mapfile -t a < <(xwd_pixels "$out/$1.xwd" "${points[@]}")
+  mapfile -t b < <(xwd_pixels "$out/$2.xwd" "${points[@]}")
+  for ((i = 0; i < ${#points[@]} / 2; i++)); do
+    [ -n "${a[i]:-}" ] && [ "${a[i]}" = "${b[i]:-}" ] ||
+      { fail "$7 at (${points[2 * i]}, ${points[2 * i + 1]})"; return 1; }
+  done
 }
-# The luminance (0 to 255) of a pixel of a dump.
-luminance() {
-  local c
-  c=$(xwd_pixel "$out/$1.xwd" "$2" "$3")
-  echo $(((299 * 16#${c:0:2} + 587 * 16#${c:2:2} + 114 * 16#${c:4:2}) / 1000))
+# The luminances (0 to 255) of pixels of a dump: NAME X Y [X Y]...
+luminances() {
+  local name=$1 c
+  shift
+  xwd_pixels "$out/$name.xwd" "$@" | while read -r c; do
+    if [ "$c" = outside ]; then echo -1; continue; fi
+    echo $(((299 * 16#${c:0:2} + 587 * 16#${c:2:2} + 114 * 16#${c:4:2}) / 1000))
+  done
 }
 # A text field that takes the keys, from (X0, Y0) to (X1, Y1) in the dump,
 # its text from X0 to XT: a dark fill and light letters on it.
 readable() {
-  local name=$1 x0=$2 y0=$3 x1=$4 y1=$5 xt=$6 x y light=0
+  local name=$1 x0=$2 y0=$3 x1=$4 y1=$5 xt=$6 x y light=0 points=() lum i
   for x in $(seq $((xt + 8)) 12 "$x1"); do
-    for y in "$y0" "$y1"; do
-      [ "$(luminance "$name" "$x" "$y")" -lt 48 ] || { fail "the field's fill at ($x, $y) is not dark"; return 1; }
-    done
+    points+=("$x" "$y0" "$x" "$y1")
   done
+  mapfile -t lum < <(luminances "$name" "${points[@]}")
+  for ((i = 0; i < ${#points[@]} / 2; i++)); do
+    [ "${lum[i]:--1}" -ge 0 ] && [ "${lum[i]}" -lt 48 ] ||
+      { fail "the field's fill at (${points[2 * i]}, ${points[2 * i + 1]}) is not dark"; return 1; }
+  done
+  points=()
   for y in $(seq "$y0" "$y1"); do
     for x in $(seq "$x0" "$xt"); do
-      [ "$(luminance "$name" "$x" "$y")" -gt 160 ] && light=$((light + 1))
+      points+=("$x" "$y")
     done
+  done
+  mapfile -t lum < <(luminances "$name" "${points[@]}")
+  for i in "${!lum[@]}"; do
+    [ "${lum[i]}" -gt 160 ] && light=$((light + 1))
   done
   [ "$light" -ge 10 ] || { fail "the field's text is not light on it ($light pixels)"; return 1; }
 }

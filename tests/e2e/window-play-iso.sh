@@ -140,19 +140,18 @@ if run lab "$out/lab" 6000; then
     sleep 2
     if command -v xwd >/dev/null; then
       DISPLAY=$display xwd -id "$window" -silent >"$out/lab.xwd"
-      ground=$(xwd_pixel "$out/lab.xwd" 2 270) drawn=0 written=0
+      ground=$(xwd_pixel "$out/lab.xwd" 2 270) drawn=0 written=0 points=()
       for y in $(seq 40 30 220); do
-        for x in $(seq 20 40 460); do
-          [ "$(xwd_pixel "$out/lab.xwd" "$x" "$y")" = "$ground" ] || drawn=$((drawn + 1))
-        done
+        for x in $(seq 20 40 460); do points+=("$x" "$y"); done
       done
+      while read -r c; do [ "$c" = "$ground" ] || drawn=$((drawn + 1)); done < <(xwd_pixels "$out/lab.xwd" "${points[@]}")
       # The loft covers a fifth of the window (17 points of 84 when drawn).
       [ "$drawn" -ge 9 ] || fail "Lab Mode: the room is not drawn ($drawn of 84 points off the ground)"
+      points=()
       for y in $(seq 3 11); do
-        for x in $(seq 3 40); do
-          [ "$(xwd_pixel "$out/lab.xwd" "$x" "$y")" = e8ecf0 ] && written=$((written + 1))
-        done
+        for x in $(seq 3 40); do points+=("$x" "$y"); done
       done
+      while read -r c; do [ "$c" != e8ecf0 ] || written=$((written + 1)); done < <(xwd_pixels "$out/lab.xwd" "${points[@]}")
       [ "$written" -ge 10 ] || fail "Lab Mode: the cursor's cell is not written at the top left"
     fi
   fi

@@ -4,6 +4,7 @@
 #                                    number, in $display; stopped at exit
 #   game_window PID                  the visible window of the process, or ""
 #   xwd_pixel FILE X Y               a pixel of an xwd dump as RRGGBB
+#   xwd_pixels FILE X Y [X Y]...     several, one a line, in one read
 #
 # and, for the runs of a game with its log (they use $brenic and $out):
 #
@@ -61,22 +62,11 @@ game_window() {
   echo "$window"
 }
 
-# An xwd dump is a header of big-endian 32-bit fields, the colour map, then
-# the rows of pixels in the dump's byte order (32 bits a pixel on Xvfb).
-xwd_pixel() {
-  local file=$1 x=$2 y=$3
-  # shellcheck disable=SC2046
-  set -- $(od -An -tu1 -v -N100 "$file")
-  local b=("$@")
-  be32() { echo $(( (b[$1] << 24) | (b[$1 + 1] << 16) | (b[$1 + 2] << 8) | b[$1 + 3] )); }
-  local size width height order bpp bpl ncolors
-  size=$(be32 0) width=$(be32 16) height=$(be32 20) order=$(be32 28) bpp=$(be32 44) bpl=$(be32 48)
-  ncolors=$(be32 76)
-  if (( x < 0 || y < 0 || x >= width || y >= height || bpp != 32 )); then echo "outside"; return; fi
-  # shellcheck disable=SC2046
-  set -- $(od -An -tx1 -j $(( size + ncolors * 12 + y * bpl + x * 4 )) -N4 "$file")
-  if (( order == 0 )); then echo "$3$2$1"; else echo "$2$3$4"; fi
-}
+# The pixels of an xwd dump (tests/e2e/xwd-pixels.py), "outside" for a
+# point off the picture.
+xwd_reader=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/xwd-pixels.py
+xwd_pixels() { python3 "$xwd_reader" "$@"; }
+xwd_pixel() { xwd_pixels "$1" "$2" "$3"; }
 
 failures=0
 fail() { echo "FAILED: $*"; failures=$((failures + 1)); }
