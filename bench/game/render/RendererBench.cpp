@@ -104,8 +104,9 @@ struct ScreenView {
 
 void BM_Frame20x20x4(benchmark::State& state) {
     // 0 standing still, 1 the actors moving, 2 and two of the lights too;
-    // with `in_view`, the frame relights only the walls on the screen (else
-    // every wall, as a view of the whole hall would).
+    // with `in_view`, the frame relights only the blocks of pixels of the
+    // walls' faces on the screen (else every wall, as a view of the whole
+    // hall would).
     const bool moving = state.range(0) >= 1, lightsMoving = state.range(0) == 2;
     Scene s;
     if (!built(s, state)) return;
@@ -359,9 +360,9 @@ std::size_t differingFromFormula(const std::vector<std::shared_ptr<Wall>>& walls
 // one thread's relight by its CPU time (which a loaded machine disturbs
 // less) beside the per-pixel formula written plainly on the faces the
 // light reaches. With `in_view`, the 640 x 480 screen of BM_Frame20x20x4
-// is the view: the relight, the one thread's and the formula take only the
-// walls seen, and the figures per 100 walls are still per 100 of the hall's
-// walls.
+// is the view: the relight and the one thread's take only the blocks of
+// pixels of the faces seen, the formula the whole faces of the walls seen,
+// and the figures per 100 walls are still per 100 of the hall's walls.
 void BM_RelightAfterOneLightMoves(benchmark::State& state) {
     Scene s;
     if (!built(s, state)) return;
@@ -384,12 +385,13 @@ void BM_RelightAfterOneLightMoves(benchmark::State& state) {
         s.stack->updateLightsFlag();
         MapDrawStack::update();
     };
+    std::vector<Wall*> toDraw;
     const auto alone = [&] {
         move();
         s.sector->reCastShadows();
         s.sector->castActorShadows();
-        for (const auto& w : s.sector->renderer->visible())
-            if (w && w->wallFaces && !w->isCurrent && MapDrawStack::inView(*w)) w->drawWall();
+        MapDrawStack::wallsToDraw(s.sector->renderer->visible(), toDraw);
+        for (Wall* w : toDraw) w->drawWall();
     };
     // The formula on the faces of the walls the cast leaves stale (those
     // the light reaches), which it leaves stale for the next relight.

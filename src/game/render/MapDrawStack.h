@@ -118,6 +118,13 @@ public:
     /// Some face of the wall may be seen in the view (its image placed
     /// nowhere, or of no bounds yet, counts as seen).
     static bool inView(const world::Wall& wall);
+    /// The walls of `walls` a frame draws, into `out`: each stale one in the
+    /// view, and each current one a face of which shows a part of its
+    /// picture left stale; each face of them told which part of its picture
+    /// the view shows (WallFace::shown), so that a face relights only the
+    /// blocks of pixels on the screen and those out of it wait, stale, for
+    /// a frame that shows them.
+    static void wallsToDraw(const std::vector<std::shared_ptr<world::Wall>>& walls, std::vector<world::Wall*>& out);
     /// The camera's step, the isometric layer's actors placed on their
     /// layers, then the current sector draw stack's update.
     static void update();

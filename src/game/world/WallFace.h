@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "game/world/Quad.h"
@@ -103,6 +104,24 @@ public:
     /// begun, when it divides), as far as known (else the face's pixels):
     /// what a batch divides by.
     std::int64_t drawnPixels() const;
+    /// A rectangle of the picture's pixels: columns c0 to c1 and rows r0 to
+    /// r1, half-open (empty where c1 <= c0 or r1 <= r0).
+    struct PictureRect {
+        std::int32_t c0 = 0, r0 = 0, c1 = 0, r1 = 0;
+        bool empty() const { return c1 <= c0 || r1 <= r0; }
+        bool meets(const PictureRect& o) const {
+            return !empty() && !o.empty() && c0 < o.c1 && o.c0 < c1 && r0 < o.r1 && o.r0 < r1;
+        }
+    };
+    /// The part of the picture the frame shows, set by the draw stack before
+    /// a render and read by that render alone (the next render without it
+    /// draws the whole picture). A diffuse render over the pictures and frame
+    /// of the render before works out only the blocks of pixels that meet it
+    /// and leaves the others stale, until a render that shows them.
+    std::optional<PictureRect> shown;
+    /// The rectangle around the blocks of the picture left stale (empty when
+    /// none is).
+    const PictureRect& staleArea() const { return staleArea_; }
     /// What a render needs done before it may run on a worker, each face on
     /// a thread of its own (Wall::drawWalls): the lit picture made, and the
     /// face's own pictures brought up to date.
@@ -132,7 +151,7 @@ private:
     std::shared_ptr<DiffusePass> pass_;
     /// A diffuse render is begun and not yet ended.
     bool drawing17_ = false;
-    bool beginRender17();
+    bool beginRender17(const std::optional<PictureRect>& view);
     std::size_t divide17(std::int64_t partPixels);
     void renderBands17(DiffusePass& pass, std::size_t part);
     void endRender17(DiffusePass& pass);
@@ -144,6 +163,11 @@ private:
     };
     std::vector<BandStart> bandStarts;
     std::vector<std::uint64_t> bandStartsFace;
+    /// Per block of BLOCK x BLOCK pixels (band by band, across each), 1
+    /// where the picture's pixels and every term and level kept for them
+    /// are stale: the last renders over these bands passed the block by.
+    std::vector<std::uint8_t> staleBlocks_;
+    PictureRect staleArea_;
     /// What the last diffuse render read (Render.cpp), as words, and the
     /// pictures those words name, held so that no other picture takes their
     /// place: a render with the same inputs leaves the picture as it is.

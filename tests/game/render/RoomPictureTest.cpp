@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "RenderTestSupport.h"
+#include "com/corvex/graphics/BitmapWrapper.h"
 #include "corvex/graphics/ScreenTestSupport.h"
 #include "game/world/Wall.h"
 #include "game/world/WallFace.h"
@@ -109,6 +110,57 @@ protected:
         if (sector) sector->myLights = {light};
         return sector;
     }
+    /// The painted room built again as a map of a name of its own, lit by
+    /// one light at (x, y, z), every wall cast and drawn once: its visible
+    /// walls, in the order of the painted room's.
+    std::vector<std::shared_ptr<game::world::Wall>> builtAfresh(double x, double y, double z) {
+        const std::string named = "type=\"map\" name=\"painted\"";
+        std::string again = room;
+        const std::size_t at = again.find(named);
+        if (at == std::string::npos) return {};
+        const std::string name = "fresh" + std::to_string(made++);
+        again.replace(at, named.size(), "type=\"map\" name=\"" + name + "\"");
+        const auto s = litSector(again, name, x, y, z);
+        if (!s || !s->renderer) return {};
+        s->castShadows();
+        const auto walls = s->renderer->visible();
+        for (const auto& w : walls)
+            if (w && w->wallFaces) w->drawWall();
+        return walls;
+    }
+    int made = 0;
+    /// Each face of `walls` against the room built afresh under the light at
+    /// (x, y, z), to the bit, each wall current; the faces compared.
+    std::size_t expectAsBuiltAfresh(const std::vector<std::shared_ptr<game::world::Wall>>& walls, double x, double y,
+                                    double z) {
+        const auto ref = builtAfresh(x, y, z);
+        EXPECT_EQ(ref.size(), walls.size());
+        std::size_t built = 0;
+        for (std::size_t i = 0; i < walls.size() && i < ref.size(); ++i) {
+            if (!walls[i] || !walls[i]->wallFaces) continue;
+            EXPECT_TRUE(ref[i] && ref[i]->wallFaces && ref[i]->wallFaces->size() == walls[i]->wallFaces->size());
+            if (!ref[i] || !ref[i]->wallFaces || ref[i]->wallFaces->size() != walls[i]->wallFaces->size()) continue;
+            EXPECT_TRUE(walls[i]->isCurrent) << "wall " << i;
+            for (std::size_t k = 0; k < walls[i]->wallFaces->size(); ++k) {
+                const auto& a = (*walls[i]->wallFaces)[k]->image_light;
+                const auto& b = (*ref[i]->wallFaces)[k]->image_light;
+                EXPECT_TRUE(a && b);
+                if (!a || !b) continue;
+                EXPECT_TRUE(a->toImage().pixels == b->toImage().pixels) << "wall " << i << " face " << k;
+                ++built;
+            }
+        }
+        return built;
+    }
+    /// The loaded room as the camera's sector, its draw stack the current
+    /// sector's.
+    std::shared_ptr<game::map::Sector> roomInView() {
+        const auto sector = loadedRoom();
+        if (!sector) return nullptr;
+        game::actors::YCamera::currentSector = sector;
+        MapDrawStack::loadSectorDrawStack(sector);
+        return sector;
+    }
     /// The painted room lit by its light, its sector's draw stack built as
     /// a scene's loading builds it.
     std::shared_ptr<game::map::Sector> loadedRoom() {
@@ -157,44 +209,12 @@ TEST_F(RoomPicture, TheRoomLitByOneLight) {
 // afresh under the light where it stands (no picture or term of before).
 TEST_F(RoomPicture, AWallOutOfTheViewIsRelitWhenItIsSeenAgain) {
     paintedRoom();
-    const auto sector = loadedRoom();
+    const auto sector = roomInView();
     ASSERT_NE(sector, nullptr) << (messages().empty() ? "" : messages().front());
     const auto sds = sector->renderer->myDrawStack;
     const auto& light = sector->myLights.front();
-    game::actors::YCamera::currentSector = sector;
-    MapDrawStack::loadSectorDrawStack(sector);
     const auto& walls = sector->renderer->visible();
-
-    // The room built again under the light where it stands: every wall cast
-    // and drawn once.
-    const std::string named = "type=\"map\" name=\"painted\"";
-    ASSERT_NE(room.find(named), std::string::npos);
     std::size_t built = 0;
-    int made = 0;
-    const auto expectAsBuiltAfresh = [&](double x, double y, double z) {
-        // A map of a name of its own each time.
-        std::string again = room;
-        const std::string name = "fresh" + std::to_string(made++);
-        again.replace(again.find(named), named.size(), "type=\"map\" name=\"" + name + "\"");
-        const auto s = litSector(again, name, x, y, z);
-        ASSERT_TRUE(s && s->renderer);
-        s->castShadows();
-        const auto& ref = s->renderer->visible();
-        ASSERT_EQ(ref.size(), walls.size());
-        for (std::size_t i = 0; i < walls.size(); ++i) {
-            if (!walls[i] || !walls[i]->wallFaces) continue;
-            ASSERT_TRUE(ref[i] && ref[i]->wallFaces && ref[i]->wallFaces->size() == walls[i]->wallFaces->size());
-            EXPECT_TRUE(walls[i]->isCurrent) << "wall " << i;
-            ref[i]->drawWall();
-            for (std::size_t k = 0; k < walls[i]->wallFaces->size(); ++k) {
-                const auto& a = (*walls[i]->wallFaces)[k]->image_light;
-                const auto& b = (*ref[i]->wallFaces)[k]->image_light;
-                ASSERT_TRUE(a && b);
-                EXPECT_TRUE(a->toImage().pixels == b->toImage().pixels) << "wall " << i << " face " << k;
-                ++built;
-            }
-        }
-    };
 
     // The layers stand in no container: the view is in their coordinates,
     // those of the 272 x 200 screen of the golden pictures at (8, -68).
@@ -234,9 +254,105 @@ TEST_F(RoomPicture, AWallOutOfTheViewIsRelitWhenItIsSeenAgain) {
         MapDrawStack::view.reset();
         MapDrawStack::update();
         const Move& last = c.moves.back();
-        expectAsBuiltAfresh(last.x, last.y, last.z);
+        built += expectAsBuiltAfresh(walls, last.x, last.y, last.z);
     }
     EXPECT_GT(built, 0u);
+    EXPECT_TRUE(codes().empty()) << (messages().empty() ? "" : messages().front());
+}
+
+// A frame relights only the blocks of a face's picture that the view shows:
+// there its pixels are, to the bit, those of the room built afresh under the
+// light where it stands, while the rest of the face keeps older pixels; a
+// part left stale is worked out when the view takes it in, the light moved
+// or not, and once the whole room is seen every picture is the fresh one.
+TEST_F(RoomPicture, AFaceRelightsTheBlocksTheViewShows) {
+    paintedRoom();
+    const auto sector = roomInView();
+    ASSERT_NE(sector, nullptr) << (messages().empty() ? "" : messages().front());
+    const auto sds = sector->renderer->myDrawStack;
+    const auto& light = sector->myLights.front();
+    const auto& walls = sector->renderer->visible();
+
+    // Each face's pixels that lie in the view, against the room built
+    // afresh; and those out of it that differ (older pixels).
+    std::size_t shown = 0, older = 0;
+    const auto expectShownAsBuiltAfresh = [&](const platform::Rectangle& view) {
+        const auto ref = builtAfresh(light->x, light->y, light->z);
+        ASSERT_EQ(ref.size(), walls.size());
+        for (std::size_t i = 0; i < walls.size(); ++i) {
+            if (!walls[i] || !walls[i]->wallFaces || walls[i]->no_redraw) continue;
+            ASSERT_TRUE(ref[i] && ref[i]->wallFaces && ref[i]->wallFaces->size() == walls[i]->wallFaces->size());
+            for (std::size_t k = 0; k < walls[i]->wallFaces->size(); ++k) {
+                const auto& face = *(*walls[i]->wallFaces)[k];
+                const auto& a = face.image_light;
+                const auto& b = (*ref[i]->wallFaces)[k]->image_light;
+                ASSERT_TRUE(a && b && face.instance);
+                ASSERT_EQ(a->width(), b->width());
+                ASSERT_EQ(a->height(), b->height());
+                // The layers stand in no container: each face's picture is
+                // placed at a whole pixel of its layer, unscaled.
+                const platform::DisplayObject* top = face.instance.get();
+                while (top->parent()) top = top->parent();
+                const platform::Rectangle at = face.instance->getBounds(top);
+                ASSERT_EQ(at.width, a->width());
+                ASSERT_EQ(at.height, a->height());
+                for (int r = 0; r < a->height(); ++r)
+                    for (int c = 0; c < a->width(); ++c) {
+                        const double x = at.x + c + 0.5, y = at.y + r + 0.5;
+                        const bool in = x > view.x && x < view.x + view.width && y > view.y && y < view.y + view.height;
+                        const bool same = a->getPixel32(c, r) == b->getPixel32(c, r);
+                        if (in) {
+                            EXPECT_TRUE(same) << "wall " << i << " face " << k << " pixel " << c << ", " << r;
+                            ++shown;
+                        } else {
+                            older += !same && walls[i]->isCurrent;
+                        }
+                    }
+            }
+        }
+    };
+    struct Step {
+        platform::Rectangle view;
+        bool moves;
+        double x, y, z;
+    };
+    const struct {
+        const char* what;
+        std::vector<Step> steps;
+    } cases[] = {
+        {"the screen's left half, the light moved twice, then its right half with the light still",
+         {{{-8, 68, 136, 200}, true, 40, 24, 72},
+          {{-8, 68, 136, 200}, true, 96, 40, 56},
+          {{128, 68, 136, 200}, false, 0, 0, 0}}},
+        {"its top rows, the light moved, then the rows below with the light moved again",
+         {{{-8, 68, 272, 40}, true, 60, 60, 48}, {{-8, 100, 272, 60}, true, 62, 58, 48}}},
+        {"a window sliding right while the light moves at every step",
+         {{{-8, 90, 100, 120}, true, 40, 40, 60},
+          {{32, 90, 100, 120}, true, 48, 44, 58},
+          {{72, 90, 100, 120}, true, 56, 48, 56},
+          {{112, 90, 100, 120}, true, 64, 52, 54},
+          {{152, 90, 100, 120}, true, 72, 56, 52}}},
+        {"a small window in the middle, the light moved three times",
+         {{{90, 120, 60, 50}, true, 30, 90, 60}, {{90, 120, 60, 50}, true, 80, 30, 64}, {{90, 120, 60, 50}, true, 50, 70, 44}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const Step& step : c.steps) {
+            MapDrawStack::view = step.view;
+            if (step.moves) {
+                light->x = step.x, light->y = step.y, light->z = step.z;
+                sds->updateLightsFlag();
+            }
+            MapDrawStack::update();
+            expectShownAsBuiltAfresh(step.view);
+        }
+        MapDrawStack::view.reset();
+        MapDrawStack::update();
+        EXPECT_GT(expectAsBuiltAfresh(walls, light->x, light->y, light->z), 0u);
+    }
+    EXPECT_GT(shown, 0u);
+    // The views left parts of faces drawn in them with older pixels.
+    EXPECT_GT(older, 0u);
     EXPECT_TRUE(codes().empty()) << (messages().empty() ? "" : messages().front());
 }
 

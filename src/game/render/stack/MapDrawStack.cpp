@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "game/actors/YCamera.h"
@@ -27,6 +28,8 @@
 #include "game/resources/ResourceHandler.h"
 #include "game/world/Wall.h"
 #include "game/world/WallFace.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/Matrix.h"
 #include "platform/display/Stage.h"
 #include "runtime/ClassTable.h"
 #include "runtime/Statics.h"
@@ -257,6 +260,75 @@ bool MapDrawStack::inView(const world::Wall& wall) {
         if (b.intersects(*seen)) return true;
     }
     return false;
+}
+
+namespace {
+
+/// The part of the face's picture the view shows, two pixels wider each
+/// way (a smoothed picture reads a pixel past its edge); unset where that
+/// is not known (the picture is drawn whole).
+std::optional<world::WallFace::PictureRect> shownPart(const world::WallFace& f,
+                                                      const std::optional<platform::Rectangle>& view) {
+    const auto* image = f.instance.get();
+    const auto& bitmap = image ? image->img : nullptr;
+    if (!bitmap || bitmap->bitmapData() != f.image_light || !f.image_light) return std::nullopt;
+    // From the picture's pixels to its topmost container's space.
+    platform::Matrix m = bitmap->parent() ? bitmap->toParentMatrix() : platform::Matrix();
+    const platform::DisplayObject* top = bitmap.get();
+    for (const platform::DisplayObject* p = bitmap->parent(); p; p = p->parent()) {
+        top = p;
+        if (p->parent()) m = m * p->toParentMatrix();
+    }
+    std::optional<platform::Rectangle> seen = view;
+    if (!seen) {
+        const auto* stage = dynamic_cast<const platform::Stage*>(top);
+        if (!stage) return std::nullopt;
+        seen = platform::Rectangle(0, 0, stage->stageWidth(), stage->stageHeight());
+    }
+    const double det = m.a * m.d - m.b * m.c;
+    if (!(std::isfinite(det) && det != 0)) return std::nullopt;
+    m.invert();
+    double x0 = HUGE_VAL, y0 = HUGE_VAL, x1 = -HUGE_VAL, y1 = -HUGE_VAL;
+    for (const double x : {seen->x, seen->x + seen->width})
+        for (const double y : {seen->y, seen->y + seen->height}) {
+            const platform::Point p = m.transformPoint({x, y});
+            x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+        }
+    if (!(std::isfinite(x0) && std::isfinite(x1) && std::isfinite(y0) && std::isfinite(y1))) return std::nullopt;
+    const double w = f.image_light->width(), h = f.image_light->height();
+    // The rectangle cut to the picture before its ends are made whole: no
+    // number out of an int's range.
+    const auto cut = [](double v, double most) { return std::clamp(v, 0.0, most); };
+    world::WallFace::PictureRect r;
+    r.c0 = std::int32_t(std::floor(cut(x0 - 2, w))), r.c1 = std::int32_t(std::ceil(cut(x1 + 2, w)));
+    r.r0 = std::int32_t(std::floor(cut(y0 - 2, h))), r.r1 = std::int32_t(std::ceil(cut(y1 + 2, h)));
+    return r;
+}
+
+}  // namespace
+
+void MapDrawStack::wallsToDraw(const std::vector<std::shared_ptr<world::Wall>>& walls,
+                               std::vector<world::Wall*>& out) {
+    out.clear();
+    for (const auto& w : walls) {
+        if (!w || !w->wallFaces) continue;
+        bool draw = !w->isCurrent && inView(*w);
+        if (!draw && w->isCurrent)
+            for (const auto& f : *w->wallFaces) {
+                if (!f) continue;
+                const world::WallFace::PictureRect& stale = f->staleArea();
+                if (stale.empty()) continue;
+                const auto part = shownPart(*f, view);
+                if (!part || part->meets(stale)) {
+                    draw = true;
+                    break;
+                }
+            }
+        if (!draw) continue;
+        for (const auto& f : *w->wallFaces)
+            if (f) f->shown = shownPart(*f, view);
+        out.push_back(w.get());
+    }
 }
 
 void MapDrawStack::update() {

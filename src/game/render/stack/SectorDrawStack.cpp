@@ -154,12 +154,9 @@ void SectorDrawStack::update() {
     }
     if (const auto renderer = sector->renderer) {
         // Drawing a wall changes no list of the renderer. A stale wall out
-        // of the view waits, stale, for a frame that sees it.
-        const auto& walls = renderer->visible();
-        stale_.clear();
-        for (std::size_t i = 0; i < walls.size(); ++i)
-            if (const auto& w = walls[i]; w && w->wallFaces && !w->isCurrent && MapDrawStack::inView(*w))
-                stale_.push_back(w.get());
+        // of the view, or the part of a face out of it, waits, stale, for a
+        // frame that sees it.
+        MapDrawStack::wallsToDraw(renderer->visible(), stale_);
         world::Wall::drawWalls(stale_);
     }
     if (walls_need_sorting) {

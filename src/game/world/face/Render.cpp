@@ -362,6 +362,13 @@ platform::BitmapData::Wrote wroteOf(std::uint32_t wrote) {
 /// shadows over; a block's row is one run of face/Rows.h.
 constexpr std::int32_t BLOCK = face::RUN;
 
+/// The pixels of block `b` of a picture of `cols` x `rows` pixels, `across`
+/// blocks a band, band by band.
+WallFace::PictureRect blockRect(std::size_t b, std::size_t across, std::int32_t cols, std::int32_t rows) {
+    const std::int32_t band = std::int32_t(b / across), bx = std::int32_t(b % across);
+    return {bx * BLOCK, band * BLOCK, std::min(cols, bx * BLOCK + BLOCK), std::min(rows, band * BLOCK + BLOCK)};
+}
+
 /// Of the first n places of two runs of pixel words, bit i for each place i
 /// where both hold a pixel other than 0, and for each where only the first
 /// does.
@@ -1004,14 +1011,22 @@ struct WallFace::DiffusePass {
     bool skipping = false;
     std::vector<std::uint8_t> changed;
     std::vector<std::vector<std::uint16_t>> before;
+    /// Per block (as WallFace::staleBlocks_), whether the render works it
+    /// out (empty: every block) and whether it does so from nothing, every
+    /// light's terms and the kept levels worked out anew and written where
+    /// they are kept (its pixels and all kept for them were stale); whether
+    /// some block with drawn pixels is passed by, and whether the blocks
+    /// passed by stay as they were (nothing this render keeps is new).
+    std::vector<std::uint8_t> need, scratch;
+    bool passing = false, anyScratch = false, skippedStay = false;
 };
 
 void WallFace::render17() {
-    if (beginRender17()) renderBands17(*pass_, 0);
+    if (beginRender17(std::nullopt)) renderBands17(*pass_, 0);
     if (drawing17_) endRender17(*pass_);
 }
 
-bool WallFace::beginRender17() {
+bool WallFace::beginRender17(const std::optional<PictureRect>& view) {
     drawing17_ = false;
     const auto w = wall.lock();
     if (!w) return false;
@@ -1087,7 +1102,9 @@ bool WallFace::beginRender17() {
         }
     }
     key.pictures.insert(key.pictures.end(), faceKey.pictures.begin(), faceKey.pictures.end());
-    if (key.words == lastDiffuseInputs.words) return false;
+    // Unless blocks left stale are now shown.
+    const bool sameInputs = key.words == lastDiffuseInputs.words;
+    if (sameInputs && (view ? !staleArea_.meets(*view) : staleArea_.empty())) return false;
 
     // Each light's term at each drawn pixel (blocked, or the value j the
     // blend takes) is kept from the last render: a light whose words are
@@ -1203,9 +1220,45 @@ bool WallFace::beginRender17() {
     }
     const bool prefixKnown = P.prefixKnown = keeping && first > 0 && !lightTerms.empty() && prefixKey.words == lastPrefix.words;
 
-    // Per light, the shadows that may reach the face; then per block of
-    // pixels, those that may reach the block.
-    P.face = onFace(lights, false, frame, out.cols, out.rows, saysDiffuse, &known);
+    // The parts: where the bands begin among the drawn pixels is known from
+    // the last render over the same pictures, so that each part starts at
+    // its own terms and runs; otherwise the render is one part, which notes
+    // where the bands begin.
+    const std::size_t bands = std::size_t((out.rows + BLOCK - 1) / BLOCK);
+    P.placed = !lights.empty() && bandStarts.size() == bands + 1 && bandStartsFace == faceKey.words;
+    // The runs without a diffuse pixel are left as they are.
+    P.filled = &filledRunsOf(
+        filledRuns, image_source_pixels.size() > 0 ? image_source_pixels[0] : nullptr, diffuse, out.cols, out.rows);
+    P.across = std::size_t((out.cols + BLOCK - 1) / BLOCK);
+    // Where the render knows where its runs lie, it works out the blocks
+    // the frame shows (where its inputs are those of the last render, only
+    // those of them left stale) and passes the others by.
+    const std::size_t blocks = bands * P.across;
+    P.need.clear(), P.scratch.clear();
+    P.passing = P.anyScratch = false;
+    if (!P.placed) {
+        staleBlocks_.clear();
+    } else {
+        if (staleBlocks_.size() != blocks) staleBlocks_.assign(blocks, 0);
+        P.need.assign(blocks, 0), P.scratch.assign(blocks, 0);
+        for (std::size_t b = 0; b < blocks; ++b) {
+            const PictureRect r = blockRect(b, P.across, out.cols, out.rows);
+            // A block without a drawn pixel has nothing to work out.
+            if (!anyFilled(*P.filled, out.cols, r.c0, r.r0, r.r1 - 1)) {
+                P.need[b] = 1, staleBlocks_[b] = 0;
+                continue;
+            }
+            const bool seen = !view || view->meets(r);
+            P.need[b] = seen && (!sameInputs || staleBlocks_[b]);
+            P.scratch[b] = P.need[b] && staleBlocks_[b];
+            P.passing = P.passing || !P.need[b];
+            P.anyScratch = P.anyScratch || P.scratch[b];
+        }
+    }
+    // Per light, the shadows that may reach the face (every light's where a
+    // block is worked out from nothing); then per block of pixels, those
+    // that may reach the block.
+    P.face = onFace(lights, false, frame, out.cols, out.rows, saysDiffuse, P.anyScratch ? nullptr : &known);
     // A block's row is worked out as a run: its drawn pixels first, then
     // light by light their terms (kept, or worked out from the run's points)
     // and their blend, then the pixels packed.
@@ -1229,17 +1282,6 @@ bool WallFace::beginRender17() {
     const bool rg = same(0, 1), gb = same(1, 2), rb = same(0, 2);
     P.shared = rg && gb ? Shared::All
                         : (rg ? Shared::RedGreen : (gb ? Shared::GreenBlue : (rb ? Shared::RedBlue : Shared::None)));
-    // The runs without a diffuse pixel are left as they are.
-    P.filled = &filledRunsOf(
-        filledRuns, image_source_pixels.size() > 0 ? image_source_pixels[0] : nullptr, diffuse, out.cols, out.rows);
-    P.across = std::size_t((out.cols + BLOCK - 1) / BLOCK);
-
-    // The parts: where the bands begin among the drawn pixels is known from
-    // the last render over the same pictures, so that each part starts at
-    // its own terms and runs; otherwise the render is one part, which notes
-    // where the bands begin.
-    const std::size_t bands = std::size_t((out.rows + BLOCK - 1) / BLOCK);
-    P.placed = !lights.empty() && bandStarts.size() == bands + 1 && bandStartsFace == faceKey.words;
     P.partBands = {0, bands};
     P.wrote.assign(1, ~std::uint32_t{0});
     if (P.placed) {
@@ -1273,6 +1315,10 @@ bool WallFace::beginRender17() {
         }
         P.skipping = P.skipping && any && P.placed && !P.recordPrefix;
     }
+    // The blocks passed by keep their pixels and what is kept for them
+    // where this render keeps nothing new: its inputs are those of the last.
+    P.skippedStay = sameInputs && !P.recordPrefix &&
+                    std::all_of(kept.begin(), kept.end(), [](const LightTerms* t) { return t != nullptr; });
     if (P.placed)
         for (std::size_t li = 0; li < lights.size(); ++li)
             if (!kept[li] && !store[li]) places[li].lit.assign(bandStarts.back().runs, 0);
@@ -1375,7 +1421,8 @@ void WallFace::renderBands17(DiffusePass& P, std::size_t part) {
     // written in the order they lie in memory.
     const std::size_t lightCount = lights.size();
     std::vector<std::vector<BlockShadows>> bandBlocks(across, std::vector<BlockShadows>(lightCount));
-    std::vector<std::uint8_t> bandDirty(across * lightCount), bandFilled(across);
+    std::vector<std::uint8_t> bandDirty(across * lightCount), bandFilled(across), bandNeed(across),
+        bandScratch(across);
     std::vector<BlockPlan> bandPlans(across);
     for (std::size_t band = P.partBands[part]; band < P.partBands[part + 1]; ++band) {
         if (!P.placed) P.starts[band] = {drawn, runs};
@@ -1391,19 +1438,23 @@ void WallFace::renderBands17(DiffusePass& P, std::size_t part) {
         for (std::size_t bx = 0; bx < across; ++bx) {
             const std::int32_t c0 = std::int32_t(bx) * BLOCK, c1 = std::min(out.cols, c0 + BLOCK) - 1;
             bandFilled[bx] = anyFilled(filled, out.cols, c0, r0, r1);
-            if (!bandFilled[bx]) continue;
+            const std::size_t b = band * across + bx;
+            bandNeed[bx] = P.need.empty() || P.need[b];
+            bandScratch[bx] = !P.scratch.empty() && P.scratch[b];
+            if (!bandFilled[bx] || !bandNeed[bx]) continue;
             std::vector<BlockShadows>& block = bandBlocks[bx];
-            onBlock(face, paramsOf(frame, c0, c1, r0, r1), block, saysDiffuse, &known);
+            // A block worked out from nothing takes every light anew.
+            onBlock(face, paramsOf(frame, c0, c1, r0, r1), block, saysDiffuse, bandScratch[bx] ? nullptr : &known);
             for (std::size_t li = 0; li < lightCount; ++li) {
                 std::uint8_t& dirty = bandDirty[bx * lightCount + li];
-                dirty = 0;
+                dirty = bandScratch[bx];
                 if (partial[li] && block[li].state == BlockShadows::Scan)
                     for (const ShadowInfo* i : block[li].list) dirty = dirty || i->cover == Cover::Sprite;
             }
             if (!settled) continue;
             BlockPlan& plan = bandPlans[bx];
             plan.fresh.clear(), plan.order.clear();
-            for (std::size_t li = prefixKnown ? first : 0; li < lightCount; ++li) {
+            for (std::size_t li = prefixKnown && !bandScratch[bx] ? first : 0; li < lightCount; ++li) {
                 const KeptRead& read = keptOf[li];
                 if (read.has && !bandDirty[bx * lightCount + li]) {
                     plan.order.push_back({read.j, read.lit, 1, read.terms, read.runs, li});
@@ -1430,6 +1481,12 @@ void WallFace::renderBands17(DiffusePass& P, std::size_t part) {
                 // face, is taken as it is: its places are its columns.
                 const RunMasks masks = masksOf(runDiffuse.data(), runAmbient.data(), c1 - c0 + 1);
                 const std::uint32_t drawnColumns = masks.both;
+                // A block passed by keeps its pixels; its runs and terms
+                // are counted past.
+                if (!bandNeed[bx]) {
+                    if (drawnColumns) ++runs, drawn += std::size_t(std::popcount(drawnColumns));
+                    continue;
+                }
                 const bool whole = drawnColumns == (std::uint32_t{1} << BLOCK) - 1;
                 const std::int32_t* AT = whole ? COLUMNS.data() : at.data();
                 const std::uint32_t* A0 = whole ? runDiffuse.data() : a0s.data();
@@ -1476,7 +1533,9 @@ void WallFace::renderBands17(DiffusePass& P, std::size_t part) {
                 };
                 // A run that no changed light reaches, then or now, keeps its
                 // pixels; it is known before any level is read.
-                if (settled && skipping) {
+                // A block worked out from nothing passes no run by.
+                const bool passes = settled && skipping && !bandScratch[bx];
+                if (passes) {
                     const BlockPlan& plan = bandPlans[bx];
                     bool passed = !plan.fresh.empty();
                     for (const std::size_t li : plan.fresh) {
@@ -1499,8 +1558,8 @@ void WallFace::renderBands17(DiffusePass& P, std::size_t part) {
                                             ? lr.data()
                                             : (shared == Shared::GreenBlue ? lg.data() : lb.data());
                 if (!lights.empty()) {
-                    const bool fromPrefix =
-                        prefixKnown && (settled || 3 * (drawn + many) <= lastPrefixLevels.size());
+                    const bool fromPrefix = prefixKnown && !bandScratch[bx] &&
+                                            (settled || 3 * (drawn + many) <= lastPrefixLevels.size());
                     if (fromPrefix)
                         for (std::size_t k = 0; k < many; ++k) {
                             const double* p = lastPrefixLevels.data() + 3 * (drawn + k);
@@ -1562,7 +1621,7 @@ void WallFace::renderBands17(DiffusePass& P, std::size_t part) {
                     if (settled) {
                         const BlockPlan& plan = bandPlans[bx];
                         for (const std::size_t li : plan.fresh) {
-                            if (!skipping) reachOfRun(li);
+                            if (!passes) reachOfRun(li);
                             termsOfRun(li);
                         }
                         for (const Source& s : plan.order) {
@@ -1607,6 +1666,16 @@ void WallFace::renderBands17(DiffusePass& P, std::size_t part) {
                         blendOf(0, beforeFirst);
                         record();
                         blendOf(beforeFirst, blending - beforeFirst);
+                    } else if (prefixKnown && bandScratch[bx]) {
+                        // The kept levels of a block worked out from
+                        // nothing are written again where they are kept.
+                        blendOf(0, beforeFirst);
+                        if (3 * (drawn + many) <= lastPrefixLevels.size())
+                            for (std::size_t k = 0; k < many; ++k) {
+                                double* const p = lastPrefixLevels.data() + 3 * (drawn + k);
+                                p[0] = lr[k], p[1] = G[k], p[2] = B[k];
+                            }
+                        blendOf(beforeFirst, blending - beforeFirst);
                     } else {
                         blendOf(0, blending);
                     }
@@ -1639,7 +1708,22 @@ void WallFace::endRender17(DiffusePass& P) {
     std::uint32_t wrote = ~std::uint32_t{0};
     for (const std::uint32_t w : P.wrote) wrote &= w;
     // The pixels passed by hold the words of the renders before.
-    if (P.skipping) wrote &= lastWrote;
+    if (P.skipping || P.passing) wrote &= lastWrote;
+    // The blocks passed by are stale where this render keeps anything new
+    // (terms, levels) that it did not work out for them.
+    staleArea_ = {};
+    for (std::size_t b = 0; b < P.need.size() && b < staleBlocks_.size(); ++b) {
+        if (P.need[b])
+            staleBlocks_[b] = 0;
+        else if (!P.skippedStay)
+            staleBlocks_[b] = 1;
+        if (!staleBlocks_[b]) continue;
+        const PictureRect r = blockRect(b, P.across, P.out.cols, P.out.rows);
+        staleArea_ = !staleArea_.empty()
+                         ? PictureRect{std::min(staleArea_.c0, r.c0), std::min(staleArea_.r0, r.r0),
+                                       std::max(staleArea_.c1, r.c1), std::max(staleArea_.r1, r.r1)}
+                         : r;
+    }
     lastWrote = wrote;
     lastPlaced.swap(P.places);
     // Where this render's bands began, for the next render's parts.

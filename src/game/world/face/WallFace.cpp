@@ -3,6 +3,8 @@
 
 #include "game/world/WallFace.h"
 
+#include <utility>
+
 #include "com/corvex/behavior/Script.h"
 #include "com/corvex/graphics/BitmapWrapper.h"
 #include "game/player/ImageResource.h"
@@ -84,13 +86,17 @@ void WallFace::drawWall() {
 
 bool WallFace::beginDraw() {
     drawing17_ = false;
+    const std::optional<PictureRect> view = std::exchange(shown, std::nullopt);
     const auto w = wall.lock();
     if (!w || w->planes().empty()) return false;
     const auto plane = firstTilePlane(*w);
-    switch (plane ? plane->lightModel : -1) {
+    const std::int32_t model = plane ? plane->lightModel : -1;
+    // Only the diffuse renderer leaves blocks stale; the others draw whole.
+    if (model != 17) staleBlocks_.clear(), staleArea_ = {};
+    switch (model) {
         case 0: image_light = render0(); break;
         case 11: render11(); break;
-        case 17: return beginRender17();
+        case 17: return beginRender17(view);
         default: break;
     }
     return false;
