@@ -163,8 +163,9 @@ protected:
         ASSERT_NO_FATAL_FAILURE(clickNamed(dialog + ".OKButton"));
         if (!InterfaceManager::showingInterfaceByName("alertbox")) return;
         dismissAlerts();
-        if (InterfaceManager::showingInterfaceByName(dialog))
+        if (InterfaceManager::showingInterfaceByName(dialog)) {
             ASSERT_NO_FATAL_FAILURE(clickNamed(dialog + ".CancelButton"));
+        }
     }
     /// A thing of the "Temple things" palette at a cell, set in its dialog
     /// as a map maker sets it: a lamp; a fire wall with its first offers; a
@@ -178,7 +179,9 @@ protected:
         note(thing + " at " + std::to_string(r) + "," + std::to_string(c));
         ASSERT_NO_FATAL_FAILURE(placeAt(thing, r, c));
         if (thing == "fire wall") {
-            if (configured("Configure Tile", "CFG_FBWALL")) ASSERT_NO_FATAL_FAILURE(confirm("CFG_FBWALL"));
+            if (configured("Configure Tile", "CFG_FBWALL")) {
+                ASSERT_NO_FATAL_FAILURE(confirm("CFG_FBWALL"));
+            }
         } else if (thing == "door") {
             if (!configured("Configure Sprite", "CFG_DOOR")) return;
             ASSERT_NO_FATAL_FAILURE(retype("CFG_DOOR.TIF0", "door" + std::to_string(r) + "x" + std::to_string(c)));

@@ -384,7 +384,9 @@ TEST_F(Enemies, TheBarsShowTheHitPointsAndMovesAtEveryValue) {
         EXPECT_TRUE(temple_run::hudSaid("You take " + std::to_string(int(before - left)) + "."))
             << before << " to " << left;
         barsSettle();
-        if (hp() == left) EXPECT_TRUE(shows(temple_run::HP_BAR, left / most)) << left << " of " << most;
+        if (hp() == left) {
+            EXPECT_TRUE(shows(temple_run::HP_BAR, left / most)) << left << " of " << most;
+        }
     }
     Script::recycleActor(guard);
 

@@ -270,7 +270,9 @@ TEST_F(EnemyFights, AnEnemyIsSetDownOnItsWaypointOnlyOnACell) {
         r->set_gx(4.5 * TILE), r->set_gy(7.5 * TILE);
         scripts::enemies::placeAt(wisp, c.x - halfW, c.y - halfH);
         EXPECT_EQ(r->gx == c.x && r->gy == c.y, c.set) << c.x << ", " << c.y;
-        if (!c.set) EXPECT_TRUE(r->gx == 4.5 * TILE && r->gy == 7.5 * TILE) << "stays, " << c.x << ", " << c.y;
+        if (!c.set) {
+            EXPECT_TRUE(r->gx == 4.5 * TILE && r->gy == 7.5 * TILE) << "stays, " << c.x << ", " << c.y;
+        }
         runner->frames(2);
         EXPECT_FALSE(BrenicEngine::errorState()) << c.x << ", " << c.y << ": " << BrenicEngine::errorCodes();
     }

@@ -84,7 +84,9 @@ protected:
         for (int f = 0; f < 120 && !up; ++f) {
             runner->frames(1);
             up = !prompt().empty();
-            if (up) EXPECT_TRUE(onCell(row, col)) << "the prompt \"" << prompt() << "\" at " << temple_run::where();
+            if (up) {
+                EXPECT_TRUE(onCell(row, col)) << "the prompt \"" << prompt() << "\" at " << temple_run::where();
+            }
         }
         runner->release(a);
         if (b) runner->release(b);
