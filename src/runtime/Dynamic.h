@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -140,6 +141,13 @@ public:
     /// The held object when it is a T (or derived from it), else null.
     template <class T>
     std::shared_ptr<T> objectAs() const noexcept {
+        // An object of exactly T, the common case, without the walk of the
+        // class tree: one compare of the class's type information (a
+        // second copy of it, as a shared library may hold, takes the walk).
+        if constexpr (requires(Object* o) { static_cast<T*>(o); }) {
+            if (Object* o = objectIn(); o && &typeid(*o) == &typeid(T))
+                return std::shared_ptr<T>(ref_, static_cast<T*>(o));
+        }
         return std::dynamic_pointer_cast<T>(object());
     }
     FunctionPtr function() const noexcept;

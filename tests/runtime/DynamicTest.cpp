@@ -75,6 +75,43 @@ TEST(DynamicKinds, AMovedFromValueIsNullOrKeepsItsNumber) {
     EXPECT_EQ(moved.intValue(), 7);
 }
 
+// objectAs hands out the held object as its own class or any class it
+// derives from (one it does not, or another kind of value, gives null), and
+// the pointer it gives shares the value's ownership of the object.
+struct Shape : runtime::Object {};
+struct Circle : Shape {};
+struct Wheel : Circle {};
+struct Named {
+    virtual ~Named() = default;
+};
+struct Tag : runtime::Object, Named {};
+
+TEST(DynamicKinds, ObjectAsTakesItsOwnClassOrABaseOfIt) {
+    auto wheel = std::make_shared<Wheel>();
+    const Dynamic value(wheel);
+    EXPECT_EQ(value.objectAs<Wheel>().get(), wheel.get());
+    EXPECT_EQ(value.objectAs<Circle>().get(), wheel.get());
+    EXPECT_EQ(value.objectAs<const Shape>().get(), wheel.get());
+    EXPECT_EQ(value.objectAs<runtime::Object>().get(), wheel.get());
+    EXPECT_FALSE(value.objectAs<Tag>());
+    EXPECT_FALSE(value.objectAs<Named>());
+    {
+        auto held = value.objectAs<Wheel>();
+        EXPECT_EQ(wheel.use_count(), 3);  // wheel, the value and held
+    }
+    EXPECT_EQ(wheel.use_count(), 2);
+
+    const Dynamic circle(std::make_shared<Circle>());
+    EXPECT_FALSE(circle.objectAs<Wheel>());
+    EXPECT_TRUE(circle.objectAs<Circle>());
+    auto tag = std::make_shared<Tag>();
+    EXPECT_EQ(Dynamic(tag).objectAs<Named>().get(), static_cast<Named*>(tag.get()));
+    EXPECT_EQ(Dynamic(tag).objectAs<Tag>().get(), tag.get());
+    EXPECT_FALSE(Dynamic().objectAs<Wheel>());
+    EXPECT_FALSE(Dynamic(3).objectAs<runtime::Object>());
+    EXPECT_FALSE(Dynamic("wheel").objectAs<runtime::Object>());
+}
+
 struct TextCase {
     Dynamic value;
     const char* text;

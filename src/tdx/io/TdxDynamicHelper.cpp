@@ -104,6 +104,14 @@ const TdxValue& TdxDynamicHelper::readDynamicReusing(const TdxIOPtr& data, Addre
         return slot.value;
     }
     if (type.get() == TdxTypes::STRING.get()) return data->stringValueRef(address + 4, slot.value);
+    // A record of the type of the slot's view while the value read last is
+    // that view and nothing else holds it (the slot's two references) nor
+    // any view it keeps: it moves to the record in place.
+    if (slot.view && type == slot.type && slot.value.objectIn() == slot.view.get() && slot.view.use_count() == 2 &&
+        slot.view->getTdx() == data && slot.view->viewsHeldOnlyHere()) {
+        slot.view->setAddress(data->intAt(address + 4));
+        return slot.value;
+    }
     return readKept(data, type, address, slot);
 }
 
