@@ -156,24 +156,27 @@ class TdxIO : public runtime::Object {
                                                                                   : nullptr;
     }
 
-    /// The head of a list block read in place: its count, its element
-    /// typecode and that type's size. False when its eight bytes do not lie
-    /// in the bytes read in place or its typecode names no type of the table
-    /// (or one of a negative size), which the caller leaves to the general
-    /// reads and their checks. The size comes from a table of the sizes, so
-    /// that a list's seat waits on one load after its head, not on the type.
-    [[gnu::always_inline]] bool listHeadAt(Address address, std::int32_t& count, std::uint32_t& code,
-                                           std::int32_t& size) const {
-        if (static_cast<std::uint64_t>(address) >= directEightStarts_) return false;
+    /// A list block read in place: its count, its element typecode and that
+    /// type's size. False, for the caller to leave to the general reads and
+    /// their checks, unless the block is sound: its head lies in the bytes
+    /// read in place at an address from 1 on (0 is the empty list), its
+    /// typecode names a type of the table of a size from 0 on, and its count
+    /// of elements (an element of no bytes counted as one) fits the bytes
+    /// after the head. The size comes from a table of the sizes, so that a
+    /// list's seat waits on one load after its head, not on the type.
+    [[gnu::always_inline]] bool listBlockAt(Address address, std::int32_t& count, std::uint32_t& code,
+                                            std::int32_t& size) const {
+        // One compare for 1 <= address <= bytes - 8.
+        if (static_cast<std::uint64_t>(address - 1) >= directListHeads_) return false;
         const std::uint8_t* p = direct_ + address;
         code = static_cast<std::uint32_t>(bigEndianAt(p + 4));
         if (code >= directTypeCount_) return false;
         size = directTypeSizes_[code];
-        if (size < 0) return false;
         count = bigEndianAt(p);
-        return true;
+        if ((size | count) < 0) return false;
+        return Address(count) * (size > 0 ? size : 1) <= Address(directListHeads_) - address;
     }
-    /// The type of a typecode that listHeadAt accepted.
+    /// The type of a typecode that listBlockAt accepted.
     const TdxTypePtr& typeInPlace(std::uint32_t code) const { return directTypes_[code]; }
 
     /// Whether the views read in place (a reader holding its bytes).
@@ -186,7 +189,7 @@ protected:
         direct_ = bytes;
         directSize_ = bytes ? size : 0;
         directFourStarts_ = bytes && size >= 4 ? static_cast<std::uint64_t>(size - 3) : 0;
-        directEightStarts_ = bytes && size >= 8 ? static_cast<std::uint64_t>(size - 7) : 0;
+        directListHeads_ = bytes && size >= 9 ? static_cast<std::uint64_t>(size - 8) : 0;
         directReachStarts_ =
             bytes && size >= TdxField::kReach ? static_cast<std::uint64_t>(size - TdxField::kReach + 1) : 0;
     }
@@ -224,8 +227,10 @@ private:
     }
     /// The addresses where four bytes in place start: size - 3, or 0.
     std::uint64_t directFourStarts_ = 0;
-    /// The same for eight bytes: size - 7, or 0.
-    std::uint64_t directEightStarts_ = 0;
+    /// The addresses after 0 where a list block's eight-byte head lies in
+    /// place (1 to size - 8), as many as the bytes after a head at 0 would
+    /// be: size - 8, or 0.
+    std::uint64_t directListHeads_ = 0;
     /// The same for a record's reach: size - TdxField::kReach + 1, or 0.
     std::uint64_t directReachStarts_ = 0;
 };

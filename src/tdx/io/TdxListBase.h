@@ -38,10 +38,7 @@ private:
     [[gnu::always_inline]] bool seatInPlace(Address newAddress) {
         std::int32_t count, size;
         std::uint32_t code;
-        if (newAddress <= 0 || !data->listHeadAt(newAddress, count, code, size)) return false;
-        // The head lies in the bytes, so at least its eight remain: an empty
-        // list passes the bound.
-        if (count < 0 || 8 + Address(count) * (size > 0 ? size : 1) > data->bytesInPlace() - newAddress) return false;
+        if (!data->listBlockAt(newAddress, count, code, size)) return false;
         address = newAddress;
         _length = count;
         if (const TdxTypePtr& stored = data->typeInPlace(code); type != stored) type = stored;
