@@ -241,6 +241,10 @@ std::string cachedClass(const Table& t, const Field& f) {
     return f.kind == Kind::Inline ? t.qualified(f.record) : listClass(f.kind);
 }
 
+// The class static where a field's offset lives: its descriptor reads and
+// moves it there, the getters read it directly.
+std::string offsetHome(const Field& f) { return f.name + std::string("At_"); }
+
 void writeIfChanged(const std::filesystem::path& path, const std::string& text) {
     std::filesystem::create_directories(path.parent_path());
     {
@@ -305,8 +309,8 @@ std::string headerOf(const Table& t, const Record& r) {
     std::size_t dynamics = 0;
     for (const auto& f : r.fields) {
         const std::string F = upperFirst(f.name);
-        const std::string at = "address + " + f.name + "->getAddress()";
-        const std::string in = "address, " + f.name + "->getAddress()";
+        const std::string at = "address + " + offsetHome(f);
+        const std::string in = "address, " + offsetHome(f);
         switch (f.kind) {
             case Kind::Boolean:
                 h << "    bool get" << F << "() const { return data->boolIn(" << in << "); }\n";
@@ -366,8 +370,14 @@ std::string headerOf(const Table& t, const Record& r) {
             any = true;
             h << "    std::shared_ptr<" << cachedClass(t, f) << "> _" << f.name << ";\n";
         }
+    h << "\nprivate:\n";
+    if (!r.fields.empty()) {
+        h << "    // Where each field's offset lives (its descriptor reads and moves it here), so that a getter\n"
+          << "    // reads it with one load.\n";
+        for (const auto& f : r.fields) h << "    static inline std::int32_t " << offsetHome(f) << " = 0;\n";
+    }
     if (dynamics > 0) {
-        h << "\nprivate:\n    // The record views and values the dynamic fields' getters last made, one per field.\n"
+        h << "    // The record views and values the dynamic fields' getters last made, one per field.\n"
           << "    mutable ::tdx::TdxViewSlot reused_[" << dynamics << "];\n";
     }
     h << "};\n\n}  // namespace " << namespaceOf(r.package) << "\n";
@@ -422,10 +432,11 @@ void writeRecord(std::ostringstream& c, const Table& t, const Record& r) {
     if (!r.parent.empty())
         c << "    newType_->inherit(" << t.qualified(r.parent) << "::" << typeStatic(r.parent) << ");\n";
     if (!r.fields.empty()) {
-        std::vector<std::string> names, slots, types;
+        std::vector<std::string> names, slots, types, homes;
         for (const auto& f : r.fields) {
             names.push_back(f.name);
             slots.push_back("&" + f.name);
+            homes.push_back("&" + offsetHome(f));
             types.push_back(f.kind == Kind::Inline ? t.qualified(f.record) + "::" + typeStatic(f.record)
                                                    : std::string(basicType(f.kind)));
         }
@@ -437,8 +448,9 @@ void writeRecord(std::ostringstream& c, const Table& t, const Record& r) {
         c << "    static const char* const names_[] = " << charArray(names) << ";\n";
         c << "    ::tdx::TdxFieldPtr* const slots_[] = " << join(slots) << ";\n";
         c << "    const ::tdx::TdxTypePtr types_[] = " << join(types) << ";\n";
-        c << "    for (std::size_t i = 0; i < std::size(names_); ++i) *slots_[i] = newType_->createField(names_[i], "
-             "types_[i]);\n";
+        c << "    std::int32_t* const homes_[] = " << join(homes) << ";\n";
+        c << "    for (std::size_t i = 0; i < std::size(names_); ++i)\n"
+             "        *slots_[i] = newType_->createFieldIn(names_[i], types_[i], *homes_[i]);\n";
     }
     c << "}\n\n";
     c << "std::shared_ptr<" << n << "> " << n << "::create(::tdx::TdxIOPtr data) {\n"
@@ -468,7 +480,7 @@ void writeRecord(std::ostringstream& c, const Table& t, const Record& r) {
         c << "const std::shared_ptr<" << listClass(f.kind) << ">& " << n << "::create" << upperFirst(f.name)
           << "(std::int32_t length) {\n    if (!_" << f.name << ") missingView(\"_" << f.name << "\");\n    _"
           << f.name << "->allocateNew(length);\n"
-          << "    data->writeInt(address + " << f.name << "->getAddress(), static_cast<std::int32_t>(_" << f.name
+          << "    data->writeInt(address + " << offsetHome(f) << ", static_cast<std::int32_t>(_" << f.name
           << "->getAddress()));\n    return _" << f.name << ";\n}\n\n";
     }
     std::vector<std::string> statics, members = {"getTdxType"};

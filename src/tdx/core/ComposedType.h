@@ -28,6 +28,9 @@ class ComposedType : public TdxType {
     void inherit(std::shared_ptr<ComposedType> parentType);
     /// Refuses a field without a type: its size is what places the next one.
     std::shared_ptr<TdxField> createField(std::string fieldName, TdxTypePtr fieldType);
+    /// The same for a field whose offset lives in `offsetHome` (a generated
+    /// record class's static, which its getters read).
+    std::shared_ptr<TdxField> createFieldIn(std::string fieldName, TdxTypePtr fieldType, std::int32_t& offsetHome);
     void setInstantiator(Instantiator fn) { instantiator = std::move(fn); }
 
     std::shared_ptr<TdxObject> createInstance(const std::shared_ptr<TdxIO>& data) override;
@@ -41,6 +44,8 @@ class ComposedType : public TdxType {
     std::vector<TdxFieldPtr> allFields() const;
 
 protected:
+    std::shared_ptr<TdxField> placeField(std::string fieldName, TdxTypePtr fieldType, std::int32_t* offsetHome);
+
     std::shared_ptr<ComposedType> parent;
     std::vector<TdxFieldPtr> fields;  ///< never holds null
     Instantiator instantiator;

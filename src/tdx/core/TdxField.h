@@ -9,9 +9,11 @@
 
 namespace tdx {
 
-/// One field of a record type. `address` is the byte offset from the start
-/// of the record; every getter reads it at each call, so the stored-type
-/// logic can move it for every view at once. That logic is the only writer
+/// One field of a record type. Its address (getAddress) is the byte offset
+/// from the start of the record. It lives in the field, or for a field of a
+/// generated record class in a static of the class (its "home"), which the
+/// getters read with one load at each call; so the stored-type logic can
+/// move it (moveTo) for every view at once. That logic is the only writer
 /// of it after the field is made, so by name it is read only.
 ///
 /// A field of a record type (made by ComposedType::createField, moved by
@@ -29,11 +31,19 @@ class TdxField : public runtime::Object {
     static constexpr std::int32_t kLastOffset = kReach - 8;
 
     TdxField(std::string name, TdxTypePtr type, std::int32_t address)
-        : address(address), name(std::move(name)), type(std::move(type)) {}
+        : own(address), home(&own), name(std::move(name)), type(std::move(type)) {}
+    /// A field whose offset lives in `offsetHome`, set to `address` here: a
+    /// generated record class's static, which its getters read directly.
+    TdxField(std::string name, TdxTypePtr type, std::int32_t address, std::int32_t& offsetHome)
+        : own(address), home(&offsetHome), name(std::move(name)), type(std::move(type)) {
+        offsetHome = address;
+    }
+    TdxField(const TdxField&) = delete;
+    TdxField& operator=(const TdxField&) = delete;
 
     const std::string& getName() const { return name; }
     const TdxTypePtr& getType() const { return type; }
-    std::int32_t getAddress() const { return address; }
+    std::int32_t getAddress() const { return *home; }
     /// Whether a field of a record type may lie at `offset` (0 to kLastOffset).
     static bool offsetFits(std::int64_t offset) { return offset >= 0 && offset <= kLastOffset; }
     /// Moves the field to `offset`; refuses one that does not fit.
@@ -42,7 +52,8 @@ class TdxField : public runtime::Object {
     std::string toString() const override;
 
 protected:
-    std::int32_t address;
+    std::int32_t own;    ///< the offset, where it has no home elsewhere
+    std::int32_t* home;  ///< where the offset lives: `own` or the home given
     std::string name;
     TdxTypePtr type;  ///< may be null for a stored field whose type name is unknown
 };

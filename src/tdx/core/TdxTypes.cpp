@@ -22,7 +22,7 @@ std::shared_ptr<TdxObject> TdxType::createInstance(const std::shared_ptr<TdxIO>&
 
 std::string TdxField::toString() const {
     return "TdxField [name=" + name + ", type=" + (type ? type->getName() : std::string("null")) +
-           ", address=" + std::to_string(address) + "]";
+           ", address=" + std::to_string(getAddress()) + "]";
 }
 
 void ComposedType::inherit(std::shared_ptr<ComposedType> parentType) {
@@ -32,17 +32,28 @@ void ComposedType::inherit(std::shared_ptr<ComposedType> parentType) {
 
 void TdxField::moveTo(std::int32_t offset) {
     if (!offsetFits(offset))
-        throw TdxError("Field " + name + " can't lie at offset " + std::to_string(offset) + ": a record's fields lie in its first " +
-                       std::to_string(kReach) + " bytes");
-    address = offset;
+        throw TdxError("Field " + name + " can't lie at offset " + std::to_string(offset) +
+                       ": a record's fields lie in its first " + std::to_string(kReach) + " bytes");
+    *home = offset;
 }
 
 std::shared_ptr<TdxField> ComposedType::createField(std::string fieldName, TdxTypePtr fieldType) {
+    return placeField(std::move(fieldName), std::move(fieldType), nullptr);
+}
+
+std::shared_ptr<TdxField> ComposedType::createFieldIn(std::string fieldName, TdxTypePtr fieldType,
+                                                      std::int32_t& offsetHome) {
+    return placeField(std::move(fieldName), std::move(fieldType), &offsetHome);
+}
+
+std::shared_ptr<TdxField> ComposedType::placeField(std::string fieldName, TdxTypePtr fieldType,
+                                                   std::int32_t* offsetHome) {
     if (!fieldType) throw TdxError("Field " + fieldName + " of type " + name + " needs a type");
     if (!TdxField::offsetFits(size))
         throw TdxError("Field " + fieldName + " of type " + name + " would lie at offset " + std::to_string(size) +
                        ": a record's fields lie in its first " + std::to_string(TdxField::kReach) + " bytes");
-    auto field = std::make_shared<TdxField>(std::move(fieldName), fieldType, size);
+    auto field = offsetHome ? std::make_shared<TdxField>(std::move(fieldName), fieldType, size, *offsetHome)
+                            : std::make_shared<TdxField>(std::move(fieldName), fieldType, size);
     fields.push_back(field);
     size += fieldType->getSize();
     return field;

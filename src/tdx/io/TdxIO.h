@@ -128,7 +128,8 @@ class TdxIO : public runtime::Object {
     }
     [[gnu::always_inline]] double floatIn(Address record, std::int32_t offset) {
         if (reachInPlace(record)) [[likely]]
-            return static_cast<double>(std::bit_cast<float>(static_cast<std::uint32_t>(bigEndianAt(direct_ + record + offset))));
+            return static_cast<double>(
+                std::bit_cast<float>(static_cast<std::uint32_t>(bigEndianAt(direct_ + record + offset))));
         return readFloat(record + offset);
     }
     [[gnu::always_inline]] const std::string& stringIn(Address record, std::int32_t offset) {

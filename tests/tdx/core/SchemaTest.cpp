@@ -52,7 +52,8 @@ TEST(TdxSchema, AFieldLiesWithinTheRecordsReach) {
         wide->createField("past", TdxTypes::BOOLEAN);
         FAIL();
     } catch (const tdx::TdxError& e) {
-        EXPECT_STREQ(e.what(), "Field past of type Wide would lie at offset 512: a record's fields lie in its first 512 bytes");
+        EXPECT_STREQ(e.what(),
+                     "Field past of type Wide would lie at offset 512: a record's fields lie in its first 512 bytes");
     }
     EXPECT_EQ(wide->getFields().size(), 64u);
     EXPECT_EQ(wide->getSize(), 512);

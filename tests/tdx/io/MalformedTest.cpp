@@ -170,7 +170,9 @@ TEST(TdxMalformed, ARecordWhoseFieldsRunPastTheEndOfTheFileReadsZerosThere) {
             return (byteAt(a) << 24) | (byteAt(a + 1) << 16) | (byteAt(a + 2) << 8) | byteAt(a + 3);
         };
         auto integer = [&](const tdx::TdxFieldPtr& field) { return static_cast<std::int32_t>(word(field)); };
-        auto real = [&](const tdx::TdxFieldPtr& field) { return static_cast<double>(std::bit_cast<float>(word(field))); };
+        auto real = [&](const tdx::TdxFieldPtr& field) {
+            return static_cast<double>(std::bit_cast<float>(word(field)));
+        };
 
         auto r = tdx::TdxReader::create(set, false, true);
         r->readData(bytes);

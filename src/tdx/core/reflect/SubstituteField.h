@@ -16,7 +16,7 @@ class SubstituteField : public TdxField {
     void resolve(TdxTypePtr resolved) { type = std::move(resolved); }
 
     std::string toString() const override {
-        return "TdxField [name=" + name + ", typeName=" + typeName + ", address=" + std::to_string(address) + "]";
+        return "TdxField [name=" + name + ", typeName=" + typeName + ", address=" + std::to_string(getAddress()) + "]";
     }
 
 private:
