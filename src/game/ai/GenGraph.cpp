@@ -51,13 +51,24 @@ void GenNode::reserveLinks(std::size_t count) {
     connections.reserve([this] { return linkHome(); }, count);
 }
 
-const GenLink& GenNode::link(GenNode& target, double cost, std::int32_t colour) {
-    // Two nodes of one graph share its control block: only nodes whose
-    // owners differ there are compared by the graphs they name.
-    if ((owner.owner_before(target.owner) || target.owner.owner_before(owner)) &&
-        owner.lock() != target.owner.lock())
+namespace {
+// Two nodes of one graph share its control block: only nodes whose owners
+// differ there are compared by the graphs they name.
+void checkSameGraph(const GenNode& from, const GenNode& target) {
+    if ((from.owner.owner_before(target.owner) || target.owner.owner_before(from.owner)) &&
+        from.owner.lock() != target.owner.lock())
         BrenicIsometric::brenicError("GN00", "nodeA nodeB Graph Mismatch");
+}
+}  // namespace
+
+const GenLink& GenNode::link(GenNode& target, double cost, std::int32_t colour) {
+    checkSameGraph(*this, target);
     return appendLink(&target, cost, colour);
+}
+
+void GenNode::linkAll(const GenLink* run, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) checkSameGraph(*this, *run[i].to);
+    connections.appendAll([this] { return linkHome(); }, run, count);
 }
 
 GenConnectionPtr GenNode::connectTo(const GenNodePtr& target, double cost, std::int32_t colour) {

@@ -136,6 +136,11 @@ class GenNode : public runtime::Object {
     const GenLink& link(const std::shared_ptr<GenNode>& target, double cost, std::int32_t color) {
         return link(*target, cost, color);
     }
+    /// `link` to each target of the run in turn (each checked and reported
+    /// as `link` does), with room made for all at once; each target must be
+    /// held by a shared pointer. The objects of the run's links are left
+    /// out.
+    void linkAll(const GenLink* run, std::size_t count);
     /// A link without the graphs' check (as `GenGraph.connectNode` makes).
     GenLink& appendLink(GenNode* target, double cost, std::int32_t color);
     /// Room for that many links in all.

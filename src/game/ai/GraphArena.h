@@ -75,14 +75,17 @@ public:
     }
 
     /// Room for `bytes` aligned to `alignment` (at most 64). A block of a
-    /// size already met, of at most the alignment of a pointer, is taken here
-    /// without a call while its class has one given back or room left in its
-    /// chunk; the rest (a new size, a new chunk, a stricter alignment, a
-    /// large block) by `allocateSlow`.
+    /// size already met is taken here without a call while its class has
+    /// one given back or room left in its chunk; the rest (a new size, a new
+    /// chunk, a stricter alignment, a large block) by `allocateSlow`.
     void* allocate(std::size_t bytes, std::size_t alignment) {
-        if (alignment <= alignof(Free) && bytes - 1 < LARGEST_BLOCK) {
-            // blockSize's rounding for these: up to a multiple of eight.
-            const std::size_t size = (bytes + 7) / 8 * 8;
+        if (alignment <= 64 && bytes - 1 < LARGEST_BLOCK) {
+            // blockSize's rounding: up to a multiple of the alignment, and
+            // of eight (a power of two either way). The blocks of a class lie
+            // at multiples of its size from a chunk aligned to 64, so a class
+            // made for a weaker alignment keeps this one too.
+            const std::size_t unit = alignment < alignof(Free) ? alignof(Free) : alignment;
+            const std::size_t size = (bytes + unit - 1) & ~(unit - 1);
             if (const std::uint16_t at = classBySize_[size / 8]) {
                 SizeClass& k = classes_[at - 1u];
                 if (Free* block = k.free) {

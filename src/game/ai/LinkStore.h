@@ -416,6 +416,22 @@ public:
         store_->hold(to);
         return l;
     }
+    /// Appends links of those targets, costs and colours in turn (their
+    /// objects left out), as as many `append`s give them, with room made
+    /// for all of them at once.
+    template <class Home>
+    void appendAll(const Home& home, const Link<Node>* values, std::size_t count) {
+        if (count == 0) return;
+        if (!live() || count_ + count > room_) place(home, count_ + count);
+        Store& store = *store_;
+        Link<Node>* out = store.links.data() + first_ + count_;
+        for (std::size_t i = 0; i < count; ++i) {
+            out[i] = Link<Node>{values[i].to, values[i].cost, values[i].color, 0};
+            store.hold(values[i].to);
+        }
+        count_ += std::uint32_t(count);
+        store.live_ += count;
+    }
     /// Appends the link of that connection: the connection stands for it
     /// when it stood for none, else the new link takes its values (and an
     /// object of its own when the connection keeps values beside the link).

@@ -33,7 +33,11 @@ YGraphConnection::YGraphConnection(std::shared_ptr<YGraphNode> to, double cost, 
 // Cells
 
 YGraphNode::YGraphNode(std::int32_t r, std::int32_t c, const std::shared_ptr<map::MapNode>& map)
-    : r(r), c(c), map(map) {}
+    : r(r),
+      c(c),
+      map(map),
+      connections(GridLinks::allocator_type(map ? &map->cellArena() : nullptr)),
+      dconnections(GridLinks::allocator_type(map ? &map->cellArena() : nullptr)) {}
 
 YGraphNodePtr YGraphNode::create(std::int32_t r, std::int32_t c, const std::shared_ptr<map::MapNode>& map) {
     return std::make_shared<YGraphNode>(r, c, map);

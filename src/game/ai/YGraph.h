@@ -42,7 +42,7 @@ class ActiveAction;
 /// A directed edge of a map's grid graph by value: its target (held, so a
 /// cell taken out of the grid lives while a neighbour leads to it), its cost
 /// and connection type. A cell's edges are a plain array of these, no
-/// object per edge.
+/// object per edge, in its map's cell arena.
 struct GridLink {
     std::shared_ptr<YGraphNode> to;
     double cost = 0;
@@ -50,7 +50,7 @@ struct GridLink {
 };
 
 /// A cell's edges, in the order made.
-using GridLinks = std::vector<GridLink>;
+using GridLinks = std::vector<GridLink, CellArena::ListAllocator<GridLink>>;
 
 /// A grid edge by name: what a cell's `connections` and `dconnections`
 /// answer (a copy of each edge) and take back when written.

@@ -8,8 +8,9 @@
 
 namespace game::ai {
 
-/// The arena of a map's cells: their nodes, tile-plane instances, faces and
-/// collision planes, a cell's many small parts laid side by side.
+/// The arena of a map's cells: their nodes, tile-plane instances, faces,
+/// collision planes and lists of links, a cell's many small parts laid side
+/// by side.
 ///
 /// The arena lives while a handle (the map's) or a block made in it is left:
 /// a cell may outlive its map, and the arena goes with whichever of them is
@@ -61,6 +62,39 @@ public:
         friend class Allocator;
         explicit Allocator(Hold* hold) noexcept : hold_(hold) {}
         Hold* hold_;
+    };
+
+    /// The allocator of a cell's lists: in the arena it was made with, as
+    /// `Allocator`, or on the heap when made without one (the default: a
+    /// cell apart from any map, a list made by name).
+    template <class T>
+    class ListAllocator {
+    public:
+        using value_type = T;
+
+        ListAllocator() noexcept = default;
+        explicit ListAllocator(const CellArena* arena) noexcept : hold_(arena ? arena->hold_ : nullptr) {}
+        template <class U>
+        ListAllocator(const ListAllocator<U>& other) noexcept : hold_(other.hold_) {}
+
+        T* allocate(std::size_t n) {
+            if (!hold_) return std::allocator<T>().allocate(n);
+            return Allocator<T>(hold_).allocate(n);
+        }
+        void deallocate(T* p, std::size_t n) noexcept {
+            if (!hold_) std::allocator<T>().deallocate(p, n);
+            else Allocator<T>(hold_).deallocate(p, n);
+        }
+
+        template <class U>
+        bool operator==(const ListAllocator<U>& other) const noexcept {
+            return hold_ == other.hold_;
+        }
+
+    private:
+        template <class>
+        friend class ListAllocator;
+        Hold* hold_ = nullptr;
     };
 
     CellArena() : hold_(new Hold) {}

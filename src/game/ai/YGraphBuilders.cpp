@@ -112,7 +112,7 @@ public:
 
 private:
     std::shared_ptr<WallPlane> face(const P (&v)[4], bool reversed, Cp cp, Side side) {
-        auto wp = CellArena::make<WallPlane>(arena_, self_);
+        auto wp = CellArena::make<WallPlane>(arena_, self_, arena_);
         // Its four corners, in one block of room for four, as adding them
         // one by one gives them.
         std::array<double, 3> corners[4];

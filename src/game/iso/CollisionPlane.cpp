@@ -11,7 +11,8 @@
 
 namespace game::iso {
 
-CollisionPlane::CollisionPlane(const std::shared_ptr<ai::YGraphNode>& owner_) : owner(owner_) {}
+CollisionPlane::CollisionPlane(const std::shared_ptr<ai::YGraphNode>& owner_, const ai::CellArena* arena)
+    : owner(owner_), vertices(decltype(vertices)::allocator_type(arena)) {}
 
 void CollisionPlane::addVertex(double x, double y, double z) {
     // A plane has four corners.

@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "game/actors/YPoint3D.h"
+#include "game/ai/YGraphArena.h"
 #include "runtime/Class.h"
 
 namespace game::actors {
 class YPoint2D;
 }
 namespace game::ai {
-class CellArena;
 class YGraphNode;
 }
 
@@ -28,8 +28,9 @@ class CollisionPlane : public runtime::Object {
     std::weak_ptr<ai::YGraphNode> owner;
     std::int32_t type = 0;
     /// The corners by value, in the plane's one list (by name a list of
-    /// copies; a value written that is not a point is the origin).
-    std::vector<actors::YPoint3D> vertices;
+    /// copies; a value written that is not a point is the origin), in the
+    /// cell arena the plane was made with.
+    std::vector<actors::YPoint3D, ai::CellArena::ListAllocator<actors::YPoint3D>> vertices;
     std::shared_ptr<actors::YPoint2D> wall_u;
     std::shared_ptr<actors::YPoint2D> wall_v;
     double floor_h = 0;
@@ -38,7 +39,9 @@ class CollisionPlane : public runtime::Object {
     static inline std::int32_t COLLISIONPLANE_TYPE_WALL = 0;
     static inline std::int32_t COLLISIONPLANE_TYPE_FLOOR = 1;
 
-    explicit CollisionPlane(const std::shared_ptr<ai::YGraphNode>& owner);
+    /// The plane of that cell's face, its corners kept in the arena when one
+    /// is given.
+    explicit CollisionPlane(const std::shared_ptr<ai::YGraphNode>& owner, const ai::CellArena* arena = nullptr);
 
     void addVertex(double x, double y, double z);
     void makeFloor() { type = 1; }

@@ -195,10 +195,33 @@ public:
         // A fifth digit stands where the value's end must: the value goes
         // to the other reading.
         std::int32_t whole = 0;
-        const char* const q = fourDigits(v, std::size_t(end_ - v), whole);
-        if (q == v || q == end_ || *q != '\0') return false;
+        const char* q;
+        if (end_ - v > 4) {
+            // Four digits and the end are within the text: read in a row.
+            unsigned d = unsigned(v[0]) - unsigned('0');
+            if (d > 9) return false;
+            whole = std::int32_t(d);
+            q = v + 1;
+            for (int i = 1; i < 4 && (d = unsigned(*q) - unsigned('0')) <= 9; ++i, ++q)
+                whole = whole * 10 + std::int32_t(d);
+            if (*q != '\0') return false;
+        } else {
+            q = fourDigits(v, std::size_t(end_ - v), whole);
+            if (q == v || q == end_ || *q != '\0') return false;
+        }
         out = whole;
         p_ = q + 1;
+        return true;
+    }
+    /// The next attribute is `name` and its value is `text` (plain bytes,
+    /// as `value` gives them), the same again.
+    template <std::size_t L>
+    [[gnu::always_inline]] bool valueIs(const char (&name)[L], std::string_view text) {
+        const char* const v = valueAfter(name);
+        if (!v || std::size_t(end_ - v) <= text.size() || v[text.size()] != '\0' ||
+            std::memcmp(v, text.data(), text.size()) != 0)
+            return false;
+        p_ = v + text.size() + 1;
         return true;
     }
 
@@ -208,8 +231,10 @@ private:
     template <std::size_t L>
     [[gnu::always_inline]] const char* valueAfter(const char (&name)[L]) const {
         constexpr std::size_t n = L - 1;
-        if (std::size_t(end_ - p_) < n + 3 || (p_[0] != ' ' && p_[0] != '\0') || std::memcmp(p_ + 1, name, n) != 0 ||
-            p_[n + 1] != '\0' || p_[n + 2] != '"')
+        // The blank before it (a zero for the first) is the one byte that
+        // is a zero or a blank once its 0x20 bit is set.
+        if (std::size_t(end_ - p_) < n + 3 || (static_cast<unsigned char>(p_[0]) | 0x20u) != 0x20u ||
+            std::memcmp(p_ + 1, name, n) != 0 || std::memcmp(p_ + n + 1, "\0\"", 2) != 0)
             return nullptr;
         return p_ + n + 3;
     }
@@ -1066,19 +1091,21 @@ bool MapReader::inSectorGraph(const Element& x) {
     // The links of one node are written one after the other: they are made
     // together once the run ends (any other element, or a link from another
     // node, ends it), so that its list of edges grows once.
-    struct Link {
-        ai::GenNode* to;
-        double cost;
-        std::int32_t color;
-        std::string_view name;
-    };
-    std::vector<Link> run;
+    std::vector<ai::GenLink> run;
+    // The run's links that have a name, by their place in it.
+    std::vector<std::pair<std::size_t, std::string_view>> named;
     // A graph's costs are a few texts written again and again (1, the
     // square root of 2): the last one that is no plain whole number is kept
     // with its value, so that a repeat is compared instead of read again.
     std::string lastCostText;
     bool costKept = false;
     double lastCost = 0;
+    // The same of the links read from the written text: there a cost
+    // whose text is that of the last long one read there is found by
+    // comparing the text where it stands (its bytes are all plain).
+    std::string writtenCostText;
+    bool writtenCostKept = false;
+    double writtenCost = 0;
     auto costOf = [&](std::string_view text) {
         // Up to 15 digits, a minus sign before them or not, are the number
         // they spell (as every number of the file is read).
@@ -1106,12 +1133,11 @@ bool MapReader::inSectorGraph(const Element& x) {
         // interleaves nodes moves a node's links to the end, growing as
         // appending would).
         auto& list = from->connections;
-        from->reserveLinks(list.size() + run.size());
-        for (const auto& k : run) {
-            from->link(*k.to, k.cost, k.color);
-            if (!k.name.empty()) list.back()->setName(std::string(k.name));
-        }
+        const std::size_t first = list.size();
+        from->linkAll(run.data(), run.size());
+        for (const auto& [at, name] : named) list[first + at]->setName(std::string(name));
         run.clear();
+        named.clear();
     };
     // A stop ends the run first: what was read before it is made, as when
     // each link is made at once.
@@ -1143,10 +1169,22 @@ bool MapReader::inSectorGraph(const Element& x) {
             double cost = 1;
             std::string_view name, costText;
             WrittenTag t(c.tagText(tag, G::cons.size()));
+            bool costAgain = false;
             if (t.digits("fromrow", fr) && t.digits("fromcol", fc) && t.digits("torow", tr) &&
-                t.digits("tocol", tc) && t.value("cost", costText) && t.digits("color", color) &&
-                t.value("name", name)) {
-                cost = costOf(costText);
+                t.digits("tocol", tc) &&
+                ((writtenCostKept && (costAgain = t.valueIs("cost", writtenCostText))) ||
+                 t.value("cost", costText)) &&
+                t.digits("color", color) && t.value("name", name)) {
+                if (costAgain) {
+                    cost = writtenCost;
+                } else {
+                    cost = costOf(costText);
+                    if (costText.size() > 2) {
+                        writtenCostText.assign(costText);
+                        writtenCostKept = true;
+                        writtenCost = cost;
+                    }
+                }
             } else {
                 const char* v[7];
                 c.values<LinkAttributes>(v);
@@ -1174,7 +1212,8 @@ bool MapReader::inSectorGraph(const Element& x) {
             const auto& b = stored(tr, tc);
             if (!b) return halt("RHD2", "no ygraphnode at " + rc(tr, tc));
             if (!b->inSectorGraphNode) return halt("RHD4", "null inSectorGraphNode at " + rc(tr, tc));
-            run.push_back({b->inSectorGraphNode.get(), cost, color, name});
+            if (!name.empty()) named.emplace_back(run.size(), name);
+            run.push_back({b->inSectorGraphNode.get(), cost, color, 0});
         }
     }
     flush();

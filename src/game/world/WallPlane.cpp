@@ -19,7 +19,8 @@
 namespace game::world {
 
 
-WallPlane::WallPlane(const std::shared_ptr<ai::YGraphNode>& owner_) : owner(owner_) {}
+WallPlane::WallPlane(const std::shared_ptr<ai::YGraphNode>& owner_, const ai::CellArena* arena)
+    : vertices(decltype(vertices)::allocator_type(arena)), owner(owner_) {}
 
 void WallPlane::addVertex(double x, double y, double z) {
     // A face has four corners.
@@ -61,7 +62,7 @@ void WallPlane::convertToCollisionPlane(std::int32_t type) { convertToCollisionP
 
 void WallPlane::convertToCollisionPlaneIn(std::int32_t type, const std::shared_ptr<ai::YGraphNode>& owner_,
                                           const ai::CellArena* arena) {
-    collisionPlane = ai::CellArena::make<iso::CollisionPlane>(arena, owner_);
+    collisionPlane = ai::CellArena::make<iso::CollisionPlane>(arena, owner_, arena);
     collisionPlane->type = type;
     // The first four corners, as the plane's `addVertex` adds them (room
     // for four made with the first).

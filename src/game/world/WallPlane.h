@@ -5,11 +5,11 @@
 #include <memory>
 #include <vector>
 
+#include "game/ai/YGraphArena.h"
 #include "runtime/Class.h"
 #include "runtime/Dynamic.h"
 
 namespace game::ai {
-class CellArena;
 class YGraphNode;
 }
 namespace game::iso {
@@ -33,8 +33,10 @@ class WallPlane : public runtime::Object {
     RUNTIME_CLASS(WallPlane, runtime::Object)
 
     /// Corners in the order added, each [x, y, z] by value (by name a list
-    /// of three numbers; one written shorter counts its missing ones as 0).
-    std::vector<std::array<double, 3>> vertices;
+    /// of three numbers; one written shorter counts its missing ones as 0),
+    /// in the cell arena the face was made with.
+    using Corner = std::array<double, 3>;
+    std::vector<Corner, ai::CellArena::ListAllocator<Corner>> vertices;
     std::int32_t s0_x = 0, s0_y = 0, s1_x = 0, s1_y = 0, s2_x = 0, s2_y = 0, s3_x = 0, s3_y = 0;
     double nx = 0, ny = 0, nz = 0;
     double vx = 0, vy = 0, vz = 0;
@@ -60,7 +62,8 @@ class WallPlane : public runtime::Object {
     std::weak_ptr<WallPlane> partner;
 
     WallPlane() = default;
-    explicit WallPlane(const std::shared_ptr<ai::YGraphNode>& owner);
+    /// A face of that cell, its corners kept in the arena when one is given.
+    explicit WallPlane(const std::shared_ptr<ai::YGraphNode>& owner, const ai::CellArena* arena = nullptr);
 
     void addVertex(double x, double y, double z);
     /// The unit normal of the first three vertices (V1 - V0) x (V2 - V0), left
