@@ -144,8 +144,8 @@ const GenLinkStore::Ref& GenGraph::linkStore() {
 }
 
 GenNodePtr GenGraph::makeNode(std::int32_t r, std::int32_t c) {
-    if (!arena) arena = std::make_shared<GraphArena>();
-    return GraphArena::make<GenNode>(arena, r, c);
+    if (!arena) arena.emplace();
+    return CellArena::make<GenNode>(&*arena, r, c);
 }
 
 void GenGraph::reserve(std::size_t count) {

@@ -6,8 +6,10 @@
 #include <utility>
 #include <vector>
 
-#include "game/ai/GraphArena.h"
+#include <optional>
+
 #include "game/ai/LinkStore.h"
+#include "game/ai/YGraphArena.h"
 #include "runtime/Class.h"
 #include "runtime/Dynamic.h"
 #include "runtime/List.h"
@@ -180,7 +182,7 @@ class GenGraph : public runtime::Object {
     std::string name;
     /// The memory of the nodes made by `makeNode`, made with the first of
     /// them. It outlives the graph while any of them lives.
-    GraphArenaPtr arena;
+    std::optional<CellArena> arena;
 
     /// The array of its nodes' links (made with the first of them).
     const GenLinkStore::Ref& linkStore();

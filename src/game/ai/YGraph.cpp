@@ -37,7 +37,8 @@ YGraphNode::YGraphNode(std::int32_t r, std::int32_t c, const std::shared_ptr<map
       c(c),
       map(map),
       connections(GridLinks::allocator_type(map ? &map->cellArena() : nullptr)),
-      dconnections(GridLinks::allocator_type(map ? &map->cellArena() : nullptr)) {}
+      dconnections(GridLinks::allocator_type(map ? &map->cellArena() : nullptr)),
+      wallPlanes(decltype(wallPlanes)::allocator_type(map ? &map->cellArena() : nullptr)) {}
 
 YGraphNodePtr YGraphNode::create(std::int32_t r, std::int32_t c, const std::shared_ptr<map::MapNode>& map) {
     return std::make_shared<YGraphNode>(r, c, map);

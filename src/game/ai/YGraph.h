@@ -136,7 +136,10 @@ class YGraphNode : public runtime::Object {
     GridLinks connections;
     GridLinks dconnections;
     std::vector<std::shared_ptr<render::SpritePlaneInstance>> spritePlanes;
-    std::vector<std::shared_ptr<world::WallPlane>> wallPlanes;
+    /// The cell's faces, in the order the class's comment gives (the list
+    /// in its map's cell arena).
+    std::vector<std::shared_ptr<world::WallPlane>, CellArena::ListAllocator<std::shared_ptr<world::WallPlane>>>
+        wallPlanes;
     std::vector<std::shared_ptr<iso::CollisionPlane>> collisionPlanes;
     std::vector<std::shared_ptr<map::MapSpecial>> mapSpecials;
     std::vector<std::shared_ptr<ActiveAction>> activeActions;

@@ -10,7 +10,7 @@ namespace game::ai {
 
 /// The arena of a map's cells: their nodes, tile-plane instances, faces,
 /// collision planes and lists of links, a cell's many small parts laid side
-/// by side.
+/// by side; and of a generic graph's nodes.
 ///
 /// The arena lives while a handle (the map's) or a block made in it is left:
 /// a cell may outlive its map, and the arena goes with whichever of them is

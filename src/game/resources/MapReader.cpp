@@ -55,7 +55,16 @@ namespace {
 
 // A grid text entry: the id it names, or -1 for an empty cell (negative,
 // empty, not a number, or beyond the 32-bit range).
-std::int32_t gridEntry(const std::string& text) {
+std::int32_t gridEntry(std::string_view text) {
+    // Up to nine digits are the id they spell (as the number reader gives
+    // them); any other text as every number is read.
+    if (!text.empty() && text.size() <= 9) {
+        std::int32_t whole = 0;
+        std::size_t i = 0;
+        for (unsigned d; i < text.size() && (d = unsigned(text[i]) - unsigned('0')) <= 9; ++i)
+            whole = whole * 10 + std::int32_t(d);
+        if (i == text.size()) return whole;
+    }
     const double v = detail::number(text);
     if (!(v >= 0 && v < 2147483648.0)) return -1;
     return std::int32_t(std::trunc(v));
@@ -605,17 +614,27 @@ bool MapReader::sectorMap(const Element& x) {
 }
 
 bool MapReader::sectorMap3D(const Element& x) {
-    std::vector<std::string> entries;
-    if (!gridText(x, false, entries)) return false;
+    std::string text;
+    if (!content(x, text)) return false;
     auto& m = *map_;
     const std::int64_t w = m.width, hw = std::int64_t(m.height) * m.width;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        const std::int32_t id = gridEntry(entries[i]);
-        if (id < 0 || w <= 0 || hw <= 0) continue;
-        const std::int64_t L = std::int64_t(i) / hw;
-        const std::int64_t row = (std::int64_t(i) - L * hw) / w;
-        const std::int64_t col = std::int64_t(i) - w * (row + L * m.height);
-        m.setSectorAt(cell(row), cell(col), cell(L), id);
+    // The entries between the commas (empty ones kept), read where they
+    // stand.
+    std::size_t start = 0;
+    for (std::size_t i = 0;; ++i) {
+        // Most entries are a digit or two: the comma is looked for in place.
+        std::size_t end = start;
+        while (end < text.size() && text[end] != ',') ++end;
+        const std::size_t comma = end < text.size() ? end : std::string::npos;
+        const std::int32_t id = gridEntry(std::string_view(text).substr(start, end - start));
+        if (id >= 0 && w > 0 && hw > 0) {
+            const std::int64_t L = std::int64_t(i) / hw;
+            const std::int64_t row = (std::int64_t(i) - L * hw) / w;
+            const std::int64_t col = std::int64_t(i) - w * (row + L * m.height);
+            m.setSectorAt(cell(row), cell(col), cell(L), id);
+        }
+        if (comma == std::string::npos) break;
+        start = comma + 1;
     }
     m.sectorMapLoaded = true;
     m.autoSector();

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -423,15 +424,15 @@ TEST_F(GenGraphCases, ADroppedGraphFreesNodesInCycles) {
 // by every way as other nodes are. A node held keeps the arena after its
 // graph is gone, and the arena goes with it.
 TEST_F(GenGraphCases, MadeNodesLieInTheArena) {
-    std::weak_ptr<game::ai::GraphArena> arena;
+    std::optional<game::ai::CellArena> arena;  // a handle of the graph's
     GenNodePtr kept;
     {
         auto g = graph();
-        EXPECT_EQ(g->arena, nullptr);  // none before a node is made
+        EXPECT_FALSE(g->arena);  // none before a node is made
         g->reserve(40);
         EXPECT_GE(g->nodes.capacity(), 40u);
         for (std::int32_t c = 0; c < 40; ++c) g->add(g->makeNode(c % 5, c));
-        ASSERT_NE(g->arena, nullptr);
+        ASSERT_TRUE(g->arena);
         arena = g->arena;
         EXPECT_EQ(g->arena->blocksInUse(), 40u);
         const auto& n = g->nodes;
@@ -458,13 +459,14 @@ TEST_F(GenGraphCases, MadeNodesLieInTheArena) {
         kept = n[20];
         kept->connectTo(n[21], 1);
     }
-    // The graph broke its nodes' edges: only the held node is left.
-    ASSERT_FALSE(arena.expired());
-    EXPECT_EQ(arena.lock()->blocksInUse(), 1u);
+    // The graph broke its nodes' edges: only the held node is left, and
+    // once the handle is let go it alone keeps the arena (the sanitizers
+    // see a read of freed room, or an arena never freed after it goes).
+    EXPECT_EQ(arena->blocksInUse(), 1u);
+    arena.reset();
     EXPECT_TRUE(kept->connections.empty());
     EXPECT_EQ(kept->c, 20);
     kept.reset();
-    EXPECT_TRUE(arena.expired());
 }
 
 // The links lie in the graph's array and their objects answer from it: a

@@ -613,6 +613,29 @@ TEST(CellArena, ObjectsHoldTheArena) {
     EXPECT_EQ(copy.arena().blocksInUse(), 1u);
 }
 
+// A cell's lists lie in the arena they were made with and hold it as its
+// objects do (a list that grows gives its old room back); a list made
+// without an arena lies on the heap.
+TEST(CellArena, ListsLieInTheArenaAndHoldIt) {
+    using game::ai::CellArena;
+    using List = std::vector<double, CellArena::ListAllocator<double>>;
+    auto map = std::make_unique<CellArena>();
+    List list{List::allocator_type(map.get())};
+    for (int i = 0; i < 100; ++i) list.push_back(i);
+    EXPECT_EQ(map->blocksInUse(), 1u);
+    const CellArena copy = *map;
+    map.reset();
+    List onHeap(list.begin(), list.end());
+    EXPECT_EQ(copy.blocksInUse(), 1u);
+    list = List{List::allocator_type(&copy)};
+    EXPECT_EQ(copy.blocksInUse(), 0u);
+    list.assign(onHeap.begin(), onHeap.end());
+    EXPECT_EQ(copy.blocksInUse(), 1u);
+    // The sanitizers see a read of freed room or a lost arena.
+    EXPECT_EQ(list.back(), 99);
+    EXPECT_EQ(onHeap.back(), 99);
+}
+
 // A map's cells freed and made again, round after round: in an arena whose
 // map is still there (the room is taken again), and after the map has gone,
 // when the last cell frees the arena, then a new map's arena. An object too
