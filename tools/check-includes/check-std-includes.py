@@ -293,6 +293,7 @@ class Tree:
         self.std_root = self.system[0] if self.system else ""
         self.direct = {}   # path -> [(kind, name, resolved path or None)]
         self.closure = {}  # path -> frozenset of the std header names it reaches
+        self.std_names = {}  # path -> its name among the standard headers, or None
 
     def resolve(self, kind, name, here):
         local = [os.path.dirname(here)] + self.project_dirs
@@ -328,10 +329,11 @@ class Tree:
         return got
 
     def std_name(self, path):
-        for d in self.system:
-            if path.startswith(d + os.sep):
-                return os.path.relpath(path, d)
-        return None
+        # Asked for every header each file reaches: kept, as the includes are.
+        if path not in self.std_names:
+            self.std_names[path] = next((os.path.relpath(path, d) for d in self.system
+                                         if path.startswith(d + os.sep)), None)
+        return self.std_names[path]
 
     def reach(self, path):
         """The standard headers path reaches (itself included), without recursion."""
@@ -389,15 +391,17 @@ def main():
             n = m.group(1)
             if n in told:
                 continue
+            wanted = HEADERS.get(n)
+            if wanted is not None and any(h in reached for h in wanted):
+                continue
             line = code.count("\n", 0, m.start()) + 1
             rel = os.path.relpath(path, top)
-            wanted = HEADERS.get(n)
             if wanted is None:
                 print(f"{rel}:{line}: std::{n} is not in the table of "
                       f"tools/check-includes/check-std-includes.py: add it with its header")
                 faults += 1
                 told.add(n)
-            elif not any(h in reached for h in wanted):
+            else:
                 print(f"{rel}:{line}: std::{n} is used, but <{wanted[0]}> is not included, "
                       f"directly or through the headers included")
                 faults += 1
