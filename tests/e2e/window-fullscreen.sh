@@ -34,30 +34,38 @@ wait_for_size() {
   done
   fail "the window is $(size_of "$1"), not $2"
 }
-# pixel DUMP X Y WANT WHAT: the pixel has the colour WANT (or, with WANT
-# "!RRGGBB", any other); says what differs when $loud is set.
-pixel() {
-  local got
-  got=$(xwd_pixel "$1" "$2" "$3")
-  if [ "${4#!}" != "$4" ]; then [ "$got" != "${4#!}" ] && return 0; else [ "$got" = "$4" ] && return 0; fi
-  [ -n "${loud:-}" ] && fail "$5: the pixel ($2, $3) of $(basename "$1") is $got, not $4"
-  return 1
+# pixels DUMP X Y WANT WHAT [X Y WANT WHAT]...: each pixel has the colour
+# WANT (or, with WANT "!RRGGBB", any other), the dump read once; says what
+# differs first when $loud is set.
+pixels() {
+  local file=$1 points=() got i=0
+  shift
+  local checks=("$@")
+  for ((i = 0; i < ${#checks[@]}; i += 4)); do points+=("${checks[i]}" "${checks[i + 1]}"); done
+  mapfile -t got < <(xwd_pixels "$file" "${points[@]}")
+  for ((i = 0; i < ${#checks[@]}; i += 4)); do
+    local c=${got[i / 4]:-} want=${checks[i + 2]}
+    if [ "${want#!}" != "$want" ]; then [ -n "$c" ] && [ "$c" != "${want#!}" ] && continue; else [ "$c" = "$want" ] && continue; fi
+    [ -n "${loud:-}" ] &&
+      fail "${checks[i + 3]}: the pixel (${checks[i]}, ${checks[i + 1]}) of $(basename "$file") is $c, not $want"
+    return 1
+  done
 }
 # In full screen at 1.5 times, centred: the game covers x 152 to 871 and
 # y 60 to 707; the bands around it have the stage's colour, black.
 full_screen_shown() {
   DISPLAY=$display xwd -root -silent >"$1"
-  pixel "$1" 10 10 000000 "the band above the game" &&
-    pixel "$1" 1020 700 000000 "the band right of the game" &&
-    pixel "$1" 512 384 '!000000' "the game in the middle of the screen"
+  pixels "$1" 10 10 000000 "the band above the game" \
+    1020 700 000000 "the band right of the game" \
+    512 384 '!000000' "the game in the middle of the screen"
 }
 # In the window at 1 to 1: the stone wall of the meadow's fifth row and its
 # left column, as every frame of the scene shows them.
 windowed_shown() {
   DISPLAY=$display xwd -id "$window" -silent >"$1"
-  pixel "$1" 8 88 c0d0dc "the wall's top row" &&
-    pixel "$1" 472 88 c0d0dc "the wall's top row, right" &&
-    pixel "$1" 0 300 94b0c2 "the left wall"
+  pixels "$1" 8 88 c0d0dc "the wall's top row" \
+    472 88 c0d0dc "the wall's top row, right" \
+    0 300 94b0c2 "the left wall"
 }
 # expect CHECK NAME: the screen passes the check within five seconds (the
 # game draws its next frames meanwhile); the last dump is $out/NAME.xwd.

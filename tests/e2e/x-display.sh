@@ -65,7 +65,7 @@ game_window() {
 # The pixels of an xwd dump (tests/e2e/xwd-pixels.py), "outside" for a
 # point off the picture.
 xwd_reader=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/xwd-pixels.py
-xwd_pixels() { python3 "$xwd_reader" "$@"; }
+xwd_pixels() { python3 -I -S "$xwd_reader" "$@"; }
 xwd_pixel() { xwd_pixels "$1" "$2" "$3"; }
 
 failures=0
