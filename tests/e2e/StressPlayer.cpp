@@ -359,6 +359,7 @@ void StressPlayer::play(long frames) {
             lastScene_ = scene;
             sceneFrames_ = 0;
             sceneActed_ = false;
+            continueRefused_ = false;
             goal_.reset();
             plan_ = Plan::NONE;
         }
@@ -548,8 +549,11 @@ void StressPlayer::decideOutsideTheRooms() {
             }
             sceneActed_ = true;
             sceneActedAt_ = sceneFrames_;
-            // The menu: New Game, Continue; sometimes the About screen.
-            const int button = chance(0.05) ? 3 : chance(0.5) ? 1 : 0;
+            // The menu: New Game, Continue; sometimes the About screen. A
+            // player told there is no saved game to continue (the title
+            // stayed after a Continue) takes New Game.
+            const int button = chance(0.05) ? 3 : continueRefused_ ? 0 : chance(0.5) ? 1 : 0;
+            continueRefused_ = button == 1;
             for (int i = from; i < button; ++i) queue("DOWN", 6);
             for (int i = button; i < from; ++i) queue("UP", 6);
             queue("ENTER", 6);

@@ -155,6 +155,7 @@ private:
     long sceneFrames_ = 0;              ///< frames in the scene shown
     bool sceneActed_ = false;           ///< its one key (the title's choice) given
     long sceneActedAt_ = 0;
+    bool continueRefused_ = false;      ///< the title's last choice a Continue, and the title stayed
     int lastScene_ = -1;
     std::string lastMap_;
     long playFrames_ = 0;               ///< frames the player has been in play

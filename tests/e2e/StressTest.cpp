@@ -115,4 +115,18 @@ TEST_F(StressReplay, OnTheTitleLeftUnlitTheBotLightsTheMenuAndPlays) {
     EXPECT_FALSE(bot.report().framesIn.empty()) << "it played in a room: " << summary(bot.report());
 }
 
+// Seed 1607 took Continue at the title eleven times in a row with no saved
+// game and stayed there forty seconds. Told there is no saved game, the bot
+// takes New Game, as a player would, and plays.
+TEST_F(StressReplay, ToldThereIsNoSavedGameTheBotTakesNewGame) {
+    game = e2e::copyStartingOn(copies.path(), 3);
+    StressPlayer bot(runner, game, 1607);
+    bot.play(long(30 * e2e::stress::FRAME_RATE));
+    ASSERT_TRUE(bot.report().failure.empty()) << bot.failureMessage();
+    const auto& counts = bot.report().counts;
+    EXPECT_GE(counts.count("continues") ? counts.at("continues") : 0, 1) << summary(bot.report());
+    EXPECT_GE(counts.count("new games") ? counts.at("new games") : 0, 1) << summary(bot.report());
+    EXPECT_FALSE(bot.report().framesIn.empty()) << "it played in a room: " << summary(bot.report());
+}
+
 }  // namespace
