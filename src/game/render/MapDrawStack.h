@@ -16,6 +16,9 @@ class Actor;
 namespace com::corvex::models::scene::layers {
 class RegularLayer;
 }
+namespace platform {
+class DisplayObject;
+}
 namespace game::map {
 class MapNode;
 class Sector;
@@ -115,6 +118,10 @@ public:
     /// that sees it again, so that every picture shown is the one a relight
     /// of every wall gives. Not reachable by name.
     static inline std::optional<platform::Rectangle> view;
+    /// The view in the coordinates of the topmost container `top`: `view`,
+    /// else the stage's rectangle where `top` is the stage; none where that
+    /// is not known.
+    static std::optional<platform::Rectangle> viewIn(const platform::DisplayObject& top);
     /// Some face of the wall may be seen in the view (its image placed
     /// nowhere, or of no bounds yet, counts as seen).
     static bool inView(const world::Wall& wall);

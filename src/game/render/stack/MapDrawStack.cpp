@@ -237,20 +237,22 @@ bool MapDrawStack::initUpdate() {
     return false;
 }
 
+std::optional<platform::Rectangle> MapDrawStack::viewIn(const platform::DisplayObject& top) {
+    if (view) return view;
+    const auto* stage = dynamic_cast<const platform::Stage*>(&top);
+    if (!stage) return std::nullopt;
+    return platform::Rectangle(0, 0, stage->stageWidth(), stage->stageHeight());
+}
+
 bool MapDrawStack::inView(const world::Wall& wall) {
     if (!wall.wallFaces) return true;
     for (const auto& f : *wall.wallFaces) {
         if (!f) continue;
         const auto* image = f->instance.get();
         if (!image) return true;
-        const platform::DisplayObject* top = image;
-        while (top->parent()) top = top->parent();
-        std::optional<platform::Rectangle> seen = view;
-        if (!seen) {
-            const auto* stage = dynamic_cast<const platform::Stage*>(top);
-            if (!stage) return true;
-            seen = platform::Rectangle(0, 0, stage->stageWidth(), stage->stageHeight());
-        }
+        const platform::DisplayObject* top = image->root();
+        const auto seen = viewIn(*top);
+        if (!seen) return true;
         platform::Rectangle b = image->getBounds(top);
         if (b.isEmpty() || !std::isfinite(b.x) || !std::isfinite(b.y) || !std::isfinite(b.width) ||
             !std::isfinite(b.height))
@@ -267,8 +269,7 @@ namespace {
 /// The part of the face's picture the view shows, two pixels wider each
 /// way (a smoothed picture reads a pixel past its edge); unset where that
 /// is not known (the picture is drawn whole).
-std::optional<world::WallFace::PictureRect> shownPart(const world::WallFace& f,
-                                                      const std::optional<platform::Rectangle>& view) {
+std::optional<world::WallFace::PictureRect> shownPart(const world::WallFace& f) {
     const auto* image = f.instance.get();
     const auto& bitmap = image ? image->img : nullptr;
     if (!bitmap || bitmap->bitmapData() != f.image_light || !f.image_light) return std::nullopt;
@@ -279,12 +280,8 @@ std::optional<world::WallFace::PictureRect> shownPart(const world::WallFace& f,
         top = p;
         if (p->parent()) m = m * p->toParentMatrix();
     }
-    std::optional<platform::Rectangle> seen = view;
-    if (!seen) {
-        const auto* stage = dynamic_cast<const platform::Stage*>(top);
-        if (!stage) return std::nullopt;
-        seen = platform::Rectangle(0, 0, stage->stageWidth(), stage->stageHeight());
-    }
+    const auto seen = MapDrawStack::viewIn(*top);
+    if (!seen) return std::nullopt;
     const double det = m.a * m.d - m.b * m.c;
     if (!(std::isfinite(det) && det != 0)) return std::nullopt;
     m.invert();
@@ -318,7 +315,7 @@ void MapDrawStack::wallsToDraw(const std::vector<std::shared_ptr<world::Wall>>& 
                 if (!f) continue;
                 const world::WallFace::PictureRect& stale = f->staleArea();
                 if (stale.empty()) continue;
-                const auto part = shownPart(*f, view);
+                const auto part = shownPart(*f);
                 if (!part || part->meets(stale)) {
                     draw = true;
                     break;
@@ -326,7 +323,7 @@ void MapDrawStack::wallsToDraw(const std::vector<std::shared_ptr<world::Wall>>& 
             }
         if (!draw) continue;
         for (const auto& f : *w->wallFaces)
-            if (f) f->shown = shownPart(*f, view);
+            if (f) f->shown = shownPart(*f);
         out.push_back(w.get());
     }
 }
