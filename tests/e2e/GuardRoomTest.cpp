@@ -367,9 +367,7 @@ TEST_F(GuardRoom, ANewPlayerWinsTheRoomWithTheRacksSwordAndBowAtAFirstTry) {
     EXPECT_TRUE(won) << foes().size() << " enemies left, HP " << hp();
     EXPECT_GT(hp(), 0);
     EXPECT_EQ(ScenarioRunner::gameAttribute("Lives").toFloat(), 3) << "the first life";
-    runner->frames(55);  // the bar's steps of 2 % a frame
-    const double most = ScenarioRunner::gameAttribute("Max HP").toFloat();
-    EXPECT_NEAR(barShown(runner->screenshot(), HP_BAR), hp() / most, 0.011) << hp() << " of " << most;
+    EXPECT_TRUE(hpBarShowsTheHp());
     EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
 }
 
@@ -392,8 +390,7 @@ TEST_F(GuardRoom, ANewPlayerStandingArmedButNotEquippedLivesToTryItsWeapons) {
     EXPECT_GT(hp(), 0);
     const double most = ScenarioRunner::gameAttribute("Max HP").toFloat();
     EXPECT_LT(hp(), most) << "the enemies are awake and fight";
-    runner->frames(55);  // the bar's steps of 2 % a frame
-    EXPECT_NEAR(barShown(runner->screenshot(), HP_BAR), hp() / most, 0.011) << hp() << " of " << most;
+    EXPECT_TRUE(hpBarShowsTheHp());
     EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
 }
 

@@ -347,6 +347,24 @@ protected:
                                                  << where();
         return ::testing::AssertionSuccess();
     }
+    /// The red bar comes to the share of the hit points the player has,
+    /// within `most` frames. It steps 2 % a frame toward its value, so 55
+    /// frames take it anywhere; where enemies still strike, a blow in those
+    /// frames moves the value again, so the HP is read on each frame shown.
+    ::testing::AssertionResult hpBarShowsTheHp(long most = 120) {
+        const double top = ScenarioRunner::gameAttribute("Max HP").toFloat();
+        platform::Image shot;
+        double shown = 0, share = 0;
+        for (long f = 0; f <= most; ++f) {
+            if (f > 0) runner->frames(1);
+            runner->screenshot(shot);
+            shown = barShown(shot, HP_BAR);
+            share = hp() / top;
+            if (std::fabs(shown - share) <= 0.011) return ::testing::AssertionSuccess();
+        }
+        return ::testing::AssertionFailure() << "after " << most << " frames the red bar shows " << shown << " for HP "
+                                             << hp() << " of " << top;
+    }
     /// Holds two keys until `done` (at most `most` frames), then lets the
     /// player come to rest.
     bool walk(const std::string& a, const std::string& b, const std::function<bool()>& done, long most) {
