@@ -67,6 +67,12 @@ struct Pixels {
             __builtin_prefetch(words + static_cast<std::size_t>(r + 1) * static_cast<std::size_t>(width) +
                                static_cast<std::size_t>(c));
     }
+    /// The pixels of columns c0 to c1 of row r in place, where all of them
+    /// lie within the picture; else null.
+    const std::uint32_t* inside(std::int32_t c0, std::int32_t c1, std::int32_t r) const {
+        if (!words || r < 0 || r >= height || c0 < 0 || c1 >= width || c1 < c0) return nullptr;
+        return words + static_cast<std::size_t>(r) * static_cast<std::size_t>(width) + static_cast<std::size_t>(c0);
+    }
     /// at(c, r) for c from c0 to c1 (c0 <= c1) into `into`: the part of the
     /// run within the picture copied at once, 0 outside it.
     void run(std::int32_t c0, std::int32_t c1, std::int32_t r, std::uint32_t* into) const {
@@ -1018,6 +1024,8 @@ struct WallFace::DiffusePass {
     /// some block with drawn pixels is passed by, and whether the blocks
     /// passed by stay as they were (nothing this render keeps is new).
     std::vector<std::uint8_t> need, scratch;
+    /// Per block (where `need` is known), whether it has a drawn pixel.
+    std::vector<std::uint8_t> blockFilled;
     bool passing = false, anyScratch = false, skippedStay = false;
 };
 
@@ -1234,17 +1242,18 @@ bool WallFace::beginRender17(const std::optional<PictureRect>& view) {
     // the frame shows (where its inputs are those of the last render, only
     // those of them left stale) and passes the others by.
     const std::size_t blocks = bands * P.across;
-    P.need.clear(), P.scratch.clear();
+    P.need.clear(), P.scratch.clear(), P.blockFilled.clear();
     P.passing = P.anyScratch = false;
     if (!P.placed) {
         staleBlocks_.clear();
     } else {
         if (staleBlocks_.size() != blocks) staleBlocks_.assign(blocks, 0);
-        P.need.assign(blocks, 0), P.scratch.assign(blocks, 0);
+        P.need.assign(blocks, 0), P.scratch.assign(blocks, 0), P.blockFilled.assign(blocks, 0);
         for (std::size_t b = 0; b < blocks; ++b) {
             const PictureRect r = blockRect(b, P.across, out.cols, out.rows);
             // A block without a drawn pixel has nothing to work out.
-            if (!anyFilled(*P.filled, out.cols, r.c0, r.r0, r.r1 - 1)) {
+            P.blockFilled[b] = anyFilled(*P.filled, out.cols, r.c0, r.r0, r.r1 - 1);
+            if (!P.blockFilled[b]) {
                 P.need[b] = 1, staleBlocks_[b] = 0;
                 continue;
             }
@@ -1424,6 +1433,10 @@ void WallFace::renderBands17(DiffusePass& P, std::size_t part) {
     std::vector<std::uint8_t> bandDirty(across * lightCount), bandFilled(across), bandNeed(across),
         bandScratch(across);
     std::vector<BlockPlan> bandPlans(across);
+    // The band's blocks with a drawn pixel, in order: the rows visit only
+    // those.
+    std::vector<std::size_t> bandVisits;
+    bandVisits.reserve(across);
     for (std::size_t band = P.partBands[part]; band < P.partBands[part + 1]; ++band) {
         if (!P.placed) P.starts[band] = {drawn, runs};
         const std::int32_t r0 = std::int32_t(band) * BLOCK;
@@ -1435,10 +1448,12 @@ void WallFace::renderBands17(DiffusePass& P, std::size_t part) {
             for (std::size_t li = 0; li < lightCount && settled; ++li)
                 settled = !keptOf[li].has || (end.drawn <= keptOf[li].terms && end.runs <= keptOf[li].runs);
         }
+        bandVisits.clear();
         for (std::size_t bx = 0; bx < across; ++bx) {
             const std::int32_t c0 = std::int32_t(bx) * BLOCK, c1 = std::min(out.cols, c0 + BLOCK) - 1;
-            bandFilled[bx] = anyFilled(filled, out.cols, c0, r0, r1);
             const std::size_t b = band * across + bx;
+            bandFilled[bx] = P.blockFilled.empty() ? anyFilled(filled, out.cols, c0, r0, r1) : P.blockFilled[b];
+            if (bandFilled[bx]) bandVisits.push_back(bx);
             bandNeed[bx] = P.need.empty() || P.need[b];
             bandScratch[bx] = !P.scratch.empty() && P.scratch[b];
             if (!bandFilled[bx] || !bandNeed[bx]) continue;
@@ -1465,8 +1480,8 @@ void WallFace::renderBands17(DiffusePass& P, std::size_t part) {
             }
         }
         for (std::int32_t r = r0; r <= r1; ++r) {
-            for (std::size_t bx = 0; bx < across; ++bx) {
-                if (!bandFilled[bx] || !filled[std::size_t(r) * across + bx]) continue;
+            for (const std::size_t bx : bandVisits) {
+                if (!filled[std::size_t(r) * across + bx]) continue;
                 const std::int32_t c0 = std::int32_t(bx) * BLOCK, c1 = std::min(out.cols, c0 + BLOCK) - 1;
                 const std::vector<BlockShadows>& block = bandBlocks[bx];
                 const std::uint8_t* dirty = bandDirty.data() + bx * lightCount;
@@ -1475,11 +1490,17 @@ void WallFace::renderBands17(DiffusePass& P, std::size_t part) {
                 // stays as it is, one without ambient colour is the diffuse.
                 std::int32_t count = 0;
                 diffuse.prefetchBelow(c0, r), ambientImage.prefetchBelow(c0, r);
-                diffuse.run(c0, c1, r, runDiffuse.data());
-                ambientImage.run(c0, c1, r, runAmbient.data());
+                // A whole run within the picture is read in place; a
+                // shorter one (masksOf reads a whole run) or one past the
+                // picture's edge is copied.
+                const bool full = c1 - c0 + 1 == BLOCK;
+                const std::uint32_t* D = full ? diffuse.inside(c0, c1, r) : nullptr;
+                const std::uint32_t* A = full ? ambientImage.inside(c0, c1, r) : nullptr;
+                if (!D) diffuse.run(c0, c1, r, runDiffuse.data()), D = runDiffuse.data();
+                if (!A) ambientImage.run(c0, c1, r, runAmbient.data()), A = runAmbient.data();
                 // A whole run of drawn pixels, the common case inside a
                 // face, is taken as it is: its places are its columns.
-                const RunMasks masks = masksOf(runDiffuse.data(), runAmbient.data(), c1 - c0 + 1);
+                const RunMasks masks = masksOf(D, A, c1 - c0 + 1);
                 const std::uint32_t drawnColumns = masks.both;
                 // A block passed by keeps its pixels; its runs and terms
                 // are counted past.
@@ -1489,19 +1510,19 @@ void WallFace::renderBands17(DiffusePass& P, std::size_t part) {
                 }
                 const bool whole = drawnColumns == (std::uint32_t{1} << BLOCK) - 1;
                 const std::int32_t* AT = whole ? COLUMNS.data() : at.data();
-                const std::uint32_t* A0 = whole ? runDiffuse.data() : a0s.data();
-                const std::uint32_t* A1 = whole ? runAmbient.data() : a1s.data();
+                const std::uint32_t* A0 = whole ? D : a0s.data();
+                const std::uint32_t* A1 = whole ? A : a1s.data();
                 if (whole) {
                     count = BLOCK;
                 } else {
                     for (std::uint32_t bits = masks.firstOnly; bits; bits &= bits - 1) {
                         const int k = std::countr_zero(bits);
-                        row[c0 + k] = runDiffuse[std::size_t(k)], wrote &= runDiffuse[std::size_t(k)];
+                        row[c0 + k] = D[k], wrote &= D[k];
                     }
                     for (std::uint32_t bits = drawnColumns; bits; bits &= bits - 1, ++count) {
                         const std::size_t k = std::size_t(std::countr_zero(bits));
-                        at[std::size_t(count)] = std::int32_t(k), a0s[std::size_t(count)] = runDiffuse[k],
-                                            a1s[std::size_t(count)] = runAmbient[k];
+                        at[std::size_t(count)] = std::int32_t(k), a0s[std::size_t(count)] = D[k],
+                                            a1s[std::size_t(count)] = A[k];
                     }
                 }
                 if (count == 0) continue;
