@@ -77,24 +77,27 @@ public:
     double z(double levels) const { return z0_ + levels * td_; }
     double bottom() const { return z0_; }
 
+    // Each face made is returned as the cell's list holds it (valid until
+    // the list grows past the room made for the maker's faces).
+
     /// The square of the cell at height z, seen from above or from below.
-    std::shared_ptr<WallPlane> horizontal(double z, bool up, Cp cp) {
+    const std::shared_ptr<WallPlane>& horizontal(double z, bool up, Cp cp) {
         return horizontal({z, z, z, z}, up, cp);
     }
     /// The same with the heights of the corners (x0,y0), (x1,y0), (x1,y1),
     /// (x0,y1).
-    std::shared_ptr<WallPlane> horizontal(const double (&zs)[4], bool up, Cp cp) {
+    const std::shared_ptr<WallPlane>& horizontal(const double (&zs)[4], bool up, Cp cp) {
         const P v[4] = {{x0_, y0_, zs[0]}, {x1_, y0_, zs[1]}, {x1_, y1_, zs[2]}, {x0_, y1_, zs[3]}};
         return face(v, !up, cp, up ? Side::Up : Side::Down);
     }
     /// The xz face on the high-row (+y) or low-row (-y) side, from zb to zt.
-    std::shared_ptr<WallPlane> xz(bool highRow, double zb, double zt, Cp cp) {
+    const std::shared_ptr<WallPlane>& xz(bool highRow, double zb, double zt, Cp cp) {
         const double y = highRow ? y1_ : y0_;
         const P v[4] = {{x0_, y, zb}, {x0_, y, zt}, {x1_, y, zt}, {x1_, y, zb}};
         return face(v, !highRow, cp, highRow ? Side::PlusY : Side::MinusY);
     }
     /// The yz face on the high-column (+x) or low-column (-x) side.
-    std::shared_ptr<WallPlane> yz(bool highColumn, double zb, double zt, Cp cp) {
+    const std::shared_ptr<WallPlane>& yz(bool highColumn, double zb, double zt, Cp cp) {
         const double x = highColumn ? x1_ : x0_;
         const P v[4] = {{x, y0_, zb}, {x, y1_, zb}, {x, y1_, zt}, {x, y0_, zt}};
         return face(v, !highColumn, cp, highColumn ? Side::PlusX : Side::MinusX);
@@ -111,7 +114,7 @@ public:
     const std::shared_ptr<YGraphNode>& self() const { return self_; }
 
 private:
-    std::shared_ptr<WallPlane> face(const P (&v)[4], bool reversed, Cp cp, Side side) {
+    const std::shared_ptr<WallPlane>& face(const P (&v)[4], bool reversed, Cp cp, Side side) {
         auto wp = CellArena::make<WallPlane>(arena_, self_, arena_);
         // Its four corners, in one block of room for four, as adding them
         // one by one gives them.
@@ -124,16 +127,17 @@ private:
         wp->finalize();
         if (cp == Cp::Floor) wp->convertToCollisionPlaneIn(1, self_, arena_);
         if (cp == Cp::Wall) wp->convertToCollisionPlaneIn(0, self_, arena_);
-        node_.wallPlanes.push_back(wp);
+        WallPlane& f = *wp;
+        node_.wallPlanes.push_back(std::move(wp));
         const SideInfo& info = SIDES[static_cast<int>(side)];
-        wp->r = node_.*info.r;
-        wp->c = node_.*info.c;
-        wp->no_cast = node_.*info.noCast;
+        f.r = node_.*info.r;
+        f.c = node_.*info.c;
+        f.no_cast = node_.*info.noCast;
         if (const auto& slot = node_.*info.slot) {
-            wp->tilePlane = slot;
-            if (info.visible) (*wp).*info.visible = true;
+            f.tilePlane = slot;
+            if (info.visible) f.*info.visible = true;
         }
-        return wp;
+        return node_.wallPlanes.back();
     }
 
     YGraphNode& node_;

@@ -222,6 +222,16 @@ public:
         p_ = q + 1;
         return true;
     }
+    /// Where the reading stands: the blank (or zero) before the next
+    /// attribute.
+    const char* at() const { return p_; }
+    /// The text from here on begins with `bytes` (not empty): stepped over.
+    bool same(std::string_view bytes) {
+        if (bytes.empty() || std::size_t(end_ - p_) < bytes.size() || std::memcmp(p_, bytes.data(), bytes.size()) != 0)
+            return false;
+        p_ += bytes.size();
+        return true;
+    }
     /// The next attribute is `name` and its value is `text` (plain bytes,
     /// as `value` gives them), the same again.
     template <std::size_t L>
@@ -369,6 +379,19 @@ private:
     // The tileset of the last cell read, by its name.
     std::string lastTilesetName_;
     std::shared_ptr<world::Tileset> lastTileset_;
+    // The text after the column of the last two cells read from the text
+    // whose tiles make a cell's node, with the level and the tile it gave
+    // (the same bytes read the same): the writer puts a column's levels one
+    // after the other, so that a cell's level and tile are most often those
+    // of the cell two before it. The texts lie in the parsed text, which
+    // outlives the reading.
+    struct CellRest {
+        std::string_view text;
+        std::int32_t level = 0;
+        std::shared_ptr<world::Tile> tile;
+    };
+    CellRest cellRests_[2];
+    std::size_t nextCellRest_ = 0;
 
     std::string in() const { return "In file \"" + file_ + "\", "; }
     bool stop(const char* code, const std::string& message) const {
@@ -697,16 +720,26 @@ bool MapReader::pt(const Element& x) {
         std::int32_t r = 0, c = 0, l = 0, tid = 0;
         std::string_view ts;
         WrittenTag t(x.tagText(x.tag(), F::pt::element.size()));
-        if (t.digits("r", r) && t.digits("c", c) && t.digits("l", l) && t.value("ts", ts) && t.digits("tid", tid)) {
-            if (!lastTileset_ || lastTilesetName_ != ts) {
-                lastTilesetName_ = ts;
-                lastTileset_ = ResourceHandler::getTileset(lastTilesetName_);
-            }
-            if (lastTileset_) {
-                auto tile = lastTileset_->getTileID(tid);
-                if (tile && tile->makesGraphNode()) {
-                    map_->addYGraphNode(tile, r, c, l);
+        if (t.digits("r", r) && t.digits("c", c)) {
+            const char* const rest = t.at();
+            for (const CellRest& k : cellRests_)
+                if (t.same(k.text)) {
+                    map_->addYGraphNode(k.tile, r, c, k.level);
                     return true;
+                }
+            if (t.digits("l", l) && t.value("ts", ts) && t.digits("tid", tid)) {
+                if (!lastTileset_ || lastTilesetName_ != ts) {
+                    lastTilesetName_ = ts;
+                    lastTileset_ = ResourceHandler::getTileset(lastTilesetName_);
+                }
+                if (lastTileset_) {
+                    auto tile = lastTileset_->getTileID(tid);
+                    if (tile && tile->makesGraphNode()) {
+                        cellRests_[nextCellRest_] = {std::string_view(rest, std::size_t(t.at() - rest)), l, tile};
+                        nextCellRest_ = 1 - nextCellRest_;
+                        map_->addYGraphNode(tile, r, c, l);
+                        return true;
+                    }
                 }
             }
         }
@@ -957,7 +990,7 @@ bool MapReader::special(const Element& x) {
 }
 
 bool MapReader::ylight(const Element& x) {
-    double row, col, level;
+    double row = 0, col = 0, level = 0;
     if (!number(x, F::ylight::row, row, "ylight has no row")) return false;
     if (!number(x, F::ylight::col, col, "ylight has no col")) return false;
     if (!number(x, F::ylight::level, level, "ylight has no level")) return false;
@@ -1125,6 +1158,21 @@ bool MapReader::inSectorGraph(const Element& x) {
     std::string writtenCostText;
     bool writtenCostKept = false;
     double writtenCost = 0;
+    // The links of a node follow one another, most with the same values
+    // after their targets: the text of the last link read from the text
+    // that gave its source, and the one that gave its values after the
+    // target, with what they gave (the texts lie in the parsed text, which
+    // outlives the reading).
+    struct {
+        std::string_view text;
+        std::int32_t row = 0, column = 0;
+    } lastSource;
+    struct {
+        std::string_view text;
+        double cost = 1;
+        std::int32_t color = 1;
+        std::size_t nameAt = 0, nameSize = 0;
+    } lastValues;
     auto costOf = [&](std::string_view text) {
         // Up to 15 digits, a minus sign before them or not, are the number
         // they spell (as every number of the file is read).
@@ -1186,14 +1234,36 @@ bool MapReader::inSectorGraph(const Element& x) {
         } else if (isNamed(tag, G::cons)) {
             std::int32_t fr = 0, fc = 0, tr = 0, tc = 0, color = 1;
             double cost = 1;
-            std::string_view name, costText;
+            std::string_view name;
             WrittenTag t(c.tagText(tag, G::cons.size()));
-            bool costAgain = false;
-            if (t.digits("fromrow", fr) && t.digits("fromcol", fc) && t.digits("torow", tr) &&
-                t.digits("tocol", tc) &&
-                ((writtenCostKept && (costAgain = t.valueIs("cost", writtenCostText))) ||
-                 t.value("cost", costText)) &&
-                t.digits("color", color) && t.value("name", name)) {
+            // The link's source and the values after its target, each
+            // read from the text or known to be the last link's by their
+            // bytes (the same bytes read the same).
+            auto source = [&] {
+                if (t.same(lastSource.text)) {
+                    fr = lastSource.row;
+                    fc = lastSource.column;
+                    return true;
+                }
+                const char* const at = t.at();
+                if (!t.digits("fromrow", fr) || !t.digits("fromcol", fc)) return false;
+                lastSource = {std::string_view(at, std::size_t(t.at() - at)), fr, fc};
+                return true;
+            };
+            auto values = [&] {
+                const char* const at = t.at();
+                if (t.same(lastValues.text)) {
+                    cost = lastValues.cost;
+                    color = lastValues.color;
+                    if (lastValues.nameSize > 0) name = std::string_view(at + lastValues.nameAt, lastValues.nameSize);
+                    return true;
+                }
+                std::string_view costText;
+                bool costAgain = false;
+                if (!((writtenCostKept && (costAgain = t.valueIs("cost", writtenCostText))) ||
+                      t.value("cost", costText)) ||
+                    !t.digits("color", color) || !t.value("name", name))
+                    return false;
                 if (costAgain) {
                     cost = writtenCost;
                 } else {
@@ -1204,7 +1274,12 @@ bool MapReader::inSectorGraph(const Element& x) {
                         writtenCost = cost;
                     }
                 }
-            } else {
+                lastValues = {std::string_view(at, std::size_t(t.at() - at)), cost, color,
+                              name.empty() ? 0 : std::size_t(name.data() - at), name.size()};
+                return true;
+            };
+            // Any other layout is read through the parsed document.
+            if (!(source() && t.digits("torow", tr) && t.digits("tocol", tc) && values())) {
                 const char* v[7];
                 c.values<LinkAttributes>(v);
                 if (!v[0] || !v[1] || !v[2] || !v[3]) flush();

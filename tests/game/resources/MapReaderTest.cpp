@@ -181,9 +181,14 @@ TEST_F(MapReaderTest, InSectorLinksAsWritten) {
                               "<node r=\"2\" c=\"0\"/></insectorgraph><insectorgraph sector=\"0\">" +
                               link(1, 0, 0, 0, " cost=\"1.5\" color=\"4\" name=\"up\"") + link(1, 0, 2, 0, "") +
                               link(0, 0, 1, 0, " name=\"\"") + link(1, 0, 0, 0, " cost=\"2\"") +
-                              // The cell gets a new node: the next links leave from it.
+                              // Two links of one source with the same values after
+                              // their targets, each with all of them.
+                              link(2, 0, 1, 0, " cost=\"1.5\" color=\"4\" name=\"down\"") +
+                              link(2, 0, 0, 0, " cost=\"1.5\" color=\"4\" name=\"down\"") +
+                              // The cell gets a new node: the next links leave from it
+                              // and lead to it.
                               "<node r=\"1\" c=\"0\"/>" + link(1, 0, 2, 0, " color=\"-3\"") +
-                              "</insectorgraph>";
+                              link(0, 0, 1, 0, " cost=\"3\"") + "</insectorgraph>";
     auto m = readMap(keepWith("</asset>", graph + "</asset>"));
     ASSERT_NE(m, nullptr) << (messages().empty() ? "" : messages().front());
     EXPECT_TRUE(codes().empty());
@@ -198,7 +203,10 @@ TEST_F(MapReaderTest, InSectorLinksAsWritten) {
         std::string name;
     };
     const std::vector<std::vector<Expected>> expected = {
-        {{1, 1, 1, ""}}, {{0, 1.5, 4, "up"}, {2, 1, 1, ""}, {0, 2, 1, ""}}, {}, {{2, 1, -3, ""}}};
+        {{1, 1, 1, ""}, {3, 3, 1, ""}},
+        {{0, 1.5, 4, "up"}, {2, 1, 1, ""}, {0, 2, 1, ""}},
+        {{1, 1.5, 4, "down"}, {0, 1.5, 4, "down"}},
+        {{2, 1, -3, ""}}};
     for (std::size_t i = 0; i < nodes.size(); ++i) {
         ASSERT_EQ(nodes[i]->connections.size(), expected[i].size()) << i;
         for (std::size_t k = 0; k < expected[i].size(); ++k) {
