@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -25,10 +26,13 @@
 #include "com/corvex/graphics/BitmapWrapper.h"
 #include "com/corvex/models/Actor.h"
 #include "com/corvex/models/Region.h"
+#include "com/corvex/models/SoundChannel.h"
 #include "com/corvex/models/actor/ActorType.h"
+#include "com/corvex/models/actor/Animation.h"
 #include "com/corvex/physics/B2Body.h"
 #include "com/corvex/physics/B2Joint.h"
 #include "com/corvex/physics/B2World.h"
+#include "com/corvex/utils/motion/TweenManager.h"
 #include "platform/assets/Image.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
@@ -457,6 +461,31 @@ TEST_F(SampleGameMemory, AReloadFromABehavioursUpdateListener) {
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(ScenarioRunner::sceneID(), 0);
     EXPECT_EQ(ScenarioRunner::actorCount("Hero"), 1);
+}
+
+// The next game in this process, as the next test's runner starts it,
+// starts from the classes' start values, as a new process would: it steps
+// none of the last game's animation clocks (each test of a shard made every
+// frame dearer by one game's), runs none of its tweens and is not muted.
+TEST_F(SampleGameMemory, TheNextGameInTheProcessStartsFromTheClassesStartValues) {
+    using com::corvex::models::SoundChannel;
+    using com::corvex::models::actor::Animation;
+    using com::corvex::utils::motion::TweenManager;
+    runner->frames(10);
+    const std::size_t clocks = Animation::allAnimations->size(), tweens = TweenManager::activeObjects.size();
+    ASSERT_GT(clocks, 0u) << "the meadow's looping animations";
+    ASSERT_NO_FATAL_FAILURE(stirTheScene());
+    runner->frames(1);
+    ASSERT_GT(TweenManager::activeObjects.size(), tweens) << "the stirred scene's tweens";
+    SoundChannel::muted = true;
+
+    runner.reset();
+    runner = std::make_unique<ScenarioRunner>(e2e::sampleGame());
+    runner->frames(12);
+    ASSERT_EQ(ScenarioRunner::sceneID(), 0);
+    EXPECT_EQ(Animation::allAnimations->size(), clocks);
+    EXPECT_EQ(TweenManager::activeObjects.size(), tweens);
+    EXPECT_FALSE(SoundChannel::muted);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "com/corvex/utils/ByteArray.h"
 #include "runtime/Failure.h"
 #include "runtime/Function.h"
+#include "runtime/Statics.h"
 #include "runtime/Trace.h"
 #include "tdx/io/TdxDynamicHelper.h"
 #include "tdx/io/TdxDynamicList.h"
@@ -323,5 +324,8 @@ RUNTIME_CLASS_TABLE(Data, "com.corvex.Data")
     RUNTIME_STATIC_METHOD(get)
     RUNTIME_STATIC_METHOD(resetStatics)
 RUNTIME_CLASS_TABLE_END(Data)
+
+// After the models (200), as a reload resets them: the next game reads its own data.
+RUNTIME_STATICS_RESET(Data, 250)
 
 }  // namespace com::corvex

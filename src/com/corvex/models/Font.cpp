@@ -8,6 +8,7 @@
 #include "runtime/Failure.h"
 #include "com/corvex/graphics/fonts/BitmapFont.h"
 #include "runtime/ClassTable.h"
+#include "runtime/Statics.h"
 
 namespace com::corvex::models {
 
@@ -101,5 +102,8 @@ RUNTIME_CLASS_TABLE(Font, "com.corvex.models.Font")
     RUNTIME_STATIC_METHOD(resetStatics)
     RUNTIME_CONSTRUCTOR(std::int32_t, std::int32_t, std::string, bool)
 RUNTIME_CLASS_TABLE_END(Font)
+
+// With the other models: the next game loads its own default font.
+RUNTIME_STATICS_RESET(Font, 200)
 
 }  // namespace com::corvex::models

@@ -28,6 +28,7 @@
 #include "tdx/io/TdxTypedLists.h"
 #include "com/corvex/io/tdx/game/TdxGame.h"
 #include "runtime/ClassTable.h"
+#include "runtime/Statics.h"
 
 namespace com::corvex::models {
 
@@ -291,5 +292,8 @@ RUNTIME_CLASS_TABLE(GameModel, "com.corvex.models.GameModel")
     RUNTIME_STATIC_METHOD(groupsCollide)
     RUNTIME_STATIC_METHOD(findAtlas)
 RUNTIME_CLASS_TABLE_END(GameModel)
+
+// With the other models: the next game reads its own model and collision map.
+RUNTIME_STATICS_RESET(GameModel, 200)
 
 }  // namespace com::corvex::models

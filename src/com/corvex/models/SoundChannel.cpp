@@ -8,6 +8,7 @@
 #include "platform/audio/SoundChannel.h"
 #include "platform/display/Event.h"
 #include "runtime/ClassTable.h"
+#include "runtime/Statics.h"
 
 namespace com::corvex::models {
 
@@ -192,5 +193,8 @@ RUNTIME_CLASS_TABLE(SoundChannel, "com.corvex.models.SoundChannel")
     RUNTIME_STATIC_METHOD(resetStatics)
     RUNTIME_CONSTRUCTOR(std::shared_ptr<Engine>, std::int32_t)
 RUNTIME_CLASS_TABLE_END(SoundChannel)
+
+// With the other models: the next game starts unmuted at full volume.
+RUNTIME_STATICS_RESET(SoundChannel, 200)
 
 }  // namespace com::corvex::models

@@ -8,6 +8,7 @@
 #include "com/corvex/graphics/GLUtil.h"
 #include "com/corvex/utils/Assets.h"
 #include "platform/display/Rectangle.h"
+#include "runtime/Statics.h"
 #include "runtime/Trace.h"
 #include "com/corvex/models/actor/Sprite.h"
 #include "platform/display/BitmapData.h"
@@ -173,5 +174,9 @@ RUNTIME_CLASS_TABLE(Animation, "com.corvex.models.actor.Animation")
                         bool, bool, std::int32_t, std::int32_t, double, double, runtime::ListPtr, std::int32_t,
                         std::int32_t, std::int32_t)
 RUNTIME_CLASS_TABLE_END(Animation)
+
+// With the other models: the next game in this process steps none of the
+// last one's animation clocks, nor keeps their pictures.
+RUNTIME_STATICS_RESET(Animation, 200)
 
 }  // namespace com::corvex::models::actor

@@ -18,6 +18,7 @@
 #include "platform/display/Tilemap.h"
 #include "platform/display/Tileset.h"
 #include "runtime/ClassTable.h"
+#include "runtime/Statics.h"
 
 namespace com::corvex::models::scene {
 
@@ -231,5 +232,8 @@ RUNTIME_CLASS_TABLE(TileLayer, "com.corvex.models.scene.TileLayer")
     RUNTIME_STATIC_METHOD(resetStatics)
     RUNTIME_CONSTRUCTOR(std::int32_t, std::shared_ptr<Scene>, std::int32_t, std::int32_t)
 RUNTIME_CLASS_TABLE_END(TileLayer)
+
+// With the other models: the next game's tiles are not drawn from the last one's cache.
+RUNTIME_STATICS_RESET(TileLayer, 200)
 
 }  // namespace com::corvex::models::scene

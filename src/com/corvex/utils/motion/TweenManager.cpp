@@ -1,4 +1,5 @@
 #include "com/corvex/utils/motion/TweenManager.h"
+#include "runtime/Statics.h"
 
 #include <algorithm>
 
@@ -103,5 +104,8 @@ void TweenManager::resetStatics() {
     activeObjects = {};
     finishedObjects = {};
 }
+
+// With the models: the last game's tweens do not run on in the next one.
+RUNTIME_STATICS_RESET(TweenManager, 200)
 
 }  // namespace com::corvex::utils::motion
