@@ -42,6 +42,46 @@ if(BRENIC_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
 else()
   set(BRENIC_STD_PCH)
 endif()
+# The project's headers that at least half a layer's source units include
+# ("ninja -t deps" in the build lists each unit's; the game's counted with
+# its instrumented units, which share its precompiled header), precompiled
+# after the standard ones for the layer's units in clang's sanitizer build:
+# their parse was a tenth to a fifth of a unit's time. Like the standard
+# ones they would hide a missing include, which the g++ and release builds
+# refuse; and the precompiled header is a system header to clang, so a
+# warning in one of these shows where a unit includes it without (the
+# units built with options of their own, the other layers', those builds).
+if(BRENIC_STD_PCH)
+  set(BRENIC_SOURCE_PCH_corvex <com/corvex/Config.h> <com/corvex/Data.h> <com/corvex/Engine.h>
+      <com/corvex/graphics/EngineScaleUpdateListener.h> <com/corvex/models/Background.h>
+      <com/corvex/models/Region.h> <com/corvex/models/Scene.h> <com/corvex/models/actor/ActorType.h>
+      <com/corvex/models/actor/Collision.h> <com/corvex/models/actor/Group.h>
+      <com/corvex/models/scene/Layer.h> <com/corvex/physics/B2World.h> <com/corvex/utils/Assets.h>
+      <com/corvex/utils/LazyStringMap.h> <com/corvex/utils/ToInt32.h> <com/corvex/utils/Utils.h>
+      <com/corvex/utils/motion/TweenFloat.h> <runtime/ClassTable.h> <runtime/Failure.h>
+      <runtime/Trace.h>)
+  set(BRENIC_SOURCE_PCH_game <com/corvex/Engine.h> <com/corvex/behavior/Script.h>
+      <com/corvex/models/Actor.h> <com/corvex/models/Resource.h> <game/actors/World.h>
+      <game/actors/YActor.h> <game/actors/YLight.h> <game/actors/YObject.h>
+      <game/facade/BrenicIsometric.h> <game/iso/IsometricActor.h> <game/iso/IsometricUtils.h>
+      <game/map/MapNode.h> <game/map/MapSpecial.h> <game/map/MetaActor.h> <game/map/Sector.h>
+      <game/player/ImageResource.h> <game/player/Mobile.h> <game/player/MobileIndexData.h>
+      <game/player/Player.h> <game/render/MapDrawStack.h> <game/render/SectorRenderer.h>
+      <game/render/SpritePlane.h> <game/resources/ReaderSupport.h>
+      <game/resources/ResourceHandler.h> <game/sound/YJukebox.h> <game/sound/YSound.h>
+      <game/world/Subsector.h> <game/world/Tile.h> <game/world/Wall.h> <runtime/ClassTable.h>
+      <runtime/Statics.h> <runtime/Trace.h>)
+  set(BRENIC_SOURCE_PCH_scripts <com/corvex/Engine.h> <com/corvex/behavior/ActorScript.h>
+      <com/corvex/behavior/SceneScript.h> <com/corvex/graphics/BitmapWrapper.h>
+      <com/corvex/graphics/G.h> <com/corvex/models/Actor.h> <com/corvex/models/Font.h>
+      <com/corvex/models/Sound.h> <com/corvex/models/actor/ActorType.h>
+      <com/corvex/models/actor/Group.h> <com/corvex/models/scene/Layer.h>
+      <game/actors/StateManager.h> <game/actors/YActor.h> <game/facade/BrenicEngine.h>
+      <game/map/MapNode.h> <game/ui/ColorConvert.h> <game/ui/EasyMath.h>
+      <game/ui/InterfaceManager.h> <runtime/ClassTable.h> <runtime/Trace.h>
+      <scripts/enemies/EnemyBody.h> <scripts/world/StatuePictures.h>)
+endif()
+
 # The layers whose own objects clang's sanitizer build optimises, every
 # check kept: the runtime's values and listeners and the platform's display
 # list, renderer and mixer run under every frame of every game test, and
@@ -99,7 +139,7 @@ function(brenic_layer name)
       endif()
     endforeach()
     if(BRENIC_STD_PCH)
-      target_precompile_headers(${name}_obj PRIVATE ${BRENIC_STD_PCH})
+      target_precompile_headers(${name}_obj PRIVATE ${BRENIC_STD_PCH} ${BRENIC_SOURCE_PCH_${name}})
     endif()
     if(name IN_LIST BRENIC_OPTIMISED_LAYERS)
       target_compile_options(${name}_obj PRIVATE ${BRENIC_OPTIMISED_LEVEL})
