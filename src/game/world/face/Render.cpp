@@ -67,11 +67,10 @@ struct Pixels {
             __builtin_prefetch(words + static_cast<std::size_t>(r + 1) * static_cast<std::size_t>(width) +
                                static_cast<std::size_t>(c));
     }
-    /// The pixels of columns c0 to c1 of row r in place, where all of them
-    /// lie within the picture; else null.
-    const std::uint32_t* inside(std::int32_t c0, std::int32_t c1, std::int32_t r) const {
-        if (!words || r < 0 || r >= height || c0 < 0 || c1 >= width || c1 < c0) return nullptr;
-        return words + static_cast<std::size_t>(r) * static_cast<std::size_t>(width) + static_cast<std::size_t>(c0);
+    /// The pixels of row r in place; null outside the picture.
+    const std::uint32_t* row(std::int32_t r) const {
+        if (!words || r < 0 || r >= height) return nullptr;
+        return words + static_cast<std::size_t>(r) * static_cast<std::size_t>(width);
     }
     /// at(c, r) for c from c0 to c1 (c0 <= c1) into `into`: the part of the
     /// run within the picture copied at once, 0 outside it.
@@ -194,8 +193,9 @@ struct Light {
 };
 
 /// The lights of `list` into `out`, whose lists keep their room from the
-/// last render.
-void lightsOf(const runtime::ListPtr& list, std::vector<Light>& out) {
+/// last render; their temporary shadows (the actors') only `withTemporary`,
+/// for the renderer that reads them.
+void lightsOf(const runtime::ListPtr& list, std::vector<Light>& out, bool withTemporary) {
     std::size_t n = 0;
     if (list) {
         if (out.size() < list->size()) out.resize(list->size());
@@ -209,6 +209,7 @@ void lightsOf(const runtime::ListPtr& list, std::vector<Light>& out) {
             l.shadows.clear(), l.temp.clear();
             for (const auto& s : LightRecord::shadowsOf(*o, false, scratch))
                 if (s) l.shadows.push_back(infoOf(s));
+            if (!withTemporary) continue;
             for (const auto& s : LightRecord::shadowsOf(*o, true, scratch))
                 if (s) l.temp.push_back(infoOf(s));
         }
@@ -216,9 +217,9 @@ void lightsOf(const runtime::ListPtr& list, std::vector<Light>& out) {
     out.resize(n);
 }
 
-std::vector<Light> lightsOf(const runtime::ListPtr& list) {
+std::vector<Light> lightsOf(const runtime::ListPtr& list, bool withTemporary) {
     std::vector<Light> out;
-    lightsOf(list, out);
+    lightsOf(list, out, withTemporary);
     return out;
 }
 
@@ -674,7 +675,7 @@ void WallFace::render11() {
     const Frame frame(*this);
     const Scene scene = sceneOf(*this, *w);
     const bool window = ai::YGraphNode::isWindowType(firstNodeType(*w));
-    std::vector<Light> lights = window ? std::vector<Light>{} : lightsOf(w->illuminatedBy);
+    std::vector<Light> lights = window ? std::vector<Light>{} : lightsOf(w->illuminatedBy, true);
     const Vec3 n{w->nx, w->ny, w->nz};
     // The actors that leave a spot on a visible floor, in population order.
     std::vector<std::array<double, 2>> spots;
@@ -1053,7 +1054,7 @@ bool WallFace::beginRender17(const std::optional<PictureRect>& view) {
     const Scene scene = sceneOf(*this, *w);
     P.ambient = scene.ambient;
     std::vector<Light>& lights = P.lights;
-    lightsOf(w->illuminatedBy, lights);
+    lightsOf(w->illuminatedBy, lights, false);
     const Vec3 n{w->nx, w->ny, w->nz};
     Vec3 facing;
     w->facingNormal(facing[0], facing[1], facing[2]);
@@ -1480,6 +1481,10 @@ void WallFace::renderBands17(DiffusePass& P, std::size_t part) {
             }
         }
         for (std::int32_t r = r0; r <= r1; ++r) {
+            // The row of each picture and the row below it, where the next
+            // row's runs will read (prefetchBelow), looked up once a row.
+            const std::uint32_t *const diffuseRow = diffuse.row(r), *const ambientRow = ambientImage.row(r);
+            const std::uint32_t *const diffuseBelow = diffuse.row(r + 1), *const ambientBelow = ambientImage.row(r + 1);
             for (const std::size_t bx : bandVisits) {
                 if (!filled[std::size_t(r) * across + bx]) continue;
                 const std::int32_t c0 = std::int32_t(bx) * BLOCK, c1 = std::min(out.cols, c0 + BLOCK) - 1;
@@ -1489,13 +1494,14 @@ void WallFace::renderBands17(DiffusePass& P, std::size_t part) {
                 // The run's drawn pixels: a pixel without diffuse colour
                 // stays as it is, one without ambient colour is the diffuse.
                 std::int32_t count = 0;
-                diffuse.prefetchBelow(c0, r), ambientImage.prefetchBelow(c0, r);
+                if (diffuseBelow && c0 < diffuse.width) __builtin_prefetch(diffuseBelow + c0);
+                if (ambientBelow && c0 < ambientImage.width) __builtin_prefetch(ambientBelow + c0);
                 // A whole run within the picture is read in place; a
                 // shorter one (masksOf reads a whole run) or one past the
                 // picture's edge is copied.
                 const bool full = c1 - c0 + 1 == BLOCK;
-                const std::uint32_t* D = full ? diffuse.inside(c0, c1, r) : nullptr;
-                const std::uint32_t* A = full ? ambientImage.inside(c0, c1, r) : nullptr;
+                const std::uint32_t* D = full && diffuseRow && c1 < diffuse.width ? diffuseRow + c0 : nullptr;
+                const std::uint32_t* A = full && ambientRow && c1 < ambientImage.width ? ambientRow + c0 : nullptr;
                 if (!D) diffuse.run(c0, c1, r, runDiffuse.data()), D = runDiffuse.data();
                 if (!A) ambientImage.run(c0, c1, r, runAmbient.data()), A = runAmbient.data();
                 // A whole run of drawn pixels, the common case inside a
@@ -1784,7 +1790,7 @@ void WallFace::endRender17(DiffusePass& P) {
 
 void WallFace::updateLights(const runtime::ListPtr& lightList, const runtime::ListPtr& pixelLights) {
     if (!lightList || !pixelLights || width <= 0 || height <= 0) return;
-    const std::vector<Light> lights = lightsOf(lightList);
+    const std::vector<Light> lights = lightsOf(lightList, false);
     std::vector<std::vector<const ShadowInfo*>> shadows(lights.size());
     for (std::size_t li = 0; li < lights.size(); ++li)
         for (const ShadowInfo& i : lights[li].shadows) shadows[li].push_back(&i);
