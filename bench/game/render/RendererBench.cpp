@@ -48,6 +48,13 @@
 #include "platform/display/Sprite.h"
 #include "platform/thread/WorkerPool.h"
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define BRENIC_TOGGLE_COUNTING() CALLGRIND_TOGGLE_COLLECT
+#else
+#define BRENIC_TOGGLE_COUNTING() ((void)0)
+#endif
+
 namespace {
 
 using game::render::MapDrawStack;
@@ -125,7 +132,11 @@ void BM_Frame20x20x4(benchmark::State& state) {
     const ScreenView view(at, state.range(1) != 0);
     std::mt19937 random(5);
     double update = 0, updateCpu = 0, recast = 0, draw = 0, drawEach = 0;
-    int tick = 0;
+    int tick = 0, frame = 0;
+    // Under callgrind started with --collect-atstart=no, the steps of frames
+    // 4 to 13 of the first run of 13 frames or more are counted (the lights'
+    // cast apart): ten steps after the kept terms settled.
+    static bool counted = false;
     for (auto _ : state) {
         step(s, random);
         s.stack->sortActorsFlag();
@@ -141,7 +152,12 @@ void BM_Frame20x20x4(benchmark::State& state) {
             recast += r, update += r;
             s.stack->castActorShadowsFlag();
         }
+        ++frame;
+        const bool counting = !counted && state.max_iterations >= 13 && frame >= 4 && frame <= 13;
+        if (counting) BRENIC_TOGGLE_COUNTING();
         update += secondsOf([] { MapDrawStack::update(); });
+        if (counting) BRENIC_TOGGLE_COUNTING();
+        counted = counted || (counting && frame == 13);
         updateCpu += std::chrono::duration<double>(bench::ProcessCpuClock::now() - cpu0).count();
         draw += secondsOf([&] {
             screen.fillRect(platform::Rectangle(0, 0, 640, 480), 0xFF000000u);
