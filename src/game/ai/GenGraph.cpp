@@ -52,12 +52,15 @@ void GenNode::reserveLinks(std::size_t count) {
 }
 
 namespace {
+[[gnu::cold, gnu::noinline]] void checkGraphsNamed(const GenNode& from, const GenNode& target) {
+    if (from.owner.lock() != target.owner.lock()) BrenicIsometric::brenicError("GN00", "nodeA nodeB Graph Mismatch");
+}
+
 // Two nodes of one graph share its control block: only nodes whose owners
-// differ there are compared by the graphs they name.
-void checkSameGraph(const GenNode& from, const GenNode& target) {
-    if ((from.owner.owner_before(target.owner) || target.owner.owner_before(from.owner)) &&
-        from.owner.lock() != target.owner.lock())
-        BrenicIsometric::brenicError("GN00", "nodeA nodeB Graph Mismatch");
+// differ there are compared by the graphs they name (apart: a graph's
+// links are made by the thousand, each checked here).
+[[gnu::always_inline]] inline void checkSameGraph(const GenNode& from, const GenNode& target) {
+    if (from.owner.owner_before(target.owner) || target.owner.owner_before(from.owner)) checkGraphsNamed(from, target);
 }
 }  // namespace
 

@@ -1377,12 +1377,23 @@ bool MapReader::cellsInViewBox() const {
     std::unordered_map<std::int32_t, const Sector*> byId;
     for (const auto& s : m.sectors)
         if (s) byId.emplace(s->id, s.get());
+    // Most cells lie in the sector of the cell before them: its entry is
+    // kept.
+    std::int32_t lastId = 0;
+    const Sector* last = nullptr;
+    bool known = false;
     for (std::int32_t r = 0; r < m.height; ++r)
         for (std::int32_t c = 0; c < m.width; ++c)
             for (std::int32_t l = 0; l < m.depth; ++l) {
-                const auto it = byId.find(m.sectorAt(r, c, l));
-                if (it == byId.end() || !m.nodeAtGrid(r, c, l)) continue;
-                const Sector& s = *it->second;
+                const std::int32_t id = m.sectorAt(r, c, l);
+                if (!known || id != lastId) {
+                    const auto it = byId.find(id);
+                    last = it == byId.end() ? nullptr : it->second;
+                    lastId = id;
+                    known = true;
+                }
+                if (!last || !m.nodeRefAtGrid(r, c, l)) continue;
+                const Sector& s = *last;
                 const std::int64_t dr = std::int64_t(r) - s.cameraY, dc = std::int64_t(c) - s.cameraX,
                                    dl = std::int64_t(l) - s.cameraZ;
                 if (dr >= 0 && dr < m.viewboxHeight && dc >= 0 && dc < m.viewboxWidth && dl >= 0 &&

@@ -78,8 +78,13 @@ std::int32_t MapNode::safeSectorAt(std::int32_t row, std::int32_t column, std::i
 
 void MapNode::setSectorAt(std::int32_t row, std::int32_t column, std::int32_t level, std::int32_t id) {
     const std::int64_t i = flatIndex(*this, row, column, level);
+    if (i < 0) return;
+    if (sectorMap && std::uint64_t(i) < sectorMap->size()) {
+        (*sectorMap)[std::size_t(i)] = id;
+        return;
+    }
     // A file may name any cell: the list grows no further than the grid.
-    if (i < 0 || i >= std::max<std::int64_t>(cellCount(), sectorMap ? std::int64_t(sectorMap->size()) : 0)) return;
+    if (i >= cellCount()) return;
     if (!sectorMap) sectorMap.emplace();
     if (std::uint64_t(i) >= sectorMap->size()) sectorMap->resize(std::size_t(i) + 1, -1);
     (*sectorMap)[std::size_t(i)] = id;
