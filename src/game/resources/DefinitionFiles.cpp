@@ -270,7 +270,7 @@ struct ParsedText {
 // (a line end made one line feed; each of them in an attribute value made
 // a blank). Those written as character references are the parse's own
 // output, which neither option touches.
-constexpr unsigned int LINE_END_FREE = pugi::parse_default & ~(pugi::parse_eol | pugi::parse_wconv_attribute);
+constexpr unsigned int LINE_END_FREE = PARSE_OPTIONS & ~(pugi::parse_eol | pugi::parse_wconv_attribute);
 
 // The first element of the text that `parsedText` holds at [data, data +
 // size), parsed in place with those options; null when there is none or the
@@ -307,7 +307,7 @@ std::shared_ptr<XmlElement> parsedInPlace(Bytes bytes, std::string* error) {
 }  // namespace
 
 std::shared_ptr<XmlElement> XmlElement::parse(std::string text, std::string* error) {
-    return parsedInPlace(separateAttributes(std::move(text)), pugi::parse_default, error);
+    return parsedInPlace(separateAttributes(std::move(text)), PARSE_OPTIONS, error);
 }
 
 namespace {

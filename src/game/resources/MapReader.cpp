@@ -268,11 +268,13 @@ private:
 // them in the order written finds each at once.
 class Element {
 public:
-    Element(pugi::xml_node node, const SourceText* source) : node_(node), source_(source) {}
+    /// `name`: the node's name when the caller has it (else asked for).
+    Element(pugi::xml_node node, const SourceText* source, const char* name = nullptr)
+        : node_(node), source_(source), name_(name ? name : node.name()) {}
 
-    std::string_view name() const { return node_.name(); }
+    std::string_view name() const { return name_; }
     /// The same as the parsed text holds it.
-    const char* tag() const { return node_.name(); }
+    const char* tag() const { return name_; }
     /// The start tag after its name (`tag`, as that returns it, `length`
     /// letters long) as the file wrote it, or empty when the text is not at
     /// hand.
@@ -315,7 +317,7 @@ public:
         class iterator {
         public:
             iterator(pugi::xml_node at, const SourceText* source) : at_(at), source_(source) { skip(); }
-            Element operator*() const { return Element(at_, source_); }
+            Element operator*() const { return Element(at_, source_, name_); }
             iterator& operator++() {
                 at_ = at_.next_sibling();
                 skip();
@@ -327,15 +329,20 @@ public:
             }
 
         private:
-            // On to the next element, or the end (where there is no node,
-            // whose type is none): one call a node.
+            // On to the next element, or the end: a child with a name is an
+            // element (PARSE_OPTIONS), so that an element costs one call,
+            // which gives its name; a text or the end (no node) has none.
             void skip() {
-                pugi::xml_node_type t;
-                while ((t = at_.type()) != pugi::node_element && t != pugi::node_null) at_ = at_.next_sibling();
-                atEnd_ = t == pugi::node_null;
+                for (;; at_ = at_.next_sibling()) {
+                    name_ = at_.name();
+                    if (*name_ != '\0') return;
+                    if (at_.type() == pugi::node_null) break;
+                }
+                atEnd_ = true;
             }
             pugi::xml_node at_;
             const SourceText* source_;
+            const char* name_ = "";
             bool atEnd_ = false;
         };
         iterator begin() const { return iterator(parent_.first_child(), source_); }
@@ -354,6 +361,7 @@ public:
 private:
     pugi::xml_node node_;
     const SourceText* source_;
+    const char* name_;  // as the document holds it
     // The attribute found last (none at first: the look-up then walks from
     // the first).
     mutable pugi::xml_attribute hint_;

@@ -13,6 +13,14 @@
 
 namespace game::resources {
 
+/// The parse's options of every definition text: pugixml's default ones,
+/// which keep no comment, declaration, document type or processing
+/// instruction, so that an element's children are elements, text and CDATA
+/// sections alone, and a child with a name is an element.
+inline constexpr unsigned int PARSE_OPTIONS = pugi::parse_default;
+static_assert((PARSE_OPTIONS & (pugi::parse_comments | pugi::parse_pi | pugi::parse_declaration |
+                                pugi::parse_doctype)) == 0);
+
 /// The text a document was parsed from in place, [parsed, parsed + size), as
 /// the parse left it: each name and value of a start tag ends in a zero,
 /// written over the byte that followed it (a blank, '=', '/' or '>' after a
