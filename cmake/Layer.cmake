@@ -82,6 +82,65 @@ if(BRENIC_STD_PCH)
       <scripts/enemies/EnemyBody.h> <scripts/world/StatuePictures.h>)
 endif()
 
+# The project's headers that at least half the units of a test binary
+# include ("ninja -t deps" in the build lists each unit's), precompiled after
+# GoogleTest for that binary in clang's sanitizer build: their parse was a
+# tenth to a fifth of each unit's time, three to six times what the larger
+# header costs once. The end-to-end binary's three units gain less than its
+# header costs. Like the precompiled standard library, these would hide a
+# missing include of a test file; the unity build's batches hide as much
+# already, and the g++ builds, which precompile none of them, refuse such a
+# file.
+if(BRENIC_STD_PCH)
+  set(BRENIC_TEST_PCH_game <com/corvex/Config.h> <com/corvex/Data.h> <com/corvex/Engine.h>
+      <com/corvex/behavior/Script.h> <com/corvex/graphics/EngineScaleUpdateListener.h>
+      <com/corvex/models/Actor.h> <com/corvex/models/actor/ActorType.h>
+      <com/corvex/models/actor/Animation.h> <com/corvex/models/actor/Sprite.h>
+      <com/corvex/models/scene/Layer.h> <com/corvex/physics/B2World.h> <com/corvex/utils/Assets.h>
+      <com/corvex/utils/LazyStringMap.h> <game/actors/Statistic.h> <game/actors/YActor.h>
+      <game/actors/YLight.h> <game/facade/BrenicEngine.h> <game/facade/BrenicIsometric.h>
+      <game/iso/IsometricActor.h> <game/iso/IsometricFloor.h> <game/iso/IsometricLight.h>
+      <game/iso/IsometricPhysics.h> <game/iso/IsometricUtils.h> <game/map/MapNode.h>
+      <game/map/MapSpecial.h> <game/map/MetaActor.h> <game/map/Sector.h>
+      <game/player/ImageResource.h> <game/player/Player.h> <game/render/SpritePlane.h>
+      <game/resources/ResourceHandler.h> <game/resources/TextResource.h> <game/ui/YPrompt.h>
+      <game/world/Subsector.h> <game/world/Tile.h> <game/world/TilePlane.h> <game/world/Wall.h>
+      <game/world/WallIndexData.h> <game/world/WallPlane.h> <platform/files/DataFiles.h>
+      <runtime/ClassTable.h> <runtime/Statics.h> <runtime/Trace.h>)
+  set(BRENIC_TEST_PCH_corvex <com/corvex/Config.h> <com/corvex/Engine.h> <com/corvex/Input.h>
+      <com/corvex/behavior/Attribute.h> <com/corvex/behavior/Behavior.h>
+      <com/corvex/graphics/BitmapAnimation.h> <com/corvex/graphics/G.h> <com/corvex/models/Font.h>
+      <com/corvex/models/GameModel.h> <com/corvex/models/Region.h> <com/corvex/models/Scene.h>
+      <com/corvex/models/SoundChannel.h> <com/corvex/models/actor/Animation.h>
+      <com/corvex/models/actor/Sprite.h> <com/corvex/models/collision/Grid.h>
+      <com/corvex/models/scene/TileLayer.h> <com/corvex/physics/B2World.h>
+      <com/corvex/utils/Assets.h> <com/corvex/utils/LazyStringMap.h> <com/corvex/utils/Utils.h>
+      <com/corvex/utils/motion/Easing.h> <com/corvex/utils/motion/TweenManager.h>
+      <platform/assets/Image.h> <platform/display/ColorMatrixFilter.h> <runtime/ClassTable.h>
+      <runtime/Failure.h> <runtime/Trace.h>)
+  set(BRENIC_TEST_PCH_scripts <com/corvex/Config.h> <com/corvex/Data.h> <com/corvex/Engine.h>
+      <com/corvex/behavior/Behavior.h> <com/corvex/behavior/BehaviorInstance.h>
+      <com/corvex/behavior/BehaviorManager.h> <com/corvex/behavior/TimedTask.h>
+      <com/corvex/graphics/G.h> <com/corvex/graphics/transitions/CrossfadeTransition.h>
+      <com/corvex/graphics/transitions/FadeInTransition.h>
+      <com/corvex/graphics/transitions/FadeOutTransition.h> <com/corvex/io/tdx/Typedefs.h>
+      <com/corvex/models/Actor.h> <com/corvex/models/Font.h> <com/corvex/models/GameModel.h>
+      <com/corvex/models/Scene.h> <com/corvex/models/Sound.h> <com/corvex/models/SoundChannel.h>
+      <com/corvex/models/actor/ActorType.h> <com/corvex/models/actor/Animation.h>
+      <com/corvex/models/actor/Group.h> <com/corvex/models/actor/Sprite.h>
+      <com/corvex/models/scene/TileLayer.h> <com/corvex/physics/B2World.h>
+      <com/corvex/utils/Assets.h> <com/corvex/utils/LazyStringMap.h>
+      <com/corvex/utils/motion/TweenManager.h> <game/actors/StateManager.h> <game/actors/YActor.h>
+      <game/actors/YObject.h> <game/actors/YObjectData.h> <game/facade/BrenicEngine.h>
+      <game/facade/BrenicIsometric.h> <game/iso/IsometricActor.h> <game/iso/IsometricFloor.h>
+      <game/iso/IsometricLight.h> <game/iso/IsometricPhysics.h> <game/iso/IsometricUtils.h>
+      <game/map/MapNode.h> <game/map/Sector.h> <game/player/ImageResource.h> <game/player/Player.h>
+      <game/resources/ResourceHandler.h> <game/ui/InterfaceManager.h> <platform/audio/Audio.h>
+      <platform/files/DataFiles.h> <platform/storage/SharedObject.h> <runtime/ClassTable.h>
+      <runtime/Failure.h> <runtime/Statics.h> <runtime/Trace.h> <scripts/BehaviorSupport.h>
+      <scripts/world/IsoBehaviors.h> <scripts/world/WorldBehaviors.h>)
+endif()
+
 # The layers whose own objects clang's sanitizer build optimises, every
 # check kept: the runtime's values and listeners and the platform's display
 # list, renderer and mixer run under every frame of every game test, and
@@ -168,8 +227,9 @@ function(brenic_layer name)
       brenic_link_layers(${name}_tests UPTO ${name})
       # GoogleTest is a quarter of a test file's compile time; every test
       # file includes it before anything of the project, so parsing it once
-      # per binary hides no missing include.
-      target_precompile_headers(${name}_tests PRIVATE <gtest/gtest.h>)
+      # per binary hides no missing include. The project's headers that most
+      # of the binary's units include come after it, where the build has them.
+      target_precompile_headers(${name}_tests PRIVATE <gtest/gtest.h> ${BRENIC_TEST_PCH_${name}})
       # Every case is a ctest test of its own ("ctest -R Suite.Case"), labelled
       # with its layer ("ctest -L tdx"). The list is read from the binary when
       # ctest starts, not at build time, so building never runs a test binary;
