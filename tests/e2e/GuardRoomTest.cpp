@@ -46,6 +46,11 @@ protected:
     /// (the frame it came in at kept), and the rack's sword, bow and quiver
     /// taken, as a new player arms.
     void inAndToTheRack() {
+        // The fight's draws (the blows' damage, the enemies' choices) from
+        // one seed: the game seeds its generator from the clock, so each run
+        // fought another fight. The room is won on each of sixteen seeds
+        // tried; one unseeded run lost it on its last blow.
+        Script::seedRandom(1);
         toTheTitleOf("Atrium");
         if (HasFatalFailure()) return;
         choose(false);
