@@ -61,7 +61,22 @@ INSTANTIATE_TEST_SUITE_P(Seeds, StressRound, ::testing::ValuesIn(e2e::stress::se
                              return "seed" + std::to_string(info.param);
                          });
 
-using StressReplay = temple_run::TempleRun;
+class StressReplay : public temple_run::TempleRun {
+protected:
+    /// The seed played for thirty seconds from a new copy of the game.
+    e2e::stress::Report played(std::uint32_t seed) {
+        game = e2e::copyStartingOn(copies.path(), 3);
+        StressPlayer bot(runner, game, seed);
+        bot.play(long(30 * e2e::stress::FRAME_RATE));
+        EXPECT_TRUE(bot.report().failure.empty()) << bot.failureMessage();
+        return bot.report();
+    }
+    /// How many times the bot did `what` (0 for never).
+    static long times(const e2e::stress::Report& r, const std::string& what) {
+        const auto it = r.counts.find(what);
+        return it == r.counts.end() ? 0 : it->second;
+    }
+};
 
 /// The picture's pixels folded into one number (FNV-1a).
 std::uint64_t pictureHash(const platform::Image& shot) {
@@ -106,27 +121,21 @@ TEST_F(StressReplay, TheSameSeedPlaysTheSameFrames) {
 // does, lights it again by an arrow key and goes on into the game well
 // within the title's forty seconds.
 TEST_F(StressReplay, OnTheTitleLeftUnlitTheBotLightsTheMenuAndPlays) {
-    game = e2e::copyStartingOn(copies.path(), 3);
-    StressPlayer bot(runner, game, 79);
-    bot.play(long(30 * e2e::stress::FRAME_RATE));
-    ASSERT_TRUE(bot.report().failure.empty()) << bot.failureMessage();
-    const auto& counts = bot.report().counts;
-    EXPECT_GE(counts.count("continues") ? counts.at("continues") : 0, 1) << summary(bot.report());
-    EXPECT_FALSE(bot.report().framesIn.empty()) << "it played in a room: " << summary(bot.report());
+    const auto report = played(79);
+    if (HasFailure()) return;
+    EXPECT_GE(times(report, "continues"), 1) << summary(report);
+    EXPECT_FALSE(report.framesIn.empty()) << "it played in a room: " << summary(report);
 }
 
 // Seed 1607 took Continue at the title eleven times in a row with no saved
 // game and stayed there forty seconds. Told there is no saved game, the bot
 // takes New Game, as a player would, and plays.
 TEST_F(StressReplay, ToldThereIsNoSavedGameTheBotTakesNewGame) {
-    game = e2e::copyStartingOn(copies.path(), 3);
-    StressPlayer bot(runner, game, 1607);
-    bot.play(long(30 * e2e::stress::FRAME_RATE));
-    ASSERT_TRUE(bot.report().failure.empty()) << bot.failureMessage();
-    const auto& counts = bot.report().counts;
-    EXPECT_GE(counts.count("continues") ? counts.at("continues") : 0, 1) << summary(bot.report());
-    EXPECT_GE(counts.count("new games") ? counts.at("new games") : 0, 1) << summary(bot.report());
-    EXPECT_FALSE(bot.report().framesIn.empty()) << "it played in a room: " << summary(bot.report());
+    const auto report = played(1607);
+    if (HasFailure()) return;
+    EXPECT_GE(times(report, "continues"), 1) << summary(report);
+    EXPECT_GE(times(report, "new games"), 1) << summary(report);
+    EXPECT_FALSE(report.framesIn.empty()) << "it played in a room: " << summary(report);
 }
 
 }  // namespace
