@@ -206,11 +206,19 @@ private:
     std::vector<LightTerms> lightTerms;
     /// Which runs of 16 pixels of a row (of the lit renderers' blocks) hold
     /// a pixel of the first source picture that is not 0, one byte each,
-    /// row by row; for the picture and size its words name.
+    /// row by row; and which blocks hold such a run, band by band; for the
+    /// picture and size its words name.
     struct FilledRuns : RenderInputs {
-        std::vector<std::uint8_t> filled;
+        std::vector<std::uint8_t> filled, blocks;
     };
     FilledRuns filledRuns;
+    /// The same runs' drawn pixels for the diffuse renderer (those where
+    /// both its source pictures hold a pixel other than 0), one byte each;
+    /// for the pictures and size its words name.
+    struct DrawnRuns : RenderInputs {
+        std::vector<std::uint8_t> drawn;
+    };
+    DrawnRuns drawnRuns;
     /// The blend of the last diffuse render's leading lights whose terms
     /// were kept (their words, the ambient level and how many they were) and
     /// each drawn pixel's three levels after them.

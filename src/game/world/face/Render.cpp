@@ -632,33 +632,54 @@ namespace {
 
 /// The runs of the picture `source` (read as `p`) over `cols` x `rows`
 /// pixels that hold a pixel other than 0, one byte per run of BLOCK pixels
-/// of a row (index row x runs per row + run), kept in `cache` while the
-/// picture and size are the same: a renderer skips the runs where no pixel
-/// is drawn without reading them.
+/// of a row (index row x runs per row + run), and the blocks that hold such
+/// a run (index band x blocks per band + block), kept in `cache` while the
+/// picture and size are the same: a renderer skips the runs and blocks
+/// where no pixel is drawn without reading them.
 template <class Cache>
-const std::vector<std::uint8_t>& filledRunsOf(Cache& cache, const std::shared_ptr<platform::PixelBuffer>& source,
-                                              const Pixels& p, std::int32_t cols, std::int32_t rows) {
+const Cache& filledRunsOf(Cache& cache, const std::shared_ptr<platform::PixelBuffer>& source, const Pixels& p,
+                          std::int32_t cols, std::int32_t rows) {
     InputKey key;
     key.picture(source);
     key.add(std::uint64_t(std::uint32_t(cols)) << 32 | std::uint32_t(rows));
-    if (key.words == cache.words) return cache.filled;
-    const std::int32_t across = (cols + BLOCK - 1) / BLOCK;
-    cache.filled.assign(std::size_t(across) * std::size_t(rows), 0);
+    if (key.words == cache.words) return cache;
+    const std::size_t across = std::size_t((cols + BLOCK - 1) / BLOCK);
+    const std::size_t bands = std::size_t((rows + BLOCK - 1) / BLOCK);
+    cache.filled.assign(across * std::size_t(rows), 0);
+    cache.blocks.assign(across * bands, 0);
     for (std::int32_t r = 0; r < rows; ++r)
         for (std::int32_t c = 0; c < cols; ++c)
-            if (p.at(c, r) != 0) cache.filled[std::size_t(r) * std::size_t(across) + std::size_t(c / BLOCK)] = 1;
+            if (p.at(c, r) != 0) {
+                cache.filled[std::size_t(r) * across + std::size_t(c / BLOCK)] = 1;
+                cache.blocks[std::size_t(r / BLOCK) * across + std::size_t(c / BLOCK)] = 1;
+            }
     cache.words = std::move(key.words);
     cache.pictures = std::move(key.pictures);
-    return cache.filled;
+    return cache;
 }
 
-/// Whether any row of the block from (c0, r0) to row r1 has a filled run.
-bool anyFilled(const std::vector<std::uint8_t>& filled, std::int32_t cols, std::int32_t c0, std::int32_t r0,
-               std::int32_t r1) {
-    const std::size_t across = std::size_t((cols + BLOCK - 1) / BLOCK), at = std::size_t(c0 / BLOCK);
-    for (std::int32_t r = r0; r <= r1; ++r)
-        if (filled[std::size_t(r) * across + at]) return true;
-    return false;
+/// The drawn pixels of each run of the pictures `first` and `second` (read
+/// as `a` and `b`) over `cols` x `rows` pixels, those where both hold a
+/// pixel other than 0, one byte per run as filledRunsOf's, kept in `cache`
+/// while the pictures and size are the same: a renderer counts past the
+/// runs it passes by without reading them.
+template <class Cache>
+const std::vector<std::uint8_t>& drawnRunsOf(Cache& cache, const std::shared_ptr<platform::PixelBuffer>& first,
+                                             const std::shared_ptr<platform::PixelBuffer>& second, const Pixels& a,
+                                             const Pixels& b, std::int32_t cols, std::int32_t rows) {
+    InputKey key;
+    key.picture(first);
+    key.picture(second);
+    key.add(std::uint64_t(std::uint32_t(cols)) << 32 | std::uint32_t(rows));
+    if (key.words == cache.words) return cache.drawn;
+    const std::size_t across = std::size_t((cols + BLOCK - 1) / BLOCK);
+    cache.drawn.assign(across * std::size_t(rows), 0);
+    for (std::int32_t r = 0; r < rows; ++r)
+        for (std::int32_t c = 0; c < cols; ++c)
+            if (a.at(c, r) != 0 && b.at(c, r) != 0) ++cache.drawn[std::size_t(r) * across + std::size_t(c / BLOCK)];
+    cache.words = std::move(key.words);
+    cache.pictures = std::move(key.pictures);
+    return cache.drawn;
 }
 
 }  // namespace
@@ -782,8 +803,9 @@ void WallFace::render11() {
     for (std::size_t li = 0; li < lights.size(); ++li) rowLights[li] = rowLightOf(lights[li].rec, n, n);
     face::RowPoints points;
     // The runs without a pixel of the first level are left as they are.
-    const std::vector<std::uint8_t>& filled = filledRunsOf(
+    const FilledRuns& runsFilled = filledRunsOf(
         filledRuns, image_source_pixels.size() > 0 ? image_source_pixels[0] : nullptr, level[0], out.cols, out.rows);
+    const std::vector<std::uint8_t>& filled = runsFilled.filled;
     const std::size_t across = std::size_t((out.cols + BLOCK - 1) / BLOCK);
     std::vector<std::array<double, BLOCK>> rowTerms(lights.size());
     // A band of BLOCK rows at a time: first which of its blocks are drawn
@@ -796,7 +818,8 @@ void WallFace::render11() {
         const std::int32_t r1 = std::min(out.rows, r0 + BLOCK) - 1;
         for (std::size_t bx = 0; bx < across; ++bx) {
             const std::int32_t c0 = std::int32_t(bx) * BLOCK, c1 = std::min(out.cols, c0 + BLOCK) - 1;
-            bandDrawn[bx] = !(sameInputs && !reachedByMoved(c0, c1, r0, r1)) && anyFilled(filled, out.cols, c0, r0, r1);
+            bandDrawn[bx] = !(sameInputs && !reachedByMoved(c0, c1, r0, r1)) &&
+                            runsFilled.blocks[std::size_t(r0 / BLOCK) * across + bx];
             if (bandDrawn[bx] && shadowed)
                 onBlock(face, paramsOf(frame, c0, c1, r0, r1), bandBlocks[bx], saysLevels, &skipped);
         }
@@ -998,6 +1021,8 @@ struct WallFace::DiffusePass {
     std::vector<face::RowLight> rowLights;
     std::vector<std::array<double, 3>> multipliers;
     const std::vector<std::uint8_t>* filled = nullptr;
+    /// Where some block is passed by (`passing`), each run's drawn pixels.
+    const std::vector<std::uint8_t>* drawnRuns = nullptr;
     std::size_t across = 0;
     /// Where the bands begin is known (bandStarts): the parts write the new
     /// terms and the prefix levels in place.
@@ -1025,8 +1050,8 @@ struct WallFace::DiffusePass {
     /// some block with drawn pixels is passed by, and whether the blocks
     /// passed by stay as they were (nothing this render keeps is new).
     std::vector<std::uint8_t> need, scratch;
-    /// Per block (where `need` is known), whether it has a drawn pixel.
-    std::vector<std::uint8_t> blockFilled;
+    /// Per block, whether it has a drawn pixel (FilledRuns::blocks).
+    const std::vector<std::uint8_t>* blockFilled = nullptr;
     bool passing = false, anyScratch = false, skippedStay = false;
 };
 
@@ -1236,28 +1261,29 @@ bool WallFace::beginRender17(const std::optional<PictureRect>& view) {
     const std::size_t bands = std::size_t((out.rows + BLOCK - 1) / BLOCK);
     P.placed = !lights.empty() && bandStarts.size() == bands + 1 && bandStartsFace == faceKey.words;
     // The runs without a diffuse pixel are left as they are.
-    P.filled = &filledRunsOf(
+    const FilledRuns& runsFilled = filledRunsOf(
         filledRuns, image_source_pixels.size() > 0 ? image_source_pixels[0] : nullptr, diffuse, out.cols, out.rows);
+    P.filled = &runsFilled.filled;
+    P.blockFilled = &runsFilled.blocks;
     P.across = std::size_t((out.cols + BLOCK - 1) / BLOCK);
     // Where the render knows where its runs lie, it works out the blocks
     // the frame shows (where its inputs are those of the last render, only
     // those of them left stale) and passes the others by.
     const std::size_t blocks = bands * P.across;
-    P.need.clear(), P.scratch.clear(), P.blockFilled.clear();
+    P.need.clear(), P.scratch.clear();
     P.passing = P.anyScratch = false;
     if (!P.placed) {
         staleBlocks_.clear();
     } else {
         if (staleBlocks_.size() != blocks) staleBlocks_.assign(blocks, 0);
-        P.need.assign(blocks, 0), P.scratch.assign(blocks, 0), P.blockFilled.assign(blocks, 0);
+        P.need.assign(blocks, 0), P.scratch.assign(blocks, 0);
         for (std::size_t b = 0; b < blocks; ++b) {
-            const PictureRect r = blockRect(b, P.across, out.cols, out.rows);
             // A block without a drawn pixel has nothing to work out.
-            P.blockFilled[b] = anyFilled(*P.filled, out.cols, r.c0, r.r0, r.r1 - 1);
-            if (!P.blockFilled[b]) {
+            if (!(*P.blockFilled)[b]) {
                 P.need[b] = 1, staleBlocks_[b] = 0;
                 continue;
             }
+            const PictureRect r = blockRect(b, P.across, out.cols, out.rows);
             const bool seen = !view || view->meets(r);
             P.need[b] = seen && (!sameInputs || staleBlocks_[b]);
             P.scratch[b] = P.need[b] && staleBlocks_[b];
@@ -1265,6 +1291,10 @@ bool WallFace::beginRender17(const std::optional<PictureRect>& view) {
             P.anyScratch = P.anyScratch || P.scratch[b];
         }
     }
+    P.drawnRuns = P.passing ? &drawnRunsOf(drawnRuns, image_source_pixels.size() > 0 ? image_source_pixels[0] : nullptr,
+                                           image_source_pixels.size() > 1 ? image_source_pixels[1] : nullptr, diffuse,
+                                           P.ambientImage, out.cols, out.rows)
+                            : nullptr;
     // Per light, the shadows that may reach the face (every light's where a
     // block is worked out from nothing); then per block of pixels, those
     // that may reach the block.
@@ -1429,11 +1459,19 @@ void WallFace::renderBands17(DiffusePass& P, std::size_t part) {
     // A band of BLOCK rows at a time: first each of its blocks' shadows,
     // then row by row across the band, so that the pictures are read and
     // written in the order they lie in memory.
+    // The blocks' shadow lists and plans are each thread's, kept from part to
+    // part and face to face (at least as many as the blocks and lights):
+    // their room is asked for once, not at every part. Each list is written
+    // before it is read, in every part as from band to band.
     const std::size_t lightCount = lights.size();
-    std::vector<std::vector<BlockShadows>> bandBlocks(across, std::vector<BlockShadows>(lightCount));
+    thread_local std::vector<std::vector<BlockShadows>> bandBlocks;
+    thread_local std::vector<BlockPlan> bandPlans;
+    if (bandBlocks.size() < across) bandBlocks.resize(across);
+    for (std::size_t bx = 0; bx < across; ++bx)
+        if (bandBlocks[bx].size() < lightCount) bandBlocks[bx].resize(lightCount);
+    if (bandPlans.size() < across) bandPlans.resize(across);
     std::vector<std::uint8_t> bandDirty(across * lightCount), bandFilled(across), bandNeed(across),
         bandScratch(across);
-    std::vector<BlockPlan> bandPlans(across);
     // The band's blocks with a drawn pixel, in order: the rows visit only
     // those.
     std::vector<std::size_t> bandVisits;
@@ -1453,7 +1491,7 @@ void WallFace::renderBands17(DiffusePass& P, std::size_t part) {
         for (std::size_t bx = 0; bx < across; ++bx) {
             const std::int32_t c0 = std::int32_t(bx) * BLOCK, c1 = std::min(out.cols, c0 + BLOCK) - 1;
             const std::size_t b = band * across + bx;
-            bandFilled[bx] = P.blockFilled.empty() ? anyFilled(filled, out.cols, c0, r0, r1) : P.blockFilled[b];
+            bandFilled[bx] = (*P.blockFilled)[b];
             if (bandFilled[bx]) bandVisits.push_back(bx);
             bandNeed[bx] = P.need.empty() || P.need[b];
             bandScratch[bx] = !P.scratch.empty() && P.scratch[b];
@@ -1487,6 +1525,13 @@ void WallFace::renderBands17(DiffusePass& P, std::size_t part) {
             const std::uint32_t *const diffuseBelow = diffuse.row(r + 1), *const ambientBelow = ambientImage.row(r + 1);
             for (const std::size_t bx : bandVisits) {
                 if (!filled[std::size_t(r) * across + bx]) continue;
+                // A block passed by keeps its pixels; its runs and terms
+                // are counted past, without a look at its pictures.
+                if (!bandNeed[bx] && P.drawnRuns) {
+                    const std::size_t n = (*P.drawnRuns)[std::size_t(r) * across + bx];
+                    if (n) ++runs, drawn += n;
+                    continue;
+                }
                 const std::int32_t c0 = std::int32_t(bx) * BLOCK, c1 = std::min(out.cols, c0 + BLOCK) - 1;
                 const std::vector<BlockShadows>& block = bandBlocks[bx];
                 const std::uint8_t* dirty = bandDirty.data() + bx * lightCount;
@@ -1508,8 +1553,7 @@ void WallFace::renderBands17(DiffusePass& P, std::size_t part) {
                 // face, is taken as it is: its places are its columns.
                 const RunMasks masks = masksOf(D, A, c1 - c0 + 1);
                 const std::uint32_t drawnColumns = masks.both;
-                // A block passed by keeps its pixels; its runs and terms
-                // are counted past.
+                // (Counted from its pictures where the counts are not known.)
                 if (!bandNeed[bx]) {
                     if (drawnColumns) ++runs, drawn += std::size_t(std::popcount(drawnColumns));
                     continue;
