@@ -27,8 +27,9 @@ using values::finite;
 using values::lib;
 
 
-B2Fixture* wrapperOf(b2Fixture* f) { return f ? reinterpret_cast<B2Fixture*>(f->GetUserData().pointer) : nullptr; }
-B2Joint* wrapperOf(b2Joint* j) { return j ? reinterpret_cast<B2Joint*>(j->GetUserData().pointer) : nullptr; }
+// The engine's wrapper that a fixture or joint of the library carries.
+B2Fixture* rawWrapperOf(b2Fixture* f) { return f ? reinterpret_cast<B2Fixture*>(f->GetUserData().pointer) : nullptr; }
+B2Joint* rawWrapperOf(b2Joint* j) { return j ? reinterpret_cast<B2Joint*>(j->GetUserData().pointer) : nullptr; }
 
 /// A failure raised by the engine's handling inside the library's step
 /// must not unwind through the library (it would leave the world locked):
@@ -53,8 +54,8 @@ struct B2World::Bridge : b2ContactListener, b2ContactFilter, b2DestructionListen
     B2World& world;
 
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
-        B2Fixture* fa = wrapperOf(a);
-        B2Fixture* fb = wrapperOf(b);
+        B2Fixture* fa = rawWrapperOf(a);
+        B2Fixture* fb = rawWrapperOf(b);
         return fa && fb && B2ContactFilter::shouldCollide(*fa, *fb);
     }
 
@@ -106,7 +107,7 @@ struct B2World::Bridge : b2ContactListener, b2ContactFilter, b2DestructionListen
 
     void SayGoodbye(b2Joint* j) override {
         // A joint goes with a body it joins.
-        if (B2Joint* joint = wrapperOf(j)) {
+        if (B2Joint* joint = rawWrapperOf(j)) {
             joint->joint_ = nullptr;
             auto& list = world.joints_;
             list.erase(std::remove_if(list.begin(), list.end(), [joint](const B2JointPtr& p) { return p.get() == joint; }),

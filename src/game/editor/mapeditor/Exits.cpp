@@ -18,15 +18,6 @@
 
 namespace game::editor {
 
-namespace {
-
-const runtime::Dynamic& entry(const runtime::List& data, std::size_t i) {
-    static const runtime::Dynamic none;
-    return i < data.size() ? data[i] : none;
-}
-
-}  // namespace
-
 runtime::ListPtr MapEditor::addMapExit(std::int32_t sector) {
     if (!currentMap) return nullptr;
     const detail::Box b = detail::boxOrCursor();
@@ -72,7 +63,7 @@ runtime::ListPtr MapEditor::getMapExitDatas(std::int32_t sector) {
 bool MapEditor::importConfigureExitData(const runtime::ListPtr& data) {
     if (!currentMap || !data) return false;
     const auto& d = *data;
-    const std::int32_t n = entry(d, 0).toInt();
+    const std::int32_t n = detail::entry(d, 0).toInt();
     if (n < 0 || std::size_t(n) >= currentMap->mapExits.size()) return false;
     const auto& e = currentMap->mapExits[std::size_t(n)];
     if (!e) return false;
@@ -86,12 +77,12 @@ bool MapEditor::importConfigureExitData(const runtime::ListPtr& data) {
     e->referenceName = text(1);
     e->mapName = text(2);
     e->targetName = text(3);
-    e->min_row = entry(d, 4).toInt();
-    e->min_col = entry(d, 5).toInt();
-    e->min_lvl = entry(d, 6).toInt();
-    e->max_row = entry(d, 7).toInt();
-    e->max_col = entry(d, 8).toInt();
-    e->max_lvl = entry(d, 9).toInt();
+    e->min_row = detail::entry(d, 4).toInt();
+    e->min_col = detail::entry(d, 5).toInt();
+    e->min_lvl = detail::entry(d, 6).toInt();
+    e->max_row = detail::entry(d, 7).toInt();
+    e->max_col = detail::entry(d, 8).toInt();
+    e->max_lvl = detail::entry(d, 9).toInt();
     detail::markEdited();
     return true;
 }
@@ -99,7 +90,7 @@ bool MapEditor::importConfigureExitData(const runtime::ListPtr& data) {
 std::string MapEditor::mapExitDataString(const runtime::ListPtr& data, bool) {
     static const runtime::List none;
     const runtime::List& d = data ? *data : none;
-    return entry(d, 1).toText() + " -> " + entry(d, 2).toText() + "." + entry(d, 3).toText();
+    return detail::entry(d, 1).toText() + " -> " + detail::entry(d, 2).toText() + "." + detail::entry(d, 3).toText();
 }
 
 void MapEditor::findDoorways() {
@@ -163,7 +154,7 @@ runtime::ListPtr MapEditor::getExitTileData() {
 bool MapEditor::setExitTileData(const runtime::ListPtr& data) {
     const auto side = sideOfTileAtCursor();
     if (!side || !data) return false;
-    const std::string target = entry(*data, 1).toText(), doorText = entry(*data, 2).toText();
+    const std::string target = detail::entry(*data, 1).toText(), doorText = detail::entry(*data, 2).toText();
     // A tile leads to a map the game has, or to this one, through a door
     // that one of the three keys opens ("Has Key 1" to "Has Key 3"): Enter
     // on a tile takes a door only; an open side is left across the map's

@@ -27,13 +27,12 @@ using render::PolyDraw;
 
 namespace {
 
-constexpr std::int32_t NO_CELL = 99999999;
 constexpr std::int32_t BACKGROUND = 0x070D19, DOORWAY = 0x263248, SECTOR = 0x7E97A2, OTHER_LEVEL = 0xCC4400,
                        LINKED = 0xFFE0E0, UNLINKED = 0x290909, NO_NODE = 0x000000;
 
 struct Corner {
-    std::int32_t row = NO_CELL, col = NO_CELL;
-    bool owns() const { return row != NO_CELL; }
+    std::int32_t row = detail::NO_CELL, col = detail::NO_CELL;
+    bool owns() const { return row != detail::NO_CELL; }
 };
 
 // The computed first row and column (Sectors.cpp) of every sector of the

@@ -22,10 +22,6 @@ std::int32_t lightNumber(const actors::YLightPtr& light) {
     return std::int32_t(std::find(lights.begin(), lights.end(), light) - lights.begin());
 }
 
-const runtime::Dynamic& entry(const runtime::List& data, std::size_t i) {
-    static const runtime::Dynamic none;
-    return i < data.size() ? data[i] : none;
-}
 
 }  // namespace
 
@@ -69,9 +65,9 @@ runtime::ListPtr MapEditor::getSectorLightDatas(std::int32_t sector) {
 bool MapEditor::setSectorLightData(const runtime::ListPtr& data) {
     if (!currentMap || !data) return false;
     const auto& d = *data;
-    const std::int32_t n = entry(d, 0).toInt();
+    const std::int32_t n = detail::entry(d, 0).toInt();
     if (n < 0 || std::size_t(n) >= currentMap->myLights.size()) return false;
-    const std::string type = entry(d, 1).toText();
+    const std::string type = detail::entry(d, 1).toText();
     if (type == "DIR") {
         RUNTIME_TRACE("WARNING: DIR not yet implemented.");
         return false;
@@ -84,13 +80,13 @@ bool MapEditor::setSectorLightData(const runtime::ListPtr& data) {
     if (!light) return false;
     const double ts = currentMap->tileSize, td = currentMap->tileDepth;
     light->spot = 0;
-    light->y = entry(d, 2).toFloat() * ts;
-    light->x = entry(d, 3).toFloat() * ts;
-    light->z = entry(d, 4).toFloat() * td;
-    light->radius = entry(d, 5).toFloat();
-    light->fRadius = entry(d, 6).toFloat();
-    light->power = entry(d, 7).toFloat() / 100;
-    light->sectorAmbient = entry(d, 8).toFloat() / 100;
+    light->y = detail::entry(d, 2).toFloat() * ts;
+    light->x = detail::entry(d, 3).toFloat() * ts;
+    light->z = detail::entry(d, 4).toFloat() * td;
+    light->radius = detail::entry(d, 5).toFloat();
+    light->fRadius = detail::entry(d, 6).toFloat();
+    light->power = detail::entry(d, 7).toFloat() / 100;
+    light->sectorAmbient = detail::entry(d, 8).toFloat() / 100;
     detail::markEdited();
     displayUpdate();
     return true;
@@ -98,7 +94,7 @@ bool MapEditor::setSectorLightData(const runtime::ListPtr& data) {
 
 bool MapEditor::deleteSectorLightData(const runtime::ListPtr& data) {
     if (!currentMap || !data) return false;
-    const std::int32_t n = entry(*data, 0).toInt();
+    const std::int32_t n = detail::entry(*data, 0).toInt();
     if (n < 0 || std::size_t(n) >= currentMap->myLights.size()) return false;
     currentMap->myLights.erase(currentMap->myLights.begin() + n);
     detail::markEdited();
@@ -110,22 +106,22 @@ std::string MapEditor::lightDataString(const runtime::ListPtr& data, bool padded
     static const runtime::List none;
     const runtime::List& d = data ? *data : none;
     auto present = [&](std::size_t i) { return i < d.size() && !d[i].isNull(); };
-    auto text = [&](std::size_t i) { return entry(d, i).toText(); };
-    auto below = [&](std::size_t i, double bound) { return present(i) && entry(d, i).toFloat() < bound; };
+    auto text = [&](std::size_t i) { return detail::entry(d, i).toText(); };
+    auto below = [&](std::size_t i, double bound) { return present(i) && detail::entry(d, i).toFloat() < bound; };
     // Three places: "00" below 10, "0" below 100.
     auto three = [](double v, const std::string& t) { return (v < 10 ? "00" : v < 100 ? "0" : "") + t; };
     std::string out = (below(0, 10) ? "0" : "") + text(0) + ". " + text(1) + " (";
     for (std::size_t i = 2; i <= 4; ++i) {
-        if (padded) out += (below(i, 10) ? " " : "") + std::to_string(entry(d, i).toInt());
+        if (padded) out += (below(i, 10) ? " " : "") + std::to_string(detail::entry(d, i).toInt());
         else out += text(i);
         out += i < 4 ? "," : ")";
     }
     out += "  ";
     for (std::size_t i = 5; i <= 6; ++i) {
-        out += present(i) ? three(entry(d, i).toFloat(), text(i)) : text(i);
+        out += present(i) ? three(detail::entry(d, i).toFloat(), text(i)) : text(i);
         out += " / ";
     }
-    const std::int32_t power = entry(d, 7).toInt(), ambient = entry(d, 8).toInt();
+    const std::int32_t power = detail::entry(d, 7).toInt(), ambient = detail::entry(d, 8).toInt();
     out += three(power, std::to_string(power)) + "% / +" + three(ambient, std::to_string(ambient)) + "%";
     return out;
 }

@@ -36,14 +36,12 @@ std::string textEntry(const runtime::List& data, std::size_t i) {
 }
 std::int32_t intEntry(const runtime::List& data, std::size_t i) { return i < data.size() ? data[i].toInt() : 0; }
 
-constexpr std::int32_t NO_CELL = 99999999;
-
 // The least row, column or level of the cells whose sector number selects
 // the sector of that id from the list.
 template <class Pick>
 std::int32_t computedMin(std::int32_t id, Pick pick) {
     const auto& m = MapEditor::currentMap;
-    std::int32_t least = NO_CELL;
+    std::int32_t least = detail::NO_CELL;
     if (!m) return least;
     for (std::int32_t r = 0; r < m->height; ++r)
         for (std::int32_t c = 0; c < m->width; ++c)

@@ -2,6 +2,7 @@
 
 // Helpers the parts of the map editor share (mapeditor/State.cpp).
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -9,12 +10,19 @@
 
 #include "game/editor/MapEditor.h"
 #include "runtime/Dynamic.h"
+#include "runtime/List.h"
 
 namespace game::map {
 class MapSpecial;
 }
 
 namespace game::editor::detail {
+
+/// A row, column or level beyond every map's: no cell.
+constexpr std::int32_t NO_CELL = 99999999;
+
+/// The data list's entry at i, or an empty value past its end.
+const runtime::Dynamic& entry(const runtime::List& data, std::size_t i);
 
 /// Whether the cell lies inside the current map (false without one).
 bool inMap(std::int32_t row, std::int32_t column, std::int32_t level);

@@ -34,6 +34,11 @@ MapEditor::ContainerPtr layerContainer(std::int32_t id) {
 
 }  // namespace
 
+const runtime::Dynamic& detail::entry(const runtime::List& data, std::size_t i) {
+    static const runtime::Dynamic none;
+    return i < data.size() ? data[i] : none;
+}
+
 void MapEditor::setRenderingLayer(std::int32_t id) {
     mlayer = layerContainer(id);
     mapLayerID = id;
