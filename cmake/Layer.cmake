@@ -265,6 +265,36 @@ function(brenic_layer name)
   endif()
 endfunction()
 
+# brenic_optimise_sources(LAYER file...): in clang's sanitizer build, the
+# named sources of LAYER (paths under src/) are the layer's second object
+# library, NAME_opt_obj, built at BRENIC_OPTIMISED_LEVEL with every check
+# kept and batched among themselves, on the optimised layers' precompiled
+# standard library: a unit at -O1 cannot use its layer's, built at -O0.
+# Other builds leave them where they are.
+function(brenic_optimise_sources layer)
+  if(NOT BRENIC_STD_PCH OR NOT BRENIC_OPTIMISED_LAYERS)
+    return()
+  endif()
+  set(moved ${ARGN})
+  list(TRANSFORM moved PREPEND ${PROJECT_SOURCE_DIR}/src/)
+  get_target_property(all ${layer}_obj SOURCES)
+  foreach(src IN LISTS moved)
+    if(NOT src IN_LIST all)
+      message(FATAL_ERROR "brenic_optimise_sources: ${src} is not a source of ${layer}")
+    endif()
+  endforeach()
+  list(REMOVE_ITEM all ${moved})
+  set_property(TARGET ${layer}_obj PROPERTY SOURCES ${all})
+  add_library(${layer}_opt_obj OBJECT ${moved})
+  set_target_properties(${layer}_opt_obj PROPERTIES UNITY_BUILD_BATCH_SIZE ${BRENIC_SOURCE_UNITY_BATCH})
+  target_compile_options(${layer}_opt_obj PRIVATE ${BRENIC_OPTIMISED_LEVEL})
+  target_link_libraries(${layer}_opt_obj PUBLIC $<TARGET_PROPERTY:${layer}_obj,LINK_LIBRARIES>)
+  target_include_directories(${layer}_opt_obj PUBLIC $<TARGET_PROPERTY:${layer}_obj,INCLUDE_DIRECTORIES>)
+  list(GET BRENIC_OPTIMISED_LAYERS 0 first)
+  target_precompile_headers(${layer}_opt_obj REUSE_FROM ${first}_obj)
+  target_link_libraries(${layer} PUBLIC ${layer}_opt_obj)
+endfunction()
+
 # brenic_link_layers(TARGET [UPTO layer]): gives TARGET the objects, whole,
 # of every layer defined so far, or of the layer UPTO and the layers it uses.
 function(brenic_link_layers target)
@@ -277,8 +307,10 @@ function(brenic_link_layers target)
   endif()
   foreach(l IN LISTS layers)
     if(TARGET ${l}_obj)
-      # With the layer's instrumented objects, where it has them (cmake/Fuzz.cmake).
+      # With the layer's optimised and instrumented objects, where it has
+      # them (brenic_optimise_sources, cmake/Fuzz.cmake).
       target_sources(${target} PRIVATE $<TARGET_OBJECTS:${l}_obj>
+                     $<$<TARGET_EXISTS:${l}_opt_obj>:$<TARGET_OBJECTS:${l}_opt_obj>>
                      $<$<TARGET_EXISTS:${l}_cov_obj>:$<TARGET_OBJECTS:${l}_cov_obj>>)
     endif()
   endforeach()
