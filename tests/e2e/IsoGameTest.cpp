@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
+#include <iostream>
 
 #include "SampleGame.h"
 #include "ScenarioRunner.h"
@@ -37,6 +38,7 @@
 #include "scripts/console/Design_202_202_LoadGameBehavior.h"
 #include "scripts/scene/CorvexPreloader.h"
 #include "scripts/scene/TitleBehaviors.h"
+#include "support/DrawOrderReference.h"
 
 namespace fs = std::filesystem;
 using e2e::ScenarioRunner;
@@ -134,6 +136,46 @@ TEST_F(IsoGame, EveryBehaviourOfTheGameIsAScriptClassAndTheSheetsComeWithTheirSc
     EXPECT_EQ(atrium->mapExits[1]->mapName, std::optional<std::string>("Room A"));
     EXPECT_EQ(atrium->mapExits[2]->mapName, std::optional<std::string>("Guard Room"));
     EXPECT_EQ(atrium->mapExits[3]->mapName, std::optional<std::string>("Trap Hall"));
+}
+
+// Every sector the boot built of the temple's maps is drawn in the order
+// that the plain reference (tests/support/DrawOrderReference.h) gives its
+// walls and subsectors: every ordered pair tested on polygons of its own,
+// the edges made in the order of the pairs, a depth-first sort. The same
+// edges, the same order of every canvas and the same draw-stack positions.
+TEST_F(IsoGame, TheBootsDrawOrderOfEverySectorIsThePlainReferences) {
+    straightToTheConsole();
+    namespace ref = draw_order_reference;
+    const auto& maps = game::resources::ResourceHandler::maps;
+    ASSERT_GE(maps.size(), 8u);
+    std::size_t sectors = 0, canvases = 0, edges = 0;
+    for (const auto& m : maps) {
+        ASSERT_TRUE(m);
+        for (const auto& s : m->sectors) {
+            // A sector of stored wall records takes their order, not the sort's.
+            if (!s || !s->renderer || s->wids) continue;
+            SCOPED_TRACE(m->nameText() + " sector " + std::to_string(s->id));
+            const auto& r = *s->renderer;
+            ASSERT_TRUE(r.canvases && r.visibleWalls);
+            const ref::Order want = ref::reference(*r.canvases), got = ref::ofRenderer(r);
+            EXPECT_FALSE(want.bothWays || want.cycle);
+            EXPECT_EQ(got.edges, want.edges);
+            EXPECT_EQ(got.sorted, want.sorted);
+            std::vector<std::shared_ptr<game::world::Wall>> walls;
+            for (std::size_t k : want.sorted)
+                if (const auto& c = (*r.canvases)[k]; c && c->isWall()) walls.push_back(c->wall.lock());
+            EXPECT_EQ(*r.visibleWalls, walls);
+            for (std::size_t k = 0; k < walls.size(); ++k)
+                EXPECT_EQ(walls[k]->drawStackPosition, std::int32_t(k));
+            ++sectors;
+            canvases += r.canvases->size();
+            for (const auto& e : want.edges) edges += e.size();
+        }
+    }
+    std::cout << "[ order    ] " << maps.size() << " maps, " << sectors << " sectors, " << canvases
+              << " canvases, " << edges << " edges\n";
+    EXPECT_GE(sectors, maps.size());
+    EXPECT_GT(edges, canvases);
 }
 
 // The golden pictures, tests/e2e/golden/iso-console.png and iso-title.png,

@@ -85,11 +85,22 @@ public:
     static ClipPolygon clipQuadrilateral(double ax0, double ay0, double ax1, double ay1, double ax2, double ay2,
                                          double ax3, double ay3, double bx0, double by0, double bx1, double by1,
                                          double bx2, double by2, double bx3, double by3);
-    /// clipQuadrilateral on plain numbers: the corners of A and of B as
-    /// x, y pairs, the clipped outline's vertices written to `out` as x, y
-    /// pairs (at most sixteen), the count answered. The same vertices,
+    /// The most vertices clipValues keeps. A pass keeps the I vertices of n
+    /// inside its edge and adds a crossing at each of at most
+    /// 2 min(I, n - I) changes of side, at most 3n/2 vertices: six passes
+    /// take a hexagon to 63 at most.
+    static constexpr int MOST_CLIPPED = 64;
+    /// clipPolygon on plain numbers: the na corners of the subject `a` and
+    /// the nb of the clipper `b` as x, y pairs, the clipped outline's
+    /// vertices written to `out` (room for `most` pairs) as x, y pairs, the
+    /// count answered. A pass keeps at most `most` vertices (at most
+    /// MOST_CLIPPED), the later ones left out; a subject and clipper of six
+    /// corners or fewer never reach MOST_CLIPPED. The same vertices,
     /// computed the same way, in the same order; it takes nothing from the
     /// vertex pool and makes no vertex.
+    static int clipValues(const double* a, int na, const double* b, int nb, double* out, int most = MOST_CLIPPED);
+    /// clipQuadrilateral on plain numbers: clipValues of the two quads, at
+    /// most sixteen vertices.
     static int clipQuadrilateralValues(const double (&a)[8], const double (&b)[8], double (&out)[32]);
     /// clipQuadrilateral's vertices as [x, y] pairs.
     static std::vector<std::vector<double>> clipQuadrilateralAsArray(

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "game/render/ClipManager.h"
+#include "game/render/ClipRing.h"
 #include "game/render/PsuedoWall.h"
 #include "runtime/Class.h"
 
@@ -137,13 +140,51 @@ public:
     template <class A, class B>
     static bool boundsMeet(const A& a, const B& b);
 
+    /// A screen outline taken once for all the pairs it is tested in: its
+    /// corners as x, y pairs (the four of a face, the six of a box), their
+    /// signed area and their bounds.
+    struct Outline {
+        double corners[12] = {};
+        int n = 0;
+        double area = 0;
+        double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        bool meets(const Outline& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+    };
+    template <class T>
+    static Outline outlineOf(const T& o);
+
+    /// The tests above with the outlines of their items taken already (`o1`
+    /// of the first, `o2` of the second; a box's faces `f1` and `f2`, null
+    /// faces included, in the order of its psuedoWalls).
+    template <class Face>
+    static std::int32_t faceOrder(const Face& f1, const Outline& o1, const Face& f2, const Outline& o2, bool share);
+    template <class Box>
+    static std::int32_t boxOrder(const Box& s1, const Outline& o1, const std::vector<Outline>& f1, const Box& s2,
+                                 const Outline& o2, const std::vector<Outline>& f2);
+    template <class Face, class Box>
+    static std::int32_t faceBoxOrder(const Face& w, const Outline& ow, const Box& s, const Outline& os);
+
+    /// An item as the sector renderer pairs it: the item, its outline and,
+    /// for a subsector, the outlines of its faces. `ready` is false for a
+    /// wall item without its wall, or an item of another kind without its
+    /// subsector (itemOrder reads any other kind as a subsector).
+    struct Prepared {
+        Item item;
+        bool ready = false;
+        Outline outline;
+        std::vector<Outline> faces;
+    };
+    static Prepared prepare(const Item& item);
+    /// itemOrder of two prepared items; 0 when either is not ready.
+    static std::int32_t preparedOrder(const Prepared& a, const Prepared& b);
+
 private:
     template <class Face>
     static ClipPolygon faceQuad(const Face& f);
     template <class Box>
     static ClipPolygon boxHexagon(const Box& s);
-    template <class Face>
-    static std::int32_t faceOrder(const Face& f1, const Face& f2, bool share);
+    /// The clip of o1 by o2 orders the two: overlapGate on plain numbers.
+    static bool valuesGate(const double* p, int n, bool share, double a1, double a2);
     /// "x0,y0,x1,y1,x2,y2,x3,y3" of the face's screen quad.
     template <class Face>
     static std::string quadText(const Face& f);
@@ -229,28 +270,41 @@ double SortableCanvas::faceDepth(const Face& f, double cx, double cy) {
     return (f.reverseProjectionX(s, t) + f.reverseProjectionY(s, t)) + f.reverseProjectionZ(s, t);
 }
 
-template <class Face>
-std::int32_t SortableCanvas::faceOrder(const Face& f1, const Face& f2, bool share) {
-    if (!boundsMeet(f1, f2)) return 0;
-    // faceQuad(f1) clipped to faceQuad(f2), as clipQuadrilateral does.
-    ClipPolygon q1 = faceQuad(f1), q2 = faceQuad(f2);
-    const double a1 = ClipManager::polygonArea(q1), a2 = ClipManager::polygonArea(q2);
-    ClipPolygon p = ClipManager::clipPolygon(q1, q2);
-    std::int32_t result = 0;
-    if (overlapGate(p, share, a1, a2)) {
-        double cx = 0, cy = 0;
-        vertexMean(p, cx, cy);
-        result = faceDepth(f1, cx, cy) < faceDepth(f2, cx, cy) ? 1 : -1;
+template <class T>
+SortableCanvas::Outline SortableCanvas::outlineOf(const T& o) {
+    Outline out;
+    const double x = o.x, y = o.y;
+    const double corners[8] = {x + o.s0_x, y + o.s0_y, x + o.s1_x, y + o.s1_y,
+                               x + o.s2_x, y + o.s2_y, x + o.s3_x, y + o.s3_y};
+    out.n = 4;
+    for (int k = 0; k < 8; ++k) out.corners[k] = corners[k];
+    if constexpr (detail::hasSixCorners<T>) {
+        out.n = 6;
+        out.corners[8] = x + o.s4_x, out.corners[9] = y + o.s4_y;
+        out.corners[10] = x + o.s5_x, out.corners[11] = y + o.s5_y;
     }
-    ClipManager::recycleClipVertices(p);
-    ClipManager::recycleClipVertices(q1);
-    ClipManager::recycleClipVertices(q2);
-    return result;
+    out.area = ring::area(ring::Values{out.corners, std::size_t(out.n)});
+    const detail::Bounds b = detail::boundsOf(o);
+    out.x0 = b.x0, out.y0 = b.y0, out.x1 = b.x1, out.y1 = b.y1;
+    return out;
+}
+
+template <class Face>
+std::int32_t SortableCanvas::faceOrder(const Face& f1, const Outline& o1, const Face& f2, const Outline& o2,
+                                       bool share) {
+    if (!o1.meets(o2)) return 0;
+    // The first quad clipped to the second, as clipQuadrilateral does.
+    double p[2 * ClipManager::MOST_CLIPPED];
+    const int n = ClipManager::clipValues(o1.corners, o1.n, o2.corners, o2.n, p);
+    if (!valuesGate(p, n, share, o1.area, o2.area)) return 0;
+    double cx = 0, cy = 0;
+    ring::mean(ring::Values{p, std::size_t(n)}, cx, cy);
+    return faceDepth(f1, cx, cy) < faceDepth(f2, cx, cy) ? 1 : -1;
 }
 
 template <class Face>
 std::int32_t SortableCanvas::wallProximityTest(const Face& w1, const Face& w2) {
-    return faceOrder(w1, w2, true);
+    return faceOrder(w1, outlineOf(w1), w2, outlineOf(w2), true);
 }
 
 template <class Face>
@@ -269,22 +323,38 @@ double SortableCanvas::wallProximityOverlap(const Face& w1, const Face& w2) {
 }
 
 template <class Box>
-std::int32_t SortableCanvas::subsProximityTest(const Box& s1, const Box& s2) {
-    if (!boundsMeet(s1, s2)) return 0;
-    ClipPolygon h1 = boxHexagon(s1), h2 = boxHexagon(s2);
-    const double a1 = ClipManager::polygonArea(h1), a2 = ClipManager::polygonArea(h2);
-    ClipPolygon p = ClipManager::clipPolygon(h1, h2);
-    const bool passes = overlapGate(p, true, a1, a2);
-    ClipManager::recycleClipVertices(p);
-    ClipManager::recycleClipVertices(h1);
-    ClipManager::recycleClipVertices(h2);
-    if (!passes) return 0;
+std::int32_t SortableCanvas::boxOrder(const Box& s1, const Outline& o1, const std::vector<Outline>& f1,
+                                      const Box& s2, const Outline& o2, const std::vector<Outline>& f2) {
+    if (!o1.meets(o2)) return 0;
+    double p[2 * ClipManager::MOST_CLIPPED];
+    const int n = ClipManager::clipValues(o1.corners, o1.n, o2.corners, o2.n, p);
+    if (!valuesGate(p, n, true, o1.area, o2.area)) return 0;
     // The outlines only say whether the two are ordered; the first decided
     // pair of box faces gives the direction.
-    for (const auto& u : s1.psuedoWalls)
-        for (const auto& v : s2.psuedoWalls)
-            if (const std::int32_t r = psuedoWallProximityTest(u, v); r != 0) return r;
+    const std::size_t n1 = std::min(s1.psuedoWalls.size(), f1.size()), n2 = std::min(s2.psuedoWalls.size(), f2.size());
+    for (std::size_t i = 0; i < n1; ++i) {
+        if (!s1.psuedoWalls[i]) continue;
+        for (std::size_t j = 0; j < n2; ++j) {
+            if (!s2.psuedoWalls[j]) continue;
+            const std::int32_t r = faceOrder(*s1.psuedoWalls[i], f1[i], *s2.psuedoWalls[j], f2[j], false);
+            if (r != 0) return r;
+        }
+    }
     return 0;
+}
+
+template <class Box>
+std::int32_t SortableCanvas::subsProximityTest(const Box& s1, const Box& s2) {
+    const auto faces = [](const Box& s) {
+        std::vector<Outline> out(s.psuedoWalls.size());
+        for (std::size_t i = 0; i < out.size(); ++i)
+            if (s.psuedoWalls[i]) out[i] = outlineOf(*s.psuedoWalls[i]);
+        return out;
+    };
+    const Outline o1 = outlineOf(s1), o2 = outlineOf(s2);
+    // The faces are outlined only for outlines that can be ordered.
+    if (!o1.meets(o2)) return 0;
+    return boxOrder(s1, o1, faces(s1), s2, o2, faces(s2));
 }
 
 template <class Box>
@@ -312,27 +382,30 @@ ClipPolygon clipFaceByBox(const Face& w, const Box& s) {
 }  // namespace detail
 
 template <class Face, class Box>
-std::int32_t SortableCanvas::wallSubsProximityTest(const Face& w, const Box& s) {
+std::int32_t SortableCanvas::faceBoxOrder(const Face& w, const Outline& ow, const Box& s, const Outline& os) {
     const auto& floor = s.floor;
     if (!floor) return 0;  // a subsector without its floor is not ready to be ordered
-    if (!boundsMeet(w, s)) return 0;
-    ClipPolygon p = detail::clipFaceByBox(w, s);
-    if (!overlapGate(p, false)) {
-        ClipManager::recycleClipVertices(p);
-        return 0;
-    }
-    const double cx = ClipManager::polygonCentroidX(p), cy = ClipManager::polygonCentroidY(p);
-    ClipManager::recycleClipVertices(p);
+    if (!ow.meets(os)) return 0;
+    double p[2 * ClipManager::MOST_CLIPPED];
+    const int n = ClipManager::clipValues(ow.corners, ow.n, os.corners, os.n, p);
+    if (!valuesGate(p, n, false, 0, 0)) return 0;
+    const ring::Values clipped{p, std::size_t(n)};
+    const double cx = ring::centroid(clipped, true), cy = ring::centroid(clipped, false);
     const double sw = w.reverse_s(cx - w.x, cy - w.y), tw = w.reverse_t(cx - w.x, cy - w.y);
     if (tw == 0) return 0;
     const double px = w.v0_x + sw * (w.v1_x - w.v0_x) + tw * (w.v3_x - w.v0_x);
     const double py = w.v0_y + sw * (w.v1_y - w.v0_y) + tw * (w.v3_y - w.v0_y);
     const double pz = w.v0_z + sw * (w.v1_z - w.v0_z) + tw * (w.v3_z - w.v0_z);
-    const double n[3] = {floor->nx, floor->ny, floor->nz};
+    const double n3[3] = {floor->nx, floor->ny, floor->nz};
     const double f0[3] = {floor->v0_x, floor->v0_y, floor->v0_z};
     const double f1[3] = {floor->v1_x, floor->v1_y, floor->v1_z};
     const double f3[3] = {floor->v3_x, floor->v3_y, floor->v3_z};
-    return floorSideTest(px, py, pz, n, f0, f1, f3);
+    return floorSideTest(px, py, pz, n3, f0, f1, f3);
+}
+
+template <class Face, class Box>
+std::int32_t SortableCanvas::wallSubsProximityTest(const Face& w, const Box& s) {
+    return faceBoxOrder(w, outlineOf(w), s, outlineOf(s));
 }
 
 template <class Face, class Box>

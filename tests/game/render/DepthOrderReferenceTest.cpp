@@ -22,8 +22,6 @@
 
 namespace {
 
-using game::map::Sector;
-using game::render::SectorRenderer;
 using game::render::SortableCanvas;
 using render_test::KeepRenderTest;
 using render_test::paintAndCompare;
@@ -161,14 +159,8 @@ TEST_P(DepthOrderGenerated, SectorsOfCellWalls) {
         const Generated g = n % 2 ? generateBoxes(random) : generateCells(random);
         if (g.walls.empty()) continue;
         ++sectors;
-        auto s = Sector::create(n);
-        s->walls = g.walls;
-        auto r = SectorRenderer::create(0, 0, 0, s);
-        s->renderer = r;
-        r->makeVisibleWalls();
-        r->makeCanvas();
-        r->sortWallsByDependencyGraph();
-        r->setLayers();
+        const auto s = ordertest::sortedSector(n, g.walls);
+        s->renderer->setLayers();
         const bool cycle = !errorCodes().empty();
         const auto painted = paintAndCompare(render_test::drawnWalls(*s));
         pixels += painted.pixels;

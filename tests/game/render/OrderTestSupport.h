@@ -14,8 +14,10 @@
 #include <utility>
 #include <vector>
 
+#include "game/map/Sector.h"
 #include "game/render/ClipManager.h"
 #include "game/render/PsuedoWall.h"
+#include "game/render/SectorRenderer.h"
 #include "game/world/Subsector.h"
 #include "game/world/Wall.h"
 
@@ -162,6 +164,23 @@ inline std::shared_ptr<game::world::Subsector> subsOf(const Subsector& s, std::i
     r->s4_y = s.s4_y, r->s5_x = s.s5_x, r->s5_y = s.s5_y;
     r->psuedoWalls = s.psuedoWalls;
     return r;
+}
+
+/// A sector of its own holding the walls and subsectors, with its
+/// renderer's build-time order made: the visible walls, the canvases, the
+/// sort by the dependency graph. The sector holds its renderer.
+inline std::shared_ptr<game::map::Sector> sortedSector(
+    std::int32_t id, const std::vector<std::shared_ptr<game::world::Wall>>& walls,
+    const std::vector<std::shared_ptr<game::world::Subsector>>& subs = {}) {
+    auto s = game::map::Sector::create(id);
+    s->walls = walls;
+    s->subsectors = subs;
+    auto r = game::render::SectorRenderer::create(0, 0, 0, s);
+    s->renderer = r;
+    r->makeVisibleWalls();
+    r->makeCanvas();
+    r->sortWallsByDependencyGraph();
+    return s;
 }
 
 /// The ray's grid point at screen (X, Y) with z = 0.

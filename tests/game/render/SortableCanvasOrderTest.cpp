@@ -230,15 +230,25 @@ TEST_F(SortableCanvasOrderTest, EqualDepthsPutEachInFrontOfTheOther) {
     EXPECT_EQ(SortableCanvas::psuedoWallProximityTest(a, nullptr), 0);
 }
 
-TEST_F(SortableCanvasOrderTest, TheTestsGiveTheirVerticesBackToThePool) {
+// The pairwise tests clip plain numbers: they neither take vertices from
+// the pool nor leave any in it, and a vertex held outside the pool keeps its
+// values however many pairs are tested.
+TEST_F(SortableCanvasOrderTest, TheTestsTakeNoVertexFromThePool) {
     const auto fa = boxFaces({0, 64, 0, 64, 0, 32}), fb = boxFaces({80, 144, 0, 64, 0, 32});
-    (void)SortableCanvas::psuedoWallProximityTest(fa[0], fb[4]);
+    game::render::ClipPolygon held = ClipManager::quadrilateral(1, 2, 3, 4, 5, 6, 7, 8);
+    ClipManager::recycleClipVertex(ClipManager::getRecycledClipVertex(9, 9));
     const std::size_t pooled = ClipManager::clipVertexCache.size();
+    int ordered = 0;
     for (int k = 0; k < 20; ++k)
         for (const auto& u : fa)
-            for (const auto& v : fb) (void)SortableCanvas::psuedoWallProximityTest(u, v);
-    EXPECT_LE(ClipManager::clipVertexCache.size(), pooled + 64);
-    EXPECT_GT(ClipManager::clipVertexCache.size(), 0u);
+            for (const auto& v : fb) ordered += SortableCanvas::psuedoWallProximityTest(u, v) != 0;
+    EXPECT_GT(ordered, 0);
+    EXPECT_EQ(ClipManager::clipVertexCache.size(), pooled);
+    EXPECT_EQ(ClipManager::clipVertexCache.back()->x, 9);
+    ASSERT_EQ(held.size(), 4u);
+    EXPECT_EQ(held[0]->x, 1);
+    EXPECT_EQ(held[3]->y, 8);
+    ClipManager::recycleClipVertices(held);
 }
 
 }  // namespace

@@ -174,21 +174,21 @@ ClipPolygon ClipManager::clipQuadrilateral(double ax0, double ay0, double ax1, d
     return clipPolygon(a, b);
 }
 
-int ClipManager::clipQuadrilateralValues(const double (&a)[8], const double (&b)[8], double (&out)[32]) {
-    // clipInPlace and cleanPolygon on values. A pass keeps I inside vertices
-    // of n and adds a crossing at each of at most 2 min(I, n - I) changes of
-    // side: at most 4n/3 vertices, so four passes take a quad (even a
-    // crossed one) to twelve at most.
-    double subject[32], input[32];
-    int n = 4;
-    for (int k = 0; k < 8; ++k) subject[k] = a[k];
-    for (int g = 0; g < 4 && n > 0; ++g) {
-        const double gx = b[2 * g], gy = b[2 * g + 1], wx = b[(2 * g + 2) % 8], wy = b[(2 * g + 3) % 8];
+int ClipManager::clipValues(const double* a, int na, const double* b, int nb, double* out, int most) {
+    // clipInPlace and cleanPolygon on values, every vertex computed the same
+    // way and in the same order.
+    double subject[2 * MOST_CLIPPED], input[2 * MOST_CLIPPED];
+    most = most < MOST_CLIPPED ? most : MOST_CLIPPED;
+    int n = 0;
+    for (; n < na && n < most; ++n) subject[2 * n] = a[2 * n], subject[2 * n + 1] = a[2 * n + 1];
+    for (int g = 0; g < nb && n > 0; ++g) {
+        const int next = (g + 1) % nb;
+        const double gx = b[2 * g], gy = b[2 * g + 1], wx = b[2 * next], wy = b[2 * next + 1];
         const int m = n;
         for (int k = 0; k < 2 * m; ++k) input[k] = subject[k];
         n = 0;
         const auto push = [&](double x, double y) {
-            if (n < 16) subject[2 * n] = x, subject[2 * n + 1] = y, ++n;
+            if (n < most) subject[2 * n] = x, subject[2 * n + 1] = y, ++n;
         };
         const auto cross = [&](double ax, double ay, double bx, double by) {
             const double dx = bx - ax, dy = by - ay;
@@ -220,6 +220,10 @@ int ClipManager::clipQuadrilateralValues(const double (&a)[8], const double (&b)
         if (!seen) out[2 * kept] = x, out[2 * kept + 1] = y, ++kept;
     }
     return kept;
+}
+
+int ClipManager::clipQuadrilateralValues(const double (&a)[8], const double (&b)[8], double (&out)[32]) {
+    return clipValues(a, 4, b, 4, out, 16);
 }
 
 std::vector<std::vector<double>> ClipManager::clipQuadrilateralAsArray(

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "game/render/ClipManager.h"
+#include "game/render/ClipRing.h"
 
 #include "game/ai/GenGraph.h"
 #include "runtime/Dynamic.h"
@@ -13,26 +14,6 @@ namespace game::render {
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-
-/// Sum of (x_i + x_{i+1}) * cross_i (or with y) over the ring.
-double centroidSum(const ClipPolygon& p, bool alongX) {
-    const std::size_t n = p.size();
-    double sum = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        const ClipVertex& a = *p[i];
-        const ClipVertex& b = *p[(i + 1) % n];
-        const double cross = a.x * b.y - a.y * b.x;
-        sum += (alongX ? a.x + b.x : a.y + b.y) * cross;
-    }
-    return sum;
-}
-
-double centroid(const ClipPolygon& p, bool alongX) {
-    if (p.size() < 3) return kNaN;
-    const double area = ClipManager::polygonArea(p);
-    if (!(area > 0)) return kNaN;
-    return centroidSum(p, alongX) / (6 * area);
-}
 
 /// The clip of a copy of `subject` by a copy of `clipper` has three vertices
 /// or more and an area of at least the tolerance. The callers' lists keep
@@ -46,43 +27,29 @@ bool overlaps(const ClipPolygon& subject, const ClipPolygon& clipper) {
 
 }  // namespace
 
-double ClipManager::polygonArea(const ClipPolygon& polygon) {
-    const std::size_t n = polygon.size();
-    if (n < 3) return 0;
-    double sum = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        const ClipVertex& a = *polygon[i];
-        const ClipVertex& b = *polygon[(i + 1) % n];
-        sum += a.x * b.y - a.y * b.x;
-    }
-    return sum * 0.5;
+double ClipManager::polygonArea(const ClipPolygon& polygon) { return ring::area(ring::Pooled{polygon}); }
+
+double ClipManager::polygonCentroidX(const ClipPolygon& polygon) { return ring::centroid(ring::Pooled{polygon}, true); }
+
+double ClipManager::polygonCentroidY(const ClipPolygon& polygon) {
+    return ring::centroid(ring::Pooled{polygon}, false);
 }
-
-double ClipManager::polygonCentroidX(const ClipPolygon& polygon) { return centroid(polygon, true); }
-
-double ClipManager::polygonCentroidY(const ClipPolygon& polygon) { return centroid(polygon, false); }
 
 double ClipManager::vertexAngle(const ClipVertexPtr& a, const ClipVertexPtr& b, const ClipVertexPtr& c) {
     if (!a || !b || !c) return kNaN;
-    const double ux = a->x - b->x, uy = a->y - b->y;
-    const double vx = c->x - b->x, vy = c->y - b->y;
-    return std::acos((ux * vx + uy * vy) / (std::sqrt(ux * ux + uy * uy) * std::sqrt(vx * vx + vy * vy)));
+    return ring::angle(a->x, a->y, b->x, b->y, c->x, c->y);
 }
 
 std::vector<double> ClipManager::polygonAngles(const ClipPolygon& polygon) {
-    const std::size_t n = polygon.size();
+    const ring::Pooled r{polygon};
     std::vector<double> out;
-    out.reserve(n);
-    for (std::size_t k = 0; k < n; ++k)
-        out.push_back(vertexAngle(polygon[k], polygon[(k + 1) % n], polygon[(k + 2) % n]));
+    out.reserve(r.size());
+    for (std::size_t k = 0; k < r.size(); ++k) out.push_back(ring::angleAfter(r, k));
     return out;
 }
 
 bool ClipManager::tinyAngleTest(const ClipPolygon& polygon, double limit) {
-    const std::size_t n = polygon.size();
-    for (std::size_t k = 0; k < n; ++k)
-        if (vertexAngle(polygon[k], polygon[(k + 1) % n], polygon[(k + 2) % n]) < limit) return true;
-    return false;
+    return ring::tinyAngle(ring::Pooled{polygon}, limit);
 }
 
 std::string ClipManager::polygonString(const ClipPolygon& polygon) {

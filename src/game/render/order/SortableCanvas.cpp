@@ -48,15 +48,34 @@ bool knownKind(std::int32_t type) { return type == SortableCanvas::SC_WALL || ty
 
 }  // namespace
 
-std::int32_t SortableCanvas::itemOrder(const Item& a, const Item& b) {
-    const bool aWall = a.type == SC_WALL, bWall = b.type == SC_WALL;
-    if (aWall ? !a.wall : !a.subs) return 0;
-    if (bWall ? !b.wall : !b.subs) return 0;
-    if (aWall && bWall) return wallProximityTest(*a.wall, *b.wall);
-    if (!aWall && !bWall) return subsProximityTest(*a.subs, *b.subs);
-    if (aWall) return -wallSubsProximityTest(*a.wall, *b.subs);
-    return wallSubsProximityTest(*b.wall, *a.subs);
+SortableCanvas::Prepared SortableCanvas::prepare(const Item& item) {
+    Prepared p;
+    p.item = item;
+    // Anything but a wall is read as a subsector, as itemOrder reads it.
+    if (item.type == SC_WALL) {
+        p.ready = item.wall != nullptr;
+        if (p.ready) p.outline = outlineOf(*item.wall);
+    } else if (item.subs) {
+        p.ready = true;
+        p.outline = outlineOf(*item.subs);
+        const auto& faces = item.subs->psuedoWalls;
+        p.faces.resize(faces.size());
+        for (std::size_t i = 0; i < faces.size(); ++i)
+            if (faces[i]) p.faces[i] = outlineOf(*faces[i]);
+    }
+    return p;
 }
+
+std::int32_t SortableCanvas::preparedOrder(const Prepared& a, const Prepared& b) {
+    if (!a.ready || !b.ready) return 0;
+    const bool aWall = a.item.type == SC_WALL, bWall = b.item.type == SC_WALL;
+    if (aWall && bWall) return faceOrder(*a.item.wall, a.outline, *b.item.wall, b.outline, true);
+    if (!aWall && !bWall) return boxOrder(*a.item.subs, a.outline, a.faces, *b.item.subs, b.outline, b.faces);
+    if (aWall) return -faceBoxOrder(*a.item.wall, a.outline, *b.item.subs, b.outline);
+    return faceBoxOrder(*b.item.wall, b.outline, *a.item.subs, a.outline);
+}
+
+std::int32_t SortableCanvas::itemOrder(const Item& a, const Item& b) { return preparedOrder(prepare(a), prepare(b)); }
 
 std::int32_t SortableCanvas::proximityTest(const SortableCanvasPtr& a, const SortableCanvasPtr& b) {
     if (a && b) {
@@ -93,27 +112,31 @@ double SortableCanvas::proximityOverlap(const SortableCanvasPtr& a, const Sortab
 
 std::int32_t SortableCanvas::psuedoWallProximityTest(const PsuedoWallPtr& p1, const PsuedoWallPtr& p2) {
     if (!p1 || !p2) return 0;
-    return faceOrder(*p1, *p2, false);
+    return faceOrder(*p1, outlineOf(*p1), *p2, outlineOf(*p2), false);
 }
+
+namespace {
+
+template <class Ring>
+bool gate(const Ring& p, bool share, double a1, double a2) {
+    if (p.size() < 3) return false;
+    const double area = ring::area(p);
+    if (!(area >= SortableCanvas::SC_TINY)) return false;
+    if (share && (SortableCanvas::SC_TINYPCT * a1 > area || SortableCanvas::SC_TINYPCT * a2 > area)) return false;
+    return !ring::tinyAngle(p, SortableCanvas::SC_TINY_ANGLE);
+}
+
+}  // namespace
 
 bool SortableCanvas::overlapGate(const ClipPolygon& p, bool share, double a1, double a2) {
-    if (p.size() < 3) return false;
-    const double area = ClipManager::polygonArea(p);
-    if (!(area >= SC_TINY)) return false;
-    if (share && (SC_TINYPCT * a1 > area || SC_TINYPCT * a2 > area)) return false;
-    return !ClipManager::tinyAngleTest(p, SC_TINY_ANGLE);
+    return gate(ring::Pooled{p}, share, a1, a2);
 }
 
-void SortableCanvas::vertexMean(const ClipPolygon& p, double& cx, double& cy) {
-    cx = 0;
-    cy = 0;
-    const double n = static_cast<double>(p.size());
-    for (const ClipVertexPtr& v : p) {
-        if (!v) continue;
-        cx += v->x / n;
-        cy += v->y / n;
-    }
+bool SortableCanvas::valuesGate(const double* p, int n, bool share, double a1, double a2) {
+    return n >= 0 && gate(ring::Values{p, std::size_t(n)}, share, a1, a2);
 }
+
+void SortableCanvas::vertexMean(const ClipPolygon& p, double& cx, double& cy) { ring::mean(ring::Pooled{p}, cx, cy); }
 
 namespace {
 

@@ -39,9 +39,9 @@ void SectorRenderer::buildDependencyGraph() {
     std::vector<NodePtr> nodes;
     const std::vector<CanvasPtr> list = canvases ? *canvases : std::vector<CanvasPtr>{};
     nodes.reserve(list.size());
-    // The items' kinds and geometry, taken once: the sector keeps the walls
-    // and subsectors while they are paired.
-    std::vector<SortableCanvas::Item> items;
+    // The items' kinds, geometry and screen outlines, taken once: the sector
+    // keeps the walls and subsectors while they are paired.
+    std::vector<SortableCanvas::Prepared> items;
     items.reserve(list.size());
     for (std::size_t k = 0; k < list.size(); ++k) {
         auto node = std::make_shared<ai::GenNode>(0, std::int32_t(k));
@@ -49,7 +49,8 @@ void SectorRenderer::buildDependencyGraph() {
         if (list[k]) list[k]->wallGraphNode = node;
         node->sc = list[k];
         nodes.push_back(node);
-        items.push_back(list[k] ? list[k]->item() : SortableCanvas::Item{SortableCanvas::SC_ROOT + 1});
+        const SortableCanvas::Item item = list[k] ? list[k]->item() : SortableCanvas::Item{SortableCanvas::SC_ROOT + 1};
+        items.push_back(SortableCanvas::prepare(item));
     }
     wallGraphNodes = nodes;
 
@@ -57,13 +58,13 @@ void SectorRenderer::buildDependencyGraph() {
     for (std::size_t i = 0; i < n; ++i) {
         for (std::size_t j = 0; j < n; ++j) {
             if (j == i) continue;
-            const SortableCanvas::Item &a = items[i], &b = items[j];
+            const SortableCanvas::Prepared &a = items[i], &b = items[j];
             // Canvases of the renderer are walls and subsectors; any other
             // kind goes through the dispatch, which reports it.
-            const bool known = (a.type == SortableCanvas::SC_WALL || a.type == SortableCanvas::SC_SUBS) &&
-                               (b.type == SortableCanvas::SC_WALL || b.type == SortableCanvas::SC_SUBS);
+            const bool known = (a.item.type == SortableCanvas::SC_WALL || a.item.type == SortableCanvas::SC_SUBS) &&
+                               (b.item.type == SortableCanvas::SC_WALL || b.item.type == SortableCanvas::SC_SUBS);
             const std::int32_t rc =
-                known ? SortableCanvas::itemOrder(a, b) : SortableCanvas::proximityTest(list[i], list[j]);
+                known ? SortableCanvas::preparedOrder(a, b) : SortableCanvas::proximityTest(list[i], list[j]);
             bool conflict = false;
             if (rc == 1)
                 conflict = nodes[i]->uniqueConnectTo(nodes[j], 1.0);
