@@ -54,16 +54,6 @@ uint32_t channelShift(uint32_t channel) {
     return 24;
 }
 
-// Straight-alpha "over" of s on d, rounded to nearest, in integers.
-uint32_t over(uint32_t s, uint32_t d) {
-    uint32_t sa = s >> 24, da = d >> 24;
-    if (sa == 255 || da == 0) return s;
-    if (sa == 0) return d;
-    uint32_t ws = sa * 255, wd = da * (255 - sa), den = ws + wd;  // weights in 1/255^2
-    auto ch = [&](int sh) { return ((((s >> sh) & 0xFF) * ws + ((d >> sh) & 0xFF) * wd) + den / 2) / den; };
-    uint32_t a = (den + 127) / 255;
-    return (a << 24) | (ch(16) << 16) | (ch(8) << 8) | ch(0);
-}
 }  // namespace
 
 BitmapData::BitmapData(int width, int height, bool transparent, uint32_t fill)
@@ -220,13 +210,15 @@ void BitmapData::copyPixels(const BitmapData& src, const Rectangle& srcRect, con
             in = row.data();
         }
         uint32_t* out = out0 + size_t(dy + y) * w_ + dx;
+        if (!alphaBitmap) {  // "over" (a plain copy went above)
+            translucent |= detail::overStraightOnto(out, in, size_t(w), !transparent_);
+            continue;
+        }
         for (int x = 0; x < w; ++x) {
             uint32_t s = in[x];
-            if (alphaBitmap) {
-                uint32_t a = alphaBitmap->getPixel32(ax0 + x, ay0 + y) >> 24;  // 0 outside it
-                s = (detail::div255((s >> 24) * a) << 24) | (s & 0xFFFFFF);
-            }
-            uint32_t r = mergeAlpha ? over(s, out[x]) : s;
+            uint32_t a = alphaBitmap->getPixel32(ax0 + x, ay0 + y) >> 24;  // 0 outside it
+            s = (detail::div255((s >> 24) * a) << 24) | (s & 0xFFFFFF);
+            uint32_t r = mergeAlpha ? detail::straightOver(s, out[x]) : s;
             r = transparent_ ? r : (r | 0xFF000000u);
             translucent |= (r >> 24) != 0xFF;
             out[x] = r;
@@ -476,7 +468,6 @@ void BitmapData::mayBeTranslucent() {
     if (!transparent_ || !opaque_) return;
     if (fillPending_) makeFill();
     opaque_ = false;
-    premul_.resize(px_.size());
     premulStale_ = whole();
 }
 
@@ -488,6 +479,12 @@ const uint32_t* BitmapData::premultiplied() const {
 }
 
 void BitmapData::syncPremultiplied() const {
+    // The copy not made yet is made whole from the straight pixels, which
+    // are current until a composite has written the copy.
+    if (premul_.size() != px_.size()) {
+        premul_.resize(px_.size());
+        premulStale_ = whole();
+    }
     if (!premulStale_.empty()) {
         const Span r = premulStale_;
         for (int y = r.y0; y < r.y1; ++y) {
@@ -556,10 +553,7 @@ void BitmapData::markChanged(Wrote wrote) {
             opaque_ = false;
         else if (!(wrote == Wrote::OnlyOpaque && opaque_))
             opaque_ = detail::allOpaque(px_.data(), px_.size());
-        if (!opaque_) {
-            premul_.resize(px_.size());
-            premulStale_ = whole();
-        }
+        if (!opaque_) premulStale_ = whole();
     }
     ++version_;
 }

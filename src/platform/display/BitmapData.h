@@ -180,7 +180,9 @@ private:
     uint64_t version_ = 1;
     // The straight pixels are stale in straightStale_ and the premultiplied
     // ones in premulStale_; at most one of the two is non-empty. Reads of
-    // either form bring it up to date, so both are mutable.
+    // either form bring it up to date, so both are mutable. The premultiplied
+    // copy of a translucent image is made at its first read (an image never
+    // composited from or onto keeps none).
     mutable std::vector<uint32_t> px_;
     mutable std::vector<uint32_t> premul_;
     mutable Span straightStale_, premulStale_;

@@ -29,4 +29,15 @@ inline uint32_t unpremultiply(uint32_t p) {
     return (a << 24) | (ch((p >> 16) & 0xFF) << 16) | (ch((p >> 8) & 0xFF) << 8) | ch(p & 0xFF);
 }
 
+/// Straight-alpha "over" of s on d, rounded to nearest, in integers.
+inline uint32_t straightOver(uint32_t s, uint32_t d) {
+    uint32_t sa = s >> 24, da = d >> 24;
+    if (sa == 255 || da == 0) return s;
+    if (sa == 0) return d;
+    uint32_t ws = sa * 255, wd = da * (255 - sa), den = ws + wd;  // weights in 1/255^2
+    auto ch = [&](int sh) { return ((((s >> sh) & 0xFF) * ws + ((d >> sh) & 0xFF) * wd) + den / 2) / den; };
+    uint32_t a = (den + 127) / 255;
+    return (a << 24) | (ch(16) << 16) | (ch(8) << 8) | ch(0);
+}
+
 }  // namespace platform::detail

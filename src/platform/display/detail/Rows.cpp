@@ -245,6 +245,16 @@ void overRow(uint32_t* dst, const uint32_t* src, size_t n) { overRowOf<false>(ds
 
 void overStraightRow(uint32_t* dst, const uint32_t* src, size_t n) { overRowOf<true>(dst, src, n); }
 
+bool overStraightOnto(uint32_t* dst, const uint32_t* src, size_t n, bool opaqueOut) {
+    bool translucent = false;
+    for (size_t i = 0; i < n; ++i) {
+        const uint32_t r = straightOver(src[i], dst[i]) | (opaqueOut ? 0xFF000000u : 0u);
+        translucent |= (r >> 24) != 0xFF;
+        dst[i] = r;
+    }
+    return translucent;
+}
+
 void flattenOnto(uint32_t* px, size_t n, uint32_t bg) {
     for (size_t i = 0; i < n; ++i) {
         uint32_t p = px[i], a = p >> 24;

@@ -16,6 +16,11 @@ bool allOpaque(const uint32_t* px, size_t n);
 /// channel becomes round((s a + d (255 - a)) / 255) and alpha stays 0xFF, the
 /// general straight "over" where the destination's alpha is 0xFF.
 void overOntoOpaque(uint32_t* dst, const uint32_t* src, size_t n);
+/// Straight-alpha "over" of n straight pixels onto straight ones of any
+/// alpha, each as straightOver() gives it; `opaqueOut` makes every result
+/// opaque (a destination without alpha). Answers whether a result is not
+/// opaque.
+bool overStraightOnto(uint32_t* dst, const uint32_t* src, size_t n, bool opaqueOut);
 /// Premultiplies n straight pixels into dst (which may be src), each as
 /// premultiply() does.
 void premultiplyRow(uint32_t* dst, const uint32_t* src, size_t n);
