@@ -152,6 +152,10 @@ public:
     };
     template <class T>
     static Outline outlineOf(const T& o);
+    /// The outlines of a box's faces, in the order of its psuedoWalls (an
+    /// empty outline for a null face).
+    template <class Box>
+    static std::vector<Outline> faceOutlinesOf(const Box& s);
 
     /// The tests above with the outlines of their items taken already (`o1`
     /// of the first, `o2` of the second; a box's faces `f1` and `f2`, null
@@ -289,6 +293,14 @@ SortableCanvas::Outline SortableCanvas::outlineOf(const T& o) {
     return out;
 }
 
+template <class Box>
+std::vector<SortableCanvas::Outline> SortableCanvas::faceOutlinesOf(const Box& s) {
+    std::vector<Outline> out(s.psuedoWalls.size());
+    for (std::size_t i = 0; i < out.size(); ++i)
+        if (s.psuedoWalls[i]) out[i] = outlineOf(*s.psuedoWalls[i]);
+    return out;
+}
+
 template <class Face>
 std::int32_t SortableCanvas::faceOrder(const Face& f1, const Outline& o1, const Face& f2, const Outline& o2,
                                        bool share) {
@@ -345,16 +357,10 @@ std::int32_t SortableCanvas::boxOrder(const Box& s1, const Outline& o1, const st
 
 template <class Box>
 std::int32_t SortableCanvas::subsProximityTest(const Box& s1, const Box& s2) {
-    const auto faces = [](const Box& s) {
-        std::vector<Outline> out(s.psuedoWalls.size());
-        for (std::size_t i = 0; i < out.size(); ++i)
-            if (s.psuedoWalls[i]) out[i] = outlineOf(*s.psuedoWalls[i]);
-        return out;
-    };
     const Outline o1 = outlineOf(s1), o2 = outlineOf(s2);
     // The faces are outlined only for outlines that can be ordered.
     if (!o1.meets(o2)) return 0;
-    return boxOrder(s1, o1, faces(s1), s2, o2, faces(s2));
+    return boxOrder(s1, o1, faceOutlinesOf(s1), s2, o2, faceOutlinesOf(s2));
 }
 
 template <class Box>

@@ -58,10 +58,7 @@ SortableCanvas::Prepared SortableCanvas::prepare(const Item& item) {
     } else if (item.subs) {
         p.ready = true;
         p.outline = outlineOf(*item.subs);
-        const auto& faces = item.subs->psuedoWalls;
-        p.faces.resize(faces.size());
-        for (std::size_t i = 0; i < faces.size(); ++i)
-            if (faces[i]) p.faces[i] = outlineOf(*faces[i]);
+        p.faces = faceOutlinesOf(*item.subs);
     }
     return p;
 }
