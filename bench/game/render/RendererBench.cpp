@@ -5,7 +5,8 @@
 //   map draw stack's step (the actors' shadows cast again, the stale walls
 //   redrawn, the actors of every layer re-sorted) and the sector's layers
 //   drawn headless into a 640 x 480 picture in one pass, as a share of the
-//   15.4 ms frame (each layer drawn by itself is reported beside it);
+//   15.4 ms frame (each layer drawn by itself is reported beside it, from
+//   as many frames again after those timed);
 //   and the same frame with the actors standing still (only re-sorted), and
 //   with two of the lights moving too (the walls they reach relit; the
 //   lights' cast again timed apart, `recast_ms`);
@@ -137,7 +138,8 @@ void BM_Frame20x20x4(benchmark::State& state) {
     // 4 to 13 of the first run of 13 frames or more are counted (the lights'
     // cast apart): ten steps after the kept terms settled.
     static bool counted = false;
-    for (auto _ : state) {
+    // One frame: the step (the lights' cast apart) and its time.
+    const auto stepFrame = [&] {
         step(s, random);
         s.stack->sortActorsFlag();
         if (moving) s.stack->castActorShadowsFlag();
@@ -159,15 +161,29 @@ void BM_Frame20x20x4(benchmark::State& state) {
         if (counting) BRENIC_TOGGLE_COUNTING();
         counted = counted || (counting && frame == 13);
         updateCpu += std::chrono::duration<double>(bench::ProcessCpuClock::now() - cpu0).count();
+    };
+    // The frames as the game draws them: the step, then one pass over the
+    // layers' container.
+    for (auto _ : state) {
+        stepFrame();
         draw += secondsOf([&] {
             screen.fillRect(platform::Rectangle(0, 0, 640, 480), 0xFF000000u);
             screen.draw(*root, &at);
         });
+    }
+    const double n = double(state.iterations());
+    const double frameUpdate = update, frameRecast = recast, frameUpdateCpu = updateCpu;
+    // Then as many frames again with each layer drawn by itself, for
+    // comparison (not between the frames above, whose caches a second draw
+    // of every layer would take).
+    for (std::int64_t k = 0; k < state.iterations(); ++k) {
+        stepFrame();
         drawEach += secondsOf([&] {
             screen.fillRect(platform::Rectangle(0, 0, 640, 480), 0xFF000000u);
             for (const auto& layer : s.stack->layers) screen.draw(*layer, &at);
         });
     }
+    update = frameUpdate, recast = frameRecast, updateCpu = frameUpdateCpu;
     std::size_t seen = 0;
     for (const auto& w : s.sector->renderer->visible()) seen += w && MapDrawStack::inView(*w);
     // The two ways draw the same picture.
@@ -192,7 +208,6 @@ void BM_Frame20x20x4(benchmark::State& state) {
     for (int y = 0; y < 480; ++y)
         for (int x = 0; x < 640; ++x) stale += screen.getPixel32(x, y) != each.getPixel32(x, y);
     state.counters["pixels_differing_from_every_wall_relit"] = double(stale);
-    const double n = double(state.iterations());
     state.counters["update_ms"] = update * 1e3 / n;
     // Of the step: the lights cast again after two moved.
     state.counters["recast_ms"] = recast * 1e3 / n;

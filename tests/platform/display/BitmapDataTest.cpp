@@ -116,9 +116,10 @@ TEST(DisplayBitmapData, RowKernelsOverPremultipliedPixelsAreTheRenderersOver) {
                 dst.push_back(((d * 3 + a) & 0xFF) << 24 | d << 16 | ((255 - d) & 0xFF) << 8 | ((d * 5 + c) & 0xFF));
             }
     // Runs of opaque and of clear sources, which take the vector lanes' own
-    // ways, between translucent ones.
-    for (int i = 0; i < 64; ++i) {
-        src.push_back(i % 24 < 8 ? 0xFF102030u + uint32_t(i) : i % 24 < 16 ? 0x00FFFFFFu - uint32_t(i) : 0x80402010u);
+    // ways (whole lanes of four and of eight wherever the row starts),
+    // between translucent ones.
+    for (int i = 0; i < 96; ++i) {
+        src.push_back(i % 48 < 16 ? 0xFF102030u + uint32_t(i) : i % 48 < 32 ? 0x00FFFFFFu - uint32_t(i) : 0x80402010u);
         dst.push_back(0xC0605040u + uint32_t(i));
     }
     struct Kernel {
@@ -127,24 +128,34 @@ TEST(DisplayBitmapData, RowKernelsOverPremultipliedPixelsAreTheRenderersOver) {
         bool straight;
     };
     const Kernel kernels[] = {{"overStraightRow", detail::overStraightRow, true}, {"overRow", detail::overRow, false}};
-    for (const Kernel& k : kernels)
-        for (const std::size_t length : {std::size_t{0}, std::size_t{1}, std::size_t{3}, std::size_t{6}, std::size_t{7},
-                                         src.size() - 2}) {
-            for (const std::size_t start : {std::size_t{0}, std::size_t{1}, std::size_t{2}}) {
-                std::vector<uint32_t> premultiplied(length),
-                    expected(dst.begin() + std::ptrdiff_t(start), dst.begin() + std::ptrdiff_t(start + length));
-                detail::premultiplyRow(premultiplied.data(), src.data() + start, length);
-                // The renderer's canvas is at most 32767 pixels wide.
-                for (std::size_t at = 0; at < length; at += 4096)
-                    detail::blendPixels(expected.data() + at, premultiplied.data() + at,
-                                        std::min<std::size_t>(4096, length - at), BlendMode::NORMAL);
-                std::vector<uint32_t> got(dst.begin() + std::ptrdiff_t(start), dst.begin() + std::ptrdiff_t(start + length));
-                k.row(got.data(), k.straight ? src.data() + start : premultiplied.data(), length);
-                for (std::size_t i = 0; i < length; ++i)
-                    ASSERT_EQ(got[i], expected[i]) << k.name << ": " << std::hex << src[start + i] << " over "
-                                                   << dst[start + i] << " at " << std::dec << i << " of " << length;
+    // Four pixels a time, then eight where the processor has AVX2.
+    const bool eight = detail::useAvx2Rows(true);
+    const struct Restore {
+        ~Restore() { detail::useAvx2Rows(true); }
+    } restore;
+    for (const bool wide : {false, true}) {
+        if (wide && !eight) break;
+        detail::useAvx2Rows(wide);
+        SCOPED_TRACE(wide ? "eight pixels a time" : "four pixels a time");
+        for (const Kernel& k : kernels)
+            for (const std::size_t length : {std::size_t{0}, std::size_t{1}, std::size_t{3}, std::size_t{6}, std::size_t{7},
+                                             std::size_t{9}, std::size_t{15}, std::size_t{17}, src.size() - 2}) {
+                for (const std::size_t start : {std::size_t{0}, std::size_t{1}, std::size_t{2}}) {
+                    std::vector<uint32_t> premultiplied(length),
+                        expected(dst.begin() + std::ptrdiff_t(start), dst.begin() + std::ptrdiff_t(start + length));
+                    detail::premultiplyRow(premultiplied.data(), src.data() + start, length);
+                    // The renderer's canvas is at most 32767 pixels wide.
+                    for (std::size_t at = 0; at < length; at += 4096)
+                        detail::blendPixels(expected.data() + at, premultiplied.data() + at,
+                                            std::min<std::size_t>(4096, length - at), BlendMode::NORMAL);
+                    std::vector<uint32_t> got(dst.begin() + std::ptrdiff_t(start), dst.begin() + std::ptrdiff_t(start + length));
+                    k.row(got.data(), k.straight ? src.data() + start : premultiplied.data(), length);
+                    for (std::size_t i = 0; i < length; ++i)
+                        ASSERT_EQ(got[i], expected[i]) << k.name << ": " << std::hex << src[start + i] << " over "
+                                                       << dst[start + i] << " at " << std::dec << i << " of " << length;
+                }
             }
-        }
+    }
 }
 
 TEST(DisplayBitmapData, FillRectIsClipped) {

@@ -1,6 +1,7 @@
 #include "platform/display/detail/Rows.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <cwchar>
 
@@ -167,12 +168,64 @@ size_t overSse2(uint32_t* dst, const uint32_t* src, size_t n) {
     return i;
 }
 
+// The same eight pixels at a time: each 128-bit lane does what overSse2
+// does with its four.
+__attribute__((target("avx2"))) inline __m256i div255Avx2(__m256i v) {
+    const __m256i t = _mm256_add_epi16(v, _mm256_set1_epi16(128));
+    return _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), 8);
+}
+
+template <bool Straight>
+__attribute__((target("avx2"))) inline __m256i overAvx2Of(__m256i s, __m256i d) {
+    const __m256i a = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s, 0xFF), 0xFF);
+    __m256i p = s;
+    if constexpr (Straight) {
+        const __m256i colour = _mm256_set_epi16(0, -1, -1, -1, 0, -1, -1, -1, 0, -1, -1, -1, 0, -1, -1, -1);
+        const __m256i alpha = _mm256_set_epi16(255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0);
+        p = div255Avx2(_mm256_mullo_epi16(s, _mm256_or_si256(_mm256_and_si256(a, colour), alpha)));
+    }
+    return _mm256_add_epi16(p, div255Avx2(_mm256_mullo_epi16(d, _mm256_sub_epi16(_mm256_set1_epi16(255), a))));
+}
+
+template <bool Straight>
+__attribute__((target("avx2"))) size_t overAvx2(uint32_t* dst, const uint32_t* src, size_t n) {
+    const __m256i zero = _mm256_setzero_si256(), opacity = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
+        const __m256i a = _mm256_and_si256(s, opacity);
+        __m256i* to = reinterpret_cast<__m256i*>(dst + i);
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi8(a, opacity)) == -1) {
+            _mm256_storeu_si256(to, s);
+            continue;
+        }
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi8(a, zero)) == -1) continue;
+        const __m256i d = _mm256_loadu_si256(to);
+        const __m256i lo = overAvx2Of<Straight>(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero));
+        const __m256i hi = overAvx2Of<Straight>(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero));
+        _mm256_storeu_si256(to, _mm256_packus_epi16(lo, hi));
+    }
+    return i;
+}
+
 const bool kHasAvx2 = [] {
     __builtin_cpu_init();
     return __builtin_cpu_supports("avx2") != 0;
 }();
+// Whether the "over" rows take eight pixels at a time (see useAvx2Rows).
+std::atomic<bool> overAvx2On{kHasAvx2};
 #endif
 }  // namespace
+
+bool useAvx2Rows(bool on) {
+#ifdef ROWS_X86
+    overAvx2On.store(on && kHasAvx2, std::memory_order_relaxed);
+    return overAvx2On.load(std::memory_order_relaxed);
+#else
+    (void)on;
+    return false;
+#endif
+}
 
 void fillRow(uint32_t* px, size_t n, uint32_t value) {
     // The C library's wide-character fill writes a 32-bit pattern with its
@@ -235,7 +288,8 @@ template <bool Straight>
 void overRowOf(uint32_t* dst, const uint32_t* src, size_t n) {
     size_t i = 0;
 #ifdef ROWS_X86
-    i = overSse2<Straight>(dst, src, n);
+    i = overAvx2On.load(std::memory_order_relaxed) ? overAvx2<Straight>(dst, src, n) : 0;
+    i += overSse2<Straight>(dst + i, src + i, n - i);
 #endif
     for (; i < n; ++i) dst[i] = Straight ? overStraightPixel(src[i], dst[i]) : overPixel(src[i], dst[i]);
 }

@@ -34,6 +34,11 @@ void overRow(uint32_t* dst, const uint32_t* src, size_t n);
 /// channel becomes min(255, p + round(d (255 - a) / 255)), p the source's
 /// premultiplied channel (its alpha for the alpha), rounded as div255().
 void overStraightRow(uint32_t* dst, const uint32_t* src, size_t n);
+/// Whether overRow and overStraightRow take eight pixels at a time (AVX2)
+/// rather than four, asked for `on`: eight only where the processor has
+/// AVX2. The words are the same either way; the tests run both. Returns
+/// what is in use.
+bool useAvx2Rows(bool on);
 /// Blends the pixels that are not opaque over an opaque colour (premultiplied
 /// pixels, saturating), leaving every pixel opaque.
 void flattenOnto(uint32_t* px, size_t n, uint32_t opaqueColor);
