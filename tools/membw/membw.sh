@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# How fast this machine's memory reads right now, beside a frame figure: the
-# lit hall's step reads some 20 MB of kept terms a frame, and on a shared
-# virtual machine the memory a neighbour takes moves that figure more than
-# the code does. Sums 64 MB of 64-bit words twenty times on one core, then on
-# each of the given cores at once, and prints the GB/s of each.
+# How fast this machine's memory reads right now, as a mark of the hour
+# beside a frame figure: on a virtual machine whose host other machines
+# share, the same build's frames move by a third from one hour to the next.
+# Sums 64 MB of 64-bit words twenty times on one core, then on each of the
+# given cores at once, and prints the GB/s of each.
 #
 #   tools/membw/membw.sh [CORES]        (CORES: taskset's list, default 9-12)
 set -euo pipefail
