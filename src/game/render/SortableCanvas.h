@@ -118,16 +118,10 @@ public:
     static double wallSubsProximityOverlap(const Face& w, const Box& s);
 
     // The shared steps, public for the tests of the geometry.
-    /// The clip polygon orders its two outlines (areas a1, a2): at least
-    /// three vertices, an area of SC_TINY (a NaN area fails), with `share`
-    /// SC_TINYPCT of each outline, and no sliver corner.
-    static bool overlapGate(const ClipPolygon& p, bool share, double a1 = 0, double a2 = 0);
     /// The face's depth at screen point (cx, cy): x + y + z of the point of
     /// its plane that projects there.
     template <class Face>
     static double faceDepth(const Face& f, double cx, double cy);
-    /// Mean of the vertices, each term divided by n before it is added.
-    static void vertexMean(const ClipPolygon& p, double& cx, double& cy);
     /// The floor rule of the wall-subsector test for the wall point (wx, wy,
     /// wz) over a floor of normal n and corners F0, F1, F3: the coordinates
     /// (alpha, gamma) of the point's foot on the floor plane along F0->F1
@@ -135,10 +129,6 @@ public:
     static std::int32_t floorSideTest(double wx, double wy, double wz, const double n[3], const double f0[3],
                                       const double f1[3], const double f3[3], double* alpha = nullptr,
                                       double* gamma = nullptr);
-
-    /// The screen bounds of the two outlines share some area.
-    template <class A, class B>
-    static bool boundsMeet(const A& a, const B& b);
 
     /// A screen outline taken once for all the pairs it is tested in: its
     /// corners as x, y pairs (the four of a face, the six of a box), their
@@ -187,7 +177,10 @@ private:
     static ClipPolygon faceQuad(const Face& f);
     template <class Box>
     static ClipPolygon boxHexagon(const Box& s);
-    /// The clip of o1 by o2 orders the two: overlapGate on plain numbers.
+    /// The clip (n vertices as x, y pairs) orders its two outlines (areas
+    /// a1, a2): at least three vertices, an area of SC_TINY (a NaN area
+    /// fails), with `share` SC_TINYPCT of each outline, and no sliver
+    /// corner.
     static bool valuesGate(const double* p, int n, bool share, double a1, double a2);
     /// "x0,y0,x1,y1,x2,y2,x3,y3" of the face's screen quad.
     template <class Face>
@@ -230,12 +223,6 @@ Bounds boundsOf(const T& o) {
 }
 
 }  // namespace detail
-
-template <class A, class B>
-bool SortableCanvas::boundsMeet(const A& a, const B& b) {
-    const detail::Bounds p = detail::boundsOf(a), q = detail::boundsOf(b);
-    return p.x0 < q.x1 && q.x0 < p.x1 && p.y0 < q.y1 && q.y0 < p.y1;
-}
 
 template <class Face>
 ClipPolygon SortableCanvas::faceQuad(const Face& f) {

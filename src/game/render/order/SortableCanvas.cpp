@@ -112,28 +112,14 @@ std::int32_t SortableCanvas::psuedoWallProximityTest(const PsuedoWallPtr& p1, co
     return faceOrder(*p1, outlineOf(*p1), *p2, outlineOf(*p2), false);
 }
 
-namespace {
-
-template <class Ring>
-bool gate(const Ring& p, bool share, double a1, double a2) {
-    if (p.size() < 3) return false;
-    const double area = ring::area(p);
-    if (!(area >= SortableCanvas::SC_TINY)) return false;
-    if (share && (SortableCanvas::SC_TINYPCT * a1 > area || SortableCanvas::SC_TINYPCT * a2 > area)) return false;
-    return !ring::tinyAngle(p, SortableCanvas::SC_TINY_ANGLE);
-}
-
-}  // namespace
-
-bool SortableCanvas::overlapGate(const ClipPolygon& p, bool share, double a1, double a2) {
-    return gate(ring::Pooled{p}, share, a1, a2);
-}
-
 bool SortableCanvas::valuesGate(const double* p, int n, bool share, double a1, double a2) {
-    return n >= 0 && gate(ring::Values{p, std::size_t(n)}, share, a1, a2);
+    if (n < 3) return false;
+    const ring::Values clipped{p, std::size_t(n)};
+    const double area = ring::area(clipped);
+    if (!(area >= SC_TINY)) return false;
+    if (share && (SC_TINYPCT * a1 > area || SC_TINYPCT * a2 > area)) return false;
+    return !ring::tinyAngle(clipped, SC_TINY_ANGLE);
 }
-
-void SortableCanvas::vertexMean(const ClipPolygon& p, double& cx, double& cy) { ring::mean(ring::Pooled{p}, cx, cy); }
 
 namespace {
 

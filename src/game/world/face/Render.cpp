@@ -1526,8 +1526,9 @@ void WallFace::renderBands17(DiffusePass& P, std::size_t part) {
             for (const std::size_t bx : bandVisits) {
                 if (!filled[std::size_t(r) * across + bx]) continue;
                 // A block passed by keeps its pixels; its runs and terms
-                // are counted past, without a look at its pictures.
-                if (!bandNeed[bx] && P.drawnRuns) {
+                // are counted past, without a look at its pictures (a render
+                // that passes a block by has its runs' counts, P.drawnRuns).
+                if (!bandNeed[bx]) {
                     const std::size_t n = (*P.drawnRuns)[std::size_t(r) * across + bx];
                     if (n) ++runs, drawn += n;
                     continue;
@@ -1553,11 +1554,6 @@ void WallFace::renderBands17(DiffusePass& P, std::size_t part) {
                 // face, is taken as it is: its places are its columns.
                 const RunMasks masks = masksOf(D, A, c1 - c0 + 1);
                 const std::uint32_t drawnColumns = masks.both;
-                // (Counted from its pictures where the counts are not known.)
-                if (!bandNeed[bx]) {
-                    if (drawnColumns) ++runs, drawn += std::size_t(std::popcount(drawnColumns));
-                    continue;
-                }
                 const bool whole = drawnColumns == (std::uint32_t{1} << BLOCK) - 1;
                 const std::int32_t* AT = whole ? COLUMNS.data() : at.data();
                 const std::uint32_t* A0 = whole ? D : a0s.data();
