@@ -15,7 +15,8 @@
 //   same way, side by side, with the allocations of a sort;
 // - casting the lights on the walls again after a light moved, per 100
 //   walls, as a share of the frame; and relighting after it moved (cast and
-//   faces drawn again on the worker pool) beside the same on one thread;
+//   faces drawn again on the worker pool) beside the same on one thread,
+//   and at the game's pace, one relight a frame;
 // - relighting every wall of the hall (its diffuse pictures) against the
 //   per-pixel formula written plainly, side by side, and drawing the walls
 //   again with nothing changed;
@@ -29,6 +30,7 @@
 #include <cmath>
 #include <cstdint>
 #include <random>
+#include <thread>
 #include <vector>
 
 #include "CountingNew.h"
@@ -463,6 +465,17 @@ void BM_RelightAfterOneLightMoves(benchmark::State& state) {
             for (int k = 0; k < rounds; ++k) move(), s.sector->reCastShadows();
         });
         state.counters["cast_cpu_ms_per_100_walls"] = castCpu / rounds * 1e3 * 100 / double(walls);
+        // At the game's pace: one relight a frame, the rest of the frame
+        // idle (the threads asleep, as between the game's frames), the
+        // median of as many frames.
+        std::vector<double> paced;
+        for (int k = 0; k < 25; ++k) {
+            const double t = secondsOf(pooled);
+            paced.push_back(t);
+            std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(std::max(0.0, FRAME_MS - t * 1e3)));
+        }
+        std::nth_element(paced.begin(), paced.begin() + 12, paced.end());
+        state.counters["paced_frame_share_per_100_walls"] = paced[12] * 1e3 * 100 / double(walls) / FRAME_MS;
     }
     state.counters["walls_reached"] = reached;
     state.counters["walls_in_view"] = double(seen);

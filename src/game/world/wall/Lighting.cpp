@@ -812,11 +812,11 @@ void Wall::reCastShadowsOf(const std::vector<std::shared_ptr<Wall>>& walls) { ca
 
 void Wall::castActorShadows() {
     if (!visible || no_redraw) return;
-    if (illuminatedBy) {
-        const runtime::List lights = *illuminatedBy;
-        for (const auto& l : lights)
-            if (const auto o = l.object()) clearShadows(*o, "temp_shadows");
-    }
+    // By index, the list held: a light read by name may run code that
+    // changes it (the game's own lights clear a list of theirs and no more).
+    if (const runtime::ListPtr lights = illuminatedBy)
+        for (std::size_t i = 0; i < lights->size(); ++i)
+            if (const auto o = (*lights)[i].object()) clearShadows(*o, "temp_shadows");
     if (ai::YGraphNode::isFloorType(nodeType)) {
         actor_shadows = true;
         isCurrent = false;
