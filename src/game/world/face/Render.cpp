@@ -132,8 +132,9 @@ struct ShadowInfo {
     double darkWidth = 0, darkHeight = 0;
 };
 
-ShadowInfo infoOf(const std::shared_ptr<Shadow>& s) {
-    ShadowInfo i;
+/// The shadow as a render reads it, made in place at the end of `out`.
+void infoOf(const std::shared_ptr<Shadow>& s, std::vector<ShadowInfo>& out) {
+    ShadowInfo& i = out.emplace_back();
     i.shadow = s.get();
     for (int k = 0; k < 4; ++k)
         if (s->edgeFlag(k))
@@ -142,17 +143,17 @@ ShadowInfo infoOf(const std::shared_ptr<Shadow>& s) {
                                                                 s->cornerY(k + 1) - s->cornerY(k)};
     i.blur = s->solidBlur;
     i.blurAt = {s->blur_gx, s->blur_gy, s->blur_gz};
-    if (s->solid) return i;
+    if (s->solid) return;
     const auto caster = s->caster.lock();
     if (!caster) {
         i.cover = Cover::Lit;
-        return i;
+        return;
     }
     const auto sp = caster->isSPWall ? caster->spritePlane.lock() : nullptr;
-    if (!sp) return i;
+    if (!sp) return;
     if (!sp->dark) {
         i.cover = Cover::Lit;
-        return i;
+        return;
     }
     i.cover = Cover::Sprite;
     i.w0 = {caster->v0_x, caster->v0_y, caster->v0_z};
@@ -163,7 +164,6 @@ ShadowInfo infoOf(const std::shared_ptr<Shadow>& s) {
     i.dark = sp->dark_pixels ? sp->dark_pixels : std::make_shared<platform::PixelBuffer>(sp->dark);
     i.darkWidth = sp->dark->width();
     i.darkHeight = sp->dark->height();
-    return i;
 }
 
 /// The caster's sprite picture is opaque (alpha 32 or more) where the ray
@@ -208,10 +208,10 @@ void lightsOf(const runtime::ListPtr& list, std::vector<Light>& out, bool withTe
             l.rec = LightRecord::read(*o, false);
             l.shadows.clear(), l.temp.clear();
             for (const auto& s : LightRecord::shadowsOf(*o, false, scratch))
-                if (s) l.shadows.push_back(infoOf(s));
+                if (s) infoOf(s, l.shadows);
             if (!withTemporary) continue;
             for (const auto& s : LightRecord::shadowsOf(*o, true, scratch))
-                if (s) l.temp.push_back(infoOf(s));
+                if (s) infoOf(s, l.temp);
         }
     }
     out.resize(n);
