@@ -86,10 +86,6 @@ private:
     void finishCreate();
     /// The walls to redraw in this frame, a list kept between frames.
     std::vector<world::Wall*> stale_;
-    /// The helpers of the last redraw after the lights or the actors'
-    /// shadows changed: as many are woken for the next one while its walls
-    /// are chosen.
-    std::size_t relightHelpers_ = 0;
 };
 
 using SectorDrawStackPtr = std::shared_ptr<SectorDrawStack>;

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "game/world/Quad.h"
-#include "platform/thread/WorkerPool.h"
 #include "runtime/Class.h"
 #include "runtime/Dynamic.h"
 
@@ -138,12 +137,8 @@ public:
     /// the platform's worker pool, one face to a job: a face's render writes
     /// only its own pictures and reads what no render writes (the lights and
     /// shadows of its wall, the casters' pictures, brought up to date here
-    /// first). The pictures are the same as one thread's. `ahead`, where
-    /// given, is a batch announced for these renders: its helpers, woken
-    /// while the caller chose the walls, take the faces' parts (it is
-    /// called off where the faces earn no helper). Answers the helpers the
-    /// renders took.
-    static std::size_t drawWalls(const std::vector<Wall*>& walls, platform::WorkerPool::Ahead* ahead = nullptr);
+    /// first). The pictures are the same as one thread's.
+    static void drawWalls(const std::vector<Wall*>& walls);
     void drawGeneralTP();
     /// One face holding every wall plane, in place of the faces there were.
     void reset();

@@ -207,8 +207,6 @@ void WorkerPool::Ahead::cancel() {
     run_.reset();
 }
 
-std::size_t WorkerPool::Ahead::helpers() const { return run_ ? run_->helpers : 0; }
-
 void WorkerPool::Ahead::forEach(std::size_t count, const std::function<void(std::size_t)>& job) {
     if (!run_) return;
     const std::shared_ptr<Run> run = std::move(run_);

@@ -78,8 +78,6 @@ public:
         /// the helpers given when the batch was announced.
         void forEach(std::size_t count, const std::function<void(std::size_t)>& job);
         void cancel();
-        /// The helpers the batch may have (0 once it is run or called off).
-        std::size_t helpers() const;
 
     private:
         friend class WorkerPool;

@@ -503,18 +503,7 @@ TEST_F(WallFaceTest, WallsDrawnOnTheWorkersMatchOneThreadsPictures) {
                         fl.wall->isCurrent = false;
                         (*fl.wall->illuminatedBy)[0].objectAs<Light>()->x += 2.5;
                     }
-            // The relight with a batch announced for it: one that lends as
-            // many helpers as the cores beside this one, and one that lends
-            // none, so is called off before the renders run.
-            if (round == 1 && seed != 11) {
-                auto ahead = platform::WorkerPool::shared().ahead(seed == 12 ? SIZE_MAX : 0);
-                const std::size_t lent = ahead.helpers();
-                const std::size_t took = Wall::drawWalls(walls, &ahead);
-                EXPECT_EQ(ahead.helpers(), 0u) << "the batch is run or called off";
-                if (seed == 12) EXPECT_LE(took, lent);
-            } else {
-                Wall::drawWalls(walls);
-            }
+            Wall::drawWalls(walls);
             for (const auto& fl : alone.floors) fl->wall->drawWall();
             for (std::size_t i = 0; i < walls.size(); ++i) {
                 EXPECT_TRUE(pooled.floors[i]->wall->isCurrent);

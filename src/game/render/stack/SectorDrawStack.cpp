@@ -148,12 +148,6 @@ void SectorDrawStack::update() {
         lights_need_updating = false;
         sector->reCastShadows();
     }
-    // After a cast the walls it reached are drawn again: the helpers the
-    // last such redraw took are woken now, while the walls are chosen.
-    std::optional<platform::WorkerPool::Ahead> ahead;
-    const bool relit = actor_shadows_need_casting;
-    if (relit && relightHelpers_ > 0 && sector->renderer)
-        ahead.emplace(platform::WorkerPool::shared().ahead(relightHelpers_));
     if (actor_shadows_need_casting) {
         actor_shadows_need_casting = false;
         sector->castActorShadows();
@@ -163,8 +157,7 @@ void SectorDrawStack::update() {
         // of the view, or the part of a face out of it, waits, stale, for a
         // frame that sees it.
         MapDrawStack::wallsToDraw(renderer->visible(), stale_);
-        const std::size_t took = world::Wall::drawWalls(stale_, ahead ? &*ahead : nullptr);
-        if (relit) relightHelpers_ = took;
+        world::Wall::drawWalls(stale_);
     }
     if (walls_need_sorting) {
         map::detail::compareSort(wallWrappers, &DrawStackWrapper::wallProximity2);

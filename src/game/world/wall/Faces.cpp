@@ -199,7 +199,7 @@ private:
 
 }  // namespace
 
-std::size_t Wall::drawWalls(const std::vector<Wall*>& walls, platform::WorkerPool::Ahead* ahead) {
+void Wall::drawWalls(const std::vector<Wall*>& walls) {
     std::vector<WallFace*> faces;
     std::vector<runtime::Object*> lights;
     for (Wall* w : walls) {
@@ -228,9 +228,7 @@ std::size_t Wall::drawWalls(const std::vector<Wall*>& walls, platform::WorkerPoo
     const std::size_t cores = platform::WorkerPool::cores();
     const std::size_t helpers = std::min({static_cast<std::size_t>(pixels / PIXELS_PER_HELPER),
                                           std::size_t(pool.size()), cores > 1 ? cores - 1 : std::size_t{0}});
-    std::size_t took = 0;
     if (!faces.empty()) {
-        took = helpers;
         // The largest first, so that the last parts to start are small.
         std::stable_sort(faces.begin(), faces.end(),
                          [](const WallFace* a, const WallFace* b) { return a->drawnPixels() > b->drawnPixels(); });
@@ -240,21 +238,12 @@ std::size_t Wall::drawWalls(const std::vector<Wall*>& walls, platform::WorkerPoo
         const bool shared = faces.size() >= SHARED_BEGINS;
         FaceBatch batch(std::move(faces), part);
         if (!shared) batch.begin();
-        const std::function<void(std::size_t)> work = [&batch](std::size_t) { batch.work(); };
-        // The batch announced lends its helpers where it has as many; else
-        // it is called off first (its helpers take no other job meanwhile).
-        if (ahead && helpers > 0 && ahead->helpers() >= helpers) {
-            ahead->forEach(helpers + 1, work);
-        } else {
-            if (ahead) ahead->cancel();
-            pool.forEach(helpers + 1, work, helpers);
-        }
+        pool.forEach(
+            helpers + 1, [&batch](std::size_t) { batch.work(); }, helpers);
         batch.rethrow();
     }
-    if (ahead) ahead->cancel();
     for (Wall* w : walls)
         if (w && w->wallFaces) w->isCurrent = true;
-    return took;
 }
 
 void Wall::drawGeneralTP() {
