@@ -54,8 +54,10 @@
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
 #define BRENIC_TOGGLE_COUNTING() CALLGRIND_TOGGLE_COLLECT
+#define BRENIC_UNDER_VALGRIND() (RUNNING_ON_VALGRIND != 0)
 #else
 #define BRENIC_TOGGLE_COUNTING() ((void)0)
+#define BRENIC_UNDER_VALGRIND() false
 #endif
 
 namespace {
@@ -444,6 +446,15 @@ void BM_RelightAfterOneLightMoves(benchmark::State& state) {
             }
         benchmark::DoNotOptimize(out.data());
     };
+    // Under callgrind started with --collect-atstart=no, 60 relights one
+    // after another are counted, after 5 that settle the kept terms (the
+    // calling thread's: on one core the pool's work runs there).
+    if (BRENIC_UNDER_VALGRIND()) {
+        for (int k = 0; k < 5; ++k) pooled();
+        BRENIC_TOGGLE_COUNTING();
+        for (int k = 0; k < 60; ++k) pooled();
+        BRENIC_TOGGLE_COUNTING();
+    }
     for (auto _ : state) {
         const auto r = bench::sideBySide(pooled, alone, 7, 0.05);
         bench::report(state, r, "vs_one_thread");
