@@ -1014,6 +1014,71 @@ TEST_F(WallFaceTest, DiffuseRenderAfterLightsMoveInAndOutOfTheirShadows) {
     }
 }
 
+// Shadows whose edges pass through pixels' own test points, lie along a
+// row or a column, or cross a run near its ends, on a face clamped at its
+// borders: a run's reach worked out from its ends settles only the columns
+// well clear of every edge, and each picture, as a light moves about them,
+// is the formula's.
+TEST_F(WallFaceTest, DiffuseRenderWhereShadowEdgesMeetThePixels) {
+    const Images images{pattern(96, 48, 0x30, 0xFF), pattern(96, 48, 0xC0, 0xFF), nullptr};
+    for (const bool clamped : {false, true}) {
+        SCOPED_TRACE(clamped ? "clamped" : "not clamped");
+        LitFloor fl(17, images);
+        fl.world.renderer->ambient = 0.1;
+        if (clamped) fl.face->ds = 0.1, fl.face->dt = 0.07;
+        const auto at = [&](int c, int r) {
+            const Geo g = geometry(*fl.face, c, r);
+            return std::array<double, 2>{g.sx, g.sy};
+        };
+        // A quadrilateral through four pixels' points (its corners in turn),
+        // in the shadow's order of corners: it contains some drawn pixels
+        // and not others.
+        const auto through = [&](const std::shared_ptr<Light>& l, std::array<int, 8> px) {
+            const auto a = at(px[0], px[1]), b = at(px[2], px[3]), c = at(px[4], px[5]), d = at(px[6], px[7]);
+            const bool turned = (b[0] - a[0]) * (d[1] - a[1]) - (b[1] - a[1]) * (d[0] - a[0]) < 0;
+            if (turned)
+                LitFloor::addShadow(l, l->shadows, {a[0], a[1], d[0], d[1], c[0], c[1], b[0], b[1]});
+            else
+                LitFloor::addShadow(l, l->shadows, {a[0], a[1], b[0], b[1], c[0], c[1], d[0], d[1]});
+            int in = 0, out = 0;
+            for (int r = 0; r < fl.face->height; ++r)
+                for (int col = 0; col < fl.face->width; ++col) {
+                    if (source(*fl.face, 0, col, r) == 0 || source(*fl.face, 1, col, r) == 0) continue;
+                    const Geo g = geometry(*fl.face, col, r);
+                    (contains(*l->shadows.back(), g.sx, g.sy) ? in : out) += 1;
+                }
+            EXPECT_GT(in, 0);
+            EXPECT_GT(out, 0);
+        };
+        auto moving = fl.light(30, 12, 30), still = fl.light(70, 30, 28);
+        moving->fRadius = 70, moving->power = 1.2;
+        still->fRadius = 50, still->power = 0.8, still->greenMultiplier = 0.6;
+        // Along rows and columns of pixels, and across them.
+        through(moving, {20, 4, 70, 6, 66, 30, 18, 26});
+        through(moving, {40, 18, 90, 18, 90, 40, 40, 40});
+        through(moving, {2, 8, 47, 8, 47, 13, 2, 13});
+        through(moving, {50, 2, 60, 2, 60, 46, 50, 46});
+        through(still, {15, 15, 31, 16, 33, 44, 12, 40});
+        const auto parallel = [&](const std::shared_ptr<Light>& l, double x0, double y0, double x1, double y1) {
+            LitFloor::addShadow(l, l->shadows, {x0, y0, x1, y0, x1, y1, x0, y1});
+        };
+        parallel(moving, 0.3, -0.5, 0.3 + 1e-12, 1.5);
+        parallel(still, -0.5, 0.62, 1.5, 0.62 + 1e-13);
+        fl.wall->drawWall();
+        EXPECT_EQ(litPixels(*fl.face), expected17(*fl.face, *fl.wall, fl.world.renderer->ambient));
+        for (int step = 0; step < 8; ++step) {
+            moving->x += step % 2 ? -2.5 : 3, moving->y += 0.75;
+            if (step % 3 == 2) {
+                drawInParts(*fl.wall, *fl.face, 1);
+            } else {
+                fl.wall->drawWall();
+            }
+            SCOPED_TRACE("step " + std::to_string(step));
+            EXPECT_EQ(litPixels(*fl.face), expected17(*fl.face, *fl.wall, fl.world.renderer->ambient));
+        }
+    }
+}
+
 TEST_F(WallFaceTest, LightsThatReachEachPixel) {
     const Images images{world_test::picture(96, 48, 0xFF204060), world_test::picture(96, 48, 0xFFA0C0E0), nullptr};
     LitFloor fl(17, images);

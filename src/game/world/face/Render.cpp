@@ -117,9 +117,11 @@ struct ShadowInfo {
     }
     /// The edge tests as affine functions of the face parameters (u, v) of
     /// the face being rendered (Frame::at's shadow-test point): e0 + eu u +
-    /// ev v, with the size s0 + su |u| + sv |v| of the terms they add up.
+    /// ev v, with the size s0 + su |u| + sv |v| of the terms they add up
+    /// and the margin of the test over one unclamped run of the face
+    /// (blockedOverRun).
     struct FaceEdge {
-        double e0, eu, ev, s0, su, sv;
+        double e0, eu, ev, s0, su, sv, run;
     };
     std::array<FaceEdge, 4> faceEdges{};
     bool blur = false;
@@ -284,6 +286,9 @@ struct Frame {
 /// one pixel's parameters. `known` is false when a parameter is not finite.
 struct ParamBox {
     double u0 = 0, u1 = 0, v0 = 0, v1 = 0;
+    /// How far the box is widened: far more than the rounding of a pixel's
+    /// parameter, u's and v's.
+    double du = 0, dv = 0;
     bool known = false;
 };
 
@@ -303,7 +308,7 @@ ParamBox paramsOf(const Frame& f, std::int32_t c0, std::int32_t c1, std::int32_t
             vscale = std::max(vscale, (std::fabs(f.q2) + std::fabs(X * f.b0y) + std::fabs(Y * f.b0x)) / std::fabs(f.d));
         }
     ParamBox b;
-    const double du = 1e-9 * uscale, dv = 1e-9 * vscale;
+    const double du = b.du = 1e-9 * uscale, dv = b.dv = 1e-9 * vscale;
     const auto clampU = [&](double u) { return u < f.ds ? f.ds : (u > 1 - f.ds ? 1 - f.ds : u); };
     const auto clampV = [&](double v) { return v < f.dt ? f.dt : (v > 1 - f.dt ? 1 - f.dt : v); };
     b.u0 = clampU(umin - du), b.u1 = clampU(umax + du);
@@ -317,18 +322,25 @@ ParamBox paramsOf(const Frame& f, std::int32_t c0, std::int32_t c1, std::int32_t
 /// shadow-test point of none of them, of all of them, or maybe of some.
 enum class Reach { None, All, Some };
 
-/// The shadow's edge tests as functions of the face parameters of `f`.
-void prepareFaceEdges(ShadowInfo& i, const Frame& f) {
+/// The shadow's edge tests as functions of the face parameters of `f`,
+/// whose pixels' parameters `face` holds (paramsOf over all of them).
+void prepareFaceEdges(ShadowInfo& i, const Frame& f, const ParamBox& face) {
+    // An unclamped run's parameters lie within the clamp's range, to a
+    // fraction of the face's widening (blockedOverRun).
+    const double U = std::max(std::fabs(f.ds), std::fabs(1 - f.ds)) + face.du;
+    const double V = std::max(std::fabs(f.dt), std::fabs(1 - f.dt)) + face.dv;
     for (int k = 0; k < i.edgeCount; ++k) {
         const ShadowInfo::Edge& e = i.edges[static_cast<std::size_t>(k)];
         const double adx = std::fabs(e.dx), ady = std::fabs(e.dy);
-        i.faceEdges[static_cast<std::size_t>(k)] = {
-            e.dx * (f.py0 - e.ay) - e.dy * (f.px0 - e.ax),
-            e.dx * f.pb1y - e.dy * f.pb1x,
-            e.dx * f.pb2y - e.dy * f.pb2x,
-            adx * (std::fabs(f.py0) + std::fabs(e.ay)) + ady * (std::fabs(f.px0) + std::fabs(e.ax)),
-            adx * std::fabs(f.pb1y) + ady * std::fabs(f.pb1x),
-            adx * std::fabs(f.pb2y) + ady * std::fabs(f.pb2x)};
+        ShadowInfo::FaceEdge& t = i.faceEdges[static_cast<std::size_t>(k)];
+        t = {e.dx * (f.py0 - e.ay) - e.dy * (f.px0 - e.ax),
+             e.dx * f.pb1y - e.dy * f.pb1x,
+             e.dx * f.pb2y - e.dy * f.pb2x,
+             adx * (std::fabs(f.py0) + std::fabs(e.ay)) + ady * (std::fabs(f.px0) + std::fabs(e.ax)),
+             adx * std::fabs(f.pb1y) + ady * std::fabs(f.pb1x),
+             adx * std::fabs(f.pb2y) + ady * std::fabs(f.pb2x),
+             0};
+        t.run = 1e-9 * (t.s0 + U * t.su + V * t.sv) + std::fabs(t.eu) * face.du + std::fabs(t.ev) * face.dv;
     }
 }
 
@@ -447,6 +459,88 @@ void narrow(const std::vector<const ShadowInfo*>& from, const ParamBox& b, Block
     out.state = out.list.empty() ? BlockShadows::Open : BlockShadows::Scan;
 }
 
+/// The columns j of 0 .. n - 1 (n at most BLOCK) past t, and those before it.
+std::uint32_t columnsAfter(double t, std::int32_t n) {
+    const std::uint32_t all = (std::uint32_t{1} << n) - 1;
+    if (t < 0) return all;
+    if (!(t < n - 1)) return 0;
+    return all & ~((std::uint32_t{1} << (std::int32_t(std::floor(t)) + 1)) - 1);
+}
+std::uint32_t columnsBefore(double t, std::int32_t n) {
+    if (!(t > 0)) return 0;
+    if (t > n - 1) return (std::uint32_t{1} << n) - 1;
+    return (std::uint32_t{1} << std::int32_t(std::ceil(t))) - 1;
+}
+
+/// blockedColumns over the run c0 .. c1 of row r worked out from its open
+/// columns' ends instead of its points, where that settles every one of them:
+/// false sends the run to the test pixel by pixel. `face` holds every pixel
+/// of the face (paramsOf), whose widening the edges' margins take.
+///
+/// The run's parameters are affine in the column, and so is each edge test
+/// over them: its value at a column lies between its values at the ends, at
+/// the place the column divides them. The margins are reachOf's, taken over
+/// the run's ends instead of a box's corners, and far above the rounding of
+/// the pixels' own points: a column within one of an edge is not settled. A
+/// run whose parameters the clamp would move, or a sprite caster's shadow
+/// over an open column, is left to the pixels.
+bool blockedOverRun(const std::vector<const ShadowInfo*>& shadows, const Frame& f, const ParamBox& face,
+                    std::int32_t c0, std::int32_t c1, std::int32_t r, std::uint32_t open, std::uint32_t& blocked) {
+    blocked = 0;
+    if (!open) return true;
+    // The run from its first open column to its last: the columns beyond
+    // (those a face's border leaves undrawn, often clamped) need nothing.
+    const std::int32_t skip = std::countr_zero(open), n = std::bit_width(open) - skip;
+    if (n > c1 - c0 + 1) return false;
+    open >>= skip;
+    const double Y = r + f.y, XA = c0 + skip + f.x, XB = c0 + skip + n - 1 + f.x;
+    const double uA = (f.q1 - XA * f.b1y + Y * f.b1x) / f.d, uB = (f.q1 - XB * f.b1y + Y * f.b1x) / f.d;
+    const double vA = (f.q2 + XA * f.b0y - Y * f.b0x) / f.d, vB = (f.q2 + XB * f.b0y - Y * f.b0x) / f.d;
+    // The pixels' parameters lie between the ends' (to their rounding): where
+    // those are within a quarter of the widening of the clamp's range, the
+    // clamp moves none by more. Written so that a number that is not finite
+    // fails it.
+    const double du = face.du / 4, dv = face.dv / 4;
+    if (!(n >= 2 && face.known && std::min(uA, uB) + du >= f.ds && std::max(uA, uB) - du <= 1 - f.ds &&
+          std::min(vA, vB) + dv >= f.dt && std::max(vA, vB) - dv <= 1 - f.dt))
+        return false;
+    const std::uint32_t every = (std::uint32_t{1} << n) - 1;
+    const double last = n - 1;
+    for (const ShadowInfo* i : shadows) {
+        if (!open) break;
+        // The columns surely inside every edge, and those surely outside one.
+        std::uint32_t in = every, out = 0;
+        for (int k = 0; k < i->edgeCount && out != every; ++k) {
+            const ShadowInfo::FaceEdge& e = i->faceEdges[static_cast<std::size_t>(k)];
+            const double m = e.run;
+            const double sA = e.e0 + e.eu * uA + e.ev * vA, sB = e.e0 + e.eu * uB + e.ev * vB;
+            if (sA > m && sB > m) continue;
+            if (sA < -m && sB < -m) {
+                in = 0, out = every;
+                break;
+            }
+            // The edge crosses the run: the columns past the place where
+            // its test reaches m are inside it, those short of -m outside.
+            const double span = sB - sA, tIn = (m - sA) / span * last, tOut = (-m - sA) / span * last;
+            if (!std::isfinite(tIn) || !std::isfinite(tOut)) return false;
+            if (span > 0)
+                in &= columnsAfter(tIn, n), out |= columnsBefore(tOut, n);
+            else
+                in &= columnsBefore(tIn, n), out |= columnsAfter(tOut, n);
+        }
+        if (~(in | out) & open) return false;
+        in &= open;
+        if (!in) continue;
+        switch (i->cover) {
+            case Cover::Block: blocked |= in << skip; break;
+            case Cover::Lit: break;
+            case Cover::Sprite: return false;
+        }
+        open &= ~in;
+    }
+    return true;
+}
+
 /// Per light, its permanent shadows (and then, `withTemporary`, its
 /// temporary ones) that may reach the face's `cols` x `rows` pixels, in
 /// scan order.
@@ -463,7 +557,7 @@ std::vector<BlockShadows> onFace(std::vector<Light>& lights, bool withTemporary,
         for (auto* list : {&lights[li].shadows, &lights[li].temp}) {
             if (list == &lights[li].temp && !withTemporary) break;
             for (ShadowInfo& i : *list) {
-                prepareFaceEdges(i, frame);
+                prepareFaceEdges(i, frame, box);
                 all.push_back(&i);
             }
         }
@@ -1355,6 +1449,12 @@ bool WallFace::beginRender17(const std::optional<PictureRect>& view) {
         }
         P.skipping = P.skipping && any && P.placed && !P.recordPrefix;
     }
+    // A render that passes runs by counts past them as one that passes
+    // blocks by does.
+    if (P.skipping && !P.drawnRuns)
+        P.drawnRuns = &drawnRunsOf(drawnRuns, image_source_pixels.size() > 0 ? image_source_pixels[0] : nullptr,
+                                   image_source_pixels.size() > 1 ? image_source_pixels[1] : nullptr, P.diffuse,
+                                   P.ambientImage, P.out.cols, P.out.rows);
     // The blocks passed by keep their pixels and what is kept for them
     // where this render keeps nothing new: its inputs are those of the last.
     P.skippedStay = sameInputs && !P.recordPrefix &&
@@ -1408,6 +1508,7 @@ void WallFace::renderBands17(DiffusePass& P, std::size_t part) {
     const std::vector<std::uint8_t>& filled = *P.filled;
     const std::size_t across = P.across;
     const Frame& frame = P.frame;
+    const ParamBox faceBox = paramsOf(frame, 0, out.cols - 1, 0, out.rows - 1);
     using Shared = DiffusePass::Shared;
     const Shared shared = P.shared;
     face::RowPoints points;
@@ -1471,7 +1572,7 @@ void WallFace::renderBands17(DiffusePass& P, std::size_t part) {
         if (bandBlocks[bx].size() < lightCount) bandBlocks[bx].resize(lightCount);
     if (bandPlans.size() < across) bandPlans.resize(across);
     std::vector<std::uint8_t> bandDirty(across * lightCount), bandFilled(across), bandNeed(across),
-        bandScratch(across);
+        bandScratch(across), bandShut(across);
     // The band's blocks with a drawn pixel, in order: the rows visit only
     // those.
     std::vector<std::size_t> bandVisits;
@@ -1495,6 +1596,7 @@ void WallFace::renderBands17(DiffusePass& P, std::size_t part) {
             if (bandFilled[bx]) bandVisits.push_back(bx);
             bandNeed[bx] = P.need.empty() || P.need[b];
             bandScratch[bx] = !P.scratch.empty() && P.scratch[b];
+            bandShut[bx] = 0;
             if (!bandFilled[bx] || !bandNeed[bx]) continue;
             std::vector<BlockShadows>& block = bandBlocks[bx];
             // A block worked out from nothing takes every light anew.
@@ -1517,6 +1619,13 @@ void WallFace::renderBands17(DiffusePass& P, std::size_t part) {
                     plan.order.push_back({fresh[li].data(), &freshLit[li], 0, 0, 0, li});
                 }
             }
+            // A block that every light worked out anew is blocked from
+            // passes by each of its runs those lights reached nowhere before,
+            // without a look at its pictures.
+            bandShut[bx] = skipping && !bandScratch[bx] && P.drawnRuns && !plan.fresh.empty() &&
+                           std::all_of(plan.fresh.begin(), plan.fresh.end(), [&](std::size_t li) {
+                               return block[li].state == BlockShadows::Blocked;
+                           });
         }
         for (std::int32_t r = r0; r <= r1; ++r) {
             // The row of each picture and the row below it, where the next
@@ -1532,6 +1641,16 @@ void WallFace::renderBands17(DiffusePass& P, std::size_t part) {
                     const std::size_t n = (*P.drawnRuns)[std::size_t(r) * across + bx];
                     if (n) ++runs, drawn += n;
                     continue;
+                }
+                if (bandShut[bx]) {
+                    const std::size_t n = (*P.drawnRuns)[std::size_t(r) * across + bx];
+                    if (!n) continue;
+                    bool before = false;
+                    for (const std::size_t li : bandPlans[bx].fresh) before = before || P.before[li][runs] != 0;
+                    if (!before) {
+                        ++runs, drawn += n;
+                        continue;
+                    }
                 }
                 const std::int32_t c0 = std::int32_t(bx) * BLOCK, c1 = std::min(out.cols, c0 + BLOCK) - 1;
                 const std::vector<BlockShadows>& block = bandBlocks[bx];
@@ -1583,9 +1702,11 @@ void WallFace::renderBands17(DiffusePass& P, std::size_t part) {
                     // Which pixels the light reaches: all, none, or
                     // those the block's shadows leave.
                     if (shadows.state == BlockShadows::Scan) {
-                        if (!located) rowPoints(rowFrame, c0, c1 - c0 + 1, r, points), located = true;
-                        const std::uint32_t blocked =
-                            blockedColumns(shadows.list, points, c1 - c0 + 1, drawnColumns);
+                        std::uint32_t blocked = 0;
+                        if (!blockedOverRun(shadows.list, frame, faceBox, c0, c1, r, drawnColumns, blocked)) {
+                            if (!located) rowPoints(rowFrame, c0, c1 - c0 + 1, r, points), located = true;
+                            blocked = blockedColumns(shadows.list, points, c1 - c0 + 1, drawnColumns);
+                        }
                         if (whole) {
                             L = ~blocked & drawnColumns;
                         } else {
