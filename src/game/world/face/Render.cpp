@@ -754,11 +754,11 @@ const Cache& filledRunsOf(Cache& cache, const std::shared_ptr<platform::PixelBuf
 
 /// The drawn pixels of each run of the pictures `first` and `second` (read
 /// as `a` and `b`) over `cols` x `rows` pixels, those where both hold a
-/// pixel other than 0, one byte per run as filledRunsOf's, kept in `cache`
-/// while the pictures and size are the same: a renderer counts past the
-/// runs it passes by without reading them.
+/// pixel other than 0, bit j for the run's column j, in filledRunsOf's
+/// order, kept in `cache` while the pictures and size are the same: a
+/// renderer counts past the runs it passes by without reading them.
 template <class Cache>
-const std::vector<std::uint8_t>& drawnRunsOf(Cache& cache, const std::shared_ptr<platform::PixelBuffer>& first,
+const std::vector<std::uint16_t>& drawnRunsOf(Cache& cache, const std::shared_ptr<platform::PixelBuffer>& first,
                                              const std::shared_ptr<platform::PixelBuffer>& second, const Pixels& a,
                                              const Pixels& b, std::int32_t cols, std::int32_t rows) {
     InputKey key;
@@ -770,7 +770,8 @@ const std::vector<std::uint8_t>& drawnRunsOf(Cache& cache, const std::shared_ptr
     cache.drawn.assign(across * std::size_t(rows), 0);
     for (std::int32_t r = 0; r < rows; ++r)
         for (std::int32_t c = 0; c < cols; ++c)
-            if (a.at(c, r) != 0 && b.at(c, r) != 0) ++cache.drawn[std::size_t(r) * across + std::size_t(c / BLOCK)];
+            if (a.at(c, r) != 0 && b.at(c, r) != 0)
+                cache.drawn[std::size_t(r) * across + std::size_t(c / BLOCK)] |= std::uint16_t(1u << (c % BLOCK));
     cache.words = std::move(key.words);
     cache.pictures = std::move(key.pictures);
     return cache.drawn;
@@ -1116,7 +1117,7 @@ struct WallFace::DiffusePass {
     std::vector<std::array<double, 3>> multipliers;
     const std::vector<std::uint8_t>* filled = nullptr;
     /// Where some block is passed by (`passing`), each run's drawn pixels.
-    const std::vector<std::uint8_t>* drawnRuns = nullptr;
+    const std::vector<std::uint16_t>* drawnRuns = nullptr;
     std::size_t across = 0;
     /// Where the bands begin is known (bandStarts): the parts write the new
     /// terms and the prefix levels in place.
@@ -1543,6 +1544,15 @@ void WallFace::renderBands17(DiffusePass& P, std::size_t part) {
     // pixels it reaches, worked out anew.
     std::vector<std::uint8_t> useKept(lights.size());
     std::vector<std::uint16_t> freshLit(lights.size());
+    // Per light worked out anew, its reach of the run (1 past its index)
+    // where the test before its pictures were read worked it out: the
+    // columns it is blocked at, or that the run's ends did not settle them.
+    struct Settled {
+        std::size_t run = 0;
+        bool settled = false;
+        std::uint32_t blocked = 0;
+    };
+    std::vector<Settled> settledOf(lights.size());
     // Where the band's ends lie within every light's kept terms and the kept
     // prefix levels, each of its runs reads them without checks of its own:
     // per block, the lights worked out anew and, in the blend's order, where
@@ -1572,7 +1582,7 @@ void WallFace::renderBands17(DiffusePass& P, std::size_t part) {
         if (bandBlocks[bx].size() < lightCount) bandBlocks[bx].resize(lightCount);
     if (bandPlans.size() < across) bandPlans.resize(across);
     std::vector<std::uint8_t> bandDirty(across * lightCount), bandFilled(across), bandNeed(across),
-        bandScratch(across), bandShut(across);
+        bandScratch(across), bandPasses(across);
     // The band's blocks with a drawn pixel, in order: the rows visit only
     // those.
     std::vector<std::size_t> bandVisits;
@@ -1596,7 +1606,7 @@ void WallFace::renderBands17(DiffusePass& P, std::size_t part) {
             if (bandFilled[bx]) bandVisits.push_back(bx);
             bandNeed[bx] = P.need.empty() || P.need[b];
             bandScratch[bx] = !P.scratch.empty() && P.scratch[b];
-            bandShut[bx] = 0;
+            bandPasses[bx] = 0;
             if (!bandFilled[bx] || !bandNeed[bx]) continue;
             std::vector<BlockShadows>& block = bandBlocks[bx];
             // A block worked out from nothing takes every light anew.
@@ -1619,13 +1629,13 @@ void WallFace::renderBands17(DiffusePass& P, std::size_t part) {
                     plan.order.push_back({fresh[li].data(), &freshLit[li], 0, 0, 0, li});
                 }
             }
-            // A block that every light worked out anew is blocked from
-            // passes by each of its runs those lights reached nowhere before,
+            // Where no light worked out anew reaches every pixel of the block,
+            // its runs that none of them reaches, then or now, are passed by
             // without a look at its pictures.
-            bandShut[bx] = skipping && !bandScratch[bx] && P.drawnRuns && !plan.fresh.empty() &&
-                           std::all_of(plan.fresh.begin(), plan.fresh.end(), [&](std::size_t li) {
-                               return block[li].state == BlockShadows::Blocked;
-                           });
+            bandPasses[bx] = skipping && !bandScratch[bx] && P.drawnRuns && !plan.fresh.empty() &&
+                             std::none_of(plan.fresh.begin(), plan.fresh.end(), [&](std::size_t li) {
+                                 return block[li].state == BlockShadows::Open;
+                             });
         }
         for (std::int32_t r = r0; r <= r1; ++r) {
             // The row of each picture and the row below it, where the next
@@ -1638,21 +1648,36 @@ void WallFace::renderBands17(DiffusePass& P, std::size_t part) {
                 // are counted past, without a look at its pictures (a render
                 // that passes a block by has its runs' counts, P.drawnRuns).
                 if (!bandNeed[bx]) {
-                    const std::size_t n = (*P.drawnRuns)[std::size_t(r) * across + bx];
+                    const std::size_t n = std::size_t(std::popcount((*P.drawnRuns)[std::size_t(r) * across + bx]));
                     if (n) ++runs, drawn += n;
                     continue;
                 }
-                if (bandShut[bx]) {
-                    const std::size_t n = (*P.drawnRuns)[std::size_t(r) * across + bx];
-                    if (!n) continue;
-                    bool before = false;
-                    for (const std::size_t li : bandPlans[bx].fresh) before = before || P.before[li][runs] != 0;
-                    if (!before) {
-                        ++runs, drawn += n;
+                const std::int32_t c0 = std::int32_t(bx) * BLOCK, c1 = std::min(out.cols, c0 + BLOCK) - 1;
+                if (bandPasses[bx]) {
+                    const std::uint32_t drawnHere = (*P.drawnRuns)[std::size_t(r) * across + bx];
+                    if (!drawnHere) continue;
+                    bool passed = true;
+                    for (const std::size_t li : bandPlans[bx].fresh) {
+                        const BlockShadows& shadows = bandBlocks[bx][li];
+                        if (P.before[li][runs] != 0) {
+                            passed = false;
+                            break;
+                        }
+                        if (shadows.state != BlockShadows::Scan) continue;
+                        // The run's reach, kept for the run's render.
+                        Settled& e = settledOf[li];
+                        e.run = runs + 1;
+                        e.settled = blockedOverRun(shadows.list, frame, faceBox, c0, c1, r, drawnHere, e.blocked);
+                        if (!e.settled || e.blocked != drawnHere) {
+                            passed = false;
+                            break;
+                        }
+                    }
+                    if (passed) {
+                        ++runs, drawn += std::size_t(std::popcount(drawnHere));
                         continue;
                     }
                 }
-                const std::int32_t c0 = std::int32_t(bx) * BLOCK, c1 = std::min(out.cols, c0 + BLOCK) - 1;
                 const std::vector<BlockShadows>& block = bandBlocks[bx];
                 const std::uint8_t* dirty = bandDirty.data() + bx * lightCount;
                 std::uint32_t* row = out.row(r);
@@ -1703,7 +1728,12 @@ void WallFace::renderBands17(DiffusePass& P, std::size_t part) {
                     // those the block's shadows leave.
                     if (shadows.state == BlockShadows::Scan) {
                         std::uint32_t blocked = 0;
-                        if (!blockedOverRun(shadows.list, frame, faceBox, c0, c1, r, drawnColumns, blocked)) {
+                        const Settled& e = settledOf[li];
+                        const bool tried = e.run == runs + 1;
+                        if (tried && e.settled) {
+                            blocked = e.blocked;
+                        } else if (tried ||
+                                   !blockedOverRun(shadows.list, frame, faceBox, c0, c1, r, drawnColumns, blocked)) {
                             if (!located) rowPoints(rowFrame, c0, c1 - c0 + 1, r, points), located = true;
                             blocked = blockedColumns(shadows.list, points, c1 - c0 + 1, drawnColumns);
                         }
