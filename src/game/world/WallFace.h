@@ -213,10 +213,12 @@ private:
     };
     FilledRuns filledRuns;
     /// The same runs' drawn pixels for the diffuse renderer (those where
-    /// both its source pictures hold a pixel other than 0), bit j for the
-    /// run's column j; for the pictures and size its words name.
+    /// both its source pictures hold a pixel other than 0): how many, one
+    /// byte each, and which, bit j for the run's column j; for the pictures
+    /// and size its words name.
     struct DrawnRuns : RenderInputs {
-        std::vector<std::uint16_t> drawn;
+        std::vector<std::uint8_t> drawn;
+        std::vector<std::uint16_t> columns;
     };
     DrawnRuns drawnRuns;
     /// The blend of the last diffuse render's leading lights whose terms

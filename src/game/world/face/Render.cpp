@@ -754,27 +754,30 @@ const Cache& filledRunsOf(Cache& cache, const std::shared_ptr<platform::PixelBuf
 
 /// The drawn pixels of each run of the pictures `first` and `second` (read
 /// as `a` and `b`) over `cols` x `rows` pixels, those where both hold a
-/// pixel other than 0, bit j for the run's column j, in filledRunsOf's
-/// order, kept in `cache` while the pictures and size are the same: a
-/// renderer counts past the runs it passes by without reading them.
+/// pixel other than 0 (how many, and which), in filledRunsOf's order, kept
+/// in `cache` while the pictures and size are the same: a renderer counts
+/// past the runs it passes by without reading them.
 template <class Cache>
-const std::vector<std::uint16_t>& drawnRunsOf(Cache& cache, const std::shared_ptr<platform::PixelBuffer>& first,
+const Cache& drawnRunsOf(Cache& cache, const std::shared_ptr<platform::PixelBuffer>& first,
                                              const std::shared_ptr<platform::PixelBuffer>& second, const Pixels& a,
                                              const Pixels& b, std::int32_t cols, std::int32_t rows) {
     InputKey key;
     key.picture(first);
     key.picture(second);
     key.add(std::uint64_t(std::uint32_t(cols)) << 32 | std::uint32_t(rows));
-    if (key.words == cache.words) return cache.drawn;
+    if (key.words == cache.words) return cache;
     const std::size_t across = std::size_t((cols + BLOCK - 1) / BLOCK);
     cache.drawn.assign(across * std::size_t(rows), 0);
+    cache.columns.assign(across * std::size_t(rows), 0);
     for (std::int32_t r = 0; r < rows; ++r)
         for (std::int32_t c = 0; c < cols; ++c)
-            if (a.at(c, r) != 0 && b.at(c, r) != 0)
-                cache.drawn[std::size_t(r) * across + std::size_t(c / BLOCK)] |= std::uint16_t(1u << (c % BLOCK));
+            if (a.at(c, r) != 0 && b.at(c, r) != 0) {
+                const std::size_t run = std::size_t(r) * across + std::size_t(c / BLOCK);
+                ++cache.drawn[run], cache.columns[run] |= std::uint16_t(1u << (c % BLOCK));
+            }
     cache.words = std::move(key.words);
     cache.pictures = std::move(key.pictures);
-    return cache.drawn;
+    return cache;
 }
 
 }  // namespace
@@ -1116,8 +1119,9 @@ struct WallFace::DiffusePass {
     std::vector<face::RowLight> rowLights;
     std::vector<std::array<double, 3>> multipliers;
     const std::vector<std::uint8_t>* filled = nullptr;
-    /// Where some block is passed by (`passing`), each run's drawn pixels.
-    const std::vector<std::uint16_t>* drawnRuns = nullptr;
+    /// Where some block or run may be passed by (`passing`, `skipping`), each
+    /// run's drawn pixels.
+    const DrawnRuns* drawnRuns = nullptr;
     std::size_t across = 0;
     /// Where the bands begin is known (bandStarts): the parts write the new
     /// terms and the prefix levels in place.
@@ -1648,13 +1652,13 @@ void WallFace::renderBands17(DiffusePass& P, std::size_t part) {
                 // are counted past, without a look at its pictures (a render
                 // that passes a block by has its runs' counts, P.drawnRuns).
                 if (!bandNeed[bx]) {
-                    const std::size_t n = std::size_t(std::popcount((*P.drawnRuns)[std::size_t(r) * across + bx]));
+                    const std::size_t n = P.drawnRuns->drawn[std::size_t(r) * across + bx];
                     if (n) ++runs, drawn += n;
                     continue;
                 }
                 const std::int32_t c0 = std::int32_t(bx) * BLOCK, c1 = std::min(out.cols, c0 + BLOCK) - 1;
                 if (bandPasses[bx]) {
-                    const std::uint32_t drawnHere = (*P.drawnRuns)[std::size_t(r) * across + bx];
+                    const std::uint32_t drawnHere = P.drawnRuns->columns[std::size_t(r) * across + bx];
                     if (!drawnHere) continue;
                     bool passed = true;
                     for (const std::size_t li : bandPlans[bx].fresh) {
@@ -1674,7 +1678,7 @@ void WallFace::renderBands17(DiffusePass& P, std::size_t part) {
                         }
                     }
                     if (passed) {
-                        ++runs, drawn += std::size_t(std::popcount(drawnHere));
+                        ++runs, drawn += P.drawnRuns->drawn[std::size_t(r) * across + bx];
                         continue;
                     }
                 }
