@@ -117,11 +117,13 @@ struct ShadowInfo {
     }
     /// The edge tests as affine functions of the face parameters (u, v) of
     /// the face being rendered (Frame::at's shadow-test point): e0 + eu u +
-    /// ev v, with the size s0 + su |u| + sv |v| of the terms they add up
-    /// and the margin of the test over one unclamped run of the face
-    /// (blockedOverRun).
+    /// ev v, with the size s0 + su |u| + sv |v| of the terms they add up;
+    /// the same test as an affine function of an unclamped pixel's column
+    /// and row, at0 + perColumn c + perRow r, and its margin over one run of
+    /// the face (blockedOverRun).
     struct FaceEdge {
-        double e0, eu, ev, s0, su, sv, run;
+        double e0, eu, ev, s0, su, sv;
+        double at0, perColumn, perRow, run;
     };
     std::array<FaceEdge, 4> faceEdges{};
     bool blur = false;
@@ -318,13 +320,25 @@ ParamBox paramsOf(const Frame& f, std::int32_t c0, std::int32_t c1, std::int32_t
     return b;
 }
 
+/// The face parameters of an unclamped pixel as affine functions of its
+/// column c and row r: u = u0 + uc c + ur r, v = v0 + vc c + vr r (the
+/// pixel's own are Frame::at's, to their rounding).
+struct PixelParams {
+    double u0 = 0, uc = 0, ur = 0, v0 = 0, vc = 0, vr = 0;
+};
+PixelParams pixelParamsOf(const Frame& f) {
+    return {(f.q1 - f.x * f.b1y + f.y * f.b1x) / f.d, -f.b1y / f.d, f.b1x / f.d,
+            (f.q2 + f.x * f.b0y - f.y * f.b0x) / f.d, f.b0y / f.d,  -f.b0x / f.d};
+}
+
 /// Where a shadow lies over a rectangle of pixels: it contains the
 /// shadow-test point of none of them, of all of them, or maybe of some.
 enum class Reach { None, All, Some };
 
 /// The shadow's edge tests as functions of the face parameters of `f`,
-/// whose pixels' parameters `face` holds (paramsOf over all of them).
-void prepareFaceEdges(ShadowInfo& i, const Frame& f, const ParamBox& face) {
+/// whose pixels' parameters `face` holds (paramsOf over all of them) and
+/// `params` gives (pixelParamsOf).
+void prepareFaceEdges(ShadowInfo& i, const Frame& f, const ParamBox& face, const PixelParams& params) {
     // An unclamped run's parameters lie within the clamp's range, to a
     // fraction of the face's widening (blockedOverRun).
     const double U = std::max(std::fabs(f.ds), std::fabs(1 - f.ds)) + face.du;
@@ -339,7 +353,13 @@ void prepareFaceEdges(ShadowInfo& i, const Frame& f, const ParamBox& face) {
              adx * (std::fabs(f.py0) + std::fabs(e.ay)) + ady * (std::fabs(f.px0) + std::fabs(e.ax)),
              adx * std::fabs(f.pb1y) + ady * std::fabs(f.pb1x),
              adx * std::fabs(f.pb2y) + ady * std::fabs(f.pb2x),
+             0,
+             0,
+             0,
              0};
+        t.at0 = t.e0 + t.eu * params.u0 + t.ev * params.v0;
+        t.perColumn = t.eu * params.uc + t.ev * params.vc;
+        t.perRow = t.eu * params.ur + t.ev * params.vr;
         t.run = 1e-9 * (t.s0 + U * t.su + V * t.sv) + std::fabs(t.eu) * face.du + std::fabs(t.ev) * face.dv;
     }
 }
@@ -475,17 +495,19 @@ std::uint32_t columnsBefore(double t, std::int32_t n) {
 /// blockedColumns over the run c0 .. c1 of row r worked out from its open
 /// columns' ends instead of its points, where that settles every one of them:
 /// false sends the run to the test pixel by pixel. `face` holds every pixel
-/// of the face (paramsOf), whose widening the edges' margins take.
+/// of the face (paramsOf), whose widening the edges' margins take; `params`
+/// are its pixels' parameters (pixelParamsOf).
 ///
 /// The run's parameters are affine in the column, and so is each edge test
 /// over them: its value at a column lies between its values at the ends, at
 /// the place the column divides them. The margins are reachOf's, taken over
 /// the run's ends instead of a box's corners, and far above the rounding of
-/// the pixels' own points: a column within one of an edge is not settled. A
-/// run whose parameters the clamp would move, or a sprite caster's shadow
-/// over an open column, is left to the pixels.
+/// the pixels' own points and of the affine forms: a column within one of an
+/// edge is not settled. A run whose parameters the clamp would move, or a
+/// sprite caster's shadow over an open column, is left to the pixels.
 bool blockedOverRun(const std::vector<const ShadowInfo*>& shadows, const Frame& f, const ParamBox& face,
-                    std::int32_t c0, std::int32_t c1, std::int32_t r, std::uint32_t open, std::uint32_t& blocked) {
+                    const PixelParams& params, std::int32_t c0, std::int32_t c1, std::int32_t r, std::uint32_t open,
+                    std::uint32_t& blocked) {
     blocked = 0;
     if (!open) return true;
     // The run from its first open column to its last: the columns beyond
@@ -493,9 +515,9 @@ bool blockedOverRun(const std::vector<const ShadowInfo*>& shadows, const Frame& 
     const std::int32_t skip = std::countr_zero(open), n = std::bit_width(open) - skip;
     if (n > c1 - c0 + 1) return false;
     open >>= skip;
-    const double Y = r + f.y, XA = c0 + skip + f.x, XB = c0 + skip + n - 1 + f.x;
-    const double uA = (f.q1 - XA * f.b1y + Y * f.b1x) / f.d, uB = (f.q1 - XB * f.b1y + Y * f.b1x) / f.d;
-    const double vA = (f.q2 + XA * f.b0y - Y * f.b0x) / f.d, vB = (f.q2 + XB * f.b0y - Y * f.b0x) / f.d;
+    const double cA = c0 + skip, R = r, last = n - 1;
+    const double uA = params.u0 + params.uc * cA + params.ur * R, uB = uA + params.uc * last;
+    const double vA = params.v0 + params.vc * cA + params.vr * R, vB = vA + params.vc * last;
     // The pixels' parameters lie between the ends' (to their rounding): where
     // those are within a quarter of the widening of the clamp's range, the
     // clamp moves none by more. Written so that a number that is not finite
@@ -505,7 +527,6 @@ bool blockedOverRun(const std::vector<const ShadowInfo*>& shadows, const Frame& 
           std::min(vA, vB) + dv >= f.dt && std::max(vA, vB) - dv <= 1 - f.dt))
         return false;
     const std::uint32_t every = (std::uint32_t{1} << n) - 1;
-    const double last = n - 1;
     for (const ShadowInfo* i : shadows) {
         if (!open) break;
         // The columns surely inside every edge, and those surely outside one.
@@ -513,7 +534,7 @@ bool blockedOverRun(const std::vector<const ShadowInfo*>& shadows, const Frame& 
         for (int k = 0; k < i->edgeCount && out != every; ++k) {
             const ShadowInfo::FaceEdge& e = i->faceEdges[static_cast<std::size_t>(k)];
             const double m = e.run;
-            const double sA = e.e0 + e.eu * uA + e.ev * vA, sB = e.e0 + e.eu * uB + e.ev * vB;
+            const double sA = e.at0 + e.perColumn * cA + e.perRow * R, sB = sA + e.perColumn * last;
             if (sA > m && sB > m) continue;
             if (sA < -m && sB < -m) {
                 in = 0, out = every;
@@ -549,6 +570,7 @@ std::vector<BlockShadows> onFace(std::vector<Light>& lights, bool withTemporary,
                                  const std::vector<bool>* skip = nullptr) {
     std::vector<BlockShadows> face(lights.size());
     const ParamBox box = paramsOf(frame, 0, cols - 1, 0, rows - 1);
+    const PixelParams params = pixelParamsOf(frame);
     std::vector<const ShadowInfo*> all;
     for (std::size_t li = 0; li < lights.size(); ++li) {
         // A light whose terms are known needs no shadows narrowed.
@@ -557,7 +579,7 @@ std::vector<BlockShadows> onFace(std::vector<Light>& lights, bool withTemporary,
         for (auto* list : {&lights[li].shadows, &lights[li].temp}) {
             if (list == &lights[li].temp && !withTemporary) break;
             for (ShadowInfo& i : *list) {
-                prepareFaceEdges(i, frame, box);
+                prepareFaceEdges(i, frame, box, params);
                 all.push_back(&i);
             }
         }
@@ -1514,6 +1536,7 @@ void WallFace::renderBands17(DiffusePass& P, std::size_t part) {
     const std::size_t across = P.across;
     const Frame& frame = P.frame;
     const ParamBox faceBox = paramsOf(frame, 0, out.cols - 1, 0, out.rows - 1);
+    const PixelParams pixelParams = pixelParamsOf(frame);
     using Shared = DiffusePass::Shared;
     const Shared shared = P.shared;
     face::RowPoints points;
@@ -1671,7 +1694,8 @@ void WallFace::renderBands17(DiffusePass& P, std::size_t part) {
                         // The run's reach, kept for the run's render.
                         Settled& e = settledOf[li];
                         e.run = runs + 1;
-                        e.settled = blockedOverRun(shadows.list, frame, faceBox, c0, c1, r, drawnHere, e.blocked);
+                        e.settled =
+                            blockedOverRun(shadows.list, frame, faceBox, pixelParams, c0, c1, r, drawnHere, e.blocked);
                         if (!e.settled || e.blocked != drawnHere) {
                             passed = false;
                             break;
@@ -1736,8 +1760,8 @@ void WallFace::renderBands17(DiffusePass& P, std::size_t part) {
                         const bool tried = e.run == runs + 1;
                         if (tried && e.settled) {
                             blocked = e.blocked;
-                        } else if (tried ||
-                                   !blockedOverRun(shadows.list, frame, faceBox, c0, c1, r, drawnColumns, blocked)) {
+                        } else if (tried || !blockedOverRun(shadows.list, frame, faceBox, pixelParams, c0, c1, r,
+                                                            drawnColumns, blocked)) {
                             if (!located) rowPoints(rowFrame, c0, c1 - c0 + 1, r, points), located = true;
                             blocked = blockedColumns(shadows.list, points, c1 - c0 + 1, drawnColumns);
                         }
