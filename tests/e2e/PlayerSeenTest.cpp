@@ -3,7 +3,8 @@
 // the cellar's south-east corner at the foot of the screen without the
 // lamp and in every corner with it: the whole figure on the screen and its
 // coat seen. Where it is hidden, the stress player knows why: behind the
-// guard room's dais, or under the crowd that stands in front of it.
+// guard room's dais or the cellar's pillar, or under the crowd that stands
+// in front of it.
 
 #include <gtest/gtest.h>
 
@@ -71,6 +72,21 @@ TEST_F(PlayerSeen, OnTheSpringAndInEveryCornerOfTheCellar) {
         ASSERT_NO_FATAL_FAILURE(intoTheCorner(c.row, c.col, c.key));
         EXPECT_TRUE(playerSeen());
     }
+
+    // Seed 2473 of the stress player: two rows north of the cellar's pillar,
+    // which stands two levels tall, the player is hidden by it, and the
+    // stress player knows why; a step further north it is seen.
+    const auto p = player();
+    const ActorPtr explorer = p->ownerActor();
+    const auto put = [&](double row, double col) {
+        p->set_gx(col * TILE), p->set_gy(row * TILE), p->set_gz(0);
+        runner->frames(3);
+    };
+    put(2.9, 1.8);
+    EXPECT_EQ(coatPixels(runner->screenshot(), explorer), 0) << "behind the pillar, " << where();
+    EXPECT_TRUE(e2e::stress::behindABlock(*game::map::MapNode::currentMap, *p)) << where();
+    put(2.2, 1.5);
+    EXPECT_TRUE(playerSeen()) << "north of it";
 }
 
 // Seeds 107 and 113 of the stress player: the player just north-west of the

@@ -973,6 +973,9 @@ bool behindABlock(const MapNode& m, const game::actors::YActor& player) {
     const Cell at = cellOf(m, player);
     for (const auto& [dr, dc] : {std::pair{1, 0}, {0, 1}, {1, 1}})
         if (solid(m, {at.r + dr, at.c + dc, at.l})) return true;
+    // A block two levels tall stands over a cell one further off too.
+    for (const auto& [dr, dc] : {std::pair{2, 1}, {1, 2}, {2, 2}})
+        if (solid(m, {at.r + dr, at.c + dc, at.l}) && solid(m, {at.r + dr, at.c + dc, at.l + 1})) return true;
     return false;
 }
 

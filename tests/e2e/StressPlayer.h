@@ -189,8 +189,9 @@ private:
 /// screen: a crowd at a wall hides the player as the draw order gives it.
 bool coveredByFiguresInFront(const std::shared_ptr<com::corvex::models::Actor>& explorer);
 /// Whether the player stands within a cell north, west or north-west of a
-/// block of its level (a pillar, a wall's end, the dais), where the block is
-/// drawn over it.
+/// block of its level (a pillar, a wall's end, the dais), or one cell
+/// further off a block two levels tall (the cellar's pillar), where the
+/// block is drawn over it.
 bool behindABlock(const game::map::MapNode& m, const game::actors::YActor& player);
 
 /// The seeds of a round: BRENIC_STRESS_SEEDS (comma-separated), else the

@@ -781,8 +781,8 @@ const Cache& filledRunsOf(Cache& cache, const std::shared_ptr<platform::PixelBuf
 /// past the runs it passes by without reading them.
 template <class Cache>
 const Cache& drawnRunsOf(Cache& cache, const std::shared_ptr<platform::PixelBuffer>& first,
-                                             const std::shared_ptr<platform::PixelBuffer>& second, const Pixels& a,
-                                             const Pixels& b, std::int32_t cols, std::int32_t rows) {
+                         const std::shared_ptr<platform::PixelBuffer>& second, const Pixels& a, const Pixels& b,
+                         std::int32_t cols, std::int32_t rows) {
     InputKey key;
     key.picture(first);
     key.picture(second);
