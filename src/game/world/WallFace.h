@@ -215,7 +215,9 @@ private:
     /// The same runs' drawn pixels for the diffuse renderer (those where
     /// both its source pictures hold a pixel other than 0): how many, one
     /// byte each, and which, bit j for the run's column j; for the pictures
-    /// and size its words name.
+    /// and size its words name. The counts are kept beside the columns: the
+    /// build's baseline processor counts bits with a library call, once a
+    /// run that is passed by.
     struct DrawnRuns : RenderInputs {
         std::vector<std::uint8_t> drawn;
         std::vector<std::uint16_t> columns;

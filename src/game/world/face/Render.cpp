@@ -331,18 +331,28 @@ PixelParams pixelParamsOf(const Frame& f) {
             (f.q2 + f.x * f.b0y - f.y * f.b0x) / f.d, f.b0y / f.d,  -f.b0x / f.d};
 }
 
+/// The parameters of a face's `cols` x `rows` pixels, worked out once a
+/// render: the box that holds them all (paramsOf) and their affine forms.
+struct FaceParams {
+    ParamBox box;
+    PixelParams pixels;
+};
+FaceParams faceParamsOf(const Frame& f, std::int32_t cols, std::int32_t rows) {
+    return {paramsOf(f, 0, cols - 1, 0, rows - 1), pixelParamsOf(f)};
+}
+
 /// Where a shadow lies over a rectangle of pixels: it contains the
 /// shadow-test point of none of them, of all of them, or maybe of some.
 enum class Reach { None, All, Some };
 
 /// The shadow's edge tests as functions of the face parameters of `f`,
-/// whose pixels' parameters `face` holds (paramsOf over all of them) and
-/// `params` gives (pixelParamsOf).
-void prepareFaceEdges(ShadowInfo& i, const Frame& f, const ParamBox& face, const PixelParams& params) {
+/// whose pixels' parameters `face` gives.
+void prepareFaceEdges(ShadowInfo& i, const Frame& f, const FaceParams& face) {
+    const PixelParams& params = face.pixels;
     // An unclamped run's parameters lie within the clamp's range, to a
     // fraction of the face's widening (blockedOverRun).
-    const double U = std::max(std::fabs(f.ds), std::fabs(1 - f.ds)) + face.du;
-    const double V = std::max(std::fabs(f.dt), std::fabs(1 - f.dt)) + face.dv;
+    const double U = std::max(std::fabs(f.ds), std::fabs(1 - f.ds)) + face.box.du;
+    const double V = std::max(std::fabs(f.dt), std::fabs(1 - f.dt)) + face.box.dv;
     for (int k = 0; k < i.edgeCount; ++k) {
         const ShadowInfo::Edge& e = i.edges[static_cast<std::size_t>(k)];
         const double adx = std::fabs(e.dx), ady = std::fabs(e.dy);
@@ -360,7 +370,7 @@ void prepareFaceEdges(ShadowInfo& i, const Frame& f, const ParamBox& face, const
         t.at0 = t.e0 + t.eu * params.u0 + t.ev * params.v0;
         t.perColumn = t.eu * params.uc + t.ev * params.vc;
         t.perRow = t.eu * params.ur + t.ev * params.vr;
-        t.run = 1e-9 * (t.s0 + U * t.su + V * t.sv) + std::fabs(t.eu) * face.du + std::fabs(t.ev) * face.dv;
+        t.run = 1e-9 * (t.s0 + U * t.su + V * t.sv) + std::fabs(t.eu) * face.box.du + std::fabs(t.ev) * face.box.dv;
     }
 }
 
@@ -494,9 +504,8 @@ std::uint32_t columnsBefore(double t, std::int32_t n) {
 
 /// blockedColumns over the run c0 .. c1 of row r worked out from its open
 /// columns' ends instead of its points, where that settles every one of them:
-/// false sends the run to the test pixel by pixel. `face` holds every pixel
-/// of the face (paramsOf), whose widening the edges' margins take; `params`
-/// are its pixels' parameters (pixelParamsOf).
+/// false sends the run to the test pixel by pixel. `face` gives the face's
+/// pixels' parameters, whose box's widening the edges' margins take.
 ///
 /// The run's parameters are affine in the column, and so is each edge test
 /// over them: its value at a column lies between its values at the ends, at
@@ -505,9 +514,9 @@ std::uint32_t columnsBefore(double t, std::int32_t n) {
 /// the pixels' own points and of the affine forms: a column within one of an
 /// edge is not settled. A run whose parameters the clamp would move, or a
 /// sprite caster's shadow over an open column, is left to the pixels.
-bool blockedOverRun(const std::vector<const ShadowInfo*>& shadows, const Frame& f, const ParamBox& face,
-                    const PixelParams& params, std::int32_t c0, std::int32_t c1, std::int32_t r, std::uint32_t open,
-                    std::uint32_t& blocked) {
+bool blockedOverRun(const std::vector<const ShadowInfo*>& shadows, const Frame& f, const FaceParams& face,
+                    std::int32_t c0, std::int32_t c1, std::int32_t r, std::uint32_t open, std::uint32_t& blocked) {
+    const PixelParams& params = face.pixels;
     blocked = 0;
     if (!open) return true;
     // The run from its first open column to its last: the columns beyond
@@ -522,8 +531,8 @@ bool blockedOverRun(const std::vector<const ShadowInfo*>& shadows, const Frame& 
     // those are within a quarter of the widening of the clamp's range, the
     // clamp moves none by more. Written so that a number that is not finite
     // fails it.
-    const double du = face.du / 4, dv = face.dv / 4;
-    if (!(n >= 2 && face.known && std::min(uA, uB) + du >= f.ds && std::max(uA, uB) - du <= 1 - f.ds &&
+    const double du = face.box.du / 4, dv = face.box.dv / 4;
+    if (!(n >= 2 && face.box.known && std::min(uA, uB) + du >= f.ds && std::max(uA, uB) - du <= 1 - f.ds &&
           std::min(vA, vB) + dv >= f.dt && std::max(vA, vB) - dv <= 1 - f.dt))
         return false;
     const std::uint32_t every = (std::uint32_t{1} << n) - 1;
@@ -563,14 +572,13 @@ bool blockedOverRun(const std::vector<const ShadowInfo*>& shadows, const Frame& 
 }
 
 /// Per light, its permanent shadows (and then, `withTemporary`, its
-/// temporary ones) that may reach the face's `cols` x `rows` pixels, in
-/// scan order.
+/// temporary ones) that may reach the face's pixels (`params`, of
+/// faceParamsOf), in scan order.
 std::vector<BlockShadows> onFace(std::vector<Light>& lights, bool withTemporary, const Frame& frame,
-                                 std::int32_t cols, std::int32_t rows, Says (*says)(const ShadowInfo&),
+                                 const FaceParams& params, Says (*says)(const ShadowInfo&),
                                  const std::vector<bool>* skip = nullptr) {
     std::vector<BlockShadows> face(lights.size());
-    const ParamBox box = paramsOf(frame, 0, cols - 1, 0, rows - 1);
-    const PixelParams params = pixelParamsOf(frame);
+    const ParamBox& box = params.box;
     std::vector<const ShadowInfo*> all;
     for (std::size_t li = 0; li < lights.size(); ++li) {
         // A light whose terms are known needs no shadows narrowed.
@@ -579,7 +587,7 @@ std::vector<BlockShadows> onFace(std::vector<Light>& lights, bool withTemporary,
         for (auto* list : {&lights[li].shadows, &lights[li].temp}) {
             if (list == &lights[li].temp && !withTemporary) break;
             for (ShadowInfo& i : *list) {
-                prepareFaceEdges(i, frame, box, params);
+                prepareFaceEdges(i, frame, params);
                 all.push_back(&i);
             }
         }
@@ -914,8 +922,9 @@ void WallFace::render11() {
 
     // The shadows are narrowed per block as the diffuse renderer's are; a
     // face that ignores its shadows, or a window, scans none.
-    std::vector<BlockShadows> face = shadowed ? onFace(lights, true, frame, out.cols, out.rows, saysLevels, &skipped)
-                                              : std::vector<BlockShadows>(lights.size());
+    std::vector<BlockShadows> face =
+        shadowed ? onFace(lights, true, frame, faceParamsOf(frame, out.cols, out.rows), saysLevels, &skipped)
+                 : std::vector<BlockShadows>(lights.size());
     // Each block's row is a run: its points, and each light's term there
     // when a pixel of the row first needs it (face/Rows.h).
     const face::RowFrame rowFrame = frame.rows();
@@ -1136,6 +1145,8 @@ struct WallFace::DiffusePass {
     enum class Shared { None, All, RedGreen, GreenBlue, RedBlue } shared = Shared::None;
     std::size_t first = 0;
     std::vector<double> prefix;
+    /// The face's pixels' parameters, and its shadows per light.
+    FaceParams params;
     std::vector<BlockShadows> face;
     face::RowFrame rowFrame;
     std::vector<face::RowLight> rowLights;
@@ -1419,7 +1430,8 @@ bool WallFace::beginRender17(const std::optional<PictureRect>& view) {
     // Per light, the shadows that may reach the face (every light's where a
     // block is worked out from nothing); then per block of pixels, those
     // that may reach the block.
-    P.face = onFace(lights, false, frame, out.cols, out.rows, saysDiffuse, P.anyScratch ? nullptr : &known);
+    P.params = faceParamsOf(frame, out.cols, out.rows);
+    P.face = onFace(lights, false, frame, P.params, saysDiffuse, P.anyScratch ? nullptr : &known);
     // A block's row is worked out as a run: its drawn pixels first, then
     // light by light their terms (kept, or worked out from the run's points)
     // and their blend, then the pixels packed.
@@ -1535,8 +1547,7 @@ void WallFace::renderBands17(DiffusePass& P, std::size_t part) {
     const std::vector<std::uint8_t>& filled = *P.filled;
     const std::size_t across = P.across;
     const Frame& frame = P.frame;
-    const ParamBox faceBox = paramsOf(frame, 0, out.cols - 1, 0, out.rows - 1);
-    const PixelParams pixelParams = pixelParamsOf(frame);
+    const FaceParams& params = P.params;
     using Shared = DiffusePass::Shared;
     const Shared shared = P.shared;
     face::RowPoints points;
@@ -1695,7 +1706,7 @@ void WallFace::renderBands17(DiffusePass& P, std::size_t part) {
                         Settled& e = settledOf[li];
                         e.run = runs + 1;
                         e.settled =
-                            blockedOverRun(shadows.list, frame, faceBox, pixelParams, c0, c1, r, drawnHere, e.blocked);
+                            blockedOverRun(shadows.list, frame, params, c0, c1, r, drawnHere, e.blocked);
                         if (!e.settled || e.blocked != drawnHere) {
                             passed = false;
                             break;
@@ -1760,8 +1771,8 @@ void WallFace::renderBands17(DiffusePass& P, std::size_t part) {
                         const bool tried = e.run == runs + 1;
                         if (tried && e.settled) {
                             blocked = e.blocked;
-                        } else if (tried || !blockedOverRun(shadows.list, frame, faceBox, pixelParams, c0, c1, r,
-                                                            drawnColumns, blocked)) {
+                        } else if (tried ||
+                                   !blockedOverRun(shadows.list, frame, params, c0, c1, r, drawnColumns, blocked)) {
                             if (!located) rowPoints(rowFrame, c0, c1 - c0 + 1, r, points), located = true;
                             blocked = blockedColumns(shadows.list, points, c1 - c0 + 1, drawnColumns);
                         }
