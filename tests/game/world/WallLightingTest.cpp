@@ -4,6 +4,7 @@
 #include "WorldTestSupport.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <random>
 #include <vector>
@@ -411,6 +412,67 @@ TEST_F(WallLightingTest, ASectorPassCastsAsFreshCastsWallByWall) {
         const std::size_t moved = 2 + random() % (walls.size() - 2);
         for (const auto* ws : {&walls, &freshWalls}) (*ws)[moved]->v1_x += 3, (*ws)[moved]->v2_x += 3;
         compare("a caster moved");
+    }
+}
+
+TEST_F(WallLightingTest, ASectorPassCastsLightsAmongTheBlocksAsFreshCastsWallByWall) {
+    // Blocks standing on the floor, each with its top and four sides, and
+    // lights among them: low, level with a block's top or in the plane of a
+    // block's side (corners on the plane through the light along a wall),
+    // so that casters stand on both sides of the light and most lie far
+    // from the wall they are cast onto. A pass leaves those before making
+    // their shadows; walls cast by themselves make every one.
+    for (const unsigned seed : {5u, 23u}) {
+        SCOPED_TRACE(seed);
+        std::mt19937 random(seed);
+        const auto uni = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(random); };
+        Room pass, fresh;
+        std::vector<std::shared_ptr<Light>> passLights, freshLights;
+        std::vector<std::array<double, 4>> blocks;
+        for (int i = 0; i < 10; ++i) {
+            const double x = std::round(uni(-8, 60)), y = std::round(uni(-8, 28)), d = std::round(uni(2, 8)),
+                         z = std::round(uni(4, 24));
+            blocks.push_back({x, y, d, z});
+            for (Room* r : {&pass, &fresh}) {
+                r->add({{{x, y, z}, {x + d, y, z}, {x + d, y + d, z}, {x, y + d, z}}}, 0, 0, 1);
+                r->add({{{x, y + d, z}, {x + d, y + d, z}, {x + d, y + d, 0}, {x, y + d, 0}}}, 0, 1, 0);
+                r->add({{{x + d, y, z}, {x, y, z}, {x, y, 0}, {x + d, y, 0}}}, 0, -1, 0);
+                r->add({{{x + d, y + d, z}, {x + d, y, z}, {x + d, y, 0}, {x + d, y + d, 0}}}, 1, 0, 0);
+                r->add({{{x, y, z}, {x, y + d, z}, {x, y + d, 0}, {x, y, 0}}}, -1, 0, 0);
+            }
+        }
+        const auto light = [&](double x, double y, double z) {
+            passLights.push_back(pass.sectorLight(x, y, z));
+            freshLights.push_back(fresh.sectorLight(x, y, z));
+        };
+        light(uni(0, 64), uni(0, 32), uni(2, 10));
+        light(blocks[0][0] + blocks[0][2] / 2, uni(0, 32), blocks[0][3]);  // level with a top
+        light(blocks[1][0], blocks[2][1] + blocks[2][2], uni(2, 30));      // in two sides' planes
+        light(uni(0, 64), uni(0, 32), 30);                                 // above them all
+        const auto& walls = pass.world.sector->walls;
+        const auto& freshWalls = fresh.world.sector->walls;
+        const auto compare = [&](const char* step) {
+            SCOPED_TRACE(step);
+            Wall::reCastShadowsOf(walls);
+            for (const auto& w : freshWalls) {
+                w->castMemo.reset();
+                w->reCastShadows();
+            }
+            int shadows = 0;
+            for (std::size_t i = 0; i < walls.size(); ++i) {
+                const auto cast = castOnto(*walls[i]);
+                EXPECT_EQ(cast, castOnto(*freshWalls[i])) << "wall " << i;
+                for (const auto& l : cast) shadows += l.size() > 4;
+            }
+            return shadows;
+        };
+        EXPECT_GT(compare("first cast"), 50);
+        for (int step = 0; step < 4; ++step) {
+            const std::size_t which = random() % passLights.size();
+            const double dx = std::round(uni(-6, 6)), dz = std::round(uni(-3, 3));
+            for (auto* lights : {&passLights, &freshLights}) (*lights)[which]->x += dx, (*lights)[which]->z += dz;
+            compare("a light moved");
+        }
     }
 }
 

@@ -95,6 +95,58 @@ double reachOf(const Wall& w) {
     return m ? static_cast<double>(m->width) + m->height + m->depth : 0.0;
 }
 
+/// A box of space, its sides along the axes; one with a bound that is not
+/// finite holds all of space.
+struct Box {
+    Vec3 lo{0, 0, 0}, hi{0, 0, 0};
+};
+
+/// The box of the points; all of space where a coordinate is not finite.
+template <std::size_t N> Box boxOf(const Vec3 (&points)[N]) {
+    Box b{points[0], points[0]};
+    for (const Vec3& p : points)
+        for (std::size_t k = 0; k < 3; ++k) {
+            if (!std::isfinite(p[k])) return Box{{-HUGE_VAL, -HUGE_VAL, -HUGE_VAL}, {HUGE_VAL, HUGE_VAL, HUGE_VAL}};
+            b.lo[k] = std::min(b.lo[k], p[k]), b.hi[k] = std::max(b.hi[k], p[k]);
+        }
+    return b;
+}
+
+/// The boxes share no point.
+bool apart(const Box& a, const Box& b) {
+    for (std::size_t k = 0; k < 3; ++k)
+        if (a.hi[k] < b.lo[k] || b.hi[k] < a.lo[k]) return true;
+    return false;
+}
+
+/// Where a caster must reach for its shadow from the light at `lp` to fall
+/// on the wall: the box of the light and of the wall's corners (its sides a
+/// hundredth longer each way), taken from the light a little further than
+/// 1 / SH_TOLERANCE_MAX times, a billionth of its size wider. A caster's
+/// point whose shadow falls on the wall, with the parameter castShadow
+/// requires of its corners (at least SH_TOLERANCE_MAX), lies between the
+/// light and that far; a shadow made of points further from the wall than
+/// its hundredth is clipped away by Shadow::make. All of space when the
+/// tolerance lets a shadow lie far beyond its caster.
+Box reachedFrom(const Wall& w, const Vec3& lp) {
+    const double tolerance = Wall::SH_TOLERANCE_MAX;
+    if (!(tolerance >= 0.5)) return Box{{-HUGE_VAL, -HUGE_VAL, -HUGE_VAL}, {HUGE_VAL, HUGE_VAL, HUGE_VAL}};
+    const double far = 1.000001 / tolerance, side = 0.01;
+    const Vec3 v0{w.v0_x, w.v0_y, w.v0_z}, e1{w.v1_x - w.v0_x, w.v1_y - w.v0_y, w.v1_z - w.v0_z},
+        e3{w.v3_x - w.v0_x, w.v3_y - w.v0_y, w.v3_z - w.v0_z};
+    Vec3 points[5] = {lp, lp, lp, lp, lp};
+    for (int i = 0; i < 4; ++i) {
+        const double s = i & 1 ? 1 + side : -side, t = i & 2 ? 1 + side : -side;
+        for (std::size_t k = 0; k < 3; ++k)
+            points[i + 1][k] = lp[k] + far * (v0[k] + s * e1[k] + t * e3[k] - lp[k]);
+    }
+    Box b = boxOf(points);
+    double size = 1;
+    for (std::size_t k = 0; k < 3; ++k) size = std::max({size, std::fabs(b.lo[k]), std::fabs(b.hi[k])});
+    for (std::size_t k = 0; k < 3; ++k) b.lo[k] -= 1e-9 * size, b.hi[k] += 1e-9 * size;
+    return b;
+}
+
 /// What a pass read of a sector once for all its walls' casts: the sector
 /// (the pass holds it), the walls' reach (reachOf, the same for every wall
 /// of the sector: its map's) and, where no caster moves during the pass
@@ -104,6 +156,8 @@ struct SectorView {
     const map::Sector* sector = nullptr;
     double reach = 0;
     const std::vector<wall::CastMemo::Caster>* casters = nullptr;
+    /// Per caster of `casters`, the box of its corners (boxOf).
+    const std::vector<Box>* boxes = nullptr;
 };
 
 /// A wall's plane as a quick look at where its points fall: a point's
@@ -173,9 +227,15 @@ bool surelyBeyondASide(const QuickFrame& q, const Vec3 p[4]) {
 /// The shadow the caster quad c[0..3] casts from the light at `lp` onto the
 /// wall `self`, or null (no shadow is made); `reach` is reachOf(*self).
 /// With `quick`, the wall's quick frame, a shadow surely beyond a side of
-/// the wall is left before its corners are solved.
+/// the wall is left before its corners are solved. With `caster`, the box
+/// of c, and `reached`, reachedFrom(*self, lp), a caster that lies wholly
+/// outside it is left once its corners' parameters are known: its shadow's
+/// corners are shadows of its points, each with a parameter of at least
+/// SH_TOLERANCE_MAX (and at most a million, so that their rounding is far
+/// below the box's margins), and none falls within a hundredth of the wall.
 std::shared_ptr<Shadow> castShadow(const std::shared_ptr<Wall>& self, const runtime::ObjectPtr& light, const Vec3& lp,
-                                   const Vec3 c[4], double reach, const QuickFrame* quick = nullptr) {
+                                   const Vec3 c[4], double reach, const QuickFrame* quick = nullptr,
+                                   const Box* caster = nullptr, const Box* reached = nullptr) {
     const Wall& w = *self;
     const Vec3 n{w.nx, w.ny, w.nz}, v0{w.v0_x, w.v0_y, w.v0_z};
     const double top = n[0] * (v0[0] - lp[0]) + n[1] * (v0[1] - lp[1]) + n[2] * (v0[2] - lp[2]);
@@ -197,9 +257,13 @@ std::shared_ptr<Shadow> castShadow(const std::shared_ptr<Wall>& self, const runt
     // keeps its parameter to the final test: most casters fail it here.
     for (double f : first)
         if (!(f <= 0) && !(f >= Wall::SH_TOLERANCE_MAX)) return nullptr;
-    for (int i = 0; i < 4; ++i) p[i] = project(u[i], c[i]);
+    // A corner behind the light is moved toward a neighbour in front of it
+    // by halves until the ray meets the plane (at `toward[i]`, where its
+    // parameter is u[i]), then pushed out from the neighbour's shadow.
+    static constexpr int neighbours[4][2] = {{1, 3}, {0, 2}, {1, 3}, {2, 0}};
+    int from[4] = {-1, -1, -1, -1};
+    Vec3 toward[4];
     if (behind > 0) {
-        static constexpr int neighbours[4][2] = {{1, 3}, {0, 2}, {1, 3}, {2, 0}};
         // 2^-j, j = 0 .. 8.
         static constexpr double halves[9] = {1, 0.5, 0.25, 0.125, 0.0625, 0.03125, 0.015625, 0.0078125, 0.00390625};
         for (int i = 0; i < 4; ++i) {
@@ -211,7 +275,6 @@ std::shared_ptr<Shadow> castShadow(const std::shared_ptr<Wall>& self, const runt
                     break;
                 }
             if (nb < 0) return nullptr;
-            // Toward the neighbour by halves until the ray meets the plane.
             Vec3 q = c[i];
             double uq = first[i];
             for (int j = 0; j <= 8; ++j) {
@@ -220,13 +283,19 @@ std::shared_ptr<Shadow> castShadow(const std::shared_ptr<Wall>& self, const runt
                 uq = param(q);
                 if (uq > 0) break;
             }
-            u[i] = uq;
-            const Vec3 at = project(uq, q);
-            for (int k = 0; k < 3; ++k) p[i][k] = at[k] + (at[k] - p[nb][k]) * reach;
+            u[i] = uq, from[i] = nb, toward[i] = q;
         }
     }
     for (double ui : u)
         if (!(ui >= Wall::SH_TOLERANCE_MAX)) return nullptr;
+    if (caster && reached && std::all_of(u, u + 4, [](double ui) { return ui <= 1e6; }) && apart(*caster, *reached))
+        return nullptr;
+    for (int i = 0; i < 4; ++i) p[i] = project(first[i], c[i]);
+    for (int i = 0; i < 4; ++i)
+        if (from[i] >= 0) {
+            const Vec3 at = project(u[i], toward[i]);
+            for (int k = 0; k < 3; ++k) p[i][k] = at[k] + (at[k] - p[from[i]][k]) * reach;
+        }
     if (quick && quick->usable && surelyBeyondASide(*quick, p)) return nullptr;
     const Vec3 w1{w.v1_x, w.v1_y, w.v1_z}, w3{w.v3_x, w.v3_y, w.v3_z};
     double st[4][2];
@@ -268,6 +337,9 @@ bool standsAs(const wall::CastMemo::Caster& c, const std::shared_ptr<Wall>& h) {
 struct CasterList {
     std::shared_ptr<const Casters> casters;
     std::shared_ptr<const std::vector<char>> plain;
+    /// The boxes of the casters' corners, and the places of those not plain.
+    std::shared_ptr<const std::vector<Box>> boxes;
+    std::shared_ptr<const std::vector<std::size_t>> turning;
 };
 
 /// A pass of casts over a sector's walls (Wall::reCastShadowsOf): the
@@ -290,13 +362,23 @@ const CasterList& castersNow(const std::vector<std::shared_ptr<Wall>>& walls) {
     if (!same) {
         auto now = std::make_shared<Casters>();
         auto plain = std::make_shared<std::vector<char>>();
+        auto boxes = std::make_shared<std::vector<Box>>();
+        auto turning = std::make_shared<std::vector<std::size_t>>();
         now->reserve(walls.size());
         plain->reserve(walls.size());
+        boxes->reserve(walls.size());
         for (const auto& h : walls) {
             now->push_back(casterOf(h));
             plain->push_back(!now->back().sprite);
+            if (!plain->back()) turning->push_back(now->size() - 1);
+            // A sprite plane turns toward each light: it may stand anywhere.
+            const auto g = [&c = now->back()](std::size_t j) {
+                return c.sprite ? HUGE_VAL : std::bit_cast<double>(c.geometry[j]);
+            };
+            const Vec3 corners[4] = {{g(0), g(1), g(2)}, {g(3), g(4), g(5)}, {g(6), g(7), g(8)}, {g(9), g(10), g(11)}};
+            boxes->push_back(boxOf(corners));
         }
-        last = CasterList{std::move(now), std::move(plain)};
+        last = CasterList{std::move(now), std::move(plain), std::move(boxes), std::move(turning)};
     }
     if (pass.open) pass.walls = &walls, pass.casters = last;
     return last;
@@ -351,7 +433,10 @@ void castSector(Wall& w, const runtime::ObjectPtr& light, ShadowList& out, const
         out.push_back(std::move(s));
     };
     QuickFrame quick;
+    Box reached;
+    const std::vector<Box>* boxes = read && view->boxes && view->boxes->size() == read->size() ? view->boxes : nullptr;
     if (read) quick = quickFrameOf(w);
+    if (boxes) reached = reachedFrom(w, lp);
     // The cast of caster i from the pass's record of it: its corners and
     // normal bit for bit those of the wall, which nothing moves meanwhile.
     const auto castRead = [&](std::size_t i) {
@@ -368,7 +453,9 @@ void castSector(Wall& w, const runtime::ObjectPtr& light, ShadowList& out, const
             std::fabs((w.v0_x - g(0)) * nx + (w.v0_y - g(1)) * ny + (w.v0_z - g(2)) * nz) < 0.001)
             return;
         const Vec3 c[4] = {{g(0), g(1), g(2)}, {g(3), g(4), g(5)}, {g(6), g(7), g(8)}, {g(9), g(10), g(11)}};
-        if (auto s = castShadow(self, light, lp, c, reach, &quick)) made(i, std::move(s), k.solid);
+        if (auto s = castShadow(self, light, lp, c, reach, &quick, boxes ? &(*boxes)[i] : nullptr,
+                                boxes ? &reached : nullptr))
+            made(i, std::move(s), k.solid);
     };
     const auto cast = [&](std::size_t i) {
         if (read) return castRead(i);
@@ -510,8 +597,7 @@ void beginCopies(Wall& w, const std::vector<actors::YLightPtr>& lights, const Ve
         // The same list: every caster but the sprite planes stands as it did.
         reuse.shared = now.plain.get();
         if (!pass.open) reuse.hold = now.plain;
-        for (std::size_t i = 0; i < walls.size(); ++i)
-            if (!(*now.plain)[i]) reuse.changed.push_back(i);
+        reuse.changed = *now.turning;
     } else {
         reuse.own.assign(walls.size(), 0);
         for (std::size_t i = 0; i < walls.size(); ++i) {
@@ -736,7 +822,8 @@ void castPass(const std::vector<std::shared_ptr<Wall>>& walls, bool again) {
         };
         const bool atOnce = wallsAtOnce(list, sector, inPass, inSector);
         if (atOnce) {
-            SectorView view{sector.get(), 0, sector ? pass.casters.casters.get() : nullptr};
+            SectorView view{sector.get(), 0, sector ? pass.casters.casters.get() : nullptr,
+                            sector ? pass.casters.boxes.get() : nullptr};
             for (std::size_t i = 0; i < list.size(); ++i)
                 if (inSector[i]) {
                     view.reach = reachOf(*list[i]);
