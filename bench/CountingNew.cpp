@@ -15,10 +15,25 @@
 
 namespace {
 
-std::atomic<std::uint64_t> allocations{0};
+// The count kept per thread, each in a line of its own: threads that
+// allocate at once (the worker pool's) would otherwise take turns at one
+// counter's line, and the benchmarks would time that. A thread takes a
+// slot at its first allocation; past the slots' number, threads share.
+constexpr unsigned SLOTS = 64;
+struct alignas(64) Slot {
+    std::atomic<std::uint64_t> allocations{0};
+};
+Slot slots[SLOTS];
+std::atomic<unsigned> slotsGiven{0};
+thread_local unsigned slot = SLOTS;
+
+void count() {
+    if (slot == SLOTS) slot = slotsGiven.fetch_add(1, std::memory_order_relaxed) % SLOTS;
+    slots[slot].allocations.fetch_add(1, std::memory_order_relaxed);
+}
 
 void* allocate(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
+    count();
     if (size == 0) size = 1;
     for (;;) {
         if (void* p = std::malloc(size)) return p;
@@ -29,7 +44,7 @@ void* allocate(std::size_t size) {
 }
 
 void* allocateAligned(std::size_t size, std::align_val_t alignment) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
+    count();
     const auto align = static_cast<std::size_t>(alignment);
     // aligned_alloc takes a size that is a multiple of the alignment.
     std::size_t rounded = (size + align - 1) / align * align;
@@ -44,7 +59,11 @@ void* allocateAligned(std::size_t size, std::align_val_t alignment) {
 
 }  // namespace
 
-std::uint64_t bench::allocationCount() noexcept { return allocations.load(std::memory_order_relaxed); }
+std::uint64_t bench::allocationCount() noexcept {
+    std::uint64_t n = 0;
+    for (const Slot& s : slots) n += s.allocations.load(std::memory_order_relaxed);
+    return n;
+}
 
 void* operator new(std::size_t size) { return allocate(size); }
 void* operator new[](std::size_t size) { return allocate(size); }

@@ -8,8 +8,9 @@
 // benchmark binary that needs them (corvex_bench and game_bench, see
 // bench/CMakeLists.txt); they are plain counting wrappers around malloc and
 // free, so the other benchmarks of the binary only pay one relaxed atomic
-// increment per allocation. Only one file of a binary may replace operator
-// new: use this counter instead of another one.
+// increment per allocation, on a counter of the allocating thread's own.
+// Only one file of a binary may replace operator new: use this counter
+// instead of another one.
 
 #include <cstdint>
 
