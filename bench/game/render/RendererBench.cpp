@@ -14,7 +14,8 @@
 //   against std::stable_sort of the same actors by the same key read the
 //   same way, side by side, with the allocations of a sort;
 // - casting the lights on the walls again after a light moved, per 100
-//   walls, as a share of the frame; and relighting after it moved (cast and
+//   walls, as a share of the frame (and the shadows against those of each
+//   wall cast by itself); and relighting after it moved (cast and
 //   faces drawn again on the worker pool) beside the same on one thread,
 //   and at the game's pace, one relight a frame;
 // - relighting every wall of the hall (its diffuse pictures) against the
@@ -282,6 +283,23 @@ void BM_ActorResort200VsStableSort(benchmark::State& state) {
 }
 BENCHMARK(BM_ActorResort200VsStableSort)->Iterations(3)->Unit(benchmark::kMillisecond);
 
+/// The lights a wall keeps and their shadows, in order: each light's place
+/// and count, then each shadow's corners and flags.
+std::vector<double> shadowsOn(const Wall& w) {
+    std::vector<double> out;
+    if (!w.illuminatedBy) return out;
+    for (const auto& e : *w.illuminatedBy) {
+        const auto o = e.object();
+        if (!o) continue;
+        const LightRecord l = LightRecord::read(*o);
+        out.insert(out.end(), {l.x, l.y, l.z, double(l.shadows.size())});
+        for (const auto& sh : l.shadows)
+            out.insert(out.end(), {sh->p0_x, sh->p0_y, sh->p1_x, sh->p1_y, sh->p2_x, sh->p2_y, sh->p3_x, sh->p3_y,
+                                   double(sh->e0), double(sh->e1), double(sh->e2), double(sh->e3), double(sh->solid)});
+    }
+    return out;
+}
+
 void BM_RecastLightsAfterALightMoves(benchmark::State& state) {
     Scene s;
     if (!built(s, state)) return;
@@ -297,6 +315,22 @@ void BM_RecastLightsAfterALightMoves(benchmark::State& state) {
         cpu += std::chrono::duration<double>(bench::ProcessCpuClock::now() - cpu0).count();
     }
     const double ms = seconds * 1e3 / double(state.iterations());
+    // The pass's shadows against each wall cast by itself from nothing
+    // (which leaves no caster out early), over a few moves of two lights.
+    double differing = 0;
+    for (int move = 0; move < 4; ++move) {
+        s.lights[0]->x += 1.5, s.lights[s.lights.size() - 1]->y -= 1.25;
+        s.sector->reCastShadows();
+        std::vector<std::vector<double>> pass;
+        for (const auto& w : s.sector->walls) pass.push_back(w ? shadowsOn(*w) : std::vector<double>{});
+        for (std::size_t i = 0; i < s.sector->walls.size(); ++i)
+            if (const auto& w = s.sector->walls[i]) {
+                w->castMemo.reset();
+                w->reCastShadows();
+                differing += shadowsOn(*w) != pass[i];
+            }
+    }
+    state.counters["walls_differing_from_casts_alone"] = differing;
     // The CPU time of every thread (the casts may run on the worker pool).
     state.counters["cpu_ms_per_100_walls"] = cpu * 1e3 / double(state.iterations()) * 100 / double(walls);
     state.counters["ms"] = ms;
