@@ -231,8 +231,9 @@ bool surelyBeyondASide(const QuickFrame& q, const Vec3 p[4]) {
 /// of c, and `reached`, reachedFrom(*self, lp), a caster that lies wholly
 /// outside it is left once its corners' parameters are known: its shadow's
 /// corners are shadows of its points, each with a parameter of at least
-/// SH_TOLERANCE_MAX (and at most a million, so that their rounding is far
-/// below the box's margins), and none falls within a hundredth of the wall.
+/// SH_TOLERANCE_MAX (and at most ten thousand, so that the rounding of the
+/// shadow's corners, pushed out by `reach`, stays far below the box's
+/// margins), and none falls within a hundredth of the wall.
 std::shared_ptr<Shadow> castShadow(const std::shared_ptr<Wall>& self, const runtime::ObjectPtr& light, const Vec3& lp,
                                    const Vec3 c[4], double reach, const QuickFrame* quick = nullptr,
                                    const Box* caster = nullptr, const Box* reached = nullptr) {
@@ -288,7 +289,7 @@ std::shared_ptr<Shadow> castShadow(const std::shared_ptr<Wall>& self, const runt
     }
     for (double ui : u)
         if (!(ui >= Wall::SH_TOLERANCE_MAX)) return nullptr;
-    if (caster && reached && std::all_of(u, u + 4, [](double ui) { return ui <= 1e6; }) && apart(*caster, *reached))
+    if (caster && reached && std::all_of(u, u + 4, [](double ui) { return ui <= 1e4; }) && apart(*caster, *reached))
         return nullptr;
     for (int i = 0; i < 4; ++i) p[i] = project(first[i], c[i]);
     for (int i = 0; i < 4; ++i)
