@@ -308,6 +308,14 @@ void BM_RecastLightsAfterALightMoves(benchmark::State& state) {
     std::size_t walls = 0;
     for (const auto& w : s.sector->walls) walls += w && w->visible && !w->no_redraw;
     double seconds = 0, cpu = 0;
+    // Under callgrind started with --collect-atstart=no, 60 recasts one
+    // after another are counted, after 5 that settle the walls' memos.
+    if (BRENIC_UNDER_VALGRIND()) {
+        for (int k = 0; k < 5; ++k) s.lights[0]->x += 1, s.sector->reCastShadows();
+        BRENIC_TOGGLE_COUNTING();
+        for (int k = 0; k < 60; ++k) s.lights[0]->x += 1, s.sector->reCastShadows();
+        BRENIC_TOGGLE_COUNTING();
+    }
     for (auto _ : state) {
         s.lights[0]->x += 1;
         const auto cpu0 = bench::ProcessCpuClock::now();
