@@ -338,7 +338,9 @@ bool standsAs(const wall::CastMemo::Caster& c, const std::shared_ptr<Wall>& h) {
 struct CasterList {
     std::shared_ptr<const Casters> casters;
     std::shared_ptr<const std::vector<char>> plain;
-    /// The boxes of the casters' corners, and the places of those not plain.
+    /// The boxes of the casters' corners, and the places of those not plain
+    /// (`plain` read the other way round: every wall's cast starts from
+    /// them, and the list is made once for all its walls).
     std::shared_ptr<const std::vector<Box>> boxes;
     std::shared_ptr<const std::vector<std::size_t>> turning;
 };
