@@ -101,12 +101,15 @@ struct Box {
     Vec3 lo{0, 0, 0}, hi{0, 0, 0};
 };
 
+/// The box that holds all of space.
+constexpr Box EVERYWHERE{{-HUGE_VAL, -HUGE_VAL, -HUGE_VAL}, {HUGE_VAL, HUGE_VAL, HUGE_VAL}};
+
 /// The box of the points; all of space where a coordinate is not finite.
 template <std::size_t N> Box boxOf(const Vec3 (&points)[N]) {
     Box b{points[0], points[0]};
     for (const Vec3& p : points)
         for (std::size_t k = 0; k < 3; ++k) {
-            if (!std::isfinite(p[k])) return Box{{-HUGE_VAL, -HUGE_VAL, -HUGE_VAL}, {HUGE_VAL, HUGE_VAL, HUGE_VAL}};
+            if (!std::isfinite(p[k])) return EVERYWHERE;
             b.lo[k] = std::min(b.lo[k], p[k]), b.hi[k] = std::max(b.hi[k], p[k]);
         }
     return b;
@@ -130,7 +133,7 @@ bool apart(const Box& a, const Box& b) {
 /// tolerance lets a shadow lie far beyond its caster.
 Box reachedFrom(const Wall& w, const Vec3& lp) {
     const double tolerance = Wall::SH_TOLERANCE_MAX;
-    if (!(tolerance >= 0.5)) return Box{{-HUGE_VAL, -HUGE_VAL, -HUGE_VAL}, {HUGE_VAL, HUGE_VAL, HUGE_VAL}};
+    if (!(tolerance >= 0.5)) return EVERYWHERE;
     const double far = 1.000001 / tolerance, side = 0.01;
     const Vec3 v0{w.v0_x, w.v0_y, w.v0_z}, e1{w.v1_x - w.v0_x, w.v1_y - w.v0_y, w.v1_z - w.v0_z},
         e3{w.v3_x - w.v0_x, w.v3_y - w.v0_y, w.v3_z - w.v0_z};
