@@ -37,8 +37,10 @@ using map_editing::InterfaceManager;
 using map_editing::ScenarioRunner;
 namespace fs = std::filesystem;
 
-/// The seeds CI plays on every landing.
-constexpr unsigned CI_SEEDS[] = {1, 2};
+/// The seeds CI plays on every landing: the first two, and those that
+/// found a fault (197 and 443 a chest and a gate on a cell taken out of its
+/// sector, 342 a chest's special saved without its chest).
+constexpr unsigned CI_SEEDS[] = {1, 2, 197, 342, 443};
 
 class EditorStress : public map_editing::MapEditorGame {
 protected:
@@ -298,8 +300,12 @@ protected:
         std::string shown;
         for (const auto& row : temple_run::consoleLines()) shown += row;
         if (unbuildable) {
-            // The boot refuses it alone, by the report the editor gave.
-            EXPECT_NE(shown.find("Map \"" + name + "\" refused: " + report), std::string::npos) << shown;
+            // The boot refuses it alone, by the report the editor gave (a
+            // map refused as it is read is named with its file).
+            const std::string map = "Map \"" + name + "\"", refused = " refused: " + report;
+            EXPECT_TRUE(shown.find(map + refused) != std::string::npos ||
+                        shown.find(map + " (" + name + ".xml)" + refused) != std::string::npos)
+                << shown;
             EXPECT_NE(shown.find("All maps processed; 1 map refused."), std::string::npos) << shown;
             EXPECT_FALSE(game::resources::ResourceHandler::getMapData(name));
             return;

@@ -432,6 +432,9 @@ private:
     bool value(int indent, const map::MetaNode& node, const std::string& owner);
     /// The cells whose actor tile was written: its placement goes with it.
     std::set<std::tuple<std::int32_t, std::int32_t, std::int32_t>> actorTiles_;
+    /// The cells whose placed tile was left out: a chest, a door or a switch
+    /// special there would find no object of its cell.
+    std::set<std::tuple<std::int32_t, std::int32_t, std::int32_t>> tilesLeftOut_;
     void sectorGraph();
     void inSectorGraphs();
     void specials();
@@ -660,7 +663,6 @@ void Writer::placedTiles() {
                 switch (tile->tileType) {
                     case 3:
                         if (!tile->asset) why = "its actor tile has no actor";
-                        else if (!written(sec)) why = "it lies in no sector";
                         break;
                     case 4:
                         if (!tile->getFieldByName("mobileIndexData").isObject()) why = "its NPC tile has no NPC";
@@ -670,12 +672,17 @@ void Writer::placedTiles() {
                         break;
                     default: why = "its tile is no actor, NPC or object tile"; break;
                 }
+                // An actor, an NPC and an object each join their cell's
+                // sector as the game makes them: in none, the map would not
+                // build.
+                if (!why && !written(sec)) why = "it lies in no sector";
                 if (!tileset && !why) why = "its tile belongs to no tileset";
                 // The game stands an actor on its cell's node: on no floor
                 // it cannot make it, and the map would not play.
                 if (!why && !stored(m_.mapNodes, r, c, l)) why = "its cell is empty";
                 if (why) {
                     leaveOut("Placed tile at " + rcl(r, c, l) + " not saved: " + why + ".");
+                    tilesLeftOut_.emplace(r, c, l);
                     continue;
                 }
                 cellTile(r, c, l, tileset->name, tile->id);
@@ -980,6 +987,11 @@ void Writer::specials() {
         if (!sp->tileSpecial && !sp->spriteSpecial) why = "it is neither a tile nor a sprite special";
         else if (!written(m_.safeSectorAt(sp->row, sp->col, sp->lvl))) why = "its cell lies in no sector";
         else if (sp->tileSpecial && !m_.nodeAtGrid(sp->row, sp->col, sp->lvl)) why = "its cell is empty";
+        // A chest, a door and a switch act on the object of their cell as
+        // the game begins: with none there, the game stops with an error.
+        else if ((name == "chest" || name == "door" || name == "switch") &&
+                 tilesLeftOut_.count({sp->row, sp->col, sp->lvl}))
+            why = "the tile of its object is not saved";
         if (why) {
             leaveOut("Special " + name + " at " + at + " not saved: " + why + ".");
             continue;

@@ -23,6 +23,7 @@
 
 #include "TemplateTypes.h"
 #include "editor/EditorTestSupport.h"
+#include "game/actors/YObjectData.h"
 #include "game/ai/Doorway.h"
 #include "game/ai/GenGraph.h"
 #include "game/editor/MapWriter.h"
@@ -800,6 +801,10 @@ TEST_F(MapWriterTest, WhatAReaderWouldRefuseIsLeftOutAndNamed) {
     MapEditor::addSectorLight(-1);
     m->setSectorAt(0, 1, 0, -1);
     auto odd = game::map::MapSpecial::create(m, "odd", 1, 2, 0);
+    // A chest's special on the cell of a placed tile left out: the game
+    // would find nothing to fill as it begins.
+    auto lost = game::map::MapSpecial::create(m, "chest", 2, 0, 0);
+    lost->spriteSpecial = true;
     auto tile = game::world::Tile::create(9);
     tile->tileType = 2;
     m->setPNTileAtGrid(2, 0, 0, tile);
@@ -811,14 +816,26 @@ TEST_F(MapWriterTest, WhatAReaderWouldRefuseIsLeftOutAndNamed) {
     npc->owner = ResourceHandler::getTileset("keep");
     m->setPNTileAtGrid(1, 3, 1, npc);
     m->deleteYGraphNode(1, 3, 1);
+    // A chest's and an NPC's tiles on cells of no sector, whose things the
+    // game cannot put in the map.
+    auto chest = game::world::Tile::create(11);
+    chest->tileType = 5;
+    chest->objectIndexData = game::actors::YObjectData::create(std::nullopt, std::nullopt, std::nullopt);
+    chest->owner = ResourceHandler::getTileset("keep");
+    m->setPNTileAtGrid(0, 1, 0, chest);
+    m->setSectorAt(1, 1, 0, -1);
+    m->setPNTileAtGrid(1, 1, 0, npc);
     const auto text = writeMapText(*m);
     const std::vector<std::string> expected{
         "Light at (32,0,0) not saved: it lies in no sector.",
+        "Placed tile at (0,1,0) not saved: it lies in no sector.",
+        "Placed tile at (1,1,0) not saved: it lies in no sector.",
         "Placed tile at (1,3,1) not saved: its cell is empty.",
         "Placed tile at (2,0,0) not saved: its tile is no actor, NPC or object tile.",
         "Exit keep.1 not saved: it belongs to no sector.",
         "Exit keep.2 not saved: it leads to no map.",
         "Special odd at (1,2,0) not saved: it is neither a tile nor a sprite special.",
+        "Special chest at (2,0,0) not saved: the tile of its object is not saved.",
     };
     EXPECT_EQ(text.leftOut, expected);
     // The keep's own exit is written, the new one is not.
