@@ -39,8 +39,10 @@ namespace fs = std::filesystem;
 
 /// The seeds CI plays on every landing: the first two, and those that
 /// found a fault (197 and 443 a chest and a gate on a cell taken out of its
-/// sector, 342 a chest's special saved without its chest).
-constexpr unsigned CI_SEEDS[] = {1, 2, 197, 342, 443};
+/// sector, 342 a chest's special saved without its chest; 1851 one of the
+/// session itself, which looked for the exits' list after a box ending on a
+/// cell of no sector had taken the selection away).
+constexpr unsigned CI_SEEDS[] = {1, 2, 197, 342, 443, 1851};
 
 class EditorStress : public map_editing::MapEditorGame {
 protected:
@@ -144,6 +146,17 @@ protected:
         span(b);
         dismissAlerts();
         ASSERT_NO_FATAL_FAILURE(menu("Build", "Define Map Exits"));
+        if (!sectorSelected()) {
+            // The selection follows the cursor (switch F), and the box
+            // ended on a cell of no sector: the editor says so and opens no
+            // list.
+            const auto alert = InterfaceManager::getShowingInterfaceByName("alertbox");
+            ASSERT_TRUE(alert) << "the refusal's alert";
+            EXPECT_NE(alert->body.find("No sector selected."), std::string::npos) << alert->body;
+            note("no sector selected there");
+            dismissAlerts();
+            return;
+        }
         ASSERT_NO_FATAL_FAILURE(clickTitled("[+] Add Exit"));
         for (const auto& [field, text] : {std::pair{"ConfigureExit.TIF1", real ? "Atrium" : "Nowhere"},
                                          {"ConfigureExit.TIF2", real ? "hall" : "x"}})
