@@ -5,8 +5,9 @@
 // game has, and to one it has not), the palette's things set in their
 // dialogs (lamps, fire walls, doors, chests, exit tiles), the helper tiles
 // and the view's switches, ending in a start flag and Save. The saved file
-// must boot with no error and play from its start flag: the game is started
-// on it and the player walks about. A map the game cannot build is said so
+// must boot with no error, boot again once the editor has opened it anew
+// and saved it with no edit, and play from its start flag: the game is
+// started on it and the player walks about. A map the game cannot build is said so
 // by the save, and then the boot must refuse it alone with that report.
 //
 // A failing session names its seed and what it did; it replays with
@@ -325,6 +326,23 @@ protected:
         }
         ASSERT_EQ(shown.find("refused"), std::string::npos) << shown;
         ASSERT_TRUE(game::resources::ResourceHandler::getMapData(name)) << "the boot reads the saved map";
+
+        // Opened again in the editor and saved with no edit, the map still
+        // boots. (The file need not be the same: the doorways come back as
+        // the runs of cells they were written as, and a sector link's cost
+        // written as 0 as the distance the reader works out for it.)
+        command("edmap " + name);
+        ASSERT_TRUE(runner->untilScene(27, 200)) << BrenicEngine::errorCodes();
+        runner->frames(5);
+        ASSERT_NO_FATAL_FAILURE(menu("File", "Save"));
+        ASSERT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
+        ASSERT_FALSE(BrenicEngine::mapEditorSavedUnbuildable()) << BrenicEngine::mapEditorLastAlert();
+        dismissAlerts();
+        ASSERT_NO_FATAL_FAILURE(leaveTheEditor());
+        shown.clear();
+        for (const auto& row : temple_run::consoleLines()) shown += row;
+        ASSERT_EQ(shown.find("refused"), std::string::npos) << "the map saved again: " << shown;
+        ASSERT_TRUE(game::resources::ResourceHandler::getMapData(name)) << "the boot reads the map saved again";
 
         // Played from its start flag: the player is made there and walks.
         ASSERT_NO_FATAL_FAILURE(newGameFromTheConsole());
