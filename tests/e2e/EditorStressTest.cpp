@@ -90,6 +90,12 @@ protected:
     void dismissAlerts() {
         if (InterfaceManager::showingInterfaceByName("alertbox")) clickNamed("alertboxbutton");
     }
+    /// The console's rows as one text: a long line is broken after a blank.
+    static std::string consoleText() {
+        std::string shown;
+        for (const auto& row : temple_run::consoleLines()) shown += row;
+        return shown;
+    }
     bool sectorSelected() const { return BrenicEngine::mapSectorTally() > 0 && BrenicEngine::mapSectorNumber() >= 0; }
 
     // The edits a session draws from.
@@ -310,9 +316,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(startOn(name));
         ASSERT_NO_FATAL_FAILURE(leaveTheEditor());
         ASSERT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
-        // The console's rows as one text: a long line is broken after a blank.
-        std::string shown;
-        for (const auto& row : temple_run::consoleLines()) shown += row;
+        std::string shown = consoleText();
         if (unbuildable) {
             // The boot refuses it alone, by the report the editor gave (a
             // map refused as it is read is named with its file).
@@ -339,8 +343,7 @@ protected:
         ASSERT_FALSE(BrenicEngine::mapEditorSavedUnbuildable()) << BrenicEngine::mapEditorLastAlert();
         dismissAlerts();
         ASSERT_NO_FATAL_FAILURE(leaveTheEditor());
-        shown.clear();
-        for (const auto& row : temple_run::consoleLines()) shown += row;
+        shown = consoleText();
         ASSERT_EQ(shown.find("refused"), std::string::npos) << "the map saved again: " << shown;
         ASSERT_TRUE(game::resources::ResourceHandler::getMapData(name)) << "the boot reads the map saved again";
 

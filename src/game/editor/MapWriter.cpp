@@ -989,7 +989,7 @@ void Writer::specials() {
         else if (sp->tileSpecial && !m_.nodeAtGrid(sp->row, sp->col, sp->lvl)) why = "its cell is empty";
         // A chest, a door and a switch act on the object of their cell as
         // the game begins: with none there, the game stops with an error.
-        else if ((name == "chest" || name == "door" || name == "switch") &&
+        else if (map::MapSpecial::actsOnObject(name) &&
                  tilesLeftOut_.count({sp->row, sp->col, sp->lvl}))
             why = "the tile of its object is not saved";
         if (why) {

@@ -107,8 +107,8 @@ void MapSpecial::use() {
     if (used) return;
     used = true;
     if (!name) return;
-    const bool chest = *name == "chest", door = *name == "door", sw = *name == "switch";
-    if (!chest && !door && !sw) return;
+    if (!actsOnObject(*name)) return;
+    const bool chest = *name == "chest", door = *name == "door";
     auto object = objectInCell();
     if (!object) {
         auto m = map.lock();

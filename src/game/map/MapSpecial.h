@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "runtime/Class.h"
@@ -53,6 +54,9 @@ class MapSpecial : public runtime::Object {
     void link();
     /// Sets the special up in the world, once until `used` is cleared.
     void use();
+    /// Whether a special of that name acts on the object standing in its
+    /// cell as it is used (a chest, a door, a switch).
+    static bool actsOnObject(std::string_view name) { return name == "chest" || name == "door" || name == "switch"; }
     /// The game start's set-up: every special ever made, in creation order,
     /// has its `used` mark cleared and is used again.
     static void useAll();
