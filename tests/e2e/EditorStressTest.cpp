@@ -39,11 +39,13 @@ using map_editing::ScenarioRunner;
 namespace fs = std::filesystem;
 
 /// The seeds CI plays on every landing: the first two, and those that
-/// found a fault (197 and 443 a chest and a gate on a cell taken out of its
+/// found a fault (17 and 113 walls with no drawing order, a pair each in
+/// front of the other and a cycle of three round a stair, which the boot
+/// refused; 197 and 443 a chest and a gate on a cell taken out of its
 /// sector, 342 a chest's special saved without its chest; 1851 one of the
 /// session itself, which looked for the exits' list after a box ending on a
 /// cell of no sector had taken the selection away).
-constexpr unsigned CI_SEEDS[] = {1, 2, 197, 342, 443, 1851};
+constexpr unsigned CI_SEEDS[] = {1, 2, 17, 113, 197, 342, 443, 1851};
 
 class EditorStress : public map_editing::MapEditorGame {
 protected:
@@ -355,6 +357,13 @@ protected:
         ASSERT_TRUE(p);
         EXPECT_EQ(int(p->gy / temple_run::TILE), sr);
         EXPECT_EQ(int(p->gx / temple_run::TILE), sc);
+        // The map on the screen (every sector has a drawing order, a guessed
+        // one where its walls make a cycle), not the error scene's dark red.
+        runner->frames(2);
+        const auto shot = runner->screenshot();
+        EXPECT_LT(temple_run::pixelsIn(shot, {0, 0, shot.width, shot.height}, temple_run::colourIs(0x3a0c0c)),
+                  shot.width * shot.height / 100);
+        EXPECT_NEAR(temple_run::barShown(shot, temple_run::HP_BAR), 1, 0.011) << "the red bar full";
         for (const char* key : {"RIGHT", "DOWN", "LEFT", "UP"}) {
             runner->press(key);
             runner->frames(25);
@@ -364,7 +373,6 @@ protected:
         }
         EXPECT_EQ(ScenarioRunner::sceneID(), temple_run::ROOM) << BrenicEngine::errorCodes();
     }
-    /// The session of the seed, named with its story when it fails.
     /// The session of the seed, named with its story when it fails; false
     /// then.
     bool play(unsigned seed) {

@@ -27,8 +27,8 @@ namespace draw_order_reference {
 
 /// A sector's order: the edges of every canvas (by canvas index, in the
 /// order they were made), the canvases in the sorted order, and whether a
-/// pair was found ordered both ways (the build stops there) or the sort met
-/// a cycle (the canvases keep their own order).
+/// pair was found ordered both ways (it keeps the edge found first) or the
+/// sort met a cycle (the edge back to a canvas under visit is left out).
 struct Order {
     std::vector<std::vector<std::size_t>> edges;
     std::vector<std::size_t> sorted;
@@ -223,8 +223,8 @@ inline Order reference(const std::vector<std::shared_ptr<game::render::SortableC
             if (e == to) return true;
         return false;
     };
-    for (std::size_t i = 0; i < n && !o.bothWays; ++i)
-        for (std::size_t j = 0; j < n && !o.bothWays; ++j) {
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t j = 0; j < n; ++j) {
             if (i == j) continue;
             const int r = pair(*canvases[i], *canvases[j]);
             if (r == 0) continue;
@@ -239,11 +239,11 @@ inline Order reference(const std::vector<std::shared_ptr<game::render::SortableC
     // sorted order is the reverse of the order in which they finish.
     std::vector<int> mark(n, 0);
     std::vector<std::size_t> finished;
-    for (std::size_t root = 0; root < n && !o.cycle; ++root) {
+    for (std::size_t root = 0; root < n; ++root) {
         if (mark[root] != 0) continue;
         std::vector<std::pair<std::size_t, std::size_t>> path{{root, 0}};
         mark[root] = 1;
-        while (!path.empty() && !o.cycle) {
+        while (!path.empty()) {
             auto& [at, next] = path.back();
             if (next == o.edges[at].size()) {
                 mark[at] = 2;
@@ -256,7 +256,7 @@ inline Order reference(const std::vector<std::shared_ptr<game::render::SortableC
             if (mark[to] == 0) mark[to] = 1, path.emplace_back(to, 0);
         }
     }
-    for (std::size_t k = 0; k < n; ++k) o.sorted.push_back(o.cycle ? k : finished[n - 1 - k]);
+    for (std::size_t k = 0; k < n; ++k) o.sorted.push_back(finished[n - 1 - k]);
     return o;
 }
 

@@ -107,11 +107,12 @@ public:
 
     void sortWallsByDependencyGraph();
     /// Every ordered pair of canvases tested; +1 an edge behind -> front.
-    /// The first pair found each behind the other is traced and reported
-    /// (SR01) and ends the pairing.
+    /// A pair found each behind the other keeps the edge found first; the
+    /// first such pair is traced, and a notice (SR01) tells how many.
     void buildDependencyGraph();
-    /// The depth-first topological sort; a cycle is reported (SR00) and
-    /// leaves the nodes in canvas order.
+    /// The depth-first topological sort. The edges that close a cycle are
+    /// left out, with a notice (SR00): every node is placed, each before
+    /// whatever it still leads to.
     void sortDependencyGraph();
     void sortByDependencyGraph();
     /// Positions by place in the sorted list.
@@ -121,9 +122,12 @@ public:
     void setLayers();
     NodePtr getZeroMarkLevel() const;
     /// Visits the node and what follows it, placing each at the front of
-    /// `sorted` once everything after it is placed; false on a cycle.
+    /// `sorted` once everything after it is placed; false when an edge
+    /// back to a node under visit (a cycle) was met and left out.
     /// Iterative: a chain of any length uses no stack of calls.
     bool markVisit(std::vector<NodePtr>& sorted, const NodePtr& node);
+    /// Traces the notice of a cycle met by the order, with its code.
+    void noticeCycle(const char* code, const std::string& what) const;
 
     // The stored order (sector/StoredOrder.cpp).
 

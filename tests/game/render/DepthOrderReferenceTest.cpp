@@ -151,17 +151,19 @@ TEST_P(DepthOrderGenerated, SectorsOfCellWalls) {
     std::mt19937 random(std::uint32_t(2027 + GetParam()));
     long pixels = 0, misordered = 0, ties = 0, sectors = 0;
     // Why a pixel is left: the pair was never ordered by the pairwise test
-    // (its screen overlap too thin for the test's tolerances), or a cycle
-    // was reported for the sector.
+    // (its screen overlap too thin for the test's tolerances), or the
+    // sector's order met a cycle and left an edge of it out.
     std::map<std::string, long> reasons;
     for (int n = 0; n < 50; ++n) {
         game::render::DrawStack::resetErrors();
         const Generated g = n % 2 ? generateBoxes(random) : generateCells(random);
         if (g.walls.empty()) continue;
         ++sectors;
+        render_test::CycleNotices notices;
         const auto s = ordertest::sortedSector(n, g.walls);
         s->renderer->setLayers();
-        const bool cycle = !errorCodes().empty();
+        EXPECT_TRUE(errorCodes().empty());
+        const bool cycle = !notices.codes.empty();
         const auto painted = paintAndCompare(render_test::drawnWalls(*s));
         pixels += painted.pixels;
         ties += painted.ties;
@@ -170,7 +172,7 @@ TEST_P(DepthOrderGenerated, SectorsOfCellWalls) {
             const auto& wt = g.walls[std::size_t(top - 1)];
             const auto& wn = g.walls[std::size_t(nearest - 1)];
             const std::int32_t said = SortableCanvas::wallProximityTest(*wn, *wt);
-            std::string why = cycle ? "cycle reported" : said == 0 ? "pair not ordered by the test" : "departure";
+            std::string why = cycle ? "cycle left out" : said == 0 ? "pair not ordered by the test" : "departure";
             ++reasons[why];
         }
     }

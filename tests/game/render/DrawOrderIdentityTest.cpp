@@ -4,7 +4,7 @@
 // overlapping at slivers, faces without screen area, subsectors without a
 // floor or with missing faces), the same edges in the same order, the same
 // sorted order of every canvas, wall and subsector, the same draw-stack
-// positions, and the same reports of a pair ordered both ways or a cycle.
+// positions, and the same notices of a pair ordered both ways or a cycle.
 
 #include <gtest/gtest.h>
 
@@ -128,6 +128,7 @@ struct Counts {
 void compare(const Set& set, int seed, Counts& counts) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     game::render::DrawStack::resetErrors();
+    render_test::CycleNotices notices;
     const auto s = ordertest::sortedSector(seed, set.walls, set.subs);
     const auto& r = s->renderer;
     ASSERT_TRUE(r->canvases);
@@ -136,10 +137,11 @@ void compare(const Set& set, int seed, Counts& counts) {
     ASSERT_EQ(got.edges.size(), want.edges.size());
     for (std::size_t k = 0; k < want.edges.size(); ++k) EXPECT_EQ(got.edges[k], want.edges[k]) << "canvas " << k;
     EXPECT_EQ(got.sorted, want.sorted);
-    const auto codes = render_test::drawStackCodes();
-    const auto reported = [&](const char* code) { return std::count(codes.begin(), codes.end(), code) > 0; };
-    EXPECT_EQ(reported("SR01"), want.bothWays);
-    EXPECT_EQ(reported("SR00"), want.cycle);
+    // A cycle is told by a notice, not reported: the sector is ordered all
+    // the same.
+    EXPECT_TRUE(render_test::drawStackCodes().empty());
+    EXPECT_EQ(notices.has("SR01"), want.bothWays);
+    EXPECT_EQ(notices.has("SR00"), want.cycle);
     // The walls in the sorted order, numbered as draw-stack positions.
     std::vector<std::shared_ptr<game::world::Wall>> walls;
     for (std::size_t k : want.sorted)

@@ -35,6 +35,7 @@
 #include "runtime/Class.h"
 #include "runtime/ClassRegistry.h"
 #include "runtime/List.h"
+#include "runtime/Trace.h"
 
 namespace render_test {
 
@@ -52,6 +53,27 @@ inline std::vector<std::string> drawStackCodes() {
     for (const auto& c : *game::render::DrawStack::errorCodes) out.push_back(c.toText());
     return out;
 }
+
+/// The codes of the sector order's notices of a cycle (SR00, SR01) traced
+/// while it lives, the trace otherwise silent; silent still after it.
+class CycleNotices {
+public:
+    CycleNotices() {
+        runtime::setTraceSink([this](const runtime::TracePosition&, const std::string& text, const std::string&) {
+            if (text.rfind("Notice. ", 0) != 0) return;
+            for (const char* code : {"SR00", "SR01"})
+                if (text.find(std::string(": ") + code + ": ") != std::string::npos) codes.emplace_back(code);
+        });
+    }
+    ~CycleNotices() {
+        runtime::setTraceSink([](const runtime::TracePosition&, const std::string&, const std::string&) {});
+    }
+    CycleNotices(const CycleNotices&) = delete;
+    CycleNotices& operator=(const CycleNotices&) = delete;
+    bool has(const char* code) const { return std::find(codes.begin(), codes.end(), code) != codes.end(); }
+
+    std::vector<std::string> codes;
+};
 
 /// A light that only adds to its sector's ambient level.
 inline std::shared_ptr<game::actors::YLight> ambientLight(double a) {

@@ -192,48 +192,69 @@ TEST_F(RendererTest, TwoWallsInOnePlaneAreEachInFrontOfTheOther) {
     r->sortWallsByDependencyGraph();
     r->setLayers();
     runtime::setTraceSink(nullptr);
-    EXPECT_EQ(drawStackCodes(), std::vector<std::string>{"SR01"});
-    EXPECT_EQ((*game::render::DrawStack::errorStrings)[0].toText(),
-              "SR01: Cyclic Wall Dependency Graph or Eschering of Walls");
+    // Told, not reported: the sector is drawn.
+    EXPECT_TRUE(drawStackCodes().empty());
     // The overlap traces come first, then the line of the pair, then the
-    // report.
+    // notice.
     ASSERT_GE(lines.size(), 2u);
     EXPECT_EQ(lines[lines.size() - 2], "hall.4:Wall 8 <===> Wall 7   4096,4096");
+    EXPECT_EQ(lines.back(),
+              "Notice. hall.4: SR01: Cyclic Wall Dependency Graph or Eschering of Walls; 1 pair each in front of "
+              "the other keep the order found first.");
     // The one edge 8 -> 7 stays: every wall still has its place.
     EXPECT_EQ(positions({a, b, c}), (std::vector<std::int32_t>{2, 1, 0}));
     EXPECT_EQ(r->sectorDepth, 3);
 }
 
-TEST_F(RendererTest, ACycleOfThreeLeavesTheCanvasOrder) {
+TEST_F(RendererTest, ACycleLosesTheEdgeThatClosesItAndEveryCanvasIsPlaced) {
     auto walls = std::vector<WallPtr>{};
-    for (int k = 0; k < 4; ++k) walls.push_back(wallThrough({k * 400.0, 0, 0}, {k * 400.0, 0, 64},
+    for (int k = 0; k < 5; ++k) walls.push_back(wallThrough({k * 400.0, 0, 0}, {k * 400.0, 0, 64},
                                                             {k * 400.0 + 64, 0, 64}, {k * 400.0 + 64, 0, 0}, k));
-    auto r = rendererOf(Sector::create(1), walls);
+    auto m = MapNode::create("hall");
+    auto s = Sector::create(2);
+    s->owner = m;
+    auto r = rendererOf(s, walls);
     r->buildDependencyGraph();
-    auto& n = *r->wallGraphNodes;
-    // 0 -> 1 -> 2 -> 0, and 3 alone.
+    // The canvases' nodes in their own order (the sort reorders the list).
+    const std::vector<SectorRenderer::NodePtr> n = *r->wallGraphNodes;
+    // 0 -> 1 -> 2 -> 0, 2 -> 4, and 3 alone. The visit from 0 meets 0 again
+    // from 2 and leaves that edge out; 4 still comes after 2.
     n[0]->connectTo(n[1], 1.0);
     n[1]->connectTo(n[2], 1.0);
     n[2]->connectTo(n[0], 1.0);
+    n[2]->connectTo(n[4], 1.0);
+    std::vector<std::string> lines;
+    runtime::setTraceSink([&](const runtime::TracePosition&, const std::string& text, const std::string&) {
+        lines.push_back(text);
+    });
     r->sortDependencyGraph();
-    EXPECT_EQ(drawStackCodes(), std::vector<std::string>{"SR00"});
+    runtime::setTraceSink(nullptr);
+    EXPECT_TRUE(drawStackCodes().empty());
+    EXPECT_EQ(lines, std::vector<std::string>{"Notice. hall.2: SR00: Cyclic Wall Dependency Graph or Eschering of "
+                                              "Walls; the edges that close its cycles are left out."});
     r->sortByDependencyGraph();
     r->computeLengths2();
     r->setLayers();
-    EXPECT_EQ(positions(walls), (std::vector<std::int32_t>{0, 1, 2, 3}));
-    EXPECT_EQ(r->sectorDepth, 4);
+    // Sorted: 3 (the last visit's), then 0, 1, 2, 4.
+    EXPECT_EQ(positions(walls), (std::vector<std::int32_t>{1, 2, 3, 0, 4}));
+    EXPECT_EQ(r->sectorDepth, 5);
 
-    // markVisit by itself: the cycle is met, and what was finished before
-    // it stays placed.
+    // markVisit by itself: the cycle is met and told, and every node the
+    // visit reaches is placed.
     for (const auto& node : n) node->markLevel = 0;
     n[1]->connections.clear();
     n[1]->connectTo(n[3], 1.0);
     n[1]->connectTo(n[2], 1.0);
     std::vector<SectorRenderer::NodePtr> sorted;
     EXPECT_FALSE(r->markVisit(sorted, n[0]));
-    EXPECT_EQ(sorted, std::vector<SectorRenderer::NodePtr>{n[3]});
-    EXPECT_EQ(n[0]->markLevel, 1);
-    EXPECT_EQ(n[3]->markLevel, 2);
+    EXPECT_EQ(sorted, (std::vector<SectorRenderer::NodePtr>{n[0], n[1], n[2], n[4], n[3]}));
+    for (const auto& node : n) EXPECT_EQ(node->markLevel, 2);
+    // Without a cycle the visit says so.
+    for (const auto& node : n) node->markLevel = 0;
+    n[2]->connections.clear();
+    sorted.clear();
+    EXPECT_TRUE(r->markVisit(sorted, n[0]));
+    EXPECT_EQ(sorted, (std::vector<SectorRenderer::NodePtr>{n[0], n[1], n[2], n[3]}));
 }
 
 TEST_F(RendererTest, ALongChainIsSortedWithoutDeepCalls) {

@@ -10,7 +10,6 @@
 
 #include "com/corvex/utils/ToInt32.h"
 #include "game/ai/GenGraph.h"
-#include "game/facade/BrenicIsometric.h"
 #include "game/map/Sector.h"
 #include "game/render/SortableCanvas.h"
 #include "game/world/Subsector.h"
@@ -55,6 +54,9 @@ void SectorRenderer::buildDependencyGraph() {
     wallGraphNodes = nodes;
 
     const std::size_t n = nodes.size();
+    // A pair each in front of the other keeps the edge found first; the
+    // first such pair is traced, and the count of them told once paired.
+    std::size_t conflicts = 0;
     for (std::size_t i = 0; i < n; ++i) {
         for (std::size_t j = 0; j < n; ++j) {
             if (j == i) continue;
@@ -70,16 +72,21 @@ void SectorRenderer::buildDependencyGraph() {
                 conflict = nodes[i]->uniqueConnectTo(nodes[j], 1.0);
             else if (rc == -1)
                 conflict = nodes[j]->uniqueConnectTo(nodes[i], 1.0);
-            if (!conflict) continue;
+            if (!conflict || conflicts++ > 0) continue;
             const SortableCanvasPtr ca = list[i], cb = list[j];
             RUNTIME_TRACE(where() + ":" + (ca ? ca->string_id() : "null") + " <===> " +
                           (cb ? cb->string_id() : "null") + "   " +
                           runtime::formatFloat(SortableCanvas::proximityOverlap(ca, cb)) + "," +
                           runtime::formatFloat(SortableCanvas::proximityOverlap(cb, ca)));
-            facade::BrenicIsometric::brenicError("SR01", CYCLE);
-            return;
         }
     }
+    if (conflicts > 0)
+        noticeCycle("SR01", std::to_string(conflicts) + (conflicts == 1 ? " pair" : " pairs") +
+                                " each in front of the other keep the order found first");
+}
+
+void SectorRenderer::noticeCycle(const char* code, const std::string& what) const {
+    RUNTIME_TRACE("Notice. " + where() + ": " + code + ": " + CYCLE + "; " + what + ".");
 }
 
 SectorRenderer::NodePtr SectorRenderer::getZeroMarkLevel() const {
@@ -95,23 +102,23 @@ bool SectorRenderer::markVisit(std::vector<NodePtr>& sorted, const NodePtr& star
     if (start->markLevel == 1) return false;
     // The path of nodes under visit, each with the next of its edges to
     // follow. A node is placed at the front of `sorted` once all its edges
-    // are followed; meeting a node under visit is a cycle, and every node on
-    // the path stays under visit.
+    // are followed. An edge back to a node under visit closes a cycle: it is
+    // left out, and the visit goes on, so that every node is placed.
     std::vector<std::pair<NodePtr, std::size_t>> path;
     start->markLevel = 1;
     path.emplace_back(start, 0);
     std::vector<NodePtr> finished;
     bool acyclic = true;
-    while (acyclic && !path.empty()) {
+    while (!path.empty()) {
         auto& [node, next] = path.back();
         if (next < node->connections.size()) {
             ai::GenNode* target = node->connections.link(next++).to;
             if (!target || target->markLevel == 2) continue;
-            NodePtr to = std::static_pointer_cast<ai::GenNode>(target->shared_from_this());
-            if (to->markLevel == 1) {
+            if (target->markLevel == 1) {
                 acyclic = false;
                 continue;
             }
+            NodePtr to = std::static_pointer_cast<ai::GenNode>(target->shared_from_this());
             to->markLevel = 1;
             path.emplace_back(std::move(to), 0);
             continue;
@@ -121,8 +128,7 @@ bool SectorRenderer::markVisit(std::vector<NodePtr>& sorted, const NodePtr& star
         path.pop_back();
     }
     // Each node goes to the front as it is finished: the last finished
-    // comes first, before what earlier visits placed. Nodes finished before
-    // a cycle was met stay placed.
+    // comes first, before what earlier visits placed.
     sorted.insert(sorted.begin(), finished.rbegin(), finished.rend());
     return acyclic;
 }
@@ -148,14 +154,13 @@ void SectorRenderer::sortDependencyGraph() {
     // is found by a cursor that only moves on.
     std::size_t cursor = 0;
     const std::vector<NodePtr> nodes = *wallGraphNodes;
+    bool acyclic = true;
     for (;;) {
         while (cursor < nodes.size() && (!nodes[cursor] || nodes[cursor]->markLevel != 0)) ++cursor;
         if (cursor == nodes.size()) break;
-        if (!markVisit(sorted, nodes[cursor])) {
-            facade::BrenicIsometric::brenicError("SR00", CYCLE);
-            return;
-        }
+        if (!markVisit(sorted, nodes[cursor])) acyclic = false;
     }
+    if (!acyclic) noticeCycle("SR00", "the edges that close its cycles are left out");
     wallGraphNodes = std::move(sorted);
 }
 
