@@ -35,6 +35,7 @@
 #include "game/ui/InterfaceElement.h"
 #include "game/ui/InterfaceManager.h"
 #include "game/world/Tile.h"
+#include "runtime/Trace.h"
 #include "platform/assets/Image.h"
 #include "runtime/List.h"
 #include "scripts/BehaviorSupport.h"
@@ -882,6 +883,54 @@ TEST_F(MapEditorGame, TheAIViewsShowTheTrapHallsSectorGraphAndASectorsCells) {
     EXPECT_FALSE(InterfaceManager::isInterfaceByName("sectorGraphIE2"));
     EXPECT_TRUE(e->_ShortcutsEnabled);
     EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
+}
+
+// One stair painted in a floor: its walls and the floors beside it are each
+// in front of the next, and no order of them all draws them (SR00). The
+// boot once refused such a map. Now the editor saves it as any other, the
+// boot reads it with a notice of the cycle, and the game plays it with the
+// stair drawn as a stair that has an order is.
+TEST_F(MapEditorGame, AStairWhoseWallsHaveNoDrawingOrderIsSavedBootedAndDrawn) {
+    ASSERT_NO_FATAL_FAILURE(newFlooredMap("Stair Hall", 7, 7));
+    ASSERT_NO_FATAL_FAILURE(choose("Temple stone", "stair"));
+    walkTo(5, 3);
+    runner->tap("ENTER");
+    runner->frames(2);
+    ASSERT_NO_FATAL_FAILURE(placeAt("start flag", 1, 1));
+    ASSERT_NO_FATAL_FAILURE(configure("Configure Sprite", "CFG_FLAG"));
+    ASSERT_NO_FATAL_FAILURE(clickNamed("CFG_FLAG.OKButton"));
+    std::vector<std::string> notices;
+    runtime::setTraceSink([&](const runtime::TracePosition&, const std::string& text, const std::string&) {
+        if (text.rfind("Notice. Stair Hall", 0) == 0) notices.push_back(text);
+    });
+    ASSERT_NO_FATAL_FAILURE(menu("File", "Save"));
+    EXPECT_EQ(BrenicEngine::mapEditorLastAlert(),
+              "Map saved to Stair Hall.xml and listed in brenic.xml: the next boot reads it.");
+    ASSERT_NO_FATAL_FAILURE(startOn("Stair Hall"));
+    notices.clear();
+    ASSERT_NO_FATAL_FAILURE(leaveTheEditor());
+    runtime::setTraceSink(nullptr);
+    ASSERT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
+    std::string shown;
+    for (const auto& line : consoleLines()) shown += line + "\n";
+    EXPECT_EQ(shown.find("refused"), std::string::npos) << shown;
+    ASSERT_TRUE(game::resources::ResourceHandler::getMapData("Stair Hall"));
+    EXPECT_EQ(notices, std::vector<std::string>{"Notice. Stair Hall.0: SR00: Cyclic Wall Dependency Graph or "
+                                                "Eschering of Walls; the edges that close its cycles are left out."});
+
+    ASSERT_NO_FATAL_FAILURE(newGameFromTheConsole());
+    ASSERT_EQ(ScenarioRunner::sceneID(), 30) << BrenicEngine::errorCodes();
+    runner->frames(2);
+    const platform::Image frame = runner->screenshot();
+    EXPECT_LT(temple_run::pixelsIn(frame, {0, 0, frame.width, frame.height}, temple_run::colourIs(0x3a0c0c)),
+              frame.width * frame.height / 100)
+        << "the room, not the error scene";
+    // The stair's green slope, whole in front of the floor behind it, and
+    // its dark side below.
+    EXPECT_GE(temple_run::pixelsIn(frame, {110, 190, 210, 230}, temple_run::colourIs(0x4a6a48)), 400);
+    EXPECT_GE(temple_run::pixelsIn(frame, {110, 190, 210, 230}, temple_run::colourIs(0x0b1016)), 400);
+    EXPECT_NEAR(temple_run::barShown(frame, temple_run::HP_BAR), 1, 0.011) << "the red bar full";
+    shot("stair-hall");
 }
 
 // A map file the boot cannot use, here one whose sector is wider than its
