@@ -35,9 +35,9 @@
 #include "game/ui/InterfaceElement.h"
 #include "game/ui/InterfaceManager.h"
 #include "game/world/Tile.h"
-#include "runtime/Trace.h"
 #include "platform/assets/Image.h"
 #include "runtime/List.h"
+#include "runtime/Trace.h"
 #include "scripts/BehaviorSupport.h"
 #include "scripts/console/Design_150_150_EditorBehavior.h"
 #include "scripts/console/Design_202_202_LoadGameBehavior.h"
@@ -907,6 +907,7 @@ TEST_F(MapEditorGame, AStairWhoseWallsHaveNoDrawingOrderIsSavedBootedAndDrawn) {
     EXPECT_EQ(BrenicEngine::mapEditorLastAlert(),
               "Map saved to Stair Hall.xml and listed in brenic.xml: the next boot reads it.");
     ASSERT_NO_FATAL_FAILURE(startOn("Stair Hall"));
+    // The save's own build of the file told it too; the boot's is wanted.
     notices.clear();
     ASSERT_NO_FATAL_FAILURE(leaveTheEditor());
     runtime::setTraceSink(nullptr);
