@@ -51,6 +51,10 @@ class EditorStress : public map_editing::MapEditorGame {
 protected:
     std::mt19937 rng;
     int rows = 0, columns = 0;
+    /// Whether the session's map has more than one level, and how many:
+    /// its boxes then lie on any of them.
+    bool manyLevels = false;
+    int levels = 1;
     /// What the session did, step by step, for the failure's message, and
     /// the file it saved.
     std::vector<std::string> steps;
@@ -70,16 +74,19 @@ protected:
         return out;
     }
     struct Box {
-        int r0, c0, r1, c1;
+        int r0, c0, r1, c1, l = 0;
         std::string text() const {
-            return std::to_string(r0) + "," + std::to_string(c0) + "-" + std::to_string(r1) + "," + std::to_string(c1);
+            return std::to_string(r0) + "," + std::to_string(c0) + "-" + std::to_string(r1) + "," +
+                   std::to_string(c1) + (l > 0 ? " on level " + std::to_string(l) : "");
         }
     };
     Box anyBox(int most) {
         const int r0 = pick(0, rows - 1), c0 = pick(0, columns - 1);
-        return {r0, c0, std::min(rows - 1, r0 + pick(0, most)), std::min(columns - 1, c0 + pick(0, most))};
+        Box b{r0, c0, std::min(rows - 1, r0 + pick(0, most)), std::min(columns - 1, c0 + pick(0, most))};
+        if (manyLevels) b.l = pick(0, levels - 1);
+        return b;
     }
-    void span(const Box& b) { box(b.r0, b.c0, b.r1, b.c1); }
+    void span(const Box& b) { box(b.r0, b.c0, b.r1, b.c1, b.l); }
     /// The key pressed over the box, as its edit's step.
     void overBox(const std::string& step, const Box& b, const std::string& key) {
         note(step + " " + b.text());
@@ -254,9 +261,11 @@ protected:
         name = "Stress " + std::to_string(seed);
         rows = pick(6, 14);
         columns = pick(6, 14);
-        note(name + ", " + std::to_string(rows) + " x " + std::to_string(columns));
+        levels = manyLevels ? pick(2, 3) : 1;
+        note(name + ", " + std::to_string(rows) + " x " + std::to_string(columns) +
+             (manyLevels ? " x " + std::to_string(levels) : ""));
         // A first sector over the whole map, floored.
-        ASSERT_NO_FATAL_FAILURE(newFlooredMap(name, rows, columns));
+        ASSERT_NO_FATAL_FAILURE(newFlooredMap(name, rows, columns, levels));
         using Edit = void (EditorStress::*)();
         static const Edit edits[] = {&EditorStress::paint,         &EditorStress::paint,    &EditorStress::erase,
                                      &EditorStress::defineSector,  &EditorStress::takeOut,  &EditorStress::putIn,
@@ -403,10 +412,29 @@ class EditorStressSeed : public EditorStress, public ::testing::WithParamInterfa
 
 TEST_P(EditorStressSeed, ASessionEndingInSaveBootsAndPlaysFromItsStartFlag) {
     const char* only = std::getenv("BRENIC_EDITOR_STRESS_SEED");
+    // BRENIC_EDITOR_STRESS_LEVELS=1: the seed's map two or three levels
+    // deep.
+    const char* deep = std::getenv("BRENIC_EDITOR_STRESS_LEVELS");
+    manyLevels = deep && std::string(deep) == "1";
     play(only ? unsigned(std::strtoul(only, nullptr, 10)) : GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(CiSeeds, EditorStressSeed, ::testing::ValuesIn(CI_SEEDS));
+
+/// The seeds of maps two or three levels deep that CI plays: 60, whose save
+/// made a doorway under a cell taken out of the level above (DO01, an engine
+/// error in the editor), and 307, a floor over a floor of one sector, which
+/// the boot refused (SU00).
+constexpr unsigned CI_LEVEL_SEEDS[] = {60, 307};
+
+class EditorStressLevelSeed : public EditorStress, public ::testing::WithParamInterface<unsigned> {};
+
+TEST_P(EditorStressLevelSeed, ASessionOnSeveralLevelsEndingInSaveBootsAndPlays) {
+    manyLevels = true;
+    play(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(CiLevelSeeds, EditorStressLevelSeed, ::testing::ValuesIn(CI_LEVEL_SEEDS));
 
 // The longer round, by hand: each seed on a fresh copy of the game.
 TEST_F(EditorStress, TheLongRound) {

@@ -137,10 +137,10 @@ protected:
     /// `edmap NEW` answered with the name, the size (one level) and the
     /// temple's tiles; in the editor, one sector over the whole map, its
     /// floor of flagstones.
-    void newFlooredMap(const std::string& name, int rows, int columns) {
+    void newFlooredMap(const std::string& name, int rows, int columns, int levels = 1) {
         command("edmap NEW");
         command(name);
-        command(std::to_string(rows) + "," + std::to_string(columns) + ",1");
+        command(std::to_string(rows) + "," + std::to_string(columns) + "," + std::to_string(levels));
         command("32,32");
         ASSERT_TRUE(runner->untilScene(27, 200)) << BrenicEngine::errorCodes();
         runner->frames(5);

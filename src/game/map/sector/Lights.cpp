@@ -177,11 +177,17 @@ void Sector::makeSubsectors() {
             ss->addNode(cell);
             subFloors.push_back(w);
         }
+        // The cells above each floor cell, up to the next floor of its
+        // column: a floor over a floor (a storey above) is the floor of a
+        // subsector of its own, with the cells above it.
         for (const auto& f : floors) {
             auto it = columns.find(columnKey(*f));
             if (it == columns.end()) continue;
+            std::int32_t ceiling = INT32_MAX;
             for (const auto& v : it->second)
-                if (v->gridl > f->gridl) ss->addNode(v);
+                if (v->gridl > f->gridl && YGraphNode::isFloorType(v->nodeType)) ceiling = std::min(ceiling, v->gridl);
+            for (const auto& v : it->second)
+                if (v->gridl > f->gridl && v->gridl < ceiling) ss->addNode(v);
         }
         ss->finalize();
     }

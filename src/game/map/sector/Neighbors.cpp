@@ -108,8 +108,14 @@ void Sector::makeDoorways() {
             for (const auto& g : graph->nodes) {
                 if (!g || g->color != e) continue;
                 doorway->addNode(map->nodeAtGrid(g->r, g->c, region->min_lvl));
-                for (std::int32_t l = region->min_lvl + 1; l <= region->max_lvl; ++l)
-                    doorway->addNode(map->nodeAtGrid(g->r, g->c, l));
+                // Above the doorway's floor, the cells of its column that a
+                // doorway takes: a cell taken out of the grid or a wall
+                // there (a region of several levels need not be whole on
+                // each) is passed by.
+                for (std::int32_t l = region->min_lvl + 1; l <= region->max_lvl; ++l) {
+                    auto above = map->nodeAtGrid(g->r, g->c, l);
+                    if (above && YGraphNode::isNeighboringType(above->nodeType)) doorway->addNode(above);
+                }
             }
             doorways->push_back(doorway);
         }

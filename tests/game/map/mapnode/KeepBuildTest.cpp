@@ -101,6 +101,28 @@ TEST_F(KeepBuildTest, CellsSectorsAndTheReadMap) {
     EXPECT_FALSE(m->mapExits[0]->isDirection(0, -1, 0));
 }
 
+// A floor over a floor of the hall, a storey above: the cells above the
+// lower floor reach up to the upper one, which is the floor of a subsector
+// of its own. Nothing is reported (the upper floor was taken by the lower
+// floor's subsector, and its own reported SU00, which the boot refused the
+// map for).
+TEST_F(KeepBuildTest, AFloorOverAFloorIsTheFloorOfASubsectorOfItsOwn) {
+    auto m = readMap(keepWith("level=\"1\" sector=\"map\">0,0,0,0,0", "level=\"1\" sector=\"map\">0,0,0,0,1"));
+    ASSERT_NE(m, nullptr) << (messages().empty() ? "" : messages().front());
+    m->makeDrawData();
+    EXPECT_TRUE(codes().empty()) << (messages().empty() ? "" : messages().front());
+    const auto lower = m->nodeAtGrid(1, 0, 0), upper = m->nodeAtGrid(1, 0, 1), air = m->nodeAtGrid(2, 0, 1);
+    ASSERT_TRUE(lower && upper && air);
+    ASSERT_EQ(lower->nodeType, YGraphNode::FLOOR);
+    ASSERT_EQ(upper->nodeType, YGraphNode::FLOOR);
+    const auto below = lower->subsector.lock(), above = upper->subsector.lock();
+    ASSERT_TRUE(below && above);
+    EXPECT_NE(below, above);
+    EXPECT_EQ(above->nodes, (std::vector<std::shared_ptr<YGraphNode>>{upper}));
+    // The air over the floor beside it is still that floor's.
+    EXPECT_EQ(air->subsector.lock(), m->nodeAtGrid(2, 0, 0)->subsector.lock());
+}
+
 TEST_F(KeepBuildTest, BucketsAndNodeOrderOfTheBuild) {
     auto m = readMap(keepText);
     ASSERT_NE(m, nullptr);

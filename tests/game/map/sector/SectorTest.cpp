@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <random>
+#include <tuple>
 #include <vector>
 
 #include "game/ai/Doorway.h"
@@ -230,6 +231,36 @@ TEST_F(SectorTest, DoorwaysOfATwoByThreeRegion) {
     right->makeDoorways();
     EXPECT_EQ(codes(), std::vector<std::string>{"SE05"});
     EXPECT_EQ(right->doorways->size(), 3u);
+}
+
+// A region of two levels need not be whole on the upper one: over the
+// doorway's second floor stands a pillar, or no cell at all (taken out of
+// the grid). The doorway takes the air over the first floor and passes the
+// other by, unreported (an engine error in the map editor's save).
+TEST_F(SectorTest, ADoorwayPassesByWhatStandsOverItsFloorsThatNoDoorwayTakes) {
+    for (const bool pillar : {true, false}) {
+        SCOPED_TRACE(pillar ? "a pillar over the second floor" : "no cell over the second floor");
+        grid(2, 2, 2);
+        auto left = sector(0, 0, 0), right = sector(1, 1, 1);
+        for (int r = 0; r < 2; ++r) {
+            put(tile(1), r, 0, 0, 0);
+            put(tile(0), r, 0, 1, 0);
+            put(tile(1), r, 1, 0, 1);
+        }
+        put(tile(0), 0, 1, 1, 1);
+        if (pillar) put(tile(2), 1, 1, 1, 1);
+        adopt();
+        clearErrors();
+        right->findNeighbors();
+        ASSERT_EQ(right->neighbors->size(), 1u);
+        EXPECT_EQ(right->neighbors->at(0)->max_lvl, 1);
+        right->makeDoorways();
+        EXPECT_TRUE(codes().empty()) << (messages().empty() ? "" : messages().front());
+        ASSERT_EQ(right->doorways->size(), 1u);
+        std::vector<std::tuple<int, int, int>> cells;
+        for (const auto& n : right->doorways->at(0)->allNodes) cells.emplace_back(n->gridr, n->gridc, n->gridl);
+        EXPECT_EQ(cells, (std::vector<std::tuple<int, int, int>>{{0, 1, 0}, {0, 1, 1}, {1, 1, 0}}));
+    }
 }
 
 TEST_F(SectorTest, FindingNeighboursOnTheGrid) {
