@@ -134,9 +134,9 @@ protected:
         ASSERT_NO_FATAL_FAILURE(clickNamed("selecttile." + tile));
         ASSERT_EQ(editor()->_CurrentTile, tile);
     }
-    /// `edmap NEW` answered with the name, the size (one level) and the
-    /// temple's tiles; in the editor, one sector over the whole map, its
-    /// floor of flagstones.
+    /// `edmap NEW` answered with the name, the size (one level unless more
+    /// are asked) and the temple's tiles; in the editor, one sector over the
+    /// whole of level 0, its floor of flagstones.
     void newFlooredMap(const std::string& name, int rows, int columns, int levels = 1) {
         command("edmap NEW");
         command(name);
