@@ -126,8 +126,6 @@ public:
     /// back to a node under visit (a cycle) was met and left out.
     /// Iterative: a chain of any length uses no stack of calls.
     bool markVisit(std::vector<NodePtr>& sorted, const NodePtr& node);
-    /// Traces the notice of a cycle met by the order, with its code.
-    void noticeCycle(const char* code, const std::string& what) const;
 
     // The stored order (sector/StoredOrder.cpp).
 
@@ -170,6 +168,8 @@ public:
     std::string where() const;
 
 private:
+    /// Traces the notice of a cycle met by the order, with its code.
+    void noticeCycle(const char* code, const std::string& what) const;
     /// markVisit on the caller's own list (entries that are no nodes are
     /// kept where they stand).
     bool markVisitByName(const runtime::ListPtr& sorted, const NodePtr& node);

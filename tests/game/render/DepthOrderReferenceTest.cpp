@@ -26,12 +26,6 @@ using game::render::SortableCanvas;
 using render_test::KeepRenderTest;
 using render_test::paintAndCompare;
 
-std::vector<std::string> errorCodes() {
-    std::vector<std::string> out;
-    for (const auto& c : *game::render::DrawStack::errorCodes) out.push_back(c.toText());
-    return out;
-}
-
 class DepthOrderReference : public KeepRenderTest {};
 
 TEST_F(DepthOrderReference, TheFixtureSectorsArePaintedInDepthOrder) {
@@ -46,7 +40,7 @@ TEST_F(DepthOrderReference, TheFixtureSectorsArePaintedInDepthOrder) {
         clearErrors();
         auto built = this->built(m.text, m.name);
         ASSERT_NE(built, nullptr) << (messages().empty() ? "" : messages().front());
-        EXPECT_TRUE(errorCodes().empty()) << (messages().empty() ? "" : messages().front());
+        EXPECT_TRUE(render_test::drawStackCodes().empty()) << (messages().empty() ? "" : messages().front());
         ASSERT_EQ(built->sectors.size(), m.sectors);
         for (const auto& s : built->sectors) {
             SCOPED_TRACE("sector " + std::to_string(s->id));
@@ -162,7 +156,7 @@ TEST_P(DepthOrderGenerated, SectorsOfCellWalls) {
         render_test::CycleNotices notices;
         const auto s = ordertest::sortedSector(n, g.walls);
         s->renderer->setLayers();
-        EXPECT_TRUE(errorCodes().empty());
+        EXPECT_TRUE(render_test::drawStackCodes().empty());
         const bool cycle = !notices.codes.empty();
         const auto painted = paintAndCompare(render_test::drawnWalls(*s));
         pixels += painted.pixels;
