@@ -10,6 +10,9 @@
 // started on it and the player walks about. A map the game cannot build is said so
 // by the save, and then the boot must refuse it alone with that report.
 //
+// With BRENIC_EDITOR_STRESS_MAPS=1 a session edits one of the game's own
+// maps instead of a new one (its start flag kept where the save keeps it).
+//
 // A failing session names its seed and what it did; it replays with
 // BRENIC_EDITOR_STRESS_SEED=<seed>. CI runs the seeds below on every
 // landing; BRENIC_EDITOR_STRESS_ROUNDS=<n> runs seeds 1 to n (the longer
@@ -29,6 +32,7 @@
 #include "MapEditing.h"
 #include "game/editor/MapEditor.h"
 #include "game/map/MapNode.h"
+#include "game/map/MetaActor.h"
 #include "game/resources/ResourceHandler.h"
 
 namespace {
@@ -61,6 +65,9 @@ protected:
     fs::path savedFile;
     /// The session's map.
     std::string name;
+    /// Whether the session edits one of the game's own maps instead of a
+    /// new one.
+    bool ownMaps = false;
 
     int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng); }
     template <class T, std::size_t N>
@@ -252,20 +259,71 @@ protected:
         dismissAlerts();
     }
 
+    /// The game's maps a session may edit (not the test room whose exit
+    /// tile is given a value its behaviour refuses).
+    static constexpr const char* GAME_MAPS[] = {"Atrium",  "Cellar", "Drill Hall", "Guard Room", "Lab Loft",
+                                                "Room 27", "Room A", "StarHall",   "Trap Hall"};
+    /// One of the game's maps opened in the editor: its rows, columns and
+    /// levels are the session's.
+    void openOwnMap() {
+        name = any(GAME_MAPS);
+        command("edmap " + name);
+        ASSERT_TRUE(runner->untilScene(27, 200)) << BrenicEngine::errorCodes();
+        runner->frames(5);
+        const auto& m = game::editor::MapEditor::currentMap;
+        ASSERT_TRUE(m) << name;
+        rows = m->height;
+        columns = m->width;
+        levels = m->depth;
+        manyLevels = levels > 1;
+        note(name + " (the game's), " + std::to_string(rows) + " x " + std::to_string(columns) + " x " +
+             std::to_string(levels));
+    }
+    /// The start flag of the map being edited: whether it has one, whether
+    /// its save keeps it (its cell built and in a sector; else the save
+    /// leaves it out, and a cell built there again brings it back), and its
+    /// cell.
+    struct StartFlag {
+        bool placed = false, kept = false;
+        int row = -1, column = -1;
+        /// Whether its cell is one to stand on (a wall painted over it
+        /// puts the player out of it).
+        bool onFloor = false;
+    };
+    static StartFlag startFlag() {
+        StartFlag flag;
+        const auto& m = game::editor::MapEditor::currentMap;
+        if (!m) return flag;
+        for (const auto& place : m->placements) {
+            if (!place || !place->asset || place->asset->name != std::optional<std::string>("roomstart")) continue;
+            const int r = int(place->row), c = int(place->column), l = int(place->level);
+            flag.placed = true;
+            if (const auto node = m->nodeAtGrid(r, c, l); node && m->sectorAt(r, c, l) >= 0)
+                return {true, true, r, c, node->nodeIsWalkable()};
+        }
+        return flag;
+    }
+
     /// One session: a new map, the edits, a start flag on a floor of a
     /// sector of its own, Save; the saved file booted and played.
     void session(unsigned seed) {
         rng.seed(seed);
         steps.clear();
         savedFile.clear();
-        name = "Stress " + std::to_string(seed);
-        rows = pick(6, 14);
-        columns = pick(6, 14);
-        levels = manyLevels ? pick(2, 3) : 1;
-        note(name + ", " + std::to_string(rows) + " x " + std::to_string(columns) +
-             (manyLevels ? " x " + std::to_string(levels) : ""));
-        // A first sector over the whole map, floored.
-        ASSERT_NO_FATAL_FAILURE(newFlooredMap(name, rows, columns, levels));
+        if (ownMaps) {
+            // One of the game's maps as its file has it, its boxes on any of
+            // its levels.
+            ASSERT_NO_FATAL_FAILURE(openOwnMap());
+        } else {
+            name = "Stress " + std::to_string(seed);
+            rows = pick(6, 14);
+            columns = pick(6, 14);
+            levels = manyLevels ? pick(2, 3) : 1;
+            note(name + ", " + std::to_string(rows) + " x " + std::to_string(columns) +
+                 (manyLevels ? " x " + std::to_string(levels) : ""));
+            // A first sector over the whole map, floored.
+            ASSERT_NO_FATAL_FAILURE(newFlooredMap(name, rows, columns, levels));
+        }
         using Edit = void (EditorStress::*)();
         static const Edit edits[] = {&EditorStress::paint,         &EditorStress::paint,    &EditorStress::erase,
                                      &EditorStress::defineSector,  &EditorStress::takeOut,  &EditorStress::putIn,
@@ -281,22 +339,31 @@ protected:
             ASSERT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
         }
         // The start: a floor of three by three cells about a cell, a sector
-        // of its own, the start flag in the middle with its special set.
-        const int sr = pick(1, rows - 2), sc = pick(1, columns - 2);
-        note("start at " + std::to_string(sr) + "," + std::to_string(sc));
-        span({sr - 1, sc - 1, sr + 1, sc + 1});
-        ASSERT_NO_FATAL_FAILURE(menu("Sector", "Define New Sector"));
-        ASSERT_NO_FATAL_FAILURE(clickNamed("NewSector.OKButton"));
-        ASSERT_NO_FATAL_FAILURE(choose("Temple stone", "flagstone"));
-        span({sr - 1, sc - 1, sr + 1, sc + 1});
-        runner->tap("DELETE");
-        runner->frames(1);
-        span({sr - 1, sc - 1, sr + 1, sc + 1});
-        runner->tap("ENTER");
-        runner->frames(2);
-        ASSERT_NO_FATAL_FAILURE(placeAt("start flag", sr, sc));
-        ASSERT_NO_FATAL_FAILURE(configure("Configure Sprite", "CFG_FLAG"));
-        ASSERT_NO_FATAL_FAILURE(clickNamed("CFG_FLAG.OKButton"));
+        // of its own, the start flag in the middle with its special set. A
+        // map of the game's that has a start flag keeps its own (a second
+        // would make a second player).
+        const StartFlag own = ownMaps ? startFlag() : StartFlag{};
+        int sr = own.row, sc = own.column;
+        if (own.placed) {
+            note(own.kept ? "its own start flag" : "its start flag on a cell the save leaves out: not played");
+        } else {
+            sr = pick(1, rows - 2);
+            sc = pick(1, columns - 2);
+            note("start at " + std::to_string(sr) + "," + std::to_string(sc));
+            span({sr - 1, sc - 1, sr + 1, sc + 1});
+            ASSERT_NO_FATAL_FAILURE(menu("Sector", "Define New Sector"));
+            ASSERT_NO_FATAL_FAILURE(clickNamed("NewSector.OKButton"));
+            ASSERT_NO_FATAL_FAILURE(choose("Temple stone", "flagstone"));
+            span({sr - 1, sc - 1, sr + 1, sc + 1});
+            runner->tap("DELETE");
+            runner->frames(1);
+            span({sr - 1, sc - 1, sr + 1, sc + 1});
+            runner->tap("ENTER");
+            runner->frames(2);
+            ASSERT_NO_FATAL_FAILURE(placeAt("start flag", sr, sc));
+            ASSERT_NO_FATAL_FAILURE(configure("Configure Sprite", "CFG_FLAG"));
+            ASSERT_NO_FATAL_FAILURE(clickNamed("CFG_FLAG.OKButton"));
+        }
         ASSERT_NO_FATAL_FAILURE(menu("File", "Save"));
         ASSERT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
         const fs::path file = game / "assets/data" / (name + ".xml");
@@ -319,8 +386,10 @@ protected:
         // What was saved carries no exit the editor refused.
         pugi::xml_document saved;
         ASSERT_TRUE(saved.load_file(file.c_str()));
-        for (auto e : saved.document_element().children("mapexit"))
-            EXPECT_STREQ(e.attribute("mapname").value(), "Atrium");
+        for (auto e : saved.document_element().children("mapexit")) {
+            if (ownMaps) EXPECT_STRNE(e.attribute("mapname").value(), "Nowhere");
+            else EXPECT_STREQ(e.attribute("mapname").value(), "Atrium");
+        }
 
         // The game starts on the new map; leaving the editor boots the
         // console again, which reads the file as saved.
@@ -357,6 +426,7 @@ protected:
         shown = consoleText();
         ASSERT_EQ(shown.find("refused"), std::string::npos) << "the map saved again: " << shown;
         ASSERT_TRUE(game::resources::ResourceHandler::getMapData(name)) << "the boot reads the map saved again";
+        if (own.placed && !own.kept) return;
 
         // Played from its start flag: the player is made there and walks.
         ASSERT_NO_FATAL_FAILURE(newGameFromTheConsole());
@@ -364,8 +434,10 @@ protected:
         ASSERT_EQ(temple_run::mapName(), name);
         const auto p = temple_run::player();
         ASSERT_TRUE(p);
-        EXPECT_EQ(int(p->gy / temple_run::TILE), sr);
-        EXPECT_EQ(int(p->gx / temple_run::TILE), sc);
+        if (!own.placed || own.onFloor) {
+            EXPECT_EQ(int(p->gy / temple_run::TILE), sr);
+            EXPECT_EQ(int(p->gx / temple_run::TILE), sc);
+        }
         // The map on the screen (every sector has a drawing order, a guessed
         // one where its walls make a cycle), not the error scene's dark red.
         runner->frames(2);
@@ -416,6 +488,9 @@ TEST_P(EditorStressSeed, ASessionEndingInSaveBootsAndPlaysFromItsStartFlag) {
     // deep.
     const char* deep = std::getenv("BRENIC_EDITOR_STRESS_LEVELS");
     manyLevels = deep && std::string(deep) == "1";
+    // BRENIC_EDITOR_STRESS_MAPS=1: the seed edits one of the game's maps.
+    const char* own = std::getenv("BRENIC_EDITOR_STRESS_MAPS");
+    ownMaps = own && std::string(own) == "1";
     play(only ? unsigned(std::strtoul(only, nullptr, 10)) : GetParam());
 }
 
@@ -435,6 +510,24 @@ TEST_P(EditorStressLevelSeed, ASessionOnSeveralLevelsEndingInSaveBootsAndPlays) 
 }
 
 INSTANTIATE_TEST_SUITE_P(CiLevelSeeds, EditorStressLevelSeed, ::testing::ValuesIn(CI_LEVEL_SEEDS));
+
+/// The seeds of the game's own maps that CI plays, each of which stopped a
+/// room at an engine error: 3 and 16, a guard walking onto a cell taken out
+/// of its sector (YA03); 17, guards and the player on stairs seen edge on,
+/// whose floor has no subsector (YA05); 59, the Trap Hall's lever replaced
+/// by an exit tile, its switch left behind (SP06); 159, the start flag
+/// under a wall, the player put back to a cell deleted (YA02); 176, the
+/// Guard Room's hunter on a cell of no sector (YA16).
+constexpr unsigned CI_OWN_MAP_SEEDS[] = {3, 16, 17, 59, 159, 176};
+
+class EditorStressOwnMapSeed : public EditorStress, public ::testing::WithParamInterface<unsigned> {};
+
+TEST_P(EditorStressOwnMapSeed, ASessionOnAMapOfTheGameEndingInSaveBootsAndPlays) {
+    ownMaps = true;
+    play(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(CiOwnMapSeeds, EditorStressOwnMapSeed, ::testing::ValuesIn(CI_OWN_MAP_SEEDS));
 
 // The longer round, by hand: each seed on a fresh copy of the game.
 TEST_F(EditorStress, TheLongRound) {

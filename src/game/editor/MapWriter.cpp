@@ -839,6 +839,13 @@ void Writer::placements() {
             if (!(tile && tile->asset == p->asset)) leaveOut(what + " not saved: its cell is empty.");
             continue;
         }
+        // The game makes the placed actor in its cell's sector, as it makes
+        // a placed tile's: in none it stops at an engine error (YA16).
+        if (!written(m_.sectorAt(r, c, l))) {
+            const auto& tile = stored(m_.mapPNTiles, r, c, l);
+            if (!(tile && tile->asset == p->asset)) leaveOut(what + " not saved: its cell lies in no sector.");
+            continue;
+        }
         // No sector attribute reads as sector 0.
         std::string sectors;
         bool known = true;

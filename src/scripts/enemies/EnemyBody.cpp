@@ -24,9 +24,11 @@ namespace {
 double gridWidth() { return BrenicEngine::getDimension(0); }
 
 /// A cell an enemy may stand in: floor or stairs of a tile not closed to
-/// entry.
+/// entry, in a sector (the game record of a body is made in its cell's
+/// sector).
 bool occupiable(const game::ai::YGraphNode* node) {
-    return node && game::ai::YGraphNode::isOccupiableType(node->nodeType) && node->tile && !node->tile->noEnterFlag;
+    return node && game::ai::YGraphNode::isOccupiableType(node->nodeType) && node->tile && !node->tile->noEnterFlag &&
+           !node->sector.expired();
 }
 double tileWidth() { return Script::getTileWidth(); }
 double tileHeight() { return Script::getTileHeight(); }

@@ -66,7 +66,7 @@ ActorPtr make(const std::shared_ptr<com::corvex::models::actor::ActorType>& type
 ActorPtr shoot(const std::shared_ptr<com::corvex::models::actor::ActorType>& type, double x, double y, int level);
 
 /// The current map has a floor a body can stand on in the cell under the
-/// layout point, on the level; false off the map.
+/// layout point, on the level, in a sector; false off the map.
 bool floorAt(double x, double y, int level);
 
 }  // namespace scripts::enemies

@@ -825,6 +825,9 @@ TEST_F(MapWriterTest, WhatAReaderWouldRefuseIsLeftOutAndNamed) {
     m->setPNTileAtGrid(0, 1, 0, chest);
     m->setSectorAt(1, 1, 0, -1);
     m->setPNTileAtGrid(1, 1, 0, npc);
+    // A placement by name on a cell of no sector, where the game cannot
+    // make its actor (an engine error as the room loads).
+    m->addPlacement(std::make_shared<game::map::MetaActor>("actor", "Guard", "guard"), 0, 1, 0, {"0"});
     const auto text = writeMapText(*m);
     const std::vector<std::string> expected{
         "Light at (32,0,0) not saved: it lies in no sector.",
@@ -834,6 +837,7 @@ TEST_F(MapWriterTest, WhatAReaderWouldRefuseIsLeftOutAndNamed) {
         "Placed tile at (2,0,0) not saved: its tile is no actor, NPC or object tile.",
         "Exit keep.1 not saved: it belongs to no sector.",
         "Exit keep.2 not saved: it leads to no map.",
+        "Placement of guard at (0,1,0) not saved: its cell lies in no sector.",
         "Special odd at (1,2,0) not saved: it is neither a tile nor a sprite special.",
         "Special chest at (2,0,0) not saved: the tile of its object is not saved.",
     };

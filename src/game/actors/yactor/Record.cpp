@@ -93,6 +93,12 @@ YActor::Ptr YActor::makeYActor(const ActorPtr& actor, double x, double y, double
              std::floor(sceneX / BrenicIsometric::gridWidth) * gridWidth;
     ya->gy = sceneY + yat->get_gridOriginY();
     ya->gz = double(map->tileDepth) * runtime::truncateToInt(sceneX / gridWidth);
+    // Its last place is its first until it stands anywhere else: one made
+    // in a cell no actor occupies (a start flag under a wall) goes back to
+    // it, not to the map's first corner.
+    ya->last_gx = ya->gx;
+    ya->last_gy = ya->gy;
+    ya->last_gz = ya->gz;
     cylinder->base->x = ya->gx;
     cylinder->base->y = ya->gy;
     cylinder->base->radius = yat->get_gridRadius();

@@ -16,7 +16,6 @@
 #include "game/map/MetaActor.h"
 #include "game/map/Sector.h"
 #include "game/resources/Palette.h"
-#include "game/resources/ReaderSupport.h"
 #include "game/resources/ResourceHandler.h"
 #include "game/world/Tile.h"
 #include "platform/display/BitmapData.h"
@@ -160,16 +159,15 @@ void dropPlacementOf(std::int32_t r, std::int32_t c, std::int32_t l) {
     }
 }
 
-// A sprite's specials (a door's gate, a chest's contents, a flag's name) go
-// with it: a special left behind would set up whatever stands there next.
+// A sprite's specials (a door's gate, a chest's contents, a flag's name, a
+// lever's switch written by hand beside a tile that names no special) go
+// with it: a special left behind would set up whatever stands there next,
+// and one that acts on the sprite would find it gone (an engine error in
+// the game).
 void dropSpecialsOf(std::int32_t r, std::int32_t c, std::int32_t l) {
-    const auto old = MapEditor::currentMap->PNTileAtGrid(r, c, l);
-    if (!old || old->specialType.empty()) return;
-    const auto kinds = resources::detail::splitAtCommas(old->specialType);
-    detail::dropSpecials([&](const map::MapSpecial& s) {
-        return s.spriteSpecial && s.row == r && s.col == c && s.lvl == l && s.name &&
-               std::find(kinds.begin(), kinds.end(), *s.name) != kinds.end();
-    });
+    if (!MapEditor::currentMap->PNTileAtGrid(r, c, l)) return;
+    detail::dropSpecials(
+        [&](const map::MapSpecial& s) { return s.spriteSpecial && s.row == r && s.col == c && s.lvl == l; });
 }
 
 void placeSprite(std::int32_t r, std::int32_t c, std::int32_t l, const MapEditor::TilePtr& tile) {
