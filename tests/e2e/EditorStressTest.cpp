@@ -517,8 +517,9 @@ INSTANTIATE_TEST_SUITE_P(CiLevelSeeds, EditorStressLevelSeed, ::testing::ValuesI
 /// whose floor has no subsector (YA05); 59, the Trap Hall's lever replaced
 /// by an exit tile, its switch left behind (SP06); 159, the start flag
 /// under a wall, the player put back to a cell deleted (YA02); 176, the
-/// Guard Room's hunter on a cell of no sector (YA16).
-constexpr unsigned CI_OWN_MAP_SEEDS[] = {3, 16, 17, 59, 159, 176};
+/// Guard Room's hunter on a cell of no sector (YA16); 969, a fire wall's
+/// shot made in a cell taken out of its sector (YA16).
+constexpr unsigned CI_OWN_MAP_SEEDS[] = {3, 16, 17, 59, 159, 176, 969};
 
 class EditorStressOwnMapSeed : public EditorStress, public ::testing::WithParamInterface<unsigned> {};
 

@@ -51,11 +51,11 @@ double reach(const map::MapNode& m) {
 }
 
 /// The subsector of the sector's floor nearest (x, y): the search's square
-/// grown from `from` until it meets one, up to `reach`. Null when none.
+/// grown from `from` until it meets one, up to `most`. Null when none.
 std::shared_ptr<world::Subsector> nearestSubsector(const map::Sector& sector, double x, double y, double from,
-                                                   double reach) {
+                                                   double most) {
     std::shared_ptr<world::Subsector> out;
-    for (double h = std::max(1.0, from); h <= reach; h *= 2) {
+    for (double h = std::max(1.0, from); h <= most; h *= 2) {
         const auto result = SubsectorSearch::find(sector, x, y, h, out);
         if (result == SubsectorSearch::Result::Bad) return nullptr;
         if (out) return out;
