@@ -934,6 +934,30 @@ TEST_F(MapEditorGame, AStairWhoseWallsHaveNoDrawingOrderIsSavedBootedAndDrawn) {
     shot("stair-hall");
 }
 
+// Two start flags in a room: the game begins with one player, on the first
+// flag placed (each flag once made a player of its own).
+TEST_F(MapEditorGame, TwoStartFlagsBeginTheGameWithOnePlayerOnTheFirst) {
+    ASSERT_NO_FATAL_FAILURE(newFlooredMap("Two Starts", 6, 6));
+    for (const auto& [r, c] : {std::pair{1, 1}, {4, 4}}) {
+        ASSERT_NO_FATAL_FAILURE(placeAt("start flag", r, c));
+        ASSERT_NO_FATAL_FAILURE(configure("Configure Sprite", "CFG_FLAG"));
+        ASSERT_NO_FATAL_FAILURE(clickNamed("CFG_FLAG.OKButton"));
+    }
+    ASSERT_NO_FATAL_FAILURE(menu("File", "Save"));
+    ASSERT_NO_FATAL_FAILURE(startOn("Two Starts"));
+    ASSERT_NO_FATAL_FAILURE(leaveTheEditor());
+    // The title's New Game: the player made, and one alone.
+    ASSERT_NO_FATAL_FAILURE(newGameFromTheConsole());
+    ASSERT_EQ(ScenarioRunner::sceneID(), 30) << BrenicEngine::errorCodes();
+    runner->frames(30);
+    EXPECT_EQ(ScenarioRunner::actorCount("Explorer"), 1);
+    const auto p = temple_run::player();
+    ASSERT_TRUE(p);
+    EXPECT_EQ(int(p->gy / temple_run::TILE), 1);
+    EXPECT_EQ(int(p->gx / temple_run::TILE), 1);
+    EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
+}
+
 // A map file the boot cannot use, here one whose sector is wider than its
 // view box, is refused alone: the console names it, and the rest of the
 // game boots and plays.

@@ -237,10 +237,12 @@ void Design_207_207_LoadMetaScene::_customEvent_PlacePlayer() {
         BrenicEngine::playerRebirth(_A);
         return;
     }
+    // One player: the first flag places it, and any other a map maker put
+    // in the room goes (each would make a player of its own).
     _CNT = 0;
     for (const auto& flag : liveActorsOf(START_FLAG_TYPE)) {
         RUNTIME_TRACE("Found Player Flag " + flag->toString());
-        flag->shout("_customEvent_PlacePlayer", nullptr);
+        flag->shout(_CNT == 0 ? "_customEvent_PlacePlayer" : "_customEvent_Discard", nullptr);
         _CNT += 1;
     }
     if (_CNT == 0) {
