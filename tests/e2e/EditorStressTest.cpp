@@ -518,8 +518,11 @@ INSTANTIATE_TEST_SUITE_P(CiLevelSeeds, EditorStressLevelSeed, ::testing::ValuesI
 /// by an exit tile, its switch left behind (SP06); 159, the start flag
 /// under a wall, the player put back to a cell deleted (YA02); 176, the
 /// Guard Room's hunter on a cell of no sector (YA16); 969, a fire wall's
-/// shot made in a cell taken out of its sector (YA16).
-constexpr unsigned CI_OWN_MAP_SEEDS[] = {3, 16, 17, 59, 159, 176, 969};
+/// shot made in a cell taken out of its sector (YA16); 1429, the player
+/// sinking into a hole on an exit's cell, set down off the map (YA01);
+/// 2081, Room A's guard planning a way through a sector link that no
+/// doorway of its own sector gives (AI01).
+constexpr unsigned CI_OWN_MAP_SEEDS[] = {3, 16, 17, 59, 159, 176, 969, 1429, 2081};
 
 class EditorStressOwnMapSeed : public EditorStress, public ::testing::WithParamInterface<unsigned> {};
 

@@ -254,8 +254,9 @@ private:
     /// The outcome of planning the leg to the doorway into the next sector.
     enum class Leg { Broken, NoPath, Planned };
     /// Plans the cell path to the doorway from the NPC's sector into `next`
-    /// and appends the step beyond it; a missing connection or doorway and
-    /// a doorway outside the cells are reported with the two codes.
+    /// and appends the step beyond it; a connection that carries no doorway
+    /// gives no path, a missing connection and a doorway outside the cells
+    /// are reported with the two codes.
     Leg planThroughDoorway(const std::shared_ptr<map::Sector>& next, const char* noDoorway, const char* noCell);
     /// Walks to the centre of the step's cell.
     void walkToStep(const std::shared_ptr<GAStep>& step);

@@ -552,9 +552,18 @@ void YActor::tryMapExits() {
         // exit's cell walked out of westward) was set down past the target
         // map's edge, on no floor, and the game stopped. It arrives on the
         // target exit's own cells.
-        const double ox = yat->get_gridOriginX(), oy = yat->get_gridOriginY(), Mts = M->tileSize;
-        nx = std::clamp(nx + ox, X->min_col * Mts + 1, (X->max_col + 1) * Mts - 1) - ox;
-        ny = std::clamp(ny + oy, X->min_row * Mts + 1, (X->max_row + 1) * Mts - 1) - oy;
+        // Its height too lies within the exit's levels: a player sinking
+        // into a hole beside the exit left below its floor, and read as a
+        // level below the map's first was set down a strip of the scene
+        // away, off the map (YA01).
+        const double ox = yat->get_gridOriginX(), oy = yat->get_gridOriginY(), Mts = M->tileSize,
+                     Mtd = M->tileDepth;
+        auto within = [](double v, double low, double high) {
+            return std::max(low, std::min(v, std::max(low, high)));
+        };
+        nx = within(nx + ox, double(X->min_col) * Mts + 1, (double(X->max_col) + 1) * Mts - 1) - ox;
+        ny = within(ny + oy, double(X->min_row) * Mts + 1, (double(X->max_row) + 1) * Mts - 1) - oy;
+        nz = within(nz, double(X->min_lvl) * Mtd, (double(X->max_lvl) + 1) * Mtd - 1);
         World::changeMap(M, nx, ny, nz);
         return;
     }

@@ -137,8 +137,15 @@ AIHandler::Leg AIHandler::planThroughDoorway(const std::shared_ptr<Sector>& next
     GenConnectionPtr connection;
     if (own && own->sectorGraphNode && next->sectorGraphNode)
         connection = own->sectorGraphNode->connectionTo(next->sectorGraphNode);
-    // A connection that carries no doorway leads nowhere a walk can go.
+    // A connection that carries no doorway leads nowhere a walk can go. The
+    // sector graph links two sectors both ways for a doorway of either: one
+    // whose cells give no doorway back (they all lead into a third sector)
+    // has a link this way without one, and the NPC finds no path by it.
     auto doorway = connection ? connection->doorway() : nullptr;
+    if (connection && !doorway) {
+        say("no doorway leads from my sector into the next one");
+        return Leg::NoPath;
+    }
     if (!doorway) {
         BrenicIsometric::brenicError(noDoorway,
                                      "sectorGraph d error " + m->nameText() + "," + idText(own) + "," + idText(next));
