@@ -194,6 +194,11 @@ protected:
         menu("Tile", item);
         if (InterfaceManager::showingInterfaceByName(dialog)) return true;
         dismissAlerts();
+        // The sprite under the cursor is another (the map's own chest, where
+        // the cell refused the one placed): its dialog is closed unused.
+        for (const char* other :
+             {"CFG_CHEST", "CFG_DOOR", "CFG_FLAG", "CFG_SENSOR", "CFG_SPIKES", "CFG_SWITCH", "CFG_FBWALL", "CFG_EXITTILE"})
+            if (InterfaceManager::showingInterfaceByName(other)) clickNamed(std::string(other) + ".CancelButton");
         return false;
     }
     /// The dialog's OK; a refusal's alert closed, then Cancel.
@@ -521,8 +526,11 @@ INSTANTIATE_TEST_SUITE_P(CiLevelSeeds, EditorStressLevelSeed, ::testing::ValuesI
 /// shot made in a cell taken out of its sector (YA16); 1429, the player
 /// sinking into a hole on an exit's cell, set down off the map (YA01);
 /// 2081, Room A's guard planning a way through a sector link that no
-/// doorway of its own sector gives (AI01).
-constexpr unsigned CI_OWN_MAP_SEEDS[] = {3, 16, 17, 59, 159, 176, 969, 1429, 2081};
+/// doorway of its own sector gives (AI01); 4689, the player walking into a
+/// sector whose only floors are stairs seen edge on (YA05); and 3860, one of
+/// the session itself, which left the dialog of the map's own chest open
+/// where the cell had refused the exit tile it placed.
+constexpr unsigned CI_OWN_MAP_SEEDS[] = {3, 16, 17, 59, 159, 176, 969, 1429, 2081, 3860, 4689};
 
 class EditorStressOwnMapSeed : public EditorStress, public ::testing::WithParamInterface<unsigned> {};
 

@@ -165,11 +165,12 @@ void YActor::positionUpdate() {
         render::SectorDrawStack* const stack = renderer::drawStackOf(s.get());
         if (stack) stack->sortActorsFlag();
         if (!found) {
-            const auto c = node.lock();
-            BrenicIsometric::brenicError(
-                "YA05", could() + ".yactor.update( ) no subsector at " + std::to_string(c ? c->gridr : 0) + "," +
-                            std::to_string(c ? c->gridc : 0) + "," + std::to_string(c ? c->gridl : 0) + "@" +
-                            m->nameText());
+            // No floor of the sector it came into is drawn (a sector of
+            // stairs seen edge on): it stands on no layer until it stands on
+            // a floor that has one.
+            subsector.reset();
+            if (isPlayer) updateLight();
+            positionActor();
             return;
         }
         found->population.push_back(me);
