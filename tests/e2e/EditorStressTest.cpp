@@ -345,8 +345,8 @@ protected:
         }
         // The start: a floor of three by three cells about a cell, a sector
         // of its own, the start flag in the middle with its special set. A
-        // map of the game's that has a start flag keeps its own (a second
-        // would make a second player).
+        // map of the game's that has a start flag keeps its own (the first
+        // flag placed is the one the player starts on).
         const StartFlag own = ownMaps ? startFlag() : StartFlag{};
         int sr = own.row, sc = own.column;
         if (own.placed) {
@@ -487,15 +487,19 @@ protected:
 
 class EditorStressSeed : public EditorStress, public ::testing::WithParamInterface<unsigned> {};
 
+/// Whether the environment variable is set to 1.
+bool switchedOn(const char* name) {
+    const char* value = std::getenv(name);
+    return value && std::string(value) == "1";
+}
+
 TEST_P(EditorStressSeed, ASessionEndingInSaveBootsAndPlaysFromItsStartFlag) {
     const char* only = std::getenv("BRENIC_EDITOR_STRESS_SEED");
     // BRENIC_EDITOR_STRESS_LEVELS=1: the seed's map two or three levels
     // deep.
-    const char* deep = std::getenv("BRENIC_EDITOR_STRESS_LEVELS");
-    manyLevels = deep && std::string(deep) == "1";
+    manyLevels = switchedOn("BRENIC_EDITOR_STRESS_LEVELS");
     // BRENIC_EDITOR_STRESS_MAPS=1: the seed edits one of the game's maps.
-    const char* own = std::getenv("BRENIC_EDITOR_STRESS_MAPS");
-    ownMaps = own && std::string(own) == "1";
+    ownMaps = switchedOn("BRENIC_EDITOR_STRESS_MAPS");
     play(only ? unsigned(std::strtoul(only, nullptr, 10)) : GetParam());
 }
 

@@ -178,6 +178,9 @@ class YGraphNode : public runtime::Object {
     static bool isOccupiableType(std::int32_t nodeType);
     bool nodeIsFlyable() const { return nodeType == FLOOR || nodeType == AIR || nodeType == STAIRS; }
     bool nodeIsWalkable() const { return nodeType == FLOOR || nodeType == STAIRS; }
+    /// A cell an actor may be in: of a kind an actor occupies, in a sector
+    /// (a game actor's record is made in its cell's sector).
+    bool nodeIsOccupiable() const { return isOccupiableType(nodeType) && !sector.expired(); }
 
     /// Appends to the list an edge to the node with that cost and tag.
     static void metaConnectTo(GridLinks& list, const std::shared_ptr<YGraphNode>& node, double cost,

@@ -833,17 +833,16 @@ void Writer::placements() {
             leaveOut(what + " not saved: its actor has no name.");
             continue;
         }
-        if (!stored(m_.mapNodes, r, c, l)) {
+        // The game makes the placed actor on its cell's node, in the cell's
+        // sector, as it makes a placed tile's: on no floor, or in no sector,
+        // it stops at an engine error (YA01, YA16).
+        const char* const why = !stored(m_.mapNodes, r, c, l)   ? "its cell is empty"
+                                : !written(m_.sectorAt(r, c, l)) ? "its cell lies in no sector"
+                                                                 : nullptr;
+        if (why) {
             // Its tile, if it has one, was left out for that already.
             const auto& tile = stored(m_.mapPNTiles, r, c, l);
-            if (!(tile && tile->asset == p->asset)) leaveOut(what + " not saved: its cell is empty.");
-            continue;
-        }
-        // The game makes the placed actor in its cell's sector, as it makes
-        // a placed tile's: in none it stops at an engine error (YA16).
-        if (!written(m_.sectorAt(r, c, l))) {
-            const auto& tile = stored(m_.mapPNTiles, r, c, l);
-            if (!(tile && tile->asset == p->asset)) leaveOut(what + " not saved: its cell lies in no sector.");
+            if (!(tile && tile->asset == p->asset)) leaveOut(what + " not saved: " + why + ".");
             continue;
         }
         // No sector attribute reads as sector 0.

@@ -36,11 +36,10 @@ Projectile::YActorPtr Projectile::makeProjectile(const std::shared_ptr<Projectil
                                                  double z) {
     const auto m = map::MapNode::currentMap;
     if (!m || !type) return nullptr;
-    // None is made where no actor may be: in a cell of a kind no actor
-    // occupies, or of no sector (a fire wall's shot into a cell taken out
-    // of its sector).
+    // None is made where no actor may be (a fire wall's shot into a cell
+    // taken out of its sector).
     const auto n = m->nodeAtGridXYZ(x, y, z);
-    if (!n || !ai::YGraphNode::isOccupiableType(n->nodeType) || n->sector.expired()) return nullptr;
+    if (!n || !n->nodeIsOccupiable()) return nullptr;
     const auto yat = resources::ResourceHandler::getYActorTypeByName(type->yatname);
     if (!yat || !type->templateType) {
         BrenicIsometric::brenicError("PR00", "Projectile " + type->name.value_or("null") + " no " +

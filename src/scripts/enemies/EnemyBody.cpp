@@ -23,12 +23,10 @@ namespace {
 
 double gridWidth() { return BrenicEngine::getDimension(0); }
 
-/// A cell an enemy may stand in: floor or stairs of a tile not closed to
-/// entry, in a sector (the game record of a body is made in its cell's
-/// sector).
+/// A cell an enemy may stand in: one an actor may be in, of a tile not
+/// closed to entry.
 bool occupiable(const game::ai::YGraphNode* node) {
-    return node && game::ai::YGraphNode::isOccupiableType(node->nodeType) && node->tile && !node->tile->noEnterFlag &&
-           !node->sector.expired();
+    return node && node->nodeIsOccupiable() && node->tile && !node->tile->noEnterFlag;
 }
 double tileWidth() { return Script::getTileWidth(); }
 double tileHeight() { return Script::getTileHeight(); }

@@ -45,17 +45,14 @@ void removeFirst(std::vector<std::shared_ptr<T>>& list, const T* e) {
     if (at != list.end()) list.erase(at);
 }
 
-/// Past the map's larger side (in scene units), no floor is near.
-double reach(const map::MapNode& m) {
-    return 2.0 * double(std::max({m.width, m.height, 1})) * double(std::max(m.tileSize, 1));
-}
-
-/// The subsector of the sector's floor nearest (x, y): the search's square
-/// grown from `from` until it meets one, up to `most`. Null when none.
-std::shared_ptr<world::Subsector> nearestSubsector(const map::Sector& sector, double x, double y, double from,
-                                                   double most) {
+/// The subsector of the sector's floor nearest (x, y) of the map: the
+/// search's square grown from a cell's half-width until it meets one, up to
+/// twice the map's larger side. Null when none.
+std::shared_ptr<world::Subsector> nearestSubsector(const map::Sector& sector, const map::MapNode& m, double x,
+                                                   double y) {
+    const double cell = double(std::max(m.tileSize, 1)), most = 2.0 * double(std::max({m.width, m.height, 1})) * cell;
     std::shared_ptr<world::Subsector> out;
-    for (double h = std::max(1.0, from); h <= most; h *= 2) {
+    for (double h = cell; h <= most; h *= 2) {
         const auto result = SubsectorSearch::find(sector, x, y, h, out);
         if (result == SubsectorSearch::Result::Bad) return nullptr;
         if (out) return out;
@@ -84,10 +81,10 @@ void YActor::positionUpdate() {
     };
 
     // The map's own pointer to the cell's node, copied only when kept.
-    // A cell of no sector is no place to be, as one of a kind no actor
-    // occupies: the actor keeps its last cell.
+    // A cell no actor may be in (of a kind none occupies, or of no sector):
+    // the actor keeps its last cell.
     const ai::YGraphNodePtr* cell = &m->nodeRefAtGridXYZ(gx, gy, gz);
-    if (*cell && ai::YGraphNode::isOccupiableType((*cell)->nodeType) && !(*cell)->sector.expired()) {
+    if (*cell && (*cell)->nodeIsOccupiable()) {
         last_gx = gx;
         last_gy = gy;
         last_gz = gz;
@@ -140,7 +137,7 @@ void YActor::positionUpdate() {
         }
         // A floor that is not drawn (a stair seen edge on) has no subsector:
         // the actor takes the layer of the sector's nearest floor.
-        if (!found) found = nearestSubsector(*newSector, gx, gy, m->tileSize, reach(*m));
+        if (!found) found = nearestSubsector(*newSector, *m, gx, gy);
         if (found != subsector.lock()) {
             layerIndex = -2;
             changeLayer = true;
@@ -156,7 +153,7 @@ void YActor::positionUpdate() {
         // drawn, as a stair seen edge on) keeps the actor on the layer of the
         // floor it came from, or gives it the nearest floor's.
         const auto had = subsector.lock();
-        if (!found) found = had ? had : nearestSubsector(*newSector, gx, gy, m->tileSize, reach(*m));
+        if (!found) found = had ? had : nearestSubsector(*newSector, *m, gx, gy);
         changeLayer = found != had;
     }
     const auto s = sector.lock();
