@@ -46,6 +46,14 @@ std::filesystem::path tempDir() {
     return d;
 }
 
+/// The folder of saves removed once the store's writer has finished the
+/// flushes so far: removed while it still renames a flush's temporary file
+/// into place, the walk meets a file gone and throws.
+void removeSaves(const std::filesystem::path& dir) {
+    platform::SharedObjectStore::get().settle();
+    std::filesystem::remove_all(dir);
+}
+
 RUNTIME_CLASS_TABLE(Mover, "tests.utils.Mover")
     RUNTIME_FIELD(x)
     RUNTIME_FIELD(y)
@@ -186,7 +194,7 @@ TEST(UtilsHelpers, VolumePanTimeAndReset) {
 
 TEST(UtilsSave, SavesDeepCopiesAndLoadsThemBack) {
     auto dir = tempDir() / "saves";
-    std::filesystem::remove_all(dir);
+    removeSaves(dir);
     platform::SharedObjectStore::get().setDirectory(dir);
     auto so = platform::SharedObjectStore::get().getLocal("mySave");
     auto shared = Dynamic::newList({1, 2});
@@ -224,12 +232,12 @@ TEST(UtilsSave, SavesDeepCopiesAndLoadsThemBack) {
     Utils::loadMap(none, "never-saved", [&](bool ok) { called = ok; });
     EXPECT_TRUE(called);
     EXPECT_EQ(Utils::mapCount(none), 0);
-    std::filesystem::remove_all(dir);
+    removeSaves(dir);
 }
 
 TEST(UtilsSave, FlushFailureIsTracedAndReportedFalse) {
     auto dir = tempDir() / "blocked";
-    std::filesystem::remove_all(dir);
+    removeSaves(dir);
     std::filesystem::create_directories(dir.parent_path());
     { std::ofstream(dir) << "a file where the folder should be"; }
     platform::SharedObjectStore store(dir);
@@ -264,7 +272,7 @@ TEST(UtilsSave, FilesByPath) {
     auto bytes = Utils::getConfigBytes((dir / "c.txt").string());
     EXPECT_EQ(bytes->length(), 3);
     EXPECT_EQ(bytes->position, 0);
-    std::filesystem::remove_all(dir);
+    removeSaves(dir);
 }
 
 TEST(UtilsHelpers, DisplayTreeWalks) {
@@ -427,7 +435,7 @@ TEST(UtilsHelpers, HelpersByNameTakeTheirDefaults) {
 
     // Callbacks arrive as the callable given; a missing record is no failure.
     auto dir = tempDir() / "byname";
-    std::filesystem::remove_all(dir);
+    removeSaves(dir);
     platform::SharedObjectStore::get().setDirectory(dir);
     auto so = platform::SharedObjectStore::get().getLocal("byName");
     call("saveToSharedObject", {Dynamic(so), "k", 4});
@@ -441,7 +449,7 @@ TEST(UtilsHelpers, HelpersByNameTakeTheirDefaults) {
     call("loadMap", {into, "byName", record});
     EXPECT_EQ(results, (List{true, true}));
     EXPECT_EQ(into.textMap()->at("k"), Dynamic(4));
-    std::filesystem::remove_all(dir);
+    removeSaves(dir);
     Utils::resetStatics();
 }
 
@@ -457,5 +465,5 @@ TEST(UtilsSave, ConfigBitmapArrivesAsADisplayBitmap) {
     bool called = false;
     Utils::getConfigBitmap((dir / "none.png").string(), [&](const std::shared_ptr<platform::Bitmap>&) { called = true; });
     EXPECT_FALSE(called);
-    std::filesystem::remove_all(dir);
+    removeSaves(dir);
 }
