@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -30,6 +31,7 @@
 #include <pugixml.hpp>
 
 #include "MapEditing.h"
+#include "StressPlayer.h"
 #include "game/editor/MapEditor.h"
 #include "game/map/MapNode.h"
 #include "game/map/MetaActor.h"
@@ -68,6 +70,9 @@ protected:
     /// Whether the session edits one of the game's own maps instead of a
     /// new one.
     bool ownMaps = false;
+    /// The frames the stress bot plays the saved game on for, from New Game
+    /// (none: the session's own walk only).
+    long botFrames = 0;
 
     int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng); }
     template <class T, std::size_t N>
@@ -458,6 +463,26 @@ protected:
             ASSERT_FALSE(BrenicEngine::errorState()) << "walking " << key << ": " << BrenicEngine::errorCodes();
         }
         EXPECT_EQ(ScenarioRunner::sceneID(), temple_run::ROOM) << BrenicEngine::errorCodes();
+        if (botFrames > 0) ASSERT_NO_FATAL_FAILURE(playedByTheBot(seed));
+    }
+    /// The saved map played on by the stress bot from New Game for
+    /// `botFrames`: a copy of the session's game, which begins on that map,
+    /// booted on the silent console as the bot's own rounds boot theirs. The
+    /// bot plays the whole game from there, through the map's exits too.
+    void playedByTheBot(unsigned seed) {
+        note("played by the bot for " + std::to_string(botFrames) + " frames");
+        const fs::path into = copies.path() / "bot";
+        fs::remove_all(into);
+        fs::create_directories(into);
+        const fs::path botGame = into / "game";
+        fs::copy(game, botGame, fs::copy_options::recursive);
+        e2e::startOnScene(botGame, 3);
+        e2e::stress::StressPlayer bot(runner, botGame, seed);
+        bot.play(botFrames);
+        std::string where;
+        for (const auto& [map, frames] : bot.report().framesIn) where += " " + map + " " + std::to_string(frames);
+        std::printf("editor stress: the bot played %ld frames:%s\n", bot.report().frames, where.c_str());
+        EXPECT_TRUE(bot.report().failure.empty()) << bot.failureMessage();
     }
     /// The session of the seed, named with its story when it fails; false
     /// then.
@@ -500,6 +525,11 @@ TEST_P(EditorStressSeed, ASessionEndingInSaveBootsAndPlaysFromItsStartFlag) {
     manyLevels = switchedOn("BRENIC_EDITOR_STRESS_LEVELS");
     // BRENIC_EDITOR_STRESS_MAPS=1: the seed edits one of the game's maps.
     ownMaps = switchedOn("BRENIC_EDITOR_STRESS_MAPS");
+    // BRENIC_EDITOR_STRESS_BOT=<seconds>: the saved game then played on by
+    // the stress bot for that much game time.
+    if (const char* text = std::getenv("BRENIC_EDITOR_STRESS_BOT"))
+        if (const double seconds = std::strtod(text, nullptr); seconds > 0 && seconds <= 3600)
+            botFrames = std::lround(seconds * e2e::stress::FRAME_RATE);
     play(only ? unsigned(std::strtoul(only, nullptr, 10)) : GetParam());
 }
 

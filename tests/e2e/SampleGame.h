@@ -75,11 +75,8 @@ private:
     std::filesystem::path path_;
 };
 
-/// A copy of the compiled isometric game, in `into`/game, that starts on
-/// the scene of that ID.
-inline std::filesystem::path copyStartingOn(const std::filesystem::path& into, int scene) {
-    const std::filesystem::path game = into / "game";
-    std::filesystem::copy(isoGame(), game, std::filesystem::copy_options::recursive);
+/// The game in the folder made to start on the scene of that ID.
+inline void startOnScene(const std::filesystem::path& game, int scene) {
     for (const auto& f : std::filesystem::directory_iterator(game / "config")) {
         if (f.path().extension() != ".json") continue;
         auto config = nlohmann::json::parse(fileText(f.path()), nullptr, false);
@@ -87,6 +84,14 @@ inline std::filesystem::path copyStartingOn(const std::filesystem::path& into, i
         config["initSceneID"] = scene;
         std::ofstream(f.path()) << config.dump(2);
     }
+}
+
+/// A copy of the compiled isometric game, in `into`/game, that starts on
+/// the scene of that ID.
+inline std::filesystem::path copyStartingOn(const std::filesystem::path& into, int scene) {
+    const std::filesystem::path game = into / "game";
+    std::filesystem::copy(isoGame(), game, std::filesystem::copy_options::recursive);
+    startOnScene(game, scene);
     return game;
 }
 

@@ -255,6 +255,29 @@ TEST_F(TrapHall, TheLeverRaisesTheGateAndThePlayerWalksThrough) {
     EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
 }
 
+// A death in the hall loads it again behind the fade with its gate and its
+// lever made anew (the gate's and the lever's pictures went with the scene
+// before): no engine error, and the lever still raises the gate for the
+// player to walk through.
+TEST_F(TrapHall, ADeathLoadsTheHallAgainWithItsGateAndLever) {
+    startIn("Trap Hall");
+    if (HasFatalFailure()) return;
+    com::corvex::behavior::Script::shoutToScene("_customEvent_KillPlayer", nullptr);
+    ASSERT_TRUE(runner->until([] { return ScenarioRunner::actorCount("Explorer") == 0; }, 600)) << "the hall reloads";
+    playerMade(600);
+    if (HasFatalFailure()) return;
+    runner->frames(40);
+    ASSERT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
+    ASSERT_EQ(ScenarioRunner::sceneID(), ROOM);
+    const ActorPtr gate = firstOf("Gate");
+    ASSERT_TRUE(gate);
+    EXPECT_TRUE(gate->visible() && gate->parent()) << "the gate is drawn again";
+    const double shutAt = gate->getY();
+    ASSERT_NO_FATAL_FAILURE(throughTheGate());
+    EXPECT_LT(gate->getY(), shutAt - 16) << "the lever raised the gate";
+    EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
+}
+
 // In the gallery the dart walls wake and shoot down across the corridor: a
 // dart ends at the pillar opposite its wall and never enters it, a player
 // standing in a dart's line is hit for the dart's two points, and one with a
@@ -543,3 +566,4 @@ TEST_F(TrapHall, TheAtriumsEastSideLeadsIntoTheHallWithTheDirectionKept) {
 }
 
 }  // namespace
+

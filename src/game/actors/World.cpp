@@ -19,6 +19,8 @@
 #include "game/player/Mobile.h"
 #include "game/player/Player.h"
 #include "game/player/Projectile.h"
+#include "game/render/DrawStackWrapper.h"
+#include "game/render/LayerDrawStack.h"
 #include "game/render/MapDrawStack.h"
 #include "runtime/ClassTable.h"
 #include "runtime/Statics.h"
@@ -116,9 +118,16 @@ void World::setMap(const MapPtr& m) {
     // A room loaded again into a new scene (after a death, or by an exit
     // tile into the map it is in) makes its objects anew: the records of the
     // scene before go first.
+    // Their pictures left the screen with that scene, while the draw stack
+    // of the sector in view may live on until the new one replaces it: its
+    // layer only forgets them.
     for (std::size_t i = 0; i < m->objects.size(); ++i) {
         if (const auto o = m->objects[i]) {
-            if (o->yactor) o->undrop();
+            if (o->yactor) {
+                if (const auto& w = o->yactor->dsWrapper)
+                    if (const auto layer = w->on_layer.lock()) layer->forgetActor(w);
+                o->undrop();
+            }
             o->drop();
         }
     }

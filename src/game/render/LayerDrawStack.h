@@ -55,6 +55,11 @@ public:
     void addWall(const WrapperPtr& w, std::int32_t x, std::int32_t y);
     void remove(const WrapperPtr& w);
     void removeActor(const WrapperPtr& w);
+    /// An actor whose picture has left the screen with its scene (the engine
+    /// takes every picture off as a scene ends): the layer forgets it, its
+    /// place in `population` and the entry's layer, with no picture to take
+    /// off. One still shown is taken off by `removeActor`.
+    void forgetActor(const WrapperPtr& w);
     void removeWall(const WrapperPtr& w);
     /// Joins the scene container as its top child (nothing without one).
     void addMe();

@@ -110,6 +110,19 @@ void LayerDrawStack::removeActor(const WrapperPtr& w) {
     BrenicIsometric::brenicError("LD03", "Cannot removeActor " + name + " null parent");
 }
 
+void LayerDrawStack::forgetActor(const WrapperPtr& w) {
+    if (!w) return;
+    const ActorPtr a = w->actor.lock();
+    if (a && a->parent()) {
+        removeActor(w);
+        return;
+    }
+    if (a)
+        if (const auto it = std::find(population.begin(), population.end(), a); it != population.end())
+            population.erase(it);
+    w->on_layer.reset();
+}
+
 void LayerDrawStack::removeWall(const WrapperPtr& w) {
     const auto img = w && w->wall ? w->wall->instance : nullptr;
     if (img && img->parent()) {
