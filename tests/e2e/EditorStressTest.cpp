@@ -32,6 +32,7 @@
 
 #include "MapEditing.h"
 #include "StressPlayer.h"
+#include "game/ai/YGraph.h"
 #include "game/editor/MapEditor.h"
 #include "game/map/MapNode.h"
 #include "game/map/MetaActor.h"
@@ -290,14 +291,14 @@ protected:
              std::to_string(levels));
     }
     /// The start flag of the map being edited: whether it has one, whether
-    /// its save keeps it (its cell built and in a sector; else the save
-    /// leaves it out, and a cell built there again brings it back), and its
-    /// cell.
+    /// its save keeps it (its cell built, not solid and in a sector; else
+    /// the save leaves it out, and a cell built there again brings it back),
+    /// and its cell.
     struct StartFlag {
         bool placed = false, kept = false;
         int row = -1, column = -1;
-        /// Whether its cell is one to stand on (a wall painted over it
-        /// puts the player out of it).
+        /// Whether its cell is one to stand on (in the air the player
+        /// falls from it).
         bool onFloor = false;
     };
     static StartFlag startFlag() {
@@ -308,7 +309,8 @@ protected:
             if (!place || !place->asset || place->asset->name != std::optional<std::string>("roomstart")) continue;
             const int r = int(place->row), c = int(place->column), l = int(place->level);
             flag.placed = true;
-            if (const auto node = m->nodeAtGrid(r, c, l); node && m->sectorAt(r, c, l) >= 0)
+            if (const auto node = m->nodeAtGrid(r, c, l);
+                node && m->sectorAt(r, c, l) >= 0 && game::ai::YGraphNode::isOccupiableType(node->nodeType))
                 return {true, true, r, c, node->nodeIsWalkable()};
         }
         return flag;
@@ -478,6 +480,7 @@ protected:
         fs::copy(game, botGame, fs::copy_options::recursive);
         e2e::startOnScene(botGame, 3);
         e2e::stress::StressPlayer bot(runner, botGame, seed);
+        bot.madeByAMapMaker(name);
         bot.play(botFrames);
         std::string where;
         for (const auto& [map, frames] : bot.report().framesIn) where += " " + map + " " + std::to_string(frames);

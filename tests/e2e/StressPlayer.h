@@ -25,6 +25,7 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,10 @@ public:
 
     /// Boots the game and plays `frames` frames, or up to the first failure.
     void play(long frames);
+    /// A map that a map maker made or edited: its sectors may be larger than
+    /// the screen, each shown from the camera cell the map maker gave it, so
+    /// that the player there may walk off the screen by the map's design.
+    void madeByAMapMaker(const std::string& map) { mapMakers_.insert(map); }
 
     const Report& report() const { return report_; }
     const std::vector<KeyEvent>& keyLog() const { return keys_; }
@@ -182,6 +187,7 @@ private:
     /// The exits pushed through without leading out, since each last led out.
     std::map<std::string, int> shutExits_;
     std::string exitTried_;
+    std::set<std::string> mapMakers_;
 };
 
 /// Whether the figures drawn in front of the player (the records of the

@@ -835,10 +835,13 @@ void Writer::placements() {
         }
         // The game makes the placed actor on its cell's node, in the cell's
         // sector, as it makes a placed tile's: on no floor, or in no sector,
-        // it stops at an engine error (YA01, YA16).
-        const char* const why = !stored(m_.mapNodes, r, c, l)   ? "its cell is empty"
-                                : !written(m_.sectorAt(r, c, l)) ? "its cell lies in no sector"
-                                                                 : nullptr;
+        // it stops at an engine error (YA01, YA16); in a wall, a window or a
+        // statue it stands inside it.
+        const auto& node = stored(m_.mapNodes, r, c, l);
+        const char* const why = !node                                         ? "its cell is empty"
+                                : !written(m_.sectorAt(r, c, l))               ? "its cell lies in no sector"
+                                : !ai::YGraphNode::isOccupiableType(node->nodeType) ? "its cell is solid"
+                                                                              : nullptr;
         if (why) {
             // Its tile, if it has one, was left out for that already.
             const auto& tile = stored(m_.mapPNTiles, r, c, l);

@@ -10,6 +10,7 @@
 
 #include "game/actors/YActor.h"
 #include "game/ai/AIHandler.h"
+#include "game/ai/GAStar.h"
 #include "game/map/Sector.h"
 #include "game/player/Mobile.h"
 #include "game/player/Player.h"
@@ -102,6 +103,31 @@ TEST_F(PawnHunt, APawnMadeAgainAtItsStartPlansFromItsStartSector) {
     EXPECT_TRUE(pawn->node.lock() == pawn->yactor->node.lock());
     hunt();
     EXPECT_TRUE(pawn->brain->knows("stepPath")) << "a walk planned from its start";
+    EXPECT_TRUE(codes().empty()) << (messages().empty() ? "" : messages().front());
+}
+
+// A pawn carried off the way it planned, into the east hall before it
+// reached the doorway (as a doorway whose far side lies in a third sector
+// leaves it), finds no link from where it stands to the plan's next sector:
+// its hunt ends, to be planned anew, with no engine error (AI05 once ended a
+// room edited so in the error scene).
+TEST_F(PawnHunt, APawnOffItsPlannedWayEndsItsHunt) {
+    const auto eastHall = map->sectors[1];
+    const auto& brain = pawn->brain;
+    auto at = std::make_shared<runtime::List>(
+        runtime::List{Dynamic(Player::yactor->gx), Dynamic(Player::yactor->gy), Dynamic(Player::yactor->gz)});
+    brain->think(brain->task("goto", 0, AIHandler::priorityFunction(&AIHandler::priority_important),
+                             brain->bound(&AIHandler::huntCheck), at),
+                 true, true, false);
+    // Its walk to the doorway over, the east hall the plan's next sector,
+    // and the pawn standing in it already.
+    brain->remember("stepPath", Dynamic(std::make_shared<runtime::List>()));
+    brain->remember("sectorPath", Dynamic(std::make_shared<runtime::List>(runtime::List{
+                                      Dynamic(std::make_shared<game::ai::GAStep>(eastHall->sectorGraphNode, std::string(), 1.0))})));
+    pawn->sector = eastHall;
+    brain->remember("target_gx", Dynamic(pawn->yactor->gx));
+    brain->remember("target_gy", Dynamic(pawn->yactor->gy));
+    EXPECT_TRUE(brain->huntCheck()) << "the hunt ends";
     EXPECT_TRUE(codes().empty()) << (messages().empty() ? "" : messages().front());
 }
 

@@ -828,6 +828,11 @@ TEST_F(MapWriterTest, WhatAReaderWouldRefuseIsLeftOutAndNamed) {
     // A placement by name on a cell of no sector, where the game cannot
     // make its actor (an engine error as the room loads).
     m->addPlacement(std::make_shared<game::map::MetaActor>("actor", "Guard", "guard"), 0, 1, 0, {"0"});
+    // And one on a cell of a wall, inside which the game would make it.
+    const auto wall = m->nodeAtGrid(0, 2, 0);
+    ASSERT_TRUE(wall);
+    wall->nodeType = game::ai::YGraphNode::PILLAR;
+    m->addPlacement(std::make_shared<game::map::MetaActor>("actor", "Villager", "villager"), 0, 2, 0, {"0"});
     const auto text = writeMapText(*m);
     const std::vector<std::string> expected{
         "Light at (32,0,0) not saved: it lies in no sector.",
@@ -838,6 +843,7 @@ TEST_F(MapWriterTest, WhatAReaderWouldRefuseIsLeftOutAndNamed) {
         "Exit keep.1 not saved: it belongs to no sector.",
         "Exit keep.2 not saved: it leads to no map.",
         "Placement of guard at (0,1,0) not saved: its cell lies in no sector.",
+        "Placement of villager at (0,2,0) not saved: its cell is solid.",
         "Special odd at (1,2,0) not saved: it is neither a tile nor a sprite special.",
         "Special chest at (2,0,0) not saved: the tile of its object is not saved.",
     };

@@ -248,6 +248,17 @@ bool AIHandler::huntCheck() {
                                                      "," + idText(mob ? detail::held(mob->sector) : nullptr) + ",???");
             return false;
         }
+        // A walk carried off the way it planned (pushed aside, or through a
+        // doorway whose far side lies in a third sector) stands where no
+        // link of the sector graph leads to the plan's next sector: the hunt
+        // ends, to be planned anew from there.
+        auto mob = owner.lock();
+        const auto own = mob ? detail::held(mob->sector) : nullptr;
+        if (own && own->sectorGraphNode && next->sectorGraphNode &&
+            !own->sectorGraphNode->connectionTo(next->sectorGraphNode)) {
+            say("I stand off the way I planned");
+            return true;
+        }
         // An error keeps the walk waiting; no way to the doorway ends it.
         return planThroughDoorway(next, "AI05", "AI04") == Leg::NoPath;
     }
