@@ -578,6 +578,25 @@ TEST_P(EditorStressOwnMapSeed, ASessionOnAMapOfTheGameEndingInSaveBootsAndPlays)
 
 INSTANTIATE_TEST_SUITE_P(CiOwnMapSeeds, EditorStressOwnMapSeed, ::testing::ValuesIn(CI_OWN_MAP_SEEDS));
 
+/// The seeds of the game's own maps that CI plays on with the stress bot for
+/// a minute of game time after the session's walk, each of which found a
+/// fault there: 7, a door in the Atrium whose room, loaded again after a
+/// death, stopped at LD03; 10, a wall painted over a villager's tile, the
+/// villager made inside it; 51, a guard of Room A carried off its planned
+/// way (AI05); 64, the Guard Room's exit put into a sector of its own, which
+/// the game never met from there.
+constexpr unsigned CI_BOT_SEEDS[] = {7, 10, 51, 64};
+
+class EditorStressBotSeed : public EditorStress, public ::testing::WithParamInterface<unsigned> {};
+
+TEST_P(EditorStressBotSeed, ASessionOnAMapOfTheGameIsPlayedOnByTheStressBot) {
+    ownMaps = true;
+    botFrames = std::lround(60 * e2e::stress::FRAME_RATE);
+    play(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(CiBotSeeds, EditorStressBotSeed, ::testing::ValuesIn(CI_BOT_SEEDS));
+
 // The longer round, by hand: each seed on a fresh copy of the game.
 TEST_F(EditorStress, TheLongRound) {
     const char* rounds = std::getenv("BRENIC_EDITOR_STRESS_ROUNDS");

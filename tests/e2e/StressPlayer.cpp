@@ -855,6 +855,9 @@ void StressPlayer::stepGoal() {
                 // three times over, an exit that does not lead out is one a
                 // player finds shut.
                 if (!(cellOfPlayer(*m) == g.cell)) break;
+                // On a map maker's map a door or a chest may stand on the
+                // exit's cell: a way out shut by the map's design.
+                if (mapMakers_.count(m->nameText()) && m->PNTileAtGrid(g.cell.r, g.cell.c, g.cell.l)) break;
                 if (++shutExits_[exitTried_] >= 3)
                     fail("the exit from " + exitTried_ + " does not lead out: pushed through from its cell " +
                          std::to_string(g.cell.r) + "," + std::to_string(g.cell.c) + " three times");

@@ -101,7 +101,8 @@ public:
     void play(long frames);
     /// A map that a map maker made or edited: its sectors may be larger than
     /// the screen, each shown from the camera cell the map maker gave it, so
-    /// that the player there may walk off the screen by the map's design.
+    /// that the player there may walk off the screen by the map's design,
+    /// and a door or a chest may stand on an exit's cell.
     void madeByAMapMaker(const std::string& map) { mapMakers_.insert(map); }
 
     const Report& report() const { return report_; }

@@ -678,8 +678,13 @@ void Writer::placedTiles() {
                 if (!why && !written(sec)) why = "it lies in no sector";
                 if (!tileset && !why) why = "its tile belongs to no tileset";
                 // The game stands an actor on its cell's node: on no floor
-                // it cannot make it, and the map would not play.
-                if (!why && !stored(m_.mapNodes, r, c, l)) why = "its cell is empty";
+                // it cannot make it, and the map would not play; in a wall,
+                // a window or a statue it makes it inside it.
+                if (!why) {
+                    const auto& node = stored(m_.mapNodes, r, c, l);
+                    if (!node) why = "its cell is empty";
+                    else if (!ai::YGraphNode::isOccupiableType(node->nodeType)) why = "its cell is solid";
+                }
                 if (why) {
                     leaveOut("Placed tile at " + rcl(r, c, l) + " not saved: " + why + ".");
                     tilesLeftOut_.emplace(r, c, l);
@@ -762,6 +767,26 @@ void Writer::exits() {
         if (e->mapName.value_or(std::string()).empty()) {
             leaveOut(what + "it leads to no map.");
             continue;
+        }
+        // The game meets an exit from the cells of its own sector only: one
+        // none of whose cells lies there (a sector defined over them since,
+        // or the exit boxed over another sector's cells) is written with the
+        // sector of its first cell that lies in one.
+        std::int32_t home = -1;
+        bool inOwn = false;
+        const std::int32_t r1 = std::min(e->max_row, m_.height - 1), c1 = std::min(e->max_col, m_.width - 1),
+                           l1 = std::min(e->max_lvl, m_.depth - 1);
+        for (std::int32_t l = std::max(e->min_lvl, 0); l <= l1 && !inOwn; ++l)
+            for (std::int32_t r = std::max(e->min_row, 0); r <= r1 && !inOwn; ++r)
+                for (std::int32_t c = std::max(e->min_col, 0); c <= c1 && !inOwn; ++c) {
+                    const std::int32_t at = m_.safeSectorAt(r, c, l);
+                    inOwn = at == sector->id;
+                    if (home < 0 && at >= 0 && written(m_.getSector(at))) home = at;
+                }
+        if (!inOwn && home >= 0) {
+            leaveOut("Exit " + e->referenceName.value_or("null") + " saved in sector " + std::to_string(home) +
+                     ", where its cells lie: none of them lies in its sector " + std::to_string(sector->id) + ".");
+            sector = m_.getSector(home);
         }
         open(1, X::element);
         attr(X::referencename, e->referenceName.value_or(std::string()));

@@ -21,8 +21,10 @@ struct MapText {
     /// One line per thing the text leaves out because the reader would
     /// refuse it and drop the whole map (a placed tile it cannot place, an
     /// exit or light of no sector, a special of no cell), or writes
-    /// otherwise than the map holds it for that reason (a sector's camera
-    /// cell past its cells); the editor shows them as alerts.
+    /// otherwise than the map holds it because the reader would refuse it
+    /// or the game never meet it (a sector's camera cell past its cells, an
+    /// exit none of whose cells lies in its sector); the editor shows them
+    /// as alerts.
     std::vector<std::string> leftOut;
 };
 

@@ -828,11 +828,15 @@ TEST_F(MapWriterTest, WhatAReaderWouldRefuseIsLeftOutAndNamed) {
     // A placement by name on a cell of no sector, where the game cannot
     // make its actor (an engine error as the room loads).
     m->addPlacement(std::make_shared<game::map::MetaActor>("actor", "Guard", "guard"), 0, 1, 0, {"0"});
-    // And one on a cell of a wall, inside which the game would make it.
-    const auto wall = m->nodeAtGrid(0, 2, 0);
-    ASSERT_TRUE(wall);
-    wall->nodeType = game::ai::YGraphNode::PILLAR;
+    // And one on a cell of a wall, inside which the game would make it, and
+    // an NPC's tile in another.
+    for (const auto& [r, c] : {std::pair{0, 2}, {2, 2}}) {
+        const auto wall = m->nodeAtGrid(r, c, 0);
+        ASSERT_TRUE(wall);
+        wall->nodeType = game::ai::YGraphNode::PILLAR;
+    }
     m->addPlacement(std::make_shared<game::map::MetaActor>("actor", "Villager", "villager"), 0, 2, 0, {"0"});
+    m->setPNTileAtGrid(2, 2, 0, npc);
     const auto text = writeMapText(*m);
     const std::vector<std::string> expected{
         "Light at (32,0,0) not saved: it lies in no sector.",
@@ -840,6 +844,7 @@ TEST_F(MapWriterTest, WhatAReaderWouldRefuseIsLeftOutAndNamed) {
         "Placed tile at (1,1,0) not saved: it lies in no sector.",
         "Placed tile at (1,3,1) not saved: its cell is empty.",
         "Placed tile at (2,0,0) not saved: its tile is no actor, NPC or object tile.",
+        "Placed tile at (2,2,0) not saved: its cell is solid.",
         "Exit keep.1 not saved: it belongs to no sector.",
         "Exit keep.2 not saved: it leads to no map.",
         "Placement of guard at (0,1,0) not saved: its cell lies in no sector.",
@@ -859,6 +864,29 @@ TEST_F(MapWriterTest, WhatAReaderWouldRefuseIsLeftOutAndNamed) {
     auto r = reread(text.text);
     ASSERT_NE(r, nullptr);
     EXPECT_TRUE(codes().empty()) << messages().front();
+}
+
+// The game meets an exit from its own sector's cells only: an exit whose
+// cells were all put into another sector is saved in that one, and the
+// save says so.
+TEST_F(MapWriterTest, AnExitWhoseCellsLieInAnotherSectorIsSavedInThatSector) {
+    auto m = openKeep(editorFixture("furnished.xml"));
+    ASSERT_EQ(m->mapExits.size(), 1u);
+    ASSERT_EQ(m->mapExits[0]->sector.lock(), m->sectors[1]);
+    for (int r = 0; r < 3; ++r) m->setSectorAt(r, 3, 0, 0);
+    const auto text = writeMapText(*m);
+    EXPECT_EQ(text.leftOut, (std::vector<std::string>{"Exit east \"gate\" & <door> saved in sector 0, where its "
+                                                      "cells lie: none of them lies in its sector 1."}));
+    clearErrors();
+    auto r = reread(text.text);
+    ASSERT_NE(r, nullptr);
+    EXPECT_TRUE(codes().empty()) << messages().front();
+    ASSERT_EQ(r->mapExits.size(), 1u);
+    EXPECT_EQ(r->mapExits[0]->sector.lock(), r->sectors[0]);
+    ASSERT_EQ(r->sectors[0]->mapExits.size(), 1u) << "met from the cells of sector 0";
+    // With one of its cells in its own sector again it stays there.
+    m->setSectorAt(1, 3, 0, 1);
+    EXPECT_TRUE(writeMapText(*m).leftOut.empty());
 }
 
 // A reader refuses a map with a built cell outside the view box as seen
