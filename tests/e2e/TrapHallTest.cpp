@@ -278,6 +278,30 @@ TEST_F(TrapHall, ADeathLoadsTheHallAgainWithItsGateAndLever) {
     EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
 }
 
+// A death in the gallery, the gate raised behind the player: the hall loads
+// again with its gate made anew where it stood, a level up (it was made 32
+// grid widths off, on no cell, and the game stopped at YA02), and the
+// room plays on.
+TEST_F(TrapHall, ADeathPastTheRaisedGateLoadsTheHallWithTheGateUp) {
+    startIn("Trap Hall");
+    if (HasFatalFailure()) return;
+    throughTheGate();
+    if (HasFatalFailure()) return;
+    com::corvex::behavior::Script::shoutToScene("_customEvent_KillPlayer", nullptr);
+    ASSERT_TRUE(runner->until([] { return ScenarioRunner::actorCount("Explorer") == 0; }, 600)) << "the hall reloads";
+    playerMade(600);
+    if (HasFatalFailure()) return;
+    runner->frames(200);
+    ASSERT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
+    EXPECT_EQ(ScenarioRunner::sceneID(), ROOM);
+    const ActorPtr gate = firstOf("Gate");
+    ASSERT_TRUE(gate);
+    const auto r = game::iso::IsometricActor::recordOf(gate);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(std::floor(r->gz / TILE), 1) << "the gate a level up";
+    EXPECT_TRUE(gate->visible() && gate->parent()) << "and drawn";
+}
+
 // In the gallery the dart walls wake and shoot down across the corridor: a
 // dart ends at the pillar opposite its wall and never enters it, a player
 // standing in a dart's line is hit for the dart's two points, and one with a

@@ -125,10 +125,12 @@ std::shared_ptr<YActor> YObject::drop() {
     const runtime::NullableText yatname = index ? index->yatname : std::nullopt;
     const auto yat = resources::ResourceHandler::getYActorTypeByName(yatname);
 
-    // The levels lie side by side in the scene, one grid width apart.
+    // The levels lie side by side in the scene, one grid width apart (the
+    // grid's width in pixels: a raised gate, dropped again as its room
+    // loads after a death, stood 32 widths off, on no cell).
     const auto& current = map::MapNode::currentMap;
     const double td = current ? current->tileDepth : 0;
-    const double gridWidth = current ? double(current->tileSize) * double(current->get_gridWidth()) : 0;
+    const double gridWidth = current ? double(current->get_gridWidth()) : 0;
     const double level = std::floor(gz / td);
     const double sceneX = std::trunc(gx + (std::isfinite(level) ? level : 0) * gridWidth);
     const double sceneY = std::trunc(gy);

@@ -115,17 +115,22 @@ ActorPtr make(const std::shared_ptr<com::corvex::models::actor::ActorType>& type
 ActorPtr shoot(const std::shared_ptr<com::corvex::models::actor::ActorType>& type, double x, double y, int level) {
     // A shooter at the map's edge, facing out: its shot would stand on no
     // cell of the level (past the level's strip, or off the rows), where no
-    // game record can be made; it flies nowhere. The shot stands where the
-    // engine places a new actor, on the nearest whole pixel: a point a
-    // fraction inside the last row was made on the row past it, on no
-    // cell, and the game stopped.
+    // game record can be made; it flies nowhere. So does one before a cell
+    // of no sector (taken out of its sector in the editor), whose record
+    // would have no sector to join. The shot stands where the engine places
+    // a new actor, on the nearest whole pixel: a point a fraction inside the
+    // last row was made on the row past it, on no cell, and the game
+    // stopped.
     const auto& m = game::map::MapNode::currentMap;
     const double w = gridWidth();
     if (!m || !(w > 0) || !std::isfinite(x) || !std::isfinite(y)) return nullptr;
     const double px = std::round(x), py = std::round(y);
-    if (x < 0 || std::floor(x / w) != level || std::floor(px / w) != level ||
-        !m->nodeAtGridXYZ(x - level * w, y, double(level) * m->tileDepth) ||
-        !m->nodeAtGridXYZ(px - level * w, py, double(level) * m->tileDepth))
+    auto cellInASector = [&](double gx, double gy) {
+        const auto node = m->nodeAtGridXYZ(gx - level * w, gy, double(level) * m->tileDepth);
+        return node && !node->sector.expired();
+    };
+    if (x < 0 || std::floor(x / w) != level || std::floor(px / w) != level || !cellInASector(x, y) ||
+        !cellInASector(px, py))
         return nullptr;
     ActorPtr shot = make(type, x, y);
     if (const auto r = IsometricActor::recordOf(shot)) r->gravity = false;
