@@ -564,6 +564,36 @@ void YActor::tryMapExits() {
         nx = within(nx + ox, double(X->min_col) * Mts + 1, (double(X->max_col) + 1) * Mts - 1) - ox;
         ny = within(ny + oy, double(X->min_row) * Mts + 1, (double(X->max_row) + 1) * Mts - 1) - oy;
         nz = within(nz, double(X->min_lvl) * Mtd, (double(X->max_lvl) + 1) * Mtd - 1);
+        // A cell of the target exit may be one no actor can be in (deleted,
+        // a wall painted over it, taken out of its sector in the editor):
+        // the player arrives on the middle of the nearest of its cells to
+        // stand on, and an exit with none leads nowhere. The arrival point
+        // lies a pixel inside the exit's cells and the record a type's
+        // origin from it: both must lie in such a cell.
+        auto standable = [&](double x, double y) {
+            const Cell c = cellOf(*M, x, y, nz);
+            const auto n = M->nodeAtGrid(c.row, c.column, c.level);
+            return n && n->nodeIsOccupiable();
+        };
+        const Cell at = cellOf(*M, nx + ox, ny + oy, nz);
+        if (!standable(nx, ny) || !standable(nx + ox, ny + oy)) {
+            bool found = false;
+            double best = 0;
+            for (std::int32_t l = std::max(X->min_lvl, 0); l <= std::min(X->max_lvl, M->depth - 1); ++l)
+                for (std::int32_t r = std::max(X->min_row, 0); r <= std::min(X->max_row, M->height - 1); ++r)
+                    for (std::int32_t k = std::max(X->min_col, 0); k <= std::min(X->max_col, M->width - 1); ++k) {
+                        const auto n = M->nodeAtGrid(r, k, l);
+                        if (!n || !n->nodeIsWalkable() || n->sector.expired()) continue;
+                        const double d = std::hypot(r - at.row, k - at.column) + std::abs(l - at.level);
+                        if (found && !(d < best)) continue;
+                        found = true;
+                        best = d;
+                        nx = (k + 0.5) * Mts - ox;
+                        ny = (r + 0.5) * Mts - oy;
+                        nz = double(l) * Mtd;
+                    }
+            if (!found) return;
+        }
         World::changeMap(M, nx, ny, nz);
         return;
     }
