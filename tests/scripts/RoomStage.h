@@ -41,6 +41,9 @@ struct RoomStage : IsoStage {
         Engine::paused = false;
         image("plain", solid(16, 16, 0xFF808080u));
         BrenicEngine::resetErrors();
+        // No map of a test before: a stage that wants one makes it.
+        game::map::MapNode::currentMap = nullptr;
+        game::render::DrawStack::currentMap = nullptr;
     }
     void TearDown() override {
         // As a scene's end does: the behaviours go, and with them the

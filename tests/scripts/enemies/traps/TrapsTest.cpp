@@ -336,6 +336,11 @@ struct Walls : Traps {
         dart = registered(732, 4, 4);
         face = type(4, 16, 16);
         map = twoSectors(true);
+        // Each floor in its cell's sector, as a built map's are: a shot is
+        // made only over a cell of a sector.
+        for (std::int32_t r = 0; r < map->height; ++r)
+            for (std::int32_t k = 0; k < map->width; ++k)
+                map->mapNodes[std::size_t(r)][std::size_t(k)]->sector = map->sectors[k < 5 ? 0 : 1];
         DrawStack::cameraSector = 0;
     }
     /// A wall at (x, y) of the map's first sector, set by `setup` before
