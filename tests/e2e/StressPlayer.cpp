@@ -22,6 +22,7 @@
 #include "game/map/MapNode.h"
 #include "game/map/MapSpecial.h"
 #include "game/map/MetaActor.h"
+#include "game/map/Sector.h"
 #include "platform/assets/Image.h"
 #include "runtime/Trace.h"
 #include "scripts/Macros.h"
@@ -681,6 +682,16 @@ void StressPlayer::choosePlan() {
             g.map = e->mapName.value_or("");
             g.name = "exit to " + g.map;
             g.cell = {e->min_row, e->min_col, e->min_lvl};
+            // The game meets an exit from its own sector's cells: on a map
+            // maker's map its box may reach over another's.
+            const auto own = e->sector.lock();
+            bool inOwn = !own || m->safeSectorAt(g.cell.r, g.cell.c, g.cell.l) == own->id;
+            for (int r = e->min_row; r <= e->max_row && !inOwn; ++r)
+                for (int c = e->min_col; c <= e->max_col && !inOwn; ++c)
+                    if (m->safeSectorAt(r, c, e->min_lvl) == own->id) {
+                        g.cell = {r, c, e->min_lvl};
+                        inOwn = true;
+                    }
             // It leads out across the map's edge beside it.
             const int dirs[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
             for (const auto& dir : dirs) {
