@@ -115,6 +115,18 @@ protected:
         if (HasFatalFailure()) return;
         arrivedIn(map);
     }
+    /// The player killed, as the HUD is told of a death: the hall loads
+    /// again and the player is made at its start, without an error.
+    void dieAndComeBack() {
+        com::corvex::behavior::Script::shoutToScene("_customEvent_KillPlayer", nullptr);
+        ASSERT_TRUE(runner->until([] { return ScenarioRunner::actorCount("Explorer") == 0; }, 600))
+            << "the hall reloads";
+        playerMade(600);
+        if (HasFatalFailure()) return;
+        runner->frames(40);
+        ASSERT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
+        ASSERT_EQ(ScenarioRunner::sceneID(), ROOM);
+    }
     /// Through the iron gate: the lever pulled from beside it, the gate up.
     void throughTheGate() {
         ASSERT_TRUE(e2e::steerTo(*runner, 157, 5)) << "to the lever";
@@ -262,13 +274,7 @@ TEST_F(TrapHall, TheLeverRaisesTheGateAndThePlayerWalksThrough) {
 TEST_F(TrapHall, ADeathLoadsTheHallAgainWithItsGateAndLever) {
     startIn("Trap Hall");
     if (HasFatalFailure()) return;
-    com::corvex::behavior::Script::shoutToScene("_customEvent_KillPlayer", nullptr);
-    ASSERT_TRUE(runner->until([] { return ScenarioRunner::actorCount("Explorer") == 0; }, 600)) << "the hall reloads";
-    playerMade(600);
-    if (HasFatalFailure()) return;
-    runner->frames(40);
-    ASSERT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
-    ASSERT_EQ(ScenarioRunner::sceneID(), ROOM);
+    ASSERT_NO_FATAL_FAILURE(dieAndComeBack());
     const ActorPtr gate = firstOf("Gate");
     ASSERT_TRUE(gate);
     EXPECT_TRUE(gate->visible() && gate->parent()) << "the gate is drawn again";
@@ -287,13 +293,9 @@ TEST_F(TrapHall, ADeathPastTheRaisedGateLoadsTheHallWithTheGateUp) {
     if (HasFatalFailure()) return;
     throughTheGate();
     if (HasFatalFailure()) return;
-    com::corvex::behavior::Script::shoutToScene("_customEvent_KillPlayer", nullptr);
-    ASSERT_TRUE(runner->until([] { return ScenarioRunner::actorCount("Explorer") == 0; }, 600)) << "the hall reloads";
-    playerMade(600);
-    if (HasFatalFailure()) return;
-    runner->frames(200);
-    ASSERT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
-    EXPECT_EQ(ScenarioRunner::sceneID(), ROOM);
+    ASSERT_NO_FATAL_FAILURE(dieAndComeBack());
+    runner->frames(160);
+    EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
     const ActorPtr gate = firstOf("Gate");
     ASSERT_TRUE(gate);
     const auto r = game::iso::IsometricActor::recordOf(gate);

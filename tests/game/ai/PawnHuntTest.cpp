@@ -39,6 +39,15 @@ protected:
         const auto& b = *Player::yactor;
         return std::hypot(a.gx - b.gx, a.gy - b.gy);
     }
+    /// The pawn told to go where the player stands.
+    void hunt() {
+        const auto& brain = pawn->brain;
+        auto at = std::make_shared<runtime::List>(
+            runtime::List{Dynamic(Player::yactor->gx), Dynamic(Player::yactor->gy), Dynamic(Player::yactor->gz)});
+        brain->think(brain->task("goto", 0, AIHandler::priorityFunction(&AIHandler::priority_important),
+                                 brain->bound(&AIHandler::huntCheck), at),
+                     true, true, false);
+    }
 
     std::shared_ptr<Mobile> pawn;
 };
@@ -51,11 +60,7 @@ TEST_F(PawnHunt, APawnHuntsThePlayerAcrossTwoSectorsAndReachesIt) {
     // Told to go where the player stands, the pawn plans the way through
     // the doorway: no straight walk, as the pillar hides the player.
     const auto& brain = pawn->brain;
-    auto at = std::make_shared<runtime::List>(
-        runtime::List{Dynamic(Player::yactor->gx), Dynamic(Player::yactor->gy), Dynamic(Player::yactor->gz)});
-    brain->think(brain->task("goto", 0, AIHandler::priorityFunction(&AIHandler::priority_important),
-                             brain->bound(&AIHandler::huntCheck), at),
-                 true, true, false);
+    hunt();
     EXPECT_TRUE(brain->knows("sectorPath"));
     EXPECT_TRUE(brain->knows("stepPath"));
 
@@ -84,13 +89,6 @@ TEST_F(PawnHunt, APawnHuntsThePlayerAcrossTwoSectorsAndReachesIt) {
 // graph ("PF02: PF Graph Mismatch").
 TEST_F(PawnHunt, APawnMadeAgainAtItsStartPlansFromItsStartSector) {
     const auto westHall = map->sectors[0], eastHall = map->sectors[1];
-    auto hunt = [&] {
-        auto at = std::make_shared<runtime::List>(
-            runtime::List{Dynamic(Player::yactor->gx), Dynamic(Player::yactor->gy), Dynamic(Player::yactor->gz)});
-        pawn->brain->think(pawn->brain->task("goto", 0, AIHandler::priorityFunction(&AIHandler::priority_important),
-                                             pawn->brain->bound(&AIHandler::huntCheck), at),
-                           true, true, false);
-    };
     hunt();
     for (int steps = 0; steps < 1000 && pawn->sector.lock() != eastHall; ++steps) step();
     ASSERT_TRUE(pawn->sector.lock() == eastHall) << "the pawn followed the player";
@@ -114,11 +112,7 @@ TEST_F(PawnHunt, APawnMadeAgainAtItsStartPlansFromItsStartSector) {
 TEST_F(PawnHunt, APawnOffItsPlannedWayEndsItsHunt) {
     const auto eastHall = map->sectors[1];
     const auto& brain = pawn->brain;
-    auto at = std::make_shared<runtime::List>(
-        runtime::List{Dynamic(Player::yactor->gx), Dynamic(Player::yactor->gy), Dynamic(Player::yactor->gz)});
-    brain->think(brain->task("goto", 0, AIHandler::priorityFunction(&AIHandler::priority_important),
-                             brain->bound(&AIHandler::huntCheck), at),
-                 true, true, false);
+    hunt();
     // Its walk to the doorway over, the east hall the plan's next sector,
     // and the pawn standing in it already.
     brain->remember("stepPath", Dynamic(std::make_shared<runtime::List>()));
