@@ -584,10 +584,12 @@ INSTANTIATE_TEST_SUITE_P(CiOwnMapSeeds, EditorStressOwnMapSeed, ::testing::Value
 /// death, stopped at LD03; 10, a wall painted over a villager's tile, the
 /// villager made inside it; 51, a guard of Room A carried off its planned
 /// way (AI05); 64, the Guard Room's exit put into a sector of its own, which
-/// the game never met from there; 368, a wisp of the Guard Room shooting
-/// into a cell of no sector (YA16); 518, the Atrium's cells beside its
-/// exit to the Cellar deleted, where the player coming back arrived (YA01).
-constexpr unsigned CI_BOT_SEEDS[] = {7, 10, 51, 64, 368, 518};
+/// the game never met from there; 347, a fire wall's shot of the Drill Hall
+/// flying on into the hall loaded again after a death (LD03); 368, a wisp
+/// of the Guard Room shooting into a cell of no sector (YA16); 518, the
+/// Atrium's cells beside its exit to the Cellar deleted, where the player
+/// coming back arrived (YA01).
+constexpr unsigned CI_BOT_SEEDS[] = {7, 10, 51, 64, 347, 368, 518};
 
 class EditorStressBotSeed : public EditorStress, public ::testing::WithParamInterface<unsigned> {};
 

@@ -38,6 +38,14 @@ void removeFirst(std::vector<std::shared_ptr<T>>& list, const std::shared_ptr<T>
     if (at != list.end()) list.erase(at);
 }
 
+/// A record's picture, which left the screen with the scene before, while
+/// the draw stack of the sector in view may live on until the new one
+/// replaces it: that stack's layer only forgets it.
+void forgetPicture(const YActor& record) {
+    if (const auto& w = record.dsWrapper)
+        if (const auto layer = w->on_layer.lock()) layer->forgetActor(w);
+}
+
 }  // namespace
 
 std::shared_ptr<World> World::create(bool makeCurrent) {
@@ -117,15 +125,11 @@ void World::setMap(const MapPtr& m) {
     }
     // A room loaded again into a new scene (after a death, or by an exit
     // tile into the map it is in) makes its objects anew: the records of the
-    // scene before go first.
-    // Their pictures left the screen with that scene, while the draw stack
-    // of the sector in view may live on until the new one replaces it: its
-    // layer only forgets them.
+    // scene before go first, their pictures forgotten.
     for (std::size_t i = 0; i < m->objects.size(); ++i) {
         if (const auto o = m->objects[i]) {
             if (o->yactor) {
-                if (const auto& w = o->yactor->dsWrapper)
-                    if (const auto layer = w->on_layer.lock()) layer->forgetActor(w);
+                forgetPicture(*o->yactor);
                 o->undrop();
             }
             o->drop();
@@ -169,6 +173,22 @@ void World::dropEndedRecords(const map::MapNode& m) {
     for (const auto& r : ownRecords(m)) {
         const auto a = r->owner.lock();
         if (!a || a->destroyed) r->physicsClear();
+    }
+}
+
+void World::dropEndedShots(map::MapNode& m) {
+    const std::vector<ProjectilePtr> flying = m.projectiles;
+    for (const auto& p : flying) {
+        const auto record = p ? p->yactor : nullptr;
+        const auto a = record ? record->owner.lock() : nullptr;
+        if (record && a && !a->destroyed) continue;
+        if (record) {
+            p->yactor = nullptr;
+            p->actor = nullptr;
+            forgetPicture(*record);
+            record->killMe();
+        }
+        removeFirst(m.projectiles, p);
     }
 }
 

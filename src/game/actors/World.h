@@ -88,6 +88,11 @@ public:
     /// visit would stay in the map, stepped, colliding and drawn, beside
     /// those the map is played with again.
     static void dropEndedRecords(const map::MapNode& map);
+    /// Takes out of the map the shots still flying as the scene before
+    /// ended (a death's reload of the room, which leaves them in the map's
+    /// list): they went with that scene, and their records go now, without
+    /// a burst, before the room's first step would fly them on.
+    static void dropEndedShots(map::MapNode& map);
 
     static void resetStatics();
 };

@@ -362,6 +362,7 @@ bool ResourceHandler::startLoadingSequence(std::int32_t layerID) {
     }
     sizeScene(*m);
     actors::World::dropEndedRecords(*m);
+    actors::World::dropEndedShots(*m);
     // The map being played is the bucketed draw stack's too: the camera
     // that follows the player aims at its sectors.
     prepareDrawStack(m);
