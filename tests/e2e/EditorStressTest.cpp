@@ -588,8 +588,9 @@ INSTANTIATE_TEST_SUITE_P(CiOwnMapSeeds, EditorStressOwnMapSeed, ::testing::Value
 /// flying on into the hall loaded again after a death (LD03); 368, a wisp
 /// of the Guard Room shooting into a cell of no sector (YA16); 518, the
 /// Atrium's cells beside its exit to the Cellar deleted, where the player
-/// coming back arrived (YA01).
-constexpr unsigned CI_BOT_SEEDS[] = {7, 10, 51, 64, 347, 368, 518};
+/// coming back arrived (YA01); 538, an exit tile of the Star Hall whose
+/// entrance in the Atrium put the player inside a wall.
+constexpr unsigned CI_BOT_SEEDS[] = {7, 10, 51, 64, 347, 368, 518, 538};
 
 class EditorStressBotSeed : public EditorStress, public ::testing::WithParamInterface<unsigned> {};
 

@@ -7,6 +7,8 @@
 #include "com/corvex/models/actor/ActorType.h"
 #include "com/corvex/models/actor/Group.h"
 #include "game/actors/YActor.h"
+#include "game/ai/YGraph.h"
+#include "game/iso/IsometricActor.h"
 #include "game/facade/BrenicEngine.h"
 #include "game/map/MapNode.h"
 #include "runtime/ClassTable.h"
@@ -256,10 +258,12 @@ void Design_647_647_PlayerStartFlag::_customEvent_PlacePlayer() {
         _y = self->getY();
         _z = BrenicEngine::gridActorPosition(2, self);
     };
+    bool atAnEntrance = false;
     if (hasValue(ex) && numberOf(ex) < 0) {
         RUNTIME_TRACE("First Place");
         atTheFlag();
     } else {
+        atAnEntrance = true;
         RUNTIME_TRACE("Secondary Place");
         const double z = numberOf(getGameAttribute("Entrance Z"));
         if (numberOf(ex) > 999999) {
@@ -281,11 +285,28 @@ void Design_647_647_PlayerStartFlag::_customEvent_PlacePlayer() {
                           " is no place on the map \"" + (m ? m->nameText() : std::string()) +
                           "\"; the player starts at the map's start.");
             atTheFlag();
+            atAnEntrance = false;
         }
     }
     const Dynamic lab = getGameAttribute("Lab Mode");
     auto type = getActorType(lab.isBool() && lab.toBool() ? LAB_PLAYER_TYPE : PLAYER_TYPE);
-    if (type) createRecycledActorOnLayer(type, _x, _y, engine ? engine->getLayerById(0) : nullptr);
+    const auto layer = engine ? engine->getLayerById(0) : nullptr;
+    const ActorPtr player = type ? createRecycledActorOnLayer(type, _x, _y, layer) : nullptr;
+    // The player's record stands its type's origin from the entrance: an
+    // entrance on a floor beside a wall (an exit tile's, at its row of the
+    // map it leads from) may put the record in the wall. The player then
+    // starts at the map's start, as from an entrance off the map.
+    if (const auto r = player && atAnEntrance ? game::iso::IsometricActor::recordOf(player) : nullptr) {
+        const auto& m = game::map::MapNode::currentMap;
+        const auto node = m ? m->nodeAtGridXYZ(r->gx, r->gy, r->gz) : nullptr;
+        if (!node || !node->nodeIsOccupiable()) {
+            RUNTIME_TRACE("Player Start Flag: the entrance puts the player in a cell no one can be in; the player "
+                          "starts at the map's start.");
+            recycleActor(player);
+            atTheFlag();
+            createRecycledActorOnLayer(type, _x, _y, layer);
+        }
+    }
     recycleActor(self);
 }
 
