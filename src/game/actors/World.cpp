@@ -183,10 +183,8 @@ void World::dropEndedShots(map::MapNode& m) {
         const auto a = record ? record->owner.lock() : nullptr;
         if (record && a && !a->destroyed) continue;
         if (record) {
-            p->yactor = nullptr;
-            p->actor = nullptr;
             forgetPicture(*record);
-            record->killMe();
+            player::Projectile::endQuietly(p);
         }
         removeFirst(m.projectiles, p);
     }

@@ -82,9 +82,15 @@ void Projectile::update() {
 
 void Projectile::kill(const std::shared_ptr<Projectile>& p) {
     if (!p || !p->yactor) return;
+    const YActorPtr& ya = p->yactor;
+    if (p->type && p->type->explodeSound) sound::YJukebox::playToPlayer(p->type->explodeSound, ya->gx, ya->gy, ya->gz);
+    endQuietly(p);
+}
+
+void Projectile::endQuietly(const std::shared_ptr<Projectile>& p) {
+    if (!p || !p->yactor) return;
     const auto keep = p;
     const YActorPtr ya = p->yactor;
-    if (p->type && p->type->explodeSound) sound::YJukebox::playToPlayer(p->type->explodeSound, ya->gx, ya->gy, ya->gz);
     p->yactor = nullptr;
     p->actor = nullptr;
     ya->killMe();

@@ -57,6 +57,9 @@ public:
     void update();
     /// Plays the explosion sound and kills the game actor, when it has one.
     static void kill(const std::shared_ptr<Projectile>& projectile);
+    /// Kills the game actor, when it has one, without a sound (a shot that
+    /// went with the scene it flew in).
+    static void endQuietly(const std::shared_ptr<Projectile>& projectile);
 };
 
 using ProjectilePtr = std::shared_ptr<Projectile>;
