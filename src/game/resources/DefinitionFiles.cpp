@@ -29,32 +29,78 @@ namespace game::resources {
 XmlElement::XmlElement(std::shared_ptr<const pugi::xml_document> document, pugi::xml_node node, SourceText source)
     : document_(std::move(document)), node_(node), source_(source) {}
 
-std::string XmlElement::name() const { return node_.name(); }
+XmlElement::XmlElement(std::shared_ptr<const pugi::xml_document> document, const char* runName, SourceText runText)
+    : document_(std::move(document)), runName_(runName), source_(runText) {}
 
-bool XmlElement::has(const std::string& attribute) const { return bool(node_.attribute(attribute.c_str())); }
+std::string XmlElement::name() const { return runName_ ? runName_ : node_.name(); }
+
+const char* XmlElement::runValue(std::string_view attribute) const {
+    const char* found = nullptr;
+    eachRunAttribute(runName_, [&](std::string_view name, const char* value) {
+        if (name != attribute) return true;
+        found = value;
+        return false;
+    });
+    return found;
+}
+
+bool XmlElement::has(const std::string& attribute) const {
+    return runName_ ? runValue(attribute) != nullptr : bool(node_.attribute(attribute.c_str()));
+}
 
 std::optional<std::string> XmlElement::att(const std::string& attribute) const {
+    if (runName_) {
+        const char* v = runValue(attribute);
+        return v ? std::optional<std::string>(v) : std::nullopt;
+    }
     pugi::xml_attribute a = node_.attribute(attribute.c_str());
     if (!a) return std::nullopt;
     return std::string(a.value());
 }
 
-std::vector<std::shared_ptr<XmlElement>> XmlElement::elements() const {
-    std::vector<std::shared_ptr<XmlElement>> out;
-    for (pugi::xml_node c = node_.first_child(); c; c = c.next_sibling())
-        if (c.type() == pugi::node_element) out.push_back(std::make_shared<XmlElement>(document_, c, source_));
+std::vector<std::pair<std::string, std::string>> XmlElement::attributes() const {
+    std::vector<std::pair<std::string, std::string>> out;
+    if (runName_) {
+        eachRunAttribute(runName_, [&](std::string_view name, const char* value) {
+            out.emplace_back(std::string(name), value);
+            return true;
+        });
+    } else {
+        for (pugi::xml_attribute a = node_.first_attribute(); a; a = a.next_attribute())
+            out.emplace_back(a.name(), a.value());
+    }
     return out;
 }
+
+std::vector<std::shared_ptr<XmlElement>> XmlElement::children(const std::string* wanted) const {
+    std::vector<std::shared_ptr<XmlElement>> out;
+    // An element of a run has no children; a run's mark stands for the
+    // run's elements.
+    const ElementRuns* runs = source_.runs;
+    for (pugi::xml_node c = node_.first_child(); c; c = c.next_sibling()) {
+        if (c.type() != pugi::node_element) continue;
+        if (const ElementRuns::Run* run = runs ? runs->marked(c.name()) : nullptr) {
+            const SourceText runText{runs->text, runs->size};
+            for (std::uint32_t i = 0; i < run->count; ++i) {
+                const char* name = runs->names[run->first + i];
+                if (!wanted || *wanted == name) out.push_back(std::make_shared<XmlElement>(document_, name, runText));
+            }
+        } else if (!wanted || *wanted == c.name()) {
+            out.push_back(std::make_shared<XmlElement>(document_, c, source_));
+        }
+    }
+    return out;
+}
+
+std::vector<std::shared_ptr<XmlElement>> XmlElement::elements() const { return children(nullptr); }
 
 std::vector<std::shared_ptr<XmlElement>> XmlElement::elementsNamed(const std::string& wanted) const {
-    std::vector<std::shared_ptr<XmlElement>> out;
-    for (pugi::xml_node c = node_.first_child(); c; c = c.next_sibling())
-        if (c.type() == pugi::node_element && wanted == c.name())
-            out.push_back(std::make_shared<XmlElement>(document_, c, source_));
-    return out;
+    return children(&wanted);
 }
 
-std::optional<std::string> XmlElement::innerData() const { return innerDataOf(node_); }
+std::optional<std::string> XmlElement::innerData() const {
+    return runName_ ? std::nullopt : innerDataOf(node_);
+}
 
 std::optional<std::string> XmlElement::innerDataOf(pugi::xml_node node) {
     pugi::xml_node only = node.first_child();
@@ -261,6 +307,10 @@ namespace {
 struct ParsedText {
     std::string text;
     Bytes bytes;
+    // The text parsed when runs were cut out of `bytes`, which then holds
+    // their elements.
+    Bytes cut;
+    ElementRuns runs;
     pugi::xml_document document;
 };
 
@@ -276,7 +326,8 @@ constexpr unsigned int LINE_END_FREE = PARSE_OPTIONS & ~(pugi::parse_eol | pugi:
 // size), parsed in place with those options; null when there is none or the
 // text is not well formed (then `error`, when given, says why).
 std::shared_ptr<XmlElement> parsedInPlace(std::shared_ptr<ParsedText> parsedText, char* data, std::size_t size,
-                                          unsigned int options, std::string* error) {
+                                          unsigned int options, std::string* error,
+                                          const ElementRuns* runs = nullptr) {
     pugi::xml_parse_result parsed = parsedText->document.load_buffer_inplace(data, size, options);
     if (!parsed) {
         if (error) *error = std::string(parsed.description()) + " at offset " + std::to_string(parsed.offset);
@@ -284,7 +335,7 @@ std::shared_ptr<XmlElement> parsedInPlace(std::shared_ptr<ParsedText> parsedText
     }
     pugi::xml_node root = parsedText->document.document_element();
     if (!root) return nullptr;
-    const SourceText source{data, size};
+    const SourceText source{data, size, runs};
     std::shared_ptr<const pugi::xml_document> document(parsedText, &parsedText->document);
     return std::make_shared<XmlElement>(std::move(document), root, source);
 }
@@ -296,11 +347,20 @@ std::shared_ptr<XmlElement> parsedInPlace(std::string text, unsigned int options
     return parsedInPlace(parsedText, buffer.data(), buffer.size(), options, error);
 }
 
-// A text without line ends and tabs.
-std::shared_ptr<XmlElement> parsedInPlace(Bytes bytes, std::string* error) {
+// A text without line ends and tabs; with `cutRuns`, its runs cut out first
+// (ElementRuns.h).
+std::shared_ptr<XmlElement> parsedInPlace(Bytes bytes, std::string* error, bool cutRuns) {
     auto parsedText = std::make_shared<ParsedText>();
     parsedText->bytes = std::move(bytes);
     const Bytes& buffer = parsedText->bytes;
+    if (cutRuns) {
+        Bytes& cut = parsedText->cut;
+        cut.reserve(buffer.size);
+        cut.size = parsedText->runs.cut(buffer.data.get(), buffer.size, cut.data.get());
+        if (cut.size > 0)
+            return parsedInPlace(parsedText, cut.data.get(), cut.size, LINE_END_FREE, error, &parsedText->runs);
+        cut = Bytes();
+    }
     return parsedInPlace(parsedText, buffer.data.get(), buffer.size, LINE_END_FREE, error);
 }
 
@@ -314,20 +374,21 @@ namespace {
 
 // The first element of a stored text, given without its line ends and tabs
 // as well.
-std::shared_ptr<XmlElement> parsedStored(Bytes withoutLineEnds, const std::string& stored, std::string* error) {
+std::shared_ptr<XmlElement> parsedStored(Bytes withoutLineEnds, const std::string& stored, std::string* error,
+                                         bool cutRuns) {
     // pugixml refuses a tag whose attributes run together, and most files
     // have none: the text is parsed as it stands first, without the walk
     // that looks for them (a sixth of the reading of a large map). Only a
     // text refused is read again with its attributes separated; its error,
     // if it has one still, is that of the second reading.
-    if (auto root = parsedInPlace(std::move(withoutLineEnds), nullptr)) return root;
+    if (auto root = parsedInPlace(std::move(withoutLineEnds), nullptr, cutRuns)) return root;
     return parsedInPlace(separateAttributes(withoutLineEndsAndTabs(stored).text()), LINE_END_FREE, error);
 }
 
 }  // namespace
 
-std::shared_ptr<XmlElement> XmlElement::parseStored(const std::string& stored, std::string* error) {
-    return parsedStored(withoutLineEndsAndTabs(stored), stored, error);
+std::shared_ptr<XmlElement> XmlElement::parseStored(const std::string& stored, std::string* error, bool cutRuns) {
+    return parsedStored(withoutLineEndsAndTabs(stored), stored, error, cutRuns);
 }
 
 RUNTIME_CLASS_TABLE(XmlElement, "game.resources.XmlElement")
@@ -443,8 +504,9 @@ std::shared_ptr<XmlElement> ResourceHandler::parseData(const std::string& file) 
         return nullptr;
     }
     std::string error;
-    std::shared_ptr<XmlElement> root = loadedNow ? parsedStored(std::move(pieces), *data->text, &error)
-                                                 : XmlElement::parseStored(*data->text, &error);
+    // A saved map's runs of small elements are cut out before the parse.
+    std::shared_ptr<XmlElement> root = loadedNow ? parsedStored(std::move(pieces), *data->text, &error, true)
+                                                 : XmlElement::parseStored(*data->text, &error, true);
     if (!root && !error.empty()) report("RH0E", "File \"" + file + "\" is not well-formed XML: " + error + ".");
     return root;
 }

@@ -264,13 +264,15 @@ private:
 
 // One element of the parsed file as the reader sees it: the node borrowed
 // from the document (which the file's XmlElement keeps), no object made per
-// child. Attributes are looked up from the one found last, so that reading
-// them in the order written finds each at once.
+// child, or an element of a run cut out before the parse (ElementRuns.h),
+// read where it stands. Attributes are looked up from the one found last, so
+// that reading them in the order written finds each at once.
 class Element {
 public:
-    /// `name`: the node's name when the caller has it (else asked for).
-    Element(pugi::xml_node node, const SourceText* source, const char* name = nullptr)
-        : node_(node), source_(source), name_(name ? name : node.name()) {}
+    /// `name`: the node's name when the caller has it (else asked for);
+    /// with `run`, the name of an element of one of the source's runs.
+    Element(pugi::xml_node node, const SourceText* source, const char* name = nullptr, bool run = false)
+        : node_(node), source_(source), name_(name ? name : node.name()), run_(run) {}
 
     std::string_view name() const { return name_; }
     /// The same as the parsed text holds it.
@@ -279,12 +281,23 @@ public:
     /// letters long) as the file wrote it, or empty when the text is not at
     /// hand.
     std::string_view tagText(const char* tag, std::size_t length) const {
-        const std::string_view t = source_ ? source_->from(tag) : std::string_view();
+        const std::string_view t = !source_ ? std::string_view()
+                                   : run_   ? source_->runs->from(tag)
+                                            : source_->from(tag);
         return t.size() > length ? t.substr(length) : std::string_view();
     }
     /// The attribute's value, or null when absent (the format's attribute
     /// names are all far shorter than the key's room).
     const char* value(std::string_view attribute) const {
+        if (run_) {
+            const char* found = nullptr;
+            eachRunAttribute(name_, [&](std::string_view n, const char* v) {
+                if (n != attribute) return true;
+                found = v;
+                return false;
+            });
+            return found;
+        }
         char key[64];
         if (attribute.size() >= sizeof key) return nullptr;
         attribute.copy(key, attribute.size());
@@ -303,29 +316,43 @@ public:
         std::size_t left = Names::count;
         // The walk ends at the last name found: the attributes after it are
         // not stepped to.
-        for (pugi::xml_attribute a = node_.first_attribute(); a; a = a.next_attribute()) {
-            const int i = Names::entry(a.name());
+        auto found = [&](const char* name, const char* value) {
+            const int i = Names::entry(name);
             if (i >= 0 && !out[i]) {
-                out[i] = a.value();
-                if (--left == 0) break;
+                out[i] = value;
+                if (--left == 0) return false;
             }
+            return true;
+        };
+        if (run_) {
+            eachRunAttribute(name_, [&](std::string_view n, const char* v) { return found(n.data(), v); });
+            return;
         }
+        for (pugi::xml_attribute a = node_.first_attribute(); a; a = a.next_attribute())
+            if (!found(a.name(), a.value())) break;
     }
-    /// The child elements in document order (text and comments skipped).
+    /// The child elements in document order (text and comments skipped), a
+    /// run's mark giving way to the run's elements.
     class Children {
     public:
         class iterator {
         public:
             iterator(pugi::xml_node at, const SourceText* source) : at_(at), source_(source) { skip(); }
-            Element operator*() const { return Element(at_, source_, name_); }
+            Element operator*() const {
+                if (run_) return Element(pugi::xml_node(), source_, source_->runs->names[run_->first + i_], true);
+                return Element(at_, source_, name_);
+            }
             iterator& operator++() {
+                if (run_ && ++i_ < run_->count) return *this;
+                run_ = nullptr;
+                i_ = 0;
                 at_ = at_.next_sibling();
                 skip();
                 return *this;
             }
             bool operator!=(const iterator& o) const {
                 if (atEnd_ || o.atEnd_) return atEnd_ != o.atEnd_;
-                return at_ != o.at_;
+                return at_ != o.at_ || run_ != o.run_ || i_ != o.i_;
             }
 
         private:
@@ -335,7 +362,10 @@ public:
             void skip() {
                 for (;; at_ = at_.next_sibling()) {
                     name_ = at_.name();
-                    if (*name_ != '\0') return;
+                    if (*name_ != '\0') {
+                        if (source_ && source_->runs) run_ = source_->runs->marked(name_);
+                        return;
+                    }
                     if (at_.type() == pugi::node_null) break;
                 }
                 atEnd_ = true;
@@ -344,6 +374,9 @@ public:
             const SourceText* source_;
             const char* name_ = "";
             bool atEnd_ = false;
+            // The run the element at hand stands for, and the place in it.
+            const ElementRuns::Run* run_ = nullptr;
+            std::uint32_t i_ = 0;
         };
         iterator begin() const { return iterator(parent_.first_child(), source_); }
         iterator end() const { return iterator(pugi::xml_node(), source_); }
@@ -356,12 +389,15 @@ public:
         const SourceText* source_;
     };
     Children elements() const { return Children(node_, source_); }
-    std::optional<std::string> innerData() const { return XmlElement::innerDataOf(node_); }
+    std::optional<std::string> innerData() const {
+        return run_ ? std::nullopt : XmlElement::innerDataOf(node_);
+    }
 
 private:
     pugi::xml_node node_;
     const SourceText* source_;
     const char* name_;  // as the document holds it
+    bool run_ = false;
     // The attribute found last (none at first: the look-up then walks from
     // the first).
     mutable pugi::xml_attribute hint_;
@@ -1471,7 +1507,7 @@ std::vector<std::string> ResourceHandler::bootReportsOf(const std::string& file)
     if (!text) {
         detail::report("RH01", "No content for file \"" + file + "\": " + error);
     } else {
-        root = XmlElement::parseStored(*text, &error);
+        root = XmlElement::parseStored(*text, &error, true);
         if (!root) detail::report("RH0E", "File \"" + file + "\" is not well-formed XML: " + error + ".");
     }
     std::vector<std::shared_ptr<XmlElement>> assets;
