@@ -137,44 +137,52 @@ char* runElement(char* p, const char* end, Parent parent) {
     } else {
         return nullptr;
     }
-    // The places the parse would end a name or value at: after the name,
-    // each attribute's '=' and closing quote.
-    char* zeros[1 + 2 * MOST_ATTRIBUTES];
+    // The zeros the parse would write are written as the attributes are
+    // read: over each attribute's '=' and closing quote, and at the end over
+    // the byte after the name. An element not of the form has them taken
+    // back.
+    char* zeros[2 * MOST_ATTRIBUTES];
     std::size_t count = 0;
-    char* q = p + 1 + length;
-    zeros[count++] = q;
+    auto notOfTheForm = [&]() -> char* {
+        for (std::size_t i = 0; i < count; ++i) *zeros[i] = i % 2 == 0 ? '=' : '"';
+        return nullptr;
+    };
+    char* const afterName = p + 1 + length;
+    char* q = afterName;
     std::size_t attributes = 0;
     while (q < end && *q == ' ') {
         char* v;
         if (attributes < laidOut && end - q >= 16 && isWritten(q, layout[attributes])) {
             v = q + layout[attributes].size;
-            zeros[count++] = v - 2;
+            *(zeros[count++] = v - 2) = '\0';
         } else {
-            if (attributes >= MOST_ATTRIBUTES) return nullptr;
+            if (attributes >= MOST_ATTRIBUTES) return notOfTheForm();
             char* a = q + 1;
-            if (a >= end || !((*a >= 'a' && *a <= 'z') || (*a >= 'A' && *a <= 'Z'))) return nullptr;
+            if (a >= end || !((*a >= 'a' && *a <= 'z') || (*a >= 'A' && *a <= 'Z'))) return notOfTheForm();
             a = const_cast<char*>(afterPlainName(a, end));
-            if (end - a < 2 || a[0] != '=' || a[1] != '"') return nullptr;
-            zeros[count++] = a;
+            if (end - a < 2 || a[0] != '=' || a[1] != '"') return notOfTheForm();
+            *(zeros[count++] = a) = '\0';
             v = a + 2;
         }
         ++attributes;
         v = const_cast<char*>(afterPlainValue(v, end));
-        if (v >= end || *v != '"') return nullptr;
-        zeros[count++] = v;
+        if (v >= end || *v != '"') return notOfTheForm();
+        *(zeros[count++] = v) = '\0';
         q = v + 1;
     }
-    // Empty: "/>", or '>' and the end tag at once.
+    // Empty: "/>", or '>' and the end tag at once (the name of two or four
+    // letters, told by its bytes).
     char* after = nullptr;
     if (end - q >= 2 && q[0] == '/' && q[1] == '>') {
         after = q + 2;
     } else if (q < end && *q == '>' && std::size_t(end - q) >= length + 4 && q[1] == '<' && q[2] == '/' &&
-               std::memcmp(q + 3, name, length) == 0 && q[3 + length] == '>') {
+               q[3] == name[0] && q[4] == name[1] && (length == 2 || (q[5] == name[2] && q[6] == name[3])) &&
+               q[3 + length] == '>') {
         after = q + 4 + length;
     } else {
-        return nullptr;
+        return notOfTheForm();
     }
-    for (std::size_t i = 0; i < count; ++i) *zeros[i] = '\0';
+    *afterName = '\0';
     return after;
 }
 
