@@ -41,10 +41,12 @@ TEST(MapFuzzCorpus, EverySeedAndFoundInputRunsCleanly) {
 }
 
 // The seeds are whole maps: each one reads without a report (the entry's
-// own steps are those of the game) and its maps build.
+// own steps are those of the game) and its maps build; the keep as the
+// editor saves it (its cells and in-sector graph in the writer's form, no
+// comment) has its runs of small elements cut before the parse.
 TEST(MapFuzzCorpus, TheSeedsReadWithoutReports) {
     const std::string tiles = map_test::fixtureText("base.xml");
-    for (const char* seed : {"keep-stored.xml", "keep-furnished.xml"}) {
+    for (const char* seed : {"keep-stored.xml", "keep-furnished.xml", "keep-saved.xml"}) {
         SCOPED_TRACE(seed);
         const char* root = std::getenv("BRENIC_SOURCE_DIR");
         const auto bytes = bytesOf(std::filesystem::path(root ? root : ".") / "fuzz" / "map-corpus" / seed);
