@@ -34,23 +34,13 @@ XmlElement::XmlElement(std::shared_ptr<const pugi::xml_document> document, const
 
 std::string XmlElement::name() const { return runName_ ? runName_ : node_.name(); }
 
-const char* XmlElement::runValue(std::string_view attribute) const {
-    const char* found = nullptr;
-    eachRunAttribute(runName_, [&](std::string_view name, const char* value) {
-        if (name != attribute) return true;
-        found = value;
-        return false;
-    });
-    return found;
-}
-
 bool XmlElement::has(const std::string& attribute) const {
-    return runName_ ? runValue(attribute) != nullptr : bool(node_.attribute(attribute.c_str()));
+    return runName_ ? runAttribute(runName_, attribute) != nullptr : bool(node_.attribute(attribute.c_str()));
 }
 
 std::optional<std::string> XmlElement::att(const std::string& attribute) const {
     if (runName_) {
-        const char* v = runValue(attribute);
+        const char* v = runAttribute(runName_, attribute);
         return v ? std::optional<std::string>(v) : std::nullopt;
     }
     pugi::xml_attribute a = node_.attribute(attribute.c_str());

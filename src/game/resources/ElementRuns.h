@@ -84,4 +84,16 @@ void eachRunAttribute(const char* name, Each&& each) {
     }
 }
 
+/// The value of the first attribute of that name of an element of a run,
+/// or null.
+inline const char* runAttribute(const char* name, std::string_view attribute) {
+    const char* found = nullptr;
+    eachRunAttribute(name, [&](std::string_view n, const char* value) {
+        if (n != attribute) return true;
+        found = value;
+        return false;
+    });
+    return found;
+}
+
 }  // namespace game::resources

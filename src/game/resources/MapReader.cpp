@@ -289,15 +289,7 @@ public:
     /// The attribute's value, or null when absent (the format's attribute
     /// names are all far shorter than the key's room).
     const char* value(std::string_view attribute) const {
-        if (run_) {
-            const char* found = nullptr;
-            eachRunAttribute(name_, [&](std::string_view n, const char* v) {
-                if (n != attribute) return true;
-                found = v;
-                return false;
-            });
-            return found;
-        }
+        if (run_) return runAttribute(name_, attribute);
         char key[64];
         if (attribute.size() >= sizeof key) return nullptr;
         attribute.copy(key, attribute.size());

@@ -102,8 +102,6 @@ private:
     const char* runName_ = nullptr;
     SourceText source_;
 
-    // The first value of the attribute of an element of a run, or null.
-    const char* runValue(std::string_view attribute) const;
     // The children, those named `wanted` only when it is given.
     std::vector<std::shared_ptr<XmlElement>> children(const std::string* wanted) const;
 };
