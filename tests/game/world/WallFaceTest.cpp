@@ -1079,6 +1079,75 @@ TEST_F(WallFaceTest, DiffuseRenderWhereShadowEdgesMeetThePixels) {
     }
 }
 
+// A light's shadows over the face in turn, the last over all of it: the
+// pixels of a block that they all block wherever they lie are blocked
+// whichever of them a pixel's scan meets first, and a block behind a shadow
+// that lets the light pass, a sprite caster's or a blurred one is still
+// scanned pixel by pixel. Each picture, the light moving above them and
+// drawn whole or in parts, is the formula's, for both lit models.
+TEST_F(WallFaceTest, LitRendersUnderShadowsOverTheWholeFaceAfterOthers) {
+    enum Kind { Blocks, Passes, Sprite, Blurred };
+    struct Over {
+        Kind kind;
+        std::array<double, 4> box;  // left, top, right, bottom in the wall's square
+    };
+    constexpr std::array<double, 4> LEFT{-0.2, -0.2, 0.45, 1.2}, LOW{-0.2, 0.55, 1.2, 1.2},
+        WHOLE{-0.5, -0.5, 1.5, 1.5};
+    const struct Case {
+        const char* name;
+        bool levels;
+        std::vector<Over> shadows;
+    } cases[] = {
+        {"blocking shadows, then one over the face", false, {{Blocks, LEFT}, {Blocks, LOW}, {Blocks, WHOLE}}},
+        {"the one over the face first", false, {{Blocks, WHOLE}, {Blocks, LEFT}}},
+        {"a shadow the light passes, then one over the face", false, {{Passes, LEFT}, {Blocks, WHOLE}}},
+        {"a sprite caster's shadow, then one over the face", false, {{Blocks, LOW}, {Sprite, LEFT}, {Blocks, WHOLE}}},
+        {"blocking shadows, then one over the face the light passes", false, {{Blocks, LEFT}, {Passes, WHOLE}}},
+        {"five levels: solid shadows, then one over the face", true, {{Blocks, LEFT}, {Blocks, WHOLE}}},
+        {"five levels: a blurred shadow, then one over the face", true, {{Blurred, LEFT}, {Blocks, WHOLE}}},
+    };
+    Images levels;
+    for (std::uint32_t i = 0; i < 5; ++i) levels.push_back(pattern(96, 48, 0x10 * (i + 1)));
+    const Images diffuse{pattern(96, 48, 0x30, 0xFF), pattern(96, 48, 0xC0, 0xFF), nullptr};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LitFloor fl(c.levels ? 11 : 17, c.levels ? levels : diffuse);
+        fl.world.renderer->ambient = 0.15;
+        auto sprite = Wall::create(fl.world.sector);
+        const auto sp = spriteCaster(*sprite);
+        auto moving = fl.light(24, 10, 30), still = fl.light(50, 22, 34);
+        moving->fRadius = 60, moving->power = 1.1, moving->greenMultiplier = 0.7;
+        still->fRadius = 45, still->power = 0.8;
+        for (const Over& o : c.shadows) {
+            const auto [x0, y0, x1, y1] = o.box;
+            LitFloor::addShadow(moving, moving->shadows, {x0, y0, x1, y0, x1, y1, x0, y1});
+            Shadow& s = *moving->shadows.back();
+            if (o.kind == Passes) s.solid = false;
+            if (o.kind == Sprite) s.solid = false, s.caster = sprite;
+            if (o.kind == Blurred) s.solidBlur = true, s.blur_gx = 20, s.blur_gy = 16, s.blur_len = 30;
+        }
+        LitFloor::addShadow(still, still->shadows, {0.3, -0.2, 0.7, -0.2, 0.7, 1.2, 0.3, 1.2});
+        const auto matches = [&](const std::string& when) {
+            SCOPED_TRACE(when);
+            const auto want = c.levels ? expected11(*fl.face, *fl.wall, fl.world.renderer->ambient, false, {})
+                                       : expected17(*fl.face, *fl.wall, fl.world.renderer->ambient);
+            EXPECT_EQ(litPixels(*fl.face), want);
+        };
+        fl.wall->drawWall();
+        ASSERT_NE(fl.face->image_light, nullptr);
+        matches("first");
+        for (int step = 0; step < 6; ++step) {
+            moving->x += step % 2 ? -2 : 3, moving->y += 0.5;
+            if (step % 3 == 2) {
+                drawInParts(*fl.wall, *fl.face, 1);
+            } else {
+                fl.wall->drawWall();
+            }
+            matches("step " + std::to_string(step));
+        }
+    }
+}
+
 TEST_F(WallFaceTest, LightsThatReachEachPixel) {
     const Images images{world_test::picture(96, 48, 0xFF204060), world_test::picture(96, 48, 0xFFA0C0E0), nullptr};
     LitFloor fl(17, images);

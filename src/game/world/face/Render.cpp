@@ -470,19 +470,25 @@ Says saysLevels(const ShadowInfo& i) { return i.blur ? Says::Nothing : Says::Blo
 
 /// Narrows `from` (shadows of one light, in scan order) to those that may
 /// contain a pixel of the box; a first one that contains them all and
-/// decides by itself settles the block.
+/// decides by itself settles the block, and so does one that contains them
+/// all and blocks after others that all block where they contain a pixel
+/// (whichever of them a pixel's scan stops at, the light is blocked).
 void narrow(const std::vector<const ShadowInfo*>& from, const ParamBox& b, BlockShadows& out,
             Says (*says)(const ShadowInfo&)) {
     out.list.clear();
+    bool allBlock = true;
     for (const ShadowInfo* i : from) {
         const Reach reach = reachOf(*i, b);
         if (reach == Reach::None) continue;
         const Says verdict = says(*i);
-        if (out.list.empty() && reach == Reach::All && verdict != Says::Nothing) {
+        if ((out.list.empty() || (allBlock && verdict == Says::Blocks)) && reach == Reach::All &&
+            verdict != Says::Nothing) {
+            out.list.clear();
             out.state = verdict == Says::Blocks ? BlockShadows::Blocked : BlockShadows::Open;
             return;
         }
         out.list.push_back(i);
+        allBlock = allBlock && verdict == Says::Blocks;
         // Past a shadow over every pixel that decides by itself no scan goes.
         if (reach == Reach::All && verdict != Says::Nothing) break;
     }
