@@ -589,8 +589,10 @@ INSTANTIATE_TEST_SUITE_P(CiOwnMapSeeds, EditorStressOwnMapSeed, ::testing::Value
 /// of the Guard Room shooting into a cell of no sector (YA16); 518, the
 /// Atrium's cells beside its exit to the Cellar deleted, where the player
 /// coming back arrived (YA01); 538, an exit tile of the Star Hall whose
-/// entrance in the Atrium put the player inside a wall.
-constexpr unsigned CI_BOT_SEEDS[] = {7, 10, 51, 64, 347, 368, 518, 538};
+/// entrance in the Atrium put the player inside a wall; 2861, a stair of
+/// Room A under a wall painted on the level above, which the player climbed
+/// into the wall.
+constexpr unsigned CI_BOT_SEEDS[] = {7, 10, 51, 64, 347, 368, 518, 538, 2861};
 
 class EditorStressBotSeed : public EditorStress, public ::testing::WithParamInterface<unsigned> {};
 

@@ -5,6 +5,7 @@
 
 #include "ActorsTestSupport.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "game/actors/YCircle.h"
@@ -203,6 +204,59 @@ TEST_F(KeepMovementTest, APushFromAnotherNeverCarriesAWalkerOffItsCells) {
         }
         mover->killMe();
         other->killMe();
+    }
+    EXPECT_TRUE(codes().empty()) << (messages().empty() ? "" : messages().front());
+}
+
+// The keep's two steps (cells (1, 3) and (2, 3), rising south a quarter of
+// a level each, 16 pixels) climbed by a walker heading south from the foot
+// of the low one: with air above them it climbs both; under a pillar it
+// climbs no higher than it stands, and walks back down from there.
+TEST_F(KeepMovementTest, AWalkerClimbsAStairOnlyWhereNoWallStandsAboveIt) {
+    const auto walker = actorType("walker");
+    const auto tiles = actors_test::ResourceHandler::getTileset("keep");
+    ASSERT_NE(tiles, nullptr);
+    const auto pillar = tiles->getTileID(2);
+    ASSERT_TRUE(pillar && pillar->structureType == 2);
+    const struct {
+        const char* name;
+        bool lowCovered, highCovered;
+        double least, most;  // how high it rises, in pixels
+    } rows[] = {
+        {"air above both", false, false, 24, 32},  // up the high step until the map's south wall
+        {"a pillar above the high step", false, true, 12, 16},  // up the low step, short of the high one
+        {"a pillar above both", true, true, 0.5, 0.5},
+    };
+    // The cell above a step made a pillar or air again.
+    auto above = [&](std::int32_t row, const std::shared_ptr<game::world::Tile>& tile) {
+        map->deleteYGraphNode(row, 3, 1);
+        map->addYGraphNode(tile, row, 3, 1);
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        if (r.lowCovered) above(1, pillar);
+        if (r.highCovered) above(2, pillar);
+        const auto w = place(walker, 112, 33, 0.5);
+        ASSERT_NE(w, nullptr);
+        w->vy = 40;
+        double top = 0;
+        for (int step = 0; step < 20; ++step) {
+            w->update();
+            top = std::max(top, w->gz);
+            // Never in the level above where a pillar stands.
+            const auto n = map->nodeAtGridXYZ(w->gx, w->gy, w->gz + 1);
+            ASSERT_TRUE(n && n->nodeIsOccupiable()) << "at " << w->gy << ", " << w->gz << " after step " << step;
+        }
+        EXPECT_GE(top, r.least);
+        EXPECT_LE(top, r.most);
+        // Back north to the low step's foot.
+        w->vy = -40;
+        for (int step = 0; step < 40; ++step) w->update();
+        EXPECT_LT(w->gy, 48);
+        EXPECT_LT(w->gz, 8);
+        w->killMe();
+        above(1, tiles->getTileID(0));
+        above(2, tiles->getTileID(0));
     }
     EXPECT_TRUE(codes().empty()) << (messages().empty() ? "" : messages().front());
 }

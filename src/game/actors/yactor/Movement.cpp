@@ -369,6 +369,19 @@ void YActor::xy_move_by(double dx, double dy, bool raw) {
         const Cell tc = cellOf(*m, tx, ty, tz);
         w = m->tileDepth * (stairsHeight(*t->tile, *m, tx, ty, tc) + (up ? c.level + 1 : c.level));
         floorChange = true;
+        // A stair under a cell no one can be in (a wall, a window, a
+        // statue) rises into it: no actor climbs it higher than it stands,
+        // as none walks into the wall beside it. Down it goes as it likes.
+        if (w > gz + EPSILON) {
+            const ai::YGraphNode* const above = m->nodeRefAtGrid(tc.row, tc.column, tc.level + 1).get();
+            if (above && !ai::YGraphNode::isOccupiableType(above->nodeType)) {
+                if (isPlayer)
+                    tryMapExits();
+                else if (isProjectile)
+                    endAsProjectile();
+                return;
+            }
+        }
     } else if (up) {
         w = double(c.level + 1) * m->tileDepth;
         floorChange = true;
