@@ -123,10 +123,51 @@ void blendChannelsOf(const BlendLight* lights, std::size_t n, double* const* lev
     }
 }
 
+/// The same blend over a whole run of RUN pixels: all of the run's levels
+/// stay in registers across the lights, and each light's multipliers are
+/// read once a run, not once a group of lanes. A light that reaches every
+/// pixel blends them all without a look at its bits. Each multiplier is
+/// applied, 1 too: a product times 1 is the same number, so each lane takes
+/// the steps of blendLit.
+template <int C>
+void blendRunOf(const BlendLight* lights, std::size_t n, double* const* levels, const int* channel) {
+    constexpr std::int32_t GROUPS = RUN / LANES;
+    constexpr std::uint32_t GROUP = (1u << LANES) - 1, EVERY = (std::uint32_t{1} << RUN) - 1;
+    V l[C][GROUPS];
+    for (int c = 0; c < C; ++c)
+        for (std::int32_t g = 0; g < GROUPS; ++g) l[c][g] = loadu(levels[c] + g * LANES);
+    const V one = all(1);
+    for (std::size_t k = 0; k < n; ++k) {
+        const BlendLight& light = lights[k];
+        V m[C];
+        for (int c = 0; c < C; ++c) m[c] = all(light.multiplier[channel[c]]);
+        if (light.lit == EVERY) {
+            for (std::int32_t g = 0; g < GROUPS; ++g) {
+                const V J = loadu(light.j + g * LANES);
+                for (int c = 0; c < C; ++c)
+                    l[c][g] = atMostOne(add(mul(mul(sub(one, l[c][g]), J), m[c]), l[c][g]));
+            }
+            continue;
+        }
+        for (std::int32_t g = 0; g < GROUPS; ++g) {
+            const std::uint32_t bits = (light.lit >> (g * LANES)) & GROUP;
+            if (bits == 0) continue;
+            const V J = loadu(light.j + g * LANES);
+            for (int c = 0; c < C; ++c) {
+                const V next = atMostOne(add(mul(mul(sub(one, l[c][g]), J), m[c]), l[c][g]));
+                l[c][g] = bits == GROUP ? next : pick(litOf(bits), next, l[c][g]);
+            }
+        }
+    }
+    for (int c = 0; c < C; ++c)
+        for (std::int32_t g = 0; g < GROUPS; ++g) storeu(levels[c] + g * LANES, l[c][g]);
+}
+
 void blendLightsOf(const BlendLight* lights, std::size_t n, double* red, double* green, double* blue,
                    std::int32_t count) {
     double* const levels[3] = {red, green, blue};
     const int channels[3] = {0, 1, 2};
+    if (count == RUN) return blendRunOf<3>(lights, n, levels, channels);
     blendChannelsOf<3>(lights, n, levels, channels, count);
 }
 
@@ -134,11 +175,13 @@ void blendTwoLightsOf(const BlendLight* lights, std::size_t n, double* red, doub
                       std::int32_t count) {
     double* const levels[2] = {red, other};
     const int channels[2] = {0, channel};
+    if (count == RUN) return blendRunOf<2>(lights, n, levels, channels);
     blendChannelsOf<2>(lights, n, levels, channels, count);
 }
 
 void blendGreyLightsOf(const BlendLight* lights, std::size_t n, double* level, std::int32_t count) {
     const int channels[1] = {0};
+    if (count == RUN) return blendRunOf<1>(lights, n, &level, channels);
     blendChannelsOf<1>(lights, n, &level, channels, count);
 }
 
