@@ -85,74 +85,44 @@ std::uint32_t insideEdgesOf(const ShadowEdge* edges, std::int32_t n, const RowPo
     return bits & ((std::uint32_t{1} << count) - 1);
 }
 
-/// A light's blend into one channel's levels where it reaches every lane:
-/// (1 - l) j m + l, at most 1; a multiplier of 1 leaves the product as it is.
-inline V blendLit(V level, V j, double multiplier) {
-    V t = mul(sub(all(1), level), j);
-    if (multiplier != 1) t = mul(t, all(multiplier));
-    return atMostOne(add(t, level));
-}
-
-/// The same where the light reaches some lanes (bits, of all LANES, not all
-/// of them): the others keep their level.
-inline V blendOne(V level, V j, double multiplier, std::uint32_t bits) {
-    const V next = blendLit(level, j, multiplier);
-    return bits == (1u << LANES) - 1 ? next : pick(litOf(bits), next, level);
-}
-
-/// The blend of `n` lights into C channels' levels: levels[c] takes each
-/// light's multiplier[channel[c]]; the levels stay in registers across the
-/// lights.
-template <int C>
-void blendChannelsOf(const BlendLight* lights, std::size_t n, double* const* levels, const int* channel,
-                     std::int32_t count) {
-    for (std::int32_t i = 0; i < count; i += LANES) {
-        // Past the run's end the lanes are not lit: their levels stay.
-        const std::int32_t rest = count - i < LANES ? count - i : LANES;
-        const std::uint32_t lanes = (1u << rest) - 1;
-        V l[C];
-        for (int c = 0; c < C; ++c) l[c] = loadu(levels[c] + i);
-        for (std::size_t k = 0; k < n; ++k) {
-            const BlendLight& light = lights[k];
-            const std::uint32_t bits = (light.lit >> i) & lanes;
-            if (bits == 0) continue;
-            const V J = termsOf(light.j + i, rest);
-            for (int c = 0; c < C; ++c) l[c] = blendOne(l[c], J, light.multiplier[channel[c]], bits);
-        }
-        for (int c = 0; c < C; ++c) storeu(levels[c] + i, l[c]);
-    }
-}
-
-/// The same blend over a whole run of RUN pixels: all of the run's levels
-/// stay in registers across the lights, and each light's multipliers are
-/// read once a run, not once a group of lanes. A light that reaches every
-/// pixel blends them all without a look at its bits. Each multiplier is
-/// applied, 1 too: a product times 1 is the same number, so each lane takes
-/// the steps of blendLit.
-template <int C>
-void blendRunOf(const BlendLight* lights, std::size_t n, double* const* levels, const int* channel) {
-    constexpr std::int32_t GROUPS = RUN / LANES;
-    constexpr std::uint32_t GROUP = (1u << LANES) - 1, EVERY = (std::uint32_t{1} << RUN) - 1;
-    V l[C][GROUPS];
+/// The blend of `n` lights into C channels' levels: where a light reaches
+/// a pixel, levels[c] becomes (1 - l) j m + l, at most 1, m the light's
+/// multiplier[channel[c]]. All of the run's levels stay in registers across
+/// the lights (G groups of lanes, the fewest that hold `count`), and each
+/// light's multipliers are read once a run, not once a group. Each multiplier is
+/// applied, 1 too: a product times 1 is the same number.
+template <int C, std::int32_t G = RUN / LANES>
+void blendRunOf(const BlendLight* lights, std::size_t n, double* const* levels, const int* channel,
+                std::int32_t count) {
+    if constexpr (G > 1)
+        if ((count + LANES - 1) / LANES < G) return blendRunOf<C, G - 1>(lights, n, levels, channel, count);
+    constexpr std::uint32_t GROUP = (1u << LANES) - 1;
+    // The last group's lanes; the bits past the run's end are not read.
+    const std::int32_t rest = count - (G - 1) * LANES;
+    const std::uint32_t drawn = (std::uint32_t{1} << count) - 1;
+    V l[C][G];
     for (int c = 0; c < C; ++c)
-        for (std::int32_t g = 0; g < GROUPS; ++g) l[c][g] = loadu(levels[c] + g * LANES);
+        for (std::int32_t g = 0; g < G; ++g) l[c][g] = loadu(levels[c] + g * LANES);
     const V one = all(1);
     for (std::size_t k = 0; k < n; ++k) {
         const BlendLight& light = lights[k];
+        const std::uint32_t lit = light.lit & drawn;
         V m[C];
         for (int c = 0; c < C; ++c) m[c] = all(light.multiplier[channel[c]]);
-        if (light.lit == EVERY) {
-            for (std::int32_t g = 0; g < GROUPS; ++g) {
+        // A light that reaches every pixel of whole groups blends them all
+        // without a look at its bits.
+        if (lit == drawn && rest == LANES) {
+            for (std::int32_t g = 0; g < G; ++g) {
                 const V J = loadu(light.j + g * LANES);
                 for (int c = 0; c < C; ++c)
                     l[c][g] = atMostOne(add(mul(mul(sub(one, l[c][g]), J), m[c]), l[c][g]));
             }
             continue;
         }
-        for (std::int32_t g = 0; g < GROUPS; ++g) {
-            const std::uint32_t bits = (light.lit >> (g * LANES)) & GROUP;
+        for (std::int32_t g = 0; g < G; ++g) {
+            const std::uint32_t bits = (lit >> (g * LANES)) & GROUP;
             if (bits == 0) continue;
-            const V J = loadu(light.j + g * LANES);
+            const V J = g < G - 1 ? loadu(light.j + g * LANES) : termsOf(light.j + g * LANES, rest);
             for (int c = 0; c < C; ++c) {
                 const V next = atMostOne(add(mul(mul(sub(one, l[c][g]), J), m[c]), l[c][g]));
                 l[c][g] = bits == GROUP ? next : pick(litOf(bits), next, l[c][g]);
@@ -160,29 +130,26 @@ void blendRunOf(const BlendLight* lights, std::size_t n, double* const* levels, 
         }
     }
     for (int c = 0; c < C; ++c)
-        for (std::int32_t g = 0; g < GROUPS; ++g) storeu(levels[c] + g * LANES, l[c][g]);
+        for (std::int32_t g = 0; g < G; ++g) storeu(levels[c] + g * LANES, l[c][g]);
 }
 
 void blendLightsOf(const BlendLight* lights, std::size_t n, double* red, double* green, double* blue,
                    std::int32_t count) {
     double* const levels[3] = {red, green, blue};
     const int channels[3] = {0, 1, 2};
-    if (count == RUN) return blendRunOf<3>(lights, n, levels, channels);
-    blendChannelsOf<3>(lights, n, levels, channels, count);
+    blendRunOf<3>(lights, n, levels, channels, count);
 }
 
 void blendTwoLightsOf(const BlendLight* lights, std::size_t n, double* red, double* other, int channel,
                       std::int32_t count) {
     double* const levels[2] = {red, other};
     const int channels[2] = {0, channel};
-    if (count == RUN) return blendRunOf<2>(lights, n, levels, channels);
-    blendChannelsOf<2>(lights, n, levels, channels, count);
+    blendRunOf<2>(lights, n, levels, channels, count);
 }
 
 void blendGreyLightsOf(const BlendLight* lights, std::size_t n, double* level, std::int32_t count) {
     const int channels[1] = {0};
-    if (count == RUN) return blendRunOf<1>(lights, n, &level, channels);
-    blendChannelsOf<1>(lights, n, &level, channels, count);
+    blendRunOf<1>(lights, n, &level, channels, count);
 }
 
 /// The byte of each pixel word at `shift`, as numbers.
