@@ -94,8 +94,11 @@ std::uint32_t insideEdgesOf(const ShadowEdge* edges, std::int32_t n, const RowPo
 template <int C, std::int32_t G = RUN / LANES>
 void blendRunOf(const BlendLight* lights, std::size_t n, double* const* levels, const int* channel,
                 std::int32_t count) {
-    if constexpr (G > 1)
+    if constexpr (G > 1) {
         if ((count + LANES - 1) / LANES < G) return blendRunOf<C, G - 1>(lights, n, levels, channel, count);
+    } else if (count <= 0) {
+        return;  // no level to read or write
+    }
     constexpr std::uint32_t GROUP = (1u << LANES) - 1;
     // The last group's lanes; the bits past the run's end are not read.
     const std::int32_t rest = count - (G - 1) * LANES;
