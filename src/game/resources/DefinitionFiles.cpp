@@ -101,10 +101,6 @@ std::optional<std::string> XmlElement::innerDataOf(pugi::xml_node node) {
 
 namespace {
 
-bool isNameStart(unsigned char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == ':' || c >= 0x80;
-}
-
 // The first `c` in [from, end), or end.
 const char* nextOf(char c, const char* from, const char* end) {
     const void* at = std::memchr(from, c, std::size_t(end - from));
@@ -237,7 +233,7 @@ std::vector<std::size_t> blanksBetweenAttributes(const std::string& text) {
             if (i >= n || t[i] == '>') break;
             const char* close = nextOf(t[i], t + i + 1, t + n);
             i = close == t + n ? n : std::size_t(close - t) + 1;
-            if (i < n && isNameStart(static_cast<unsigned char>(t[i]))) blanks.push_back(i);
+            if (i < n && startsAName(static_cast<unsigned char>(t[i]))) blanks.push_back(i);
         }
         return i < n ? i + 1 : n;
     };

@@ -18,11 +18,8 @@ namespace game::resources {
 
 namespace {
 
-// The bytes of a name as the parser takes them: a start (a letter, '_', ':'
-// or a byte of a longer character), then those and digits, '-' and '.'.
-bool startsAName(unsigned char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == ':' || c >= 0x80;
-}
+// The bytes of a name after its start (startsAName): those and digits, '-'
+// and '.'.
 bool isNameByte(unsigned char c) { return startsAName(c) || (c >= '0' && c <= '9') || c == '-' || c == '.'; }
 
 // A name of a run's element's attribute: plain letters and digits.

@@ -7,6 +7,12 @@
 
 namespace game::resources {
 
+/// Whether the byte may start a name as the parser takes names: a letter,
+/// '_', ':' or a byte of a longer character.
+inline bool startsAName(unsigned char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == ':' || c >= 0x80;
+}
+
 /// The many small elements of a map saved by the editor (its cells, and the
 /// nodes and links of its in-sector graphs), cut out of the text before the
 /// parse and read where they stand: a run of them, one sibling after

@@ -354,14 +354,16 @@ void YActor::xy_move_by(double dx, double dy, bool raw) {
             tz = double(c.level + 1) * m->tileDepth;
         }
     }
-    const ai::YGraphNode* const t = m->nodeRefAtGridXYZ(tx, ty, tz).get();
-    if (!enterable(t)) {
+    // A move that goes nowhere: the player may stand at an exit, a shot
+    // ends.
+    const auto blocked = [this] {
         if (isPlayer)
             tryMapExits();
         else if (isProjectile)
             endAsProjectile();
-        return;
-    }
+    };
+    const ai::YGraphNode* const t = m->nodeRefAtGridXYZ(tx, ty, tz).get();
+    if (!enterable(t)) return blocked();
     // The floor under the target.
     bool floorChange = false;
     double w = 0;
@@ -374,13 +376,7 @@ void YActor::xy_move_by(double dx, double dy, bool raw) {
         // as none walks into the wall beside it. Down it goes as it likes.
         if (w > gz + EPSILON) {
             const ai::YGraphNode* const above = m->nodeRefAtGrid(tc.row, tc.column, tc.level + 1).get();
-            if (above && !ai::YGraphNode::isOccupiableType(above->nodeType)) {
-                if (isPlayer)
-                    tryMapExits();
-                else if (isProjectile)
-                    endAsProjectile();
-                return;
-            }
+            if (above && !ai::YGraphNode::isOccupiableType(above->nodeType)) return blocked();
         }
     } else if (up) {
         w = double(c.level + 1) * m->tileDepth;
