@@ -591,8 +591,9 @@ INSTANTIATE_TEST_SUITE_P(CiOwnMapSeeds, EditorStressOwnMapSeed, ::testing::Value
 /// coming back arrived (YA01); 538, an exit tile of the Star Hall whose
 /// entrance in the Atrium put the player inside a wall; 2861, a stair of
 /// Room A under a wall painted on the level above, which the player climbed
-/// into the wall.
-constexpr unsigned CI_BOT_SEEDS[] = {7, 10, 51, 64, 347, 368, 518, 538, 2861};
+/// into the wall; 3327, a stair of the Cellar painted beside one under the
+/// level above's wall, from whose top the player walked across into it.
+constexpr unsigned CI_BOT_SEEDS[] = {7, 10, 51, 64, 347, 368, 518, 538, 2861, 3327};
 
 class EditorStressBotSeed : public EditorStress, public ::testing::WithParamInterface<unsigned> {};
 

@@ -261,4 +261,48 @@ TEST_F(KeepMovementTest, AWalkerClimbsAStairOnlyWhereNoWallStandsAboveIt) {
     EXPECT_TRUE(codes().empty()) << (messages().empty() ? "" : messages().front());
 }
 
+// Up a flight beside the keep's, then east onto the keep's high step: where
+// a pillar stands above that step, the walker does not come onto it higher
+// than its foot, and stays on its own flight.
+TEST_F(KeepMovementTest, AWalkerComesOntoAStairUnderAWallFromTheStairBesideItNoHigherThanItsFoot) {
+    const auto walker = actorType("walker");
+    const auto tiles = actors_test::ResourceHandler::getTileset("keep");
+    ASSERT_NE(tiles, nullptr);
+    const auto put = [&](std::int32_t row, std::int32_t column, std::int32_t level, int id) {
+        map->deleteYGraphNode(row, column, level);
+        map->addYGraphNode(tiles->getTileID(id), row, column, level);
+    };
+    // The second flight, in column 2: the hall's floor cells there made
+    // steps, in their sector.
+    for (const auto& [row, id] : {std::pair{1, 3}, std::pair{2, 4}}) {
+        const auto n = map->nodeRefAtGrid(row, 2, 0);
+        ASSERT_NE(n, nullptr);
+        n->tile = tiles->getTileID(id);
+        n->nodeType = game::ai::YGraphNode::STAIRS;
+    }
+    const struct {
+        const char* name;
+        bool covered;
+        bool onTheKeepsStep;
+    } rows[] = {{"air above the keep's high step", false, true}, {"a pillar above it", true, false}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        put(2, 3, 1, r.covered ? 2 : 0);
+        const auto w = place(walker, 80, 33, 0.5);
+        ASSERT_NE(w, nullptr) << (messages().empty() ? "" : messages().back());
+        w->vy = 40;
+        for (int step = 0; step < 20; ++step) w->update();
+        ASSERT_GT(w->gz, 24) << "up the flight in column 2: " << w->gx << ", " << w->gy;
+        w->vy = 0, w->vx = 40;
+        for (int step = 0; step < 20; ++step) {
+            w->update();
+            const auto n = map->nodeAtGridXYZ(w->gx, w->gy, w->gz + 1);
+            ASSERT_TRUE(n && n->nodeIsOccupiable()) << "at " << w->gx << ", " << w->gz << " after step " << step;
+        }
+        EXPECT_EQ(w->gx >= 96, r.onTheKeepsStep) << w->gx;
+        w->killMe();
+    }
+    EXPECT_TRUE(codes().empty()) << (messages().empty() ? "" : messages().front());
+}
+
 }  // namespace

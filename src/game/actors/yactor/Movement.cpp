@@ -373,8 +373,14 @@ void YActor::xy_move_by(double dx, double dy, bool raw) {
         floorChange = true;
         // A stair under a cell no one can be in (a wall, a window, a
         // statue) rises into it: no actor climbs it higher than it stands,
-        // as none walks into the wall beside it. Down it goes as it likes.
-        if (w > gz + EPSILON) {
+        // nor comes onto it from another cell (a stair beside it) higher
+        // than its foot, as none walks into the wall beside it. Down it
+        // goes as it likes.
+        const world::Tile& st = *t->tile;
+        const double foot = m->tileDepth * (tc.level + st.interceptX + st.interceptY + std::min(0.0, st.slopeX) +
+                                            std::min(0.0, st.slopeY));
+        const bool another = tc.row != c.row || tc.column != c.column || tc.level != c.level;
+        if (w > gz + EPSILON || (another && w > foot + EPSILON)) {
             const ai::YGraphNode* const above = m->nodeRefAtGrid(tc.row, tc.column, tc.level + 1).get();
             if (above && !ai::YGraphNode::isOccupiableType(above->nodeType)) return blocked();
         }
