@@ -473,11 +473,10 @@ Renderer::Renderer(uint32_t* px, int w, int h) : d_(std::make_unique<Impl>()) {
 namespace {
 // Rows a band of blits covers, and the pixels a batch holds before its
 // bands go to the worker pool (and how many a helper earns): a helper's
-// wake-up costs about what a few thousand pixels' blending does. A screen
-// of 640 x 480 drawn over once goes to the caller and three helpers; a
+// wake-up costs about what a few thousand pixels' blending does, and a
 // batch of the size of a small stage's pictures stays on the caller.
 constexpr int kBandRows = 16;
-constexpr size_t kPoolPixels = 192 * 1024, kPixelsPerHelper = 96 * 1024;
+constexpr size_t kPoolPixels = 512 * 1024, kPixelsPerHelper = 128 * 1024;
 }  // namespace
 
 void Renderer::Impl::drawBlits() {
