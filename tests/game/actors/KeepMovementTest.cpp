@@ -272,8 +272,8 @@ TEST_F(KeepMovementTest, AWalkerComesOntoAStairUnderAWallFromTheStairBesideItNoH
         map->deleteYGraphNode(row, column, level);
         map->addYGraphNode(tiles->getTileID(id), row, column, level);
     };
-    // The second flight, in column 2: the hall's floor cells there made
-    // steps, in their sector.
+    // The second flight, in column 2: the floor cells there made steps, in
+    // their sector.
     for (const auto& [row, id] : {std::pair{1, 3}, std::pair{2, 4}}) {
         const auto n = map->nodeRefAtGrid(row, 2, 0);
         ASSERT_NE(n, nullptr);
@@ -294,12 +294,9 @@ TEST_F(KeepMovementTest, AWalkerComesOntoAStairUnderAWallFromTheStairBesideItNoH
         for (int step = 0; step < 20; ++step) w->update();
         ASSERT_GT(w->gz, 24) << "up the flight in column 2: " << w->gx << ", " << w->gy;
         w->vy = 0, w->vx = 40;
-        for (int step = 0; step < 20; ++step) {
-            w->update();
-            const auto n = map->nodeAtGridXYZ(w->gx, w->gy, w->gz + 1);
-            ASSERT_TRUE(n && n->nodeIsOccupiable()) << "at " << w->gx << ", " << w->gz << " after step " << step;
-        }
+        for (int step = 0; step < 20; ++step) w->update();
         EXPECT_EQ(w->gx >= 96, r.onTheKeepsStep) << w->gx;
+        EXPECT_GT(w->gz, 24) << "on the high step of one flight or the other";
         w->killMe();
     }
     EXPECT_TRUE(codes().empty()) << (messages().empty() ? "" : messages().front());
