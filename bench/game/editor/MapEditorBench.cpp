@@ -16,6 +16,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -263,8 +264,13 @@ bool pugixmlSaveToDisk(const pugi::xml_document& doc, const std::filesystem::pat
 // - the reading is the game's (`readAssets`: the text, `parseData`, the map
 //   reader) beside pugixml loading the file, by the thread's CPU clock (no
 //   disk is waited for: the file was just written).
+//
+// The first two rounds are played and not counted: pugixml's load takes up
+// to three times as long in them as after (its large blocks are first
+// mapped, then taken from a heap that grows, before the heap holds them),
+// so the figures' medians would move with whether the third round is warm.
 void BM_SaveAndReadVsPugixml(benchmark::State& state) {
-    constexpr int ROUNDS = 5;
+    constexpr int WARM = 2, ROUNDS = 5;
     const int side = int(state.range(0));
     Stage stage;
     auto m = Stage::makeMap(side, 2);
@@ -294,7 +300,7 @@ void BM_SaveAndReadVsPugixml(benchmark::State& state) {
     const auto& root = platform::DataFiles::get().root();
     std::vector<double> save, saveCpu, wholeText, pugiSave, pugiSaveCpu, pugiNoSync, read, pugiRead, saveAs, parse;
     for (auto _ : state) {
-        for (int r = 0; r < ROUNDS; ++r) {
+        for (int r = 0; r < WARM + ROUNDS; ++r) {
             std::size_t written = 0;
             // The file part of the save command, as it writes it.
             const Took t = took([&] {
@@ -353,6 +359,8 @@ void BM_SaveAndReadVsPugixml(benchmark::State& state) {
             parse.push_back(took([&] { benchmark::DoNotOptimize(ResourceHandler::parseData("big.xml")); }).cpu);
         }
     }
+    for (auto* v : {&save, &saveCpu, &wholeText, &pugiSave, &pugiSaveCpu, &pugiNoSync, &read, &pugiRead, &saveAs, &parse})
+        v->erase(v->begin(), v->begin() + std::min<std::ptrdiff_t>(WARM, std::ptrdiff_t(v->size())));
     using bench::sidebyside_detail::median;
     state.counters["save_vs_pugixml"] = median(save) / median(pugiSave);
     state.counters["save_vs_pugixml_nosync"] = median(save) / median(pugiNoSync);
