@@ -67,9 +67,6 @@ struct Stage {
         engine = std::make_shared<Engine>();
         Engine::engine = engine;
         Script::engine = engine;
-        g = std::make_shared<com::corvex::graphics::G>();
-        g->graphics = std::make_shared<platform::Graphics>();
-        engine->g = g;
         // The registry stands without reading any file: it only asks that
         // the game file be there.
         com::corvex::utils::Assets::modifiedAssetCache = std::make_shared<runtime::TextMap>();
@@ -79,6 +76,12 @@ struct Stage {
         com::corvex::Data::instance = std::make_shared<com::corvex::Data>();
         resources = std::make_shared<com::corvex::utils::LazyIntMap>(std::make_shared<runtime::IntMap>(), nullptr);
         com::corvex::Data::instance->resources = resources;
+        // After the registry: the graphics' font asks it for its atlas, and
+        // would otherwise make one by reading the game file, which here is
+        // a stand-in (or, after an earlier stage, the last one's).
+        g = std::make_shared<com::corvex::graphics::G>();
+        g->graphics = std::make_shared<platform::Graphics>();
+        engine->g = g;
 
         BrenicIsometric::nColumns = BrenicIsometric::nRows = 40;
         BrenicIsometric::nLevels = 4;
@@ -95,6 +98,9 @@ struct Stage {
         Engine::engine = nullptr;
         engine.reset();
         com::corvex::Data::instance = nullptr;
+        // The stand-in game file goes with the stage: the asset cache is no
+        // static that resetAllStatics clears.
+        com::corvex::utils::Assets::modifiedAssetCache = std::make_shared<runtime::TextMap>();
         runtime::resetAllStatics();
         Script::resetStatics();
     }
