@@ -76,9 +76,10 @@ struct Stage {
         com::corvex::Data::instance = std::make_shared<com::corvex::Data>();
         resources = std::make_shared<com::corvex::utils::LazyIntMap>(std::make_shared<runtime::IntMap>(), nullptr);
         com::corvex::Data::instance->resources = resources;
-        // After the registry: the graphics' font asks it for its atlas, and
-        // would otherwise make one by reading the game file, which here is
-        // a stand-in (or, after an earlier stage, the last one's).
+        // After the registry: the graphics' font looks for its atlas there,
+        // and with no registry yet one would be made by reading the game
+        // file, which here is a stand-in (after an earlier stage, that
+        // stage's).
         g = std::make_shared<com::corvex::graphics::G>();
         g->graphics = std::make_shared<platform::Graphics>();
         engine->g = g;
