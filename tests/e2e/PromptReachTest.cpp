@@ -114,6 +114,31 @@ protected:
         EXPECT_EQ(prompt(), "") << temple_run::where();
         EXPECT_FALSE(saidOnScreen("Press Enter")) << "a line still asks for Enter off the cell";
     }
+    /// From the middle of (fromRow, fromCol), the keys held until the player
+    /// stands on (row, col), and let go.
+    void walkOnto(int row, int col, int fromRow, int fromCol, const char* a, const char* b) {
+        ASSERT_TRUE(walkTo(fromRow, fromCol)) << temple_run::where();
+        runner->press(a);
+        runner->press(b);
+        const bool on = runner->until([&] { return onCell(row, col); }, 120);
+        runner->release(a);
+        runner->release(b);
+        runner->frames(10);
+        ASSERT_TRUE(on && onCell(row, col)) << temple_run::where();
+    }
+    /// Once its deed is done, a star offers it no more: on its cell no
+    /// prompt, Enter gives its answer at the foot of the screen, and no line
+    /// still asks for Enter.
+    void spentStarAnswers(const std::string& answer) {
+        EXPECT_EQ(prompt(), "") << "the offer of a deed done";
+        enterNow();
+        expectNoInventory();
+        EXPECT_FALSE(hud()->_CardSelected);
+        EXPECT_TRUE(saidOnScreen(answer));
+        EXPECT_EQ(prompt(), "");
+        EXPECT_FALSE(saidOnScreen("Press Enter")) << "a line still asks for Enter";
+        EXPECT_TRUE(drawnAtTheFoot(runner->screenshot(), answer)) << "the answer is the foot line";
+    }
     void expectNoInventory() {
         EXPECT_FALSE(hud()->_InventoryShowing) << "Enter opened the inventory";
         EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
@@ -137,6 +162,12 @@ TEST_F(PromptReach, InTheHallAndTheGalleryThePromptShowsWhereEnterActs) {
     EXPECT_TRUE(saidOnScreen("You found an ivory key."));
     runner->frames(130);  // the find's pause
     stepOff(4, 3, "LEFT", "UP");
+    // Back on the emptied chest's star: no "open it" under its answer.
+    walkOnto(4, 3, 4, 1, "RIGHT", "DOWN");
+    if (HasFatalFailure()) return;
+    spentStarAnswers("The chest is empty...");
+    runner->frames(130);
+    stepOff(4, 3, "LEFT", "UP");
 
     // The temple door's star, from the south along column 1 (the grid's
     // north: Up and Right): with the key, Enter unlocks the door.
@@ -146,6 +177,12 @@ TEST_F(PromptReach, InTheHallAndTheGalleryThePromptShowsWhereEnterActs) {
     enterNow();
     expectNoInventory();
     EXPECT_TRUE(saidOnScreen("You open the door."));
+    EXPECT_EQ(prompt(), "") << "\"unlock it\" under \"You open the door.\"";
+    stepOff(2, 1, "DOWN", "LEFT");
+    // Back on the open door's star: no "unlock it" under its answer.
+    walkOnto(2, 1, 4, 1, "UP", "RIGHT");
+    if (HasFatalFailure()) return;
+    spentStarAnswers("The door is open.");
     stepOff(2, 1, "DOWN", "LEFT");
 
     // The gallery's chest of the sword, from the south: its card.
