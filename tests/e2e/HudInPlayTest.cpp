@@ -357,3 +357,39 @@ TEST_F(HudInPlay, TheJukeboxPlaysTheGuardsCallByItsDistanceAndTheFootstepsOneAtA
 }
 
 }  // namespace hud_in_play
+namespace hud_in_play {
+
+// The overview's first two pages as a new game has them: "menu", which no
+// object of the game is shown on, is empty; "status" shows the explorer's
+// journal, the one thing a new game carries, its card drawn at the row's
+// place and its name at the foot of the screen.
+TEST_F(HudInPlay, TheOverviewsMenuPageIsEmptyAndItsStatusPageShowsTheJournal) {
+    newGameInTheHall();
+    if (HasFatalFailure()) return;
+    runner->tap("I", 2), runner->frames(10);
+    ASSERT_TRUE(hud("_InventoryShowing").toBool());
+    ASSERT_EQ(hud("_InventoryType").toText(), "menu");
+    const platform::Image menu = runner->screenshot();
+    EXPECT_EQ(hud("_SelectedCardIndex").toFloat(), -1) << "no card on \"menu\"";
+    runner->tap("DOWN", 2), runner->frames(10);
+    ASSERT_EQ(hud("_InventoryType").toText(), "status");
+    const platform::Image status = runner->screenshot();
+    const ActorPtr journal = firstOf("Journal Card");
+    ASSERT_TRUE(journal);
+    // The status row: 42 from the left, 19 and one empty row's 10 down.
+    EXPECT_EQ(journal->getScreenX(), 42);
+    EXPECT_EQ(journal->getScreenY(), 29);
+    const ScreenBox card = onScreen(journal, 0, 0, int(journal->getWidth()), int(journal->getHeight()));
+    const int size = (card.x1 - card.x0) * (card.y1 - card.y0);
+    ASSERT_GT(size, 100);
+    // On "menu" the card's place is the backdrop; on "status" the card.
+    EXPECT_EQ(temple_run::pixelsIn(menu, card, temple_run::colourIs(menu.at(card.x0, card.y0) & 0xFFFFFFu)), size);
+    EXPECT_GT(temple_run::changedPixels(menu, status, card), size / 3) << "the journal's card drawn";
+    // Its name at the foot, in the HUD's letters, where the menu page has none.
+    const ScreenBox foot{0, status.height - 16, status.width, status.height};
+    const auto letters = temple_run::colourNear(0xE8B64C, 24);
+    EXPECT_EQ(temple_run::pixelsIn(menu, foot, letters), 0);
+    EXPECT_GT(temple_run::pixelsIn(status, foot, letters), 40) << "\"Explorer's Journal\" at the foot";
+}
+
+}  // namespace hud_in_play
