@@ -352,6 +352,28 @@ TEST_F(HudStage, HudEnterServesTheFirstQueuedTriggerOrOpensTheInventory) {
     run(20);
     EXPECT_TRUE(t2->heard.empty());
     EXPECT_EQ(hud->_ActionTriggerQueue->size(), 1u);
+    // That claim belonged to the press the card took. The card gone, a
+    // later press that nothing claims serves no one, though a prompt's
+    // lease kept the queue through the frame between.
+    hud->_CardSelected = false;
+    control("enter", false);
+    hud->_ClearPromptString = false;
+    frame();
+    ASSERT_EQ(hud->_ActionTriggerQueue->size(), 1u);
+    control("enter", true);
+    run(20);
+    EXPECT_TRUE(t2->heard.empty()) << "a claim of an earlier press served";
+    EXPECT_TRUE(hud->_ActionTriggerQueue->empty());
+    EXPECT_TRUE(hud->_InventoryShowing) << "the press's own answer, the inventory";
+    hud->_customEvent_CloseInventory();
+    // And one that claims the press it is made in is served.
+    control("enter", false);
+    frame();
+    hud->_ClearPromptString = false;
+    hud->_customBlock_hud_add_action(second);
+    control("enter", true);
+    run(20);
+    EXPECT_EQ(t2->heard, Strings{"DoAction"});
 }
 
 TEST_F(HudStage, HudPauseKeyPausesAndResumes) {
