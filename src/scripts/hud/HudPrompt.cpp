@@ -49,7 +49,19 @@ void Design_319_319_HUDBehavior::enterPressed() {
                      _customEvent_InventoryToggle();
                      return;
                  }
-                 const auto first = (*_ActionTriggerQueue)[0].objectAs<com::corvex::models::Actor>();
+                 // Of several that claimed it, the one whose prompt the line
+                 // shows (the last written in the step, where the queue
+                 // holds them in the order they heard the key); the first
+                 // when none shows its own.
+                 auto first = (*_ActionTriggerQueue)[0].objectAs<com::corvex::models::Actor>();
+                 if (!_PromptString.empty())
+                     for (const Dynamic& v : List(*_ActionTriggerQueue))
+                         if (const auto a = v.objectAs<com::corvex::models::Actor>();
+                             a && a->hasBehavior("Action Trigger") &&
+                             a->getValue("Action Trigger", "_PromptString").toText() == _PromptString) {
+                             first = a;
+                             break;
+                         }
                  if (first && first->hasBehavior("Action Trigger"))
                      first->say("Action Trigger", "_customEvent_DoAction", nullptr);
                  if (first && first->hasBehavior("Star Tile Behavior"))
