@@ -357,3 +357,93 @@ TEST_F(HudInPlay, TheJukeboxPlaysTheGuardsCallByItsDistanceAndTheFootstepsOneAtA
 }
 
 }  // namespace hud_in_play
+namespace hud_in_play {
+
+// The overview's first two pages as a new game has them: "menu", which no
+// object of the game is shown on, is empty; "status" shows the explorer's
+// journal, the one thing a new game carries, its card drawn at the row's
+// place and its name at the foot of the screen.
+TEST_F(HudInPlay, TheOverviewsMenuPageIsEmptyAndItsStatusPageShowsTheJournal) {
+    newGameInTheHall();
+    if (HasFatalFailure()) return;
+    runner->tap("I", 2), runner->frames(10);
+    ASSERT_TRUE(hud("_InventoryShowing").toBool());
+    ASSERT_EQ(hud("_InventoryType").toText(), "menu");
+    const platform::Image menu = runner->screenshot();
+    EXPECT_EQ(hud("_SelectedCardIndex").toFloat(), -1) << "no card on \"menu\"";
+    runner->tap("DOWN", 2), runner->frames(10);
+    ASSERT_EQ(hud("_InventoryType").toText(), "status");
+    const platform::Image status = runner->screenshot();
+    const ActorPtr journal = firstOf("Journal Card");
+    ASSERT_TRUE(journal);
+    // The status row: 42 from the left, 19 and one empty row's 10 down.
+    EXPECT_EQ(journal->getScreenX(), 42);
+    EXPECT_EQ(journal->getScreenY(), 29);
+    const ScreenBox card = onScreen(journal, 0, 0, int(journal->getWidth()), int(journal->getHeight()));
+    const int size = (card.x1 - card.x0) * (card.y1 - card.y0);
+    ASSERT_GT(size, 100);
+    // On "menu" the card's place is the backdrop; on "status" the card.
+    EXPECT_EQ(temple_run::pixelsIn(menu, card, temple_run::colourIs(menu.at(card.x0, card.y0) & 0xFFFFFFu)), size);
+    EXPECT_GT(temple_run::changedPixels(menu, status, card), size / 3) << "the journal's card drawn";
+    // Its name at the foot, in the HUD's letters, where the menu page has none.
+    const ScreenBox foot{0, status.height - 16, status.width, status.height};
+    const auto letters = temple_run::colourNear(0xE8B64C, 24);
+    EXPECT_EQ(temple_run::pixelsIn(menu, foot, letters), 0);
+    EXPECT_GT(temple_run::pixelsIn(status, foot, letters), 40) << "\"Explorer's Journal\" at the foot";
+}
+
+}  // namespace hud_in_play
+namespace hud_in_play {
+
+// The keys after a take and after a card. Taking the ivory key holds the
+// player still for the take's 1.5 s, as a take does; a Down held from
+// 0.6 s on moves him within a few frames of its end, his figure moving on
+// the screen. The gallery's chest card closed with Escape: the very next P
+// pauses the game, and the screen says "(Paused)".
+TEST_F(HudInPlay, AKeyHeldThroughATakeIsAnsweredAsItEndsAndPPausesAfterACardClosedWithEscape) {
+    newGameInTheHall();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(walkTo(4, 3));
+    runner->frames(5);
+    const ActorPtr explorer = player()->ownerActor();
+    ASSERT_TRUE(explorer);
+    runner->tap("ENTER", 2);
+    const long took = runner->frameCount();
+    runner->frames(39 - 2);  // 0.6 s
+    ASSERT_TRUE(temple_run::flag("Has Key 1"));
+    const double x0 = explorer->getScreenX(), y0 = explorer->getScreenY();
+    runner->press("DOWN");
+    // Still through the take, moving a few frames after it.
+    const long takeEnds = took + long(std::ceil(1.5 * 65));
+    runner->frames(takeEnds - 4 - runner->frameCount());
+    EXPECT_EQ(explorer->getScreenX(), x0) << "held still by the take";
+    EXPECT_EQ(explorer->getScreenY(), y0);
+    const bool moved = runner->until(
+        [&] { return explorer->getScreenX() != x0 || explorer->getScreenY() != y0; }, 12);
+    runner->release("DOWN");
+    EXPECT_TRUE(moved) << "the held key answered " << runner->frameCount() - takeEnds << " frames after the take";
+    runner->frames(20);
+
+    // The gallery's chest: its card, Escape, P.
+    ASSERT_TRUE(walkTo(4, 6));
+    ASSERT_TRUE(walkTo(3, 9));
+    runner->frames(5);
+    enter();
+    ASSERT_TRUE(hud("_CardSelected").toBool()) << "the chest's card";
+    runner->tap("ESCAPE", 2);
+    runner->frames(1);
+    EXPECT_FALSE(hud("_CardSelected").toBool());
+    EXPECT_FALSE(hud("_InventoryShowing").toBool());
+    EXPECT_FALSE(paused());
+    runner->tap("P", 2);
+    EXPECT_TRUE(paused()) << "the first P after the card";
+    runner->frames(2);
+    const platform::Image shot = runner->screenshot();
+    const ScreenBox foot{0, shot.height - 16, shot.width, shot.height};
+    // The pause notice's letters, in the small font's pale blue.
+    EXPECT_GT(temple_run::pixelsIn(shot, foot, temple_run::colourNear(0x9FB8C8, 16)), 40) << "\"(Paused)\" at the foot";
+    runner->tap("P", 2);
+    EXPECT_FALSE(paused());
+}
+
+}  // namespace hud_in_play

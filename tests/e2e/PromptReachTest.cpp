@@ -14,6 +14,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "IsoSteering.h"
@@ -25,6 +27,8 @@
 #include "game/player/Player.h"
 #include "game/resources/ResourceHandler.h"
 #include "game/ui/YPrompt.h"
+#include "platform/storage/SaveCodec.h"
+#include "platform/storage/SharedObject.h"
 #include "scripts/BehaviorSupport.h"
 #include "scripts/hud/Design_319_319_HUDBehavior.h"
 
@@ -110,6 +114,31 @@ protected:
         EXPECT_EQ(prompt(), "") << temple_run::where();
         EXPECT_FALSE(saidOnScreen("Press Enter")) << "a line still asks for Enter off the cell";
     }
+    /// From the middle of (fromRow, fromCol), the keys held until the player
+    /// stands on (row, col), and let go.
+    void walkOnto(int row, int col, int fromRow, int fromCol, const char* a, const char* b) {
+        ASSERT_TRUE(walkTo(fromRow, fromCol)) << temple_run::where();
+        runner->press(a);
+        runner->press(b);
+        const bool on = runner->until([&] { return onCell(row, col); }, 120);
+        runner->release(a);
+        runner->release(b);
+        runner->frames(10);
+        ASSERT_TRUE(on && onCell(row, col)) << temple_run::where();
+    }
+    /// Once its deed is done, a star offers it no more: on its cell no
+    /// prompt, Enter gives its answer at the foot of the screen, and no line
+    /// still asks for Enter.
+    void spentStarAnswers(const std::string& answer) {
+        EXPECT_EQ(prompt(), "") << "the offer of a deed done";
+        enterNow();
+        expectNoInventory();
+        EXPECT_FALSE(hud()->_CardSelected);
+        EXPECT_TRUE(saidOnScreen(answer));
+        EXPECT_EQ(prompt(), "");
+        EXPECT_FALSE(saidOnScreen("Press Enter")) << "a line still asks for Enter";
+        EXPECT_TRUE(drawnAtTheFoot(runner->screenshot(), answer)) << "the answer is the foot line";
+    }
     void expectNoInventory() {
         EXPECT_FALSE(hud()->_InventoryShowing) << "Enter opened the inventory";
         EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
@@ -133,6 +162,12 @@ TEST_F(PromptReach, InTheHallAndTheGalleryThePromptShowsWhereEnterActs) {
     EXPECT_TRUE(saidOnScreen("You found an ivory key."));
     runner->frames(130);  // the find's pause
     stepOff(4, 3, "LEFT", "UP");
+    // Back on the emptied chest's star: no "open it" under its answer.
+    walkOnto(4, 3, 4, 1, "RIGHT", "DOWN");
+    if (HasFatalFailure()) return;
+    spentStarAnswers("The chest is empty...");
+    runner->frames(130);
+    stepOff(4, 3, "LEFT", "UP");
 
     // The temple door's star, from the south along column 1 (the grid's
     // north: Up and Right): with the key, Enter unlocks the door.
@@ -142,6 +177,12 @@ TEST_F(PromptReach, InTheHallAndTheGalleryThePromptShowsWhereEnterActs) {
     enterNow();
     expectNoInventory();
     EXPECT_TRUE(saidOnScreen("You open the door."));
+    EXPECT_EQ(prompt(), "") << "\"unlock it\" under \"You open the door.\"";
+    stepOff(2, 1, "DOWN", "LEFT");
+    // Back on the open door's star: no "unlock it" under its answer.
+    walkOnto(2, 1, 4, 1, "UP", "RIGHT");
+    if (HasFatalFailure()) return;
+    spentStarAnswers("The door is open.");
     stepOff(2, 1, "DOWN", "LEFT");
 
     // The gallery's chest of the sword, from the south: its card.
@@ -230,6 +271,62 @@ TEST_F(PromptReach, BesideTheChambersWoodenChestEnterShowsItsCardAndThenThatItIs
     EXPECT_EQ(said->back().objectAs<game::ui::YPrompt>()->text, "Empty!");
     EXPECT_FALSE(hud()->_CardSelected);
     expectNoInventory();
+}
+
+
+// The atrium's shield chest emptied, its card's "open" chosen: a word that
+// it is empty, no blank list. Then at the shrine beside it, Enter under
+// "Press Enter to rest here." rests there: the game is saved at the shrine,
+// and the chest, which claimed the press of "open" while its card stood on
+// the screen, is not what Enter opens.
+TEST_F(PromptReach, AtTheShrineBesideAnEmptiedChestEnterRestsThere) {
+    newGameIn("Atrium");
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(walkTo(4, 4)) << temple_run::where();
+    takeFromTheChest();
+    ASSERT_TRUE(game::player::Player::hasInventoryByName("Round Shield"));
+    runner->frames(60);
+    // Its card again, and "open" (the button after "back").
+    enterNow();
+    ASSERT_TRUE(hud()->_CardSelected) << "the emptied chest's card";
+    runner->frames(30);
+    runner->tap("DOWN", 2), runner->frames(5);
+    enterNow();
+    runner->frames(10);
+    EXPECT_FALSE(hud()->_InventoryShowing) << "a list of nothing";
+    EXPECT_FALSE(hud()->_CardSelected);
+    EXPECT_FALSE(com::corvex::Engine::engine->isPaused()) << "the game goes on";
+    const auto said = BrenicEngine::getPrompt();
+    ASSERT_TRUE(said && !said->empty()) << "the prompt line's word";
+    EXPECT_EQ(said->back().objectAs<game::ui::YPrompt>()->text, "Empty!");
+    runner->frames(60);
+
+    // Up to the shrine, next to the chest.
+    ASSERT_TRUE(walkTo(3, 4)) << temple_run::where();
+    runner->frames(5);
+    ASSERT_EQ(prompt(), "Press Enter to rest here.");
+    std::shared_ptr<com::corvex::models::Actor> shrine;
+    for (const auto& a : temple_run::actorsOf("Star Tile"))
+        if (a->getValue("Star Tile Behavior", "Event").toText() == "SaveGame") shrine = a;
+    ASSERT_TRUE(shrine);
+    enterNow();
+    EXPECT_FALSE(hud()->_CardSelected) << "Enter opened the chest's card";
+    expectNoInventory();
+    EXPECT_TRUE(saidOnScreen("You feel safe here."));
+    // The save holds the shrine's place.
+    auto& store = platform::SharedObjectStore::get();
+    store.settle();
+    std::ifstream in(store.directory() / platform::SharedObjectStore::fileNameFor("mySave"));
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const auto fields = platform::decodeSave(text);
+    ASSERT_TRUE(fields) << "the save is written";
+    const auto field = [&](const char* name) {
+        const auto at = fields->find(name);
+        return at == fields->end() ? runtime::Dynamic() : at->second;
+    };
+    EXPECT_EQ(field("Current Scene").toText(), "Atrium");
+    EXPECT_EQ(field("Entrance X").toFloat(), shrine->getX());
+    EXPECT_EQ(field("Entrance Y").toFloat(), shrine->getY());
 }
 
 }  // namespace

@@ -134,6 +134,13 @@ std::string YObjectAction::objectAction(const ObjectPtr& object, const std::stri
     }
     if (action == "open") {
         closeInventory();
+        // An emptied container has no card to list: a list without cards
+        // would leave the player a blank screen. Its word, as Enter beside an
+        // empty chest gives it, and the game goes on.
+        if (!object || object->isEmpty()) {
+            ui::YPrompt::send_to_char_gb("Empty!", std::nullopt);
+            return "OK";
+        }
         openView(object);
         return "OK";
     }

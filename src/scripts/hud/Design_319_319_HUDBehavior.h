@@ -201,6 +201,11 @@ class Design_319_319_HUDBehavior : public com::corvex::behavior::SceneScript {
 private:
     /// Milliseconds of unpaused play since the line clock last ticked.
     double lineClock_ = 0;
+    /// Frames drawn so far, paused or not: every listener of one key press
+    /// runs within one frame, so this tells one press from the next.
+    long drawnFrames_ = 0;
+    /// The frame in which the actors in "Action Trigger Queue" claimed Enter.
+    long claimedAt_ = -1;
 
     /// A gauge of the type at (x, y) on the gauge layer, a negative x
     /// counting from the right screen edge; null without a type.

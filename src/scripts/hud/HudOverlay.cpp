@@ -74,6 +74,7 @@ void useFont(const std::shared_ptr<G>& g, const std::shared_ptr<com::corvex::mod
 }  // namespace
 
 void Design_319_319_HUDBehavior::draw(const List& args) {
+    ++drawnFrames_;
     if (!enabled(*this)) return;
     auto g = support::drawing(args);
     if (!g) return;

@@ -21,6 +21,12 @@ void Design_319_319_HUDBehavior::playNamed(const std::string& name) {
 
 void Design_319_319_HUDBehavior::_customBlock_hud_add_action(const ActorPtr& actor) {
     if (!_ActionTriggerQueue) _ActionTriggerQueue = std::make_shared<List>();
+    // A claim belongs to its press. Claims of an earlier press that a card,
+    // the inventory or an object next to the player answered instead are
+    // dropped: the thing claiming now is where the player stands, the thing
+    // claimed then may be a room's width away (a chest left for the shrine).
+    if (claimedAt_ != drawnFrames_) _ActionTriggerQueue->clear();
+    claimedAt_ = drawnFrames_;
     _ActionTriggerQueue->push_back(Dynamic(actor));
 }
 
@@ -35,12 +41,27 @@ void Design_319_319_HUDBehavior::enterPressed() {
         return;
     }
     // Later in the step, once the triggers' own "enter" listeners have queued.
-    runLater(10, makeFunction([this](const List&) {
+    const long press = drawnFrames_;
+    runLater(10, makeFunction([this, press](const List&) {
+                 // Only what claimed this very press is acted on.
+                 if (_ActionTriggerQueue && claimedAt_ != press) _ActionTriggerQueue->clear();
                  if (!_ActionTriggerQueue || _ActionTriggerQueue->empty()) {
                      _customEvent_InventoryToggle();
                      return;
                  }
-                 const auto first = (*_ActionTriggerQueue)[0].objectAs<com::corvex::models::Actor>();
+                 // Of several that claimed it, the one whose prompt the line
+                 // shows (the last written in the step, where the queue
+                 // holds them in the order they heard the key); the first
+                 // when none shows its own.
+                 auto first = (*_ActionTriggerQueue)[0].objectAs<com::corvex::models::Actor>();
+                 if (!_PromptString.empty())
+                     for (const Dynamic& v : List(*_ActionTriggerQueue))
+                         if (const auto a = v.objectAs<com::corvex::models::Actor>();
+                             a && a->hasBehavior("Action Trigger") &&
+                             a->getValue("Action Trigger", "_PromptString").toText() == _PromptString) {
+                             first = a;
+                             break;
+                         }
                  if (first && first->hasBehavior("Action Trigger"))
                      first->say("Action Trigger", "_customEvent_DoAction", nullptr);
                  if (first && first->hasBehavior("Star Tile Behavior"))

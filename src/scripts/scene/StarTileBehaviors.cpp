@@ -338,6 +338,7 @@ void Design_332_332_StarTileBehavior::init() {
                                    return;
                                }
                                step();
+                               if (isSpent()) quietPrompt();
                                // The player's engine actor stands at its place
                                // on the screen, never in the scene's layout
                                // where this tile lies, so the two never
@@ -362,6 +363,34 @@ bool Design_332_332_StarTileBehavior::isCarried() const {
     return type && type->name == item->object && flag(item->flag);
 }
 
+bool Design_332_332_StarTileBehavior::isSpent() const {
+    if (Event == "GetItem") {
+        const Item* item = itemOf(Value1);
+        return item && flag(item->flag);
+    }
+    if (Event == "OpenDoor") {
+        const Dynamic door = getGameAttribute(Value1);
+        return door.isNumber() && door.toFloat() == 0;
+    }
+    return false;
+}
+
+void Design_332_332_StarTileBehavior::quietPrompt() {
+    const auto self = actor.lock();
+    if (!self || !self->hasBehavior("Action Trigger")) return;
+    if (!offerKept_) {
+        offer_ = self->getValue("Action Trigger", "_PromptString").toText();
+        offerKept_ = true;
+    }
+    if (offer_.empty()) return;
+    self->setValue("Action Trigger", "_PromptString", Dynamic(std::string()));
+    // The offer shown in the step the star was spent in goes at once: the
+    // answer ("The door is open.") never stands above "Press Enter to
+    // unlock it.".
+    if (getValueForScene("HUD Behavior", "_PromptString").toText() == offer_)
+        setValueForScene("HUD Behavior", "_PromptString", Dynamic(std::string()));
+}
+
 void Design_332_332_StarTileBehavior::step() {
     _Enabled = _EnabledTemp;
     _EnabledTemp = true;
@@ -381,6 +410,12 @@ void Design_332_332_StarTileBehavior::reached(const ActorPtr& player) {
     _Player = player;
     _CanPressEnterTemp = true;
     if (!_CanPressEnter) sayToScene("HUD Behavior", "_customBlock_hud_setmessage", args({Dynamic(Message)}));
+    // A spent star shows no prompt, which would let the HUD's queue lapse
+    // between the press and its answer: the star holds the lease itself, so
+    // that Enter on it still says what it said before and opens no
+    // inventory.
+    if (offerKept_ && !offer_.empty() && isSpent())
+        setValueForScene("HUD Behavior", "_ClearPromptString", Dynamic(false));
 }
 
 void Design_332_332_StarTileBehavior::_customEvent_DoAction() {

@@ -98,6 +98,15 @@ class Design_332_332_StarTileBehavior : public com::corvex::behavior::ActorScrip
     /// the item's object (the oil lamp lying on its star), and the player
     /// carries that item.
     bool isCarried() const;
+    /// What Enter would do is already done: the item taken from this chest,
+    /// the door this star opens open. Enter then only says so.
+    bool isSpent() const;
+    /// A spent star's prompt: none, instead of an offer it cannot keep.
+    void quietPrompt();
+
+private:
+    std::string offer_;
+    bool offerKept_ = false;
 };
 
 }  // namespace scripts

@@ -32,6 +32,7 @@ class Recorder : public com::corvex::behavior::SceneScript {
     RUNTIME_CLASS(Recorder, SceneScript)
     Recorder(std::int32_t, runtime::Dynamic) {}
     std::vector<std::string> heard;
+    std::string _PromptString;
     void forwardMessage(const std::string& msg) override { heard.push_back(msg); }
     void _customBlock_jb2_playsfx(const SoundPtr& s) { heard.push_back("sfx " + std::to_string(s ? s->ID : -1)); }
     void _customBlock_sm_setstate(const std::string& s) { heard.push_back("state " + s); }
@@ -39,6 +40,7 @@ class Recorder : public com::corvex::behavior::SceneScript {
 };
 
 RUNTIME_CLASS_TABLE(Recorder, "hud_test.Recorder")
+    RUNTIME_FIELD(_PromptString)
     RUNTIME_METHOD(forwardMessage)
     RUNTIME_METHOD(_customBlock_jb2_playsfx)
     RUNTIME_METHOD(_customBlock_sm_setstate)
@@ -352,6 +354,61 @@ TEST_F(HudStage, HudEnterServesTheFirstQueuedTriggerOrOpensTheInventory) {
     run(20);
     EXPECT_TRUE(t2->heard.empty());
     EXPECT_EQ(hud->_ActionTriggerQueue->size(), 1u);
+    // That claim belonged to the press the card took. The card gone, a
+    // later press that nothing claims serves no one, though a prompt's
+    // lease kept the queue through the frame between.
+    hud->_CardSelected = false;
+    control("enter", false);
+    hud->_ClearPromptString = false;
+    frame();
+    ASSERT_EQ(hud->_ActionTriggerQueue->size(), 1u);
+    control("enter", true);
+    run(20);
+    EXPECT_TRUE(t2->heard.empty()) << "a claim of an earlier press served";
+    EXPECT_TRUE(hud->_ActionTriggerQueue->empty());
+    EXPECT_TRUE(hud->_InventoryShowing) << "the press's own answer, the inventory";
+    hud->_customEvent_CloseInventory();
+    // And one that claims the press it is made in is served.
+    control("enter", false);
+    frame();
+    hud->_ClearPromptString = false;
+    hud->_customBlock_hud_add_action(second);
+    control("enter", true);
+    run(20);
+    EXPECT_EQ(t2->heard, Strings{"DoAction"});
+}
+
+// Two triggers claim one press: the one whose prompt the line shows acts,
+// though the other heard the key first; with no prompt of theirs shown,
+// the first.
+TEST_F(HudStage, HudEnterServesTheTriggerWhosePromptIsShown) {
+    makeHud();
+    ActorPtr chest = actor(body, 0, 0), shrine = actor(body, 0, 0);
+    auto c = listen(chest, "Action Trigger");
+    auto s = listen(shrine, "Action Trigger");
+    c->_PromptString = "A wooden chest. Press Enter to open it.";
+    s->_PromptString = "Press Enter to rest here.";
+    const struct {
+        std::string shown;
+        Strings chestHeard, shrineHeard;
+    } cases[] = {{"Press Enter to rest here.", {}, {"DoAction"}},
+                 {"A wooden chest. Press Enter to open it.", {"DoAction"}, {}},
+                 {"Something else.", {"DoAction"}, {}}};
+    for (const auto& k : cases) {
+        c->heard.clear();
+        s->heard.clear();
+        frame();
+        hud->_PromptString = k.shown;
+        hud->_ClearPromptString = false;
+        hud->_customBlock_hud_add_action(chest);
+        hud->_customBlock_hud_add_action(shrine);
+        control("enter", true);
+        run(20);
+        control("enter", false);
+        EXPECT_EQ(c->heard, k.chestHeard) << k.shown;
+        EXPECT_EQ(s->heard, k.shrineHeard) << k.shown;
+        EXPECT_TRUE(hud->_ActionTriggerQueue->empty());
+    }
 }
 
 TEST_F(HudStage, HudPauseKeyPausesAndResumes) {
