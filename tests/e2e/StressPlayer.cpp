@@ -23,6 +23,7 @@
 #include "game/map/MapSpecial.h"
 #include "game/map/MetaActor.h"
 #include "game/map/Sector.h"
+#include "game/world/Tile.h"
 #include "game/player/Game.h"
 #include "game/resources/ResourceHandler.h"
 #include "game/ui/YPrompt.h"
@@ -96,9 +97,10 @@ struct Cell {
 };
 
 std::shared_ptr<YGraphNode> nodeOf(const MapNode& m, const Cell& x) { return m.nodeAtGrid(x.r, x.c, x.l); }
+/// A floor the player may step on (a pit's is not).
 bool walkable(const MapNode& m, const Cell& x) {
     const auto n = nodeOf(m, x);
-    return n && n->nodeIsWalkable();
+    return n && n->nodeIsWalkable() && !(n->tile && n->tile->noEnterFlag);
 }
 bool stairs(const MapNode& m, const Cell& x) {
     const auto n = nodeOf(m, x);
@@ -380,6 +382,9 @@ struct StressPlayer::Goal {
     std::size_t next = 0;
     long frames = 0, lastProgress = 0, arrivedAt = -1;
     double best = 1e9;
+    /// Enter given at the goal, and when (frames after arriving).
+    bool acted = false;
+    long actedAt = 5;
 };
 
 // ---- the player -----------------------------------------------------------------------
@@ -782,7 +787,10 @@ void StressPlayer::choosePlan() {
                 g.name = "lever";
                 g.kind = Goal::ACT;
                 g.cell = {s->row, s->col, s->lvl};
-                goals.push_back({2.0, g});
+                // Pulled once, a lever is left as it stands but for a part
+                // of the room found shut.
+                const bool pulled = pulledLevers_.count(m->nameText() + " " + std::to_string(s->row) + "," + std::to_string(s->col)) > 0;
+                goals.push_back({!shutSectors_[m->nameText()].empty() ? 10.0 : pulled ? 0.2 : 2.0, g});
             }
         for (const auto& e : m->mapExits) {
             if (!e) continue;
@@ -832,8 +840,11 @@ void StressPlayer::choosePlan() {
             const auto& cells = it->second;
             std::vector<int> open;
             const auto& tried = triedCells_[m->nameText()];
-            for (const int i : cells.reachable)
-                if (!cells.visited.count(i) && !tried.count(i)) open.push_back(i);
+            const auto& shut = shutSectors_[m->nameText()];
+            for (const int i : cells.reachable) {
+                const int c = i % m->width, r = (i / m->width) % m->height, l = i / (m->width * m->height);
+                if (!cells.visited.count(i) && !tried.count(i) && !shut.count(m->safeSectorAt(r, c, l))) open.push_back(i);
+            }
             if (!open.empty()) {
                 const double share = double(cells.visited.size()) / double(std::max<std::size_t>(cells.reachable.size(), 1));
                 int pickIndex = open[std::size_t(randomInt(0, int(open.size()) - 1))];
@@ -928,7 +939,7 @@ void StressPlayer::stepGoal() {
     }
     if (g.frames > 20 * 65) {
         ++report_.counts["goals given up"];
-        if (g.kind == Goal::CELL) triedCells_[m->nameText()].insert(cellIndex(*m, g.cell));
+        if (g.kind == Goal::CELL) triedIn(*m, g.cell.r, g.cell.c, g.cell.l);
         plan_ = Plan::NONE;
         return;
     }
@@ -947,7 +958,7 @@ void StressPlayer::stepGoal() {
                     // Out of reach from here; a goal on no floor is reached
                     // at its side.
                     ++report_.counts["goals out of reach"];
-        if (g.kind == Goal::CELL) triedCells_[m->nameText()].insert(cellIndex(*m, g.cell));
+        if (g.kind == Goal::CELL) triedIn(*m, g.cell.r, g.cell.c, g.cell.l);
                     plan_ = Plan::NONE;
                     return;
                 }
@@ -978,7 +989,7 @@ void StressPlayer::stepGoal() {
         if (still == 60) tap("A");
         if (still > 150) {
             ++report_.counts["goals blocked"];
-        if (g.kind == Goal::CELL) triedCells_[m->nameText()].insert(cellIndex(*m, g.cell));
+        if (g.kind == Goal::CELL) triedIn(*m, g.cell.r, g.cell.c, g.cell.l);
             plan_ = Plan::NONE;
             return;
         }
@@ -989,18 +1000,35 @@ void StressPlayer::stepGoal() {
     // Arrived.
     const long there = g.frames - g.arrivedAt;
     switch (g.kind) {
-        case Goal::ACT:
-            hold(0);
-            if (there == 5 || (there == 45 && chance(0.3))) {
+        case Goal::ACT: {
+            // A lever stands on a wall: the player steps up against the
+            // wall at the cell's far side until it is at hand (its name
+            // shown), as a player does.
+            const bool lever = g.name == "lever";
+            const bool atHand = BrenicEngine::isNearObject();
+            if (lever && !g.acted && !atHand && there < 40)
+                steer(g.cell.c * tile - 3, g.cell.r * tile + 5, 1);
+            else
+                hold(0);
+            const bool now = lever ? !g.acted && (atHand || there >= 40) : there == 5;
+            if (now) g.acted = true, g.actedAt = there;
+            if (now || (g.acted && there == g.actedAt + 40 && chance(0.3))) {
+                // A lever or a door acted on may open a part walked to in vain.
+                shutSectors_.erase(m->nameText());
+                if (g.name == "lever") {
+                    pulledLevers_.insert(m->nameText() + " " + std::to_string(g.cell.r) + "," + std::to_string(g.cell.c));
+                    ++report_.counts["levers pulled"];
+                }
                 enterPressed();
                 tap("ENTER");
                 if (g.name == "shrine") ++report_.counts["shrine saves"];
             }
-            if (there > 80) {
+            if (there > g.actedAt + 75) {
                 ++report_.counts["goals reached"];
                 plan_ = Plan::NONE;
             }
             break;
+        }
         case Goal::EXIT:
             hold(g.exitMask);
             exitTried_ = m->nameText() + " to " + g.map;
@@ -1075,6 +1103,16 @@ const std::vector<HidingPlace>& hidingPlaces() {
     static const std::vector<HidingPlace> places = {
     };
     return places;
+}
+
+void StressPlayer::triedIn(const MapNode& m, int row, int column, int level) {
+    const Cell x{row, column, level};
+    triedCells_[m.nameText()].insert(cellIndex(m, x));
+    // Another part of the room out of reach (behind a gate, across a pit):
+    // none of its cells is walked to until something is acted on.
+    const Cell here = cellOfPlayer(m);
+    const int there = m.safeSectorAt(x.r, x.c, x.l);
+    if (there != m.safeSectorAt(here.r, here.c, here.l)) shutSectors_[m.nameText()].insert(there);
 }
 
 double StressPlayer::coverage(const std::string& map) const {

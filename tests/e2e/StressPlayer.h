@@ -215,6 +215,9 @@ private:
     /// The share of the map's cells stood on in this run (0 for a map not
     /// played).
     double coverage(const std::string& map) const;
+    /// A cell walked to in vain: not tried again in this run, nor, where it
+    /// lies in another part of the room, that part until a thing is acted on.
+    void triedIn(const game::map::MapNode& m, int row, int column, int level);
     /// Fails, unless the check's fault on that map is a known one.
     void failUnlessKnown(const std::string& check, const std::string& map, const std::string& what);
     // Keys.
@@ -295,6 +298,8 @@ private:
         double x = 0, y = 0;
     } key_;
     std::map<std::string, std::set<int>> triedCells_;   ///< cells walked to in vain, by map
+    std::set<std::string> pulledLevers_;                ///< "map row,column" of each lever pulled
+    std::map<std::string, std::set<int>> shutSectors_;  ///< parts of the map found shut, until something is acted on
     bool cardShown_ = false;
     long itemsHeld_ = -1;
 };
