@@ -454,6 +454,7 @@ void StressPlayer::restart() {
     goal_.reset();
     plan_ = Plan::NONE;
     lookedMap_.clear();
+    newGameChosen_ = false;
     enter_ = {};
     key_ = {};
 }
@@ -671,7 +672,9 @@ void StressPlayer::decideOutsideTheRooms() {
             for (int i = button; i < from; ++i) queue("UP", 6);
             queue("ENTER", 6);
             ++report_.counts[button == 0 ? "new games" : button == 1 ? "continues" : "about screens"];
-            if (button == 0) newGameChosen_ = true;
+            // The world looked at on arrival is a New Game's only when the
+            // last choice taken was New Game.
+            newGameChosen_ = button == 0;
             break;
         }
         case 6:  // The console, where Quit leads: the game again.
@@ -779,7 +782,8 @@ void StressPlayer::choosePlan() {
             if (g.name == "roomstart") continue;
             g.kind = Goal::ACT;
             g.cell = {int(p->row), int(p->column), int(p->level)};
-            goals.push_back({1.0, g});
+            // A thing not yet acted on in this run draws the bot more.
+            goals.push_back({actedOn_.count(m->nameText() + " " + std::to_string(g.cell.r) + "," + std::to_string(g.cell.c)) ? 1.0 : 3.0, g});
         }
         for (const auto& s : m->mapSpecials)
             if (s && s->name && *s->name == "switch") {
@@ -1015,6 +1019,7 @@ void StressPlayer::stepGoal() {
             if (now || (g.acted && there == g.actedAt + 40 && chance(0.3))) {
                 // A lever or a door acted on may open a part walked to in vain.
                 shutSectors_.erase(m->nameText());
+                actedOn_.insert(m->nameText() + " " + std::to_string(g.cell.r) + "," + std::to_string(g.cell.c));
                 if (g.name == "lever") {
                     pulledLevers_.insert(m->nameText() + " " + std::to_string(g.cell.r) + "," + std::to_string(g.cell.c));
                     ++report_.counts["levers pulled"];
@@ -1090,17 +1095,29 @@ void StressPlayer::stepInventory() {
 const std::vector<KnownFault>& knownFaults() {
     static const std::vector<KnownFault> faults = {
         {"new game keeps the world", "",
-         "New Game writes the attributes the game's data begin with and keeps the rest of the save (the engine "
-         "destroyed, the temple door, the lamp in use, the shrine's entrance and time)"},
+         "New Game writes only its own few attributes: over a save it keeps the flags play adds (keptByANewGame()), "
+         "and after a game over in the same run the lives, MV, timer, items and inventory of the game lost"},
         {"set down on an exit", "", "the rooms set the player down on the threshold stones of the exit he came by"},
         {"a key lost", "", "the player's state after taking an item holds the arrow keys for a while"},
         {"text that contradicts", "", "an emptied chest's trigger still prompts to open it"},
+        {"enter acts on another thing", "",
+         "a chest at hand (or one just left) takes Enter before the prompt shown, the way out's or the shrine's"},
     };
     return faults;
 }
 
+const std::vector<std::string>& keptByANewGame() {
+    static const std::vector<std::string> names = {
+        "attribute Generator Destroyed", "attribute Temple Door", "attribute Using Lamp", "attribute Saved Time",
+        "attribute Entrance xVel",       "attribute Entrance yVel", "attribute Entrance zVel",
+    };
+    return names;
+}
+
 const std::vector<HidingPlace>& hidingPlaces() {
     static const std::vector<HidingPlace> places = {
+        {"Guard Room", 1, 2, 1, 2, 10, "the dais, drawn over whoever stands north or west of it"},
+        {"Cellar", 1, 3, 0, 2, 10, "the pillar, two levels tall, drawn over whoever stands up to two cells north or west of it"},
     };
     return places;
 }
@@ -1220,8 +1237,11 @@ void StressPlayer::look() {
     }
     lookedMap_ = map;
     lastPlayFrame_ = frame_;
-    // The cell stood on.
+    // The cell stood on, and the exit at hand.
     const Cell here = cellOfPlayer(*m);
+    atExitTo_.clear();
+    for (const auto& e : m->mapExits)
+        if (e && e->mapName && inExitBox(*e, m->tileSize, p->gx, p->gy, here.l, 12)) atExitTo_ = *e->mapName;
     if (insideTheGrid(*m, here) && walkable(*m, here)) report_.cells[map].visited.insert(cellIndex(*m, here));
     lookAfterEnter();
     if (!report_.failure.empty()) return;
@@ -1235,7 +1255,9 @@ void StressPlayer::look() {
 void StressPlayer::arrived(const std::string& map, const std::string& from) {
     const auto m = MapNode::currentMap;
     const auto p = player();
-    const bool byAnExit = !from.empty() && from != map;
+    // Come by an exit: the player stood at an exit to this map as he left
+    // the last (not a life lost, a Continue or the runes' spell).
+    const bool byAnExit = !from.empty() && from != map && atExitTo_ == map;
     // A map come into by an exit and left by one within a fifth of a
     // second: the player had no time to see the room, bounced back out.
     if (byAnExit && leftByAnExit_ && arrivedAt_ >= 0 && lastPlayFrame_ - arrivedAt_ < 13) {

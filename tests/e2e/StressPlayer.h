@@ -126,6 +126,10 @@ struct KnownFault {
     const char* why;
 };
 const std::vector<KnownFault>& knownFaults();
+/// The names (as worldOfANewGame gives them) that a New Game over a save
+/// is known to keep from it, being mended; the list goes once New Game
+/// writes a new game's every value.
+const std::vector<std::string>& keptByANewGame();
 
 /// A place where the room's walls, pillars or statues hide the player by
 /// the drawing order, as they hide anyone there: rows r0 to r1 and columns
@@ -298,7 +302,9 @@ private:
         double x = 0, y = 0;
     } key_;
     std::map<std::string, std::set<int>> triedCells_;   ///< cells walked to in vain, by map
-    std::set<std::string> pulledLevers_;                ///< "map row,column" of each lever pulled
+    std::set<std::string> pulledLevers_;
+    std::set<std::string> actedOn_;                     ///< "map row,column" of each thing Enter was given at
+    std::string atExitTo_;                              ///< the map of the exit the player stands at, if any                ///< "map row,column" of each lever pulled
     std::map<std::string, std::set<int>> shutSectors_;  ///< parts of the map found shut, until something is acted on
     bool cardShown_ = false;
     long itemsHeld_ = -1;

@@ -154,17 +154,6 @@ TEST_F(StressReplay, ToldThereIsNoSavedGameTheBotTakesNewGame) {
     EXPECT_FALSE(report.framesIn.empty()) << "it played in a room: " << summary(report);
 }
 
-/// What a New Game over a save still keeps of that save, being mended:
-/// each name a difference that a New Game over a stored save shows on the
-/// game as it stands, allowed until its mend is in (then taken away). New
-/// Game writes the attributes the game's data begin with and leaves the
-/// flags play adds as the save had them.
-const std::vector<std::string> KEPT_BY_A_NEW_GAME = {
-    "attribute Generator Destroyed",
-    "attribute Temple Door",
-    "attribute Using Lamp",
-};
-
 class NewGameOverASave : public temple_run::TempleRun {
 protected:
     /// The temple's rooms, each entered at a cell of its floor, and what the
@@ -221,7 +210,9 @@ TEST_F(NewGameOverASave, IsTheFirstNewGamesWorld) {
     std::vector<std::string> unknown;
     for (const auto& d : e2e::stress::differences(first, again)) {
         const std::string name = d.substr(0, d.find(':'));
-        if (std::find(KEPT_BY_A_NEW_GAME.begin(), KEPT_BY_A_NEW_GAME.end(), name) == KEPT_BY_A_NEW_GAME.end())
+        // What is known to be kept, being mended (its list goes once it is).
+        const auto& kept = e2e::stress::keptByANewGame();
+        if (std::find(kept.begin(), kept.end(), name) == kept.end())
             unknown.push_back(d);
     }
     EXPECT_GT(first.size(), 40u) << "the world looked at";
