@@ -6,7 +6,11 @@
 // The seeds and the minutes of each come from the environment:
 //   BRENIC_STRESS_SEEDS=7,8,9 BRENIC_STRESS_MINUTES=30 build/test/src/e2e_tests --gtest_filter='*Stress*'
 // tools/stress/long-round.sh plays many seeds in parallel on the release
-// build and sums their reports (docs/STRESS.md).
+// build and sums their reports (docs/STRESS.md). BRENIC_STRESS_SURVEY=1
+// counts every fault the eyes' checks meet (a New Game's world, the player
+// hidden, Enter, the exits, a key lost, the text) in the report instead of
+// failing at the first, to survey a build; the faults known to be being
+// mended are counted so always (knownFaults() in StressPlayer.cpp).
 
 #include <gtest/gtest.h>
 
