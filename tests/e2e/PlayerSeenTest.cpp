@@ -71,6 +71,7 @@ TEST_F(PlayerSeen, OnTheSpringAndInEveryCornerOfTheCellar) {
         SCOPED_TRACE(std::string("the ") + c.corner + " corner");
         ASSERT_NO_FATAL_FAILURE(intoTheCorner(c.row, c.col, c.key));
         EXPECT_TRUE(playerSeen());
+        EXPECT_GT(e2e::stress::figureShown(runner->screenshot(), player()->ownerActor()), 0.6);
     }
 
     // Seed 2473 of the stress player: two rows north of the cellar's pillar,
@@ -84,9 +85,11 @@ TEST_F(PlayerSeen, OnTheSpringAndInEveryCornerOfTheCellar) {
     };
     put(2.9, 1.8);
     EXPECT_EQ(coatPixels(runner->screenshot(), explorer), 0) << "behind the pillar, " << where();
+    EXPECT_LT(e2e::stress::figureShown(runner->screenshot(), explorer), 0.25) << "behind the pillar";
     EXPECT_TRUE(e2e::stress::behindABlock(*game::map::MapNode::currentMap, *p)) << where();
     put(2.2, 1.5);
     EXPECT_TRUE(playerSeen()) << "north of it";
+    EXPECT_GT(e2e::stress::figureShown(runner->screenshot(), explorer), 0.6) << "north of it, " << where();
 }
 
 // Seeds 107 and 113 of the stress player: the player just north-west of the
@@ -107,10 +110,12 @@ TEST_F(PlayerSeen, HiddenOnlyBehindTheDaisOrUnderTheCrowdInFrontOfIt) {
     put(p, 1.66, 1.94);
     runner->frames(2);
     EXPECT_EQ(coat(), 0) << "north-west of the dais, " << where();
+    EXPECT_LT(e2e::stress::figureShown(runner->screenshot(), explorer), 0.25) << "north-west of the dais";
     EXPECT_TRUE(e2e::stress::behindABlock(*game::map::MapNode::currentMap, *p));
     put(p, 3.5, 4.5);
     runner->frames(2);
     EXPECT_GT(coat(), 12) << "in the open, " << where();
+    EXPECT_GT(e2e::stress::figureShown(runner->screenshot(), explorer), 0.6) << "in the open, " << where();
     EXPECT_FALSE(e2e::stress::behindABlock(*game::map::MapNode::currentMap, *p));
     EXPECT_FALSE(e2e::stress::coveredByFiguresInFront(explorer));
 

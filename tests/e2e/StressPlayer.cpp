@@ -23,10 +23,17 @@
 #include "game/map/MapSpecial.h"
 #include "game/map/MetaActor.h"
 #include "game/map/Sector.h"
+#include "game/world/Tile.h"
+#include "game/player/Game.h"
+#include "game/resources/ResourceHandler.h"
+#include "game/ui/YPrompt.h"
 #include "platform/assets/Image.h"
+#include "platform/display/BitmapData.h"
+#include "platform/storage/SharedObject.h"
 #include "runtime/Trace.h"
 #include "scripts/Macros.h"
 #include "scripts/hud/Design_319_319_HUDBehavior.h"
+#include "scripts/scene/SavedGame.h"
 
 namespace e2e::stress {
 
@@ -90,9 +97,10 @@ struct Cell {
 };
 
 std::shared_ptr<YGraphNode> nodeOf(const MapNode& m, const Cell& x) { return m.nodeAtGrid(x.r, x.c, x.l); }
+/// A floor the player may step on (a pit's is not).
 bool walkable(const MapNode& m, const Cell& x) {
     const auto n = nodeOf(m, x);
-    return n && n->nodeIsWalkable();
+    return n && n->nodeIsWalkable() && !(n->tile && n->tile->noEnterFlag);
 }
 bool stairs(const MapNode& m, const Cell& x) {
     const auto n = nodeOf(m, x);
@@ -247,6 +255,99 @@ bool faultLine(const std::string& text) {
     return text.find("BrenicEngine Error") != std::string::npos || text.find("WARNING:") != std::string::npos;
 }
 
+
+int cellIndex(const MapNode& m, const Cell& x) { return (x.l * m.height + x.r) * m.width + x.c; }
+bool insideTheGrid(const MapNode& m, const Cell& x) {
+    return x.r >= 0 && x.r < m.height && x.c >= 0 && x.c < m.width && x.l >= 0 && x.l < m.depth;
+}
+
+/// The cells a player walks to from `from` by the map's grid, `from` too.
+std::vector<Cell> reachableFrom(const MapNode& m, const Cell& from) {
+    std::vector<Cell> out;
+    if (!insideTheGrid(m, from) || !walkable(m, from)) return out;
+    std::vector<char> seen(std::size_t(m.width) * std::size_t(m.height) * std::size_t(std::max(m.depth, 1)), 0);
+    std::deque<Cell> open{from};
+    seen[std::size_t(cellIndex(m, from))] = 1;
+    while (!open.empty()) {
+        const Cell x = open.front();
+        open.pop_front();
+        out.push_back(x);
+        for (const Cell& n : steps(m, x)) {
+            if (!insideTheGrid(m, n) || seen[std::size_t(cellIndex(m, n))]) continue;
+            seen[std::size_t(cellIndex(m, n))] = 1;
+            open.push_back(n);
+        }
+    }
+    return out;
+}
+
+/// "Atrium > Trap Hall": an exit by the maps it leads from and to.
+std::string exitName(const std::string& from, const std::string& to) { return from + " > " + to; }
+
+/// The exit's box on the floor, in the grid's pixels, `margin` wider each
+/// way; and whether the point (x, y) at level `l` lies in it.
+bool inExitBox(const game::map::MapExit& e, double tile, double x, double y, int l, double margin) {
+    return l >= e.min_lvl && l <= e.max_lvl && x >= e.min_col * tile - margin && x < (e.max_col + 1) * tile + margin &&
+           y >= e.min_row * tile - margin && y < (e.max_row + 1) * tile + margin;
+}
+
+/// The threshold stone's gilded rim and ring in the pixels about the middle
+/// of the cell as the screen shows it, found from the player's picture
+/// (the grid projected two to one, the room drawn a few pixels above the
+/// actors' boxes).
+int thresholdPixelsAt(const platform::Image& shot, const MapNode& m, const Cell& x) {
+    const auto p = player();
+    const auto explorer = p ? p->owner.lock() : nullptr;
+    if (!explorer) return 0;
+    const auto box = temple_run::screenBoxOf(explorer);
+    const double dx = (x.c + 0.5) * m.tileSize - p->gx, dy = (x.r + 0.5) * m.tileSize - p->gy;
+    const int sx = int(std::lround(0.5 * (box.x0 + box.x1) + dx - dy));
+    const int sy = int(std::lround(box.y1 + 0.5 * (dx + dy) + p->gz - x.l * m.tileDepth));
+    const temple_run::ScreenBox cell{sx - 14, sy - 20, sx + 14, sy + 4};
+    const auto rim = temple_run::colourNear(0xD8B048, 12), ring = temple_run::colourNear(0xF0D070, 12);
+    return temple_run::pixelsIn(shot, cell, [&](std::uint32_t c) { return rim(c) || ring(c); });
+}
+
+/// The coat's colour test of temple_run::coatPixels.
+bool coatColour(std::uint32_t p) {
+    const int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+    return b > r + 40 && b > g + 15;
+}
+
+bool contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+
+/// Lines that cannot stand on the screen together: what the thing says it
+/// is, and a prompt that offers what it no longer takes.
+const std::pair<const char*, const char*> CONTRADICTIONS[] = {
+    {"The door is open", "unlock it"},
+    {"The chest is empty", "open it"},
+    {"Empty!", "open it"},
+};
+
+/// The prompts under which Enter acts on no chest and takes no item: a
+/// card that opens under one of them belongs to another thing.
+const char* const NO_CARD_PROMPTS[] = {"rest", "drink", "touch the runes", "go through", "leave the temple",
+                                       "unlock it", "destroy it"};
+
+/// How many of the game's "Has ..." attributes hold: the items taken.
+long itemsHeld() {
+    const auto engine = com::corvex::Engine::engine;
+    if (!engine || !engine->gameAttributes) return 0;
+    long n = 0;
+    for (const auto& [k, v] : *engine->gameAttributes)
+        if (k.rfind("Has ", 0) == 0 && v.toBool()) ++n;
+    return n;
+}
+
+/// The save's file and when it was last written (the epoch when there is
+/// none).
+fs::file_time_type saveWritten() {
+    auto& store = platform::SharedObjectStore::get();
+    std::error_code error;
+    const auto t = fs::last_write_time(store.directory() / platform::SharedObjectStore::fileNameFor(scripts::SavedGame::SLOT), error);
+    return error ? fs::file_time_type{} : t;
+}
+
 }  // namespace
 
 // ---- the CPU histogram ----------------------------------------------------------------
@@ -270,7 +371,7 @@ double CpuHistogram::percentile(double share) const {
 // ---- a goal of a walk -----------------------------------------------------------------
 
 struct StressPlayer::Goal {
-    enum Kind { ACT, EXIT, FIGHT, VISIT };
+    enum Kind { ACT, EXIT, FIGHT, VISIT, CELL };
     Kind kind = VISIT;
     std::string name;
     Cell cell;
@@ -281,6 +382,9 @@ struct StressPlayer::Goal {
     std::size_t next = 0;
     long frames = 0, lastProgress = 0, arrivedAt = -1;
     double best = 1e9;
+    /// Enter given at the goal, and when (frames after arriving).
+    bool acted = false;
+    long actedAt = 5;
 };
 
 // ---- the player -----------------------------------------------------------------------
@@ -349,6 +453,10 @@ void StressPlayer::restart() {
     boot();
     goal_.reset();
     plan_ = Plan::NONE;
+    lookedMap_.clear();
+    newGameChosen_ = false;
+    enter_ = {};
+    key_ = {};
 }
 
 void StressPlayer::play(long frames) {
@@ -377,6 +485,7 @@ void StressPlayer::play(long frames) {
         if (!report_.failure.empty()) break;
         frame();
     }
+    if (report_.failure.empty()) endOfPlay();
     if (runner_) releaseAll();
     runtime::setTraceSink(nullptr);
 }
@@ -406,6 +515,7 @@ void StressPlayer::frame() {
     else if (ms > FRAME_MS)
         ++report_.framesOverAWhole;
     check();
+    if (report_.failure.empty()) look();
     for (auto it = down_.begin(); it != down_.end();) {
         if (--it->second > 0) {
             ++it;
@@ -487,6 +597,7 @@ void StressPlayer::check() {
     if (covered || frame_ % PIXEL_EVERY || playFrames_ < 60 || com::corvex::behavior::Script::isTransitioning())
         return;
     runner_->screenshot(shot_);
+    shotFrame_ = frame_;
     const platform::Image& shot = shot_;
     const double hpNow = attribute("HP");
     if (hpNow <= 0) return;
@@ -561,6 +672,9 @@ void StressPlayer::decideOutsideTheRooms() {
             for (int i = button; i < from; ++i) queue("UP", 6);
             queue("ENTER", 6);
             ++report_.counts[button == 0 ? "new games" : button == 1 ? "continues" : "about screens"];
+            // The world looked at on arrival is a New Game's only when the
+            // last choice taken was New Game.
+            newGameChosen_ = button == 0;
             break;
         }
         case 6:  // The console, where Quit leads: the game again.
@@ -619,6 +733,7 @@ void StressPlayer::decideInTheRoom() {
         return;
     }
     noPlayerFrames_ = 0;
+    if (probeTheKey()) return;
     if (plan_ == Plan::NONE) choosePlan();
     ++planFrames_;
     switch (plan_) {
@@ -651,7 +766,9 @@ void StressPlayer::decideInTheRoom() {
 
 void StressPlayer::choosePlan() {
     planFrames_ = 0;
-    const double pick = random01() * 100;
+    // A room not yet walked over draws the bot to its goals more often.
+    const double covered = coverage(temple_run::mapName());
+    const double pick = random01() * 100 - (covered < 0.9 ? 15 : 0);
     if (pick < 62) {
         // A goal of the room: its things, its exits (the rooms least
         // played first), its enemies and folk.
@@ -665,7 +782,8 @@ void StressPlayer::choosePlan() {
             if (g.name == "roomstart") continue;
             g.kind = Goal::ACT;
             g.cell = {int(p->row), int(p->column), int(p->level)};
-            goals.push_back({1.0, g});
+            // A thing not yet acted on in this run draws the bot more.
+            goals.push_back({actedOn_.count(m->nameText() + " " + std::to_string(g.cell.r) + "," + std::to_string(g.cell.c)) ? 1.0 : 3.0, g});
         }
         for (const auto& s : m->mapSpecials)
             if (s && s->name && *s->name == "switch") {
@@ -673,7 +791,10 @@ void StressPlayer::choosePlan() {
                 g.name = "lever";
                 g.kind = Goal::ACT;
                 g.cell = {s->row, s->col, s->lvl};
-                goals.push_back({2.0, g});
+                // Pulled once, a lever is left as it stands but for a part
+                // of the room found shut.
+                const bool pulled = pulledLevers_.count(m->nameText() + " " + std::to_string(s->row) + "," + std::to_string(s->col)) > 0;
+                goals.push_back({!shutSectors_[m->nameText()].empty() ? 10.0 : pulled ? 0.2 : 2.0, g});
             }
         for (const auto& e : m->mapExits) {
             if (!e) continue;
@@ -701,7 +822,12 @@ void StressPlayer::choosePlan() {
             if (!g.exitMask) continue;
             const auto played = report_.framesIn.find(g.map);
             const double minutes = played == report_.framesIn.end() ? 0 : double(played->second) / (60 * 65);
-            goals.push_back({4.0 / (1 + minutes), g});
+            report_.exitsKnown.insert(exitName(m->nameText(), g.map));
+            const bool taken = report_.exitsTaken.count(exitName(m->nameText(), g.map)) > 0;
+            goals.push_back({played == report_.framesIn.end() ? 12.0
+                              : !taken                        ? 6.0
+                                                              : 4.0 / (1 + minutes) + 6.0 * (1 - coverage(g.map)),
+                             g});
         }
         for (const auto& [a, rec] : movingActors()) {
             if (rec->isPlayer) continue;
@@ -711,6 +837,36 @@ void StressPlayer::choosePlan() {
             g.actor = a;
             g.cell = cellOf(*m, *rec);
             goals.push_back({g.kind == Goal::FIGHT ? 2.0 : 0.3, g});
+        }
+        // The cells of the room not stood on yet: one at random, or the
+        // nearest; the less of the room played, the likelier.
+        if (const auto it = report_.cells.find(m->nameText()); it != report_.cells.end()) {
+            const auto& cells = it->second;
+            std::vector<int> open;
+            const auto& tried = triedCells_[m->nameText()];
+            const auto& shut = shutSectors_[m->nameText()];
+            for (const int i : cells.reachable) {
+                const int c = i % m->width, r = (i / m->width) % m->height, l = i / (m->width * m->height);
+                if (!cells.visited.count(i) && !tried.count(i) && !shut.count(m->safeSectorAt(r, c, l))) open.push_back(i);
+            }
+            if (!open.empty()) {
+                const double share = double(cells.visited.size()) / double(std::max<std::size_t>(cells.reachable.size(), 1));
+                int pickIndex = open[std::size_t(randomInt(0, int(open.size()) - 1))];
+                if (chance(0.5)) {
+                    const Cell here = cellOfPlayer(*m);
+                    int best = 1 << 30;
+                    for (const int i : open) {
+                        const int c = i % m->width, r = (i / m->width) % m->height, l = i / (m->width * m->height);
+                        const int d = std::abs(r - here.r) + std::abs(c - here.c) + 2 * std::abs(l - here.l);
+                        if (d < best) best = d, pickIndex = i;
+                    }
+                }
+                Goal g;
+                g.kind = Goal::CELL;
+                g.name = "a cell not stood on";
+                g.cell = {(pickIndex / m->width) % m->height, pickIndex % m->width, pickIndex / (m->width * m->height)};
+                goals.push_back({20.0 * (1 - share) + 0.5, g});
+            }
         }
         double total = 0;
         for (const auto& [w, g] : goals) total += w;
@@ -787,6 +943,7 @@ void StressPlayer::stepGoal() {
     }
     if (g.frames > 20 * 65) {
         ++report_.counts["goals given up"];
+        if (g.kind == Goal::CELL) triedIn(*m, g.cell.r, g.cell.c, g.cell.l);
         plan_ = Plan::NONE;
         return;
     }
@@ -805,6 +962,7 @@ void StressPlayer::stepGoal() {
                     // Out of reach from here; a goal on no floor is reached
                     // at its side.
                     ++report_.counts["goals out of reach"];
+        if (g.kind == Goal::CELL) triedIn(*m, g.cell.r, g.cell.c, g.cell.l);
                     plan_ = Plan::NONE;
                     return;
                 }
@@ -835,6 +993,7 @@ void StressPlayer::stepGoal() {
         if (still == 60) tap("A");
         if (still > 150) {
             ++report_.counts["goals blocked"];
+        if (g.kind == Goal::CELL) triedIn(*m, g.cell.r, g.cell.c, g.cell.l);
             plan_ = Plan::NONE;
             return;
         }
@@ -845,17 +1004,36 @@ void StressPlayer::stepGoal() {
     // Arrived.
     const long there = g.frames - g.arrivedAt;
     switch (g.kind) {
-        case Goal::ACT:
-            hold(0);
-            if (there == 5 || (there == 45 && chance(0.3))) {
+        case Goal::ACT: {
+            // A lever stands on a wall: the player steps up against the
+            // wall at the cell's far side until it is at hand (its name
+            // shown), as a player does.
+            const bool lever = g.name == "lever";
+            const bool atHand = BrenicEngine::isNearObject();
+            if (lever && !g.acted && !atHand && there < 40)
+                steer(g.cell.c * tile - 3, g.cell.r * tile + 5, 1);
+            else
+                hold(0);
+            const bool now = lever ? !g.acted && (atHand || there >= 40) : there == 5;
+            if (now) g.acted = true, g.actedAt = there;
+            if (now || (g.acted && there == g.actedAt + 40 && chance(0.3))) {
+                // A lever or a door acted on may open a part walked to in vain.
+                shutSectors_.erase(m->nameText());
+                actedOn_.insert(m->nameText() + " " + std::to_string(g.cell.r) + "," + std::to_string(g.cell.c));
+                if (g.name == "lever") {
+                    pulledLevers_.insert(m->nameText() + " " + std::to_string(g.cell.r) + "," + std::to_string(g.cell.c));
+                    ++report_.counts["levers pulled"];
+                }
+                enterPressed();
                 tap("ENTER");
                 if (g.name == "shrine") ++report_.counts["shrine saves"];
             }
-            if (there > 80) {
+            if (there > g.actedAt + 75) {
                 ++report_.counts["goals reached"];
                 plan_ = Plan::NONE;
             }
             break;
+        }
         case Goal::EXIT:
             hold(g.exitMask);
             exitTried_ = m->nameText() + " to " + g.map;
@@ -872,6 +1050,13 @@ void StressPlayer::stepGoal() {
                 if (++shutExits_[exitTried_] >= 3)
                     fail("the exit from " + exitTried_ + " does not lead out: pushed through from its cell " +
                          std::to_string(g.cell.r) + "," + std::to_string(g.cell.c) + " three times");
+            }
+            break;
+        case Goal::CELL:
+            hold(0);
+            if (there > 5) {
+                ++report_.counts["cells walked to"];
+                plan_ = Plan::NONE;
             }
             break;
         default:
@@ -902,6 +1087,422 @@ void StressPlayer::stepInventory() {
     // Closing it: I, else Escape; a player who cannot close it notices.
     if (planFrames_ % 20 == 0) tap(chance(0.5) ? "I" : "ESCAPE");
     if (planFrames_ > 60 * 65) fail("the inventory does not close for a minute");
+}
+
+
+// ---- a player's eyes ------------------------------------------------------------------
+
+const std::vector<KnownFault>& knownFaults() {
+    static const std::vector<KnownFault> faults = {
+        {"new game keeps the world", "",
+         "New Game writes only its own few attributes: over a save it keeps the flags play adds (keptByANewGame()), "
+         "and after a game over in the same run the lives, MV, timer, items and inventory of the game lost"},
+        {"set down on an exit", "", "the rooms set the player down on the threshold stones of the exit he came by"},
+        {"a key lost", "", "the player's state after taking an item holds the arrow keys for a while"},
+        {"text that contradicts", "", "an emptied chest's trigger still prompts to open it"},
+        {"enter acts on another thing", "",
+         "a chest at hand (or one just left) takes Enter before the prompt shown, the way out's or the shrine's"},
+    };
+    return faults;
+}
+
+const std::vector<std::string>& keptByANewGame() {
+    static const std::vector<std::string> names = {
+        "attribute Generator Destroyed", "attribute Temple Door", "attribute Using Lamp", "attribute Saved Time",
+        "attribute Entrance xVel",       "attribute Entrance yVel", "attribute Entrance zVel",
+    };
+    return names;
+}
+
+const std::vector<HidingPlace>& hidingPlaces() {
+    static const std::vector<HidingPlace> places = {
+        {"Guard Room", 1, 2, 1, 2, 10, "the dais, drawn over whoever stands north or west of it"},
+        {"Cellar", 1, 3, 0, 2, 10, "the pillar, two levels tall, drawn over whoever stands up to two cells north or west of it"},
+    };
+    return places;
+}
+
+void StressPlayer::triedIn(const MapNode& m, int row, int column, int level) {
+    const Cell x{row, column, level};
+    triedCells_[m.nameText()].insert(cellIndex(m, x));
+    // Another part of the room out of reach (behind a gate, across a pit):
+    // none of its cells is walked to until something is acted on.
+    const Cell here = cellOfPlayer(m);
+    const int there = m.safeSectorAt(x.r, x.c, x.l);
+    if (there != m.safeSectorAt(here.r, here.c, here.l)) shutSectors_[m.nameText()].insert(there);
+}
+
+double StressPlayer::coverage(const std::string& map) const {
+    const auto it = report_.cells.find(map);
+    if (it == report_.cells.end() || it->second.reachable.empty()) return 0;
+    return double(it->second.visited.size()) / double(it->second.reachable.size());
+}
+
+void StressPlayer::failUnlessKnown(const std::string& check, const std::string& map, const std::string& what) {
+    for (const auto& k : knownFaults())
+        if (check == k.check && (!*k.map || map == k.map)) {
+            const std::string name = check + (*k.map ? " in " + map : std::string());
+            if (++report_.known[name] == 1) report_.knownFirst[name] = what + " (known: " + k.why + ")";
+            return;
+        }
+    // A survey of the game: every such fault counted, none failing.
+    if (const char* all = std::getenv("BRENIC_STRESS_SURVEY"); all && *all) {
+        const std::string name = check + " in " + map;
+        if (++report_.known[name] == 1) report_.knownFirst[name] = what;
+        return;
+    }
+    fail(what);
+}
+
+std::map<std::string, std::string> worldOfANewGame() {
+    std::map<std::string, std::string> out;
+    const auto engine = com::corvex::Engine::engine;
+    if (engine && engine->gameAttributes)
+        for (const auto& [k, v] : *engine->gameAttributes) out["attribute " + k] = v.toText();
+    if (const auto m = MapNode::currentMap) {
+        const std::string map = m->nameText();
+        int i = 0;
+        for (const auto& p : m->placements)
+            if (p)
+                out["placement " + map + " " + std::to_string(i++)] = placementName(*p) + " at " + std::to_string(p->row) +
+                                                                   "," + std::to_string(p->column) + "," +
+                                                                   std::to_string(p->level);
+        std::map<std::string, int> types;
+        for (const auto& [a, rec] : movingActors())
+            if (a->getType() && rec->map.lock() == m) ++types[a->getType()->name];
+        for (const auto& [type, n] : types) out["actors " + map + " " + type] = std::to_string(n);
+    }
+    return out;
+}
+
+std::vector<std::string> differences(const std::map<std::string, std::string>& want,
+                                     const std::map<std::string, std::string>& got) {
+    std::vector<std::string> out;
+    for (const auto& [k, v] : want) {
+        const auto it = got.find(k);
+        if (it == got.end())
+            out.push_back(k + ": " + v + ", now none");
+        else if (it->second != v)
+            out.push_back(k + ": " + v + ", now " + it->second);
+    }
+    for (const auto& [k, v] : got)
+        if (!want.count(k)) out.push_back(k + ": none, now " + v);
+    return out;
+}
+
+double figureShown(const platform::Image& shot, const std::shared_ptr<Actor>& explorer) {
+    const auto image = explorer ? explorer->getCurrentImage() : nullptr;
+    if (!image || image->width() <= 0) return 1;
+    long inFrame = 0;
+    for (int y = 0; y < image->height(); ++y)
+        for (int x = 0; x < image->width(); ++x) {
+            const std::uint32_t p = image->getPixel32(x, y);
+            inFrame += (p >> 24) > 0x80 && coatColour(p);
+        }
+    if (inFrame == 0) return 1;
+    const auto box = temple_run::screenBoxOf(explorer);
+    const double scale = double(box.x1 - box.x0) / double(image->width());
+    const double want = double(inFrame) * scale * scale;
+    return want > 0 ? std::min(1.0, double(temple_run::coatPixels(shot, explorer)) / want) : 1;
+}
+
+std::vector<std::string> textShown() {
+    std::vector<std::string> out;
+    if (const auto h = hud()) {
+        if (!h->_PromptString.empty()) out.push_back(h->_PromptString);
+        for (const auto& line : h->shownLines()) out.push_back(line);
+    }
+    if (BrenicEngine::isNearObject())
+        if (const auto name = BrenicEngine::nearObjectDisplayName()) out.push_back("[ " + *name + " ]");
+    if (const auto prompt = BrenicEngine::getPrompt(); prompt && !prompt->empty())
+        if (const auto newest = (*prompt)[prompt->size() - 1].objectAs<game::ui::YPrompt>()) out.push_back(newest->text);
+    return out;
+}
+
+void StressPlayer::look() {
+    const int scene = ScenarioRunner::sceneID();
+    const bool inRoom = scene == ROOM || scene == CELLAR;
+    const auto m = MapNode::currentMap;
+    const auto p = player();
+    if (!inRoom) lookedMap_.clear();
+    if (!inRoom || playFrames_ == 0 || !m || !p) {
+        hiddenFor_ = 0;
+        textFor_.clear();
+        return;
+    }
+    const std::string map = m->nameText();
+    if (playFrames_ == 1) {
+        arrived(map, lookedMap_);
+        if (!report_.failure.empty()) return;
+    }
+    lookedMap_ = map;
+    lastPlayFrame_ = frame_;
+    // The cell stood on, and the exit at hand.
+    const Cell here = cellOfPlayer(*m);
+    atExitTo_.clear();
+    for (const auto& e : m->mapExits)
+        if (e && e->mapName && inExitBox(*e, m->tileSize, p->gx, p->gy, here.l, 12)) atExitTo_ = *e->mapName;
+    if (insideTheGrid(*m, here) && walkable(*m, here)) report_.cells[map].visited.insert(cellIndex(*m, here));
+    lookAfterEnter();
+    if (!report_.failure.empty()) return;
+    lookAfterTheKey();
+    if (!report_.failure.empty()) return;
+    if (frame_ % 2 == 0) lookAtTheText();
+    if (!report_.failure.empty()) return;
+    if (shotFrame_ == frame_) lookAtThePicture(shot_);
+}
+
+void StressPlayer::arrived(const std::string& map, const std::string& from) {
+    const auto m = MapNode::currentMap;
+    const auto p = player();
+    // Come by an exit: the player stood at an exit to this map as he left
+    // the last (not a life lost, a Continue or the runes' spell).
+    const bool byAnExit = !from.empty() && from != map && atExitTo_ == map;
+    // A map come into by an exit and left by one within a fifth of a
+    // second: the player had no time to see the room, bounced back out.
+    if (byAnExit && leftByAnExit_ && arrivedAt_ >= 0 && lastPlayFrame_ - arrivedAt_ < 13) {
+        failUnlessKnown("set down on an exit", from,
+                        "the player came into " + from + " and left it for " + map + " " +
+                            std::to_string(lastPlayFrame_ - arrivedAt_) + " frames after he was set down");
+        if (!report_.failure.empty()) return;
+    }
+    if (byAnExit) {
+        report_.exitsTaken.insert(exitName(from, map));
+        ++report_.counts["exits taken"];
+    }
+    arrivedAt_ = frame_;
+    leftByAnExit_ = byAnExit;
+    // Where the player can walk from here.
+    const Cell here = cellOfPlayer(*m);
+    auto& cells = report_.cells[map];
+    for (const Cell& x : reachableFrom(*m, here)) cells.reachable.insert(cellIndex(*m, x));
+    for (const auto& e : m->mapExits)
+        if (e && e->mapName) report_.exitsKnown.insert(exitName(map, *e->mapName));
+    for (const auto& g : game::resources::ResourceHandler::games)
+        if (g && std::find(g->maps.begin(), g->maps.end(), map) != g->maps.end())
+            report_.maps.insert(g->maps.begin(), g->maps.end());
+    // Set down on an exit's stones, or within a step of them, the player
+    // leaves again by the next step.
+    if (byAnExit)
+        for (const auto& e : m->mapExits)
+            if (e && inExitBox(*e, m->tileSize, p->gx, p->gy, here.l, 4)) {
+                failUnlessKnown("set down on an exit", map,
+                                "the player came from " + from + " into " + map + " set down on the stones of its exit to " +
+                                    e->mapName.value_or("?") + ", at " + temple_run::where());
+                if (!report_.failure.empty()) return;
+                break;
+            }
+    // A New Game's world is the first New Game's, whatever save stands.
+    if (newGameChosen_) {
+        newGameChosen_ = false;
+        ++report_.counts["new games looked at"];
+        auto world = worldOfANewGame();
+        if (newGameWorld_.empty()) {
+            newGameWorld_ = std::move(world);
+        } else if (const auto diff = differences(newGameWorld_, world); !diff.empty()) {
+            std::string what = "a New Game's world is not the first New Game's (" + std::to_string(diff.size()) + " differ):";
+            for (std::size_t i = 0; i < diff.size() && i < 12; ++i) what += "\n    " + diff[i];
+            failUnlessKnown("new game keeps the world", "", what);
+        }
+    }
+}
+
+void StressPlayer::lookAtTheText() {
+    const auto h = hud();
+    const auto engine = com::corvex::Engine::engine;
+    if (!h || h->_InventoryShowing || h->_CardSelected || (engine && engine->isPaused())) return textFor_.clear();
+    const auto lines = textShown();
+    std::set<std::string> now;
+    for (const auto& [a, b] : CONTRADICTIONS) {
+        bool sawA = false, sawB = false;
+        for (const auto& l : lines) sawA |= contains(l, a), sawB |= contains(l, b);
+        if (sawA && sawB) now.insert(std::string("\"") + a + "\" beside \"" + b + "\"");
+    }
+    int prompts = 0;
+    for (const auto& l : lines) prompts += contains(l, "Press Enter");
+    if (prompts > 1) now.insert("two prompts to press Enter");
+    for (auto it = textFor_.begin(); it != textFor_.end();) it = now.count(it->first) ? std::next(it) : textFor_.erase(it);
+    for (const auto& what : now)
+        if ((textFor_[what] += 2) > 30) {
+            std::string shown;
+            for (const auto& l : lines) shown += " | " + l;
+            failUnlessKnown("text that contradicts", temple_run::mapName(),
+                            "the screen shows " + what + " for half a second:" + shown + " |, at " + temple_run::where());
+            textFor_.erase(what);
+            return;
+        }
+}
+
+void StressPlayer::enterPressed() {
+    const auto h = hud();
+    if (!h || h->_InventoryShowing || h->_CardSelected || playFrames_ == 0) return;
+    enter_ = {};
+    enter_.frame = frame_;
+    enter_.map = temple_run::mapName();
+    for (const auto& l : textShown())
+        if (contains(l, "Press Enter")) {
+            enter_.prompt = l;
+            break;
+        }
+    enter_.saveTime = saveWritten();
+    ++report_.counts["enters looked at"];
+}
+
+void StressPlayer::lookAfterEnter() {
+    if (enter_.frame < 0) return;
+    const long since = frame_ - enter_.frame;
+    const auto h = hud();
+    const std::string map = temple_run::mapName();
+    const bool card = h && h->_CardSelected && !h->_InventoryShowing;
+    if (card && !enter_.card) {
+        enter_.card = true;
+        if (map != enter_.map)
+            return failUnlessKnown("enter acts on another thing", map,
+                                   "a card opened in " + map + " after Enter in " + enter_.map + " under \"" +
+                                       enter_.prompt + "\", at " + temple_run::where());
+        for (const char* p : NO_CARD_PROMPTS)
+            if (contains(enter_.prompt, p))
+                return failUnlessKnown("enter acts on another thing", map,
+                                       "Enter under \"" + enter_.prompt + "\" opened a card, at " + temple_run::where());
+    }
+    if (since < 60) return;
+    // Under a prompt to rest, the save is written.
+    if (contains(enter_.prompt, "rest") && map == enter_.map) {
+        platform::SharedObjectStore::get().settle();
+        if (saveWritten() == enter_.saveTime)
+            failUnlessKnown("enter acts on another thing", map,
+                            "Enter under \"" + enter_.prompt + "\" saved nothing in a second, at " + temple_run::where());
+    }
+    enter_ = {};
+}
+
+bool StressPlayer::probeTheKey() {
+    const auto h = hud();
+    const auto engine = com::corvex::Engine::engine;
+    const bool covered = h && (h->_InventoryShowing || h->_CardSelected);
+    // A card closed, or an item taken: the next key a few frames on.
+    const bool card = h && h->_CardSelected && !h->_InventoryShowing;
+    const long items = itemsHeld();
+    if (key_.due < 0 && !covered && (cardShown_ && !card))
+        key_.at = frame_, key_.due = frame_ + randomInt(3, 12), key_.after = "a card closed";
+    if (key_.due < 0 && !covered && itemsHeld_ >= 0 && items > itemsHeld_)
+        key_.at = frame_, key_.due = frame_ + randomInt(3, 12), key_.after = "an item taken";
+    cardShown_ = card;
+    itemsHeld_ = items;
+    if (key_.due < 0 || frame_ < key_.due) return false;
+    const auto m = MapNode::currentMap;
+    const auto p = player();
+    if (covered || !m || !p || !engine || (key_.pressedAt < 0 && (engine->isPaused() || !down_.empty()))) {
+        key_ = {};
+        return false;
+    }
+    if (key_.pressedAt < 0) {
+        goal_.reset();
+        plan_ = Plan::NONE;
+        hold(0);
+        key_.pressedAt = frame_;
+        key_.x = p->gx, key_.y = p->gy;
+        // An arrow toward an open cell beside, else P.
+        const Cell here = cellOfPlayer(*m);
+        std::vector<int> open;
+        for (const int mask : MASKS) {
+            const int dc = int(std::lround(scripts::Macros::xDirKey(mask))), dr = int(std::lround(scripts::Macros::yDirKey(mask)));
+            const Cell n{here.r + dr, here.c + dc, here.l};
+            bool free = walkable(*m, n) && walkable(*m, {here.r + dr, here.c, here.l}) && walkable(*m, {here.r, here.c + dc, here.l});
+            for (const auto& [a, rec] : movingActors())
+                if (!rec->isPlayer && cellOf(*m, *rec) == n) free = false;
+            if (free) open.push_back(mask);
+        }
+        if (open.empty() || chance(0.4)) {
+            key_.key = "P";
+            tap("P");
+        } else {
+            key_.mask = open[std::size_t(randomInt(0, int(open.size()) - 1))];
+            key_.key = "an arrow";
+            hold(key_.mask);
+        }
+        ++report_.counts["keys after a card or an item"];
+        return true;
+    }
+    return true;
+}
+
+void StressPlayer::lookAfterTheKey() {
+    if (key_.pressedAt < 0) return;
+    const auto p = player();
+    const auto engine = com::corvex::Engine::engine;
+    const long since = frame_ - key_.pressedAt;
+    bool answered = false;
+    if (key_.key == "P") {
+        answered = engine && engine->isPaused();
+        if (answered) queue("P", 8);
+    } else {
+        answered = p && std::hypot(p->gx - key_.x, p->gy - key_.y) > 1.5;
+        if (answered || since >= 10) hold(0);
+    }
+    if (answered) {
+        key_ = {};
+        return;
+    }
+    if (since < 10) return;
+    const std::string what = key_.key + " pressed " + std::to_string(key_.pressedAt - key_.at) +
+                             " frames after " + key_.after + " not answered in 10 frames, at " + temple_run::where();
+    key_ = {};
+    failUnlessKnown("a key lost", temple_run::mapName(), what);
+}
+
+void StressPlayer::lookAtThePicture(const platform::Image& shot) {
+    const auto m = MapNode::currentMap;
+    const auto p = player();
+    const auto explorer = p ? p->owner.lock() : nullptr;
+    if (!m || !explorer) return;
+    const std::string map = m->nameText();
+    const Cell here = cellOfPlayer(*m);
+    // The thresholds of the exits near the player, as the screen shows them.
+    for (const auto& e : m->mapExits) {
+        if (!e || !e->mapName || report_.exitsDrawn.count(exitName(map, *e->mapName))) continue;
+        for (int r = e->min_row; r <= e->max_row; ++r)
+            for (int c = e->min_col; c <= e->max_col; ++c) {
+                const Cell x{r, c, e->min_lvl};
+                if (x == here || std::abs(r - here.r) > 3 || std::abs(c - here.c) > 3) continue;
+                if (thresholdPixelsAt(shot, *m, x) > 12) report_.exitsDrawn.insert(exitName(map, *e->mapName));
+            }
+    }
+    // The player's figure drawn, where the room is lit for it and no crowd
+    // stands in front of him.
+    const int scene = ScenarioRunner::sceneID();
+    if ((scene == CELLAR && !temple_run::flag("Has Lamp")) || mapMakers_.count(map)) return void(hiddenFor_ = 0);
+    const double shown = figureShown(shot, explorer);
+    if (shown >= 0.25 || coveredByFiguresInFront(explorer)) return void(hiddenFor_ = 0);
+    hiddenFor_ += PIXEL_EVERY;
+    report_.hiddenFrames[map] += PIXEL_EVERY;
+    const HidingPlace* place = nullptr;
+    for (const auto& h : hidingPlaces())
+        if (map == h.map && here.r >= h.r0 && here.r <= h.r1 && here.c >= h.c0 && here.c <= h.c1) place = &h;
+    const double most = place ? place->seconds : 2.0;
+    if (double(hiddenFor_) > most * FRAME_RATE) {
+        hiddenFor_ = 0;
+        failUnlessKnown("player hidden", map,
+                        "the player hidden for " + number(most, 1) + " seconds (" + number(shown * 100, 0) +
+                            "% of his figure drawn) at row " + std::to_string(here.r) + ", column " + std::to_string(here.c) +
+                            ", level " + std::to_string(here.l) + " of " + map +
+                            (place ? std::string(", a hiding place named for ") + place->why : std::string(", no hiding place named")));
+    }
+}
+
+void StressPlayer::endOfPlay() {
+    // A room played for two minutes of this run and barely walked: the
+    // bot's failure, a part of the room unplayed.
+    for (const auto& [map, frames] : report_.framesIn) {
+        if (frames < 2 * 60 * FRAME_RATE || mapMakers_.count(map)) continue;
+        const auto it = report_.cells.find(map);
+        if (it == report_.cells.end() || it->second.reachable.empty()) continue;
+        const double share = double(it->second.visited.size()) / double(it->second.reachable.size());
+        if (share < 0.5)
+            return fail("the bot played " + gameTime(frames) + " in " + map + " and stood on only " +
+                        std::to_string(it->second.visited.size()) + " of its " + std::to_string(it->second.reachable.size()) +
+                        " cells");
+    }
 }
 
 // ---- the report -----------------------------------------------------------------------
@@ -1038,7 +1639,46 @@ void appendReport(const Report& r) {
     s << "}, \"overAWhole\": " << r.framesOverAWhole << ", \"switchFrames\": " << r.switchFrames
       << ", \"cpuBucketMs\": " << CpuHistogram::BUCKET_MS << ", \"cpuMax\": " << r.playCpu.maxMs << ", \"cpu\": [";
     for (std::size_t i = 0; i < r.playCpu.counts.size(); ++i) s << (i ? "," : "") << r.playCpu.counts[i];
-    s << "]}\n";
+    s << "]";
+    auto text = [](const std::string& t) {
+        std::string out = "\"";
+        for (char c : t) {
+            if (c == '"' || c == '\\') out += '\\';
+            out += c == '\n' ? std::string("\\n") : std::string(1, c);
+        }
+        return out + "\"";
+    };
+    s << ", \"cells\": {";
+    first = true;
+    for (const auto& [map, c] : r.cells) {
+        s << (first ? "" : ", ") << text(map) << ": {\"reachable\": [";
+        first = false;
+        bool f = true;
+        for (const int i : c.reachable) s << (f ? "" : ",") << i, f = false;
+        s << "], \"visited\": [";
+        f = true;
+        for (const int i : c.visited) s << (f ? "" : ",") << i, f = false;
+        s << "]}";
+    }
+    s << "}, \"hiddenFrames\": {";
+    first = true;
+    for (const auto& [k, v] : r.hiddenFrames) s << (first ? "" : ", ") << text(k) << ": " << v, first = false;
+    s << "}";
+    const std::pair<const char*, const std::set<std::string>*> exits[] = {
+        {"maps", &r.maps}, {"exitsKnown", &r.exitsKnown}, {"exitsDrawn", &r.exitsDrawn}, {"exitsTaken", &r.exitsTaken}};
+    for (const auto& [name, set] : exits) {
+        s << ", \"" << name << "\": [";
+        first = true;
+        for (const auto& e : *set) s << (first ? "" : ", ") << text(e), first = false;
+        s << "]";
+    }
+    s << ", \"known\": {";
+    first = true;
+    for (const auto& [k, v] : r.known) s << (first ? "" : ", ") << text(k) << ": " << v, first = false;
+    s << "}, \"knownFirst\": {";
+    first = true;
+    for (const auto& [k, v] : r.knownFirst) s << (first ? "" : ", ") << text(k) << ": " << text(v), first = false;
+    s << "}}\n";
     std::ofstream(path, std::ios::app) << s.str();
 }
 

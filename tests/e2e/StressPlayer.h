@@ -13,6 +13,16 @@
 // a wall, a trace line of an error, a scene it cannot leave; and it times
 // the frame's CPU.
 //
+// It also looks at the game as a player makes sense of it: a New Game's
+// world is the first New Game's, whatever save stands; the share of his
+// figure the screen draws, hidden only at the places named for it and for
+// a bounded time; Enter does what the prompt shown said; the player is not
+// set down on an exit's stones nor bounced straight back out; a key after
+// an item taken or a card closed is answered; no line on the screen
+// contradicts another. It steers toward the rooms and the cells it has not
+// stood on, and reports per room the share of its cells it stood on and
+// the exits it found, saw drawn and took.
+//
 // Every random draw of the game comes from the one generator that the bot
 // seeds, and every choice of the bot from a generator of its own seeded
 // alike, so that a seed replays the same frames: a failure names its seed
@@ -85,7 +95,67 @@ struct Report {
     CpuHistogram playCpu;
     long framesOverAWhole = 0;
     long switchFrames = 0;
+    /// Per map, the cells (by their index in the map's grid) the player can
+    /// walk to from where he was set down, and those he stood on.
+    struct Cells {
+        std::set<int> reachable, visited;
+    };
+    std::map<std::string, Cells> cells;
+    /// Per map, the frames the player was hidden: less than a quarter of his
+    /// figure drawn while nothing covered the room.
+    std::map<std::string, long> hiddenFrames;
+    /// The exits ("Atrium > Trap Hall") of the maps played, those whose
+    /// threshold the screen showed, and those taken.
+    std::set<std::string> exitsKnown, exitsDrawn, exitsTaken;
+    /// The maps of the game played.
+    std::set<std::string> maps;
+    /// The known faults met (a check's name and the map), how often, and the
+    /// first message of each: faults being mended, counted and not failed
+    /// (knownFaults()).
+    std::map<std::string, long> known;
+    std::map<std::string, std::string> knownFirst;
 };
+
+/// A fault the checks find on the game as it stands, being mended: met, it
+/// is counted in the report instead of failing the round. `check` names the
+/// check, `map` the map it is met in ("" for any). Each goes once its mend
+/// is in.
+struct KnownFault {
+    const char* check;
+    const char* map;
+    const char* why;
+};
+const std::vector<KnownFault>& knownFaults();
+/// The names (as worldOfANewGame gives them) that a New Game over a save
+/// is known to keep from it, being mended; the list goes once New Game
+/// writes a new game's every value.
+const std::vector<std::string>& keptByANewGame();
+
+/// A place where the room's walls, pillars or statues hide the player by
+/// the drawing order, as they hide anyone there: rows r0 to r1 and columns
+/// c0 to c1 (level any) of the map, for at most `seconds` on end.
+struct HidingPlace {
+    const char* map;
+    int r0, r1, c0, c1;
+    double seconds;
+    const char* why;
+};
+const std::vector<HidingPlace>& hidingPlaces();
+
+/// The world as a New Game gives it, for comparing one New Game with
+/// another: every game attribute's text, the map's placements, and the
+/// number of each type of moving actor in it, by a name each.
+std::map<std::string, std::string> worldOfANewGame();
+/// The names whose values differ between two such worlds, with both values.
+std::vector<std::string> differences(const std::map<std::string, std::string>& want,
+                                     const std::map<std::string, std::string>& got);
+/// The share of the explorer's figure the picture shows: the pixels of its
+/// coat on the screen against those of its frame's picture, 0 to 1 (1
+/// where its frame has none).
+double figureShown(const platform::Image& shot, const std::shared_ptr<com::corvex::models::Actor>& explorer);
+/// The lines of text the screen shows over the room: the prompt, the HUD's
+/// lines, the label of the thing at hand, the foot bar's newest line.
+std::vector<std::string> textShown();
 
 /// The bot. It owns the game's runs: it boots the game folder (a copy that
 /// starts on the silent console) in `runner`, and boots it again when it
@@ -136,6 +206,24 @@ private:
     void stepGoal();
     void stepInventory();
     void steer(double x, double y, double near);
+    // The checks of a player's eyes.
+    void look();
+    void arrived(const std::string& map, const std::string& from);
+    void lookAtThePicture(const platform::Image& shot);
+    void lookAtTheText();
+    void lookAfterEnter();
+    void lookAfterTheKey();
+    void enterPressed();
+    bool probeTheKey();
+    void endOfPlay();
+    /// The share of the map's cells stood on in this run (0 for a map not
+    /// played).
+    double coverage(const std::string& map) const;
+    /// A cell walked to in vain: not tried again in this run, nor, where it
+    /// lies in another part of the room, that part until a thing is acted on.
+    void triedIn(const game::map::MapNode& m, int row, int column, int level);
+    /// Fails, unless the check's fault on that map is a known one.
+    void failUnlessKnown(const std::string& check, const std::string& map, const std::string& what);
     // Keys.
     void hold(int mask);
     void press(const std::string& key);
@@ -189,6 +277,37 @@ private:
     std::map<std::string, int> shutExits_;
     std::string exitTried_;
     std::set<std::string> mapMakers_;
+    // The eyes' state.
+    std::map<std::string, std::string> newGameWorld_;   ///< the run's first New Game's world
+    bool newGameChosen_ = false;                         ///< New Game taken, its world not looked at yet
+    std::string lookedMap_;                              ///< the map of the last frame looked at
+    long arrivedAt_ = -1;                                ///< the frame the player was set down in it
+    long lastPlayFrame_ = -1;                            ///< the last frame looked at in a room
+    bool leftByAnExit_ = false;
+    long hiddenFor_ = 0;
+    std::map<std::string, long> textFor_;                ///< contradictions shown, and for how long
+    long shotFrame_ = -1;                                ///< the frame shot_ was taken in
+    /// Enter pressed under a prompt, and what followed.
+    struct EnterProbe {
+        long frame = -1;
+        std::string prompt, map;
+        std::filesystem::file_time_type saveTime;
+        bool saved = false, card = false;
+    } enter_;
+    /// A key pressed after a card closed or an item was taken.
+    struct KeyProbe {
+        long at = -1, due = -1, pressedAt = -1;
+        std::string after, key;
+        int mask = 0;
+        double x = 0, y = 0;
+    } key_;
+    std::map<std::string, std::set<int>> triedCells_;   ///< cells walked to in vain, by map
+    std::set<std::string> pulledLevers_;
+    std::set<std::string> actedOn_;                     ///< "map row,column" of each thing Enter was given at
+    std::string atExitTo_;                              ///< the map of the exit the player stands at, if any                ///< "map row,column" of each lever pulled
+    std::map<std::string, std::set<int>> shutSectors_;  ///< parts of the map found shut, until something is acted on
+    bool cardShown_ = false;
+    long itemsHeld_ = -1;
 };
 
 /// Whether the figures drawn in front of the player (the records of the

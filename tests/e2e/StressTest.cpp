@@ -6,7 +6,11 @@
 // The seeds and the minutes of each come from the environment:
 //   BRENIC_STRESS_SEEDS=7,8,9 BRENIC_STRESS_MINUTES=30 build/test/src/e2e_tests --gtest_filter='*Stress*'
 // tools/stress/long-round.sh plays many seeds in parallel on the release
-// build and sums their reports (docs/STRESS.md).
+// build and sums their reports (docs/STRESS.md). BRENIC_STRESS_SURVEY=1
+// counts every fault the eyes' checks meet (a New Game's world, the player
+// hidden, Enter, the exits, a key lost, the text) in the report instead of
+// failing at the first, to survey a build; the faults known to be being
+// mended are counted so always (knownFaults() in StressPlayer.cpp).
 
 #include <gtest/gtest.h>
 
@@ -14,13 +18,18 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "SampleGame.h"
 #include "StressPlayer.h"
 #include "TempleRun.h"
+#include "com/corvex/behavior/Script.h"
+#include "game/actors/World.h"
+#include "game/resources/ResourceHandler.h"
 #include "platform/assets/Image.h"
+#include "platform/storage/SharedObject.h"
 
 namespace {
 
@@ -34,8 +43,18 @@ constexpr double MINUTES_A_SEED = 5;
 
 std::string summary(const e2e::stress::Report& r) {
     std::string out = "seed " + std::to_string(r.seed) + ": " + std::to_string(r.frames) + " frames;";
-    for (const auto& [map, frames] : r.framesIn)
+    for (const auto& [map, frames] : r.framesIn) {
         out += " " + map + " " + std::to_string(frames * 100 / std::max(r.frames, 1L)) + "%";
+        if (const auto it = r.cells.find(map); it != r.cells.end())
+            out += " (" + std::to_string(it->second.visited.size()) + " of " + std::to_string(it->second.reachable.size()) +
+                   " cells";
+        if (const auto it = r.hiddenFrames.find(map); it != r.hiddenFrames.end())
+            out += ", hidden " + std::to_string(it->second * 100 / std::max(frames, 1L)) + "%";
+        if (r.cells.count(map)) out += ")";
+    }
+    out += "; exits " + std::to_string(r.exitsTaken.size()) + " of " + std::to_string(r.exitsKnown.size()) +
+           " taken, " + std::to_string(r.exitsDrawn.size()) + " seen drawn;";
+    for (const auto& [what, n] : r.known) out += " known fault \"" + what + "\" met " + std::to_string(n) + ",";
     out += ";";
     for (const auto& [what, n] : r.counts) out += " " + what + " " + std::to_string(n) + ",";
     char cpu[200];
@@ -53,6 +72,7 @@ TEST_P(StressRound, PlaysWithoutAFault) {
     bot.play(e2e::stress::framesFromEnvironment(MINUTES_A_SEED));
     e2e::stress::appendReport(bot.report());
     std::printf("%s\n", summary(bot.report()).c_str());
+    for (const auto& [what, first] : bot.report().knownFirst) std::printf("  %s: %s\n", what.c_str(), first.c_str());
     EXPECT_TRUE(bot.report().failure.empty()) << bot.failureMessage();
 }
 
@@ -136,6 +156,73 @@ TEST_F(StressReplay, ToldThereIsNoSavedGameTheBotTakesNewGame) {
     EXPECT_GE(times(report, "continues"), 1) << summary(report);
     EXPECT_GE(times(report, "new games"), 1) << summary(report);
     EXPECT_FALSE(report.framesIn.empty()) << "it played in a room: " << summary(report);
+}
+
+class NewGameOverASave : public temple_run::TempleRun {
+protected:
+    /// The temple's rooms, each entered at a cell of its floor, and what the
+    /// world of each holds after a second of play: the game attributes as
+    /// the hall first showed them, every room's placements and actors.
+    std::map<std::string, std::string> theRooms() {
+        using temple_run::CELLAR;
+        using temple_run::ROOM;
+        struct Room {
+            const char* map;
+            int scene, row, col;
+        };
+        const Room rooms[] = {{"Room A", ROOM, 3, 3},     {"Atrium", ROOM, 3, 3},     {"Trap Hall", ROOM, 3, 3},
+                              {"Guard Room", ROOM, 3, 3}, {"Cellar", CELLAR, 2, 3}, {"Room 27", ROOM, 2, 4}};
+        auto world = e2e::stress::worldOfANewGame();
+        for (const auto& room : rooms) {
+            const auto data = game::resources::ResourceHandler::getMapData(std::string(room.map));
+            EXPECT_TRUE(data) << room.map;
+            if (!data) continue;
+            game::actors::World::changeMap(data, (room.col + 0.5) * temple_run::TILE, (room.row + 0.5) * temple_run::TILE, 0);
+            EXPECT_TRUE(runner->untilScene(room.scene, 120)) << room.map << "'s scene";
+            EXPECT_TRUE(runner->until([&] { return temple_run::mapName() == room.map && temple_run::player(); }, 600))
+                << room.map;
+            runner->frames(2);
+            for (auto& [k, v] : e2e::stress::worldOfANewGame())
+                if (k.rfind("attribute ", 0) != 0) world[k] = v;
+        }
+        return world;
+    }
+};
+
+// A New Game over a save that holds what play adds (the engine destroyed,
+// the temple's door open, the lamp in use) is a new game: every game
+// attribute, and every room's placements and moving actors, as the first
+// New Game on an empty store gives them.
+TEST_F(NewGameOverASave, IsTheFirstNewGamesWorld) {
+    newGameInTheHall();
+    if (HasFatalFailure()) return;
+    const auto first = theRooms();
+    // The save of a game played: what the shrine writes, with the flags
+    // play adds that the game's data do not begin with.
+    using com::corvex::behavior::Script;
+    Script::setGameAttribute("Generator Destroyed", runtime::Dynamic(true));
+    Script::setGameAttribute("Temple Door", runtime::Dynamic(std::int32_t{0}));
+    Script::setGameAttribute("Using Lamp", runtime::Dynamic(true));
+    Script::setGameAttribute("Has Lamp", runtime::Dynamic(true));
+    Script::saveGame("mySave", runtime::Dynamic());
+    platform::SharedObjectStore::get().settle();
+    runner.reset();
+
+    newGameInTheHall();
+    if (HasFatalFailure()) return;
+    const auto again = theRooms();
+    std::vector<std::string> unknown;
+    for (const auto& d : e2e::stress::differences(first, again)) {
+        const std::string name = d.substr(0, d.find(':'));
+        // What is known to be kept, being mended (its list goes once it is).
+        const auto& kept = e2e::stress::keptByANewGame();
+        if (std::find(kept.begin(), kept.end(), name) == kept.end())
+            unknown.push_back(d);
+    }
+    EXPECT_GT(first.size(), 40u) << "the world looked at";
+    std::string diff;
+    for (const auto& d : unknown) diff += "\n  " + d;
+    EXPECT_TRUE(unknown.empty()) << "a New Game over a save differs from the first New Game:" << diff;
 }
 
 }  // namespace

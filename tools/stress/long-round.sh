@@ -2,8 +2,10 @@
 # The stress player's long round: many seeds of Temple of Orvane played by
 # the bot (tests/e2e/StressPlayer.h) on the release build, several
 # processes at a time, and their reports summed (tools/stress/summary.py):
-# simulated player-hours, failures and failures per hour, the time in each
-# room, the frames' CPU, the cores, the load and the command.
+# simulated player-hours, failures and failures per hour, each room's hours,
+# cells stood on and time hidden, the exits found, seen drawn and taken, the
+# known faults met, the frames' CPU, the cores, the load and the command.
+# A room, its cells or an exit the bot leaves unplayed fails the round.
 #
 #   tools/stress/long-round.sh [--seeds N] [--first S] [--minutes M] [--jobs J] [--cores LIST] [--out DIR]
 #
@@ -24,7 +26,7 @@ while [ $# -gt 0 ]; do
     --jobs) jobs=${2:?--jobs needs a number}; shift ;;
     --cores) cores=${2:?--cores needs a list}; shift ;;
     --out) out=${2:?--out needs a folder}; shift ;;
-    -h|--help) sed -n '2,14p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h|--help) sed -n '2,16p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) echo "long-round: unknown argument $1" >&2; exit 2 ;;
   esac
   shift
