@@ -90,6 +90,13 @@ const std::pair<const char*, Rule> RULES[] = {
 constexpr const char* ENTRANCE[] = {"Entrance X",    "Entrance Y",    "Entrance Z",
                                     "Entrance xVel", "Entrance yVel", "Entrance zVel"};
 
+/// The game attributes that are the program's and the player's settings,
+/// not a game's: the boot's and the console's switches, the game launched,
+/// the editors' choices and the sound's mutes. A new game keeps them.
+constexpr const char* SETTINGS[] = {"Game Initialized", "did_load_editor", "Debug Enabled", "Lab Mode",
+                                    "Custom Launch",    "Game",            "Music Mute",    "SFX Mute",
+                                    "maptoload",        "ysedit_sound",    "ysedit_lib"};
+
 const runtime::TextMap* initialAttributes() {
     const auto& model = com::corvex::models::GameModel::instance;
     return model && model->gameAttributes ? model->gameAttributes.get() : nullptr;
@@ -214,6 +221,24 @@ Dynamic newGameValue(const std::string& name) {
     return {};
 }
 
+/// Every game attribute the game data's first value, but the settings; what
+/// play adds ("Generator Destroyed", a door's state, the lamp lit) is given
+/// no first value and goes. Then the launch's beginning of the game, again:
+/// the world and the rooms' people as the maps place them, the starting
+/// points, the first inventory and the flags.
+void beginAnew() {
+    const auto& attributes = Script::engine ? Script::engine->gameAttributes : nullptr;
+    if (!attributes) return;
+    runtime::TextMap fresh;
+    if (const auto* initial = initialAttributes())
+        for (const auto& [name, value] : *initial) fresh[name] = value.deepCopy();
+    for (const char* name : SETTINGS)
+        if (const auto it = attributes->find(name); it != attributes->end()) fresh[name] = it->second;
+    *attributes = std::move(fresh);
+    const Dynamic game = Script::getGameAttribute("Game");
+    if (!game.isNull()) BrenicEngine::beginGame(game.toText());
+}
+
 /// Puts the value in the game attributes; a null one takes the attribute
 /// away, as a new game does not have it.
 void replace(const std::string& name, const Dynamic& value) {
@@ -227,13 +252,22 @@ void replace(const std::string& name, const Dynamic& value) {
 
 }  // namespace
 
+void SavedGame::beginNewGame() {
+    beginAnew();
+    try {
+        if (const auto slot = platform::SharedObjectStore::get().getLocal(SLOT)) slot->data()->clear();
+    } catch (const std::exception& e) {
+        RUNTIME_TRACE(std::string("Saved game \"") + SLOT + "\" cannot be opened: " + e.what());
+    }
+}
+
 std::vector<std::pair<std::string, Dynamic>> SavedGame::newGame() {
     std::vector<std::pair<std::string, Dynamic>> out;
     for (const auto& [name, value] : NEW_GAME) out.emplace_back(name, value());
     return out;
 }
 
-SavedGame::Read SavedGame::load() {
+SavedGame::Read SavedGame::load(bool anew) {
     Read read;
     platform::SharedObjectPtr slot;
     try {
@@ -263,6 +297,8 @@ SavedGame::Read SavedGame::load() {
         return read;
     }
 
+    // What the save lacks is a new game's, not what the last game left.
+    if (anew) beginAnew();
     Script::loadGame(SLOT, Dynamic());
     std::string line;
     const auto refuse = [&](const std::string& name, const Dynamic& value, const std::string& why) {
