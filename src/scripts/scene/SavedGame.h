@@ -29,6 +29,14 @@ public:
         std::string refusal;
         /// The values refused and replaced, by name, in the order checked.
         std::vector<std::string> refused;
+        /// Of those, the lists over their bound, which keep their first rows.
+        std::vector<std::string> cut;
+        /// The objects of the saved inventory that the game does not have
+        /// (the inventory passes them by), each name once.
+        std::vector<std::string> lostItems;
+        /// What the save gave up, for the player, in one line ("Not kept
+        /// from the save: Lives, Rusty Sling."); empty when nothing was.
+        std::string line;
     };
 
     /// Reads the save. One of this game ("Game" as the running game's) that
