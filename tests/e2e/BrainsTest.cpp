@@ -185,8 +185,11 @@ TEST_F(Brains, TheGallerysVillagersComeUpToThePlayerStandingStill) {
             EXPECT_TRUE(sx >= 0 && sx < SCREEN_W && sy >= 0 && sy < SCREEN_H)
                 << cellOf(v) << " shown at " << sx << "," << sy;
         }
-        if (std::hypot(a.gx - px, a.gy - py) < TILE) {
+        // Come up to the player: beside him or behind one who is, never in
+        // his place, where his figure hides them.
+        if (std::hypot(a.gx - px, a.gy - py) < 1.5 * TILE) {
             ++near;
+            EXPECT_GE(std::hypot(a.gx - px, a.gy - py), 0.4 * TILE) << "in the player's place: " << cellOf(v);
             EXPECT_EQ(v.brain->recallAs<game::actors::YActor>("targetYA"), p) << "it has seen the player";
         }
     }

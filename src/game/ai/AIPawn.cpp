@@ -127,6 +127,10 @@ void AIPawn::pursue() {
         think(task("shoot", 0, priorityFunction(&priority_normal)));
         return;
     }
+    // Come up to him already, beside him or behind one who stands by him: a
+    // walk would end at its first step, and the next scan would start
+    // another.
+    if (me && mob->metThePlayer(me, target)) return;
     auto at = std::make_shared<runtime::List>();
     at->push_back(Dynamic(target->gx));
     at->push_back(Dynamic(target->gy));

@@ -125,6 +125,9 @@ public:
     // Walking, turning, striking and shooting.
 
     void do_walk();
+    /// Whether the walking actor touches the player, or one of the map's
+    /// NPCs that stands touching him.
+    bool metThePlayer(const std::shared_ptr<actors::YActor>& self, const std::shared_ptr<actors::YActor>& player) const;
     void scan_on_frame_while_walking();
     void do_stand_and_strike();
     void do_walk_and_strike();

@@ -52,6 +52,8 @@ class Design_319_319_HUDBehavior : public com::corvex::behavior::SceneScript {
     static constexpr std::int32_t DEATH_SOUND = 794;
     static constexpr std::int32_t AMBIENT_SOUND = 777;  // 777 to 780
     static constexpr std::int32_t GAME_OVER_SCENE = 9;
+    /// The HUD's line as the last life is spent.
+    static constexpr const char* GAME_OVER_LINE = "That was your last life. The game is over.";
     static constexpr std::int32_t BACKDROP_COLOUR = 0x111E25;
     /// A new message line's life, in ticks of the line clock.
     static constexpr double MESSAGE_LIFE = 22;

@@ -21,6 +21,11 @@ void Design_319_319_HUDBehavior::_customEvent_KillPlayer() {
     _PlayerDead = true;
     const Dynamic lives = getGameAttribute("Lives");
     if (!lives.isNull() && support::numberOf(lives) > 0) hud::setNumber("Lives", support::numberOf(lives) - 1);
+    // The last life leads on to the title with no word of its own: the HUD
+    // says that the game is over while the room fades.
+    const Dynamic left = getGameAttribute("Lives");
+    if (left.isNull() || support::numberOf(left) == 0)
+        _customBlock_hud_setmessage(Dynamic(std::string(GAME_OVER_LINE)));
     runLater(2000, makeFunction([](const List&) {
                  const Dynamic left = getGameAttribute("Lives");
                  if (!left.isNull() && support::numberOf(left) != 0) {

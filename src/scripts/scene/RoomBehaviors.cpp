@@ -141,8 +141,11 @@ void Design_207_207_LoadMetaScene::restoreAndStart() {
         _TrackTemp = track.isNull() ? runtime::NullableText() : runtime::NullableText(track.toText());
         _Lives = numberOf(getGameAttribute("Lives"));
         // A save that cannot be continued leaves the game as it stands.
-        SavedGame::load();
+        const SavedGame::Read read = SavedGame::load();
         restored();
+        // What the save held that the game cannot take is said, as the
+        // title says why a save cannot be continued.
+        if (!read.line.empty()) support::tellHUD(read.line);
         // The saved game goes on in the room it was saved in: its entrance
         // belongs to that room's map.
         BrenicEngine::setWorldMap(getGameAttribute("Current Scene").toText());

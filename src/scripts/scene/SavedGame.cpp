@@ -90,6 +90,13 @@ const std::pair<const char*, Rule> RULES[] = {
 constexpr const char* ENTRANCE[] = {"Entrance X",    "Entrance Y",    "Entrance Z",
                                     "Entrance xVel", "Entrance yVel", "Entrance zVel"};
 
+/// The game attributes that are the program's and the player's settings,
+/// not a game's: the boot's and the console's switches, the game launched,
+/// the editors' choices and the sound's mutes. A new game keeps them.
+constexpr const char* SETTINGS[] = {"Game Initialized", "did_load_editor", "Debug Enabled", "Lab Mode",
+                                    "Custom Launch",    "Game",            "Music Mute",    "SFX Mute",
+                                    "maptoload",        "ysedit_sound",    "ysedit_lib"};
+
 const runtime::TextMap* initialAttributes() {
     const auto& model = com::corvex::models::GameModel::instance;
     return model && model->gameAttributes ? model->gameAttributes.get() : nullptr;
@@ -214,6 +221,56 @@ Dynamic newGameValue(const std::string& name) {
     return {};
 }
 
+/// Every game attribute the game data's first value, but the settings; what
+/// play adds ("Generator Destroyed", a door's state, the lamp lit) is given
+/// no first value and goes. Then the launch's beginning of the game, again:
+/// the world and the rooms' people as the maps place them, the starting
+/// points, the first inventory and the flags.
+void beginAnew() {
+    const auto& attributes = Script::engine ? Script::engine->gameAttributes : nullptr;
+    if (!attributes) return;
+    runtime::TextMap fresh;
+    if (const auto* initial = initialAttributes())
+        for (const auto& [name, value] : *initial) fresh[name] = value.deepCopy();
+    for (const char* name : SETTINGS)
+        if (const auto it = attributes->find(name); it != attributes->end()) fresh[name] = it->second;
+    *attributes = std::move(fresh);
+    const Dynamic game = Script::getGameAttribute("Game");
+    if (!game.isNull()) BrenicEngine::beginGame(game.toText());
+}
+
+/// The player's line for what a read save gave up: the values refused, the
+/// rows cut, the objects the game no longer has; empty for none. Long
+/// lists end in a count, so that the line fits the screen.
+std::string gaveUpLine(const SavedGame::Read& read) {
+    std::vector<std::string> parts;
+    const auto add = [&parts](const std::string& part) {
+        if (std::find(parts.begin(), parts.end(), part) == parts.end()) parts.push_back(part);
+    };
+    const auto cut = [&read](const std::string& name) {
+        return std::find(read.cut.begin(), read.cut.end(), name) != read.cut.end();
+    };
+    for (const std::string& name : read.refused) {
+        if (name.rfind("Entrance", 0) == 0) add("the entrance");
+        else if (name == "Saved Inventory List") add(cut(name) ? "the last items" : "the inventory");
+        else if (name == "Saved Cards") add(cut(name) ? "the last cards" : "the cards");
+        else add(name);
+    }
+    for (const std::string& item : read.lostItems) add(item.empty() ? "an item with no name" : item);
+    if (parts.empty()) return "";
+    constexpr std::size_t MOST_CHARS = 64;
+    std::string line = "Not kept from the save: " + parts[0];
+    std::size_t taken = 1;
+    for (; taken < parts.size(); ++taken) {
+        const std::string more = " and " + std::to_string(parts.size() - taken - 1) + " more";
+        if (line.size() + 2 + parts[taken].size() + (taken + 1 < parts.size() ? more.size() : 0) + 1 > MOST_CHARS)
+            break;
+        line += ", " + parts[taken];
+    }
+    if (taken < parts.size()) line += " and " + std::to_string(parts.size() - taken) + " more";
+    return line + ".";
+}
+
 /// Puts the value in the game attributes; a null one takes the attribute
 /// away, as a new game does not have it.
 void replace(const std::string& name, const Dynamic& value) {
@@ -227,13 +284,22 @@ void replace(const std::string& name, const Dynamic& value) {
 
 }  // namespace
 
+void SavedGame::beginNewGame() {
+    beginAnew();
+    try {
+        if (const auto slot = platform::SharedObjectStore::get().getLocal(SLOT)) slot->data()->clear();
+    } catch (const std::exception& e) {
+        RUNTIME_TRACE(std::string("Saved game \"") + SLOT + "\" cannot be opened: " + e.what());
+    }
+}
+
 std::vector<std::pair<std::string, Dynamic>> SavedGame::newGame() {
     std::vector<std::pair<std::string, Dynamic>> out;
     for (const auto& [name, value] : NEW_GAME) out.emplace_back(name, value());
     return out;
 }
 
-SavedGame::Read SavedGame::load() {
+SavedGame::Read SavedGame::load(bool anew) {
     Read read;
     platform::SharedObjectPtr slot;
     try {
@@ -263,11 +329,16 @@ SavedGame::Read SavedGame::load() {
         return read;
     }
 
+    // What the save lacks is a new game's, not what the last game left.
+    if (anew) beginAnew();
     Script::loadGame(SLOT, Dynamic());
     std::string line;
-    const auto refuse = [&](const std::string& name, const Dynamic& value, const std::string& why) {
+    const auto note = [&](const std::string& name, const Dynamic& value, const std::string& why) {
         read.refused.push_back(name);
         line += (line.empty() ? "" : ", ") + name + " " + shown(value) + " (" + why + ")";
+    };
+    const auto refuse = [&](const std::string& name, const Dynamic& value, const std::string& why) {
+        note(name, value, why);
         replace(name, newGameValue(name));
     };
     // Bounds first, then what they bound; then the save's other values.
@@ -286,6 +357,15 @@ SavedGame::Read SavedGame::load() {
         const Dynamic value = Script::getGameAttribute(name);
         const double most = rule->atMost ? support::numberOf(Script::getGameAttribute(rule->atMost)) : rule->most;
         if (passes(*rule, value, most)) continue;
+        if (rule->kind == Kind::LIST && value.isList()) {
+            // A list over its bound keeps its first rows: the player keeps
+            // what the game can take of his inventory.
+            note(name, value, wanted(*rule, most) + ", its first rows kept");
+            const runtime::List& all = *value.list();
+            read.cut.push_back(name);
+            replace(name, Dynamic(std::make_shared<runtime::List>(all.begin(), all.begin() + std::ptrdiff_t(most))));
+            continue;
+        }
         refuse(name, value, wanted(*rule, most));
         if (rule->kind == Kind::ROOM) roomRefused = true;
     }
@@ -298,6 +378,17 @@ SavedGame::Read SavedGame::load() {
     if (!line.empty())
         RUNTIME_TRACE(std::string("Saved game \"") + SLOT + "\": refused " + line +
                       "; a new game's values stand in their place.");
+    // The inventory's rows of objects the game no longer has, which the
+    // inventory passes by, each name once.
+    if (const auto rows = Script::getGameAttribute("Saved Inventory List").list())
+        for (const Dynamic& r : runtime::List(*rows)) {
+            const auto row = r.list();
+            const std::string item = row && !row->empty() ? (*row)[0].toText() : std::string();
+            if (game::resources::ResourceHandler::getObject(item)) continue;
+            if (std::find(read.lostItems.begin(), read.lostItems.end(), item) == read.lostItems.end())
+                read.lostItems.push_back(item);
+        }
+    read.line = gaveUpLine(read);
     return read;
 }
 

@@ -48,6 +48,9 @@ void Design_438_438_TitleScreenBehavior::enterRoom(std::int32_t colour) {
 }
 
 void Design_438_438_TitleScreenBehavior::_customEvent_NewGame() {
+    // Nothing of a game played or saved before carries over: not its flags,
+    // its world or what its player carried.
+    SavedGame::beginNewGame();
     if (getGameAttribute("Lab Mode").toBool()) {
         game::facade::BrenicEngine::zapInventory();
         for (const char* tool : {"Tool Graph", "Tool LOD", "Tool Export", "Tool Generate", "Tool Reload"})
@@ -62,7 +65,7 @@ void Design_438_438_TitleScreenBehavior::_customEvent_NewGame() {
 
 void Design_438_438_TitleScreenBehavior::_customEvent_ContinueGame() {
     setGameAttribute("Saved Inventory List", Dynamic(std::make_shared<List>()));
-    const SavedGame::Read read = SavedGame::load();
+    const SavedGame::Read read = SavedGame::load(true);
     game::facade::BrenicEngine::setInventoryFromList(getGameAttribute("Saved Inventory List").list());
     setGameAttribute("Current Track", Dynamic(std::string("restart")));
     // A slot that holds nothing leaves the game as it stands: one begun by a

@@ -245,7 +245,9 @@ TEST_F(BrainKinds, ArrivingBesideThePlayerEndsTheWalk) {
     brain.think(walkTask(brain, &AIHandler::priority_urgent, centre(1) + 19, centre(1)));
     ASSERT_EQ(stateOf(*pawn), "walk");
     ASSERT_LT(stepsUntil([&] { return stateOf(*pawn) != "walk"; }, 30), 30) << "it arrives and stands";
-    EXPECT_LT(std::hypot(pawn->yactor->gx - centre(1) - 19, pawn->yactor->gy - centre(1)), 1);
+    // Where it touches the player, a step short of its goal at most.
+    EXPECT_TRUE(pawn->yactor->is_close_to(game::player::Player::yactor));
+    EXPECT_LT(std::hypot(pawn->yactor->gx - centre(1) - 19, pawn->yactor->gy - centre(1)), 2);
     int walking = 0, striking = 0;
     for (int i = 0; i < 100; ++i) {
         step();
@@ -254,6 +256,39 @@ TEST_F(BrainKinds, ArrivingBesideThePlayerEndsTheWalk) {
     }
     EXPECT_EQ(walking, 0) << "it stands by the player";
     EXPECT_GT(striking, 0);
+    EXPECT_TRUE(codes().empty()) << ::testing::PrintToString(messages());
+}
+
+// A walk to the player's own place ends where the pawn meets him, and a
+// second pawn's where it meets the first, who stands beside him: walked on,
+// each stood inside his figure, where the screen does not show it.
+TEST_F(BrainKinds, AWalkToThePlayersPlaceEndsWhereItMeetsHimOrOneBesideHim) {
+    placePlayer(centre(1), centre(1));
+    const auto type = npcType("pawn", "AIPawn", {"walk", "attack"});
+    auto first = mobile(type, 1, 3, 4);
+    const auto walkUp = [&](Mobile& pawn) {
+        pawn.brain->think(walkTask(*pawn.brain, &AIHandler::priority_urgent, centre(1), centre(1)));
+        ASSERT_EQ(stateOf(pawn), "walk");
+        ASSERT_LT(stepsUntil([&] { return stateOf(pawn) != "walk"; }, 300), 300) << "it stops";
+        EXPECT_GT(std::hypot(pawn.yactor->gx - centre(1), pawn.yactor->gy - centre(1)), 0.4 * TILE)
+            << "not in the player's place";
+    };
+    walkUp(*first);
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(first->yactor->is_close_to(Player::yactor));
+    // The next one comes the same way.
+    auto second = mobile(type, 1, 3, 4);
+    walkUp(*second);
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(second->yactor->is_close_to(first->yactor)) << "behind the first";
+    EXPECT_GT(std::hypot(second->yactor->gx - first->yactor->gx, second->yactor->gy - first->yactor->gy), 0.4 * TILE)
+        << "not in the first one's place";
+    // Each stays where it came: the first strikes, the second stands.
+    for (int i = 0; i < 100; ++i) {
+        step();
+        ASSERT_NE(stateOf(*first), "walk");
+        ASSERT_EQ(stateOf(*second), "idle");
+    }
     EXPECT_TRUE(codes().empty()) << ::testing::PrintToString(messages());
 }
 

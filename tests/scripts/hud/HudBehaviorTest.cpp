@@ -652,7 +652,11 @@ TEST_F(HudLives, HudKillPlayerSpendsALifeThenReloadsOrEndsTheGame) {
         Script::setGameAttribute("Lives", c.lives);
         Script::setGameAttribute("Load Bit", Dynamic(false));
         Script::sayToScene("HUD Behavior", "_customEvent_KillPlayer", nullptr);
-        EXPECT_EQ(recorded(*hud), Strings{"You've met with a terrible fate, haven't you?"});
+        // The game's end says so, the newest line first.
+        const Strings said = c.scene == 9 ? Strings{"That was your last life. The game is over.",
+                                                    "You've met with a terrible fate, haven't you?"}
+                                          : Strings{"You've met with a terrible fate, haven't you?"};
+        EXPECT_EQ(recorded(*hud), said);
         EXPECT_TRUE(hud->_PlayerDead);
         EXPECT_EQ(Script::getGameAttribute("Lives").toText(), c.livesAfter.toText());
         run(1990);

@@ -33,10 +33,10 @@ protected:
     void SetUp() override {
         SceneTest::SetUp();
         savesFolder();
-        // The game ZEK of two maps, its start and its flags; the game data's
-        // first values of two attributes.
+        // The game ZEK of two maps, its start and its flags, and its one
+        // object, the key; the game data's first values of two attributes.
         dataFolder();
-        write("lib.xml", "<library>" + mapAsset("Atrium") + mapAsset("Cellar") + R"(
+        write("lib.xml", "<library>" + mapAsset("Atrium") + mapAsset("Cellar") + R"(<asset type="object" name="Key"/>
             <asset type="game" name="ZEK" startMap="Atrium" startLives="3" startTime="3604" startHP="20"
                    startMaxHP="20" startMV="20" startMaxMV="20"><map name="Atrium"/><map name="Cellar"/>
               <chestflags>gallery_chest</chestflags></asset></library>)");
@@ -115,15 +115,19 @@ TEST_F(SavedGameTest, EachValueIsCheckedAndARefusedOneTakesANewGamesValue) {
         std::vector<std::string> refused;
         std::vector<std::pair<const char*, std::string>> after;
         const char* says = nullptr;  // a part of the refusal line
+        const char* line = nullptr;  // the player's line
+        std::size_t kept = 0;   // rows of each list kept, where they are cut
     } cases[] = {
         {"every value right", {}, {},
          {{"HP", "12"}, {"MV", "5.5"}, {"Lives", "2"}, {"Current Scene", "Cellar"}, {"Entrance X", "100"},
           {"Player Direction", "3"}, {"Has Key 1", "true"}, {"gallery_chest", "1"}, {"Whatever", "7"}}},
-        {"lives a text", {{"Lives", text("three")}}, {"Lives"}, {{"Lives", "3"}, {"HP", "12"}}},
+        {"lives a text", {{"Lives", text("three")}}, {"Lives"}, {{"Lives", "3"}, {"HP", "12"}}, nullptr,
+         "Not kept from the save: Lives."},
         {"lives a list", {{"Lives", list()}}, {"Lives"}, {{"Lives", "3"}}},
         {"lives not whole", {{"Lives", Dynamic(2.5)}}, {"Lives"}, {{"Lives", "3"}}},
         {"hit points and the timer texts", {{"HP", text("lots")}, {"Game Timer", text("soon")}},
-         {"HP", "Game Timer"}, {{"HP", "20"}, {"Game Timer", "3604"}, {"Lives", "2"}}},
+         {"HP", "Game Timer"}, {{"HP", "20"}, {"Game Timer", "3604"}, {"Lives", "2"}}, nullptr,
+         "Not kept from the save: HP, Game Timer."},
         {"hit points above Max HP, 1e308 lives", {{"HP", Dynamic(25)}, {"Lives", Dynamic(1e308)}}, {"HP", "Lives"},
          {{"HP", "20"}, {"Lives", "3"}}},
         {"1e308 Max HP and hit points", {{"Max HP", Dynamic(1e308)}, {"HP", Dynamic(1e308)}}, {"Max HP", "HP"},
@@ -134,7 +138,8 @@ TEST_F(SavedGameTest, EachValueIsCheckedAndARefusedOneTakesANewGamesValue) {
          {{"Entrance X", "-1"}, {"Entrance Y", "50"}, {"Current Scene", "Cellar"}}},
         {"a room that is no map of the game", {{"Current Scene", text("Nowhere")}},
          {"Current Scene", "Entrance X", "Entrance Y", "Entrance Z", "Entrance xVel"},
-         {{"Current Scene", "Atrium"}, {"Entrance X", "-1"}, {"Entrance Z", "-1"}, {"Entrance xVel", "none"}}},
+         {{"Current Scene", "Atrium"}, {"Entrance X", "-1"}, {"Entrance Z", "-1"}, {"Entrance xVel", "none"}},
+         nullptr, "Not kept from the save: Current Scene, the entrance."},
         {"a state and a direction the player has not",
          {{"Player State", text("flying")}, {"Player Direction", text("5")}}, {"Player State", "Player Direction"},
          {{"Player State", "idle"}, {"Player Direction", "1"}}},
@@ -149,8 +154,24 @@ TEST_F(SavedGameTest, EachValueIsCheckedAndARefusedOneTakesANewGamesValue) {
          {{"Saved Inventory List", rows(10001, list({text("Key"), text("false")}))},
           {"Saved Cards", rows(10001, list({text("Key Card"), Dynamic(10), Dynamic(20)}))}},
          {"Saved Inventory List", "Saved Cards"},
-         {{"Saved Inventory List", "[]"}, {"Saved Cards", "[]"}, {"HP", "12"}},
-         "(a list of at most 10000 rows)"},
+         {{"HP", "12"}},
+         "(a list of at most 10000 rows, its first rows kept)",
+         "Not kept from the save: the last items, the last cards.", 10000},
+        {"more values than the line can name",
+         {{"Lives", text("three")}, {"HP", text("lots")}, {"Game Timer", text("soon")}, {"Max MV", text("x")},
+          {"Player State", text("flying")}, {"Player Direction", text("5")}},
+         {"HP", "Max MV", "Lives", "Game Timer", "Player State", "Player Direction"},
+         {{"Lives", "3"}},
+         nullptr,
+         "Not kept from the save: HP, Max MV, Lives and 3 more."},
+        {"objects the game does not have, among those it has",
+         {{"Saved Inventory List",
+           list({list({text("Rusty Sling"), text("false")}), list({text("Key"), text("true")}),
+                 list({text("Rusty Sling"), text("false")}), list({text("Old Boot"), text("false")})})}},
+         {},
+         {},
+         nullptr,
+         "Not kept from the save: Rusty Sling, Old Boot."},
         {"a truth a text, a flag a number", {{"Has Key 1", text("yes")}, {"gallery_chest", Dynamic(1)}},
          {"Has Key 1", "gallery_chest"}, {{"Has Key 1", "none"}, {"gallery_chest", "0"}}},
         {"a value of the game data's other kind", {{"Lab Mode", text("yes")}}, {"Lab Mode"}, {{"Lab Mode", "false"}}},
@@ -164,6 +185,14 @@ TEST_F(SavedGameTest, EachValueIsCheckedAndARefusedOneTakesANewGamesValue) {
         EXPECT_EQ(read.refusal, "");
         EXPECT_EQ(read.refused, c.refused);
         for (const auto& [name, value] : c.after) EXPECT_EQ(attribute(name), value) << name;
+        if (c.line) EXPECT_EQ(read.line, c.line);
+        EXPECT_EQ(read.line.empty(), c.refused.empty() && read.lostItems.empty()) << read.line;
+        if (c.kept)
+            for (const char* name : {"Saved Inventory List", "Saved Cards"}) {
+                const auto list = Script::getGameAttribute(name).list();
+                ASSERT_TRUE(list) << name;
+                EXPECT_EQ(list->size(), c.kept) << name;
+            }
         const auto lines = refusalLines();
         if (c.refused.empty()) {
             EXPECT_TRUE(lines.empty()) << lines.front();

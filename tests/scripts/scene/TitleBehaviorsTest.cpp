@@ -77,9 +77,13 @@ protected:
 
 TEST_F(TitleTest, NewGameSavesAFreshGameAndEntersTheRoom) {
     game();
+    // What an earlier game left: a life spent, the engine destroyed. A new
+    // game has the game's own lives and nothing of the rest.
     Script::setGameAttribute("Lives", runtime::Dynamic(4));
+    Script::setGameAttribute("Generator Destroyed", runtime::Dynamic(true));
     Script::setGameAttribute("Load Bit", runtime::Dynamic(true));
     say("_customEvent_NewGame");
+    EXPECT_TRUE(attribute("Generator Destroyed").isNull());
     struct Row {
         const char* name;
         std::string text;
@@ -87,7 +91,7 @@ TEST_F(TitleTest, NewGameSavesAFreshGameAndEntersTheRoom) {
     const Row rows[] = {{"Current Lamp", ""},       {"Game Exists", "true"},  {"Start Game", "false"},
                         {"Entrance X", "-1"},        {"Entrance Y", "-1"},     {"Entrance Z", "-1"},
                         {"Player State", "idle"},    {"Player Direction", "1"}, {"Current Scene", "Atrium"},
-                        {"Load Bit", "true"},        {"Current Track", "restart"}, {"Lives", "4"}};
+                        {"Load Bit", "true"},        {"Current Track", "restart"}, {"Lives", "-1"}};
     for (const Row& r : rows) EXPECT_EQ(attribute(r.name).toText(), r.text) << r.name;
     EXPECT_TRUE(attribute("Player Direction").isText());
     EXPECT_TRUE(attribute("Saved Cards").isList());

@@ -271,6 +271,20 @@ void Mobile::initBrain() {
     brain->initialize();
 }
 
+bool Mobile::metThePlayer(const YActor::Ptr& self, const YActor::Ptr& player) const {
+    if (self->is_close_to(player)) return true;
+    const auto m = map.lock();
+    if (!m) return false;
+    // A snapshot: the mobiles' list is the map's.
+    const auto others = m->mobiles;
+    for (const auto& o : others) {
+        const YActor::Ptr a = o ? o->yactor : nullptr;
+        if (!a || a == self) continue;
+        if (a->is_close_to(player) && self->is_close_to(a)) return true;
+    }
+    return false;
+}
+
 void Mobile::do_walk() {
     const YActor::Ptr ya = yactor;
     if (!ya) return;
@@ -279,6 +293,17 @@ void Mobile::do_walk() {
     const double dx = tx - ya->gx, dy = ty - ya->gy;
     if (std::sqrt(dx * dx + dy * dy) < 1) {
         ya->jump_to(tx, ty);
+        thinkAbout(brain, "arrived");
+        return;
+    }
+    // A walk ends where the NPC meets the player, or one who stands by him.
+    // Walked on to its target, the place where the player was seen or
+    // heard, each villager that came up to him stood in his place, hidden
+    // behind his figure, or in the place of the one before it: the player
+    // saw them vanish one by one.
+    if (const YActor::Ptr p = Player::yactor; p && p != ya && metThePlayer(ya, p)) {
+        setDirectionToPoint(p->gx, p->gy);
+        stop_walk(true);
         thinkAbout(brain, "arrived");
         return;
     }
