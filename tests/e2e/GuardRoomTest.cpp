@@ -446,4 +446,47 @@ TEST_F(GuardRoom, WalkingTheNorthEdgeTheArmedPlayerMeetsTheArcherAndStrikesHimDo
     EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
 }
 
+// The rack's sword and bow, each on its star by the north wall, are seen
+// there until taken, and once taken they are gone from the rack, from the
+// screen too, as the hall's lamp leaves its star; entered again, the room
+// shows the rack empty. They stayed drawn on the wall once taken.
+TEST_F(GuardRoom, TheRacksSwordAndBowLeaveTheRackOnceTaken) {
+    toTheTitleOf("Guard Room");
+    if (HasFatalFailure()) return;
+    choose(false);
+    if (HasFatalFailure()) return;
+    arrivedIn("Guard Room");
+    if (HasFatalFailure()) return;
+    const auto gold = colourIs(0xf0d040);
+    std::vector<ScreenBox> boxes;
+    for (const char* t : {"Sword", "Bow"}) {
+        ASSERT_EQ(actorsOf(t).size(), 1u) << t << " on the rack";
+        boxes.push_back(screenBoxOf(actorsOf(t).front(), 4, 4));
+    }
+    runner->frames(2);
+    platform::Image shot = runner->screenshot();
+    for (const auto& b : boxes) EXPECT_GT(pixelsIn(shot, b, gold), 8) << "its star seen";
+    for (const auto& [row, col] : {std::pair<double, double>{0, 4}, {0, 5}}) {
+        ASSERT_TRUE(atRest()) << state();
+        ASSERT_TRUE(walkTo(row, col, 600)) << where();
+        runner->tap("ENTER", 2);
+        runner->frames(5);
+    }
+    ASSERT_TRUE(atRest()) << state();
+    EXPECT_TRUE(flag("Has Sword") && flag("Has Bow"));
+    runner->frames(5);
+    EXPECT_TRUE(actorsOf("Sword").empty() && actorsOf("Bow").empty()) << "taken from the rack";
+    // Away from the rack, so that the player's own picture is not counted.
+    ASSERT_TRUE(walkTo(2, 4, 600)) << where();
+    shot = runner->screenshot();
+    for (const auto& b : boxes) EXPECT_LT(pixelsIn(shot, b, gold), 3) << "nothing left drawn on the rack";
+    ASSERT_TRUE(walkTo(2, 5)) << "to the exit, " << where();
+    leaveThrough("DOWN", "RIGHT", "Atrium");
+    if (HasFatalFailure()) return;
+    leaveThrough("UP", "LEFT", "Guard Room");
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(actorsOf("Sword").empty() && actorsOf("Bow").empty()) << "the room made again with them carried";
+    EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
+}
+
 }  // namespace
