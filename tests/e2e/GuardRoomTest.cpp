@@ -71,6 +71,20 @@ protected:
         EXPECT_TRUE(flag("Has Sword") && flag("Has Bow") && flag("Has Arrows"));
     }
 
+    /// The inventory's weapons, the sword's card (the first), "equip".
+    void equipTheSword() {
+        const auto hud = [](const char* field) { return Script::getValueForScene("HUD Behavior", field); };
+        runner->tap("I", 2);
+        ASSERT_TRUE(runner->until([&] { return hud("_InventoryShowing").toBool(); }, 30));
+        for (int i = 0; i < 8 && hud("_InventoryType").toText() != "weapon"; ++i)
+            runner->tap("DOWN", 2), runner->frames(5);
+        runner->tap("ENTER", 2), runner->frames(40);
+        runner->tap("DOWN", 2), runner->frames(5);
+        runner->tap("ENTER", 2), runner->frames(10);
+        ASSERT_TRUE(flag("Weapon Equipped")) << "the sword equipped";
+        EXPECT_FALSE(hud("_InventoryShowing").toBool());
+    }
+
     long cameIn = 0;
 };
 
@@ -128,7 +142,7 @@ TEST_F(GuardRoom, TheAtriumsWestExitLeadsToThePlacedEnemiesAndTheirReinforcement
         const char* type;
         int row, col;
         const char* facing;
-    } rows[] = {{"Archer", 0, 0, "2"}, {"Guard", 2, 0, "3"}, {"Sentry", 7, 5, "7"}, {"Wisp", 8, 1, "9"}, {"Hunter", 9, 4, "9"}};
+    } rows[] = {{"Archer", 0, 1, "2"}, {"Guard", 2, 0, "3"}, {"Sentry", 7, 5, "7"}, {"Wisp", 8, 1, "9"}, {"Hunter", 9, 4, "9"}};
     for (const auto& r : rows) {
         SCOPED_TRACE(r.type);
         const ActorPtr a = actorsOf(r.type).front();
@@ -209,7 +223,7 @@ TEST_F(GuardRoom, TheAtriumsWestExitLeadsToThePlacedEnemiesAndTheirReinforcement
 // by the end of the list reads 0 for what it lacks: "1,64" is a guard at
 // x 64, y 0 of level 0 facing "0", also seen.
 TEST_F(GuardRoom, BadRowsOfThePlacementAreLeftOutAndTheOthersPlaced) {
-    const std::string rows = "3,0,0,0,2,1,0,64,0,3,2,160,224,0,7,4,32,256,0,9,5,128,288,0,9";
+    const std::string rows = "3,32,0,0,2,1,0,64,0,3,2,160,224,0,7,4,32,256,0,9,5,128,288,0,9";
     toTheTitleOf("Guard Room", [&](const fs::path& folder) {
         const fs::path file = folder / "assets/data/Guard Room.xml";
         std::string text = e2e::fileText(file);
@@ -294,16 +308,7 @@ std::vector<ActorPtr> foes() {
 TEST_F(GuardRoom, ANewPlayerWinsTheRoomWithTheRacksSwordAndBowAtAFirstTry) {
     inAndToTheRack();
     if (HasFatalFailure()) return;
-    const auto hud = [](const char* field) { return Script::getValueForScene("HUD Behavior", field); };
-    // The inventory's weapons, the sword's card (the first), "equip".
-    runner->tap("I", 2);
-    ASSERT_TRUE(runner->until([&] { return hud("_InventoryShowing").toBool(); }, 30));
-    for (int i = 0; i < 8 && hud("_InventoryType").toText() != "weapon"; ++i) runner->tap("DOWN", 2), runner->frames(5);
-    runner->tap("ENTER", 2), runner->frames(40);
-    runner->tap("DOWN", 2), runner->frames(5);
-    runner->tap("ENTER", 2), runner->frames(10);
-    ASSERT_TRUE(flag("Weapon Equipped")) << "the sword equipped";
-    EXPECT_FALSE(hud("_InventoryShowing").toBool());
+    ASSERT_NO_FATAL_FAILURE(equipTheSword());
 
     e2e::ArrowKeys keys(*runner);
     double lastX = 0, lastY = 0;
@@ -370,7 +375,9 @@ TEST_F(GuardRoom, ANewPlayerWinsTheRoomWithTheRacksSwordAndBowAtAFirstTry) {
     }
     keys.hold(0);
     EXPECT_TRUE(won) << foes().size() << " enemies left, HP " << hp();
-    EXPECT_GT(hp(), 0);
+    // About half its hit points left: the archer's bolts once took 85 of
+    // every hundred of a first try that lasted a minute.
+    EXPECT_GE(hp(), 0.4 * ScenarioRunner::gameAttribute("Max HP").toFloat());
     EXPECT_EQ(ScenarioRunner::gameAttribute("Lives").toFloat(), 3) << "the first life";
     EXPECT_TRUE(hpBarShowsTheHp());
     EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
@@ -396,6 +403,89 @@ TEST_F(GuardRoom, ANewPlayerStandingArmedButNotEquippedLivesToTryItsWeapons) {
     const double most = ScenarioRunner::gameAttribute("Max HP").toFloat();
     EXPECT_LT(hp(), most) << "the enemies are awake and fight";
     EXPECT_TRUE(hpBarShowsTheHp());
+    EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
+}
+
+// A new player armed at the rack walks the room's north edge (Up and Left
+// together) straight toward the archer, a cell out of the corner: within
+// five seconds the walk brings the player up to him, in front of him, and
+// the sword struck as he comes brings him down, without a step aside and
+// on the first life.
+TEST_F(GuardRoom, WalkingTheNorthEdgeTheArmedPlayerMeetsTheArcherAndStrikesHimDown) {
+    inAndToTheRack();
+    if (HasFatalFailure()) return;
+    ASSERT_NO_FATAL_FAILURE(equipTheSword());
+    ASSERT_TRUE(walkTo(0, 4, 300)) << where();
+    const auto archer = actorsOf("Archer");
+    ASSERT_EQ(archer.size(), 1u);
+    const ActorPtr him = archer.front();
+    const auto near = [&] {
+        const auto r = recordOf(him), p = player();
+        return r && p && std::hypot(r->gx - p->gx, r->gy - p->gy) < 22;
+    };
+    runner->press("UP");
+    runner->press("LEFT");
+    const bool met = runner->until(near, 5 * 65);
+    runner->release("UP");
+    runner->release("LEFT");
+    ASSERT_TRUE(met) << "the walk along the north edge meets the archer, " << where();
+    EXPECT_GT(player()->gx, recordOf(him)->gx) << "in front of him, not past him";
+    // The sword, again and again, facing him as the walk did.
+    bool down = false;
+    for (int blow = 0; blow < 12 && !down; ++blow) {
+        runner->tap("S");
+        runner->frames(30);
+        down = him->dead || him->recycled || !him->isBehaviorEnabled("Enemy Manager");
+    }
+    EXPECT_TRUE(down) << "the archer struck down";
+    // Seen no more where he stood.
+    runner->frames(60);
+    EXPECT_LT(pixelsIn(runner->screenshot(), spriteBoxOf(him), archerColour), 4);
+    EXPECT_EQ(ScenarioRunner::gameAttribute("Lives").toFloat(), 3);
+    EXPECT_TRUE(hpBarShowsTheHp());
+    EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
+}
+
+// The rack's sword and bow, each on its star by the north wall, are seen
+// there until taken, and once taken they are gone from the rack, from the
+// screen too, as the hall's lamp leaves its star; entered again, the room
+// shows the rack empty. They stayed drawn on the wall once taken.
+TEST_F(GuardRoom, TheRacksSwordAndBowLeaveTheRackOnceTaken) {
+    toTheTitleOf("Guard Room");
+    if (HasFatalFailure()) return;
+    choose(false);
+    if (HasFatalFailure()) return;
+    arrivedIn("Guard Room");
+    if (HasFatalFailure()) return;
+    const auto gold = colourIs(0xf0d040);
+    std::vector<ScreenBox> boxes;
+    for (const char* t : {"Sword", "Bow"}) {
+        ASSERT_EQ(actorsOf(t).size(), 1u) << t << " on the rack";
+        boxes.push_back(screenBoxOf(actorsOf(t).front(), 4, 4));
+    }
+    runner->frames(2);
+    platform::Image shot = runner->screenshot();
+    for (const auto& b : boxes) EXPECT_GT(pixelsIn(shot, b, gold), 8) << "its star seen";
+    for (const auto& [row, col] : {std::pair<double, double>{0, 4}, {0, 5}}) {
+        ASSERT_TRUE(atRest()) << state();
+        ASSERT_TRUE(walkTo(row, col, 600)) << where();
+        runner->tap("ENTER", 2);
+        runner->frames(5);
+    }
+    ASSERT_TRUE(atRest()) << state();
+    EXPECT_TRUE(flag("Has Sword") && flag("Has Bow"));
+    runner->frames(5);
+    EXPECT_TRUE(actorsOf("Sword").empty() && actorsOf("Bow").empty()) << "taken from the rack";
+    // Away from the rack, so that the player's own picture is not counted.
+    ASSERT_TRUE(walkTo(2, 4, 600)) << where();
+    shot = runner->screenshot();
+    for (const auto& b : boxes) EXPECT_LT(pixelsIn(shot, b, gold), 3) << "nothing left drawn on the rack";
+    ASSERT_TRUE(walkTo(2, 5)) << "to the exit, " << where();
+    leaveThrough("DOWN", "RIGHT", "Atrium");
+    if (HasFatalFailure()) return;
+    leaveThrough("UP", "LEFT", "Guard Room");
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(actorsOf("Sword").empty() && actorsOf("Bow").empty()) << "the room made again with them carried";
     EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
 }
 

@@ -131,7 +131,8 @@ TEST_F(IsoGame, EveryBehaviourOfTheGameIsAScriptClassAndTheSheetsComeWithTheirSc
         }
     }
     auto atrium = game::resources::ResourceHandler::getMapData("Atrium");
-    ASSERT_EQ(atrium->mapExits.size(), 4u);
+    // Its four ways out, then the four places of arrival inside them.
+    ASSERT_EQ(atrium->mapExits.size(), 8u);
     EXPECT_EQ(atrium->mapExits[0]->mapName, std::optional<std::string>("Cellar"));
     EXPECT_EQ(atrium->mapExits[1]->mapName, std::optional<std::string>("Room A"));
     EXPECT_EQ(atrium->mapExits[2]->mapName, std::optional<std::string>("Guard Room"));

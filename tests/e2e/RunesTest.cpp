@@ -1,7 +1,8 @@
 // The gallery's circle of runes played on the isometric game: without the
 // wand they only puzzle the player; with it, the player is carried to the
-// runes' chamber, "Room 27", to its east end, finds the platinum crown and
-// walks out through the west side into the atrium.
+// runes' chamber, "Room 27", to its east end, finds the platinum crown (its
+// star's prompt one line, as every star's) and walks out through the south
+// side's stones into the atrium.
 
 #include <gtest/gtest.h>
 
@@ -50,10 +51,17 @@ TEST_F(Runes, TheWandsBearerIsCarriedToTheRunesChamberAndFindsTheCrown) {
     EXPECT_EQ(std::floor(player()->gx / TILE), 8) << where();
     EXPECT_NEAR(player()->gy, 1.75 * TILE, 0.5 * TILE) << where();
     ASSERT_TRUE(walkTo(2, 4)) << "to the crown's star, " << where();
+    runner->frames(10);
+    // What the thing is on the message line, the one prompt on the prompt
+    // line: the message once asked for Enter too, over "Press Enter.".
+    const auto hudValue = [](const char* field) { return Script::getValueForScene("HUD Behavior", field); };
+    EXPECT_EQ(hudValue("_PromptString").toText(), "Press Enter to pick it up.");
+    EXPECT_TRUE(temple_run::hudSaid("Something glints on the floor."));
+    for (const auto& line : temple_run::hudLines()) EXPECT_EQ(line.find("Press Enter"), std::string::npos) << line;
     enter();
     EXPECT_TRUE(flag("Has Crown"));
-    ASSERT_TRUE(walkTo(1, 0)) << where();
-    leaveThrough("LEFT", "UP", "Atrium");
+    ASSERT_TRUE(walkTo(2, 2)) << where();
+    leaveThrough("DOWN", "LEFT", "Atrium");
     EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
 }
 

@@ -139,4 +139,28 @@ TEST_F(StarTiles, TheKeyFromTheChestOpensTheLockedDoorAndItStaysOpen) {
     EXPECT_EQ(std::floor(player()->gy / TILE), 1) << player()->gy;
 }
 
+// The atrium's bomb, in the heavy chest between the pillars: the screen
+// shows a chest there, in the rooms' chests' wood, not a star, and Enter on
+// it still gives the bomb. It was drawn as a star.
+TEST_F(StarTiles, TheBombsChestIsDrawnAsAChestAndGivesTheBomb) {
+    newGameIn("Atrium");
+    if (HasFatalFailure()) return;
+    const auto chests = actorsOf("Heavy Chest");
+    ASSERT_EQ(chests.size(), 1u) << "the bomb's chest";
+    runner->frames(2);
+    const platform::Image shot = runner->screenshot();
+    const auto box = temple_run::screenBoxOf(chests.front(), 4, 4);
+    const auto wood = [](std::uint32_t c) {
+        return temple_run::colourIs(0x8a5a30)(c) || temple_run::colourIs(0x5a3818)(c);
+    };
+    EXPECT_GT(temple_run::pixelsIn(shot, box, wood), 12) << "a chest's wood at its place";
+    EXPECT_LT(temple_run::pixelsIn(shot, box, temple_run::colourIs(0xf0d040)), 3) << "no star's gold there";
+    ASSERT_TRUE(walkTo(1, 2)) << temple_run::where();
+    runner->frames(10);
+    enter();
+    EXPECT_TRUE(temple_run::flag("Has Bomb"));
+    EXPECT_TRUE(game::player::Player::hasInventoryByName("Bomb"));
+    EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
+}
+
 }  // namespace

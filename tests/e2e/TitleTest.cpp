@@ -27,6 +27,38 @@ using temple_run::TITLE;
 
 constexpr int ABOUT = 32, MANUAL = 29;
 
+/// The manual's capitals of the keys it names, in its letters (five
+/// pixels wide and seven high, drawn twice over on the screen).
+struct Capital {
+    char name;
+    const char* rows[7];
+};
+constexpr Capital KEY_CAPITALS[] = {
+    {'S', {".kkkk", "k....", "k....", ".kkk.", "....k", "....k", "kkkk."}},
+    {'D', {"kkkk.", "k...k", "k...k", "k...k", "k...k", "k...k", "kkkk."}},
+    {'I', {"kkk", ".k.", ".k.", ".k.", ".k.", ".k.", "kkk"}},
+    {'P', {"kkkk.", "k...k", "k...k", "kkkk.", "k....", "k....", "k...."}},
+};
+/// Whether the screen shows the capital in the manual's ink, with a blank
+/// column either side of it, anywhere on the page.
+bool showsCapital(const platform::Image& shot, const Capital& c) {
+    const auto ink = [&](int x, int y) {
+        return x >= 0 && y >= 0 && 2 * x < shot.width && 2 * y < shot.height &&
+               temple_run::colourNear(0x2a2036, 16)(shot.at(2 * x, 2 * y));
+    };
+    const int w = int(std::string(c.rows[0]).size());
+    for (int y = 0; 2 * (y + 7) <= shot.height; ++y)
+        for (int x = 0; 2 * (x + w) <= shot.width; ++x) {
+            bool all = true;
+            for (int r = 0; r < 7 && all; ++r) {
+                all = !ink(x - 1, y + r) && !ink(x + w, y + r);
+                for (int k = 0; k < w && all; ++k) all = ink(x + k, y + r) == (c.rows[r][k] == 'k');
+            }
+            if (all) return true;
+        }
+    return false;
+}
+
 class Title : public temple_run::TempleRun {
 protected:
     /// The picture of a file of the built game, decoded.
@@ -96,6 +128,12 @@ TEST_F(Title, TheMenuTakesTheMouseAndTheAboutScreenAndTheManualLeadBack) {
     ASSERT_NO_FATAL_FAILURE(clickOn("Instructions"));
     ASSERT_NO_FATAL_FAILURE(inScene(MANUAL));
     EXPECT_TRUE(shows("data/manual/page-0.png"));
+    // Its first page names the keys of play beyond the arrows, A and Enter:
+    // S strikes, D shoots, I shows what the player carries, P pauses.
+    {
+        const platform::Image page = runner->screenshot();
+        for (const auto& c : KEY_CAPITALS) EXPECT_TRUE(showsCapital(page, c)) << "the first page names " << c.name;
+    }
     runner->tap("RIGHT"), runner->frames(2);
     EXPECT_TRUE(shows("data/manual/page-1.png")) << "right: the next page";
     runner->tap("UP"), runner->frames(2);

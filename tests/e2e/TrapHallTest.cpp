@@ -555,8 +555,8 @@ TEST_F(TrapHall, ThePitRowStopsAStepOntoItAndThePlayerStaysDrawnOnTheFloor) {
 }
 
 // From the atrium's east side into the Trap Hall and back: the player
-// arrives at the other room's edge facing the way it walked out, and the
-// darts of the hall are gone with it.
+// arrives a cell inside the other room's edge, off its stones, facing the
+// way it walked out, and the darts of the hall are gone with it.
 TEST_F(TrapHall, TheAtriumsEastSideLeadsIntoTheHallWithTheDirectionKept) {
     startIn("Atrium");
     if (HasFatalFailure()) return;
@@ -577,13 +577,13 @@ TEST_F(TrapHall, TheAtriumsEastSideLeadsIntoTheHallWithTheDirectionKept) {
     if (HasFatalFailure()) return;
     EXPECT_EQ(leaving, "3") << "walking east";
     EXPECT_EQ(facing(), "3") << "facing the way it came";
-    EXPECT_LT(player()->gx, TILE) << "at the hall's west edge";
-    EXPECT_EQ(std::floor(player()->gy / TILE), 2);
+    EXPECT_EQ(std::floor(player()->gx / TILE), 1) << "a cell inside the hall's west edge";
+    EXPECT_EQ(std::floor(player()->gy / TILE), 1) << "on the court's north side";
     // Back west: Left and Up.
     leaveThrough("LEFT", "UP", "Atrium");
     if (HasFatalFailure()) return;
     EXPECT_EQ(facing(), "7") << "facing west";
-    EXPECT_GE(player()->gx, 5 * TILE) << "at the atrium's east edge";
+    EXPECT_EQ(std::floor(player()->gx / TILE), 4) << "a cell inside the atrium's east edge";
     EXPECT_EQ(std::floor(player()->gy / TILE), 3);
     EXPECT_EQ(ScenarioRunner::actorCount("Dart"), 0);
     const auto& world = game::actors::World::currentWorld;
