@@ -8,8 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
+#include "FigureSeen.h"
+#include "IsoSteering.h"
 #include "StressPlayer.h"
 #include "TempleRun.h"
 #include "com/corvex/behavior/Script.h"
@@ -21,7 +24,36 @@ namespace {
 
 using namespace temple_run;
 
-using PlayerSeen = TempleRun;
+class PlayerSeen : public TempleRun {
+protected:
+    /// The least share of the player's figure the screen shows over the
+    /// frames while `keys` (a grid direction's key mask) are held until
+    /// `done` (at most `most` frames), measured every other frame, and
+    /// where that was.
+    struct Least {
+        double share = 1;
+        std::string where;
+        int measured = 0;
+    };
+    Least leastSeenWhile(int keys, const std::function<bool()>& done, long most) {
+        Least least;
+        e2e::ArrowKeys held(*runner);
+        held.hold(keys);
+        for (long f = 0; f < most && !done(); ++f) {
+            runner->frames(1);
+            const auto p = player();
+            const ActorPtr explorer = p ? p->ownerActor() : nullptr;
+            // A figure shown blinking after a blow counts where it shows.
+            if (!explorer || f % 2 || !explorer->visible()) continue;
+            const e2e::FigureSeen seen = meter.measure(*runner, *explorer);
+            if (seen.figure == 0) continue;
+            ++least.measured;
+            if (seen.share() < least.share) least.share = seen.share(), least.where = where();
+        }
+        return least;
+    }
+    e2e::FigureMeter meter;
+};
 
 TEST_F(PlayerSeen, OnTheSpringAndInEveryCornerOfTheCellar) {
     newGameInTheHall();
@@ -127,6 +159,39 @@ TEST_F(PlayerSeen, HiddenOnlyBehindTheDaisOrUnderTheCrowdInFrontOfIt) {
     EXPECT_LT(coat(), 12) << "under the crowd, " << where();
     EXPECT_TRUE(e2e::stress::coveredByFiguresInFront(explorer));
     EXPECT_FALSE(e2e::stress::behindABlock(*game::map::MapNode::currentMap, *p)) << "the wall stands behind";
+}
+
+}  // namespace
+
+namespace {
+
+using namespace temple_run;
+
+// The Trap Hall's dart gallery as a player first crosses it: the lever
+// pulled, the gate up, Down along the gate onto its threshold and
+// Down+Right along the corridor under the darts to its east end. The
+// corridor's pillars once stood in the row south of it, where a block hides
+// the cell north of it whole: the player walked there unseen, losing hit
+// points to darts it could not see. Each frame at least half of its figure
+// is drawn.
+TEST_F(PlayerSeen, AlongTheDartGalleryFromTheGateToItsEastEnd) {
+    newGameIn("Trap Hall");
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(e2e::steerTo(*runner, 157, 5)) << "to the lever";
+    ASSERT_TRUE(BrenicEngine::isNearObject()) << "beside the lever";
+    enter();
+    runner->frames(120);
+    ASSERT_TRUE(walkTo(1, 5)) << where();
+    const auto p = player();
+    const Least onto = leastSeenWhile(4, [&] { return p->gx >= 6.5 * TILE; }, 200);
+    EXPECT_GE(p->gx, 6.5 * TILE) << "Down walks onto the gate's threshold, " << where();
+    const double hp0 = hp();
+    const Least along = leastSeenWhile(6, [&] { return p->gx >= 11.4 * TILE; }, 400);
+    EXPECT_GE(p->gx, 11.4 * TILE) << "Down+Right walks the corridor to its end, " << where();
+    EXPECT_LT(hp(), hp0) << "under the darts";
+    EXPECT_GT(onto.measured + along.measured, 40);
+    EXPECT_GE(onto.share, 0.5) << "onto the threshold, at " << onto.where;
+    EXPECT_GE(along.share, 0.5) << "along the corridor, at " << along.where;
 }
 
 }  // namespace
