@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "FigureSeen.h"
@@ -18,7 +19,9 @@
 #include "com/corvex/behavior/Script.h"
 #include "game/actors/World.h"
 #include "game/map/MapNode.h"
+#include "game/map/MetaActor.h"
 #include "game/resources/ResourceHandler.h"
+#include "runtime/Dynamic.h"
 
 namespace {
 
@@ -51,6 +54,10 @@ protected:
             if (seen.share() < least.share) least.share = seen.share(), least.where = where();
         }
         return least;
+    }
+    static std::string prompt() {
+        const auto hud = ScenarioRunner::sceneBehavior("HUD Behavior");
+        return hud && hud->script ? hud->script->getFieldByName("_PromptString").toText() : std::string();
     }
     e2e::FigureMeter meter;
 };
@@ -192,6 +199,52 @@ TEST_F(PlayerSeen, AlongTheDartGalleryFromTheGateToItsEastEnd) {
     EXPECT_GT(onto.measured + along.measured, 40);
     EXPECT_GE(onto.share, 0.5) << "onto the threshold, at " << onto.where;
     EXPECT_GE(along.share, 0.5) << "along the corridor, at " << along.where;
+}
+
+}  // namespace
+
+namespace {
+
+using namespace temple_run;
+
+// The cellar's wand box as a player takes it: down the stair from the
+// atrium onto it, then off and back onto it from each side the pillar
+// stands beside. The box once lay two rows north of the pillar, which
+// stands two levels tall: a player stepping onto it from the south was
+// hidden whole. On every frame of the walks at least half of the figure is
+// drawn, and standing on the box under its prompt.
+TEST_F(PlayerSeen, OntoTheCellarsWandBoxFromEverySide) {
+    newGameInTheHall();
+    if (HasFatalFailure()) return;
+    const auto data = game::resources::ResourceHandler::getMapData("Cellar");
+    ASSERT_TRUE(data);
+    int row = -1, col = -1;
+    for (const auto& place : data->placements)
+        if (place && place->asset && place->asset->name == std::optional<std::string>("wandchest")) row = int(place->row), col = int(place->column);
+    ASSERT_GE(row, 0) << "the cellar places the wand's box";
+    // The stair's foot, where the atrium's stair sets a player down.
+    game::actors::World::changeMap(data, 2.4 * TILE, 0.55 * TILE, 0);
+    ASSERT_TRUE(runner->untilScene(CELLAR, 120));
+    arrivedIn("Cellar");
+    const auto p = player();
+    const auto onTheBox = [&] { return int(p->gy / TILE) == row && int(p->gx / TILE) == col; };
+    ASSERT_TRUE(walkTo(row - 1, col)) << where();
+    // From the north, the south, the west and the south-west: the cell
+    // beside the box and the key mask that walks from it onto the box.
+    const struct {
+        int dr, dc, keys;
+        const char* side;
+    } sides[] = {{-1, 0, 12, "north"}, {1, 0, 3, "south"}, {0, -1, 6, "west"}, {1, -1, 2, "south-west"}};
+    for (const auto& s : sides) {
+        SCOPED_TRACE(std::string("from the ") + s.side);
+        ASSERT_TRUE(walkTo(row + s.dr, col + s.dc)) << where();
+        const Least onto = leastSeenWhile(s.keys, onTheBox, 120);
+        runner->frames(10);
+        EXPECT_TRUE(onTheBox()) << where();
+        EXPECT_GE(onto.share, 0.5) << "at " << onto.where;
+        EXPECT_EQ(prompt(), "Press Enter to open it.") << where();
+        EXPECT_GE(meter.measure(*runner, *p->ownerActor()).share(), 0.5) << "standing on it, " << where();
+    }
 }
 
 }  // namespace
