@@ -8,20 +8,59 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <string>
 
+#include "FigureSeen.h"
+#include "IsoSteering.h"
 #include "StressPlayer.h"
 #include "TempleRun.h"
 #include "com/corvex/behavior/Script.h"
 #include "game/actors/World.h"
 #include "game/map/MapNode.h"
+#include "game/map/MetaActor.h"
 #include "game/resources/ResourceHandler.h"
+#include "runtime/Dynamic.h"
 
 namespace {
 
 using namespace temple_run;
 
-using PlayerSeen = TempleRun;
+class PlayerSeen : public TempleRun {
+protected:
+    /// The least share of the player's figure the screen shows over the
+    /// frames while `keys` (a grid direction's key mask) are held until
+    /// `done` (at most `most` frames), measured every other frame, and
+    /// where that was.
+    struct Least {
+        double share = 1;
+        std::string where;
+        int measured = 0;
+    };
+    Least leastSeenWhile(int keys, const std::function<bool()>& done, long most) {
+        Least least;
+        e2e::ArrowKeys held(*runner);
+        held.hold(keys);
+        for (long f = 0; f < most && !done(); ++f) {
+            runner->frames(1);
+            const auto p = player();
+            const ActorPtr explorer = p ? p->ownerActor() : nullptr;
+            // A figure shown blinking after a blow counts where it shows.
+            if (!explorer || f % 2 || !explorer->visible()) continue;
+            const e2e::FigureSeen seen = meter.measure(*runner, *explorer);
+            if (seen.figure == 0) continue;
+            ++least.measured;
+            if (seen.share() < least.share) least.share = seen.share(), least.where = where();
+        }
+        return least;
+    }
+    static std::string prompt() {
+        const auto hud = ScenarioRunner::sceneBehavior("HUD Behavior");
+        return hud && hud->script ? hud->script->getFieldByName("_PromptString").toText() : std::string();
+    }
+    e2e::FigureMeter meter;
+};
 
 TEST_F(PlayerSeen, OnTheSpringAndInEveryCornerOfTheCellar) {
     newGameInTheHall();
@@ -132,6 +171,85 @@ TEST_F(PlayerSeen, HiddenOnlyBehindTheDaisOrUnderTheCrowdInFrontOfIt) {
     EXPECT_LT(coat(), 12) << "under the crowd, " << where();
     EXPECT_TRUE(e2e::stress::coveredByFiguresInFront(explorer));
     EXPECT_FALSE(e2e::stress::behindABlock(*game::map::MapNode::currentMap, *p)) << "the wall stands behind";
+}
+
+}  // namespace
+
+namespace {
+
+using namespace temple_run;
+
+// The Trap Hall's dart gallery as a player first crosses it: the lever
+// pulled, the gate up, Down along the gate onto its threshold and
+// Down+Right along the corridor under the darts to its east end. The
+// corridor's pillars once stood in the row south of it, where a block hides
+// the cell north of it whole: the player walked there unseen, losing hit
+// points to darts it could not see. Each frame at least half of its figure
+// is drawn.
+TEST_F(PlayerSeen, AlongTheDartGalleryFromTheGateToItsEastEnd) {
+    newGameIn("Trap Hall");
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(e2e::steerTo(*runner, 157, 5)) << "to the lever";
+    ASSERT_TRUE(BrenicEngine::isNearObject()) << "beside the lever";
+    enter();
+    runner->frames(120);
+    ASSERT_TRUE(walkTo(1, 5)) << where();
+    const auto p = player();
+    const Least onto = leastSeenWhile(4, [&] { return p->gx >= 6.5 * TILE; }, 200);
+    EXPECT_GE(p->gx, 6.5 * TILE) << "Down walks onto the gate's threshold, " << where();
+    const double hp0 = hp();
+    const Least along = leastSeenWhile(6, [&] { return p->gx >= 11.4 * TILE; }, 400);
+    EXPECT_GE(p->gx, 11.4 * TILE) << "Down+Right walks the corridor to its end, " << where();
+    EXPECT_LT(hp(), hp0) << "under the darts";
+    EXPECT_GT(onto.measured + along.measured, 40);
+    EXPECT_GE(onto.share, 0.5) << "onto the threshold, at " << onto.where;
+    EXPECT_GE(along.share, 0.5) << "along the corridor, at " << along.where;
+}
+
+}  // namespace
+
+namespace {
+
+using namespace temple_run;
+
+// The cellar's wand box as a player takes it: down the stair from the
+// atrium onto it, then off and back onto it from each side the pillar
+// stands beside. The box once lay two rows north of the pillar, which
+// stands two levels tall: a player stepping onto it from the south was
+// hidden whole. On every frame of the walks at least half of the figure is
+// drawn, and standing on the box under its prompt.
+TEST_F(PlayerSeen, OntoTheCellarsWandBoxFromEverySide) {
+    newGameInTheHall();
+    if (HasFatalFailure()) return;
+    const auto data = game::resources::ResourceHandler::getMapData("Cellar");
+    ASSERT_TRUE(data);
+    int row = -1, col = -1;
+    for (const auto& place : data->placements)
+        if (place && place->asset && place->asset->name == std::optional<std::string>("wandchest")) row = int(place->row), col = int(place->column);
+    ASSERT_GE(row, 0) << "the cellar places the wand's box";
+    // The stair's foot, where the atrium's stair sets a player down.
+    game::actors::World::changeMap(data, 2.4 * TILE, 0.55 * TILE, 0);
+    ASSERT_TRUE(runner->untilScene(CELLAR, 120));
+    arrivedIn("Cellar");
+    const auto p = player();
+    const auto onTheBox = [&] { return int(p->gy / TILE) == row && int(p->gx / TILE) == col; };
+    ASSERT_TRUE(walkTo(row - 1, col)) << where();
+    // From the north, the south, the west and the south-west: the cell
+    // beside the box and the key mask that walks from it onto the box.
+    const struct {
+        int dr, dc, keys;
+        const char* side;
+    } sides[] = {{-1, 0, 12, "north"}, {1, 0, 3, "south"}, {0, -1, 6, "west"}, {1, -1, 2, "south-west"}};
+    for (const auto& s : sides) {
+        SCOPED_TRACE(std::string("from the ") + s.side);
+        ASSERT_TRUE(walkTo(row + s.dr, col + s.dc)) << where();
+        const Least onto = leastSeenWhile(s.keys, onTheBox, 120);
+        runner->frames(10);
+        EXPECT_TRUE(onTheBox()) << where();
+        EXPECT_GE(onto.share, 0.5) << "at " << onto.where;
+        EXPECT_EQ(prompt(), "Press Enter to open it.") << where();
+        EXPECT_GE(meter.measure(*runner, *p->ownerActor()).share(), 0.5) << "standing on it, " << where();
+    }
 }
 
 }  // namespace

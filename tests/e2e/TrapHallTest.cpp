@@ -4,7 +4,7 @@
 // its post with it when it bursts on the player; the lever raises the iron
 // gate with its sound and the player walks through; the dart walls shoot
 // across the corridor, a dart hits a player in its line, is blocked by a
-// shield mid-blow and ends at the pillar; the stone hound walks and jumps
+// shield mid-blow and ends at the pit row; the stone hound walks and jumps
 // with the arrow keys and A, crosses its rope bridge and falls into the pit;
 // the pits stop the player at their edge, drawn on the floor; and the
 // atrium's east side leads into the hall and back with the player's
@@ -305,17 +305,17 @@ TEST_F(TrapHall, ADeathPastTheRaisedGateLoadsTheHallWithTheGateUp) {
 }
 
 // In the gallery the dart walls wake and shoot down across the corridor: a
-// dart ends at the pillar opposite its wall and never enters it, a player
+// dart ends at the pit row opposite its wall and never enters it, a player
 // standing in a dart's line is hit for the dart's two points, and one with a
 // shield, mid-blow, blocks it.
-TEST_F(TrapHall, TheDartWallsShootAcrossTheCorridorIntoThePillars) {
+TEST_F(TrapHall, TheDartWallsShootAcrossTheCorridorIntoThePits) {
     startIn("Trap Hall");
     if (HasFatalFailure()) return;
     throughTheGate();
     if (HasFatalFailure()) return;
     ASSERT_TRUE(runner->until([] { return ScenarioRunner::actorCount("Dart") > 0; }, 200)) << "the walls shoot";
     // Each dart's grid point, step by step: from its wall's niche down the
-    // corridor, never into the pillar of row 3, where it is gone.
+    // corridor, never into the pits of row 3, where it is gone.
     double deepest = 0;
     bool stopped = false;
     std::vector<std::pair<std::weak_ptr<com::corvex::models::Actor>, double>> seen;
@@ -339,9 +339,9 @@ TEST_F(TrapHall, TheDartWallsShootAcrossTheCorridorIntoThePillars) {
             return stopped;
         },
         200);
-    EXPECT_TRUE(stopped) << "a dart ends at the pillar";
+    EXPECT_TRUE(stopped) << "a dart ends at the pits";
     EXPECT_GT(deepest, 2.5 * TILE) << "across the corridor";
-    EXPECT_LT(deepest, 3 * TILE) << "and not into the pillar";
+    EXPECT_LT(deepest, 3 * TILE) << "and not into them";
     // Into the line of the wall at column 8.
     const double before = hp();
     ASSERT_TRUE(walkTo(2, 8));
@@ -460,8 +460,8 @@ TEST_F(TrapHall, BadTrapDataIsReportedAndLeftOutAndTheGameGoesOn) {
 
 // The hall crossed as a player crosses it, both ways: in from the atrium,
 // along the court's north side past the spikeball's swing to the lever,
-// the gate raised, through it down the gallery behind the pillars to the
-// spring, and back through the gate and out by the west edge with a single
+// the gate raised, through it along the gallery's corridor and down its
+// east side beyond the pits to the spring, and back through the gate and out by the west edge with a single
 // arrow key. In every frame the player is drawn where it stands, on the
 // screen, standing by the lever as the gate rises too; its picture is seen
 // there at each stop.
@@ -495,10 +495,10 @@ TEST_F(TrapHall, ThePlayerCrossesTheHallBothWaysDrawnWhereItStands) {
     EXPECT_LT(std::hypot(player()->gx - leverX, player()->gy - leverY), 1) << temple_run::where();
     EXPECT_TRUE(watched([&] { return walkTo(2, 5) && walkTo(2, 7); }, "through the gate")) << temple_run::where();
     EXPECT_EQ(player()->sector.lock()->id, 1) << "in the gallery";
-    EXPECT_TRUE(watched([&] { return walkTo(4, 7) && walkTo(4, 10) && walkTo(5, 11); }, "at the spring"))
-        << "behind the pillars to the spring, " << temple_run::where();
+    EXPECT_TRUE(watched([&] { return walkTo(2, 11) && walkTo(5, 11); }, "at the spring"))
+        << "beyond the pits to the spring, " << temple_run::where();
     enter();
-    EXPECT_TRUE(watched([&] { return walkTo(4, 7) && walkTo(2, 7) && walkTo(2, 5); }, "back in the court"))
+    EXPECT_TRUE(watched([&] { return walkTo(2, 11) && walkTo(2, 7) && walkTo(2, 5); }, "back in the court"))
         << temple_run::where();
     EXPECT_EQ(player()->sector.lock()->id, 0);
     EXPECT_TRUE(watched([&] { return e2e::steerTo(*runner, 168, 16) && e2e::steerTo(*runner, 16, 16) &&
