@@ -8,7 +8,9 @@
 // must boot with no error, boot again once the editor has opened it anew
 // and saved it with no edit, and play from its start flag: the game is
 // started on it and the player walks about. A map the game cannot build is said so
-// by the save, and then the boot must refuse it alone with that report.
+// by the save, and then the boot must refuse it alone with that report. A
+// sector the screen cannot show whole from its camera cell is refused by
+// the editor with the largest size it takes, which the session then takes.
 //
 // With BRENIC_EDITOR_STRESS_MAPS=1 a session edits one of the game's own
 // maps instead of a new one (its start flag kept where the save keeps it).
@@ -316,6 +318,42 @@ protected:
         return flag;
     }
 
+    /// The new map with its first sector over the whole of level 0, or, when
+    /// the editor refuses that, over the largest square its alert names,
+    /// floored.
+    void firstSector() {
+        command("edmap NEW");
+        command(name);
+        command(std::to_string(rows) + "," + std::to_string(columns) + "," + std::to_string(levels));
+        command("32,32");
+        ASSERT_TRUE(runner->untilScene(27, 200)) << BrenicEngine::errorCodes();
+        runner->frames(5);
+        int lastRow = rows - 1, lastColumn = columns - 1;
+        box(0, 0, lastRow, lastColumn);
+        ASSERT_NO_FATAL_FAILURE(menu("Sector", "Define New Sector"));
+        ASSERT_NO_FATAL_FAILURE(clickNamed("NewSector.OKButton"));
+        const std::string alert = BrenicEngine::mapEditorLastAlert();
+        if (alert.rfind("Sector not made: ", 0) == 0) {
+            const std::string most = "the screen shows a sector of at most ";
+            const std::size_t at = alert.find(most);
+            ASSERT_NE(at, std::string::npos) << alert;
+            const int n = std::atoi(alert.c_str() + at + most.size());
+            ASSERT_GE(n, 1) << alert;
+            note("first sector refused, " + std::to_string(n) + " by " + std::to_string(n) + " taken");
+            lastRow = std::min(lastRow, n - 1);
+            lastColumn = std::min(lastColumn, n - 1);
+            box(0, 0, lastRow, lastColumn);
+            ASSERT_NO_FATAL_FAILURE(menu("Sector", "Define New Sector"));
+            ASSERT_NO_FATAL_FAILURE(clickNamed("NewSector.OKButton"));
+            ASSERT_NE(BrenicEngine::mapEditorLastAlert().rfind("Sector not made: ", 0), 0u)
+                << "the size the editor named is taken";
+        }
+        ASSERT_NO_FATAL_FAILURE(choose("Temple stone", "flagstone"));
+        box(0, 0, lastRow, lastColumn);
+        runner->tap("ENTER");
+        runner->frames(2);
+    }
+
     /// One session: a new map, the edits, a start flag on a floor of a
     /// sector of its own, Save; the saved file booted and played.
     void session(unsigned seed) {
@@ -333,8 +371,10 @@ protected:
             levels = manyLevels ? pick(2, 3) : 1;
             note(name + ", " + std::to_string(rows) + " x " + std::to_string(columns) +
                  (manyLevels ? " x " + std::to_string(levels) : ""));
-            // A first sector over the whole map, floored.
-            ASSERT_NO_FATAL_FAILURE(newFlooredMap(name, rows, columns, levels));
+            // A first sector over the whole map, floored; where the screen
+            // cannot show so much from its camera cell, the editor says the
+            // largest it shows, and the map maker takes that.
+            ASSERT_NO_FATAL_FAILURE(firstSector());
         }
         using Edit = void (EditorStress::*)();
         static const Edit edits[] = {&EditorStress::paint,         &EditorStress::paint,    &EditorStress::erase,
@@ -379,7 +419,19 @@ protected:
         ASSERT_NO_FATAL_FAILURE(menu("File", "Save"));
         ASSERT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
         const fs::path file = game / "assets/data" / (name + ".xml");
-        ASSERT_TRUE(fs::exists(file)) << BrenicEngine::mapEditorLastAlert();
+        // A sector the screen cannot show whole from its camera cell (one
+        // whose camera was typed far from it) is refused by the save, which
+        // names it and the largest sector that camera cell shows; the file
+        // is not written.
+        const std::string alert = BrenicEngine::mapEditorLastAlert();
+        if (alert.rfind("Map not saved: Sector ", 0) == 0) {
+            note("not saved: " + alert);
+            ASSERT_NE(alert.find(" reaches past what its camera cell shows: "), std::string::npos) << alert;
+            ASSERT_NE(alert.find(" the screen shows a sector of at most "), std::string::npos) << alert;
+            ASSERT_FALSE(fs::exists(file)) << alert;
+            return;
+        }
+        ASSERT_TRUE(fs::exists(file)) << alert;
         savedFile = file;
         // A map the game cannot build is saved and said so in the alert box,
         // with the report its boot refuses it by.
@@ -604,6 +656,23 @@ TEST_P(EditorStressBotSeed, ASessionOnAMapOfTheGameIsPlayedOnByTheStressBot) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CiBotSeeds, EditorStressBotSeed, ::testing::ValuesIn(CI_BOT_SEEDS));
+
+/// The new map CI plays on with the stress bot for twenty seconds of game
+/// time: seed 4, 14 by 14 cells on three levels, more than the screen
+/// shows, whose first sector is the largest the editor takes from its
+/// camera cell. Wherever the bot walks him in any sector the editor made,
+/// the player stays on the screen.
+constexpr unsigned CI_NEW_MAP_BOT_SEEDS[] = {4};
+
+class EditorStressNewMapBotSeed : public EditorStress, public ::testing::WithParamInterface<unsigned> {};
+
+TEST_P(EditorStressNewMapBotSeed, ANewMapLargerThanTheScreenIsPlayedOnByTheStressBot) {
+    manyLevels = true;
+    botFrames = std::lround(20 * e2e::stress::FRAME_RATE);
+    play(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(CiNewMapBotSeeds, EditorStressNewMapBotSeed, ::testing::ValuesIn(CI_NEW_MAP_BOT_SEEDS));
 
 // The longer round, by hand: each seed on a fresh copy of the game.
 TEST_F(EditorStress, TheLongRound) {

@@ -161,6 +161,16 @@ std::vector<std::string> lastLines(std::size_t n) {
 
 // The map is wider than the editor's view box of 10 x 10 cells, its one
 // sector too; its name has a blank and comes after two refused.
+// What the map maker is told of a sector the screen cannot show whole.
+constexpr const char* TOO_WIDE =
+    "Sector not made: Sector 0 \"Keep Hall\" reaches past what its camera cell shows: its cell at row 0, column 8, "
+    "level 0 is off the screen. From its camera cell at row 0, column 0, level 0 the screen shows a sector of at most "
+    "6 by 6 cells on level 0.";
+constexpr const char* TOO_WIDE_AT_10 =
+    "Sector 0 \"Keep Hall\" reaches past what its camera cell shows: its cell at row 6, column 6, level 0 is off the "
+    "screen. From its camera cell at row 0, column 0, level 0 the screen shows a sector of at most 6 by 6 cells on "
+    "level 0.";
+
 TEST_F(MapEditorGame, ANewMapIsMadeSavedReadAtTheNextBootAndPlayed) {
     command("edmap NEW");
     EXPECT_EQ(lastLines(2), (std::vector<std::string>{"Name of the NEW map?", ">> "}));
@@ -214,7 +224,9 @@ TEST_F(MapEditorGame, ANewMapIsMadeSavedReadAtTheNextBootAndPlayed) {
     ASSERT_NO_FATAL_FAILURE(alertSays("Could not show In-Sector AI Map"));
     EXPECT_FALSE(InterfaceManager::isInterfaceByName("sectorGraphIE2"));
 
-    // A sector of 11 x 11 cells, from the box.
+    // A sector of 11 x 11 cells, from the box: more than the screen shows
+    // from its camera cell, so not made, and the status bar says why and
+    // how large a sector may be.
     box(0, 0, 10, 10);
     ASSERT_NO_FATAL_FAILURE(menu("Sector", "Define New Sector"));
     ASSERT_TRUE(InterfaceManager::showingInterfaceByName("NewSector"));
@@ -239,9 +251,31 @@ TEST_F(MapEditorGame, ANewMapIsMadeSavedReadAtTheNextBootAndPlayed) {
         EXPECT_GT(dark, all / 2) << "a dark fill";
         EXPECT_GT(light, 20) << "the typed text light on it";
     }
+    {
+        const platform::Image before = runner->screenshot();
+        ASSERT_NO_FATAL_FAILURE(clickNamed("NewSector.OKButton"));
+        runner->frames(1);
+        EXPECT_EQ(e->sectorLine(), "No Sectors");
+        EXPECT_EQ(BrenicEngine::mapEditorLastAlert(), TOO_WIDE);
+        EXPECT_GT(temple_run::changedPixels(before, runner->screenshot(), {240, 12, 480, 26}), 40)
+            << "said on the screen";
+    }
+    // One of 6 x 6 is made.
+    box(0, 0, 5, 5);
+    ASSERT_NO_FATAL_FAILURE(menu("Sector", "Define New Sector"));
+    ASSERT_NO_FATAL_FAILURE(clickNamed("NewSector.TIF2"));
+    runner->type("Keep Hall");
     ASSERT_NO_FATAL_FAILURE(clickNamed("NewSector.OKButton"));
     EXPECT_EQ(e->sectorLine(), "Sector: 0/0");
     EXPECT_TRUE(e->_ShortcutsEnabled);
+    // Cells put into it with = past what its camera cell shows are not
+    // taken, and the status bar says so.
+    box(6, 0, 10, 10);
+    runner->tap("EQUAL");
+    runner->frames(2);
+    EXPECT_EQ(BrenicEngine::mapEditorLastAlert(), std::string("Cells not added: ") + TOO_WIDE_AT_10);
+    EXPECT_LT(game::editor::MapEditor::currentMap->sectorAt(10, 10, 0), 0) << "the cells stay out of it";
+    EXPECT_EQ(game::editor::MapEditor::currentMap->sectorAt(5, 5, 0), 0);
     // Its base ambient light is a share of full light: 400 % is refused in
     // the dialog, which keeps what was typed; half is taken.
     ASSERT_NO_FATAL_FAILURE(menu("Light", "Sector Ambient Light"));
@@ -257,10 +291,10 @@ TEST_F(MapEditorGame, ANewMapIsMadeSavedReadAtTheNextBootAndPlayed) {
 
     // Its floor, the walls round it and the start flag.
     ASSERT_NO_FATAL_FAILURE(choose("Temple stone", "flagstone"));
-    box(1, 1, 9, 9);
+    box(1, 1, 4, 4);
     runner->tap("ENTER");
     ASSERT_NO_FATAL_FAILURE(choose("Temple stone", "wall"));
-    for (auto [r0, c0, r1, c1] : {std::array{0, 0, 0, 10}, {10, 0, 10, 10}, {1, 0, 9, 0}, {1, 10, 9, 10}}) {
+    for (auto [r0, c0, r1, c1] : {std::array{0, 0, 0, 5}, {5, 0, 5, 5}, {1, 0, 4, 0}, {1, 5, 4, 5}}) {
         box(r0, c0, r1, c1);
         runner->tap("ENTER");
         runner->frames(1);
@@ -313,14 +347,12 @@ TEST_F(MapEditorGame, ANewMapIsMadeSavedReadAtTheNextBootAndPlayed) {
     ASSERT_TRUE(file.load_file(saved.c_str()));
     EXPECT_STREQ(file.document_element().attribute("name").value(), "Keep Hall");
     EXPECT_DOUBLE_EQ(file.document_element().child("sector").attribute("baseambient").as_double(), 0.5);
-    const pugi::xml_node viewbox = file.document_element().child("viewbox");
-    EXPECT_GE(viewbox.attribute("width").as_int(), 11) << "the view box holds the sector";
-    EXPECT_GE(viewbox.attribute("height").as_int(), 11);
+    EXPECT_EQ(file.document_element().child("sector").attribute("width").as_int(), 6);
 
     ASSERT_NO_FATAL_FAILURE(quitSays(Editor::ALL_SAVED));
     ASSERT_NO_FATAL_FAILURE(clickTitled("No"));
     ASSERT_NO_FATAL_FAILURE(leaveTheEditor());
-    EXPECT_TRUE(game::resources::ResourceHandler::getMapData("Keep Hall")) << "the boot reads the wide sector";
+    EXPECT_TRUE(game::resources::ResourceHandler::getMapData("Keep Hall")) << "the boot reads the sector";
 
     // The map maker makes the new map the game's start map, then boots again
     // and plays it.
@@ -342,7 +374,7 @@ TEST_F(MapEditorGame, ANewMapIsMadeSavedReadAtTheNextBootAndPlayed) {
     runner->release("RIGHT");
     runner->frames(20);
     EXPECT_GT(p->gx, x0 + 8) << "the player walks on the new floor";
-    EXPECT_LT(p->gx, 10 * 32) << "and the east wall stops it";
+    EXPECT_LT(p->gx, 5 * 32) << "and the east wall stops it";
     EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
     shot("played-new-map");
 }
@@ -379,9 +411,10 @@ std::string mapValueIn(const pugi::xml_node& root, const char* behavior, const c
 // a wall's gap, opened by a lever whose switch names it; a chest that gives
 // what its dialog names; an exit tile whose dialog names the map behind its
 // side and its door's key; a fire wall left with its first offers, which
-// shoots. A dialog's Cancel takes back the special its opening made, a
-// sprite deleted takes its special with it, and what the game cannot play
-// is refused with an alert in the dialog.
+// shoots; a lamp the player takes up, as the temple's oil lamp. A dialog's
+// Cancel takes back the special its opening made, a sprite deleted takes
+// its special with it (a chest's contents with a word on the status bar),
+// and what the game cannot play is refused with an alert in the dialog.
 TEST_F(MapEditorGame, ThePalettesThingsSetInTheirDialogsWorkInPlayAsTheTemplesOwn) {
     command("edmap NEW");
     command("Vault");
@@ -479,6 +512,26 @@ TEST_F(MapEditorGame, ThePalettesThingsSetInTheirDialogsWorkInPlayAsTheTemplesOw
     for (int i = 0; i < 7; ++i) runner->tap("BACKSPACE");
     runner->type("Round Shield");
     ASSERT_NO_FATAL_FAILURE(closeWith("CFG_CHEST", "OKButton"));
+    // The lamp beside it: the temple's oil lamp, which the player takes up.
+    ASSERT_NO_FATAL_FAILURE(placeAt("lamp", 2, 5));
+    // A chest given its contents and deleted takes them with it, and the
+    // status bar says so: painted again, it holds nothing until its dialog
+    // gives it them.
+    ASSERT_NO_FATAL_FAILURE(placeAt("chest", 1, 1));
+    ASSERT_NO_FATAL_FAILURE(configure("Configure Sprite", "CFG_CHEST"));
+    ASSERT_NO_FATAL_FAILURE(clickNamed("CFG_CHEST.TIF0"));
+    runner->type("Round Shield");
+    ASSERT_NO_FATAL_FAILURE(closeWith("CFG_CHEST", "OKButton"));
+    {
+        const platform::Image before = runner->screenshot();
+        runner->tap("DELETE");
+        runner->frames(2);
+        EXPECT_EQ(BrenicEngine::mapEditorLastAlert(),
+                  "The chest at (1,1,0) went with its contents (Round Shield): a chest painted anew holds them again "
+                  "once Configure Sprite gives it them.");
+        EXPECT_GT(temple_run::changedPixels(before, runner->screenshot(), {240, 12, 480, 26}), 40)
+            << "said on the screen";
+    }
     // A second chest whose dialog is cancelled has no special; a second door
     // configured and deleted leaves none.
     ASSERT_NO_FATAL_FAILURE(placeAt("chest", 6, 6));
@@ -537,6 +590,7 @@ TEST_F(MapEditorGame, ThePalettesThingsSetInTheirDialogsWorkInPlayAsTheTemplesOw
                   (std::vector<std::string>{"", "gate", "vaultdoor", ""}));
         EXPECT_EQ(parametersOf(specialIn(root, "chest", 2, 3)), std::vector<std::string>{"Round Shield"});
         EXPECT_FALSE(specialIn(root, "chest", 6, 6)) << "the cancelled chest's special";
+        EXPECT_FALSE(specialIn(root, "chest", 1, 1)) << "the deleted chest's special";
         EXPECT_FALSE(specialIn(root, "door", 6, 1)) << "the deleted door's special";
         EXPECT_TRUE(specialIn(root, "fbwall", 0, 5));
         EXPECT_EQ(mapValueIn(root, "Grid Scene Exit", "EastExit"), "Atrium");
@@ -591,6 +645,14 @@ TEST_F(MapEditorGame, ThePalettesThingsSetInTheirDialogsWorkInPlayAsTheTemplesOw
     runner->tap("DOWN", 2), runner->frames(5);
     enter();
     EXPECT_TRUE(game::player::Player::hasInventoryByName("Round Shield")) << "taken from the chest";
+    runner->frames(30);
+    // Enter on the lamp's cell gives the player the oil lamp, as the
+    // temple's lamp in its hall does.
+    ASSERT_TRUE(TempleRun::walkTo(2, 5)) << "to the lamp, " << temple_run::where();
+    enter();
+    EXPECT_TRUE(temple_run::flag("Has Lamp"));
+    EXPECT_EQ(BrenicEngine::countInventoryByName("Oil Lamp"), 1);
+    EXPECT_EQ(ScenarioRunner::actorCount("Oil Lamp"), 0) << "taken up";
     runner->frames(30);
     // The exit tile leads east to the atrium, through a door the first key
     // opens: locked without it, open once the player has it (as the ivory
@@ -891,9 +953,9 @@ TEST_F(MapEditorGame, TheAIViewsShowTheTrapHallsSectorGraphAndASectorsCells) {
 // boot reads it with a notice of the cycle, and the game plays it with the
 // stair drawn as a stair that has an order is.
 TEST_F(MapEditorGame, AStairWhoseWallsHaveNoDrawingOrderIsSavedBootedAndDrawn) {
-    ASSERT_NO_FATAL_FAILURE(newFlooredMap("Stair Hall", 7, 7));
+    ASSERT_NO_FATAL_FAILURE(newFlooredMap("Stair Hall", 6, 6));
     ASSERT_NO_FATAL_FAILURE(choose("Temple stone", "stair"));
-    walkTo(5, 3);
+    walkTo(4, 4);
     runner->tap("ENTER");
     runner->frames(2);
     ASSERT_NO_FATAL_FAILURE(placeAt("start flag", 1, 1));
@@ -958,30 +1020,52 @@ TEST_F(MapEditorGame, TwoStartFlagsBeginTheGameWithOnePlayerOnTheFirst) {
     EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
 }
 
-// A map file the boot cannot use, here one whose sector is wider than its
-// view box, is refused alone: the console names it, and the rest of the
-// game boots and plays.
+// Map files the boot cannot use are refused alone: one whose sector is
+// wider than its view box, and one whose sector lies where the screen put on
+// its camera cell does not show it (the camera cell eight rows before the
+// room, so that the room's west cells lie left of the screen). The console
+// names each, and the rest of the game boots and plays.
 TEST_F(MapEditorGame, AMapTheBootCannotUseIsRefusedAloneAndTheGamePlays) {
     const fs::path data = game / "assets/data";
-    std::string wide = e2e::fileText(data / "Loose Value.xml");
-    const std::size_t named = wide.find("name=\"Loose Value\"");
-    ASSERT_NE(named, std::string::npos);
-    wide.replace(named, 18, "name=\"Wide Hall\"");
-    const std::size_t box = wide.find("<viewbox width=\"");
-    ASSERT_NE(box, std::string::npos);
-    wide.replace(box, wide.find('"', box + 16) - box, "<viewbox width=\"1");
-    std::ofstream(data / "Wide Hall.xml") << wide;
+    struct Case {
+        const char* from;
+        const char* name;
+        const char* was;
+        const char* becomes;
+        std::string refusal;
+    };
+    const Case cases[] = {
+        {"Loose Value", "Wide Hall", "<viewbox width=\"12\"", "<viewbox width=\"1\"",
+         "Map \"Wide Hall\" (Wide Hall.xml) refused: RHG1: "},
+        {"Room 27", "Far Camera", "cameraY=\"0\"", "cameraY=\"-8\"",
+         "Map \"Far Camera\" refused: SE01: Cell off the screen. Far Camera.0: Sector 0 "
+         "\"Runes' Chamber\" reaches past what its camera cell shows: its cell at row 0, column 0, level 0 is off the "
+         "screen."},
+    };
     std::string index = e2e::fileText(data / "brenic.xml");
-    index.insert(index.rfind("</index>"), "\t<library>Wide Hall.xml</library>\n");
+    for (const auto& c : cases) {
+        std::string text = e2e::fileText(data / (std::string(c.from) + ".xml"));
+        const std::string named = "name=\"" + std::string(c.from) + "\"";
+        const std::size_t at = text.find(named);
+        ASSERT_NE(at, std::string::npos) << c.name;
+        text.replace(at, named.size(), "name=\"" + std::string(c.name) + "\"");
+        const std::size_t was = text.find(c.was);
+        ASSERT_NE(was, std::string::npos) << c.name;
+        text.replace(was, std::string(c.was).size(), c.becomes);
+        std::ofstream(data / (std::string(c.name) + ".xml")) << text;
+        index.insert(index.rfind("</index>"), "\t<library>" + std::string(c.name) + ".xml</library>\n");
+    }
     std::ofstream(data / "brenic.xml") << index;
     ASSERT_NO_FATAL_FAILURE(reboot());
     EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
     std::string shown;
-    for (const auto& line : consoleLines()) shown += line + "\n";
-    EXPECT_NE(shown.find("Map \"Wide Hall\" (Wide Hall.xml) refused: RHG1: "), std::string::npos) << shown;
-    EXPECT_NE(shown.find("All maps processed; 1 map refused."), std::string::npos) << shown;
-    EXPECT_FALSE(game::resources::ResourceHandler::getMapData("Wide Hall"));
-    EXPECT_TRUE(game::resources::ResourceHandler::getMapData("Loose Value"));
+    for (const auto& line : consoleLines()) shown += line;
+    for (const auto& c : cases) {
+        EXPECT_NE(shown.find(c.refusal), std::string::npos) << c.name << ": " << shown;
+        EXPECT_FALSE(game::resources::ResourceHandler::getMapData(c.name));
+        EXPECT_TRUE(game::resources::ResourceHandler::getMapData(c.from));
+    }
+    EXPECT_NE(shown.find("All maps processed; 2 maps refused."), std::string::npos) << shown;
     ASSERT_NO_FATAL_FAILURE(newGameFromTheConsole());
     EXPECT_EQ(ScenarioRunner::sceneID(), 30) << BrenicEngine::errorCodes();
     EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();

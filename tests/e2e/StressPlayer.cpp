@@ -585,8 +585,7 @@ void StressPlayer::check() {
     // Some of it on the screen, as at the room's far edges, where the view
     // stops at the scene's.
     const int seenW = std::min(box.x1, SCREEN_W) - std::max(box.x0, 0), seenH = std::min(box.y1, SCREEN_H) - std::max(box.y0, 0);
-    const bool designed = mapMakers_.count(m->nameText()) > 0;
-    const bool onScreen = covered || designed || (seenW >= 4 && seenH >= 4 && explorer->visible());
+    const bool onScreen = covered || (seenW >= 4 && seenH >= 4 && explorer->visible());
     offScreenFrames_ = onScreen ? 0 : offScreenFrames_ + 1;
     if (offScreenFrames_ > 60)
         return fail("the player off the screen for a second: its box " + std::to_string(box.x0) + "," +
@@ -623,7 +622,10 @@ void StressPlayer::check() {
     // draw order hides it as it hides anyone there; a player walks or
     // fights its way out of there, and only a long stay is a fault.
     const bool dark = scene == CELLAR && !temple_run::flag("Has Lamp");
-    const bool seen = dark || designed || temple_run::coatPixels(shot, explorer) > 0 ||
+    // On a map maker's map a block may stand over a floor (a wall painted
+    // on the level above it, a roof), and the player walks under it unseen.
+    const bool roofed = mapMakers_.count(m->nameText()) > 0;
+    const bool seen = dark || roofed || temple_run::coatPixels(shot, explorer) > 0 ||
                       coveredByFiguresInFront(explorer);
     unseenFrames_ = seen ? 0 : unseenFrames_ + PIXEL_EVERY;
     const bool behind = behindABlock(*m, *p);

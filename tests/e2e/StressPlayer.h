@@ -169,10 +169,11 @@ public:
 
     /// Boots the game and plays `frames` frames, or up to the first failure.
     void play(long frames);
-    /// A map that a map maker made or edited: its sectors may be larger than
-    /// the screen, each shown from the camera cell the map maker gave it, so
-    /// that the player there may walk off the screen by the map's design,
-    /// and a door or a chest may stand on an exit's cell.
+    /// A map that a map maker made or edited: a door or a chest may stand on
+    /// an exit's cell, and a block over a floor may hide the player walking
+    /// under it. (Its sectors are shown whole from their camera cells, as
+    /// the temple's are: the editor and the boot refuse any other, and the
+    /// player stays on the screen there as anywhere.)
     void madeByAMapMaker(const std::string& map) { mapMakers_.insert(map); }
 
     const Report& report() const { return report_; }

@@ -34,6 +34,7 @@
 #include "game/map/CellMath.h"
 #include "game/map/MapExit.h"
 #include "game/map/MapNode.h"
+#include "game/map/MapSpecial.h"
 #include "game/map/MetaActor.h"
 #include "game/map/Sector.h"
 #include "game/player/Flag.h"
@@ -342,6 +343,11 @@ std::vector<std::string> ResourceHandler::refuseFaultyMaps() {
         if (f.map) {
             std::erase(maps, f.map);
             std::erase(mapsToProcess, f.map);
+            // Its specials go with it: a game begins by setting up every
+            // special there is, and one of a map no one plays would look
+            // for its object in vain.
+            std::erase_if(map::MapSpecial::allSpecials,
+                          [&](const std::shared_ptr<map::MapSpecial>& s) { return s && s->map.lock() == f.map; });
         }
         std::string line = "Map \"" + f.name + "\"" + (f.file.empty() ? "" : " (" + f.file + ")") + " refused: ";
         line += reports.empty() ? std::string("its reports were lost") : reports.front();

@@ -78,6 +78,7 @@ protected:
         map_test::KeepTest::SetUp();
         AIHandler::uniformSource = [this] { return uniform; };
         engine.SetUp();
+        stageScreen();
         const auto [text, name] = stageMap();
         ASSERT_FALSE(text.empty());
         map = readMap(text, name);
@@ -107,6 +108,9 @@ protected:
     }
 
     /// The text and name of the stage's map: the halls.
+    /// The screen the stage's map is built for, before it is read (the
+    /// engine stage's own unless a stage needs a wider one).
+    virtual void stageScreen() {}
     virtual std::pair<std::string, std::string> stageMap() const {
         const auto folder = map_test::fixtureFolder().parent_path().parent_path() / "ai" / "fixtures";
         std::ifstream in(folder / "hall.xml", std::ios::binary);

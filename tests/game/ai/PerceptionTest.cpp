@@ -164,6 +164,10 @@ constexpr const char* CORRIDOR = R"(<asset type="map" name="corridor" width="24"
 
 struct Corridor : HallStage {
     std::pair<std::string, std::string> stageMap() const override { return {CORRIDOR, "corridor"}; }
+    // A hall of 12 cells in a row reaches past what a 640-pixel screen shows
+    // from its first cell, and the game refuses such a sector: the stage's
+    // screen is wide enough to show each hall whole.
+    void stageScreen() override { com::corvex::Engine::screenWidth = 1024; }
 };
 
 TEST_F(Corridor, TheShoutDistanceTakesEightTilesOffAndTheSectorPathAcross) {

@@ -166,8 +166,20 @@ void dropPlacementOf(std::int32_t r, std::int32_t c, std::int32_t l) {
 // the game).
 void dropSpecialsOf(std::int32_t r, std::int32_t c, std::int32_t l) {
     if (!MapEditor::currentMap->PNTileAtGrid(r, c, l)) return;
-    detail::dropSpecials(
-        [&](const map::MapSpecial& s) { return s.spriteSpecial && s.row == r && s.col == c && s.lvl == l; });
+    auto goes = [&](const map::MapSpecial& s) { return s.spriteSpecial && s.row == r && s.col == c && s.lvl == l; };
+    // A chest's contents are the map maker's own work: he is told they went,
+    // so that a chest moved (deleted, then painted elsewhere) is given them
+    // again rather than found empty in play.
+    for (const auto& s : MapEditor::currentMap->mapSpecials) {
+        if (!s || !goes(*s) || s->name != runtime::NullableText("chest") || !s->parameters || s->parameters->empty())
+            continue;
+        const std::string contents = s->parameters->front().toText();
+        if (contents.empty()) continue;
+        MapEditor::appendAlert("The chest at (" + std::to_string(r) + "," + std::to_string(c) + "," +
+                               std::to_string(l) + ") went with its contents (" + contents +
+                               "): a chest painted anew holds them again once Configure Sprite gives it them.");
+    }
+    detail::dropSpecials(goes);
 }
 
 void placeSprite(std::int32_t r, std::int32_t c, std::int32_t l, const MapEditor::TilePtr& tile) {

@@ -16,6 +16,7 @@
 #include "game/ai/YGraph.h"
 #include "game/editor/MapEditor.h"
 #include "game/editor/MapWriter.h"
+#include "game/editor/mapeditor/Shared.h"
 #include "game/map/MapNode.h"
 #include "game/map/Sector.h"
 #include "game/resources/DataFileSaves.h"
@@ -193,6 +194,15 @@ bool MapEditor::writeMap(const std::string& fileName) {
         return false;
     }
     prepareForSaving();
+    // A sector the screen cannot show whole from its camera cell would let
+    // the player walk out of sight, and the boot refuses it: the file is
+    // left as it was until the sector fits.
+    for (const auto& s : currentMap->sectors)
+        if (s)
+            if (auto why = detail::pastItsCamera(*s)) {
+                appendAlert("Map not saved: " + *why);
+                return false;
+            }
     const auto& root = platform::DataFiles::get().root();
     // The text goes to the file as it is written, a bounded buffer at a
     // time: a large map's text is never held whole.

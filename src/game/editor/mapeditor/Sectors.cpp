@@ -4,26 +4,44 @@
 // ambient light and the computed first row, column and level of a sector.
 
 #include <algorithm>
+#include <vector>
 
 #include "game/editor/MapEditor.h"
 #include "game/editor/mapeditor/Shared.h"
 #include "game/map/CellMath.h"
 #include "game/map/MapNode.h"
 #include "game/map/Sector.h"
+#include "game/map/SectorScreen.h"
 
 namespace game::editor {
 
 namespace {
 
 // Stores the sector number in every cell of the box, or of the cursor cell
-// without one.
-void fillBox(std::int32_t number) {
+// without one; the numbers the cells had, in the same order.
+std::vector<std::int32_t> fillBox(std::int32_t number) {
     auto& m = *MapEditor::currentMap;
     const detail::Box b = detail::boxOrCursor();
+    std::vector<std::int32_t> before;
     for (std::int32_t r = b.r0; r <= b.r1; ++r)
         for (std::int32_t c = b.c0; c <= b.c1; ++c)
-            for (std::int32_t l = b.l0; l <= b.l1; ++l) m.setSectorAt(r, c, l, number);
+            for (std::int32_t l = b.l0; l <= b.l1; ++l) {
+                before.push_back(m.sectorAt(r, c, l));
+                m.setSectorAt(r, c, l, number);
+            }
     detail::markCellsChanged();
+    return before;
+}
+
+// The numbers fillBox found put back in the box's cells.
+void unfillBox(const std::vector<std::int32_t>& before) {
+    auto& m = *MapEditor::currentMap;
+    const detail::Box b = detail::boxOrCursor();
+    std::size_t i = 0;
+    for (std::int32_t r = b.r0; r <= b.r1; ++r)
+        for (std::int32_t c = b.c0; c <= b.c1; ++c)
+            for (std::int32_t l = b.l0; l <= b.l1; ++l)
+                if (i < before.size()) m.setSectorAt(r, c, l, before[i++]);
 }
 
 void select(const MapEditor::SectorPtr& s) {
@@ -54,6 +72,20 @@ std::int32_t computedMin(std::int32_t id, Pick pick) {
 
 }  // namespace
 
+namespace detail {
+
+std::optional<std::string> pastItsCamera(const map::Sector& s) {
+    if (!MapEditor::currentMap) return std::nullopt;
+    const auto& m = *MapEditor::currentMap;
+    const map::GridCell camera = map::playedCamera(m, s);
+    const auto screen = map::gameScreen();
+    if (const auto cell = map::firstCellOffScreen(m, s, camera, screen))
+        return map::offScreenMessage(m, s, camera, *cell, screen);
+    return std::nullopt;
+}
+
+}  // namespace detail
+
 std::int32_t MapEditor::getSectorSID() {
     if (!currentMap || currentMap->sectors.empty()) return 0;
     std::int32_t most = 0;
@@ -69,8 +101,17 @@ void MapEditor::addSector(const std::string& referenceName, const std::string& d
     s->displayName = displayName;
     currentMap->addSector(s);
     if (doHighlight) {
+        const auto previous = selected_sector;
         select(s);
-        addTileSector();
+        const auto before = fillBox(currentSectorID);
+        // A sector the screen cannot show whole is not made.
+        if (auto why = detail::pastItsCamera(*s)) {
+            unfillBox(before);
+            auto& list = currentMap->sectors;
+            list.erase(std::remove(list.begin(), list.end(), s), list.end());
+            select(previous);
+            appendAlert("Sector not made: " + *why);
+        }
     }
     displayUpdate();
 }
@@ -81,7 +122,13 @@ bool MapEditor::addTileSector() {
         appendAlert("No sector selected.");
         return true;
     }
-    fillBox(currentSectorID);
+    const auto before = fillBox(currentSectorID);
+    // Cells the screen cannot show from the sector's camera cell are not
+    // taken.
+    if (auto why = detail::pastItsCamera(*selected_sector)) {
+        unfillBox(before);
+        appendAlert("Cells not added: " + *why);
+    }
     displayUpdate();
     return true;
 }

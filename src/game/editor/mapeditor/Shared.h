@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "game/editor/MapEditor.h"
@@ -14,6 +15,7 @@
 
 namespace game::map {
 class MapSpecial;
+class Sector;
 }
 
 namespace game::editor::detail {
@@ -68,6 +70,11 @@ void markEdited();
 /// sectors and the list of every special a game begins with: none is left
 /// to set up what stands in its cell.
 void dropSpecials(const std::function<bool(const map::MapSpecial&)>& goes);
+
+/// What the map maker is told when a cell of the sector lies off the screen
+/// seen from the camera cell play puts the sector's camera on; nothing when
+/// the screen shows every cell of it.
+std::optional<std::string> pastItsCamera(const map::Sector& s);
 
 /// A dynamic value of an object.
 template <class T>

@@ -13,6 +13,7 @@
 #include "game/map/Links.h"
 #include "game/map/CellMath.h"
 #include "game/map/MapNode.h"
+#include "game/map/SectorScreen.h"
 #include "game/map/Sector.h"
 #include "game/render/MapDrawStack.h"
 #include "game/render/SectorRenderer.h"
@@ -103,12 +104,26 @@ bool MapNode::buildSectors() {
         s->makeRenderer(viewboxWidth, viewboxHeight, viewboxDepth);
         if (s->renderer) s->renderer->setDrawCoordinates();
         s->newBucketArray();
+        // The sector is drawn from its camera cell alone: a floor or stair
+        // off the screen seen from there is one the player would walk out
+        // of sight on, and the map is refused as for a cell past the view
+        // box.
+        const GridCell camera{s->cameraY, s->cameraX, s->cameraZ};
+        const CameraView view(*this, camera, gameScreen());
+        bool offScreenTold = false;
         for (const auto& node : cellsOf[s->id]) {
             s->addNode(node);
             const std::int32_t w = width > 0 ? width : 1;
             // Int arithmetic, wrapping: a camera cell from a file may be any Int.
             s->addToBucket(node, detail::wrapSub(node->r, s->cameraY), detail::wrapSub(node->c % w, s->cameraX),
                            detail::wrapSub(node->c / w, s->cameraZ));
+            const GridCell cell{node->r, node->c % w, node->c / w};
+            if (!offScreenTold && standsOn(*node) && !view.shows(cell)) {
+                offScreenTold = true;
+                facade::BrenicIsometric::brenicError(
+                    "SE01", "Cell off the screen. " + s->where() + ": " +
+                                offScreenMessage(*this, *s, camera, cell, gameScreen()));
+            }
         }
     }
 

@@ -206,7 +206,29 @@ std::array<StairsCandidate, 6> stairsTable(std::int32_t d) {
 }
 
 std::int32_t directionOf(const ai::YGraphNodePtr& n) { return n && n->tile ? n->tile->stairsDirection() : 0; }
-std::int32_t segmentOf(const ai::YGraphNodePtr& n) { return n && n->tile ? n->tile->stairsSegment() : 0; }
+
+/// The quarter-level segments a stair cell rises through, lowest and
+/// highest. A flight of quarter steps has one a cell (its tile's segment);
+/// a stair that climbs a whole level in one cell, as the temple's does,
+/// has all four, so that the floor at its foot and the floor above its
+/// top both meet it.
+struct Segments {
+    std::int64_t low = 0, high = 0;
+};
+Segments segmentsOf(const ai::YGraphNodePtr& n) {
+    if (!n || !n->tile) return {};
+    const world::Tile& t = *n->tile;
+    const std::int64_t own = t.stairsSegment();
+    const double slope = t.slopeX != 0 ? t.slopeX : t.slopeY;
+    // Whole quarters only: a NaN or a slope past a level stays one segment.
+    const double quarters = std::abs(slope) * 4;
+    if (!(quarters >= 1 && quarters <= 4)) return {own, own};
+    const std::int64_t more = std::lround(quarters) - 1;
+    // The tile's segment is its low end when it rises along its axis and
+    // its high end when it falls.
+    if (slope > 0) return {own, own + more};
+    return {own - more, own};
+}
 
 std::string cellText(std::int32_t r, std::int32_t c, std::int32_t l) {
     return std::to_string(r) + "," + std::to_string(c) + "," + std::to_string(l) + ".";
@@ -228,8 +250,18 @@ void Sector::buildInSectorGraphConnections() {
         auto x = map->nodeAtGrid(n->gridr + k.dr, n->gridc + k.dc, n->gridl + k.dl);
         if (!x || x->sector.lock() != n->sector.lock() || x->nodeType != YGraphNode::STAIRS) return nullptr;
         if (directionOf(x) != k.direction) return nullptr;
-        const std::int32_t sn = segmentOf(n), sx = segmentOf(x);
-        const bool ok = k.relative ? sx == sn + k.delta : sx == k.segment && (k.ownSegment < 0 || sn == k.ownSegment);
+        const Segments sn = segmentsOf(n), sx = segmentsOf(x);
+        // A step up meets the cell's highest segment with the next one's
+        // lowest, a step down the other way; beside each other they are
+        // level. Segment 0 is the foot of a flight, 3 its top.
+        auto end = [](const Segments& g, std::int64_t segment) { return segment == 0 ? g.low : g.high; };
+        bool ok;
+        if (k.relative)
+            ok = k.delta > 0   ? sx.low == sn.high + k.delta
+                 : k.delta < 0 ? sx.high == sn.low + k.delta
+                               : sx.low == sn.low && sx.high == sn.high;
+        else
+            ok = end(sx, k.segment) == k.segment && (k.ownSegment < 0 || end(sn, k.ownSegment) == k.ownSegment);
         return ok && x->inSectorGraphNode ? x : nullptr;
     };
     const auto nodes = myNodes;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/ai/Doorway.h"
+#include "game/ai/GAStar.h"
 #include "game/ai/GenGraph.h"
 #include "game/ai/YGraph.h"
 #include "game/map/CompareSort.h"
@@ -327,6 +328,51 @@ TEST_F(SectorTest, TheInSectorGraphOfAFloorAndAFlight) {
     clearErrors();
     s->buildInSectorGraphConnections();
     EXPECT_EQ(codes(), std::vector<std::string>{"SE06"});
+}
+
+// A loft reached by a stair that climbs a whole level in one cell, the
+// temple's own stair (slope 1 from intercept 0) as a map maker paints it: the
+// floor, the stair east of it, the air above the stair and the loft's floor
+// one level up beyond it. A walker finds its way up and down; the stair's
+// own cells are on the way. The palette's stair rises along the columns:
+// east, and west.
+TEST_F(SectorTest, AStairOfAWholeLevelLeadsFromTheFloorToTheLoft) {
+    struct Way {
+        const char* name;
+        int dr, dc;          // the step from the floor onto the stair and on
+        double slopeX, slopeY, interceptX, interceptY;
+    };
+    const Way ways[] = {
+        {"east", 0, 1, 1, 0, 0, 0},
+        {"west", 0, -1, -1, 0, 1, 0},
+    };
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.name);
+        grid(5, 5, 2);
+        auto s = sector(0, 0, 4);
+        auto floor = tile(1), air = tile(0);
+        auto stair = Tile::create(3);
+        stair->setStructureType(3);
+        stair->slopeX = w.slopeX, stair->slopeY = w.slopeY;
+        stair->interceptX = w.interceptX, stair->interceptY = w.interceptY;
+        const int r0 = 2 - w.dr, c0 = 2 - w.dc;
+        put(floor, r0, c0, 0, 0);
+        put(stair, 2, 2, 0, 0);
+        put(air, 2, 2, 1, 0);
+        put(floor, 2 + w.dr, 2 + w.dc, 1, 0);
+        adopt();
+        map->buildInSectorGraph();
+        ASSERT_TRUE(s->inSectorGraph);
+        auto node = [&](int r, int c, int l) { return map->nodeAtGrid(r, c, l)->inSectorGraphNode; };
+        const auto foot = node(r0, c0, 0), step = node(2, 2, 0), loft = node(2 + w.dr, 2 + w.dc, 1);
+        EXPECT_TRUE(foot->isConnectedTo(step));
+        EXPECT_TRUE(step->isConnectedTo(loft)) << "the stair's top meets the loft";
+        EXPECT_TRUE(loft->isConnectedTo(step)) << "the loft's edge meets the stair";
+        const auto up = game::ai::GAStar::findPath(s->inSectorGraph, foot, loft, &game::ai::GAStar::cfMap);
+        ASSERT_TRUE(up) << "a path up";
+        EXPECT_EQ(up->size(), 3u);
+        EXPECT_TRUE(game::ai::GAStar::findPath(s->inSectorGraph, loft, foot, &game::ai::GAStar::cfMap)) << "and down";
+    }
 }
 
 }  // namespace sector_test
