@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -283,6 +285,110 @@ std::string separateAttributes(std::string text) {
     return out;
 }
 
+// The end of a character reference to the character 0 at `p` (its '&'), or
+// null when none stands there. The parse reads a reference as "&#" and
+// decimal digits or "&#x" and hexadecimal ones (of either case), then ';',
+// its number taken modulo 2^32, and writes the character 0 as a zero byte
+// (every other number gives bytes of which none is zero); any other form
+// it leaves as it stands.
+const char* zeroReferenceEnd(const char* p, const char* end) {
+    if (end - p < 4 || p[1] != '#') return nullptr;
+    const char* q = p + 2;
+    const bool hex = *q == 'x';
+    if (hex) ++q;
+    std::uint32_t value = 0;
+    const char* const digits = q;
+    for (; q < end; ++q) {
+        const auto c = static_cast<unsigned char>(*q);
+        if (c >= '0' && c <= '9') {
+            value = value * (hex ? 16u : 10u) + (c - '0');
+        } else if (hex && (c | 0x20u) >= 'a' && (c | 0x20u) <= 'f') {
+            value = value * 16u + ((c | 0x20u) - 'a' + 10u);
+        } else {
+            break;
+        }
+    }
+    if (q == digits || q == end || *q != ';' || value != 0) return nullptr;
+    return q + 1;
+}
+
+// The first reference to the character 0 in [from, end), or null.
+const char* zeroReferenceIn(const char* from, const char* end) {
+    for (const char* p = from; p < end; ++p) {
+        p = nextOf('&', p, end);
+        if (p == end) break;
+        if (zeroReferenceEnd(p, end)) return p;
+    }
+    return nullptr;
+}
+
+// The first character 0 of a text that the parse would put in its document,
+// or null when there is none: a zero byte anywhere, or a reference to the
+// character in a value or a text. No XML text holds the character, and the
+// document cannot hold it either: a name or value there ends at its first
+// zero, the rest of the value lost to every reader of the document, and
+// the bytes after it read as more of the tag by a reader of the parsed
+// text. A reference in a comment, a CDATA section or a processing
+// instruction is not read as one and stays; in a declaration's internal
+// subset it is taken as read, since its form is not followed here.
+const char* firstCharacterZero(const char* text, std::size_t size) {
+    const char* const end = text + size;
+    if (const void* zero = std::memchr(text, '\0', size)) return static_cast<const char*>(zero);
+    // Most texts hold no such reference anywhere: the walk through their
+    // markup is not made.
+    if (!zeroReferenceIn(text, end)) return nullptr;
+    auto startsWith = [end](const char* at, std::string_view s) {
+        return std::size_t(end - at) >= s.size() && std::memcmp(at, s.data(), s.size()) == 0;
+    };
+    // The position after the first `close` from `from`, or the end.
+    auto through = [end](const char* from, std::string_view close) {
+        const std::string_view rest(from, std::size_t(end - from));
+        const std::size_t at = rest.find(close);
+        return at == std::string_view::npos ? end : from + at + close.size();
+    };
+    const char* p = text;
+    while (p < end) {
+        const char* const lt = nextOf('<', p, end);
+        // Text up to the next markup: its references are read.
+        if (const char* z = zeroReferenceIn(p, lt)) return z;
+        if (lt == end) break;
+        if (startsWith(lt, "<!--")) {
+            p = through(lt + 4, "-->");
+        } else if (startsWith(lt, "<![CDATA[")) {
+            p = through(lt + 9, "]]>");
+        } else if (startsWith(lt, "<?")) {
+            p = through(lt + 2, "?>");
+        } else if (startsWith(lt, "<!")) {
+            return zeroReferenceIn(lt, end);
+        } else {
+            // A tag, to its end past its quoted values, whose references
+            // are read.
+            const char* q = lt + 1;
+            while (q < end && *q != '>') {
+                if (*q == '"' || *q == '\'') {
+                    const char* const close = nextOf(*q, q + 1, end);
+                    q = close == end ? end : close + 1;
+                } else {
+                    ++q;
+                }
+            }
+            if (const char* z = zeroReferenceIn(lt, q)) return z;
+            p = q == end ? end : q + 1;
+        }
+    }
+    return nullptr;
+}
+
+// What the refusal of a text for its character 0 says.
+std::string characterZeroError(const char* at, const char* text, const char* textEnd) {
+    const std::string offset = " at offset " + std::to_string(at - text);
+    if (*at == '\0') return "Zero byte, which no XML text may hold," + offset;
+    const char* const end = zeroReferenceEnd(at, textEnd);
+    const std::size_t shown = std::min<std::size_t>(std::size_t(end - at), 24);
+    return "Character reference \"" + std::string(at, shown) + (shown < std::size_t(end - at) ? "...\"" : "\"") +
+           " to the character 0, which no XML text may hold," + offset;
+}
+
 }  // namespace
 
 namespace {
@@ -314,6 +420,10 @@ constexpr unsigned int LINE_END_FREE = PARSE_OPTIONS & ~(pugi::parse_eol | pugi:
 std::shared_ptr<XmlElement> parsedInPlace(std::shared_ptr<ParsedText> parsedText, char* data, std::size_t size,
                                           unsigned int options, std::string* error,
                                           const ElementRuns* runs = nullptr) {
+    if (const char* zero = firstCharacterZero(data, size)) {
+        if (error) *error = characterZeroError(zero, data, data + size);
+        return nullptr;
+    }
     pugi::xml_parse_result parsed = parsedText->document.load_buffer_inplace(data, size, options);
     if (!parsed) {
         if (error) *error = std::string(parsed.description()) + " at offset " + std::to_string(parsed.offset);
