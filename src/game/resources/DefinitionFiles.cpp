@@ -322,6 +322,23 @@ const char* zeroReferenceIn(const char* from, const char* end) {
     return nullptr;
 }
 
+// The first zero byte or '&' in [p, end), or end; sixteen bytes at a time
+// where sixteen are left.
+const char* nextZeroOrAmpersand(const char* p, const char* end) {
+#if defined(__SSE2__)
+    const __m128i amp = _mm_set1_epi8('&'), nul = _mm_setzero_si128();
+    while (end - p >= 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const unsigned mask =
+            unsigned(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, amp), _mm_cmpeq_epi8(v, nul))));
+        if (mask != 0) return p + __builtin_ctz(mask);
+        p += 16;
+    }
+#endif
+    while (p < end && *p != '&' && *p != '\0') ++p;
+    return p;
+}
+
 // The first character 0 of a text that the parse would put in its document,
 // or null when there is none: a zero byte anywhere, or a reference to the
 // character in a value or a text. No XML text holds the character, and the
@@ -333,10 +350,16 @@ const char* zeroReferenceIn(const char* from, const char* end) {
 // subset it is taken as read, since its form is not followed here.
 const char* firstCharacterZero(const char* text, std::size_t size) {
     const char* const end = text + size;
-    if (const void* zero = std::memchr(text, '\0', size)) return static_cast<const char*>(zero);
-    // Most texts hold no such reference anywhere: the walk through their
-    // markup is not made.
-    if (!zeroReferenceIn(text, end)) return nullptr;
+    // Most texts hold no zero byte and no reference to the character 0
+    // anywhere, told in one pass: the walk through their markup is not made.
+    const char* p = text;
+    for (;; ++p) {
+        p = nextZeroOrAmpersand(p, end);
+        if (p == end) return nullptr;
+        if (*p == '\0') return p;
+        if (zeroReferenceEnd(p, end)) break;
+    }
+    if (const void* zero = std::memchr(p, '\0', std::size_t(end - p))) return static_cast<const char*>(zero);
     auto startsWith = [end](const char* at, std::string_view s) {
         return std::size_t(end - at) >= s.size() && std::memcmp(at, s.data(), s.size()) == 0;
     };
@@ -346,7 +369,7 @@ const char* firstCharacterZero(const char* text, std::size_t size) {
         const std::size_t at = rest.find(close);
         return at == std::string_view::npos ? end : from + at + close.size();
     };
-    const char* p = text;
+    p = text;
     while (p < end) {
         const char* const lt = nextOf('<', p, end);
         // Text up to the next markup: its references are read.
