@@ -40,9 +40,11 @@ class WallPlane;
 /// pixel, 17 diffuse and ambient blended per channel).
 ///
 /// The renderer is the sector renderer, whose ambient level and sector are
-/// read once per render. The class lives in src/game/world/face/: WallFace.cpp (construction,
-/// unlit pictures, dispatch, table), Render.cpp (the lit renderers and the
-/// per-pixel light lists).
+/// read once per render. The class lives in src/game/world/face/: WallFace.cpp
+/// (construction, unlit pictures, dispatch, table), Render11.cpp (the
+/// five-level renderer), Render17.cpp and Bands17.cpp (the diffuse
+/// renderer's start and end, and its bands), Render.cpp (the per-pixel
+/// light lists), with what they share in LitRender.h.
 class WallFace : public ScreenQuad {
     RUNTIME_CLASS(WallFace, ScreenQuad)
 public:
@@ -146,7 +148,7 @@ public:
     void updateLights(const runtime::ListPtr& lights, const runtime::ListPtr& pixelLights);
 
 private:
-    /// A diffuse render between beginDraw and endDraw (Render.cpp).
+    /// A diffuse render between beginDraw and endDraw (LitRender.h).
     struct DiffusePass;
     std::shared_ptr<DiffusePass> pass_;
     /// A diffuse render is begun and not yet ended.
@@ -168,7 +170,7 @@ private:
     /// are stale: the last renders over these bands passed the block by.
     std::vector<std::uint8_t> staleBlocks_;
     PictureRect staleArea_;
-    /// What the last diffuse render read (Render.cpp), as words, and the
+    /// What the last diffuse render read (Render17.cpp), as words, and the
     /// pictures those words name, held so that no other picture takes their
     /// place: a render with the same inputs leaves the picture as it is.
     struct RenderInputs {
