@@ -148,6 +148,17 @@ public:
     void updateLights(const runtime::ListPtr& lights, const runtime::ListPtr& pixelLights);
 
 private:
+    /// A five-level render (Render11.cpp): its start (false when its inputs
+    /// are those of the last render), the set-up of its bands, the bands,
+    /// one run of a row's pixels and the levels of its drawn pixels, its end.
+    struct LevelPass;
+    struct LevelRun;
+    bool beginRender11(LevelPass& pass);
+    void prepareBands11(LevelPass& pass);
+    void renderBands11(LevelPass& pass);
+    void renderRun11(LevelPass& pass, std::size_t bx, std::int32_t r);
+    void levelsOfRun11(LevelPass& pass, LevelRun& run);
+    void endRender11(LevelPass& pass);
     /// A diffuse render between beginDraw and endDraw (LitRender.h).
     struct DiffusePass;
     std::shared_ptr<DiffusePass> pass_;
