@@ -165,6 +165,11 @@ private:
     /// A diffuse render is begun and not yet ended.
     bool drawing17_ = false;
     bool beginRender17(const std::optional<PictureRect>& view);
+    /// The start's steps past its inputs: the terms and levels each light
+    /// takes from the last render, then the parts, the blocks worked out and
+    /// the shadows and rows they read.
+    void keepTerms17(DiffusePass& pass);
+    void placeParts17(DiffusePass& pass, const std::optional<PictureRect>& view);
     std::size_t divide17(std::int64_t partPixels);
     void renderBands17(DiffusePass& pass, std::size_t part);
     void endRender17(DiffusePass& pass);

@@ -832,6 +832,10 @@ struct WallFace::DiffusePass {
     /// The renderer's ambient level (the pass holds nothing of the sector,
     /// which holds the face).
     double ambient = 0;
+    /// The wall's normal and the normal it faces with; whether the inputs
+    /// are those of the last render.
+    Vec3 n{0, 0, 0}, facing{0, 0, 0};
+    bool sameInputs = false;
     std::vector<lit::Light> lights;
     lit::InputKey key, faceKey, prefixKey;
     std::vector<lit::InputKey> lightKeys, spriteKeys;

@@ -26,15 +26,15 @@ bool WallFace::beginRender17(const std::optional<PictureRect>& view) {
     const Output& out = P.out = outputOf(*this);
     if (!out.words) return false;
 
-    const Pixels& diffuse = P.diffuse = image_source_pixels.size() > 0 ? Pixels(image_source_pixels[0]) : Pixels();
+    P.diffuse = image_source_pixels.size() > 0 ? Pixels(image_source_pixels[0]) : Pixels();
     P.ambientImage = image_source_pixels.size() > 1 ? Pixels(image_source_pixels[1]) : Pixels();
     const Frame& frame = P.frame;
     const Scene scene = sceneOf(*this, *w);
     P.ambient = scene.ambient;
     std::vector<Light>& lights = P.lights;
     lightsOf(w->illuminatedBy, lights, false);
-    const Vec3 n{w->nx, w->ny, w->nz};
-    Vec3 facing;
+    const Vec3 n = P.n = Vec3{w->nx, w->ny, w->nz};
+    Vec3& facing = P.facing;
     w->facingNormal(facing[0], facing[1], facing[2]);
 
     // What decides which pixels are drawn and where each pixel lies: the
@@ -90,9 +90,21 @@ bool WallFace::beginRender17(const std::optional<PictureRect>& view) {
     }
     key.pictures.insert(key.pictures.end(), faceKey.pictures.begin(), faceKey.pictures.end());
     // Unless blocks left stale are now shown.
-    const bool sameInputs = key.words == lastDiffuseInputs.words;
+    const bool sameInputs = P.sameInputs = key.words == lastDiffuseInputs.words;
     if (sameInputs && (view ? !staleArea_.meets(*view) : staleArea_.empty())) return false;
+    keepTerms17(P);
+    placeParts17(P, view);
+    drawing17_ = true;
+    return true;
+}
 
+void WallFace::keepTerms17(DiffusePass& P) {
+    using namespace lit;
+    const Output& out = P.out;
+    const std::vector<Light>& lights = P.lights;
+    const InputKey &faceKey = P.faceKey, &key = P.key;
+    const std::vector<InputKey>& lightKeys = P.lightKeys;
+    const std::vector<InputKey>& spriteKeys = P.spriteKeys;
     // Each light's term at each drawn pixel (blocked, or the value j the
     // blend takes) is kept from the last render: a light whose words are
     // those of a light then, over the same pixels, takes its terms from
@@ -197,7 +209,7 @@ bool WallFace::beginRender17(const std::optional<PictureRect>& view) {
     if (first < LEAST_PREFIX_LIGHTS) first = 0;
 
     InputKey& prefixKey = P.prefixKey;
-    prefixKey.add(scene.ambient);
+    prefixKey.add(P.ambient);
     prefixKey.add(std::uint64_t(first));
     for (std::size_t li = 0; li < first; ++li) {
         const LightRecord& L = lights[li].rec;
@@ -205,7 +217,23 @@ bool WallFace::beginRender17(const std::optional<PictureRect>& view) {
         for (const InputKey* part : {&lightKeys[li], &spriteKeys[li]})
             prefixKey.words.insert(prefixKey.words.end(), part->words.begin(), part->words.end());
     }
-    const bool prefixKnown = P.prefixKnown = keeping && first > 0 && !lightTerms.empty() && prefixKey.words == lastPrefix.words;
+    P.prefixKnown = keeping && first > 0 && !lightTerms.empty() && prefixKey.words == lastPrefix.words;
+}
+
+void WallFace::placeParts17(DiffusePass& P, const std::optional<PictureRect>& view) {
+    using namespace lit;
+    const Output& out = P.out;
+    const Pixels& diffuse = P.diffuse;
+    const Frame& frame = P.frame;
+    std::vector<Light>& lights = P.lights;
+    const InputKey& faceKey = P.faceKey;
+    const Vec3 &n = P.n, &facing = P.facing;
+    const bool sameInputs = P.sameInputs, keeping = P.keeping, prefixKnown = P.prefixKnown;
+    const std::size_t first = P.first;
+    std::vector<LightTerms*>& kept = P.kept;
+    std::vector<LightTerms>& made = P.made;
+    std::vector<bool>&store = P.store, &known = P.known, &partial = P.partial;
+    std::vector<PlacedLight>& places = P.places;
 
     // The parts: where the bands begin among the drawn pixels is known from
     // the last render over the same pictures, so that each part starts at
@@ -322,9 +350,8 @@ bool WallFace::beginRender17(const std::optional<PictureRect>& view) {
     if (P.placed)
         for (std::size_t li = 0; li < lights.size(); ++li)
             if (!kept[li] && !store[li]) places[li].lit.assign(bandStarts.back().runs, 0);
-    drawing17_ = true;
-    return true;
 }
+
 
 std::size_t WallFace::divide17(std::int64_t partPixels) {
     using namespace lit;
