@@ -172,6 +172,8 @@ private:
     void placeParts17(DiffusePass& pass, const std::optional<PictureRect>& view);
     std::size_t divide17(std::int64_t partPixels);
     void renderBands17(DiffusePass& pass, std::size_t part);
+    /// One part's bands, run by run (Bands17.cpp).
+    struct BandsPart;
     void endRender17(DiffusePass& pass);
     /// Where each band of BLOCK rows begins among a diffuse render's drawn
     /// pixels and their runs (one more for the end), for the pictures and
