@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -283,6 +285,133 @@ std::string separateAttributes(std::string text) {
     return out;
 }
 
+// The end of a character reference to the character 0 at `p` (its '&'), or
+// null when none stands there. The parse reads a reference as "&#" and
+// decimal digits or "&#x" and hexadecimal ones (of either case), then ';',
+// its number taken modulo 2^32, and writes the character 0 as a zero byte
+// (every other number gives bytes of which none is zero); any other form
+// it leaves as it stands.
+const char* zeroReferenceEnd(const char* p, const char* end) {
+    if (end - p < 4 || p[1] != '#') return nullptr;
+    const char* q = p + 2;
+    const bool hex = *q == 'x';
+    if (hex) ++q;
+    std::uint32_t value = 0;
+    const char* const digits = q;
+    for (; q < end; ++q) {
+        const auto c = static_cast<unsigned char>(*q);
+        if (c >= '0' && c <= '9') {
+            value = value * (hex ? 16u : 10u) + (c - '0');
+        } else if (hex && (c | 0x20u) >= 'a' && (c | 0x20u) <= 'f') {
+            value = value * 16u + ((c | 0x20u) - 'a' + 10u);
+        } else {
+            break;
+        }
+    }
+    if (q == digits || q == end || *q != ';' || value != 0) return nullptr;
+    return q + 1;
+}
+
+// The first reference to the character 0 in [from, end), or null.
+const char* zeroReferenceIn(const char* from, const char* end) {
+    for (const char* p = from; p < end; ++p) {
+        p = nextOf('&', p, end);
+        if (p == end) break;
+        if (zeroReferenceEnd(p, end)) return p;
+    }
+    return nullptr;
+}
+
+// The first zero byte or '&' in [p, end), or end; sixteen bytes at a time
+// where sixteen are left.
+const char* nextZeroOrAmpersand(const char* p, const char* end) {
+#if defined(__SSE2__)
+    const __m128i amp = _mm_set1_epi8('&'), nul = _mm_setzero_si128();
+    while (end - p >= 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const unsigned mask =
+            unsigned(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, amp), _mm_cmpeq_epi8(v, nul))));
+        if (mask != 0) return p + __builtin_ctz(mask);
+        p += 16;
+    }
+#endif
+    while (p < end && *p != '&' && *p != '\0') ++p;
+    return p;
+}
+
+// The first character 0 of a text that the parse would put in its document,
+// or null when there is none: a zero byte anywhere, or a reference to the
+// character in a value or a text. No XML text holds the character, and the
+// document cannot hold it either: a name or value there ends at its first
+// zero, the rest of the value lost to every reader of the document, and
+// the bytes after it read as more of the tag by a reader of the parsed
+// text. A reference in a comment, a CDATA section or a processing
+// instruction is not read as one and stays; in a declaration's internal
+// subset it is taken as read, since its form is not followed here.
+const char* firstCharacterZero(const char* text, std::size_t size) {
+    const char* const end = text + size;
+    // Most texts hold no zero byte and no reference to the character 0
+    // anywhere, told in one pass: the walk through their markup is not made.
+    const char* p = text;
+    for (;; ++p) {
+        p = nextZeroOrAmpersand(p, end);
+        if (p == end) return nullptr;
+        if (*p == '\0') return p;
+        if (zeroReferenceEnd(p, end)) break;
+    }
+    if (const void* zero = std::memchr(p, '\0', std::size_t(end - p))) return static_cast<const char*>(zero);
+    auto startsWith = [end](const char* at, std::string_view s) {
+        return std::size_t(end - at) >= s.size() && std::memcmp(at, s.data(), s.size()) == 0;
+    };
+    // The position after the first `close` from `from`, or the end.
+    auto through = [end](const char* from, std::string_view close) {
+        const std::string_view rest(from, std::size_t(end - from));
+        const std::size_t at = rest.find(close);
+        return at == std::string_view::npos ? end : from + at + close.size();
+    };
+    p = text;
+    while (p < end) {
+        const char* const lt = nextOf('<', p, end);
+        // Text up to the next markup: its references are read.
+        if (const char* z = zeroReferenceIn(p, lt)) return z;
+        if (lt == end) break;
+        if (startsWith(lt, "<!--")) {
+            p = through(lt + 4, "-->");
+        } else if (startsWith(lt, "<![CDATA[")) {
+            p = through(lt + 9, "]]>");
+        } else if (startsWith(lt, "<?")) {
+            p = through(lt + 2, "?>");
+        } else if (startsWith(lt, "<!")) {
+            return zeroReferenceIn(lt, end);
+        } else {
+            // A tag, to its end past its quoted values, whose references
+            // are read.
+            const char* q = lt + 1;
+            while (q < end && *q != '>') {
+                if (*q == '"' || *q == '\'') {
+                    const char* const close = nextOf(*q, q + 1, end);
+                    q = close == end ? end : close + 1;
+                } else {
+                    ++q;
+                }
+            }
+            if (const char* z = zeroReferenceIn(lt, q)) return z;
+            p = q == end ? end : q + 1;
+        }
+    }
+    return nullptr;
+}
+
+// What the refusal of a text for its character 0 says.
+std::string characterZeroError(const char* at, const char* text, const char* textEnd) {
+    const std::string offset = " at offset " + std::to_string(at - text);
+    if (*at == '\0') return "Zero byte, which no XML text may hold," + offset;
+    const char* const end = zeroReferenceEnd(at, textEnd);
+    const std::size_t shown = std::min<std::size_t>(std::size_t(end - at), 24);
+    return "Character reference \"" + std::string(at, shown) + (shown < std::size_t(end - at) ? "...\"" : "\"") +
+           " to the character 0, which no XML text may hold," + offset;
+}
+
 }  // namespace
 
 namespace {
@@ -314,6 +443,10 @@ constexpr unsigned int LINE_END_FREE = PARSE_OPTIONS & ~(pugi::parse_eol | pugi:
 std::shared_ptr<XmlElement> parsedInPlace(std::shared_ptr<ParsedText> parsedText, char* data, std::size_t size,
                                           unsigned int options, std::string* error,
                                           const ElementRuns* runs = nullptr) {
+    if (const char* zero = firstCharacterZero(data, size)) {
+        if (error) *error = characterZeroError(zero, data, data + size);
+        return nullptr;
+    }
     pugi::xml_parse_result parsed = parsedText->document.load_buffer_inplace(data, size, options);
     if (!parsed) {
         if (error) *error = std::string(parsed.description()) + " at offset " + std::to_string(parsed.offset);

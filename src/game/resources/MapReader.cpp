@@ -174,7 +174,9 @@ constexpr auto plainValueByte = [] {
 // writer lays them out (` name="value"`, the names in its order), which
 // the parse leaves as `name\0"value\0`, the blank before the first one
 // made a zero too. A zero stands in a start tag only where the parse put
-// one (a text with one of its own is refused before it is read). A tag
+// one at a name's or a value's end: a text with a zero byte of its own, or
+// a reference to the character 0 that the parse would write as one, is
+// refused before it is parsed (firstCharacterZero). A tag
 // laid out otherwise (other blanks, single quotes, a character reference
 // in a value, other names or order) is not read here, and its reader falls
 // back on the parsed document, which gives the same values.

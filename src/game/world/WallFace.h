@@ -40,9 +40,11 @@ class WallPlane;
 /// pixel, 17 diffuse and ambient blended per channel).
 ///
 /// The renderer is the sector renderer, whose ambient level and sector are
-/// read once per render. The class lives in src/game/world/face/: WallFace.cpp (construction,
-/// unlit pictures, dispatch, table), Render.cpp (the lit renderers and the
-/// per-pixel light lists).
+/// read once per render. The class lives in src/game/world/face/: WallFace.cpp
+/// (construction, unlit pictures, dispatch, table), Render11.cpp (the
+/// five-level renderer), Render17.cpp and Bands17.cpp (the diffuse
+/// renderer's start and end, and its bands), Render.cpp (the per-pixel
+/// light lists), with what they share in LitRender.h.
 class WallFace : public ScreenQuad {
     RUNTIME_CLASS(WallFace, ScreenQuad)
 public:
@@ -146,14 +148,32 @@ public:
     void updateLights(const runtime::ListPtr& lights, const runtime::ListPtr& pixelLights);
 
 private:
-    /// A diffuse render between beginDraw and endDraw (Render.cpp).
+    /// A five-level render (Render11.cpp): its start (false when its inputs
+    /// are those of the last render), the set-up of its bands, the bands,
+    /// one run of a row's pixels and the levels of its drawn pixels, its end.
+    struct LevelPass;
+    struct LevelRun;
+    bool beginRender11(LevelPass& pass);
+    void prepareBands11(LevelPass& pass);
+    void renderBands11(LevelPass& pass);
+    void renderRun11(LevelPass& pass, std::size_t bx, std::int32_t r);
+    void levelsOfRun11(LevelPass& pass, LevelRun& run);
+    void endRender11(LevelPass& pass);
+    /// A diffuse render between beginDraw and endDraw (LitRender.h).
     struct DiffusePass;
     std::shared_ptr<DiffusePass> pass_;
     /// A diffuse render is begun and not yet ended.
     bool drawing17_ = false;
     bool beginRender17(const std::optional<PictureRect>& view);
+    /// The start's steps past its inputs: the terms and levels each light
+    /// takes from the last render, then the parts, the blocks worked out and
+    /// the shadows and rows they read.
+    void keepTerms17(DiffusePass& pass);
+    void placeParts17(DiffusePass& pass, const std::optional<PictureRect>& view);
     std::size_t divide17(std::int64_t partPixels);
     void renderBands17(DiffusePass& pass, std::size_t part);
+    /// One part's bands, run by run (Bands17.cpp).
+    struct BandsPart;
     void endRender17(DiffusePass& pass);
     /// Where each band of BLOCK rows begins among a diffuse render's drawn
     /// pixels and their runs (one more for the end), for the pictures and
@@ -168,7 +188,7 @@ private:
     /// are stale: the last renders over these bands passed the block by.
     std::vector<std::uint8_t> staleBlocks_;
     PictureRect staleArea_;
-    /// What the last diffuse render read (Render.cpp), as words, and the
+    /// What the last diffuse render read (Render17.cpp), as words, and the
     /// pictures those words name, held so that no other picture takes their
     /// place: a render with the same inputs leaves the picture as it is.
     struct RenderInputs {

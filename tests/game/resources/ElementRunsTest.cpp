@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <pugixml.hpp>
+
 #include "game/resources/XmlElement.h"
 
 namespace element_runs_test {
@@ -137,6 +139,76 @@ TEST(ElementRuns, EveryFormAndFaultReadsAsTheWholeParseReadsIt) {
         const Parsed whole = parsed(text, false), cut = parsed(text, true);
         EXPECT_EQ(cut.document, whole.document) << text;
         EXPECT_EQ(cut.error, whole.error) << text;
+    }
+}
+
+// The same of pugixml's document, as pugixml reads it on its own.
+void describe(pugi::xml_node x, std::string& out) {
+    out += std::string("<") + x.name();
+    for (pugi::xml_attribute a : x.attributes()) out += std::string(" ") + a.name() + "=[" + a.value() + "]";
+    out += ">";
+    if (auto data = XmlElement::innerDataOf(x)) out += "{" + *data + "}";
+    for (pugi::xml_node c : x.children())
+        if (c.type() == pugi::node_element) describe(c, out);
+    out += "</>";
+}
+
+// Character references in the saved map's cells, nodes and links, and
+// around them: the document is pugixml's own, whether the runs are cut or
+// not. A reference to the character 0 is refused, wherever the parse reads
+// it as one (pugixml would cut the value or text at it); in a comment, a
+// CDATA section or a processing instruction it is none.
+TEST(ElementRuns, CharacterReferencesReadAsPugixmlsDocumentHoldsThem) {
+    const std::string third = "<pt r=\"0\" c=\"1\" l=\"0\" ts=\"keep\" tid=\"7\" sec=\"0,1\"/>";
+    const std::size_t at = SAVED.find(third);
+    ASSERT_NE(at, std::string::npos);
+    const struct {
+        std::string text;
+        bool refused;
+    } cases[] = {
+        {R"(<pt r="&#49;" c="&#x31;" l="&#x0031;" ts="k&amp;e&lt;p&gt;&quot;&apos;" tid="&#65;&#x41;"/>)", false},
+        {R"(<pt r="&#0" c="&#;" l="&#x;" ts="&#X0;" tid="&#x0g;" sec="&#00a;"/>)", false},
+        {R"(<pt r="1"/><!-- &#0; --><pt r="2"/>)", false},
+        {R"(<pt r="1"/><?pi &#x0;?><pt r="2"/>)", false},
+        {R"(<pt r="1"><![CDATA[&#0;]]></pt>)", false},
+        {R"(<pt r="1" ts="&lt;!--"/><pt r="2"/>)", false},
+        {R"(<pt r="1&#0;"/>)", true},
+        {R"(<pt r="1&#x0;"/>)", true},
+        {R"(<pt r="1&#00;"/>)", true},
+        {R"(<pt r="1&#x00000;"/>)", true},
+        {R"(<pt r="1&#4294967296;"/>)", true},
+        {R"(<pt r="1&#x100000000;"/>)", true},
+        {R"(<pt r='1&#0;'/>)", true},
+        {R"(<pt r="1">&#0;</pt>)", true},
+        {R"(<pt r="<!--" c="&#0;"/><!-- -->)", true},
+        {R"(<!-- &#0; --><node r="0" c="0&#0; r&#0;&quot;5"/>)", true},
+        {R"(<pt r="1&#0; c&#0;&quot;9"/>)", true},
+    };
+    std::vector<std::pair<std::string, bool>> texts;
+    for (const auto& c : cases) texts.emplace_back(std::string(SAVED).replace(at, third.size(), c.text), c.refused);
+    // In a link of a graph, and in a declaration's subset, which the walk
+    // does not follow: taken as read.
+    const std::string link = "cost=\"1\" color=\"1\" name=\"\"";
+    texts.emplace_back(std::string(SAVED).replace(SAVED.find(link), link.size(), "cost=\"1\" color=\"1&#0; name&#0;&quot;x\" name=\"\""), true);
+    texts.emplace_back("<!DOCTYPE library [<!ENTITY e \"&#0;\">]>" + SAVED, true);
+    texts.emplace_back(std::string(SAVED).insert(at, std::string(1, '\0')), true);
+    for (const auto& [text, refused] : texts) {
+        // pugixml takes each text but the one with a zero byte.
+        pugi::xml_document d;
+        const bool zeroByte = text.find('\0') != std::string::npos;
+        ASSERT_EQ(bool(d.load_buffer(text.data(), text.size())), !zeroByte) << text;
+        std::string own;
+        describe(d.document_element(), own);
+        for (bool cutRuns : {false, true}) {
+            const Parsed p = parsed(text, cutRuns);
+            if (refused) {
+                EXPECT_EQ(p.document, "") << text;
+                EXPECT_NE(p.error.find("which no XML text may hold"), std::string::npos) << text << ": " << p.error;
+            } else {
+                EXPECT_EQ(p.error, "") << text;
+                EXPECT_EQ(p.document, own) << text;
+            }
+        }
     }
 }
 

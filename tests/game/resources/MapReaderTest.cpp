@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <pugixml.hpp>
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -19,6 +22,7 @@
 #include "game/map/Sector.h"
 #include "game/render/MapDrawStack.h"
 #include "game/resources/ReaderSupport.h"
+#include "game/resources/XmlElement.h"
 #include "game/player/Flag.h"
 #include "game/world/WallIndexData.h"
 #include "map/MapTestSupport.h"
@@ -442,6 +446,216 @@ TEST_F(MapReaderTest, CellsNodesAndLinksReadAlikeInEveryLayout) {
                                                      links[k].color == "&#55;" ? std::string("7") : links[k].color))
             << k;
         EXPECT_EQ(std::get<4>(written.links[k]), k == 2 ? "a&b" : k == 3 ? "1x" : links[k].name) << k;
+    }
+}
+
+// Character references in the values of cells, nodes and links: a file
+// with them reads as the same file written plainly reads, and pugixml's
+// document holds the same values for the two; in the keep as it is and
+// without its comments, so that the plain elements around the case are
+// cut into runs before the parse. A reference to the character 0, however
+// spelt and wherever it is read as one, has the file refused with a
+// message: no XML text may hold the character, and pugixml's document cuts
+// the value at it (a cell, node or link crafted so would otherwise read as
+// other attributes than the document's).
+TEST_F(MapReaderTest, CharacterReferencesInCellsNodesAndLinks) {
+    const std::string cells = R"(<pt r="0" c="0" l="1" ts="keep" tid="1"/><pt r="1" c="1" l="1" ts="keep" tid="2"/>)"
+                              R"(<pt r="2" c="3" l="1" ts="keep" tid="1"/>)";
+    const std::string graph =
+        R"(<insectorgraph sector="0"><node r="0" c="0"/><node r="1" c="0"/><node r="2" c="0"/></insectorgraph>)"
+        R"(<insectorgraph sector="0"><cons fromrow="1" fromcol="0" torow="2" tocol="0" cost="1.5" color="4" )"
+        R"(name="up"/><cons fromrow="0" fromcol="0" torow="1" tocol="0" cost="1" color="1" name="x"/>)"
+        R"(</insectorgraph>)";
+    // The keep as the editor lays a map out: no comment, and a tag on one
+    // line.
+    std::string noComments;
+    for (std::size_t i = 0; i < keepText.size(); ++i) {
+        if (keepText.compare(i, 4, "<!--") == 0) {
+            i = keepText.find("-->", i) + 2;
+        } else if (keepText[i] == '\n') {
+            noComments += ' ';
+            while (i + 1 < keepText.size() && keepText[i + 1] == '\t') ++i;
+        } else {
+            noComments += keepText[i];
+        }
+    }
+    // The keep (either layout) with the cells and the graph, `from` made `to`.
+    auto mapText = [&](const std::string& keep, const std::string& from, const std::string& to) {
+        std::string t = keep;
+        const std::string level1 = "<floorplan tileset=\"keep\" level=\"1\"";
+        // Placed before the level's air, which finds them there.
+        t.replace(t.find(level1), level1.size(), cells + level1);
+        t.replace(t.rfind("</asset>"), 8, graph + "</asset>");
+        const auto at = t.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        if (at != std::string::npos) t.replace(at, from.size(), to);
+        return t;
+    };
+    struct Read {
+        bool registered = false;
+        std::vector<std::string> codes, cells;
+        std::vector<std::pair<std::int32_t, std::int32_t>> nodes;
+        std::vector<std::tuple<std::size_t, std::size_t, std::uint64_t, std::int32_t, std::string>> links;
+        bool operator==(const Read&) const = default;
+    };
+    auto read = [&](const std::string& text) {
+        clearErrors();
+        ResourceHandler::maps.clear();
+        Read out;
+        const auto m = readMap(text);
+        out.codes = codes();
+        if (!m) return out;
+        out.registered = true;
+        for (std::int32_t l = 0; l < 2; ++l)
+            for (std::int32_t r = 0; r < 3; ++r)
+                for (std::int32_t c = 0; c < 4; ++c) {
+                    const auto n = m->nodeAtGrid(r, c, l);
+                    out.cells.push_back(!n ? "-" : std::to_string(n->nodeType) + ":" +
+                                                       (n->tile ? std::to_string(n->tile->id) : "?"));
+                }
+        const auto& sector = m->getSector(0);
+        if (!sector || !sector->inSectorGraph) return out;
+        const auto& ns = sector->inSectorGraph->nodes;
+        for (const auto& n : ns) out.nodes.emplace_back(n->r, n->c);
+        for (std::size_t i = 0; i < ns.size(); ++i)
+            for (const auto& k : ns[i]->connections) {
+                const double cost = k->cost();
+                std::uint64_t bits;
+                std::memcpy(&bits, &cost, sizeof bits);
+                const auto to = std::size_t(std::find(ns.begin(), ns.end(), k->to()) - ns.begin());
+                out.links.emplace_back(i, to, bits, k->color(), k->name());
+            }
+        return out;
+    };
+    // pugixml's document of a text: every element, attribute and text.
+    auto pugixmlDocument = [](const std::string& text, bool& parsed) {
+        pugi::xml_document d;
+        parsed = bool(d.load_string(text.c_str()));
+        std::ostringstream out;
+        d.save(out, "", pugi::format_raw);
+        return out.str();
+    };
+    // Plain elements are cut into runs in the keep without its comments.
+    std::size_t cut = 0;
+    {
+        const auto root = game::resources::XmlElement::parseStored(mapText(noComments, "", ""), nullptr, true);
+        ASSERT_NE(root, nullptr);
+        std::vector<std::shared_ptr<game::resources::XmlElement>> todo{root};
+        while (!todo.empty()) {
+            const auto x = todo.back();
+            todo.pop_back();
+            if (x->runName()) ++cut;
+            for (const auto& c : x->elements()) todo.push_back(c);
+        }
+    }
+    EXPECT_EQ(cut, 3u + 3u + 2u);
+    const Read base = read(mapText(keepText, "", ""));
+    ASSERT_TRUE(base.registered);
+    ASSERT_EQ(base.links.size(), 2u);
+    EXPECT_EQ(base.codes, (std::vector<std::string>{"MN13", "MN13", "MN13"}));
+
+    // `from` in the plain keep made `written`, beside it made `plain` (the
+    // same values without references, where XML lets them be written so).
+    struct Case {
+        const char* what;
+        std::string from, written, plain = {};
+    };
+    const std::vector<Case> alike = {
+        {"a cell's place", R"(<pt r="1" c="1")", R"(<pt r="&#49;" c="&#x31;")"},
+        {"a cell's level and tile", R"(l="1" ts="keep" tid="2")", R"(l="&#x0031;" ts="keep" tid="&#50;")"},
+        {"a cell's tileset", R"(ts="keep" tid="2")", R"(ts="k&#101;&#x65;p" tid="2")"},
+        {"a cell's place in other digits", R"(<pt r="2" c="3")", R"(<pt r="&#48;&#50;" c="3&#x2E;0")",
+         R"(<pt r="02" c="3.0")"},
+        {"a node", R"(<node r="1" c="0"/>)", R"(<node r="&#49;" c="&#x30;"/>)"},
+        {"a link's ends", R"(fromrow="1" fromcol="0")", R"(fromrow="&#49;" fromcol="&#x30;")"},
+        {"a link's cost and colour", R"(cost="1.5" color="4")", R"(cost="1&#46;5" color="&#52;")"},
+        {"a link's name", R"(name="up")", R"(name="&#117;&#x70;")"},
+        {"the characters that need a reference, by number", R"(name="x")",
+         R"(name="&#38;&#60;&#62;&#34;&#39;&#65;&#x41;")", R"(name="&amp;&lt;>&quot;'AA")"},
+        {"the same by name", R"(name="x")", R"(name="&amp;&lt;&gt;&quot;&apos;&#65;A")",
+         R"(name="&amp;&lt;>&quot;'AA")"},
+        {"longer characters", R"(name="x")", "name=\"&#233;&#x20AC;&#x1F600;\"",
+         "name=\"\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80\""},
+        {"texts that are no references", R"(name="x")", R"(name="&#0 &#; &#x; &#X0; &#x0g; &#00a;")",
+         R"(name="&amp;#0 &amp;#; &amp;#x; &amp;#X0; &amp;#x0g; &amp;#00a;")"},
+    };
+    for (const auto& c : alike) {
+        for (const std::string* k : {&keepText, &noComments}) {
+            const char* const layout = k == &noComments ? " (runs cut)" : "";
+            const std::string written = mapText(*k, c.from, c.written),
+                              plain = mapText(*k, c.from, c.plain.empty() ? c.from : c.plain);
+            bool plainParsed = false, writtenParsed = false;
+            EXPECT_EQ(pugixmlDocument(written, writtenParsed), pugixmlDocument(plain, plainParsed)) << c.what;
+            EXPECT_TRUE(plainParsed && writtenParsed) << c.what;
+            const Read fromPlain = read(plain), fromWritten = read(written);
+            EXPECT_TRUE(fromPlain.registered) << c.what << layout;
+            // Each cell put before the level's air is told of (as the
+            // plain keep's are).
+            EXPECT_EQ(fromPlain.codes, base.codes) << c.what << layout;
+            EXPECT_EQ(fromWritten, fromPlain) << c.what << layout;
+        }
+    }
+    // Two of them as read, the link's name as pugixml's document holds it.
+    EXPECT_EQ(read(mapText(noComments, R"(name="x")", alike[8].written)).links.at(0),
+              std::make_tuple(std::size_t(0), std::size_t(1), std::get<2>(base.links[0]), 1, std::string("&<>\"'AA")));
+    EXPECT_EQ(std::get<4>(read(mapText(noComments, R"(name="x")", alike[11].written)).links.at(0)),
+              "&#0 &#; &#x; &#X0; &#x0g; &#00a;");
+
+    // Refused: the character 0 in a cell, a node, a link and elsewhere,
+    // crafted as the writer's layout after it and spelt every way the parse
+    // reads it. `alone`: the case's element, whose first attribute pugixml's
+    // document ends at the reference (`first`).
+    struct Refused {
+        const char* what;
+        std::string from, written, alone = {}, first = {};
+    };
+    const std::string craftedCell =
+        R"(<pt r="1&#0; c&#0;&quot;3&#0; l&#0;&quot;1&#0; ts&#0;&quot;keep&#0; tid&#0;&quot;5" c="1" l="1" )"
+        R"(ts="keep" tid="2"/>)";
+    const std::string craftedNode = R"(<node r="2&#x0; c&#x0;&quot;2" c="0"/>)";
+    const std::string craftedLink =
+        R"(fromrow="0&#0; fromcol&#0;&quot;0&#0; torow&#0;&quot;2&#0; tocol&#0;&quot;0&#0; cost&#0;&quot;9&#0; )"
+        R"(color&#0;&quot;7&#0; name&#0;&quot;evil" fromcol="0" torow="1" tocol="0" cost="1" color="1" name="x")";
+    const std::vector<Refused> refused = {
+        {"a cell crafted as another", R"(<pt r="1" c="1" l="1" ts="keep" tid="2"/>)", craftedCell, craftedCell, "1"},
+        {"a node crafted as another", R"(<node r="1" c="0"/>)", craftedNode, craftedNode, "2"},
+        {"a link crafted with other ends, cost and colour",
+         R"(fromrow="0" fromcol="0" torow="1" tocol="0" cost="1" color="1" name="x")", craftedLink,
+         "<cons " + craftedLink + "/>", "0"},
+        {"leading zeros", R"(<pt r="1" c="1")", R"(<pt r="1&#00000;" c="1")"},
+        {"hexadecimal, leading zeros", R"(<node r="1" c="0"/>)", R"(<node r="1&#x00;" c="0"/>)"},
+        {"a number that wraps round to 0", R"(name="up")", R"(name="u&#4294967296;p")"},
+        {"a hexadecimal one", R"(name="up")", R"(name="u&#x100000000;p")"},
+        {"in single quotes", R"(tid="2")", R"(tid='2&#0;')"},
+        {"in a text", "<sectormap>0,0", "<sectormap>0&#0;,0"},
+        {"in the map's own attribute", "description=\"The small keep\"", "description=\"The&#0; small keep\""},
+        {"after a comment that holds one", R"(<pt r="1" c="1")", R"(<!-- &#0; --><pt r="1&#0;" c="1")"},
+    };
+    for (const auto& c : refused) {
+        for (const std::string* k : {&keepText, &noComments}) {
+            const char* const layout = k == &noComments ? " (runs cut)" : "";
+            const std::string written = mapText(*k, c.from, c.written);
+            const Read got = read(written);
+            EXPECT_FALSE(got.registered) << c.what << layout;
+            EXPECT_EQ(got.codes, (std::vector<std::string>{"RH0E"})) << c.what << layout;
+            ASSERT_FALSE(messages().empty()) << c.what;
+            EXPECT_NE(messages().front().find("to the character 0, which no XML text may hold"), std::string::npos)
+                << c.what << ": " << messages().front();
+            // pugixml takes the text; its value ends at the reference.
+            pugi::xml_document d;
+            EXPECT_TRUE(d.load_string(written.c_str())) << c.what;
+            if (!c.alone.empty()) {
+                pugi::xml_document e;
+                ASSERT_TRUE(e.load_string(c.alone.c_str())) << c.what;
+                EXPECT_STREQ(e.first_child().first_attribute().value(), c.first.c_str()) << c.what;
+            }
+        }
+    }
+    // A reference to the character 0 in a comment or a processing
+    // instruction is none: the map reads as without it.
+    for (const char* aside : {"<!-- &#0; &#x0; -->", "<?note &#0;?>"}) {
+        const std::string text = mapText(noComments, "<sectormap>", std::string(aside) + "<sectormap>");
+        EXPECT_EQ(read(text), base) << aside;
     }
 }
 
