@@ -67,9 +67,10 @@ void Design_712_712_MapEditorBehavior::_customEvent_SelectPalette() {
         IM::setKeyboardScrollable(_m, true);
         IM::setMouseFunction(_m, callback([description](Design_712_712_MapEditorBehavior& b) {
                                  b.closeDialog(PALETTES, true);
-                                 if (BrenicEngine::setPaletteByDescription(description))
+                                 if (BrenicEngine::setPaletteByDescription(description)) {
                                      b._CurrentPalette = BrenicEngine::currentPaletteDesc();
-                                 else
+                                     b._CurrentTile = BrenicEngine::currentTileName();
+                                 } else
                                      b._customBlock_makeAlertBox("Could not set palette!");
                              }));
         IM::renderElement(_m);
