@@ -575,7 +575,7 @@ TEST_F(Tools, TheSoundEditorStoresAndExportsACoefficientThatTheNextBootReads) {
         {"brenic.xml", "Library not exported: \"brenic.xml\" is another file of the game."},
         {".sx.xml", "Library not exported: \".sx.xml\" begins with \".\" (a hidden file)."},
         {"Atrium.xml", "Library not exported: \"Atrium.xml\" is another file of the game."},
-        {"..", "Library not exported: \"..\" is no file name."},
+        {"..", "Library not exported: \"...xml\" begins with \".\" (a hidden file)."},
         {"../x.xml", "Library not exported: \"../x.xml\" is no plain file name (a file is saved in the data folder "
                      "itself)."},
     };
@@ -605,6 +605,26 @@ TEST_F(Tools, TheSoundEditorStoresAndExportsACoefficientThatTheNextBootReads) {
     EXPECT_NE(written.find("<track coeff=\"0.25,-0.001,0,0,0,0\" filename=\"sfx/drip\" volumefactor=\"0.6\">"),
               std::string::npos)
         << written;
+    // Each export said on the screen; a name typed without ".xml" gains it,
+    // as the boot reads a library.
+    auto exported = [&](const std::string& file) {
+        auto box = InterfaceManager::getShowingInterfaceByName("alertbox");
+        ASSERT_TRUE(box) << file;
+        EXPECT_EQ(box->body, "Library exported to " + file + ".");
+        auto [ox, oy] = middleOf("alertboxbutton");
+        clickAt(ox, oy);
+        nothingPlayed("the alert's OK");
+    };
+    ASSERT_NO_FATAL_FAILURE(exported("sounds.xml"));
+    clickAt(mx, my);
+    clickAt(ex, ey);
+    ASSERT_TRUE(InterfaceManager::showingInterfaceByName("SaveDialog"));
+    typeName("my sounds");
+    clickAt(sx, sy);
+    ASSERT_NO_FATAL_FAILURE(exported("my sounds.xml"));
+    EXPECT_NE(e2e::fileText(game / "assets/data/my sounds.xml").find("<track coeff=\"0.25,-0.001,0,0,0,0\""),
+              std::string::npos);
+    EXPECT_FALSE(fs::exists(game / "assets/data/my sounds"));
 
     // A click into the graphs' column plays the sound at t = 1.05.
     clickAt(100, 60);
