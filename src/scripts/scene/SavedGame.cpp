@@ -263,6 +263,9 @@ SavedGame::Read SavedGame::load() {
         return read;
     }
 
+    // The console's switch belongs to this run, not to the game saved: a
+    // save made in Lab Mode continues in the mode the console set.
+    const Dynamic lab = Script::getGameAttribute("Lab Mode");
     Script::loadGame(SLOT, Dynamic());
     std::string line;
     const auto refuse = [&](const std::string& name, const Dynamic& value, const std::string& why) {
@@ -298,6 +301,7 @@ SavedGame::Read SavedGame::load() {
     if (!line.empty())
         RUNTIME_TRACE(std::string("Saved game \"") + SLOT + "\": refused " + line +
                       "; a new game's values stand in their place.");
+    if (lab.isBool()) Script::setGameAttribute("Lab Mode", lab);
     return read;
 }
 
