@@ -1265,6 +1265,29 @@ TEST_F(MapEditorGame, OnAMapLargerThanTheScreenTheViewKeepsTheCursorAndThePainte
     box(10, 2, 12, 10);
     runner->tap("ENTER");
     runner->frames(2);
+    // The tile picker again: it opens on the tile in use, and each tile's
+    // cell holds its whole picture, the picker inside the screen.
+    runner->tap("T");
+    runner->frames(2);
+    {
+        auto picker = InterfaceManager::getShowingInterfaceByName("selecttile");
+        ASSERT_TRUE(picker);
+        EXPECT_GE(picker->screenX(), 0);
+        EXPECT_LE(picker->screenX() + picker->width, com::corvex::behavior::Script::getScreenWidth());
+        int tiles = 0;
+        for (const auto& e : InterfaceManager::activeElements()) {
+            if (!e || !e->id.starts_with("selecttile.") || !e->background_image) continue;
+            ++tiles;
+            EXPECT_GE(e->width, e->background_image->width()) << e->id << " holds its picture";
+            EXPECT_GE(e->height, e->background_image->height()) << e->id;
+            EXPECT_EQ(e->mouse_is_over, e->id == "selecttile.flagstone") << e->id;
+        }
+        EXPECT_GT(tiles, 2);
+        shot("editor-tile-picker");
+        runner->tap("ESCAPE");
+        runner->frames(2);
+        ASSERT_FALSE(InterfaceManager::showingInterfaceByName("selecttile"));
+    }
     // The grid's marks off: the floor is seen as it is drawn.
     for (int i = 0; i < 2; ++i) {
         runner->tap("G");
