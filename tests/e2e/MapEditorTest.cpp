@@ -1490,3 +1490,33 @@ TEST_F(MapEditorGame, TheBlockEditorsPaletteKeyGivesTheSimpleGuiItsWidgetAndTheS
 }
 
 }  // namespace
+
+namespace {
+
+// A line typed while the console boots again after reboot waits at the
+// prompt that follows, and Enter runs it.
+TEST_F(MapEditorGame, ALineTypedDuringARebootWaitsAtTheNextPrompt) {
+    command("reboot");
+    ASSERT_TRUE(runner->untilScene(25, 100));
+    runner->frames(5);
+    runner->tap("ENTER");
+    ASSERT_TRUE(runner->untilScene(6));
+    runner->frames(1);
+    ASSERT_NE(temple_run::lastConsoleLine().rfind(">> ", 0), 0u) << "still booting";
+    runner->type("errors");
+    ASSERT_TRUE(until(
+        [] {
+            auto c = sceneBehavior<Console>("Load Game Behavior");
+            return c && c->_Ready && temple_run::lastConsoleLine().rfind(">> ", 0) == 0;
+        },
+        400));
+    runner->frames(2);
+    EXPECT_EQ(temple_run::lastConsoleLine(), ">> errors");
+    const auto lines = consoleLines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Initialization complete."), lines.end());
+    runner->tap("ENTER");
+    runner->frames(2);
+    EXPECT_EQ(lastLines(2), (std::vector<std::string>{"No errors encountered.", ">> "}));
+}
+
+}  // namespace

@@ -172,13 +172,26 @@ void Design_202_202_LoadGameBehavior::appendErrors() {
         for (const auto& line : *errors) appendRows(line.toText());
 }
 
-void Design_202_202_LoadGameBehavior::_customEvent_ResetPrompt() { _customBlock_lgb_append(PROMPT); }
+void Design_202_202_LoadGameBehavior::_customEvent_ResetPrompt() {
+    _customBlock_lgb_append(PROMPT + _TypedAhead);
+    _TypedAhead.clear();
+}
 
 void Design_202_202_LoadGameBehavior::typed(const Dynamic& value) {
     if (!enabled(*this) || _Closing || !_MessagesList || _MessagesList->empty()) return;
     auto event = value.objectAs<platform::KeyboardEvent>();
     if (!event) return;
     std::string line = _MessagesList->back().toText();
+    // Typed while no prompt stands (the boot's lines, a reboot's): kept for
+    // the next prompt, not written into the line shown.
+    if (line.compare(0, 3, PROMPT) != 0) {
+        if (event->keyCode == 8) {
+            if (!_TypedAhead.empty()) _TypedAhead.pop_back();
+        } else {
+            _TypedAhead += charFromCharCode(event->charCode).value_or("");
+        }
+        return;
+    }
     if (event->keyCode == 8 && line.size() >= 4)
         line.pop_back();
     else

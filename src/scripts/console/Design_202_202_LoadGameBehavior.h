@@ -71,6 +71,9 @@ class Design_202_202_LoadGameBehavior : public com::corvex::behavior::SceneScrip
     /// the map editor, which boots the console again: kept aside while the
     /// boot runs and shown when it ends.
     std::vector<std::string> _CarriedErrors;
+    /// What was typed while no prompt stood (during the boot): the next
+    /// prompt begins with it.
+    std::string _TypedAhead;
 
     void init() override;
     void forwardMessage(const std::string& msg) override;
