@@ -974,8 +974,10 @@ TEST_F(MapEditorGame, TwoStartFlagsBeginTheGameWithOnePlayerOnTheFirst) {
         ASSERT_NO_FATAL_FAILURE(placeAt("start flag", r, c));
         // The second is taken with a word in the status bar where play
         // begins.
-        if (r == 4) EXPECT_EQ(BrenicEngine::mapEditorLastAlert(), "A start flag stands at (1,1,0) already: play begins there.");
-        else EXPECT_FALSE(BrenicEngine::mapEditorHasAlerts()) << BrenicEngine::mapEditorLastAlert();
+        if (r == 4)
+            EXPECT_EQ(BrenicEngine::mapEditorLastAlert(), "A start flag stands at (1,1,0) already: play begins there.");
+        else
+            EXPECT_FALSE(BrenicEngine::mapEditorHasAlerts()) << BrenicEngine::mapEditorLastAlert();
         ASSERT_NO_FATAL_FAILURE(configure("Configure Sprite", "CFG_FLAG"));
         ASSERT_NO_FATAL_FAILURE(clickNamed("CFG_FLAG.OKButton"));
     }

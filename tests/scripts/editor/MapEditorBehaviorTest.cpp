@@ -330,8 +330,7 @@ TEST_F(MapEditorBehaviorTest, TheLightAndExitListsOpenTheirDialogsAndTheDialogsC
     fill("ConfigureExit.TIFB3", "-3");
     click("ConfigureExit.OKButton");
     EXPECT_EQ(alert(), "Could not set Map Exit Data Error") << "a box outside the map";
-    EXPECT_EQ(BrenicEngine::mapEditorLastAlert().rfind("Exit not set: (4,-3,0) is outside the map's 6 x 6 x 2 cells.", 0), 0u)
-        << BrenicEngine::mapEditorLastAlert();
+    EXPECT_EQ(BrenicEngine::mapEditorLastAlert(), "Exit not set: (4,-3,0) is outside the map's 6 x 6 x 2 cells.");
     EXPECT_FALSE(MapEditor::currentMap->mapExits[0]->mapName.value_or("").size()) << "nothing of it taken";
     // Numbers by their leading digits, inside the map.
     editor->_customEvent_MakeExits();

@@ -61,6 +61,9 @@ void Design_732_732_YSoundEditorBehavior::init() {
     BrenicEngine::jukebox_enableClock();
     _OpenUIs = std::make_shared<List>();
     InterfaceManager::initialize(true);
+    // The graphs open without a play line: the last one marked a sample of
+    // an editor left since (of another run after a reboot).
+    InterfaceManager::set_obar(-1);
     _CanPlay = true;
     _EditorFont = getFont(FONT);
     _EditorFont2 = getFont(FONT_2);
