@@ -23,6 +23,7 @@
 #include "com/corvex/Engine.h"
 #include "com/corvex/behavior/Behavior.h"
 #include "com/corvex/behavior/Script.h"
+#include "com/corvex/graphics/BitmapWrapper.h"
 #include "game/actors/YActor.h"
 #include "game/actors/YLight.h"
 #include "game/ai/YGraph.h"
@@ -36,12 +37,15 @@
 #include "game/ui/InterfaceManager.h"
 #include "game/world/Tile.h"
 #include "platform/assets/Image.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
 #include "runtime/List.h"
 #include "runtime/Trace.h"
 #include "scripts/BehaviorSupport.h"
 #include "scripts/console/Design_150_150_EditorBehavior.h"
 #include "scripts/console/Design_202_202_LoadGameBehavior.h"
 #include "scripts/editor/Design_712_712_MapEditorBehavior.h"
+#include "scripts/editor/Design_714_714_SimpleGUI.h"
 #include "scripts/hud/Design_319_319_HUDBehavior.h"
 
 namespace fs = std::filesystem;
@@ -193,6 +197,19 @@ TEST_F(MapEditorGame, ANewMapIsMadeSavedReadAtTheNextBootAndPlayed) {
     EXPECT_EQ(refusal, "ME56: Cannot name the map \"../Keep\": \"../Keep.xml\" is no plain file name (a file is saved "
                        "in the data folder itself).");
     EXPECT_GE(std::distance(lines.rbegin(), first), 3) << "in two rows or more";
+    // A name too long for its file is refused as typed, not at every save,
+    // in words that do not repeat it.
+    command(std::string(300, 'V'));
+    EXPECT_EQ(lastLines(2), nameAgain);
+    {
+        const auto now = consoleLines();
+        auto at = std::find_if(now.rbegin(), now.rend(), [](const std::string& l) { return l.rfind("ME56: ", 0) == 0; });
+        ASSERT_NE(at, now.rend());
+        std::string said;
+        for (auto row = now.end() - std::distance(now.rbegin(), at) - 1; row != now.end() - 2; ++row) said += *row;
+        EXPECT_EQ(said, "ME56: Cannot name the map: the name is 300 bytes long, and a map's name may have at most 251 "
+                        "(its file adds \".xml\").");
+    }
     command("Atrium");
     EXPECT_EQ(lastLines(3), (std::vector<std::string>{"ME55: Cannot name the map \"Atrium\": there is a map "
                                                       "\"Atrium\" already.",
@@ -801,6 +818,21 @@ TEST_F(MapEditorGame, LeavingTheEditorDiscardsWhatWasNotSavedAndTheGamePlaysWhat
     ASSERT_NO_FATAL_FAILURE(paintWalls());
     ASSERT_NO_FATAL_FAILURE(leaveTheEditor());
     EXPECT_EQ(tileAt(5, 1), before) << "not saved: gone";
+    // Thrown out by an engine error, the map maker comes back to a console
+    // that boots again, as Close brings him, and then shows the error.
+    ASSERT_NO_FATAL_FAILURE(paintWalls());
+    BrenicEngine::userError("ME99", "a report in the map editor");
+    ASSERT_TRUE(runner->untilScene(6, 200));
+    ASSERT_TRUE(untilPrompt()) << "the console boots again: " << BrenicEngine::errorCodes();
+    {
+        const auto lines = consoleLines();
+        const auto halt = std::find(lines.begin(), lines.end(), "* * *  ERRORS ENCOUNTERED  * * *");
+        ASSERT_NE(halt, lines.end());
+        EXPECT_NE(std::find(halt, lines.end(), "ME99: a report in the map editor"), lines.end());
+        EXPECT_NE(std::find(lines.begin(), halt, "Initialization complete."), halt) << "after the boot";
+    }
+    EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
+    EXPECT_EQ(tileAt(5, 1), before) << "not saved: gone after the error too";
     ASSERT_NO_FATAL_FAILURE(paintWalls());
     ASSERT_NO_FATAL_FAILURE(menu("File", "Save"));
     ASSERT_NO_FATAL_FAILURE(leaveTheEditor());
@@ -1002,6 +1034,12 @@ TEST_F(MapEditorGame, TwoStartFlagsBeginTheGameWithOnePlayerOnTheFirst) {
     ASSERT_NO_FATAL_FAILURE(newFlooredMap("Two Starts", 6, 6));
     for (const auto& [r, c] : {std::pair{1, 1}, {4, 4}}) {
         ASSERT_NO_FATAL_FAILURE(placeAt("start flag", r, c));
+        // The second is taken with a word in the status bar where play
+        // begins.
+        if (r == 4)
+            EXPECT_EQ(BrenicEngine::mapEditorLastAlert(), "A start flag stands at (1,1,0) already: play begins there.");
+        else
+            EXPECT_FALSE(BrenicEngine::mapEditorHasAlerts()) << BrenicEngine::mapEditorLastAlert();
         ASSERT_NO_FATAL_FAILURE(configure("Configure Sprite", "CFG_FLAG"));
         ASSERT_NO_FATAL_FAILURE(clickNamed("CFG_FLAG.OKButton"));
     }
@@ -1059,13 +1097,26 @@ TEST_F(MapEditorGame, AMapTheBootCannotUseIsRefusedAloneAndTheGamePlays) {
     ASSERT_NO_FATAL_FAILURE(reboot());
     EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
     std::string shown;
-    for (const auto& line : consoleLines()) shown += line;
+    for (const auto& line : consoleLines()) shown += line + "\n";
     for (const auto& c : cases) {
         EXPECT_NE(shown.find(c.refusal), std::string::npos) << c.name << ": " << shown;
         EXPECT_FALSE(game::resources::ResourceHandler::getMapData(c.name));
         EXPECT_TRUE(game::resources::ResourceHandler::getMapData(c.from));
     }
     EXPECT_NE(shown.find("All maps processed; 2 maps refused."), std::string::npos) << shown;
+    // Asked to edit it, the console says why the game holds no such map
+    // and how it is mended, not that it is not found.
+    command("edmap Wide Hall");
+    const auto lines = consoleLines();
+    const auto typed = std::find(lines.rbegin(), lines.rend(), ">> edmap Wide Hall");
+    ASSERT_NE(typed, lines.rend());
+    std::string said;
+    for (auto row = typed.base(); row != lines.end() - 1; ++row) said += *row;
+    EXPECT_EQ(said.rfind("Map \"Wide Hall\" (Wide Hall.xml) refused: RHG1: ", 0), 0u) << said;
+    EXPECT_TRUE(said.ends_with("Mend its file, then reboot to read it again.")) << said;
+    EXPECT_EQ(said.find("not found"), std::string::npos) << said;
+    EXPECT_EQ(lines.back(), ">> ");
+    EXPECT_EQ(ScenarioRunner::sceneID(), 6);
     ASSERT_NO_FATAL_FAILURE(newGameFromTheConsole());
     EXPECT_EQ(ScenarioRunner::sceneID(), 30) << BrenicEngine::errorCodes();
     EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
@@ -1254,6 +1305,304 @@ TEST_F(MapEditorGame, TheBlockEditorPlacesBlocksDeletesThemAndBuildsStairs) {
     const auto lines = consoleLines();
     EXPECT_EQ(lines.back(), ">> ");
     EXPECT_NE(std::find(lines.begin(), lines.end(), "No errors encountered."), lines.end());
+}
+
+}  // namespace
+
+namespace {
+
+/// The stage box of a display object's picture.
+temple_run::ScreenBox stageBoxOf(const platform::DisplayObject& o, double width, double height) {
+    const platform::Point p0 = o.localToGlobal(platform::Point(0, 0));
+    const platform::Point p1 = o.localToGlobal(platform::Point(width, height));
+    return {int(std::floor(std::min(p0.x, p1.x))), int(std::floor(std::min(p0.y, p1.y))),
+            int(std::ceil(std::max(p0.x, p1.x))), int(std::ceil(std::max(p0.y, p1.y)))};
+}
+
+/// What the screen shows with the display object and without it, in its box.
+int pixelsItChanges(ScenarioRunner& runner, platform::DisplayObject& o, const temple_run::ScreenBox& box) {
+    const platform::Image with = runner.screenshot();
+    o.setVisible(false);
+    runner.frames(1);
+    const platform::Image without = runner.screenshot();
+    o.setVisible(true);
+    runner.frames(1);
+    return temple_run::changedPixels(with, without, box);
+}
+
+// A map of 24 by 24 cells, larger than the screen, which shows about six of
+// the view's ten rows: wherever the cursor goes, its picture is on the
+// screen, and the cells painted next to it are drawn there.
+TEST_F(MapEditorGame, OnAMapLargerThanTheScreenTheViewKeepsTheCursorAndThePaintedCellsBesideItInSight) {
+    command("edmap NEW");
+    command("Odd Vault");
+    command("24,24,3");
+    command("32,32");
+    ASSERT_TRUE(runner->untilScene(27, 200)) << BrenicEngine::errorCodes();
+    runner->frames(5);
+    // Three small sectors along row 11, floored.
+    for (int c : {3, 6, 9}) {
+        box(10, c - 1, 12, c + 1);
+        ASSERT_NO_FATAL_FAILURE(menu("Sector", "Define New Sector"));
+        ASSERT_NO_FATAL_FAILURE(clickNamed("NewSector.OKButton"));
+    }
+    ASSERT_EQ(editor()->sectorLine(), "Sector: 2/2");
+    ASSERT_NO_FATAL_FAILURE(choose("Temple stone", "flagstone"));
+    box(10, 2, 12, 10);
+    runner->tap("ENTER");
+    runner->frames(2);
+    // The tile picker again: it opens on the tile in use, and each tile's
+    // cell holds its whole picture, the picker inside the screen.
+    runner->tap("T");
+    runner->frames(2);
+    {
+        auto picker = InterfaceManager::getShowingInterfaceByName("selecttile");
+        ASSERT_TRUE(picker);
+        EXPECT_GE(picker->screenX(), 0);
+        EXPECT_LE(picker->screenX() + picker->width, com::corvex::behavior::Script::getScreenWidth());
+        int tiles = 0;
+        for (const auto& e : InterfaceManager::activeElements()) {
+            if (!e || !e->id.starts_with("selecttile.") || !e->background_image) continue;
+            ++tiles;
+            EXPECT_GE(e->width, e->background_image->width()) << e->id << " holds its picture";
+            EXPECT_GE(e->height, e->background_image->height()) << e->id;
+            EXPECT_EQ(e->mouse_is_over, e->id == "selecttile.flagstone") << e->id;
+        }
+        EXPECT_GT(tiles, 2);
+        shot("editor-tile-picker");
+        runner->tap("ESCAPE");
+        runner->frames(2);
+        ASSERT_FALSE(InterfaceManager::showingInterfaceByName("selecttile"));
+    }
+    // The grid's marks off: the floor is seen as it is drawn.
+    for (int i = 0; i < 2; ++i) {
+        runner->tap("G");
+        runner->frames(2);
+    }
+    ASSERT_EQ(editor()->viewLine().find('g'), std::string::npos) << editor()->viewLine();
+    const int W = int(com::corvex::behavior::Script::getScreenWidth());
+    const int H = int(com::corvex::behavior::Script::getScreenHeight());
+    const auto& cursor = MapEditor::cursor;
+    ASSERT_TRUE(cursor && cursor->img);
+    const double ts = MapEditor::currentMap->tileSize, td = MapEditor::currentMap->tileDepth;
+    const struct {
+        int r, c;
+        bool painted;
+    } cells[] = {{11, 3, true}, {11, 6, true}, {11, 9, true}, {23, 23, false},
+                 {23, 0, false}, {0, 23, false}, {11, 6, true}, {0, 0, false}};
+    for (const auto& at : cells) {
+        walkTo(at.r, at.c);
+        runner->frames(2);
+        const std::string where = std::to_string(at.r) + "," + std::to_string(at.c);
+        EXPECT_NE(editor()->viewLine().find("(" + where + ",0:"), std::string::npos) << editor()->viewLine();
+        const auto bitmap = cursor->img->bitmapData();
+        ASSERT_TRUE(bitmap);
+        const temple_run::ScreenBox seen = stageBoxOf(*cursor->img, bitmap->width(), bitmap->height());
+        EXPECT_TRUE(seen.x0 >= 0 && seen.y0 >= 0 && seen.x1 <= W && seen.y1 <= H)
+            << "the cursor at " << where << " drawn at " << seen.x0 << "," << seen.y0 << " to " << seen.x1 << ","
+            << seen.y1;
+        EXPECT_GT(pixelsItChanges(*runner, *cursor->img, seen), 100) << "the cursor seen at " << where;
+        if (!at.painted) continue;
+        shot("editor-odd-vault-" + std::to_string(at.c));
+        // Each painted cell beside the cursor: its floor's top face seen in
+        // the middle of its picture's upper half.
+        for (int dr = -1; dr <= 1; ++dr)
+            for (int dc = -1; dc <= 1; ++dc) {
+                const int r = at.r + dr, c = at.c + dc;
+                const int vr = r - MapEditor::camera_r, vc = c - MapEditor::camera_c;
+                ASSERT_TRUE(vr >= 0 && vr < MapEditor::view_height && vc >= 0 && vc < MapEditor::view_width)
+                    << r << "," << c << " beside the cursor at " << where << " is in the view";
+                const int vl = 0 - MapEditor::camera_l;
+                ASSERT_TRUE(vl >= 0 && vl < MapEditor::view_depth);
+                const std::size_t i = std::size_t((vl * MapEditor::view_height + vr) * MapEditor::view_width + vc);
+                auto image = std::dynamic_pointer_cast<com::corvex::graphics::BitmapWrapper>(
+                    (*MapEditor::drawMap)[i].object());
+                ASSERT_TRUE(image && image->img);
+                const auto drawn = image->img->bitmapData();
+                ASSERT_TRUE(drawn);
+                const temple_run::ScreenBox cell = stageBoxOf(*image->img, drawn->width(), drawn->height());
+                EXPECT_TRUE(cell.x0 >= 0 && cell.y0 >= 0 && cell.x1 <= W && cell.y1 <= H)
+                    << r << "," << c << " on the screen";
+                // The floor's picture there makes the screen's pixels.
+                const auto floor = MapEditor::currentMap->nodeAtGrid(r, c, 0);
+                ASSERT_TRUE(floor && floor->tile) << r << "," << c << " painted";
+                EXPECT_EQ(drawn, floor->tile->editorTile) << r << "," << c;
+                EXPECT_GT(pixelsItChanges(*runner, *image->img, cell), 200) << r << "," << c << " drawn";
+            }
+    }
+
+    // Another palette chosen: its status names no tile of the last one.
+    runner->tap("L");
+    runner->frames(1);
+    ASSERT_NO_FATAL_FAILURE(clickTitled("Temple things"));
+    runner->frames(1);
+    EXPECT_EQ(editor()->_m, "Temple things (No Tile)") << "the status bar's palette line as drawn";
+
+    // Escape with a menu open closes the menu; then it asks, and the
+    // shortcuts wait for the answer.
+    ASSERT_NO_FATAL_FAILURE(clickTitled("View"));
+    ASSERT_TRUE(shownTitled("Toggle Grid"));
+    runner->tap("ESCAPE");
+    runner->frames(1);
+    EXPECT_FALSE(shownTitled("Toggle Grid")) << "the menu closed";
+    EXPECT_FALSE(InterfaceManager::showingInterfaceByName("Quit Dialog")) << "not asked over the menu";
+    runner->tap("ESCAPE");
+    runner->frames(1);
+    ASSERT_TRUE(InterfaceManager::showingInterfaceByName("Quit Dialog"));
+    const std::string view = editor()->viewLine();
+    for (const char* key : {"G", "V", "F"}) {
+        runner->tap(key);
+        runner->frames(1);
+    }
+    EXPECT_EQ(editor()->viewLine(), view) << "G, V and F wait under the question";
+    runner->tap("ESCAPE");
+    runner->frames(1);
+    EXPECT_FALSE(InterfaceManager::showingInterfaceByName("Quit Dialog"));
+    runner->tap("G");
+    runner->frames(1);
+    EXPECT_NE(editor()->viewLine(), view) << "G acts again";
+}
+
+}  // namespace
+
+namespace {
+
+// Exits as a map maker meets them over two sittings: a box outside the map
+// is refused with the reason in the status bar and left out of the file;
+// after the map is opened again, Add Exit proposes a name no exit has.
+// Ctrl with a page key steps the selected sector and leaves the cursor's
+// level, which the exit dialog then offers, as it was.
+TEST_F(MapEditorGame, ExitsKeepInsideTheMapAndTakeUnusedNamesAndCtrlPageKeepsTheLevel) {
+    ASSERT_NO_FATAL_FAILURE(newFlooredMap("Odd Vault", 4, 8, 3));
+    walkTo(1, 2);
+    for (const char* page : {"PAGE_DOWN", "PAGE_UP"}) {
+        runner->press("CONTROL");
+        runner->press(page);
+        runner->frames(20);
+        runner->release(page);
+        runner->release("CONTROL");
+        runner->frames(2);
+        EXPECT_NE(editor()->viewLine().find("(1,2,0:"), std::string::npos) << page << ": " << editor()->viewLine();
+        EXPECT_EQ(editor()->sectorLine(), "Sector: 0/0") << page;
+    }
+    auto addExit = [&](const std::string& proposed) {
+        ASSERT_NO_FATAL_FAILURE(menu("Build", "Define Map Exits"));
+        ASSERT_NO_FATAL_FAILURE(clickTitled("[+] Add Exit"));
+        ASSERT_TRUE(shownTitled("Map Exit Properties"));
+        EXPECT_EQ(InterfaceManager::getValue("ConfigureExit.TIF0").toText(), proposed);
+        EXPECT_EQ(InterfaceManager::getValue("ConfigureExit.TIFC3").toText(), "0") << "the cursor's level";
+    };
+    const struct {
+        const char* proposed;
+        const char* map;
+        int r0, c0, r1, c1;
+        const char* refusal;
+    } exits[] = {
+        {"Odd Vault.0", "Nowhere", 0, 7, 3, 7, "Exit not set: there is no map \"Nowhere\"."},
+        {"Odd Vault.1", "Atrium", 0, 7, 3, 7, nullptr},
+        {"Odd Vault.2", "Atrium", 30, 30, 30, 30, "Exit not set: (30,30,0) is outside the map's 4 x 8 x 3 cells."},
+        {"Odd Vault.3", "Atrium", 0, 0, 9, 0, "Exit not set: (9,0,0) is outside the map's 4 x 8 x 3 cells."},
+    };
+    for (const auto& e : exits) {
+        ASSERT_NO_FATAL_FAILURE(addExit(e.proposed));
+        for (const auto& [field, value] :
+             {std::pair{"ConfigureExit.TIF1", std::string(e.map)}, {"ConfigureExit.TIF2", std::string("hall")},
+              {"ConfigureExit.TIFA3", std::to_string(e.r0)}, {"ConfigureExit.TIFB3", std::to_string(e.c0)},
+              {"ConfigureExit.TIFA4", std::to_string(e.r1)}, {"ConfigureExit.TIFB4", std::to_string(e.c1)}})
+            ASSERT_NO_FATAL_FAILURE(retype(field, value));
+        ASSERT_NO_FATAL_FAILURE(clickNamed("ConfigureExit.OKButton"));
+        if (!e.refusal) continue;
+        EXPECT_EQ(BrenicEngine::mapEditorLastAlert(), e.refusal);
+        shot("editor-exit-refused");
+        ASSERT_NO_FATAL_FAILURE(alertSays("Could not set Map Exit Data Error"));
+    }
+    ASSERT_NO_FATAL_FAILURE(menu("File", "Save"));
+    {
+        pugi::xml_document doc;
+        ASSERT_TRUE(doc.load_file((game / "assets/data/Odd Vault.xml").c_str()));
+        std::vector<std::string> saved;
+        for (auto exit : doc.document_element().children("mapexit"))
+            saved.push_back(std::string(exit.attribute("referencename").value()) + " " +
+                            exit.attribute("minrow").value() + "," + exit.attribute("mincol").value() + "-" +
+                            exit.attribute("maxrow").value() + "," + exit.attribute("maxcol").value());
+        EXPECT_EQ(saved, std::vector<std::string>{"Odd Vault.1 0,7-3,7"});
+    }
+    // The second sitting: the map holds one exit, named with the number 1.
+    ASSERT_NO_FATAL_FAILURE(leaveTheEditor());
+    command("edmap Odd Vault");
+    ASSERT_TRUE(runner->untilScene(27, 200)) << BrenicEngine::errorCodes();
+    runner->frames(5);
+    ASSERT_NO_FATAL_FAILURE(addExit("Odd Vault.2"));
+}
+
+}  // namespace
+
+namespace {
+
+// The block editor's palette key (L) hands the Simple GUI its widget: a
+// "palette" at (20, 20), as wide and high as the screen less 40, titled
+// "Select Tile", one record per press. Nothing draws it, so the screen does
+// not change; the editor goes on and Escape returns to the console.
+TEST_F(MapEditorGame, TheBlockEditorsPaletteKeyGivesTheSimpleGuiItsWidgetAndTheScreenStays) {
+    command("blocks");
+    ASSERT_TRUE(runner->untilScene(48, 200)) << BrenicEngine::errorCodes();
+    runner->frames(20);
+    auto gui = sceneBehavior<scripts::Design_714_714_SimpleGUI>("Simple GUI");
+    ASSERT_TRUE(gui);
+    ASSERT_TRUE(gui->_GUIElements);
+    EXPECT_TRUE(gui->_GUIElements->empty());
+    const platform::Image before = runner->screenshot();
+    const double W = com::corvex::behavior::Script::getScreenWidth();
+    const double H = com::corvex::behavior::Script::getScreenHeight();
+    for (std::size_t presses = 1; presses <= 2; ++presses) {
+        runner->tap("L");
+        runner->frames(3);
+        ASSERT_EQ(gui->_GUIElements->size(), presses);
+        const auto widget = gui->_customBlock_get_widget_by_name("palette");
+        ASSERT_TRUE(widget && widget->size() >= 8);
+        const runtime::List& w = *widget;
+        EXPECT_EQ(std::vector<double>({w[2].toFloat(), w[3].toFloat(), w[4].toFloat(), w[5].toFloat()}),
+                  (std::vector<double>{20, 20, W - 20, H - 20}));
+        ASSERT_TRUE(w[1].isList());
+        EXPECT_EQ((*w[1].list())[5].toText(), "Select Tile");
+    }
+    runner->frames(2);
+    EXPECT_EQ(temple_run::changedPixels(before, runner->screenshot(), {0, 0, int(W), int(H)}), 0)
+        << "no widget drawn";
+    EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
+    runner->tap("ESCAPE");
+    ASSERT_TRUE(runner->untilScene(6, 200));
+    ASSERT_TRUE(untilPrompt()) << BrenicEngine::errorCodes();
+}
+
+}  // namespace
+
+namespace {
+
+// A line typed while the console boots again after reboot waits at the
+// prompt that follows, and Enter runs it.
+TEST_F(MapEditorGame, ALineTypedDuringARebootWaitsAtTheNextPrompt) {
+    command("reboot");
+    ASSERT_TRUE(runner->untilScene(25, 100));
+    runner->frames(5);
+    runner->tap("ENTER");
+    ASSERT_TRUE(runner->untilScene(6));
+    runner->frames(1);
+    ASSERT_NE(temple_run::lastConsoleLine().rfind(">> ", 0), 0u) << "still booting";
+    runner->type("errors");
+    ASSERT_TRUE(until(
+        [] {
+            auto c = sceneBehavior<Console>("Load Game Behavior");
+            return c && c->_Ready && temple_run::lastConsoleLine().rfind(">> ", 0) == 0;
+        },
+        400));
+    runner->frames(2);
+    EXPECT_EQ(temple_run::lastConsoleLine(), ">> errors");
+    const auto lines = consoleLines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Initialization complete."), lines.end());
+    runner->tap("ENTER");
+    runner->frames(2);
+    EXPECT_EQ(lastLines(2), (std::vector<std::string>{"No errors encountered.", ">> "}));
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "game/map/Sector.h"
 #include "game/resources/ResourceHandler.h"
 #include "game/sound/YSound.h"
+#include "game/ui/InterfaceMGraph.h"
 #include "game/ui/InterfaceManager.h"
 #include "platform/assets/Image.h"
 #include "platform/display/BitmapData.h"
@@ -104,6 +105,27 @@ protected:
 // run of this test with BRENIC_UPDATE_GOLDEN set and looked at before it was
 // kept: the atrium's walkable cells as dots of its one sector's colour, the
 // walk links between them, the header and the filter line.
+// With every sector shown, as the map viewer opens, Space opens the sector
+// viewer on the map's first sector, its walls to outline.
+TEST_F(Tools, TheMapViewerOpensTheSectorViewerOnTheFirstSectorWhenAllAreShown) {
+    ASSERT_NO_FATAL_FAILURE(toTheConsole());
+    ASSERT_NO_FATAL_FAILURE(open("vmap Atrium", 20, "Map Viewer"));
+    auto viewer = sceneBehavior<scripts::Design_700_700_MapViewerBehavior>("Map Viewer Behavior");
+    ASSERT_TRUE(viewer && viewer->_Ready);
+    EXPECT_LT(viewer->_sector, 0) << "every sector shown";
+    runner->tap("SPACE");
+    ASSERT_TRUE(runner->untilScene(21, 120));
+    runner->frames(10);
+    auto sector = sceneBehavior<scripts::Design_704_704_SectorViewerBehavior>("Sector Viewer Behavior");
+    ASSERT_TRUE(sector);
+    auto atrium = game::resources::ResourceHandler::getMapData("Atrium");
+    ASSERT_TRUE(atrium && !atrium->sectors.empty());
+    EXPECT_EQ(sector->_Sector, 0);
+    EXPECT_EQ(sector->_Faces, double(atrium->sectors[0]->walls.size()));
+    EXPECT_GT(sector->_Faces, 0) << "walls to outline";
+    EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
+}
+
 TEST_F(Tools, TheMapViewerDrawsAMapsGraphAndOpensTheSectorViewer) {
     ASSERT_NO_FATAL_FAILURE(toTheConsole());
     ASSERT_NO_FATAL_FAILURE(open("vmap Atrium", 20, "Map Viewer"));
@@ -575,7 +597,7 @@ TEST_F(Tools, TheSoundEditorStoresAndExportsACoefficientThatTheNextBootReads) {
         {"brenic.xml", "Library not exported: \"brenic.xml\" is another file of the game."},
         {".sx.xml", "Library not exported: \".sx.xml\" begins with \".\" (a hidden file)."},
         {"Atrium.xml", "Library not exported: \"Atrium.xml\" is another file of the game."},
-        {"..", "Library not exported: \"..\" is no file name."},
+        {"..", "Library not exported: \"...xml\" begins with \".\" (a hidden file)."},
         {"../x.xml", "Library not exported: \"../x.xml\" is no plain file name (a file is saved in the data folder "
                      "itself)."},
     };
@@ -605,6 +627,26 @@ TEST_F(Tools, TheSoundEditorStoresAndExportsACoefficientThatTheNextBootReads) {
     EXPECT_NE(written.find("<track coeff=\"0.25,-0.001,0,0,0,0\" filename=\"sfx/drip\" volumefactor=\"0.6\">"),
               std::string::npos)
         << written;
+    // Each export said on the screen; a name typed without ".xml" gains it,
+    // as the boot reads a library.
+    auto exported = [&](const std::string& file) {
+        auto box = InterfaceManager::getShowingInterfaceByName("alertbox");
+        ASSERT_TRUE(box) << file;
+        EXPECT_EQ(box->body, "Library exported to " + file + ".");
+        auto [ox, oy] = middleOf("alertboxbutton");
+        clickAt(ox, oy);
+        nothingPlayed("the alert's OK");
+    };
+    ASSERT_NO_FATAL_FAILURE(exported("sounds.xml"));
+    clickAt(mx, my);
+    clickAt(ex, ey);
+    ASSERT_TRUE(InterfaceManager::showingInterfaceByName("SaveDialog"));
+    typeName("my sounds");
+    clickAt(sx, sy);
+    ASSERT_NO_FATAL_FAILURE(exported("my sounds.xml"));
+    EXPECT_NE(e2e::fileText(game / "assets/data/my sounds.xml").find("<track coeff=\"0.25,-0.001,0,0,0,0\""),
+              std::string::npos);
+    EXPECT_FALSE(fs::exists(game / "assets/data/my sounds"));
 
     // A click into the graphs' column plays the sound at t = 1.05.
     clickAt(100, 60);
@@ -635,6 +677,25 @@ TEST_F(Tools, TheSoundEditorStoresAndExportsACoefficientThatTheNextBootReads) {
                   0)
             << "the bottom right of the console's screen is bare";
     }
+
+    // After a reboot the editor opens again on graphs without the last
+    // run's play line.
+    ASSERT_GE(game::ui::InterfaceMGraph::obar, 0) << "the line of the click above";
+    command("reboot");
+    ASSERT_TRUE(runner->untilScene(25, 100));
+    runner->frames(5);
+    runner->tap("ENTER");
+    ASSERT_TRUE(runner->untilScene(6));
+    ASSERT_TRUE(untilPrompt(400));
+    command("ysedit chime");
+    ASSERT_TRUE(runner->untilScene(28, 120));
+    settle();
+    EXPECT_LT(game::ui::InterfaceMGraph::obar, 0);
+    const temple_run::ScreenBox graphs{0, 0, int(scripts::Design_732_732_YSoundEditorBehavior::GRAPH_RIGHT), 272};
+    EXPECT_EQ(temple_run::pixelsIn(runner->screenshot(), graphs,
+                                   temple_run::colourIs(std::uint32_t(game::ui::InterfaceMGraph::obar_color))),
+              0)
+        << "no play line drawn";
 
     // The next boot reads the edited library.
     runner.reset();

@@ -236,6 +236,11 @@ public:
     static BitmapPtr gridImage(std::int32_t row, std::int32_t column, std::int32_t level);
     static void setGridImage(std::int32_t row, std::int32_t column, std::int32_t level);
     static bool onScreen(std::int32_t x, std::int32_t y);
+    /// After the least scroll that puts the cursor into the window, the
+    /// least further scroll that shows its picture on the screen with the
+    /// map's cells beside it in the window; the steps of the move choose
+    /// between two as near. Without a screen, nothing.
+    static void keepCursorOnScreen(std::int32_t rowStep, std::int32_t columnStep);
     static double xSceneAtRC(std::int32_t row, std::int32_t column, std::int32_t level);
     static double ySceneAtRC(std::int32_t row, std::int32_t column, std::int32_t level);
 

@@ -184,6 +184,9 @@ class BrenicEngine : public runtime::Object {
     /// The maps whose reading or build reported errors, refused one by one
     /// so that the rest boots: a line for each (ResourceHandler).
     static std::vector<std::string> refuseFaultyMaps();
+    /// The line the boot said of the map of that name when it refused it;
+    /// empty for a map it did not refuse.
+    static std::string mapRefusal(const std::string& name);
     static bool startLoadingSequence(std::int32_t layerID);
     static bool loadNextChunk();
     static bool loadFirstChunk();

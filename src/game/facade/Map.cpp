@@ -163,6 +163,10 @@ BrenicEngine::BitmapDataPtr BrenicEngine::getWallFaceShadow(const runtime::Nulla
 void BrenicEngine::startMapProcessing() { ResourceHandler::startMapProcessing(); }
 bool BrenicEngine::processNextMap() { return ResourceHandler::processNextMap(); }
 std::vector<std::string> BrenicEngine::refuseFaultyMaps() { return ResourceHandler::refuseFaultyMaps(); }
+std::string BrenicEngine::mapRefusal(const std::string& name) {
+    const auto it = ResourceHandler::refusedMaps.find(name);
+    return it == ResourceHandler::refusedMaps.end() ? std::string() : it->second;
+}
 bool BrenicEngine::startLoadingSequence(std::int32_t layerID) { return ResourceHandler::startLoadingSequence(layerID); }
 bool BrenicEngine::loadNextChunk() { return ResourceHandler::loadNextChunk(); }
 bool BrenicEngine::loadFirstChunk() { return ResourceHandler::loadFirstChunk(); }

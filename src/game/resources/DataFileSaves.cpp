@@ -11,6 +11,11 @@ namespace game::resources {
 
 std::optional<std::string> refusedSaveName(const std::string& fileName) {
     if (fileName.empty()) return std::string("the file name is empty");
+    // The name itself is not repeated: it is too long for the line that
+    // would show it.
+    if (fileName.size() > MAX_FILE_NAME_BYTES)
+        return "the file name is " + std::to_string(fileName.size()) + " bytes long, more than the " +
+               std::to_string(MAX_FILE_NAME_BYTES) + " a file name may have";
     if (fileName.find('\0') != std::string::npos) return std::string("the file name holds a NUL character");
     if (fileName.find_first_of("/\\") != std::string::npos)
         return "\"" + fileName + "\" is no plain file name (a file is saved in the data folder itself)";

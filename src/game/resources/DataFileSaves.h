@@ -5,6 +5,7 @@
 // editors refuse the same names, by this one check, so that neither writes
 // over the index, the game's definitions or another thing's file.
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -18,8 +19,11 @@ class XmlElement;
 /// null for a file that holds none or is not well formed.
 using OwnFileTest = std::function<bool(const XmlElement* root)>;
 
-/// Why a text names no file of the data folder an editor may write: empty, a
-/// NUL, a folder separator, "." or "..", hidden (a leading ".": the atomic
+/// The longest file name the data folder's file system keeps, in bytes.
+constexpr std::size_t MAX_FILE_NAME_BYTES = 255;
+
+/// Why a text names no file of the data folder an editor may write: empty,
+/// longer than the file system keeps, a NUL, a folder separator, "." or "..", hidden (a leading ".": the atomic
 /// writer's temporary files, which a later save sweeps away); none when it
 /// names one. The reason reads after "not saved: ".
 std::optional<std::string> refusedSaveName(const std::string& fileName);

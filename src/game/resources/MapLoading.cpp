@@ -352,6 +352,7 @@ std::vector<std::string> ResourceHandler::refuseFaultyMaps() {
         std::string line = "Map \"" + f.name + "\"" + (f.file.empty() ? "" : " (" + f.file + ")") + " refused: ";
         line += reports.empty() ? std::string("its reports were lost") : reports.front();
         if (reports.size() > 1) line += " (and " + std::to_string(reports.size() - 1) + " more)";
+        refusedMaps.emplace(f.name, line);
         lines[i] = line;
         RUNTIME_TRACE(line);
     }

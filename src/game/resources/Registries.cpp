@@ -166,6 +166,7 @@ void ResourceHandler::restart() {
     mapsRefused = 0;
     mapsToProcess = {};
     faultyMaps = {};
+    refusedMaps = {};
     mapCount = 0;
     sounds = {};
     tilesets = {};

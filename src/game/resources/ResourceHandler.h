@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -124,6 +125,10 @@ public:
     /// registry and the processing queue, its reports out of the error
     /// log; a line per map, naming it and its first report.
     static std::vector<std::string> refuseFaultyMaps();
+    /// The line said of each map refused since the registries were last
+    /// made, by the map's name: the map editor, asked for one, says why it
+    /// is not there.
+    static inline std::map<std::string, std::string> refusedMaps;
     /// What the boot would report of the maps of the data file, read and
     /// built apart as the boot reads and builds them and then dropped: the
     /// registries and the error log stay as they were. Empty when the boot

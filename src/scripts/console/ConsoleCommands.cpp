@@ -252,6 +252,12 @@ void Design_202_202_LoadGameBehavior::_customEvent_edmap() {
             _EnterBehavior = "NewMapParser";
             _customBlock_lgb_append("Name of the NEW map?");
         }
+    } else if (const std::string refusal = BrenicEngine::mapRefusal(wordsFrom(1)); !refusal.empty()) {
+        // The game holds no copy of a map it refused, so the editor cannot
+        // open it: the reason is said again, with the way to mend it.
+        BrenicEngine::resetErrors();
+        _customBlock_lgb_append(refusal);
+        _customBlock_lgb_append("Mend its file, then reboot to read it again.");
     } else {
         notOpened("Map not found or unreadable.");
     }

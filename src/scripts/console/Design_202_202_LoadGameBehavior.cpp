@@ -83,6 +83,14 @@ void Design_202_202_LoadGameBehavior::init() {
     _MessagesList = std::make_shared<List>();
     _EventsList = std::make_shared<List>();
     _EventsList->push_back(Dynamic(std::string("Initialize")));
+    // Sent back to boot again with an error standing (the map editor, thrown
+    // out by one, drops the game's copy of what it changed): the boot would
+    // take the error for its own and stop, so its reports wait for the end.
+    if (!getGameAttribute("Game Initialized").toBool() && BrenicEngine::errorState()) {
+        if (auto errors = BrenicEngine::errors())
+            for (const auto& line : *errors) _CarriedErrors.push_back(line.toText());
+        BrenicEngine::resetErrors();
+    }
     addWhenDrawingListener(nullptr, makeFunction([this](const List& args) {
                                if (enabled(*this)) draw(args);
                            }));
@@ -164,13 +172,26 @@ void Design_202_202_LoadGameBehavior::appendErrors() {
         for (const auto& line : *errors) appendRows(line.toText());
 }
 
-void Design_202_202_LoadGameBehavior::_customEvent_ResetPrompt() { _customBlock_lgb_append(PROMPT); }
+void Design_202_202_LoadGameBehavior::_customEvent_ResetPrompt() {
+    _customBlock_lgb_append(PROMPT + _TypedAhead);
+    _TypedAhead.clear();
+}
 
 void Design_202_202_LoadGameBehavior::typed(const Dynamic& value) {
     if (!enabled(*this) || _Closing || !_MessagesList || _MessagesList->empty()) return;
     auto event = value.objectAs<platform::KeyboardEvent>();
     if (!event) return;
     std::string line = _MessagesList->back().toText();
+    // Typed while no prompt stands (the boot's lines, a reboot's): kept for
+    // the next prompt, not written into the line shown.
+    if (line.compare(0, 3, PROMPT) != 0) {
+        if (event->keyCode == 8) {
+            if (!_TypedAhead.empty()) _TypedAhead.pop_back();
+        } else {
+            _TypedAhead += charFromCharCode(event->charCode).value_or("");
+        }
+        return;
+    }
     if (event->keyCode == 8 && line.size() >= 4)
         line.pop_back();
     else
@@ -425,6 +446,11 @@ void Design_202_202_LoadGameBehavior::_customEvent_LoadComplete() {
     _customBlock_lgb_append("Initialization complete.");
     _customBlock_lgb_append("Type 'launch' to run game.");
     _customBlock_lgb_append("Type 'help' to list commands.");
+    if (!_CarriedErrors.empty()) {
+        _customBlock_lgb_append("* * *  ERRORS ENCOUNTERED  * * *");
+        for (const auto& line : _CarriedErrors) appendRows(line);
+        _CarriedErrors.clear();
+    }
     RUNTIME_TRACE("Total of RAM MB by LoadComplete: " + std::to_string(BrenicEngine::rammb()));
     say("_customEvent_ResetPrompt");
     say("_customEvent_AutoExecute");

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "com/corvex/behavior/SceneScript.h"
 #include "runtime/Dynamic.h"
@@ -66,6 +67,13 @@ class Design_202_202_LoadGameBehavior : public com::corvex::behavior::SceneScrip
     bool _NoDraw = false;
     /// The maps the boot refused, each named on a line of its own.
     double _RefusedMaps = 0;
+    /// The reports of an engine error that brought the map maker back from
+    /// the map editor, which boots the console again: kept aside while the
+    /// boot runs and shown when it ends.
+    std::vector<std::string> _CarriedErrors;
+    /// What was typed while no prompt stood (during the boot): the next
+    /// prompt begins with it.
+    std::string _TypedAhead;
 
     void init() override;
     void forwardMessage(const std::string& msg) override;

@@ -250,6 +250,10 @@ private:
     /// `listed` as a dialog opened from the menu (shortcuts off, in "Open
     /// UIs"), else as Escape shows it.
     void showQuitDialog(bool listed);
+    /// The way out to the console, by Close or by an engine error: the
+    /// dialogs gone, the map closed, the game's data dropped so that the
+    /// console boots again and reads the files as they were saved.
+    void leaveForTheConsole();
 
     /// The rows of the dialog, 21 pixels apart from y 22, each field showing
     /// its entry's text and the label (at x 4) after them; `_NVar` counts

@@ -69,8 +69,14 @@ void Design_712_712_MapEditorBehavior::_customEvent_MakeQuitDialog() {
 void Design_712_712_MapEditorBehavior::showQuitDialog(bool listed) {
     IM::setBodyText(_QuitDialog, BrenicEngine::mapEditorUnsaved() ? UNSAVED : ALL_SAVED);
     IM::renderElement(_QuitDialog);
-    if (listed) openDialog(_QuitDialog);
-    else IM::showElement(_QuitDialog, true);
+    if (listed) {
+        openDialog(_QuitDialog);
+    } else {
+        // The keys wait for the answer: a shortcut typed under the question
+        // would change the map it asks about.
+        IM::showElement(_QuitDialog, true);
+        _ShortcutsEnabled = false;
+    }
 }
 
 void Design_712_712_MapEditorBehavior::_customEvent_Quit() {
@@ -78,7 +84,7 @@ void Design_712_712_MapEditorBehavior::_customEvent_Quit() {
     else showQuitDialog(true);
 }
 
-void Design_712_712_MapEditorBehavior::_customEvent_Close() {
+void Design_712_712_MapEditorBehavior::leaveForTheConsole() {
     IM::clearElements();
     BrenicEngine::closeMap(true);
     // The editor changed the game's own copy of the map, whose walls and
@@ -88,6 +94,10 @@ void Design_712_712_MapEditorBehavior::_customEvent_Close() {
     BrenicEngine::restart();
     setGameAttribute("Game Initialized", runtime::Dynamic(false));
     setGameAttribute("did_load_editor", runtime::Dynamic(false));
+}
+
+void Design_712_712_MapEditorBehavior::_customEvent_Close() {
+    leaveForTheConsole();
     _HideMe = true;
     support::switchToScene(6, createFadeOut(0.25, 0x000000), createFadeIn(0.25, 0x000000));
 }

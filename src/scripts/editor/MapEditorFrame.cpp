@@ -5,6 +5,7 @@
 #include "com/corvex/Engine.h"
 #include "com/corvex/graphics/G.h"
 #include "game/facade/BrenicEngine.h"
+#include "game/ui/InterfaceElement.h"
 #include "game/ui/InterfaceManager.h"
 #include "scripts/BehaviorSupport.h"
 #include "scripts/editor/Design_712_712_MapEditorBehavior.h"
@@ -51,7 +52,9 @@ void Design_712_712_MapEditorBehavior::draw(const runtime::List& args) {
             }
             return;
         }
-        InterfaceManager::clearElements();
+        // Out as Close leaves: the game's copy of the map holds the changes
+        // not saved, so the console boots again and reads the files.
+        leaveForTheConsole();
         support::switchToScene(6, createFadeOut(0.05, 0xFF5500), createFadeIn(0.05, 0x7E97A2));
         disableThisBehavior();
         return;
@@ -84,13 +87,15 @@ void Design_712_712_MapEditorBehavior::draw(const runtime::List& args) {
 
 void Design_712_712_MapEditorBehavior::repeatStep() {
     if (!_ShortcutsEnabled || !isCtrlDown()) return;
-    // The first control down of these, in this order; the level keys step
-    // the other way than their single presses.
+    // The first arrow down of these, in this order. The page keys are not
+    // repeated: with Ctrl held they step the selected sector, and a level
+    // walked under that step would leave the cursor (and the exit and light
+    // dialogs, which offer its cell) on another level than the map maker
+    // chose.
     const struct {
         const char* control;
         std::int32_t rows, columns, levels;
-    } order[] = {{"left", 0, -1, 0}, {"right", 0, 1, 0}, {"up", -1, 0, 0},
-                 {"down", 1, 0, 0},  {"PgUP", 0, 0, -1}, {"PgDN", 0, 0, 1}};
+    } order[] = {{"left", 0, -1, 0}, {"right", 0, 1, 0}, {"up", -1, 0, 0}, {"down", 1, 0, 0}};
     for (const auto& k : order)
         if (isKeyDown(k.control)) {
             BrenicEngine::moveCursorBy(k.rows, k.columns, k.levels);
@@ -99,8 +104,19 @@ void Design_712_712_MapEditorBehavior::repeatStep() {
 }
 
 void Design_712_712_MapEditorBehavior::escape() {
+    // An open menu is closed first: the question to leave would stand over
+    // it, and a click on the menu would run under the question.
+    bool menuOpen = false;
+    for (const auto& e : InterfaceManager::activeElements())
+        menuOpen = menuOpen || (e && e->id.find(".submenu.") != std::string::npos);
+    if (menuOpen) {
+        InterfaceManager::closeSubmenus();
+        return;
+    }
     if (InterfaceManager::showingInterfaceByName(_QuitDialog)) {
         InterfaceManager::hideElement(_QuitDialog, true);
+        unlist(_QuitDialog);
+        _ShortcutsEnabled = !_OpenUIs || _OpenUIs->empty();
         return;
     }
     if (_OpenUIs && !_OpenUIs->empty()) {

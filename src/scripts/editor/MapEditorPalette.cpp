@@ -3,9 +3,12 @@
 // their editor images, ten a row. Choosing one makes it the back end's
 // current palette or tile; the status bar shows the choice.
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/facade/BrenicEngine.h"
+#include "com/corvex/Engine.h"
+#include "game/ui/InterfaceElement.h"
 #include "game/ui/InterfaceManager.h"
 #include "platform/display/BitmapData.h"
 #include "scripts/BehaviorSupport.h"
@@ -13,6 +16,7 @@
 
 namespace scripts {
 
+using com::corvex::Engine;
 using game::facade::BrenicEngine;
 using game::ui::InterfaceManager;
 using IM = InterfaceManager;
@@ -67,9 +71,10 @@ void Design_712_712_MapEditorBehavior::_customEvent_SelectPalette() {
         IM::setKeyboardScrollable(_m, true);
         IM::setMouseFunction(_m, callback([description](Design_712_712_MapEditorBehavior& b) {
                                  b.closeDialog(PALETTES, true);
-                                 if (BrenicEngine::setPaletteByDescription(description))
+                                 if (BrenicEngine::setPaletteByDescription(description)) {
                                      b._CurrentPalette = BrenicEngine::currentPaletteDesc();
-                                 else
+                                     b._CurrentTile = BrenicEngine::currentTileName();
+                                 } else
                                      b._customBlock_makeAlertBox("Could not set palette!");
                              }));
         IM::renderElement(_m);
@@ -87,13 +92,24 @@ void Design_712_712_MapEditorBehavior::_customEvent_SelectTile() {
         return;
     }
     const double F = fontHeight();
-    _Columns = 10;
-    _RowHeight = 48;
-    _Rows = std::ceil(double(_LVar->size()) / 10);
+    // Each tile's cell holds its whole editor image (two tiles wide, a tile
+    // and a level high), and as many go to a row as the screen holds, ten
+    // at most.
+    double imageWidth = 32, imageHeight = 47;
+    for (const auto& entry : *_LVar) {
+        const runtime::ListPtr tile = entry.isList() ? entry.list() : nullptr;
+        const auto image = tile && tile->size() > 2 ? (*tile)[2].objectAs<platform::BitmapData>() : nullptr;
+        if (!image) continue;
+        imageWidth = std::max(imageWidth, image->width() / Engine::SCALE);
+        imageHeight = std::max(imageHeight, image->height() / Engine::SCALE);
+    }
+    _ColumnWidth = std::ceil(imageWidth) + 1;
+    _RowHeight = std::ceil(imageHeight) + 1;
+    _Columns = std::clamp(std::floor((getScreenWidth() - 2) / _ColumnWidth), 1.0, 10.0);
+    _Rows = std::ceil(double(_LVar->size()) / _Columns);
     _x2 = 1;
-    _ColumnWidth = 33;
     _y2 = F + 4;
-    placeDialog(_Columns * 33 + 1 + 1, _y2 + _Rows * _RowHeight);
+    placeDialog(_Columns * _ColumnWidth + 1 + 1, _y2 + _Rows * _RowHeight);
     _r = 0;
     _c = 0;
     _Skip = 0;
@@ -141,6 +157,17 @@ void Design_712_712_MapEditorBehavior::_customEvent_SelectTile() {
     }
     openDialog(TILES);
     IM::focusElement(TILES);
+    // The picker opens on the tile in use, where the keys then start.
+    if (!_CurrentTile.empty()) {
+        auto current = IM::getInterfaceByName(std::string(TILES) + "." + _CurrentTile);
+        if (current && current->ks_row + current->ks_col > 0) {
+            const auto shown = IM::activeElements();
+            for (const auto& e : shown)
+                if (e && e->keyboardScroll2D && e->ks_row == 0 && e->ks_col == 0 && e->id.starts_with(TILES))
+                    e->setMouseHover(false);
+            current->setMouseHover(true);
+        }
+    }
 }
 
 }  // namespace scripts

@@ -329,6 +329,9 @@ SavedGame::Read SavedGame::load(bool anew) {
         return read;
     }
 
+    // The console's switch belongs to this run, not to the game saved: a
+    // save made in Lab Mode continues in the mode the console set.
+    const Dynamic lab = Script::getGameAttribute("Lab Mode");
     // What the save lacks is a new game's, not what the last game left.
     if (anew) beginAnew();
     Script::loadGame(SLOT, Dynamic());
@@ -378,6 +381,7 @@ SavedGame::Read SavedGame::load(bool anew) {
     if (!line.empty())
         RUNTIME_TRACE(std::string("Saved game \"") + SLOT + "\": refused " + line +
                       "; a new game's values stand in their place.");
+    if (lab.isBool()) Script::setGameAttribute("Lab Mode", lab);
     // The inventory's rows of objects the game no longer has, which the
     // inventory passes by, each name once.
     if (const auto rows = Script::getGameAttribute("Saved Inventory List").list())

@@ -290,11 +290,16 @@ TEST_F(ConsoleTest, TypingEditsTheLastLineAndTheParserAnswersEachLine) {
     EXPECT_EQ(root[2], "  image");
     EXPECT_EQ(root[14], "  projectile");
 
-    // A line typed after an output line is no command.
+    // A line typed after an output line (while the console boots) is no
+    // command and leaves that line as it was: it waits for the next prompt.
     c->_customBlock_lgb_append("note");
     type("help");
+    key(8, 8);
+    type("p");
     enter();
-    EXPECT_EQ(lines(*c).back(), "notehelp");
+    EXPECT_EQ(lines(*c).back(), "note");
+    c->_customEvent_ResetPrompt();
+    EXPECT_EQ(lines(*c).back(), ">> help");
 }
 
 TEST_F(ConsoleTest, TheSwitchesImportAndErrorsChangeTheEnginesState) {

@@ -322,16 +322,27 @@ TEST_F(MapEditorBehaviorTest, TheLightAndExitListsOpenTheirDialogsAndTheDialogsC
     click("ConfigureExit.OKButton");
     EXPECT_EQ(alert(), "Could not set Map Exit Data Error") << "an exit to no map";
     EXPECT_EQ(BrenicEngine::mapEditorLastAlert(), "Exit not set: there is no map \"Nowhere\".");
+    // A box that leaves the map is refused with its first cell outside.
     editor->_customEvent_MakeExits();
     click("addmapexit.exit.0");
     fill("ConfigureExit.TIF1", "keep");
     fill("ConfigureExit.TIFA4", "12.7");
     fill("ConfigureExit.TIFB3", "-3");
     click("ConfigureExit.OKButton");
+    EXPECT_EQ(alert(), "Could not set Map Exit Data Error") << "a box outside the map";
+    EXPECT_EQ(BrenicEngine::mapEditorLastAlert(), "Exit not set: (4,-3,0) is outside the map's 6 x 6 x 2 cells.");
+    EXPECT_FALSE(MapEditor::currentMap->mapExits[0]->mapName.value_or("").size()) << "nothing of it taken";
+    // Numbers by their leading digits, inside the map.
+    editor->_customEvent_MakeExits();
+    click("addmapexit.exit.0");
+    fill("ConfigureExit.TIF1", "keep");
+    fill("ConfigureExit.TIFA4", "1.7");
+    fill("ConfigureExit.TIFB3", "2");
+    click("ConfigureExit.OKButton");
     const auto& exit = *MapEditor::currentMap->mapExits[0];
     EXPECT_EQ(exit.mapName, std::optional<std::string>("keep"));
-    EXPECT_EQ(exit.max_row, 12);
-    EXPECT_EQ(exit.min_col, -3);
+    EXPECT_EQ(exit.max_row, 1);
+    EXPECT_EQ(exit.min_col, 2);
 }
 
 TEST_F(MapEditorBehaviorTest, ThePickersChooseThePaletteAndTheTileAndEnterPaintsWithThem) {

@@ -204,6 +204,21 @@ TEST_F(SavedGameTest, EachValueIsCheckedAndARefusedOneTakesANewGamesValue) {
     }
 }
 
+// Lab Mode is the console's switch of this run: a save made in it
+// continues in the mode the console set, and one made out of it continues
+// in Lab Mode when the console set it.
+TEST_F(SavedGameTest, ContinueKeepsTheConsolesLabModeAndNotTheSaves) {
+    for (const bool saved : {true, false}) {
+        SCOPED_TRACE(saved ? "saved in Lab Mode" : "saved out of it");
+        save({{"Lab Mode", Dynamic(saved)}});
+        Script::setGameAttribute("Lab Mode", Dynamic(!saved));
+        const SavedGame::Read read = SavedGame::load();
+        EXPECT_EQ(read.refusal, "");
+        EXPECT_EQ(attribute("Lab Mode"), saved ? "false" : "true");
+        EXPECT_EQ(attribute("Current Scene"), "Cellar") << "the rest of the save loaded";
+    }
+}
+
 TEST_F(SavedGameTest, ASaveThatCannotBeContinuedChangesNothing) {
     const struct {
         const char* what;

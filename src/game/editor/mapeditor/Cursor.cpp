@@ -4,8 +4,10 @@
 // a cell or the box, and deleting what cells hold.
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
+#include "com/corvex/behavior/Script.h"
 #include "com/corvex/graphics/BitmapWrapper.h"
 #include "game/ai/YGraph.h"
 #include "game/editor/MapEditor.h"
@@ -24,6 +26,94 @@ namespace game::editor {
 
 using facade::BrenicIsometric;
 
+namespace {
+
+// The window's cells stand at fixed places of the scene, and the screen
+// shows only a part of the window when the window's diamond is larger than
+// the screen (a screen 272 high shows about six of its ten rows' sums): a
+// cursor kept only inside the window can stand below the screen, and the
+// map's cells beside it outside the window are not drawn. So the window
+// scrolls on, by the least step, until the cursor's picture lies on the
+// screen with the map's cells next to it (one row and one column either
+// way, where the map goes on), each a cell of the window drawn on the
+// screen; failing that (a screen too small for them), the cursor alone. A
+// move along the rows scrolls the rows first, one along the columns the
+// columns. When no place of the window shows even the cursor, the window
+// stays where the least scroll into it put it.
+bool cursorSeenAt(std::int32_t cr, std::int32_t cc, std::int32_t cl, bool withNeighbours) {
+    using E = MapEditor;
+    const auto& m = *E::currentMap;
+    const std::int32_t vr = E::cursor_r - cr, vc = E::cursor_c - cc, vl = E::cursor_l - cl;
+    if (vr < 0 || vr >= E::view_height || vc < 0 || vc >= E::view_width || vl < 0 || vl >= E::view_depth)
+        return false;
+    // A cell's picture: two tiles wide, a tile and a level high.
+    const double w = 2.0 * m.tileSize, h = double(m.tileSize) + m.tileDepth;
+    const double left = com::corvex::behavior::Script::getScreenX(), top = com::corvex::behavior::Script::getScreenY();
+    const double right = left + com::corvex::behavior::Script::getScreenWidth();
+    const double bottom = top + com::corvex::behavior::Script::getScreenHeight();
+    auto seen = [&](std::int32_t r, std::int32_t c, std::int32_t l) {
+        const double x = detail::imageX(r, c), y = detail::imageY(r, c, l);
+        return x >= left && y >= top && x + w <= right && y + h <= bottom;
+    };
+    // A screen that does not show the window's first cell is not looking
+    // at the window: the window's places do not change what it shows.
+    if (!seen(0, 0, 0)) return false;
+    if (!seen(vr, vc, vl)) return false;
+    if (!withNeighbours) return true;
+    // The neighbours inside the map are cells of the window, on the screen.
+    for (std::int32_t dr = -1; dr <= 1; ++dr)
+        for (std::int32_t dc = -1; dc <= 1; ++dc) {
+            const std::int32_t r = E::cursor_r + dr, c = E::cursor_c + dc;
+            if (r < 0 || r >= m.height || c < 0 || c >= m.width) continue;
+            if (vr + dr < 0 || vr + dr >= E::view_height || vc + dc < 0 || vc + dc >= E::view_width) return false;
+            if (!seen(vr + dr, vc + dc, vl)) return false;
+        }
+    return true;
+}
+
+}  // namespace
+
+void MapEditor::keepCursorOnScreen(std::int32_t rowStep, std::int32_t columnStep) {
+    if (!currentMap || com::corvex::behavior::Script::getScreenWidth() <= 0 ||
+        com::corvex::behavior::Script::getScreenHeight() <= 0)
+        return;
+    // The cursor with its neighbours, else the cursor alone.
+    for (const bool withNeighbours : {true, false}) {
+        if (cursorSeenAt(camera_r, camera_c, camera_l, withNeighbours)) return;
+        // Every place of the window that holds the cursor, the nearest
+        // first; of two as near, the one that scrolls along the move.
+        bool found = false;
+        std::int64_t best = 0, bestAcross = 0;
+        std::int32_t bestR = camera_r, bestC = camera_c, bestL = camera_l;
+        const bool rows = std::abs(rowStep) >= std::abs(columnStep);
+        for (std::int32_t cr = cursor_r - view_height + 1; cr <= cursor_r; ++cr)
+            for (std::int32_t cc = cursor_c - view_width + 1; cc <= cursor_c; ++cc)
+                for (std::int32_t cl = std::min(camera_l, std::max(cursor_l - view_depth + 1, 0)); cl <= cursor_l;
+                     ++cl) {
+                    // The window's levels rather stay: a level scrolled
+                    // moves every picture by a level's height, and one
+                    // scrolled below the map's first level shows nothing.
+                    const std::int64_t dr = std::abs(std::int64_t(cr) - camera_r);
+                    const std::int64_t dc = std::abs(std::int64_t(cc) - camera_c);
+                    const std::int64_t cost = dr + dc + 4 * std::abs(std::int64_t(cl) - camera_l);
+                    const std::int64_t across = rows ? dc : dr;
+                    if (found && (cost > best || (cost == best && across >= bestAcross))) continue;
+                    if (!cursorSeenAt(cr, cc, cl, withNeighbours)) continue;
+                    found = true;
+                    best = cost;
+                    bestAcross = across;
+                    bestR = cr;
+                    bestC = cc;
+                    bestL = cl;
+                }
+        if (!found) continue;
+        camera_r = bestR;
+        camera_c = bestC;
+        camera_l = bestL;
+        return;
+    }
+}
+
 bool MapEditor::moveCursorTo(std::int32_t r, std::int32_t c, std::int32_t l) {
     const std::int32_t camR = camera_r, camC = camera_c, camL = camera_l, curL = cursor_l, sectorID = currentSectorID;
     if (!cursor) {
@@ -32,6 +122,7 @@ bool MapEditor::moveCursorTo(std::int32_t r, std::int32_t c, std::int32_t l) {
     }
     if (doHighlight && !isHighlighting) clearHighlight();
     if (!detail::inMap(r, c, l)) return false;
+    const std::int32_t cursorRowBefore = cursor_r, cursorColumnBefore = cursor_c;
     cursor_r = r;
     cursor_c = c;
     cursor_l = l;
@@ -43,6 +134,7 @@ bool MapEditor::moveCursorTo(std::int32_t r, std::int32_t c, std::int32_t l) {
     scroll(r, camera_r, view_height);
     scroll(c, camera_c, view_width);
     scroll(l, camera_l, view_depth);
+    keepCursorOnScreen(r - cursorRowBefore, c - cursorColumnBefore);
     if (!followSector) {
         setSceneCamera(camera_r, camera_c, camera_l);
     } else {
@@ -102,6 +194,10 @@ bool MapEditor::setPaletteByDescription(const std::string& description) {
     for (const auto& p : resources::ResourceHandler::palettelibs)
         if (p && p->description == description) {
             currentPalette = p;
+            // A tile of another palette is no choice of this one: painting
+            // waits for a tile of it.
+            if (currentTile && std::find(p->tiles.begin(), p->tiles.end(), currentTile) == p->tiles.end())
+                currentTile = nullptr;
             return true;
         }
     return false;
@@ -189,8 +285,19 @@ void placeSprite(std::int32_t r, std::int32_t c, std::int32_t l, const MapEditor
     dropSpecialsOf(r, c, l);
     dropPlacementOf(r, c, l);
     m.setPNTileAtGrid(r, c, l, tile);
-    if (tile && tile->tileType == 3 && tile->asset)
-        m.addPlacement(tile->asset, r, c, l, {std::to_string(m.sectorAt(r, c, l))});
+    if (!tile || tile->tileType != 3 || !tile->asset) return;
+    // The game begins on the first start flag of the map: a second one is
+    // taken, and the map maker told where play begins.
+    if (tile->asset->templateName == std::optional<std::string>("Start Flag"))
+        for (const auto& p : m.placements)
+            if (p && p->asset && p->asset->templateName == tile->asset->templateName) {
+                MapEditor::appendAlert("A start flag stands at (" + std::to_string(runtime::truncateToInt(p->row)) +
+                                       "," + std::to_string(runtime::truncateToInt(p->column)) + "," +
+                                       std::to_string(runtime::truncateToInt(p->level)) +
+                                       ") already: play begins there.");
+                break;
+            }
+    m.addPlacement(tile->asset, r, c, l, {std::to_string(m.sectorAt(r, c, l))});
 }
 
 }  // namespace

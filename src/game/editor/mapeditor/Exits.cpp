@@ -22,7 +22,17 @@ runtime::ListPtr MapEditor::addMapExit(std::int32_t sector) {
     if (!currentMap) return nullptr;
     const detail::Box b = detail::boxOrCursor();
     auto exit = map::MapExit::create(b.r0, b.c0, b.l0, b.r1, b.c1, b.l1);
-    exit->referenceName = currentMap->nameText() + "." + std::to_string(currentMap->mapExits.size());
+    // The proposed name is the map's name and a number no exit of the map
+    // has under that name: a map read back may hold fewer exits than the
+    // numbers its names use, and two exits of one name cannot be told apart.
+    const std::string stem = currentMap->nameText() + ".";
+    auto used = [&](const std::string& name) {
+        return std::any_of(currentMap->mapExits.begin(), currentMap->mapExits.end(),
+                           [&](const ExitPtr& e) { return e && e->referenceName == name; });
+    };
+    std::size_t number = currentMap->mapExits.size();
+    while (used(stem + std::to_string(number))) ++number;
+    exit->referenceName = stem + std::to_string(number);
     exit->mapName = std::string();
     exit->targetName = std::string();
     exit->map = currentMap;
@@ -74,15 +84,28 @@ bool MapEditor::importConfigureExitData(const runtime::ListPtr& data) {
         appendAlert("Exit not set: there is no map \"" + target + "\".");
         return false;
     }
+    // The box lies in the map: the game reads an exit's box as cells of it,
+    // and one beyond it is never reached.
+    const std::int32_t box[6] = {detail::entry(d, 4).toInt(), detail::entry(d, 5).toInt(),
+                                 detail::entry(d, 6).toInt(), detail::entry(d, 7).toInt(),
+                                 detail::entry(d, 8).toInt(), detail::entry(d, 9).toInt()};
+    for (const std::int32_t* at : {box, box + 3})
+        if (!detail::inMap(at[0], at[1], at[2])) {
+            const auto& m = *currentMap;
+            appendAlert("Exit not set: (" + std::to_string(at[0]) + "," + std::to_string(at[1]) + "," +
+                        std::to_string(at[2]) + ") is outside the map's " + std::to_string(m.height) + " x " +
+                        std::to_string(m.width) + " x " + std::to_string(m.depth) + " cells.");
+            return false;
+        }
     e->referenceName = text(1);
     e->mapName = text(2);
     e->targetName = text(3);
-    e->min_row = detail::entry(d, 4).toInt();
-    e->min_col = detail::entry(d, 5).toInt();
-    e->min_lvl = detail::entry(d, 6).toInt();
-    e->max_row = detail::entry(d, 7).toInt();
-    e->max_col = detail::entry(d, 8).toInt();
-    e->max_lvl = detail::entry(d, 9).toInt();
+    e->min_row = box[0];
+    e->min_col = box[1];
+    e->min_lvl = box[2];
+    e->max_row = box[3];
+    e->max_col = box[4];
+    e->max_lvl = box[5];
     detail::markEdited();
     return true;
 }

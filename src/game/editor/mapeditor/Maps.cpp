@@ -6,6 +6,7 @@
 #include "game/facade/BrenicIsometric.h"
 #include "game/map/MapFileFormat.h"
 #include "game/map/MapNode.h"
+#include "game/resources/DataFileSaves.h"
 #include "game/resources/ResourceHandler.h"
 
 namespace game::editor {
@@ -100,6 +101,12 @@ bool MapEditor::setName(const runtime::NullableText& name) {
     // has it, and no other file of the game stands under it.
     const std::string text = name.value_or(std::string());
     const std::string file = text + ".xml";
+    // A name too long for its file is refused before the map is made, not
+    // at every save; the refusal does not repeat it.
+    if (file.size() > resources::MAX_FILE_NAME_BYTES)
+        return refuse("ME56", "Cannot name the map: the name is " + std::to_string(text.size()) +
+                                  " bytes long, and a map's name may have at most " +
+                                  std::to_string(resources::MAX_FILE_NAME_BYTES - 4) + " (its file adds \".xml\").");
     if (auto why = refusedFileName(file)) return refuse("ME56", "Cannot name the map \"" + text + "\": " + *why + ".");
     if (auto other = resources::ResourceHandler::getMapData(name); other && other != currentMap)
         return refuse("ME55", "Cannot name the map \"" + text + "\": there is a map \"" + text + "\" already.");

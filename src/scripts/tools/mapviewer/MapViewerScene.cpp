@@ -75,7 +75,10 @@ void Design_700_700_MapViewerBehavior::init() {
                         }));
     addKeyStateListener("visible", makeFunction([this](const List& args) {
                             if (!enabled(*this) || !support::pressed(args)) return;
-                            setGameAttribute("sectortoload", Dynamic(_sector));
+                            // With every sector shown ("-"), the sector
+                            // viewer opens on the first: it shows one sector,
+                            // and "-" is none.
+                            setGameAttribute("sectortoload", Dynamic(_sector < 0 ? 0.0 : _sector));
                             support::fadeToScene(SECTOR_VIEWER_SCENE, 0.25);
                         }));
     addKeyStateListener("escape", makeFunction([this](const List& args) {

@@ -61,6 +61,9 @@ void Design_732_732_YSoundEditorBehavior::init() {
     BrenicEngine::jukebox_enableClock();
     _OpenUIs = std::make_shared<List>();
     InterfaceManager::initialize(true);
+    // The graphs open without a play line: the last one marked a sample of
+    // an editor left since (of another run after a reboot).
+    InterfaceManager::set_obar(-1);
     _CanPlay = true;
     _EditorFont = getFont(FONT);
     _EditorFont2 = getFont(FONT_2);
@@ -175,12 +178,18 @@ void Design_732_732_YSoundEditorBehavior::_customEvent_MakeSaveDialog() {
 void Design_732_732_YSoundEditorBehavior::save() {
     // A name the export refuses (one the map editor refuses too) keeps the
     // dialog open with what was typed, and the alert says why.
-    if (!BrenicEngine::ysedit_export(InterfaceManager::getValue("SaveDialog.TIF1").toText())) {
+    // A library's file ends in ".xml", as the boot reads it, as the map
+    // editor's export names a map's.
+    std::string file = InterfaceManager::getValue("SaveDialog.TIF1").toText();
+    if (!file.empty() && !file.ends_with(".xml")) file += ".xml";
+    if (!BrenicEngine::ysedit_export(file)) {
         editor::showAlertBox(_EditorFont, BrenicEngine::ysedit_lastAlert(), nullptr, _x, _y, _w, _h);
         return;
     }
     _ShortcutsEnabled = true;
     closeDialog("SaveDialog");
+    // Said on the screen, where the map maker looks, not only in the trace.
+    editor::showAlertBox(_EditorFont, "Library exported to " + file + ".", nullptr, _x, _y, _w, _h);
 }
 
 void Design_732_732_YSoundEditorBehavior::_customEvent_Export() {
