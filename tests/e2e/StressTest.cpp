@@ -89,7 +89,7 @@ std::uint64_t pictureHash(const platform::Image& shot) {
 // presses the same keys in the same frames and ends in the same state on
 // the same picture.
 TEST_F(StressReplay, TheSameSeedPlaysTheSameFrames) {
-    constexpr std::uint32_t seed = 2;
+    constexpr std::uint32_t seed = 3;
     const long frames = long(30 * e2e::stress::FRAME_RATE);
     std::string keys[2], state[2];
     std::uint64_t picture[2] = {0, 0};
