@@ -127,8 +127,17 @@ TEST_F(PlayerSeen, OnTheSpringAndInEveryCornerOfTheCellar) {
     put(2.9, 1.8);
     EXPECT_EQ(coatPixels(runner->screenshot(), explorer), 0) << "behind the pillar, " << where();
     EXPECT_TRUE(e2e::stress::behindABlock(*game::map::MapNode::currentMap, *p)) << where();
+    // The share of the figure drawn agrees: none of it behind the pillar,
+    // all of it north of it; and the measure leaves the frame as it was.
+    const platform::Image before = runner->screenshot();
+    const e2e::FigureSeen behind = meter.measure(*runner, *explorer);
+    EXPECT_GT(behind.figure, 50) << "the figure's picture";
+    EXPECT_EQ(behind.drawn, 0) << where();
+    EXPECT_TRUE(explorer->visible());
+    EXPECT_TRUE(runner->screenshot().pixels == before.pixels) << "no frame stepped";
     put(2.2, 1.5);
     EXPECT_TRUE(playerSeen()) << "north of it";
+    EXPECT_GE(meter.measure(*runner, *explorer).share(), 0.95) << where();
 }
 
 // Seeds 107 and 113 of the stress player: the player just north-west of the
