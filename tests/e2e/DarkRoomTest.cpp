@@ -158,7 +158,7 @@ TEST_F(DarkRoom, TheHallShowsItsFreeActorsAndTheLampsStarGivesTheLamp) {
     EXPECT_EQ(ScenarioRunner::sceneBehavior("HUD Behavior")->script->getFieldByName("_PromptString").toText(), "");
 
     // The gallery's exit tile, once the camera shows the gallery.
-    ASSERT_TRUE(walkTo(3, 2)) << "round the pillar, " << where();
+    ASSERT_TRUE(walkTo(3, 2)) << where();
     ASSERT_TRUE(walkTo(3, 5)) << where();
     ASSERT_TRUE(walkTo(3, 8)) << where();
     runner->frames(40);

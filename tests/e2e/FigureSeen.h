@@ -4,7 +4,6 @@
 // picture that the frame draws, measured in the frame's own pixels, whatever
 // the figure's colours and the room's light.
 
-#include <algorithm>
 #include <cstdint>
 #include <memory>
 
@@ -29,10 +28,11 @@ struct FigureSeen {
 /// figure taken out, and the figure drawn alone where it stands: a pixel of
 /// the figure's picture that differs between the two frames is one the
 /// screen shows of it; one that does not is covered by what is drawn over it
-/// (a wall, a pillar, the HUD) or lies off the screen. Nothing is stepped:
-/// the game's state is the last frame's, and the figure's visibility comes
-/// back as it was. `frames` keeps the three pictures' storage between
-/// calls, for a check every few frames.
+/// (a wall, a pillar, the HUD's bars or a card). Only the pixels on the
+/// screen count; a figure not shown (hidden, blinking after a blow, not yet
+/// placed) covers none. Nothing is stepped: the game's state is the last
+/// frame's, and the figure is shown again as it was. The meter keeps its
+/// three pictures between calls, for a check every few frames.
 class FigureMeter {
 public:
     FigureSeen measure(ScenarioRunner& runner, platform::DisplayObject& figure) {

@@ -49,7 +49,7 @@ TEST_F(PlayThrough, TheTempleIsWonFromTheTitleToTheWinScreen) {
     EXPECT_TRUE(playerSeen()) << "at the chest";
     enter();
     EXPECT_TRUE(flag("Has Key 1")) << "the chest gives the ivory key";
-    // The star before the door, where the pillar hides no one who stands
+    // The star before the door, where nothing tall hides whoever stands
     // on it.
     ASSERT_TRUE(walkTo(2, 1)) << "to the door's star" << ", " << where();
     EXPECT_TRUE(playerSeen()) << "on the door's star";
@@ -76,7 +76,7 @@ TEST_F(PlayThrough, TheTempleIsWonFromTheTitleToTheWinScreen) {
     ASSERT_TRUE(walkTo(4, 4)) << "to the shield's chest" << ", " << where();
     takeFromTheChest();
     EXPECT_TRUE(flag("Has Shield")) << "taken from the chest";
-    ASSERT_TRUE(walkTo(1, 2)) << "to the heavy chest between the pillars" << ", " << where();
+    ASSERT_TRUE(walkTo(1, 2)) << "to the heavy chest beside the pillar" << ", " << where();
     EXPECT_TRUE(playerSeen()) << "at the heavy chest";
     enter();
     EXPECT_TRUE(flag("Has Bomb"));
@@ -122,7 +122,7 @@ TEST_F(PlayThrough, TheTempleIsWonFromTheTitleToTheWinScreen) {
     leaveThrough("UP", "RIGHT", "Atrium");
     if (HasFatalFailure()) return;
     EXPECT_EQ(ScenarioRunner::sceneID(), ROOM) << "back in the rooms' scene";
-    ASSERT_TRUE(walkTo(0, 3)) << "round the pillar" << ", " << where();
+    ASSERT_TRUE(walkTo(0, 3)) << "along the north side" << ", " << where();
     ASSERT_TRUE(walkTo(2, 3)) << where();
     ASSERT_TRUE(walkTo(5, 2)) << "to the atrium's south side, past the spikes" << ", " << where();
     leaveThrough("DOWN", "LEFT", "Room A");

@@ -1,10 +1,13 @@
 // The player in sight where a player goes, on the built game: on the hall's
-// spring, in the north-west corner where the pillar hides no one, and in
-// the cellar's south-east corner at the foot of the screen without the
-// lamp and in every corner with it: the whole figure on the screen and its
-// coat seen. Where it is hidden, the stress player knows why: behind the
-// guard room's dais or the cellar's pillar, or under the crowd that stands
-// in front of it.
+// spring, in the north-west corner, and in the cellar's south-east corner
+// at the foot of the screen without the lamp and in every corner with it:
+// the whole figure on the screen and its coat seen. Where it is hidden, the
+// stress player knows why: behind the guard room's dais or the cellar's
+// pillar, or under the crowd that stands in front of it. Along the ways a
+// player walks where a wall or pillar once hid him (the dart gallery's
+// corridor, onto the cellar's wand box, west from the cellar's stair in the
+// atrium, on into the hall from the atrium), half of his figure at least is
+// drawn on every frame, as the frame's own pixels show it.
 
 #include <gtest/gtest.h>
 
@@ -126,9 +129,18 @@ TEST_F(PlayerSeen, OnTheSpringAndInEveryCornerOfTheCellar) {
     EXPECT_EQ(coatPixels(runner->screenshot(), explorer), 0) << "behind the pillar, " << where();
     EXPECT_LT(e2e::stress::figureShown(runner->screenshot(), explorer), 0.25) << "behind the pillar";
     EXPECT_TRUE(e2e::stress::behindABlock(*game::map::MapNode::currentMap, *p)) << where();
+    // The share of the figure drawn agrees: none of it behind the pillar,
+    // all of it north of it; and the measure leaves the frame as it was.
+    const platform::Image before = runner->screenshot();
+    const e2e::FigureSeen behind = meter.measure(*runner, *explorer);
+    EXPECT_GT(behind.figure, 50) << "the figure's picture";
+    EXPECT_EQ(behind.drawn, 0) << where();
+    EXPECT_TRUE(explorer->visible());
+    EXPECT_TRUE(runner->screenshot().pixels == before.pixels) << "no frame stepped";
     put(2.2, 1.5);
     EXPECT_TRUE(playerSeen()) << "north of it";
     EXPECT_GT(e2e::stress::figureShown(runner->screenshot(), explorer), 0.6) << "north of it, " << where();
+    EXPECT_GE(meter.measure(*runner, *explorer).share(), 0.95) << where();
 }
 
 // Seeds 107 and 113 of the stress player: the player just north-west of the
@@ -249,6 +261,60 @@ TEST_F(PlayerSeen, OntoTheCellarsWandBoxFromEverySide) {
         EXPECT_GE(onto.share, 0.5) << "at " << onto.where;
         EXPECT_EQ(prompt(), "Press Enter to open it.") << where();
         EXPECT_GE(meter.measure(*runner, *p->ownerActor()).share(), 0.5) << "standing on it, " << where();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+using namespace temple_run;
+
+// Up the cellar's stair into the atrium and west along its north side, as
+// the way to the rest of the temple goes: a pillar east of the bomb's chest
+// once hid the player there, a row south of the stair. Then from the
+// atrium's south side into the hall, at each of its three exit cells, on
+// south, south-east or south-west: the hall's pillar once stood where the
+// player walked on from there and hid it. On every frame at least half of
+// the figure is drawn.
+TEST_F(PlayerSeen, UpFromTheCellarAlongTheAtriumAndOnIntoTheHall) {
+    newGameIn("Atrium");
+    if (HasFatalFailure()) return;
+    const auto into = [&](const char* map, int scene, double row, double col) {
+        const auto data = game::resources::ResourceHandler::getMapData(map);
+        ASSERT_TRUE(data) << map;
+        game::actors::World::changeMap(data, col * TILE, row * TILE, 0);
+        ASSERT_TRUE(runner->untilScene(scene, 120)) << map;
+        arrivedIn(map);
+    };
+    ASSERT_NO_FATAL_FAILURE(into("Cellar", CELLAR, 1.5, 2.5));
+    {
+        e2e::ArrowKeys keys(*runner);
+        keys.hold(3);
+        ASSERT_TRUE(runner->until([] { return mapName() == "Atrium"; }, 200)) << "up the stair, " << where();
+    }
+    arrivedIn("Atrium");
+    const auto p = player();
+    const Least west = leastSeenWhile(9, [&] { return p->gx < 2.6 * TILE; }, 300);
+    EXPECT_LT(p->gx, 2.6 * TILE) << "west along the north side, " << where();
+    EXPECT_GE(west.share, 0.5) << "at " << west.where;
+
+    const struct {
+        int col, keys;
+        const char* way;
+    } ways[] = {{1, 4, "south-east"}, {2, 12, "south"}, {3, 12, "south"}, {3, 8, "south-west"}};
+    for (const auto& w : ways) {
+        SCOPED_TRACE(std::string("from the atrium's column ") + std::to_string(w.col) + ", on " + w.way);
+        ASSERT_NO_FATAL_FAILURE(into("Atrium", ROOM, 4.5, w.col + 0.5));
+        {
+            e2e::ArrowKeys keys(*runner);
+            keys.hold(12);
+            ASSERT_TRUE(runner->until([] { return mapName() == "Room A"; }, 200)) << where();
+        }
+        const Least on = leastSeenWhile(w.keys, [] { return false; }, 80);
+        EXPECT_EQ(mapName(), "Room A");
+        EXPECT_GT(on.measured, 20);
+        EXPECT_GE(on.share, 0.5) << "at " << on.where;
     }
 }
 

@@ -56,7 +56,7 @@ namespace {
 using temple_run::player;
 using temple_run::ROOM;
 /// Room A: tiles of 32, the hall's start flag at row 3, column 1; the
-/// pillar at row 2, column 3; the doorway into the gallery (columns 6 to
+/// pillar in the hall's north-east corner, at row 0, column 5; the doorway into the gallery (columns 6 to
 /// 11) at rows 3 and 4 of column 6; twenty villagers, ten a sector.
 using temple_run::TILE;
 
@@ -339,23 +339,29 @@ TEST_F(Room, TheIsometricLayerHoldsThePlayerThroughItsRecord) {
 TEST_F(Room, ThePillarStopsThePlayer) {
     inTheRoom();
     auto p = player();
-    // North into row 2, the pillar's row (up and right together), then east
-    // (right and down together) into the pillar at column 3.
+    // East to column 4 (right and down together), north into row 0, the
+    // pillar's row (up and right together), then east into the pillar at
+    // column 5.
+    runner->press("RIGHT");
+    runner->press("DOWN");
+    ASSERT_TRUE(until([&] { return p->gx > 4 * TILE + TILE / 2; }, 200));
+    runner->release("RIGHT");
+    runner->release("DOWN");
     runner->press("UP");
     runner->press("RIGHT");
-    ASSERT_TRUE(until([&] { return p->gy < 2 * TILE + TILE / 2; }, 200));
+    ASSERT_TRUE(until([&] { return p->gy < TILE / 2; }, 300));
     runner->release("UP");
     runner->release("RIGHT");
     runner->frames(30);
-    ASSERT_EQ(std::floor(p->gy / TILE), 2);
+    ASSERT_EQ(std::floor(p->gy / TILE), 0);
     runner->press("RIGHT");
     runner->press("DOWN");
     runner->frames(150);
     runner->release("RIGHT");
     runner->release("DOWN");
-    EXPECT_LT(p->gx, 3 * TILE) << "the pillar at column 3 stops it";
-    EXPECT_GT(p->gx, 2 * TILE) << "it walked up to the pillar";
-    EXPECT_EQ(std::floor(p->gy / TILE), 2);
+    EXPECT_LT(p->gx, 5 * TILE) << "the pillar at column 5 stops it";
+    EXPECT_GT(p->gx, 4 * TILE) << "it walked up to the pillar";
+    EXPECT_EQ(std::floor(p->gy / TILE), 0);
 }
 
 TEST_F(Room, TheCameraFollowsIntoTheGalleryAndTheHallHides) {
