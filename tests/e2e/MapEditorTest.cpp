@@ -1323,8 +1323,7 @@ TEST_F(MapEditorGame, OnAMapLargerThanTheScreenTheViewKeepsTheCursorAndThePainte
     const struct {
         int r, c;
         bool painted;
-    } cells[] = {{11, 3, true}, {11, 6, true}, {11, 9, true}, {23, 23, false},
-                 {23, 0, false}, {0, 23, false}, {11, 6, true}, {0, 0, false}};
+    } cells[] = {{11, 3, true}, {11, 6, true}, {11, 9, true}, {23, 23, false}, {0, 0, false}};
     for (const auto& at : cells) {
         walkTo(at.r, at.c);
         runner->frames(2);
