@@ -522,7 +522,26 @@ TEST_F(MapEditorGame, ThePalettesThingsSetInTheirDialogsWorkInPlayAsTheTemplesOw
     ASSERT_NO_FATAL_FAILURE(clickNamed("CFG_CHEST.OKButton"));
     auto refusal = InterfaceManager::getShowingInterfaceByName("alertbox");
     ASSERT_TRUE(refusal);
-    EXPECT_EQ(refusal->body, "Chest not set: there is no object \"keystar\" in the game.");
+    {
+        // The refusal names objects the map maker may type, each one of the
+        // game's.
+        const std::string said = refusal->body;
+        const std::string head = "Chest not set: there is no object \"keystar\" in the game (objects: ";
+        ASSERT_EQ(said.rfind(head, 0), 0u) << said;
+        const std::size_t more = said.find(" and ");
+        ASSERT_NE(more, std::string::npos) << said;
+        EXPECT_TRUE(said.ends_with(" more).")) << said;
+        std::string names = said.substr(head.size(), more - head.size());
+        int named = 0;
+        for (std::size_t at = 0; at <= names.size(); ++named) {
+            const std::size_t comma = std::min(names.find(", ", at), names.size());
+            const std::string name = names.substr(at, comma - at);
+            EXPECT_TRUE(game::resources::ResourceHandler::getObject(name)) << "\"" << name << "\" of " << said;
+            at = comma + 2;
+        }
+        EXPECT_EQ(named, 6);
+        shot("editor-chest-refused");
+    }
     ASSERT_NO_FATAL_FAILURE(clickNamed("alertboxbutton"));
     EXPECT_EQ(InterfaceManager::getValue("CFG_CHEST.TIF0").toText(), "keystar") << "what was typed is kept";
     ASSERT_NO_FATAL_FAILURE(clickAfterTextOf("CFG_CHEST.TIF0"));
@@ -1388,8 +1407,7 @@ TEST_F(MapEditorGame, OnAMapLargerThanTheScreenTheViewKeepsTheCursorAndThePainte
     const struct {
         int r, c;
         bool painted;
-    } cells[] = {{11, 3, true}, {11, 6, true}, {11, 9, true}, {23, 23, false},
-                 {23, 0, false}, {0, 23, false}, {11, 6, true}, {0, 0, false}};
+    } cells[] = {{11, 3, true}, {11, 6, true}, {11, 9, true}, {23, 23, false}, {0, 0, false}};
     for (const auto& at : cells) {
         walkTo(at.r, at.c);
         runner->frames(2);

@@ -2,6 +2,8 @@
 // once the engine is in its error state), the key repeat while Ctrl is
 // held, and Escape. The key listeners themselves are registered by init.
 
+#include <algorithm>
+
 #include "com/corvex/Engine.h"
 #include "com/corvex/graphics/G.h"
 #include "game/facade/BrenicEngine.h"
@@ -73,7 +75,9 @@ void Design_712_712_MapEditorBehavior::draw(const runtime::List& args) {
             const double lift = pass == 0 ? 0 : 1;
             switch (at) {
                 case At::TopRight: g->drawString(_m, W - width, 2 - lift); break;
-                case At::AlertRight: g->drawString(_m, W - width, height + 5 - lift); break;
+                // An alert wider than the screen keeps its start, which
+                // says what happened, and loses its end.
+                case At::AlertRight: g->drawString(_m, std::max(2.0, W - width), height + 5 - lift); break;
                 case At::BottomRight: g->drawString(_m, W - width, H - (height + 1) - lift); break;
                 case At::BottomLeft: g->drawString(_m, 2, H - (1 + height) - lift); break;
             }

@@ -383,9 +383,9 @@ TEST_F(MapEditorBehaviorTest, TheSpecialDialogsAreFoundByTheKindTheSpriteOffers)
     // chest all the same, once its contents name objects of the game.
     editor->_customEvent_CFG_SPEC_SENSOR();
     const std::pair<const char*, const char*> refused[] = {
-        {"", "Chest not set: name what it holds: objects of the game, separated by \",\"."},
-        {"key,gold", "Chest not set: there is no object \"gold\" in the game."},
-        {"key,", "Chest not set: there is no object \"\" in the game."},
+        {"", "Chest not set: name what it holds: objects of the game, separated by \",\" (objects: key)."},
+        {"key,gold", "Chest not set: there is no object \"gold\" in the game (objects: key)."},
+        {"key,", "Chest not set: there is no object \"\" in the game (objects: key)."},
     };
     for (const auto& [typed, why] : refused) {
         fill("CFG_CHEST.TIF0", typed);

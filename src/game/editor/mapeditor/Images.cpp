@@ -11,6 +11,7 @@
 #include "com/corvex/Engine.h"
 #include "com/corvex/behavior/Script.h"
 #include "com/corvex/graphics/BitmapWrapper.h"
+#include "game/actors/YObjectData.h"
 #include "game/ai/YGraph.h"
 #include "game/editor/MapEditor.h"
 #include "game/editor/mapeditor/Shared.h"
@@ -257,12 +258,28 @@ runtime::ListPtr specialData(bool create, const runtime::NullableText& kind, boo
 // Why a chest's list of contents cannot fill it when a game begins: an
 // empty list, or a name that is no object of the game (the game would stop
 // on it); none when every name is one.
+// The game's objects a chest may hold, the first few by name, so that a
+// refusal names what the map maker may type.
+std::string someObjects() {
+    constexpr std::size_t SHOWN = 6;
+    std::string out;
+    std::size_t named = 0, all = 0;
+    for (const auto& o : resources::ResourceHandler::objects) {
+        if (!o || !o->name) continue;
+        ++all;
+        if (named == SHOWN) continue;
+        out += (named++ ? ", " : "") + *o->name;
+    }
+    if (all > named) out += " and " + std::to_string(all - named) + " more";
+    return all ? " (objects: " + out + ")" : std::string();
+}
+
 std::optional<std::string> refusedContents(const runtime::Dynamic& list) {
     const std::string text = list.toText();
-    if (text.empty()) return std::string("name what it holds: objects of the game, separated by \",\"");
+    if (text.empty()) return "name what it holds: objects of the game, separated by \",\"" + someObjects();
     for (const auto& name : resources::detail::splitAtCommas(text))
         if (!resources::ResourceHandler::getObject(name))
-            return "there is no object \"" + name + "\" in the game";
+            return "there is no object \"" + name + "\" in the game" + someObjects();
     return std::nullopt;
 }
 
