@@ -18,6 +18,7 @@
 #include "SideBySide.h"
 #include "game/render/DrawStack.h"
 #include "game/resources/ResourceHandler.h"
+#include "game/resources/XmlElement.h"
 #include "platform/files/DataFiles.h"
 #include "runtime/Trace.h"
 
@@ -91,5 +92,38 @@ void BM_ReadMetaActors(benchmark::State& state) {
     readingBeside(state, R"(<asset type="actor" template="t" name="actor #"/>)");
 }
 BENCHMARK(BM_ReadMetaActors)->Arg(1000)->Arg(8000)->Arg(64000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The parse of a definition text whose values hold character references,
+// as the readers parse it, beside pugixml's parse of the same text alone:
+// the parse first looks at every '&' for a reference to the character 0,
+// which it refuses; with a comment that holds one, it walks the text's
+// whole markup to find where the references are read.
+void parsingBeside(benchmark::State& state, const std::string& before) {
+    std::string text = before + "<library>";
+    for (int i = 0; i < state.range(0); ++i)
+        text += "<asset type=\"actor\" template=\"t&amp;&#49;\" name=\"actor &#x41;" + std::to_string(i) + "\"/>";
+    text += "</library>";
+    bool read = false;
+    for (auto _ : state) {
+        auto s = bench::sideBySide<bench::ThreadCpuClock>(
+            [&] { read = game::resources::XmlElement::parseStored(text) != nullptr; },
+            [&] {
+                pugi::xml_document document;
+                benchmark::DoNotOptimize(document.load_buffer(text.data(), text.size()));
+            },
+            7, 50e-3);
+        bench::report(state, s, "vs_pugixml");
+    }
+    if (!read) state.SkipWithError("the text did not parse");
+    state.counters["text_kB"] = double(text.size()) / 1024;
+}
+
+void BM_ParseReferencesVsPugixml(benchmark::State& state) { parsingBeside(state, ""); }
+BENCHMARK(BM_ParseReferencesVsPugixml)->Arg(8000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_ParseReferencesAfterAZeroInACommentVsPugixml(benchmark::State& state) {
+    parsingBeside(state, "<!-- &#0; -->");
+}
+BENCHMARK(BM_ParseReferencesAfterAZeroInACommentVsPugixml)->Arg(8000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

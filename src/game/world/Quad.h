@@ -18,6 +18,20 @@ public:
     double v3_x = 0, v3_y = 0, v3_z = 0;
 };
 
+/// The frame of a wall's plane that the wall and each of its faces keep: the
+/// constants q1, q2 of the map from a pixel of the picture to the plane's
+/// parameters, the world edge vectors from corner 0 (gb1, gb2), the
+/// parameters of the corners in the wall's unit square (px, py) and of its
+/// edges (pb1, pb2), where the shadows are stored, and the margins of the
+/// shadow-test point in the parameters (ds, dt).
+struct PlaneFrame {
+    double q1 = 0, q2 = 0;
+    double gb1_x = 0, gb1_y = 0, gb1_z = 0, gb2_x = 0, gb2_y = 0, gb2_z = 0;
+    double px0 = 0, py0 = 0, px1 = 0, py1 = 0, px2 = 0, py2 = 0, px3 = 0, py3 = 0;
+    double pb1_x = 0, pb1_y = 0, pb2_x = 0, pb2_y = 0;
+    double ds = 0, dt = 0;
+};
+
 /// A quad drawn into a bitmap of its own: its corners projected (s0 to s3)
 /// relative to the top-left of their bounding box, which lies at (x, y) to
 /// (maxX, maxY), width by height, in the bitmap of projection origin

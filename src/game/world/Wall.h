@@ -47,7 +47,7 @@ class WallPlane;
 /// Lights are held as plain objects and read through their members by name
 /// (x, y, z, copy, shadows, temp_shadows): a game light (`YLight`) or any
 /// object a script gives those members.
-class Wall : public ScreenQuad {
+class Wall : public ScreenQuad, public PlaneFrame {
     RUNTIME_CLASS(Wall, ScreenQuad)
 public:
     /// A grid graph of the wall's planes; used by the sector's joining only.
@@ -71,10 +71,6 @@ public:
     double center_x = 0, center_y = 0, center_z = 0;
     double nx = 0, ny = 0, nz = 0;
     std::int32_t id = -1;
-    double gb1_x = 0, gb1_y = 0, gb1_z = 0, gb2_x = 0, gb2_y = 0, gb2_z = 0;
-    double q1 = 0, q2 = 0;
-    double px0 = 0, py0 = 0, px1 = 0, py1 = 0, px2 = 0, py2 = 0, px3 = 0, py3 = 0;
-    double pb1_x = 0, pb1_y = 0, pb2_x = 0, pb2_y = 0;
     std::int32_t tx = 0, ty = 0;
     /// The wall's depth-sortable item; it refers back weakly.
     std::shared_ptr<render::SortableCanvas> sc;
@@ -92,7 +88,6 @@ public:
     /// The instance a sprite-plane wall was made for; the instance keeps it.
     std::weak_ptr<render::SpritePlaneInstance> spritePlane;
     std::int32_t sr_layer = 0;
-    double ds = 0, dt = 0;
     bool actor_shadows = false;
 
     static inline double SH_TOLERANCE_MIN = 0.001;

@@ -45,7 +45,7 @@ class WallPlane;
 /// five-level renderer), Render17.cpp and Bands17.cpp (the diffuse
 /// renderer's start and end, and its bands), Render.cpp (the per-pixel
 /// light lists), with what they share in LitRender.h.
-class WallFace : public ScreenQuad {
+class WallFace : public ScreenQuad, public PlaneFrame {
     RUNTIME_CLASS(WallFace, ScreenQuad)
 public:
     std::int32_t id = 0;
@@ -61,22 +61,16 @@ public:
     std::shared_ptr<platform::BitmapData> image_light;
     std::shared_ptr<com::corvex::graphics::BitmapWrapper> instance;
     double nodeRCLSum = std::numeric_limits<double>::infinity();
-    double px0 = 0, py0 = 0, px1 = 0, py1 = 0, px2 = 0, py2 = 0, px3 = 0, py3 = 0;
     /// The pixels of its picture (width by height), what drawing it costs.
     std::int64_t pixelCount() const { return std::int64_t(width > 0 ? width : 0) * (height > 0 ? height : 0); }
     runtime::Dynamic wallGraphNode;
     /// The five-level renderer ignores every shadow on the face.
     bool shadow_blocker = false;
-    double q1 = 0, q2 = 0;
-    double gb1_x = 0, gb1_y = 0, gb1_z = 0, gb2_x = 0, gb2_y = 0, gb2_z = 0;
-    double pb1_x = 0, pb1_y = 0, pb2_x = 0, pb2_y = 0;
     double light_count = 0;
     std::int32_t draw_count = 0;
     /// One buffer per tile-plane image, in image order.
     std::vector<std::shared_ptr<platform::PixelBuffer>> image_source_pixels;
     std::shared_ptr<platform::PixelBuffer> image_light_pixels;
-    /// Margins of the shadow-test point in the face parameters.
-    double ds = 0, dt = 0;
 
     WallFace() = default;
     WallFace(const std::shared_ptr<render::SectorRenderer>& renderer, std::int32_t id,

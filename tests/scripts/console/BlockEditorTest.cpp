@@ -23,7 +23,7 @@
 #include "scripts/BehaviorSupport.h"
 #include "scripts/console/Design_150_150_EditorBehavior.h"
 #include "scripts/console/Design_192_192_ToggleButton.h"
-#include "scripts/console/Design_3410_3410_EditorPiece.h"
+#include "scripts/console/BlockEditorPiece.h"
 #include "scripts/console/PaletteItems.h"
 #include "scripts/editor/Design_714_714_SimpleGUI.h"
 
@@ -32,7 +32,7 @@ namespace {
 using namespace room_test;
 using runtime::Dynamic;
 using Editor = scripts::Design_150_150_EditorBehavior;
-using Piece = scripts::Design_3410_3410_EditorPiece;
+using Piece = scripts::BlockEditorPiece;
 using Generator = scripts::Design_156_156_PaletteGenerator;
 using PaletteItem = scripts::Design_155_155_PaletteBehavior;
 using Toggle = scripts::Design_192_192_ToggleButton;
@@ -107,7 +107,7 @@ protected:
         // An actor made again from its pool has its behaviours already,
         // each made anew from its attributes.
         if (!a || a->hasBehavior("Editor Piece")) return;
-        keep(attach<Piece>(a, "Editor Piece", "scripts.Design_3410_3410_EditorPiece",
+        keep(attach<Piece>(a, "Editor Piece", "scripts.BlockEditorPiece",
                            [](Piece& p) {
                                p.ImageFile = "plain";
                                p.XOffset = 16;

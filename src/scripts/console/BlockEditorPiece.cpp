@@ -1,4 +1,4 @@
-#include "scripts/console/Design_3410_3410_EditorPiece.h"
+#include "scripts/console/BlockEditorPiece.h"
 
 #include <string>
 #include <utility>
@@ -13,23 +13,23 @@ namespace scripts {
 using runtime::Dynamic;
 using support::wholeOf;
 
-Design_3410_3410_EditorPiece::Design_3410_3410_EditorPiece(std::int32_t, ActorPtr actor, Dynamic)
+BlockEditorPiece::BlockEditorPiece(std::int32_t, ActorPtr actor, Dynamic)
     : IsometricSetUp(std::move(actor)) {
     nameMap = setUpNames(true, false, true);
     (*nameMap)["World Layer"] = Dynamic(std::string("WorldLayer"));
 }
 
-void Design_3410_3410_EditorPiece::init() {
+void BlockEditorPiece::init() {
     setUpFromImage(0, true, true, false);
     const auto a = actor.lock();
     const auto layer = a ? a->layer.lock() : nullptr;
     if (layer && layer->ID != wholeOf(WorldLayer)) a->enableActorDrawing();
 }
 
-RUNTIME_CLASS_TABLE(Design_3410_3410_EditorPiece, "scripts.Design_3410_3410_EditorPiece")
+RUNTIME_CLASS_TABLE(BlockEditorPiece, "scripts.BlockEditorPiece")
     RUNTIME_FIELD(WorldLayer)
     RUNTIME_METHOD(init)
     RUNTIME_CONSTRUCTOR(std::int32_t, ActorPtr, runtime::Dynamic)
-RUNTIME_CLASS_TABLE_END(Design_3410_3410_EditorPiece)
+RUNTIME_CLASS_TABLE_END(BlockEditorPiece)
 
 }  // namespace scripts

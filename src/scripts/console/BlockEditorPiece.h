@@ -15,9 +15,9 @@ namespace scripts {
 /// than "World Layer", the layer the isometric view is drawn into, the piece
 /// is a palette item: it stays drawn as its own sprite where it stands,
 /// beyond the view's box.
-class Design_3410_3410_EditorPiece : public IsometricSetUp {
-    RUNTIME_CLASS(Design_3410_3410_EditorPiece, IsometricSetUp)
-    Design_3410_3410_EditorPiece(std::int32_t, ActorPtr actor, runtime::Dynamic);
+class BlockEditorPiece : public IsometricSetUp {
+    RUNTIME_CLASS(BlockEditorPiece, IsometricSetUp)
+    BlockEditorPiece(std::int32_t, ActorPtr actor, runtime::Dynamic);
 
     double WorldLayer = 0;
 
