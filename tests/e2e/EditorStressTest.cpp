@@ -334,7 +334,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(clickNamed("NewSector.OKButton"));
         const std::string alert = BrenicEngine::mapEditorLastAlert();
         if (alert.rfind("Sector not made: ", 0) == 0) {
-            const std::string most = "the screen shows a sector of at most ";
+            const std::string most = " shows a sector of at most ";
             const std::size_t at = alert.find(most);
             ASSERT_NE(at, std::string::npos) << alert;
             const int n = std::atoi(alert.c_str() + at + most.size());
@@ -427,7 +427,7 @@ protected:
         if (alert.rfind("Map not saved: Sector ", 0) == 0) {
             note("not saved: " + alert);
             ASSERT_NE(alert.find(" reaches past what its camera cell shows: "), std::string::npos) << alert;
-            ASSERT_NE(alert.find(" the screen shows a sector of at most "), std::string::npos) << alert;
+            ASSERT_NE(alert.find(" shows a sector of at most "), std::string::npos) << alert;
             ASSERT_FALSE(fs::exists(file)) << alert;
             return;
         }

@@ -78,6 +78,31 @@ TEST_F(MapEditorGame, EdmapOpensTheEditorOnTheMap) {
     shot("editor-atrium");
 }
 
+// The atrium's camera cell typed eight rows before it in Configure Sector:
+// from there the screen does not show the atrium, and Save refuses the map
+// with a word on the status bar that names the sector and the largest size
+// that camera cell shows, leaving the file as it was.
+TEST_F(MapEditorGame, ASaveOfASectorItsCameraCellCannotShowIsRefused) {
+    const fs::path file = game / "assets/data/Atrium.xml";
+    const std::string before = e2e::fileText(file);
+    command("edmap Atrium");
+    ASSERT_TRUE(runner->untilScene(27, 200)) << BrenicEngine::errorCodes();
+    runner->frames(5);
+    ASSERT_NO_FATAL_FAILURE(menu("Sector", "Configure Sector"));
+    ASSERT_NO_FATAL_FAILURE(retype("ConfigureSector.TIFA4", "-8"));
+    ASSERT_NO_FATAL_FAILURE(closeWith("ConfigureSector", "OKButton"));
+    const platform::Image shown = runner->screenshot();
+    ASSERT_NO_FATAL_FAILURE(menu("File", "Save"));
+    runner->frames(1);
+    EXPECT_EQ(BrenicEngine::mapEditorLastAlert(),
+              "Map not saved: Sector 0 \"Atrium\" reaches past what its camera cell shows: its cell at row 0, "
+              "column 0, level 0 is off the screen. From its camera cell at row -8, column 0, level 0 the screen "
+              "shows none of level 0; from a camera cell at its first cell, row 0, column 0, level 0, it shows a "
+              "sector of at most 6 by 6 cells.");
+    EXPECT_GT(temple_run::changedPixels(shown, runner->screenshot(), {240, 12, 480, 26}), 40) << "said on the screen";
+    EXPECT_EQ(e2e::fileText(file), before) << "the file as it was";
+}
+
 /// The assets of the file's placements, in order.
 std::vector<std::string> placedIn(const pugi::xml_node& root) {
     std::vector<std::string> placed;

@@ -70,6 +70,8 @@ bool CameraView::shows(GridCell cell) const {
 std::int32_t largestSquareOnScreen(const MapNode& m, GridCell camera, std::int32_t level, ScreenSize screen,
                                    std::int32_t limit) {
     const CameraView view(m, camera, screen);
+    // No larger than the map holds from the camera cell.
+    limit = std::min({limit, std::max(0, m.height - camera.r), std::max(0, m.width - camera.c)});
     std::int32_t n = 0;
     // The square grows by its far row and column while they all show.
     for (; n < limit; ++n) {
@@ -122,11 +124,23 @@ std::optional<GridCell> firstCellOffScreen(const MapNode& m, const Sector& s, Gr
 std::string offScreenMessage(const MapNode& m, const Sector& s, GridCell camera, GridCell cell, ScreenSize screen) {
     const std::string name = s.displayName.empty() ? s.referenceName : s.displayName;
     const std::int32_t most = largestSquareOnScreen(m, camera, cell.l, screen);
-    return "Sector " + std::to_string(s.id) + (name.empty() ? "" : " \"" + name + "\"") +
-           " reaches past what its camera cell shows: its cell at " + rcl(cell) +
-           " is off the screen. From its camera cell at " + rcl(camera) +
-           " the screen shows a sector of at most " + std::to_string(most) + " by " + std::to_string(most) +
-           " cells on level " + std::to_string(cell.l) + ".";
+    std::string text = "Sector " + std::to_string(s.id) + (name.empty() ? "" : " \"" + name + "\"") +
+                       " reaches past what its camera cell shows: its cell at " + rcl(cell) +
+                       " is off the screen. From its camera cell at " + rcl(camera);
+    if (most > 0)
+        return text + " the screen shows a sector of at most " + std::to_string(most) + " by " +
+               std::to_string(most) + " cells on level " + std::to_string(cell.l) + ".";
+    // A camera cell far from the sector shows none of it: the size a camera
+    // cell on the sector's first cell shows says more.
+    GridCell first{m.height, m.width, cell.l};
+    for (std::int32_t r = 0; r < m.height; ++r)
+        for (std::int32_t c = 0; c < m.width; ++c)
+            for (std::int32_t l = 0; l < m.depth; ++l)
+                if (m.sectorAt(r, c, l) == s.id) first = {std::min(first.r, r), std::min(first.c, c), cell.l};
+    const std::int32_t there = largestSquareOnScreen(m, first, cell.l, screen);
+    return text + " the screen shows none of level " + std::to_string(cell.l) +
+           "; from a camera cell at its first cell, " + rcl(first) + ", it shows a sector of at most " +
+           std::to_string(there) + " by " + std::to_string(there) + " cells.";
 }
 
 }  // namespace game::map

@@ -50,7 +50,8 @@ private:
 
 /// The largest n for which every cell of the n by n box on `level` whose
 /// first row and column are the camera cell's lies on the screen (0 when not
-/// even the first does; at most `limit`).
+/// even the first does; at most `limit`, and no more than the map holds from
+/// the camera cell).
 std::int32_t largestSquareOnScreen(const MapNode& m, GridCell camera, std::int32_t level, ScreenSize screen,
                                    std::int32_t limit = 64);
 
