@@ -729,6 +729,7 @@ protected:
         e2e::startOnScene(botGame, 3);
         e2e::stress::StressPlayer bot(runner, botGame, seed);
         bot.madeByAMapMaker(name);
+        if (made) bot.exploreFirst(name);
         bot.play(botFrames);
         std::string where;
         for (const auto& [map, frames] : bot.report().framesIn) where += " " + map + " " + std::to_string(frames);
