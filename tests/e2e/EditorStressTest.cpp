@@ -506,6 +506,31 @@ protected:
         ASSERT_NO_FATAL_FAILURE(closeWith("CFG_DOOR", "OKButton"));
         dismissAlerts();
     }
+    /// The moved chest opened in play from beside it, west: its card, its
+    /// contents, and the thing it was given taken.
+    void chestOpened() {
+        note("the chest opened in play");
+        ASSERT_TRUE(e2e::steerTo(*runner, chestColumn * temple_run::TILE - 8, chestRow * temple_run::TILE + 2, 300))
+            << temple_run::where();
+        ASSERT_TRUE(runner->until([] { return BrenicEngine::isNearObject(); }, 60))
+            << "beside the chest, " << temple_run::where();
+        ASSERT_EQ(BrenicEngine::nearObjectType(), "chest");
+        auto hud = [](const char* field) {
+            return ScenarioRunner::sceneBehavior("HUD Behavior")->script->getFieldByName(field);
+        };
+        enter();
+        EXPECT_TRUE(hud("_CardSelected").toBool()) << "the chest's card is shown";
+        runner->frames(30);
+        runner->tap("DOWN", 2), runner->frames(5);
+        enter();
+        EXPECT_TRUE(hud("_InventoryShowing").toBool()) << "its contents";
+        enter();
+        runner->frames(30);
+        runner->tap("DOWN", 2), runner->frames(5);
+        enter();
+        EXPECT_TRUE(game::player::Player::hasInventoryByName(chestHolds)) << "taken from the chest: " << chestHolds;
+        runner->frames(30);
+    }
     /// What the made map's file holds: five sectors, one of one cell; an
     /// exit on each edge of the map; the moved chest's contents at its new
     /// cell and none at its old; no deleted door.
@@ -705,6 +730,7 @@ protected:
         EXPECT_LT(temple_run::pixelsIn(shot, {0, 0, shot.width, shot.height}, temple_run::colourIs(0x3a0c0c)),
                   shot.width * shot.height / 100);
         EXPECT_NEAR(temple_run::barShown(shot, temple_run::HP_BAR), 1, 0.011) << "the red bar full";
+        if (made) ASSERT_NO_FATAL_FAILURE(chestOpened());
         for (const char* key : {"RIGHT", "DOWN", "LEFT", "UP"}) {
             runner->press(key);
             runner->frames(25);
