@@ -461,8 +461,8 @@ protected:
         ASSERT_NO_FATAL_FAILURE(exitOver({R - 1, 0, R - 1, 0}));
         // The south-east quarter and its corner, a sector of one cell.
         ASSERT_NO_FATAL_FAILURE(flooredSector({s, s, R - 1, C - 1}));
+        ASSERT_NO_FATAL_FAILURE(exitOver({R - 1, s, R - 1, s}));
         ASSERT_NO_FATAL_FAILURE(flooredSector({R - 1, C - 1, R - 1, C - 1}));
-        ASSERT_NO_FATAL_FAILURE(exitOver({R - 1, C - 1, R - 1, C - 1}));
         // A's exits on the north and west edges: the selection stepped back
         // to A by its cells.
         runner->tap("F");
