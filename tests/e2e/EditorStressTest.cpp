@@ -770,10 +770,12 @@ protected:
         const auto m = game::resources::ResourceHandler::getMapData(name);
         ASSERT_TRUE(m) << name;
         std::map<int, std::pair<int, int>> bySector;  // visited, reachable
+        int loft = 0;  // the loft's cells reachable, a level up
         const auto it = report.cells.find(name);
         if (it != report.cells.end()) {
             for (int index : it->second.reachable) {
                 const int c = index % m->width, r = (index / m->width) % m->height, l = index / (m->width * m->height);
+                loft += l > 0 ? 1 : 0;
                 auto& [visited, reachable] = bySector[m->sectorAt(r, c, l)];
                 ++reachable;
                 visited += it->second.visited.count(index) ? 1 : 0;
@@ -784,10 +786,12 @@ protected:
             line += " sector " + std::to_string(sector) + " " + std::to_string(tally.first) + " of " +
                     std::to_string(tally.second);
         const bool exited = report.exitsTaken.count(name + " > Atrium") > 0;
+        line += "; the loft's cells reachable: " + std::to_string(loft);
         std::printf("editor stress: %s cells covered:%s; its exits taken: %s; the chest's %s taken: %s\n",
                     name.c_str(), line.c_str(), exited ? "yes" : "no", chestHolds.c_str(),
                     game::player::Player::hasInventoryByName(chestHolds) ? "yes" : "no");
         EXPECT_GE(bySector.size(), 4u) << "the sectors the player can walk to:" << line;
+        EXPECT_GT(loft, 0) << "the stair leads the player onto the loft";
     }
     /// The session of the seed, named with its story when it fails; false
     /// then.
