@@ -542,60 +542,9 @@ const ByNameRow graphicsRows[] = {
     {"com.corvex.graphics.shaders.ExternalShader", "model multipassParent multipassTarget enable", ""},
 };
 
-// The actor model, simple collision and the physics adapter.
+// The actor model's neighbours, simple collision and the physics adapter;
+// the actor itself is held to its lists below, name by name and in order.
 const ByNameRow actorRows[] = {
-    {"com.corvex.models.Actor",
-         "brenicData owner imageActor imageActor2 isometricActor redrawFlag visibility zGravityEnabled "
-         "usesRawImage secondaryImageEnabled fullBit sectorVisible lightUpdateFlag wallBit onFloorBit "
-         "onFloorTemp isZFloor Lit XYLit XZLit YZLit illuminates illuminable direction drawTrace lightBlocker "
-         "drawBottom isometricType plane dsOffset illuminableType bucket xOffset yOffset lightLevels gridZ "
-         "gridVelocityZ ioriginX ioriginY zBoundMin zBoundMax directionX directionY directionZ directionA "
-         "shadowMultiplier lightReach lightSpecular lightPower lightAmbient lightLevel lightX lightY lightZ "
-         "redrawFlagSector sectorData lightOpacity lightActor lightImage hasSectorXY hasSectorXZ hasSectorYZ "
-         "diffuse currentSector engine createTime ID groupID cachedLayer layer typeID type recycled paused "
-         "isRegion isTerrainRegion isTerrain destroyed drawActor isHUD alwaysSimulate isCamera killLeaveScreen "
-         "physicsMode autoScale dead dying fixedRotation ignoreGravity defaultGravity collidable solid "
-         "resetOrigin realX realY realAngle realScaleX realScaleY lastX lastY lastAngle lastScale colX colY "
-         "xSpeed ySpeed rSpeed continuousCollision tweenProps cacheWidth cacheHeight currAnimation "
-         "currAnimationName animationMap bitmapFilters sprite shapeMap originMap defaultAnim currOrigin "
-         "currOffset cacheAnchor transformObj transformPoint transformMatrix updateMatrix drawMatrix label "
-         "attachedImages smoothMove firstMove snapOnSet drawX drawY moveMultiplier moveXDistance moveYDistance "
-         "minMove maxMove behaviors registry allListeners allListenerReferences whenCreatedListeners "
-         "whenUpdatedListeners whenDrawingListeners whenKilledListeners mouseOverListeners positionListeners "
-         "collisionListeners positionListenerCount collisionListenerCount mouseState lastScreenState "
-         "lastSceneState isOnScreenCache body bodyDef md bodyScale handlesCollisions contacts regionContacts "
-         "collisions dummy zero defaultHitbox defaultMasklist contactCount collisionsCount HITBOX _mask "
-         "colMask _x _y _moveX _moveY _point simpleCollisions collidedList listChecked shape update "
-         "innerUpdate internalUpdate checkScreenState isOnScreen isInScene killSelfAfterLeavingScreen toString "
-         "resetReal initFromBody initBody defaultShapeChanged updateBodyScale scaleBody getX getY getXCenter "
-         "getYCenter getScreenX getScreenY setX setY setXY setXCenter setYCenter setScreenX setScreenY "
-         "getXVelocity getYVelocity setXVelocity setYVelocity setVelocity accelerateX accelerateY accelerate "
-         "getAngle getAngleInDegrees setAngle rotate getAngularVelocity setAngularVelocity "
-         "changeAngularVelocity push pushInDirection applyImpulse applyImpulseInDirection applyTorque "
-         "getPhysicsWidth getPhysicsHeight getBody enableRotation disableRotation setIgnoreGravity "
-         "ignoresGravity getFriction getBounciness getMass getAngularMass getLinearDamping getAngularDamping "
-         "setFriction setBounciness setMass setAngularMass setLinearDamping setAngularDamping "
-         "makeAlwaysSimulate makeSometimesSimulate alwaysSimulates addRectangularShape addCircularShape "
-         "addVertex addPolygonalShape createFixture getLastCreatedFixture setLocation get_shape set_shape "
-         "addAnim reloadAnimationGraphics addAnimation getAnimation setAnimation switchToDefaultAnimation "
-         "isAnimationPlaying getCurrentFrame setCurrentFrame getNumFrames switchAnimation "
-         "updateChildrenPositions removeAttachedImages updateDrawingMatrix updateTweenAlpha updateTweenScaleXY "
-         "updateTweenAngle updateTweenXY getLayerID getLayer getLayerName getLayerOrder moveToLayer "
-         "bringToFront bringForward sendToBack sendBackward moveToBottom moveToTop moveDown moveUp getZIndex "
-         "setZIndex enableSmoothMotion setOriginPoint getWidth getHeight cancelTweens fadeTo growTo spinTo "
-         "moveTo spinBy moveBy drawImage getCurrentImage enableActorDrawing disableActorDrawing drawsImage "
-         "setFilter clearFilters setBlendMode resetBlendMode adjustByWidth adjustByHeight handleCollisions "
-         "addContact removeContact addRegionContact removeRegionContact getLastCollidedActor collide "
-         "collideTypes collideWith collideInto clearCollisionInfoList disposeRemovedCollisionInfo "
-         "clearCollidedList addCollision alreadyCollided getAllCollisionInfo moveActorBy moveActorTo "
-         "moveActorTowards moveCollideX moveCollideY fillCollisionInfo handleCollisionsSimple destroy "
-         "resetListeners initScripts getID getName getGroupID getType isPausable isPaused pause unpause "
-         "getGroup getIsRegion getIsTerrainRegion follow followWithOffset isMouseOver isMouseHover isMouseDown "
-         "isMousePressed isMouseReleased addBehavior hasBehavior enableBehavior disableBehavior "
-         "isBehaviorEnabled enableAllBehaviors getValue setValue shout say setActorValue getActorValue "
-         "hasActorValue registerListener removeAllListeners anchorToScreen unanchorFromScreen "
-         "isAnchoredToScreen die isDying isAlive",
-         "resetStatics recycledAnimation lastCollided createBox manifold scaleShape"},
     {"com.corvex.models.Region",
          "isCircle containedActors copy simpleBounds regionWidth regionHeight originalWidth originalHeight "
          "whenActorEntersListeners whenActorExitsListeners justAdded justRemoved addActor removeActor containsActor "
@@ -775,6 +724,10 @@ TEST(ByNameTables, ActorNameListsInOrder) {
     EXPECT_EQ(std::vector<std::string>(cls.instanceNames().begin(), cls.instanceNames().end()), expected);
     EXPECT_EQ(std::vector<std::string>(cls.staticNames().begin(), cls.staticNames().end()),
               words("resetStatics GROUP_OFFSET recycledAnimation lastCollided createBox manifold scaleShape"));
+    // Each of them answers by name too, as the other classes' rows do.
+    const std::string instance = std::string(actorFields) + " " + actorMethods;
+    expectByNameRow({"com.corvex.models.Actor", instance.c_str(),
+                     "resetStatics recycledAnimation lastCollided createBox manifold scaleShape"});
     EXPECT_FALSE(cls.getStaticByName("GROUP_OFFSET").first);
     EXPECT_TRUE(cls.canCreate());  // the twenty arguments, through Actor::create
 

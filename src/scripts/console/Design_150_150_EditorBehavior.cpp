@@ -54,8 +54,6 @@ Design_150_150_EditorBehavior::Design_150_150_EditorBehavior(std::int32_t, Dynam
                               {"Col 2", "_Col2"}});
 }
 
-void Design_150_150_EditorBehavior::forwardMessage(const std::string&) {}
-
 void Design_150_150_EditorBehavior::say(const std::string& event) { sayToScene(SELF, event, nullptr); }
 
 Design_150_150_EditorBehavior::ActorPtr Design_150_150_EditorBehavior::create(const ActorTypePtr& type, double x,
@@ -292,7 +290,6 @@ RUNTIME_CLASS_TABLE(Design_150_150_EditorBehavior, "scripts.Design_150_150_Edito
     RUNTIME_FIELD(_Col1)
     RUNTIME_FIELD(_Col2)
     RUNTIME_METHOD(init)
-    RUNTIME_METHOD(forwardMessage)
     RUNTIME_METHOD(_customEvent_UpdateCursor)
     RUNTIME_METHOD(_customEvent_Delete)
     RUNTIME_METHOD(_customEvent_Stairs1)

@@ -68,7 +68,6 @@ class Design_150_150_EditorBehavior : public com::corvex::behavior::SceneScript 
     double _Col2 = 0;
 
     void init() override;
-    void forwardMessage(const std::string& msg) override;
 
     void _customEvent_UpdateCursor();
     void _customEvent_Delete();

@@ -42,8 +42,6 @@ void Design_192_192_ToggleButton::init() {
     }));
 }
 
-void Design_192_192_ToggleButton::forwardMessage(const std::string&) {}
-
 void Design_192_192_ToggleButton::pointerEntered() {
     if (!_Enabled)
         if (const auto a = actor.lock()) a->setAnimation("over");
@@ -79,7 +77,6 @@ RUNTIME_CLASS_TABLE(Design_192_192_ToggleButton, "scripts.Design_192_192_ToggleB
     RUNTIME_FIELD(_Enabled)
     RUNTIME_FIELD(_Over)
     RUNTIME_METHOD(init)
-    RUNTIME_METHOD(forwardMessage)
     RUNTIME_CONSTRUCTOR(std::int32_t, ActorPtr, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_192_192_ToggleButton)
 

@@ -27,7 +27,6 @@ class Design_192_192_ToggleButton : public com::corvex::behavior::ActorScript {
     bool _Over = false;
 
     void init() override;
-    void forwardMessage(const std::string& msg) override;
 
     // The steps behind the listeners, open to the tests.
     void pointerEntered();

@@ -106,8 +106,6 @@ void Design_202_202_LoadGameBehavior::init() {
                         }));
 }
 
-void Design_202_202_LoadGameBehavior::forwardMessage(const std::string&) {}
-
 void Design_202_202_LoadGameBehavior::say(const std::string& event) { sayToScene(CONSOLE, event, nullptr); }
 
 std::string Design_202_202_LoadGameBehavior::argument(std::size_t k) const { return entryText(_Command, k); }
@@ -556,7 +554,6 @@ RUNTIME_CLASS_TABLE(Design_202_202_LoadGameBehavior, "scripts.Design_202_202_Loa
     RUNTIME_FIELD(_CanMapEdit)
     RUNTIME_FIELD(_NoDraw)
     RUNTIME_METHOD(init)
-    RUNTIME_METHOD(forwardMessage)
     RUNTIME_METHOD(_customBlock_lgb_append)
     RUNTIME_METHOD(_customEvent_ResetPrompt)
     RUNTIME_METHOD(_customEvent_CommandParser)

@@ -76,7 +76,6 @@ class Design_202_202_LoadGameBehavior : public com::corvex::behavior::SceneScrip
     std::string _TypedAhead;
 
     void init() override;
-    void forwardMessage(const std::string& msg) override;
 
     /// Appends one output line; every line but a bare prompt is traced.
     void _customBlock_lgb_append(const std::string& text);

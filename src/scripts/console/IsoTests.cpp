@@ -43,8 +43,6 @@ void Design_1_1_Test1::init() {
                         }));
 }
 
-void Design_1_1_Test1::forwardMessage(const std::string&) {}
-
 // ---- the relighting test --------------------------------------------------------------
 
 Design_203_203_Test6B::Design_203_203_Test6B(std::int32_t, Dynamic) {}
@@ -66,8 +64,6 @@ void Design_203_203_Test6B::init() {
                             if (enabled(*this) && support::pressed(args)) support::fadeToScene(6, 0.05);
                         }));
 }
-
-void Design_203_203_Test6B::forwardMessage(const std::string&) {}
 
 void Design_203_203_Test6B::draw(const List& args) {
     if (!BrenicEngine::errorState()) {
@@ -125,8 +121,6 @@ void Design_146_146_Test3::init() {
                             }));
 }
 
-void Design_146_146_Test3::forwardMessage(const std::string&) {}
-
 // ---- the test actor -------------------------------------------------------------------
 
 Design_2_2_TestB::Design_2_2_TestB(std::int32_t, ActorPtr actor, Dynamic) : ActorScript(std::move(actor)) {
@@ -139,18 +133,14 @@ void Design_2_2_TestB::init() {
                           }));
 }
 
-void Design_2_2_TestB::forwardMessage(const std::string&) {}
-
 RUNTIME_CLASS_TABLE(Design_1_1_Test1, "scripts.Design_1_1_Test1")
     RUNTIME_FIELD(_ag)
     RUNTIME_METHOD(init)
-    RUNTIME_METHOD(forwardMessage)
     RUNTIME_CONSTRUCTOR(std::int32_t, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_1_1_Test1)
 
 RUNTIME_CLASS_TABLE(Design_203_203_Test6B, "scripts.Design_203_203_Test6B")
     RUNTIME_METHOD(init)
-    RUNTIME_METHOD(forwardMessage)
     RUNTIME_CONSTRUCTOR(std::int32_t, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_203_203_Test6B)
 
@@ -160,13 +150,11 @@ RUNTIME_CLASS_TABLE(Design_146_146_Test3, "scripts.Design_146_146_Test3")
     RUNTIME_FIELD(_z)
     RUNTIME_FIELD(_TestColor)
     RUNTIME_METHOD(init)
-    RUNTIME_METHOD(forwardMessage)
     RUNTIME_CONSTRUCTOR(std::int32_t, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_146_146_Test3)
 
 RUNTIME_CLASS_TABLE(Design_2_2_TestB, "scripts.Design_2_2_TestB")
     RUNTIME_METHOD(init)
-    RUNTIME_METHOD(forwardMessage)
     RUNTIME_CONSTRUCTOR(std::int32_t, ActorPtr, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_2_2_TestB)
 

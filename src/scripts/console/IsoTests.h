@@ -23,7 +23,6 @@ class Design_1_1_Test1 : public com::corvex::behavior::SceneScript {
     GroupPtr _ag;
 
     void init() override;
-    void forwardMessage(const std::string& msg) override;
 };
 
 /// The relighting test: the isometric engine on its scene (one level),
@@ -34,7 +33,6 @@ class Design_203_203_Test6B : public com::corvex::behavior::SceneScript {
     Design_203_203_Test6B(std::int32_t, runtime::Dynamic);
 
     void init() override;
-    void forwardMessage(const std::string& msg) override;
     void draw(const runtime::List& args);
 };
 
@@ -55,7 +53,6 @@ class Design_146_146_Test3 : public com::corvex::behavior::SceneScript {
     std::int32_t _TestColor = 0;
 
     void init() override;
-    void forwardMessage(const std::string& msg) override;
 };
 
 /// An actor that, when it is killed, shouts the event "T" to its scene.
@@ -64,7 +61,6 @@ class Design_2_2_TestB : public com::corvex::behavior::ActorScript {
     Design_2_2_TestB(std::int32_t, ActorPtr actor, runtime::Dynamic);
 
     void init() override;
-    void forwardMessage(const std::string& msg) override;
 };
 
 }  // namespace scripts

@@ -35,8 +35,6 @@ void Design_156_156_PaletteGenerator::init() {
              actor.lock());
 }
 
-void Design_156_156_PaletteGenerator::forwardMessage(const std::string&) {}
-
 void Design_156_156_PaletteGenerator::tellImage() {
     const auto a = actor.lock();
     const auto image = BrenicEngine::getImageActor(a);
@@ -55,8 +53,6 @@ void Design_155_155_PaletteBehavior::init() {
                               }));
 }
 
-void Design_155_155_PaletteBehavior::forwardMessage(const std::string&) {}
-
 void Design_155_155_PaletteBehavior::mouseOver(double state) {
     if (state != 3) return;
     setValueForScene(EDITOR, "_SelectedBlock", Dynamic(runtime::ObjectPtr(_BaseType)));
@@ -66,7 +62,6 @@ void Design_155_155_PaletteBehavior::mouseOver(double state) {
 
 RUNTIME_CLASS_TABLE(Design_156_156_PaletteGenerator, "scripts.Design_156_156_PaletteGenerator")
     RUNTIME_METHOD(init)
-    RUNTIME_METHOD(forwardMessage)
     RUNTIME_CONSTRUCTOR(std::int32_t, ActorPtr, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_156_156_PaletteGenerator)
 
@@ -74,7 +69,6 @@ RUNTIME_CLASS_TABLE(Design_155_155_PaletteBehavior, "scripts.Design_155_155_Pale
     RUNTIME_FIELD(_BaseType)
     RUNTIME_FIELD(_Special)
     RUNTIME_METHOD(init)
-    RUNTIME_METHOD(forwardMessage)
     RUNTIME_CONSTRUCTOR(std::int32_t, ActorPtr, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_155_155_PaletteBehavior)
 

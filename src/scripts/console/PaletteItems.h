@@ -20,7 +20,6 @@ class Design_156_156_PaletteGenerator : public com::corvex::behavior::ActorScrip
     Design_156_156_PaletteGenerator(std::int32_t, ActorPtr actor, runtime::Dynamic);
 
     void init() override;
-    void forwardMessage(const std::string& msg) override;
     /// The task 10 ms after init.
     void tellImage();
 };
@@ -37,7 +36,6 @@ class Design_155_155_PaletteBehavior : public com::corvex::behavior::ActorScript
     std::string _Special;
 
     void init() override;
-    void forwardMessage(const std::string& msg) override;
     /// The mouse over the actor: 1 entering, 3 pressed, 4 held, 5 released,
     /// -1 leaving; only 3 selects.
     void mouseOver(double state);

@@ -89,8 +89,6 @@ class Design_712_712_MapEditorBehavior : public com::corvex::behavior::SceneScri
     double _RepeatTicks = 0;
 
     void init() override;
-    /// A message the behaviour does not define is ignored.
-    void forwardMessage(const std::string& msg) override;
 
     // The alert box, quit, save and export (MapEditorDialogs.cpp).
     void _customBlock_makeAlertBox(const std::string& message);

@@ -75,8 +75,6 @@ Design_714_714_SimpleGUI::~Design_714_714_SimpleGUI() {
 
 void Design_714_714_SimpleGUI::init() { _GUIElements = std::make_shared<List>(); }
 
-void Design_714_714_SimpleGUI::forwardMessage(const std::string&) {}
-
 void Design_714_714_SimpleGUI::_customBlock_add_widget(const std::string& name, double x, double y, double width,
                                                        double height) {
     if (!_GUIElements) _GUIElements = std::make_shared<List>();
@@ -199,7 +197,6 @@ RUNTIME_CLASS_TABLE(Design_714_714_SimpleGUI, "scripts.Design_714_714_SimpleGUI"
     RUNTIME_FIELD(_xp)
     RUNTIME_FIELD(_yp)
     RUNTIME_METHOD(init)
-    RUNTIME_METHOD(forwardMessage)
     RUNTIME_METHOD(_customBlock_add_widget)
     RUNTIME_METHOD(_customBlock_set_widget_title)
     RUNTIME_METHOD(_customBlock_make_child)

@@ -56,7 +56,6 @@ class Design_714_714_SimpleGUI : public com::corvex::behavior::SceneScript {
     double _yp = 0;
 
     void init() override;
-    void forwardMessage(const std::string& msg) override;
 
     void _customBlock_add_widget(const std::string& name, double x, double y, double width, double height);
     void _customBlock_set_widget_title(const std::string& name, const std::string& title);

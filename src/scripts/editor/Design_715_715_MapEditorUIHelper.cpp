@@ -37,8 +37,6 @@ void Design_715_715_MapEditorUIHelper::init() {
     _EditorFont2 = getFont(1305);
 }
 
-void Design_715_715_MapEditorUIHelper::forwardMessage(const std::string&) {}
-
 void Design_715_715_MapEditorUIHelper::_customBlock_MEUI_MakeDialog(const std::string& name, double x, double y,
                                                                     double width, double height,
                                                                     const std::string& title) {
@@ -121,7 +119,6 @@ RUNTIME_CLASS_TABLE(Design_715_715_MapEditorUIHelper, "scripts.Design_715_715_Ma
     RUNTIME_FIELD(_h)
     RUNTIME_FIELD(_Layer)
     RUNTIME_METHOD(init)
-    RUNTIME_METHOD(forwardMessage)
     RUNTIME_METHOD(_customBlock_MEUI_MakeDialog)
     RUNTIME_METHOD(_customBlock_MEUI_blank)
     RUNTIME_METHOD(_customBlock_MEUI_label2)

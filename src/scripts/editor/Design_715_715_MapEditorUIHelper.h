@@ -29,7 +29,6 @@ class Design_715_715_MapEditorUIHelper : public com::corvex::behavior::SceneScri
     double _Layer = 6;
 
     void init() override;
-    void forwardMessage(const std::string& msg) override;
 
     void _customBlock_MEUI_MakeDialog(const std::string& name, double x, double y, double width, double height,
                                       const std::string& title);

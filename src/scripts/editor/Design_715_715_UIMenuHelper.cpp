@@ -54,8 +54,6 @@ void Design_715_715_UIMenuHelper::init() {
     if (_AutoInitialize) say("_customEvent_Initialize");
 }
 
-void Design_715_715_UIMenuHelper::forwardMessage(const std::string&) {}
-
 void Design_715_715_UIMenuHelper::say(const std::string& event) { sayToScene(SELF, event, nullptr); }
 
 double Design_715_715_UIMenuHelper::textWidth(const std::string& text) const {
@@ -216,7 +214,6 @@ RUNTIME_CLASS_TABLE(Design_715_715_UIMenuHelper, "scripts.Design_715_715_UIMenuH
     RUNTIME_FIELD(_y)
     RUNTIME_FIELD(_SubmenuWidth)
     RUNTIME_METHOD(init)
-    RUNTIME_METHOD(forwardMessage)
     RUNTIME_METHOD(_customEvent_Initialize)
     RUNTIME_METHOD(_customEvent_CloseAllMenus)
     RUNTIME_METHOD(_customBlock_add_main_option)

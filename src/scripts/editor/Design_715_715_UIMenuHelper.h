@@ -38,7 +38,6 @@ class Design_715_715_UIMenuHelper : public com::corvex::behavior::SceneScript {
     double _SubmenuWidth = 160;
 
     void init() override;
-    void forwardMessage(const std::string& msg) override;
 
     void _customEvent_Initialize();
     void _customEvent_CloseAllMenus();

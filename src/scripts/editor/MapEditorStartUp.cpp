@@ -137,8 +137,6 @@ void Design_712_712_MapEditorBehavior::init() {
     onPress("escape", false, [this] { escape(); });
 }
 
-void Design_712_712_MapEditorBehavior::forwardMessage(const std::string&) {}
-
 // ---- what the dialogs share ---------------------------------------------------
 
 void Design_712_712_MapEditorBehavior::say(const std::string& event) {
@@ -274,7 +272,6 @@ RUNTIME_CLASS_TABLE(Design_712_712_MapEditorBehavior, "scripts.Design_712_712_Ma
     RUNTIME_FIELD(_ValidSpecial)
     RUNTIME_FIELD(_RepeatTicks)
     RUNTIME_METHOD(init)
-    RUNTIME_METHOD(forwardMessage)
     RUNTIME_METHOD(_customBlock_makeAlertBox)
     RUNTIME_METHOD(_customEvent_MakeQuitDialog)
     RUNTIME_METHOD(_customEvent_MakeDialogs)

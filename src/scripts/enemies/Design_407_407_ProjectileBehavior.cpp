@@ -36,8 +36,6 @@ void Design_407_407_ProjectileBehavior::init() {
                            }));
 }
 
-void Design_407_407_ProjectileBehavior::forwardMessage(const std::string&) {}
-
 void Design_407_407_ProjectileBehavior::sample() {
     auto a = actor.lock();
     if (!enabled(*this) || !a) return;
@@ -119,7 +117,6 @@ RUNTIME_CLASS_TABLE(Design_407_407_ProjectileBehavior, "scripts.Design_407_407_P
     RUNTIME_FIELD(_xVeltemp)
     RUNTIME_FIELD(_yVeltemp)
     RUNTIME_METHOD(init)
-    RUNTIME_METHOD(forwardMessage)
     RUNTIME_CONSTRUCTOR(std::int32_t, ActorPtr, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_407_407_ProjectileBehavior)
 

@@ -27,7 +27,6 @@ class Design_407_407_ProjectileBehavior : public com::corvex::behavior::ActorScr
     double _xVel = 0, _yVel = 0, _xVeltemp = 0, _yVeltemp = 0;
 
     void init() override;
-    void forwardMessage(const std::string& msg) override;
 
     /// The update listener's velocity samples.
     void sample();

@@ -109,8 +109,6 @@ class Design_423_423_EnemyManager : public com::corvex::behavior::ActorScript {
     double _n = 0;
 
     void init() override;
-    /// A message the behaviour does not define is ignored.
-    void forwardMessage(const std::string& msg) override;
 
     // Waking, sleeping and the state machine (EnemySetUp.cpp).
     void _customEvent_awaken();

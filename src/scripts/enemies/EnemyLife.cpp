@@ -60,8 +60,6 @@ void Design_423_423_EnemyPlacement::_customEvent_Initialize() {
     placementPass();
 }
 
-void Design_423_423_EnemyPlacement::forwardMessage(const std::string&) {}
-
 runtime::ListPtr Design_423_423_EnemyPlacement::splitDataArray(const std::string& text) {
     return support::split(text, ',');
 }
@@ -174,9 +172,6 @@ Design_36_36_EnemyHandler::Design_36_36_EnemyHandler(std::int32_t, ActorPtr acto
     nameMap = support::names({{"Actor", "actor"}, {"Dying", "_Dying"}});
 }
 
-void Design_36_36_EnemyHandler::init() {}
-void Design_36_36_EnemyHandler::forwardMessage(const std::string&) {}
-
 void Design_36_36_EnemyHandler::_customEvent_killMe() {
     auto a = actor.lock();
     if (!a) return;
@@ -210,15 +205,12 @@ RUNTIME_CLASS_TABLE(Design_423_423_EnemyPlacement, "scripts.Design_423_423_Enemy
     RUNTIME_FIELD(_y)
     RUNTIME_FIELD_KEEP(_AT)
     RUNTIME_METHOD(init)
-    RUNTIME_METHOD(forwardMessage)
     RUNTIME_METHOD(_customEvent_Initialize)
     RUNTIME_CONSTRUCTOR(std::int32_t, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_423_423_EnemyPlacement)
 
 RUNTIME_CLASS_TABLE(Design_36_36_EnemyHandler, "scripts.Design_36_36_EnemyHandler")
     RUNTIME_FIELD(_Dying)
-    RUNTIME_METHOD(init)
-    RUNTIME_METHOD(forwardMessage)
     RUNTIME_METHOD(_customEvent_killMe)
     RUNTIME_CONSTRUCTOR(std::int32_t, ActorPtr, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_36_36_EnemyHandler)

@@ -42,7 +42,6 @@ class Design_423_423_EnemyPlacement : public com::corvex::behavior::SceneScript 
     ActorTypePtr _AT;
 
     void init() override;
-    void forwardMessage(const std::string& msg) override;
 
     /// The room's map has loaded ("Load Meta Scene" shouts it): in a room
     /// the placement pass runs here, not 50 ms after init.
@@ -77,9 +76,6 @@ class Design_36_36_EnemyHandler : public com::corvex::behavior::ActorScript {
     static constexpr std::int32_t DEATH_SOUND = 59;
 
     bool _Dying = false;
-
-    void init() override;
-    void forwardMessage(const std::string& msg) override;
     void _customEvent_killMe();
 };
 

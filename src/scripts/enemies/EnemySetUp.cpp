@@ -153,8 +153,6 @@ void Design_423_423_EnemyManager::init() {
     addWhenUpdatedListener(nullptr, makeFunction([this](const List&) { touchStep(); }));
 }
 
-void Design_423_423_EnemyManager::forwardMessage(const std::string&) {}
-
 // ---- small services -------------------------------------------------------------------------
 
 double Design_423_423_EnemyManager::reportedSector() const {

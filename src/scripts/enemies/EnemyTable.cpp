@@ -95,7 +95,6 @@ RUNTIME_CLASS_TABLE(Design_423_423_EnemyManager, "scripts.Design_423_423_EnemyMa
     RUNTIME_FIELD(_ChargeProbability)
     RUNTIME_FIELD(_n)
     RUNTIME_METHOD(init)
-    RUNTIME_METHOD(forwardMessage)
     RUNTIME_METHOD(_customEvent_awaken)
     RUNTIME_METHOD(_customEvent_CheckPlayerSector)
     RUNTIME_METHOD(_customEvent_doStop)

@@ -128,8 +128,6 @@ class Design_319_319_HUDBehavior : public com::corvex::behavior::SceneScript {
     runtime::ListPtr _VisibleIconList;
 
     void init() override;
-    /// A message the behaviour does not define is ignored.
-    void forwardMessage(const std::string& msg) override;
 
     // Set-up and the gauges.
     void _customEvent_Initialize();

@@ -53,8 +53,6 @@ void Design_398_398_WinScreenBehavior::init() {
     addWhenDrawingListener(nullptr, makeFunction([this](const List& a) { draw(a); }));
 }
 
-void Design_398_398_WinScreenBehavior::forwardMessage(const std::string&) {}
-
 void Design_398_398_WinScreenBehavior::sumUp() {
     _ItemsFound = _TreasuresFound = _Score = 0;
     for (const Find& f : FINDS) {
@@ -108,7 +106,6 @@ RUNTIME_CLASS_TABLE(Design_398_398_WinScreenBehavior, "scripts.Design_398_398_Wi
     RUNTIME_FIELD(_TreasuresFound)
     RUNTIME_FIELD(_Score)
     RUNTIME_METHOD(init)
-    RUNTIME_METHOD(forwardMessage)
     RUNTIME_CONSTRUCTOR(std::int32_t, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_398_398_WinScreenBehavior)
 

@@ -26,7 +26,6 @@ class Design_398_398_WinScreenBehavior : public com::corvex::behavior::SceneScri
     double _Score = 0;
 
     void init() override;
-    void forwardMessage(const std::string& msg) override;
 
     /// The summary from the game attributes as they are now.
     void sumUp();

@@ -96,8 +96,6 @@ void Design_406_406_Jukebox2::init() {
                     nullptr);
 }
 
-void Design_406_406_Jukebox2::forwardMessage(const std::string&) {}
-
 // ---- music -----------------------------------------------------------------
 
 void Design_406_406_Jukebox2::_customBlock_jb2_fademusic(double seconds) {
@@ -285,7 +283,6 @@ RUNTIME_CLASS_TABLE(Design_406_406_Jukebox2, "scripts.Design_406_406_Jukebox2")
     RUNTIME_FIELD(_z)
     RUNTIME_FIELD(_level)
     RUNTIME_METHOD(init)
-    RUNTIME_METHOD(forwardMessage)
     RUNTIME_METHOD(_customBlock_jb2_fademusic)
     RUNTIME_METHOD(_customBlock_jb2_playmusic)
     RUNTIME_METHOD(_customEvent_CheckTrack)

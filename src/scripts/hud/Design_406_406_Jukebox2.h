@@ -51,7 +51,6 @@ class Design_406_406_Jukebox2 : public com::corvex::behavior::SceneScript {
     double _x = 0, _y = 0, _z = 0, _level = 0;
 
     void init() override;
-    void forwardMessage(const std::string& msg) override;
 
     // Music (the game's callers name no track for the play block, which
     // starts nothing).

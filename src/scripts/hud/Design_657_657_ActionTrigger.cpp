@@ -61,8 +61,6 @@ void Design_657_657_ActionTrigger::init() {
                         }));
 }
 
-void Design_657_657_ActionTrigger::forwardMessage(const std::string&) {}
-
 void Design_657_657_ActionTrigger::contact(const ActorPtr& other, bool withinReach) {
     if (!other || !enabled(*this) || isTransitioning() || other->getGroupID() != 0 || !withinReach) return;
     _CanPressEnterTemp = true;
@@ -96,7 +94,6 @@ RUNTIME_CLASS_TABLE(Design_657_657_ActionTrigger, "scripts.Design_657_657_Action
     RUNTIME_FIELD(SceneEvent)
     RUNTIME_FIELD(_PromptString)
     RUNTIME_METHOD(init)
-    RUNTIME_METHOD(forwardMessage)
     RUNTIME_METHOD(_customEvent_DoAction)
     RUNTIME_METHOD(_customBlock_rte_didenter)
     RUNTIME_METHOD(_customBlock_rte_setflag)

@@ -29,7 +29,6 @@ class Design_657_657_ActionTrigger : public com::corvex::behavior::ActorScript {
     std::string _PromptString;
 
     void init() override;
-    void forwardMessage(const std::string& msg) override;
 
     void _customEvent_DoAction();
     bool _customBlock_rte_didenter();

@@ -48,8 +48,6 @@ void Design_783_783_A2IconBehavior::init() {
     addWhenDrawingListener(nullptr, makeFunction([this](const List& args) { draw(support::drawing(args)); }));
 }
 
-void Design_783_783_A2IconBehavior::forwardMessage(const std::string&) {}
-
 void Design_783_783_A2IconBehavior::_customEvent_UpdateLabel() {}
 
 void Design_783_783_A2IconBehavior::draw(const std::shared_ptr<G>& g) {
@@ -101,8 +99,6 @@ void Design_663_663_BarBehavior::init() {
     runLater(10, makeFunction([this](const List&) { _customEvent_UpdatePct(); }), a);
     addWhenDrawingListener(nullptr, makeFunction([this](const List& args) { draw(support::drawing(args)); }));
 }
-
-void Design_663_663_BarBehavior::forwardMessage(const std::string&) {}
 
 void Design_663_663_BarBehavior::_customEvent_UpdatePct() {
     if (auto a = actor.lock()) a->say("Bar Behavior", "_customEvent_" + _UpdateBarEvent, nullptr);
@@ -201,7 +197,6 @@ RUNTIME_CLASS_TABLE(Design_783_783_A2IconBehavior, "scripts.Design_783_783_A2Ico
     RUNTIME_FIELD(_Initialized)
     RUNTIME_FIELD(_n)
     RUNTIME_METHOD(init)
-    RUNTIME_METHOD(forwardMessage)
     RUNTIME_METHOD(_customEvent_UpdateLabel)
     RUNTIME_CONSTRUCTOR(std::int32_t, ActorPtr, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_783_783_A2IconBehavior)
@@ -228,7 +223,6 @@ RUNTIME_CLASS_TABLE(Design_663_663_BarBehavior, "scripts.Design_663_663_BarBehav
     RUNTIME_FIELD(_MaxVal)
     RUNTIME_FIELD(_RoundUp)
     RUNTIME_METHOD(init)
-    RUNTIME_METHOD(forwardMessage)
     RUNTIME_METHOD(_customEvent_UpdatePct)
     RUNTIME_METHOD(_customEvent_UpdateHP)
     RUNTIME_METHOD(_customEvent_UpdateMV)

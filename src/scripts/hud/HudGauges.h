@@ -31,7 +31,6 @@ class Design_783_783_A2IconBehavior : public com::corvex::behavior::ActorScript 
     double _n = 0;
 
     void init() override;
-    void forwardMessage(const std::string& msg) override;
     void _customEvent_UpdateLabel();
 
     /// One drawn frame of the count (the drawing listener's work).
@@ -63,7 +62,6 @@ class Design_663_663_BarBehavior : public com::corvex::behavior::ActorScript {
     bool _RoundUp = false;
 
     void init() override;
-    void forwardMessage(const std::string& msg) override;
 
     void _customEvent_UpdatePct();
     void _customEvent_UpdateHP();

@@ -73,8 +73,6 @@ YMessageHandler::YMessageHandler(std::int32_t, Dynamic) {
                            }));
 }
 
-void YMessageHandler::init() {}
-
 void YMessageHandler::onUpdate(double elapsedTime, const runtime::ListPtr&) {
     if (enabled(*this)) update(elapsedTime);
 }
@@ -150,8 +148,6 @@ void Design_725_725_YLabelDisplayOld::init() {
     addWhenDrawingListener(nullptr, makeFunction([this](const List& a) { draw(support::drawing(a)); }));
 }
 
-void Design_725_725_YLabelDisplayOld::forwardMessage(const std::string&) {}
-
 Script::FontPtr Design_725_725_YLabelDisplayOld::fontOfKind(std::int32_t kind) const {
     return kind == 1 ? _MessageFont1 : kind == 2 ? _MessageFont2 : _MessageFont0;
 }
@@ -186,7 +182,6 @@ RUNTIME_CLASS_TABLE(YMessageHandler, "scripts.YMessageHandler")
     RUNTIME_FIELD(font_enhps)
     RUNTIME_FIELD(font_bonus)
     RUNTIME_FIELD(font_black)
-    RUNTIME_METHOD(init)
     RUNTIME_METHOD(onUpdate)
     RUNTIME_METHOD(onDraw)
     RUNTIME_METHOD(update)
@@ -199,7 +194,6 @@ RUNTIME_CLASS_TABLE(Design_725_725_YLabelDisplayOld, "scripts.Design_725_725_YLa
     RUNTIME_FIELD(_MessageFont1)
     RUNTIME_FIELD(_MessageFont2)
     RUNTIME_METHOD(init)
-    RUNTIME_METHOD(forwardMessage)
     RUNTIME_CONSTRUCTOR(std::int32_t, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_725_725_YLabelDisplayOld)
 

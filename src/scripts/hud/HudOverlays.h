@@ -35,8 +35,6 @@ class YMessageHandler : public com::corvex::behavior::SceneScript {
     FontPtr font_normal, font_warning, font_danger, font_endamage, font_pldamage, font_enhps, font_bonus,
         font_black;
 
-    void init() override;
-
     /// The listeners: nothing while the behaviour is disabled.
     void onUpdate(double elapsedTime, const runtime::ListPtr& list);
     void onDraw(const std::shared_ptr<com::corvex::graphics::G>& g, double x, double y, const runtime::ListPtr& list);
@@ -58,7 +56,6 @@ class Design_725_725_YLabelDisplayOld : public com::corvex::behavior::SceneScrip
     FontPtr _MessageFont0, _MessageFont1, _MessageFont2;
 
     void init() override;
-    void forwardMessage(const std::string& msg) override;
 
     void update();
     void draw(const std::shared_ptr<com::corvex::graphics::G>& g);

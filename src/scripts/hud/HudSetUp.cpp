@@ -125,8 +125,6 @@ void Design_319_319_HUDBehavior::init() {
     addKeyStateListener("down", onStep(&Design_319_319_HUDBehavior::upDownPressed, 1));
 }
 
-void Design_319_319_HUDBehavior::forwardMessage(const std::string&) {}
-
 void Design_319_319_HUDBehavior::updateStep(double elapsed) {
     if (!enabled(*this)) return;
     _Enter = _EnterTemp;
@@ -299,7 +297,6 @@ RUNTIME_CLASS_TABLE(Design_319_319_HUDBehavior, "scripts.Design_319_319_HUDBehav
     RUNTIME_FIELD(_CF)
     RUNTIME_FIELD(_VisibleIconList)
     RUNTIME_METHOD(init)
-    RUNTIME_METHOD(forwardMessage)
     RUNTIME_METHOD(_customEvent_Initialize)
     RUNTIME_METHOD(_customEvent_InitializeHUD)
     RUNTIME_METHOD(_customEvent_ShowHUD)

@@ -41,11 +41,8 @@ void ActorEventSheet::init() {
     }
 }
 
-void ActorEventSheet::forwardMessage(const std::string&) {}
-
 RUNTIME_CLASS_TABLE(ActorEventSheet, "scripts.ActorEventSheet")
     RUNTIME_METHOD(init)
-    RUNTIME_METHOD(forwardMessage)
 RUNTIME_CLASS_TABLE_END(ActorEventSheet)
 
 #define BRENIC_ACTOR_SHEET_TABLE(ID, KIND)                                   \

@@ -36,7 +36,6 @@ class ActorEventSheet : public com::corvex::behavior::ActorScript {
     const ActorSheetKind kind;
 
     void init() override;
-    void forwardMessage(const std::string& msg) override;
 };
 
 /// Every sheet: its actor type and kind.

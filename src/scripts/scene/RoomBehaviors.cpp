@@ -127,8 +127,6 @@ void Design_207_207_LoadMetaScene::init() {
     addWhenDrawingListener(nullptr, makeFunction([this](const List& a) { loadingStep(a); }));
 }
 
-void Design_207_207_LoadMetaScene::forwardMessage(const std::string&) {}
-
 void Design_207_207_LoadMetaScene::restoreAndStart() {
     if (isTrue(getGameAttribute("Load Bit"))) {
         const Dynamic hp = getGameAttribute("HP");
@@ -287,9 +285,6 @@ Design_204_204_LoadMeta::Design_204_204_LoadMeta(std::int32_t, ActorPtr actor, D
     nameMap = support::names({{"Actor", "actor"}, {"Asset", "Asset"}});
 }
 
-void Design_204_204_LoadMeta::init() {}
-void Design_204_204_LoadMeta::forwardMessage(const std::string&) {}
-
 void Design_204_204_LoadMeta::_customEvent_doLoad() {
     BrenicEngine::setDataFromMeta(actor.lock(), Asset, std::string("Initialize"));
 }
@@ -344,8 +339,6 @@ void Design_325_325_GridSceneExit::init() {
                                 _customBlock_doExit(Dynamic(runtime::ObjectPtr(_RegisteredExit)));
                         }));
 }
-
-void Design_325_325_GridSceneExit::forwardMessage(const std::string&) {}
 
 void Design_325_325_GridSceneExit::parseExits() {
     _ETemp = std::make_shared<List>();
@@ -521,8 +514,6 @@ void Design_323_323_ExitTileBehavior::init() {
                          }));
 }
 
-void Design_323_323_ExitTileBehavior::forwardMessage(const std::string&) {}
-
 void Design_323_323_ExitTileBehavior::contact(const ActorPtr& other) {
     auto self = actor.lock();
     if (!self || !other || !enabled(*this) || other->getGroupID() != 0) return;
@@ -602,7 +593,6 @@ RUNTIME_CLASS_TABLE(Design_207_207_LoadMetaScene, "scripts.Design_207_207_LoadMe
     RUNTIME_FIELD(_ChunkSize2)
     RUNTIME_FIELD(_MainFont)
     RUNTIME_METHOD(init)
-    RUNTIME_METHOD(forwardMessage)
     RUNTIME_METHOD(_customEvent_Initialize)
     RUNTIME_METHOD(_customEvent_PlacePlayer)
     RUNTIME_METHOD(_customEvent_InitVariables)
@@ -612,8 +602,6 @@ RUNTIME_CLASS_TABLE_END(Design_207_207_LoadMetaScene)
 
 RUNTIME_CLASS_TABLE(Design_204_204_LoadMeta, "scripts.Design_204_204_LoadMeta")
     RUNTIME_FIELD(Asset)
-    RUNTIME_METHOD(init)
-    RUNTIME_METHOD(forwardMessage)
     RUNTIME_METHOD(_customEvent_doLoad)
     RUNTIME_CONSTRUCTOR(std::int32_t, ActorPtr, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_204_204_LoadMeta)
@@ -647,7 +635,6 @@ RUNTIME_CLASS_TABLE(Design_325_325_GridSceneExit, "scripts.Design_325_325_GridSc
     RUNTIME_FIELD(_ZOffset)
     RUNTIME_FIELD(_ExitFound)
     RUNTIME_METHOD(init)
-    RUNTIME_METHOD(forwardMessage)
     RUNTIME_METHOD(_customBlock_gse_register)
     RUNTIME_METHOD(_customBlock_doExit)
     RUNTIME_METHOD(_customBlock_do_exit3)
@@ -664,7 +651,6 @@ RUNTIME_CLASS_TABLE(Design_323_323_ExitTileBehavior, "scripts.Design_323_323_Exi
     RUNTIME_FIELD(_EnabledTemp)
     RUNTIME_FIELD(_TargetSceneName)
     RUNTIME_METHOD(init)
-    RUNTIME_METHOD(forwardMessage)
     RUNTIME_CONSTRUCTOR(std::int32_t, ActorPtr, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_323_323_ExitTileBehavior)
 

@@ -70,7 +70,6 @@ class Design_207_207_LoadMetaScene : public com::corvex::behavior::SceneScript {
     FontPtr _MainFont;
 
     void init() override;
-    void forwardMessage(const std::string& msg) override;
 
     void _customEvent_Initialize();
     void _customEvent_PlacePlayer();
@@ -97,9 +96,6 @@ class Design_204_204_LoadMeta : public com::corvex::behavior::ActorScript {
     Design_204_204_LoadMeta(std::int32_t, ActorPtr actor, runtime::Dynamic);
 
     std::string Asset;
-
-    void init() override;
-    void forwardMessage(const std::string& msg) override;
     void _customEvent_doLoad();
 };
 
@@ -134,7 +130,6 @@ class Design_325_325_GridSceneExit : public com::corvex::behavior::SceneScript {
     bool _ExitFound = false;
 
     void init() override;
-    void forwardMessage(const std::string& msg) override;
 
     void _customBlock_gse_register(const runtime::Dynamic& tile);
     void _customBlock_doExit(const runtime::Dynamic& tile);
@@ -166,7 +161,6 @@ class Design_323_323_ExitTileBehavior : public com::corvex::behavior::ActorScrip
     std::string _TargetSceneName;
 
     void init() override;
-    void forwardMessage(const std::string& msg) override;
 
     /// One contact with another actor (the collision listener's work).
     void contact(const ActorPtr& other);

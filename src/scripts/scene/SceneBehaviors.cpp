@@ -45,8 +45,6 @@ void Design_720_720_PreloadingSceneBehavior::init() {
                         }));
 }
 
-void Design_720_720_PreloadingSceneBehavior::forwardMessage(const std::string&) {}
-
 void Design_720_720_PreloadingSceneBehavior::draw(const Dynamic& gv) {
     auto g = gv.objectAs<com::corvex::graphics::G>();
     if (!g) return;
@@ -94,8 +92,6 @@ void Design_778_778_ErrorScreenBehavior::init() {
                             }));
 }
 
-void Design_778_778_ErrorScreenBehavior::forwardMessage(const std::string&) {}
-
 void Design_778_778_ErrorScreenBehavior::draw(const Dynamic& gv) {
     auto g = gv.objectAs<com::corvex::graphics::G>();
     if (!g || !enabled(*this) || !game::facade::BrenicEngine::errorState()) return;
@@ -139,8 +135,6 @@ void Design_741_741_ManualPagesBehavior::init() {
     }
 }
 
-void Design_741_741_ManualPagesBehavior::forwardMessage(const std::string&) {}
-
 void Design_741_741_ManualPagesBehavior::_customEvent_SetPage() {
     if (_MPInstance) removeImage(_MPInstance);
     _MPImage = getExternalImage("manual/page-" + support::numberText(_Page) + ".png");
@@ -169,14 +163,12 @@ RUNTIME_CLASS_TABLE(Design_720_720_PreloadingSceneBehavior, "scripts.Design_720_
     RUNTIME_FIELD(_CVar)
     RUNTIME_FIELD(_Active)
     RUNTIME_METHOD(init)
-    RUNTIME_METHOD(forwardMessage)
     RUNTIME_CONSTRUCTOR(std::int32_t, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_720_720_PreloadingSceneBehavior)
 
 RUNTIME_CLASS_TABLE(Design_778_778_ErrorScreenBehavior, "scripts.Design_778_778_ErrorScreenBehavior")
     RUNTIME_FIELD(_m)
     RUNTIME_METHOD(init)
-    RUNTIME_METHOD(forwardMessage)
     RUNTIME_CONSTRUCTOR(std::int32_t, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_778_778_ErrorScreenBehavior)
 
@@ -186,7 +178,6 @@ RUNTIME_CLASS_TABLE(Design_741_741_ManualPagesBehavior, "scripts.Design_741_741_
     RUNTIME_FIELD(_MPImage)
     RUNTIME_FIELD(_MPInstance)
     RUNTIME_METHOD(init)
-    RUNTIME_METHOD(forwardMessage)
     RUNTIME_METHOD(_customEvent_SetPage)
     RUNTIME_METHOD(_customEvent_AdvancePage)
     RUNTIME_METHOD(_customEvent_BackPage)

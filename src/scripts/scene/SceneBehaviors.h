@@ -30,7 +30,6 @@ class Design_720_720_PreloadingSceneBehavior : public com::corvex::behavior::Sce
     bool _Active = false;
 
     void init() override;
-    void forwardMessage(const std::string& msg) override;
     void draw(const runtime::Dynamic& g);
     /// One 330 ms tick.
     void tick();
@@ -49,7 +48,6 @@ class Design_778_778_ErrorScreenBehavior : public com::corvex::behavior::SceneSc
     std::string _m;
 
     void init() override;
-    void forwardMessage(const std::string& msg) override;
     void draw(const runtime::Dynamic& g);
 };
 
@@ -68,7 +66,6 @@ class Design_741_741_ManualPagesBehavior : public com::corvex::behavior::SceneSc
     std::shared_ptr<com::corvex::graphics::BitmapWrapper> _MPInstance;
 
     void init() override;
-    void forwardMessage(const std::string& msg) override;
     void _customEvent_SetPage();
     void _customEvent_AdvancePage();
     void _customEvent_BackPage();

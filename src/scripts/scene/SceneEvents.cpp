@@ -70,8 +70,6 @@ void SceneEventSheet::init() {
     }
 }
 
-void SceneEventSheet::forwardMessage(const std::string&) {}
-
 void SceneEventSheet::loadActors() {
     if (!support::enabled(*this) || !engine || !engine->allActors) return;
     // The loading makes actors of its own (image actors): the scene's, first.
@@ -90,7 +88,6 @@ void SceneEventSheet::moveOn() {
 
 RUNTIME_CLASS_TABLE(SceneEventSheet, "scripts.SceneEventSheet")
     RUNTIME_METHOD(init)
-    RUNTIME_METHOD(forwardMessage)
 RUNTIME_CLASS_TABLE_END(SceneEventSheet)
 
 #define BRENIC_SCENE_SHEET_TABLE(N)                                       \

@@ -30,7 +30,6 @@ class SceneEventSheet : public com::corvex::behavior::SceneScript {
     const std::int32_t scene;
 
     void init() override;
-    void forwardMessage(const std::string& msg) override;
 
     /// The handlers' common work: when the sheet is enabled, switches to
     /// the sheet's next scene with a crossfade as the entering transition.

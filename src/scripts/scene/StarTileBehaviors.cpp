@@ -116,8 +116,6 @@ void Design_332_332_StarTileManager::init() {
              nullptr);
 }
 
-void Design_332_332_StarTileManager::forwardMessage(const std::string&) {}
-
 void Design_332_332_StarTileManager::_customEvent_DoStarTile() {
     if (!_Ready) return;
     RUNTIME_TRACE("DoStarTile");
@@ -353,8 +351,6 @@ void Design_332_332_StarTileBehavior::init() {
                          }));
 }
 
-void Design_332_332_StarTileBehavior::forwardMessage(const std::string&) {}
-
 bool Design_332_332_StarTileBehavior::isCarried() const {
     const Item* item = Event == "GetItem" ? itemOf(Value1) : nullptr;
     const auto self = actor.lock();
@@ -450,7 +446,6 @@ RUNTIME_CLASS_TABLE(Design_332_332_StarTileManager, "scripts.Design_332_332_Star
     RUNTIME_FIELD(_Player)
     RUNTIME_FIELD(_Ready)
     RUNTIME_METHOD(init)
-    RUNTIME_METHOD(forwardMessage)
     RUNTIME_METHOD(_customEvent_DoStarTile)
     RUNTIME_METHOD(_customEvent_GetItem)
     RUNTIME_METHOD(_customEvent_OpenDoor)
@@ -476,7 +471,6 @@ RUNTIME_CLASS_TABLE(Design_332_332_StarTileBehavior, "scripts.Design_332_332_Sta
     RUNTIME_FIELD(_Player)
     RUNTIME_FIELD(Value5)
     RUNTIME_METHOD(init)
-    RUNTIME_METHOD(forwardMessage)
     RUNTIME_METHOD(_customEvent_DoAction)
     RUNTIME_CONSTRUCTOR(std::int32_t, ActorPtr, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_332_332_StarTileBehavior)

@@ -41,7 +41,6 @@ class Design_332_332_StarTileManager : public com::corvex::behavior::SceneScript
     bool _Ready = false;
 
     void init() override;
-    void forwardMessage(const std::string& msg) override;
 
     void _customEvent_DoStarTile();
     void _customEvent_GetItem();
@@ -83,7 +82,6 @@ class Design_332_332_StarTileBehavior : public com::corvex::behavior::ActorScrip
     std::string Value5;
 
     void init() override;
-    void forwardMessage(const std::string& msg) override;
     void _customEvent_DoAction();
 
     /// One step's flags (the update listener's work, without the cell check).

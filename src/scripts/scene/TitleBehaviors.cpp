@@ -39,8 +39,6 @@ void Design_438_438_TitleScreenBehavior::drawLine(const List& a) {
     if (!_Line.empty()) support::drawAtFootOfScreen(support::drawing(a), getFont(LINE_FONT), _Line);
 }
 
-void Design_438_438_TitleScreenBehavior::forwardMessage(const std::string&) {}
-
 void Design_438_438_TitleScreenBehavior::enterRoom(std::int32_t colour) {
     setGameAttribute("Load Bit", Dynamic(true));
     sayToScene("Jukebox", "_customBlock_jb2_fademusic", std::make_shared<List>(List{Dynamic(1.5)}));
@@ -116,8 +114,6 @@ void Design_547_547_TitleDebrisExplosion::init() {
              }),
              self);
 }
-
-void Design_547_547_TitleDebrisExplosion::forwardMessage(const std::string&) {}
 
 void Design_547_547_TitleDebrisExplosion::_customEvent_explode() {
     auto self = actor.lock();
@@ -244,8 +240,6 @@ void Design_708_708_SimpleButton::init() {
                         }));
 }
 
-void Design_708_708_SimpleButton::forwardMessage(const std::string&) {}
-
 void Design_708_708_SimpleButton::count() {
     for (const auto& b : buttons())
         if (support::numberOf(b->getValue(BUTTON, "_ScrollPosition")) >= 0) _Tally += 1;
@@ -318,7 +312,6 @@ void Design_708_708_SimpleButton::drawLabel(const List& args) {
 RUNTIME_CLASS_TABLE(Design_438_438_TitleScreenBehavior, "scripts.Design_438_438_TitleScreenBehavior")
     RUNTIME_FIELD(_Line)
     RUNTIME_METHOD(init)
-    RUNTIME_METHOD(forwardMessage)
     RUNTIME_METHOD(_customEvent_NewGame)
     RUNTIME_METHOD(_customEvent_ContinueGame)
     RUNTIME_METHOD(_customEvent_About)
@@ -333,7 +326,6 @@ RUNTIME_CLASS_TABLE(Design_547_547_TitleDebrisExplosion, "scripts.Design_547_547
     RUNTIME_FIELD(_ExpiryTime)
     RUNTIME_FIELD(_ParticleCount)
     RUNTIME_METHOD(init)
-    RUNTIME_METHOD(forwardMessage)
     RUNTIME_METHOD(_customEvent_explode)
     RUNTIME_CONSTRUCTOR(std::int32_t, ActorPtr, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_547_547_TitleDebrisExplosion)
@@ -361,7 +353,6 @@ RUNTIME_CLASS_TABLE(Design_708_708_SimpleButton, "scripts.Design_708_708_SimpleB
     RUNTIME_FIELD(_OverEvent)
     RUNTIME_FIELD(_DownEvent)
     RUNTIME_METHOD(init)
-    RUNTIME_METHOD(forwardMessage)
     RUNTIME_METHOD(_customEvent_SetToUp)
     RUNTIME_METHOD(_customEvent_SetToOver)
     RUNTIME_METHOD(_customEvent_SetToDown)

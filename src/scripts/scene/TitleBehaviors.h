@@ -30,7 +30,6 @@ class Design_438_438_TitleScreenBehavior : public com::corvex::behavior::SceneSc
     std::string _Line;
 
     void init() override;
-    void forwardMessage(const std::string& msg) override;
 
     void _customEvent_NewGame();
     void _customEvent_ContinueGame();
@@ -58,7 +57,6 @@ class Design_547_547_TitleDebrisExplosion : public com::corvex::behavior::ActorS
     double _ParticleCount = 12;
 
     void init() override;
-    void forwardMessage(const std::string& msg) override;
     void _customEvent_explode();
 };
 
@@ -95,7 +93,6 @@ class Design_708_708_SimpleButton : public com::corvex::behavior::ActorScript {
     std::string _DownEvent;
 
     void init() override;
-    void forwardMessage(const std::string& msg) override;
 
     void _customEvent_SetToUp();
     void _customEvent_SetToOver();

@@ -57,8 +57,6 @@ void Design_558_558_DebugBehavior::init() {
                         }));
 }
 
-void Design_558_558_DebugBehavior::forwardMessage(const std::string&) {}
-
 void Design_558_558_DebugBehavior::message(const std::string& text) {
     sayToScene("HUD Behavior", "_customBlock_hud_setmessage", std::make_shared<List>(List{Dynamic(text)}));
 }
@@ -232,8 +230,6 @@ void Design_686_686_CursorMovement::init() {
              actor.lock());
 }
 
-void Design_686_686_CursorMovement::forwardMessage(const std::string&) {}
-
 void Design_686_686_CursorMovement::released() {
     auto self = actor.lock();
     if (!self || !enabled(*this) || (engine && engine->isPaused())) return;
@@ -290,7 +286,6 @@ RUNTIME_CLASS_TABLE(Design_558_558_DebugBehavior, "scripts.Design_558_558_DebugB
     RUNTIME_FIELD(_LODTest)
     RUNTIME_FIELD(_edata)
     RUNTIME_METHOD(init)
-    RUNTIME_METHOD(forwardMessage)
     RUNTIME_METHOD(_customEvent_ToggleLOD)
     RUNTIME_METHOD(_customEvent_ToggleViewSGraph)
     RUNTIME_METHOD(_customEvent_UpdateViewSGraph)
@@ -304,7 +299,6 @@ RUNTIME_CLASS_TABLE(Design_686_686_CursorMovement, "scripts.Design_686_686_Curso
     RUNTIME_FIELD(_XVar)
     RUNTIME_FIELD(_YVar)
     RUNTIME_METHOD(init)
-    RUNTIME_METHOD(forwardMessage)
     RUNTIME_CONSTRUCTOR(std::int32_t, ActorPtr, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_686_686_CursorMovement)
 

@@ -53,7 +53,6 @@ class Design_558_558_DebugBehavior : public com::corvex::behavior::SceneScript {
     std::string _edata;
 
     void init() override;
-    void forwardMessage(const std::string& msg) override;
 
     void _customEvent_ToggleLOD();
     void _customEvent_ToggleViewSGraph();
@@ -85,7 +84,6 @@ class Design_686_686_CursorMovement : public com::corvex::behavior::ActorScript 
     double _YVar = 0;
 
     void init() override;
-    void forwardMessage(const std::string& msg) override;
     /// One key release.
     void released();
 };

@@ -81,8 +81,6 @@ void Design_51_51_Test2::init() {
                             }));
 }
 
-void Design_51_51_Test2::forwardMessage(const std::string&) {}
-
 void Design_51_51_Test2::startUp() {
     BrenicEngine::setLightReach(4096);
     _Ambient = 0.2;
@@ -227,7 +225,6 @@ RUNTIME_CLASS_TABLE(Design_51_51_Test2, "scripts.Design_51_51_Test2")
     RUNTIME_FIELD(_sh)
     RUNTIME_FIELD(_M)
     RUNTIME_METHOD(init)
-    RUNTIME_METHOD(forwardMessage)
     RUNTIME_CONSTRUCTOR(std::int32_t, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_51_51_Test2)
 

@@ -55,7 +55,6 @@ class Design_51_51_Test2 : public com::corvex::behavior::SceneScript {
     ActorPtr _M;
 
     void init() override;
-    void forwardMessage(const std::string& msg) override;
 
     /// 20 ms after init: the scene's lights and lit actors set up.
     void startUp();

@@ -43,14 +43,11 @@ void Design_697_697_ViewerBehavior::init() {
                         }));
 }
 
-void Design_697_697_ViewerBehavior::forwardMessage(const std::string&) {}
-
 RUNTIME_CLASS_TABLE(Design_697_697_ViewerBehavior, "scripts.Design_697_697_ViewerBehavior")
     RUNTIME_FIELD(_A)
     RUNTIME_FIELD(_img)
     RUNTIME_FIELD(_NullImage)
     RUNTIME_METHOD(init)
-    RUNTIME_METHOD(forwardMessage)
     RUNTIME_CONSTRUCTOR(std::int32_t, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_697_697_ViewerBehavior)
 

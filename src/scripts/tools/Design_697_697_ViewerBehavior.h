@@ -23,7 +23,6 @@ class Design_697_697_ViewerBehavior : public com::corvex::behavior::SceneScript 
     bool _NullImage = false;
 
     void init() override;
-    void forwardMessage(const std::string& msg) override;
 };
 
 }  // namespace scripts

@@ -109,8 +109,6 @@ void Design_696_696_GraphicsTestBehavior::init() {
     onPress("escape", [] { support::fadeToScene(RETURN_SCENE, 0.25); });
 }
 
-void Design_696_696_GraphicsTestBehavior::forwardMessage(const std::string&) {}
-
 void Design_696_696_GraphicsTestBehavior::_customEvent_updateshadow() { BrenicEngine::drawtest(); }
 
 void Design_696_696_GraphicsTestBehavior::draw(const List& args) {
@@ -204,7 +202,6 @@ RUNTIME_CLASS_TABLE(Design_696_696_GraphicsTestBehavior, "scripts.Design_696_696
     RUNTIME_FIELD(_pinst)
     RUNTIME_FIELD(_SortedChildren)
     RUNTIME_METHOD(init)
-    RUNTIME_METHOD(forwardMessage)
     RUNTIME_METHOD(_customEvent_updateshadow)
     RUNTIME_CONSTRUCTOR(std::int32_t, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_696_696_GraphicsTestBehavior)

@@ -50,7 +50,6 @@ class Design_696_696_GraphicsTestBehavior : public com::corvex::behavior::SceneS
     runtime::ListPtr _SortedChildren;
 
     void init() override;
-    void forwardMessage(const std::string& msg) override;
     /// One pixel pass of the engine on the test image.
     void _customEvent_updateshadow();
 

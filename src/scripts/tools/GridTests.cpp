@@ -68,8 +68,6 @@ void Design_706_706_GrowingSquaresBehavior::init() {
                         }));
 }
 
-void Design_706_706_GrowingSquaresBehavior::forwardMessage(const std::string&) {}
-
 void Design_706_706_GrowingSquaresBehavior::draw(const List& args) {
     auto g = support::drawing(args);
     if (!g) return;
@@ -152,8 +150,6 @@ void Design_694_694_BresenhamTestBehavior::init() {
     }));
 }
 
-void Design_694_694_BresenhamTestBehavior::forwardMessage(const std::string&) {}
-
 void Design_694_694_BresenhamTestBehavior::press() {
     const double row = std::floor(getMouseY() / CELL), column = std::floor(getMouseX() / CELL);
     const auto layer = tileLayer(LAYER);
@@ -207,7 +203,6 @@ RUNTIME_CLASS_TABLE(Design_706_706_GrowingSquaresBehavior, "scripts.Design_706_7
     RUNTIME_FIELD(_MaxColors)
     RUNTIME_FIELD(_Tileset)
     RUNTIME_METHOD(init)
-    RUNTIME_METHOD(forwardMessage)
     RUNTIME_CONSTRUCTOR(std::int32_t, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_706_706_GrowingSquaresBehavior)
 
@@ -218,7 +213,6 @@ RUNTIME_CLASS_TABLE(Design_694_694_BresenhamTestBehavior, "scripts.Design_694_69
     RUNTIME_FIELD(_c2)
     RUNTIME_FIELD(_PathList)
     RUNTIME_METHOD(init)
-    RUNTIME_METHOD(forwardMessage)
     RUNTIME_METHOD(_customEvent_bresenham)
     RUNTIME_METHOD(_customEvent_reset)
     RUNTIME_CONSTRUCTOR(std::int32_t, runtime::Dynamic)

@@ -35,7 +35,6 @@ class Design_706_706_GrowingSquaresBehavior : public com::corvex::behavior::Scen
     double _Tileset = 1296;
 
     void init() override;
-    void forwardMessage(const std::string& msg) override;
 
     void draw(const runtime::List& args);
     /// A mouse press: the tile under the pointer set or taken away.
@@ -70,7 +69,6 @@ class Design_694_694_BresenhamTestBehavior : public com::corvex::behavior::Scene
     runtime::ListPtr _PathList;
 
     void init() override;
-    void forwardMessage(const std::string& msg) override;
     void _customEvent_bresenham();
     void _customEvent_reset();
 

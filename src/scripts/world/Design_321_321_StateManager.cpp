@@ -102,8 +102,6 @@ void Design_321_321_StateManager::init() {
     addWhenUpdatedListener(nullptr, makeFunction([this](const List&) { step(); }));
 }
 
-void Design_321_321_StateManager::forwardMessage(const std::string&) {}
-
 bool Design_321_321_StateManager::isPlayerState(const std::string& state) {
     for (const Binding& b : CONTROL_TABLE)
         if (state == b.state) return true;
@@ -417,7 +415,6 @@ RUNTIME_CLASS_TABLE(Design_321_321_StateManager, "scripts.Design_321_321_StateMa
     RUNTIME_FIELD(_dmg)
     RUNTIME_FIELD(_Ready)
     RUNTIME_METHOD(init)
-    RUNTIME_METHOD(forwardMessage)
     RUNTIME_METHOD(_customEvent_Ready)
     RUNTIME_METHOD(_customEvent_Lock)
     RUNTIME_METHOD(_customEvent_motion1)

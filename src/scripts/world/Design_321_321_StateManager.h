@@ -84,7 +84,6 @@ class Design_321_321_StateManager : public com::corvex::behavior::ActorScript {
     bool _Ready = false;
 
     void init() override;
-    void forwardMessage(const std::string& msg) override;
 
     // Set-up and the lock.
     void _customEvent_Ready();

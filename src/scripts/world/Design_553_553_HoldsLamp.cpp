@@ -72,8 +72,6 @@ void Design_553_553_HoldsLamp::init() {
     runPeriodically(BURN_PERIOD, makeFunction([this](const runtime::List&) { burnFuel(); }), actor.lock());
 }
 
-void Design_553_553_HoldsLamp::forwardMessage(const std::string&) {}
-
 bool Design_553_553_HoldsLamp::storeCell() {
     const auto a = actor.lock();
     if (!a) return false;
@@ -145,7 +143,6 @@ RUNTIME_CLASS_TABLE(Design_553_553_HoldsLamp, "scripts.Design_553_553_HoldsLamp"
     RUNTIME_FIELD(_level)
     RUNTIME_FIELD(_LitRoom)
     RUNTIME_METHOD(init)
-    RUNTIME_METHOD(forwardMessage)
     RUNTIME_METHOD(_customEvent_enablelamp)
     RUNTIME_METHOD(_customEvent_disablelamp)
     RUNTIME_CONSTRUCTOR(std::int32_t, ActorPtr, runtime::Dynamic)

@@ -36,7 +36,6 @@ public:
     bool _LitRoom = false;
 
     void init() override;
-    void forwardMessage(const std::string& msg) override;
     void _customEvent_enablelamp();
     void _customEvent_disablelamp();
 

@@ -20,9 +20,6 @@ Design_557_557_DoorBehavior::Design_557_557_DoorBehavior(std::int32_t, ActorPtr 
         {{"Actor", "actor"}, {"Door Name", "DoorName"}, {"Open Type", "_OpenType"}, {"NA", "_NA"}});
 }
 
-void Design_557_557_DoorBehavior::init() {}
-void Design_557_557_DoorBehavior::forwardMessage(const std::string&) {}
-
 Design_557_557_DoorBehavior::ActorPtr Design_557_557_DoorBehavior::openWhenOpen() {
     const Dynamic state = getGameAttribute(DoorName);
     if (state.isNull() || support::numberOf(state) != 0) return nullptr;
@@ -55,8 +52,6 @@ RUNTIME_CLASS_TABLE(Design_557_557_DoorBehavior, "scripts.Design_557_557_DoorBeh
     RUNTIME_FIELD(DoorName)
     RUNTIME_FIELD(_OpenType)
     RUNTIME_FIELD(_NA)
-    RUNTIME_METHOD(init)
-    RUNTIME_METHOD(forwardMessage)
     RUNTIME_METHOD(_customEvent_CheckOpen)
     RUNTIME_METHOD(_customEvent_Initialize)
     RUNTIME_CONSTRUCTOR(std::int32_t, ActorPtr, runtime::Dynamic)

@@ -22,9 +22,6 @@ class Design_557_557_DoorBehavior : public com::corvex::behavior::ActorScript {
     std::string DoorName;
     ActorTypePtr _OpenType;
     ActorPtr _NA;
-
-    void init() override;
-    void forwardMessage(const std::string& msg) override;
     void _customEvent_CheckOpen();
     void _customEvent_Initialize();
 

@@ -30,10 +30,6 @@ Design_652_652_SpikeballPostBehavior::Design_652_652_SpikeballPostBehavior(std::
     _SpikeballType = getActorType(SPIKEBALL_TYPE);
 }
 
-void Design_652_652_SpikeballPostBehavior::init() {}
-
-void Design_652_652_SpikeballPostBehavior::forwardMessage(const std::string&) {}
-
 void Design_652_652_SpikeballPostBehavior::bindNearest() {
     const auto post = actor.lock();
     _Distance = -1;
@@ -92,8 +88,6 @@ RUNTIME_CLASS_TABLE(Design_652_652_SpikeballPostBehavior, "scripts.Design_652_65
     RUNTIME_FIELD(Speed2)
     RUNTIME_FIELD(TrapDistance)
     RUNTIME_FIELD(TrapProbability)
-    RUNTIME_METHOD(init)
-    RUNTIME_METHOD(forwardMessage)
     RUNTIME_METHOD(_customEvent_CheckPlayerSector)
     RUNTIME_CONSTRUCTOR(std::int32_t, ActorPtr, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_652_652_SpikeballPostBehavior)

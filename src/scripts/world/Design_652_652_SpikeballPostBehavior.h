@@ -25,9 +25,6 @@ class Design_652_652_SpikeballPostBehavior : public com::corvex::behavior::Actor
     double Speed = 0, Speed1 = 0, Speed2 = 0;
     double TrapDistance = 0;
     double TrapProbability = 0.5;
-
-    void init() override;
-    void forwardMessage(const std::string& msg) override;
     void _customEvent_CheckPlayerSector();
 
 private:

@@ -64,8 +64,6 @@ void Design_673_673_EnemySpawnPoint::init() {
                     self);
 }
 
-void Design_673_673_EnemySpawnPoint::forwardMessage(const std::string&) {}
-
 double Design_673_673_EnemySpawnPoint::reportedSector() const {
     const Dynamic answer =
         sayToScene("General Game Manager", "_customBlock_GMM_Sector",
@@ -176,7 +174,6 @@ RUNTIME_CLASS_TABLE(Design_673_673_EnemySpawnPoint, "scripts.Design_673_673_Enem
     RUNTIME_FIELD(_MyColumn)
     RUNTIME_FIELD(_MyLevel)
     RUNTIME_METHOD(init)
-    RUNTIME_METHOD(forwardMessage)
     RUNTIME_METHOD(_customEvent_Initialize)
     RUNTIME_METHOD(_customEvent_findCoordinates)
     RUNTIME_METHOD(_customEvent_CheckPlayerSector)

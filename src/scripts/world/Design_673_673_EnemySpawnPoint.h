@@ -34,7 +34,6 @@ class Design_673_673_EnemySpawnPoint : public com::corvex::behavior::ActorScript
     double _r = 0, _c = 0, _l = 0, _r2 = 0, _c2 = 0, _z = 0, _MyRow = 0, _MyColumn = 0, _MyLevel = 0;
 
     void init() override;
-    void forwardMessage(const std::string& msg) override;
     void _customEvent_Initialize();
     void _customEvent_findCoordinates();
     void _customEvent_CheckPlayerSector();

@@ -46,8 +46,6 @@ void shoutReady(const Script::ActorPtr& a) {
 
 // ---- the set-up behaviours -----------------------------------------------------------
 
-void IsometricSetUp::forwardMessage(const std::string&) {}
-
 void IsometricSetUp::setUpFromImage(std::int32_t kind, bool drawOrder, bool zBound, bool gravity) {
     auto a = actor.lock();
     if (!a) return;
@@ -69,13 +67,11 @@ void IsometricSetUp::setUpFromImage(std::int32_t kind, bool drawOrder, bool zBou
 Design_199_199::Design_199_199(std::int32_t, ActorPtr actor, Dynamic) : IsometricSetUp(std::move(actor)) {
     nameMap = setUpNames(true, true, true);
 }
-void Design_199_199::init() {}
 void Design_199_199::_customEvent_Initialize() { setUpFromImage(0, true, true, false); }
 
 Design_196_196::Design_196_196(std::int32_t, ActorPtr actor, Dynamic) : IsometricSetUp(std::move(actor)) {
     nameMap = setUpNames(true, true, true);
 }
-void Design_196_196::init() {}
 void Design_196_196::_customEvent_Initialize() { setUpFromImage(0, true, true, true); }
 
 Design_195_195::Design_195_195(std::int32_t, ActorPtr actor, Dynamic) : IsometricSetUp(std::move(actor)) {
@@ -83,7 +79,6 @@ Design_195_195::Design_195_195(std::int32_t, ActorPtr actor, Dynamic) : Isometri
     YOffset = 0;
     nameMap = setUpNames(false, false, false);
 }
-void Design_195_195::init() {}
 void Design_195_195::_customEvent_Initialize() { setUpFromImage(2, false, false, false); }
 
 Design_209_209::Design_209_209(std::int32_t, ActorPtr actor, Dynamic) : IsometricSetUp(std::move(actor)) {
@@ -175,8 +170,6 @@ void Design_24_24_IsometricFloor::init() {
     shoutReady(a);
 }
 
-void Design_24_24_IsometricFloor::forwardMessage(const std::string&) {}
-
 void Design_24_24_IsometricFloor::_customEvent_Initialize() {
     if (SlopeX == 0 && SlopeY == 0) return;
     std::int32_t row = 0, column = 0, level = 0;
@@ -201,8 +194,6 @@ Design_285_285_IsometricPhysics::Design_285_285_IsometricPhysics(std::int32_t, D
 void Design_285_285_IsometricPhysics::init() {
     addWhenUpdatedListener(nullptr, makeFunction([this](const List&) { step(); }));
 }
-
-void Design_285_285_IsometricPhysics::forwardMessage(const std::string&) {}
 
 void Design_285_285_IsometricPhysics::_customEvent_EnableGravity() {
     RUNTIME_TRACE("EnableGravity");
@@ -263,8 +254,6 @@ void Design_208_208_IsometricRenderer::init() {
                             disableThisBehavior();
                         }));
 }
-
-void Design_208_208_IsometricRenderer::forwardMessage(const std::string&) {}
 
 void Design_208_208_IsometricRenderer::_customEvent_Initialize() {
     runLater(10, makeFunction([this](const List&) {
@@ -333,8 +322,6 @@ void Design_28_28_IsometricJump::init() {
                         }));
 }
 
-void Design_28_28_IsometricJump::forwardMessage(const std::string&) {}
-
 void Design_28_28_IsometricJump::jump() {
     auto a = actor.lock();
     if (!a || !BrenicEngine::isOnFloor(a)) return;
@@ -383,7 +370,6 @@ void Design_27_27_4WayMovement::init() {
     addWhenUpdatedListener(nullptr, makeFunction([this](const List&) { step(); }));
 }
 
-void Design_27_27_4WayMovement::forwardMessage(const std::string&) {}
 void Design_27_27_4WayMovement::_customEvent_MoveUp() { _MoveY = -1; }
 void Design_27_27_4WayMovement::_customEvent_MoveDown() { _MoveY = 1; }
 void Design_27_27_4WayMovement::_customEvent_MoveLeft() { _MoveX = -1; }
@@ -439,23 +425,19 @@ RUNTIME_CLASS_TABLE(IsometricSetUp, "scripts.IsometricSetUp")
     RUNTIME_FIELD(YOrigin)
     RUNTIME_FIELD(MaxZBound)
     RUNTIME_FIELD(ImageFile)
-    RUNTIME_METHOD(forwardMessage)
 RUNTIME_CLASS_TABLE_END(IsometricSetUp)
 
 RUNTIME_CLASS_TABLE(Design_199_199, "scripts.Design_199_199")
-    RUNTIME_METHOD(init)
     RUNTIME_METHOD(_customEvent_Initialize)
     RUNTIME_CONSTRUCTOR(std::int32_t, ActorPtr, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_199_199)
 
 RUNTIME_CLASS_TABLE(Design_196_196, "scripts.Design_196_196")
-    RUNTIME_METHOD(init)
     RUNTIME_METHOD(_customEvent_Initialize)
     RUNTIME_CONSTRUCTOR(std::int32_t, ActorPtr, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_196_196)
 
 RUNTIME_CLASS_TABLE(Design_195_195, "scripts.Design_195_195")
-    RUNTIME_METHOD(init)
     RUNTIME_METHOD(_customEvent_Initialize)
     RUNTIME_CONSTRUCTOR(std::int32_t, ActorPtr, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_195_195)
@@ -491,7 +473,6 @@ RUNTIME_CLASS_TABLE(Design_24_24_IsometricFloor, "scripts.Design_24_24_Isometric
     RUNTIME_FIELD(_FullBit)
     RUNTIME_FIELD(_LightBlocker)
     RUNTIME_METHOD(init)
-    RUNTIME_METHOD(forwardMessage)
     RUNTIME_METHOD(_customEvent_Initialize)
     RUNTIME_CONSTRUCTOR(std::int32_t, ActorPtr, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_24_24_IsometricFloor)
@@ -501,7 +482,6 @@ RUNTIME_CLASS_TABLE(Design_285_285_IsometricPhysics, "scripts.Design_285_285_Iso
     RUNTIME_FIELD(_GravityReady)
     RUNTIME_FIELD(_VelocityReady)
     RUNTIME_METHOD(init)
-    RUNTIME_METHOD(forwardMessage)
     RUNTIME_METHOD(_customEvent_EnableGravity)
     RUNTIME_METHOD(_customEvent_EnableVelocity)
     RUNTIME_CONSTRUCTOR(std::int32_t, runtime::Dynamic)
@@ -526,7 +506,6 @@ RUNTIME_CLASS_TABLE(Design_208_208_IsometricRenderer, "scripts.Design_208_208_Is
     RUNTIME_FIELD(_sy)
     RUNTIME_FIELD(_m)
     RUNTIME_METHOD(init)
-    RUNTIME_METHOD(forwardMessage)
     RUNTIME_METHOD(_customEvent_Initialize)
     RUNTIME_CONSTRUCTOR(std::int32_t, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_208_208_IsometricRenderer)
@@ -534,7 +513,6 @@ RUNTIME_CLASS_TABLE_END(Design_208_208_IsometricRenderer)
 RUNTIME_CLASS_TABLE(Design_28_28_IsometricJump, "scripts.Design_28_28_IsometricJump")
     RUNTIME_FIELD(_JumpPower)
     RUNTIME_METHOD(init)
-    RUNTIME_METHOD(forwardMessage)
     RUNTIME_CONSTRUCTOR(std::int32_t, ActorPtr, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_28_28_IsometricJump)
 
@@ -563,7 +541,6 @@ RUNTIME_CLASS_TABLE(Design_27_27_4WayMovement, "scripts.Design_27_27_4WayMovemen
     RUNTIME_FIELD(_RightAnimation)
     RUNTIME_FIELD(_RightAnimationIdle)
     RUNTIME_METHOD(init)
-    RUNTIME_METHOD(forwardMessage)
     RUNTIME_METHOD(_customEvent_MoveUp)
     RUNTIME_METHOD(_customEvent_MoveDown)
     RUNTIME_METHOD(_customEvent_MoveLeft)

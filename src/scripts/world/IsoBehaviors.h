@@ -27,8 +27,6 @@ class IsometricSetUp : public com::corvex::behavior::ActorScript {
     double XOrigin = 0, YOrigin = 0, MaxZBound = 32;
     std::string ImageFile;
 
-    void forwardMessage(const std::string& msg) override;
-
 protected:
     /// The name map of the shared attributes, with the draw order, the z
     /// gravity and the z bound where the member has them.
@@ -43,7 +41,6 @@ protected:
 class Design_199_199 : public IsometricSetUp {
     RUNTIME_CLASS(Design_199_199, IsometricSetUp)
     Design_199_199(std::int32_t, ActorPtr actor, runtime::Dynamic);
-    void init() override;
     void _customEvent_Initialize();
 };
 
@@ -51,7 +48,6 @@ class Design_199_199 : public IsometricSetUp {
 class Design_196_196 : public IsometricSetUp {
     RUNTIME_CLASS(Design_196_196, IsometricSetUp)
     Design_196_196(std::int32_t, ActorPtr actor, runtime::Dynamic);
-    void init() override;
     void _customEvent_Initialize();
 };
 
@@ -59,7 +55,6 @@ class Design_196_196 : public IsometricSetUp {
 class Design_195_195 : public IsometricSetUp {
     RUNTIME_CLASS(Design_195_195, IsometricSetUp)
     Design_195_195(std::int32_t, ActorPtr actor, runtime::Dynamic);
-    void init() override;
     void _customEvent_Initialize();
 };
 
@@ -98,7 +93,6 @@ class Design_24_24_IsometricFloor : public com::corvex::behavior::ActorScript {
     bool _FullBit = false, _LightBlocker = false;
 
     void init() override;
-    void forwardMessage(const std::string& msg) override;
     void _customEvent_Initialize();
 
 private:
@@ -120,7 +114,6 @@ class Design_285_285_IsometricPhysics : public com::corvex::behavior::SceneScrip
     bool _VelocityReady = false;
 
     void init() override;
-    void forwardMessage(const std::string& msg) override;
     void _customEvent_EnableGravity();
     void _customEvent_EnableVelocity();
     /// One update step.
@@ -148,7 +141,6 @@ class Design_208_208_IsometricRenderer : public com::corvex::behavior::SceneScri
     std::string _m;
 
     void init() override;
-    void forwardMessage(const std::string& msg) override;
     void _customEvent_Initialize();
     /// One drawn frame: the map draw stack's step, then the statues of the
     /// sector it shows.
@@ -172,7 +164,6 @@ class Design_28_28_IsometricJump : public com::corvex::behavior::ActorScript {
     double _JumpPower = 32.0;
 
     void init() override;
-    void forwardMessage(const std::string& msg) override;
     /// A press of "action1".
     void jump();
 };
@@ -197,7 +188,6 @@ class Design_27_27_4WayMovement : public com::corvex::behavior::ActorScript {
         _LeftAnimationIdle, _RightAnimation, _RightAnimationIdle;
 
     void init() override;
-    void forwardMessage(const std::string& msg) override;
     void _customEvent_MoveUp();
     void _customEvent_MoveDown();
     void _customEvent_MoveLeft();

@@ -92,9 +92,6 @@ Design_59_59_Illuminate::Design_59_59_Illuminate(std::int32_t, ActorPtr actor, D
                               {"Flag Name", "_FlagName"}});
 }
 
-void Design_59_59_Illuminate::init() {}
-void Design_59_59_Illuminate::forwardMessage(const std::string&) {}
-
 void Design_59_59_Illuminate::_customEvent_Initialize() {
     auto a = actor.lock();
     if (!a) return;
@@ -151,9 +148,6 @@ Design_56_56_WallLighting::Design_56_56_WallLighting(std::int32_t, ActorPtr acto
                               {"XY Only", "_XYOnly"}});
 }
 
-void Design_56_56_WallLighting::init() {}
-void Design_56_56_WallLighting::forwardMessage(const std::string&) {}
-
 void Design_56_56_WallLighting::_customEvent_Initialize() {
     StaticRegistration registration = nullptr;
     if (_32LightLevelStatic)
@@ -183,9 +177,6 @@ Design_66_66_FloorLighting::Design_66_66_FloorLighting(std::int32_t, ActorPtr ac
                               {"32 Light Level Static", "_32LightLevelStatic"}});
 }
 
-void Design_66_66_FloorLighting::init() {}
-void Design_66_66_FloorLighting::forwardMessage(const std::string&) {}
-
 void Design_66_66_FloorLighting::_customEvent_Initialize() {
     lightActors(actor.lock(), _32LightLevelStatic ? &BrenicEngine::registerIlluminable32 : nullptr,
                 {{UseAmbient, Ambient, 2, 5}, {UseShadow, Shadow, 2, 4}}, DefaultAmbient, ShadowStrength);
@@ -199,7 +190,6 @@ Design_688_688_LightBlocking::Design_688_688_LightBlocking(std::int32_t, ActorPt
 void Design_688_688_LightBlocking::init() {
     if (auto a = actor.lock()) BrenicEngine::setLightBlocker(a, true);
 }
-void Design_688_688_LightBlocking::forwardMessage(const std::string&) {}
 
 // ---- the lit actors of light images ------------------------------------------------------------
 
@@ -216,9 +206,6 @@ Design_198_198::Design_198_198(std::int32_t, ActorPtr actor, Dynamic) : ActorScr
                               {"Default Ambient", "DefaultAmbient"},
                               {"Shadow Strength", "ShadowStrength"}});
 }
-
-void Design_198_198::init() {}
-void Design_198_198::forwardMessage(const std::string&) {}
 
 void Design_198_198::_customEvent_Initialize() {
     lightImages(actor.lock(), {{LeftAmbient, UseLeft, 0, 5},
@@ -238,9 +225,6 @@ Design_197_197::Design_197_197(std::int32_t, ActorPtr actor, Dynamic) : ActorScr
                               {"Shadow Strength", "ShadowStrength"}});
 }
 
-void Design_197_197::init() {}
-void Design_197_197::forwardMessage(const std::string&) {}
-
 void Design_197_197::_customEvent_Initialize() {
     lightImages(actor.lock(), {{Ambient, UseAmbient, 2, 5}, {Shadow, UseShadow, 2, 4}}, DefaultAmbient,
                 ShadowStrength);
@@ -259,8 +243,6 @@ RUNTIME_CLASS_TABLE(Design_59_59_Illuminate, "scripts.Design_59_59_Illuminate")
     RUNTIME_FIELD(Radius)
     RUNTIME_FIELD(Power)
     RUNTIME_FIELD(_FlagName)
-    RUNTIME_METHOD(init)
-    RUNTIME_METHOD(forwardMessage)
     RUNTIME_METHOD(_customEvent_Initialize)
     RUNTIME_CONSTRUCTOR(std::int32_t, ActorPtr, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_59_59_Illuminate)
@@ -284,8 +266,6 @@ RUNTIME_CLASS_TABLE(Design_56_56_WallLighting, "scripts.Design_56_56_WallLightin
     RUNTIME_FIELD(_XZOnly)
     RUNTIME_FIELD(_YZOnly)
     RUNTIME_FIELD(_XYOnly)
-    RUNTIME_METHOD(init)
-    RUNTIME_METHOD(forwardMessage)
     RUNTIME_METHOD(_customEvent_Initialize)
     RUNTIME_CONSTRUCTOR(std::int32_t, ActorPtr, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_56_56_WallLighting)
@@ -298,15 +278,12 @@ RUNTIME_CLASS_TABLE(Design_66_66_FloorLighting, "scripts.Design_66_66_FloorLight
     RUNTIME_FIELD(DefaultAmbient)
     RUNTIME_FIELD(ShadowStrength)
     RUNTIME_FIELD(_32LightLevelStatic)
-    RUNTIME_METHOD(init)
-    RUNTIME_METHOD(forwardMessage)
     RUNTIME_METHOD(_customEvent_Initialize)
     RUNTIME_CONSTRUCTOR(std::int32_t, ActorPtr, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_66_66_FloorLighting)
 
 RUNTIME_CLASS_TABLE(Design_688_688_LightBlocking, "scripts.Design_688_688_LightBlocking")
     RUNTIME_METHOD(init)
-    RUNTIME_METHOD(forwardMessage)
     RUNTIME_CONSTRUCTOR(std::int32_t, ActorPtr, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_688_688_LightBlocking)
 
@@ -321,8 +298,6 @@ RUNTIME_CLASS_TABLE(Design_198_198, "scripts.Design_198_198")
     RUNTIME_FIELD(RightAmbient)
     RUNTIME_FIELD(DefaultAmbient)
     RUNTIME_FIELD(ShadowStrength)
-    RUNTIME_METHOD(init)
-    RUNTIME_METHOD(forwardMessage)
     RUNTIME_METHOD(_customEvent_Initialize)
     RUNTIME_CONSTRUCTOR(std::int32_t, ActorPtr, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_198_198)
@@ -334,8 +309,6 @@ RUNTIME_CLASS_TABLE(Design_197_197, "scripts.Design_197_197")
     RUNTIME_FIELD(Shadow)
     RUNTIME_FIELD(DefaultAmbient)
     RUNTIME_FIELD(ShadowStrength)
-    RUNTIME_METHOD(init)
-    RUNTIME_METHOD(forwardMessage)
     RUNTIME_METHOD(_customEvent_Initialize)
     RUNTIME_CONSTRUCTOR(std::int32_t, ActorPtr, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_197_197)

@@ -22,9 +22,6 @@ class Design_59_59_Illuminate : public com::corvex::behavior::ActorScript {
     double Mode = 0, Specularity = 1.0, FloodAngle = 60.0, Dx = 0, Dy = 0, Dz = -1.0;
     double xOffset = 0, yOffset = 0, zOffset = 0, Radius = 256.0, Power = 1.0;
     std::string _FlagName;
-
-    void init() override;
-    void forwardMessage(const std::string& msg) override;
     void _customEvent_Initialize();
 };
 
@@ -48,9 +45,6 @@ class Design_56_56_WallLighting : public com::corvex::behavior::ActorScript {
     bool _UseTopShadow = false;
     double DefaultAmbient = 0.2, ShadowStrength = 1.0;
     bool _32LightLevelStatic = false, _XZOnly = false, _YZOnly = false, _XYOnly = false;
-
-    void init() override;
-    void forwardMessage(const std::string& msg) override;
     void _customEvent_Initialize();
 };
 
@@ -66,9 +60,6 @@ class Design_66_66_FloorLighting : public com::corvex::behavior::ActorScript {
     bool UseShadow = true;
     double DefaultAmbient = 0.2, ShadowStrength = 1.0;
     bool _32LightLevelStatic = false;
-
-    void init() override;
-    void forwardMessage(const std::string& msg) override;
     void _customEvent_Initialize();
 };
 
@@ -77,7 +68,6 @@ class Design_688_688_LightBlocking : public com::corvex::behavior::ActorScript {
     RUNTIME_CLASS(Design_688_688_LightBlocking, ActorScript)
     Design_688_688_LightBlocking(std::int32_t, ActorPtr actor, runtime::Dynamic);
     void init() override;
-    void forwardMessage(const std::string& msg) override;
 };
 
 /// A lit actor of light images named on its left and right faces (ambient
@@ -90,9 +80,6 @@ class Design_198_198 : public com::corvex::behavior::ActorScript {
     runtime::NullableText LeftShadow = std::string(), LeftAmbient = std::string(), RightShadow = std::string(),
                           RightAmbient = std::string();
     double DefaultAmbient = 0.2, ShadowStrength = 1.0;
-
-    void init() override;
-    void forwardMessage(const std::string& msg) override;
     void _customEvent_Initialize();
 };
 
@@ -104,9 +91,6 @@ class Design_197_197 : public com::corvex::behavior::ActorScript {
     bool UseAmbient = true, UseShadow = true;
     runtime::NullableText Ambient = std::string(), Shadow = std::string();
     double DefaultAmbient = 0.2, ShadowStrength = 1.0;
-
-    void init() override;
-    void forwardMessage(const std::string& msg) override;
     void _customEvent_Initialize();
 };
 

@@ -86,8 +86,6 @@ void Design_651_651_GeneralGameManager::init() {
                            }));
 }
 
-void Design_651_651_GeneralGameManager::forwardMessage(const std::string&) {}
-
 void Design_651_651_GeneralGameManager::_customEvent_Initialize() {
     // The map is loaded: the enemies plan their paths on its graph.
     if (const auto& m = game::map::MapNode::currentMap) _GraphName = enemies::buildPathGraph(*m);
@@ -148,8 +146,6 @@ void Design_644_644_CameraFollow::init() {
                     actor.lock());
 }
 
-void Design_644_644_CameraFollow::forwardMessage(const std::string&) {}
-
 void Design_644_644_CameraFollow::obtainSector() {
     _sector = support::reportedSector(actor.lock());
 }
@@ -201,20 +197,17 @@ Design_747_747_Projectile::Design_747_747_Projectile(std::int32_t, ActorPtr acto
     nameMap = support::names({{"Actor", "actor"}});
 }
 void Design_747_747_Projectile::init() { readyLater(*this, actor); }
-void Design_747_747_Projectile::forwardMessage(const std::string&) {}
 
 Design_742_742_GeneralSprite::Design_742_742_GeneralSprite(std::int32_t, ActorPtr actor, Dynamic)
     : ActorScript(std::move(actor)) {
     nameMap = support::names({{"Actor", "actor"}});
 }
 void Design_742_742_GeneralSprite::init() { readyLater(*this, actor); }
-void Design_742_742_GeneralSprite::forwardMessage(const std::string&) {}
 
 Design_722_722_NPC::Design_722_722_NPC(std::int32_t, ActorPtr actor, Dynamic) : ActorScript(std::move(actor)) {
     nameMap = support::names({{"Actor", "actor"}});
 }
 void Design_722_722_NPC::init() { readyLater(*this, actor); }
-void Design_722_722_NPC::forwardMessage(const std::string&) {}
 void Design_722_722_NPC::_customEvent_InitializeStateManager() {
     // Answered by name and does nothing: an NPC's states are its game actor's, made with it.
 }
@@ -223,8 +216,6 @@ Design_693_693_EnemyManagerB::Design_693_693_EnemyManagerB(std::int32_t, ActorPt
     : ActorScript(std::move(actor)) {
     nameMap = support::names({{"Actor", "actor"}});
 }
-void Design_693_693_EnemyManagerB::init() {}
-void Design_693_693_EnemyManagerB::forwardMessage(const std::string&) {}
 
 Design_320_320_AnimatedImageBehavior::Design_320_320_AnimatedImageBehavior(std::int32_t, ActorPtr actor, Dynamic)
     : ActorScript(std::move(actor)) {
@@ -233,7 +224,6 @@ Design_320_320_AnimatedImageBehavior::Design_320_320_AnimatedImageBehavior(std::
 void Design_320_320_AnimatedImageBehavior::init() {
     if (auto a = actor.lock()) a->makeAlwaysSimulate();
 }
-void Design_320_320_AnimatedImageBehavior::forwardMessage(const std::string&) {}
 
 // ---- the player start flag ------------------------------------------------------------------
 
@@ -245,8 +235,6 @@ Design_647_647_PlayerStartFlag::Design_647_647_PlayerStartFlag(std::int32_t, Act
 void Design_647_647_PlayerStartFlag::init() {
     if (auto a = actor.lock()) a->makeAlwaysSimulate(true);
 }
-
-void Design_647_647_PlayerStartFlag::forwardMessage(const std::string&) {}
 
 void Design_647_647_PlayerStartFlag::_customEvent_PlacePlayer() {
     auto self = actor.lock();
@@ -344,8 +332,6 @@ void Design_11_11_IsometricActor::init() {
     runLater(10, makeFunction([this, owner](const List&) { readyLater(*this, owner); }), self);
 }
 
-void Design_11_11_IsometricActor::forwardMessage(const std::string&) {}
-
 // ---- the attribute holders ----------------------------------------------------------------------
 
 Design_467_467_LightHandler::Design_467_467_LightHandler(std::int32_t, Dynamic) {
@@ -364,14 +350,10 @@ Design_467_467_LightHandler::Design_467_467_LightHandler(std::int32_t, Dynamic) 
                               {"Lit Room", "_LitRoom"},
                               {"Camera Initialized", "_CameraInitialized"}});
 }
-void Design_467_467_LightHandler::init() {}
-void Design_467_467_LightHandler::forwardMessage(const std::string&) {}
 
 Design_42_42_HasShadow::Design_42_42_HasShadow(std::int32_t, ActorPtr actor, Dynamic) : ActorScript(std::move(actor)) {
     nameMap = support::names({{"Actor", "actor"}, {"Shadow", "_Shadow"}, {"Level", "_Level"}, {"Ready", "_Ready"}});
 }
-void Design_42_42_HasShadow::init() {}
-void Design_42_42_HasShadow::forwardMessage(const std::string&) {}
 
 RUNTIME_CLASS_TABLE(Design_651_651_GeneralGameManager, "scripts.Design_651_651_GeneralGameManager")
     RUNTIME_FIELD(_row)
@@ -396,7 +378,6 @@ RUNTIME_CLASS_TABLE(Design_651_651_GeneralGameManager, "scripts.Design_651_651_G
     RUNTIME_FIELD(_ConnectionCount)
     RUNTIME_FIELD(_Player)
     RUNTIME_METHOD(init)
-    RUNTIME_METHOD(forwardMessage)
     RUNTIME_METHOD(_customBlock_GMM_Sector)
     RUNTIME_METHOD(_customEvent_Initialize)
     RUNTIME_METHOD(_customEvent_UpdatePlayerSector)
@@ -419,7 +400,6 @@ RUNTIME_CLASS_TABLE(Design_644_644_CameraFollow, "scripts.Design_644_644_CameraF
     RUNTIME_FIELD(_CameraMotionStarted)
     RUNTIME_FIELD(_sector)
     RUNTIME_METHOD(init)
-    RUNTIME_METHOD(forwardMessage)
     RUNTIME_METHOD(_customEvent_CameraInitialize)
     RUNTIME_METHOD(_customEvent_focusCamera)
     RUNTIME_METHOD(_customEvent_setCamera)
@@ -428,32 +408,26 @@ RUNTIME_CLASS_TABLE_END(Design_644_644_CameraFollow)
 
 RUNTIME_CLASS_TABLE(Design_747_747_Projectile, "scripts.Design_747_747_Projectile")
     RUNTIME_METHOD(init)
-    RUNTIME_METHOD(forwardMessage)
     RUNTIME_CONSTRUCTOR(std::int32_t, ActorPtr, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_747_747_Projectile)
 
 RUNTIME_CLASS_TABLE(Design_742_742_GeneralSprite, "scripts.Design_742_742_GeneralSprite")
     RUNTIME_METHOD(init)
-    RUNTIME_METHOD(forwardMessage)
     RUNTIME_CONSTRUCTOR(std::int32_t, ActorPtr, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_742_742_GeneralSprite)
 
 RUNTIME_CLASS_TABLE(Design_722_722_NPC, "scripts.Design_722_722_NPC")
     RUNTIME_METHOD(init)
-    RUNTIME_METHOD(forwardMessage)
     RUNTIME_METHOD(_customEvent_InitializeStateManager)
     RUNTIME_CONSTRUCTOR(std::int32_t, ActorPtr, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_722_722_NPC)
 
 RUNTIME_CLASS_TABLE(Design_693_693_EnemyManagerB, "scripts.Design_693_693_EnemyManagerB")
-    RUNTIME_METHOD(init)
-    RUNTIME_METHOD(forwardMessage)
     RUNTIME_CONSTRUCTOR(std::int32_t, ActorPtr, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_693_693_EnemyManagerB)
 
 RUNTIME_CLASS_TABLE(Design_320_320_AnimatedImageBehavior, "scripts.Design_320_320_AnimatedImageBehavior")
     RUNTIME_METHOD(init)
-    RUNTIME_METHOD(forwardMessage)
     RUNTIME_CONSTRUCTOR(std::int32_t, ActorPtr, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_320_320_AnimatedImageBehavior)
 
@@ -462,7 +436,6 @@ RUNTIME_CLASS_TABLE(Design_647_647_PlayerStartFlag, "scripts.Design_647_647_Play
     RUNTIME_FIELD(_y)
     RUNTIME_FIELD(_z)
     RUNTIME_METHOD(init)
-    RUNTIME_METHOD(forwardMessage)
     RUNTIME_METHOD(_customEvent_PlacePlayer)
     RUNTIME_METHOD(_customEvent_Discard)
     RUNTIME_CONSTRUCTOR(std::int32_t, ActorPtr, runtime::Dynamic)
@@ -484,7 +457,6 @@ RUNTIME_CLASS_TABLE(Design_11_11_IsometricActor, "scripts.Design_11_11_Isometric
     RUNTIME_FIELD(AnimationBit)
     RUNTIME_FIELD(_LightBlocker)
     RUNTIME_METHOD(init)
-    RUNTIME_METHOD(forwardMessage)
     RUNTIME_CONSTRUCTOR(std::int32_t, ActorPtr, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_11_11_IsometricActor)
 
@@ -503,8 +475,6 @@ RUNTIME_CLASS_TABLE(Design_467_467_LightHandler, "scripts.Design_467_467_LightHa
     RUNTIME_FIELD(_l2)
     RUNTIME_FIELD(_LitRoom)
     RUNTIME_FIELD(_CameraInitialized)
-    RUNTIME_METHOD(init)
-    RUNTIME_METHOD(forwardMessage)
     RUNTIME_CONSTRUCTOR(std::int32_t, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_467_467_LightHandler)
 
@@ -512,8 +482,6 @@ RUNTIME_CLASS_TABLE(Design_42_42_HasShadow, "scripts.Design_42_42_HasShadow")
     RUNTIME_FIELD(_Shadow)
     RUNTIME_FIELD(_Level)
     RUNTIME_FIELD(_Ready)
-    RUNTIME_METHOD(init)
-    RUNTIME_METHOD(forwardMessage)
     RUNTIME_CONSTRUCTOR(std::int32_t, ActorPtr, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_42_42_HasShadow)
 

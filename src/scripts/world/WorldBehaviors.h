@@ -34,7 +34,6 @@ class Design_651_651_GeneralGameManager : public com::corvex::behavior::SceneScr
     ActorPtr _Player;
 
     void init() override;
-    void forwardMessage(const std::string& msg) override;
     double _customBlock_GMM_Sector(const runtime::Dynamic& actor);
     /// The map is loaded: its path graph for the enemies, named in "Graph
     /// Name".
@@ -57,7 +56,6 @@ class Design_644_644_CameraFollow : public com::corvex::behavior::ActorScript {
     double _sector = 0;
 
     void init() override;
-    void forwardMessage(const std::string& msg) override;
     void _customEvent_CameraInitialize();
     void _customEvent_focusCamera();
     void _customEvent_setCamera();
@@ -76,7 +74,6 @@ class Design_747_747_Projectile : public com::corvex::behavior::ActorScript {
     RUNTIME_CLASS(Design_747_747_Projectile, ActorScript)
     Design_747_747_Projectile(std::int32_t, ActorPtr actor, runtime::Dynamic);
     void init() override;
-    void forwardMessage(const std::string& msg) override;
 };
 
 /// As the projectile's.
@@ -84,7 +81,6 @@ class Design_742_742_GeneralSprite : public com::corvex::behavior::ActorScript {
     RUNTIME_CLASS(Design_742_742_GeneralSprite, ActorScript)
     Design_742_742_GeneralSprite(std::int32_t, ActorPtr actor, runtime::Dynamic);
     void init() override;
-    void forwardMessage(const std::string& msg) override;
 };
 
 /// As the projectile's, with an InitializeStateManager event that does
@@ -93,7 +89,6 @@ class Design_722_722_NPC : public com::corvex::behavior::ActorScript {
     RUNTIME_CLASS(Design_722_722_NPC, ActorScript)
     Design_722_722_NPC(std::int32_t, ActorPtr actor, runtime::Dynamic);
     void init() override;
-    void forwardMessage(const std::string& msg) override;
     void _customEvent_InitializeStateManager();
 };
 
@@ -101,8 +96,6 @@ class Design_722_722_NPC : public com::corvex::behavior::ActorScript {
 class Design_693_693_EnemyManagerB : public com::corvex::behavior::ActorScript {
     RUNTIME_CLASS(Design_693_693_EnemyManagerB, ActorScript)
     Design_693_693_EnemyManagerB(std::int32_t, ActorPtr actor, runtime::Dynamic);
-    void init() override;
-    void forwardMessage(const std::string& msg) override;
 };
 
 /// Keeps its actor simulated off screen.
@@ -110,7 +103,6 @@ class Design_320_320_AnimatedImageBehavior : public com::corvex::behavior::Actor
     RUNTIME_CLASS(Design_320_320_AnimatedImageBehavior, ActorScript)
     Design_320_320_AnimatedImageBehavior(std::int32_t, ActorPtr actor, runtime::Dynamic);
     void init() override;
-    void forwardMessage(const std::string& msg) override;
 };
 
 /// "Player Start Flag": on PlacePlayer creates the player (type 37, 1275
@@ -129,7 +121,6 @@ class Design_647_647_PlayerStartFlag : public com::corvex::behavior::ActorScript
     double _x = 0, _y = 0, _z = 0;
 
     void init() override;
-    void forwardMessage(const std::string& msg) override;
     void _customEvent_PlacePlayer();
     void _customEvent_Discard();
 };
@@ -155,7 +146,6 @@ class Design_11_11_IsometricActor : public com::corvex::behavior::ActorScript {
     bool UseImageFile = false, AnimationBit = false, _LightBlocker = false;
 
     void init() override;
-    void forwardMessage(const std::string& msg) override;
 };
 
 /// "Light Handler": the scene's light settings as the game data gives
@@ -167,9 +157,6 @@ class Design_467_467_LightHandler : public com::corvex::behavior::SceneScript {
     double Ambient = 1.0, Reach = 128.0, MinimumLight = 0, BaseAmbient = 0, AmbientMultiplier = 0.15;
     double _Illuminators = 0, _rsector = 0, _csector = 0, _lsector = 0, _r2 = 0, _c2 = 0, _l2 = 0;
     bool _LitRoom = false, _CameraInitialized = false;
-
-    void init() override;
-    void forwardMessage(const std::string& msg) override;
 };
 
 /// A shadow actor, a level and a ready flag held for the actor's data.
@@ -180,9 +167,6 @@ class Design_42_42_HasShadow : public com::corvex::behavior::ActorScript {
     ActorPtr _Shadow;
     double _Level = 0;
     bool _Ready = false;
-
-    void init() override;
-    void forwardMessage(const std::string& msg) override;
 };
 
 }  // namespace scripts

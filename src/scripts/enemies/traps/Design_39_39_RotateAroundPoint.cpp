@@ -63,8 +63,6 @@ void Design_39_39_RotateAroundPoint::init() {
                           }));
 }
 
-void Design_39_39_RotateAroundPoint::forwardMessage(const std::string&) {}
-
 void Design_39_39_RotateAroundPoint::measure() {
     const auto self = actor.lock();
     if (!self) return;
@@ -155,7 +153,6 @@ RUNTIME_CLASS_TABLE(Design_39_39_RotateAroundPoint, "scripts.Design_39_39_Rotate
     RUNTIME_FIELD(_PVar)
     RUNTIME_FIELD(TrapProbability)
     RUNTIME_METHOD(init)
-    RUNTIME_METHOD(forwardMessage)
     RUNTIME_METHOD(_customEvent_activate)
     RUNTIME_METHOD(_customEvent_deactivate)
     RUNTIME_CONSTRUCTOR(std::int32_t, ActorPtr, runtime::Dynamic)

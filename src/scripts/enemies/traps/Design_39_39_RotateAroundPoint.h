@@ -46,7 +46,6 @@ class Design_39_39_RotateAroundPoint : public com::corvex::behavior::ActorScript
     double TrapProbability = 0.5;
 
     void init() override;
-    void forwardMessage(const std::string& msg) override;
     void _customEvent_activate();
     void _customEvent_deactivate();
 

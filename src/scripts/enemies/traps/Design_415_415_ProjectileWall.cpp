@@ -62,8 +62,6 @@ void Design_415_415_ProjectileWall::init() {
              self);
 }
 
-void Design_415_415_ProjectileWall::forwardMessage(const std::string&) {}
-
 void Design_415_415_ProjectileWall::_customEvent_Initialize() {
     runLater(10, makeFunction([this](const List&) { tell(actor, "_customEvent_activate"); }), actor.lock());
 }
@@ -169,7 +167,6 @@ RUNTIME_CLASS_TABLE(Design_415_415_ProjectileWall, "scripts.Design_415_415_Proje
     RUNTIME_FIELD(_TimingArray)
     RUNTIME_FIELD(_TimingIndex)
     RUNTIME_METHOD(init)
-    RUNTIME_METHOD(forwardMessage)
     RUNTIME_METHOD(_customEvent_Initialize)
     RUNTIME_METHOD(_customEvent_activate)
     RUNTIME_METHOD(_customEvent_CheckPlayerSector)

@@ -38,7 +38,6 @@ class Design_415_415_ProjectileWall : public com::corvex::behavior::ActorScript 
     double _TimingIndex = 0;
 
     void init() override;
-    void forwardMessage(const std::string& msg) override;
     void _customEvent_Initialize();
     void _customEvent_activate();
     void _customEvent_CheckPlayerSector();

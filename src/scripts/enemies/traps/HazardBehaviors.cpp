@@ -60,8 +60,6 @@ void Design_417_417_SpikefloorBehavior::init() {
                            }));
 }
 
-void Design_417_417_SpikefloorBehavior::forwardMessage(const std::string&) {}
-
 void Design_417_417_SpikefloorBehavior::contact(const ActorPtr& other, double distance) {
     if (!enabled(*this) || gone(other)) return;
     if (other->getGroupID() != 0) return;
@@ -98,8 +96,6 @@ void Design_379_379_WhenKilled::init() {
     addWhenKilledListener(actor.lock(), makeFunction([this](const List&) { killed(); }));
 }
 
-void Design_379_379_WhenKilled::forwardMessage(const std::string&) {}
-
 void Design_379_379_WhenKilled::killed() {
     if (!enabled(*this)) return;
     const auto a = actor.lock();
@@ -120,8 +116,6 @@ Design_408_408_ExplodeDebris::Design_408_408_ExplodeDebris(std::int32_t, ActorPt
         {{"Actor", "actor"}, {"Debris Type", "_DebrisType"}, {"Explosion Sound", "_ExplosionSound"}});
 }
 
-void Design_408_408_ExplodeDebris::init() {}
-void Design_408_408_ExplodeDebris::forwardMessage(const std::string&) {}
 void Design_408_408_ExplodeDebris::_customEvent_explode() { RUNTIME_TRACE("Explode Debris disabled"); }
 
 Design_412_412_FireballLauncher::Design_412_412_FireballLauncher(std::int32_t, ActorPtr actor, Dynamic)
@@ -129,16 +123,10 @@ Design_412_412_FireballLauncher::Design_412_412_FireballLauncher(std::int32_t, A
     nameMap = support::names({{"Actor", "actor"}});
 }
 
-void Design_412_412_FireballLauncher::init() {}
-void Design_412_412_FireballLauncher::forwardMessage(const std::string&) {}
-
 Design_35_35_CollisionHandler::Design_35_35_CollisionHandler(std::int32_t, ActorPtr actor, Dynamic)
     : ActorScript(std::move(actor)) {
     nameMap = support::names({{"Actor", "actor"}, {"Dying", "_Dying"}});
 }
-
-void Design_35_35_CollisionHandler::init() {}
-void Design_35_35_CollisionHandler::forwardMessage(const std::string&) {}
 
 // ---- the lifetimes ----------------------------------------------------------------------------
 
@@ -154,8 +142,6 @@ void Design_415_415_DieonLeaveScene::init() {
              }),
              actor.lock());
 }
-
-void Design_415_415_DieonLeaveScene::forwardMessage(const std::string&) {}
 
 void Design_415_415_DieonLeaveScene::step() {
     const auto a = actor.lock();
@@ -187,8 +173,6 @@ void Design_409_409_Expires::init() {
              actor.lock());
 }
 
-void Design_409_409_Expires::forwardMessage(const std::string&) {}
-
 Design_378_378_DieinPit::Design_378_378_DieinPit(std::int32_t, ActorPtr actor, Dynamic)
     : ActorScript(std::move(actor)) {
     nameMap = support::names({{"Actor", "actor"}});
@@ -197,8 +181,6 @@ Design_378_378_DieinPit::Design_378_378_DieinPit(std::int32_t, ActorPtr actor, D
 void Design_378_378_DieinPit::init() {
     addWhenUpdatedListener(nullptr, makeFunction([this](const List&) { step(); }));
 }
-
-void Design_378_378_DieinPit::forwardMessage(const std::string&) {}
 
 void Design_378_378_DieinPit::step() {
     const auto a = actor.lock();
@@ -220,40 +202,29 @@ Design_322_322_StayinScene::Design_322_322_StayinScene(std::int32_t, ActorPtr ac
                               {"SY", "_SY"}});
 }
 
-void Design_322_322_StayinScene::init() {}
-void Design_322_322_StayinScene::forwardMessage(const std::string&) {}
-
 RUNTIME_CLASS_TABLE(Design_417_417_SpikefloorBehavior, "scripts.Design_417_417_SpikefloorBehavior")
     RUNTIME_METHOD(init)
-    RUNTIME_METHOD(forwardMessage)
     RUNTIME_CONSTRUCTOR(std::int32_t, ActorPtr, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_417_417_SpikefloorBehavior)
 
 RUNTIME_CLASS_TABLE(Design_379_379_WhenKilled, "scripts.Design_379_379_WhenKilled")
     RUNTIME_METHOD(init)
-    RUNTIME_METHOD(forwardMessage)
     RUNTIME_CONSTRUCTOR(std::int32_t, ActorPtr, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_379_379_WhenKilled)
 
 RUNTIME_CLASS_TABLE(Design_408_408_ExplodeDebris, "scripts.Design_408_408_ExplodeDebris")
     RUNTIME_FIELD_KEEP(_DebrisType)
     RUNTIME_FIELD_KEEP(_ExplosionSound)
-    RUNTIME_METHOD(init)
-    RUNTIME_METHOD(forwardMessage)
     RUNTIME_METHOD(_customEvent_explode)
     RUNTIME_CONSTRUCTOR(std::int32_t, ActorPtr, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_408_408_ExplodeDebris)
 
 RUNTIME_CLASS_TABLE(Design_412_412_FireballLauncher, "scripts.Design_412_412_FireballLauncher")
-    RUNTIME_METHOD(init)
-    RUNTIME_METHOD(forwardMessage)
     RUNTIME_CONSTRUCTOR(std::int32_t, ActorPtr, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_412_412_FireballLauncher)
 
 RUNTIME_CLASS_TABLE(Design_35_35_CollisionHandler, "scripts.Design_35_35_CollisionHandler")
     RUNTIME_FIELD(_Dying)
-    RUNTIME_METHOD(init)
-    RUNTIME_METHOD(forwardMessage)
     RUNTIME_CONSTRUCTOR(std::int32_t, ActorPtr, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_35_35_CollisionHandler)
 
@@ -262,20 +233,17 @@ RUNTIME_CLASS_TABLE(Design_415_415_DieonLeaveScene, "scripts.Design_415_415_Dieo
     RUNTIME_FIELD(_x)
     RUNTIME_FIELD(_lv)
     RUNTIME_METHOD(init)
-    RUNTIME_METHOD(forwardMessage)
     RUNTIME_CONSTRUCTOR(std::int32_t, ActorPtr, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_415_415_DieonLeaveScene)
 
 RUNTIME_CLASS_TABLE(Design_409_409_Expires, "scripts.Design_409_409_Expires")
     RUNTIME_FIELD(_ExpireTime)
     RUNTIME_METHOD(init)
-    RUNTIME_METHOD(forwardMessage)
     RUNTIME_CONSTRUCTOR(std::int32_t, ActorPtr, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_409_409_Expires)
 
 RUNTIME_CLASS_TABLE(Design_378_378_DieinPit, "scripts.Design_378_378_DieinPit")
     RUNTIME_METHOD(init)
-    RUNTIME_METHOD(forwardMessage)
     RUNTIME_CONSTRUCTOR(std::int32_t, ActorPtr, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_378_378_DieinPit)
 
@@ -286,8 +254,6 @@ RUNTIME_CLASS_TABLE(Design_322_322_StayinScene, "scripts.Design_322_322_StayinSc
     RUNTIME_FIELD(_DieonLeaveScene)
     RUNTIME_FIELD(_SX)
     RUNTIME_FIELD(_SY)
-    RUNTIME_METHOD(init)
-    RUNTIME_METHOD(forwardMessage)
     RUNTIME_CONSTRUCTOR(std::int32_t, ActorPtr, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_322_322_StayinScene)
 

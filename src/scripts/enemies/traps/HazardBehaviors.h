@@ -26,7 +26,6 @@ class Design_417_417_SpikefloorBehavior : public com::corvex::behavior::ActorScr
     static constexpr std::int32_t DAMAGE = 999999;
 
     void init() override;
-    void forwardMessage(const std::string& msg) override;
 
     /// One contact with another actor, its centre `distance` pixels from
     /// the spike floor's: the blow when the tests pass.
@@ -46,7 +45,6 @@ class Design_379_379_WhenKilled : public com::corvex::behavior::ActorScript {
     static constexpr std::int32_t REMAINS_TYPE = 1019;
 
     void init() override;
-    void forwardMessage(const std::string& msg) override;
     /// The when-killed listener's work.
     void killed();
 };
@@ -58,9 +56,6 @@ class Design_408_408_ExplodeDebris : public com::corvex::behavior::ActorScript {
 
     ActorTypePtr _DebrisType;
     SoundPtr _ExplosionSound;
-
-    void init() override;
-    void forwardMessage(const std::string& msg) override;
     void _customEvent_explode();
 };
 
@@ -68,8 +63,6 @@ class Design_408_408_ExplodeDebris : public com::corvex::behavior::ActorScript {
 class Design_412_412_FireballLauncher : public com::corvex::behavior::ActorScript {
     RUNTIME_CLASS(Design_412_412_FireballLauncher, ActorScript)
     Design_412_412_FireballLauncher(std::int32_t, ActorPtr actor, runtime::Dynamic);
-    void init() override;
-    void forwardMessage(const std::string& msg) override;
 };
 
 /// Holds "Dying" and does nothing.
@@ -78,9 +71,6 @@ class Design_35_35_CollisionHandler : public com::corvex::behavior::ActorScript 
     Design_35_35_CollisionHandler(std::int32_t, ActorPtr actor, runtime::Dynamic);
 
     bool _Dying = false;
-
-    void init() override;
-    void forwardMessage(const std::string& msg) override;
 };
 
 /// Recycles its actor once its top-left corner leaves the band from 1 to
@@ -95,7 +85,6 @@ class Design_415_415_DieonLeaveScene : public com::corvex::behavior::ActorScript
     double _lv = 0;
 
     void init() override;
-    void forwardMessage(const std::string& msg) override;
     /// One update step's test.
     void step();
 };
@@ -108,7 +97,6 @@ class Design_409_409_Expires : public com::corvex::behavior::ActorScript {
     double _ExpireTime = 1;
 
     void init() override;
-    void forwardMessage(const std::string& msg) override;
 };
 
 /// Recycles its actor once its grid z is below -32, with the fall's sound
@@ -121,7 +109,6 @@ class Design_378_378_DieinPit : public com::corvex::behavior::ActorScript {
     static constexpr std::int32_t FALL_SOUND = 779;
 
     void init() override;
-    void forwardMessage(const std::string& msg) override;
     /// One update step's test.
     void step();
 };
@@ -134,9 +121,6 @@ class Design_322_322_StayinScene : public com::corvex::behavior::ActorScript {
     double _x = 0, _lv = 0;
     bool _Ready = false, _DieonLeaveScene = false;
     double _SX = 0, _SY = 0;
-
-    void init() override;
-    void forwardMessage(const std::string& msg) override;
 };
 
 }  // namespace scripts

@@ -78,8 +78,6 @@ void Design_419_419_SpikeballHandler::init() {
     setUpLater(*this, false, [this] { setUp(); });
 }
 
-void Design_419_419_SpikeballHandler::forwardMessage(const std::string&) {}
-
 void Design_419_419_SpikeballHandler::setUp() {
     if (!enabled(*this)) return;
     const auto items = itemsOf(DataArray);
@@ -130,8 +128,6 @@ void Design_416_416_ShooterHandler::init() {
     setUpLater(*this, true, [this] { setUp(); });
 }
 
-void Design_416_416_ShooterHandler::forwardMessage(const std::string&) {}
-
 void Design_416_416_ShooterHandler::setUp() {
     if (!enabled(*this)) return;
     const auto items = itemsOf(DataArray);
@@ -174,7 +170,6 @@ RUNTIME_CLASS_TABLE(Design_419_419_SpikeballHandler, "scripts.Design_419_419_Spi
     RUNTIME_FIELD(_a4)
     RUNTIME_FIELD(_a5)
     RUNTIME_METHOD(init)
-    RUNTIME_METHOD(forwardMessage)
     RUNTIME_CONSTRUCTOR(std::int32_t, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_419_419_SpikeballHandler)
 
@@ -184,7 +179,6 @@ RUNTIME_CLASS_TABLE(Design_416_416_ShooterHandler, "scripts.Design_416_416_Shoot
     RUNTIME_FIELD(_i)
     RUNTIME_FIELD(_n)
     RUNTIME_METHOD(init)
-    RUNTIME_METHOD(forwardMessage)
     RUNTIME_CONSTRUCTOR(std::int32_t, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_416_416_ShooterHandler)
 

@@ -32,7 +32,6 @@ class Design_419_419_SpikeballHandler : public com::corvex::behavior::SceneScrip
     double _a1 = 0, _a2 = 0, _a3 = 0, _a4 = 0, _a5 = 0;
 
     void init() override;
-    void forwardMessage(const std::string& msg) override;
     /// The set-up, open to the tests.
     void setUp();
 };
@@ -53,7 +52,6 @@ class Design_416_416_ShooterHandler : public com::corvex::behavior::SceneScript 
     double _i = 0, _n = 0;
 
     void init() override;
-    void forwardMessage(const std::string& msg) override;
     /// The set-up, open to the tests.
     void setUp();
 };

@@ -90,8 +90,6 @@ class Design_551_551_CardBehavior : public com::corvex::behavior::ActorScript {
     std::string _DisplayType;
 
     void init() override;
-    /// A message the card does not define (a misspelt event name) does nothing.
-    void forwardMessage(const std::string& msg) override;
 
     // The lifecycle.
     void _customEvent_Select();

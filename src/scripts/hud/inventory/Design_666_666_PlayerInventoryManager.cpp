@@ -17,7 +17,6 @@ Design_666_666_PlayerInventoryManager::Design_666_666_PlayerInventoryManager(std
     nameMap = support::names({{"Actor", "actor"}});
 }
 void Design_666_666_PlayerInventoryManager::init() { carriedOver_ = BrenicEngine::reloadPlayer(); }
-void Design_666_666_PlayerInventoryManager::forwardMessage(const std::string&) {}
 void Design_666_666_PlayerInventoryManager::_customEvent_Ready() {
     // The saved list is the inventory of the last save: on a change of map
     // it would take back every object found since, and refill the lamp.
@@ -27,7 +26,6 @@ void Design_666_666_PlayerInventoryManager::_customEvent_Ready() {
 
 RUNTIME_CLASS_TABLE(Design_666_666_PlayerInventoryManager, "scripts.Design_666_666_PlayerInventoryManager")
     RUNTIME_METHOD(init)
-    RUNTIME_METHOD(forwardMessage)
     RUNTIME_METHOD(_customEvent_Ready)
     RUNTIME_CONSTRUCTOR(std::int32_t, ActorPtr, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_666_666_PlayerInventoryManager)

@@ -18,7 +18,6 @@ class Design_666_666_PlayerInventoryManager : public com::corvex::behavior::Acto
     RUNTIME_CLASS(Design_666_666_PlayerInventoryManager, ActorScript)
     Design_666_666_PlayerInventoryManager(std::int32_t, ActorPtr actor, runtime::Dynamic);
     void init() override;
-    void forwardMessage(const std::string& msg) override;
     void _customEvent_Ready();
 
 private:

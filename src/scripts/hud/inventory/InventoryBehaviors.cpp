@@ -59,9 +59,6 @@ Design_659_659_InventoryManager::Design_659_659_InventoryManager(std::int32_t, D
     _InventoryButtonType = getActorType(BUTTON_TYPE);
 }
 
-void Design_659_659_InventoryManager::init() {}
-void Design_659_659_InventoryManager::forwardMessage(const std::string&) {}
-
 void Design_659_659_InventoryManager::_customBlock_im_makebutton(const Dynamic& action, double x, double y) {
     // A position that is no number counts as the screen's corner.
     const double sx = std::isfinite(x) ? x : 0, sy = std::isfinite(y) ? y : 0;
@@ -129,8 +126,6 @@ void Design_658_658_InventoryButton::init() {
     if (self) addWhenKilledListener(self, makeFunction([this](const List&) { dropHighlight(); }));
 }
 
-void Design_658_658_InventoryButton::forwardMessage(const std::string&) {}
-
 void Design_658_658_InventoryButton::_customEvent_Initialize() {
     if (const auto self = actor.lock()) self->setAnimation(_Action);
 }
@@ -197,9 +192,6 @@ Design_666_666_ChestManager::Design_666_666_ChestManager(std::int32_t, ActorPtr 
                               {"Quantity", "Quantity"},
                               {"Chest Flag", "ChestFlag"}});
 }
-
-void Design_666_666_ChestManager::init() {}
-void Design_666_666_ChestManager::forwardMessage(const std::string&) {}
 
 void Design_666_666_ChestManager::makeContainer(bool full) {
     if (container_) return;
@@ -275,8 +267,6 @@ void Design_552_552_CardonClick::init() {
                                   }));
 }
 
-void Design_552_552_CardonClick::forwardMessage(const std::string&) {}
-
 void Design_552_552_CardonClick::mouseOver(std::int32_t state) {
     if (state != 5) return;
     if (const auto group = getActorGroup(CARD_GROUP); group && group->list) {
@@ -310,8 +300,6 @@ RUNTIME_CLASS_TABLE(Design_659_659_InventoryManager, "scripts.Design_659_659_Inv
     RUNTIME_FIELD(_level)
     RUNTIME_FIELD(_CallingCard)
     RUNTIME_FIELD(_UILayerName)
-    RUNTIME_METHOD(init)
-    RUNTIME_METHOD(forwardMessage)
     RUNTIME_METHOD(_customBlock_im_makebutton, 0.0, 0.0)
     RUNTIME_METHOD(_customEvent_stats)
     RUNTIME_METHOD(_customEvent_skills)
@@ -329,7 +317,6 @@ RUNTIME_CLASS_TABLE(Design_658_658_InventoryButton, "scripts.Design_658_658_Inve
     RUNTIME_FIELD(_HighlightAT)
     RUNTIME_FIELD(_HAT)
     RUNTIME_METHOD(init)
-    RUNTIME_METHOD(forwardMessage)
     RUNTIME_METHOD(_customEvent_Initialize)
     RUNTIME_METHOD(_customEvent_Select)
     RUNTIME_METHOD(_customEvent_Unselect)
@@ -342,8 +329,6 @@ RUNTIME_CLASS_TABLE(Design_666_666_ChestManager, "scripts.Design_666_666_ChestMa
     RUNTIME_FIELD(Contents)
     RUNTIME_FIELD(Quantity)
     RUNTIME_FIELD(ChestFlag)
-    RUNTIME_METHOD(init)
-    RUNTIME_METHOD(forwardMessage)
     RUNTIME_METHOD(_customEvent_InspectChest)
     RUNTIME_CONSTRUCTOR(std::int32_t, ActorPtr, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_666_666_ChestManager)
@@ -351,7 +336,6 @@ RUNTIME_CLASS_TABLE_END(Design_666_666_ChestManager)
 RUNTIME_CLASS_TABLE(Design_552_552_CardonClick, "scripts.Design_552_552_CardonClick")
     RUNTIME_FIELD(_CardType)
     RUNTIME_METHOD(init)
-    RUNTIME_METHOD(forwardMessage)
     RUNTIME_CONSTRUCTOR(std::int32_t, ActorPtr, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_552_552_CardonClick)
 

@@ -50,10 +50,6 @@ class Design_659_659_InventoryManager : public com::corvex::behavior::SceneScrip
     ActorPtr _CallingCard;
     std::string _UILayerName = "UI";
 
-    void init() override;
-    /// A message the manager does not define (a mouse-clicked "use") does nothing.
-    void forwardMessage(const std::string& msg) override;
-
     /// A button of the action at (x, y) from the screen's top left corner.
     void _customBlock_im_makebutton(const runtime::Dynamic& action, double x, double y);
     void _customEvent_stats();
@@ -84,7 +80,6 @@ class Design_658_658_InventoryButton : public com::corvex::behavior::ActorScript
     ActorPtr _HAT;
 
     void init() override;
-    void forwardMessage(const std::string& msg) override;
 
     void _customEvent_Initialize();
     void _customEvent_Select();
@@ -116,9 +111,6 @@ class Design_666_666_ChestManager : public com::corvex::behavior::ActorScript {
     std::string Contents;
     double Quantity = 1;
     std::string ChestFlag;
-
-    void init() override;
-    void forwardMessage(const std::string& msg) override;
     void _customEvent_InspectChest();
 
     /// The chest's container while the chest lives (null before the first
@@ -144,7 +136,6 @@ class Design_552_552_CardonClick : public com::corvex::behavior::ActorScript {
     ActorTypePtr _CardType;
 
     void init() override;
-    void forwardMessage(const std::string& msg) override;
     /// The mouse-over listener's work for a mouse state (5: released over the actor).
     void mouseOver(std::int32_t state);
 };

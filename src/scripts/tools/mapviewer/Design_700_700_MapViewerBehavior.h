@@ -66,7 +66,6 @@ class Design_700_700_MapViewerBehavior : public com::corvex::behavior::SceneScri
     double _s = 0;
 
     void init() override;
-    void forwardMessage(const std::string& msg) override;
     void _customEvent_Initialize();
 
     /// One update step's scrolling by the held arrows.

@@ -86,8 +86,6 @@ void Design_700_700_MapViewerBehavior::init() {
                         }));
 }
 
-void Design_700_700_MapViewerBehavior::forwardMessage(const std::string&) {}
-
 void Design_700_700_MapViewerBehavior::_customEvent_Initialize() {
     RUNTIME_TRACE("Map Viewer Behavior.Initialize");
     _ygraphName = getGameAttribute("maptoload").toText();
@@ -165,7 +163,6 @@ RUNTIME_CLASS_TABLE(Design_700_700_MapViewerBehavior, "scripts.Design_700_700_Ma
     RUNTIME_FIELD(_Keypresses)
     RUNTIME_FIELD(_s)
     RUNTIME_METHOD(init)
-    RUNTIME_METHOD(forwardMessage)
     RUNTIME_METHOD(_customEvent_Initialize)
     RUNTIME_CONSTRUCTOR(std::int32_t, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_700_700_MapViewerBehavior)

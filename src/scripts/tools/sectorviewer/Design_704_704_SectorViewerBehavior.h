@@ -67,7 +67,6 @@ class Design_704_704_SectorViewerBehavior : public com::corvex::behavior::SceneS
     double _OVs = 0;
 
     void init() override;
-    void forwardMessage(const std::string& msg) override;
 
     void _customEvent_Initialize();
     void _customEvent_UpdateImage();

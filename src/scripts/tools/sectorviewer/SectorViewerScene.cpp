@@ -105,8 +105,6 @@ void Design_704_704_SectorViewerBehavior::init() {
     onPress("escape", [] { support::fadeToScene(RETURN_SCENE, 0.25); });
 }
 
-void Design_704_704_SectorViewerBehavior::forwardMessage(const std::string&) {}
-
 void Design_704_704_SectorViewerBehavior::step(int by) {
     if (!isShiftDown()) {
         _Mode += by;
@@ -230,7 +228,6 @@ RUNTIME_CLASS_TABLE(Design_704_704_SectorViewerBehavior, "scripts.Design_704_704
     RUNTIME_FIELD(_OV)
     RUNTIME_FIELD(_OVs)
     RUNTIME_METHOD(init)
-    RUNTIME_METHOD(forwardMessage)
     RUNTIME_METHOD(_customEvent_Initialize)
     RUNTIME_METHOD(_customEvent_UpdateImage)
     RUNTIME_METHOD(_customEvent_UpdateFace)

@@ -58,7 +58,6 @@ class Design_732_732_YSoundEditorBehavior : public com::corvex::behavior::SceneS
     bool _ShortcutsEnabled = false;
 
     void init() override;
-    void forwardMessage(const std::string& msg) override;
 
     void _customEvent_MakeQuitDialog();
     void _customEvent_MakeSaveDialog();

@@ -93,8 +93,6 @@ void Design_732_732_YSoundEditorBehavior::init() {
                         }));
 }
 
-void Design_732_732_YSoundEditorBehavior::forwardMessage(const std::string&) {}
-
 void Design_732_732_YSoundEditorBehavior::_customEvent_MakeMenu() {
     _Menu = "Menu";
     InterfaceManager::createInterfaceElementWithName(0, 0, _Menu, -1, 0);
@@ -258,7 +256,6 @@ RUNTIME_CLASS_TABLE(Design_732_732_YSoundEditorBehavior, "scripts.Design_732_732
     RUNTIME_FIELD(_TN)
     RUNTIME_FIELD(_ShortcutsEnabled)
     RUNTIME_METHOD(init)
-    RUNTIME_METHOD(forwardMessage)
     RUNTIME_METHOD(_customEvent_MakeQuitDialog)
     RUNTIME_METHOD(_customEvent_MakeSaveDialog)
     RUNTIME_METHOD(_customEvent_MakeMenu)

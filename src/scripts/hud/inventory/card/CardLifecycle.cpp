@@ -95,8 +95,6 @@ void Design_551_551_CardBehavior::init() {
                         }));
 }
 
-void Design_551_551_CardBehavior::forwardMessage(const std::string&) {}
-
 void Design_551_551_CardBehavior::tellSelf(const std::string& message) {
     if (const auto self = actor.lock()) self->say("Card Behavior", message, nullptr);
 }
@@ -188,7 +186,6 @@ RUNTIME_CLASS_TABLE(Design_551_551_CardBehavior, "scripts.Design_551_551_CardBeh
     RUNTIME_FIELD(_pct)
     RUNTIME_FIELD(_DisplayType)
     RUNTIME_METHOD(init)
-    RUNTIME_METHOD(forwardMessage)
     RUNTIME_METHOD(_customEvent_Select)
     RUNTIME_METHOD(_customEvent_Unselect)
     RUNTIME_METHOD(_customEvent_Activate)
