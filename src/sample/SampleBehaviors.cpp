@@ -40,7 +40,7 @@ int whole(const Dynamic& v) { return support::wholeOf(v.toFloat()); }
 // ---- Mover -----------------------------------------------------------------
 
 Design_1_1_Mover::Design_1_1_Mover(std::int32_t, ActorPtr a, Dynamic) : ActorScript(std::move(a)) {
-    nameMap = names({{"Speed", "_Speed"}, {"Walk Animation", "_WalkAnimation"}, {"Idle Animation", "_IdleAnimation"}});
+    nameMap = names({MOVER_ATTRIBUTES(BRENIC_ATTRIBUTE_NAME)});
 }
 
 void Design_1_1_Mover::init() {
@@ -61,7 +61,7 @@ void Design_1_1_Mover::step() {
 // ---- Patrol ----------------------------------------------------------------
 
 Design_2_2_Patrol::Design_2_2_Patrol(std::int32_t, ActorPtr a, Dynamic) : ActorScript(std::move(a)) {
-    nameMap = names({{"Left", "_Left"}, {"Right", "_Right"}, {"Speed", "_Speed"}});
+    nameMap = names({PATROL_ATTRIBUTES(BRENIC_ATTRIBUTE_NAME)});
 }
 
 void Design_2_2_Patrol::init() {
@@ -85,7 +85,7 @@ void Design_2_2_Patrol::step() {
 // ---- Pickup ----------------------------------------------------------------
 
 Design_3_3_Pickup::Design_3_3_Pickup(std::int32_t, ActorPtr a, Dynamic) : ActorScript(std::move(a)) {
-    nameMap = names({{"Attribute", "_Attribute"}, {"Sound", "_Sound"}});
+    nameMap = names({PICKUP_ATTRIBUTES(BRENIC_ATTRIBUTE_NAME)});
 }
 
 void Design_3_3_Pickup::init() {
@@ -108,11 +108,7 @@ void Design_3_3_Pickup::touched(const Dynamic& collision) {
 // ---- SceneDoor -------------------------------------------------------------
 
 Design_4_4_SceneDoor::Design_4_4_SceneDoor(std::int32_t, Dynamic) {
-    nameMap = names({{"Region", "_Region"},
-                     {"Scene", "_Scene"},
-                     {"Arrive X", "_ArriveX"},
-                     {"Arrive Y", "_ArriveY"},
-                     {"Fade", "_Fade"}});
+    nameMap = names({SCENE_DOOR_ATTRIBUTES(BRENIC_ATTRIBUTE_NAME)});
 }
 
 void Design_4_4_SceneDoor::init() {
@@ -135,7 +131,7 @@ void Design_4_4_SceneDoor::entered(const Dynamic& who) {
 
 // ---- SaveShrine ------------------------------------------------------------
 
-Design_5_5_SaveShrine::Design_5_5_SaveShrine(std::int32_t, Dynamic) { nameMap = names({{"Region", "_Region"}}); }
+Design_5_5_SaveShrine::Design_5_5_SaveShrine(std::int32_t, Dynamic) { nameMap = names({SAVE_SHRINE_ATTRIBUTES(BRENIC_ATTRIBUTE_NAME)}); }
 
 void Design_5_5_SaveShrine::init() {
     if (_Region)
@@ -190,7 +186,7 @@ void Design_5_5_SaveShrine::load() {
 
 // ---- Hud -------------------------------------------------------------------
 
-Design_6_6_Hud::Design_6_6_Hud(std::int32_t, Dynamic) { nameMap = names({{"Title", "_Title"}, {"Font", "_Font"}}); }
+Design_6_6_Hud::Design_6_6_Hud(std::int32_t, Dynamic) { nameMap = names({HUD_ATTRIBUTES(BRENIC_ATTRIBUTE_NAME)}); }
 
 void Design_6_6_Hud::init() {
     addWhenDrawingListener(nullptr, makeFunction([this](const List& args) {
@@ -217,7 +213,7 @@ std::string Design_6_6_Hud::text() {
 // ---- PlaceAtEntrance -------------------------------------------------------
 
 Design_7_7_PlaceAtEntrance::Design_7_7_PlaceAtEntrance(std::int32_t, Dynamic) {
-    nameMap = names({{"Player Type", "_PlayerType"}});
+    nameMap = names({PLACE_AT_ENTRANCE_ATTRIBUTES(BRENIC_ATTRIBUTE_NAME)});
 }
 
 void Design_7_7_PlaceAtEntrance::init() {
@@ -253,47 +249,35 @@ void Design_8_8_ScreenKeys::init() {
 // ---- the member tables -----------------------------------------------------
 
 RUNTIME_CLASS_TABLE(Design_1_1_Mover, "scripts.Design_1_1_Mover")
-    RUNTIME_FIELD(_Speed)
-    RUNTIME_FIELD(_WalkAnimation)
-    RUNTIME_FIELD(_IdleAnimation)
+    MOVER_ATTRIBUTES(BRENIC_ATTRIBUTE_TABLE)
     RUNTIME_METHOD(init)
     RUNTIME_METHOD(step)
     RUNTIME_CONSTRUCTOR(std::int32_t, Script::ActorPtr, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_1_1_Mover)
 
 RUNTIME_CLASS_TABLE(Design_2_2_Patrol, "scripts.Design_2_2_Patrol")
-    RUNTIME_FIELD(_Left)
-    RUNTIME_FIELD(_Right)
-    RUNTIME_FIELD(_Speed)
-    RUNTIME_FIELD(direction)
+    PATROL_ATTRIBUTES(BRENIC_ATTRIBUTE_TABLE)
     RUNTIME_METHOD(init)
     RUNTIME_METHOD(step)
     RUNTIME_CONSTRUCTOR(std::int32_t, Script::ActorPtr, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_2_2_Patrol)
 
 RUNTIME_CLASS_TABLE(Design_3_3_Pickup, "scripts.Design_3_3_Pickup")
-    RUNTIME_FIELD(_Attribute)
-    RUNTIME_FIELD(_Sound)
-    RUNTIME_FIELD(taken)
+    PICKUP_ATTRIBUTES(BRENIC_ATTRIBUTE_TABLE)
     RUNTIME_METHOD(init)
     RUNTIME_METHOD(touched)
     RUNTIME_CONSTRUCTOR(std::int32_t, Script::ActorPtr, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_3_3_Pickup)
 
 RUNTIME_CLASS_TABLE(Design_4_4_SceneDoor, "scripts.Design_4_4_SceneDoor")
-    RUNTIME_FIELD(_Region)
-    RUNTIME_FIELD(_Scene)
-    RUNTIME_FIELD(_ArriveX)
-    RUNTIME_FIELD(_ArriveY)
-    RUNTIME_FIELD(_Fade)
-    RUNTIME_FIELD(leaving)
+    SCENE_DOOR_ATTRIBUTES(BRENIC_ATTRIBUTE_TABLE)
     RUNTIME_METHOD(init)
     RUNTIME_METHOD(entered)
     RUNTIME_CONSTRUCTOR(std::int32_t, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_4_4_SceneDoor)
 
 RUNTIME_CLASS_TABLE(Design_5_5_SaveShrine, "scripts.Design_5_5_SaveShrine")
-    RUNTIME_FIELD(_Region)
+    SAVE_SHRINE_ATTRIBUTES(BRENIC_ATTRIBUTE_TABLE)
     RUNTIME_METHOD(init)
     RUNTIME_METHOD(save)
     RUNTIME_METHOD(load)
@@ -301,17 +285,15 @@ RUNTIME_CLASS_TABLE(Design_5_5_SaveShrine, "scripts.Design_5_5_SaveShrine")
 RUNTIME_CLASS_TABLE_END(Design_5_5_SaveShrine)
 
 RUNTIME_CLASS_TABLE(Design_6_6_Hud, "scripts.Design_6_6_Hud")
-    RUNTIME_FIELD(_Title)
-    RUNTIME_FIELD(notice)
+    HUD_ATTRIBUTES(BRENIC_ATTRIBUTE_TABLE)
     RUNTIME_METHOD(_customBlock_hud_notice)
-    RUNTIME_FIELD(_Font)
     RUNTIME_METHOD(init)
     RUNTIME_METHOD(text)
     RUNTIME_CONSTRUCTOR(std::int32_t, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_6_6_Hud)
 
 RUNTIME_CLASS_TABLE(Design_7_7_PlaceAtEntrance, "scripts.Design_7_7_PlaceAtEntrance")
-    RUNTIME_FIELD(_PlayerType)
+    PLACE_AT_ENTRANCE_ATTRIBUTES(BRENIC_ATTRIBUTE_TABLE)
     RUNTIME_METHOD(init)
     RUNTIME_CONSTRUCTOR(std::int32_t, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_7_7_PlaceAtEntrance)

@@ -18,45 +18,65 @@ namespace scripts {
 using com::corvex::behavior::ActorScript;
 using com::corvex::behavior::SceneScript;
 
+#define MOVER_ATTRIBUTES(A)                                         \
+    A(double, _Speed, 15.0, "Speed", FIELD)                         \
+    A(std::string, _WalkAnimation, "Walk", "Walk Animation", FIELD) \
+    A(std::string, _IdleAnimation, "Idle", "Idle Animation", FIELD)
+
 /// Moves its actor by the controls "left", "right", "up" and "down" at
 /// `_Speed`, showing the walk animation while it moves and the idle one
 /// when it stands.
 class Design_1_1_Mover : public ActorScript {
     RUNTIME_CLASS(Design_1_1_Mover, ActorScript)
     Design_1_1_Mover(std::int32_t, ActorPtr actor, runtime::Dynamic);
-    double _Speed = 15.0;
-    std::string _WalkAnimation = "Walk";
-    std::string _IdleAnimation = "Idle";
+    MOVER_ATTRIBUTES(BRENIC_ATTRIBUTE_MEMBER)
+
     void init() override;
     /// One update step: the velocity and the animation from the controls.
     void step();
 };
+
+#define PATROL_ATTRIBUTES(A)                \
+    A(double, _Left, 0, "Left", FIELD)      \
+    A(double, _Right, 100, "Right", FIELD)  \
+    A(double, _Speed, 0.5, "Speed", FIELD)  \
+    A(double, direction, 1, nullptr, FIELD)
 
 /// Walks its actor along x between `_Left` and `_Right`, `_Speed` pixels
 /// per update step, turning at either end.
 class Design_2_2_Patrol : public ActorScript {
     RUNTIME_CLASS(Design_2_2_Patrol, ActorScript)
     Design_2_2_Patrol(std::int32_t, ActorPtr actor, runtime::Dynamic);
-    double _Left = 0;
-    double _Right = 100;
-    double _Speed = 0.5;
-    double direction = 1;
+    PATROL_ATTRIBUTES(BRENIC_ATTRIBUTE_MEMBER)
+
     void init() override;
     void step();
 };
+
+#define PICKUP_ATTRIBUTES(A)                                \
+    A(std::string, _Attribute, "Coins", "Attribute", FIELD) \
+    /* Null for no sound. */                                \
+    A(SoundPtr, _Sound, {}, "Sound", FIELD)                 \
+    A(bool, taken, false, nullptr, FIELD)
 
 /// Adds one to the game attribute `_Attribute`, plays `_Sound` and removes
 /// its actor when an actor of the group "Players" touches it.
 class Design_3_3_Pickup : public ActorScript {
     RUNTIME_CLASS(Design_3_3_Pickup, ActorScript)
     Design_3_3_Pickup(std::int32_t, ActorPtr actor, runtime::Dynamic);
-    std::string _Attribute = "Coins";
-    /// Null for no sound.
-    SoundPtr _Sound;
-    bool taken = false;
+    PICKUP_ATTRIBUTES(BRENIC_ATTRIBUTE_MEMBER)
+
     void init() override;
     void touched(const runtime::Dynamic& collision);
 };
+
+#define SCENE_DOOR_ATTRIBUTES(A)               \
+    A(RegionPtr, _Region, {}, "Region", FIELD) \
+    A(ScenePtr, _Scene, {}, "Scene", FIELD)    \
+    A(double, _ArriveX, 0, "Arrive X", FIELD)  \
+    A(double, _ArriveY, 0, "Arrive Y", FIELD)  \
+    A(double, _Fade, 0.3, "Fade", FIELD)       \
+    A(bool, leaving, false, nullptr, FIELD)
 
 /// When an actor of the group "Players" enters region `_Region`: notes the
 /// place to arrive at (`_ArriveX`, `_ArriveY`) in the game attributes
@@ -65,15 +85,14 @@ class Design_3_3_Pickup : public ActorScript {
 class Design_4_4_SceneDoor : public SceneScript {
     RUNTIME_CLASS(Design_4_4_SceneDoor, SceneScript)
     Design_4_4_SceneDoor(std::int32_t, runtime::Dynamic);
-    RegionPtr _Region;
-    ScenePtr _Scene;
-    double _ArriveX = 0;
-    double _ArriveY = 0;
-    double _Fade = 0.3;
-    bool leaving = false;
+    SCENE_DOOR_ATTRIBUTES(BRENIC_ATTRIBUTE_MEMBER)
+
     void init() override;
     void entered(const runtime::Dynamic& actor);
 };
+
+#define SAVE_SHRINE_ATTRIBUTES(A)              \
+    A(RegionPtr, _Region, {}, "Region", FIELD)
 
 /// Saves every game attribute (as "mySave") when a player enters region
 /// `_Region`, and on the control "save"; loads them on the control "load".
@@ -82,22 +101,26 @@ class Design_4_4_SceneDoor : public SceneScript {
 class Design_5_5_SaveShrine : public SceneScript {
     RUNTIME_CLASS(Design_5_5_SaveShrine, SceneScript)
     Design_5_5_SaveShrine(std::int32_t, runtime::Dynamic);
-    RegionPtr _Region;
+    SAVE_SHRINE_ATTRIBUTES(BRENIC_ATTRIBUTE_MEMBER)
     void init() override;
     void save();
     void load();
 };
+
+#define HUD_ATTRIBUTES(A)                              \
+    A(std::string, _Title, {}, "Title", FIELD)         \
+    /* The notice shown, and its milliseconds left. */ \
+    A(std::string, notice, {}, nullptr, FIELD)         \
+    /* Null for the game's default font. */            \
+    A(FontPtr, _Font, {}, "Font", FIELD)
 
 /// Draws the scene's title and the coin count in font `_Font`, and under
 /// them the last notice for two seconds ("SAVED" after a save).
 class Design_6_6_Hud : public SceneScript {
     RUNTIME_CLASS(Design_6_6_Hud, SceneScript)
     Design_6_6_Hud(std::int32_t, runtime::Dynamic);
-    std::string _Title;
-    /// Null for the game's default font.
-    FontPtr _Font;
-    /// The notice shown, and its milliseconds left.
-    std::string notice;
+    HUD_ATTRIBUTES(BRENIC_ATTRIBUTE_MEMBER)
+
     double noticeLeft = 0;
     void init() override;
     /// The text drawn: the title and the coins ("MEADOW  COINS 2").
@@ -106,13 +129,16 @@ class Design_6_6_Hud : public SceneScript {
     void _customBlock_hud_notice(const runtime::Dynamic& text);
 };
 
+#define PLACE_AT_ENTRANCE_ATTRIBUTES(A)                    \
+    A(ActorTypePtr, _PlayerType, {}, "Player Type", FIELD)
+
 /// Puts the actors of type `_PlayerType` where the game attributes
 /// "EntranceX" and "EntranceY" say, when the scene was entered through a
 /// door (the attribute "Entrance" is then not "start").
 class Design_7_7_PlaceAtEntrance : public SceneScript {
     RUNTIME_CLASS(Design_7_7_PlaceAtEntrance, SceneScript)
     Design_7_7_PlaceAtEntrance(std::int32_t, runtime::Dynamic);
-    ActorTypePtr _PlayerType;
+    PLACE_AT_ENTRANCE_ATTRIBUTES(BRENIC_ATTRIBUTE_MEMBER)
     void init() override;
 };
 

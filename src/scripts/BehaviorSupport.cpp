@@ -25,7 +25,9 @@ namespace scripts::support {
 
 runtime::TextMapPtr names(std::initializer_list<std::pair<const char*, const char*>> pairs) {
     auto m = std::make_shared<runtime::TextMap>();
-    for (const auto& [display, field] : pairs) (*m)[display] = runtime::Dynamic(std::string(field));
+    // A member the game's data never names has no display name.
+    for (const auto& [display, field] : pairs)
+        if (display) (*m)[display] = runtime::Dynamic(std::string(field));
     return m;
 }
 

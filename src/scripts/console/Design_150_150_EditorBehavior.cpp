@@ -32,26 +32,7 @@ constexpr const char* SELF = "Editor Behavior";
 }  // namespace
 
 Design_150_150_EditorBehavior::Design_150_150_EditorBehavior(std::int32_t, Dynamic) {
-    nameMap = support::names({{"r", "_r"},
-                              {"c", "_c"},
-                              {"Cursor", "_Cursor"},
-                              {"Cusor Row", "_CusorRow"},
-                              {"Cursor Column", "_CursorColumn"},
-                              {"Cursor Level", "_CursorLevel"},
-                              {"Rows", "_Rows"},
-                              {"Columns", "_Columns"},
-                              {"Levels", "_Levels"},
-                              {"Selected Block", "_SelectedBlock"},
-                              {"A", "_A"},
-                              {"Palette 1", "_Palette1"},
-                              {"Selected Image", "_SelectedImage"},
-                              {"Special", "_Special"},
-                              {"x", "_x"},
-                              {"y", "_y"},
-                              {"m", "_m"},
-                              {"Palette Start", "_PaletteStart"},
-                              {"Col 1", "_Col1"},
-                              {"Col 2", "_Col2"}});
+    nameMap = support::names({EDITOR_BEHAVIOR_ATTRIBUTES(BRENIC_ATTRIBUTE_NAME)});
 }
 
 void Design_150_150_EditorBehavior::say(const std::string& event) { sayToScene(SELF, event, nullptr); }
@@ -269,26 +250,7 @@ Design_150_150_EditorBehavior::ActorPtr Design_150_150_EditorBehavior::_customBl
 }
 
 RUNTIME_CLASS_TABLE(Design_150_150_EditorBehavior, "scripts.Design_150_150_EditorBehavior")
-    RUNTIME_FIELD(_r)
-    RUNTIME_FIELD(_c)
-    RUNTIME_FIELD(_Cursor)
-    RUNTIME_FIELD(_CusorRow)
-    RUNTIME_FIELD(_CursorColumn)
-    RUNTIME_FIELD(_CursorLevel)
-    RUNTIME_FIELD(_Rows)
-    RUNTIME_FIELD(_Columns)
-    RUNTIME_FIELD(_Levels)
-    RUNTIME_FIELD(_SelectedBlock)
-    RUNTIME_FIELD(_A)
-    RUNTIME_FIELD(_Palette1)
-    RUNTIME_FIELD(_SelectedImage)
-    RUNTIME_FIELD(_Special)
-    RUNTIME_FIELD(_x)
-    RUNTIME_FIELD(_y)
-    RUNTIME_FIELD(_m)
-    RUNTIME_FIELD(_PaletteStart)
-    RUNTIME_FIELD(_Col1)
-    RUNTIME_FIELD(_Col2)
+    EDITOR_BEHAVIOR_ATTRIBUTES(BRENIC_ATTRIBUTE_TABLE)
     RUNTIME_METHOD(init)
     RUNTIME_METHOD(_customEvent_UpdateCursor)
     RUNTIME_METHOD(_customEvent_Delete)

@@ -20,11 +20,7 @@ constexpr const char* TOGGLE_BUTTON = "Toggle Button";
 
 Design_192_192_ToggleButton::Design_192_192_ToggleButton(std::int32_t, ActorPtr actor, Dynamic)
     : ActorScript(std::move(actor)) {
-    nameMap = support::names({{"Actor", "actor"},
-                              {"Group Number", "_GroupNumber"},
-                              {"Scene Event", "_SceneEvent"},
-                              {"Enabled", "_Enabled"},
-                              {"Over", "_Over"}});
+    nameMap = support::names({{"Actor", "actor"}, TOGGLE_BUTTON_ATTRIBUTES(BRENIC_ATTRIBUTE_NAME)});
 }
 
 void Design_192_192_ToggleButton::init() {
@@ -72,10 +68,7 @@ void Design_192_192_ToggleButton::released() {
 }
 
 RUNTIME_CLASS_TABLE(Design_192_192_ToggleButton, "scripts.Design_192_192_ToggleButton")
-    RUNTIME_FIELD(_GroupNumber)
-    RUNTIME_FIELD(_SceneEvent)
-    RUNTIME_FIELD(_Enabled)
-    RUNTIME_FIELD(_Over)
+    TOGGLE_BUTTON_ATTRIBUTES(BRENIC_ATTRIBUTE_TABLE)
     RUNTIME_METHOD(init)
     RUNTIME_CONSTRUCTOR(std::int32_t, ActorPtr, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_192_192_ToggleButton)

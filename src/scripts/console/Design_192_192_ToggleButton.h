@@ -8,6 +8,12 @@
 
 namespace scripts {
 
+#define TOGGLE_BUTTON_ATTRIBUTES(A)                       \
+    A(double, _GroupNumber, 0, "Group Number", FIELD)     \
+    A(std::string, _SceneEvent, {}, "Scene Event", FIELD) \
+    A(bool, _Enabled, false, "Enabled", FIELD)            \
+    A(bool, _Over, false, "Over", FIELD)
+
 /// "Toggle Button": a button switched on by a release of the mouse button
 /// over it, shown by its animations "off", "over" and "on". Switched on, it
 /// switches off the other buttons of actor group 12 that carry a "Toggle
@@ -21,10 +27,7 @@ class Design_192_192_ToggleButton : public com::corvex::behavior::ActorScript {
     /// The group whose buttons switch each other off.
     static constexpr std::int32_t BUTTON_GROUP = 12;
 
-    double _GroupNumber = 0;
-    std::string _SceneEvent;
-    bool _Enabled = false;
-    bool _Over = false;
+    TOGGLE_BUTTON_ATTRIBUTES(BRENIC_ATTRIBUTE_MEMBER)
 
     void init() override;
 

@@ -43,37 +43,7 @@ std::string entryText(const runtime::ListPtr& list, std::size_t k) {
 }  // namespace
 
 Design_202_202_LoadGameBehavior::Design_202_202_LoadGameBehavior(std::int32_t, Dynamic) {
-    nameMap = support::names({{"Messages List", "_MessagesList"},
-                              {"n", "_n"},
-                              {"start", "_start"},
-                              {"Rows", "_Rows"},
-                              {"Row", "_Row"},
-                              {"Start Y", "_StartY"},
-                              {"Start X", "_StartX"},
-                              {"Events List", "_EventsList"},
-                              {"Event", "_Event"},
-                              {"Libraries", "_Libraries"},
-                              {"Library", "_Library"},
-                              {"m", "_m"},
-                              {"Hue", "_Hue"},
-                              {"Ready", "_Ready"},
-                              {"Command", "_Command"},
-                              {"Valid Command", "_ValidCommand"},
-                              {"path", "_path"},
-                              {"Output", "_Output"},
-                              {"Closing", "_Closing"},
-                              {"The Font", "_TheFont"},
-                              {"ind", "_ind"},
-                              {"maxl", "_maxl"},
-                              {"Map Count", "_MapCount"},
-                              {"Current Map", "_CurrentMap"},
-                              {"Error Pause", "_ErrorPause"},
-                              {"The Font 2", "_TheFont2"},
-                              {"Unrecoverable", "_Unrecoverable"},
-                              {"Enter Behavior", "_EnterBehavior"},
-                              {"Sub Command", "_SubCommand"},
-                              {"Can Map Edit", "_CanMapEdit"},
-                              {"No Draw", "_NoDraw"}});
+    nameMap = support::names({LOAD_GAME_BEHAVIOR_ATTRIBUTES(BRENIC_ATTRIBUTE_NAME)});
 }
 
 void Design_202_202_LoadGameBehavior::init() {
@@ -522,37 +492,7 @@ void Design_202_202_LoadGameBehavior::_customEvent_NewMapParser() {
 }
 
 RUNTIME_CLASS_TABLE(Design_202_202_LoadGameBehavior, "scripts.Design_202_202_LoadGameBehavior")
-    RUNTIME_FIELD(_MessagesList)
-    RUNTIME_FIELD(_n)
-    RUNTIME_FIELD(_start)
-    RUNTIME_FIELD(_Rows)
-    RUNTIME_FIELD(_Row)
-    RUNTIME_FIELD(_StartY)
-    RUNTIME_FIELD(_StartX)
-    RUNTIME_FIELD(_EventsList)
-    RUNTIME_FIELD(_Event)
-    RUNTIME_FIELD(_Libraries)
-    RUNTIME_FIELD(_Library)
-    RUNTIME_FIELD(_m)
-    RUNTIME_FIELD(_Hue)
-    RUNTIME_FIELD(_Ready)
-    RUNTIME_FIELD(_Command)
-    RUNTIME_FIELD(_ValidCommand)
-    RUNTIME_FIELD(_path)
-    RUNTIME_FIELD(_Output)
-    RUNTIME_FIELD(_Closing)
-    RUNTIME_FIELD(_TheFont)
-    RUNTIME_FIELD(_ind)
-    RUNTIME_FIELD(_maxl)
-    RUNTIME_FIELD(_MapCount)
-    RUNTIME_FIELD(_CurrentMap)
-    RUNTIME_FIELD(_ErrorPause)
-    RUNTIME_FIELD(_TheFont2)
-    RUNTIME_FIELD(_Unrecoverable)
-    RUNTIME_FIELD(_EnterBehavior)
-    RUNTIME_FIELD(_SubCommand)
-    RUNTIME_FIELD(_CanMapEdit)
-    RUNTIME_FIELD(_NoDraw)
+    LOAD_GAME_BEHAVIOR_ATTRIBUTES(BRENIC_ATTRIBUTE_TABLE)
     RUNTIME_METHOD(init)
     RUNTIME_METHOD(_customBlock_lgb_append)
     RUNTIME_METHOD(_customEvent_ResetPrompt)

@@ -10,6 +10,39 @@
 
 namespace scripts {
 
+#define LOAD_GAME_BEHAVIOR_ATTRIBUTES(A)                                     \
+    A(runtime::ListPtr, _MessagesList, {}, "Messages List", FIELD)           \
+    A(double, _n, 0, "n", FIELD)                                             \
+    A(double, _start, 0, "start", FIELD)                                     \
+    A(double, _Rows, 20, "Rows", FIELD)                                      \
+    A(double, _Row, 0, "Row", FIELD)                                         \
+    A(double, _StartY, 3, "Start Y", FIELD)                                  \
+    A(double, _StartX, 8, "Start X", FIELD)                                  \
+    A(runtime::ListPtr, _EventsList, {}, "Events List", FIELD)               \
+    A(std::string, _Event, {}, "Event", FIELD)                               \
+    A(runtime::ListPtr, _Libraries, {}, "Libraries", FIELD)                  \
+    A(std::string, _Library, {}, "Library", FIELD)                           \
+    A(std::string, _m, {}, "m", FIELD)                                       \
+    A(double, _Hue, 0, "Hue", FIELD)                                         \
+    A(bool, _Ready, false, "Ready", FIELD)                                   \
+    A(runtime::ListPtr, _Command, {}, "Command", FIELD)                      \
+    A(bool, _ValidCommand, false, "Valid Command", FIELD)                    \
+    A(std::string, _path, {}, "path", FIELD)                                 \
+    A(runtime::ListPtr, _Output, {}, "Output", FIELD)                        \
+    A(bool, _Closing, false, "Closing", FIELD)                               \
+    A(FontPtr, _TheFont, {}, "The Font", FIELD)                              \
+    A(double, _ind, 0, "ind", FIELD)                                         \
+    A(double, _maxl, 0, "maxl", FIELD)                                       \
+    A(double, _MapCount, 0, "Map Count", FIELD)                              \
+    A(double, _CurrentMap, 0, "Current Map", FIELD)                          \
+    A(bool, _ErrorPause, false, "Error Pause", FIELD)                        \
+    A(FontPtr, _TheFont2, {}, "The Font 2", FIELD)                           \
+    A(bool, _Unrecoverable, false, "Unrecoverable", FIELD)                   \
+    A(std::string, _EnterBehavior, "CommandParser", "Enter Behavior", FIELD) \
+    A(runtime::ListPtr, _SubCommand, {}, "Sub Command", FIELD)               \
+    A(bool, _CanMapEdit, false, "Can Map Edit", FIELD)                       \
+    A(bool, _NoDraw, false, "No Draw", FIELD)
+
 /// The boot console, "Load Game Behavior": a header box and a scrolling
 /// list of output lines ending in the prompt. Once per drawn frame it serves
 /// one event of its boot queue (the engine's start, the interface styles,
@@ -34,37 +67,8 @@ class Design_202_202_LoadGameBehavior : public com::corvex::behavior::SceneScrip
     /// The prompt: three characters, the last a blank.
     static constexpr const char* PROMPT = ">> ";
 
-    runtime::ListPtr _MessagesList;
-    double _n = 0;
-    double _start = 0;
-    double _Rows = 20;
-    double _Row = 0;
-    double _StartY = 3;
-    double _StartX = 8;
-    runtime::ListPtr _EventsList;
-    std::string _Event;
-    runtime::ListPtr _Libraries;
-    std::string _Library;
-    std::string _m;
-    double _Hue = 0;
-    bool _Ready = false;
-    runtime::ListPtr _Command;
-    bool _ValidCommand = false;
-    std::string _path;
-    runtime::ListPtr _Output;
-    bool _Closing = false;
-    FontPtr _TheFont;
-    double _ind = 0;
-    double _maxl = 0;
-    double _MapCount = 0;
-    double _CurrentMap = 0;
-    bool _ErrorPause = false;
-    FontPtr _TheFont2;
-    bool _Unrecoverable = false;
-    std::string _EnterBehavior = "CommandParser";
-    runtime::ListPtr _SubCommand;
-    bool _CanMapEdit = false;
-    bool _NoDraw = false;
+    LOAD_GAME_BEHAVIOR_ATTRIBUTES(BRENIC_ATTRIBUTE_MEMBER)
+
     /// The maps the boot refused, each named on a line of its own.
     double _RefusedMaps = 0;
     /// The reports of an engine error that brought the map maker back from

@@ -24,7 +24,7 @@ using support::numberText;
 
 // ---- the physics test -----------------------------------------------------------------
 
-Design_1_1_Test1::Design_1_1_Test1(std::int32_t, Dynamic) { nameMap = support::names({{"ag", "_ag"}}); }
+Design_1_1_Test1::Design_1_1_Test1(std::int32_t, Dynamic) { nameMap = support::names({TEST1_ATTRIBUTES(BRENIC_ATTRIBUTE_NAME)}); }
 
 void Design_1_1_Test1::init() {
     BrenicEngine::newIsometricScene(192, 64, 0);
@@ -85,7 +85,7 @@ void Design_203_203_Test6B::draw(const List& args) {
 // ---- the camera test ------------------------------------------------------------------
 
 Design_146_146_Test3::Design_146_146_Test3(std::int32_t, Dynamic) {
-    nameMap = support::names({{"x", "_x"}, {"y", "_y"}, {"z", "_z"}, {"Test Color", "_TestColor"}});
+    nameMap = support::names({TEST3_ATTRIBUTES(BRENIC_ATTRIBUTE_NAME)});
 }
 
 void Design_146_146_Test3::init() {
@@ -134,7 +134,7 @@ void Design_2_2_TestB::init() {
 }
 
 RUNTIME_CLASS_TABLE(Design_1_1_Test1, "scripts.Design_1_1_Test1")
-    RUNTIME_FIELD(_ag)
+    TEST1_ATTRIBUTES(BRENIC_ATTRIBUTE_TABLE)
     RUNTIME_METHOD(init)
     RUNTIME_CONSTRUCTOR(std::int32_t, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_1_1_Test1)
@@ -145,10 +145,7 @@ RUNTIME_CLASS_TABLE(Design_203_203_Test6B, "scripts.Design_203_203_Test6B")
 RUNTIME_CLASS_TABLE_END(Design_203_203_Test6B)
 
 RUNTIME_CLASS_TABLE(Design_146_146_Test3, "scripts.Design_146_146_Test3")
-    RUNTIME_FIELD(_x)
-    RUNTIME_FIELD(_y)
-    RUNTIME_FIELD(_z)
-    RUNTIME_FIELD(_TestColor)
+    TEST3_ATTRIBUTES(BRENIC_ATTRIBUTE_TABLE)
     RUNTIME_METHOD(init)
     RUNTIME_CONSTRUCTOR(std::int32_t, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_146_146_Test3)

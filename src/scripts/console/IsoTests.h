@@ -13,6 +13,9 @@
 
 namespace scripts {
 
+#define TEST1_ATTRIBUTES(A)           \
+    A(GroupPtr, _ag, {}, "ag", FIELD)
+
 /// The physics test: the isometric engine on its scene (three levels) with
 /// a z gravity of 60, whose actors fall onto their floors; "restart"
 /// reloads the scene.
@@ -20,7 +23,7 @@ class Design_1_1_Test1 : public com::corvex::behavior::SceneScript {
     RUNTIME_CLASS(Design_1_1_Test1, SceneScript)
     Design_1_1_Test1(std::int32_t, runtime::Dynamic);
 
-    GroupPtr _ag;
+    TEST1_ATTRIBUTES(BRENIC_ATTRIBUTE_MEMBER)
 
     void init() override;
 };
@@ -36,6 +39,12 @@ class Design_203_203_Test6B : public com::corvex::behavior::SceneScript {
     void draw(const runtime::List& args);
 };
 
+#define TEST3_ATTRIBUTES(A)                             \
+    A(double, _x, 0, "x", FIELD)                        \
+    A(double, _y, 0, "y", FIELD)                        \
+    A(double, _z, 0, "z", FIELD)                        \
+    A(std::int32_t, _TestColor, 0, "Test Color", FIELD)
+
 /// The camera test: the isometric engine on its scene (one level) under a
 /// view box of 512 by 512 by 128; the arrows move the camera 64 grid pixels
 /// a press (Shift with "up" and "down" along z), each move eased over half
@@ -47,10 +56,7 @@ class Design_146_146_Test3 : public com::corvex::behavior::SceneScript {
     static constexpr std::int32_t FONT = 96;
     static constexpr double STEP = 64;
 
-    double _x = 0;
-    double _y = 0;
-    double _z = 0;
-    std::int32_t _TestColor = 0;
+    TEST3_ATTRIBUTES(BRENIC_ATTRIBUTE_MEMBER)
 
     void init() override;
 };

@@ -44,7 +44,7 @@ void Design_156_156_PaletteGenerator::tellImage() {
 
 Design_155_155_PaletteBehavior::Design_155_155_PaletteBehavior(std::int32_t, ActorPtr actor, Dynamic)
     : ActorScript(std::move(actor)) {
-    nameMap = support::names({{"Actor", "actor"}, {"Base Type", "_BaseType"}, {"Special", "_Special"}});
+    nameMap = support::names({{"Actor", "actor"}, PALETTE_BEHAVIOR_ATTRIBUTES(BRENIC_ATTRIBUTE_NAME)});
 }
 
 void Design_155_155_PaletteBehavior::init() {
@@ -66,8 +66,7 @@ RUNTIME_CLASS_TABLE(Design_156_156_PaletteGenerator, "scripts.Design_156_156_Pal
 RUNTIME_CLASS_TABLE_END(Design_156_156_PaletteGenerator)
 
 RUNTIME_CLASS_TABLE(Design_155_155_PaletteBehavior, "scripts.Design_155_155_PaletteBehavior")
-    RUNTIME_FIELD(_BaseType)
-    RUNTIME_FIELD(_Special)
+    PALETTE_BEHAVIOR_ATTRIBUTES(BRENIC_ATTRIBUTE_TABLE)
     RUNTIME_METHOD(init)
     RUNTIME_CONSTRUCTOR(std::int32_t, ActorPtr, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_155_155_PaletteBehavior)

@@ -24,6 +24,10 @@ class Design_156_156_PaletteGenerator : public com::corvex::behavior::ActorScrip
     void tellImage();
 };
 
+#define PALETTE_BEHAVIOR_ATTRIBUTES(A)                 \
+    A(ActorTypePtr, _BaseType, {}, "Base Type", FIELD) \
+    A(std::string, _Special, {}, "Special", FIELD)
+
 /// "Palette Behavior" on a block's image actor: the mouse button pressed
 /// over it makes the "Editor Behavior"'s selection: "Base Type" the block
 /// type that "enter" places, its actor the image highlighted, and "Special"
@@ -32,8 +36,7 @@ class Design_155_155_PaletteBehavior : public com::corvex::behavior::ActorScript
     RUNTIME_CLASS(Design_155_155_PaletteBehavior, ActorScript)
     Design_155_155_PaletteBehavior(std::int32_t, ActorPtr actor, runtime::Dynamic);
 
-    ActorTypePtr _BaseType;
-    std::string _Special;
+    PALETTE_BEHAVIOR_ATTRIBUTES(BRENIC_ATTRIBUTE_MEMBER)
 
     void init() override;
     /// The mouse over the actor: 1 entering, 3 pressed, 4 held, 5 released,

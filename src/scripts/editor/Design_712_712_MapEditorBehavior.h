@@ -25,6 +25,46 @@
 
 namespace scripts {
 
+#define MAP_EDITOR_BEHAVIOR_ATTRIBUTES(A)                         \
+    A(FontPtr, _EditorFont, {}, "Editor Font", FIELD)             \
+    A(FontPtr, _EditorFont2, {}, "Editor Font 2", FIELD)          \
+    A(std::string, _m, {}, "m", FIELD)                            \
+    A(bool, _Ready, false, "Ready", FIELD)                        \
+    A(BitmapDataPtr, _img, {}, "img", FIELD)                      \
+    A(bool, _HideMe, false, "Hide Me", FIELD)                     \
+    A(double, _x, 0, "x", FIELD)                                  \
+    A(double, _y, 0, "y", FIELD)                                  \
+    A(double, _w, 0, "w", FIELD)                                  \
+    A(double, _h, 0, "h", FIELD)                                  \
+    A(std::string, _QuitDialog, {}, "Quit Dialog", FIELD)         \
+    A(std::string, _YesButton, {}, "Yes Button", FIELD)           \
+    A(std::string, _NoButton, {}, "No Button", FIELD)             \
+    A(std::string, _PaletteDialog, {}, "Palette Dialog", FIELD)   \
+    A(std::string, _Menu, {}, "Menu", FIELD)                      \
+    A(runtime::ListPtr, _LVar, {}, "L", FIELD)                    \
+    A(double, _Columns, 0, "Columns", FIELD)                      \
+    A(double, _ColumnWidth, 0, "Column Width", FIELD)             \
+    A(double, _NVar, 0, "N", FIELD)                               \
+    A(std::string, _CurrentPalette, {}, "Current Palette", FIELD) \
+    A(double, _Skip, 0, "Skip", FIELD)                            \
+    A(double, _r, 0, "r", FIELD)                                  \
+    A(double, _c, 0, "c", FIELD)                                  \
+    A(double, _Rows, 0, "Rows", FIELD)                            \
+    A(double, _y2, 0, "y2", FIELD)                                \
+    A(double, _x2, 0, "x2", FIELD)                                \
+    A(double, _RowHeight, 0, "Row Height", FIELD)                 \
+    A(std::string, _CurrentTile, {}, "Current Tile", FIELD)       \
+    A(double, _l, 0, "l", FIELD)                                  \
+    A(double, _HeaderHeight, 0, "Header Height", FIELD)           \
+    A(double, _ColumnHeader, 0, "Column Header", FIELD)           \
+    A(bool, _ShortcutsEnabled, false, "Shortcuts Enabled", FIELD) \
+    A(std::string, _UIEName, {}, "UIE Name", FIELD)               \
+    A(runtime::ListPtr, _OpenUIs, {}, "Open UIs", FIELD)          \
+    A(runtime::ListPtr, _CurrentData, {}, "Current Data", FIELD)  \
+    A(bool, _b, false, "b", FIELD)                                \
+    A(bool, _ValidSpecial, false, "Valid Special", FIELD)         \
+    A(double, _RepeatTicks, 0, "Repeat Ticks", FIELD)
+
 /// The map editor scene's behaviour. It keeps no map data: every map
 /// operation is a call of the facade, behind which the editor's back end
 /// keeps the map, the cursor, the box, the selection and the alerts, and
@@ -48,45 +88,7 @@ class Design_712_712_MapEditorBehavior : public com::corvex::behavior::SceneScri
     static constexpr const char* UNSAVED = "The map has changes not saved.";
     static constexpr const char* ALL_SAVED = "Every change is saved.";
 
-    // The attributes, in the order of the name map.
-    FontPtr _EditorFont;
-    FontPtr _EditorFont2;
-    std::string _m;
-    bool _Ready = false;
-    BitmapDataPtr _img;
-    bool _HideMe = false;
-    double _x = 0;
-    double _y = 0;
-    double _w = 0;
-    double _h = 0;
-    std::string _QuitDialog;
-    std::string _YesButton;
-    std::string _NoButton;
-    std::string _PaletteDialog;
-    std::string _Menu;
-    runtime::ListPtr _LVar;
-    double _Columns = 0;
-    double _ColumnWidth = 0;
-    double _NVar = 0;
-    std::string _CurrentPalette;
-    double _Skip = 0;
-    double _r = 0;
-    double _c = 0;
-    double _Rows = 0;
-    double _y2 = 0;
-    double _x2 = 0;
-    double _RowHeight = 0;
-    std::string _CurrentTile;
-    double _l = 0;
-    double _HeaderHeight = 0;
-    double _ColumnHeader = 0;
-    bool _ShortcutsEnabled = false;
-    std::string _UIEName;
-    runtime::ListPtr _OpenUIs;
-    runtime::ListPtr _CurrentData;
-    bool _b = false;
-    bool _ValidSpecial = false;
-    double _RepeatTicks = 0;
+    MAP_EDITOR_BEHAVIOR_ATTRIBUTES(BRENIC_ATTRIBUTE_MEMBER)
 
     void init() override;
 

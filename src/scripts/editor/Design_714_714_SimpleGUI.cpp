@@ -38,33 +38,7 @@ double number(const runtime::ListPtr& list, std::size_t i) {
 }  // namespace
 
 Design_714_714_SimpleGUI::Design_714_714_SimpleGUI(std::int32_t, Dynamic) {
-    nameMap = support::names({{"Rendering Layer", "_RenderingLayer"},
-                              {"GUI Elements", "_GUIElements"},
-                              {"GUI Element", "_GUIElement"},
-                              {"GUI Display Properties", "_GUIDisplayProperties"},
-                              {"Default Background Color", "_DefaultBackgroundColor"},
-                              {"Default Border Color", "_DefaultBorderColor"},
-                              {"Default Border Stroke", "_DefaultBorderStroke"},
-                              {"Default Font", "_DefaultFont"},
-                              {"Title", "_Title"},
-                              {"Default Font 2", "_DefaultFont2"},
-                              {"x", "_x"},
-                              {"y", "_y"},
-                              {"w", "_w"},
-                              {"h", "_h"},
-                              {"x2", "_x2"},
-                              {"y2", "_y2"},
-                              {"Top Margin", "_TopMargin"},
-                              {"Vertical Line Spacing", "_VerticalLineSpacing"},
-                              {"Widget Image", "_WidgetImage"},
-                              {"Widget Instance", "_WidgetInstance"},
-                              {"Font 1", "_Font1"},
-                              {"Font 2", "_Font2"},
-                              {"Scale", "_Scale"},
-                              {"GUI Child", "_GUIChild"},
-                              {"GUI Parent", "_GUIParent"},
-                              {"xp", "_xp"},
-                              {"yp", "_yp"}});
+    nameMap = support::names({SIMPLE_GUI_ATTRIBUTES(BRENIC_ATTRIBUTE_NAME)});
 }
 
 Design_714_714_SimpleGUI::~Design_714_714_SimpleGUI() {
@@ -169,33 +143,7 @@ void Design_714_714_SimpleGUI::_customBlock_draw_widget(const std::string& name)
 }
 
 RUNTIME_CLASS_TABLE(Design_714_714_SimpleGUI, "scripts.Design_714_714_SimpleGUI")
-    RUNTIME_FIELD(_RenderingLayer)
-    RUNTIME_FIELD(_GUIElements)
-    RUNTIME_FIELD(_GUIElement)
-    RUNTIME_FIELD(_GUIDisplayProperties)
-    RUNTIME_FIELD(_DefaultBackgroundColor)
-    RUNTIME_FIELD(_DefaultBorderColor)
-    RUNTIME_FIELD(_DefaultBorderStroke)
-    RUNTIME_FIELD(_DefaultFont)
-    RUNTIME_FIELD(_Title)
-    RUNTIME_FIELD(_DefaultFont2)
-    RUNTIME_FIELD(_x)
-    RUNTIME_FIELD(_y)
-    RUNTIME_FIELD(_w)
-    RUNTIME_FIELD(_h)
-    RUNTIME_FIELD(_x2)
-    RUNTIME_FIELD(_y2)
-    RUNTIME_FIELD(_TopMargin)
-    RUNTIME_FIELD(_VerticalLineSpacing)
-    RUNTIME_FIELD(_WidgetImage)
-    RUNTIME_FIELD(_WidgetInstance)
-    RUNTIME_FIELD(_Font1)
-    RUNTIME_FIELD(_Font2)
-    RUNTIME_FIELD(_Scale)
-    RUNTIME_FIELD(_GUIChild)
-    RUNTIME_FIELD(_GUIParent)
-    RUNTIME_FIELD(_xp)
-    RUNTIME_FIELD(_yp)
+    SIMPLE_GUI_ATTRIBUTES(BRENIC_ATTRIBUTE_TABLE)
     RUNTIME_METHOD(init)
     RUNTIME_METHOD(_customBlock_add_widget)
     RUNTIME_METHOD(_customBlock_set_widget_title)

@@ -13,6 +13,35 @@ class BitmapWrapper;
 
 namespace scripts {
 
+#define SIMPLE_GUI_ATTRIBUTES(A)                                                                            \
+    A(std::string, _RenderingLayer, "GUI", "Rendering Layer", FIELD)                                        \
+    A(runtime::ListPtr, _GUIElements, {}, "GUI Elements", FIELD)                                            \
+    A(runtime::ListPtr, _GUIElement, {}, "GUI Element", FIELD)                                              \
+    A(runtime::ListPtr, _GUIDisplayProperties, {}, "GUI Display Properties", FIELD)                         \
+    A(std::int32_t, _DefaultBackgroundColor, 0x263248, "Default Background Color", FIELD)                   \
+    A(std::int32_t, _DefaultBorderColor, 0x7C97A1, "Default Border Color", FIELD)                           \
+    A(double, _DefaultBorderStroke, 1, "Default Border Stroke", FIELD)                                      \
+    A(FontPtr, _DefaultFont, {}, "Default Font", FIELD)                                                     \
+    A(std::string, _Title, {}, "Title", FIELD)                                                              \
+    A(FontPtr, _DefaultFont2, {}, "Default Font 2", FIELD)                                                  \
+    A(double, _x, 0, "x", FIELD)                                                                            \
+    A(double, _y, 0, "y", FIELD)                                                                            \
+    A(double, _w, 0, "w", FIELD)                                                                            \
+    A(double, _h, 0, "h", FIELD)                                                                            \
+    A(double, _x2, 0, "x2", FIELD)                                                                          \
+    A(double, _y2, 0, "y2", FIELD)                                                                          \
+    A(double, _TopMargin, 4, "Top Margin", FIELD)                                                           \
+    A(double, _VerticalLineSpacing, 2, "Vertical Line Spacing", FIELD)                                      \
+    A(BitmapDataPtr, _WidgetImage, {}, "Widget Image", FIELD)                                               \
+    A(std::shared_ptr<com::corvex::graphics::BitmapWrapper>, _WidgetInstance, {}, "Widget Instance", FIELD) \
+    A(FontPtr, _Font1, {}, "Font 1", FIELD)                                                                 \
+    A(FontPtr, _Font2, {}, "Font 2", FIELD)                                                                 \
+    A(double, _Scale, 2, "Scale", FIELD)                                                                    \
+    A(runtime::ListPtr, _GUIChild, {}, "GUI Child", FIELD)                                                  \
+    A(runtime::ListPtr, _GUIParent, {}, "GUI Parent", FIELD)                                                \
+    A(double, _xp, 0, "xp", FIELD)                                                                          \
+    A(double, _yp, 0, "yp", FIELD)
+
 /// "Simple GUI": named rectangular widgets, each drawn on request into a
 /// new image on a scene layer (background, border, a title over its
 /// shadow). A widget record is the list [name, display properties, x, y,
@@ -27,33 +56,7 @@ class Design_714_714_SimpleGUI : public com::corvex::behavior::SceneScript {
     /// go of their parents when the behaviour ends.
     ~Design_714_714_SimpleGUI() override;
 
-    std::string _RenderingLayer = "GUI";
-    runtime::ListPtr _GUIElements;
-    runtime::ListPtr _GUIElement;
-    runtime::ListPtr _GUIDisplayProperties;
-    std::int32_t _DefaultBackgroundColor = 0x263248;
-    std::int32_t _DefaultBorderColor = 0x7C97A1;
-    double _DefaultBorderStroke = 1;
-    FontPtr _DefaultFont;
-    std::string _Title;
-    FontPtr _DefaultFont2;
-    double _x = 0;
-    double _y = 0;
-    double _w = 0;
-    double _h = 0;
-    double _x2 = 0;
-    double _y2 = 0;
-    double _TopMargin = 4;
-    double _VerticalLineSpacing = 2;
-    BitmapDataPtr _WidgetImage;
-    std::shared_ptr<com::corvex::graphics::BitmapWrapper> _WidgetInstance;
-    FontPtr _Font1;
-    FontPtr _Font2;
-    double _Scale = 2;
-    runtime::ListPtr _GUIChild;
-    runtime::ListPtr _GUIParent;
-    double _xp = 0;
-    double _yp = 0;
+    SIMPLE_GUI_ATTRIBUTES(BRENIC_ATTRIBUTE_MEMBER)
 
     void init() override;
 

@@ -23,13 +23,7 @@ constexpr std::int32_t NUMBER_CHARACTERS = 5;
 }  // namespace
 
 Design_715_715_MapEditorUIHelper::Design_715_715_MapEditorUIHelper(std::int32_t, runtime::Dynamic) {
-    nameMap = support::names({{"Editor Font 2", "_EditorFont2"},
-                              {"Editor Font", "_EditorFont"},
-                              {"x", "_x"},
-                              {"y", "_y"},
-                              {"w", "_w"},
-                              {"h", "_h"},
-                              {"Layer", "_Layer"}});
+    nameMap = support::names({MAP_EDITOR_UI_HELPER_ATTRIBUTES(BRENIC_ATTRIBUTE_NAME)});
 }
 
 void Design_715_715_MapEditorUIHelper::init() {
@@ -111,13 +105,7 @@ void Design_715_715_MapEditorUIHelper::_customBlock_meui_num_input(const std::st
 }
 
 RUNTIME_CLASS_TABLE(Design_715_715_MapEditorUIHelper, "scripts.Design_715_715_MapEditorUIHelper")
-    RUNTIME_FIELD(_EditorFont2)
-    RUNTIME_FIELD(_EditorFont)
-    RUNTIME_FIELD(_x)
-    RUNTIME_FIELD(_y)
-    RUNTIME_FIELD(_w)
-    RUNTIME_FIELD(_h)
-    RUNTIME_FIELD(_Layer)
+    MAP_EDITOR_UI_HELPER_ATTRIBUTES(BRENIC_ATTRIBUTE_TABLE)
     RUNTIME_METHOD(init)
     RUNTIME_METHOD(_customBlock_MEUI_MakeDialog)
     RUNTIME_METHOD(_customBlock_MEUI_blank)

@@ -8,6 +8,17 @@
 
 namespace scripts {
 
+#define MAP_EDITOR_UI_HELPER_ATTRIBUTES(A)                                   \
+    A(FontPtr, _EditorFont2, {}, "Editor Font 2", FIELD)                     \
+    A(FontPtr, _EditorFont, {}, "Editor Font", FIELD)                        \
+    A(double, _x, 0, "x", FIELD)                                             \
+    A(double, _y, 0, "y", FIELD)                                             \
+    A(double, _w, 0, "w", FIELD)                                             \
+    A(double, _h, 0, "h", FIELD)                                             \
+    /* The layer of the dialogs: below 0 the HUD, else the scene layer of */ \
+    /* its whole part. */                                                    \
+    A(double, _Layer, 6, "Layer", FIELD)
+
 /// "Map Editor UI Helper": the blocks the map editor's and the sound
 /// editor's dialogs are built of, one interface element each, configured
 /// and drawn once but not shown: a titled top-level panel, a blank panel,
@@ -18,15 +29,7 @@ class Design_715_715_MapEditorUIHelper : public com::corvex::behavior::SceneScri
     RUNTIME_CLASS(Design_715_715_MapEditorUIHelper, SceneScript)
     Design_715_715_MapEditorUIHelper(std::int32_t, runtime::Dynamic);
 
-    FontPtr _EditorFont2;
-    FontPtr _EditorFont;
-    double _x = 0;
-    double _y = 0;
-    double _w = 0;
-    double _h = 0;
-    /// The layer of the dialogs: below 0 the HUD, else the scene layer of
-    /// its whole part.
-    double _Layer = 6;
+    MAP_EDITOR_UI_HELPER_ATTRIBUTES(BRENIC_ATTRIBUTE_MEMBER)
 
     void init() override;
 

@@ -31,21 +31,7 @@ std::string slotText(const runtime::ListPtr& row, std::size_t slot) {
 }  // namespace
 
 Design_715_715_UIMenuHelper::Design_715_715_UIMenuHelper(std::int32_t, Dynamic) {
-    nameMap = support::names({{"Menu Font", "_MenuFont"},
-                              {"Auto Initialize", "_AutoInitialize"},
-                              {"Elements", "_Elements"},
-                              {"Menu Name", "_MenuName"},
-                              {"Border Size", "_BorderSize"},
-                              {"Background Color", "_BackgroundColor"},
-                              {"Border Color", "_BorderColor"},
-                              {"Mouseover Color", "_MouseoverColor"},
-                              {"Mousedown Color", "_MousedownColor"},
-                              {"Next X", "_NextX"},
-                              {"Submenu Registry", "_SubmenuRegistry"},
-                              {"Submenu Item", "_SubmenuItem"},
-                              {"x", "_x"},
-                              {"y", "_y"},
-                              {"Submenu Width", "_SubmenuWidth"}});
+    nameMap = support::names({UI_MENU_HELPER_ATTRIBUTES(BRENIC_ATTRIBUTE_NAME)});
 }
 
 void Design_715_715_UIMenuHelper::init() {
@@ -198,21 +184,7 @@ void Design_715_715_UIMenuHelper::_customEvent_CloseAllMenus() {
 }
 
 RUNTIME_CLASS_TABLE(Design_715_715_UIMenuHelper, "scripts.Design_715_715_UIMenuHelper")
-    RUNTIME_FIELD(_MenuFont)
-    RUNTIME_FIELD(_AutoInitialize)
-    RUNTIME_FIELD(_Elements)
-    RUNTIME_FIELD(_MenuName)
-    RUNTIME_FIELD(_BorderSize)
-    RUNTIME_FIELD(_BackgroundColor)
-    RUNTIME_FIELD(_BorderColor)
-    RUNTIME_FIELD(_MouseoverColor)
-    RUNTIME_FIELD(_MousedownColor)
-    RUNTIME_FIELD(_NextX)
-    RUNTIME_FIELD(_SubmenuRegistry)
-    RUNTIME_FIELD(_SubmenuItem)
-    RUNTIME_FIELD(_x)
-    RUNTIME_FIELD(_y)
-    RUNTIME_FIELD(_SubmenuWidth)
+    UI_MENU_HELPER_ATTRIBUTES(BRENIC_ATTRIBUTE_TABLE)
     RUNTIME_METHOD(init)
     RUNTIME_METHOD(_customEvent_Initialize)
     RUNTIME_METHOD(_customEvent_CloseAllMenus)

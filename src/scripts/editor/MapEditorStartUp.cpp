@@ -24,44 +24,7 @@ using runtime::makeFunction;
 using support::enabled;
 
 Design_712_712_MapEditorBehavior::Design_712_712_MapEditorBehavior(std::int32_t, Dynamic) {
-    nameMap = support::names({{"Editor Font", "_EditorFont"},
-                              {"Editor Font 2", "_EditorFont2"},
-                              {"m", "_m"},
-                              {"Ready", "_Ready"},
-                              {"img", "_img"},
-                              {"Hide Me", "_HideMe"},
-                              {"x", "_x"},
-                              {"y", "_y"},
-                              {"w", "_w"},
-                              {"h", "_h"},
-                              {"Quit Dialog", "_QuitDialog"},
-                              {"Yes Button", "_YesButton"},
-                              {"No Button", "_NoButton"},
-                              {"Palette Dialog", "_PaletteDialog"},
-                              {"Menu", "_Menu"},
-                              {"L", "_LVar"},
-                              {"Columns", "_Columns"},
-                              {"Column Width", "_ColumnWidth"},
-                              {"N", "_NVar"},
-                              {"Current Palette", "_CurrentPalette"},
-                              {"Skip", "_Skip"},
-                              {"r", "_r"},
-                              {"c", "_c"},
-                              {"Rows", "_Rows"},
-                              {"y2", "_y2"},
-                              {"x2", "_x2"},
-                              {"Row Height", "_RowHeight"},
-                              {"Current Tile", "_CurrentTile"},
-                              {"l", "_l"},
-                              {"Header Height", "_HeaderHeight"},
-                              {"Column Header", "_ColumnHeader"},
-                              {"Shortcuts Enabled", "_ShortcutsEnabled"},
-                              {"UIE Name", "_UIEName"},
-                              {"Open UIs", "_OpenUIs"},
-                              {"Current Data", "_CurrentData"},
-                              {"b", "_b"},
-                              {"Valid Special", "_ValidSpecial"},
-                              {"Repeat Ticks", "_RepeatTicks"}});
+    nameMap = support::names({MAP_EDITOR_BEHAVIOR_ATTRIBUTES(BRENIC_ATTRIBUTE_NAME)});
 }
 
 void Design_712_712_MapEditorBehavior::init() {
@@ -233,44 +196,7 @@ void Design_712_712_MapEditorBehavior::okCancel(const std::string& dialog, std::
 }
 
 RUNTIME_CLASS_TABLE(Design_712_712_MapEditorBehavior, "scripts.Design_712_712_MapEditorBehavior")
-    RUNTIME_FIELD(_EditorFont)
-    RUNTIME_FIELD(_EditorFont2)
-    RUNTIME_FIELD(_m)
-    RUNTIME_FIELD(_Ready)
-    RUNTIME_FIELD(_img)
-    RUNTIME_FIELD(_HideMe)
-    RUNTIME_FIELD(_x)
-    RUNTIME_FIELD(_y)
-    RUNTIME_FIELD(_w)
-    RUNTIME_FIELD(_h)
-    RUNTIME_FIELD(_QuitDialog)
-    RUNTIME_FIELD(_YesButton)
-    RUNTIME_FIELD(_NoButton)
-    RUNTIME_FIELD(_PaletteDialog)
-    RUNTIME_FIELD(_Menu)
-    RUNTIME_FIELD(_LVar)
-    RUNTIME_FIELD(_Columns)
-    RUNTIME_FIELD(_ColumnWidth)
-    RUNTIME_FIELD(_NVar)
-    RUNTIME_FIELD(_CurrentPalette)
-    RUNTIME_FIELD(_Skip)
-    RUNTIME_FIELD(_r)
-    RUNTIME_FIELD(_c)
-    RUNTIME_FIELD(_Rows)
-    RUNTIME_FIELD(_y2)
-    RUNTIME_FIELD(_x2)
-    RUNTIME_FIELD(_RowHeight)
-    RUNTIME_FIELD(_CurrentTile)
-    RUNTIME_FIELD(_l)
-    RUNTIME_FIELD(_HeaderHeight)
-    RUNTIME_FIELD(_ColumnHeader)
-    RUNTIME_FIELD(_ShortcutsEnabled)
-    RUNTIME_FIELD(_UIEName)
-    RUNTIME_FIELD(_OpenUIs)
-    RUNTIME_FIELD(_CurrentData)
-    RUNTIME_FIELD(_b)
-    RUNTIME_FIELD(_ValidSpecial)
-    RUNTIME_FIELD(_RepeatTicks)
+    MAP_EDITOR_BEHAVIOR_ATTRIBUTES(BRENIC_ATTRIBUTE_TABLE)
     RUNTIME_METHOD(init)
     RUNTIME_METHOD(_customBlock_makeAlertBox)
     RUNTIME_METHOD(_customEvent_MakeQuitDialog)

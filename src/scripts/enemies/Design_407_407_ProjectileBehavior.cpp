@@ -18,15 +18,7 @@ using support::enabled;
 
 Design_407_407_ProjectileBehavior::Design_407_407_ProjectileBehavior(std::int32_t, ActorPtr actor, Dynamic)
     : ActorScript(std::move(actor)) {
-    nameMap = support::names({{"Actor", "actor"},
-                              {"Damage Points", "_DamagePoints"},
-                              {"Damage Player", "_DamagePlayer"},
-                              {"Damage Enemy", "_DamageEnemy"},
-                              {"Player Arrow", "_PlayerArrow"},
-                              {"xVel", "_xVel"},
-                              {"yVel", "_yVel"},
-                              {"xVel temp", "_xVeltemp"},
-                              {"yVel temp", "_yVeltemp"}});
+    nameMap = support::names({{"Actor", "actor"}, PROJECTILE_BEHAVIOR_ATTRIBUTES(BRENIC_ATTRIBUTE_NAME)});
 }
 
 void Design_407_407_ProjectileBehavior::init() {
@@ -108,14 +100,7 @@ bool Design_407_407_ProjectileBehavior::contact(const ActorPtr& other) {
 }
 
 RUNTIME_CLASS_TABLE(Design_407_407_ProjectileBehavior, "scripts.Design_407_407_ProjectileBehavior")
-    RUNTIME_FIELD(_DamagePoints)
-    RUNTIME_FIELD(_DamagePlayer)
-    RUNTIME_FIELD(_DamageEnemy)
-    RUNTIME_FIELD(_PlayerArrow)
-    RUNTIME_FIELD(_xVel)
-    RUNTIME_FIELD(_yVel)
-    RUNTIME_FIELD(_xVeltemp)
-    RUNTIME_FIELD(_yVeltemp)
+    PROJECTILE_BEHAVIOR_ATTRIBUTES(BRENIC_ATTRIBUTE_TABLE)
     RUNTIME_METHOD(init)
     RUNTIME_CONSTRUCTOR(std::int32_t, ActorPtr, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_407_407_ProjectileBehavior)

@@ -8,6 +8,16 @@
 
 namespace scripts {
 
+#define PROJECTILE_BEHAVIOR_ATTRIBUTES(A)                 \
+    A(double, _DamagePoints, 3, "Damage Points", FIELD)   \
+    A(bool, _DamagePlayer, false, "Damage Player", FIELD) \
+    A(bool, _DamageEnemy, false, "Damage Enemy", FIELD)   \
+    A(bool, _PlayerArrow, false, "Player Arrow", FIELD)   \
+    A(double, _xVel, 0, "xVel", FIELD)                    \
+    A(double, _yVel, 0, "yVel", FIELD)                    \
+    A(double, _xVeltemp, 0, "xVel temp", FIELD)           \
+    A(double, _yVeltemp, 0, "yVel temp", FIELD)
+
 /// The actor behaviour of projectiles: a projectile that touches the
 /// player hurts it (unless the player blocks with the shield, or it is the
 /// player's own arrow), one that touches an enemy hurts it when it may,
@@ -20,11 +30,7 @@ class Design_407_407_ProjectileBehavior : public com::corvex::behavior::ActorScr
 
     static constexpr std::int32_t PLAYER_GROUP = 0, DOOR_GROUP = 6, ENEMY_GROUP = 9;
 
-    double _DamagePoints = 3;
-    bool _DamagePlayer = false;
-    bool _DamageEnemy = false;
-    bool _PlayerArrow = false;
-    double _xVel = 0, _yVel = 0, _xVeltemp = 0, _yVeltemp = 0;
+    PROJECTILE_BEHAVIOR_ATTRIBUTES(BRENIC_ATTRIBUTE_MEMBER)
 
     void init() override;
 

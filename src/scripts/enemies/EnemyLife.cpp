@@ -31,17 +31,7 @@ using support::numberOf;
 // ---- the placement ----------------------------------------------------------------------------
 
 Design_423_423_EnemyPlacement::Design_423_423_EnemyPlacement(std::int32_t, Dynamic) {
-    nameMap = support::names({{"Data Array", "DataArray"},
-                              {"Enemy Data", "_EnemyData"},
-                              {"i", "_i"},
-                              {"a1", "_a1"},
-                              {"a2", "_a2"},
-                              {"a3", "_a3"},
-                              {"a4", "_a4"},
-                              {"a5", "_a5"},
-                              {"x", "_x"},
-                              {"y", "_y"},
-                              {"AT", "_AT"}});
+    nameMap = support::names({ENEMY_PLACEMENT_ATTRIBUTES(BRENIC_ATTRIBUTE_NAME)});
 }
 
 void Design_423_423_EnemyPlacement::init() {
@@ -169,7 +159,7 @@ void Design_423_423_EnemyPlacement::reinforcementCheck() {
 
 Design_36_36_EnemyHandler::Design_36_36_EnemyHandler(std::int32_t, ActorPtr actor, Dynamic)
     : ActorScript(std::move(actor)) {
-    nameMap = support::names({{"Actor", "actor"}, {"Dying", "_Dying"}});
+    nameMap = support::names({{"Actor", "actor"}, ENEMY_HANDLER_ATTRIBUTES(BRENIC_ATTRIBUTE_NAME)});
 }
 
 void Design_36_36_EnemyHandler::_customEvent_killMe() {
@@ -193,24 +183,14 @@ void Design_36_36_EnemyHandler::_customEvent_killMe() {
 }
 
 RUNTIME_CLASS_TABLE(Design_423_423_EnemyPlacement, "scripts.Design_423_423_EnemyPlacement")
-    RUNTIME_FIELD(DataArray)
-    RUNTIME_FIELD(_EnemyData)
-    RUNTIME_FIELD(_i)
-    RUNTIME_FIELD(_a1)
-    RUNTIME_FIELD(_a2)
-    RUNTIME_FIELD(_a3)
-    RUNTIME_FIELD(_a4)
-    RUNTIME_FIELD(_a5)
-    RUNTIME_FIELD(_x)
-    RUNTIME_FIELD(_y)
-    RUNTIME_FIELD_KEEP(_AT)
+    ENEMY_PLACEMENT_ATTRIBUTES(BRENIC_ATTRIBUTE_TABLE)
     RUNTIME_METHOD(init)
     RUNTIME_METHOD(_customEvent_Initialize)
     RUNTIME_CONSTRUCTOR(std::int32_t, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_423_423_EnemyPlacement)
 
 RUNTIME_CLASS_TABLE(Design_36_36_EnemyHandler, "scripts.Design_36_36_EnemyHandler")
-    RUNTIME_FIELD(_Dying)
+    ENEMY_HANDLER_ATTRIBUTES(BRENIC_ATTRIBUTE_TABLE)
     RUNTIME_METHOD(_customEvent_killMe)
     RUNTIME_CONSTRUCTOR(std::int32_t, ActorPtr, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_36_36_EnemyHandler)

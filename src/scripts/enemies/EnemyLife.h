@@ -14,6 +14,19 @@
 
 namespace scripts {
 
+#define ENEMY_PLACEMENT_ATTRIBUTES(A)                        \
+    A(std::string, DataArray, {}, "Data Array", FIELD)       \
+    A(runtime::ListPtr, _EnemyData, {}, "Enemy Data", FIELD) \
+    A(double, _i, 0, "i", FIELD)                             \
+    A(double, _a1, 0, "a1", FIELD)                           \
+    A(double, _a2, 0, "a2", FIELD)                           \
+    A(double, _a3, 0, "a3", FIELD)                           \
+    A(double, _a4, 0, "a4", FIELD)                           \
+    A(double, _a5, 0, "a5", FIELD)                           \
+    A(double, _x, 0, "x", FIELD)                             \
+    A(double, _y, 0, "y", FIELD)                             \
+    A(ActorTypePtr, _AT, {}, "AT", FIELD_KEEP)
+
 /// Places the scene's enemies 50 ms after its start (in a room, when its
 /// map has loaded) from "Data Array", five numbers a row (kind 1 to 6, x
 /// within the level, y, level, initial direction), unless "Generator
@@ -36,10 +49,7 @@ class Design_423_423_EnemyPlacement : public com::corvex::behavior::SceneScript 
     /// 5,000 rows held the room's first frame for minutes.
     static constexpr std::size_t MOST_ENEMIES = 64;
 
-    std::string DataArray;
-    runtime::ListPtr _EnemyData;
-    double _i = 0, _a1 = 0, _a2 = 0, _a3 = 0, _a4 = 0, _a5 = 0, _x = 0, _y = 0;
-    ActorTypePtr _AT;
+    ENEMY_PLACEMENT_ATTRIBUTES(BRENIC_ATTRIBUTE_MEMBER)
 
     void init() override;
 
@@ -66,6 +76,9 @@ private:
     bool reinforcementRefused_ = false;
 };
 
+#define ENEMY_HANDLER_ATTRIBUTES(A)        \
+    A(bool, _Dying, false, "Dying", FIELD)
+
 /// The death handler: on killMe the actor's image spins four turns over
 /// two seconds, the actor is flung up without floor collision, a sound
 /// plays, and a second later the actor goes back to its pool.
@@ -75,7 +88,7 @@ class Design_36_36_EnemyHandler : public com::corvex::behavior::ActorScript {
 
     static constexpr std::int32_t DEATH_SOUND = 59;
 
-    bool _Dying = false;
+    ENEMY_HANDLER_ATTRIBUTES(BRENIC_ATTRIBUTE_MEMBER)
     void _customEvent_killMe();
 };
 

@@ -42,10 +42,7 @@ std::string whole(double v) { return support::numberText(v); }
 }  // namespace
 
 Design_398_398_WinScreenBehavior::Design_398_398_WinScreenBehavior(std::int32_t, Dynamic) {
-    nameMap = support::names({{"msg", "_msg"},
-                              {"Items Found", "_ItemsFound"},
-                              {"Treasures Found", "_TreasuresFound"},
-                              {"Score", "_Score"}});
+    nameMap = support::names({WIN_SCREEN_BEHAVIOR_ATTRIBUTES(BRENIC_ATTRIBUTE_NAME)});
 }
 
 void Design_398_398_WinScreenBehavior::init() {
@@ -101,10 +98,7 @@ void Design_398_398_WinScreenBehavior::draw(const List& args) {
 }
 
 RUNTIME_CLASS_TABLE(Design_398_398_WinScreenBehavior, "scripts.Design_398_398_WinScreenBehavior")
-    RUNTIME_FIELD(_msg)
-    RUNTIME_FIELD(_ItemsFound)
-    RUNTIME_FIELD(_TreasuresFound)
-    RUNTIME_FIELD(_Score)
+    WIN_SCREEN_BEHAVIOR_ATTRIBUTES(BRENIC_ATTRIBUTE_TABLE)
     RUNTIME_METHOD(init)
     RUNTIME_CONSTRUCTOR(std::int32_t, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_398_398_WinScreenBehavior)

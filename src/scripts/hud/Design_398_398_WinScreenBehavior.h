@@ -10,6 +10,12 @@
 
 namespace scripts {
 
+#define WIN_SCREEN_BEHAVIOR_ATTRIBUTES(A)                   \
+    A(std::string, _msg, {}, "msg", FIELD)                  \
+    A(double, _ItemsFound, 0, "Items Found", FIELD)         \
+    A(double, _TreasuresFound, 0, "Treasures Found", FIELD) \
+    A(double, _Score, 0, "Score", FIELD)
+
 /// "Win Screen Behavior": sums a finished game up once, when the win scene
 /// starts, from the game attributes: the objects found of 10, the
 /// treasures found of 6, the time left and the score (16,000 is perfect);
@@ -20,10 +26,7 @@ class Design_398_398_WinScreenBehavior : public com::corvex::behavior::SceneScri
 
     static constexpr std::int32_t FONT = 403;
 
-    std::string _msg;
-    double _ItemsFound = 0;
-    double _TreasuresFound = 0;
-    double _Score = 0;
+    WIN_SCREEN_BEHAVIOR_ATTRIBUTES(BRENIC_ATTRIBUTE_MEMBER)
 
     void init() override;
 

@@ -20,32 +20,7 @@ using runtime::makeFunction;
 using support::enabled;
 
 Design_406_406_Jukebox2::Design_406_406_Jukebox2(std::int32_t, Dynamic) {
-    nameMap = support::names({{"SFX Playlist", "_SFXPlaylist"},
-                              {"No Repeat Delay", "_NoRepeatDelay"},
-                              {"Music Channel", "_MusicChannel"},
-                              {"Autoplay Track", "_AutoplayTrack"},
-                              {"Play Track on Scene Load", "_PlayTrackonSceneLoad"},
-                              {"Last Track", "_LastTrack"},
-                              {"Track Requested", "_TrackRequested"},
-                              {"Refresh Track Rate", "_RefreshTrackRate"},
-                              {"Force Restart", "_ForceRestart"},
-                              {"Use Backup Track", "_UseBackupTrack"},
-                              {"Backup Track", "_BackupTrack"},
-                              {"Using Backup Track", "_UsingBackupTrack"},
-                              {"Loop Music", "_LoopMusic"},
-                              {"rnd", "_rnd"},
-                              {"Loop Once", "_LoopOnce"},
-                              {"Master Volume", "_MasterVolume"},
-                              {"Distance", "_Distance"},
-                              {"Distance Multiplier", "_DistanceMultiplier"},
-                              {"Player", "_Player"},
-                              {"Sound Data", "_SoundData"},
-                              {"ch", "_ch"},
-                              {"Channels", "_Channels"},
-                              {"x", "_x"},
-                              {"y", "_y"},
-                              {"z", "_z"},
-                              {"level", "_level"}});
+    nameMap = support::names({JUKEBOX2_ATTRIBUTES(BRENIC_ATTRIBUTE_NAME)});
 }
 
 std::int32_t Design_406_406_Jukebox2::musicChannel() const { return support::wholeOf(_MusicChannel); }
@@ -256,32 +231,7 @@ void Design_406_406_Jukebox2::effectClock() {
 }
 
 RUNTIME_CLASS_TABLE(Design_406_406_Jukebox2, "scripts.Design_406_406_Jukebox2")
-    RUNTIME_FIELD(_SFXPlaylist)
-    RUNTIME_FIELD(_NoRepeatDelay)
-    RUNTIME_FIELD(_MusicChannel)
-    RUNTIME_FIELD(_AutoplayTrack)
-    RUNTIME_FIELD(_PlayTrackonSceneLoad)
-    RUNTIME_FIELD(_LastTrack)
-    RUNTIME_FIELD(_TrackRequested)
-    RUNTIME_FIELD(_RefreshTrackRate)
-    RUNTIME_FIELD(_ForceRestart)
-    RUNTIME_FIELD(_UseBackupTrack)
-    RUNTIME_FIELD(_BackupTrack)
-    RUNTIME_FIELD(_UsingBackupTrack)
-    RUNTIME_FIELD(_LoopMusic)
-    RUNTIME_FIELD(_rnd)
-    RUNTIME_FIELD(_LoopOnce)
-    RUNTIME_FIELD(_MasterVolume)
-    RUNTIME_FIELD(_Distance)
-    RUNTIME_FIELD(_DistanceMultiplier)
-    RUNTIME_FIELD(_Player)
-    RUNTIME_FIELD(_SoundData)
-    RUNTIME_FIELD(_ch)
-    RUNTIME_FIELD(_Channels)
-    RUNTIME_FIELD(_x)
-    RUNTIME_FIELD(_y)
-    RUNTIME_FIELD(_z)
-    RUNTIME_FIELD(_level)
+    JUKEBOX2_ATTRIBUTES(BRENIC_ATTRIBUTE_TABLE)
     RUNTIME_METHOD(init)
     RUNTIME_METHOD(_customBlock_jb2_fademusic)
     RUNTIME_METHOD(_customBlock_jb2_playmusic)

@@ -19,13 +19,7 @@ using support::enabled;
 
 Design_657_657_ActionTrigger::Design_657_657_ActionTrigger(std::int32_t, ActorPtr actor, Dynamic)
     : ActorScript(std::move(actor)) {
-    nameMap = support::names({{"Actor", "actor"},
-                              {"Did Something", "_DidSomething"},
-                              {"Trigger Event", "TriggerEvent"},
-                              {"Can Press Enter", "_CanPressEnter"},
-                              {"Can Press Enter Temp", "_CanPressEnterTemp"},
-                              {"Scene Event", "SceneEvent"},
-                              {"Prompt String", "_PromptString"}});
+    nameMap = support::names({{"Actor", "actor"}, ACTION_TRIGGER_ATTRIBUTES(BRENIC_ATTRIBUTE_NAME)});
 }
 
 void Design_657_657_ActionTrigger::init() {
@@ -87,12 +81,7 @@ bool Design_657_657_ActionTrigger::_customBlock_rte_didenter() {
 void Design_657_657_ActionTrigger::_customBlock_rte_setflag() { _DidSomething = true; }
 
 RUNTIME_CLASS_TABLE(Design_657_657_ActionTrigger, "scripts.Design_657_657_ActionTrigger")
-    RUNTIME_FIELD(_DidSomething)
-    RUNTIME_FIELD(TriggerEvent)
-    RUNTIME_FIELD(_CanPressEnter)
-    RUNTIME_FIELD(_CanPressEnterTemp)
-    RUNTIME_FIELD(SceneEvent)
-    RUNTIME_FIELD(_PromptString)
+    ACTION_TRIGGER_ATTRIBUTES(BRENIC_ATTRIBUTE_TABLE)
     RUNTIME_METHOD(init)
     RUNTIME_METHOD(_customEvent_DoAction)
     RUNTIME_METHOD(_customBlock_rte_didenter)

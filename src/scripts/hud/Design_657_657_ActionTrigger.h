@@ -14,6 +14,14 @@
 
 namespace scripts {
 
+#define ACTION_TRIGGER_ATTRIBUTES(A)                                  \
+    A(bool, _DidSomething, false, "Did Something", FIELD)             \
+    A(std::string, TriggerEvent, {}, "Trigger Event", FIELD)          \
+    A(bool, _CanPressEnter, false, "Can Press Enter", FIELD)          \
+    A(bool, _CanPressEnterTemp, false, "Can Press Enter Temp", FIELD) \
+    A(bool, SceneEvent, false, "Scene Event", FIELD)                  \
+    A(std::string, _PromptString, {}, "Prompt String", FIELD)
+
 class Design_657_657_ActionTrigger : public com::corvex::behavior::ActorScript {
     RUNTIME_CLASS(Design_657_657_ActionTrigger, ActorScript)
     Design_657_657_ActionTrigger(std::int32_t, ActorPtr actor, runtime::Dynamic);
@@ -21,12 +29,7 @@ class Design_657_657_ActionTrigger : public com::corvex::behavior::ActorScript {
     /// The reach, in tile widths, from the trigger's centre to the player's.
     static constexpr double REACH = 1.5;
 
-    bool _DidSomething = false;
-    std::string TriggerEvent;
-    bool _CanPressEnter = false;
-    bool _CanPressEnterTemp = false;
-    bool SceneEvent = false;
-    std::string _PromptString;
+    ACTION_TRIGGER_ATTRIBUTES(BRENIC_ATTRIBUTE_MEMBER)
 
     void init() override;
 

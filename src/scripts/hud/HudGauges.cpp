@@ -38,7 +38,7 @@ std::string wholeText(double value, bool up) { return numberText(wholeOf(up ? st
 
 Design_783_783_A2IconBehavior::Design_783_783_A2IconBehavior(std::int32_t, ActorPtr actor, Dynamic)
     : ActorScript(std::move(actor)) {
-    nameMap = support::names({{"Actor", "actor"}, {"Active", "_Active"}, {"Initialized", "_Initialized"}, {"n", "_n"}});
+    nameMap = support::names({{"Actor", "actor"}, A2_ICON_BEHAVIOR_ATTRIBUTES(BRENIC_ATTRIBUTE_NAME)});
 }
 
 void Design_783_783_A2IconBehavior::init() {
@@ -67,27 +67,7 @@ void Design_783_783_A2IconBehavior::draw(const std::shared_ptr<G>& g) {
 
 Design_663_663_BarBehavior::Design_663_663_BarBehavior(std::int32_t, ActorPtr actor, Dynamic)
     : ActorScript(std::move(actor)) {
-    nameMap = support::names({{"Actor", "actor"},
-                              {"Bar X", "_BarX"},
-                              {"Bar Y", "_BarY"},
-                              {"Bar Width", "_BarWidth"},
-                              {"Bar Height", "_BarHeight"},
-                              {"Display Pct", "_DisplayPct"},
-                              {"Pct", "_Pct"},
-                              {"Update Bar Event", "_UpdateBarEvent"},
-                              {"Update Speed", "_UpdateSpeed"},
-                              {"Active", "_Active"},
-                              {"Draw Bar", "_DrawBar"},
-                              {"Draw Label", "_DrawLabel"},
-                              {"Label Font", "_LabelFont"},
-                              {"X Offset", "_XOffset"},
-                              {"Y Offset", "_YOffset"},
-                              {"Initialized", "_Initialized"},
-                              {"Animations", "_Animations"},
-                              {"Use Animation Meter", "_UseAnimationMeter"},
-                              {"Val", "_Val"},
-                              {"Max Val", "_MaxVal"},
-                              {"Round Up", "_RoundUp"}});
+    nameMap = support::names({{"Actor", "actor"}, BAR_BEHAVIOR_ATTRIBUTES(BRENIC_ATTRIBUTE_NAME)});
 }
 
 void Design_663_663_BarBehavior::init() {
@@ -193,35 +173,14 @@ void Design_663_663_BarBehavior::draw(const std::shared_ptr<G>& g) {
 }
 
 RUNTIME_CLASS_TABLE(Design_783_783_A2IconBehavior, "scripts.Design_783_783_A2IconBehavior")
-    RUNTIME_FIELD(_Active)
-    RUNTIME_FIELD(_Initialized)
-    RUNTIME_FIELD(_n)
+    A2_ICON_BEHAVIOR_ATTRIBUTES(BRENIC_ATTRIBUTE_TABLE)
     RUNTIME_METHOD(init)
     RUNTIME_METHOD(_customEvent_UpdateLabel)
     RUNTIME_CONSTRUCTOR(std::int32_t, ActorPtr, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_783_783_A2IconBehavior)
 
 RUNTIME_CLASS_TABLE(Design_663_663_BarBehavior, "scripts.Design_663_663_BarBehavior")
-    RUNTIME_FIELD(_BarX)
-    RUNTIME_FIELD(_BarY)
-    RUNTIME_FIELD(_BarWidth)
-    RUNTIME_FIELD(_BarHeight)
-    RUNTIME_FIELD(_DisplayPct)
-    RUNTIME_FIELD(_Pct)
-    RUNTIME_FIELD(_UpdateBarEvent)
-    RUNTIME_FIELD(_UpdateSpeed)
-    RUNTIME_FIELD(_Active)
-    RUNTIME_FIELD(_DrawBar)
-    RUNTIME_FIELD(_DrawLabel)
-    RUNTIME_FIELD_KEEP(_LabelFont)
-    RUNTIME_FIELD(_XOffset)
-    RUNTIME_FIELD(_YOffset)
-    RUNTIME_FIELD(_Initialized)
-    RUNTIME_FIELD(_Animations)
-    RUNTIME_FIELD(_UseAnimationMeter)
-    RUNTIME_FIELD(_Val)
-    RUNTIME_FIELD(_MaxVal)
-    RUNTIME_FIELD(_RoundUp)
+    BAR_BEHAVIOR_ATTRIBUTES(BRENIC_ATTRIBUTE_TABLE)
     RUNTIME_METHOD(init)
     RUNTIME_METHOD(_customEvent_UpdatePct)
     RUNTIME_METHOD(_customEvent_UpdateHP)

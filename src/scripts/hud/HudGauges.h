@@ -18,6 +18,11 @@ class G;
 
 namespace scripts {
 
+#define A2_ICON_BEHAVIOR_ATTRIBUTES(A)                 \
+    A(bool, _Active, true, "Active", FIELD)            \
+    A(bool, _Initialized, false, "Initialized", FIELD) \
+    A(double, _n, 0, "n", FIELD)
+
 /// "A2 Icon Behavior": while its screen-fixed icon shows the sling, draws
 /// the number of stones the player carries on it (at most "99").
 class Design_783_783_A2IconBehavior : public com::corvex::behavior::ActorScript {
@@ -26,9 +31,7 @@ class Design_783_783_A2IconBehavior : public com::corvex::behavior::ActorScript 
 
     static constexpr std::int32_t COUNT_FONT = 1385;
 
-    bool _Active = true;
-    bool _Initialized = false;
-    double _n = 0;
+    A2_ICON_BEHAVIOR_ATTRIBUTES(BRENIC_ATTRIBUTE_MEMBER)
 
     void init() override;
     void _customEvent_UpdateLabel();
@@ -36,6 +39,28 @@ class Design_783_783_A2IconBehavior : public com::corvex::behavior::ActorScript 
     /// One drawn frame of the count (the drawing listener's work).
     void draw(const std::shared_ptr<com::corvex::graphics::G>& g);
 };
+
+#define BAR_BEHAVIOR_ATTRIBUTES(A)                                         \
+    A(double, _BarX, 28, "Bar X", FIELD)                                   \
+    A(double, _BarY, 8, "Bar Y", FIELD)                                    \
+    A(double, _BarWidth, 100, "Bar Width", FIELD)                          \
+    A(double, _BarHeight, 6, "Bar Height", FIELD)                          \
+    A(double, _DisplayPct, 0, "Display Pct", FIELD)                        \
+    A(double, _Pct, 0, "Pct", FIELD)                                       \
+    A(std::string, _UpdateBarEvent, "UpdateHP", "Update Bar Event", FIELD) \
+    A(double, _UpdateSpeed, 0.02, "Update Speed", FIELD)                   \
+    A(bool, _Active, true, "Active", FIELD)                                \
+    A(bool, _DrawBar, true, "Draw Bar", FIELD)                             \
+    A(bool, _DrawLabel, false, "Draw Label", FIELD)                        \
+    A(FontPtr, _LabelFont, {}, "Label Font", FIELD_KEEP)                   \
+    A(double, _XOffset, 0, "X Offset", FIELD)                              \
+    A(double, _YOffset, 0, "Y Offset", FIELD)                              \
+    A(bool, _Initialized, false, "Initialized", FIELD)                     \
+    A(double, _Animations, 10, "Animations", FIELD)                        \
+    A(bool, _UseAnimationMeter, false, "Use Animation Meter", FIELD)       \
+    A(double, _Val, 0, "Val", FIELD)                                       \
+    A(double, _MaxVal, 0, "Max Val", FIELD)                                \
+    A(bool, _RoundUp, false, "Round Up", FIELD)
 
 /// "Bar Behavior": a bar or meter of one of the player's values. An update
 /// event reads the value (and its maximum) from the engine and sets the
@@ -48,18 +73,7 @@ class Design_663_663_BarBehavior : public com::corvex::behavior::ActorScript {
     RUNTIME_CLASS(Design_663_663_BarBehavior, ActorScript)
     Design_663_663_BarBehavior(std::int32_t, ActorPtr actor, runtime::Dynamic);
 
-    double _BarX = 28, _BarY = 8, _BarWidth = 100, _BarHeight = 6;
-    double _DisplayPct = 0, _Pct = 0;
-    std::string _UpdateBarEvent = "UpdateHP";
-    double _UpdateSpeed = 0.02;
-    bool _Active = true, _DrawBar = true, _DrawLabel = false;
-    FontPtr _LabelFont;
-    double _XOffset = 0, _YOffset = 0;
-    bool _Initialized = false;
-    double _Animations = 10;
-    bool _UseAnimationMeter = false;
-    double _Val = 0, _MaxVal = 0;
-    bool _RoundUp = false;
+    BAR_BEHAVIOR_ATTRIBUTES(BRENIC_ATTRIBUTE_MEMBER)
 
     void init() override;
 

@@ -138,9 +138,7 @@ void YMessageHandler::draw(const GPtr& g) {
 // ---- the older overlay ------------------------------------------------------------------
 
 Design_725_725_YLabelDisplayOld::Design_725_725_YLabelDisplayOld(std::int32_t, Dynamic) {
-    nameMap = support::names({{"Message Font 0", "_MessageFont0"},
-                              {"Message Font 1", "_MessageFont1"},
-                              {"Message Font 2", "_MessageFont2"}});
+    nameMap = support::names({Y_LABEL_DISPLAY_OLD_ATTRIBUTES(BRENIC_ATTRIBUTE_NAME)});
 }
 
 void Design_725_725_YLabelDisplayOld::init() {
@@ -174,14 +172,7 @@ void Design_725_725_YLabelDisplayOld::draw(const GPtr& g) {
 }
 
 RUNTIME_CLASS_TABLE(YMessageHandler, "scripts.YMessageHandler")
-    RUNTIME_FIELD(font_normal)
-    RUNTIME_FIELD(font_warning)
-    RUNTIME_FIELD(font_danger)
-    RUNTIME_FIELD(font_endamage)
-    RUNTIME_FIELD(font_pldamage)
-    RUNTIME_FIELD(font_enhps)
-    RUNTIME_FIELD(font_bonus)
-    RUNTIME_FIELD(font_black)
+    Y_MESSAGE_HANDLER_ATTRIBUTES(BRENIC_ATTRIBUTE_TABLE)
     RUNTIME_METHOD(onUpdate)
     RUNTIME_METHOD(onDraw)
     RUNTIME_METHOD(update)
@@ -190,9 +181,7 @@ RUNTIME_CLASS_TABLE(YMessageHandler, "scripts.YMessageHandler")
 RUNTIME_CLASS_TABLE_END(YMessageHandler)
 
 RUNTIME_CLASS_TABLE(Design_725_725_YLabelDisplayOld, "scripts.Design_725_725_YLabelDisplayOld")
-    RUNTIME_FIELD(_MessageFont0)
-    RUNTIME_FIELD(_MessageFont1)
-    RUNTIME_FIELD(_MessageFont2)
+    Y_LABEL_DISPLAY_OLD_ATTRIBUTES(BRENIC_ATTRIBUTE_TABLE)
     RUNTIME_METHOD(init)
     RUNTIME_CONSTRUCTOR(std::int32_t, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_725_725_YLabelDisplayOld)

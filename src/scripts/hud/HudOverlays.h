@@ -19,6 +19,16 @@ class G;
 
 namespace scripts {
 
+#define Y_MESSAGE_HANDLER_ATTRIBUTES(A)           \
+    A(FontPtr, font_normal, {}, nullptr, FIELD)   \
+    A(FontPtr, font_warning, {}, nullptr, FIELD)  \
+    A(FontPtr, font_danger, {}, nullptr, FIELD)   \
+    A(FontPtr, font_endamage, {}, nullptr, FIELD) \
+    A(FontPtr, font_pldamage, {}, nullptr, FIELD) \
+    A(FontPtr, font_enhps, {}, nullptr, FIELD)    \
+    A(FontPtr, font_bonus, {}, nullptr, FIELD)    \
+    A(FontPtr, font_black, {}, nullptr, FIELD)
+
 /// The message overlay: labels in the font of their kind over a shadow one
 /// pixel up and left (kinds 3 to 6 centred on their x), and the newest
 /// prompt entry centred on a dark bar along the bottom of the screen, its
@@ -32,8 +42,7 @@ class YMessageHandler : public com::corvex::behavior::SceneScript {
 
     static constexpr std::int32_t BAR_COLOUR = 0x111E25;
 
-    FontPtr font_normal, font_warning, font_danger, font_endamage, font_pldamage, font_enhps, font_bonus,
-        font_black;
+    Y_MESSAGE_HANDLER_ATTRIBUTES(BRENIC_ATTRIBUTE_MEMBER)
 
     /// The listeners: nothing while the behaviour is disabled.
     void onUpdate(double elapsedTime, const runtime::ListPtr& list);
@@ -46,6 +55,11 @@ class YMessageHandler : public com::corvex::behavior::SceneScript {
     FontPtr fontOfKind(std::int32_t kind) const;
 };
 
+#define Y_LABEL_DISPLAY_OLD_ATTRIBUTES(A)                  \
+    A(FontPtr, _MessageFont0, {}, "Message Font 0", FIELD) \
+    A(FontPtr, _MessageFont1, {}, "Message Font 1", FIELD) \
+    A(FontPtr, _MessageFont2, {}, "Message Font 2", FIELD)
+
 /// The older overlay: labels and every prompt entry in one of three fonts
 /// by kind, without shadows or centring, the prompt entries stacked up from
 /// the bottom left, oldest lowest; nothing at all while the game is paused.
@@ -53,7 +67,7 @@ class Design_725_725_YLabelDisplayOld : public com::corvex::behavior::SceneScrip
     RUNTIME_CLASS(Design_725_725_YLabelDisplayOld, SceneScript)
     Design_725_725_YLabelDisplayOld(std::int32_t, runtime::Dynamic);
 
-    FontPtr _MessageFont0, _MessageFont1, _MessageFont2;
+    Y_LABEL_DISPLAY_OLD_ATTRIBUTES(BRENIC_ATTRIBUTE_MEMBER)
 
     void init() override;
 

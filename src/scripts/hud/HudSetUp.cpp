@@ -23,69 +23,7 @@ using support::enabled;
 using support::pressed;
 
 Design_319_319_HUDBehavior::Design_319_319_HUDBehavior(std::int32_t, Dynamic) {
-    nameMap = support::names({{"Player", "_Player"},
-                              {"Room Name", "RoomName"},
-                              {"Timer", "_Timer"},
-                              {"msg", "_msg"},
-                              {"HP Bar", "_HPBar"},
-                              {"Display HP", "_DisplayHP"},
-                              {"rdmg", "_rdmg"},
-                              {"n", "_n"},
-                              {"Invincible", "_Invincible"},
-                              {"Enter", "_Enter"},
-                              {"Enter Temp", "_EnterTemp"},
-                              {"Player Dead", "_PlayerDead"},
-                              {"PDx", "_PDx"},
-                              {"PDy", "_PDy"},
-                              {"PDi", "_PDi"},
-                              {"Card Data", "_CardData"},
-                              {"Inventory", "_Inventory"},
-                              {"x", "_x"},
-                              {"y", "_y"},
-                              {"Card", "_Card"},
-                              {"Star Tile Enter", "_StarTileEnter"},
-                              {"Inventory Showing", "_InventoryShowing"},
-                              {"Action Trigger Queue", "_ActionTriggerQueue"},
-                              {"Icon List", "_IconList"},
-                              {"Selected Card Index", "_SelectedCardIndex"},
-                              {"Cards Width", "_CardsWidth"},
-                              {"Cards Height", "_CardsHeight"},
-                              {"Card Selected", "_CardSelected"},
-                              {"HP Bar Type", "_HPBarType"},
-                              {"Prompt String", "_PromptString"},
-                              {"Clear Prompt String", "_ClearPromptString"},
-                              {"Message Data", "_MessageData"},
-                              {"Messages", "_Messages"},
-                              {"MV Bar Type", "_MVBarType"},
-                              {"HP Bar X", "_HPBarX"},
-                              {"HP Bar Y", "_HPBarY"},
-                              {"MV Bar X", "_MVBarX"},
-                              {"MV Bar Y", "_MVBarY"},
-                              {"MV Bar", "_MVBar"},
-                              {"MV Refresh Rate", "_MVRefreshRate"},
-                              {"UI Layer Name", "_UILayerName"},
-                              {"Main Font", "_MainFont"},
-                              {"Aux Font", "_AuxFont"},
-                              {"Item Data", "_ItemData"},
-                              {"A2 Icon X", "_A2IconX"},
-                              {"A2 Icon Y", "_A2IconY"},
-                              {"A2 Icon Type", "_A2IconType"},
-                              {"A2 Icon", "_A2Icon"},
-                              {"A2 Icon Object Type", "_A2IconObjectType"},
-                              {"Light Meter Icon Type", "_LightMeterIconType"},
-                              {"Light Meter Icon", "_LightMeterIcon"},
-                              {"Light Icon X", "_LightIconX"},
-                              {"Light Icon Y", "_LightIconY"},
-                              {"Inventory Type", "_InventoryType"},
-                              {"Inventory Types", "_InventoryTypes"},
-                              {"Inventory Type Selected", "_InventoryTypeSelected"},
-                              {"Inventory Selector", "_InventorySelector"},
-                              {"Expansion Width", "_ExpansionWidth"},
-                              {"t", "_t"},
-                              {"Cards in Row", "_CardsinRow"},
-                              {"Main Inventory", "_MainInventory"},
-                              {"CF", "_CF"},
-                              {"Visible Icon List", "_VisibleIconList"}});
+    nameMap = support::names({HUD_BEHAVIOR_ATTRIBUTES(BRENIC_ATTRIBUTE_NAME)});
     _HPBarType = getActorType(HP_BAR_TYPE);
     _MVBarType = getActorType(MV_BAR_TYPE);
     _A2IconType = getActorType(A2_ICON_TYPE);
@@ -233,69 +171,7 @@ void Design_319_319_HUDBehavior::_customEvent_HideHUD() {
 }
 
 RUNTIME_CLASS_TABLE(Design_319_319_HUDBehavior, "scripts.Design_319_319_HUDBehavior")
-    RUNTIME_FIELD(_Player)
-    RUNTIME_FIELD(RoomName)
-    RUNTIME_FIELD(_Timer)
-    RUNTIME_FIELD(_msg)
-    RUNTIME_FIELD(_HPBar)
-    RUNTIME_FIELD(_DisplayHP)
-    RUNTIME_FIELD(_rdmg)
-    RUNTIME_FIELD(_n)
-    RUNTIME_FIELD(_Invincible)
-    RUNTIME_FIELD(_Enter)
-    RUNTIME_FIELD(_EnterTemp)
-    RUNTIME_FIELD(_PlayerDead)
-    RUNTIME_FIELD(_PDx)
-    RUNTIME_FIELD(_PDy)
-    RUNTIME_FIELD(_PDi)
-    RUNTIME_FIELD(_CardData)
-    RUNTIME_FIELD(_Inventory)
-    RUNTIME_FIELD(_x)
-    RUNTIME_FIELD(_y)
-    RUNTIME_FIELD(_Card)
-    RUNTIME_FIELD(_StarTileEnter)
-    RUNTIME_FIELD(_InventoryShowing)
-    RUNTIME_FIELD(_ActionTriggerQueue)
-    RUNTIME_FIELD(_IconList)
-    RUNTIME_FIELD(_SelectedCardIndex)
-    RUNTIME_FIELD(_CardsWidth)
-    RUNTIME_FIELD(_CardsHeight)
-    RUNTIME_FIELD(_CardSelected)
-    RUNTIME_FIELD(_HPBarType)
-    RUNTIME_FIELD(_PromptString)
-    RUNTIME_FIELD(_ClearPromptString)
-    RUNTIME_FIELD(_MessageData)
-    RUNTIME_FIELD(_Messages)
-    RUNTIME_FIELD(_MVBarType)
-    RUNTIME_FIELD(_HPBarX)
-    RUNTIME_FIELD(_HPBarY)
-    RUNTIME_FIELD(_MVBarX)
-    RUNTIME_FIELD(_MVBarY)
-    RUNTIME_FIELD(_MVBar)
-    RUNTIME_FIELD(_MVRefreshRate)
-    RUNTIME_FIELD(_UILayerName)
-    RUNTIME_FIELD(_MainFont)
-    RUNTIME_FIELD(_AuxFont)
-    RUNTIME_FIELD(_ItemData)
-    RUNTIME_FIELD(_A2IconX)
-    RUNTIME_FIELD(_A2IconY)
-    RUNTIME_FIELD(_A2IconType)
-    RUNTIME_FIELD(_A2Icon)
-    RUNTIME_FIELD(_A2IconObjectType)
-    RUNTIME_FIELD(_LightMeterIconType)
-    RUNTIME_FIELD(_LightMeterIcon)
-    RUNTIME_FIELD(_LightIconX)
-    RUNTIME_FIELD(_LightIconY)
-    RUNTIME_FIELD(_InventoryType)
-    RUNTIME_FIELD(_InventoryTypes)
-    RUNTIME_FIELD(_InventoryTypeSelected)
-    RUNTIME_FIELD(_InventorySelector)
-    RUNTIME_FIELD(_ExpansionWidth)
-    RUNTIME_FIELD(_t)
-    RUNTIME_FIELD(_CardsinRow)
-    RUNTIME_FIELD(_MainInventory)
-    RUNTIME_FIELD(_CF)
-    RUNTIME_FIELD(_VisibleIconList)
+    HUD_BEHAVIOR_ATTRIBUTES(BRENIC_ATTRIBUTE_TABLE)
     RUNTIME_METHOD(init)
     RUNTIME_METHOD(_customEvent_Initialize)
     RUNTIME_METHOD(_customEvent_InitializeHUD)

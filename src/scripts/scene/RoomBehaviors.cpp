@@ -70,52 +70,7 @@ void leaveForScene6(Script& self) {
 // ---- the level loading ------------------------------------------------------------------
 
 Design_207_207_LoadMetaScene::Design_207_207_LoadMetaScene(std::int32_t, Dynamic) {
-    nameMap = support::names({{"Chunk Size", "_ChunkSize"},
-                              {"Loading Complete", "_LoadingComplete"},
-                              {"Timer", "_Timer"},
-                              {"Mute Temp 1", "_MuteTemp1"},
-                              {"Mute Temp 2", "_MuteTemp2"},
-                              {"Track Temp", "_TrackTemp"},
-                              {"Restore HP", "_RestoreHP"},
-                              {"cIndex", "_cIndex"},
-                              {"CNT", "_CNT"},
-                              {"Lives", "_Lives"},
-                              {"m", "_m"},
-                              {"Rendering Layer", "_RenderingLayer"},
-                              {"x", "_x"},
-                              {"y", "_y"},
-                              {"Player", "_Player"},
-                              {"A", "_A"},
-                              {"LL", "_LL"},
-                              {"p", "_p"},
-                              {"Percent Loaded", "_PercentLoaded"},
-                              {"Bar Width", "_BarWidth"},
-                              {"X", "_XVar"},
-                              {"Y", "_YVar"},
-                              {"Bar Height", "_BarHeight"},
-                              {"Inner X Margin", "_InnerXMargin"},
-                              {"Inner Y Margin", "_InnerYMargin"},
-                              {"Iso Actors", "_IsoActors"},
-                              {"Iso Floors", "_IsoFloors"},
-                              {"Iso Walls", "_IsoWalls"},
-                              {"Load Scene Complete", "_LoadSceneComplete"},
-                              {"Loading Message", "_LoadingMessage"},
-                              {"dIndex", "_dIndex"},
-                              {"Tiles Width", "_TilesWidth"},
-                              {"Tiles Height", "_TilesHeight"},
-                              {"Tiles Depth", "_TilesDepth"},
-                              {"Level Maps", "_LevelMaps"},
-                              {"Graph Name", "_GraphName"},
-                              {"Graph Stage", "_GraphStage"},
-                              {"l", "_l"},
-                              {"d", "_d"},
-                              {"r", "_r"},
-                              {"c", "_c"},
-                              {"Image Actors", "_ImageActors"},
-                              {"Sight Map Complete", "_SightMapComplete"},
-                              {"siIndex", "_siIndex"},
-                              {"Chunk Size 2", "_ChunkSize2"},
-                              {"Main Font", "_MainFont"}});
+    nameMap = support::names({LOAD_META_SCENE_ATTRIBUTES(BRENIC_ATTRIBUTE_NAME)});
 }
 
 void Design_207_207_LoadMetaScene::init() {
@@ -282,7 +237,7 @@ void Design_207_207_LoadMetaScene::_customEvent_RegenerateSightMap() {
 }
 
 Design_204_204_LoadMeta::Design_204_204_LoadMeta(std::int32_t, ActorPtr actor, Dynamic) : ActorScript(std::move(actor)) {
-    nameMap = support::names({{"Actor", "actor"}, {"Asset", "Asset"}});
+    nameMap = support::names({{"Actor", "actor"}, LOAD_META_ATTRIBUTES(BRENIC_ATTRIBUTE_NAME)});
 }
 
 void Design_204_204_LoadMeta::_customEvent_doLoad() {
@@ -292,33 +247,7 @@ void Design_204_204_LoadMeta::_customEvent_doLoad() {
 // ---- the room-exit manager -----------------------------------------------------------
 
 Design_325_325_GridSceneExit::Design_325_325_GridSceneExit(std::int32_t, Dynamic) {
-    nameMap = support::names({{"North Exit", "NorthExit"},
-                              {"East Exit", "EastExit"},
-                              {"South Exit", "SouthExit"},
-                              {"West Exit", "WestExit"},
-                              {"North Door Number", "NorthDoorNumber"},
-                              {"East Door Number", "EastDoorNumber"},
-                              {"South Door Number", "SouthDoorNumber"},
-                              {"West Door Number", "WestDoorNumber"},
-                              {"North Exit Offset", "NorthExitOffset"},
-                              {"East Exit Offset", "EastExitOffset"},
-                              {"South Exit Offset", "SouthExitOffset"},
-                              {"West Exit Offset", "WestExitOffset"},
-                              {"Exit Data String", "ExitDataString"},
-                              {"Ready", "_Ready"},
-                              {"Closing", "_Closing"},
-                              {"dir", "_dir"},
-                              {"Registered Exit", "_RegisteredExit"},
-                              {"Enter", "_Enter"},
-                              {"Enter Temp", "_EnterTemp"},
-                              {"Player", "_Player"},
-                              {"Exits", "_Exits"},
-                              {"Exit Data", "_ExitData"},
-                              {"ETemp", "_ETemp"},
-                              {"Scene Exit", "_SceneExit"},
-                              {"XY Offset", "_XYOffset"},
-                              {"Z Offset", "_ZOffset"},
-                              {"Exit Found", "_ExitFound"}});
+    nameMap = support::names({GRID_SCENE_EXIT_ATTRIBUTES(BRENIC_ATTRIBUTE_NAME)});
 }
 
 void Design_325_325_GridSceneExit::init() {
@@ -486,13 +415,7 @@ void Design_325_325_GridSceneExit::_customEvent_PrepExitReload() {
 
 Design_323_323_ExitTileBehavior::Design_323_323_ExitTileBehavior(std::int32_t, ActorPtr actor, Dynamic)
     : ActorScript(std::move(actor)) {
-    nameMap = support::names({{"Actor", "actor"},
-                              {"Direction", "_Direction"},
-                              {"Key Exit", "_KeyExit"},
-                              {"Closing", "_Closing"},
-                              {"Enabled", "_Enabled"},
-                              {"Enabled Temp", "_EnabledTemp"},
-                              {"Target Scene Name", "_TargetSceneName"}});
+    nameMap = support::names({{"Actor", "actor"}, EXIT_TILE_BEHAVIOR_ATTRIBUTES(BRENIC_ATTRIBUTE_NAME)});
 }
 
 void Design_323_323_ExitTileBehavior::init() {
@@ -546,52 +469,7 @@ void Design_323_323_ExitTileBehavior::contact(const ActorPtr& other) {
 }
 
 RUNTIME_CLASS_TABLE(Design_207_207_LoadMetaScene, "scripts.Design_207_207_LoadMetaScene")
-    RUNTIME_FIELD(_ChunkSize)
-    RUNTIME_FIELD(_LoadingComplete)
-    RUNTIME_FIELD(_Timer)
-    RUNTIME_FIELD(_MuteTemp1)
-    RUNTIME_FIELD(_MuteTemp2)
-    RUNTIME_FIELD(_TrackTemp)
-    RUNTIME_FIELD(_RestoreHP)
-    RUNTIME_FIELD(_cIndex)
-    RUNTIME_FIELD(_CNT)
-    RUNTIME_FIELD(_Lives)
-    RUNTIME_FIELD(_m)
-    RUNTIME_FIELD(_RenderingLayer)
-    RUNTIME_FIELD(_x)
-    RUNTIME_FIELD(_y)
-    RUNTIME_FIELD(_Player)
-    RUNTIME_FIELD(_A)
-    RUNTIME_FIELD(_LL)
-    RUNTIME_FIELD(_p)
-    RUNTIME_FIELD(_PercentLoaded)
-    RUNTIME_FIELD(_BarWidth)
-    RUNTIME_FIELD(_XVar)
-    RUNTIME_FIELD(_YVar)
-    RUNTIME_FIELD(_BarHeight)
-    RUNTIME_FIELD(_InnerXMargin)
-    RUNTIME_FIELD(_InnerYMargin)
-    RUNTIME_FIELD(_IsoActors)
-    RUNTIME_FIELD(_IsoFloors)
-    RUNTIME_FIELD(_IsoWalls)
-    RUNTIME_FIELD(_LoadSceneComplete)
-    RUNTIME_FIELD(_LoadingMessage)
-    RUNTIME_FIELD(_dIndex)
-    RUNTIME_FIELD(_TilesWidth)
-    RUNTIME_FIELD(_TilesHeight)
-    RUNTIME_FIELD(_TilesDepth)
-    RUNTIME_FIELD(_LevelMaps)
-    RUNTIME_FIELD(_GraphName)
-    RUNTIME_FIELD(_GraphStage)
-    RUNTIME_FIELD(_l)
-    RUNTIME_FIELD(_d)
-    RUNTIME_FIELD(_r)
-    RUNTIME_FIELD(_c)
-    RUNTIME_FIELD(_ImageActors)
-    RUNTIME_FIELD(_SightMapComplete)
-    RUNTIME_FIELD(_siIndex)
-    RUNTIME_FIELD(_ChunkSize2)
-    RUNTIME_FIELD(_MainFont)
+    LOAD_META_SCENE_ATTRIBUTES(BRENIC_ATTRIBUTE_TABLE)
     RUNTIME_METHOD(init)
     RUNTIME_METHOD(_customEvent_Initialize)
     RUNTIME_METHOD(_customEvent_PlacePlayer)
@@ -601,39 +479,13 @@ RUNTIME_CLASS_TABLE(Design_207_207_LoadMetaScene, "scripts.Design_207_207_LoadMe
 RUNTIME_CLASS_TABLE_END(Design_207_207_LoadMetaScene)
 
 RUNTIME_CLASS_TABLE(Design_204_204_LoadMeta, "scripts.Design_204_204_LoadMeta")
-    RUNTIME_FIELD(Asset)
+    LOAD_META_ATTRIBUTES(BRENIC_ATTRIBUTE_TABLE)
     RUNTIME_METHOD(_customEvent_doLoad)
     RUNTIME_CONSTRUCTOR(std::int32_t, ActorPtr, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_204_204_LoadMeta)
 
 RUNTIME_CLASS_TABLE(Design_325_325_GridSceneExit, "scripts.Design_325_325_GridSceneExit")
-    RUNTIME_FIELD(NorthExit)
-    RUNTIME_FIELD(EastExit)
-    RUNTIME_FIELD(SouthExit)
-    RUNTIME_FIELD(WestExit)
-    RUNTIME_FIELD(NorthDoorNumber)
-    RUNTIME_FIELD(EastDoorNumber)
-    RUNTIME_FIELD(SouthDoorNumber)
-    RUNTIME_FIELD(WestDoorNumber)
-    RUNTIME_FIELD(NorthExitOffset)
-    RUNTIME_FIELD(EastExitOffset)
-    RUNTIME_FIELD(SouthExitOffset)
-    RUNTIME_FIELD(WestExitOffset)
-    RUNTIME_FIELD(ExitDataString)
-    RUNTIME_FIELD(_Ready)
-    RUNTIME_FIELD(_Closing)
-    RUNTIME_FIELD(_dir)
-    RUNTIME_FIELD(_RegisteredExit)
-    RUNTIME_FIELD(_Enter)
-    RUNTIME_FIELD(_EnterTemp)
-    RUNTIME_FIELD(_Player)
-    RUNTIME_FIELD(_Exits)
-    RUNTIME_FIELD(_ExitData)
-    RUNTIME_FIELD(_ETemp)
-    RUNTIME_FIELD(_SceneExit)
-    RUNTIME_FIELD(_XYOffset)
-    RUNTIME_FIELD(_ZOffset)
-    RUNTIME_FIELD(_ExitFound)
+    GRID_SCENE_EXIT_ATTRIBUTES(BRENIC_ATTRIBUTE_TABLE)
     RUNTIME_METHOD(init)
     RUNTIME_METHOD(_customBlock_gse_register)
     RUNTIME_METHOD(_customBlock_doExit)
@@ -644,12 +496,7 @@ RUNTIME_CLASS_TABLE(Design_325_325_GridSceneExit, "scripts.Design_325_325_GridSc
 RUNTIME_CLASS_TABLE_END(Design_325_325_GridSceneExit)
 
 RUNTIME_CLASS_TABLE(Design_323_323_ExitTileBehavior, "scripts.Design_323_323_ExitTileBehavior")
-    RUNTIME_FIELD(_Direction)
-    RUNTIME_FIELD(_KeyExit)
-    RUNTIME_FIELD(_Closing)
-    RUNTIME_FIELD(_Enabled)
-    RUNTIME_FIELD(_EnabledTemp)
-    RUNTIME_FIELD(_TargetSceneName)
+    EXIT_TILE_BEHAVIOR_ATTRIBUTES(BRENIC_ATTRIBUTE_TABLE)
     RUNTIME_METHOD(init)
     RUNTIME_CONSTRUCTOR(std::int32_t, ActorPtr, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_323_323_ExitTileBehavior)

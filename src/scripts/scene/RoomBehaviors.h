@@ -14,6 +14,55 @@
 
 namespace scripts {
 
+#define LOAD_META_SCENE_ATTRIBUTES(A)                                        \
+    A(double, _ChunkSize, 0, "Chunk Size", FIELD)                            \
+    A(bool, _LoadingComplete, false, "Loading Complete", FIELD)              \
+    A(double, _Timer, 0, "Timer", FIELD)                                     \
+    A(bool, _MuteTemp1, false, "Mute Temp 1", FIELD)                         \
+    A(bool, _MuteTemp2, false, "Mute Temp 2", FIELD)                         \
+    A(runtime::NullableText, _TrackTemp, std::string(), "Track Temp", FIELD) \
+    A(bool, _RestoreHP, false, "Restore HP", FIELD)                          \
+    A(double, _cIndex, 0, "cIndex", FIELD)                                   \
+    A(double, _CNT, 0, "CNT", FIELD)                                         \
+    A(double, _Lives, 0, "Lives", FIELD)                                     \
+    A(std::string, _m, {}, "m", FIELD)                                       \
+    A(double, _RenderingLayer, 0, "Rendering Layer", FIELD)                  \
+    A(double, _x, 0, "x", FIELD)                                             \
+    A(double, _y, 0, "y", FIELD)                                             \
+    A(ActorTypePtr, _Player, {}, "Player", FIELD)                            \
+    A(ActorPtr, _A, {}, "A", FIELD)                                          \
+    A(ActorPtr, _LL, {}, "LL", FIELD)                                        \
+    A(double, _p, 0, "p", FIELD)                                             \
+    /* Held for the game data; nothing reads them. */                        \
+    A(double, _PercentLoaded, 0, "Percent Loaded", FIELD)                    \
+    A(double, _BarWidth, 120, "Bar Width", FIELD)                            \
+    A(double, _XVar, 0, "X", FIELD)                                          \
+    A(double, _YVar, 0, "Y", FIELD)                                          \
+    A(double, _BarHeight, 16, "Bar Height", FIELD)                           \
+    A(double, _InnerXMargin, 4, "Inner X Margin", FIELD)                     \
+    A(double, _InnerYMargin, 4, "Inner Y Margin", FIELD)                     \
+    A(double, _IsoActors, 0, "Iso Actors", FIELD)                            \
+    A(double, _IsoFloors, 0, "Iso Floors", FIELD)                            \
+    A(double, _IsoWalls, 0, "Iso Walls", FIELD)                              \
+    A(bool, _LoadSceneComplete, false, "Load Scene Complete", FIELD)         \
+    A(std::string, _LoadingMessage, {}, "Loading Message", FIELD)            \
+    A(double, _dIndex, 0, "dIndex", FIELD)                                   \
+    A(double, _TilesWidth, 0, "Tiles Width", FIELD)                          \
+    A(double, _TilesHeight, 0, "Tiles Height", FIELD)                        \
+    A(double, _TilesDepth, 0, "Tiles Depth", FIELD)                          \
+    A(double, _LevelMaps, 0, "Level Maps", FIELD)                            \
+    A(std::string, _GraphName, {}, "Graph Name", FIELD)                      \
+    A(bool, _GraphStage, false, "Graph Stage", FIELD)                        \
+    A(double, _l, 0, "l", FIELD)                                             \
+    A(double, _d, 0, "d", FIELD)                                             \
+    A(double, _r, 0, "r", FIELD)                                             \
+    A(double, _c, 0, "c", FIELD)                                             \
+    A(double, _ImageActors, 0, "Image Actors", FIELD)                        \
+    A(bool, _SightMapComplete, false, "Sight Map Complete", FIELD)           \
+    A(double, _siIndex, 0, "siIndex", FIELD)                                 \
+    A(double, _ChunkSize2, 0, "Chunk Size 2", FIELD)                         \
+    A(FontPtr, _MainFont, {}, "Main Font", FIELD)
+
 /// "Load Meta Scene": 10 ms after the scene starts, restores "mySave" when
 /// "Load Bit" asks for it (read as Continue reads it, `SavedGame`; keeping
 /// the timer, mutes, track and lives of the
@@ -36,38 +85,14 @@ class Design_207_207_LoadMetaScene : public com::corvex::behavior::SceneScript {
     static constexpr std::int32_t GET_READY_SOUND = 797;
     static constexpr std::int32_t FAILURE_SCENE = 6;
 
-    double _ChunkSize = 0;
-    bool _LoadingComplete = false;
-    double _Timer = 0;
-    bool _MuteTemp1 = false;
-    bool _MuteTemp2 = false;
-    runtime::NullableText _TrackTemp = std::string();
-    bool _RestoreHP = false;
-    double _cIndex = 0;
-    double _CNT = 0;
-    double _Lives = 0;
-    std::string _m;
-    double _RenderingLayer = 0;
-    double _x = 0;
-    double _y = 0;
-    ActorTypePtr _Player;
-    ActorPtr _A;
-    ActorPtr _LL;
-    double _p = 0;
+    LOAD_META_SCENE_ATTRIBUTES(BRENIC_ATTRIBUTE_MEMBER)
+
     /// The loading was begun in this frame's update: the frame, having made
     /// the scene as well, takes a step of plain walls only.
     bool _firstStep = false;
     /// The room was set up at the end of its loading: a loading run again
     /// (the sight map rebuilt in Lab Mode) sets up nothing a second time.
     bool setUp_ = false;
-    // Held for the game data; nothing reads them.
-    double _PercentLoaded = 0, _BarWidth = 120, _XVar = 0, _YVar = 0, _BarHeight = 16, _InnerXMargin = 4,
-           _InnerYMargin = 4, _IsoActors = 0, _IsoFloors = 0, _IsoWalls = 0, _dIndex = 0, _TilesWidth = 0,
-           _TilesHeight = 0, _TilesDepth = 0, _LevelMaps = 0, _l = 0, _d = 0, _r = 0, _c = 0, _ImageActors = 0,
-           _siIndex = 0, _ChunkSize2 = 0;
-    bool _LoadSceneComplete = false, _GraphStage = false, _SightMapComplete = false;
-    std::string _LoadingMessage, _GraphName;
-    FontPtr _MainFont;
 
     void init() override;
 
@@ -89,15 +114,47 @@ private:
     void fail();
 };
 
+#define LOAD_META_ATTRIBUTES(A)               \
+    A(std::string, Asset, {}, "Asset", FIELD)
+
 /// Fills its actor's behaviours from the meta actor named "Asset" and lets
 /// them initialise, on `_customEvent_doLoad`.
 class Design_204_204_LoadMeta : public com::corvex::behavior::ActorScript {
     RUNTIME_CLASS(Design_204_204_LoadMeta, ActorScript)
     Design_204_204_LoadMeta(std::int32_t, ActorPtr actor, runtime::Dynamic);
 
-    std::string Asset;
+    LOAD_META_ATTRIBUTES(BRENIC_ATTRIBUTE_MEMBER)
     void _customEvent_doLoad();
 };
+
+#define GRID_SCENE_EXIT_ATTRIBUTES(A)                             \
+    A(std::string, NorthExit, {}, "North Exit", FIELD)            \
+    A(std::string, EastExit, {}, "East Exit", FIELD)              \
+    A(std::string, SouthExit, {}, "South Exit", FIELD)            \
+    A(std::string, WestExit, {}, "West Exit", FIELD)              \
+    A(double, NorthDoorNumber, 0, "North Door Number", FIELD)     \
+    A(double, EastDoorNumber, 0, "East Door Number", FIELD)       \
+    A(double, SouthDoorNumber, 0, "South Door Number", FIELD)     \
+    A(double, WestDoorNumber, 0, "West Door Number", FIELD)       \
+    A(double, NorthExitOffset, 0, "North Exit Offset", FIELD)     \
+    A(double, EastExitOffset, 0, "East Exit Offset", FIELD)       \
+    A(double, SouthExitOffset, 0, "South Exit Offset", FIELD)     \
+    A(double, WestExitOffset, 0, "West Exit Offset", FIELD)       \
+    A(std::string, ExitDataString, {}, "Exit Data String", FIELD) \
+    A(bool, _Ready, false, "Ready", FIELD)                        \
+    A(bool, _Closing, false, "Closing", FIELD)                    \
+    A(double, _dir, 0, "dir", FIELD)                              \
+    A(ActorPtr, _RegisteredExit, {}, "Registered Exit", FIELD)    \
+    A(bool, _Enter, false, "Enter", FIELD)                        \
+    A(bool, _EnterTemp, false, "Enter Temp", FIELD)               \
+    A(ActorPtr, _Player, {}, "Player", FIELD)                     \
+    A(runtime::ListPtr, _Exits, {}, "Exits", FIELD)               \
+    A(runtime::ListPtr, _ExitData, {}, "Exit Data", FIELD)        \
+    A(runtime::ListPtr, _ETemp, {}, "ETemp", FIELD)               \
+    A(std::string, _SceneExit, {}, "Scene Exit", FIELD)           \
+    A(double, _XYOffset, 0, "XY Offset", FIELD)                   \
+    A(double, _ZOffset, 0, "Z Offset", FIELD)                     \
+    A(bool, _ExitFound, false, "Exit Found", FIELD)
 
 /// "Grid Scene Exit": the room's exits per compass side (8 north, 6 east, 2
 /// south, 4 west) with their door numbers. An exit tile registers itself
@@ -110,24 +167,7 @@ class Design_325_325_GridSceneExit : public com::corvex::behavior::SceneScript {
     RUNTIME_CLASS(Design_325_325_GridSceneExit, SceneScript)
     Design_325_325_GridSceneExit(std::int32_t, runtime::Dynamic);
 
-    std::string NorthExit, EastExit, SouthExit, WestExit;
-    double NorthDoorNumber = 0, EastDoorNumber = 0, SouthDoorNumber = 0, WestDoorNumber = 0;
-    double NorthExitOffset = 0, EastExitOffset = 0, SouthExitOffset = 0, WestExitOffset = 0;
-    std::string ExitDataString;
-    bool _Ready = false;
-    bool _Closing = false;
-    double _dir = 0;
-    ActorPtr _RegisteredExit;
-    bool _Enter = false;
-    bool _EnterTemp = false;
-    ActorPtr _Player;
-    runtime::ListPtr _Exits;
-    runtime::ListPtr _ExitData;
-    runtime::ListPtr _ETemp;
-    std::string _SceneExit;
-    double _XYOffset = 0;
-    double _ZOffset = 0;
-    bool _ExitFound = false;
+    GRID_SCENE_EXIT_ATTRIBUTES(BRENIC_ATTRIBUTE_MEMBER)
 
     void init() override;
 
@@ -144,6 +184,14 @@ private:
     void reloadLater();
 };
 
+#define EXIT_TILE_BEHAVIOR_ATTRIBUTES(A)                             \
+    A(double, _Direction, 0, "Direction", FIELD)                     \
+    A(bool, _KeyExit, false, "Key Exit", FIELD)                      \
+    A(bool, _Closing, false, "Closing", FIELD)                       \
+    A(bool, _Enabled, false, "Enabled", FIELD)                       \
+    A(bool, _EnabledTemp, false, "Enabled Temp", FIELD)              \
+    A(std::string, _TargetSceneName, {}, "Target Scene Name", FIELD)
+
 /// "Exit Tile Behavior": while the player (group 0) touches the tile,
 /// writes the entrance of the room behind its side (12 inside the opposite
 /// edge, at the tile's position along it, with the player's z and
@@ -153,12 +201,7 @@ class Design_323_323_ExitTileBehavior : public com::corvex::behavior::ActorScrip
     RUNTIME_CLASS(Design_323_323_ExitTileBehavior, ActorScript)
     Design_323_323_ExitTileBehavior(std::int32_t, ActorPtr actor, runtime::Dynamic);
 
-    double _Direction = 0;
-    bool _KeyExit = false;
-    bool _Closing = false;
-    bool _Enabled = false;
-    bool _EnabledTemp = false;
-    std::string _TargetSceneName;
+    EXIT_TILE_BEHAVIOR_ATTRIBUTES(BRENIC_ATTRIBUTE_MEMBER)
 
     void init() override;
 

@@ -26,7 +26,7 @@ using support::enabled;
 // ---- the preloading screen --------------------------------------------------
 
 Design_720_720_PreloadingSceneBehavior::Design_720_720_PreloadingSceneBehavior(std::int32_t, Dynamic) {
-    nameMap = support::names({{"Done", "_Done"}, {"F", "_F"}, {"R", "_R"}, {"C", "_CVar"}, {"Active", "_Active"}});
+    nameMap = support::names({PRELOADING_SCENE_BEHAVIOR_ATTRIBUTES(BRENIC_ATTRIBUTE_NAME)});
 }
 
 void Design_720_720_PreloadingSceneBehavior::init() {
@@ -74,7 +74,7 @@ void Design_720_720_PreloadingSceneBehavior::tick() {
 // ---- the error screen ---------------------------------------------------------
 
 Design_778_778_ErrorScreenBehavior::Design_778_778_ErrorScreenBehavior(std::int32_t, Dynamic) {
-    nameMap = support::names({{"m", "_m"}});
+    nameMap = support::names({ERROR_SCREEN_BEHAVIOR_ATTRIBUTES(BRENIC_ATTRIBUTE_NAME)});
 }
 
 void Design_778_778_ErrorScreenBehavior::init() {
@@ -104,8 +104,7 @@ void Design_778_778_ErrorScreenBehavior::draw(const Dynamic& gv) {
 // ---- the manual ------------------------------------------------------------------
 
 Design_741_741_ManualPagesBehavior::Design_741_741_ManualPagesBehavior(std::int32_t, Dynamic) {
-    nameMap = support::names(
-        {{"Pages Count", "_PagesCount"}, {"Page", "_Page"}, {"MP Image", "_MPImage"}, {"MP Instance", "_MPInstance"}});
+    nameMap = support::names({MANUAL_PAGES_BEHAVIOR_ATTRIBUTES(BRENIC_ATTRIBUTE_NAME)});
 }
 
 void Design_741_741_ManualPagesBehavior::init() {
@@ -157,26 +156,19 @@ void Design_741_741_ManualPagesBehavior::_customEvent_BackPage() {
 }
 
 RUNTIME_CLASS_TABLE(Design_720_720_PreloadingSceneBehavior, "scripts.Design_720_720_PreloadingSceneBehavior")
-    RUNTIME_FIELD(_Done)
-    RUNTIME_FIELD(_F)
-    RUNTIME_FIELD(_R)
-    RUNTIME_FIELD(_CVar)
-    RUNTIME_FIELD(_Active)
+    PRELOADING_SCENE_BEHAVIOR_ATTRIBUTES(BRENIC_ATTRIBUTE_TABLE)
     RUNTIME_METHOD(init)
     RUNTIME_CONSTRUCTOR(std::int32_t, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_720_720_PreloadingSceneBehavior)
 
 RUNTIME_CLASS_TABLE(Design_778_778_ErrorScreenBehavior, "scripts.Design_778_778_ErrorScreenBehavior")
-    RUNTIME_FIELD(_m)
+    ERROR_SCREEN_BEHAVIOR_ATTRIBUTES(BRENIC_ATTRIBUTE_TABLE)
     RUNTIME_METHOD(init)
     RUNTIME_CONSTRUCTOR(std::int32_t, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_778_778_ErrorScreenBehavior)
 
 RUNTIME_CLASS_TABLE(Design_741_741_ManualPagesBehavior, "scripts.Design_741_741_ManualPagesBehavior")
-    RUNTIME_FIELD(_PagesCount)
-    RUNTIME_FIELD(_Page)
-    RUNTIME_FIELD(_MPImage)
-    RUNTIME_FIELD(_MPInstance)
+    MANUAL_PAGES_BEHAVIOR_ATTRIBUTES(BRENIC_ATTRIBUTE_TABLE)
     RUNTIME_METHOD(init)
     RUNTIME_METHOD(_customEvent_SetPage)
     RUNTIME_METHOD(_customEvent_AdvancePage)

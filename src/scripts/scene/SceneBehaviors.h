@@ -15,6 +15,14 @@ class BitmapWrapper;
 
 namespace scripts {
 
+#define PRELOADING_SCENE_BEHAVIOR_ATTRIBUTES(A)                                 \
+    A(bool, _Done, false, "Done", FIELD)                                        \
+    /* The pattern's frame: 0 waiting, 1 to 3 the fonts, 4 the scene change. */ \
+    A(double, _F, 0, "F", FIELD)                                                \
+    A(double, _R, 0, "R", FIELD)                                                \
+    A(double, _CVar, 0, "C", FIELD)                                             \
+    A(bool, _Active, false, "Active", FIELD)
+
 /// Waits until the player presses "enter" or a mouse button, then tiles the
 /// screen with "@" in the fonts 1304, 1305 and 1336, one every 330 ms, and
 /// after the third moves on to scene 6 with a crossfade of 0.01 s.
@@ -22,18 +30,16 @@ class Design_720_720_PreloadingSceneBehavior : public com::corvex::behavior::Sce
     RUNTIME_CLASS(Design_720_720_PreloadingSceneBehavior, SceneScript)
     Design_720_720_PreloadingSceneBehavior(std::int32_t, runtime::Dynamic);
 
-    bool _Done = false;
-    /// The pattern's frame: 0 waiting, 1 to 3 the fonts, 4 the scene change.
-    double _F = 0;
-    double _R = 0;
-    double _CVar = 0;
-    bool _Active = false;
+    PRELOADING_SCENE_BEHAVIOR_ATTRIBUTES(BRENIC_ATTRIBUTE_MEMBER)
 
     void init() override;
     void draw(const runtime::Dynamic& g);
     /// One 330 ms tick.
     void tick();
 };
+
+#define ERROR_SCREEN_BEHAVIOR_ATTRIBUTES(A) \
+    A(std::string, _m, {}, "m", FIELD)
 
 /// Shows the first four characters of the engine's error codes (the code
 /// of the first error reported) at (4, 4) in font 1387 while the error
@@ -45,11 +51,17 @@ class Design_778_778_ErrorScreenBehavior : public com::corvex::behavior::SceneSc
 
     static constexpr std::int32_t TITLE_SCENE = 15;
 
-    std::string _m;
+    ERROR_SCREEN_BEHAVIOR_ATTRIBUTES(BRENIC_ATTRIBUTE_MEMBER)
 
     void init() override;
     void draw(const runtime::Dynamic& g);
 };
+
+#define MANUAL_PAGES_BEHAVIOR_ATTRIBUTES(A)                                                         \
+    A(double, _PagesCount, 1, "Pages Count", FIELD)                                                 \
+    A(double, _Page, 0, "Page", FIELD)                                                              \
+    A(BitmapDataPtr, _MPImage, {}, "MP Image", FIELD)                                               \
+    A(std::shared_ptr<com::corvex::graphics::BitmapWrapper>, _MPInstance, {}, "MP Instance", FIELD)
 
 /// The manual, one page image ("manual/page-N.png" of the data folder) at a
 /// time on the layer "MP": "right", "up" or a press on the right half go
@@ -60,10 +72,7 @@ class Design_741_741_ManualPagesBehavior : public com::corvex::behavior::SceneSc
     RUNTIME_CLASS(Design_741_741_ManualPagesBehavior, SceneScript)
     Design_741_741_ManualPagesBehavior(std::int32_t, runtime::Dynamic);
 
-    double _PagesCount = 1;
-    double _Page = 0;
-    BitmapDataPtr _MPImage;
-    std::shared_ptr<com::corvex::graphics::BitmapWrapper> _MPInstance;
+    MANUAL_PAGES_BEHAVIOR_ATTRIBUTES(BRENIC_ATTRIBUTE_MEMBER)
 
     void init() override;
     void _customEvent_SetPage();

@@ -98,15 +98,7 @@ const Item* itemOf(const std::string& letter) {
 // ---- the manager --------------------------------------------------------------------------
 
 Design_332_332_StarTileManager::Design_332_332_StarTileManager(std::int32_t, Dynamic) {
-    nameMap = support::names({{"Event", "Event"},
-                              {"Value 1", "Value1"},
-                              {"Value 2", "Value2"},
-                              {"Value 3", "Value3"},
-                              {"Value 4", "Value4"},
-                              {"Value 5", "Value5"},
-                              {"Star", "_Star"},
-                              {"Player", "_Player"},
-                              {"Ready", "_Ready"}});
+    nameMap = support::names({STAR_TILE_MANAGER_ATTRIBUTES(BRENIC_ATTRIBUTE_NAME)});
 }
 
 void Design_332_332_StarTileManager::init() {
@@ -309,19 +301,7 @@ void Design_332_332_StarTileManager::_customEvent_DestroyGenerator() {
 
 Design_332_332_StarTileBehavior::Design_332_332_StarTileBehavior(std::int32_t, ActorPtr actor, Dynamic)
     : ActorScript(std::move(actor)) {
-    nameMap = support::names({{"Actor", "actor"},
-                              {"Enabled", "_Enabled"},
-                              {"Enabled Temp", "_EnabledTemp"},
-                              {"Event", "Event"},
-                              {"Value 1", "Value1"},
-                              {"Value 2", "Value2"},
-                              {"Value 3", "Value3"},
-                              {"Value 4", "Value4"},
-                              {"Can Press Enter", "_CanPressEnter"},
-                              {"Message", "Message"},
-                              {"Can Press Enter Temp", "_CanPressEnterTemp"},
-                              {"Player", "_Player"},
-                              {"Value 5", "Value5"}});
+    nameMap = support::names({{"Actor", "actor"}, STAR_TILE_BEHAVIOR_ATTRIBUTES(BRENIC_ATTRIBUTE_NAME)});
 }
 
 void Design_332_332_StarTileBehavior::init() {
@@ -436,15 +416,7 @@ void Design_332_332_StarTileBehavior::_customEvent_DoAction() {
 }
 
 RUNTIME_CLASS_TABLE(Design_332_332_StarTileManager, "scripts.Design_332_332_StarTileManager")
-    RUNTIME_FIELD(Event)
-    RUNTIME_FIELD(Value1)
-    RUNTIME_FIELD(Value2)
-    RUNTIME_FIELD(Value3)
-    RUNTIME_FIELD(Value4)
-    RUNTIME_FIELD(Value5)
-    RUNTIME_FIELD(_Star)
-    RUNTIME_FIELD(_Player)
-    RUNTIME_FIELD(_Ready)
+    STAR_TILE_MANAGER_ATTRIBUTES(BRENIC_ATTRIBUTE_TABLE)
     RUNTIME_METHOD(init)
     RUNTIME_METHOD(_customEvent_DoStarTile)
     RUNTIME_METHOD(_customEvent_GetItem)
@@ -458,18 +430,7 @@ RUNTIME_CLASS_TABLE(Design_332_332_StarTileManager, "scripts.Design_332_332_Star
 RUNTIME_CLASS_TABLE_END(Design_332_332_StarTileManager)
 
 RUNTIME_CLASS_TABLE(Design_332_332_StarTileBehavior, "scripts.Design_332_332_StarTileBehavior")
-    RUNTIME_FIELD(_Enabled)
-    RUNTIME_FIELD(_EnabledTemp)
-    RUNTIME_FIELD(Event)
-    RUNTIME_FIELD(Value1)
-    RUNTIME_FIELD(Value2)
-    RUNTIME_FIELD(Value3)
-    RUNTIME_FIELD(Value4)
-    RUNTIME_FIELD(_CanPressEnter)
-    RUNTIME_FIELD(Message)
-    RUNTIME_FIELD(_CanPressEnterTemp)
-    RUNTIME_FIELD(_Player)
-    RUNTIME_FIELD(Value5)
+    STAR_TILE_BEHAVIOR_ATTRIBUTES(BRENIC_ATTRIBUTE_TABLE)
     RUNTIME_METHOD(init)
     RUNTIME_METHOD(_customEvent_DoAction)
     RUNTIME_CONSTRUCTOR(std::int32_t, ActorPtr, runtime::Dynamic)

@@ -16,6 +16,17 @@
 
 namespace scripts {
 
+#define STAR_TILE_MANAGER_ATTRIBUTES(A)          \
+    A(std::string, Event, {}, "Event", FIELD)    \
+    A(std::string, Value1, {}, "Value 1", FIELD) \
+    A(double, Value2, 0, "Value 2", FIELD)       \
+    A(double, Value3, 0, "Value 3", FIELD)       \
+    A(double, Value4, 0, "Value 4", FIELD)       \
+    A(std::string, Value5, {}, "Value 5", FIELD) \
+    A(ActorPtr, _Star, {}, "Star", FIELD)        \
+    A(ActorPtr, _Player, {}, "Player", FIELD)    \
+    A(bool, _Ready, false, "Ready", FIELD)
+
 /// "Star Tile Manager": the events that the star tiles call by name, their
 /// parameters written into `Value1` to `Value5`, `_Star` and `_Player`
 /// just before. GetItem sets an item's "Has ..." flag once; OpenDoor sets
@@ -32,13 +43,7 @@ class Design_332_332_StarTileManager : public com::corvex::behavior::SceneScript
     static constexpr std::int32_t MONSTER_ENGINE_TYPE = 625;
     static constexpr std::int32_t WIN_SCENE = 11;
 
-    std::string Event;
-    std::string Value1;
-    double Value2 = 0, Value3 = 0, Value4 = 0;
-    std::string Value5;
-    ActorPtr _Star;
-    ActorPtr _Player;
-    bool _Ready = false;
+    STAR_TILE_MANAGER_ATTRIBUTES(BRENIC_ATTRIBUTE_MEMBER)
 
     void init() override;
 
@@ -60,6 +65,20 @@ class Design_332_332_StarTileManager : public com::corvex::behavior::SceneScript
     static void foundWhatIsCarried();
 };
 
+#define STAR_TILE_BEHAVIOR_ATTRIBUTES(A)                              \
+    A(bool, _Enabled, false, "Enabled", FIELD)                        \
+    A(bool, _EnabledTemp, false, "Enabled Temp", FIELD)               \
+    A(std::string, Event, {}, "Event", FIELD)                         \
+    A(std::string, Value1, {}, "Value 1", FIELD)                      \
+    A(double, Value2, 0, "Value 2", FIELD)                            \
+    A(double, Value3, 0, "Value 3", FIELD)                            \
+    A(double, Value4, 0, "Value 4", FIELD)                            \
+    A(bool, _CanPressEnter, false, "Can Press Enter", FIELD)          \
+    A(std::string, Message, {}, "Message", FIELD)                     \
+    A(bool, _CanPressEnterTemp, false, "Can Press Enter Temp", FIELD) \
+    A(ActorPtr, _Player, {}, "Player", FIELD)                         \
+    A(std::string, Value5, {}, "Value 5", FIELD)
+
 /// "Star Tile Behavior": while the player is within reach (nearer than a
 /// tile width, or standing on the tile's cell) it shows the tile's prompt
 /// once per approach; DoAction, sent by the HUD on Enter, writes the tile's
@@ -70,16 +89,7 @@ class Design_332_332_StarTileBehavior : public com::corvex::behavior::ActorScrip
     RUNTIME_CLASS(Design_332_332_StarTileBehavior, ActorScript)
     Design_332_332_StarTileBehavior(std::int32_t, ActorPtr actor, runtime::Dynamic);
 
-    bool _Enabled = false;
-    bool _EnabledTemp = false;
-    std::string Event;
-    std::string Value1;
-    double Value2 = 0, Value3 = 0, Value4 = 0;
-    bool _CanPressEnter = false;
-    std::string Message;
-    bool _CanPressEnterTemp = false;
-    ActorPtr _Player;
-    std::string Value5;
+    STAR_TILE_BEHAVIOR_ATTRIBUTES(BRENIC_ATTRIBUTE_MEMBER)
 
     void init() override;
     void _customEvent_DoAction();

@@ -26,7 +26,7 @@ using support::enabled;
 // ---- the title's commands ------------------------------------------------------------
 
 Design_438_438_TitleScreenBehavior::Design_438_438_TitleScreenBehavior(std::int32_t, Dynamic) {
-    nameMap = support::names({});
+    nameMap = support::names({TITLE_SCREEN_BEHAVIOR_ATTRIBUTES(BRENIC_ATTRIBUTE_NAME)});
 }
 
 void Design_438_438_TitleScreenBehavior::init() {
@@ -97,10 +97,7 @@ void Design_438_438_TitleScreenBehavior::_customEvent_Quit() { support::fadeToSc
 
 Design_547_547_TitleDebrisExplosion::Design_547_547_TitleDebrisExplosion(std::int32_t, ActorPtr actor, Dynamic)
     : ActorScript(std::move(actor)) {
-    nameMap = support::names({{"Actor", "actor"},
-                              {"Particle", "_Particle"},
-                              {"Expiry Time", "_ExpiryTime"},
-                              {"Particle Count", "_ParticleCount"}});
+    nameMap = support::names({{"Actor", "actor"}, TITLE_DEBRIS_EXPLOSION_ATTRIBUTES(BRENIC_ATTRIBUTE_NAME)});
 }
 
 void Design_547_547_TitleDebrisExplosion::init() {
@@ -143,28 +140,7 @@ void playIfSet(const Script::SoundPtr& sound) {
 
 Design_708_708_SimpleButton::Design_708_708_SimpleButton(std::int32_t, ActorPtr actor, Dynamic)
     : ActorScript(std::move(actor)) {
-    nameMap = support::names({{"Actor", "actor"},
-                              {"Button Pressed", "_ButtonPressed"},
-                              {"Up Animation", "_UpAnimation"},
-                              {"Over Animation", "_OverAnimation"},
-                              {"Down Animation", "_DownAnimation"},
-                              {"Label", "_Label"},
-                              {"Label Font", "_LabelFont"},
-                              {"Scene Event", "_SceneEvent"},
-                              {"Action SFX", "_ActionSFX"},
-                              {"Over SFX", "_OverSFX"},
-                              {"Over", "_Over"},
-                              {"Scroll Position", "_ScrollPosition"},
-                              {"Master", "_Master"},
-                              {"Index", "_Index"},
-                              {"Tally", "_Tally"},
-                              {"Is Master", "_IsMaster"},
-                              {"Decrement Index", "_DecrementIndex"},
-                              {"Increment Index", "_IncrementIndex"},
-                              {"Action Key", "_ActionKey"},
-                              {"Up Event", "_UpEvent"},
-                              {"Over Event", "_OverEvent"},
-                              {"Down Event", "_DownEvent"}});
+    nameMap = support::names({{"Actor", "actor"}, SIMPLE_BUTTON_ATTRIBUTES(BRENIC_ATTRIBUTE_NAME)});
 }
 
 std::vector<Script::ActorPtr> Design_708_708_SimpleButton::buttons() {
@@ -310,7 +286,7 @@ void Design_708_708_SimpleButton::drawLabel(const List& args) {
 }
 
 RUNTIME_CLASS_TABLE(Design_438_438_TitleScreenBehavior, "scripts.Design_438_438_TitleScreenBehavior")
-    RUNTIME_FIELD(_Line)
+    TITLE_SCREEN_BEHAVIOR_ATTRIBUTES(BRENIC_ATTRIBUTE_TABLE)
     RUNTIME_METHOD(init)
     RUNTIME_METHOD(_customEvent_NewGame)
     RUNTIME_METHOD(_customEvent_ContinueGame)
@@ -322,36 +298,14 @@ RUNTIME_CLASS_TABLE(Design_438_438_TitleScreenBehavior, "scripts.Design_438_438_
 RUNTIME_CLASS_TABLE_END(Design_438_438_TitleScreenBehavior)
 
 RUNTIME_CLASS_TABLE(Design_547_547_TitleDebrisExplosion, "scripts.Design_547_547_TitleDebrisExplosion")
-    RUNTIME_FIELD(_Particle)
-    RUNTIME_FIELD(_ExpiryTime)
-    RUNTIME_FIELD(_ParticleCount)
+    TITLE_DEBRIS_EXPLOSION_ATTRIBUTES(BRENIC_ATTRIBUTE_TABLE)
     RUNTIME_METHOD(init)
     RUNTIME_METHOD(_customEvent_explode)
     RUNTIME_CONSTRUCTOR(std::int32_t, ActorPtr, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_547_547_TitleDebrisExplosion)
 
 RUNTIME_CLASS_TABLE(Design_708_708_SimpleButton, "scripts.Design_708_708_SimpleButton")
-    RUNTIME_FIELD(_ButtonPressed)
-    RUNTIME_FIELD(_UpAnimation)
-    RUNTIME_FIELD(_OverAnimation)
-    RUNTIME_FIELD(_DownAnimation)
-    RUNTIME_FIELD(_Label)
-    RUNTIME_FIELD(_LabelFont)
-    RUNTIME_FIELD(_SceneEvent)
-    RUNTIME_FIELD(_ActionSFX)
-    RUNTIME_FIELD(_OverSFX)
-    RUNTIME_FIELD(_Over)
-    RUNTIME_FIELD(_ScrollPosition)
-    RUNTIME_FIELD(_Master)
-    RUNTIME_FIELD(_Index)
-    RUNTIME_FIELD(_Tally)
-    RUNTIME_FIELD(_IsMaster)
-    RUNTIME_FIELD(_DecrementIndex)
-    RUNTIME_FIELD(_IncrementIndex)
-    RUNTIME_FIELD(_ActionKey)
-    RUNTIME_FIELD(_UpEvent)
-    RUNTIME_FIELD(_OverEvent)
-    RUNTIME_FIELD(_DownEvent)
+    SIMPLE_BUTTON_ATTRIBUTES(BRENIC_ATTRIBUTE_TABLE)
     RUNTIME_METHOD(init)
     RUNTIME_METHOD(_customEvent_SetToUp)
     RUNTIME_METHOD(_customEvent_SetToOver)

@@ -27,23 +27,7 @@ using support::numberText;
 // ---- the overlay ------------------------------------------------------------------------
 
 Design_558_558_DebugBehavior::Design_558_558_DebugBehavior(std::int32_t, Dynamic) {
-    nameMap = support::names({{"Iso Actors", "_IsoActors"},
-                              {"Iso Floors", "_IsoFloors"},
-                              {"Iso Walls", "_IsoWalls"},
-                              {"Image Actors", "_ImageActors"},
-                              {"Cursor Row", "_CursorRow"},
-                              {"Cursor Column", "_CursorColumn"},
-                              {"Cursor Level", "_CursorLevel"},
-                              {"Draw Sight Graph", "_DrawSightGraph"},
-                              {"Draw Points", "_DrawPoints"},
-                              {"Draw Point", "_DrawPoint"},
-                              {"r", "_r"},
-                              {"c", "_c"},
-                              {"l", "_l"},
-                              {"sx", "_sx"},
-                              {"sy", "_sy"},
-                              {"LOD Test", "_LODTest"},
-                              {"edata", "_edata"}});
+    nameMap = support::names({DEBUG_BEHAVIOR_ATTRIBUTES(BRENIC_ATTRIBUTE_NAME)});
 }
 
 void Design_558_558_DebugBehavior::init() {
@@ -208,7 +192,7 @@ void Design_558_558_DebugBehavior::_customEvent_exportSightMap() {
 
 Design_686_686_CursorMovement::Design_686_686_CursorMovement(std::int32_t, ActorPtr actor, Dynamic)
     : ActorScript(std::move(actor)) {
-    nameMap = support::names({{"Actor", "actor"}, {"K", "_K"}, {"X", "_XVar"}, {"Y", "_YVar"}});
+    nameMap = support::names({{"Actor", "actor"}, CURSOR_MOVEMENT_ATTRIBUTES(BRENIC_ATTRIBUTE_NAME)});
 }
 
 void Design_686_686_CursorMovement::init() {
@@ -268,23 +252,7 @@ void Design_686_686_CursorMovement::released() {
 }
 
 RUNTIME_CLASS_TABLE(Design_558_558_DebugBehavior, "scripts.Design_558_558_DebugBehavior")
-    RUNTIME_FIELD(_IsoActors)
-    RUNTIME_FIELD(_IsoFloors)
-    RUNTIME_FIELD(_IsoWalls)
-    RUNTIME_FIELD(_ImageActors)
-    RUNTIME_FIELD(_CursorRow)
-    RUNTIME_FIELD(_CursorColumn)
-    RUNTIME_FIELD(_CursorLevel)
-    RUNTIME_FIELD(_DrawSightGraph)
-    RUNTIME_FIELD(_DrawPoints)
-    RUNTIME_FIELD(_DrawPoint)
-    RUNTIME_FIELD(_r)
-    RUNTIME_FIELD(_c)
-    RUNTIME_FIELD(_l)
-    RUNTIME_FIELD(_sx)
-    RUNTIME_FIELD(_sy)
-    RUNTIME_FIELD(_LODTest)
-    RUNTIME_FIELD(_edata)
+    DEBUG_BEHAVIOR_ATTRIBUTES(BRENIC_ATTRIBUTE_TABLE)
     RUNTIME_METHOD(init)
     RUNTIME_METHOD(_customEvent_ToggleLOD)
     RUNTIME_METHOD(_customEvent_ToggleViewSGraph)
@@ -295,9 +263,7 @@ RUNTIME_CLASS_TABLE(Design_558_558_DebugBehavior, "scripts.Design_558_558_DebugB
 RUNTIME_CLASS_TABLE_END(Design_558_558_DebugBehavior)
 
 RUNTIME_CLASS_TABLE(Design_686_686_CursorMovement, "scripts.Design_686_686_CursorMovement")
-    RUNTIME_FIELD(_K)
-    RUNTIME_FIELD(_XVar)
-    RUNTIME_FIELD(_YVar)
+    CURSOR_MOVEMENT_ATTRIBUTES(BRENIC_ATTRIBUTE_TABLE)
     RUNTIME_METHOD(init)
     RUNTIME_CONSTRUCTOR(std::int32_t, ActorPtr, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_686_686_CursorMovement)

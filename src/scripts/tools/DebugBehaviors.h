@@ -12,6 +12,25 @@
 
 namespace scripts {
 
+#define DEBUG_BEHAVIOR_ATTRIBUTES(A)                           \
+    A(double, _IsoActors, 0, "Iso Actors", FIELD)              \
+    A(double, _IsoFloors, 0, "Iso Floors", FIELD)              \
+    A(double, _IsoWalls, 0, "Iso Walls", FIELD)                \
+    A(double, _ImageActors, 0, "Image Actors", FIELD)          \
+    A(double, _CursorRow, 0, "Cursor Row", FIELD)              \
+    A(double, _CursorColumn, 0, "Cursor Column", FIELD)        \
+    A(double, _CursorLevel, 0, "Cursor Level", FIELD)          \
+    A(bool, _DrawSightGraph, false, "Draw Sight Graph", FIELD) \
+    A(runtime::ListPtr, _DrawPoints, {}, "Draw Points", FIELD) \
+    A(runtime::ListPtr, _DrawPoint, {}, "Draw Point", FIELD)   \
+    A(double, _r, 0, "r", FIELD)                               \
+    A(double, _c, 0, "c", FIELD)                               \
+    A(double, _l, 0, "l", FIELD)                               \
+    A(double, _sx, 0, "sx", FIELD)                             \
+    A(double, _sy, 0, "sy", FIELD)                             \
+    A(bool, _LODTest, false, "LOD Test", FIELD)                \
+    A(std::string, _edata, {}, "edata", FIELD)
+
 /// "Debug Behavior": tools for a developer in a world scene, around the
 /// cursor cell (the cell of the actor of group 0). The sight graph marks
 /// every cell within the map's sight radius that is in line of sight from
@@ -34,23 +53,7 @@ class Design_558_558_DebugBehavior : public com::corvex::behavior::SceneScript {
     /// What the sight-map export's card says on the HUD's line.
     static constexpr const char* EXPORT_RETIRED = "Sight map export is retired: nothing was exported.";
 
-    double _IsoActors = 0;
-    double _IsoFloors = 0;
-    double _IsoWalls = 0;
-    double _ImageActors = 0;
-    double _CursorRow = 0;
-    double _CursorColumn = 0;
-    double _CursorLevel = 0;
-    bool _DrawSightGraph = false;
-    runtime::ListPtr _DrawPoints;
-    runtime::ListPtr _DrawPoint;
-    double _r = 0;
-    double _c = 0;
-    double _l = 0;
-    double _sx = 0;
-    double _sy = 0;
-    bool _LODTest = false;
-    std::string _edata;
+    DEBUG_BEHAVIOR_ATTRIBUTES(BRENIC_ATTRIBUTE_MEMBER)
 
     void init() override;
 
@@ -72,6 +75,11 @@ private:
     bool cursorSees(double r, double c, double l);
 };
 
+#define CURSOR_MOVEMENT_ATTRIBUTES(A) \
+    A(double, _K, 0, "K", FIELD)      \
+    A(double, _XVar, 0, "X", FIELD)   \
+    A(double, _YVar, 0, "Y", FIELD)
+
 /// "Cursor Movement": the arrow keys move its actor one scene tile on each
 /// release (and send the debug overlay its update), or with Shift held one
 /// level up or down.
@@ -79,9 +87,7 @@ class Design_686_686_CursorMovement : public com::corvex::behavior::ActorScript 
     RUNTIME_CLASS(Design_686_686_CursorMovement, ActorScript)
     Design_686_686_CursorMovement(std::int32_t, ActorPtr actor, runtime::Dynamic);
 
-    double _K = 0;
-    double _XVar = 0;
-    double _YVar = 0;
+    CURSOR_MOVEMENT_ATTRIBUTES(BRENIC_ATTRIBUTE_MEMBER)
 
     void init() override;
     /// One key release.

@@ -36,26 +36,7 @@ std::vector<com::corvex::behavior::Script::ActorPtr> liveOfType(std::int32_t id)
 }  // namespace
 
 Design_51_51_Test2::Design_51_51_Test2(std::int32_t, Dynamic) {
-    nameMap = support::names({{"Light Level", "_LightLevel"},
-                              {"Light", "_Light"},
-                              {"Ambient", "_Ambient"},
-                              {"Power", "_Power"},
-                              {"Direction Light", "_DirectionLight"},
-                              {"dx", "_dx"},
-                              {"dy", "_dy"},
-                              {"dz", "_dz"},
-                              {"da", "_da"},
-                              {"dirmode", "_dirmode"},
-                              {"Frames", "_Frames"},
-                              {"Seconds", "_Seconds"},
-                              {"FPS", "_FPS"},
-                              {"m", "_m"},
-                              {"img", "_img"},
-                              {"inst", "_inst"},
-                              {"x", "_x"},
-                              {"y", "_y"},
-                              {"sh", "_sh"},
-                              {"M", "_M"}});
+    nameMap = support::names({TEST2_ATTRIBUTES(BRENIC_ATTRIBUTE_NAME)});
 }
 
 void Design_51_51_Test2::init() {
@@ -204,26 +185,7 @@ void Design_51_51_Test2::control(const std::string& name, bool shift) {
 }
 
 RUNTIME_CLASS_TABLE(Design_51_51_Test2, "scripts.Design_51_51_Test2")
-    RUNTIME_FIELD(_LightLevel)
-    RUNTIME_FIELD(_Light)
-    RUNTIME_FIELD(_Ambient)
-    RUNTIME_FIELD(_Power)
-    RUNTIME_FIELD(_DirectionLight)
-    RUNTIME_FIELD(_dx)
-    RUNTIME_FIELD(_dy)
-    RUNTIME_FIELD(_dz)
-    RUNTIME_FIELD(_da)
-    RUNTIME_FIELD(_dirmode)
-    RUNTIME_FIELD(_Frames)
-    RUNTIME_FIELD(_Seconds)
-    RUNTIME_FIELD(_FPS)
-    RUNTIME_FIELD(_m)
-    RUNTIME_FIELD(_img)
-    RUNTIME_FIELD(_inst)
-    RUNTIME_FIELD(_x)
-    RUNTIME_FIELD(_y)
-    RUNTIME_FIELD(_sh)
-    RUNTIME_FIELD(_M)
+    TEST2_ATTRIBUTES(BRENIC_ATTRIBUTE_TABLE)
     RUNTIME_METHOD(init)
     RUNTIME_CONSTRUCTOR(std::int32_t, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_51_51_Test2)

@@ -12,6 +12,28 @@
 
 namespace scripts {
 
+#define TEST2_ATTRIBUTES(A)                                   \
+    A(double, _LightLevel, 256, "Light Level", FIELD)         \
+    A(ActorPtr, _Light, {}, "Light", FIELD)                   \
+    A(double, _Ambient, 1.0, "Ambient", FIELD)                \
+    A(double, _Power, 1.0, "Power", FIELD)                    \
+    A(bool, _DirectionLight, false, "Direction Light", FIELD) \
+    A(double, _dx, 0, "dx", FIELD)                            \
+    A(double, _dy, 0, "dy", FIELD)                            \
+    A(double, _dz, 0, "dz", FIELD)                            \
+    A(double, _da, 45, "da", FIELD)                           \
+    A(double, _dirmode, 12, "dirmode", FIELD)                 \
+    A(double, _Frames, 0, "Frames", FIELD)                    \
+    A(double, _Seconds, 0, "Seconds", FIELD)                  \
+    A(double, _FPS, 0, "FPS", FIELD)                          \
+    A(std::string, _m, {}, "m", FIELD)                        \
+    A(BitmapDataPtr, _img, {}, "img", FIELD)                  \
+    A(BitmapWrapperPtr, _inst, {}, "inst", FIELD)             \
+    A(double, _x, 0, "x", FIELD)                              \
+    A(double, _y, 0, "y", FIELD)                              \
+    A(runtime::Dynamic, _sh, {}, "sh", FIELD)                 \
+    A(ActorPtr, _M, {}, "M", FIELD)
+
 /// The lighting test: starts the isometric engine on its scene (three
 /// levels), relights the lit actors, draws the view with a status panel and
 /// lets the keys move the light actor "Light" ("left", "right", "up",
@@ -33,26 +55,7 @@ class Design_51_51_Test2 : public com::corvex::behavior::SceneScript {
     static constexpr double STEP = 64;
     static constexpr double LEVEL_STEP = 128;
 
-    double _LightLevel = 256;
-    ActorPtr _Light;
-    double _Ambient = 1.0;
-    double _Power = 1.0;
-    bool _DirectionLight = false;
-    double _dx = 0;
-    double _dy = 0;
-    double _dz = 0;
-    double _da = 45;
-    double _dirmode = 12;
-    double _Frames = 0;
-    double _Seconds = 0;
-    double _FPS = 0;
-    std::string _m;
-    BitmapDataPtr _img;
-    BitmapWrapperPtr _inst;
-    double _x = 0;
-    double _y = 0;
-    runtime::Dynamic _sh;
-    ActorPtr _M;
+    TEST2_ATTRIBUTES(BRENIC_ATTRIBUTE_MEMBER)
 
     void init() override;
 

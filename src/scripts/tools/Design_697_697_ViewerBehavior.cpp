@@ -19,7 +19,7 @@ using runtime::makeFunction;
 using support::enabled;
 
 Design_697_697_ViewerBehavior::Design_697_697_ViewerBehavior(std::int32_t, Dynamic) {
-    nameMap = support::names({{"A", "_A"}, {"img", "_img"}, {"Null Image", "_NullImage"}});
+    nameMap = support::names({VIEWER_BEHAVIOR_ATTRIBUTES(BRENIC_ATTRIBUTE_NAME)});
 }
 
 void Design_697_697_ViewerBehavior::init() {
@@ -44,9 +44,7 @@ void Design_697_697_ViewerBehavior::init() {
 }
 
 RUNTIME_CLASS_TABLE(Design_697_697_ViewerBehavior, "scripts.Design_697_697_ViewerBehavior")
-    RUNTIME_FIELD(_A)
-    RUNTIME_FIELD(_img)
-    RUNTIME_FIELD(_NullImage)
+    VIEWER_BEHAVIOR_ATTRIBUTES(BRENIC_ATTRIBUTE_TABLE)
     RUNTIME_METHOD(init)
     RUNTIME_CONSTRUCTOR(std::int32_t, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_697_697_ViewerBehavior)

@@ -11,6 +11,11 @@
 
 namespace scripts {
 
+#define VIEWER_BEHAVIOR_ATTRIBUTES(A)               \
+    A(ActorPtr, _A, {}, "A", FIELD)                 \
+    A(BitmapDataPtr, _img, {}, "img", FIELD)        \
+    A(bool, _NullImage, false, "Null Image", FIELD)
+
 /// Shows the image of the game attribute "imagetoload" at the screen's
 /// top-left corner on the HUD, or "Image not found." in font 1024 when it
 /// holds none; "escape" returns to scene 6.
@@ -18,9 +23,7 @@ class Design_697_697_ViewerBehavior : public com::corvex::behavior::SceneScript 
     RUNTIME_CLASS(Design_697_697_ViewerBehavior, SceneScript)
     Design_697_697_ViewerBehavior(std::int32_t, runtime::Dynamic);
 
-    ActorPtr _A;
-    BitmapDataPtr _img;
-    bool _NullImage = false;
+    VIEWER_BEHAVIOR_ATTRIBUTES(BRENIC_ATTRIBUTE_MEMBER)
 
     void init() override;
 };

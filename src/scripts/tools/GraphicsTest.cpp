@@ -30,28 +30,7 @@ using support::enabled;
 using support::numberText;
 
 Design_696_696_GraphicsTestBehavior::Design_696_696_GraphicsTestBehavior(std::int32_t, Dynamic) {
-    nameMap = support::names({{"bmd", "_bmd"},
-                              {"A", "_A"},
-                              {"img", "_img"},
-                              {"r", "_r"},
-                              {"c", "_c"},
-                              {"inst", "_inst"},
-                              {"b", "_b"},
-                              {"redraw", "_redraw"},
-                              {"D", "_D"},
-                              {"L", "_LVar"},
-                              {"S", "_SVar"},
-                              {"L Masked", "_LMasked"},
-                              {"D Lit", "_DLit"},
-                              {"Repats", "_Repats"},
-                              {"Frames", "_Frames"},
-                              {"FPS", "_FPS"},
-                              {"m", "_m"},
-                              {"div", "_div"},
-                              {"cnt", "_cnt"},
-                              {"cnt2", "_cnt2"},
-                              {"pinst", "_pinst"},
-                              {"Sorted Children", "_SortedChildren"}});
+    nameMap = support::names({GRAPHICS_TEST_BEHAVIOR_ATTRIBUTES(BRENIC_ATTRIBUTE_NAME)});
 }
 
 namespace {
@@ -179,28 +158,7 @@ void Design_696_696_GraphicsTestBehavior::reorder() {
 }
 
 RUNTIME_CLASS_TABLE(Design_696_696_GraphicsTestBehavior, "scripts.Design_696_696_GraphicsTestBehavior")
-    RUNTIME_FIELD(_bmd)
-    RUNTIME_FIELD(_A)
-    RUNTIME_FIELD(_img)
-    RUNTIME_FIELD(_r)
-    RUNTIME_FIELD(_c)
-    RUNTIME_FIELD(_inst)
-    RUNTIME_FIELD(_b)
-    RUNTIME_FIELD(_redraw)
-    RUNTIME_FIELD(_D)
-    RUNTIME_FIELD(_LVar)
-    RUNTIME_FIELD(_SVar)
-    RUNTIME_FIELD(_LMasked)
-    RUNTIME_FIELD(_DLit)
-    RUNTIME_FIELD(_Repats)
-    RUNTIME_FIELD(_Frames)
-    RUNTIME_FIELD(_FPS)
-    RUNTIME_FIELD(_m)
-    RUNTIME_FIELD(_div)
-    RUNTIME_FIELD(_cnt)
-    RUNTIME_FIELD(_cnt2)
-    RUNTIME_FIELD(_pinst)
-    RUNTIME_FIELD(_SortedChildren)
+    GRAPHICS_TEST_BEHAVIOR_ATTRIBUTES(BRENIC_ATTRIBUTE_TABLE)
     RUNTIME_METHOD(init)
     RUNTIME_METHOD(_customEvent_updateshadow)
     RUNTIME_CONSTRUCTOR(std::int32_t, runtime::Dynamic)

@@ -9,6 +9,30 @@
 
 namespace scripts {
 
+#define GRAPHICS_TEST_BEHAVIOR_ATTRIBUTES(A)                           \
+    A(BitmapDataPtr, _bmd, {}, "bmd", FIELD)                           \
+    A(ActorPtr, _A, {}, "A", FIELD)                                    \
+    A(BitmapDataPtr, _img, {}, "img", FIELD)                           \
+    A(double, _r, 0, "r", FIELD)                                       \
+    A(double, _c, 0, "c", FIELD)                                       \
+    A(BitmapWrapperPtr, _inst, {}, "inst", FIELD)                      \
+    A(BitmapDataPtr, _b, {}, "b", FIELD)                               \
+    A(bool, _redraw, false, "redraw", FIELD)                           \
+    A(runtime::Dynamic, _D, {}, "D", FIELD)                            \
+    A(BitmapDataPtr, _LVar, {}, "L", FIELD)                            \
+    A(BitmapDataPtr, _SVar, {}, "S", FIELD)                            \
+    A(BitmapDataPtr, _LMasked, {}, "L Masked", FIELD)                  \
+    A(runtime::Dynamic, _DLit, {}, "D Lit", FIELD)                     \
+    A(double, _Repats, 1, "Repats", FIELD)                             \
+    A(double, _Frames, 0, "Frames", FIELD)                             \
+    A(double, _FPS, 0, "FPS", FIELD)                                   \
+    A(std::string, _m, {}, "m", FIELD)                                 \
+    A(double, _div, 1, "div", FIELD)                                   \
+    A(double, _cnt, 0, "cnt", FIELD)                                   \
+    A(double, _cnt2, 0, "cnt2", FIELD)                                 \
+    A(BitmapWrapperPtr, _pinst, {}, "pinst", FIELD)                    \
+    A(runtime::ListPtr, _SortedChildren, {}, "Sorted Children", FIELD)
+
 /// "Graphics Test Behavior": a bench of pixel work and display-list load.
 /// It shows a copy of "light/diffusetest.png" after one pass of the
 /// engine's pixel test and runs that pass "Repats" times in every drawn
@@ -26,28 +50,7 @@ class Design_696_696_GraphicsTestBehavior : public com::corvex::behavior::SceneS
     static constexpr int IMAGES_PER_PRESS = 1000;
     static constexpr double WINDOW_MS = 5000;
 
-    BitmapDataPtr _bmd;
-    ActorPtr _A;
-    BitmapDataPtr _img;
-    double _r = 0;
-    double _c = 0;
-    BitmapWrapperPtr _inst;
-    BitmapDataPtr _b;
-    bool _redraw = false;
-    runtime::Dynamic _D;
-    BitmapDataPtr _LVar;
-    BitmapDataPtr _SVar;
-    BitmapDataPtr _LMasked;
-    runtime::Dynamic _DLit;
-    double _Repats = 1;
-    double _Frames = 0;
-    double _FPS = 0;
-    std::string _m;
-    double _div = 1;
-    double _cnt = 0;
-    double _cnt2 = 0;
-    BitmapWrapperPtr _pinst;
-    runtime::ListPtr _SortedChildren;
+    GRAPHICS_TEST_BEHAVIOR_ATTRIBUTES(BRENIC_ATTRIBUTE_MEMBER)
 
     void init() override;
     /// One pixel pass of the engine on the test image.

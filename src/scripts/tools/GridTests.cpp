@@ -42,11 +42,7 @@ std::pair<std::int32_t, std::int32_t> sceneGrid() {
 // ---- the growing squares --------------------------------------------------------------
 
 Design_706_706_GrowingSquaresBehavior::Design_706_706_GrowingSquaresBehavior(std::int32_t, Dynamic) {
-    nameMap = support::names({{"r", "_r"},
-                              {"c", "_c"},
-                              {"Number of Colors", "_NumberofColors"},
-                              {"Max Colors", "_MaxColors"},
-                              {"Tileset", "_Tileset"}});
+    nameMap = support::names({GROWING_SQUARES_BEHAVIOR_ATTRIBUTES(BRENIC_ATTRIBUTE_NAME)});
 }
 
 void Design_706_706_GrowingSquaresBehavior::init() {
@@ -134,7 +130,7 @@ void Design_706_706_GrowingSquaresBehavior::partition() {
 // ---- the line cover -------------------------------------------------------------------
 
 Design_694_694_BresenhamTestBehavior::Design_694_694_BresenhamTestBehavior(std::int32_t, Dynamic) {
-    nameMap = support::names({{"r1", "_r1"}, {"c1", "_c1"}, {"r2", "_r2"}, {"c2", "_c2"}, {"Path List", "_PathList"}});
+    nameMap = support::names({BRESENHAM_TEST_BEHAVIOR_ATTRIBUTES(BRENIC_ATTRIBUTE_NAME)});
 }
 
 void Design_694_694_BresenhamTestBehavior::init() {
@@ -197,21 +193,13 @@ void Design_694_694_BresenhamTestBehavior::draw(const List& args) {
 }
 
 RUNTIME_CLASS_TABLE(Design_706_706_GrowingSquaresBehavior, "scripts.Design_706_706_GrowingSquaresBehavior")
-    RUNTIME_FIELD(_r)
-    RUNTIME_FIELD(_c)
-    RUNTIME_FIELD(_NumberofColors)
-    RUNTIME_FIELD(_MaxColors)
-    RUNTIME_FIELD(_Tileset)
+    GROWING_SQUARES_BEHAVIOR_ATTRIBUTES(BRENIC_ATTRIBUTE_TABLE)
     RUNTIME_METHOD(init)
     RUNTIME_CONSTRUCTOR(std::int32_t, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_706_706_GrowingSquaresBehavior)
 
 RUNTIME_CLASS_TABLE(Design_694_694_BresenhamTestBehavior, "scripts.Design_694_694_BresenhamTestBehavior")
-    RUNTIME_FIELD(_r1)
-    RUNTIME_FIELD(_c1)
-    RUNTIME_FIELD(_r2)
-    RUNTIME_FIELD(_c2)
-    RUNTIME_FIELD(_PathList)
+    BRESENHAM_TEST_BEHAVIOR_ATTRIBUTES(BRENIC_ATTRIBUTE_TABLE)
     RUNTIME_METHOD(init)
     RUNTIME_METHOD(_customEvent_bresenham)
     RUNTIME_METHOD(_customEvent_reset)

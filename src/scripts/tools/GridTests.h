@@ -12,6 +12,13 @@
 
 namespace scripts {
 
+#define GROWING_SQUARES_BEHAVIOR_ATTRIBUTES(A)               \
+    A(double, _r, 0, "r", FIELD)                             \
+    A(double, _c, 0, "c", FIELD)                             \
+    A(double, _NumberofColors, 0, "Number of Colors", FIELD) \
+    A(double, _MaxColors, 10, "Max Colors", FIELD)           \
+    A(double, _Tileset, 1296, "Tileset", FIELD)
+
 /// "Growing Squares Behavior": clicks toggle tiles of layer 0; "enter"
 /// makes a grid graph "graph" of the cells that hold a tile, partitions it
 /// into rectangles and paints each rectangle's cells with its colour tile;
@@ -28,11 +35,7 @@ class Design_706_706_GrowingSquaresBehavior : public com::corvex::behavior::Scen
     static constexpr double WARNING_COUNT = 10;
     static constexpr std::int32_t RETURN_SCENE = 6;
 
-    double _r = 0;
-    double _c = 0;
-    double _NumberofColors = 0;
-    double _MaxColors = 10;
-    double _Tileset = 1296;
+    GROWING_SQUARES_BEHAVIOR_ATTRIBUTES(BRENIC_ATTRIBUTE_MEMBER)
 
     void init() override;
 
@@ -42,6 +45,13 @@ class Design_706_706_GrowingSquaresBehavior : public com::corvex::behavior::Scen
     /// "enter".
     void partition();
 };
+
+#define BRESENHAM_TEST_BEHAVIOR_ATTRIBUTES(A)              \
+    A(double, _r1, 0, "r1", FIELD)                         \
+    A(double, _c1, 0, "c1", FIELD)                         \
+    A(double, _r2, 0, "r2", FIELD)                         \
+    A(double, _c2, 0, "c2", FIELD)                         \
+    A(runtime::ListPtr, _PathList, {}, "Path List", FIELD)
 
 /// "Bresenham Test Behavior": a first click marks the start cell, a second
 /// the end cell and every cell the straight line between their centres
@@ -62,11 +72,7 @@ class Design_694_694_BresenhamTestBehavior : public com::corvex::behavior::Scene
     static constexpr std::int32_t LINE_COLOUR = 0xFFC800;
     static constexpr std::int32_t RETURN_SCENE = 6;
 
-    double _r1 = 0;
-    double _c1 = 0;
-    double _r2 = 0;
-    double _c2 = 0;
-    runtime::ListPtr _PathList;
+    BRESENHAM_TEST_BEHAVIOR_ATTRIBUTES(BRENIC_ATTRIBUTE_MEMBER)
 
     void init() override;
     void _customEvent_bresenham();

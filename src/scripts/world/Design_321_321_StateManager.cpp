@@ -66,35 +66,7 @@ constexpr Binding CONTROL_TABLE[] = {
 
 Design_321_321_StateManager::Design_321_321_StateManager(std::int32_t, ActorPtr actor, Dynamic)
     : ActorScript(std::move(actor)) {
-    nameMap = support::names({{"Actor", "actor"},
-                              {"Image", "_Image"},
-                              {"Jump Power", "_JumpPower"},
-                              {"Motion Code", "_MotionCode"},
-                              {"Direction", "_Direction"},
-                              {"Walk Speed", "_WalkSpeed"},
-                              {"xDir", "_xDir"},
-                              {"yDir", "_yDir"},
-                              {"Slowing Factor", "_SlowingFactor"},
-                              {"Push Force", "_PushForce"},
-                              {"Walking Temp", "_WalkingTemp"},
-                              {"Walking", "_Walking"},
-                              {"In Air", "_InAir"},
-                              {"In Air Temp", "_InAirTemp"},
-                              {"Timer", "_Timer"},
-                              {"Lock", "_Lock"},
-                              {"x", "_x"},
-                              {"y", "_y"},
-                              {"Damage Timer", "_DamageTimer"},
-                              {"Projectile Type", "_ProjectileType"},
-                              {"xVel", "_xVel"},
-                              {"yVel", "_yVel"},
-                              {"Attack Number", "_AttackNumber"},
-                              {"dir2", "_dir2"},
-                              {"P", "_PVar"},
-                              {"dmgX", "_dmgX"},
-                              {"dmgY", "_dmgY"},
-                              {"dmg", "_dmg"},
-                              {"Ready", "_Ready"}});
+    nameMap = support::names({{"Actor", "actor"}, STATE_MANAGER_ATTRIBUTES(BRENIC_ATTRIBUTE_NAME)});
 }
 
 void Design_321_321_StateManager::init() {
@@ -386,34 +358,7 @@ double Design_321_321_StateManager::_customBlock_compute_dmg(const Dynamic& targ
 }
 
 RUNTIME_CLASS_TABLE(Design_321_321_StateManager, "scripts.Design_321_321_StateManager")
-    RUNTIME_FIELD_KEEP(_Image)
-    RUNTIME_FIELD(_JumpPower)
-    RUNTIME_FIELD(_MotionCode)
-    RUNTIME_FIELD(_Direction)
-    RUNTIME_FIELD(_WalkSpeed)
-    RUNTIME_FIELD(_xDir)
-    RUNTIME_FIELD(_yDir)
-    RUNTIME_FIELD(_SlowingFactor)
-    RUNTIME_FIELD(_PushForce)
-    RUNTIME_FIELD(_WalkingTemp)
-    RUNTIME_FIELD(_Walking)
-    RUNTIME_FIELD(_InAir)
-    RUNTIME_FIELD(_InAirTemp)
-    RUNTIME_FIELD(_Timer)
-    RUNTIME_FIELD(_Lock)
-    RUNTIME_FIELD(_x)
-    RUNTIME_FIELD(_y)
-    RUNTIME_FIELD(_DamageTimer)
-    RUNTIME_FIELD_KEEP(_ProjectileType)
-    RUNTIME_FIELD(_xVel)
-    RUNTIME_FIELD(_yVel)
-    RUNTIME_FIELD(_AttackNumber)
-    RUNTIME_FIELD(_dir2)
-    RUNTIME_FIELD_KEEP(_PVar)
-    RUNTIME_FIELD(_dmgX)
-    RUNTIME_FIELD(_dmgY)
-    RUNTIME_FIELD(_dmg)
-    RUNTIME_FIELD(_Ready)
+    STATE_MANAGER_ATTRIBUTES(BRENIC_ATTRIBUTE_TABLE)
     RUNTIME_METHOD(init)
     RUNTIME_METHOD(_customEvent_Ready)
     RUNTIME_METHOD(_customEvent_Lock)

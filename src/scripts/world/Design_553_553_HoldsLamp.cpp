@@ -52,18 +52,7 @@ void showFuel() {
 
 Design_553_553_HoldsLamp::Design_553_553_HoldsLamp(std::int32_t, ActorPtr actor, Dynamic)
     : ActorScript(std::move(actor)) {
-    nameMap = support::names({{"Actor", "actor"},
-                              {"Specularity", "Specularity"},
-                              {"xOffset", "xOffset"},
-                              {"yOffset", "yOffset"},
-                              {"zOffset", "zOffset"},
-                              {"Radius", "Radius"},
-                              {"Power", "Power"},
-                              {"Illuminated", "_Illuminated"},
-                              {"row", "_row"},
-                              {"col", "_col"},
-                              {"level", "_level"},
-                              {"Lit Room", "_LitRoom"}});
+    nameMap = support::names({{"Actor", "actor"}, HOLDS_LAMP_ATTRIBUTES(BRENIC_ATTRIBUTE_NAME)});
 }
 
 void Design_553_553_HoldsLamp::init() {
@@ -131,17 +120,7 @@ void Design_553_553_HoldsLamp::_customEvent_disablelamp() {
 }
 
 RUNTIME_CLASS_TABLE(Design_553_553_HoldsLamp, "scripts.Design_553_553_HoldsLamp")
-    RUNTIME_FIELD(Specularity)
-    RUNTIME_FIELD(xOffset)
-    RUNTIME_FIELD(yOffset)
-    RUNTIME_FIELD(zOffset)
-    RUNTIME_FIELD(Radius)
-    RUNTIME_FIELD(Power)
-    RUNTIME_FIELD(_Illuminated)
-    RUNTIME_FIELD(_row)
-    RUNTIME_FIELD(_col)
-    RUNTIME_FIELD(_level)
-    RUNTIME_FIELD(_LitRoom)
+    HOLDS_LAMP_ATTRIBUTES(BRENIC_ATTRIBUTE_TABLE)
     RUNTIME_METHOD(init)
     RUNTIME_METHOD(_customEvent_enablelamp)
     RUNTIME_METHOD(_customEvent_disablelamp)

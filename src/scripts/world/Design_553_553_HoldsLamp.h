@@ -12,6 +12,21 @@
 
 namespace scripts {
 
+#define HOLDS_LAMP_ATTRIBUTES(A)                                                     \
+    A(double, Specularity, 1.0, "Specularity", FIELD)                                \
+    A(double, xOffset, 0, "xOffset", FIELD)                                          \
+    A(double, yOffset, 0, "yOffset", FIELD)                                          \
+    A(double, zOffset, 20.0, "zOffset", FIELD)                                       \
+    /* Taken from the game data; the lamp item gives the light's reach and power. */ \
+    A(double, Radius, 128.0, "Radius", FIELD)                                        \
+    A(double, Power, 1.0, "Power", FIELD)                                            \
+    A(bool, _Illuminated, false, "Illuminated", FIELD)                               \
+    A(double, _row, 0, "row", FIELD)                                                 \
+    A(double, _col, 0, "col", FIELD)                                                 \
+    A(double, _level, 0, "level", FIELD)                                             \
+    /* Taken from the game data; nothing reads it. */                                \
+    A(bool, _LitRoom, false, "Lit Room", FIELD)
+
 /// Lit by `enablelamp` (the renderer of a dark room sends it once the room
 /// has loaded and the player has found a lamp): a flood light at the
 /// actor's grid point raised by the offsets, which the world relights
@@ -27,13 +42,7 @@ public:
     /// The fuel timer's period, in milliseconds.
     static constexpr double BURN_PERIOD = 12000;
 
-    double Specularity = 1.0, xOffset = 0, yOffset = 0, zOffset = 20.0;
-    /// Taken from the game data; the lamp item gives the light's reach and power.
-    double Radius = 128.0, Power = 1.0;
-    bool _Illuminated = false;
-    double _row = 0, _col = 0, _level = 0;
-    /// Taken from the game data; nothing reads it.
-    bool _LitRoom = false;
+    HOLDS_LAMP_ATTRIBUTES(BRENIC_ATTRIBUTE_MEMBER)
 
     void init() override;
     void _customEvent_enablelamp();

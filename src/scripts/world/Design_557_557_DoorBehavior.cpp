@@ -16,8 +16,7 @@ using runtime::Dynamic;
 
 Design_557_557_DoorBehavior::Design_557_557_DoorBehavior(std::int32_t, ActorPtr actor, Dynamic)
     : ActorScript(std::move(actor)) {
-    nameMap = support::names(
-        {{"Actor", "actor"}, {"Door Name", "DoorName"}, {"Open Type", "_OpenType"}, {"NA", "_NA"}});
+    nameMap = support::names({{"Actor", "actor"}, DOOR_BEHAVIOR_ATTRIBUTES(BRENIC_ATTRIBUTE_NAME)});
 }
 
 Design_557_557_DoorBehavior::ActorPtr Design_557_557_DoorBehavior::openWhenOpen() {
@@ -49,9 +48,7 @@ void Design_557_557_DoorBehavior::_customEvent_CheckOpen() {
 void Design_557_557_DoorBehavior::_customEvent_Initialize() { openWhenOpen(); }
 
 RUNTIME_CLASS_TABLE(Design_557_557_DoorBehavior, "scripts.Design_557_557_DoorBehavior")
-    RUNTIME_FIELD(DoorName)
-    RUNTIME_FIELD(_OpenType)
-    RUNTIME_FIELD(_NA)
+    DOOR_BEHAVIOR_ATTRIBUTES(BRENIC_ATTRIBUTE_TABLE)
     RUNTIME_METHOD(_customEvent_CheckOpen)
     RUNTIME_METHOD(_customEvent_Initialize)
     RUNTIME_CONSTRUCTOR(std::int32_t, ActorPtr, runtime::Dynamic)

@@ -8,6 +8,11 @@
 
 namespace scripts {
 
+#define DOOR_BEHAVIOR_ATTRIBUTES(A)                    \
+    A(std::string, DoorName, {}, "Door Name", FIELD)   \
+    A(ActorTypePtr, _OpenType, {}, "Open Type", FIELD) \
+    A(ActorPtr, _NA, {}, "NA", FIELD)
+
 /// "Door Behavior": a closed door of the world whose state is the game
 /// attribute named by its "Door Name" (0 is open). When the door is found
 /// open, on its placement (Initialize) or after the star-tile manager has
@@ -19,9 +24,8 @@ class Design_557_557_DoorBehavior : public com::corvex::behavior::ActorScript {
     RUNTIME_CLASS(Design_557_557_DoorBehavior, ActorScript)
     Design_557_557_DoorBehavior(std::int32_t, ActorPtr actor, runtime::Dynamic);
 
-    std::string DoorName;
-    ActorTypePtr _OpenType;
-    ActorPtr _NA;
+    DOOR_BEHAVIOR_ATTRIBUTES(BRENIC_ATTRIBUTE_MEMBER)
+
     void _customEvent_CheckOpen();
     void _customEvent_Initialize();
 

@@ -17,16 +17,7 @@ using runtime::Dynamic;
 
 Design_652_652_SpikeballPostBehavior::Design_652_652_SpikeballPostBehavior(std::int32_t, ActorPtr actor, Dynamic)
     : ActorScript(std::move(actor)) {
-    nameMap = support::names({{"Actor", "actor"},
-                              {"Player in Sector", "_PlayerinSector"},
-                              {"Spikeball", "_Spikeball"},
-                              {"Distance", "_Distance"},
-                              {"Spikeball Type", "_SpikeballType"},
-                              {"Speed", "Speed"},
-                              {"Speed1", "Speed1"},
-                              {"Speed2", "Speed2"},
-                              {"Trap Distance", "TrapDistance"},
-                              {"Trap Probability", "TrapProbability"}});
+    nameMap = support::names({{"Actor", "actor"}, SPIKEBALL_POST_BEHAVIOR_ATTRIBUTES(BRENIC_ATTRIBUTE_NAME)});
     _SpikeballType = getActorType(SPIKEBALL_TYPE);
 }
 
@@ -79,15 +70,7 @@ void Design_652_652_SpikeballPostBehavior::_customEvent_CheckPlayerSector() {
 }
 
 RUNTIME_CLASS_TABLE(Design_652_652_SpikeballPostBehavior, "scripts.Design_652_652_SpikeballPostBehavior")
-    RUNTIME_FIELD(_PlayerinSector)
-    RUNTIME_FIELD(_Spikeball)
-    RUNTIME_FIELD(_Distance)
-    RUNTIME_FIELD_KEEP(_SpikeballType)
-    RUNTIME_FIELD(Speed)
-    RUNTIME_FIELD(Speed1)
-    RUNTIME_FIELD(Speed2)
-    RUNTIME_FIELD(TrapDistance)
-    RUNTIME_FIELD(TrapProbability)
+    SPIKEBALL_POST_BEHAVIOR_ATTRIBUTES(BRENIC_ATTRIBUTE_TABLE)
     RUNTIME_METHOD(_customEvent_CheckPlayerSector)
     RUNTIME_CONSTRUCTOR(std::int32_t, ActorPtr, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_652_652_SpikeballPostBehavior)

@@ -7,6 +7,17 @@
 
 namespace scripts {
 
+#define SPIKEBALL_POST_BEHAVIOR_ATTRIBUTES(A)                         \
+    A(bool, _PlayerinSector, false, "Player in Sector", FIELD)        \
+    A(ActorPtr, _Spikeball, {}, "Spikeball", FIELD)                   \
+    A(double, _Distance, 0, "Distance", FIELD)                        \
+    A(ActorTypePtr, _SpikeballType, {}, "Spikeball Type", FIELD_KEEP) \
+    A(double, Speed, 0, "Speed", FIELD)                               \
+    A(double, Speed1, 0, "Speed1", FIELD)                             \
+    A(double, Speed2, 0, "Speed2", FIELD)                             \
+    A(double, TrapDistance, 0, "Trap Distance", FIELD)                \
+    A(double, TrapProbability, 0.5, "Trap Probability", FIELD)
+
 /// The pivot of a spikeball trap. On each CheckPlayerSector that finds its
 /// sector the camera's, it binds the nearest live spikeball of its
 /// "Spikeball Type" (once, for good), hands it its speeds, its trap values,
@@ -18,13 +29,8 @@ class Design_652_652_SpikeballPostBehavior : public com::corvex::behavior::Actor
 
     static constexpr std::int32_t SPIKEBALL_TYPE = 734;
 
-    bool _PlayerinSector = false;
-    ActorPtr _Spikeball;
-    double _Distance = 0;
-    ActorTypePtr _SpikeballType;
-    double Speed = 0, Speed1 = 0, Speed2 = 0;
-    double TrapDistance = 0;
-    double TrapProbability = 0.5;
+    SPIKEBALL_POST_BEHAVIOR_ATTRIBUTES(BRENIC_ATTRIBUTE_MEMBER)
+
     void _customEvent_CheckPlayerSector();
 
 private:

@@ -25,31 +25,7 @@ using support::numberOf;
 
 Design_673_673_EnemySpawnPoint::Design_673_673_EnemySpawnPoint(std::int32_t, ActorPtr actor, Dynamic)
     : ActorScript(std::move(actor)) {
-    nameMap = support::names({{"Actor", "actor"},
-                              {"Spawn This", "_SpawnThis"},
-                              {"Spawn Probability", "_SpawnProbability"},
-                              {"Spawn Poll Resolution", "_SpawnPollResolution"},
-                              {"Spawn Wait", "_SpawnWait"},
-                              {"Min Number of Spawns", "_MinNumberofSpawns"},
-                              {"Max Number of Spawns", "_MaxNumberofSpawns"},
-                              {"awake", "_awake"},
-                              {"Coordinate List", "_CoordinateList"},
-                              {"Temp Coordinate List", "_TempCoordinateList"},
-                              {"Coordinate", "_Coordinate"},
-                              {"N", "_NVar"},
-                              {"M", "_M"},
-                              {"x", "_x"},
-                              {"y", "_y"},
-                              {"Current Sector", "_CurrentSector"},
-                              {"r", "_r"},
-                              {"c", "_c"},
-                              {"l", "_l"},
-                              {"r2", "_r2"},
-                              {"c2", "_c2"},
-                              {"z", "_z"},
-                              {"My Row", "_MyRow"},
-                              {"My Column", "_MyColumn"},
-                              {"My Level", "_MyLevel"}});
+    nameMap = support::names({{"Actor", "actor"}, ENEMY_SPAWN_POINT_ATTRIBUTES(BRENIC_ATTRIBUTE_NAME)});
 }
 
 void Design_673_673_EnemySpawnPoint::init() {
@@ -149,30 +125,7 @@ void Design_673_673_EnemySpawnPoint::_customEvent_doSpawn() {
 }
 
 RUNTIME_CLASS_TABLE(Design_673_673_EnemySpawnPoint, "scripts.Design_673_673_EnemySpawnPoint")
-    RUNTIME_FIELD_KEEP(_SpawnThis)
-    RUNTIME_FIELD(_SpawnProbability)
-    RUNTIME_FIELD(_SpawnPollResolution)
-    RUNTIME_FIELD(_SpawnWait)
-    RUNTIME_FIELD(_MinNumberofSpawns)
-    RUNTIME_FIELD(_MaxNumberofSpawns)
-    RUNTIME_FIELD(_awake)
-    RUNTIME_FIELD(_CoordinateList)
-    RUNTIME_FIELD(_TempCoordinateList)
-    RUNTIME_FIELD(_Coordinate)
-    RUNTIME_FIELD(_NVar)
-    RUNTIME_FIELD(_M)
-    RUNTIME_FIELD(_x)
-    RUNTIME_FIELD(_y)
-    RUNTIME_FIELD(_CurrentSector)
-    RUNTIME_FIELD(_r)
-    RUNTIME_FIELD(_c)
-    RUNTIME_FIELD(_l)
-    RUNTIME_FIELD(_r2)
-    RUNTIME_FIELD(_c2)
-    RUNTIME_FIELD(_z)
-    RUNTIME_FIELD(_MyRow)
-    RUNTIME_FIELD(_MyColumn)
-    RUNTIME_FIELD(_MyLevel)
+    ENEMY_SPAWN_POINT_ATTRIBUTES(BRENIC_ATTRIBUTE_TABLE)
     RUNTIME_METHOD(init)
     RUNTIME_METHOD(_customEvent_Initialize)
     RUNTIME_METHOD(_customEvent_findCoordinates)

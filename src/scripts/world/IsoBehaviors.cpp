@@ -121,25 +121,7 @@ void Design_209_209::init() {
 
 Design_24_24_IsometricFloor::Design_24_24_IsometricFloor(std::int32_t, ActorPtr actor, Dynamic)
     : ActorScript(std::move(actor)) {
-    nameMap = support::names({{"Actor", "actor"},
-                              {"Image Actor", "ImageActor"},
-                              {"X Offset", "XOffset"},
-                              {"Y Offset", "YOffset"},
-                              {"X Origin", "XOrigin"},
-                              {"Y Origin", "YOrigin"},
-                              {"Image File", "ImageFile"},
-                              {"Use Image File", "UseImageFile"},
-                              {"Draw Stack Offset", "DrawStackOffset"},
-                              {"Animation Bit", "AnimationBit"},
-                              {"Slope X", "SlopeX"},
-                              {"Slope Y", "SlopeY"},
-                              {"r", "_r"},
-                              {"c", "_c"},
-                              {"l", "_l"},
-                              {"Intercept X", "InterceptX"},
-                              {"Intercept Y", "InterceptY"},
-                              {"Full Bit", "_FullBit"},
-                              {"Light Blocker", "_LightBlocker"}});
+    nameMap = support::names({{"Actor", "actor"}, ISOMETRIC_FLOOR_ATTRIBUTES(BRENIC_ATTRIBUTE_NAME)});
 }
 
 void Design_24_24_IsometricFloor::cell(std::int32_t& row, std::int32_t& column, std::int32_t& level) const {
@@ -187,8 +169,7 @@ void Design_24_24_IsometricFloor::_customEvent_Initialize() {
 // ---- the scene's z physics ----------------------------------------------------------------------
 
 Design_285_285_IsometricPhysics::Design_285_285_IsometricPhysics(std::int32_t, Dynamic) {
-    nameMap = support::names(
-        {{"Gravity", "_Gravity"}, {"Gravity Ready", "_GravityReady"}, {"Velocity Ready", "_VelocityReady"}});
+    nameMap = support::names({ISOMETRIC_PHYSICS_ATTRIBUTES(BRENIC_ATTRIBUTE_NAME)});
 }
 
 void Design_285_285_IsometricPhysics::init() {
@@ -220,23 +201,7 @@ void Design_285_285_IsometricPhysics::step() {
 // ---- the scene's renderer -----------------------------------------------------------------------
 
 Design_208_208_IsometricRenderer::Design_208_208_IsometricRenderer(std::int32_t, Dynamic) {
-    nameMap = support::names({{"Ready", "_Ready"},
-                              {"In Dark", "_InDark"},
-                              {"Darkness Bit", "DarknessBit"},
-                              {"Frames", "_Frames"},
-                              {"FPS", "_FPS"},
-                              {"Seconds", "_Seconds"},
-                              {"sh", "_sh"},
-                              {"sh2", "_sh2"},
-                              {"sh3", "_sh3"},
-                              {"sh4", "_sh4"},
-                              {"P", "_PVar"},
-                              {"gx", "_gx"},
-                              {"gy", "_gy"},
-                              {"gz", "_gz"},
-                              {"sx", "_sx"},
-                              {"sy", "_sy"},
-                              {"m", "_m"}});
+    nameMap = support::names({ISOMETRIC_RENDERER_ATTRIBUTES(BRENIC_ATTRIBUTE_NAME)});
 }
 
 void Design_208_208_IsometricRenderer::init() {
@@ -313,7 +278,7 @@ void Design_208_208_IsometricRenderer::draw(const List& a) {
 
 Design_28_28_IsometricJump::Design_28_28_IsometricJump(std::int32_t, ActorPtr actor, Dynamic)
     : ActorScript(std::move(actor)) {
-    nameMap = support::names({{"Actor", "actor"}, {"Jump Power", "_JumpPower"}});
+    nameMap = support::names({{"Actor", "actor"}, ISOMETRIC_JUMP_ATTRIBUTES(BRENIC_ATTRIBUTE_NAME)});
 }
 
 void Design_28_28_IsometricJump::init() {
@@ -340,30 +305,7 @@ void Design_28_28_IsometricJump::jump() {
 
 Design_27_27_4WayMovement::Design_27_27_4WayMovement(std::int32_t, ActorPtr actor, Dynamic)
     : ActorScript(std::move(actor)) {
-    nameMap = support::names({{"Actor", "actor"},
-                              {"Up Control", "_UpControl"},
-                              {"Down Control", "_DownControl"},
-                              {"Left Control", "_LeftControl"},
-                              {"Right Control", "_RightControl"},
-                              {"Use Controls", "_UseControls"},
-                              {"Speed", "_Speed"},
-                              {"Move X", "_MoveX"},
-                              {"Move Y", "_MoveY"},
-                              {"Diagonal Stop", "_DiagonalStop"},
-                              {"Stop Turning", "_StopTurning"},
-                              {"Prefer X", "_PreferX"},
-                              {"Ready", "_Ready"},
-                              {"X Idle", "_XIdle"},
-                              {"Y Idle", "_YIdle"},
-                              {"Use Animations", "_UseAnimations"},
-                              {"Up Animation", "_UpAnimation"},
-                              {"Up Animation (Idle)", "_UpAnimationIdle"},
-                              {"Down Animation", "_DownAnimation"},
-                              {"Down Animation (Idle)", "_DownAnimationIdle"},
-                              {"Left Animation", "_LeftAnimation"},
-                              {"Left Animation (Idle)", "_LeftAnimationIdle"},
-                              {"Right Animation", "_RightAnimation"},
-                              {"Right Animation (Idle)", "_RightAnimationIdle"}});
+    nameMap = support::names({{"Actor", "actor"}, BEHAVIOUR_4_WAY_MOVEMENT_ATTRIBUTES(BRENIC_ATTRIBUTE_NAME)});
 }
 
 void Design_27_27_4WayMovement::init() {
@@ -454,33 +396,14 @@ RUNTIME_CLASS_TABLE(Design_209_209, "scripts.Design_209_209")
 RUNTIME_CLASS_TABLE_END(Design_209_209)
 
 RUNTIME_CLASS_TABLE(Design_24_24_IsometricFloor, "scripts.Design_24_24_IsometricFloor")
-    RUNTIME_FIELD_KEEP(ImageActor)
-    RUNTIME_FIELD(XOffset)
-    RUNTIME_FIELD(YOffset)
-    RUNTIME_FIELD(XOrigin)
-    RUNTIME_FIELD(YOrigin)
-    RUNTIME_FIELD(ImageFile)
-    RUNTIME_FIELD(UseImageFile)
-    RUNTIME_FIELD(DrawStackOffset)
-    RUNTIME_FIELD(AnimationBit)
-    RUNTIME_FIELD(SlopeX)
-    RUNTIME_FIELD(SlopeY)
-    RUNTIME_FIELD(_r)
-    RUNTIME_FIELD(_c)
-    RUNTIME_FIELD(_l)
-    RUNTIME_FIELD(InterceptX)
-    RUNTIME_FIELD(InterceptY)
-    RUNTIME_FIELD(_FullBit)
-    RUNTIME_FIELD(_LightBlocker)
+    ISOMETRIC_FLOOR_ATTRIBUTES(BRENIC_ATTRIBUTE_TABLE)
     RUNTIME_METHOD(init)
     RUNTIME_METHOD(_customEvent_Initialize)
     RUNTIME_CONSTRUCTOR(std::int32_t, ActorPtr, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_24_24_IsometricFloor)
 
 RUNTIME_CLASS_TABLE(Design_285_285_IsometricPhysics, "scripts.Design_285_285_IsometricPhysics")
-    RUNTIME_FIELD(_Gravity)
-    RUNTIME_FIELD(_GravityReady)
-    RUNTIME_FIELD(_VelocityReady)
+    ISOMETRIC_PHYSICS_ATTRIBUTES(BRENIC_ATTRIBUTE_TABLE)
     RUNTIME_METHOD(init)
     RUNTIME_METHOD(_customEvent_EnableGravity)
     RUNTIME_METHOD(_customEvent_EnableVelocity)
@@ -488,58 +411,20 @@ RUNTIME_CLASS_TABLE(Design_285_285_IsometricPhysics, "scripts.Design_285_285_Iso
 RUNTIME_CLASS_TABLE_END(Design_285_285_IsometricPhysics)
 
 RUNTIME_CLASS_TABLE(Design_208_208_IsometricRenderer, "scripts.Design_208_208_IsometricRenderer")
-    RUNTIME_FIELD(_Ready)
-    RUNTIME_FIELD(_InDark)
-    RUNTIME_FIELD(DarknessBit)
-    RUNTIME_FIELD(_Frames)
-    RUNTIME_FIELD(_FPS)
-    RUNTIME_FIELD(_Seconds)
-    RUNTIME_FIELD(_sh)
-    RUNTIME_FIELD(_sh2)
-    RUNTIME_FIELD(_sh3)
-    RUNTIME_FIELD(_sh4)
-    RUNTIME_FIELD(_PVar)
-    RUNTIME_FIELD(_gx)
-    RUNTIME_FIELD(_gy)
-    RUNTIME_FIELD(_gz)
-    RUNTIME_FIELD(_sx)
-    RUNTIME_FIELD(_sy)
-    RUNTIME_FIELD(_m)
+    ISOMETRIC_RENDERER_ATTRIBUTES(BRENIC_ATTRIBUTE_TABLE)
     RUNTIME_METHOD(init)
     RUNTIME_METHOD(_customEvent_Initialize)
     RUNTIME_CONSTRUCTOR(std::int32_t, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_208_208_IsometricRenderer)
 
 RUNTIME_CLASS_TABLE(Design_28_28_IsometricJump, "scripts.Design_28_28_IsometricJump")
-    RUNTIME_FIELD(_JumpPower)
+    ISOMETRIC_JUMP_ATTRIBUTES(BRENIC_ATTRIBUTE_TABLE)
     RUNTIME_METHOD(init)
     RUNTIME_CONSTRUCTOR(std::int32_t, ActorPtr, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_28_28_IsometricJump)
 
 RUNTIME_CLASS_TABLE(Design_27_27_4WayMovement, "scripts.Design_27_27_4WayMovement")
-    RUNTIME_FIELD(_UpControl)
-    RUNTIME_FIELD(_DownControl)
-    RUNTIME_FIELD(_LeftControl)
-    RUNTIME_FIELD(_RightControl)
-    RUNTIME_FIELD(_UseControls)
-    RUNTIME_FIELD(_Speed)
-    RUNTIME_FIELD(_MoveX)
-    RUNTIME_FIELD(_MoveY)
-    RUNTIME_FIELD(_DiagonalStop)
-    RUNTIME_FIELD(_StopTurning)
-    RUNTIME_FIELD(_PreferX)
-    RUNTIME_FIELD(_Ready)
-    RUNTIME_FIELD(_XIdle)
-    RUNTIME_FIELD(_YIdle)
-    RUNTIME_FIELD(_UseAnimations)
-    RUNTIME_FIELD(_UpAnimation)
-    RUNTIME_FIELD(_UpAnimationIdle)
-    RUNTIME_FIELD(_DownAnimation)
-    RUNTIME_FIELD(_DownAnimationIdle)
-    RUNTIME_FIELD(_LeftAnimation)
-    RUNTIME_FIELD(_LeftAnimationIdle)
-    RUNTIME_FIELD(_RightAnimation)
-    RUNTIME_FIELD(_RightAnimationIdle)
+    BEHAVIOUR_4_WAY_MOVEMENT_ATTRIBUTES(BRENIC_ATTRIBUTE_TABLE)
     RUNTIME_METHOD(init)
     RUNTIME_METHOD(_customEvent_MoveUp)
     RUNTIME_METHOD(_customEvent_MoveDown)

@@ -77,19 +77,7 @@ void lightActors(const Script::ActorPtr& a, StaticRegistration registration, std
 // ---- the light source ------------------------------------------------------------------
 
 Design_59_59_Illuminate::Design_59_59_Illuminate(std::int32_t, ActorPtr actor, Dynamic) : ActorScript(std::move(actor)) {
-    nameMap = support::names({{"Actor", "actor"},
-                              {"Mode", "Mode"},
-                              {"Specularity", "Specularity"},
-                              {"Flood Angle", "FloodAngle"},
-                              {"Dx", "Dx"},
-                              {"Dy", "Dy"},
-                              {"Dz", "Dz"},
-                              {"xOffset", "xOffset"},
-                              {"yOffset", "yOffset"},
-                              {"zOffset", "zOffset"},
-                              {"Radius", "Radius"},
-                              {"Power", "Power"},
-                              {"Flag Name", "_FlagName"}});
+    nameMap = support::names({{"Actor", "actor"}, ILLUMINATE_ATTRIBUTES(BRENIC_ATTRIBUTE_NAME)});
 }
 
 void Design_59_59_Illuminate::_customEvent_Initialize() {
@@ -127,25 +115,7 @@ void Design_59_59_Illuminate::_customEvent_Initialize() {
 
 Design_56_56_WallLighting::Design_56_56_WallLighting(std::int32_t, ActorPtr actor, Dynamic)
     : ActorScript(std::move(actor)) {
-    nameMap = support::names({{"Actor", "actor"},
-                              {"Left", "Left"},
-                              {"Use Left", "UseLeft"},
-                              {"Left Shadow", "LeftShadow"},
-                              {"Use Left Shadow", "UseLeftShadow"},
-                              {"Right", "Right"},
-                              {"Use Right", "UseRight"},
-                              {"Right Shadow", "RightShadow"},
-                              {"Use Right Shadow", "UseRightShadow"},
-                              {"Top", "_Top"},
-                              {"Use Top", "_UseTop"},
-                              {"Top Shadow", "_TopShadow"},
-                              {"Use Top Shadow", "_UseTopShadow"},
-                              {"Default Ambient", "DefaultAmbient"},
-                              {"Shadow Strength", "ShadowStrength"},
-                              {"32 Light Level Static", "_32LightLevelStatic"},
-                              {"XZ Only", "_XZOnly"},
-                              {"YZ Only", "_YZOnly"},
-                              {"XY Only", "_XYOnly"}});
+    nameMap = support::names({{"Actor", "actor"}, WALL_LIGHTING_ATTRIBUTES(BRENIC_ATTRIBUTE_NAME)});
 }
 
 void Design_56_56_WallLighting::_customEvent_Initialize() {
@@ -167,14 +137,7 @@ void Design_56_56_WallLighting::_customEvent_Initialize() {
 
 Design_66_66_FloorLighting::Design_66_66_FloorLighting(std::int32_t, ActorPtr actor, Dynamic)
     : ActorScript(std::move(actor)) {
-    nameMap = support::names({{"Actor", "actor"},
-                              {"Ambient", "Ambient"},
-                              {"Use Ambient", "UseAmbient"},
-                              {"Shadow", "Shadow"},
-                              {"Use Shadow", "UseShadow"},
-                              {"Default Ambient", "DefaultAmbient"},
-                              {"Shadow Strength", "ShadowStrength"},
-                              {"32 Light Level Static", "_32LightLevelStatic"}});
+    nameMap = support::names({{"Actor", "actor"}, FLOOR_LIGHTING_ATTRIBUTES(BRENIC_ATTRIBUTE_NAME)});
 }
 
 void Design_66_66_FloorLighting::_customEvent_Initialize() {
@@ -194,17 +157,7 @@ void Design_688_688_LightBlocking::init() {
 // ---- the lit actors of light images ------------------------------------------------------------
 
 Design_198_198::Design_198_198(std::int32_t, ActorPtr actor, Dynamic) : ActorScript(std::move(actor)) {
-    nameMap = support::names({{"Actor", "actor"},
-                              {"Use Left", "UseLeft"},
-                              {"Use Right", "UseRight"},
-                              {"Use Left Shadow", "UseLeftShadow"},
-                              {"Use Right Shadow", "UseRightShadow"},
-                              {"Left Shadow", "LeftShadow"},
-                              {"Left Ambient", "LeftAmbient"},
-                              {"Right Shadow", "RightShadow"},
-                              {"Right Ambient", "RightAmbient"},
-                              {"Default Ambient", "DefaultAmbient"},
-                              {"Shadow Strength", "ShadowStrength"}});
+    nameMap = support::names({{"Actor", "actor"}, DESIGN_198_198_ATTRIBUTES(BRENIC_ATTRIBUTE_NAME)});
 }
 
 void Design_198_198::_customEvent_Initialize() {
@@ -216,13 +169,7 @@ void Design_198_198::_customEvent_Initialize() {
 }
 
 Design_197_197::Design_197_197(std::int32_t, ActorPtr actor, Dynamic) : ActorScript(std::move(actor)) {
-    nameMap = support::names({{"Actor", "actor"},
-                              {"Use Ambient", "UseAmbient"},
-                              {"Use Shadow", "UseShadow"},
-                              {"Ambient", "Ambient"},
-                              {"Shadow", "Shadow"},
-                              {"Default Ambient", "DefaultAmbient"},
-                              {"Shadow Strength", "ShadowStrength"}});
+    nameMap = support::names({{"Actor", "actor"}, DESIGN_197_197_ATTRIBUTES(BRENIC_ATTRIBUTE_NAME)});
 }
 
 void Design_197_197::_customEvent_Initialize() {
@@ -231,53 +178,19 @@ void Design_197_197::_customEvent_Initialize() {
 }
 
 RUNTIME_CLASS_TABLE(Design_59_59_Illuminate, "scripts.Design_59_59_Illuminate")
-    RUNTIME_FIELD(Mode)
-    RUNTIME_FIELD(Specularity)
-    RUNTIME_FIELD(FloodAngle)
-    RUNTIME_FIELD(Dx)
-    RUNTIME_FIELD(Dy)
-    RUNTIME_FIELD(Dz)
-    RUNTIME_FIELD(xOffset)
-    RUNTIME_FIELD(yOffset)
-    RUNTIME_FIELD(zOffset)
-    RUNTIME_FIELD(Radius)
-    RUNTIME_FIELD(Power)
-    RUNTIME_FIELD(_FlagName)
+    ILLUMINATE_ATTRIBUTES(BRENIC_ATTRIBUTE_TABLE)
     RUNTIME_METHOD(_customEvent_Initialize)
     RUNTIME_CONSTRUCTOR(std::int32_t, ActorPtr, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_59_59_Illuminate)
 
 RUNTIME_CLASS_TABLE(Design_56_56_WallLighting, "scripts.Design_56_56_WallLighting")
-    RUNTIME_FIELD_KEEP(Left)
-    RUNTIME_FIELD(UseLeft)
-    RUNTIME_FIELD_KEEP(LeftShadow)
-    RUNTIME_FIELD(UseLeftShadow)
-    RUNTIME_FIELD_KEEP(Right)
-    RUNTIME_FIELD(UseRight)
-    RUNTIME_FIELD_KEEP(RightShadow)
-    RUNTIME_FIELD(UseRightShadow)
-    RUNTIME_FIELD_KEEP(_Top)
-    RUNTIME_FIELD(_UseTop)
-    RUNTIME_FIELD_KEEP(_TopShadow)
-    RUNTIME_FIELD(_UseTopShadow)
-    RUNTIME_FIELD(DefaultAmbient)
-    RUNTIME_FIELD(ShadowStrength)
-    RUNTIME_FIELD(_32LightLevelStatic)
-    RUNTIME_FIELD(_XZOnly)
-    RUNTIME_FIELD(_YZOnly)
-    RUNTIME_FIELD(_XYOnly)
+    WALL_LIGHTING_ATTRIBUTES(BRENIC_ATTRIBUTE_TABLE)
     RUNTIME_METHOD(_customEvent_Initialize)
     RUNTIME_CONSTRUCTOR(std::int32_t, ActorPtr, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_56_56_WallLighting)
 
 RUNTIME_CLASS_TABLE(Design_66_66_FloorLighting, "scripts.Design_66_66_FloorLighting")
-    RUNTIME_FIELD_KEEP(Ambient)
-    RUNTIME_FIELD(UseAmbient)
-    RUNTIME_FIELD_KEEP(Shadow)
-    RUNTIME_FIELD(UseShadow)
-    RUNTIME_FIELD(DefaultAmbient)
-    RUNTIME_FIELD(ShadowStrength)
-    RUNTIME_FIELD(_32LightLevelStatic)
+    FLOOR_LIGHTING_ATTRIBUTES(BRENIC_ATTRIBUTE_TABLE)
     RUNTIME_METHOD(_customEvent_Initialize)
     RUNTIME_CONSTRUCTOR(std::int32_t, ActorPtr, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_66_66_FloorLighting)
@@ -288,27 +201,13 @@ RUNTIME_CLASS_TABLE(Design_688_688_LightBlocking, "scripts.Design_688_688_LightB
 RUNTIME_CLASS_TABLE_END(Design_688_688_LightBlocking)
 
 RUNTIME_CLASS_TABLE(Design_198_198, "scripts.Design_198_198")
-    RUNTIME_FIELD(UseLeft)
-    RUNTIME_FIELD(UseRight)
-    RUNTIME_FIELD(UseLeftShadow)
-    RUNTIME_FIELD(UseRightShadow)
-    RUNTIME_FIELD(LeftShadow)
-    RUNTIME_FIELD(LeftAmbient)
-    RUNTIME_FIELD(RightShadow)
-    RUNTIME_FIELD(RightAmbient)
-    RUNTIME_FIELD(DefaultAmbient)
-    RUNTIME_FIELD(ShadowStrength)
+    DESIGN_198_198_ATTRIBUTES(BRENIC_ATTRIBUTE_TABLE)
     RUNTIME_METHOD(_customEvent_Initialize)
     RUNTIME_CONSTRUCTOR(std::int32_t, ActorPtr, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_198_198)
 
 RUNTIME_CLASS_TABLE(Design_197_197, "scripts.Design_197_197")
-    RUNTIME_FIELD(UseAmbient)
-    RUNTIME_FIELD(UseShadow)
-    RUNTIME_FIELD(Ambient)
-    RUNTIME_FIELD(Shadow)
-    RUNTIME_FIELD(DefaultAmbient)
-    RUNTIME_FIELD(ShadowStrength)
+    DESIGN_197_197_ATTRIBUTES(BRENIC_ATTRIBUTE_TABLE)
     RUNTIME_METHOD(_customEvent_Initialize)
     RUNTIME_CONSTRUCTOR(std::int32_t, ActorPtr, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_197_197)

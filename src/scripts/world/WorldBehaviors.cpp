@@ -57,27 +57,7 @@ bool onTheMap(double x, double y) {
 // ---- the world manager ---------------------------------------------------------------
 
 Design_651_651_GeneralGameManager::Design_651_651_GeneralGameManager(std::int32_t, Dynamic) {
-    nameMap = support::names({{"row", "_row"},
-                              {"col", "_col"},
-                              {"level", "_level"},
-                              {"r sector", "_rsector"},
-                              {"c sector", "_csector"},
-                              {"l sector", "_lsector"},
-                              {"Sectors Wide", "SectorsWide"},
-                              {"Sectors High", "SectorsHigh"},
-                              {"Tiles Width", "_TilesWidth"},
-                              {"Tiles Height", "_TilesHeight"},
-                              {"Tiles Depth", "_TilesDepth"},
-                              {"Level Maps", "_LevelMaps"},
-                              {"Graph Name", "_GraphName"},
-                              {"d", "_d"},
-                              {"r", "_r"},
-                              {"c", "_c"},
-                              {"r2", "_r2"},
-                              {"c2", "_c2"},
-                              {"Node Count", "_NodeCount"},
-                              {"Connection Count", "_ConnectionCount"},
-                              {"Player", "_Player"}});
+    nameMap = support::names({GENERAL_GAME_MANAGER_ATTRIBUTES(BRENIC_ATTRIBUTE_NAME)});
 }
 
 void Design_651_651_GeneralGameManager::init() {
@@ -119,21 +99,7 @@ void Design_651_651_GeneralGameManager::_customEvent_UpdatePlayerSector() {
 
 Design_644_644_CameraFollow::Design_644_644_CameraFollow(std::int32_t, ActorPtr actor, Dynamic)
     : ActorScript(std::move(actor)) {
-    nameMap = support::names({{"Actor", "actor"},
-                              {"x", "_x"},
-                              {"y", "_y"},
-                              {"z", "_z"},
-                              {"row", "_row"},
-                              {"col", "_col"},
-                              {"level", "_level"},
-                              {"r sector", "_rsector"},
-                              {"c sector", "_csector"},
-                              {"l sector", "_lsector"},
-                              {"camera x", "_camerax"},
-                              {"camera y", "_cameray"},
-                              {"camera z", "_cameraz"},
-                              {"Camera Motion Started", "_CameraMotionStarted"},
-                              {"sector", "_sector"}});
+    nameMap = support::names({{"Actor", "actor"}, CAMERA_FOLLOW_ATTRIBUTES(BRENIC_ATTRIBUTE_NAME)});
 }
 
 void Design_644_644_CameraFollow::init() {
@@ -229,7 +195,7 @@ void Design_320_320_AnimatedImageBehavior::init() {
 
 Design_647_647_PlayerStartFlag::Design_647_647_PlayerStartFlag(std::int32_t, ActorPtr actor, Dynamic)
     : ActorScript(std::move(actor)) {
-    nameMap = support::names({{"Actor", "actor"}, {"x", "_x"}, {"y", "_y"}, {"z", "_z"}});
+    nameMap = support::names({{"Actor", "actor"}, PLAYER_START_FLAG_ATTRIBUTES(BRENIC_ATTRIBUTE_NAME)});
 }
 
 void Design_647_647_PlayerStartFlag::init() {
@@ -306,21 +272,7 @@ void Design_647_647_PlayerStartFlag::_customEvent_Discard() {
 
 Design_11_11_IsometricActor::Design_11_11_IsometricActor(std::int32_t, ActorPtr actor, Dynamic)
     : ActorScript(std::move(actor)) {
-    nameMap = support::names({{"Actor", "actor"},
-                              {"yactor Type", "_yactorType"},
-                              {"Flag Player", "_FlagPlayer"},
-                              {"X Offset", "XOffset"},
-                              {"Y Offset", "YOffset"},
-                              {"Image Actor", "ImageActor"},
-                              {"Draw Stack Offset", "DrawStackOffset"},
-                              {"Z Gravity", "ZGravity"},
-                              {"X Origin", "XOrigin"},
-                              {"Y Origin", "YOrigin"},
-                              {"Max Z Bound", "MaxZBound"},
-                              {"Image File", "ImageFile"},
-                              {"Use Image File", "UseImageFile"},
-                              {"Animation Bit", "AnimationBit"},
-                              {"Light Blocker", "_LightBlocker"}});
+    nameMap = support::names({{"Actor", "actor"}, ISOMETRIC_ACTOR_ATTRIBUTES(BRENIC_ATTRIBUTE_NAME)});
 }
 
 void Design_11_11_IsometricActor::init() {
@@ -335,48 +287,15 @@ void Design_11_11_IsometricActor::init() {
 // ---- the attribute holders ----------------------------------------------------------------------
 
 Design_467_467_LightHandler::Design_467_467_LightHandler(std::int32_t, Dynamic) {
-    nameMap = support::names({{"Ambient", "Ambient"},
-                              {"Reach", "Reach"},
-                              {"MinimumLight", "MinimumLight"},
-                              {"Base Ambient", "BaseAmbient"},
-                              {"AmbientMultiplier", "AmbientMultiplier"},
-                              {"Illuminators", "_Illuminators"},
-                              {"r sector", "_rsector"},
-                              {"c sector", "_csector"},
-                              {"l sector", "_lsector"},
-                              {"r2", "_r2"},
-                              {"c2", "_c2"},
-                              {"l2", "_l2"},
-                              {"Lit Room", "_LitRoom"},
-                              {"Camera Initialized", "_CameraInitialized"}});
+    nameMap = support::names({LIGHT_HANDLER_ATTRIBUTES(BRENIC_ATTRIBUTE_NAME)});
 }
 
 Design_42_42_HasShadow::Design_42_42_HasShadow(std::int32_t, ActorPtr actor, Dynamic) : ActorScript(std::move(actor)) {
-    nameMap = support::names({{"Actor", "actor"}, {"Shadow", "_Shadow"}, {"Level", "_Level"}, {"Ready", "_Ready"}});
+    nameMap = support::names({{"Actor", "actor"}, HAS_SHADOW_ATTRIBUTES(BRENIC_ATTRIBUTE_NAME)});
 }
 
 RUNTIME_CLASS_TABLE(Design_651_651_GeneralGameManager, "scripts.Design_651_651_GeneralGameManager")
-    RUNTIME_FIELD(_row)
-    RUNTIME_FIELD(_col)
-    RUNTIME_FIELD(_level)
-    RUNTIME_FIELD(_rsector)
-    RUNTIME_FIELD(_csector)
-    RUNTIME_FIELD(_lsector)
-    RUNTIME_FIELD(SectorsWide)
-    RUNTIME_FIELD(SectorsHigh)
-    RUNTIME_FIELD(_TilesWidth)
-    RUNTIME_FIELD(_TilesHeight)
-    RUNTIME_FIELD(_TilesDepth)
-    RUNTIME_FIELD(_LevelMaps)
-    RUNTIME_FIELD(_GraphName)
-    RUNTIME_FIELD(_d)
-    RUNTIME_FIELD(_r)
-    RUNTIME_FIELD(_c)
-    RUNTIME_FIELD(_r2)
-    RUNTIME_FIELD(_c2)
-    RUNTIME_FIELD(_NodeCount)
-    RUNTIME_FIELD(_ConnectionCount)
-    RUNTIME_FIELD(_Player)
+    GENERAL_GAME_MANAGER_ATTRIBUTES(BRENIC_ATTRIBUTE_TABLE)
     RUNTIME_METHOD(init)
     RUNTIME_METHOD(_customBlock_GMM_Sector)
     RUNTIME_METHOD(_customEvent_Initialize)
@@ -385,20 +304,7 @@ RUNTIME_CLASS_TABLE(Design_651_651_GeneralGameManager, "scripts.Design_651_651_G
 RUNTIME_CLASS_TABLE_END(Design_651_651_GeneralGameManager)
 
 RUNTIME_CLASS_TABLE(Design_644_644_CameraFollow, "scripts.Design_644_644_CameraFollow")
-    RUNTIME_FIELD(_x)
-    RUNTIME_FIELD(_y)
-    RUNTIME_FIELD(_z)
-    RUNTIME_FIELD(_row)
-    RUNTIME_FIELD(_col)
-    RUNTIME_FIELD(_level)
-    RUNTIME_FIELD(_rsector)
-    RUNTIME_FIELD(_csector)
-    RUNTIME_FIELD(_lsector)
-    RUNTIME_FIELD(_camerax)
-    RUNTIME_FIELD(_cameray)
-    RUNTIME_FIELD(_cameraz)
-    RUNTIME_FIELD(_CameraMotionStarted)
-    RUNTIME_FIELD(_sector)
+    CAMERA_FOLLOW_ATTRIBUTES(BRENIC_ATTRIBUTE_TABLE)
     RUNTIME_METHOD(init)
     RUNTIME_METHOD(_customEvent_CameraInitialize)
     RUNTIME_METHOD(_customEvent_focusCamera)
@@ -432,9 +338,7 @@ RUNTIME_CLASS_TABLE(Design_320_320_AnimatedImageBehavior, "scripts.Design_320_32
 RUNTIME_CLASS_TABLE_END(Design_320_320_AnimatedImageBehavior)
 
 RUNTIME_CLASS_TABLE(Design_647_647_PlayerStartFlag, "scripts.Design_647_647_PlayerStartFlag")
-    RUNTIME_FIELD(_x)
-    RUNTIME_FIELD(_y)
-    RUNTIME_FIELD(_z)
+    PLAYER_START_FLAG_ATTRIBUTES(BRENIC_ATTRIBUTE_TABLE)
     RUNTIME_METHOD(init)
     RUNTIME_METHOD(_customEvent_PlacePlayer)
     RUNTIME_METHOD(_customEvent_Discard)
@@ -442,46 +346,18 @@ RUNTIME_CLASS_TABLE(Design_647_647_PlayerStartFlag, "scripts.Design_647_647_Play
 RUNTIME_CLASS_TABLE_END(Design_647_647_PlayerStartFlag)
 
 RUNTIME_CLASS_TABLE(Design_11_11_IsometricActor, "scripts.Design_11_11_IsometricActor")
-    RUNTIME_FIELD(_yactorType)
-    RUNTIME_FIELD(_FlagPlayer)
-    RUNTIME_FIELD(XOffset)
-    RUNTIME_FIELD(YOffset)
-    RUNTIME_FIELD(ImageActor)
-    RUNTIME_FIELD(DrawStackOffset)
-    RUNTIME_FIELD(ZGravity)
-    RUNTIME_FIELD(XOrigin)
-    RUNTIME_FIELD(YOrigin)
-    RUNTIME_FIELD(MaxZBound)
-    RUNTIME_FIELD(ImageFile)
-    RUNTIME_FIELD(UseImageFile)
-    RUNTIME_FIELD(AnimationBit)
-    RUNTIME_FIELD(_LightBlocker)
+    ISOMETRIC_ACTOR_ATTRIBUTES(BRENIC_ATTRIBUTE_TABLE)
     RUNTIME_METHOD(init)
     RUNTIME_CONSTRUCTOR(std::int32_t, ActorPtr, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_11_11_IsometricActor)
 
 RUNTIME_CLASS_TABLE(Design_467_467_LightHandler, "scripts.Design_467_467_LightHandler")
-    RUNTIME_FIELD(Ambient)
-    RUNTIME_FIELD(Reach)
-    RUNTIME_FIELD(MinimumLight)
-    RUNTIME_FIELD(BaseAmbient)
-    RUNTIME_FIELD(AmbientMultiplier)
-    RUNTIME_FIELD(_Illuminators)
-    RUNTIME_FIELD(_rsector)
-    RUNTIME_FIELD(_csector)
-    RUNTIME_FIELD(_lsector)
-    RUNTIME_FIELD(_r2)
-    RUNTIME_FIELD(_c2)
-    RUNTIME_FIELD(_l2)
-    RUNTIME_FIELD(_LitRoom)
-    RUNTIME_FIELD(_CameraInitialized)
+    LIGHT_HANDLER_ATTRIBUTES(BRENIC_ATTRIBUTE_TABLE)
     RUNTIME_CONSTRUCTOR(std::int32_t, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_467_467_LightHandler)
 
 RUNTIME_CLASS_TABLE(Design_42_42_HasShadow, "scripts.Design_42_42_HasShadow")
-    RUNTIME_FIELD(_Shadow)
-    RUNTIME_FIELD(_Level)
-    RUNTIME_FIELD(_Ready)
+    HAS_SHADOW_ATTRIBUTES(BRENIC_ATTRIBUTE_TABLE)
     RUNTIME_CONSTRUCTOR(std::int32_t, ActorPtr, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_42_42_HasShadow)
 

@@ -16,6 +16,29 @@
 
 namespace scripts {
 
+#define GENERAL_GAME_MANAGER_ATTRIBUTES(A)                    \
+    A(double, _row, 0, "row", FIELD)                          \
+    A(double, _col, 0, "col", FIELD)                          \
+    A(double, _level, 0, "level", FIELD)                      \
+    A(double, _rsector, 0, "r sector", FIELD)                 \
+    A(double, _csector, 0, "c sector", FIELD)                 \
+    A(double, _lsector, 0, "l sector", FIELD)                 \
+    A(double, SectorsWide, 10, "Sectors Wide", FIELD)         \
+    A(double, SectorsHigh, 10, "Sectors High", FIELD)         \
+    A(double, _TilesWidth, 0, "Tiles Width", FIELD)           \
+    A(double, _TilesHeight, 0, "Tiles Height", FIELD)         \
+    A(double, _TilesDepth, 0, "Tiles Depth", FIELD)           \
+    A(double, _LevelMaps, 0, "Level Maps", FIELD)             \
+    A(std::string, _GraphName, {}, "Graph Name", FIELD)       \
+    A(double, _d, 0, "d", FIELD)                              \
+    A(double, _r, 0, "r", FIELD)                              \
+    A(double, _c, 0, "c", FIELD)                              \
+    A(double, _r2, 0, "r2", FIELD)                            \
+    A(double, _c2, 0, "c2", FIELD)                            \
+    A(double, _NodeCount, 0, "Node Count", FIELD)             \
+    A(double, _ConnectionCount, 0, "Connection Count", FIELD) \
+    A(ActorPtr, _Player, {}, "Player", FIELD)
+
 /// "General Game Manager": the world's step in every update step, the
 /// block GMM_Sector (an actor's row, column and level; its answer is the
 /// map's sector at that cell) and the event UpdatePlayerSector, which asks
@@ -25,13 +48,7 @@ class Design_651_651_GeneralGameManager : public com::corvex::behavior::SceneScr
     RUNTIME_CLASS(Design_651_651_GeneralGameManager, SceneScript)
     Design_651_651_GeneralGameManager(std::int32_t, runtime::Dynamic);
 
-    double _row = 0, _col = 0, _level = 0;
-    double _rsector = 0, _csector = 0, _lsector = 0;
-    double SectorsWide = 10, SectorsHigh = 10;
-    double _TilesWidth = 0, _TilesHeight = 0, _TilesDepth = 0, _LevelMaps = 0;
-    std::string _GraphName;
-    double _d = 0, _r = 0, _c = 0, _r2 = 0, _c2 = 0, _NodeCount = 0, _ConnectionCount = 0;
-    ActorPtr _Player;
+    GENERAL_GAME_MANAGER_ATTRIBUTES(BRENIC_ATTRIBUTE_MEMBER)
 
     void init() override;
     double _customBlock_GMM_Sector(const runtime::Dynamic& actor);
@@ -40,6 +57,22 @@ class Design_651_651_GeneralGameManager : public com::corvex::behavior::SceneScr
     void _customEvent_Initialize();
     void _customEvent_UpdatePlayerSector();
 };
+
+#define CAMERA_FOLLOW_ATTRIBUTES(A)                                      \
+    A(double, _x, 0, "x", FIELD)                                         \
+    A(double, _y, 0, "y", FIELD)                                         \
+    A(double, _z, 0, "z", FIELD)                                         \
+    A(double, _row, 0, "row", FIELD)                                     \
+    A(double, _col, 0, "col", FIELD)                                     \
+    A(double, _level, 0, "level", FIELD)                                 \
+    A(double, _rsector, 0, "r sector", FIELD)                            \
+    A(double, _csector, 0, "c sector", FIELD)                            \
+    A(double, _lsector, 0, "l sector", FIELD)                            \
+    A(double, _camerax, 0, "camera x", FIELD)                            \
+    A(double, _cameray, 0, "camera y", FIELD)                            \
+    A(double, _cameraz, 0, "camera z", FIELD)                            \
+    A(bool, _CameraMotionStarted, false, "Camera Motion Started", FIELD) \
+    A(double, _sector, 0, "sector", FIELD)
 
 /// "Camera Follow": every 50 ms, when the sector that the world manager
 /// gives for its actor differs from the camera sector, a camera motion of
@@ -50,10 +83,7 @@ class Design_644_644_CameraFollow : public com::corvex::behavior::ActorScript {
     RUNTIME_CLASS(Design_644_644_CameraFollow, ActorScript)
     Design_644_644_CameraFollow(std::int32_t, ActorPtr actor, runtime::Dynamic);
 
-    double _x = 0, _y = 0, _z = 0, _row = 0, _col = 0, _level = 0, _rsector = 0, _csector = 0, _lsector = 0,
-           _camerax = 0, _cameray = 0, _cameraz = 0;
-    bool _CameraMotionStarted = false;
-    double _sector = 0;
+    CAMERA_FOLLOW_ATTRIBUTES(BRENIC_ATTRIBUTE_MEMBER)
 
     void init() override;
     void _customEvent_CameraInitialize();
@@ -105,6 +135,11 @@ class Design_320_320_AnimatedImageBehavior : public com::corvex::behavior::Actor
     void init() override;
 };
 
+#define PLAYER_START_FLAG_ATTRIBUTES(A) \
+    A(double, _x, 0, "x", FIELD)        \
+    A(double, _y, 0, "y", FIELD)        \
+    A(double, _z, 0, "z", FIELD)
+
 /// "Player Start Flag": on PlacePlayer creates the player (type 37, 1275
 /// in "Lab Mode") at the entrance of the game attributes, or at the flag
 /// for a new game (an "Entrance X" below 0), resolving the far-edge markers
@@ -118,12 +153,30 @@ class Design_647_647_PlayerStartFlag : public com::corvex::behavior::ActorScript
     static constexpr std::int32_t PLAYER_TYPE = 37;
     static constexpr std::int32_t LAB_PLAYER_TYPE = 1275;
 
-    double _x = 0, _y = 0, _z = 0;
+    PLAYER_START_FLAG_ATTRIBUTES(BRENIC_ATTRIBUTE_MEMBER)
 
     void init() override;
     void _customEvent_PlacePlayer();
     void _customEvent_Discard();
 };
+
+#define ISOMETRIC_ACTOR_ATTRIBUTES(A)                                          \
+    A(std::string, _yactorType, "orvane", "yactor Type", FIELD)                \
+    A(bool, _FlagPlayer, false, "Flag Player", FIELD)                          \
+    /* Kept for the actor's data; read by the set-up behaviours of the same */ \
+    /* names. */                                                               \
+    A(double, XOffset, 64, "X Offset", FIELD)                                  \
+    A(double, YOffset, 128, "Y Offset", FIELD)                                 \
+    A(ActorTypePtr, ImageActor, {}, "Image Actor", FIELD)                      \
+    A(double, DrawStackOffset, 0, "Draw Stack Offset", FIELD)                  \
+    A(bool, ZGravity, false, "Z Gravity", FIELD)                               \
+    A(double, XOrigin, 32, "X Origin", FIELD)                                  \
+    A(double, YOrigin, 32, "Y Origin", FIELD)                                  \
+    A(double, MaxZBound, 32, "Max Z Bound", FIELD)                             \
+    A(std::string, ImageFile, {}, "Image File", FIELD)                         \
+    A(bool, UseImageFile, false, "Use Image File", FIELD)                      \
+    A(bool, AnimationBit, false, "Animation Bit", FIELD)                       \
+    A(bool, _LightBlocker, false, "Light Blocker", FIELD)
 
 /// Gives its actor a game record of the named game actor type at the cell
 /// under it, makes it the player when "Flag Player" is set, and one update
@@ -133,20 +186,26 @@ class Design_11_11_IsometricActor : public com::corvex::behavior::ActorScript {
     RUNTIME_CLASS(Design_11_11_IsometricActor, ActorScript)
     Design_11_11_IsometricActor(std::int32_t, ActorPtr actor, runtime::Dynamic);
 
-    std::string _yactorType = "orvane";
-    bool _FlagPlayer = false;
-    // Kept for the actor's data; read by the set-up behaviours of the same
-    // names.
-    double XOffset = 64, YOffset = 128;
-    ActorTypePtr ImageActor;
-    double DrawStackOffset = 0;
-    bool ZGravity = false;
-    double XOrigin = 32, YOrigin = 32, MaxZBound = 32;
-    std::string ImageFile;
-    bool UseImageFile = false, AnimationBit = false, _LightBlocker = false;
+    ISOMETRIC_ACTOR_ATTRIBUTES(BRENIC_ATTRIBUTE_MEMBER)
 
     void init() override;
 };
+
+#define LIGHT_HANDLER_ATTRIBUTES(A)                                 \
+    A(double, Ambient, 1.0, "Ambient", FIELD)                       \
+    A(double, Reach, 128.0, "Reach", FIELD)                         \
+    A(double, MinimumLight, 0, "MinimumLight", FIELD)               \
+    A(double, BaseAmbient, 0, "Base Ambient", FIELD)                \
+    A(double, AmbientMultiplier, 0.15, "AmbientMultiplier", FIELD)  \
+    A(double, _Illuminators, 0, "Illuminators", FIELD)              \
+    A(double, _rsector, 0, "r sector", FIELD)                       \
+    A(double, _csector, 0, "c sector", FIELD)                       \
+    A(double, _lsector, 0, "l sector", FIELD)                       \
+    A(double, _r2, 0, "r2", FIELD)                                  \
+    A(double, _c2, 0, "c2", FIELD)                                  \
+    A(double, _l2, 0, "l2", FIELD)                                  \
+    A(bool, _LitRoom, false, "Lit Room", FIELD)                     \
+    A(bool, _CameraInitialized, false, "Camera Initialized", FIELD)
 
 /// "Light Handler": the scene's light settings as the game data gives
 /// them; nothing reads them, and ComputeAmbient falls through.
@@ -154,19 +213,24 @@ class Design_467_467_LightHandler : public com::corvex::behavior::SceneScript {
     RUNTIME_CLASS(Design_467_467_LightHandler, SceneScript)
     Design_467_467_LightHandler(std::int32_t, runtime::Dynamic);
 
-    double Ambient = 1.0, Reach = 128.0, MinimumLight = 0, BaseAmbient = 0, AmbientMultiplier = 0.15;
-    double _Illuminators = 0, _rsector = 0, _csector = 0, _lsector = 0, _r2 = 0, _c2 = 0, _l2 = 0;
-    bool _LitRoom = false, _CameraInitialized = false;
+    LIGHT_HANDLER_ATTRIBUTES(BRENIC_ATTRIBUTE_MEMBER)
+
+
 };
+
+#define HAS_SHADOW_ATTRIBUTES(A)              \
+    A(ActorPtr, _Shadow, {}, "Shadow", FIELD) \
+    A(double, _Level, 0, "Level", FIELD)      \
+    A(bool, _Ready, false, "Ready", FIELD)
 
 /// A shadow actor, a level and a ready flag held for the actor's data.
 class Design_42_42_HasShadow : public com::corvex::behavior::ActorScript {
     RUNTIME_CLASS(Design_42_42_HasShadow, ActorScript)
     Design_42_42_HasShadow(std::int32_t, ActorPtr actor, runtime::Dynamic);
 
-    ActorPtr _Shadow;
-    double _Level = 0;
-    bool _Ready = false;
+    HAS_SHADOW_ATTRIBUTES(BRENIC_ATTRIBUTE_MEMBER)
+
+
 };
 
 }  // namespace scripts

@@ -11,6 +11,7 @@
 #include "platform/display/Rectangle.h"
 #include "runtime/Class.h"
 #include "runtime/Dynamic.h"
+#include "com/corvex/behavior/Attributes.h"
 #include "com/corvex/utils/LiveCount.h"
 
 namespace platform {

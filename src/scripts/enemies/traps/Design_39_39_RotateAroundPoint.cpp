@@ -21,31 +21,7 @@ using support::enabled;
 
 Design_39_39_RotateAroundPoint::Design_39_39_RotateAroundPoint(std::int32_t, ActorPtr actor, Dynamic)
     : ActorScript(std::move(actor)) {
-    nameMap = support::names({{"Actor", "actor"},
-                              {"Center X", "CenterX"},
-                              {"Center Y", "CenterY"},
-                              {"Distance X", "_DistanceX"},
-                              {"Distance Y", "_DistanceY"},
-                              {"Direction", "_Direction"},
-                              {"Distance", "_Distance"},
-                              {"Speed", "Speed"},
-                              {"Facing", "_Facing"},
-                              {"Point Away", "_PointAway"},
-                              {"New Distance", "_NewDistance"},
-                              {"Distance Threshold", "_DistanceThreshold"},
-                              {"Step Seconds", "_StepSeconds"},
-                              {"Fixed Radius", "_FixedRadius"},
-                              {"Rotate Sound", "_RotateSound"},
-                              {"Rotate Sound Repeat", "_RotateSoundRepeat"},
-                              {"Active", "_Active"},
-                              {"Activate SFX", "_ActivateSFX"},
-                              {"Post", "Post"},
-                              {"Kill Post", "_KillPost"},
-                              {"Speed 1", "Speed1"},
-                              {"Speed 2", "Speed2"},
-                              {"Trap Distance", "TrapDistance"},
-                              {"P", "_PVar"},
-                              {"Trap Probability", "TrapProbability"}});
+    nameMap = support::names({{"Actor", "actor"}, ROTATE_AROUND_POINT_ATTRIBUTES(BRENIC_ATTRIBUTE_NAME)});
 }
 
 void Design_39_39_RotateAroundPoint::init() {
@@ -128,30 +104,7 @@ void Design_39_39_RotateAroundPoint::soundAtActor(const SoundPtr& sound, double 
 }
 
 RUNTIME_CLASS_TABLE(Design_39_39_RotateAroundPoint, "scripts.Design_39_39_RotateAroundPoint")
-    RUNTIME_FIELD(CenterX)
-    RUNTIME_FIELD(CenterY)
-    RUNTIME_FIELD(_DistanceX)
-    RUNTIME_FIELD(_DistanceY)
-    RUNTIME_FIELD(_Direction)
-    RUNTIME_FIELD(_Distance)
-    RUNTIME_FIELD(Speed)
-    RUNTIME_FIELD(_Facing)
-    RUNTIME_FIELD(_PointAway)
-    RUNTIME_FIELD(_NewDistance)
-    RUNTIME_FIELD(_DistanceThreshold)
-    RUNTIME_FIELD(_StepSeconds)
-    RUNTIME_FIELD(_FixedRadius)
-    RUNTIME_FIELD(_RotateSound)
-    RUNTIME_FIELD(_RotateSoundRepeat)
-    RUNTIME_FIELD(_Active)
-    RUNTIME_FIELD(_ActivateSFX)
-    RUNTIME_FIELD(Post)
-    RUNTIME_FIELD(_KillPost)
-    RUNTIME_FIELD(Speed1)
-    RUNTIME_FIELD(Speed2)
-    RUNTIME_FIELD(TrapDistance)
-    RUNTIME_FIELD(_PVar)
-    RUNTIME_FIELD(TrapProbability)
+    ROTATE_AROUND_POINT_ATTRIBUTES(BRENIC_ATTRIBUTE_TABLE)
     RUNTIME_METHOD(init)
     RUNTIME_METHOD(_customEvent_activate)
     RUNTIME_METHOD(_customEvent_deactivate)

@@ -7,6 +7,32 @@
 
 namespace scripts {
 
+#define ROTATE_AROUND_POINT_ATTRIBUTES(A)                          \
+    A(double, CenterX, 0, "Center X", FIELD)                       \
+    A(double, CenterY, 0, "Center Y", FIELD)                       \
+    A(double, _DistanceX, 0, "Distance X", FIELD)                  \
+    A(double, _DistanceY, 0, "Distance Y", FIELD)                  \
+    A(double, _Direction, 0, "Direction", FIELD)                   \
+    A(double, _Distance, 0, "Distance", FIELD)                     \
+    A(double, Speed, 10, "Speed", FIELD)                           \
+    A(double, _Facing, 0, "Facing", FIELD)                         \
+    A(bool, _PointAway, true, "Point Away", FIELD)                 \
+    A(double, _NewDistance, 0, "New Distance", FIELD)              \
+    A(double, _DistanceThreshold, 10, "Distance Threshold", FIELD) \
+    A(double, _StepSeconds, 0, "Step Seconds", FIELD)              \
+    A(bool, _FixedRadius, true, "Fixed Radius", FIELD)             \
+    A(SoundPtr, _RotateSound, {}, "Rotate Sound", FIELD)           \
+    A(double, _RotateSoundRepeat, 0, "Rotate Sound Repeat", FIELD) \
+    A(bool, _Active, false, "Active", FIELD)                       \
+    A(SoundPtr, _ActivateSFX, {}, "Activate SFX", FIELD)           \
+    A(ActorPtr, Post, {}, "Post", FIELD)                           \
+    A(bool, _KillPost, false, "Kill Post", FIELD)                  \
+    A(double, Speed1, 10, "Speed 1", FIELD)                        \
+    A(double, Speed2, 20, "Speed 2", FIELD)                        \
+    A(double, TrapDistance, 0, "Trap Distance", FIELD)             \
+    A(ActorPtr, _PVar, {}, "P", FIELD)                             \
+    A(double, TrapProbability, 0.5, "Trap Probability", FIELD)
+
 /// "Rotate Around Point": while active, each update step carries its
 /// actor's centre along a circle about ("Center X", "Center Y") at "Speed"
 /// degrees per second, turned to point away from the centre when "Point
@@ -23,27 +49,7 @@ class Design_39_39_RotateAroundPoint : public com::corvex::behavior::ActorScript
     static constexpr double PI = 3.141592653589793;
     static constexpr std::int32_t TRAP_PERIOD = 500;
 
-    double CenterX = 0, CenterY = 0;
-    double _DistanceX = 0, _DistanceY = 0;
-    double _Direction = 0;
-    double _Distance = 0;
-    double Speed = 10;
-    double _Facing = 0;
-    bool _PointAway = true;
-    double _NewDistance = 0;
-    double _DistanceThreshold = 10;
-    double _StepSeconds = 0;
-    bool _FixedRadius = true;
-    SoundPtr _RotateSound;
-    double _RotateSoundRepeat = 0;
-    bool _Active = false;
-    SoundPtr _ActivateSFX;
-    ActorPtr Post;
-    bool _KillPost = false;
-    double Speed1 = 10, Speed2 = 20;
-    double TrapDistance = 0;
-    ActorPtr _PVar;
-    double TrapProbability = 0.5;
+    ROTATE_AROUND_POINT_ATTRIBUTES(BRENIC_ATTRIBUTE_MEMBER)
 
     void init() override;
     void _customEvent_activate();

@@ -35,20 +35,7 @@ void tell(const std::weak_ptr<com::corvex::models::Actor>& wall, const char* eve
 
 Design_415_415_ProjectileWall::Design_415_415_ProjectileWall(std::int32_t, ActorPtr actor, Dynamic)
     : ActorScript(std::move(actor)) {
-    nameMap = support::names({{"Actor", "actor"},
-                              {"xVel", "_xVel"},
-                              {"yVel", "_yVel"},
-                              {"Projectile Type", "_ProjectileType"},
-                              {"Fire Rate", "FireRate"},
-                              {"xOffset", "_xOffset"},
-                              {"yOffset", "_yOffset"},
-                              {"Fire Delay", "FireDelay"},
-                              {"Shoot SFX", "_ShootSFX"},
-                              {"Player in Sector", "_PlayerinSector"},
-                              {"Programmed Timing", "ProgrammedTiming"},
-                              {"Timing Data", "TimingData"},
-                              {"Timing Array", "_TimingArray"},
-                              {"Timing Index", "_TimingIndex"}});
+    nameMap = support::names({{"Actor", "actor"}, PROJECTILE_WALL_ATTRIBUTES(BRENIC_ATTRIBUTE_NAME)});
     _ProjectileType = getActorType(PROJECTILE_TYPE);
 }
 
@@ -153,19 +140,7 @@ void Design_415_415_ProjectileWall::_customEvent_InitFire() {
 }
 
 RUNTIME_CLASS_TABLE(Design_415_415_ProjectileWall, "scripts.Design_415_415_ProjectileWall")
-    RUNTIME_FIELD(_xVel)
-    RUNTIME_FIELD(_yVel)
-    RUNTIME_FIELD_KEEP(_ProjectileType)
-    RUNTIME_FIELD(FireRate)
-    RUNTIME_FIELD(_xOffset)
-    RUNTIME_FIELD(_yOffset)
-    RUNTIME_FIELD(FireDelay)
-    RUNTIME_FIELD(_ShootSFX)
-    RUNTIME_FIELD(_PlayerinSector)
-    RUNTIME_FIELD(ProgrammedTiming)
-    RUNTIME_FIELD(TimingData)
-    RUNTIME_FIELD(_TimingArray)
-    RUNTIME_FIELD(_TimingIndex)
+    PROJECTILE_WALL_ATTRIBUTES(BRENIC_ATTRIBUTE_TABLE)
     RUNTIME_METHOD(init)
     RUNTIME_METHOD(_customEvent_Initialize)
     RUNTIME_METHOD(_customEvent_activate)

@@ -9,6 +9,21 @@
 
 namespace scripts {
 
+#define PROJECTILE_WALL_ATTRIBUTES(A)                                   \
+    A(double, _xVel, 8, "xVel", FIELD)                                  \
+    A(double, _yVel, 8, "yVel", FIELD)                                  \
+    A(ActorTypePtr, _ProjectileType, {}, "Projectile Type", FIELD_KEEP) \
+    A(double, FireRate, 4, "Fire Rate", FIELD)                          \
+    A(double, _xOffset, 0, "xOffset", FIELD)                            \
+    A(double, _yOffset, 0, "yOffset", FIELD)                            \
+    A(double, FireDelay, 0, "Fire Delay", FIELD)                        \
+    A(SoundPtr, _ShootSFX, {}, "Shoot SFX", FIELD)                      \
+    A(bool, _PlayerinSector, false, "Player in Sector", FIELD)          \
+    A(bool, ProgrammedTiming, false, "Programmed Timing", FIELD)        \
+    A(std::string, TimingData, {}, "Timing Data", FIELD)                \
+    A(runtime::ListPtr, _TimingArray, {}, "Timing Array", FIELD)        \
+    A(double, _TimingIndex, 0, "Timing Index", FIELD)
+
 /// "Projectile Wall": a trap that, while the player is in its sector,
 /// shoots a "Projectile Type" from its place (plus the offsets) at its
 /// velocity every "Fire Rate" seconds, the first "Fire Delay" seconds after
@@ -25,17 +40,7 @@ class Design_415_415_ProjectileWall : public com::corvex::behavior::ActorScript 
     /// run in that very pass, again and again.
     static constexpr std::int32_t SHORTEST_CYCLE_MS = 11;
 
-    double _xVel = 8, _yVel = 8;
-    ActorTypePtr _ProjectileType;
-    double FireRate = 4;
-    double _xOffset = 0, _yOffset = 0;
-    double FireDelay = 0;
-    SoundPtr _ShootSFX;
-    bool _PlayerinSector = false;
-    bool ProgrammedTiming = false;
-    std::string TimingData;
-    runtime::ListPtr _TimingArray;
-    double _TimingIndex = 0;
+    PROJECTILE_WALL_ATTRIBUTES(BRENIC_ATTRIBUTE_MEMBER)
 
     void init() override;
     void _customEvent_Initialize();

@@ -112,8 +112,7 @@ void Design_379_379_WhenKilled::killed() {
 
 Design_408_408_ExplodeDebris::Design_408_408_ExplodeDebris(std::int32_t, ActorPtr actor, Dynamic)
     : ActorScript(std::move(actor)) {
-    nameMap = support::names(
-        {{"Actor", "actor"}, {"Debris Type", "_DebrisType"}, {"Explosion Sound", "_ExplosionSound"}});
+    nameMap = support::names({{"Actor", "actor"}, EXPLODE_DEBRIS_ATTRIBUTES(BRENIC_ATTRIBUTE_NAME)});
 }
 
 void Design_408_408_ExplodeDebris::_customEvent_explode() { RUNTIME_TRACE("Explode Debris disabled"); }
@@ -125,14 +124,14 @@ Design_412_412_FireballLauncher::Design_412_412_FireballLauncher(std::int32_t, A
 
 Design_35_35_CollisionHandler::Design_35_35_CollisionHandler(std::int32_t, ActorPtr actor, Dynamic)
     : ActorScript(std::move(actor)) {
-    nameMap = support::names({{"Actor", "actor"}, {"Dying", "_Dying"}});
+    nameMap = support::names({{"Actor", "actor"}, COLLISION_HANDLER_ATTRIBUTES(BRENIC_ATTRIBUTE_NAME)});
 }
 
 // ---- the lifetimes ----------------------------------------------------------------------------
 
 Design_415_415_DieonLeaveScene::Design_415_415_DieonLeaveScene(std::int32_t, ActorPtr actor, Dynamic)
     : ActorScript(std::move(actor)) {
-    nameMap = support::names({{"Actor", "actor"}, {"Ready", "_Ready"}, {"x", "_x"}, {"lv", "_lv"}});
+    nameMap = support::names({{"Actor", "actor"}, DIEON_LEAVE_SCENE_ATTRIBUTES(BRENIC_ATTRIBUTE_NAME)});
 }
 
 void Design_415_415_DieonLeaveScene::init() {
@@ -163,7 +162,7 @@ void Design_415_415_DieonLeaveScene::step() {
 }
 
 Design_409_409_Expires::Design_409_409_Expires(std::int32_t, ActorPtr actor, Dynamic) : ActorScript(std::move(actor)) {
-    nameMap = support::names({{"Actor", "actor"}, {"Expire Time", "_ExpireTime"}});
+    nameMap = support::names({{"Actor", "actor"}, EXPIRES_ATTRIBUTES(BRENIC_ATTRIBUTE_NAME)});
 }
 
 void Design_409_409_Expires::init() {
@@ -193,13 +192,7 @@ void Design_378_378_DieinPit::step() {
 
 Design_322_322_StayinScene::Design_322_322_StayinScene(std::int32_t, ActorPtr actor, Dynamic)
     : ActorScript(std::move(actor)) {
-    nameMap = support::names({{"Actor", "actor"},
-                              {"x", "_x"},
-                              {"lv", "_lv"},
-                              {"Ready", "_Ready"},
-                              {"Die on Leave Scene", "_DieonLeaveScene"},
-                              {"SX", "_SX"},
-                              {"SY", "_SY"}});
+    nameMap = support::names({{"Actor", "actor"}, STAYIN_SCENE_ATTRIBUTES(BRENIC_ATTRIBUTE_NAME)});
 }
 
 RUNTIME_CLASS_TABLE(Design_417_417_SpikefloorBehavior, "scripts.Design_417_417_SpikefloorBehavior")
@@ -213,8 +206,7 @@ RUNTIME_CLASS_TABLE(Design_379_379_WhenKilled, "scripts.Design_379_379_WhenKille
 RUNTIME_CLASS_TABLE_END(Design_379_379_WhenKilled)
 
 RUNTIME_CLASS_TABLE(Design_408_408_ExplodeDebris, "scripts.Design_408_408_ExplodeDebris")
-    RUNTIME_FIELD_KEEP(_DebrisType)
-    RUNTIME_FIELD_KEEP(_ExplosionSound)
+    EXPLODE_DEBRIS_ATTRIBUTES(BRENIC_ATTRIBUTE_TABLE)
     RUNTIME_METHOD(_customEvent_explode)
     RUNTIME_CONSTRUCTOR(std::int32_t, ActorPtr, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_408_408_ExplodeDebris)
@@ -224,20 +216,18 @@ RUNTIME_CLASS_TABLE(Design_412_412_FireballLauncher, "scripts.Design_412_412_Fir
 RUNTIME_CLASS_TABLE_END(Design_412_412_FireballLauncher)
 
 RUNTIME_CLASS_TABLE(Design_35_35_CollisionHandler, "scripts.Design_35_35_CollisionHandler")
-    RUNTIME_FIELD(_Dying)
+    COLLISION_HANDLER_ATTRIBUTES(BRENIC_ATTRIBUTE_TABLE)
     RUNTIME_CONSTRUCTOR(std::int32_t, ActorPtr, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_35_35_CollisionHandler)
 
 RUNTIME_CLASS_TABLE(Design_415_415_DieonLeaveScene, "scripts.Design_415_415_DieonLeaveScene")
-    RUNTIME_FIELD(_Ready)
-    RUNTIME_FIELD(_x)
-    RUNTIME_FIELD(_lv)
+    DIEON_LEAVE_SCENE_ATTRIBUTES(BRENIC_ATTRIBUTE_TABLE)
     RUNTIME_METHOD(init)
     RUNTIME_CONSTRUCTOR(std::int32_t, ActorPtr, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_415_415_DieonLeaveScene)
 
 RUNTIME_CLASS_TABLE(Design_409_409_Expires, "scripts.Design_409_409_Expires")
-    RUNTIME_FIELD(_ExpireTime)
+    EXPIRES_ATTRIBUTES(BRENIC_ATTRIBUTE_TABLE)
     RUNTIME_METHOD(init)
     RUNTIME_CONSTRUCTOR(std::int32_t, ActorPtr, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_409_409_Expires)
@@ -248,12 +238,7 @@ RUNTIME_CLASS_TABLE(Design_378_378_DieinPit, "scripts.Design_378_378_DieinPit")
 RUNTIME_CLASS_TABLE_END(Design_378_378_DieinPit)
 
 RUNTIME_CLASS_TABLE(Design_322_322_StayinScene, "scripts.Design_322_322_StayinScene")
-    RUNTIME_FIELD(_x)
-    RUNTIME_FIELD(_lv)
-    RUNTIME_FIELD(_Ready)
-    RUNTIME_FIELD(_DieonLeaveScene)
-    RUNTIME_FIELD(_SX)
-    RUNTIME_FIELD(_SY)
+    STAYIN_SCENE_ATTRIBUTES(BRENIC_ATTRIBUTE_TABLE)
     RUNTIME_CONSTRUCTOR(std::int32_t, ActorPtr, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_322_322_StayinScene)
 

@@ -49,13 +49,17 @@ class Design_379_379_WhenKilled : public com::corvex::behavior::ActorScript {
     void killed();
 };
 
+#define EXPLODE_DEBRIS_ATTRIBUTES(A)                                \
+    A(ActorTypePtr, _DebrisType, {}, "Debris Type", FIELD_KEEP)     \
+    A(SoundPtr, _ExplosionSound, {}, "Explosion Sound", FIELD_KEEP)
+
 /// Answers "explode" with a trace: the debris and its sound are switched off.
 class Design_408_408_ExplodeDebris : public com::corvex::behavior::ActorScript {
     RUNTIME_CLASS(Design_408_408_ExplodeDebris, ActorScript)
     Design_408_408_ExplodeDebris(std::int32_t, ActorPtr actor, runtime::Dynamic);
 
-    ActorTypePtr _DebrisType;
-    SoundPtr _ExplosionSound;
+    EXPLODE_DEBRIS_ATTRIBUTES(BRENIC_ATTRIBUTE_MEMBER)
+
     void _customEvent_explode();
 };
 
@@ -65,13 +69,21 @@ class Design_412_412_FireballLauncher : public com::corvex::behavior::ActorScrip
     Design_412_412_FireballLauncher(std::int32_t, ActorPtr actor, runtime::Dynamic);
 };
 
+#define COLLISION_HANDLER_ATTRIBUTES(A)    \
+    A(bool, _Dying, false, "Dying", FIELD)
+
 /// Holds "Dying" and does nothing.
 class Design_35_35_CollisionHandler : public com::corvex::behavior::ActorScript {
     RUNTIME_CLASS(Design_35_35_CollisionHandler, ActorScript)
     Design_35_35_CollisionHandler(std::int32_t, ActorPtr actor, runtime::Dynamic);
 
-    bool _Dying = false;
+    COLLISION_HANDLER_ATTRIBUTES(BRENIC_ATTRIBUTE_MEMBER)
 };
+
+#define DIEON_LEAVE_SCENE_ATTRIBUTES(A)    \
+    A(bool, _Ready, false, "Ready", FIELD) \
+    A(double, _x, 0, "x", FIELD)           \
+    A(double, _lv, 0, "lv", FIELD)
 
 /// Recycles its actor once its top-left corner leaves the band from 1 to
 /// the grid's height - 1 in y, or from 1 to the grid's width - 1 of its
@@ -80,21 +92,22 @@ class Design_415_415_DieonLeaveScene : public com::corvex::behavior::ActorScript
     RUNTIME_CLASS(Design_415_415_DieonLeaveScene, ActorScript)
     Design_415_415_DieonLeaveScene(std::int32_t, ActorPtr actor, runtime::Dynamic);
 
-    bool _Ready = false;
-    double _x = 0;
-    double _lv = 0;
+    DIEON_LEAVE_SCENE_ATTRIBUTES(BRENIC_ATTRIBUTE_MEMBER)
 
     void init() override;
     /// One update step's test.
     void step();
 };
 
+#define EXPIRES_ATTRIBUTES(A)                       \
+    A(double, _ExpireTime, 1, "Expire Time", FIELD)
+
 /// Recycles its actor "Expire Time" seconds after init.
 class Design_409_409_Expires : public com::corvex::behavior::ActorScript {
     RUNTIME_CLASS(Design_409_409_Expires, ActorScript)
     Design_409_409_Expires(std::int32_t, ActorPtr actor, runtime::Dynamic);
 
-    double _ExpireTime = 1;
+    EXPIRES_ATTRIBUTES(BRENIC_ATTRIBUTE_MEMBER)
 
     void init() override;
 };
@@ -113,14 +126,22 @@ class Design_378_378_DieinPit : public com::corvex::behavior::ActorScript {
     void step();
 };
 
+#define STAYIN_SCENE_ATTRIBUTES(A)                                \
+    A(double, _x, 0, "x", FIELD)                                  \
+    A(double, _lv, 0, "lv", FIELD)                                \
+    A(bool, _Ready, false, "Ready", FIELD)                        \
+    A(bool, _DieonLeaveScene, false, "Die on Leave Scene", FIELD) \
+    A(double, _SX, 0, "SX", FIELD)                                \
+    A(double, _SY, 0, "SY", FIELD)
+
 /// Holds its attributes and does nothing.
 class Design_322_322_StayinScene : public com::corvex::behavior::ActorScript {
     RUNTIME_CLASS(Design_322_322_StayinScene, ActorScript)
     Design_322_322_StayinScene(std::int32_t, ActorPtr actor, runtime::Dynamic);
 
-    double _x = 0, _lv = 0;
-    bool _Ready = false, _DieonLeaveScene = false;
-    double _SX = 0, _SY = 0;
+    STAYIN_SCENE_ATTRIBUTES(BRENIC_ATTRIBUTE_MEMBER)
+
+
 };
 
 }  // namespace scripts

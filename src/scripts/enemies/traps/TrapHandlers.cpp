@@ -58,17 +58,7 @@ runtime::ListPtr itemsOf(const std::string& text) {
 // ---- the spikeball handler ------------------------------------------------------------------
 
 Design_419_419_SpikeballHandler::Design_419_419_SpikeballHandler(std::int32_t, Dynamic) {
-    nameMap = support::names({{"Spikeball Data", "_SpikeballData"},
-                              {"Data Array", "DataArray"},
-                              {"i", "_i"},
-                              {"n", "_n"},
-                              {"x", "_x"},
-                              {"y", "_y"},
-                              {"a1", "_a1"},
-                              {"a2", "_a2"},
-                              {"a3", "_a3"},
-                              {"a4", "_a4"},
-                              {"a5", "_a5"}});
+    nameMap = support::names({SPIKEBALL_HANDLER_ATTRIBUTES(BRENIC_ATTRIBUTE_NAME)});
 }
 
 void Design_419_419_SpikeballHandler::init() {
@@ -121,7 +111,7 @@ void Design_419_419_SpikeballHandler::setUp() {
 // ---- the shooter handler --------------------------------------------------------------------
 
 Design_416_416_ShooterHandler::Design_416_416_ShooterHandler(std::int32_t, Dynamic) {
-    nameMap = support::names({{"Shooter Data", "_ShooterData"}, {"Data Array", "DataArray"}, {"i", "_i"}, {"n", "_n"}});
+    nameMap = support::names({SHOOTER_HANDLER_ATTRIBUTES(BRENIC_ATTRIBUTE_NAME)});
 }
 
 void Design_416_416_ShooterHandler::init() {
@@ -158,26 +148,13 @@ void Design_416_416_ShooterHandler::setUp() {
 }
 
 RUNTIME_CLASS_TABLE(Design_419_419_SpikeballHandler, "scripts.Design_419_419_SpikeballHandler")
-    RUNTIME_FIELD(_SpikeballData)
-    RUNTIME_FIELD(DataArray)
-    RUNTIME_FIELD(_i)
-    RUNTIME_FIELD(_n)
-    RUNTIME_FIELD(_x)
-    RUNTIME_FIELD(_y)
-    RUNTIME_FIELD(_a1)
-    RUNTIME_FIELD(_a2)
-    RUNTIME_FIELD(_a3)
-    RUNTIME_FIELD(_a4)
-    RUNTIME_FIELD(_a5)
+    SPIKEBALL_HANDLER_ATTRIBUTES(BRENIC_ATTRIBUTE_TABLE)
     RUNTIME_METHOD(init)
     RUNTIME_CONSTRUCTOR(std::int32_t, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_419_419_SpikeballHandler)
 
 RUNTIME_CLASS_TABLE(Design_416_416_ShooterHandler, "scripts.Design_416_416_ShooterHandler")
-    RUNTIME_FIELD(_ShooterData)
-    RUNTIME_FIELD(DataArray)
-    RUNTIME_FIELD(_i)
-    RUNTIME_FIELD(_n)
+    SHOOTER_HANDLER_ATTRIBUTES(BRENIC_ATTRIBUTE_TABLE)
     RUNTIME_METHOD(init)
     RUNTIME_CONSTRUCTOR(std::int32_t, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_416_416_ShooterHandler)

@@ -13,6 +13,19 @@
 
 namespace scripts {
 
+#define SPIKEBALL_HANDLER_ATTRIBUTES(A)                              \
+    A(runtime::ListPtr, _SpikeballData, {}, "Spikeball Data", FIELD) \
+    A(std::string, DataArray, {}, "Data Array", FIELD)               \
+    A(double, _i, 0, "i", FIELD)                                     \
+    A(double, _n, 0, "n", FIELD)                                     \
+    A(double, _x, 0, "x", FIELD)                                     \
+    A(double, _y, 0, "y", FIELD)                                     \
+    A(double, _a1, 0, "a1", FIELD)                                   \
+    A(double, _a2, 0, "a2", FIELD)                                   \
+    A(double, _a3, 0, "a3", FIELD)                                   \
+    A(double, _a4, 0, "a4", FIELD)                                   \
+    A(double, _a5, 0, "a5", FIELD)
+
 /// "Spikeball Handler": 50 ms after the scene starts, a spikeball (type 734)
 /// per row of five
 /// numbers of "Data Array": centre x within the level, centre y (the start
@@ -26,15 +39,18 @@ class Design_419_419_SpikeballHandler : public com::corvex::behavior::SceneScrip
     static constexpr std::int32_t SPIKEBALL_TYPE = 734;
     static constexpr double LEVEL_WIDTH = 192, LEVEL_HEIGHT = 32;
 
-    runtime::ListPtr _SpikeballData;
-    std::string DataArray;
-    double _i = 0, _n = 0, _x = 0, _y = 0;
-    double _a1 = 0, _a2 = 0, _a3 = 0, _a4 = 0, _a5 = 0;
+    SPIKEBALL_HANDLER_ATTRIBUTES(BRENIC_ATTRIBUTE_MEMBER)
 
     void init() override;
     /// The set-up, open to the tests.
     void setUp();
 };
+
+#define SHOOTER_HANDLER_ATTRIBUTES(A)                            \
+    A(runtime::ListPtr, _ShooterData, {}, "Shooter Data", FIELD) \
+    A(std::string, DataArray, {}, "Data Array", FIELD)           \
+    A(double, _i, 0, "i", FIELD)                                 \
+    A(double, _n, 0, "n", FIELD)
 
 /// "Shooter Handler": 50 ms after the scene starts (and once its map has
 /// loaded, in a room that loads one), the pairs of "Data Array" (fire rate,
@@ -47,9 +63,7 @@ class Design_416_416_ShooterHandler : public com::corvex::behavior::SceneScript 
 
     static constexpr std::int32_t WALL_TYPES[2] = {667, 669};
 
-    runtime::ListPtr _ShooterData;
-    std::string DataArray;
-    double _i = 0, _n = 0;
+    SHOOTER_HANDLER_ATTRIBUTES(BRENIC_ATTRIBUTE_MEMBER)
 
     void init() override;
     /// The set-up, open to the tests.

@@ -39,23 +39,7 @@ const std::string MANAGER = "Inventory Manager";
 // ---- the inventory manager ------------------------------------------------------------------
 
 Design_659_659_InventoryManager::Design_659_659_InventoryManager(std::int32_t, Dynamic) {
-    nameMap = support::names({{"Inventory Button Type", "_InventoryButtonType"},
-                              {"Chest Contents", "_ChestContents"},
-                              {"L", "_LVar"},
-                              {"m", "_m"},
-                              {"Multiple Item", "_MultipleItem"},
-                              {"Object Name", "_ObjectName"},
-                              {"Object Type", "_ObjectType"},
-                              {"Flag", "_Flag"},
-                              {"Opening Chest", "_OpeningChest"},
-                              {"Opening Door", "_OpeningDoor"},
-                              {"Lamp Name", "_LampName"},
-                              {"val", "_val"},
-                              {"row", "_row"},
-                              {"col", "_col"},
-                              {"level", "_level"},
-                              {"Calling Card", "_CallingCard"},
-                              {"UI Layer Name", "_UILayerName"}});
+    nameMap = support::names({INVENTORY_MANAGER_ATTRIBUTES(BRENIC_ATTRIBUTE_NAME)});
     _InventoryButtonType = getActorType(BUTTON_TYPE);
 }
 
@@ -89,16 +73,7 @@ void Design_659_659_InventoryManager::_customEvent_skills() { showPage("playersk
 
 Design_658_658_InventoryButton::Design_658_658_InventoryButton(std::int32_t, ActorPtr actor, Dynamic)
     : ActorScript(std::move(actor)) {
-    nameMap = support::names({{"Actor", "actor"},
-                              {"Action", "_Action"},
-                              {"Button Pressed", "_ButtonPressed"},
-                              {"Selected", "_Selected"},
-                              {"N", "_NVar"},
-                              {"Owning Card", "_OwningCard"},
-                              {"Effects Layer Name", "_EffectsLayerName"},
-                              {"YObject Data", "_YObjectData"},
-                              {"Highlight AT", "_HighlightAT"},
-                              {"HAT", "_HAT"}});
+    nameMap = support::names({{"Actor", "actor"}, INVENTORY_BUTTON_ATTRIBUTES(BRENIC_ATTRIBUTE_NAME)});
     _HighlightAT = getActorType(HIGHLIGHT_TYPE);
 }
 
@@ -185,12 +160,7 @@ void Design_658_658_InventoryButton::enterPressed() {
 
 Design_666_666_ChestManager::Design_666_666_ChestManager(std::int32_t, ActorPtr actor, Dynamic)
     : ActorScript(std::move(actor)) {
-    nameMap = support::names({{"Actor", "actor"},
-                              {"Chest Object", "ChestObject"},
-                              {"Chest Data", "_ChestData"},
-                              {"Contents", "Contents"},
-                              {"Quantity", "Quantity"},
-                              {"Chest Flag", "ChestFlag"}});
+    nameMap = support::names({{"Actor", "actor"}, CHEST_MANAGER_ATTRIBUTES(BRENIC_ATTRIBUTE_NAME)});
 }
 
 void Design_666_666_ChestManager::makeContainer(bool full) {
@@ -257,7 +227,7 @@ void Design_666_666_ChestManager::_customEvent_InspectChest() {
 
 Design_552_552_CardonClick::Design_552_552_CardonClick(std::int32_t, ActorPtr actor, Dynamic)
     : ActorScript(std::move(actor)) {
-    nameMap = support::names({{"Actor", "actor"}, {"Card Type", "_CardType"}});
+    nameMap = support::names({{"Actor", "actor"}, CARDON_CLICK_ATTRIBUTES(BRENIC_ATTRIBUTE_NAME)});
 }
 
 void Design_552_552_CardonClick::init() {
@@ -283,23 +253,7 @@ void Design_552_552_CardonClick::mouseOver(std::int32_t state) {
 // ---- the member tables ------------------------------------------------------------------------
 
 RUNTIME_CLASS_TABLE(Design_659_659_InventoryManager, "scripts.Design_659_659_InventoryManager")
-    RUNTIME_FIELD(_InventoryButtonType)
-    RUNTIME_FIELD(_ChestContents)
-    RUNTIME_FIELD(_LVar)
-    RUNTIME_FIELD(_m)
-    RUNTIME_FIELD(_MultipleItem)
-    RUNTIME_FIELD(_ObjectName)
-    RUNTIME_FIELD(_ObjectType)
-    RUNTIME_FIELD(_Flag)
-    RUNTIME_FIELD(_OpeningChest)
-    RUNTIME_FIELD(_OpeningDoor)
-    RUNTIME_FIELD(_LampName)
-    RUNTIME_FIELD(_val)
-    RUNTIME_FIELD(_row)
-    RUNTIME_FIELD(_col)
-    RUNTIME_FIELD(_level)
-    RUNTIME_FIELD(_CallingCard)
-    RUNTIME_FIELD(_UILayerName)
+    INVENTORY_MANAGER_ATTRIBUTES(BRENIC_ATTRIBUTE_TABLE)
     RUNTIME_METHOD(_customBlock_im_makebutton, 0.0, 0.0)
     RUNTIME_METHOD(_customEvent_stats)
     RUNTIME_METHOD(_customEvent_skills)
@@ -307,15 +261,7 @@ RUNTIME_CLASS_TABLE(Design_659_659_InventoryManager, "scripts.Design_659_659_Inv
 RUNTIME_CLASS_TABLE_END(Design_659_659_InventoryManager)
 
 RUNTIME_CLASS_TABLE(Design_658_658_InventoryButton, "scripts.Design_658_658_InventoryButton")
-    RUNTIME_FIELD(_Action)
-    RUNTIME_FIELD(_ButtonPressed)
-    RUNTIME_FIELD(_Selected)
-    RUNTIME_FIELD(_NVar)
-    RUNTIME_FIELD(_OwningCard)
-    RUNTIME_FIELD(_EffectsLayerName)
-    RUNTIME_FIELD(_YObjectData)
-    RUNTIME_FIELD(_HighlightAT)
-    RUNTIME_FIELD(_HAT)
+    INVENTORY_BUTTON_ATTRIBUTES(BRENIC_ATTRIBUTE_TABLE)
     RUNTIME_METHOD(init)
     RUNTIME_METHOD(_customEvent_Initialize)
     RUNTIME_METHOD(_customEvent_Select)
@@ -324,17 +270,13 @@ RUNTIME_CLASS_TABLE(Design_658_658_InventoryButton, "scripts.Design_658_658_Inve
 RUNTIME_CLASS_TABLE_END(Design_658_658_InventoryButton)
 
 RUNTIME_CLASS_TABLE(Design_666_666_ChestManager, "scripts.Design_666_666_ChestManager")
-    RUNTIME_FIELD(ChestObject)
-    RUNTIME_FIELD(_ChestData)
-    RUNTIME_FIELD(Contents)
-    RUNTIME_FIELD(Quantity)
-    RUNTIME_FIELD(ChestFlag)
+    CHEST_MANAGER_ATTRIBUTES(BRENIC_ATTRIBUTE_TABLE)
     RUNTIME_METHOD(_customEvent_InspectChest)
     RUNTIME_CONSTRUCTOR(std::int32_t, ActorPtr, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_666_666_ChestManager)
 
 RUNTIME_CLASS_TABLE(Design_552_552_CardonClick, "scripts.Design_552_552_CardonClick")
-    RUNTIME_FIELD(_CardType)
+    CARDON_CLICK_ATTRIBUTES(BRENIC_ATTRIBUTE_TABLE)
     RUNTIME_METHOD(init)
     RUNTIME_CONSTRUCTOR(std::int32_t, ActorPtr, runtime::Dynamic)
 RUNTIME_CLASS_TABLE_END(Design_552_552_CardonClick)

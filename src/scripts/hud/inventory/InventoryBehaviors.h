@@ -20,6 +20,25 @@ class YObject;
 
 namespace scripts {
 
+#define INVENTORY_MANAGER_ATTRIBUTES(A)                                       \
+    A(ActorTypePtr, _InventoryButtonType, {}, "Inventory Button Type", FIELD) \
+    A(std::string, _ChestContents, {}, "Chest Contents", FIELD)               \
+    A(runtime::ListPtr, _LVar, {}, "L", FIELD)                                \
+    A(std::string, _m, {}, "m", FIELD)                                        \
+    A(bool, _MultipleItem, false, "Multiple Item", FIELD)                     \
+    A(std::string, _ObjectName, {}, "Object Name", FIELD)                     \
+    A(std::string, _ObjectType, {}, "Object Type", FIELD)                     \
+    A(std::string, _Flag, {}, "Flag", FIELD)                                  \
+    A(bool, _OpeningChest, false, "Opening Chest", FIELD)                     \
+    A(bool, _OpeningDoor, false, "Opening Door", FIELD)                       \
+    A(std::string, _LampName, {}, "Lamp Name", FIELD)                         \
+    A(double, _val, 0, "val", FIELD)                                          \
+    A(double, _row, 0, "row", FIELD)                                          \
+    A(double, _col, 0, "col", FIELD)                                          \
+    A(double, _level, 0, "level", FIELD)                                      \
+    A(ActorPtr, _CallingCard, {}, "Calling Card", FIELD)                      \
+    A(std::string, _UILayerName, "UI", "UI Layer Name", FIELD)
+
 /// The scene behaviour "Inventory Manager": makes one button actor of
 /// "Inventory Button Type" per call of its block, relative to the screen on
 /// the interface layer and at the end of the HUD's selectable actors, for
@@ -32,23 +51,7 @@ class Design_659_659_InventoryManager : public com::corvex::behavior::SceneScrip
 
     static constexpr std::int32_t BUTTON_TYPE = 1223;
 
-    ActorTypePtr _InventoryButtonType;
-    std::string _ChestContents;
-    runtime::ListPtr _LVar;
-    std::string _m;
-    bool _MultipleItem = false;
-    std::string _ObjectName;
-    std::string _ObjectType;
-    std::string _Flag;
-    bool _OpeningChest = false;
-    bool _OpeningDoor = false;
-    std::string _LampName;
-    double _val = 0;
-    double _row = 0;
-    double _col = 0;
-    double _level = 0;
-    ActorPtr _CallingCard;
-    std::string _UILayerName = "UI";
+    INVENTORY_MANAGER_ATTRIBUTES(BRENIC_ATTRIBUTE_MEMBER)
 
     /// A button of the action at (x, y) from the screen's top left corner.
     void _customBlock_im_makebutton(const runtime::Dynamic& action, double x, double y);
@@ -58,6 +61,17 @@ class Design_659_659_InventoryManager : public com::corvex::behavior::SceneScrip
 private:
     void showPage(const std::string& page);
 };
+
+#define INVENTORY_BUTTON_ATTRIBUTES(A)                                   \
+    A(std::string, _Action, {}, "Action", FIELD)                         \
+    A(bool, _ButtonPressed, false, "Button Pressed", FIELD)              \
+    A(bool, _Selected, false, "Selected", FIELD)                         \
+    A(double, _NVar, 0, "N", FIELD)                                      \
+    A(ActorPtr, _OwningCard, {}, "Owning Card", FIELD)                   \
+    A(std::string, _EffectsLayerName, "FX", "Effects Layer Name", FIELD) \
+    A(runtime::Dynamic, _YObjectData, {}, "YObject Data", FIELD)         \
+    A(ActorTypePtr, _HighlightAT, {}, "Highlight AT", FIELD)             \
+    A(ActorPtr, _HAT, {}, "HAT", FIELD)
 
 /// The actor behaviour "Inventory Button": one action button of an active
 /// card. Selected, it carries a highlight actor; Enter carries out its
@@ -69,15 +83,7 @@ class Design_658_658_InventoryButton : public com::corvex::behavior::ActorScript
 
     static constexpr std::int32_t HIGHLIGHT_TYPE = 1493;
 
-    std::string _Action;
-    bool _ButtonPressed = false;
-    bool _Selected = false;
-    double _NVar = 0;
-    ActorPtr _OwningCard;
-    std::string _EffectsLayerName = "FX";
-    runtime::Dynamic _YObjectData;
-    ActorTypePtr _HighlightAT;
-    ActorPtr _HAT;
+    INVENTORY_BUTTON_ATTRIBUTES(BRENIC_ATTRIBUTE_MEMBER)
 
     void init() override;
 
@@ -95,6 +101,13 @@ private:
     void dropHighlight();
 };
 
+#define CHEST_MANAGER_ATTRIBUTES(A)                          \
+    A(std::string, ChestObject, {}, "Chest Object", FIELD)   \
+    A(runtime::ListPtr, _ChestData, {}, "Chest Data", FIELD) \
+    A(std::string, Contents, {}, "Contents", FIELD)          \
+    A(double, Quantity, 1, "Quantity", FIELD)                \
+    A(std::string, ChestFlag, {}, "Chest Flag", FIELD)
+
 /// The actor behaviour "Chest Manager" of a chest in the world: when the
 /// player inspects it (its actor's "Action Trigger" fires InspectChest) it
 /// shows a card of its chest object through the HUD, records the chest in
@@ -106,11 +119,8 @@ class Design_666_666_ChestManager : public com::corvex::behavior::ActorScript {
     RUNTIME_CLASS(Design_666_666_ChestManager, ActorScript)
     Design_666_666_ChestManager(std::int32_t, ActorPtr actor, runtime::Dynamic);
 
-    std::string ChestObject;
-    runtime::ListPtr _ChestData;
-    std::string Contents;
-    double Quantity = 1;
-    std::string ChestFlag;
+    CHEST_MANAGER_ATTRIBUTES(BRENIC_ATTRIBUTE_MEMBER)
+
     void _customEvent_InspectChest();
 
     /// The chest's container while the chest lives (null before the first
@@ -124,6 +134,9 @@ private:
     void makeContainer(bool full);
 };
 
+#define CARDON_CLICK_ATTRIBUTES(A)                     \
+    A(ActorTypePtr, _CardType, {}, "Card Type", FIELD)
+
 /// The actor behaviour "Card on Click": a click on its actor creates a card
 /// of "Card Type" at (2, 2), unless a live card of that type is among the
 /// inventory screen's actors (group 12).
@@ -133,7 +146,7 @@ class Design_552_552_CardonClick : public com::corvex::behavior::ActorScript {
 
     static constexpr std::int32_t CARD_GROUP = 12;
 
-    ActorTypePtr _CardType;
+    CARDON_CLICK_ATTRIBUTES(BRENIC_ATTRIBUTE_MEMBER)
 
     void init() override;
     /// The mouse-over listener's work for a mouse state (5: released over the actor).

@@ -22,33 +22,7 @@ using runtime::makeFunction;
 using support::enabled;
 
 Design_700_700_MapViewerBehavior::Design_700_700_MapViewerBehavior(std::int32_t, Dynamic) {
-    nameMap = support::names({{"Ready", "_Ready"},
-                              {"ygraph Name", "_ygraphName"},
-                              {"Data String", "_DataString"},
-                              {"width", "_width"},
-                              {"height", "_height"},
-                              {"depth", "_depth"},
-                              {"mode", "_mode"},
-                              {"m", "_m"},
-                              {"YGraph Data", "_YGraphData"},
-                              {"node", "_node"},
-                              {"x", "_x"},
-                              {"y", "_y"},
-                              {"Node Spacing", "_NodeSpacing"},
-                              {"Node Radius", "_NodeRadius"},
-                              {"cx", "_cx"},
-                              {"cy", "_cy"},
-                              {"connection", "_connection"},
-                              {"x2", "_x2"},
-                              {"y2", "_y2"},
-                              {"cmode", "_cmode"},
-                              {"Connections", "_Connections"},
-                              {"sector", "_sector"},
-                              {"r", "_r"},
-                              {"c", "_c"},
-                              {"l", "_l"},
-                              {"Keypresses", "_Keypresses"},
-                              {"s", "_s"}});
+    nameMap = support::names({MAP_VIEWER_BEHAVIOR_ATTRIBUTES(BRENIC_ATTRIBUTE_NAME)});
 }
 
 void Design_700_700_MapViewerBehavior::init() {
@@ -135,33 +109,7 @@ void Design_700_700_MapViewerBehavior::typed(const Dynamic& value) {
 }
 
 RUNTIME_CLASS_TABLE(Design_700_700_MapViewerBehavior, "scripts.Design_700_700_MapViewerBehavior")
-    RUNTIME_FIELD(_Ready)
-    RUNTIME_FIELD(_ygraphName)
-    RUNTIME_FIELD(_DataString)
-    RUNTIME_FIELD(_width)
-    RUNTIME_FIELD(_height)
-    RUNTIME_FIELD(_depth)
-    RUNTIME_FIELD(_mode)
-    RUNTIME_FIELD(_m)
-    RUNTIME_FIELD(_YGraphData)
-    RUNTIME_FIELD(_node)
-    RUNTIME_FIELD(_x)
-    RUNTIME_FIELD(_y)
-    RUNTIME_FIELD(_NodeSpacing)
-    RUNTIME_FIELD(_NodeRadius)
-    RUNTIME_FIELD(_cx)
-    RUNTIME_FIELD(_cy)
-    RUNTIME_FIELD(_connection)
-    RUNTIME_FIELD(_x2)
-    RUNTIME_FIELD(_y2)
-    RUNTIME_FIELD(_cmode)
-    RUNTIME_FIELD(_Connections)
-    RUNTIME_FIELD(_sector)
-    RUNTIME_FIELD(_r)
-    RUNTIME_FIELD(_c)
-    RUNTIME_FIELD(_l)
-    RUNTIME_FIELD(_Keypresses)
-    RUNTIME_FIELD(_s)
+    MAP_VIEWER_BEHAVIOR_ATTRIBUTES(BRENIC_ATTRIBUTE_TABLE)
     RUNTIME_METHOD(init)
     RUNTIME_METHOD(_customEvent_Initialize)
     RUNTIME_CONSTRUCTOR(std::int32_t, runtime::Dynamic)

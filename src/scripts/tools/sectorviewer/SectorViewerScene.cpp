@@ -23,31 +23,7 @@ using support::enabled;
 using support::numberText;
 
 Design_704_704_SectorViewerBehavior::Design_704_704_SectorViewerBehavior(std::int32_t, Dynamic) {
-    nameMap = support::names({{"Map Name", "_MapName"},
-                              {"Sector", "_Sector"},
-                              {"Sector Image", "_SectorImage"},
-                              {"Sector Image Instance", "_SectorImageInstance"},
-                              {"Mode", "_Mode"},
-                              {"m", "_m"},
-                              {"Face", "_Face"},
-                              {"Faces", "_Faces"},
-                              {"Face Image", "_FaceImage"},
-                              {"Face Image Instance", "_FaceImageInstance"},
-                              {"Wall Faces Showing", "_WallFacesShowing"},
-                              {"Fx", "_Fx"},
-                              {"Fy", "_Fy"},
-                              {"Fw", "_Fw"},
-                              {"Fh", "_Fh"},
-                              {"Shadows Showing", "_ShadowsShowing"},
-                              {"Frames", "_Frames"},
-                              {"FPS", "_FPS"},
-                              {"Wall Visible", "_WallVisible"},
-                              {"Wall Visible Code", "_WallVisibleCode"},
-                              {"Repeats", "_Repeats"},
-                              {"SH test", "_SHtest"},
-                              {"ly", "_ly"},
-                              {"OV", "_OV"},
-                              {"OVs", "_OVs"}});
+    nameMap = support::names({SECTOR_VIEWER_BEHAVIOR_ATTRIBUTES(BRENIC_ATTRIBUTE_NAME)});
 }
 
 void Design_704_704_SectorViewerBehavior::say(const std::string& event) {
@@ -202,31 +178,7 @@ void Design_704_704_SectorViewerBehavior::draw(const List& args) {
 }
 
 RUNTIME_CLASS_TABLE(Design_704_704_SectorViewerBehavior, "scripts.Design_704_704_SectorViewerBehavior")
-    RUNTIME_FIELD(_MapName)
-    RUNTIME_FIELD(_Sector)
-    RUNTIME_FIELD(_SectorImage)
-    RUNTIME_FIELD(_SectorImageInstance)
-    RUNTIME_FIELD(_Mode)
-    RUNTIME_FIELD(_m)
-    RUNTIME_FIELD(_Face)
-    RUNTIME_FIELD(_Faces)
-    RUNTIME_FIELD(_FaceImage)
-    RUNTIME_FIELD(_FaceImageInstance)
-    RUNTIME_FIELD(_WallFacesShowing)
-    RUNTIME_FIELD(_Fx)
-    RUNTIME_FIELD(_Fy)
-    RUNTIME_FIELD(_Fw)
-    RUNTIME_FIELD(_Fh)
-    RUNTIME_FIELD(_ShadowsShowing)
-    RUNTIME_FIELD(_Frames)
-    RUNTIME_FIELD(_FPS)
-    RUNTIME_FIELD(_WallVisible)
-    RUNTIME_FIELD(_WallVisibleCode)
-    RUNTIME_FIELD(_Repeats)
-    RUNTIME_FIELD(_SHtest)
-    RUNTIME_FIELD(_ly)
-    RUNTIME_FIELD(_OV)
-    RUNTIME_FIELD(_OVs)
+    SECTOR_VIEWER_BEHAVIOR_ATTRIBUTES(BRENIC_ATTRIBUTE_TABLE)
     RUNTIME_METHOD(init)
     RUNTIME_METHOD(_customEvent_Initialize)
     RUNTIME_METHOD(_customEvent_UpdateImage)

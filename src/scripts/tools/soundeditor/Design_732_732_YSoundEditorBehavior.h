@@ -16,6 +16,25 @@
 
 namespace scripts {
 
+#define Y_SOUND_EDITOR_BEHAVIOR_ATTRIBUTES(A)                     \
+    A(runtime::ListPtr, _OpenUIs, {}, "Open UIs", FIELD)          \
+    A(bool, _CanPlay, false, "Can Play", FIELD)                   \
+    A(FontPtr, _EditorFont, {}, "Editor Font", FIELD)             \
+    A(FontPtr, _EditorFont2, {}, "Editor Font 2", FIELD)          \
+    A(std::string, _Menu, {}, "Menu", FIELD)                      \
+    A(bool, _HideMe, false, "Hide Me", FIELD)                     \
+    A(std::string, _YesButton, {}, "Yes Button", FIELD)           \
+    A(std::string, _NoButton, {}, "No Button", FIELD)             \
+    A(double, _w, 0, "w", FIELD)                                  \
+    A(double, _h, 0, "h", FIELD)                                  \
+    A(double, _x, 0, "x", FIELD)                                  \
+    A(double, _y, 0, "y", FIELD)                                  \
+    A(std::string, _m, {}, "m", FIELD)                            \
+    A(std::string, _UIEName, {}, "UIE Name", FIELD)               \
+    A(double, _t, 0, "t", FIELD)                                  \
+    A(double, _TN, 0, "TN", FIELD)                                \
+    A(bool, _ShortcutsEnabled, false, "Shortcuts Enabled", FIELD)
+
 /// Edits the volume curves of the sound editor's current sound (the one
 /// the console's `ysedit` chose, named by the game attribute
 /// "ysedit_sound"): every track gets a dialog with its file name, its six
@@ -39,23 +58,7 @@ class Design_732_732_YSoundEditorBehavior : public com::corvex::behavior::SceneS
     static constexpr double DISTANCE_PER_PIXEL = 0.0125;
     static constexpr double DISTANCE_AT_LEFT = -0.1;
 
-    runtime::ListPtr _OpenUIs;
-    bool _CanPlay = false;
-    FontPtr _EditorFont;
-    FontPtr _EditorFont2;
-    std::string _Menu;
-    bool _HideMe = false;
-    std::string _YesButton;
-    std::string _NoButton;
-    double _w = 0;
-    double _h = 0;
-    double _x = 0;
-    double _y = 0;
-    std::string _m;
-    std::string _UIEName;
-    double _t = 0;
-    double _TN = 0;
-    bool _ShortcutsEnabled = false;
+    Y_SOUND_EDITOR_BEHAVIOR_ATTRIBUTES(BRENIC_ATTRIBUTE_MEMBER)
 
     void init() override;
 

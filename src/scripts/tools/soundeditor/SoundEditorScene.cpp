@@ -26,23 +26,7 @@ using support::enabled;
 using support::numberText;
 
 Design_732_732_YSoundEditorBehavior::Design_732_732_YSoundEditorBehavior(std::int32_t, Dynamic) {
-    nameMap = support::names({{"Open UIs", "_OpenUIs"},
-                              {"Can Play", "_CanPlay"},
-                              {"Editor Font", "_EditorFont"},
-                              {"Editor Font 2", "_EditorFont2"},
-                              {"Menu", "_Menu"},
-                              {"Hide Me", "_HideMe"},
-                              {"Yes Button", "_YesButton"},
-                              {"No Button", "_NoButton"},
-                              {"w", "_w"},
-                              {"h", "_h"},
-                              {"x", "_x"},
-                              {"y", "_y"},
-                              {"m", "_m"},
-                              {"UIE Name", "_UIEName"},
-                              {"t", "_t"},
-                              {"TN", "_TN"},
-                              {"Shortcuts Enabled", "_ShortcutsEnabled"}});
+    nameMap = support::names({Y_SOUND_EDITOR_BEHAVIOR_ATTRIBUTES(BRENIC_ATTRIBUTE_NAME)});
 }
 
 void Design_732_732_YSoundEditorBehavior::say(const std::string& event) {
@@ -238,23 +222,7 @@ void Design_732_732_YSoundEditorBehavior::draw(const List& args) {
 }
 
 RUNTIME_CLASS_TABLE(Design_732_732_YSoundEditorBehavior, "scripts.Design_732_732_YSoundEditorBehavior")
-    RUNTIME_FIELD(_OpenUIs)
-    RUNTIME_FIELD(_CanPlay)
-    RUNTIME_FIELD(_EditorFont)
-    RUNTIME_FIELD(_EditorFont2)
-    RUNTIME_FIELD(_Menu)
-    RUNTIME_FIELD(_HideMe)
-    RUNTIME_FIELD(_YesButton)
-    RUNTIME_FIELD(_NoButton)
-    RUNTIME_FIELD(_w)
-    RUNTIME_FIELD(_h)
-    RUNTIME_FIELD(_x)
-    RUNTIME_FIELD(_y)
-    RUNTIME_FIELD(_m)
-    RUNTIME_FIELD(_UIEName)
-    RUNTIME_FIELD(_t)
-    RUNTIME_FIELD(_TN)
-    RUNTIME_FIELD(_ShortcutsEnabled)
+    Y_SOUND_EDITOR_BEHAVIOR_ATTRIBUTES(BRENIC_ATTRIBUTE_TABLE)
     RUNTIME_METHOD(init)
     RUNTIME_METHOD(_customEvent_MakeQuitDialog)
     RUNTIME_METHOD(_customEvent_MakeSaveDialog)

@@ -20,52 +20,7 @@ using support::enabled;
 
 Design_551_551_CardBehavior::Design_551_551_CardBehavior(std::int32_t, ActorPtr actor, Dynamic)
     : ActorScript(std::move(actor)) {
-    nameMap = support::names({{"Actor", "actor"},
-                              {"Release Event", "_ReleaseEvent"},
-                              {"Label Type", "_LabelType"},
-                              {"m", "_m"},
-                              {"min", "_min"},
-                              {"sec", "_sec"},
-                              {"Caption", "_Caption"},
-                              {"x", "_x"},
-                              {"y", "_y"},
-                              {"Selected", "_Selected"},
-                              {"N", "_NVar"},
-                              {"Ready", "_Ready"},
-                              {"Active", "_Active"},
-                              {"Tally", "_Tally"},
-                              {"Stats Captions", "_StatsCaptions"},
-                              {"Stats Values", "_StatsValues"},
-                              {"Stats Retriever", "_StatsRetriever"},
-                              {"Min X", "_MinX"},
-                              {"Max X", "_MaxX"},
-                              {"Min Y", "_MinY"},
-                              {"Max Y", "_MaxY"},
-                              {"In Motion", "_InMotion"},
-                              {"Min X 2", "_MinX2"},
-                              {"Stats Font", "_StatsFont"},
-                              {"Stats Font 2", "_StatsFont2"},
-                              {"Numbers Font", "_NumbersFont"},
-                              {"Description", "_Description"},
-                              {"Description Words", "_DescriptionWords"},
-                              {"Actions", "_Actions"},
-                              {"Actions List", "_ActionsList"},
-                              {"Object Stats Array", "_ObjectStatsArray"},
-                              {"a", "_a"},
-                              {"b", "_b"},
-                              {"c", "_c"},
-                              {"b2", "_b2"},
-                              {"Type Name", "_TypeName"},
-                              {"Equipped", "_Equipped"},
-                              {"Object Name", "_ObjectName"},
-                              {"Gen Text", "_GenText"},
-                              {"Stats Page", "_StatsPage"},
-                              {"Effects Layer Name", "_EffectsLayerName"},
-                              {"Display Name", "_DisplayName"},
-                              {"YObject Data", "_YObjectData"},
-                              {"Has Contents", "_HasContents"},
-                              {"pct", "_pct"},
-                              {"Display Type", "_DisplayType"}});
+    nameMap = support::names({{"Actor", "actor"}, CARD_BEHAVIOR_ATTRIBUTES(BRENIC_ATTRIBUTE_NAME)});
 }
 
 void Design_551_551_CardBehavior::init() {
@@ -140,51 +95,7 @@ void Design_551_551_CardBehavior::enterPressed() {
 }
 
 RUNTIME_CLASS_TABLE(Design_551_551_CardBehavior, "scripts.Design_551_551_CardBehavior")
-    RUNTIME_FIELD(_ReleaseEvent)
-    RUNTIME_FIELD(_LabelType)
-    RUNTIME_FIELD(_m)
-    RUNTIME_FIELD(_min)
-    RUNTIME_FIELD(_sec)
-    RUNTIME_FIELD(_Caption)
-    RUNTIME_FIELD(_x)
-    RUNTIME_FIELD(_y)
-    RUNTIME_FIELD(_Selected)
-    RUNTIME_FIELD(_NVar)
-    RUNTIME_FIELD(_Ready)
-    RUNTIME_FIELD(_Active)
-    RUNTIME_FIELD(_Tally)
-    RUNTIME_FIELD(_StatsCaptions)
-    RUNTIME_FIELD(_StatsValues)
-    RUNTIME_FIELD(_StatsRetriever)
-    RUNTIME_FIELD(_MinX)
-    RUNTIME_FIELD(_MaxX)
-    RUNTIME_FIELD(_MinY)
-    RUNTIME_FIELD(_MaxY)
-    RUNTIME_FIELD(_InMotion)
-    RUNTIME_FIELD(_MinX2)
-    RUNTIME_FIELD(_StatsFont)
-    RUNTIME_FIELD(_StatsFont2)
-    RUNTIME_FIELD(_NumbersFont)
-    RUNTIME_FIELD(_Description)
-    RUNTIME_FIELD(_DescriptionWords)
-    RUNTIME_FIELD(_Actions)
-    RUNTIME_FIELD(_ActionsList)
-    RUNTIME_FIELD(_ObjectStatsArray)
-    RUNTIME_FIELD(_a)
-    RUNTIME_FIELD(_b)
-    RUNTIME_FIELD(_c)
-    RUNTIME_FIELD(_b2)
-    RUNTIME_FIELD(_TypeName)
-    RUNTIME_FIELD(_Equipped)
-    RUNTIME_FIELD(_ObjectName)
-    RUNTIME_FIELD(_GenText)
-    RUNTIME_FIELD(_StatsPage)
-    RUNTIME_FIELD(_EffectsLayerName)
-    RUNTIME_FIELD(_DisplayName)
-    RUNTIME_FIELD(_YObjectData)
-    RUNTIME_FIELD(_HasContents)
-    RUNTIME_FIELD(_pct)
-    RUNTIME_FIELD(_DisplayType)
+    CARD_BEHAVIOR_ATTRIBUTES(BRENIC_ATTRIBUTE_TABLE)
     RUNTIME_METHOD(init)
     RUNTIME_METHOD(_customEvent_Select)
     RUNTIME_METHOD(_customEvent_Unselect)
