@@ -63,7 +63,20 @@ std::shared_ptr<platform::Sprite>& topObject() {
 struct StartPreloader {
     platform::Preloader loader;
     platform::EventDispatcher::ListenerPtr frame;
+    std::weak_ptr<platform::Stage> stage;
+
+    /// No more frames drive it.
+    void stopDriving() {
+        if (const auto s = stage.lock(); s && frame) s->removeEventListener(platform::Event::ENTER_FRAME, frame);
+        frame = nullptr;
+    }
 };
+
+/// The start's preloader, from the start until the game is let go of.
+std::shared_ptr<StartPreloader>& startPreloader() {
+    static std::shared_ptr<StartPreloader> current;
+    return current;
+}
 
 }  // namespace
 
@@ -86,6 +99,11 @@ std::vector<std::string> preloadPathsOf(const std::string& text, const std::stri
 }
 
 void ApplicationMain::main() {
+    prepare();
+    create(runtime::Dynamic());
+}
+
+void ApplicationMain::prepare() {
     Universal::am = std::make_shared<com::corvex::utils::script::ClassRef>(ApplicationMain::staticClassInfo());
     Universal::setupTracing(true);
     com::corvex::Config::load();
@@ -101,7 +119,6 @@ void ApplicationMain::main() {
     const runtime::Dynamic& port = com::corvex::Config::toolsetInterfacePort;
     if (port.isNumber() && port.toInt() != -1) com::corvex::utils::ToolsetInterface::createFromConfig();
     else com::corvex::utils::ToolsetInterface::ready = true;
-    create(runtime::Dynamic());
 }
 
 void ApplicationMain::create(const runtime::Dynamic& config) {
@@ -139,7 +156,19 @@ void ApplicationMain::create(const runtime::Dynamic& config) {
     // reach (the bands of a full screen).
     auto stage = std::make_shared<platform::Stage>(app->window().width(), app->window().height(), settings.background);
     platform::StageHost host(*app, stage);
+    startOn(*app, stage);
 
+    // Headless there is nobody to close the window: without a frame count
+    // the run stops after five seconds of game time.
+    long frames = launchOptions.frames;
+    if (headless && frames == 0) frames = static_cast<long>(settings.frameRate * 5);
+    exitCode = app->run(frames);
+    if (const auto& preload = startPreloader()) preload->stopDriving();
+
+    if (!launchOptions.screenshot.empty()) lastFrame = std::make_shared<platform::Image>(app->window().readFrame());
+}
+
+void ApplicationMain::startOn(platform::Application& application, const std::shared_ptr<platform::Stage>& stage) {
     // The process entry chose the game's folder: the manifest's root.
     ManifestResources::init(launchOptions.rootPath.empty()
                                 ? runtime::Dynamic()
@@ -150,7 +179,8 @@ void ApplicationMain::create(const runtime::Dynamic& config) {
                                   }()));
 
     com::corvex::Engine::stage = stage;
-    Universal::initWindow(&app->window());
+    Universal::initWindow(&application.window());
+    if (!topObject()) topObject() = std::make_shared<platform::Sprite>();
     stage->addChild(topObject());
 
     universal = std::make_shared<Universal>();
@@ -158,6 +188,7 @@ void ApplicationMain::create(const runtime::Dynamic& config) {
 
     // The preload sets: each path of the list, with the asset scale's folder.
     std::string text = com::corvex::utils::Utils::getConfigText("config/preloadPaths.txt");
+    ManifestResources::preloadLibraries.clear();
     for (auto& name : ManifestResources::preloadLibraryNames)
         ManifestResources::preloadLibraries.push_back(ManifestResources::loadLibrary(name));
     ManifestResources::preloadLibraryNames.clear();
@@ -168,21 +199,24 @@ void ApplicationMain::create(const runtime::Dynamic& config) {
     // The game's preloader display stands on the top display object while the
     // libraries load; its completion creates the engine.
     auto shown = scripts::CorvexPreloader::create(topObject());
+    preloaderShown = shown;
     shown->onComplete->push_back(runtime::makeFunction([](const runtime::List&) {
         if (universal) universal->preloaderComplete();
     }));
 
+    if (const auto& old = startPreloader()) old->stopDriving();
     auto preload = std::make_shared<StartPreloader>();
-    // The preloader lives until the loop has run; its handlers hold it plainly.
+    startPreloader() = preload;
+    preload->stage = stage;
+    // The preloader lives until the game is let go of; its handlers hold it
+    // plainly.
     StartPreloader* p = preload.get();
-    platform::Stage* s = stage.get();
     p->loader.onProgress.push_back([shown](std::uint64_t loaded, std::uint64_t total) {
         auto int32 = [](std::uint64_t v) { return static_cast<std::int32_t>(std::min<std::uint64_t>(v, 0x7FFFFFFF)); };
         shown->onUpdate(int32(loaded), int32(total));
     });
-    p->loader.onComplete.push_back([p, s, shown] {
-        if (p->frame) s->removeEventListener(platform::Event::ENTER_FRAME, p->frame);
-        p->frame = nullptr;
+    p->loader.onComplete.push_back([p, shown] {
+        p->stopDriving();
         shown->onLoaded();
     });
     for (auto& lib : ManifestResources::preloadLibraries)
@@ -191,16 +225,12 @@ void ApplicationMain::create(const runtime::Dynamic& config) {
         if (!p->loader.complete()) p->loader.update();
     });
     preload->loader.load();
+}
 
-    // Headless there is nobody to close the window: without a frame count
-    // the run stops after five seconds of game time.
-    long frames = launchOptions.frames;
-    if (headless && frames == 0) frames = static_cast<long>(settings.frameRate * 5);
-    exitCode = app->run(frames);
-    if (preload->frame) stage->removeEventListener(platform::Event::ENTER_FRAME, preload->frame);
-    preload->frame = nullptr;
-
-    if (!launchOptions.screenshot.empty()) lastFrame = std::make_shared<platform::Image>(app->window().readFrame());
+void ApplicationMain::preloadAtOnce() {
+    const auto preload = startPreloader();
+    if (!preload) return;
+    while (!preload->loader.complete()) preload->loader.update(1000.0);
 }
 
 void ApplicationMain::resetEngineClasses() {
@@ -250,6 +280,9 @@ void ApplicationMain::shutDown() {
         if (auto* parent = topObject()->parent()) parent->removeChild(topObject().get());
     }
     topObject() = nullptr;
+    if (const auto& preload = startPreloader()) preload->stopDriving();
+    startPreloader() = nullptr;
+    preloaderShown = nullptr;
     app = nullptr;
 }
 

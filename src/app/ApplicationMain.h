@@ -10,7 +10,11 @@
 
 namespace platform {
 class Application;
+class Stage;
 struct Image;
+}
+namespace scripts {
+class CorvexPreloader;
 }
 namespace com::corvex {
 class Universal;
@@ -49,11 +53,28 @@ class ApplicationMain : public runtime::Object {
     /// The last frame shown, kept when a screenshot was asked for.
     static inline std::shared_ptr<platform::Image> lastFrame;
 
-    /// The entry the process entry calls.
+    /// The game's preloader display of the start, once it stands.
+    static inline std::shared_ptr<scripts::CorvexPreloader> preloaderShown;
+
+    /// The entry the process entry calls: prepare, then create.
     static void main();
+    /// What comes before the window: tracing, the configuration, the game's
+    /// saves (of the game in `launchOptions.rootPath`, else the working
+    /// folder), the input configuration, the top display object and the
+    /// link to the game-creation tool.
+    static void prepare();
     /// Opens the window and runs the application; the fields of `config`, an
     /// optional object, replace window or context attributes of the same name.
     static void create(const runtime::Dynamic& config);
+    /// The game started on the application and its stage, as create starts
+    /// it on the window it opens: the manifest of the game folder, the root
+    /// display object under the top display object, the preload sets and
+    /// the game's preloader display, while the stage's frames drive the
+    /// preloading until it completes and the engine starts.
+    static void startOn(platform::Application& application, const std::shared_ptr<platform::Stage>& stage);
+    /// Loads what the start's preloading has left, at once, where a start
+    /// must have the engine running before its first frame.
+    static void preloadAtOnce();
     /// Rebuilds the game without leaving the process.
     static void reloadGame();
     /// Returns the class-level state of the engine's classes to its start

@@ -71,6 +71,7 @@ void trace(const TracePosition& position, const char* text) {
 void trace(const TracePosition& position, const std::string& text) { trace(position, std::string_view(text)); }
 
 void setTraceSink(TraceSink sink) { settings().sink = std::move(sink); }
+TraceSink traceSink() { return settings().sink; }
 void setTraceEnabled(bool enabled) { settings().enabled = enabled; }
 bool traceEnabled() { return settings().enabled; }
 void setTraceShowsPosition(bool shows) { settings().showsPosition = shows; }

@@ -36,6 +36,8 @@ void trace(const TracePosition& position, T value) {
 
 /// Replaces the sink; an empty one restores the default (standard output).
 void setTraceSink(TraceSink sink);
+/// The sink set; empty while the default writes.
+TraceSink traceSink();
 /// Off: trace calls do nothing.
 void setTraceEnabled(bool enabled);
 bool traceEnabled();

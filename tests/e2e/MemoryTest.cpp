@@ -292,6 +292,8 @@ TEST_F(SampleGameMemory, AReloadRunsTheFirstSceneAgainWithTheInitialAttributes) 
         if (auto a = v.objectAs<com::corvex::models::Actor>()) oldHero = a;
     ASSERT_FALSE(oldHero.expired());
     engine = nullptr;
+    const platform::DisplayObjectContainer* place = app::ApplicationMain::universal->parent();
+    ASSERT_TRUE(place);
 
     app::ApplicationMain::reloadGame();
     EXPECT_TRUE(oldEngine.expired()) << "no one holds the old engine";
@@ -299,9 +301,7 @@ TEST_F(SampleGameMemory, AReloadRunsTheFirstSceneAgainWithTheInitialAttributes) 
     EXPECT_TRUE(oldHero.expired()) << "nor an actor of the old engine";
     ASSERT_TRUE(Engine::engine);
     ASSERT_TRUE(app::ApplicationMain::universal);
-    EXPECT_EQ(app::ApplicationMain::universal->parent(),
-              static_cast<platform::DisplayObjectContainer*>(runner->host().stage().get()))
-        << "the new root takes the old one's place";
+    EXPECT_EQ(app::ApplicationMain::universal->parent(), place) << "the new root takes the old one's place";
     EXPECT_EQ(Engine::STEP_SIZE, 10);
 
     runner->frames(60);

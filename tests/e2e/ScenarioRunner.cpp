@@ -35,6 +35,7 @@
 #include "runtime/Function.h"
 #include "runtime/Object.h"
 #include "runtime/Statics.h"
+#include "runtime/Trace.h"
 #include "scripts/scene/CorvexPreloader.h"
 
 namespace e2e {
@@ -99,62 +100,35 @@ ScenarioRunner::~ScenarioRunner() {
 }
 
 void ScenarioRunner::startTheGame(ScenarioRunner& runner) {
-    using namespace com::corvex;
-    Config::load();
     std::string root = runner.folder_.generic_string();
     if (root.empty() || root.back() != '/') root += '/';
-    // The game's saves, as the application entry keeps them; a test may
-    // have chosen the shared folder, else it is the runs' own.
+    // The game's saves go beneath a folder of the test runs' own, unless a
+    // test has chosen the store's shared folder.
     auto& saves = platform::SharedObjectStore::get();
     if (saves.sharedDirectory() == platform::SharedObjectStore::defaultDirectory())
         saves.setDirectory(savesOfTheRuns());
-    app::keepSavesOfGame(root);
-    Input::loadInputConfig();
-    auto config = std::make_shared<runtime::TextMap>();
-    (*config)["rootPath"] = Dynamic(root);
     // A process plays one game folder; a runner on another folder than the
     // runner before it starts from that folder's own asset libraries.
     if (auto known = platform::assets::library("default")) {
         std::error_code ec;
         if (!fs::equivalent(known->root(), runner.folder_, ec)) platform::assets::clearLibraries();
     }
-    app::ManifestResources::init(Dynamic(config));
-    Engine::stage = runner.host().stage();
-    Universal::initWindow(&runner.application().window());
-    auto universal = std::make_shared<Universal>();
-    app::ApplicationMain::universal = universal;
-    runner.host().stage()->addChild(universal);
-    // The preload sets of the manifest, loaded whole before the engine
-    // starts (the application spreads this over its first frames).
-    auto& libraries = app::ManifestResources::preloadLibraries;
-    libraries.clear();
-    for (auto& name : app::ManifestResources::preloadLibraryNames)
-        libraries.push_back(app::ManifestResources::loadLibrary(name));
-    app::ManifestResources::preloadLibraryNames.clear();
-    const std::string text = utils::Utils::getConfigText("config/preloadPaths.txt");
-    for (const auto& path : app::preloadPathsOf(text, Engine::IMG_BASE))
-        for (auto& lib : libraries)
-            if (lib) lib->markPreload(path);
-    // The game's preloader stands on the stage while they load, as the
-    // application's start shows it, and its completion creates the engine.
-    auto shown = scripts::CorvexPreloader::create(runner.host().stage());
-    runner.preloader_ = shown;
-    // The runner keeps the preloader: its handler must not keep the root,
-    // which a reload of the game replaces.
-    std::weak_ptr<Universal> firstRoot = universal;
-    shown->onComplete->push_back(runtime::makeFunction([firstRoot](const runtime::List&) {
-        if (const auto r = firstRoot.lock()) r->preloaderComplete();
-    }));
-    platform::Preloader loader;
-    loader.onProgress.push_back([shown](std::uint64_t loaded, std::uint64_t total) {
-        auto int32 = [](std::uint64_t v) { return static_cast<std::int32_t>(std::min<std::uint64_t>(v, 0x7FFFFFFF)); };
-        shown->onUpdate(int32(loaded), int32(total));
-    });
-    loader.onComplete.push_back([shown] { shown->onLoaded(); });
-    for (auto& lib : libraries)
-        if (lib) loader.addLibrary(lib);
-    loader.load();
-    while (!loader.complete()) loader.update(1000.0);
+    // The program's own start, as its entry runs it for the game's folder,
+    // on the runner's application and stage instead of a window of its own.
+    app::ApplicationMain::launchOptions = app::GameOptions();
+    app::ApplicationMain::launchOptions.rootPath = root;
+    app::ApplicationMain::launchOptions.headless = true;
+    // A trace sink a test has set before the start hears the start too: the
+    // program's start sets up its own tracing.
+    const runtime::TraceSink sink = runtime::traceSink();
+    app::ApplicationMain::prepare();
+    if (sink) runtime::setTraceSink(sink);
+    app::ApplicationMain::startOn(runner.application(), runner.host().stage());
+    runner.preloader_ = app::ApplicationMain::preloaderShown;
+    // The preload sets loaded whole before the first frame (the program
+    // spreads them over its first frames), so that a scenario's frames
+    // count from the engine's start.
+    app::ApplicationMain::preloadAtOnce();
 }
 
 int ScenarioRunner::frames(long count) {

@@ -47,10 +47,11 @@ public:
     ScenarioRunner(const ScenarioRunner&) = delete;
     ScenarioRunner& operator=(const ScenarioRunner&) = delete;
 
-    /// The real start: configuration, input configuration, the game's save
-    /// folder (beneath a folder of the test runs' own unless a test moved the
-    /// store's shared folder), the manifest of the game folder, the root
-    /// display object on the stage and the engine.
+    /// The program's own start (its entry's preparation, then its start on
+    /// the runner's application and stage) for the game folder, the game's
+    /// saves beneath a folder of the test runs' own unless a test moved the
+    /// store's shared folder; the preload sets are loaded at once, so that
+    /// the engine runs from the first frame.
     static void startTheGame(ScenarioRunner& runner);
 
     platform::Application& application() { return *application_; }

@@ -304,6 +304,38 @@ TEST_F(TrapHall, ADeathPastTheRaisedGateLoadsTheHallWithTheGateUp) {
     EXPECT_TRUE(gate->visible() && gate->parent()) << "and drawn";
 }
 
+// The gate raised, the game lost and a New Game taken from the title: the
+// hall's door special finds its gate shut in its cell again, where the map
+// placed it (it looked a level below the raised gate and the game stopped at
+// SP05, seen by the stress player at seed 5018 and most seeds after it).
+TEST_F(TrapHall, ANewGameAfterTheGateWasRaisedFindsItShutWhereTheMapPlacedIt) {
+    startIn("Trap Hall");
+    if (HasFatalFailure()) return;
+    throughTheGate();
+    if (HasFatalFailure()) return;
+    for (int life = 0; life < 6 && ScenarioRunner::sceneID() != temple_run::TITLE; ++life) {
+        com::corvex::behavior::Script::shoutToScene("_customEvent_KillPlayer", nullptr);
+        runner->until([] { return ScenarioRunner::actorCount("Explorer") == 0; }, 600);
+        runner->until(
+            [] { return ScenarioRunner::sceneID() == temple_run::TITLE || ScenarioRunner::actorCount("Explorer") == 1; }, 1500);
+        runner->frames(40);
+    }
+    ASSERT_EQ(ScenarioRunner::sceneID(), temple_run::TITLE) << "the last life spent leads to the title";
+    runner->frames(30);
+    choose(false);
+    if (HasFatalFailure()) return;
+    arrivedIn("Trap Hall");
+    if (HasFatalFailure()) return;
+    runner->frames(60);
+    EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
+    const ActorPtr gate = firstOf("Gate");
+    ASSERT_TRUE(gate);
+    const auto r = game::iso::IsometricActor::recordOf(gate);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(std::floor(r->gz / TILE), 0) << "the gate shut again";
+    EXPECT_TRUE(gate->visible() && gate->parent()) << "and drawn";
+}
+
 // In the gallery the dart walls wake and shoot down across the corridor: a
 // dart ends at the pit row opposite its wall and never enters it, a player
 // standing in a dart's line is hit for the dart's two points, and one with a

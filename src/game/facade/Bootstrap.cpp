@@ -6,11 +6,14 @@
 
 #include "com/corvex/behavior/Script.h"
 #include "game/actors/World.h"
+#include "game/actors/YObject.h"
 #include "game/ai/AIHandler.h"
 #include "game/facade/BrenicEngine.h"
 #include "game/facade/BrenicIsometric.h"
 #include "game/map/MapNode.h"
 #include "game/map/MapSpecial.h"
+#include "game/map/PGate.h"
+#include "game/map/PMotor.h"
 #include "game/player/Game.h"
 #include "game/player/Mobile.h"
 #include "game/player/Player.h"
@@ -58,6 +61,23 @@ void remakeMapMobiles() {
             const auto fresh = player::Mobile::create(old->index, false);
             fresh->putInMap(m, old->init_row, old->init_col, old->init_lvl);
             fresh->mapSpecials = old->mapSpecials;
+        }
+    }
+}
+
+// A new game after an earlier one: every gate the earlier game moved stands
+// where its map placed it again, shut, so that its door's special finds it
+// in its cell (a raised gate stood a level up, and New Game stopped at SP05).
+void shutMovedGates() {
+    for (const auto& m : ResourceHandler::maps) {
+        if (!m) continue;
+        for (const auto& o : m->objects) {
+            if (!o || !o->gateControl || !o->gateControl->f_motor) continue;
+            const auto& rest = *o->gateControl->f_motor;
+            o->gx = rest.p0x;
+            o->gy = rest.p0y;
+            o->gz = rest.p0z;
+            o->gateControl = nullptr;
         }
     }
 }
@@ -112,6 +132,7 @@ bool BrenicIsometric::beginGame(const std::string& name) {
     if (!found->initialEquip.empty())
         for (const auto& item : resources::detail::splitAtCommas(found->initialEquip)) player::Player::equip(item);
     for (const auto& flag : found->flagNames()) Script::setGameAttribute(flag, runtime::Dynamic(std::string("0")));
+    shutMovedGates();
     useMapSpecials();
     return true;
 }
