@@ -10,6 +10,8 @@
 #include "ScenarioRunner.h"
 #include "TempleRun.h"
 #include "com/corvex/Engine.h"
+#include "com/corvex/models/Actor.h"
+#include "com/corvex/models/actor/ActorType.h"
 #include "scripts/hud/Design_319_319_HUDBehavior.h"
 
 namespace {
