@@ -769,9 +769,11 @@ void StressPlayer::decideInTheRoom() {
 
 void StressPlayer::choosePlan() {
     planFrames_ = 0;
-    // A room not yet walked over draws the bot to its goals more often.
-    const double covered = coverage(temple_run::mapName());
-    const double pick = random01() * 100 - (covered < 0.9 ? 15 : 0);
+    // A room not yet walked over draws the bot to its goals more often,
+    // the other plans (the inventory, the pause among them) kept in their
+    // shares of the rest.
+    const double extra = coverage(temple_run::mapName()) < 0.9 ? 15 : 0;
+    const double pick = random01() * (100 + extra) - extra;
     if (pick < 62) {
         // A goal of the room: its things, its exits (the rooms least
         // played first), its enemies and folk.
@@ -1393,8 +1395,9 @@ bool StressPlayer::probeTheKey() {
     const auto engine = com::corvex::Engine::engine;
     const bool covered = h && (h->_InventoryShowing || h->_CardSelected);
     const bool overview = h && h->_InventoryShowing && !h->_CardSelected;
-    // A card closed, or an item taken: the next key a few frames on.
-    const bool card = h && h->_CardSelected && !h->_InventoryShowing;
+    // A card closed, or an item taken: the next key a few frames on. (A
+    // card picked from the inventory shows with the inventory still open.)
+    const bool card = h && h->_CardSelected;
     const long items = itemsHeld();
     if (key_.due < 0 && cardShown_ && !card && (!covered || overview)) {
         key_.at = frame_, key_.due = frame_ + randomInt(3, 12);
@@ -1425,6 +1428,7 @@ bool StressPlayer::probeTheKey() {
         if (key_.overview) {
             key_.key = "P";
             tap("P");
+            ++report_.counts["P in the overview after a card"];
             return true;
         }
         // An arrow toward an open cell beside, else P.
@@ -1475,21 +1479,36 @@ void StressPlayer::lookAfterTheKey() {
         if (answered) queue("P", 8);
     } else {
         // The take's stillness ignores the arrow; held through it, the
-        // arrow moves him within a few frames of its end.
-        const bool still = stateOfThePlayer() == "item";
-        if (still && since >= STILLNESS_FRAMES) {
+        // arrow moves him within a few frames of its end. So does a hurt's
+        // (a bolt or a dart that hits him then), for its 0.65 s.
+        const std::string state = stateOfThePlayer();
+        if (state == "item" && ++key_.itemFrames >= STILLNESS_FRAMES) {
             hold(0);
             const std::string where = temple_run::where();
             key_ = {};
             return failUnlessKnown("a key lost", temple_run::mapName(),
-                                   "the player held still " + std::to_string(since) + " frames after " + "an arrow pressed " +
-                                       "after an item taken, at " + where);
+                                   "the player held still " + std::to_string(STILLNESS_FRAMES) +
+                                       " frames after an item taken, at " + where);
         }
-        if (still) return;
-        if (key_.stillEnd < 0) key_.stillEnd = frame_;
+        if (state == "item" || state == "dmg") {
+            key_.stillEnd = -1;
+            // Hurt on and on: the key cannot be told answered; another goes.
+            if (since > 10 * FRAME_RATE) hold(0), key_ = {};
+            return;
+        }
+        if (key_.stillEnd < 0) {
+            key_.stillEnd = frame_;
+            if (since > 0) ++report_.counts["arrows held through a stillness"];
+        }
         waited = frame_ - key_.stillEnd;
         answered = p && std::hypot(p->gx - key_.x, p->gy - key_.y) > 1.5;
         if (answered || waited >= ANSWER_FRAMES) hold(0);
+        // Not moved but walking: a guard come into the cell meanwhile
+        // stops him, but the game took the key.
+        if (waited >= ANSWER_FRAMES && state == "walk") {
+            ++report_.counts["keys answered by a walk stopped"];
+            answered = true;
+        }
     }
     if (answered) {
         key_ = {};
@@ -1499,10 +1518,10 @@ void StressPlayer::lookAfterTheKey() {
     if (what.empty())
         what = key_.key + " pressed " + std::to_string(key_.pressedAt - key_.at) + " frames after " + key_.after +
                (key_.stillEnd >= 0 && key_.stillEnd > key_.pressedAt
-                    ? " and held through the take's stillness, not answered in " + std::to_string(ANSWER_FRAMES) +
+                    ? " and held through a stillness, not answered in " + std::to_string(ANSWER_FRAMES) +
                           " frames of its end"
                     : " not answered in " + std::to_string(ANSWER_FRAMES) + " frames") +
-               ", at " + temple_run::where();
+               ", the player's state \"" + stateOfThePlayer() + "\", at " + temple_run::where();
     key_ = {};
     failUnlessKnown("a key lost", temple_run::mapName(), what);
 }
