@@ -1407,13 +1407,16 @@ bool StressPlayer::probeTheKey() {
     }
     if (key_.due < 0 && !covered && itemsHeld_ >= 0 && items > itemsHeld_)
         key_.at = frame_, key_.due = frame_ + randomInt(3, 12), key_.after = "an item taken";
+    if (card && !cardShown_) ++report_.counts[h->_InventoryShowing ? "cards from the inventory" : "cards"];
     cardShown_ = card;
     itemsHeld_ = items;
     if (key_.due < 0 || frame_ < key_.due) return false;
     const auto m = MapNode::currentMap;
     const auto p = player();
     const bool asDue = key_.overview ? overview : !covered;
-    if (!asDue || !m || !p || !engine || (key_.pressedAt < 0 && (engine->isPaused() || !down_.empty()))) {
+    // (The overview holds the game paused.)
+    const bool held = key_.pressedAt < 0 && ((engine && engine->isPaused() && !key_.overview) || !down_.empty());
+    if (!asDue || !m || !p || !engine || held) {
         key_ = {};
         return false;
     }
