@@ -14,6 +14,12 @@
 //
 // With BRENIC_EDITOR_STRESS_MAPS=1 a session edits one of the game's own
 // maps instead of a new one (its start flag kept where the save keeps it).
+// With BRENIC_EDITOR_STRESS_MADE=1 a session makes its map with a plan: a
+// map larger than the screen on two levels, sectors from one cell to the
+// largest the editor takes, an L of two boxes, a stair onto a loft, every
+// thing of "Temple things" (a chest moved, a door deleted), an exit on every
+// edge; the bot (BRENIC_EDITOR_STRESS_BOT) then says the cells it covered in
+// each sector, whether it took the exits and the chest's contents.
 //
 // A failing session names its seed and what it did; it replays with
 // BRENIC_EDITOR_STRESS_SEED=<seed>. CI runs the seeds below on every
@@ -26,6 +32,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -38,6 +45,7 @@
 #include "game/editor/MapEditor.h"
 #include "game/map/MapNode.h"
 #include "game/map/MetaActor.h"
+#include "game/player/Player.h"
 #include "game/resources/ResourceHandler.h"
 
 namespace {
@@ -76,6 +84,15 @@ protected:
     /// The frames the stress bot plays the saved game on for, from New Game
     /// (none: the session's own walk only).
     long botFrames = 0;
+    /// Whether the session builds a map as a map maker with a plan does
+    /// (sectors of every size, every thing of the palette, exits on every
+    /// edge) instead of editing at random, and the side of the largest
+    /// sector the editor took.
+    bool made = false;
+    int largest = 0;
+    /// The made map's chest: its cell and the contents it was given.
+    int chestRow = -1, chestColumn = -1;
+    std::string chestHolds;
 
     int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng); }
     template <class T, std::size_t N>
@@ -348,10 +365,204 @@ protected:
             ASSERT_NE(BrenicEngine::mapEditorLastAlert().rfind("Sector not made: ", 0), 0u)
                 << "the size the editor named is taken";
         }
+        largest = std::min(lastRow, lastColumn) + 1;
         ASSERT_NO_FATAL_FAILURE(choose("Temple stone", "flagstone"));
         box(0, 0, lastRow, lastColumn);
         runner->tap("ENTER");
         runner->frames(2);
+    }
+
+    /// A sector defined over the box, then floored with flagstones.
+    void flooredSector(const Box& b) {
+        note("sector " + b.text());
+        span(b);
+        ASSERT_NO_FATAL_FAILURE(menu("Sector", "Define New Sector"));
+        ASSERT_NO_FATAL_FAILURE(clickNamed("NewSector.OKButton"));
+        ASSERT_NE(BrenicEngine::mapEditorLastAlert().rfind("Sector not made: ", 0), 0u)
+            << b.text() << ": " << BrenicEngine::mapEditorLastAlert();
+        ASSERT_NO_FATAL_FAILURE(floored(b));
+    }
+    void floored(const Box& b) {
+        ASSERT_NO_FATAL_FAILURE(choose("Temple stone", "flagstone"));
+        span(b);
+        runner->tap("ENTER");
+        runner->frames(2);
+        dismissAlerts();
+    }
+    /// The box's cells put into the selected sector with =, then floored.
+    void widened(const Box& b) {
+        note("put into the sector " + b.text());
+        span(b);
+        runner->tap("EQUAL");
+        runner->frames(2);
+        ASSERT_EQ(BrenicEngine::mapEditorLastAlert().find("shows a sector of at most"), std::string::npos)
+            << b.text() << ": " << BrenicEngine::mapEditorLastAlert();
+        ASSERT_NO_FATAL_FAILURE(floored(b));
+    }
+    /// An exit to the atrium's hall door over the box (in the sector the
+    /// selection names), taken with no word against it.
+    void exitOver(const Box& b) {
+        note("exit " + b.text());
+        span(b);
+        dismissAlerts();
+        ASSERT_NO_FATAL_FAILURE(menu("Build", "Define Map Exits"));
+        ASSERT_FALSE(InterfaceManager::showingInterfaceByName("alertbox")) << BrenicEngine::mapEditorLastAlert();
+        ASSERT_NO_FATAL_FAILURE(clickTitled("[+] Add Exit"));
+        ASSERT_NO_FATAL_FAILURE(retype("ConfigureExit.TIF1", "Atrium"));
+        ASSERT_NO_FATAL_FAILURE(retype("ConfigureExit.TIF2", "hall"));
+        ASSERT_NO_FATAL_FAILURE(closeWith("ConfigureExit", "OKButton"));
+        ASSERT_FALSE(InterfaceManager::showingInterfaceByName("alertbox")) << BrenicEngine::mapEditorLastAlert();
+    }
+    /// A chest at the cell given those contents in its dialog.
+    void chestAt(int r, int c, const std::string& what) {
+        note("chest of \"" + what + "\" at " + std::to_string(r) + "," + std::to_string(c));
+        ASSERT_NO_FATAL_FAILURE(placeAt("chest", r, c));
+        ASSERT_NO_FATAL_FAILURE(configure("Configure Sprite", "CFG_CHEST"));
+        ASSERT_NO_FATAL_FAILURE(retype("CFG_CHEST.TIF0", what));
+        ASSERT_NO_FATAL_FAILURE(closeWith("CFG_CHEST", "OKButton"));
+    }
+    /// The cell's sprites deleted.
+    void deleteAt(int r, int c) {
+        note("delete at " + std::to_string(r) + "," + std::to_string(c));
+        walkTo(r, c);
+        runner->tap("DELETE");
+        runner->frames(2);
+    }
+
+    /// The map made with a plan, on a map larger than the screen: A, the
+    /// largest sector, at the map's north-west; beside it to the east an L
+    /// of two boxes reaching the east edge; under A a sector with a stair
+    /// rising east onto a loft a level up (the cells under the loft taken
+    /// away); the south-east quarter a sector, its corner cell a sector of
+    /// one cell. An exit on every edge, every thing of "Temple things" (the
+    /// chest moved by a delete and a paint again, its contents given anew;
+    /// a door placed and deleted), the start flag in A.
+    void madeMap() {
+        const int s = largest, R = rows, C = columns;
+        ASSERT_GE(s, 3) << "the largest sector the editor takes";
+        ASSERT_LE(C, 2 * s);
+        ASSERT_LE(R, 2 * s);
+        // The L: a bar along the north, and the east edge down to A's
+        // south side.
+        ASSERT_NO_FATAL_FAILURE(flooredSector({0, s, 1, C - 1}));
+        ASSERT_NO_FATAL_FAILURE(widened({2, C - 2, s - 1, C - 1}));
+        ASSERT_NO_FATAL_FAILURE(exitOver({s - 1, C - 1, s - 1, C - 1}));
+        // The stair's sector, its loft one level up.
+        ASSERT_NO_FATAL_FAILURE(flooredSector({s, 0, R - 1, s - 1}));
+        const int sr = s + pick(1, R - s - 2), sc = pick(1, s - 4);
+        note("stair at " + std::to_string(sr) + "," + std::to_string(sc));
+        ASSERT_NO_FATAL_FAILURE(choose("Temple stone", "stair"));
+        walkTo(sr, sc);
+        runner->tap("ENTER");
+        runner->frames(2);
+        const Box loft{std::max(s, sr - 1), sc + 1, std::min(R - 1, sr + 1), sc + 2, 1};
+        ASSERT_NO_FATAL_FAILURE(overBox("delete under the loft", {loft.r0, loft.c0, loft.r1, loft.c1}, "DELETE"));
+        ASSERT_NO_FATAL_FAILURE(widened(loft));
+        ASSERT_NO_FATAL_FAILURE(exitOver({R - 1, 0, R - 1, 0}));
+        // The south-east quarter and its corner, a sector of one cell.
+        ASSERT_NO_FATAL_FAILURE(flooredSector({s, s, R - 1, C - 1}));
+        ASSERT_NO_FATAL_FAILURE(exitOver({R - 1, s, R - 1, s}));
+        ASSERT_NO_FATAL_FAILURE(flooredSector({R - 1, C - 1, R - 1, C - 1}));
+        // A's exits on the north and west edges: the selection stepped back
+        // to A by its cells.
+        runner->tap("F");
+        runner->frames(1);
+        ASSERT_NO_FATAL_FAILURE(exitOver({0, 2, 0, 3}));
+        ASSERT_NO_FATAL_FAILURE(exitOver({2, 0, 3, 0}));
+        runner->tap("F");
+        runner->frames(1);
+        // The things: a lamp, an exit tile to the atrium, a fire wall in the
+        // south-east, a door; the chest moved; a door placed and deleted.
+        static const char* const contents[] = {"Round Shield", "Healing Potion"};
+        chestHolds = any(contents);
+        ASSERT_NO_FATAL_FAILURE(chestAt(1, s - 2, chestHolds));
+        ASSERT_NO_FATAL_FAILURE(deleteAt(1, s - 2));
+        chestRow = s - 2;
+        chestColumn = pick(1, s - 2);
+        note("chest moved");
+        ASSERT_NO_FATAL_FAILURE(chestAt(chestRow, chestColumn, chestHolds));
+        note("lamp");
+        ASSERT_NO_FATAL_FAILURE(placeAt("lamp", 1, 1));
+        note("exit tile");
+        ASSERT_NO_FATAL_FAILURE(placeAt("exit tile", s - 1, s - 1));
+        ASSERT_NO_FATAL_FAILURE(configure("Configure Sprite", "CFG_EXITTILE"));
+        ASSERT_NO_FATAL_FAILURE(retype("CFG_EXITTILE.TIF0", "Atrium"));
+        ASSERT_NO_FATAL_FAILURE(retype("CFG_EXITTILE.TIFA1", "1"));
+        ASSERT_NO_FATAL_FAILURE(closeWith("CFG_EXITTILE", "OKButton"));
+        note("fire wall");
+        ASSERT_NO_FATAL_FAILURE(placeAt("fire wall", R - 2, C - 2));
+        ASSERT_NO_FATAL_FAILURE(configure("Configure Tile", "CFG_FBWALL"));
+        ASSERT_NO_FATAL_FAILURE(closeWith("CFG_FBWALL", "OKButton"));
+        note("door, then deleted");
+        ASSERT_NO_FATAL_FAILURE(placeAt("door", s + 1, s + 1));
+        ASSERT_NO_FATAL_FAILURE(configure("Configure Sprite", "CFG_DOOR"));
+        ASSERT_NO_FATAL_FAILURE(retype("CFG_DOOR.TIF0", "gone"));
+        ASSERT_NO_FATAL_FAILURE(closeWith("CFG_DOOR", "OKButton"));
+        ASSERT_NO_FATAL_FAILURE(deleteAt(s + 1, s + 1));
+        note("door");
+        ASSERT_NO_FATAL_FAILURE(placeAt("door", 1, s + 1));
+        ASSERT_NO_FATAL_FAILURE(configure("Configure Sprite", "CFG_DOOR"));
+        ASSERT_NO_FATAL_FAILURE(retype("CFG_DOOR.TIF0", "kept"));
+        ASSERT_NO_FATAL_FAILURE(closeWith("CFG_DOOR", "OKButton"));
+        dismissAlerts();
+    }
+    /// The moved chest opened in play from beside it, west: its card, its
+    /// contents, and the thing it was given taken.
+    void chestOpened() {
+        note("the chest opened in play");
+        ASSERT_TRUE(e2e::steerTo(*runner, chestColumn * temple_run::TILE - 8, chestRow * temple_run::TILE + 2, 300))
+            << temple_run::where();
+        ASSERT_TRUE(runner->until([] { return BrenicEngine::isNearObject(); }, 60))
+            << "beside the chest, " << temple_run::where();
+        ASSERT_EQ(BrenicEngine::nearObjectType(), "chest");
+        auto hud = [](const char* field) {
+            return ScenarioRunner::sceneBehavior("HUD Behavior")->script->getFieldByName(field);
+        };
+        enter();
+        EXPECT_TRUE(hud("_CardSelected").toBool()) << "the chest's card is shown";
+        runner->frames(30);
+        runner->tap("DOWN", 2), runner->frames(5);
+        enter();
+        EXPECT_TRUE(hud("_InventoryShowing").toBool()) << "its contents";
+        enter();
+        runner->frames(30);
+        runner->tap("DOWN", 2), runner->frames(5);
+        enter();
+        EXPECT_TRUE(game::player::Player::hasInventoryByName(chestHolds)) << "taken from the chest: " << chestHolds;
+        runner->frames(30);
+    }
+    /// What the made map's file holds: five sectors, one of one cell; an
+    /// exit on each edge of the map; the moved chest's contents at its new
+    /// cell and none at its old; no deleted door.
+    void madeFileHolds(const pugi::xml_node& root) {
+        int sectors = 0, ones = 0;
+        for (auto sec : root.children("sector")) {
+            ++sectors;
+            ones += sec.attribute("width").as_int() == 1 && sec.attribute("height").as_int() == 1 ? 1 : 0;
+        }
+        EXPECT_GE(sectors, 5);
+        EXPECT_GE(ones, 1) << "the sector of one cell";
+        bool north = false, south = false, west = false, east = false;
+        for (auto e : root.children("mapexit")) {
+            north |= e.attribute("minrow").as_int() == 0;
+            west |= e.attribute("mincol").as_int() == 0;
+            south |= e.attribute("maxrow").as_int() == rows - 1;
+            east |= e.attribute("maxcol").as_int() == columns - 1;
+        }
+        EXPECT_TRUE(north && south && west && east) << north << south << west << east;
+        auto special = [&](const char* kind, int r, int c) -> pugi::xml_node {
+            for (auto sp : root.children("special"))
+                if (std::string(sp.attribute("name").value()) == kind && sp.attribute("row").as_int() == r &&
+                    sp.attribute("col").as_int() == c)
+                    return sp;
+            return {};
+        };
+        const auto chest = special("chest", chestRow, chestColumn);
+        ASSERT_TRUE(chest) << "the moved chest's special";
+        EXPECT_STREQ(chest.child("param").attribute("string").value(), chestHolds.c_str());
+        EXPECT_FALSE(special("chest", 1, largest - 2)) << "the chest's special at its old cell";
+        EXPECT_FALSE(special("door", largest + 1, largest + 1)) << "the deleted door's special";
+        EXPECT_TRUE(special("door", 1, largest + 1)) << "the door kept";
     }
 
     /// One session: a new map, the edits, a start flag on a floor of a
@@ -366,9 +577,9 @@ protected:
             ASSERT_NO_FATAL_FAILURE(openOwnMap());
         } else {
             name = "Stress " + std::to_string(seed);
-            rows = pick(6, 14);
-            columns = pick(6, 14);
-            levels = manyLevels ? pick(2, 3) : 1;
+            rows = made ? pick(9, 12) : pick(6, 14);
+            columns = made ? pick(9, 12) : pick(6, 14);
+            levels = made ? 2 : manyLevels ? pick(2, 3) : 1;
             note(name + ", " + std::to_string(rows) + " x " + std::to_string(columns) +
                  (manyLevels ? " x " + std::to_string(levels) : ""));
             // A first sector over the whole map, floored; where the screen
@@ -376,6 +587,7 @@ protected:
             // largest it shows, and the map maker takes that.
             ASSERT_NO_FATAL_FAILURE(firstSector());
         }
+        if (made) ASSERT_NO_FATAL_FAILURE(madeMap());
         using Edit = void (EditorStress::*)();
         static const Edit edits[] = {&EditorStress::paint,         &EditorStress::paint,    &EditorStress::erase,
                                      &EditorStress::defineSector,  &EditorStress::takeOut,  &EditorStress::putIn,
@@ -383,7 +595,7 @@ protected:
                                      &EditorStress::exitTo,
                                      &EditorStress::special,       &EditorStress::helpers,  &EditorStress::switches,
                                      &EditorStress::doorways};
-        for (int n = pick(8, 14); n > 0; --n) {
+        for (int n = made ? 0 : pick(8, 14); n > 0; --n) {
             ASSERT_NO_FATAL_FAILURE((this->*any(edits))());
             // An edit the editor refused (a cell of no sector painted) leaves
             // its alert to be closed.
@@ -396,7 +608,14 @@ protected:
         // flag placed is the one the player starts on).
         const StartFlag own = ownMaps ? startFlag() : StartFlag{};
         int sr = own.row, sc = own.column;
-        if (own.placed) {
+        if (made) {
+            sr = 2;
+            sc = 2;
+            note("start at 2,2");
+            ASSERT_NO_FATAL_FAILURE(placeAt("start flag", sr, sc));
+            ASSERT_NO_FATAL_FAILURE(configure("Configure Sprite", "CFG_FLAG"));
+            ASSERT_NO_FATAL_FAILURE(clickNamed("CFG_FLAG.OKButton"));
+        } else if (own.placed) {
             note(own.kept ? "its own start flag" : "its start flag on a cell the save leaves out: not played");
         } else {
             sr = pick(1, rows - 2);
@@ -451,9 +670,11 @@ protected:
         pugi::xml_document saved;
         ASSERT_TRUE(saved.load_file(file.c_str()));
         for (auto e : saved.document_element().children("mapexit")) {
-            if (ownMaps) EXPECT_STRNE(e.attribute("mapname").value(), "Nowhere");
+            if (ownMaps || made) EXPECT_STRNE(e.attribute("mapname").value(), "Nowhere");
             else EXPECT_STREQ(e.attribute("mapname").value(), "Atrium");
         }
+
+        if (made) ASSERT_NO_FATAL_FAILURE(madeFileHolds(saved.document_element()));
 
         // The game starts on the new map; leaving the editor boots the
         // console again, which reads the file as saved.
@@ -509,6 +730,7 @@ protected:
         EXPECT_LT(temple_run::pixelsIn(shot, {0, 0, shot.width, shot.height}, temple_run::colourIs(0x3a0c0c)),
                   shot.width * shot.height / 100);
         EXPECT_NEAR(temple_run::barShown(shot, temple_run::HP_BAR), 1, 0.011) << "the red bar full";
+        if (made) ASSERT_NO_FATAL_FAILURE(chestOpened());
         for (const char* key : {"RIGHT", "DOWN", "LEFT", "UP"}) {
             runner->press(key);
             runner->frames(25);
@@ -533,11 +755,43 @@ protected:
         e2e::startOnScene(botGame, 3);
         e2e::stress::StressPlayer bot(runner, botGame, seed);
         bot.madeByAMapMaker(name);
+        if (made) bot.exploreFirst(name);
         bot.play(botFrames);
         std::string where;
         for (const auto& [map, frames] : bot.report().framesIn) where += " " + map + " " + std::to_string(frames);
         std::printf("editor stress: the bot played %ld frames:%s\n", bot.report().frames, where.c_str());
         EXPECT_TRUE(bot.report().failure.empty()) << bot.failureMessage();
+        if (made) ASSERT_NO_FATAL_FAILURE(sectorsPlayed(bot.report()));
+    }
+    /// The made map's sectors as the bot played them: the cells he stood on
+    /// of those he could walk to, each sector's; the map's exits taken, and
+    /// whether the chest's contents were taken.
+    void sectorsPlayed(const e2e::stress::Report& report) {
+        const auto m = game::resources::ResourceHandler::getMapData(name);
+        ASSERT_TRUE(m) << name;
+        std::map<int, std::pair<int, int>> bySector;  // visited, reachable
+        int loft = 0;  // the loft's cells reachable, a level up
+        const auto it = report.cells.find(name);
+        if (it != report.cells.end()) {
+            for (int index : it->second.reachable) {
+                const int c = index % m->width, r = (index / m->width) % m->height, l = index / (m->width * m->height);
+                loft += l > 0 ? 1 : 0;
+                auto& [visited, reachable] = bySector[m->sectorAt(r, c, l)];
+                ++reachable;
+                visited += it->second.visited.count(index) ? 1 : 0;
+            }
+        }
+        std::string line;
+        for (const auto& [sector, tally] : bySector)
+            line += " sector " + std::to_string(sector) + " " + std::to_string(tally.first) + " of " +
+                    std::to_string(tally.second);
+        const bool exited = report.exitsTaken.count(name + " > Atrium") > 0;
+        line += "; the loft's cells reachable: " + std::to_string(loft);
+        std::printf("editor stress: %s cells covered:%s; its exits taken: %s; the chest's %s taken: %s\n",
+                    name.c_str(), line.c_str(), exited ? "yes" : "no", chestHolds.c_str(),
+                    game::player::Player::hasInventoryByName(chestHolds) ? "yes" : "no");
+        EXPECT_GE(bySector.size(), 4u) << "the sectors the player can walk to:" << line;
+        EXPECT_GT(loft, 0) << "the stair leads the player onto the loft";
     }
     /// The session of the seed, named with its story when it fails; false
     /// then.
@@ -585,6 +839,9 @@ TEST_P(EditorStressSeed, ASessionEndingInSaveBootsAndPlaysFromItsStartFlag) {
     if (const char* text = std::getenv("BRENIC_EDITOR_STRESS_BOT"))
         if (const double seconds = std::strtod(text, nullptr); seconds > 0 && seconds <= 3600)
             botFrames = std::lround(seconds * e2e::stress::FRAME_RATE);
+    // BRENIC_EDITOR_STRESS_MADE=1: the seed's map made with a plan (every
+    // size of sector, every thing of the palette, exits on every edge).
+    made = switchedOn("BRENIC_EDITOR_STRESS_MADE");
     play(only ? unsigned(std::strtoul(only, nullptr, 10)) : GetParam());
 }
 
@@ -673,6 +930,20 @@ TEST_P(EditorStressNewMapBotSeed, ANewMapLargerThanTheScreenIsPlayedOnByTheStres
 }
 
 INSTANTIATE_TEST_SUITE_P(CiNewMapBotSeeds, EditorStressNewMapBotSeed, ::testing::ValuesIn(CI_NEW_MAP_BOT_SEEDS));
+
+/// The map made with a plan that CI plays on with the stress bot for ten
+/// seconds of game time.
+constexpr unsigned CI_MADE_SEEDS[] = {1};
+
+class EditorStressMadeSeed : public EditorStress, public ::testing::WithParamInterface<unsigned> {};
+
+TEST_P(EditorStressMadeSeed, AMapMadeWithAPlanIsSavedBootedAndPlayedOnByTheStressBot) {
+    made = true;
+    botFrames = std::lround(10 * e2e::stress::FRAME_RATE);
+    play(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(CiMadeSeeds, EditorStressMadeSeed, ::testing::ValuesIn(CI_MADE_SEEDS));
 
 // The longer round, by hand: each seed on a fresh copy of the game.
 TEST_F(EditorStress, TheLongRound) {

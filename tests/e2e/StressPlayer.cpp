@@ -829,7 +829,11 @@ void StressPlayer::choosePlan() {
             const double minutes = played == report_.framesIn.end() ? 0 : double(played->second) / (60 * 65);
             report_.exitsKnown.insert(exitName(m->nameText(), g.map));
             const bool taken = report_.exitsTaken.count(exitName(m->nameText(), g.map)) > 0;
-            goals.push_back({played == report_.framesIn.end() ? 12.0
+            // A map to be walked over first keeps the player from its exits
+            // until he has stood on most of its cells.
+            const bool stay = exploreFirst_.count(m->nameText()) && coverage(m->nameText()) < 0.8;
+            goals.push_back({stay                             ? 0.05
+                              : played == report_.framesIn.end() ? 12.0
                               : !taken                        ? 6.0
                                                               : 4.0 / (1 + minutes) + 6.0 * (1 - coverage(g.map)),
                              g});

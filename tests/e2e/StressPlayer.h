@@ -175,6 +175,9 @@ public:
     /// the temple's are: the editor and the boot refuse any other, and the
     /// player stays on the screen there as anywhere.)
     void madeByAMapMaker(const std::string& map) { mapMakers_.insert(map); }
+    /// A map the bot walks over before it leaves: its exits are goals of
+    /// little weight until he has stood on most of its cells.
+    void exploreFirst(const std::string& map) { exploreFirst_.insert(map); }
 
     const Report& report() const { return report_; }
     const std::vector<KeyEvent>& keyLog() const { return keys_; }
@@ -278,6 +281,7 @@ private:
     std::map<std::string, int> shutExits_;
     std::string exitTried_;
     std::set<std::string> mapMakers_;
+    std::set<std::string> exploreFirst_;
     // The eyes' state.
     std::map<std::string, std::string> newGameWorld_;   ///< the run's first New Game's world
     bool newGameChosen_ = false;                         ///< New Game taken, its world not looked at yet
