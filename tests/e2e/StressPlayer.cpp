@@ -16,6 +16,7 @@
 #include "com/corvex/models/Actor.h"
 #include "com/corvex/models/actor/ActorType.h"
 #include "com/corvex/models/actor/Group.h"
+#include "game/actors/StateManager.h"
 #include "game/ai/YGraph.h"
 #include "game/facade/BrenicEngine.h"
 #include "game/map/MapExit.h"
@@ -768,9 +769,11 @@ void StressPlayer::decideInTheRoom() {
 
 void StressPlayer::choosePlan() {
     planFrames_ = 0;
-    // A room not yet walked over draws the bot to its goals more often.
-    const double covered = coverage(temple_run::mapName());
-    const double pick = random01() * 100 - (covered < 0.9 ? 15 : 0);
+    // A room not yet walked over draws the bot to its goals more often,
+    // the other plans (the inventory, the pause among them) kept in their
+    // shares of the rest.
+    const double extra = coverage(temple_run::mapName()) < 0.9 ? 15 : 0;
+    const double pick = random01() * (100 + extra) - extra;
     if (pick < 62) {
         // A goal of the room: its things, its exits (the rooms least
         // played first), its enemies and folk.
@@ -1100,23 +1103,16 @@ void StressPlayer::stepInventory() {
 
 const std::vector<KnownFault>& knownFaults() {
     static const std::vector<KnownFault> faults = {
-        {"new game keeps the world", "",
-         "New Game writes only its own few attributes: over a save it keeps the flags play adds (keptByANewGame()), "
-         "and after a game over in the same run the lives, MV, timer, items and inventory of the game lost"},
-        {"set down on an exit", "", "the rooms set the player down on the threshold stones of the exit he came by"},
-        {"a key lost", "", "the player's state after taking an item holds the arrow keys for a while"},
-        {"text that contradicts", "", "an emptied chest's trigger still prompts to open it"},
-        {"enter acts on another thing", "",
-         "a chest at hand (or one just left) takes Enter before the prompt shown, the way out's or the shrine's"},
+        {"set down on an exit", "",
+         "the rooms set the player down on the threshold stones of the exit he came by (Room A into the Atrium, "
+         "at its exit back): the arrivals are being moved off the stones"},
     };
     return faults;
 }
 
 const std::vector<std::string>& keptByANewGame() {
-    static const std::vector<std::string> names = {
-        "attribute Generator Destroyed", "attribute Temple Door", "attribute Using Lamp", "attribute Saved Time",
-        "attribute Entrance xVel",       "attribute Entrance yVel", "attribute Entrance zVel",
-    };
+    // New Game begins the game anew over any save: it keeps nothing.
+    static const std::vector<std::string> names;
     return names;
 }
 
@@ -1382,32 +1378,66 @@ void StressPlayer::lookAfterEnter() {
     enter_ = {};
 }
 
+namespace {
+
+/// The player's state ("idle", "walk", "item", ...), "" without a player.
+std::string stateOfThePlayer() {
+    const auto p = player();
+    const auto explorer = p ? p->owner.lock() : nullptr;
+    return explorer ? game::actors::StateManager::getState(explorer) : std::string();
+}
+
+/// The take of an item holds the player still for 1.5 s; the frames past
+/// it a held key has to move him in, and the longest the stillness lasts.
+constexpr long ANSWER_FRAMES = 10;
+constexpr long STILLNESS_FRAMES = long(1.5 * FRAME_RATE) + 15;
+
+}  // namespace
+
 bool StressPlayer::probeTheKey() {
     const auto h = hud();
     const auto engine = com::corvex::Engine::engine;
     const bool covered = h && (h->_InventoryShowing || h->_CardSelected);
-    // A card closed, or an item taken: the next key a few frames on.
-    const bool card = h && h->_CardSelected && !h->_InventoryShowing;
+    const bool overview = h && h->_InventoryShowing && !h->_CardSelected;
+    // A card closed, or an item taken: the next key a few frames on. (A
+    // card picked from the inventory shows with the inventory still open.)
+    const bool card = h && h->_CardSelected;
     const long items = itemsHeld();
-    if (key_.due < 0 && !covered && (cardShown_ && !card))
-        key_.at = frame_, key_.due = frame_ + randomInt(3, 12), key_.after = "a card closed";
+    if (key_.due < 0 && cardShown_ && !card && (!covered || overview)) {
+        key_.at = frame_, key_.due = frame_ + randomInt(3, 12);
+        // A card picked from the inventory closes back into the overview.
+        key_.overview = overview;
+        key_.after = overview ? "a card closed into the inventory's overview" : "a card closed";
+    }
     if (key_.due < 0 && !covered && itemsHeld_ >= 0 && items > itemsHeld_)
         key_.at = frame_, key_.due = frame_ + randomInt(3, 12), key_.after = "an item taken";
+    if (card && !cardShown_) ++report_.counts[h->_InventoryShowing ? "cards from the inventory" : "cards"];
     cardShown_ = card;
     itemsHeld_ = items;
     if (key_.due < 0 || frame_ < key_.due) return false;
     const auto m = MapNode::currentMap;
     const auto p = player();
-    if (covered || !m || !p || !engine || (key_.pressedAt < 0 && (engine->isPaused() || !down_.empty()))) {
+    const bool asDue = key_.overview ? overview : !covered;
+    // (The overview holds the game paused.)
+    const bool held = key_.pressedAt < 0 && ((engine && engine->isPaused() && !key_.overview) || !down_.empty());
+    if (!asDue || !m || !p || !engine || held) {
         key_ = {};
         return false;
     }
     if (key_.pressedAt < 0) {
         goal_.reset();
-        plan_ = Plan::NONE;
+        plan_ = key_.overview ? Plan::INVENTORY : Plan::NONE;
         hold(0);
         key_.pressedAt = frame_;
         key_.x = p->gx, key_.y = p->gy;
+        ++report_.counts["keys after a card or an item"];
+        // In the overview: P, which closes it.
+        if (key_.overview) {
+            key_.key = "P";
+            tap("P");
+            ++report_.counts["P in the overview after a card"];
+            return true;
+        }
         // An arrow toward an open cell beside, else P.
         const Cell here = cellOfPlayer(*m);
         std::vector<int> open;
@@ -1427,7 +1457,6 @@ bool StressPlayer::probeTheKey() {
             key_.key = "an arrow";
             hold(key_.mask);
         }
-        ++report_.counts["keys after a card or an item"];
         return true;
     }
     return true;
@@ -1437,22 +1466,69 @@ void StressPlayer::lookAfterTheKey() {
     if (key_.pressedAt < 0) return;
     const auto p = player();
     const auto engine = com::corvex::Engine::engine;
+    const auto h = hud();
     const long since = frame_ - key_.pressedAt;
     bool answered = false;
-    if (key_.key == "P") {
+    long waited = since;
+    std::string what;
+    if (key_.overview) {
+        // P in the inventory's overview closes it, and does not pause.
+        const bool paused = engine && engine->isPaused();
+        answered = h && !h->_InventoryShowing && !h->_CardSelected && !paused;
+        if (paused) {
+            queue("P", 8);
+            what = "P in the inventory's overview, " + std::to_string(key_.pressedAt - key_.at) + " frames after " +
+                   key_.after + ", paused the game instead of closing the overview";
+            waited = ANSWER_FRAMES;
+        }
+    } else if (key_.key == "P") {
         answered = engine && engine->isPaused();
         if (answered) queue("P", 8);
     } else {
+        // The take's stillness ignores the arrow; held through it, the
+        // arrow moves him within a few frames of its end. So does a hurt's
+        // (a bolt or a dart that hits him then), for its 0.65 s.
+        const std::string state = stateOfThePlayer();
+        if (state == "item" && ++key_.itemFrames >= STILLNESS_FRAMES) {
+            hold(0);
+            const std::string where = temple_run::where();
+            key_ = {};
+            return failUnlessKnown("a key lost", temple_run::mapName(),
+                                   "the player held still " + std::to_string(STILLNESS_FRAMES) +
+                                       " frames after an item taken, at " + where);
+        }
+        if (state == "item" || state == "dmg") {
+            key_.stillEnd = -1;
+            // Hurt on and on: the key cannot be told answered; another goes.
+            if (since > 10 * FRAME_RATE) hold(0), key_ = {};
+            return;
+        }
+        if (key_.stillEnd < 0) {
+            key_.stillEnd = frame_;
+            if (since > 0) ++report_.counts["arrows held through a stillness"];
+        }
+        waited = frame_ - key_.stillEnd;
         answered = p && std::hypot(p->gx - key_.x, p->gy - key_.y) > 1.5;
-        if (answered || since >= 10) hold(0);
+        if (answered || waited >= ANSWER_FRAMES) hold(0);
+        // Not moved but walking: a guard come into the cell meanwhile
+        // stops him, but the game took the key.
+        if (waited >= ANSWER_FRAMES && state == "walk") {
+            ++report_.counts["keys answered by a walk stopped"];
+            answered = true;
+        }
     }
     if (answered) {
         key_ = {};
         return;
     }
-    if (since < 10) return;
-    const std::string what = key_.key + " pressed " + std::to_string(key_.pressedAt - key_.at) +
-                             " frames after " + key_.after + " not answered in 10 frames, at " + temple_run::where();
+    if (waited < ANSWER_FRAMES) return;
+    if (what.empty())
+        what = key_.key + " pressed " + std::to_string(key_.pressedAt - key_.at) + " frames after " + key_.after +
+               (key_.stillEnd >= 0 && key_.stillEnd > key_.pressedAt
+                    ? " and held through a stillness, not answered in " + std::to_string(ANSWER_FRAMES) +
+                          " frames of its end"
+                    : " not answered in " + std::to_string(ANSWER_FRAMES) + " frames") +
+               ", the player's state \"" + stateOfThePlayer() + "\", at " + temple_run::where();
     key_ = {};
     failUnlessKnown("a key lost", temple_run::mapName(), what);
 }

@@ -299,11 +299,18 @@ private:
         std::filesystem::file_time_type saveTime;
         bool saved = false, card = false;
     } enter_;
-    /// A key pressed after a card closed or an item was taken.
+    /// A key pressed after a card closed or an item was taken. Taking an
+    /// item holds the player still (his state "item", a second and a half)
+    /// and ignores the keys pressed in it: an arrow held through it is
+    /// answered within a few frames of its end (`stillEnd`), and so of a
+    /// hurt's stillness (his state "dmg") that comes in it. A card picked
+    /// from the inventory closes back into its overview, where P closes the
+    /// overview and does not pause (`overview`).
     struct KeyProbe {
-        long at = -1, due = -1, pressedAt = -1;
+        long at = -1, due = -1, pressedAt = -1, stillEnd = -1, itemFrames = 0;
         std::string after, key;
         int mask = 0;
+        bool overview = false;
         double x = 0, y = 0;
     } key_;
     std::map<std::string, std::set<int>> triedCells_;   ///< cells walked to in vain, by map

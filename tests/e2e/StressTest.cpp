@@ -113,7 +113,7 @@ TEST_F(StressReplay, TheSameSeedPlaysTheSameFrames) {
     const long frames = long(30 * e2e::stress::FRAME_RATE);
     std::string keys[2], state[2];
     std::uint64_t picture[2] = {0, 0};
-    long inTheHall = 0;
+    long inTheRooms = 0;
     for (int run = 0; run < 2; ++run) {
         for (const auto& f : fs::directory_iterator(saves.path())) fs::remove_all(f.path());
         const fs::path folder = copies.path() / ("run" + std::to_string(run));
@@ -125,15 +125,15 @@ TEST_F(StressReplay, TheSameSeedPlaysTheSameFrames) {
         keys[run] = bot.keyLogText();
         state[run] = bot.finalState();
         picture[run] = pictureHash(runner->screenshot());
-        if (const auto it = bot.report().framesIn.find("Room A"); it != bot.report().framesIn.end())
-            inTheHall = it->second;
+        inTheRooms = 0;
+        for (const auto& [map, n] : bot.report().framesIn) inTheRooms += n;
         runner.reset();
     }
     EXPECT_GT(std::count(keys[0].begin(), keys[0].end(), '\n'), 50) << "the bot pressed keys";
     EXPECT_EQ(keys[0], keys[1]);
     EXPECT_EQ(state[0], state[1]);
     EXPECT_EQ(picture[0], picture[1]) << "the last frame";
-    EXPECT_GT(inTheHall, 5 * e2e::stress::FRAME_RATE) << "it played in the hall: " << state[0];
+    EXPECT_GT(inTheRooms, 20 * e2e::stress::FRAME_RATE) << "it played in the rooms: " << state[0];
 }
 
 // Seed 79 takes Continue first, with no saved game: the title stays and
