@@ -1102,11 +1102,7 @@ void StressPlayer::stepInventory() {
 // ---- a player's eyes ------------------------------------------------------------------
 
 const std::vector<KnownFault>& knownFaults() {
-    static const std::vector<KnownFault> faults = {
-        {"set down on an exit", "",
-         "the rooms set the player down on the threshold stones of the exit he came by (Room A into the Atrium, "
-         "at its exit back): the arrivals are being moved off the stones"},
-    };
+    static const std::vector<KnownFault> faults = {};
     return faults;
 }
 
@@ -1120,6 +1116,10 @@ const std::vector<HidingPlace>& hidingPlaces() {
     static const std::vector<HidingPlace> places = {
         {"Guard Room", 1, 2, 1, 2, 10, "the dais, drawn over whoever stands north or west of it"},
         {"Cellar", 1, 3, 0, 2, 10, "the pillar, two levels tall, drawn over whoever stands up to two cells north or west of it"},
+        {"Cellar", 5, 5, 1, 1, 10, "the heavy crate and the old engine, drawn over whoever stands behind them"},
+        {"Cellar", 5, 5, 6, 6, 10, "the monster engine and the crates by the east wall, drawn over whoever stands west of them"},
+        {"Atrium", 0, 1, 0, 1, 10, "the west pillar (row 1, column 1), drawn over whoever stands north or west of it"},
+        {"Trap Hall", 1, 1, 10, 10, 10, "the timed dart wall's block (row 1, column 11), drawn over whoever stands west of it"},
     };
     return places;
 }
@@ -1283,11 +1283,16 @@ void StressPlayer::arrived(const std::string& map, const std::string& from) {
     for (const auto& g : game::resources::ResourceHandler::games)
         if (g && std::find(g->maps.begin(), g->maps.end(), map) != g->maps.end())
             report_.maps.insert(g->maps.begin(), g->maps.end());
-    // Set down on an exit's stones, or within a step of them, the player
-    // leaves again by the next step.
+    // Set down on an exit's stones, the player leaves again by the next
+    // step (one a step away that the next step takes out is the bounce
+    // above). A place of arrival, an exit box inside the room that reaches
+    // no edge of the map, leads nowhere and is where he is set down.
+    const auto reachesAnEdge = [&m](const game::map::MapExit& e) {
+        return e.min_row <= 0 || e.min_col <= 0 || e.max_row >= m->height - 1 || e.max_col >= m->width - 1;
+    };
     if (byAnExit)
         for (const auto& e : m->mapExits)
-            if (e && inExitBox(*e, m->tileSize, p->gx, p->gy, here.l, 4)) {
+            if (e && reachesAnEdge(*e) && inExitBox(*e, m->tileSize, p->gx, p->gy, here.l, 0)) {
                 failUnlessKnown("set down on an exit", map,
                                 "the player came from " + from + " into " + map + " set down on the stones of its exit to " +
                                     e->mapName.value_or("?") + ", at " + temple_run::where());
