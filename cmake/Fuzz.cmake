@@ -167,7 +167,7 @@ endfunction()
 # the interface toolkit's style library, the sound library, the save
 # decoder with the inventory it restores, and the saved game's check.
 brenic_fuzz_instrument(UPTO scripts
-  INSTRUMENT "/game/(resources|world|map|player|ai|ui|sound)/|/game/render/draw/SpritePlane|/platform/storage/(SaveCodec|SharedObject)|/scripts/scene/SavedGame")
+  INSTRUMENT "/game/(resources|world|map|player|ai|ui|sound)/|/game/render/SpritePlaneInstance|/platform/storage/(SaveCodec|SharedObject)|/scripts/scene/SavedGame")
 
 # The definition reader: a file given as the index and as a library, among
 # the resource tests' fixtures (fuzz/DefinitionFuzzEntry.h).

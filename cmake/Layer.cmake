@@ -52,7 +52,7 @@ endif()
 # warning in one of these shows where a unit includes it without (the
 # units built with options of their own, the other layers', those builds).
 if(BRENIC_STD_PCH)
-  set(BRENIC_SOURCE_PCH_corvex <com/corvex/Config.h> <com/corvex/Data.h> <com/corvex/Engine.h>
+  set(BRENIC_SOURCE_PCH_corvex <com/corvex/config/Config.h> <com/corvex/Data.h> <com/corvex/Engine.h>
       <com/corvex/graphics/EngineScaleUpdateListener.h> <com/corvex/models/Background.h>
       <com/corvex/models/Region.h> <com/corvex/models/Scene.h> <com/corvex/models/actor/ActorType.h>
       <com/corvex/models/actor/Collision.h> <com/corvex/models/actor/Group.h>
@@ -92,7 +92,7 @@ endif()
 # already, and the g++ builds, which precompile none of them, refuse such a
 # file.
 if(BRENIC_STD_PCH)
-  set(BRENIC_TEST_PCH_game <com/corvex/Config.h> <com/corvex/Data.h> <com/corvex/Engine.h>
+  set(BRENIC_TEST_PCH_game <com/corvex/config/Config.h> <com/corvex/Data.h> <com/corvex/Engine.h>
       <com/corvex/behavior/Script.h> <com/corvex/graphics/EngineScaleUpdateListener.h>
       <com/corvex/models/Actor.h> <com/corvex/models/actor/ActorType.h>
       <com/corvex/models/actor/Animation.h> <com/corvex/models/actor/Sprite.h>
@@ -107,7 +107,7 @@ if(BRENIC_STD_PCH)
       <game/world/Subsector.h> <game/world/Tile.h> <game/world/TilePlane.h> <game/world/Wall.h>
       <game/world/WallIndexData.h> <game/world/WallPlane.h> <platform/files/DataFiles.h>
       <runtime/ClassTable.h> <runtime/Statics.h> <runtime/Trace.h>)
-  set(BRENIC_TEST_PCH_corvex <com/corvex/Config.h> <com/corvex/Engine.h> <com/corvex/Input.h>
+  set(BRENIC_TEST_PCH_corvex <com/corvex/config/Config.h> <com/corvex/Engine.h> <com/corvex/input/Input.h>
       <com/corvex/behavior/Attribute.h> <com/corvex/behavior/Behavior.h>
       <com/corvex/graphics/BitmapAnimation.h> <com/corvex/graphics/G.h> <com/corvex/models/Font.h>
       <com/corvex/models/GameModel.h> <com/corvex/models/Region.h> <com/corvex/models/Scene.h>
@@ -118,7 +118,7 @@ if(BRENIC_STD_PCH)
       <com/corvex/utils/motion/Easing.h> <com/corvex/utils/motion/TweenManager.h>
       <platform/assets/Image.h> <platform/display/ColorMatrixFilter.h> <runtime/ClassTable.h>
       <runtime/Failure.h> <runtime/Trace.h>)
-  set(BRENIC_TEST_PCH_scripts <com/corvex/Config.h> <com/corvex/Data.h> <com/corvex/Engine.h>
+  set(BRENIC_TEST_PCH_scripts <com/corvex/config/Config.h> <com/corvex/Data.h> <com/corvex/Engine.h>
       <com/corvex/behavior/Behavior.h> <com/corvex/behavior/BehaviorInstance.h>
       <com/corvex/behavior/BehaviorManager.h> <com/corvex/behavior/TimedTask.h>
       <com/corvex/graphics/G.h> <com/corvex/graphics/transitions/CrossfadeTransition.h>

@@ -18,7 +18,7 @@
 #include <nlohmann/json.hpp>
 
 #include "TdxDescription.h"
-#include "com/corvex/Config.h"
+#include "com/corvex/config/Config.h"
 #include "com/corvex/Data.h"
 #include "com/corvex/Engine.h"
 #include "com/corvex/Universal.h"

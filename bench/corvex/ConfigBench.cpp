@@ -7,7 +7,7 @@
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
-#include "com/corvex/Config.h"
+#include "com/corvex/config/Config.h"
 #include "runtime/Trace.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "com/corvex/Config.h"
+#include "com/corvex/config/Config.h"
 #include "platform/storage/SharedObject.h"
 
 namespace app {

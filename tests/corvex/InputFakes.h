@@ -16,9 +16,9 @@
 #include <utility>
 #include <vector>
 
-#include "com/corvex/Config.h"
-#include "com/corvex/Input.h"
-#include "com/corvex/TakGestureAgent.h"
+#include "com/corvex/config/Config.h"
+#include "com/corvex/input/Input.h"
+#include "com/corvex/input/TakGestureAgent.h"
 #include "com/corvex/host/GestureHost.h"
 #include "com/corvex/host/InputHost.h"
 #include "com/corvex/utils/motion/TweenManager.h"

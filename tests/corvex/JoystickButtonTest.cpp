@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "com/corvex/JoystickButton.h"
+#include "com/corvex/input/JoystickButton.h"
 #include "runtime/ClassInfo.h"
 #include "runtime/ClassRegistry.h"
 

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "com/corvex/Key.h"
+#include "com/corvex/input/Key.h"
 #include "runtime/ClassInfo.h"
 #include "runtime/ClassRegistry.h"
 

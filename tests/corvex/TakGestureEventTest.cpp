@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "com/corvex/TakGestureEvent.h"
+#include "com/corvex/input/TakGestureEvent.h"
 #include "platform/display/Point.h"
 #include "runtime/ClassInfo.h"
 #include "runtime/ClassRegistry.h"

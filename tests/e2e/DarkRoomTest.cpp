@@ -42,7 +42,7 @@
 #include "game/render/SectorDrawStack.h"
 #include "game/render/Shadow.h"
 #include "game/render/SpritePlane.h"
-#include "game/render/stack/ActorRecord.h"
+#include "game/render/ActorRecord.h"
 #include "game/resources/ResourceHandler.h"
 #include "game/world/Wall.h"
 #include "game/world/WallFace.h"

@@ -21,7 +21,7 @@
 #include "ScenarioRunner.h"
 #include "TempleRun.h"
 #include "app/ApplicationMain.h"
-#include "com/corvex/Config.h"
+#include "com/corvex/config/Config.h"
 #include "com/corvex/Engine.h"
 #include "com/corvex/Universal.h"
 #include "com/corvex/behavior/Behavior.h"

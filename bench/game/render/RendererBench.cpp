@@ -39,7 +39,7 @@
 #include "SideBySide.h"
 #include "game/render/LayerDrawStack.h"
 #include "game/render/SortableCanvas.h"
-#include "game/render/stack/ActorRecord.h"
+#include "game/render/ActorRecord.h"
 #include "game/world/Subsector.h"
 #include "game/world/LightRecord.h"
 #include "game/render/Shadow.h"

@@ -12,7 +12,7 @@
 
 #include "SideBySide.h"
 #include "com/corvex/Engine.h"
-#include "com/corvex/Input.h"
+#include "com/corvex/input/Input.h"
 #include "com/corvex/behavior/Script.h"
 #include "com/corvex/models/scene/Layer.h"
 #include "game/ui/InterfaceElement.h"

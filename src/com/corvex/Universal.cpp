@@ -3,7 +3,7 @@
 #include <cmath>
 #include <sstream>
 
-#include "com/corvex/Config.h"
+#include "com/corvex/config/Config.h"
 #include "com/corvex/Engine.h"
 #include "com/corvex/graphics/ScaleMode.h"
 #include "com/corvex/utils/ToInt32.h"

@@ -8,7 +8,7 @@
 #include "game/ui/TextUtils.h"
 #include "runtime/ClassTable.h"
 #include "runtime/Function.h"
-#include "scripts/hud/HudSupport.h"
+#include "scripts/hud/hudbehavior/Support.h"
 
 namespace scripts {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "com/corvex/Config.h"
+#include "com/corvex/config/Config.h"
 #include "com/corvex/Engine.h"
 #include "com/corvex/graphics/BitmapWrapper.h"
 #include "com/corvex/utils/ToInt32.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "ActorFixture.h"
-#include "com/corvex/Input.h"
+#include "com/corvex/input/Input.h"
 #include "com/corvex/models/Scene.h"
 #include "runtime/Function.h"
 #include "runtime/ListenerList.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "com/corvex/Config.h"
+#include "com/corvex/config/Config.h"
 #include "com/corvex/Engine.h"
 #include "com/corvex/models/Actor.h"
 #include "com/corvex/models/actor/Animation.h"

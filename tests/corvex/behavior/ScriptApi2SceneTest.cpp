@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "com/corvex/Control.h"
+#include "com/corvex/input/Control.h"
 #include "com/corvex/Engine.h"
-#include "com/corvex/Input.h"
+#include "com/corvex/input/Input.h"
 #include "com/corvex/behavior/Script.h"
 #include "com/corvex/behavior/TimedTask.h"
 #include "com/corvex/event/ListenerMap.h"

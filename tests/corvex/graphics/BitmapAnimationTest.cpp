@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "com/corvex/Config.h"
+#include "com/corvex/config/Config.h"
 #include "com/corvex/Engine.h"
 #include "com/corvex/graphics/BitmapAnimation.h"
 #include "com/corvex/graphics/G.h"

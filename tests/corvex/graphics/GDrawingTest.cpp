@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "com/corvex/Config.h"
+#include "com/corvex/config/Config.h"
 #include "com/corvex/Engine.h"
 #include "com/corvex/graphics/G.h"
 #include "corvex/graphics/GFixtures.h"

@@ -8,7 +8,7 @@
 #include <variant>
 #include <vector>
 
-#include "com/corvex/Config.h"
+#include "com/corvex/config/Config.h"
 #include "com/corvex/Engine.h"
 #include "platform/display/Graphics.h"
 

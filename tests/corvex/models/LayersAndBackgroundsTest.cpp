@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GameDataFixture.h"
-#include "com/corvex/Config.h"
+#include "com/corvex/config/Config.h"
 #include "com/corvex/models/Scene.h"
 #include "com/corvex/models/background/ColorBackground.h"
 #include "com/corvex/models/background/ImageBackground.h"

@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "ToolsetPackets.h"
-#include "com/corvex/Config.h"
+#include "com/corvex/config/Config.h"
 #include "com/corvex/utils/Assets.h"
 #include "com/corvex/utils/ToolsetInterface.h"
 #include "platform/assets/Image.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "com/corvex/Input.h"
+#include "com/corvex/input/Input.h"
 #include "com/corvex/behavior/ActorScript.h"
 #include "com/corvex/models/Scene.h"
 #include "game/iso/IsoStage.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "com/corvex/Engine.h"
-#include "com/corvex/Input.h"
+#include "com/corvex/input/Input.h"
 #include "game/ui/InterfaceElement.h"
 #include "game/ui/InterfaceManager.h"
 #include "runtime/ClassInfo.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "com/corvex/Engine.h"
-#include "com/corvex/Input.h"
+#include "com/corvex/input/Input.h"
 #include "com/corvex/behavior/Script.h"
 #include "com/corvex/graphics/fonts/BitmapFont.h"
 #include "com/corvex/models/Font.h"

@@ -3,7 +3,7 @@
 
 #include "BehaviorTestSupport.h"
 
-#include "com/corvex/Input.h"
+#include "com/corvex/input/Input.h"
 #include "com/corvex/graphics/transitions/CrossfadeTransition.h"
 #include "com/corvex/graphics/transitions/FadeInTransition.h"
 #include "game/facade/BrenicEngine.h"

@@ -13,7 +13,7 @@
 #include <utility>
 
 #include "BehaviorTestSupport.h"
-#include "com/corvex/Input.h"
+#include "com/corvex/input/Input.h"
 #include "game/sound/YSEdit.h"
 #include "game/sound/YSound.h"
 #include "game/ui/ColorConvert.h"

@@ -284,7 +284,7 @@ TEST_F(IsoBehaviors, FourWayMovementPushesUpToItsSpeedAndDamps) {
 
 #include "BehaviorTestSupport.h"
 
-#include "com/corvex/Input.h"
+#include "com/corvex/input/Input.h"
 #include "com/corvex/graphics/transitions/FadeOutTransition.h"
 
 namespace scripts_test {

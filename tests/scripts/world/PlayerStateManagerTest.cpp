@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "com/corvex/Input.h"
+#include "com/corvex/input/Input.h"
 #include "com/corvex/behavior/ActorScript.h"
 #include "com/corvex/behavior/SceneScript.h"
 #include "com/corvex/models/Scene.h"

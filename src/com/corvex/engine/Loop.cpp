@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "com/corvex/Engine.h"
-#include "com/corvex/Input.h"
+#include "com/corvex/input/Input.h"
 #include "com/corvex/behavior/Script.h"
 #include "com/corvex/behavior/TimedTask.h"
 #include "com/corvex/graphics/BitmapAnimation.h"

@@ -2,10 +2,10 @@
 
 #include <functional>
 
-#include "com/corvex/Config.h"
+#include "com/corvex/config/Config.h"
 #include "com/corvex/Data.h"
 #include "com/corvex/Engine.h"
-#include "com/corvex/Input.h"
+#include "com/corvex/input/Input.h"
 #include "com/corvex/Universal.h"
 #include "com/corvex/behavior/Script.h"
 #include "com/corvex/event/EventMaster.h"

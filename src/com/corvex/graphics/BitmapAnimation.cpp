@@ -1,6 +1,6 @@
 #include "com/corvex/graphics/BitmapAnimation.h"
 
-#include "com/corvex/Config.h"
+#include "com/corvex/config/Config.h"
 #include "com/corvex/Engine.h"
 #include "com/corvex/graphics/G.h"
 #include "com/corvex/models/actor/Animation.h"

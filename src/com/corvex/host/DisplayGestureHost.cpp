@@ -1,6 +1,6 @@
 #include "com/corvex/host/DisplayGestureHost.h"
 
-#include "com/corvex/TakGestureEvent.h"
+#include "com/corvex/input/TakGestureEvent.h"
 #include "platform/app/Clock.h"
 #include "platform/display/Event.h"
 #include "platform/display/Graphics.h"

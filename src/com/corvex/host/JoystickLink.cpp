@@ -1,6 +1,6 @@
 #include "com/corvex/host/JoystickLink.h"
 
-#include "com/corvex/Input.h"
+#include "com/corvex/input/Input.h"
 #include "runtime/Trace.h"
 
 namespace com::corvex::host {

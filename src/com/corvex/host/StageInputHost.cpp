@@ -1,6 +1,6 @@
 #include "com/corvex/host/StageInputHost.h"
 
-#include "com/corvex/Input.h"
+#include "com/corvex/input/Input.h"
 #include "platform/display/Event.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "com/corvex/Engine.h"
-#include "com/corvex/Input.h"
+#include "com/corvex/input/Input.h"
 #include "com/corvex/models/actor/ActorUnits.h"
 #include "com/corvex/models/actor/ShapeList.h"
 #include "com/corvex/models/collision/Mask.h"

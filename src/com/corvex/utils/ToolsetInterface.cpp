@@ -5,7 +5,7 @@
 #include <thread>
 #include <utility>
 
-#include "com/corvex/Config.h"
+#include "com/corvex/config/Config.h"
 #include "com/corvex/utils/Assets.h"
 #include "com/corvex/utils/Utils.h"
 #include "com/corvex/utils/script/ClassRef.h"

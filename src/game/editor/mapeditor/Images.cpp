@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "com/corvex/Config.h"
+#include "com/corvex/config/Config.h"
 #include "com/corvex/Engine.h"
 #include "com/corvex/behavior/Script.h"
 #include "com/corvex/graphics/BitmapWrapper.h"

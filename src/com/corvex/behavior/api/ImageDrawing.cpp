@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "com/corvex/Config.h"
+#include "com/corvex/config/Config.h"
 #include "com/corvex/Engine.h"
 #include "com/corvex/Universal.h"
 #include "com/corvex/behavior/Script.h"

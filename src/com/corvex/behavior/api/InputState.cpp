@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "com/corvex/Engine.h"
-#include "com/corvex/Input.h"
+#include "com/corvex/input/Input.h"
 #include "com/corvex/behavior/Script.h"
 #include "platform/input/sdl/SdlCursor.h"
 

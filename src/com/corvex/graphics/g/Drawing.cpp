@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "com/corvex/Config.h"
+#include "com/corvex/config/Config.h"
 #include "com/corvex/Engine.h"
 #include "com/corvex/graphics/G.h"
 #include "com/corvex/models/Actor.h"

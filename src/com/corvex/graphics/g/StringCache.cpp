@@ -1,7 +1,7 @@
 // The current font and the drawn-string cache: texts rendered once into an
 // image and reused while they keep being drawn.
 
-#include "com/corvex/Config.h"
+#include "com/corvex/config/Config.h"
 #include "com/corvex/Engine.h"
 #include "com/corvex/graphics/G.h"
 #include "com/corvex/graphics/fonts/BitmapFont.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "com/corvex/Config.h"
+#include "com/corvex/config/Config.h"
 #include "com/corvex/Engine.h"
 #include "com/corvex/graphics/BitmapAnimation.h"
 #include "com/corvex/graphics/BitmapWrapper.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "com/corvex/Engine.h"
-#include "com/corvex/Input.h"
+#include "com/corvex/input/Input.h"
 #include "com/corvex/models/Actor.h"
 #include "com/corvex/models/scene/Layer.h"
 

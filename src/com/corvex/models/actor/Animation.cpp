@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "com/corvex/Config.h"
+#include "com/corvex/config/Config.h"
 #include "com/corvex/Engine.h"
 #include "com/corvex/graphics/GLUtil.h"
 #include "com/corvex/utils/Assets.h"

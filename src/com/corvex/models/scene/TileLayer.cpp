@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "com/corvex/Config.h"
+#include "com/corvex/config/Config.h"
 #include "com/corvex/Engine.h"
 #include "com/corvex/models/Actor.h"
 #include "com/corvex/models/actor/Group.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "com/corvex/Config.h"
+#include "com/corvex/config/Config.h"
 #include "com/corvex/Engine.h"
 #include "com/corvex/models/scene/Tile.h"
 #include "com/corvex/utils/Assets.h"

@@ -1,6 +1,6 @@
 #include "com/corvex/models/scene/layers/BackgroundLayer.h"
 
-#include "com/corvex/Config.h"
+#include "com/corvex/config/Config.h"
 #include "com/corvex/Data.h"
 #include "com/corvex/Engine.h"
 #include "com/corvex/models/background/ScrollingBackground.h"

@@ -5,7 +5,7 @@
 #include "game/facade/BrenicEngine.h"
 #include "runtime/Function.h"
 #include "scripts/hud/Design_319_319_HUDBehavior.h"
-#include "scripts/hud/HudSupport.h"
+#include "scripts/hud/hudbehavior/Support.h"
 
 namespace scripts {
 

@@ -11,7 +11,7 @@
 #include "com/corvex/utils/motion/Easing.h"
 #include "game/facade/BrenicEngine.h"
 #include "scripts/hud/Design_319_319_HUDBehavior.h"
-#include "scripts/hud/HudSupport.h"
+#include "scripts/hud/hudbehavior/Support.h"
 
 namespace scripts {
 

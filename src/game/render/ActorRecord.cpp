@@ -1,6 +1,6 @@
 // What the run-time draw stacks read of an actor's game record.
 
-#include "game/render/stack/ActorRecord.h"
+#include "game/render/ActorRecord.h"
 
 #include "com/corvex/models/Actor.h"
 #include "game/actors/YActor.h"

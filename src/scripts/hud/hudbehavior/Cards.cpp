@@ -11,7 +11,7 @@
 #include "game/facade/BrenicEngine.h"
 #include "runtime/Trace.h"
 #include "scripts/hud/Design_319_319_HUDBehavior.h"
-#include "scripts/hud/HudSupport.h"
+#include "scripts/hud/hudbehavior/Support.h"
 
 namespace scripts {
 

@@ -1,4 +1,4 @@
-#include "com/corvex/APIKeys.h"
+#include "com/corvex/config/APIKeys.h"
 
 #include "runtime/ClassTable.h"
 

@@ -2,9 +2,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "com/corvex/Config.h"
-#include "com/corvex/Input.h"
-#include "com/corvex/Key.h"
+#include "com/corvex/config/Config.h"
+#include "com/corvex/input/Input.h"
+#include "com/corvex/input/Key.h"
 #include "com/corvex/utils/Utils.h"
 #include "runtime/ListenerList.h"
 #include "runtime/Trace.h"

@@ -1,6 +1,6 @@
-#include "com/corvex/Control.h"
+#include "com/corvex/input/Control.h"
 
-#include "com/corvex/JoystickButton.h"
+#include "com/corvex/input/JoystickButton.h"
 #include "runtime/ClassTable.h"
 
 namespace com::corvex {

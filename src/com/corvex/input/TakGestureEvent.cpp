@@ -1,6 +1,6 @@
-#include "com/corvex/TakGestureEvent.h"
+#include "com/corvex/input/TakGestureEvent.h"
 
-#include "com/corvex/TakGestureAgent.h"
+#include "com/corvex/input/TakGestureAgent.h"
 #include "platform/display/Point.h"
 #include "runtime/ClassTable.h"
 

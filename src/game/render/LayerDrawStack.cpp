@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "com/corvex/Config.h"
+#include "com/corvex/config/Config.h"
 #include "com/corvex/Engine.h"
 #include "com/corvex/graphics/BitmapWrapper.h"
 #include "com/corvex/models/Actor.h"
@@ -15,7 +15,7 @@
 #include "game/render/DrawStackWrapper.h"
 #include "game/render/MapDrawStack.h"
 #include "game/render/SectorDrawStack.h"
-#include "game/render/stack/ActorRecord.h"
+#include "game/render/ActorRecord.h"
 #include "game/world/WallFace.h"
 #include "runtime/ClassTable.h"
 #include "runtime/Trace.h"

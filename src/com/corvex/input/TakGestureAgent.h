@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "com/corvex/TakGestureEvent.h"
+#include "com/corvex/input/TakGestureEvent.h"
 #include "com/corvex/host/GestureHost.h"
 #include "com/corvex/host/PointerEvent.h"
 #include "platform/display/Point.h"

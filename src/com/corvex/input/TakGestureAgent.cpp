@@ -1,4 +1,4 @@
-#include "com/corvex/TakGestureAgent.h"
+#include "com/corvex/input/TakGestureAgent.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "com/corvex/Config.h"
+#include "com/corvex/config/Config.h"
 
 #include <cctype>
 #include <charconv>
@@ -9,8 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "com/corvex/BuildDefines.h"
-#include "com/corvex/Input.h"
+#include "com/corvex/config/BuildDefines.h"
+#include "com/corvex/input/Input.h"
 #include "platform/files/AtomicFile.h"
 #include "runtime/ClassTable.h"
 #include "runtime/Trace.h"

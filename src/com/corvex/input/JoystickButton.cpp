@@ -1,4 +1,4 @@
-#include "com/corvex/JoystickButton.h"
+#include "com/corvex/input/JoystickButton.h"
 #include "runtime/ClassTable.h"
 
 #include <cctype>

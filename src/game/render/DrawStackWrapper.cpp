@@ -8,7 +8,7 @@
 #include "game/facade/BrenicIsometric.h"
 #include "game/iso/IsometricActor.h"
 #include "game/render/LayerDrawStack.h"
-#include "game/render/stack/ActorRecord.h"
+#include "game/render/ActorRecord.h"
 #include "game/world/Wall.h"
 #include "game/world/WallFace.h"
 #include "runtime/ClassTable.h"

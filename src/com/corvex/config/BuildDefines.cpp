@@ -1,4 +1,4 @@
-#include "com/corvex/BuildDefines.h"
+#include "com/corvex/config/BuildDefines.h"
 
 namespace com::corvex {
 

@@ -1,4 +1,4 @@
-#include "com/corvex/Input.h"
+#include "com/corvex/input/Input.h"
 
 #include <algorithm>
 #include <cmath>

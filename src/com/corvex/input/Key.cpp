@@ -1,4 +1,4 @@
-#include "com/corvex/Key.h"
+#include "com/corvex/input/Key.h"
 #include "runtime/ClassTable.h"
 
 namespace com::corvex {

@@ -7,9 +7,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "com/corvex/Control.h"
-#include "com/corvex/JoystickButton.h"
-#include "com/corvex/TakGestureAgent.h"
+#include "com/corvex/input/Control.h"
+#include "com/corvex/input/JoystickButton.h"
+#include "com/corvex/input/TakGestureAgent.h"
 #include "com/corvex/host/InputHost.h"
 #include "com/corvex/host/PointerEvent.h"
 #include "platform/display/Event.h"
