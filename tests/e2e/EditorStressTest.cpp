@@ -510,26 +510,7 @@ protected:
     /// contents, and the thing it was given taken.
     void chestOpened() {
         note("the chest opened in play");
-        ASSERT_TRUE(e2e::steerTo(*runner, chestColumn * temple_run::TILE - 8, chestRow * temple_run::TILE + 2, 300))
-            << temple_run::where();
-        ASSERT_TRUE(runner->until([] { return BrenicEngine::isNearObject(); }, 60))
-            << "beside the chest, " << temple_run::where();
-        ASSERT_EQ(BrenicEngine::nearObjectType(), "chest");
-        auto hud = [](const char* field) {
-            return ScenarioRunner::sceneBehavior("HUD Behavior")->script->getFieldByName(field);
-        };
-        enter();
-        EXPECT_TRUE(hud("_CardSelected").toBool()) << "the chest's card is shown";
-        runner->frames(30);
-        runner->tap("DOWN", 2), runner->frames(5);
-        enter();
-        EXPECT_TRUE(hud("_InventoryShowing").toBool()) << "its contents";
-        enter();
-        runner->frames(30);
-        runner->tap("DOWN", 2), runner->frames(5);
-        enter();
-        EXPECT_TRUE(game::player::Player::hasInventoryByName(chestHolds)) << "taken from the chest: " << chestHolds;
-        runner->frames(30);
+        takeFromTheChestAt(chestColumn * temple_run::TILE - 8, chestRow * temple_run::TILE + 2, chestHolds);
     }
     /// What the made map's file holds: five sectors, one of one cell; an
     /// exit on each edge of the map; the moved chest's contents at its new

@@ -12,10 +12,12 @@
 #include <memory>
 #include <string>
 
+#include "IsoSteering.h"
 #include "SampleGame.h"
 #include "ScenarioRunner.h"
 #include "TempleRun.h"
 #include "game/facade/BrenicEngine.h"
+#include "game/player/Player.h"
 #include "game/ui/InterfaceElement.h"
 #include "game/ui/InterfaceManager.h"
 #include "platform/assets/Image.h"
@@ -40,6 +42,30 @@ protected:
         runner = std::make_unique<ScenarioRunner>(game, ScenarioRunner::startTheGame, 480, 272);
         runner->frames(2);
         ASSERT_TRUE(untilPrompt());
+    }
+    /// In play, beside the chest whose cell's west side lies at grid pixels
+    /// (x, y): Enter shows its card, "open" its contents and "take" the
+    /// first of them, which the player then carries.
+    void takeFromTheChestAt(double x, double y, const std::string& holds) {
+        ASSERT_TRUE(e2e::steerTo(*runner, x, y, 300)) << temple_run::where();
+        ASSERT_TRUE(runner->until([] { return BrenicEngine::isNearObject(); }, 60))
+            << "beside the chest, " << temple_run::where();
+        ASSERT_EQ(BrenicEngine::nearObjectType(), "chest");
+        const auto hud = [](const char* field) {
+            return ScenarioRunner::sceneBehavior("HUD Behavior")->script->getFieldByName(field);
+        };
+        enter();
+        EXPECT_TRUE(hud("_CardSelected").toBool()) << "the chest's card is shown";
+        runner->frames(30);
+        runner->tap("DOWN", 2), runner->frames(5);
+        enter();
+        EXPECT_TRUE(hud("_InventoryShowing").toBool()) << "its contents";
+        enter();
+        runner->frames(30);
+        runner->tap("DOWN", 2), runner->frames(5);
+        enter();
+        EXPECT_TRUE(game::player::Player::hasInventoryByName(holds)) << "taken from the chest: " << holds;
+        runner->frames(30);
     }
     bool until(const std::function<bool()>& done, long most) { return runner->until(done, most); }
     bool untilPrompt(long most = 400) { return TempleRun::untilPrompt(most); }

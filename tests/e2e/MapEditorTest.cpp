@@ -688,25 +688,7 @@ TEST_F(MapEditorGame, ThePalettesThingsSetInTheirDialogsWorkInPlayAsTheTemplesOw
     EXPECT_TRUE(runner->until([] { return ScenarioRunner::actorCount("Fireball") > 0; }, 300)) << "the fire wall fires";
     EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
     // Enter beside the chest shows its card; open, then take the shield.
-    e2e::steerTo(*runner, 3 * 32 - 8, 2 * 32 + 2, 300);
-    ASSERT_TRUE(runner->until([] { return BrenicEngine::isNearObject(); }, 60)) << "beside the chest, "
-                                                                                 << temple_run::where();
-    EXPECT_EQ(BrenicEngine::nearObjectType(), "chest");
-    auto hud = [](const char* field) {
-        return ScenarioRunner::sceneBehavior("HUD Behavior")->script->getFieldByName(field);
-    };
-    enter();
-    EXPECT_TRUE(hud("_CardSelected").toBool()) << "the chest's card is shown";
-    runner->frames(30);
-    runner->tap("DOWN", 2), runner->frames(5);
-    enter();
-    EXPECT_TRUE(hud("_InventoryShowing").toBool()) << "its contents";
-    enter();
-    runner->frames(30);
-    runner->tap("DOWN", 2), runner->frames(5);
-    enter();
-    EXPECT_TRUE(game::player::Player::hasInventoryByName("Round Shield")) << "taken from the chest";
-    runner->frames(30);
+    ASSERT_NO_FATAL_FAILURE(takeFromTheChestAt(3 * 32 - 8, 2 * 32 + 2, "Round Shield"));
     // Enter on the lamp's cell gives the player the oil lamp, as the
     // temple's lamp in its hall does.
     ASSERT_TRUE(TempleRun::walkTo(2, 5)) << "to the lamp, " << temple_run::where();
@@ -1141,7 +1123,7 @@ TEST_F(MapEditorGame, AMapTheBootCannotUseIsRefusedAloneAndTheGamePlays) {
     ASSERT_NO_FATAL_FAILURE(reboot());
     EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
     std::string shown;
-    for (const auto& line : consoleLines()) shown += line + "\n";
+    for (const auto& line : consoleLines()) shown += line;
     for (const auto& c : cases) {
         EXPECT_NE(shown.find(c.refusal), std::string::npos) << c.name << ": " << shown;
         EXPECT_FALSE(game::resources::ResourceHandler::getMapData(c.name));

@@ -1,9 +1,10 @@
 #pragma once
 
-// A behaviour lists its attributes once, as a macro of rows
+// A behaviour lists its attributes once, as a macro of rows (each line of
+// the macro but its last ends in a backslash):
 //
-//   #define LAMP_ATTRIBUTES(A)                                  \
-//       A(double, Radius, 128.0, "Radius", FIELD)               \
+//   #define LAMP_ATTRIBUTES(A)
+//       A(double, Radius, 128.0, "Radius", FIELD)
 //       A(bool, _Lit, false, "Lit", FIELD_KEEP)
 //
 // each giving the member's type, its name, its start value, the display
