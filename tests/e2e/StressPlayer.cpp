@@ -319,10 +319,19 @@ bool contains(const std::string& text, const char* part) { return text.find(part
 
 /// Lines that cannot stand on the screen together: what the thing says it
 /// is, and a prompt that offers what it no longer takes.
-const std::pair<const char*, const char*> CONTRADICTIONS[] = {
-    {"The door is open", "unlock it"},
-    {"The chest is empty", "open it"},
-    {"Empty!", "open it"},
+/// A line the state contradicts beside it: the answer `said` and a prompt
+/// holding `offer`, unless that prompt names `another` thing (the star's
+/// chests say "The chest is empty...", the wooden chests "Empty!": the one's
+/// answer beside the other's prompt is about two chests).
+struct Contradiction {
+    const char* said;
+    const char* offer;
+    const char* another;
+};
+const Contradiction CONTRADICTIONS[] = {
+    {"The door is open", "unlock it", nullptr},
+    {"The chest is empty", "open it", "A wooden chest."},
+    {"Empty!", "open it", nullptr},
 };
 
 /// The prompts under which Enter acts on no chest and takes no item: a
@@ -1114,10 +1123,11 @@ const std::vector<std::string>& keptByANewGame() {
 
 const std::vector<HidingPlace>& hidingPlaces() {
     static const std::vector<HidingPlace> places = {
-        {"Guard Room", 1, 2, 1, 2, 10, "the dais, drawn over whoever stands north or west of it"},
+        {"Guard Room", 1, 3, 1, 2, 10, "the dais, drawn over whoever stands north or west of it"},
         {"Cellar", 1, 3, 0, 2, 10, "the pillar, two levels tall, drawn over whoever stands up to two cells north or west of it"},
         {"Cellar", 5, 5, 1, 1, 10, "the heavy crate and the old engine, drawn over whoever stands behind them"},
-        {"Cellar", 5, 5, 6, 6, 10, "the monster engine and the crates by the east wall, drawn over whoever stands west of them"},
+        {"Cellar", 4, 5, 6, 7, 10, "the monster engine and the crates by the east wall, drawn over whoever stands north or west of them"},
+        {"Room A", 0, 0, 4, 4, 10, "the pillar in the hall's north-east corner (row 0, column 5), drawn over whoever stands west of it"},
         {"Atrium", 0, 1, 0, 1, 10, "the west pillar (row 1, column 1), drawn over whoever stands north or west of it"},
         {"Trap Hall", 1, 1, 10, 10, 10, "the timed dart wall's block (row 1, column 11), drawn over whoever stands west of it"},
     };
@@ -1320,9 +1330,10 @@ void StressPlayer::lookAtTheText() {
     if (!h || h->_InventoryShowing || h->_CardSelected || (engine && engine->isPaused())) return textFor_.clear();
     const auto lines = textShown();
     std::set<std::string> now;
-    for (const auto& [a, b] : CONTRADICTIONS) {
+    for (const auto& [a, b, other] : CONTRADICTIONS) {
         bool sawA = false, sawB = false;
-        for (const auto& l : lines) sawA |= contains(l, a), sawB |= contains(l, b);
+        for (const auto& l : lines)
+            sawA |= contains(l, a), sawB |= contains(l, b) && !(other && contains(l, other));
         if (sawA && sawB) now.insert(std::string("\"") + a + "\" beside \"" + b + "\"");
     }
     int prompts = 0;
