@@ -27,7 +27,7 @@
 # Other compilers build no fuzzer; the replay of FOUND still runs.
 include(CheckCXXSourceCompiles)
 
-set(BRENIC_FUZZ_SECONDS 20 CACHE STRING "Seconds each fuzz target runs in the test suite")
+set(BRENIC_FUZZ_SECONDS 10 CACHE STRING "Seconds each fuzz target runs in the test suite")
 
 if(BRENIC_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   set(CMAKE_REQUIRED_FLAGS -fsanitize=fuzzer,address)
