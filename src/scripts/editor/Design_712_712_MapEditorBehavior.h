@@ -2,16 +2,16 @@
 
 // "Map Editor Behavior": the front end of the built-in map editor, the scene
 // behaviour of the editor's scene. The class is large; its code is spread
-// over the files of this folder, one per family:
-//   MapEditorStartUp.cpp  attributes, init, the dialog bookkeeping, the table
-//   MapEditorFrame.cpp    the status bar, the key listeners, Escape, the repeat
-//   MapEditorDialogs.cpp  the alert box, the quit and export dialogs, saving
-//   MapEditorMenu.cpp     the menu bar and its small commands
-//   MapEditorSectors.cpp  sector definition, configuration and ambient light
-//   MapEditorLists.cpp    the light and exit lists and their dialogs
-//   MapEditorSpecials.cpp the sprite and tile special dialogs
-//   MapEditorPalette.cpp  the palette and tile pickers
-//   MapEditorAIViews.cpp  the AI graph rebuilds and views
+// over the files of mapeditorbehavior/, one per family:
+//   StartUp.cpp   attributes, init, the dialog bookkeeping, the table
+//   Frame.cpp     the status bar, the key listeners, Escape, the repeat
+//   Dialogs.cpp   the alert box, the quit and export dialogs, saving
+//   Menu.cpp      the menu bar and its small commands
+//   Sectors.cpp   sector definition, configuration and ambient light
+//   Lists.cpp     the light and exit lists and their dialogs
+//   Specials.cpp  the sprite and tile special dialogs
+//   Palette.cpp   the palette and tile pickers
+//   AIViews.cpp   the AI graph rebuilds and views
 
 #include <cstdint>
 #include <functional>
@@ -92,7 +92,7 @@ class Design_712_712_MapEditorBehavior : public com::corvex::behavior::SceneScri
 
     void init() override;
 
-    // The alert box, quit, save and export (MapEditorDialogs.cpp).
+    // The alert box, quit, save and export (Dialogs.cpp).
     void _customBlock_makeAlertBox(const std::string& message);
     void _customEvent_MakeQuitDialog();
     void _customEvent_MakeDialogs();
@@ -101,7 +101,7 @@ class Design_712_712_MapEditorBehavior : public com::corvex::behavior::SceneScri
     void _customEvent_SaveMap();
     void _customEvent_ExportMap();
 
-    // The menu bar and its commands (MapEditorMenu.cpp).
+    // The menu bar and its commands (Menu.cpp).
     void _customEvent_MakeMenu();
     void _customEvent_ToggleGrid();
     void _customEvent_ToggleSectorView();
@@ -120,7 +120,7 @@ class Design_712_712_MapEditorBehavior : public com::corvex::behavior::SceneScri
     void _customEvent_SelectTool();
     void _customEvent_MakeVolumes();
 
-    // Sectors (MapEditorSectors.cpp).
+    // Sectors (Sectors.cpp).
     void _customEvent_DefineSector();
     void _customEvent_SectorInit();
     void _customEvent_SectorAddTile();
@@ -130,7 +130,7 @@ class Design_712_712_MapEditorBehavior : public com::corvex::behavior::SceneScri
     void _customEvent_ConfigureSector();
     void _customEvent_SectorAmbient();
 
-    // Lights and exits (MapEditorLists.cpp).
+    // Lights and exits (Lists.cpp).
     void _customEvent_AddSectorLight();
     void _customEvent_AddSectorLight2();
     void _customEvent_AddMapLight();
@@ -138,7 +138,7 @@ class Design_712_712_MapEditorBehavior : public com::corvex::behavior::SceneScri
     void _customEvent_MakeExits();
     void _customEvent_MakeExits2();
 
-    // Specials (MapEditorSpecials.cpp).
+    // Specials (Specials.cpp).
     void _customEvent_CFG_SPEC_CHEST();
     void _customEvent_CFG_SPEC_DOOR();
     void _customEvent_CFG_SPEC_FLAG();
@@ -152,17 +152,17 @@ class Design_712_712_MapEditorBehavior : public com::corvex::behavior::SceneScri
     void _customEvent_ConfigureSpecial();
     void _customEvent_ConfigureTile();
 
-    // The pickers (MapEditorPalette.cpp).
+    // The pickers (Palette.cpp).
     void _customEvent_SelectPalette();
     void _customEvent_SelectTile();
 
-    // The AI graphs (MapEditorAIViews.cpp).
+    // The AI graphs (AIViews.cpp).
     void _customEvent_AIMapView();
     void _customEvent_AIMapView2();
     void _customEvent_AIMapRebuild();
     void _customEvent_AIMapRebuild2();
 
-    // The frame's listeners (MapEditorFrame.cpp), open to the tests.
+    // The frame's listeners (Frame.cpp), open to the tests.
     /// One drawn frame: the engine-error exit, else the status bar.
     void draw(const runtime::List& args);
     /// The key repeat, every 50 ms.

@@ -1,15 +1,15 @@
 #pragma once
 
 // "Enemy Manager": the one behaviour of every kind of enemy. The class is
-// large; its code is spread over the files of this folder, one per area:
-//   EnemySetUp.cpp    attributes, init, the boot step, waking and sleeping,
+// large; its code is spread over the files of enemymanager/, one per area:
+//   SetUp.cpp         attributes, init, the boot step, waking and sleeping,
 //                     the state machine's wiring, the contact with the player
-//   EnemyWalking.cpp  braking, the walk step, waypoints and planned paths,
+//   Walking.cpp       braking, the walk step, waypoints and planned paths,
 //                     the near and sight tests
-//   EnemyFacing.cpp   facing, the default decision and attack programs
-//   EnemyCombat.cpp   the strike against the player, damage, the stun state
-//   EnemyRanged.cpp   the shot and the wisp programs
-//   EnemyTable.cpp    the member table
+//   Facing.cpp        facing, the default decision and attack programs
+//   Strike.cpp        the strike against the player, damage, the stun state
+//   Ranged.cpp        the shot and the wisp programs
+//   Table.cpp         the member table
 
 #include <cstdint>
 #include <functional>
@@ -129,11 +129,11 @@ class Design_423_423_EnemyManager : public com::corvex::behavior::ActorScript {
 
     void init() override;
 
-    // Waking, sleeping and the state machine (EnemySetUp.cpp).
+    // Waking, sleeping and the state machine (SetUp.cpp).
     void _customEvent_awaken();
     void _customEvent_CheckPlayerSector();
 
-    // Walking (EnemyWalking.cpp).
+    // Walking (Walking.cpp).
     void _customEvent_doStop();
     void _customEvent_doWalk();
     void _customEvent_getMovin();
@@ -143,7 +143,7 @@ class Design_423_423_EnemyManager : public com::corvex::behavior::ActorScript {
     bool _customBlock_em_nearplayer();
     bool _customBlock_em_canseeplayer();
 
-    // Facing and the default programs (EnemyFacing.cpp).
+    // Facing and the default programs (Facing.cpp).
     void _customBlock_em_facepoint(double x, double y);
     void _customEvent_facePlayer();
     void _customEvent_faceWaypoint();
@@ -151,14 +151,14 @@ class Design_423_423_EnemyManager : public com::corvex::behavior::ActorScript {
     void _customEvent_setSwordAttack();
     void _customEvent_initattack();
 
-    // Strikes and damage (EnemyCombat.cpp).
+    // Strikes and damage (Strike.cpp).
     void _customEvent_doStrike();
     double _customBlock_em_computedmgvsplayer(const runtime::Dynamic& unused);
     void _customBlock_em_damage(double damage);
     void _customEvent_initdmg();
     void _customEvent_dodmg();
 
-    // The shot and the wisp programs (EnemyRanged.cpp).
+    // The shot and the wisp programs (Ranged.cpp).
     void _customEvent_doShoot();
     void _customEvent_checkwispattack();
     void _customEvent_initwispattack();

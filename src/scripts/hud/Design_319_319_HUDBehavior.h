@@ -1,16 +1,16 @@
 #pragma once
 
 // "HUD Behavior": the player-facing side of play in the scenes of the game
-// world. The class is large; its code is spread over the files of this
-// folder, one per area:
-//   HudSetUp.cpp      attributes, init, the set-up, the gauges, the enter latch
-//   HudOverlay.cpp    the drawing listener and the message lines
-//   HudPrompt.cpp     the "enter" key, the action-trigger queue, near objects
-//   HudDamage.cpp     blows, healing and movement points
-//   HudDeath.cpp      the end of a life, the bars and icons
-//   HudTimer.cpp      the game timer
-//   HudInventory.cpp  the inventory's views: opening, browsing with the keys, the card view
-//   HudCards.cpp      the item cards: making, laying out, filtering by type, saving
+// world. The class is large; its code is spread over the files of
+// hudbehavior/, one per area:
+//   SetUp.cpp         attributes, init, the set-up, the gauges, the enter latch
+//   Overlay.cpp       the drawing listener and the message lines
+//   Prompt.cpp        the "enter" key, the action-trigger queue, near objects
+//   Damage.cpp        blows, healing and movement points
+//   Death.cpp         the end of a life, the bars and icons
+//   Timer.cpp         the game timer
+//   Inventory.cpp     the inventory's views: opening, browsing with the keys, the card view
+//   Cards.cpp         the item cards: making, laying out, filtering by type, saving
 
 #include <cstdint>
 #include <string>
