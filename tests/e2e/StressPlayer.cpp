@@ -1126,7 +1126,7 @@ const std::vector<HidingPlace>& hidingPlaces() {
         {"Guard Room", 1, 3, 1, 2, 10, "the dais, drawn over whoever stands north or west of it"},
         {"Cellar", 1, 3, 0, 2, 10, "the pillar, two levels tall, drawn over whoever stands up to two cells north or west of it"},
         {"Cellar", 5, 5, 1, 1, 10, "the heavy crate and the old engine, drawn over whoever stands behind them"},
-        {"Cellar", 4, 5, 6, 7, 10, "the monster engine and the crates by the east wall, drawn over whoever stands north or west of them"},
+        {"Cellar", 4, 5, 5, 7, 10, "the monster engine and the crates by the east wall, drawn over whoever stands north or west of them"},
         {"Room A", 0, 0, 4, 4, 10, "the pillar in the hall's north-east corner (row 0, column 5), drawn over whoever stands west of it"},
         {"Atrium", 0, 1, 0, 1, 10, "the west pillar (row 1, column 1), drawn over whoever stands north or west of it"},
         {"Trap Hall", 1, 1, 10, 10, 10, "the timed dart wall's block (row 1, column 11), drawn over whoever stands west of it"},
@@ -1436,7 +1436,12 @@ bool StressPlayer::probeTheKey() {
     const bool asDue = key_.overview ? overview : !covered;
     // (The overview holds the game paused.)
     const bool held = key_.pressedAt < 0 && ((engine && engine->isPaused() && !key_.overview) || !down_.empty());
-    if (!asDue || !m || !p || !engine || held) {
+    // A key of the bot's own pressed since the card closed (its inventory
+    // plan's I, which closes the overview) makes the next key answer that.
+    bool pressedSince = false;
+    for (auto k = keys_.rbegin(); key_.pressedAt < 0 && k != keys_.rend() && k->frame > key_.at; ++k)
+        pressedSince |= k->down;
+    if (!asDue || !m || !p || !engine || held || pressedSince) {
         key_ = {};
         return false;
     }
