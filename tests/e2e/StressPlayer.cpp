@@ -1123,8 +1123,8 @@ const std::vector<std::string>& keptByANewGame() {
 
 const std::vector<HidingPlace>& hidingPlaces() {
     static const std::vector<HidingPlace> places = {
-        {"Guard Room", 1, 3, 1, 2, 10, "the dais, drawn over whoever stands north or west of it"},
-        {"Cellar", 1, 3, 0, 2, 10, "the pillar, two levels tall, drawn over whoever stands up to two cells north or west of it"},
+        {"Guard Room", 1, 3, 1, 3, 10, "the dais, drawn over whoever stands north or west of it"},
+        {"Cellar", 1, 4, 0, 2, 10, "the pillar, two levels tall, drawn over whoever stands up to two cells north or west of it"},
         {"Cellar", 5, 5, 1, 1, 10, "the heavy crate and the old engine, drawn over whoever stands behind them"},
         {"Cellar", 4, 5, 5, 7, 10, "the monster engine and the crates by the east wall, drawn over whoever stands north or west of them"},
         {"Room A", 0, 0, 4, 4, 10, "the pillar in the hall's north-east corner (row 0, column 5), drawn over whoever stands west of it"},
