@@ -1410,7 +1410,6 @@ TEST_F(MapEditorGame, OnAMapLargerThanTheScreenTheViewKeepsTheCursorAndThePainte
     const int H = int(com::corvex::behavior::Script::getScreenHeight());
     const auto& cursor = MapEditor::cursor;
     ASSERT_TRUE(cursor && cursor->img);
-    const double ts = MapEditor::currentMap->tileSize, td = MapEditor::currentMap->tileDepth;
     const struct {
         int r, c;
         bool painted;

@@ -1115,12 +1115,6 @@ const std::vector<KnownFault>& knownFaults() {
     return faults;
 }
 
-const std::vector<std::string>& keptByANewGame() {
-    // New Game begins the game anew over any save: it keeps nothing.
-    static const std::vector<std::string> names;
-    return names;
-}
-
 const std::vector<HidingPlace>& hidingPlaces() {
     static const std::vector<HidingPlace> places = {
         {"Guard Room", 1, 3, 1, 3, 10, "the dais, drawn over whoever stands north or west of it"},

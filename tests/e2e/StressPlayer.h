@@ -126,10 +126,6 @@ struct KnownFault {
     const char* why;
 };
 const std::vector<KnownFault>& knownFaults();
-/// The names (as worldOfANewGame gives them) that a New Game over a save
-/// is known to keep from it, being mended; the list goes once New Game
-/// writes a new game's every value.
-const std::vector<std::string>& keptByANewGame();
 
 /// A place where the room's walls, pillars or statues hide the player by
 /// the drawing order, as they hide anyone there: rows r0 to r1 and columns

@@ -211,14 +211,7 @@ TEST_F(NewGameOverASave, IsTheFirstNewGamesWorld) {
     newGameInTheHall();
     if (HasFatalFailure()) return;
     const auto again = theRooms();
-    std::vector<std::string> unknown;
-    for (const auto& d : e2e::stress::differences(first, again)) {
-        const std::string name = d.substr(0, d.find(':'));
-        // What is known to be kept, being mended (its list goes once it is).
-        const auto& kept = e2e::stress::keptByANewGame();
-        if (std::find(kept.begin(), kept.end(), name) == kept.end())
-            unknown.push_back(d);
-    }
+    const auto unknown = e2e::stress::differences(first, again);
     EXPECT_GT(first.size(), 40u) << "the world looked at";
     std::string diff;
     for (const auto& d : unknown) diff += "\n  " + d;
