@@ -568,7 +568,9 @@ protected:
             // largest it shows, and the map maker takes that.
             ASSERT_NO_FATAL_FAILURE(firstSector());
         }
-        if (made) ASSERT_NO_FATAL_FAILURE(madeMap());
+        if (made) {
+            ASSERT_NO_FATAL_FAILURE(madeMap());
+        }
         using Edit = void (EditorStress::*)();
         static const Edit edits[] = {&EditorStress::paint,         &EditorStress::paint,    &EditorStress::erase,
                                      &EditorStress::defineSector,  &EditorStress::takeOut,  &EditorStress::putIn,
@@ -655,7 +657,9 @@ protected:
             else EXPECT_STREQ(e.attribute("mapname").value(), "Atrium");
         }
 
-        if (made) ASSERT_NO_FATAL_FAILURE(madeFileHolds(saved.document_element()));
+        if (made) {
+            ASSERT_NO_FATAL_FAILURE(madeFileHolds(saved.document_element()));
+        }
 
         // The game starts on the new map; leaving the editor boots the
         // console again, which reads the file as saved.
@@ -711,7 +715,9 @@ protected:
         EXPECT_LT(temple_run::pixelsIn(shot, {0, 0, shot.width, shot.height}, temple_run::colourIs(0x3a0c0c)),
                   shot.width * shot.height / 100);
         EXPECT_NEAR(temple_run::barShown(shot, temple_run::HP_BAR), 1, 0.011) << "the red bar full";
-        if (made) ASSERT_NO_FATAL_FAILURE(chestOpened());
+        if (made) {
+            ASSERT_NO_FATAL_FAILURE(chestOpened());
+        }
         for (const char* key : {"RIGHT", "DOWN", "LEFT", "UP"}) {
             runner->press(key);
             runner->frames(25);
@@ -720,7 +726,9 @@ protected:
             ASSERT_FALSE(BrenicEngine::errorState()) << "walking " << key << ": " << BrenicEngine::errorCodes();
         }
         EXPECT_EQ(ScenarioRunner::sceneID(), temple_run::ROOM) << BrenicEngine::errorCodes();
-        if (botFrames > 0) ASSERT_NO_FATAL_FAILURE(playedByTheBot(seed));
+        if (botFrames > 0) {
+            ASSERT_NO_FATAL_FAILURE(playedByTheBot(seed));
+        }
     }
     /// The saved map played on by the stress bot from New Game for
     /// `botFrames`: a copy of the session's game, which begins on that map,
@@ -742,7 +750,9 @@ protected:
         for (const auto& [map, frames] : bot.report().framesIn) where += " " + map + " " + std::to_string(frames);
         std::printf("editor stress: the bot played %ld frames:%s\n", bot.report().frames, where.c_str());
         EXPECT_TRUE(bot.report().failure.empty()) << bot.failureMessage();
-        if (made) ASSERT_NO_FATAL_FAILURE(sectorsPlayed(bot.report()));
+        if (made) {
+            ASSERT_NO_FATAL_FAILURE(sectorsPlayed(bot.report()));
+        }
     }
     /// The made map's sectors as the bot played them: the cells he stood on
     /// of those he could walk to, each sector's; the map's exits taken, and

@@ -85,7 +85,9 @@ protected:
         SCOPED_TRACE("into " + map);
         ASSERT_EQ(mapName(), map);
         EXPECT_FALSE(onAWayOut()) << "set down on a way out's stones, " << temple_run::where();
-        if (lit) EXPECT_TRUE(playerSeen());
+        if (lit) {
+            EXPECT_TRUE(playerSeen());
+        }
         const double x = player()->gx, y = player()->gy;
         for (const auto& keys : toward(from)) {
             for (const char* k : keys) runner->press(k);
