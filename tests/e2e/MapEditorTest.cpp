@@ -1630,3 +1630,53 @@ TEST_F(MapEditorGame, ALineTypedDuringARebootWaitsAtTheNextPrompt) {
 }
 
 }  // namespace
+
+namespace {
+
+// A field of a dialog clicked and digits typed: the field shows its text
+// with the digits after it, wherever on the field the click fell (on the
+// first digit of "20", "400" made "40020"). A second click, on the field
+// already taking keys, puts the caret where it falls.
+TEST_F(MapEditorGame, DigitsTypedIntoAClickedFieldFollowItsText) {
+    ASSERT_NO_FATAL_FAILURE(newFlooredMap("Dim Room", 4, 4));
+    ASSERT_NO_FATAL_FAILURE(menu("Light", "Sector Ambient Light"));
+    const std::string field = "SectorAmbient.TIF1";
+    auto e = InterfaceManager::getShowingInterfaceByName(field);
+    ASSERT_TRUE(e);
+    ASSERT_EQ(InterfaceManager::getValue(field).toText(), "20");
+    const double y = e->screenY() + e->height / 2.0;
+    const auto clickAt = [&](double dx) {
+        const double x = e->screenX() + dx;
+        runner->moveMouse(x, y);
+        runner->frames(1);
+        runner->click(x, y);
+        runner->frames(2);
+    };
+    // The left edge, the first digit, the second, past the text.
+    for (double dx : {1.0, 6.0, 12.0, 28.0}) {
+        SCOPED_TRACE(dx);
+        ASSERT_NO_FATAL_FAILURE(clickNamed("SectorAmbient.TIF1Label"));
+        ASSERT_FALSE(e->tif->tifActive) << "a click beside it turns it off";
+        clickAt(dx);
+        ASSERT_TRUE(e->tif->tifActive);
+        runner->type("400");
+        runner->frames(1);
+        EXPECT_EQ(InterfaceManager::getValue(field).toText(), "20400");
+        for (int i = 0; i < 3; ++i) runner->tap("BACKSPACE");
+        runner->frames(1);
+        EXPECT_EQ(InterfaceManager::getValue(field).toText(), "20");
+    }
+    // On again at its left: the caret goes before the 2.
+    clickAt(1.0);
+    runner->type("1");
+    runner->frames(1);
+    EXPECT_EQ(InterfaceManager::getValue(field).toText(), "120");
+    // What was typed after the click is what OK reads, and refuses.
+    ASSERT_NO_FATAL_FAILURE(clickNamed("SectorAmbient.TIF1Label"));
+    clickAt(6.0);
+    runner->type("0");
+    ASSERT_NO_FATAL_FAILURE(clickNamed("SectorAmbient.OKButton"));
+    ASSERT_NO_FATAL_FAILURE(alertSays("Base Ambient is a share of full light, 0 to 100 %: 1200 is refused."));
+}
+
+}  // namespace

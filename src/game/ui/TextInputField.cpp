@@ -142,6 +142,11 @@ void TextInputField::reset() {
     updateCursorPXPosition();
 }
 
+void TextInputField::cursorToEnd() {
+    cursorPosition = count(characterStarts(content));
+    updateCursorPXPosition();
+}
+
 void TextInputField::setAcceptableCharacters(const std::string& characters) {
     acceptableCharacters = singleCharacters(characters);
 }

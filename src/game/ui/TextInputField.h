@@ -42,6 +42,9 @@ class TextInputField : public runtime::Object {
     std::int32_t cursorPosition = 0;
     std::int32_t cursorPXPosition = 0;
     bool tifActive = false;
+    /// Whether the field was on when the pointer was let go over it: every
+    /// release turns each field off before the click turns its own on.
+    bool onWhenClicked = false;
 
     TextInputField(const std::shared_ptr<InterfaceElement>& owner, const runtime::NullableText& initialText,
                    std::optional<std::int32_t> kind);
@@ -64,6 +67,8 @@ class TextInputField : public runtime::Object {
     /// edge: after the last character that ends at or before it, measured
     /// from the owner's left margin, where the text starts.
     void updateCursorPositionOnClick(std::int32_t x);
+    /// Places the cursor after the last character.
+    void cursorToEnd();
 };
 
 }  // namespace game::ui

@@ -178,6 +178,11 @@ TEST(TextInputField, ItsClickTurnsItOnAndEveryOtherClickOff) {
     UiStage stage;
     IM::initialize(true);
     auto e = fieldElement("abcd", 0);
+    // The click that turns it on puts the cursor after the text, wherever
+    // it falls; the next one, on the field already on, under the click.
+    UiStage::click(10 + 5, 15);  // on the "a"
+    EXPECT_TRUE(e->tif->tifActive);
+    EXPECT_EQ(e->tif->cursorPosition, 4);
     UiStage::click(10 + 15, 15);  // 15 pixels into the field: after "ab"
     EXPECT_TRUE(e->tif->tifActive);
     EXPECT_EQ(e->tif->cursorPosition, 2);

@@ -59,15 +59,28 @@ void InterfaceElement::doMouseNotClicked() {
 
 void InterfaceElement::activateTIF() {
     if (!tif) return;
+    // The click that turns the field on puts the caret after its text: what
+    // is typed then follows what the field shows, wherever the click fell (a
+    // click on the first digits of "20" made "400" into "40020"). A click on
+    // a field already on puts the caret under it.
+    const bool wasOn = tif->tifActive || tif->onWhenClicked;
+    tif->onWhenClicked = false;
     tif->tifActive = true;
-    const double dx = std::trunc(Script::getMouseX() - screenX());
-    tif->updateCursorPositionOnClick(runtime::truncateToInt(dx));
+    if (!wasOn) {
+        tif->cursorToEnd();
+    } else {
+        const double dx = std::trunc(Script::getMouseX() - screenX());
+        tif->updateCursorPositionOnClick(runtime::truncateToInt(dx));
+    }
     render();
     show();
 }
 
 void InterfaceElement::deactivateTIF() {
-    if (tif) tif->tifActive = false;
+    if (tif) {
+        tif->onWhenClicked = was_clicked && tif->tifActive;
+        tif->tifActive = false;
+    }
     render();
     show();
 }
