@@ -21,6 +21,8 @@
 #include "game/ui/InterfaceElement.h"
 #include "game/ui/InterfaceManager.h"
 #include "platform/assets/Image.h"
+#include "com/corvex/Engine.h"
+#include "scripts/BehaviorSupport.h"
 #include "scripts/editor/Design_712_712_MapEditorBehavior.h"
 
 namespace map_editing {
@@ -190,6 +192,28 @@ protected:
     void configure(const std::string& item, const std::string& dialog) {
         ASSERT_NO_FATAL_FAILURE(menu("Tile", item));
         ASSERT_TRUE(InterfaceManager::showingInterfaceByName(dialog)) << item << " opens " << dialog;
+    }
+    /// The dialog shows, under its rows, the line saying what it takes,
+    /// whole and drawn on the screen.
+    void saysWhatItTakes(const std::string& dialog, const std::string& text) {
+        auto hint = InterfaceManager::getShowingInterfaceByName(dialog + ".Hint");
+        auto box = InterfaceManager::getShowingInterfaceByName(dialog);
+        ASSERT_TRUE(hint && box) << dialog;
+        EXPECT_EQ(hint->title, text);
+        const int x0 = int(hint->screenX()), y0 = int(hint->screenY());
+        const int x1 = x0 + int(hint->width), y1 = y0 + int(hint->height);
+        EXPECT_GE(x0, int(box->screenX()));
+        EXPECT_LE(x1, int(box->screenX() + box->width));
+        EXPECT_LE(y1, int(box->screenY() + box->height) - 17) << "above the buttons";
+        EXPECT_LE(scripts::support::textWidth(hint->title_font, text) / com::corvex::Engine::SCALE,
+                  hint->width - hint->margin_left - hint->margin_right)
+            << "the whole line fits";
+        const platform::Image shot = runner->screenshot();
+        const std::uint32_t ground = shot.at(x1 - 1, y0) & 0xFFFFFFu;
+        EXPECT_GT(temple_run::pixelsIn(shot, {x0, y0, x1, y1},
+                                       [ground](std::uint32_t p) { return (p & 0xFFFFFFu) != ground; }),
+                  40)
+            << "the line is drawn";
     }
     /// The dialog's button clicked, and the dialog gone.
     void closeWith(const std::string& dialog, const std::string& button) {

@@ -345,11 +345,19 @@ TEST_F(MapEditorGame, ANewMapIsMadeSavedReadAtTheNextBootAndPlayed) {
     walkTo(3, 3);
     runner->tap("ENTER");
     runner->frames(2);
-    // The flag's special, through its dialog.
+    // The flag's special, through its dialog, which says what it takes:
+    // any text is taken.
     ASSERT_NO_FATAL_FAILURE(menu("Tile", "Configure Sprite"));
     ASSERT_TRUE(InterfaceManager::showingInterfaceByName("CFG_FLAG"));
+    ASSERT_NO_FATAL_FAILURE(saysWhatItTakes("CFG_FLAG", "Any text, or none: play begins at the first start flag"));
+    ASSERT_NO_FATAL_FAILURE(clickNamed("CFG_FLAG.TIF0"));
+    runner->type("keep gate");
     ASSERT_NO_FATAL_FAILURE(clickNamed("CFG_FLAG.OKButton"));
     EXPECT_FALSE(InterfaceManager::isInterfaceByName("CFG_FLAG"));
+    EXPECT_FALSE(InterfaceManager::showingInterfaceByName("alertbox"));
+    ASSERT_NO_FATAL_FAILURE(menu("Tile", "Configure Sprite"));
+    EXPECT_EQ(InterfaceManager::getValue("CFG_FLAG.TIF0").toText(), "keep gate");
+    ASSERT_NO_FATAL_FAILURE(clickNamed("CFG_FLAG.OKButton"));
     shot("editor-new-map");
 
     // Leaving now would lose the new map: the quit dialog says so.
@@ -541,6 +549,7 @@ TEST_F(MapEditorGame, ThePalettesThingsSetInTheirDialogsWorkInPlayAsTheTemplesOw
     ASSERT_NO_FATAL_FAILURE(placeAt("chest", 2, 3));
     ASSERT_NO_FATAL_FAILURE(configure("Configure Sprite", "CFG_CHEST"));
     ASSERT_TRUE(shownTitled("List Container Contents A,B,C,..."));
+    ASSERT_NO_FATAL_FAILURE(saysWhatItTakes("CFG_CHEST", "Objects of the game, separated by \",\""));
     EXPECT_EQ(InterfaceManager::getValue("CFG_CHEST.TIF0").toText(), "");
     ASSERT_NO_FATAL_FAILURE(clickNamed("CFG_CHEST.TIF0"));
     runner->type("keystar");

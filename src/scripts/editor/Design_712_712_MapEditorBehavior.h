@@ -219,6 +219,9 @@ class Design_712_712_MapEditorBehavior : public com::corvex::behavior::SceneScri
         double labelWidth;
         std::vector<DialogRow> rows;
         bool tile;
+        /// A line under the rows saying what the dialog takes, where its
+        /// title does not; the dialog is a row higher for it.
+        const char* hint = nullptr;
     };
 
 private:

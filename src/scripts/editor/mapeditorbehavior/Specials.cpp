@@ -31,8 +31,15 @@ constexpr std::size_t PARAMETERS = 8;
 constexpr std::size_t P(std::size_t parameter) { return PARAMETERS + parameter; }
 
 const Dialog& chestDialog() {
-    static const Dialog d{"CFG_CHEST", "chest", "List Container Contents A,B,C,...", 320, 60, 120,
-                          {{nullptr, {{".TIF", false, 4, 312, P(0)}}}}, false};
+    static const Dialog d{"CFG_CHEST",
+                          "chest",
+                          "List Container Contents A,B,C,...",
+                          320,
+                          60,
+                          120,
+                          {{nullptr, {{".TIF", false, 4, 312, P(0)}}}},
+                          false,
+                          "Objects of the game, separated by \",\""};
     return d;
 }
 const Dialog& doorDialog() {
@@ -55,8 +62,17 @@ const Dialog& doorDialog() {
     return d;
 }
 const Dialog& flagDialog() {
-    static const Dialog d{"CFG_FLAG", "flag", "Flag Special", 320, 60, 120, {{nullptr, {{".TIF", false, 4, 312, P(0)}}}},
-                          false};
+    // Nothing in play reads the flag's text: the game begins on the map's
+    // first start flag whatever it says.
+    static const Dialog d{"CFG_FLAG",
+                          "flag",
+                          "Flag Special",
+                          320,
+                          60,
+                          120,
+                          {{nullptr, {{".TIF", false, 4, 312, P(0)}}}},
+                          false,
+                          "Any text, or none: play begins at the first start flag"};
     return d;
 }
 const Dialog& sensorDialog() {
@@ -145,11 +161,14 @@ void Design_712_712_MapEditorBehavior::openSpecial(const SpecialDialog& dialog) 
     const std::string name = dialog.element;
     dropDialog(name);
     _RowHeight = 14;
-    placeDialog(dialog.width, dialog.height);
+    placeDialog(dialog.width, dialog.height + (dialog.hint ? _RowHeight + 7 : 0));
     _NVar = 0;
     block("MEUI_MakeDialog", {Dynamic(name), _x, _y, _w, _h, Dynamic(dialog.title)});
     auto data = _CurrentData;
     buildRows(name, dialog.rows, data, dialog.labelWidth);
+    if (dialog.hint)
+        block("meui_label", {Dynamic(name + ".Hint"), Dynamic(name), 4, (_RowHeight + 7) * _NVar + 22, _w - 8,
+                             _RowHeight, Dynamic(dialog.hint)});
     const Dialog* kind = &dialog;
     okCancel(
         name,
