@@ -3,16 +3,25 @@
 // stone at its foot; the Trap Hall's rope bridge, kept moving off screen,
 // the traps' behaviours that only hold their values and the stone hound,
 // gone once it leaves the hall; the physics test's chest, which its Load
-// Meta sets up to fall onto the floor below it.
+// Meta sets up to fall onto the floor below it, and its test spark, which
+// shouts "T" to the scene when it is killed.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "SampleGame.h"
 #include "ScenarioRunner.h"
 #include "TempleRun.h"
+#include "com/corvex/Engine.h"
+#include "com/corvex/behavior/Behavior.h"
+#include "com/corvex/behavior/BehaviorManager.h"
+#include "com/corvex/behavior/SceneScript.h"
 #include "com/corvex/behavior/Script.h"
 #include "com/corvex/models/Actor.h"
 #include "game/actors/YActor.h"
@@ -21,9 +30,43 @@
 #include "platform/assets/Image.h"
 #include "platform/display/Rectangle.h"
 #include "platform/display/Stage.h"
+#include "runtime/ClassTable.h"
 
 namespace fs = std::filesystem;
 using com::corvex::behavior::Script;
+
+/// A scene behaviour that defines the event "T" and counts its runs, and
+/// notes the messages it has no event for.
+class HearsT : public com::corvex::behavior::SceneScript {
+    RUNTIME_CLASS(HearsT, SceneScript)
+    HearsT(std::int32_t, runtime::Dynamic) {}
+    int runs = 0;
+    std::vector<std::string> undefined;
+    void _customEvent_T() { ++runs; }
+    void forwardMessage(const std::string& msg) override { undefined.push_back(msg); }
+};
+
+/// One that defines another event only.
+class HearsU : public com::corvex::behavior::SceneScript {
+    RUNTIME_CLASS(HearsU, SceneScript)
+    HearsU(std::int32_t, runtime::Dynamic) {}
+    int runs = 0;
+    std::vector<std::string> undefined;
+    void _customEvent_U() { ++runs; }
+    void forwardMessage(const std::string& msg) override { undefined.push_back(msg); }
+};
+
+RUNTIME_CLASS_TABLE(HearsT, "small_behaviours.HearsT")
+    RUNTIME_METHOD(_customEvent_T)
+    RUNTIME_METHOD(forwardMessage)
+    RUNTIME_CONSTRUCTOR(std::int32_t, runtime::Dynamic)
+RUNTIME_CLASS_TABLE_END(HearsT)
+
+RUNTIME_CLASS_TABLE(HearsU, "small_behaviours.HearsU")
+    RUNTIME_METHOD(_customEvent_U)
+    RUNTIME_METHOD(forwardMessage)
+    RUNTIME_CONSTRUCTOR(std::int32_t, runtime::Dynamic)
+RUNTIME_CLASS_TABLE_END(HearsU)
 using e2e::ScenarioRunner;
 using game::facade::BrenicEngine;
 
@@ -139,6 +182,68 @@ TEST_F(SmallBehaviours, ThePhysicsTestsChestFallsOntoTheFloorBelow) {
     runner->frames(90);
     EXPECT_EQ(BrenicEngine::gridActorPosition(2, chest), 64) << "on the floor of the level below";
     EXPECT_GT(rowOfColour(runner->screenshot(), CHEST_BOARDS), before + (z - 64) / 2) << "drawn lower on the screen";
+    EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
+}
+
+/// A scene behaviour of the class added to the running scene, as the
+/// scene's own are: last in its list, its init run.
+template <class T>
+std::shared_ptr<T> addToTheScene(const std::string& name, const std::string& classname) {
+    const auto engine = com::corvex::Engine::engine;
+    if (!engine || !engine->behaviors) return nullptr;
+    auto b = std::make_shared<com::corvex::behavior::Behavior>(engine, engine, 0, name, classname, true, false,
+                                                               std::make_shared<runtime::TextMap>(), "scene", false);
+    engine->behaviors->add(b);
+    b->initScript(true);
+    auto script = std::dynamic_pointer_cast<T>(b->script);
+    if (script) script->init();
+    return script;
+}
+
+// The physics test's spark carries the test actor: killed, it shouts "T"
+// to the scene, whose behaviour that defines T runs it once; one that
+// defines no T runs nothing. A spark whose test actor is disabled sends
+// nothing when it is killed.
+TEST_F(SmallBehaviours, ThePhysicsTestsSparkKilledShoutsTToTheScene) {
+    game = e2e::copyStartingOn(copies.path(), 6);
+    runner = std::make_unique<ScenarioRunner>(game, ScenarioRunner::startTheGame, 480, 272);
+    runner->frames(2);
+    ASSERT_TRUE(untilPrompt());
+    command("ptest");
+    ASSERT_TRUE(runner->untilScene(43, 120));
+    runner->frames(2);
+    const ActorPtr spark = firstOf("Test Spark");
+    ASSERT_TRUE(spark);
+    ASSERT_TRUE(spark->hasBehavior("Test Actor"));
+    ASSERT_TRUE(spark->isBehaviorEnabled("Test Actor"));
+    auto t = addToTheScene<HearsT>("Hears T", "small_behaviours.HearsT");
+    auto u = addToTheScene<HearsU>("Hears U", "small_behaviours.HearsU");
+    ASSERT_TRUE(t && u);
+    const ActorPtr chest = firstOf("Test Chest");
+    ASSERT_TRUE(chest);
+
+    Script::recycleActor(spark);
+    runner->frames(2);
+    EXPECT_EQ(t->runs, 1) << "T ran once";
+    EXPECT_EQ(std::count(u->undefined.begin(), u->undefined.end(), "_customEvent_T"), 1) << "heard, nothing run";
+    EXPECT_EQ(u->runs, 0);
+    EXPECT_EQ(ScenarioRunner::actorCount("Test Spark"), 0) << "gone from the scene";
+    EXPECT_FALSE(chest->recycled) << "the other actors stay";
+
+    // Another spark, its test actor disabled, killed: nothing is sent.
+    const auto type = Script::getActorTypeByName("Test Spark");
+    ASSERT_TRUE(type);
+    const ActorPtr quiet = Script::createRecycledActor(type, 128, 128, 0);
+    ASSERT_TRUE(quiet);
+    runner->frames(2);
+    ASSERT_TRUE(quiet->hasBehavior("Test Actor"));
+    quiet->disableBehavior("Test Actor");
+    const std::size_t heard = u->undefined.size();
+    Script::recycleActor(quiet);
+    runner->frames(2);
+    EXPECT_EQ(t->runs, 1);
+    EXPECT_EQ(std::count(u->undefined.begin() + std::ptrdiff_t(heard), u->undefined.end(), "_customEvent_T"), 0)
+        << "nothing shouted";
     EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
 }
 
