@@ -18,8 +18,11 @@
 // map larger than the screen on two levels, sectors from one cell to the
 // largest the editor takes, an L of two boxes, a stair onto a loft, every
 // thing of "Temple things" (a chest moved, a door deleted), an exit on every
-// edge; the bot (BRENIC_EDITOR_STRESS_BOT) then says the cells it covered in
-// each sector, whether it took the exits and the chest's contents.
+// edge, each aimed at the atrium's place of arrival from the hall. The
+// session walks into each sector by its exits' ways and takes each exit
+// once, set down in the atrium on the screen; the bot
+// (BRENIC_EDITOR_STRESS_BOT) then says the cells it covered in each sector,
+// whether it took the exits and the chest's contents.
 //
 // A failing session names its seed and what it did; it replays with
 // BRENIC_EDITOR_STRESS_SEED=<seed>. CI runs the seeds below on every
@@ -1019,7 +1022,9 @@ TEST_P(EditorStressNewMapBotSeed, ANewMapLargerThanTheScreenIsPlayedOnByTheStres
 INSTANTIATE_TEST_SUITE_P(CiNewMapBotSeeds, EditorStressNewMapBotSeed, ::testing::ValuesIn(CI_NEW_MAP_BOT_SEEDS));
 
 /// The map made with a plan that CI plays on with the stress bot for ten
-/// seconds of game time.
+/// seconds of game time. Like every made session, it aims its first exit
+/// at the atrium's way out to the hall (seed 193's fault, kept below too),
+/// sees the refusal, and takes each exit it made.
 constexpr unsigned CI_MADE_SEEDS[] = {1};
 
 class EditorStressMadeSeed : public EditorStress, public ::testing::WithParamInterface<unsigned> {};
@@ -1031,6 +1036,59 @@ TEST_P(EditorStressMadeSeed, AMapMadeWithAPlanIsSavedBootedAndPlayedOnByTheStres
 }
 
 INSTANTIATE_TEST_SUITE_P(CiMadeSeeds, EditorStressMadeSeed, ::testing::ValuesIn(CI_MADE_SEEDS));
+
+// Seed 193's made map aimed its exits at the atrium's way out to the hall:
+// the player was set down on its stones at the atrium's edge, off the
+// screen or carried out again by his next step. The exit dialog refuses a
+// destination along the edge of the map it lies in (the atrium's four ways
+// out, and a way out of the map being made), naming its places of arrival,
+// and takes a place of arrival; only that exit is saved.
+TEST_F(EditorStress, AnExitAimedAtAWayOutOfTheOtherMapIsRefusedWithItsPlacesOfArrival) {
+    ASSERT_NO_FATAL_FAILURE(newFlooredMap("Seed 193", 4, 4));
+    const std::string atrium = "; its places of arrival: fromhall, fromguardroom, fromtraphall, fromcellar.";
+    const struct {
+        const char *name, *map, *target, *refusal;
+    } exits[] = {
+        {"east", "Atrium", "fromhall", nullptr},
+        {"a", "Atrium", "hall", "Exit not set: \"hall\" of map \"Atrium\" is a way out across its edge to Room A"},
+        {"b", "Atrium", "down", "Exit not set: \"down\" of map \"Atrium\" is a way out across its edge to Cellar"},
+        {"c", "Atrium", "guardroom",
+         "Exit not set: \"guardroom\" of map \"Atrium\" is a way out across its edge to Guard Room"},
+        {"d", "Atrium", "traphall",
+         "Exit not set: \"traphall\" of map \"Atrium\" is a way out across its edge to Trap Hall"},
+        {"e", "Seed 193", "east",
+         "Exit not set: \"east\" of map \"Seed 193\" is a way out across its edge to Atrium, where the player "
+         "would be carried out again; its places of arrival: none."},
+    };
+    for (const auto& e : exits) {
+        box(1, 3, 2, 3);
+        ASSERT_NO_FATAL_FAILURE(menu("Build", "Define Map Exits"));
+        ASSERT_NO_FATAL_FAILURE(clickTitled("[+] Add Exit"));
+        for (const auto& [field, value] : {std::pair{"ConfigureExit.TIF0", e.name}, {"ConfigureExit.TIF1", e.map},
+                                           {"ConfigureExit.TIF2", e.target}})
+            ASSERT_NO_FATAL_FAILURE(retype(field, value));
+        ASSERT_NO_FATAL_FAILURE(clickNamed("ConfigureExit.OKButton"));
+        if (!e.refusal) {
+            EXPECT_FALSE(InterfaceManager::showingInterfaceByName("alertbox")) << BrenicEngine::mapEditorLastAlert();
+            continue;
+        }
+        const std::string said = BrenicEngine::mapEditorLastAlert();
+        EXPECT_EQ(said.substr(0, std::string(e.refusal).size()), e.refusal) << said;
+        if (std::string(e.map) == "Atrium") {
+            EXPECT_EQ(said, std::string(e.refusal) + ", where the player would be carried out again" + atrium);
+        }
+        ASSERT_NO_FATAL_FAILURE(alertSays("Could not set Map Exit Data Error"));
+    }
+    ASSERT_NO_FATAL_FAILURE(menu("File", "Save"));
+    dismissAlerts();
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file((game / "assets/data/Seed 193.xml").c_str())) << BrenicEngine::mapEditorLastAlert();
+    std::vector<std::string> saved;
+    for (auto x : doc.document_element().children("mapexit"))
+        saved.push_back(std::string(x.attribute("referencename").value()) + " > " + x.attribute("mapname").value() +
+                        "." + x.attribute("targetname").value());
+    EXPECT_EQ(saved, std::vector<std::string>{"east > Atrium.fromhall"});
+}
 
 // The longer round, by hand: each seed on a fresh copy of the game.
 TEST_F(EditorStress, TheLongRound) {
