@@ -18,8 +18,11 @@
 // map larger than the screen on two levels, sectors from one cell to the
 // largest the editor takes, an L of two boxes, a stair onto a loft, every
 // thing of "Temple things" (a chest moved, a door deleted), an exit on every
-// edge; the bot (BRENIC_EDITOR_STRESS_BOT) then says the cells it covered in
-// each sector, whether it took the exits and the chest's contents.
+// edge, each aimed at the atrium's place of arrival from the hall. The
+// session walks into each sector by its exits' ways and takes each exit
+// once, set down in the atrium on the screen; the bot
+// (BRENIC_EDITOR_STRESS_BOT) then says the cells it covered in each sector,
+// whether it took the exits and the chest's contents.
 //
 // A failing session names its seed and what it did; it replays with
 // BRENIC_EDITOR_STRESS_SEED=<seed>. CI runs the seeds below on every
@@ -41,6 +44,7 @@
 
 #include "MapEditing.h"
 #include "StressPlayer.h"
+#include "game/actors/World.h"
 #include "game/ai/YGraph.h"
 #include "game/editor/MapEditor.h"
 #include "game/map/MapNode.h"
@@ -186,8 +190,8 @@ protected:
     }
     void exitTo() {
         if (!sectorSelected()) return;
-        // An exit to the atrium's hall door, or to a map the game has not,
-        // which the dialog refuses.
+        // An exit to the atrium's place of arrival from the hall, or to a
+        // map the game has not, which the dialog refuses.
         const bool real = pick(0, 2) > 0;
         const Box b = anyBox(1);
         note(std::string("exit ") + (real ? "to the atrium " : "to no map ") + b.text());
@@ -207,7 +211,7 @@ protected:
         }
         ASSERT_NO_FATAL_FAILURE(clickTitled("[+] Add Exit"));
         for (const auto& [field, text] : {std::pair{"ConfigureExit.TIF1", real ? "Atrium" : "Nowhere"},
-                                         {"ConfigureExit.TIF2", real ? "hall" : "x"}})
+                                         {"ConfigureExit.TIF2", real ? "fromhall" : "x"}})
             ASSERT_NO_FATAL_FAILURE(retype(field, text));
         ASSERT_NO_FATAL_FAILURE(clickNamed("ConfigureExit.OKButton"));
         dismissAlerts();
@@ -399,19 +403,48 @@ protected:
             << b.text() << ": " << BrenicEngine::mapEditorLastAlert();
         ASSERT_NO_FATAL_FAILURE(floored(b));
     }
-    /// An exit to the atrium's hall door over the box (in the sector the
-    /// selection names), taken with no word against it.
-    void exitOver(const Box& b) {
+    /// A made exit: its cells, the way (rows, columns) that leads out
+    /// across the map's edge from them, and the cells the player walks by
+    /// to reach them from anywhere in the start's sector.
+    struct MadeExit {
+        Box cells;
+        int dr, dc;
+        std::vector<std::pair<int, int>> via;
+    };
+    std::vector<MadeExit> madeExits;
+    /// An exit over the box (in the sector the selection names) to the
+    /// atrium's place of arrival from the hall, taken with no word against
+    /// it. Aimed first at the atrium's way out to the hall, on whose stones
+    /// at the atrium's edge the player would be set down (seed 193: carried
+    /// out again, or off the screen), it is refused, and the refusal names
+    /// the places of arrival.
+    void exitOver(const Box& b, std::pair<int, int> out, std::vector<std::pair<int, int>> via,
+                  bool wayOutFirst = false) {
         note("exit " + b.text());
         span(b);
         dismissAlerts();
+        if (wayOutFirst) {
+            ASSERT_NO_FATAL_FAILURE(menu("Build", "Define Map Exits"));
+            ASSERT_NO_FATAL_FAILURE(clickTitled("[+] Add Exit"));
+            ASSERT_NO_FATAL_FAILURE(retype("ConfigureExit.TIF1", "Atrium"));
+            ASSERT_NO_FATAL_FAILURE(retype("ConfigureExit.TIF2", "hall"));
+            ASSERT_NO_FATAL_FAILURE(clickNamed("ConfigureExit.OKButton"));
+            EXPECT_EQ(BrenicEngine::mapEditorLastAlert(),
+                      "Exit not set: \"hall\" of map \"Atrium\" is a way out across its edge to Room A, where the "
+                      "player would be carried out again; its places of arrival: fromhall, fromguardroom, "
+                      "fromtraphall, fromcellar.");
+            ASSERT_NO_FATAL_FAILURE(alertSays("Could not set Map Exit Data Error"));
+            note("refused as the atrium's way out");
+        }
         ASSERT_NO_FATAL_FAILURE(menu("Build", "Define Map Exits"));
         ASSERT_FALSE(InterfaceManager::showingInterfaceByName("alertbox")) << BrenicEngine::mapEditorLastAlert();
         ASSERT_NO_FATAL_FAILURE(clickTitled("[+] Add Exit"));
         ASSERT_NO_FATAL_FAILURE(retype("ConfigureExit.TIF1", "Atrium"));
-        ASSERT_NO_FATAL_FAILURE(retype("ConfigureExit.TIF2", "hall"));
+        ASSERT_NO_FATAL_FAILURE(retype("ConfigureExit.TIF2", "fromhall"));
         ASSERT_NO_FATAL_FAILURE(closeWith("ConfigureExit", "OKButton"));
         ASSERT_FALSE(InterfaceManager::showingInterfaceByName("alertbox")) << BrenicEngine::mapEditorLastAlert();
+        via.emplace_back(b.r0, b.c0);
+        madeExits.push_back({b, out.first, out.second, std::move(via)});
     }
     /// A chest at the cell given those contents in its dialog.
     void chestAt(int r, int c, const std::string& what) {
@@ -446,7 +479,10 @@ protected:
         // south side.
         ASSERT_NO_FATAL_FAILURE(flooredSector({0, s, 1, C - 1}));
         ASSERT_NO_FATAL_FAILURE(widened({2, C - 2, s - 1, C - 1}));
-        ASSERT_NO_FATAL_FAILURE(exitOver({s - 1, C - 1, s - 1, C - 1}));
+        // Reached by the L's north bar (clear of the door in its row 1) and
+        // down its east side.
+        ASSERT_NO_FATAL_FAILURE(exitOver({s - 1, C - 1, s - 1, C - 1}, {0, 1},
+                                         {{1, s - 1}, {0, s}, {0, C - 2}, {s - 1, C - 2}}, true));
         // The stair's sector, its loft one level up.
         ASSERT_NO_FATAL_FAILURE(flooredSector({s, 0, R - 1, s - 1}));
         const int sr = s + pick(1, R - s - 2), sc = pick(1, s - 4);
@@ -458,17 +494,23 @@ protected:
         const Box loft{std::max(s, sr - 1), sc + 1, std::min(R - 1, sr + 1), sc + 2, 1};
         ASSERT_NO_FATAL_FAILURE(overBox("delete under the loft", {loft.r0, loft.c0, loft.r1, loft.c1}, "DELETE"));
         ASSERT_NO_FATAL_FAILURE(widened(loft));
-        ASSERT_NO_FATAL_FAILURE(exitOver({R - 1, 0, R - 1, 0}));
+        // Down the west column, clear of the stair and the holes under the
+        // loft.
+        ASSERT_NO_FATAL_FAILURE(exitOver({R - 1, 0, R - 1, 0}, {1, 0}, {{s - 1, 0}}));
         // The south-east quarter and its corner, a sector of one cell.
         ASSERT_NO_FATAL_FAILURE(flooredSector({s, s, R - 1, C - 1}));
-        ASSERT_NO_FATAL_FAILURE(exitOver({R - 1, s, R - 1, s}));
+        // By the L's east side into the quarter, its corner's sector of
+        // one cell stood on, then west along its row.
+        ASSERT_NO_FATAL_FAILURE(exitOver(
+            {R - 1, s, R - 1, s}, {1, 0},
+            {{1, s - 1}, {0, s}, {0, C - 1}, {s, C - 1}, {R - 1, C - 1}, {R - 1, C - 2}}));
         ASSERT_NO_FATAL_FAILURE(flooredSector({R - 1, C - 1, R - 1, C - 1}));
         // A's exits on the north and west edges: the selection stepped back
         // to A by its cells.
         runner->tap("F");
         runner->frames(1);
-        ASSERT_NO_FATAL_FAILURE(exitOver({0, 2, 0, 3}));
-        ASSERT_NO_FATAL_FAILURE(exitOver({2, 0, 3, 0}));
+        ASSERT_NO_FATAL_FAILURE(exitOver({0, 2, 0, 3}, {-1, 0}, {}));
+        ASSERT_NO_FATAL_FAILURE(exitOver({2, 0, 3, 0}, {0, -1}, {}));
         runner->tap("F");
         runner->frames(1);
         // The things: a lamp, an exit tile to the atrium, a fire wall in the
@@ -512,6 +554,59 @@ protected:
         note("the chest opened in play");
         takeFromTheChestAt(chestColumn * temple_run::TILE - 8, chestRow * temple_run::TILE + 2, chestHolds);
     }
+    /// The player steered to the middle of the cell with no stop there, as
+    /// a player walks by a cell on his way; false when 400 frames did not
+    /// bring him within a few pixels of it.
+    bool through(int r, int c) {
+        const double x = (c + 0.5) * temple_run::TILE, y = (r + 0.5) * temple_run::TILE;
+        e2e::ArrowKeys keys(*runner);
+        for (int f = 0; f < 400; ++f) {
+            const auto p = temple_run::player();
+            if (!p) return false;
+            const double dx = x - p->gx, dy = y - p->gy;
+            if (std::hypot(dx, dy) < 6) return true;
+            keys.hold(e2e::maskToward(dx, dy));
+            runner->frames(1);
+        }
+        return false;
+    }
+    /// Each made exit taken once, from the start flag: the player walks
+    /// into its sector by the cells of its way, steps out across the map's
+    /// edge and is set down in the atrium on the cells of its place of
+    /// arrival from the hall, on the screen; then he is brought back to the
+    /// start flag as an exit into the map brings a player, for the next.
+    void eachExitTaken(int sr, int sc) {
+        const auto made = game::resources::ResourceHandler::getMapData(name);
+        ASSERT_TRUE(made) << name;
+        for (const auto& e : madeExits) {
+            note("exit " + e.cells.text() + " taken");
+            // The sector of each cell of the way, as the player stands on it.
+            for (const auto& [r, c] : e.via) {
+                ASSERT_TRUE(through(r, c))
+                    << "to " << r << "," << c << " for the exit " << e.cells.text() << ": " << temple_run::where();
+                const auto p = temple_run::player();
+                ASSERT_TRUE(p);
+                EXPECT_EQ(made->safeSectorAt(int(p->gy / temple_run::TILE), int(p->gx / temple_run::TILE), 0),
+                          made->safeSectorAt(r, c, 0))
+                    << temple_run::where();
+            }
+            bool out = false;
+            {
+                e2e::ArrowKeys keys(*runner);
+                keys.hold(e2e::maskToward(e.dc, e.dr));
+                out = runner->until([] { return temple_run::mapName() == "Atrium"; }, 120);
+            }
+            ASSERT_TRUE(out) << "out by the exit " << e.cells.text() << ": " << temple_run::where();
+            ASSERT_NO_FATAL_FAILURE(arrivedIn("Atrium"));
+            const auto p = temple_run::player();
+            ASSERT_TRUE(p);
+            const int r = int(p->gy / temple_run::TILE), c = int(p->gx / temple_run::TILE);
+            EXPECT_TRUE(r == 4 && c >= 1 && c <= 3) << "on the place of arrival from the hall: " << temple_run::where();
+            EXPECT_TRUE(playerSeen()) << "by the exit " << e.cells.text();
+            game::actors::World::changeMap(made, (sc + 0.5) * temple_run::TILE, (sr + 0.5) * temple_run::TILE, 0);
+            ASSERT_NO_FATAL_FAILURE(arrivedIn(name));
+        }
+    }
     /// What the made map's file holds: five sectors, one of one cell; an
     /// exit on each edge of the map; the moved chest's contents at its new
     /// cell and none at its old; no deleted door.
@@ -551,6 +646,7 @@ protected:
     void session(unsigned seed) {
         rng.seed(seed);
         steps.clear();
+        madeExits.clear();
         savedFile.clear();
         if (ownMaps) {
             // One of the game's maps as its file has it, its boxes on any of
@@ -726,6 +822,9 @@ protected:
             ASSERT_FALSE(BrenicEngine::errorState()) << "walking " << key << ": " << BrenicEngine::errorCodes();
         }
         EXPECT_EQ(ScenarioRunner::sceneID(), temple_run::ROOM) << BrenicEngine::errorCodes();
+        if (made) {
+            ASSERT_NO_FATAL_FAILURE(eachExitTaken(sr, sc));
+        }
         if (botFrames > 0) {
             ASSERT_NO_FATAL_FAILURE(playedByTheBot(seed));
         }
@@ -923,7 +1022,9 @@ TEST_P(EditorStressNewMapBotSeed, ANewMapLargerThanTheScreenIsPlayedOnByTheStres
 INSTANTIATE_TEST_SUITE_P(CiNewMapBotSeeds, EditorStressNewMapBotSeed, ::testing::ValuesIn(CI_NEW_MAP_BOT_SEEDS));
 
 /// The map made with a plan that CI plays on with the stress bot for ten
-/// seconds of game time.
+/// seconds of game time. Like every made session, it aims its first exit
+/// at the atrium's way out to the hall (seed 193's fault, kept below too),
+/// sees the refusal, and takes each exit it made.
 constexpr unsigned CI_MADE_SEEDS[] = {1};
 
 class EditorStressMadeSeed : public EditorStress, public ::testing::WithParamInterface<unsigned> {};
@@ -935,6 +1036,59 @@ TEST_P(EditorStressMadeSeed, AMapMadeWithAPlanIsSavedBootedAndPlayedOnByTheStres
 }
 
 INSTANTIATE_TEST_SUITE_P(CiMadeSeeds, EditorStressMadeSeed, ::testing::ValuesIn(CI_MADE_SEEDS));
+
+// Seed 193's made map aimed its exits at the atrium's way out to the hall:
+// the player was set down on its stones at the atrium's edge, off the
+// screen or carried out again by his next step. The exit dialog refuses a
+// destination along the edge of the map it lies in (the atrium's four ways
+// out, and a way out of the map being made), naming its places of arrival,
+// and takes a place of arrival; only that exit is saved.
+TEST_F(EditorStress, AnExitAimedAtAWayOutOfTheOtherMapIsRefusedWithItsPlacesOfArrival) {
+    ASSERT_NO_FATAL_FAILURE(newFlooredMap("Seed 193", 4, 4));
+    const std::string atrium = "; its places of arrival: fromhall, fromguardroom, fromtraphall, fromcellar.";
+    const struct {
+        const char *name, *map, *target, *refusal;
+    } exits[] = {
+        {"east", "Atrium", "fromhall", nullptr},
+        {"a", "Atrium", "hall", "Exit not set: \"hall\" of map \"Atrium\" is a way out across its edge to Room A"},
+        {"b", "Atrium", "down", "Exit not set: \"down\" of map \"Atrium\" is a way out across its edge to Cellar"},
+        {"c", "Atrium", "guardroom",
+         "Exit not set: \"guardroom\" of map \"Atrium\" is a way out across its edge to Guard Room"},
+        {"d", "Atrium", "traphall",
+         "Exit not set: \"traphall\" of map \"Atrium\" is a way out across its edge to Trap Hall"},
+        {"e", "Seed 193", "east",
+         "Exit not set: \"east\" of map \"Seed 193\" is a way out across its edge to Atrium, where the player "
+         "would be carried out again; its places of arrival: none."},
+    };
+    for (const auto& e : exits) {
+        box(1, 3, 2, 3);
+        ASSERT_NO_FATAL_FAILURE(menu("Build", "Define Map Exits"));
+        ASSERT_NO_FATAL_FAILURE(clickTitled("[+] Add Exit"));
+        for (const auto& [field, value] : {std::pair{"ConfigureExit.TIF0", e.name}, {"ConfigureExit.TIF1", e.map},
+                                           {"ConfigureExit.TIF2", e.target}})
+            ASSERT_NO_FATAL_FAILURE(retype(field, value));
+        ASSERT_NO_FATAL_FAILURE(clickNamed("ConfigureExit.OKButton"));
+        if (!e.refusal) {
+            EXPECT_FALSE(InterfaceManager::showingInterfaceByName("alertbox")) << BrenicEngine::mapEditorLastAlert();
+            continue;
+        }
+        const std::string said = BrenicEngine::mapEditorLastAlert();
+        EXPECT_EQ(said.substr(0, std::string(e.refusal).size()), e.refusal) << said;
+        if (std::string(e.map) == "Atrium") {
+            EXPECT_EQ(said, std::string(e.refusal) + ", where the player would be carried out again" + atrium);
+        }
+        ASSERT_NO_FATAL_FAILURE(alertSays("Could not set Map Exit Data Error"));
+    }
+    ASSERT_NO_FATAL_FAILURE(menu("File", "Save"));
+    dismissAlerts();
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file((game / "assets/data/Seed 193.xml").c_str())) << BrenicEngine::mapEditorLastAlert();
+    std::vector<std::string> saved;
+    for (auto x : doc.document_element().children("mapexit"))
+        saved.push_back(std::string(x.attribute("referencename").value()) + " > " + x.attribute("mapname").value() +
+                        "." + x.attribute("targetname").value());
+    EXPECT_EQ(saved, std::vector<std::string>{"east > Atrium.fromhall"});
+}
 
 // The longer round, by hand: each seed on a fresh copy of the game.
 TEST_F(EditorStress, TheLongRound) {

@@ -770,7 +770,7 @@ TEST_F(MapEditorGame, TheSectorLightAndExitDialogsSetWhatTheMapPlays) {
     ASSERT_NO_FATAL_FAILURE(clickTitled("[+] Add Exit"));
     ASSERT_TRUE(shownTitled("Map Exit Properties"));
     for (const auto& [field, value] :
-         {std::pair{"ConfigureExit.TIF0", "east"}, {"ConfigureExit.TIF1", "Atrium"}, {"ConfigureExit.TIF2", "hall"},
+         {std::pair{"ConfigureExit.TIF0", "east"}, {"ConfigureExit.TIF1", "Atrium"}, {"ConfigureExit.TIF2", "fromhall"},
           {"ConfigureExit.TIFA3", "0"}, {"ConfigureExit.TIFB3", "7"}, {"ConfigureExit.TIFC3", "0"},
           {"ConfigureExit.TIFA4", "3"}, {"ConfigureExit.TIFB4", "7"}, {"ConfigureExit.TIFC4", "0"}})
         ASSERT_NO_FATAL_FAILURE(retype(field, value));
@@ -796,7 +796,7 @@ TEST_F(MapEditorGame, TheSectorLightAndExitDialogsSetWhatTheMapPlays) {
         const pugi::xml_node exit = root.child("mapexit");
         EXPECT_STREQ(exit.attribute("referencename").value(), "east");
         EXPECT_STREQ(exit.attribute("mapname").value(), "Atrium");
-        EXPECT_STREQ(exit.attribute("targetname").value(), "hall");
+        EXPECT_STREQ(exit.attribute("targetname").value(), "fromhall");
         EXPECT_EQ(exit.attribute("mincol").as_int(), 7);
         EXPECT_EQ(exit.attribute("maxrow").as_int(), 3);
     }
@@ -1539,7 +1539,7 @@ TEST_F(MapEditorGame, ExitsKeepInsideTheMapAndTakeUnusedNamesAndCtrlPageKeepsThe
     for (const auto& e : exits) {
         ASSERT_NO_FATAL_FAILURE(addExit(e.proposed));
         for (const auto& [field, value] :
-             {std::pair{"ConfigureExit.TIF1", std::string(e.map)}, {"ConfigureExit.TIF2", std::string("hall")},
+             {std::pair{"ConfigureExit.TIF1", std::string(e.map)}, {"ConfigureExit.TIF2", std::string("fromhall")},
               {"ConfigureExit.TIFA3", std::to_string(e.r0)}, {"ConfigureExit.TIFB3", std::to_string(e.c0)},
               {"ConfigureExit.TIFA4", std::to_string(e.r1)}, {"ConfigureExit.TIFB4", std::to_string(e.c1)}})
             ASSERT_NO_FATAL_FAILURE(retype(field, value));

@@ -97,6 +97,28 @@ bool MapEditor::importConfigureExitData(const runtime::ListPtr& data) {
                         std::to_string(m.width) + " x " + std::to_string(m.depth) + " cells.");
             return false;
         }
+    // The player arrives on the exit of that map that the exit names. One
+    // along that map's edge is a way out of it, not a place of arrival: a
+    // player set down on its stones is carried out again by his next step
+    // that way, or stands there off his sector's view.
+    const auto destination = target == currentMap->nameText() ? currentMap : resources::ResourceHandler::getMapData(target);
+    const std::string arrival = text(3);
+    auto nameOf = [&](const ExitPtr& x) { return x == e ? text(1) : x->referenceName.value_or(std::string()); };
+    auto wayOut = [&](const map::MapExit& x) {
+        return x.min_row <= 0 || x.min_col <= 0 || x.max_row >= destination->height - 1 ||
+               x.max_col >= destination->width - 1;
+    };
+    for (const auto& x : destination ? destination->mapExits : std::vector<ExitPtr>{}) {
+        if (!x || nameOf(x) != arrival || !wayOut(*x)) continue;
+        std::string places;
+        for (const auto& y : destination->mapExits)
+            if (y && !nameOf(y).empty() && !wayOut(*y)) places += (places.empty() ? "" : ", ") + nameOf(y);
+        appendAlert("Exit not set: \"" + arrival + "\" of map \"" + target + "\" is a way out across its edge" +
+                    (x->mapName ? " to " + *x->mapName : std::string()) +
+                    ", where the player would be carried out again; its places of arrival: " +
+                    (places.empty() ? "none" : places) + ".");
+        return false;
+    }
     e->referenceName = text(1);
     e->mapName = text(2);
     e->targetName = text(3);
