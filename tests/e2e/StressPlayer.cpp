@@ -1238,6 +1238,13 @@ void StressPlayer::look() {
     }
     const std::string map = m->nameText();
     if (playFrames_ == 1) {
+        // A player made anew (a room entered, a life begun, a game loaded):
+        // a card closed or an item taken before is no cause of the next
+        // key, and the items he holds now were not taken.
+        if (key_.pressedAt >= 0) hold(0);
+        key_ = {};
+        itemsHeld_ = -1;
+        cardShown_ = false;
         arrived(map, lookedMap_);
         if (!report_.failure.empty()) return;
     }
@@ -1428,8 +1435,10 @@ bool StressPlayer::probeTheKey() {
     const auto m = MapNode::currentMap;
     const auto p = player();
     const bool asDue = key_.overview ? overview : !covered;
-    // (The overview holds the game paused.)
-    const bool held = key_.pressedAt < 0 && ((engine && engine->isPaused() && !key_.overview) || !down_.empty());
+    // (The overview holds the game paused.) A scene's fade takes no pause:
+    // the engine refuses one while a transition runs.
+    const bool held = key_.pressedAt < 0 && ((engine && engine->isPaused() && !key_.overview) || !down_.empty() ||
+                                             com::corvex::behavior::Script::isTransitioning());
     // A key of the bot's own pressed since the card closed (its inventory
     // plan's I, which closes the overview) makes the next key answer that.
     bool pressedSince = false;
