@@ -760,12 +760,25 @@ void StressPlayer::decideInTheRoom() {
             if (planFrames_ > planUntil_) plan_ = Plan::NONE;
             break;
         case Plan::INVENTORY: stepInventory(); break;
-        case Plan::PAUSE:  // and on again
+        case Plan::PAUSE: {  // and on again
+            // By what the game shows: P until it stops, and at the end P
+            // until it runs again. A P can go unanswered (pressed while the
+            // last is still down, or in a scene's fade, which takes no
+            // pause): blind toggles would leave the game paused for good.
             hold(0);
-            if (planFrames_ == 1) tap("P");
-            if (planFrames_ == planUntil_) tap("P");
-            if (planFrames_ > planUntil_ + 5) plan_ = Plan::NONE;
+            const auto engine = com::corvex::Engine::engine;
+            const bool paused = engine && engine->isPaused();
+            const long past = planFrames_ - planUntil_;
+            if (past < 0) {
+                if (!paused && planFrames_ % 10 == 1) tap("P");
+            } else if (paused) {
+                if (past % 10 == 0) tap("P");
+                if (past > 5 * FRAME_RATE) fail("the game stays paused with P pressed for five seconds");
+            } else {
+                plan_ = Plan::NONE;
+            }
             break;
+        }
         case Plan::NONE: break;
     }
     // A player's odd keys between the plans' own.
@@ -808,7 +821,8 @@ void StressPlayer::choosePlan() {
                 // Pulled once, a lever is left as it stands but for a part
                 // of the room found shut.
                 const bool pulled = pulledLevers_.count(m->nameText() + " " + std::to_string(s->row) + "," + std::to_string(s->col)) > 0;
-                goals.push_back({!shutSectors_[m->nameText()].empty() ? 10.0 : pulled ? 0.2 : 2.0, g});
+                const bool shut = !shutSectors_[m->nameText()].empty() || !shutTillALever_[m->nameText()].empty();
+                goals.push_back({shut ? 10.0 : pulled ? 0.2 : 2.0, g});
             }
         for (const auto& e : m->mapExits) {
             if (!e) continue;
@@ -961,7 +975,7 @@ void StressPlayer::stepGoal() {
     }
     if (g.frames > 20 * 65) {
         ++report_.counts["goals given up"];
-        if (g.kind == Goal::CELL) triedIn(*m, g.cell.r, g.cell.c, g.cell.l);
+        if (g.kind == Goal::CELL || g.kind == Goal::ACT) triedIn(*m, g.cell.r, g.cell.c, g.cell.l, g.kind == Goal::CELL);
         plan_ = Plan::NONE;
         return;
     }
@@ -980,7 +994,7 @@ void StressPlayer::stepGoal() {
                     // Out of reach from here; a goal on no floor is reached
                     // at its side.
                     ++report_.counts["goals out of reach"];
-        if (g.kind == Goal::CELL) triedIn(*m, g.cell.r, g.cell.c, g.cell.l);
+                    if (g.kind == Goal::CELL || g.kind == Goal::ACT) triedIn(*m, g.cell.r, g.cell.c, g.cell.l, g.kind == Goal::CELL);
                     plan_ = Plan::NONE;
                     return;
                 }
@@ -1011,7 +1025,7 @@ void StressPlayer::stepGoal() {
         if (still == 60) tap("A");
         if (still > 150) {
             ++report_.counts["goals blocked"];
-        if (g.kind == Goal::CELL) triedIn(*m, g.cell.r, g.cell.c, g.cell.l);
+            if (g.kind == Goal::CELL || g.kind == Goal::ACT) triedIn(*m, g.cell.r, g.cell.c, g.cell.l, g.kind == Goal::CELL);
             plan_ = Plan::NONE;
             return;
         }
@@ -1041,6 +1055,7 @@ void StressPlayer::stepGoal() {
                 if (g.name == "lever") {
                     pulledLevers_.insert(m->nameText() + " " + std::to_string(g.cell.r) + "," + std::to_string(g.cell.c));
                     ++report_.counts["levers pulled"];
+                    leverPulled(*m);
                 }
                 enterPressed();
                 tap("ENTER");
@@ -1128,14 +1143,32 @@ const std::vector<HidingPlace>& hidingPlaces() {
     return places;
 }
 
-void StressPlayer::triedIn(const MapNode& m, int row, int column, int level) {
+void StressPlayer::triedIn(const MapNode& m, int row, int column, int level, bool cell) {
     const Cell x{row, column, level};
-    triedCells_[m.nameText()].insert(cellIndex(m, x));
+    if (cell) triedCells_[m.nameText()].insert(cellIndex(m, x));
     // Another part of the room out of reach (behind a gate, across a pit):
-    // none of its cells is walked to until something is acted on.
+    // none of its cells is walked to until something is acted on, and the
+    // room's levers draw the bot until one is pulled. (Any thing acted on
+    // lifts the first; were it to lift the second, the walks to the room's
+    // other things would keep a gate's lever from ever being sought.)
     const Cell here = cellOfPlayer(m);
     const int there = m.safeSectorAt(x.r, x.c, x.l);
-    if (there != m.safeSectorAt(here.r, here.c, here.l)) shutSectors_[m.nameText()].insert(there);
+    if (there != m.safeSectorAt(here.r, here.c, here.l)) {
+        shutSectors_[m.nameText()].insert(there);
+        shutTillALever_[m.nameText()].insert(there);
+    }
+}
+
+void StressPlayer::leverPulled(const MapNode& m) {
+    // The cells walked to in vain in the parts found shut may lie open now.
+    const auto shut = shutTillALever_.find(m.nameText());
+    if (shut == shutTillALever_.end()) return;
+    auto& tried = triedCells_[m.nameText()];
+    for (auto i = tried.begin(); i != tried.end();) {
+        const int c = *i % m.width, r = (*i / m.width) % m.height, l = *i / (m.width * m.height);
+        i = shut->second.count(m.safeSectorAt(r, c, l)) ? tried.erase(i) : std::next(i);
+    }
+    shutTillALever_.erase(shut);
 }
 
 double StressPlayer::coverage(const std::string& map) const {

@@ -219,9 +219,14 @@ private:
     /// The share of the map's cells stood on in this run (0 for a map not
     /// played).
     double coverage(const std::string& map) const;
-    /// A cell walked to in vain: not tried again in this run, nor, where it
-    /// lies in another part of the room, that part until a thing is acted on.
-    void triedIn(const game::map::MapNode& m, int row, int column, int level);
+    /// A cell (or, `cell` false, a thing) walked to in vain: the cell not
+    /// tried again in this run, nor, where it lies in another part of the
+    /// room, that part until a thing is acted on; and that part shut until
+    /// a lever of the room is pulled.
+    void triedIn(const game::map::MapNode& m, int row, int column, int level, bool cell);
+    /// A lever of the map pulled: the cells walked to in vain in the parts
+    /// found shut are tried again.
+    void leverPulled(const game::map::MapNode& m);
     /// Fails, unless the check's fault on that map is a known one.
     void failUnlessKnown(const std::string& check, const std::string& map, const std::string& what);
     // Keys.
@@ -314,6 +319,7 @@ private:
     std::set<std::string> actedOn_;                     ///< "map row,column" of each thing Enter was given at
     std::string atExitTo_;                              ///< the map of the exit the player stands at, if any                ///< "map row,column" of each lever pulled
     std::map<std::string, std::set<int>> shutSectors_;  ///< parts of the map found shut, until something is acted on
+    std::map<std::string, std::set<int>> shutTillALever_;  ///< parts of the map found shut, until a lever of it is pulled
     bool cardShown_ = false;
     long itemsHeld_ = -1;
 };
