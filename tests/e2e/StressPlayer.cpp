@@ -309,12 +309,6 @@ int thresholdPixelsAt(const platform::Image& shot, const MapNode& m, const Cell&
     return temple_run::pixelsIn(shot, cell, [&](std::uint32_t c) { return rim(c) || ring(c); });
 }
 
-/// The coat's colour test of temple_run::coatPixels.
-bool coatColour(std::uint32_t p) {
-    const int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
-    return b > r + 40 && b > g + 15;
-}
-
 bool contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
 /// Lines that cannot stand on the screen together: what the thing says it
@@ -1229,22 +1223,6 @@ std::vector<std::string> differences(const std::map<std::string, std::string>& w
     return out;
 }
 
-double figureShown(const platform::Image& shot, const std::shared_ptr<Actor>& explorer) {
-    const auto image = explorer ? explorer->getCurrentImage() : nullptr;
-    if (!image || image->width() <= 0) return 1;
-    long inFrame = 0;
-    for (int y = 0; y < image->height(); ++y)
-        for (int x = 0; x < image->width(); ++x) {
-            const std::uint32_t p = image->getPixel32(x, y);
-            inFrame += (p >> 24) > 0x80 && coatColour(p);
-        }
-    if (inFrame == 0) return 1;
-    const auto box = temple_run::screenBoxOf(explorer);
-    const double scale = double(box.x1 - box.x0) / double(image->width());
-    const double want = double(inFrame) * scale * scale;
-    return want > 0 ? std::min(1.0, double(temple_run::coatPixels(shot, explorer)) / want) : 1;
-}
-
 std::vector<std::string> textShown() {
     std::vector<std::string> out;
     if (const auto h = hud()) {
@@ -1611,7 +1589,11 @@ void StressPlayer::lookAtThePicture(const platform::Image& shot) {
     // stands in front of him.
     const int scene = ScenarioRunner::sceneID();
     if ((scene == CELLAR && !temple_run::flag("Has Lamp")) || mapMakers_.count(map)) return void(hiddenFor_ = 0);
-    const double shown = figureShown(shot, explorer);
+    // A figure not shown in this frame (blinking after a blow) tells
+    // nothing either way.
+    const FigureSeen seen = figureMeter_.measure(shot, *explorer);
+    if (seen.figure == 0) return;
+    const double shown = seen.share();
     if (shown >= 0.25 || coveredByFiguresInFront(explorer)) return void(hiddenFor_ = 0);
     hiddenFor_ += PIXEL_EVERY;
     report_.hiddenFrames[map] += PIXEL_EVERY;

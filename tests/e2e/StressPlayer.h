@@ -39,6 +39,7 @@
 #include <string>
 #include <vector>
 
+#include "FigureSeen.h"
 #include "ScenarioRunner.h"
 
 namespace game::actors {
@@ -145,10 +146,6 @@ std::map<std::string, std::string> worldOfANewGame();
 /// The names whose values differ between two such worlds, with both values.
 std::vector<std::string> differences(const std::map<std::string, std::string>& want,
                                      const std::map<std::string, std::string>& got);
-/// The share of the explorer's figure the picture shows: the pixels of its
-/// coat on the screen against those of its frame's picture, 0 to 1 (1
-/// where its frame has none).
-double figureShown(const platform::Image& shot, const std::shared_ptr<com::corvex::models::Actor>& explorer);
 /// The lines of text the screen shows over the room: the prompt, the HUD's
 /// lines, the label of the thing at hand, the foot bar's newest line.
 std::vector<std::string> textShown();
@@ -268,6 +265,7 @@ private:
     std::map<const void*, long> inWallFrames_;
     long noPlayerFrames_ = 0;
     platform::Image shot_;  ///< the picture of the last pixel check, its storage kept
+    FigureMeter figureMeter_;  ///< the share of the player's figure that picture shows
     // The plan in hand.
     std::unique_ptr<Goal> goal_;
     /// What the bot is at in the room: walking to a goal, wandering,
