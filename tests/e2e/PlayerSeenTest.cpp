@@ -24,6 +24,9 @@
 #include "game/map/MapNode.h"
 #include "game/map/MetaActor.h"
 #include "game/resources/ResourceHandler.h"
+#include "platform/display/BitmapData.h"
+#include "platform/display/Matrix.h"
+#include "platform/display/Stage.h"
 #include "runtime/Dynamic.h"
 
 namespace {
@@ -113,7 +116,7 @@ TEST_F(PlayerSeen, OnTheSpringAndInEveryCornerOfTheCellar) {
         SCOPED_TRACE(std::string("the ") + c.corner + " corner");
         ASSERT_NO_FATAL_FAILURE(intoTheCorner(c.row, c.col, c.key));
         EXPECT_TRUE(playerSeen());
-        EXPECT_GT(e2e::stress::figureShown(runner->screenshot(), player()->ownerActor()), 0.6);
+        EXPECT_GT(meter.measure(*runner, *player()->ownerActor()).share(), 0.6);
     }
 
     // Seed 2473 of the stress player: two rows north of the cellar's pillar,
@@ -127,7 +130,7 @@ TEST_F(PlayerSeen, OnTheSpringAndInEveryCornerOfTheCellar) {
     };
     put(2.9, 1.8);
     EXPECT_EQ(coatPixels(runner->screenshot(), explorer), 0) << "behind the pillar, " << where();
-    EXPECT_LT(e2e::stress::figureShown(runner->screenshot(), explorer), 0.25) << "behind the pillar";
+    EXPECT_LT(meter.measure(*runner, *explorer).share(), 0.25) << "behind the pillar";
     EXPECT_TRUE(e2e::stress::behindABlock(*game::map::MapNode::currentMap, *p)) << where();
     // The share of the figure drawn agrees: none of it behind the pillar,
     // all of it north of it; and the measure leaves the frame as it was.
@@ -139,7 +142,7 @@ TEST_F(PlayerSeen, OnTheSpringAndInEveryCornerOfTheCellar) {
     EXPECT_TRUE(runner->screenshot().pixels == before.pixels) << "no frame stepped";
     put(2.2, 1.5);
     EXPECT_TRUE(playerSeen()) << "north of it";
-    EXPECT_GT(e2e::stress::figureShown(runner->screenshot(), explorer), 0.6) << "north of it, " << where();
+    EXPECT_GT(meter.measure(*runner, *explorer).share(), 0.6) << "north of it, " << where();
     EXPECT_GE(meter.measure(*runner, *explorer).share(), 0.95) << where();
 }
 
@@ -161,12 +164,14 @@ TEST_F(PlayerSeen, HiddenOnlyBehindTheDaisOrUnderTheCrowdInFrontOfIt) {
     put(p, 1.66, 1.94);
     runner->frames(2);
     EXPECT_EQ(coat(), 0) << "north-west of the dais, " << where();
-    EXPECT_LT(e2e::stress::figureShown(runner->screenshot(), explorer), 0.25) << "north-west of the dais";
+    const e2e::FigureSeen behindTheDais = meter.measure(*runner, *explorer);
+    EXPECT_GT(behindTheDais.figure, 50) << "the figure's picture";
+    EXPECT_LT(behindTheDais.share(), 0.25) << "north-west of the dais";
     EXPECT_TRUE(e2e::stress::behindABlock(*game::map::MapNode::currentMap, *p));
     put(p, 3.5, 4.5);
     runner->frames(2);
     EXPECT_GT(coat(), 12) << "in the open, " << where();
-    EXPECT_GT(e2e::stress::figureShown(runner->screenshot(), explorer), 0.6) << "in the open, " << where();
+    EXPECT_GT(meter.measure(*runner, *explorer).share(), 0.6) << "in the open, " << where();
     EXPECT_FALSE(e2e::stress::behindABlock(*game::map::MapNode::currentMap, *p));
     EXPECT_FALSE(e2e::stress::coveredByFiguresInFront(explorer));
 
@@ -316,6 +321,72 @@ TEST_F(PlayerSeen, UpFromTheCellarAlongTheAtriumAndOnIntoTheHall) {
         EXPECT_GT(on.measured, 20);
         EXPECT_GE(on.share, 0.5) << "at " << on.where;
     }
+}
+
+}  // namespace
+
+namespace {
+
+using namespace temple_run;
+
+/// The reference: the stage drawn again, as it stands and with the figure
+/// taken out; a pixel of the figure's picture that differs between the two
+/// is one the figure changes on the screen.
+e2e::FigureSeen changedByTheFigure(e2e::ScenarioRunner& runner, platform::DisplayObject& figure) {
+    const auto stage = runner.host().stage();
+    const int w = stage->stageWidth(), h = stage->stageHeight();
+    e2e::FigureSeen out;
+    platform::BitmapData shown(w, h, false, 0xFF000000u), without(w, h, false, 0xFF000000u), alone(w, h, true, 0);
+    stage->render(shown);
+    figure.setVisible(false);
+    stage->render(without);
+    figure.setVisible(true);
+    const platform::Matrix at = figure.concatenatedMatrix();
+    alone.draw(figure, &at);
+    for (long i = 0, n = long(w) * h; i < n; ++i) {
+        if ((alone.data()[i] >> 24) == 0) continue;
+        ++out.figure;
+        out.drawn += (shown.data()[i] & 0xFFFFFFu) != (without.data()[i] & 0xFFFFFFu);
+    }
+    return out;
+}
+
+// The share of the figure drawn, read off the frame's picture, against the
+// frame drawn again without the figure, over the hall and the guard room
+// (its dais, its crowd, its barracks' wall): the same pixels of the figure,
+// and every pixel the figure changes on the screen counted drawn. A pixel
+// the figure draws in the colour of what lies behind it changes nothing,
+// yet shows: a few more at most.
+TEST_F(PlayerSeen, TheShareDrawnAgreesWithTheFrameDrawnAgainWithoutTheFigure) {
+    newGameInTheHall();
+    if (HasFatalFailure()) return;
+    int spots = 0, partly = 0;
+    const auto sweep = [&](int rows, int cols) {
+        for (double r = 0.3; r < rows; r += 0.9)
+            for (double c = 0.3; c < cols; c += 1.1) {
+                const auto p = player();
+                p->set_gx(c * TILE), p->set_gy(r * TILE), p->set_gz(0);
+                runner->frames(3);
+                const ActorPtr explorer = player()->ownerActor();
+                const e2e::FigureSeen seen = meter.measure(*runner, *explorer);
+                const e2e::FigureSeen changed = changedByTheFigure(*runner, *explorer);
+                SCOPED_TRACE(where());
+                ASSERT_EQ(seen.figure, changed.figure);
+                EXPECT_GE(seen.drawn, changed.drawn);
+                EXPECT_LE(seen.drawn, changed.drawn + changed.figure / 6);
+                ++spots;
+                partly += seen.figure > 0 && seen.drawn < seen.figure;
+            }
+    };
+    sweep(8, 12);
+    const auto data = game::resources::ResourceHandler::getMapData("Guard Room");
+    ASSERT_TRUE(data);
+    game::actors::World::changeMap(data, 4.5 * TILE, 2.5 * TILE, 0);
+    ASSERT_TRUE(runner->untilScene(ROOM, 200));
+    arrivedIn("Guard Room");
+    sweep(data->height, data->width);
+    EXPECT_GT(spots, 100);
+    EXPECT_GT(partly, 5) << "spots where something covers a part of the figure";
 }
 
 }  // namespace

@@ -309,12 +309,6 @@ int thresholdPixelsAt(const platform::Image& shot, const MapNode& m, const Cell&
     return temple_run::pixelsIn(shot, cell, [&](std::uint32_t c) { return rim(c) || ring(c); });
 }
 
-/// The coat's colour test of temple_run::coatPixels.
-bool coatColour(std::uint32_t p) {
-    const int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
-    return b > r + 40 && b > g + 15;
-}
-
 bool contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
 /// Lines that cannot stand on the screen together: what the thing says it
@@ -760,12 +754,25 @@ void StressPlayer::decideInTheRoom() {
             if (planFrames_ > planUntil_) plan_ = Plan::NONE;
             break;
         case Plan::INVENTORY: stepInventory(); break;
-        case Plan::PAUSE:  // and on again
+        case Plan::PAUSE: {  // and on again
+            // By what the game shows: P until it stops, and at the end P
+            // until it runs again. A P can go unanswered (pressed while the
+            // last is still down, or in a scene's fade, which takes no
+            // pause): blind toggles would leave the game paused for good.
             hold(0);
-            if (planFrames_ == 1) tap("P");
-            if (planFrames_ == planUntil_) tap("P");
-            if (planFrames_ > planUntil_ + 5) plan_ = Plan::NONE;
+            const auto engine = com::corvex::Engine::engine;
+            const bool paused = engine && engine->isPaused();
+            const long past = planFrames_ - planUntil_;
+            if (past < 0) {
+                if (!paused && planFrames_ % 10 == 1) tap("P");
+            } else if (paused) {
+                if (past % 10 == 0) tap("P");
+                if (past > 5 * FRAME_RATE) fail("the game stays paused with P pressed for five seconds");
+            } else {
+                plan_ = Plan::NONE;
+            }
             break;
+        }
         case Plan::NONE: break;
     }
     // A player's odd keys between the plans' own.
@@ -808,7 +815,8 @@ void StressPlayer::choosePlan() {
                 // Pulled once, a lever is left as it stands but for a part
                 // of the room found shut.
                 const bool pulled = pulledLevers_.count(m->nameText() + " " + std::to_string(s->row) + "," + std::to_string(s->col)) > 0;
-                goals.push_back({!shutSectors_[m->nameText()].empty() ? 10.0 : pulled ? 0.2 : 2.0, g});
+                const bool shut = !shutSectors_[m->nameText()].empty() || !shutTillALever_[m->nameText()].empty();
+                goals.push_back({shut ? 10.0 : pulled ? 0.2 : 2.0, g});
             }
         for (const auto& e : m->mapExits) {
             if (!e) continue;
@@ -961,7 +969,7 @@ void StressPlayer::stepGoal() {
     }
     if (g.frames > 20 * 65) {
         ++report_.counts["goals given up"];
-        if (g.kind == Goal::CELL) triedIn(*m, g.cell.r, g.cell.c, g.cell.l);
+        if (g.kind == Goal::CELL || g.kind == Goal::ACT) triedIn(*m, g.cell.r, g.cell.c, g.cell.l, g.kind == Goal::CELL);
         plan_ = Plan::NONE;
         return;
     }
@@ -980,7 +988,7 @@ void StressPlayer::stepGoal() {
                     // Out of reach from here; a goal on no floor is reached
                     // at its side.
                     ++report_.counts["goals out of reach"];
-        if (g.kind == Goal::CELL) triedIn(*m, g.cell.r, g.cell.c, g.cell.l);
+                    if (g.kind == Goal::CELL || g.kind == Goal::ACT) triedIn(*m, g.cell.r, g.cell.c, g.cell.l, g.kind == Goal::CELL);
                     plan_ = Plan::NONE;
                     return;
                 }
@@ -1011,7 +1019,7 @@ void StressPlayer::stepGoal() {
         if (still == 60) tap("A");
         if (still > 150) {
             ++report_.counts["goals blocked"];
-        if (g.kind == Goal::CELL) triedIn(*m, g.cell.r, g.cell.c, g.cell.l);
+            if (g.kind == Goal::CELL || g.kind == Goal::ACT) triedIn(*m, g.cell.r, g.cell.c, g.cell.l, g.kind == Goal::CELL);
             plan_ = Plan::NONE;
             return;
         }
@@ -1041,6 +1049,7 @@ void StressPlayer::stepGoal() {
                 if (g.name == "lever") {
                     pulledLevers_.insert(m->nameText() + " " + std::to_string(g.cell.r) + "," + std::to_string(g.cell.c));
                     ++report_.counts["levers pulled"];
+                    leverPulled(*m);
                 }
                 enterPressed();
                 tap("ENTER");
@@ -1128,14 +1137,32 @@ const std::vector<HidingPlace>& hidingPlaces() {
     return places;
 }
 
-void StressPlayer::triedIn(const MapNode& m, int row, int column, int level) {
+void StressPlayer::triedIn(const MapNode& m, int row, int column, int level, bool cell) {
     const Cell x{row, column, level};
-    triedCells_[m.nameText()].insert(cellIndex(m, x));
+    if (cell) triedCells_[m.nameText()].insert(cellIndex(m, x));
     // Another part of the room out of reach (behind a gate, across a pit):
-    // none of its cells is walked to until something is acted on.
+    // none of its cells is walked to until something is acted on, and the
+    // room's levers draw the bot until one is pulled. (Any thing acted on
+    // lifts the first; were it to lift the second, the walks to the room's
+    // other things would keep a gate's lever from ever being sought.)
     const Cell here = cellOfPlayer(m);
     const int there = m.safeSectorAt(x.r, x.c, x.l);
-    if (there != m.safeSectorAt(here.r, here.c, here.l)) shutSectors_[m.nameText()].insert(there);
+    if (there != m.safeSectorAt(here.r, here.c, here.l)) {
+        shutSectors_[m.nameText()].insert(there);
+        shutTillALever_[m.nameText()].insert(there);
+    }
+}
+
+void StressPlayer::leverPulled(const MapNode& m) {
+    // The cells walked to in vain in the parts found shut may lie open now.
+    const auto shut = shutTillALever_.find(m.nameText());
+    if (shut == shutTillALever_.end()) return;
+    auto& tried = triedCells_[m.nameText()];
+    for (auto i = tried.begin(); i != tried.end();) {
+        const int c = *i % m.width, r = (*i / m.width) % m.height, l = *i / (m.width * m.height);
+        i = shut->second.count(m.safeSectorAt(r, c, l)) ? tried.erase(i) : std::next(i);
+    }
+    shutTillALever_.erase(shut);
 }
 
 double StressPlayer::coverage(const std::string& map) const {
@@ -1196,22 +1223,6 @@ std::vector<std::string> differences(const std::map<std::string, std::string>& w
     return out;
 }
 
-double figureShown(const platform::Image& shot, const std::shared_ptr<Actor>& explorer) {
-    const auto image = explorer ? explorer->getCurrentImage() : nullptr;
-    if (!image || image->width() <= 0) return 1;
-    long inFrame = 0;
-    for (int y = 0; y < image->height(); ++y)
-        for (int x = 0; x < image->width(); ++x) {
-            const std::uint32_t p = image->getPixel32(x, y);
-            inFrame += (p >> 24) > 0x80 && coatColour(p);
-        }
-    if (inFrame == 0) return 1;
-    const auto box = temple_run::screenBoxOf(explorer);
-    const double scale = double(box.x1 - box.x0) / double(image->width());
-    const double want = double(inFrame) * scale * scale;
-    return want > 0 ? std::min(1.0, double(temple_run::coatPixels(shot, explorer)) / want) : 1;
-}
-
 std::vector<std::string> textShown() {
     std::vector<std::string> out;
     if (const auto h = hud()) {
@@ -1238,6 +1249,13 @@ void StressPlayer::look() {
     }
     const std::string map = m->nameText();
     if (playFrames_ == 1) {
+        // A player made anew (a room entered, a life begun, a game loaded):
+        // a card closed or an item taken before is no cause of the next
+        // key, and the items he holds now were not taken.
+        if (key_.pressedAt >= 0) hold(0);
+        key_ = {};
+        itemsHeld_ = -1;
+        cardShown_ = false;
         arrived(map, lookedMap_);
         if (!report_.failure.empty()) return;
     }
@@ -1428,8 +1446,10 @@ bool StressPlayer::probeTheKey() {
     const auto m = MapNode::currentMap;
     const auto p = player();
     const bool asDue = key_.overview ? overview : !covered;
-    // (The overview holds the game paused.)
-    const bool held = key_.pressedAt < 0 && ((engine && engine->isPaused() && !key_.overview) || !down_.empty());
+    // (The overview holds the game paused.) A scene's fade takes no pause:
+    // the engine refuses one while a transition runs.
+    const bool held = key_.pressedAt < 0 && ((engine && engine->isPaused() && !key_.overview) || !down_.empty() ||
+                                             com::corvex::behavior::Script::isTransitioning());
     // A key of the bot's own pressed since the card closed (its inventory
     // plan's I, which closes the overview) makes the next key answer that.
     bool pressedSince = false;
@@ -1569,7 +1589,11 @@ void StressPlayer::lookAtThePicture(const platform::Image& shot) {
     // stands in front of him.
     const int scene = ScenarioRunner::sceneID();
     if ((scene == CELLAR && !temple_run::flag("Has Lamp")) || mapMakers_.count(map)) return void(hiddenFor_ = 0);
-    const double shown = figureShown(shot, explorer);
+    // A figure not shown in this frame (blinking after a blow) tells
+    // nothing either way.
+    const FigureSeen seen = figureMeter_.measure(shot, *explorer);
+    if (seen.figure == 0) return;
+    const double shown = seen.share();
     if (shown >= 0.25 || coveredByFiguresInFront(explorer)) return void(hiddenFor_ = 0);
     hiddenFor_ += PIXEL_EVERY;
     report_.hiddenFrames[map] += PIXEL_EVERY;

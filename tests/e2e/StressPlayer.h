@@ -39,6 +39,7 @@
 #include <string>
 #include <vector>
 
+#include "FigureSeen.h"
 #include "ScenarioRunner.h"
 
 namespace game::actors {
@@ -145,10 +146,6 @@ std::map<std::string, std::string> worldOfANewGame();
 /// The names whose values differ between two such worlds, with both values.
 std::vector<std::string> differences(const std::map<std::string, std::string>& want,
                                      const std::map<std::string, std::string>& got);
-/// The share of the explorer's figure the picture shows: the pixels of its
-/// coat on the screen against those of its frame's picture, 0 to 1 (1
-/// where its frame has none).
-double figureShown(const platform::Image& shot, const std::shared_ptr<com::corvex::models::Actor>& explorer);
 /// The lines of text the screen shows over the room: the prompt, the HUD's
 /// lines, the label of the thing at hand, the foot bar's newest line.
 std::vector<std::string> textShown();
@@ -219,9 +216,14 @@ private:
     /// The share of the map's cells stood on in this run (0 for a map not
     /// played).
     double coverage(const std::string& map) const;
-    /// A cell walked to in vain: not tried again in this run, nor, where it
-    /// lies in another part of the room, that part until a thing is acted on.
-    void triedIn(const game::map::MapNode& m, int row, int column, int level);
+    /// A cell (or, `cell` false, a thing) walked to in vain: the cell not
+    /// tried again in this run, nor, where it lies in another part of the
+    /// room, that part until a thing is acted on; and that part shut until
+    /// a lever of the room is pulled.
+    void triedIn(const game::map::MapNode& m, int row, int column, int level, bool cell);
+    /// A lever of the map pulled: the cells walked to in vain in the parts
+    /// found shut are tried again.
+    void leverPulled(const game::map::MapNode& m);
     /// Fails, unless the check's fault on that map is a known one.
     void failUnlessKnown(const std::string& check, const std::string& map, const std::string& what);
     // Keys.
@@ -263,6 +265,7 @@ private:
     std::map<const void*, long> inWallFrames_;
     long noPlayerFrames_ = 0;
     platform::Image shot_;  ///< the picture of the last pixel check, its storage kept
+    FigureMeter figureMeter_;  ///< the share of the player's figure that picture shows
     // The plan in hand.
     std::unique_ptr<Goal> goal_;
     /// What the bot is at in the room: walking to a goal, wandering,
@@ -314,6 +317,7 @@ private:
     std::set<std::string> actedOn_;                     ///< "map row,column" of each thing Enter was given at
     std::string atExitTo_;                              ///< the map of the exit the player stands at, if any                ///< "map row,column" of each lever pulled
     std::map<std::string, std::set<int>> shutSectors_;  ///< parts of the map found shut, until something is acted on
+    std::map<std::string, std::set<int>> shutTillALever_;  ///< parts of the map found shut, until a lever of it is pulled
     bool cardShown_ = false;
     long itemsHeld_ = -1;
 };
