@@ -15,7 +15,7 @@ set(BRENIC_ATTRIBUTES_GENERATED_DIR ${PROJECT_BINARY_DIR}/generated)
 function(brenic_attributes_header table out)
   file(READ ${table} text)
   file(RELATIVE_PATH shown ${PROJECT_SOURCE_DIR} ${table})
-  set(header "// Made by the build from ${shown}; edit that file.\n#pragma once\n")
+  set(header "// Made by the build from ${shown}; edit that file.\n#pragma once")
   set(macro "")
   set(rows 0)
   set(number 0)
@@ -75,6 +75,14 @@ function(brenic_attributes_header table out)
   endif()
   file(WRITE ${out} "${header}")
 endfunction()
+
+# As a script (cmake -DTABLE=... -DOUT=... -DPROJECT_SOURCE_DIR=... -P this
+# file), it turns the one table into the one header: the check of the
+# tables' refusals runs it so.
+if(CMAKE_SCRIPT_MODE_FILE)
+  brenic_attributes_header(${TABLE} ${OUT})
+  return()
+endif()
 
 file(GLOB_RECURSE BRENIC_ATTRIBUTE_TABLES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/*.attributes)
 foreach(table IN LISTS BRENIC_ATTRIBUTE_TABLES)
