@@ -320,7 +320,7 @@ private:
     const TextMap& data_;
 };
 
-constexpr const char* SCALE_MODES[] = {"NO_SCALING",        "FULLSCREEN",        "STRETCH_TO_FIT",
+constexpr const char* SCALE_MODES[] = {"NO_SCALING", "FULLSCREEN", "STRETCH_TO_FIT",
                                        "SCALE_TO_FIT_LETTERBOX", "SCALE_TO_FIT_FILL", "SCALE_TO_FIT_FULLSCREEN"};
 constexpr const char* PHYSICS_MODES[] = {"NORMAL_PHYSICS", "SIMPLE_PHYSICS", "MINIMAL_PHYSICS"};
 
