@@ -18,10 +18,11 @@ namespace scripts {
 using com::corvex::behavior::ActorScript;
 using com::corvex::behavior::SceneScript;
 
-#define MOVER_ATTRIBUTES(A)                                         \
-    A(double, _Speed, 15.0, "Speed", FIELD)                         \
-    A(std::string, _WalkAnimation, "Walk", "Walk Animation", FIELD) \
-    A(std::string, _IdleAnimation, "Idle", "Idle Animation", FIELD)
+// The rows of MOVER_ATTRIBUTES, PATROL_ATTRIBUTES, PICKUP_ATTRIBUTES,
+// SCENE_DOOR_ATTRIBUTES, SAVE_SHRINE_ATTRIBUTES, HUD_ATTRIBUTES,
+// PLACE_AT_ENTRANCE_ATTRIBUTES stand in SampleBehaviors.attributes; the build
+// makes this header of them.
+#include "sample/SampleBehaviors.attributes.h"
 
 /// Moves its actor by the controls "left", "right", "up" and "down" at
 /// `_Speed`, showing the walk animation while it moves and the idle one
@@ -36,12 +37,6 @@ class Design_1_1_Mover : public ActorScript {
     void step();
 };
 
-#define PATROL_ATTRIBUTES(A)                \
-    A(double, _Left, 0, "Left", FIELD)      \
-    A(double, _Right, 100, "Right", FIELD)  \
-    A(double, _Speed, 0.5, "Speed", FIELD)  \
-    A(double, direction, 1, nullptr, FIELD)
-
 /// Walks its actor along x between `_Left` and `_Right`, `_Speed` pixels
 /// per update step, turning at either end.
 class Design_2_2_Patrol : public ActorScript {
@@ -53,12 +48,6 @@ class Design_2_2_Patrol : public ActorScript {
     void step();
 };
 
-#define PICKUP_ATTRIBUTES(A)                                \
-    A(std::string, _Attribute, "Coins", "Attribute", FIELD) \
-    /* Null for no sound. */                                \
-    A(SoundPtr, _Sound, {}, "Sound", FIELD)                 \
-    A(bool, taken, false, nullptr, FIELD)
-
 /// Adds one to the game attribute `_Attribute`, plays `_Sound` and removes
 /// its actor when an actor of the group "Players" touches it.
 class Design_3_3_Pickup : public ActorScript {
@@ -69,14 +58,6 @@ class Design_3_3_Pickup : public ActorScript {
     void init() override;
     void touched(const runtime::Dynamic& collision);
 };
-
-#define SCENE_DOOR_ATTRIBUTES(A)               \
-    A(RegionPtr, _Region, {}, "Region", FIELD) \
-    A(ScenePtr, _Scene, {}, "Scene", FIELD)    \
-    A(double, _ArriveX, 0, "Arrive X", FIELD)  \
-    A(double, _ArriveY, 0, "Arrive Y", FIELD)  \
-    A(double, _Fade, 0.3, "Fade", FIELD)       \
-    A(bool, leaving, false, nullptr, FIELD)
 
 /// When an actor of the group "Players" enters region `_Region`: notes the
 /// place to arrive at (`_ArriveX`, `_ArriveY`) in the game attributes
@@ -91,9 +72,6 @@ class Design_4_4_SceneDoor : public SceneScript {
     void entered(const runtime::Dynamic& actor);
 };
 
-#define SAVE_SHRINE_ATTRIBUTES(A)              \
-    A(RegionPtr, _Region, {}, "Region", FIELD)
-
 /// Saves every game attribute (as "mySave") when a player enters region
 /// `_Region`, and on the control "save"; loads them on the control "load".
 /// The game attribute "Saved" is true in a save and once a save has
@@ -106,13 +84,6 @@ class Design_5_5_SaveShrine : public SceneScript {
     void save();
     void load();
 };
-
-#define HUD_ATTRIBUTES(A)                              \
-    A(std::string, _Title, {}, "Title", FIELD)         \
-    /* The notice shown, and its milliseconds left. */ \
-    A(std::string, notice, {}, nullptr, FIELD)         \
-    /* Null for the game's default font. */            \
-    A(FontPtr, _Font, {}, "Font", FIELD)
 
 /// Draws the scene's title and the coin count in font `_Font`, and under
 /// them the last notice for two seconds ("SAVED" after a save).
@@ -128,9 +99,6 @@ class Design_6_6_Hud : public SceneScript {
     /// Shows `text` under the line for two seconds.
     void _customBlock_hud_notice(const runtime::Dynamic& text);
 };
-
-#define PLACE_AT_ENTRANCE_ATTRIBUTES(A)                    \
-    A(ActorTypePtr, _PlayerType, {}, "Player Type", FIELD)
 
 /// Puts the actors of type `_PlayerType` where the game attributes
 /// "EntranceX" and "EntranceY" say, when the scene was entered through a

@@ -75,6 +75,25 @@ TEST_F(ConfigTest, WrongKindsAreReportedWithFileAndKeyAndTakeTheDefault) {
     }
 }
 
+// A mode is the place of its name among its kind's names, the last one too;
+// a name of none of them is reported with the name and the first mode used.
+TEST_F(ConfigTest, ModesAreTheirNamesPlacesAndUnknownNamesTakeTheFirst) {
+    {
+        TraceCapture trace;
+        load(R"({"scaleMode": "SCALE_TO_FIT_FULLSCREEN", "physicsMode": "MINIMAL_PHYSICS"})");
+        EXPECT_EQ(Config::scaleMode, 5);
+        EXPECT_EQ(Config::physicsMode, 2);
+        EXPECT_FALSE(trace.contains("names no"));
+    }
+    TraceCapture trace;
+    load(R"({"scaleMode": "ZOOM", "physicsMode": "HEAVY_PHYSICS"})");
+    EXPECT_EQ(Config::scaleMode, 0);
+    EXPECT_EQ(Config::physicsMode, 0);
+    EXPECT_TRUE(trace.contains("key \"scaleMode\": \"ZOOM\" names no scale mode; NO_SCALING is used"));
+    EXPECT_TRUE(
+        trace.contains("key \"physicsMode\": \"HEAVY_PHYSICS\" names no physics mode; NORMAL_PHYSICS is used"));
+}
+
 TEST_F(ConfigTest, BrokenOrMissingFileFallsBackToDefaultsWithoutStopping) {
     for (const char* text : {"", "   \n", "{\"stageWidth\": 100,", "[1,2,3]", "42", "nonsense"}) {
         SCOPED_TRACE(text);

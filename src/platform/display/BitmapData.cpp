@@ -227,13 +227,10 @@ void BitmapData::copyPixels(const BitmapData& src, const Rectangle& srcRect, con
     if (translucent) mayBeTranslucent();
 }
 
-void BitmapData::copyChannel(const BitmapData& src, const Rectangle& srcRect, const Point& dest, uint32_t srcChannel,
-                             uint32_t destChannel) {
-    if (destChannel == BitmapDataChannel::ALPHA && !transparent_) return;
-    if (!(srcChannel & 15) || !(destChannel & 15)) return;
+template <class Each>
+bool BitmapData::eachCopiedPixel(const BitmapData& src, const Rectangle& srcRect, const Point& dest, Each each) {
     int sx, sy, dx, dy, w, h;
-    if (!clipCopy(src, srcRect, dest, sx, sy, dx, dy, w, h)) return;
-    uint32_t ss = channelShift(srcChannel), ds = channelShift(destChannel);
+    if (!clipCopy(src, srcRect, dest, sx, sy, dx, dy, w, h)) return false;
     const uint32_t* in0 = src.straight();
     uint32_t* out0 = writeStraight({dx, dy, dx + w, dy + h});
     std::vector<uint32_t> row(static_cast<size_t>(w));
@@ -243,11 +240,22 @@ void BitmapData::copyChannel(const BitmapData& src, const Rectangle& srcRect, co
         for (int x = 0; x < w; ++x) {
             uint32_t s = row[size_t(x)];
             if (!src.transparent_) s |= 0xFF000000u;
-            uint32_t v = (s >> ss) & 0xFF;
-            out[x] = (out[x] & ~(0xFFu << ds)) | (v << ds);
+            each(out[x], s);
         }
     }
-    if (ds == 24) mayBeTranslucent();
+    return true;
+}
+
+void BitmapData::copyChannel(const BitmapData& src, const Rectangle& srcRect, const Point& dest, uint32_t srcChannel,
+                             uint32_t destChannel) {
+    if (destChannel == BitmapDataChannel::ALPHA && !transparent_) return;
+    if (!(srcChannel & 15) || !(destChannel & 15)) return;
+    uint32_t ss = channelShift(srcChannel), ds = channelShift(destChannel);
+    bool copied = eachCopiedPixel(src, srcRect, dest, [ss, ds](uint32_t& out, uint32_t s) {
+        uint32_t v = (s >> ss) & 0xFF;
+        out = (out & ~(0xFFu << ds)) | (v << ds);
+    });
+    if (copied && ds == 24) mayBeTranslucent();
 }
 
 uint32_t BitmapData::threshold(const BitmapData& src, const Rectangle& srcRect, const Point& dest,
@@ -260,30 +268,21 @@ uint32_t BitmapData::threshold(const BitmapData& src, const Rectangle& srcRect, 
     else if (op == "==") kind = 4;
     else if (op == "!=") kind = 5;
     else return 0;
-    int sx, sy, dx, dy, w, h;
-    if (!clipCopy(src, srcRect, dest, sx, sy, dx, dy, w, h)) return 0;
     uint32_t t = thr & mask, count = 0;
     if (!transparent_) color |= 0xFF000000u;
-    const uint32_t* in0 = src.straight();
-    uint32_t* out0 = writeStraight({dx, dy, dx + w, dy + h});
-    std::vector<uint32_t> row(static_cast<size_t>(w));
-    for (int y = 0; y < h; ++y) {
-        std::copy_n(in0 + (size_t(sy + y) * src.w_ + sx), w, row.begin());
-        uint32_t* out = out0 + size_t(dy + y) * w_ + dx;
-        for (int x = 0; x < w; ++x) {
-            uint32_t s = row[size_t(x)];
-            if (!src.transparent_) s |= 0xFF000000u;
-            uint32_t v = s & mask;
-            bool pass = kind == 0 ? v < t : kind == 1 ? v <= t : kind == 2 ? v > t : kind == 3 ? v >= t
-                      : kind == 4 ? v == t : v != t;
-            if (pass) {
-                out[x] = color;
-                ++count;
-            } else if (copySource) {
-                out[x] = transparent_ ? s : (s | 0xFF000000u);
-            }
+    const bool keepAlpha = transparent_;
+    bool copied = eachCopiedPixel(src, srcRect, dest, [&](uint32_t& out, uint32_t s) {
+        uint32_t v = s & mask;
+        bool pass = kind == 0 ? v < t : kind == 1 ? v <= t : kind == 2 ? v > t : kind == 3 ? v >= t
+                  : kind == 4 ? v == t : v != t;
+        if (pass) {
+            out = color;
+            ++count;
+        } else if (copySource) {
+            out = keepAlpha ? s : (s | 0xFF000000u);
         }
-    }
+    });
+    if (!copied) return 0;
     if ((color >> 24) != 0xFF || (copySource && !src.opaque_)) mayBeTranslucent();
     return count;
 }

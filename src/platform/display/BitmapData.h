@@ -146,6 +146,12 @@ private:
     Span whole() const { return {0, 0, w_, h_}; }
     bool clipCopy(const BitmapData& src, const Rectangle& srcRect, const Point& dest, int& sx, int& sy, int& dx,
                   int& dy, int& w, int& h) const;
+    /// Calls each(out, s) for every pixel of srcRect of src copied to dest,
+    /// clipped to both images: out the pixel written, s the one read (opaque
+    /// when src is). A source row is read before its row is written, so src
+    /// may be this image. False when clipping leaves nothing.
+    template <class Each>
+    bool eachCopiedPixel(const BitmapData& src, const Rectangle& srcRect, const Point& dest, Each each);
     void drawImpl(const DisplayObject* obj, const BitmapData* bmp, const Matrix* m, const ColorTransform* ct,
                   BlendMode mode, const Rectangle* clip, bool smoothing);
     /// The straight pixels, brought up to date.

@@ -13,27 +13,10 @@
 
 namespace scripts {
 
-#define EDITOR_BEHAVIOR_ATTRIBUTES(A)                            \
-    A(double, _r, 0, "r", FIELD)                                 \
-    A(double, _c, 0, "c", FIELD)                                 \
-    A(ActorPtr, _Cursor, {}, "Cursor", FIELD)                    \
-    A(double, _CusorRow, 0, "Cusor Row", FIELD)                  \
-    A(double, _CursorColumn, 0, "Cursor Column", FIELD)          \
-    A(double, _CursorLevel, 0, "Cursor Level", FIELD)            \
-    A(double, _Rows, 20, "Rows", FIELD)                          \
-    A(double, _Columns, 20, "Columns", FIELD)                    \
-    A(double, _Levels, 3, "Levels", FIELD)                       \
-    A(ActorTypePtr, _SelectedBlock, {}, "Selected Block", FIELD) \
-    A(ActorPtr, _A, {}, "A", FIELD)                              \
-    A(runtime::ListPtr, _Palette1, {}, "Palette 1", FIELD)       \
-    A(ActorPtr, _SelectedImage, {}, "Selected Image", FIELD)     \
-    A(std::string, _Special, {}, "Special", FIELD)               \
-    A(double, _x, 0, "x", FIELD)                                 \
-    A(double, _y, 0, "y", FIELD)                                 \
-    A(std::string, _m, {}, "m", FIELD)                           \
-    A(double, _PaletteStart, 0, "Palette Start", FIELD)          \
-    A(double, _Col1, 16, "Col 1", FIELD)                         \
-    A(double, _Col2, 0, "Col 2", FIELD)
+// The rows of EDITOR_BEHAVIOR_ATTRIBUTES stand in
+// Design_150_150_EditorBehavior.attributes; the build makes this header of
+// them.
+#include "scripts/console/Design_150_150_EditorBehavior.attributes.h"
 
 /// "Editor Behavior": starts the isometric engine on its scene (three
 /// levels of 32 in the stacked layout), lays the grid markers over the

@@ -8,11 +8,10 @@
 
 namespace scripts {
 
-#define TOGGLE_BUTTON_ATTRIBUTES(A)                       \
-    A(double, _GroupNumber, 0, "Group Number", FIELD)     \
-    A(std::string, _SceneEvent, {}, "Scene Event", FIELD) \
-    A(bool, _Enabled, false, "Enabled", FIELD)            \
-    A(bool, _Over, false, "Over", FIELD)
+// The rows of TOGGLE_BUTTON_ATTRIBUTES stand in
+// Design_192_192_ToggleButton.attributes; the build makes this header of
+// them.
+#include "scripts/console/Design_192_192_ToggleButton.attributes.h"
 
 /// "Toggle Button": a button switched on by a release of the mouse button
 /// over it, shown by its animations "off", "over" and "on". Switched on, it

@@ -10,38 +10,10 @@
 
 namespace scripts {
 
-#define LOAD_GAME_BEHAVIOR_ATTRIBUTES(A)                                     \
-    A(runtime::ListPtr, _MessagesList, {}, "Messages List", FIELD)           \
-    A(double, _n, 0, "n", FIELD)                                             \
-    A(double, _start, 0, "start", FIELD)                                     \
-    A(double, _Rows, 20, "Rows", FIELD)                                      \
-    A(double, _Row, 0, "Row", FIELD)                                         \
-    A(double, _StartY, 3, "Start Y", FIELD)                                  \
-    A(double, _StartX, 8, "Start X", FIELD)                                  \
-    A(runtime::ListPtr, _EventsList, {}, "Events List", FIELD)               \
-    A(std::string, _Event, {}, "Event", FIELD)                               \
-    A(runtime::ListPtr, _Libraries, {}, "Libraries", FIELD)                  \
-    A(std::string, _Library, {}, "Library", FIELD)                           \
-    A(std::string, _m, {}, "m", FIELD)                                       \
-    A(double, _Hue, 0, "Hue", FIELD)                                         \
-    A(bool, _Ready, false, "Ready", FIELD)                                   \
-    A(runtime::ListPtr, _Command, {}, "Command", FIELD)                      \
-    A(bool, _ValidCommand, false, "Valid Command", FIELD)                    \
-    A(std::string, _path, {}, "path", FIELD)                                 \
-    A(runtime::ListPtr, _Output, {}, "Output", FIELD)                        \
-    A(bool, _Closing, false, "Closing", FIELD)                               \
-    A(FontPtr, _TheFont, {}, "The Font", FIELD)                              \
-    A(double, _ind, 0, "ind", FIELD)                                         \
-    A(double, _maxl, 0, "maxl", FIELD)                                       \
-    A(double, _MapCount, 0, "Map Count", FIELD)                              \
-    A(double, _CurrentMap, 0, "Current Map", FIELD)                          \
-    A(bool, _ErrorPause, false, "Error Pause", FIELD)                        \
-    A(FontPtr, _TheFont2, {}, "The Font 2", FIELD)                           \
-    A(bool, _Unrecoverable, false, "Unrecoverable", FIELD)                   \
-    A(std::string, _EnterBehavior, "CommandParser", "Enter Behavior", FIELD) \
-    A(runtime::ListPtr, _SubCommand, {}, "Sub Command", FIELD)               \
-    A(bool, _CanMapEdit, false, "Can Map Edit", FIELD)                       \
-    A(bool, _NoDraw, false, "No Draw", FIELD)
+// The rows of LOAD_GAME_BEHAVIOR_ATTRIBUTES stand in
+// Design_202_202_LoadGameBehavior.attributes; the build makes this header of
+// them.
+#include "scripts/console/Design_202_202_LoadGameBehavior.attributes.h"
 
 /// The boot console, "Load Game Behavior": a header box and a scrolling
 /// list of output lines ending in the prompt. Once per drawn frame it serves

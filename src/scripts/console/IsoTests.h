@@ -13,8 +13,9 @@
 
 namespace scripts {
 
-#define TEST1_ATTRIBUTES(A)           \
-    A(GroupPtr, _ag, {}, "ag", FIELD)
+// The rows of TEST1_ATTRIBUTES, TEST3_ATTRIBUTES stand in
+// IsoTests.attributes; the build makes this header of them.
+#include "scripts/console/IsoTests.attributes.h"
 
 /// The physics test: the isometric engine on its scene (three levels) with
 /// a z gravity of 60, whose actors fall onto their floors; "restart"
@@ -38,12 +39,6 @@ class Design_203_203_Test6B : public com::corvex::behavior::SceneScript {
     void init() override;
     void draw(const runtime::List& args);
 };
-
-#define TEST3_ATTRIBUTES(A)                             \
-    A(double, _x, 0, "x", FIELD)                        \
-    A(double, _y, 0, "y", FIELD)                        \
-    A(double, _z, 0, "z", FIELD)                        \
-    A(std::int32_t, _TestColor, 0, "Test Color", FIELD)
 
 /// The camera test: the isometric engine on its scene (one level) under a
 /// view box of 512 by 512 by 128; the arrows move the camera 64 grid pixels

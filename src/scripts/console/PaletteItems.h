@@ -24,9 +24,9 @@ class Design_156_156_PaletteGenerator : public com::corvex::behavior::ActorScrip
     void tellImage();
 };
 
-#define PALETTE_BEHAVIOR_ATTRIBUTES(A)                 \
-    A(ActorTypePtr, _BaseType, {}, "Base Type", FIELD) \
-    A(std::string, _Special, {}, "Special", FIELD)
+// The rows of PALETTE_BEHAVIOR_ATTRIBUTES stand in PaletteItems.attributes;
+// the build makes this header of them.
+#include "scripts/console/PaletteItems.attributes.h"
 
 /// "Palette Behavior" on a block's image actor: the mouse button pressed
 /// over it makes the "Editor Behavior"'s selection: "Base Type" the block

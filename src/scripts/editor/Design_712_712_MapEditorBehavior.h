@@ -25,45 +25,10 @@
 
 namespace scripts {
 
-#define MAP_EDITOR_BEHAVIOR_ATTRIBUTES(A)                         \
-    A(FontPtr, _EditorFont, {}, "Editor Font", FIELD)             \
-    A(FontPtr, _EditorFont2, {}, "Editor Font 2", FIELD)          \
-    A(std::string, _m, {}, "m", FIELD)                            \
-    A(bool, _Ready, false, "Ready", FIELD)                        \
-    A(BitmapDataPtr, _img, {}, "img", FIELD)                      \
-    A(bool, _HideMe, false, "Hide Me", FIELD)                     \
-    A(double, _x, 0, "x", FIELD)                                  \
-    A(double, _y, 0, "y", FIELD)                                  \
-    A(double, _w, 0, "w", FIELD)                                  \
-    A(double, _h, 0, "h", FIELD)                                  \
-    A(std::string, _QuitDialog, {}, "Quit Dialog", FIELD)         \
-    A(std::string, _YesButton, {}, "Yes Button", FIELD)           \
-    A(std::string, _NoButton, {}, "No Button", FIELD)             \
-    A(std::string, _PaletteDialog, {}, "Palette Dialog", FIELD)   \
-    A(std::string, _Menu, {}, "Menu", FIELD)                      \
-    A(runtime::ListPtr, _LVar, {}, "L", FIELD)                    \
-    A(double, _Columns, 0, "Columns", FIELD)                      \
-    A(double, _ColumnWidth, 0, "Column Width", FIELD)             \
-    A(double, _NVar, 0, "N", FIELD)                               \
-    A(std::string, _CurrentPalette, {}, "Current Palette", FIELD) \
-    A(double, _Skip, 0, "Skip", FIELD)                            \
-    A(double, _r, 0, "r", FIELD)                                  \
-    A(double, _c, 0, "c", FIELD)                                  \
-    A(double, _Rows, 0, "Rows", FIELD)                            \
-    A(double, _y2, 0, "y2", FIELD)                                \
-    A(double, _x2, 0, "x2", FIELD)                                \
-    A(double, _RowHeight, 0, "Row Height", FIELD)                 \
-    A(std::string, _CurrentTile, {}, "Current Tile", FIELD)       \
-    A(double, _l, 0, "l", FIELD)                                  \
-    A(double, _HeaderHeight, 0, "Header Height", FIELD)           \
-    A(double, _ColumnHeader, 0, "Column Header", FIELD)           \
-    A(bool, _ShortcutsEnabled, false, "Shortcuts Enabled", FIELD) \
-    A(std::string, _UIEName, {}, "UIE Name", FIELD)               \
-    A(runtime::ListPtr, _OpenUIs, {}, "Open UIs", FIELD)          \
-    A(runtime::ListPtr, _CurrentData, {}, "Current Data", FIELD)  \
-    A(bool, _b, false, "b", FIELD)                                \
-    A(bool, _ValidSpecial, false, "Valid Special", FIELD)         \
-    A(double, _RepeatTicks, 0, "Repeat Ticks", FIELD)
+// The rows of MAP_EDITOR_BEHAVIOR_ATTRIBUTES stand in
+// Design_712_712_MapEditorBehavior.attributes; the build makes this header of
+// them.
+#include "scripts/editor/Design_712_712_MapEditorBehavior.attributes.h"
 
 /// The map editor scene's behaviour. It keeps no map data: every map
 /// operation is a call of the facade, behind which the editor's back end

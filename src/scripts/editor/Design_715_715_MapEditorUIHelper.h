@@ -8,16 +8,10 @@
 
 namespace scripts {
 
-#define MAP_EDITOR_UI_HELPER_ATTRIBUTES(A)                                   \
-    A(FontPtr, _EditorFont2, {}, "Editor Font 2", FIELD)                     \
-    A(FontPtr, _EditorFont, {}, "Editor Font", FIELD)                        \
-    A(double, _x, 0, "x", FIELD)                                             \
-    A(double, _y, 0, "y", FIELD)                                             \
-    A(double, _w, 0, "w", FIELD)                                             \
-    A(double, _h, 0, "h", FIELD)                                             \
-    /* The layer of the dialogs: below 0 the HUD, else the scene layer of */ \
-    /* its whole part. */                                                    \
-    A(double, _Layer, 6, "Layer", FIELD)
+// The rows of MAP_EDITOR_UI_HELPER_ATTRIBUTES stand in
+// Design_715_715_MapEditorUIHelper.attributes; the build makes this header of
+// them.
+#include "scripts/editor/Design_715_715_MapEditorUIHelper.attributes.h"
 
 /// "Map Editor UI Helper": the blocks the map editor's and the sound
 /// editor's dialogs are built of, one interface element each, configured

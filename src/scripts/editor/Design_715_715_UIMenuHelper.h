@@ -9,22 +9,10 @@
 
 namespace scripts {
 
-#define UI_MENU_HELPER_ATTRIBUTES(A)                                       \
-    A(FontPtr, _MenuFont, {}, "Menu Font", FIELD)                          \
-    A(bool, _AutoInitialize, false, "Auto Initialize", FIELD)              \
-    A(runtime::ListPtr, _Elements, {}, "Elements", FIELD)                  \
-    A(std::string, _MenuName, {}, "Menu Name", FIELD)                      \
-    A(double, _BorderSize, 0, "Border Size", FIELD)                        \
-    A(std::int32_t, _BackgroundColor, 0x263248, "Background Color", FIELD) \
-    A(std::int32_t, _BorderColor, 0x7E97A2, "Border Color", FIELD)         \
-    A(std::int32_t, _MouseoverColor, 0x070D19, "Mouseover Color", FIELD)   \
-    A(std::int32_t, _MousedownColor, 0xFFE0E0, "Mousedown Color", FIELD)   \
-    A(double, _NextX, 0, "Next X", FIELD)                                  \
-    A(runtime::ListPtr, _SubmenuRegistry, {}, "Submenu Registry", FIELD)   \
-    A(runtime::ListPtr, _SubmenuItem, {}, "Submenu Item", FIELD)           \
-    A(double, _x, 0, "x", FIELD)                                           \
-    A(double, _y, 0, "y", FIELD)                                           \
-    A(double, _SubmenuWidth, 160, "Submenu Width", FIELD)
+// The rows of UI_MENU_HELPER_ATTRIBUTES stand in
+// Design_715_715_UIMenuHelper.attributes; the build makes this header of
+// them.
+#include "scripts/editor/Design_715_715_UIMenuHelper.attributes.h"
 
 /// "UI Menu Helper": a one-line menu bar across the top of the HUD, built
 /// from its custom blocks, and a registry of the bar's menus and items. A

@@ -8,15 +8,10 @@
 
 namespace scripts {
 
-#define PROJECTILE_BEHAVIOR_ATTRIBUTES(A)                 \
-    A(double, _DamagePoints, 3, "Damage Points", FIELD)   \
-    A(bool, _DamagePlayer, false, "Damage Player", FIELD) \
-    A(bool, _DamageEnemy, false, "Damage Enemy", FIELD)   \
-    A(bool, _PlayerArrow, false, "Player Arrow", FIELD)   \
-    A(double, _xVel, 0, "xVel", FIELD)                    \
-    A(double, _yVel, 0, "yVel", FIELD)                    \
-    A(double, _xVeltemp, 0, "xVel temp", FIELD)           \
-    A(double, _yVeltemp, 0, "yVel temp", FIELD)
+// The rows of PROJECTILE_BEHAVIOR_ATTRIBUTES stand in
+// Design_407_407_ProjectileBehavior.attributes; the build makes this header
+// of them.
+#include "scripts/enemies/Design_407_407_ProjectileBehavior.attributes.h"
 
 /// The actor behaviour of projectiles: a projectile that touches the
 /// player hurts it (unless the player blocks with the shield, or it is the

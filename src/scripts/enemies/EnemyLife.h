@@ -14,18 +14,9 @@
 
 namespace scripts {
 
-#define ENEMY_PLACEMENT_ATTRIBUTES(A)                        \
-    A(std::string, DataArray, {}, "Data Array", FIELD)       \
-    A(runtime::ListPtr, _EnemyData, {}, "Enemy Data", FIELD) \
-    A(double, _i, 0, "i", FIELD)                             \
-    A(double, _a1, 0, "a1", FIELD)                           \
-    A(double, _a2, 0, "a2", FIELD)                           \
-    A(double, _a3, 0, "a3", FIELD)                           \
-    A(double, _a4, 0, "a4", FIELD)                           \
-    A(double, _a5, 0, "a5", FIELD)                           \
-    A(double, _x, 0, "x", FIELD)                             \
-    A(double, _y, 0, "y", FIELD)                             \
-    A(ActorTypePtr, _AT, {}, "AT", FIELD_KEEP)
+// The rows of ENEMY_PLACEMENT_ATTRIBUTES, ENEMY_HANDLER_ATTRIBUTES stand in
+// EnemyLife.attributes; the build makes this header of them.
+#include "scripts/enemies/EnemyLife.attributes.h"
 
 /// Places the scene's enemies 50 ms after its start (in a room, when its
 /// map has loaded) from "Data Array", five numbers a row (kind 1 to 6, x
@@ -75,9 +66,6 @@ private:
     bool passRun_ = false;
     bool reinforcementRefused_ = false;
 };
-
-#define ENEMY_HANDLER_ATTRIBUTES(A)        \
-    A(bool, _Dying, false, "Dying", FIELD)
 
 /// The death handler: on killMe the actor's image spins four turns over
 /// two seconds, the actor is flung up without floor collision, a sound

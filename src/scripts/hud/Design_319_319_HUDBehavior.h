@@ -22,70 +22,9 @@
 
 namespace scripts {
 
-#define HUD_BEHAVIOR_ATTRIBUTES(A)                                              \
-    A(ActorPtr, _Player, {}, "Player", FIELD)                                   \
-    A(std::string, RoomName, {}, "Room Name", FIELD)                            \
-    A(double, _Timer, 0, "Timer", FIELD)                                        \
-    A(std::string, _msg, {}, "msg", FIELD)                                      \
-    A(ActorPtr, _HPBar, {}, "HP Bar", FIELD)                                    \
-    A(double, _DisplayHP, 0, "Display HP", FIELD)                               \
-    A(double, _rdmg, 0, "rdmg", FIELD)                                          \
-    A(double, _n, 0, "n", FIELD)                                                \
-    A(bool, _Invincible, false, "Invincible", FIELD)                            \
-    A(bool, _Enter, false, "Enter", FIELD)                                      \
-    A(bool, _EnterTemp, false, "Enter Temp", FIELD)                             \
-    A(bool, _PlayerDead, false, "Player Dead", FIELD)                           \
-    A(double, _PDx, 0, "PDx", FIELD)                                            \
-    A(double, _PDy, 0, "PDy", FIELD)                                            \
-    A(ActorPtr, _PDi, {}, "PDi", FIELD)                                         \
-    A(runtime::ListPtr, _CardData, {}, "Card Data", FIELD)                      \
-    A(runtime::ListPtr, _Inventory, {}, "Inventory", FIELD)                     \
-    A(double, _x, 0, "x", FIELD)                                                \
-    A(double, _y, 0, "y", FIELD)                                                \
-    A(ActorPtr, _Card, {}, "Card", FIELD)                                       \
-    A(bool, _StarTileEnter, false, "Star Tile Enter", FIELD)                    \
-    A(bool, _InventoryShowing, false, "Inventory Showing", FIELD)               \
-    A(runtime::ListPtr, _ActionTriggerQueue, {}, "Action Trigger Queue", FIELD) \
-    A(runtime::ListPtr, _IconList, {}, "Icon List", FIELD)                      \
-    A(double, _SelectedCardIndex, 0, "Selected Card Index", FIELD)              \
-    A(double, _CardsWidth, 0, "Cards Width", FIELD)                             \
-    A(double, _CardsHeight, 0, "Cards Height", FIELD)                           \
-    A(bool, _CardSelected, false, "Card Selected", FIELD)                       \
-    A(ActorTypePtr, _HPBarType, {}, "HP Bar Type", FIELD)                       \
-    A(std::string, _PromptString, {}, "Prompt String", FIELD)                   \
-    A(bool, _ClearPromptString, false, "Clear Prompt String", FIELD)            \
-    A(runtime::ListPtr, _MessageData, {}, "Message Data", FIELD)                \
-    A(runtime::ListPtr, _Messages, {}, "Messages", FIELD)                       \
-    A(ActorTypePtr, _MVBarType, {}, "MV Bar Type", FIELD)                       \
-    A(double, _HPBarX, 3, "HP Bar X", FIELD)                                    \
-    A(double, _HPBarY, 3, "HP Bar Y", FIELD)                                    \
-    A(double, _MVBarX, 26, "MV Bar X", FIELD)                                   \
-    A(double, _MVBarY, 18, "MV Bar Y", FIELD)                                   \
-    A(ActorPtr, _MVBar, {}, "MV Bar", FIELD)                                    \
-    A(double, _MVRefreshRate, 0, "MV Refresh Rate", FIELD)                      \
-    A(std::string, _UILayerName, "UI", "UI Layer Name", FIELD)                  \
-    A(FontPtr, _MainFont, {}, "Main Font", FIELD)                               \
-    A(FontPtr, _AuxFont, {}, "Aux Font", FIELD)                                 \
-    A(runtime::ListPtr, _ItemData, {}, "Item Data", FIELD)                      \
-    A(double, _A2IconX, -1, "A2 Icon X", FIELD)                                 \
-    A(double, _A2IconY, 2, "A2 Icon Y", FIELD)                                  \
-    A(ActorTypePtr, _A2IconType, {}, "A2 Icon Type", FIELD)                     \
-    A(ActorPtr, _A2Icon, {}, "A2 Icon", FIELD)                                  \
-    A(std::string, _A2IconObjectType, "weapon", "A2 Icon Object Type", FIELD)   \
-    A(ActorTypePtr, _LightMeterIconType, {}, "Light Meter Icon Type", FIELD)    \
-    A(ActorPtr, _LightMeterIcon, {}, "Light Meter Icon", FIELD)                 \
-    A(double, _LightIconX, 0, "Light Icon X", FIELD)                            \
-    A(double, _LightIconY, 0, "Light Icon Y", FIELD)                            \
-    A(std::string, _InventoryType, {}, "Inventory Type", FIELD)                 \
-    A(runtime::ListPtr, _InventoryTypes, {}, "Inventory Types", FIELD)          \
-    A(double, _InventoryTypeSelected, 0, "Inventory Type Selected", FIELD)      \
-    A(ActorPtr, _InventorySelector, {}, "Inventory Selector", FIELD)            \
-    A(double, _ExpansionWidth, 0, "Expansion Width", FIELD)                     \
-    A(std::string, _t, {}, "t", FIELD)                                          \
-    A(double, _CardsinRow, 0, "Cards in Row", FIELD)                            \
-    A(bool, _MainInventory, false, "Main Inventory", FIELD)                     \
-    A(bool, _CF, false, "CF", FIELD)                                            \
-    A(runtime::ListPtr, _VisibleIconList, {}, "Visible Icon List", FIELD)
+// The rows of HUD_BEHAVIOR_ATTRIBUTES stand in
+// Design_319_319_HUDBehavior.attributes; the build makes this header of them.
+#include "scripts/hud/Design_319_319_HUDBehavior.attributes.h"
 
 /// The scene behaviour "HUD Behavior": keeps the player's hit points and
 /// movement points (game attributes "HP", "Max HP", "MV", "Max MV"),

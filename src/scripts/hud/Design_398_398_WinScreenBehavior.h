@@ -10,11 +10,10 @@
 
 namespace scripts {
 
-#define WIN_SCREEN_BEHAVIOR_ATTRIBUTES(A)                   \
-    A(std::string, _msg, {}, "msg", FIELD)                  \
-    A(double, _ItemsFound, 0, "Items Found", FIELD)         \
-    A(double, _TreasuresFound, 0, "Treasures Found", FIELD) \
-    A(double, _Score, 0, "Score", FIELD)
+// The rows of WIN_SCREEN_BEHAVIOR_ATTRIBUTES stand in
+// Design_398_398_WinScreenBehavior.attributes; the build makes this header of
+// them.
+#include "scripts/hud/Design_398_398_WinScreenBehavior.attributes.h"
 
 /// "Win Screen Behavior": sums a finished game up once, when the win scene
 /// starts, from the game attributes: the objects found of 10, the

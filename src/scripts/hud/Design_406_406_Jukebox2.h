@@ -10,36 +10,9 @@
 
 namespace scripts {
 
-#define JUKEBOX2_ATTRIBUTES(A)                                               \
-    /* Effect entries [sound, no-repeat ms left, play ms left, channel]. */  \
-    A(runtime::ListPtr, _SFXPlaylist, {}, "SFX Playlist", FIELD)             \
-    A(double, _NoRepeatDelay, 0.25, "No Repeat Delay", FIELD)                \
-    A(double, _MusicChannel, 31, "Music Channel", FIELD)                     \
-    A(SoundPtr, _AutoplayTrack, {}, "Autoplay Track", FIELD)                 \
-    A(bool, _PlayTrackonSceneLoad, false, "Play Track on Scene Load", FIELD) \
-    A(SoundPtr, _LastTrack, {}, "Last Track", FIELD)                         \
-    A(bool, _TrackRequested, false, "Track Requested", FIELD)                \
-    A(double, _RefreshTrackRate, 3.0, "Refresh Track Rate", FIELD)           \
-    A(bool, _ForceRestart, false, "Force Restart", FIELD)                    \
-    A(bool, _UseBackupTrack, false, "Use Backup Track", FIELD)               \
-    A(SoundPtr, _BackupTrack, {}, "Backup Track", FIELD)                     \
-    A(bool, _UsingBackupTrack, false, "Using Backup Track", FIELD)           \
-    A(bool, _LoopMusic, false, "Loop Music", FIELD)                          \
-    A(double, _rnd, 0, "rnd", FIELD)                                         \
-    A(bool, _LoopOnce, false, "Loop Once", FIELD)                            \
-    /* Percent; 100 after set-up. */                                         \
-    A(double, _MasterVolume, 0, "Master Volume", FIELD)                      \
-    A(double, _Distance, 0, "Distance", FIELD)                               \
-    A(double, _DistanceMultiplier, 0.2604, "Distance Multiplier", FIELD)     \
-    A(ActorPtr, _Player, {}, "Player", FIELD)                                \
-    A(runtime::ListPtr, _SoundData, {}, "Sound Data", FIELD)                 \
-    A(double, _ch, 0, "ch", FIELD)                                           \
-    /* Busy flags of the effect channels. */                                 \
-    A(runtime::ListPtr, _Channels, {}, "Channels", FIELD)                    \
-    A(double, _x, 0, "x", FIELD)                                             \
-    A(double, _y, 0, "y", FIELD)                                             \
-    A(double, _z, 0, "z", FIELD)                                             \
-    A(double, _level, 0, "level", FIELD)
+// The rows of JUKEBOX2_ATTRIBUTES stand in
+// Design_406_406_Jukebox2.attributes; the build makes this header of them.
+#include "scripts/hud/Design_406_406_Jukebox2.attributes.h"
 
 /// The scene behaviour "Jukebox": music on one channel ("Music Channel", 31
 /// by default) with its track checks, fade and the two mutes, and short

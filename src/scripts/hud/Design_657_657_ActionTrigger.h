@@ -14,13 +14,10 @@
 
 namespace scripts {
 
-#define ACTION_TRIGGER_ATTRIBUTES(A)                                  \
-    A(bool, _DidSomething, false, "Did Something", FIELD)             \
-    A(std::string, TriggerEvent, {}, "Trigger Event", FIELD)          \
-    A(bool, _CanPressEnter, false, "Can Press Enter", FIELD)          \
-    A(bool, _CanPressEnterTemp, false, "Can Press Enter Temp", FIELD) \
-    A(bool, SceneEvent, false, "Scene Event", FIELD)                  \
-    A(std::string, _PromptString, {}, "Prompt String", FIELD)
+// The rows of ACTION_TRIGGER_ATTRIBUTES stand in
+// Design_657_657_ActionTrigger.attributes; the build makes this header of
+// them.
+#include "scripts/hud/Design_657_657_ActionTrigger.attributes.h"
 
 class Design_657_657_ActionTrigger : public com::corvex::behavior::ActorScript {
     RUNTIME_CLASS(Design_657_657_ActionTrigger, ActorScript)

@@ -18,10 +18,9 @@ class G;
 
 namespace scripts {
 
-#define A2_ICON_BEHAVIOR_ATTRIBUTES(A)                 \
-    A(bool, _Active, true, "Active", FIELD)            \
-    A(bool, _Initialized, false, "Initialized", FIELD) \
-    A(double, _n, 0, "n", FIELD)
+// The rows of A2_ICON_BEHAVIOR_ATTRIBUTES, BAR_BEHAVIOR_ATTRIBUTES stand in
+// HudGauges.attributes; the build makes this header of them.
+#include "scripts/hud/HudGauges.attributes.h"
 
 /// "A2 Icon Behavior": while its screen-fixed icon shows the sling, draws
 /// the number of stones the player carries on it (at most "99").
@@ -39,28 +38,6 @@ class Design_783_783_A2IconBehavior : public com::corvex::behavior::ActorScript 
     /// One drawn frame of the count (the drawing listener's work).
     void draw(const std::shared_ptr<com::corvex::graphics::G>& g);
 };
-
-#define BAR_BEHAVIOR_ATTRIBUTES(A)                                         \
-    A(double, _BarX, 28, "Bar X", FIELD)                                   \
-    A(double, _BarY, 8, "Bar Y", FIELD)                                    \
-    A(double, _BarWidth, 100, "Bar Width", FIELD)                          \
-    A(double, _BarHeight, 6, "Bar Height", FIELD)                          \
-    A(double, _DisplayPct, 0, "Display Pct", FIELD)                        \
-    A(double, _Pct, 0, "Pct", FIELD)                                       \
-    A(std::string, _UpdateBarEvent, "UpdateHP", "Update Bar Event", FIELD) \
-    A(double, _UpdateSpeed, 0.02, "Update Speed", FIELD)                   \
-    A(bool, _Active, true, "Active", FIELD)                                \
-    A(bool, _DrawBar, true, "Draw Bar", FIELD)                             \
-    A(bool, _DrawLabel, false, "Draw Label", FIELD)                        \
-    A(FontPtr, _LabelFont, {}, "Label Font", FIELD_KEEP)                   \
-    A(double, _XOffset, 0, "X Offset", FIELD)                              \
-    A(double, _YOffset, 0, "Y Offset", FIELD)                              \
-    A(bool, _Initialized, false, "Initialized", FIELD)                     \
-    A(double, _Animations, 10, "Animations", FIELD)                        \
-    A(bool, _UseAnimationMeter, false, "Use Animation Meter", FIELD)       \
-    A(double, _Val, 0, "Val", FIELD)                                       \
-    A(double, _MaxVal, 0, "Max Val", FIELD)                                \
-    A(bool, _RoundUp, false, "Round Up", FIELD)
 
 /// "Bar Behavior": a bar or meter of one of the player's values. An update
 /// event reads the value (and its maximum) from the engine and sets the

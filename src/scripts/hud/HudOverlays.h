@@ -19,15 +19,9 @@ class G;
 
 namespace scripts {
 
-#define Y_MESSAGE_HANDLER_ATTRIBUTES(A)           \
-    A(FontPtr, font_normal, {}, nullptr, FIELD)   \
-    A(FontPtr, font_warning, {}, nullptr, FIELD)  \
-    A(FontPtr, font_danger, {}, nullptr, FIELD)   \
-    A(FontPtr, font_endamage, {}, nullptr, FIELD) \
-    A(FontPtr, font_pldamage, {}, nullptr, FIELD) \
-    A(FontPtr, font_enhps, {}, nullptr, FIELD)    \
-    A(FontPtr, font_bonus, {}, nullptr, FIELD)    \
-    A(FontPtr, font_black, {}, nullptr, FIELD)
+// The rows of Y_MESSAGE_HANDLER_ATTRIBUTES, Y_LABEL_DISPLAY_OLD_ATTRIBUTES
+// stand in HudOverlays.attributes; the build makes this header of them.
+#include "scripts/hud/HudOverlays.attributes.h"
 
 /// The message overlay: labels in the font of their kind over a shadow one
 /// pixel up and left (kinds 3 to 6 centred on their x), and the newest
@@ -54,11 +48,6 @@ class YMessageHandler : public com::corvex::behavior::SceneScript {
     /// The font of a label's kind: 0 to 6 their own, any other the normal one.
     FontPtr fontOfKind(std::int32_t kind) const;
 };
-
-#define Y_LABEL_DISPLAY_OLD_ATTRIBUTES(A)                  \
-    A(FontPtr, _MessageFont0, {}, "Message Font 0", FIELD) \
-    A(FontPtr, _MessageFont1, {}, "Message Font 1", FIELD) \
-    A(FontPtr, _MessageFont2, {}, "Message Font 2", FIELD)
 
 /// The older overlay: labels and every prompt entry in one of three fonts
 /// by kind, without shadows or centring, the prompt entries stacked up from

@@ -14,54 +14,10 @@
 
 namespace scripts {
 
-#define LOAD_META_SCENE_ATTRIBUTES(A)                                        \
-    A(double, _ChunkSize, 0, "Chunk Size", FIELD)                            \
-    A(bool, _LoadingComplete, false, "Loading Complete", FIELD)              \
-    A(double, _Timer, 0, "Timer", FIELD)                                     \
-    A(bool, _MuteTemp1, false, "Mute Temp 1", FIELD)                         \
-    A(bool, _MuteTemp2, false, "Mute Temp 2", FIELD)                         \
-    A(runtime::NullableText, _TrackTemp, std::string(), "Track Temp", FIELD) \
-    A(bool, _RestoreHP, false, "Restore HP", FIELD)                          \
-    A(double, _cIndex, 0, "cIndex", FIELD)                                   \
-    A(double, _CNT, 0, "CNT", FIELD)                                         \
-    A(double, _Lives, 0, "Lives", FIELD)                                     \
-    A(std::string, _m, {}, "m", FIELD)                                       \
-    A(double, _RenderingLayer, 0, "Rendering Layer", FIELD)                  \
-    A(double, _x, 0, "x", FIELD)                                             \
-    A(double, _y, 0, "y", FIELD)                                             \
-    A(ActorTypePtr, _Player, {}, "Player", FIELD)                            \
-    A(ActorPtr, _A, {}, "A", FIELD)                                          \
-    A(ActorPtr, _LL, {}, "LL", FIELD)                                        \
-    A(double, _p, 0, "p", FIELD)                                             \
-    /* Held for the game data; nothing reads them. */                        \
-    A(double, _PercentLoaded, 0, "Percent Loaded", FIELD)                    \
-    A(double, _BarWidth, 120, "Bar Width", FIELD)                            \
-    A(double, _XVar, 0, "X", FIELD)                                          \
-    A(double, _YVar, 0, "Y", FIELD)                                          \
-    A(double, _BarHeight, 16, "Bar Height", FIELD)                           \
-    A(double, _InnerXMargin, 4, "Inner X Margin", FIELD)                     \
-    A(double, _InnerYMargin, 4, "Inner Y Margin", FIELD)                     \
-    A(double, _IsoActors, 0, "Iso Actors", FIELD)                            \
-    A(double, _IsoFloors, 0, "Iso Floors", FIELD)                            \
-    A(double, _IsoWalls, 0, "Iso Walls", FIELD)                              \
-    A(bool, _LoadSceneComplete, false, "Load Scene Complete", FIELD)         \
-    A(std::string, _LoadingMessage, {}, "Loading Message", FIELD)            \
-    A(double, _dIndex, 0, "dIndex", FIELD)                                   \
-    A(double, _TilesWidth, 0, "Tiles Width", FIELD)                          \
-    A(double, _TilesHeight, 0, "Tiles Height", FIELD)                        \
-    A(double, _TilesDepth, 0, "Tiles Depth", FIELD)                          \
-    A(double, _LevelMaps, 0, "Level Maps", FIELD)                            \
-    A(std::string, _GraphName, {}, "Graph Name", FIELD)                      \
-    A(bool, _GraphStage, false, "Graph Stage", FIELD)                        \
-    A(double, _l, 0, "l", FIELD)                                             \
-    A(double, _d, 0, "d", FIELD)                                             \
-    A(double, _r, 0, "r", FIELD)                                             \
-    A(double, _c, 0, "c", FIELD)                                             \
-    A(double, _ImageActors, 0, "Image Actors", FIELD)                        \
-    A(bool, _SightMapComplete, false, "Sight Map Complete", FIELD)           \
-    A(double, _siIndex, 0, "siIndex", FIELD)                                 \
-    A(double, _ChunkSize2, 0, "Chunk Size 2", FIELD)                         \
-    A(FontPtr, _MainFont, {}, "Main Font", FIELD)
+// The rows of LOAD_META_SCENE_ATTRIBUTES, LOAD_META_ATTRIBUTES,
+// GRID_SCENE_EXIT_ATTRIBUTES, EXIT_TILE_BEHAVIOR_ATTRIBUTES stand in
+// RoomBehaviors.attributes; the build makes this header of them.
+#include "scripts/scene/RoomBehaviors.attributes.h"
 
 /// "Load Meta Scene": 10 ms after the scene starts, restores "mySave" when
 /// "Load Bit" asks for it (read as Continue reads it, `SavedGame`; keeping
@@ -114,9 +70,6 @@ private:
     void fail();
 };
 
-#define LOAD_META_ATTRIBUTES(A)               \
-    A(std::string, Asset, {}, "Asset", FIELD)
-
 /// Fills its actor's behaviours from the meta actor named "Asset" and lets
 /// them initialise, on `_customEvent_doLoad`.
 class Design_204_204_LoadMeta : public com::corvex::behavior::ActorScript {
@@ -126,35 +79,6 @@ class Design_204_204_LoadMeta : public com::corvex::behavior::ActorScript {
     LOAD_META_ATTRIBUTES(BRENIC_ATTRIBUTE_MEMBER)
     void _customEvent_doLoad();
 };
-
-#define GRID_SCENE_EXIT_ATTRIBUTES(A)                             \
-    A(std::string, NorthExit, {}, "North Exit", FIELD)            \
-    A(std::string, EastExit, {}, "East Exit", FIELD)              \
-    A(std::string, SouthExit, {}, "South Exit", FIELD)            \
-    A(std::string, WestExit, {}, "West Exit", FIELD)              \
-    A(double, NorthDoorNumber, 0, "North Door Number", FIELD)     \
-    A(double, EastDoorNumber, 0, "East Door Number", FIELD)       \
-    A(double, SouthDoorNumber, 0, "South Door Number", FIELD)     \
-    A(double, WestDoorNumber, 0, "West Door Number", FIELD)       \
-    A(double, NorthExitOffset, 0, "North Exit Offset", FIELD)     \
-    A(double, EastExitOffset, 0, "East Exit Offset", FIELD)       \
-    A(double, SouthExitOffset, 0, "South Exit Offset", FIELD)     \
-    A(double, WestExitOffset, 0, "West Exit Offset", FIELD)       \
-    A(std::string, ExitDataString, {}, "Exit Data String", FIELD) \
-    A(bool, _Ready, false, "Ready", FIELD)                        \
-    A(bool, _Closing, false, "Closing", FIELD)                    \
-    A(double, _dir, 0, "dir", FIELD)                              \
-    A(ActorPtr, _RegisteredExit, {}, "Registered Exit", FIELD)    \
-    A(bool, _Enter, false, "Enter", FIELD)                        \
-    A(bool, _EnterTemp, false, "Enter Temp", FIELD)               \
-    A(ActorPtr, _Player, {}, "Player", FIELD)                     \
-    A(runtime::ListPtr, _Exits, {}, "Exits", FIELD)               \
-    A(runtime::ListPtr, _ExitData, {}, "Exit Data", FIELD)        \
-    A(runtime::ListPtr, _ETemp, {}, "ETemp", FIELD)               \
-    A(std::string, _SceneExit, {}, "Scene Exit", FIELD)           \
-    A(double, _XYOffset, 0, "XY Offset", FIELD)                   \
-    A(double, _ZOffset, 0, "Z Offset", FIELD)                     \
-    A(bool, _ExitFound, false, "Exit Found", FIELD)
 
 /// "Grid Scene Exit": the room's exits per compass side (8 north, 6 east, 2
 /// south, 4 west) with their door numbers. An exit tile registers itself
@@ -183,14 +107,6 @@ class Design_325_325_GridSceneExit : public com::corvex::behavior::SceneScript {
 private:
     void reloadLater();
 };
-
-#define EXIT_TILE_BEHAVIOR_ATTRIBUTES(A)                             \
-    A(double, _Direction, 0, "Direction", FIELD)                     \
-    A(bool, _KeyExit, false, "Key Exit", FIELD)                      \
-    A(bool, _Closing, false, "Closing", FIELD)                       \
-    A(bool, _Enabled, false, "Enabled", FIELD)                       \
-    A(bool, _EnabledTemp, false, "Enabled Temp", FIELD)              \
-    A(std::string, _TargetSceneName, {}, "Target Scene Name", FIELD)
 
 /// "Exit Tile Behavior": while the player (group 0) touches the tile,
 /// writes the entrance of the room behind its side (12 inside the opposite

@@ -15,13 +15,10 @@ class BitmapWrapper;
 
 namespace scripts {
 
-#define PRELOADING_SCENE_BEHAVIOR_ATTRIBUTES(A)                                 \
-    A(bool, _Done, false, "Done", FIELD)                                        \
-    /* The pattern's frame: 0 waiting, 1 to 3 the fonts, 4 the scene change. */ \
-    A(double, _F, 0, "F", FIELD)                                                \
-    A(double, _R, 0, "R", FIELD)                                                \
-    A(double, _CVar, 0, "C", FIELD)                                             \
-    A(bool, _Active, false, "Active", FIELD)
+// The rows of PRELOADING_SCENE_BEHAVIOR_ATTRIBUTES,
+// ERROR_SCREEN_BEHAVIOR_ATTRIBUTES, MANUAL_PAGES_BEHAVIOR_ATTRIBUTES stand in
+// SceneBehaviors.attributes; the build makes this header of them.
+#include "scripts/scene/SceneBehaviors.attributes.h"
 
 /// Waits until the player presses "enter" or a mouse button, then tiles the
 /// screen with "@" in the fonts 1304, 1305 and 1336, one every 330 ms, and
@@ -38,9 +35,6 @@ class Design_720_720_PreloadingSceneBehavior : public com::corvex::behavior::Sce
     void tick();
 };
 
-#define ERROR_SCREEN_BEHAVIOR_ATTRIBUTES(A) \
-    A(std::string, _m, {}, "m", FIELD)
-
 /// Shows the first four characters of the engine's error codes (the code
 /// of the first error reported) at (4, 4) in font 1387 while the error
 /// state is set. "escape" or "enter" clears the error and returns to the
@@ -56,12 +50,6 @@ class Design_778_778_ErrorScreenBehavior : public com::corvex::behavior::SceneSc
     void init() override;
     void draw(const runtime::Dynamic& g);
 };
-
-#define MANUAL_PAGES_BEHAVIOR_ATTRIBUTES(A)                                                         \
-    A(double, _PagesCount, 1, "Pages Count", FIELD)                                                 \
-    A(double, _Page, 0, "Page", FIELD)                                                              \
-    A(BitmapDataPtr, _MPImage, {}, "MP Image", FIELD)                                               \
-    A(std::shared_ptr<com::corvex::graphics::BitmapWrapper>, _MPInstance, {}, "MP Instance", FIELD)
 
 /// The manual, one page image ("manual/page-N.png" of the data folder) at a
 /// time on the layer "MP": "right", "up" or a press on the right half go

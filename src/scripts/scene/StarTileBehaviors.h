@@ -16,16 +16,9 @@
 
 namespace scripts {
 
-#define STAR_TILE_MANAGER_ATTRIBUTES(A)          \
-    A(std::string, Event, {}, "Event", FIELD)    \
-    A(std::string, Value1, {}, "Value 1", FIELD) \
-    A(double, Value2, 0, "Value 2", FIELD)       \
-    A(double, Value3, 0, "Value 3", FIELD)       \
-    A(double, Value4, 0, "Value 4", FIELD)       \
-    A(std::string, Value5, {}, "Value 5", FIELD) \
-    A(ActorPtr, _Star, {}, "Star", FIELD)        \
-    A(ActorPtr, _Player, {}, "Player", FIELD)    \
-    A(bool, _Ready, false, "Ready", FIELD)
+// The rows of STAR_TILE_MANAGER_ATTRIBUTES, STAR_TILE_BEHAVIOR_ATTRIBUTES
+// stand in StarTileBehaviors.attributes; the build makes this header of them.
+#include "scripts/scene/StarTileBehaviors.attributes.h"
 
 /// "Star Tile Manager": the events that the star tiles call by name, their
 /// parameters written into `Value1` to `Value5`, `_Star` and `_Player`
@@ -64,20 +57,6 @@ class Design_332_332_StarTileManager : public com::corvex::behavior::SceneScript
     /// attribute is set, as its star tile sets it.
     static void foundWhatIsCarried();
 };
-
-#define STAR_TILE_BEHAVIOR_ATTRIBUTES(A)                              \
-    A(bool, _Enabled, false, "Enabled", FIELD)                        \
-    A(bool, _EnabledTemp, false, "Enabled Temp", FIELD)               \
-    A(std::string, Event, {}, "Event", FIELD)                         \
-    A(std::string, Value1, {}, "Value 1", FIELD)                      \
-    A(double, Value2, 0, "Value 2", FIELD)                            \
-    A(double, Value3, 0, "Value 3", FIELD)                            \
-    A(double, Value4, 0, "Value 4", FIELD)                            \
-    A(bool, _CanPressEnter, false, "Can Press Enter", FIELD)          \
-    A(std::string, Message, {}, "Message", FIELD)                     \
-    A(bool, _CanPressEnterTemp, false, "Can Press Enter Temp", FIELD) \
-    A(ActorPtr, _Player, {}, "Player", FIELD)                         \
-    A(std::string, Value5, {}, "Value 5", FIELD)
 
 /// "Star Tile Behavior": while the player is within reach (nearer than a
 /// tile width, or standing on the tile's cell) it shows the tile's prompt

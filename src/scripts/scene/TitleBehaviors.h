@@ -14,9 +14,10 @@
 
 namespace scripts {
 
-#define TITLE_SCREEN_BEHAVIOR_ATTRIBUTES(A)                                    \
-    /* The title's line: why the save cannot be continued; empty otherwise. */ \
-    A(std::string, _Line, {}, nullptr, FIELD)
+// The rows of TITLE_SCREEN_BEHAVIOR_ATTRIBUTES,
+// TITLE_DEBRIS_EXPLOSION_ATTRIBUTES, SIMPLE_BUTTON_ATTRIBUTES stand in
+// TitleBehaviors.attributes; the build makes this header of them.
+#include "scripts/scene/TitleBehaviors.attributes.h"
 
 /// The title menu's six commands, reached by the buttons' scene shouts:
 /// New Game writes a fresh game's attributes and saves them to "mySave"
@@ -49,11 +50,6 @@ private:
     void drawLine(const runtime::List& drawingArgs);
 };
 
-#define TITLE_DEBRIS_EXPLOSION_ATTRIBUTES(A)               \
-    A(ActorTypePtr, _Particle, {}, "Particle", FIELD)      \
-    A(double, _ExpiryTime, 0, "Expiry Time", FIELD)        \
-    A(double, _ParticleCount, 12, "Particle Count", FIELD)
-
 /// A piece of the title's debris: after (x - 1) / 99 seconds it bursts
 /// into "Particle Count" particles flying off its centre and is recycled.
 class Design_547_547_TitleDebrisExplosion : public com::corvex::behavior::ActorScript {
@@ -65,29 +61,6 @@ class Design_547_547_TitleDebrisExplosion : public com::corvex::behavior::ActorS
     void init() override;
     void _customEvent_explode();
 };
-
-#define SIMPLE_BUTTON_ATTRIBUTES(A)                                         \
-    A(bool, _ButtonPressed, false, "Button Pressed", FIELD)                 \
-    A(runtime::NullableText, _UpAnimation, {}, "Up Animation", FIELD)       \
-    A(runtime::NullableText, _OverAnimation, {}, "Over Animation", FIELD)   \
-    A(runtime::NullableText, _DownAnimation, {}, "Down Animation", FIELD)   \
-    A(std::string, _Label, {}, "Label", FIELD)                              \
-    A(FontPtr, _LabelFont, {}, "Label Font", FIELD)                         \
-    A(std::string, _SceneEvent, {}, "Scene Event", FIELD)                   \
-    A(SoundPtr, _ActionSFX, {}, "Action SFX", FIELD)                        \
-    A(SoundPtr, _OverSFX, {}, "Over SFX", FIELD)                            \
-    A(bool, _Over, false, "Over", FIELD)                                    \
-    A(double, _ScrollPosition, -1, "Scroll Position", FIELD)                \
-    A(ActorPtr, _Master, {}, "Master", FIELD)                               \
-    A(double, _Index, 0, "Index", FIELD)                                    \
-    A(double, _Tally, 0, "Tally", FIELD)                                    \
-    A(bool, _IsMaster, false, "Is Master", FIELD)                           \
-    A(runtime::NullableText, _DecrementIndex, {}, "Decrement Index", FIELD) \
-    A(runtime::NullableText, _IncrementIndex, {}, "Increment Index", FIELD) \
-    A(runtime::NullableText, _ActionKey, {}, "Action Key", FIELD)           \
-    A(std::string, _UpEvent, {}, "Up Event", FIELD)                         \
-    A(std::string, _OverEvent, {}, "Over Event", FIELD)                     \
-    A(std::string, _DownEvent, {}, "Down Event", FIELD)
 
 /// "Simple Button": up, over and down looks, a centred label, a scene
 /// event shouted on a click or on the action control while highlighted,

@@ -12,24 +12,9 @@
 
 namespace scripts {
 
-#define DEBUG_BEHAVIOR_ATTRIBUTES(A)                           \
-    A(double, _IsoActors, 0, "Iso Actors", FIELD)              \
-    A(double, _IsoFloors, 0, "Iso Floors", FIELD)              \
-    A(double, _IsoWalls, 0, "Iso Walls", FIELD)                \
-    A(double, _ImageActors, 0, "Image Actors", FIELD)          \
-    A(double, _CursorRow, 0, "Cursor Row", FIELD)              \
-    A(double, _CursorColumn, 0, "Cursor Column", FIELD)        \
-    A(double, _CursorLevel, 0, "Cursor Level", FIELD)          \
-    A(bool, _DrawSightGraph, false, "Draw Sight Graph", FIELD) \
-    A(runtime::ListPtr, _DrawPoints, {}, "Draw Points", FIELD) \
-    A(runtime::ListPtr, _DrawPoint, {}, "Draw Point", FIELD)   \
-    A(double, _r, 0, "r", FIELD)                               \
-    A(double, _c, 0, "c", FIELD)                               \
-    A(double, _l, 0, "l", FIELD)                               \
-    A(double, _sx, 0, "sx", FIELD)                             \
-    A(double, _sy, 0, "sy", FIELD)                             \
-    A(bool, _LODTest, false, "LOD Test", FIELD)                \
-    A(std::string, _edata, {}, "edata", FIELD)
+// The rows of DEBUG_BEHAVIOR_ATTRIBUTES, CURSOR_MOVEMENT_ATTRIBUTES stand in
+// DebugBehaviors.attributes; the build makes this header of them.
+#include "scripts/tools/DebugBehaviors.attributes.h"
 
 /// "Debug Behavior": tools for a developer in a world scene, around the
 /// cursor cell (the cell of the actor of group 0). The sight graph marks
@@ -74,11 +59,6 @@ private:
     /// the one's floor square to the other's.
     bool cursorSees(double r, double c, double l);
 };
-
-#define CURSOR_MOVEMENT_ATTRIBUTES(A) \
-    A(double, _K, 0, "K", FIELD)      \
-    A(double, _XVar, 0, "X", FIELD)   \
-    A(double, _YVar, 0, "Y", FIELD)
 
 /// "Cursor Movement": the arrow keys move its actor one scene tile on each
 /// release (and send the debug overlay its update), or with Shift held one

@@ -12,27 +12,9 @@
 
 namespace scripts {
 
-#define TEST2_ATTRIBUTES(A)                                   \
-    A(double, _LightLevel, 256, "Light Level", FIELD)         \
-    A(ActorPtr, _Light, {}, "Light", FIELD)                   \
-    A(double, _Ambient, 1.0, "Ambient", FIELD)                \
-    A(double, _Power, 1.0, "Power", FIELD)                    \
-    A(bool, _DirectionLight, false, "Direction Light", FIELD) \
-    A(double, _dx, 0, "dx", FIELD)                            \
-    A(double, _dy, 0, "dy", FIELD)                            \
-    A(double, _dz, 0, "dz", FIELD)                            \
-    A(double, _da, 45, "da", FIELD)                           \
-    A(double, _dirmode, 12, "dirmode", FIELD)                 \
-    A(double, _Frames, 0, "Frames", FIELD)                    \
-    A(double, _Seconds, 0, "Seconds", FIELD)                  \
-    A(double, _FPS, 0, "FPS", FIELD)                          \
-    A(std::string, _m, {}, "m", FIELD)                        \
-    A(BitmapDataPtr, _img, {}, "img", FIELD)                  \
-    A(BitmapWrapperPtr, _inst, {}, "inst", FIELD)             \
-    A(double, _x, 0, "x", FIELD)                              \
-    A(double, _y, 0, "y", FIELD)                              \
-    A(runtime::Dynamic, _sh, {}, "sh", FIELD)                 \
-    A(ActorPtr, _M, {}, "M", FIELD)
+// The rows of TEST2_ATTRIBUTES stand in Design_51_51_Test2.attributes; the
+// build makes this header of them.
+#include "scripts/tools/Design_51_51_Test2.attributes.h"
 
 /// The lighting test: starts the isometric engine on its scene (three
 /// levels), relights the lit actors, draws the view with a status panel and

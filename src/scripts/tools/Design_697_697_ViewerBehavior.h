@@ -11,10 +11,10 @@
 
 namespace scripts {
 
-#define VIEWER_BEHAVIOR_ATTRIBUTES(A)               \
-    A(ActorPtr, _A, {}, "A", FIELD)                 \
-    A(BitmapDataPtr, _img, {}, "img", FIELD)        \
-    A(bool, _NullImage, false, "Null Image", FIELD)
+// The rows of VIEWER_BEHAVIOR_ATTRIBUTES stand in
+// Design_697_697_ViewerBehavior.attributes; the build makes this header of
+// them.
+#include "scripts/tools/Design_697_697_ViewerBehavior.attributes.h"
 
 /// Shows the image of the game attribute "imagetoload" at the screen's
 /// top-left corner on the HUD, or "Image not found." in font 1024 when it

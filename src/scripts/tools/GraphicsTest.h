@@ -9,29 +9,9 @@
 
 namespace scripts {
 
-#define GRAPHICS_TEST_BEHAVIOR_ATTRIBUTES(A)                           \
-    A(BitmapDataPtr, _bmd, {}, "bmd", FIELD)                           \
-    A(ActorPtr, _A, {}, "A", FIELD)                                    \
-    A(BitmapDataPtr, _img, {}, "img", FIELD)                           \
-    A(double, _r, 0, "r", FIELD)                                       \
-    A(double, _c, 0, "c", FIELD)                                       \
-    A(BitmapWrapperPtr, _inst, {}, "inst", FIELD)                      \
-    A(BitmapDataPtr, _b, {}, "b", FIELD)                               \
-    A(bool, _redraw, false, "redraw", FIELD)                           \
-    A(runtime::Dynamic, _D, {}, "D", FIELD)                            \
-    A(BitmapDataPtr, _LVar, {}, "L", FIELD)                            \
-    A(BitmapDataPtr, _SVar, {}, "S", FIELD)                            \
-    A(BitmapDataPtr, _LMasked, {}, "L Masked", FIELD)                  \
-    A(runtime::Dynamic, _DLit, {}, "D Lit", FIELD)                     \
-    A(double, _Repats, 1, "Repats", FIELD)                             \
-    A(double, _Frames, 0, "Frames", FIELD)                             \
-    A(double, _FPS, 0, "FPS", FIELD)                                   \
-    A(std::string, _m, {}, "m", FIELD)                                 \
-    A(double, _div, 1, "div", FIELD)                                   \
-    A(double, _cnt, 0, "cnt", FIELD)                                   \
-    A(double, _cnt2, 0, "cnt2", FIELD)                                 \
-    A(BitmapWrapperPtr, _pinst, {}, "pinst", FIELD)                    \
-    A(runtime::ListPtr, _SortedChildren, {}, "Sorted Children", FIELD)
+// The rows of GRAPHICS_TEST_BEHAVIOR_ATTRIBUTES stand in
+// GraphicsTest.attributes; the build makes this header of them.
+#include "scripts/tools/GraphicsTest.attributes.h"
 
 /// "Graphics Test Behavior": a bench of pixel work and display-list load.
 /// It shows a copy of "light/diffusetest.png" after one pass of the

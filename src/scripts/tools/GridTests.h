@@ -12,12 +12,10 @@
 
 namespace scripts {
 
-#define GROWING_SQUARES_BEHAVIOR_ATTRIBUTES(A)               \
-    A(double, _r, 0, "r", FIELD)                             \
-    A(double, _c, 0, "c", FIELD)                             \
-    A(double, _NumberofColors, 0, "Number of Colors", FIELD) \
-    A(double, _MaxColors, 10, "Max Colors", FIELD)           \
-    A(double, _Tileset, 1296, "Tileset", FIELD)
+// The rows of GROWING_SQUARES_BEHAVIOR_ATTRIBUTES,
+// BRESENHAM_TEST_BEHAVIOR_ATTRIBUTES stand in GridTests.attributes; the build
+// makes this header of them.
+#include "scripts/tools/GridTests.attributes.h"
 
 /// "Growing Squares Behavior": clicks toggle tiles of layer 0; "enter"
 /// makes a grid graph "graph" of the cells that hold a tile, partitions it
@@ -45,13 +43,6 @@ class Design_706_706_GrowingSquaresBehavior : public com::corvex::behavior::Scen
     /// "enter".
     void partition();
 };
-
-#define BRESENHAM_TEST_BEHAVIOR_ATTRIBUTES(A)              \
-    A(double, _r1, 0, "r1", FIELD)                         \
-    A(double, _c1, 0, "c1", FIELD)                         \
-    A(double, _r2, 0, "r2", FIELD)                         \
-    A(double, _c2, 0, "c2", FIELD)                         \
-    A(runtime::ListPtr, _PathList, {}, "Path List", FIELD)
 
 /// "Bresenham Test Behavior": a first click marks the start cell, a second
 /// the end cell and every cell the straight line between their centres

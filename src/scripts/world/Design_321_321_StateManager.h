@@ -14,35 +14,10 @@ class YActor;
 
 namespace scripts {
 
-#define STATE_MANAGER_ATTRIBUTES(A)                                     \
-    A(ActorPtr, _Image, {}, "Image", FIELD_KEEP)                        \
-    A(double, _JumpPower, 32, "Jump Power", FIELD)                      \
-    A(double, _MotionCode, 0, "Motion Code", FIELD)                     \
-    A(double, _Direction, 0, "Direction", FIELD)                        \
-    A(double, _WalkSpeed, 6, "Walk Speed", FIELD)                       \
-    A(double, _xDir, 0, "xDir", FIELD)                                  \
-    A(double, _yDir, 0, "yDir", FIELD)                                  \
-    A(double, _SlowingFactor, 0.7, "Slowing Factor", FIELD)             \
-    A(double, _PushForce, 9, "Push Force", FIELD)                       \
-    A(bool, _WalkingTemp, false, "Walking Temp", FIELD)                 \
-    A(bool, _Walking, false, "Walking", FIELD)                          \
-    A(bool, _InAir, false, "In Air", FIELD)                             \
-    A(bool, _InAirTemp, false, "In Air Temp", FIELD)                    \
-    A(double, _Timer, 0, "Timer", FIELD)                                \
-    A(bool, _Lock, false, "Lock", FIELD)                                \
-    A(double, _x, 0, "x", FIELD)                                        \
-    A(double, _y, 0, "y", FIELD)                                        \
-    A(double, _DamageTimer, 0, "Damage Timer", FIELD)                   \
-    A(ActorTypePtr, _ProjectileType, {}, "Projectile Type", FIELD_KEEP) \
-    A(double, _xVel, 8, "xVel", FIELD)                                  \
-    A(double, _yVel, 8, "yVel", FIELD)                                  \
-    A(double, _AttackNumber, 0, "Attack Number", FIELD)                 \
-    A(std::string, _dir2, {}, "dir2", FIELD)                            \
-    A(ActorPtr, _PVar, {}, "P", FIELD_KEEP)                             \
-    A(double, _dmgX, 0, "dmgX", FIELD)                                  \
-    A(double, _dmgY, 0, "dmgY", FIELD)                                  \
-    A(double, _dmg, 0, "dmg", FIELD)                                    \
-    A(bool, _Ready, false, "Ready", FIELD)
+// The rows of STATE_MANAGER_ATTRIBUTES stand in
+// Design_321_321_StateManager.attributes; the build makes this header of
+// them.
+#include "scripts/world/Design_321_321_StateManager.attributes.h"
 
 /// The actor behaviour "State Manager" of the player: once the player's actor
 /// is set up (Ready) it gives the actor the attribute state machine, binds

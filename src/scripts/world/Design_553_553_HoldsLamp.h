@@ -12,20 +12,9 @@
 
 namespace scripts {
 
-#define HOLDS_LAMP_ATTRIBUTES(A)                                                     \
-    A(double, Specularity, 1.0, "Specularity", FIELD)                                \
-    A(double, xOffset, 0, "xOffset", FIELD)                                          \
-    A(double, yOffset, 0, "yOffset", FIELD)                                          \
-    A(double, zOffset, 20.0, "zOffset", FIELD)                                       \
-    /* Taken from the game data; the lamp item gives the light's reach and power. */ \
-    A(double, Radius, 128.0, "Radius", FIELD)                                        \
-    A(double, Power, 1.0, "Power", FIELD)                                            \
-    A(bool, _Illuminated, false, "Illuminated", FIELD)                               \
-    A(double, _row, 0, "row", FIELD)                                                 \
-    A(double, _col, 0, "col", FIELD)                                                 \
-    A(double, _level, 0, "level", FIELD)                                             \
-    /* Taken from the game data; nothing reads it. */                                \
-    A(bool, _LitRoom, false, "Lit Room", FIELD)
+// The rows of HOLDS_LAMP_ATTRIBUTES stand in
+// Design_553_553_HoldsLamp.attributes; the build makes this header of them.
+#include "scripts/world/Design_553_553_HoldsLamp.attributes.h"
 
 /// Lit by `enablelamp` (the renderer of a dark room sends it once the room
 /// has loaded and the player has found a lamp): a flood light at the

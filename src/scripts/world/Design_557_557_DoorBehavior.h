@@ -8,10 +8,10 @@
 
 namespace scripts {
 
-#define DOOR_BEHAVIOR_ATTRIBUTES(A)                    \
-    A(std::string, DoorName, {}, "Door Name", FIELD)   \
-    A(ActorTypePtr, _OpenType, {}, "Open Type", FIELD) \
-    A(ActorPtr, _NA, {}, "NA", FIELD)
+// The rows of DOOR_BEHAVIOR_ATTRIBUTES stand in
+// Design_557_557_DoorBehavior.attributes; the build makes this header of
+// them.
+#include "scripts/world/Design_557_557_DoorBehavior.attributes.h"
 
 /// "Door Behavior": a closed door of the world whose state is the game
 /// attribute named by its "Door Name" (0 is open). When the door is found

@@ -7,16 +7,10 @@
 
 namespace scripts {
 
-#define SPIKEBALL_POST_BEHAVIOR_ATTRIBUTES(A)                         \
-    A(bool, _PlayerinSector, false, "Player in Sector", FIELD)        \
-    A(ActorPtr, _Spikeball, {}, "Spikeball", FIELD)                   \
-    A(double, _Distance, 0, "Distance", FIELD)                        \
-    A(ActorTypePtr, _SpikeballType, {}, "Spikeball Type", FIELD_KEEP) \
-    A(double, Speed, 0, "Speed", FIELD)                               \
-    A(double, Speed1, 0, "Speed1", FIELD)                             \
-    A(double, Speed2, 0, "Speed2", FIELD)                             \
-    A(double, TrapDistance, 0, "Trap Distance", FIELD)                \
-    A(double, TrapProbability, 0.5, "Trap Probability", FIELD)
+// The rows of SPIKEBALL_POST_BEHAVIOR_ATTRIBUTES stand in
+// Design_652_652_SpikeballPostBehavior.attributes; the build makes this
+// header of them.
+#include "scripts/world/Design_652_652_SpikeballPostBehavior.attributes.h"
 
 /// The pivot of a spikeball trap. On each CheckPlayerSector that finds its
 /// sector the camera's, it binds the nearest live spikeball of its

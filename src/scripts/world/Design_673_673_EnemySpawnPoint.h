@@ -12,31 +12,10 @@
 
 namespace scripts {
 
-#define ENEMY_SPAWN_POINT_ATTRIBUTES(A)                                         \
-    A(ActorTypePtr, _SpawnThis, {}, "Spawn This", FIELD_KEEP)                   \
-    A(double, _SpawnProbability, 0.01, "Spawn Probability", FIELD)              \
-    A(double, _SpawnPollResolution, 1, "Spawn Poll Resolution", FIELD)          \
-    A(double, _SpawnWait, 0.2, "Spawn Wait", FIELD)                             \
-    A(double, _MinNumberofSpawns, 1, "Min Number of Spawns", FIELD)             \
-    A(double, _MaxNumberofSpawns, 1, "Max Number of Spawns", FIELD)             \
-    A(bool, _awake, false, "awake", FIELD)                                      \
-    A(runtime::ListPtr, _CoordinateList, {}, "Coordinate List", FIELD)          \
-    A(runtime::ListPtr, _TempCoordinateList, {}, "Temp Coordinate List", FIELD) \
-    A(runtime::ListPtr, _Coordinate, {}, "Coordinate", FIELD)                   \
-    A(double, _NVar, 0, "N", FIELD)                                             \
-    A(double, _M, 0, "M", FIELD)                                                \
-    A(double, _x, 0, "x", FIELD)                                                \
-    A(double, _y, 0, "y", FIELD)                                                \
-    A(double, _CurrentSector, 0, "Current Sector", FIELD)                       \
-    A(double, _r, 0, "r", FIELD)                                                \
-    A(double, _c, 0, "c", FIELD)                                                \
-    A(double, _l, 0, "l", FIELD)                                                \
-    A(double, _r2, 0, "r2", FIELD)                                              \
-    A(double, _c2, 0, "c2", FIELD)                                              \
-    A(double, _z, 0, "z", FIELD)                                                \
-    A(double, _MyRow, 0, "My Row", FIELD)                                       \
-    A(double, _MyColumn, 0, "My Column", FIELD)                                 \
-    A(double, _MyLevel, 0, "My Level", FIELD)
+// The rows of ENEMY_SPAWN_POINT_ATTRIBUTES stand in
+// Design_673_673_EnemySpawnPoint.attributes; the build makes this header of
+// them.
+#include "scripts/world/Design_673_673_EnemySpawnPoint.attributes.h"
 
 /// "Enemy Spawn Point": while the camera is in its sector, polls every
 /// "Spawn Poll Resolution" seconds and with "Spawn Probability" makes

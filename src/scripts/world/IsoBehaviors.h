@@ -74,25 +74,11 @@ class Design_209_209 : public IsometricSetUp {
     void init() override;
 };
 
-#define ISOMETRIC_FLOOR_ATTRIBUTES(A)                          \
-    A(ActorTypePtr, ImageActor, {}, "Image Actor", FIELD_KEEP) \
-    A(double, XOffset, 0, "X Offset", FIELD)                   \
-    A(double, YOffset, 0, "Y Offset", FIELD)                   \
-    A(double, XOrigin, 0, "X Origin", FIELD)                   \
-    A(double, YOrigin, 0, "Y Origin", FIELD)                   \
-    A(std::string, ImageFile, {}, "Image File", FIELD)         \
-    A(bool, UseImageFile, false, "Use Image File", FIELD)      \
-    A(double, DrawStackOffset, 0, "Draw Stack Offset", FIELD)  \
-    A(bool, AnimationBit, false, "Animation Bit", FIELD)       \
-    A(double, SlopeX, 0, "Slope X", FIELD)                     \
-    A(double, SlopeY, 0, "Slope Y", FIELD)                     \
-    A(double, _r, 0, "r", FIELD)                               \
-    A(double, _c, 0, "c", FIELD)                               \
-    A(double, _l, 0, "l", FIELD)                               \
-    A(double, InterceptX, 0, "Intercept X", FIELD)             \
-    A(double, InterceptY, 0, "Intercept Y", FIELD)             \
-    A(bool, _FullBit, false, "Full Bit", FIELD)                \
-    A(bool, _LightBlocker, false, "Light Blocker", FIELD)
+// The rows of ISOMETRIC_FLOOR_ATTRIBUTES, ISOMETRIC_PHYSICS_ATTRIBUTES,
+// ISOMETRIC_RENDERER_ATTRIBUTES, ISOMETRIC_JUMP_ATTRIBUTES,
+// BEHAVIOUR_4_WAY_MOVEMENT_ATTRIBUTES stand in IsoBehaviors.attributes; the
+// build makes this header of them.
+#include "scripts/world/IsoBehaviors.attributes.h"
 
 /// A floor piece: registered at its start, the cell under its grid point
 /// marked as floor, Ready; on Initialize that cell takes the piece's slopes
@@ -111,11 +97,6 @@ private:
     void cell(std::int32_t& row, std::int32_t& column, std::int32_t& level) const;
 };
 
-#define ISOMETRIC_PHYSICS_ATTRIBUTES(A)                     \
-    A(double, _Gravity, 20.0, "Gravity", FIELD)             \
-    A(bool, _GravityReady, false, "Gravity Ready", FIELD)   \
-    A(bool, _VelocityReady, false, "Velocity Ready", FIELD)
-
 /// The scene's z physics: each update step, unless paused, the gravity
 /// iteration (while "Gravity Ready", switched on by EnableGravity, which
 /// also makes "Gravity" the engine's z gravity) and then the velocity
@@ -133,25 +114,6 @@ class Design_285_285_IsometricPhysics : public com::corvex::behavior::SceneScrip
     /// One update step.
     void step();
 };
-
-#define ISOMETRIC_RENDERER_ATTRIBUTES(A)             \
-    A(bool, _Ready, false, "Ready", FIELD)           \
-    A(bool, _InDark, false, "In Dark", FIELD)        \
-    A(double, DarknessBit, 0, "Darkness Bit", FIELD) \
-    A(double, _Frames, 0, "Frames", FIELD)           \
-    A(double, _FPS, 0, "FPS", FIELD)                 \
-    A(double, _Seconds, 0, "Seconds", FIELD)         \
-    A(runtime::Dynamic, _sh, {}, "sh", FIELD)        \
-    A(runtime::Dynamic, _sh2, {}, "sh2", FIELD)      \
-    A(runtime::Dynamic, _sh3, {}, "sh3", FIELD)      \
-    A(runtime::Dynamic, _sh4, {}, "sh4", FIELD)      \
-    A(ActorPtr, _PVar, {}, "P", FIELD)               \
-    A(double, _gx, 0, "gx", FIELD)                   \
-    A(double, _gy, 0, "gy", FIELD)                   \
-    A(double, _gz, 0, "gz", FIELD)                   \
-    A(double, _sx, 0, "sx", FIELD)                   \
-    A(double, _sy, 0, "sy", FIELD)                   \
-    A(std::string, _m, {}, "m", FIELD)
 
 /// "Isometric Renderer": the map draw stack's update in every drawn frame
 /// once ready (10 ms after Initialize), unless the scene is dark without a
@@ -179,9 +141,6 @@ private:
     world::StatuePictures statues_;
 };
 
-#define ISOMETRIC_JUMP_ATTRIBUTES(A)                 \
-    A(double, _JumpPower, 32.0, "Jump Power", FIELD)
-
 /// "action1" on a floor: the jump sound 57, the z velocity "Jump Power"
 /// and the jump picture of the facing (1, 3, 7, 9) on the image actor.
 class Design_28_28_IsometricJump : public com::corvex::behavior::ActorScript {
@@ -196,31 +155,6 @@ class Design_28_28_IsometricJump : public com::corvex::behavior::ActorScript {
     /// A press of "action1".
     void jump();
 };
-
-#define BEHAVIOUR_4_WAY_MOVEMENT_ATTRIBUTES(A)                               \
-    A(std::string, _UpControl, {}, "Up Control", FIELD)                      \
-    A(std::string, _DownControl, {}, "Down Control", FIELD)                  \
-    A(std::string, _LeftControl, {}, "Left Control", FIELD)                  \
-    A(std::string, _RightControl, {}, "Right Control", FIELD)                \
-    A(bool, _UseControls, true, "Use Controls", FIELD)                       \
-    A(double, _Speed, 30.0, "Speed", FIELD)                                  \
-    A(double, _MoveX, 0, "Move X", FIELD)                                    \
-    A(double, _MoveY, 0, "Move Y", FIELD)                                    \
-    A(bool, _DiagonalStop, false, "Diagonal Stop", FIELD)                    \
-    A(bool, _StopTurning, true, "Stop Turning", FIELD)                       \
-    A(bool, _PreferX, false, "Prefer X", FIELD)                              \
-    A(bool, _Ready, false, "Ready", FIELD)                                   \
-    A(bool, _XIdle, false, "X Idle", FIELD)                                  \
-    A(bool, _YIdle, false, "Y Idle", FIELD)                                  \
-    A(bool, _UseAnimations, true, "Use Animations", FIELD)                   \
-    A(std::string, _UpAnimation, {}, "Up Animation", FIELD)                  \
-    A(std::string, _UpAnimationIdle, {}, "Up Animation (Idle)", FIELD)       \
-    A(std::string, _DownAnimation, {}, "Down Animation", FIELD)              \
-    A(std::string, _DownAnimationIdle, {}, "Down Animation (Idle)", FIELD)   \
-    A(std::string, _LeftAnimation, {}, "Left Animation", FIELD)              \
-    A(std::string, _LeftAnimationIdle, {}, "Left Animation (Idle)", FIELD)   \
-    A(std::string, _RightAnimation, {}, "Right Animation", FIELD)            \
-    A(std::string, _RightAnimationIdle, {}, "Right Animation (Idle)", FIELD)
 
 /// Four-way movement on the scene plane by impulses of 9 up to "Speed",
 /// damped by 0.7 per step on an axis without input and stopped below speed

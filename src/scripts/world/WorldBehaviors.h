@@ -16,28 +16,11 @@
 
 namespace scripts {
 
-#define GENERAL_GAME_MANAGER_ATTRIBUTES(A)                    \
-    A(double, _row, 0, "row", FIELD)                          \
-    A(double, _col, 0, "col", FIELD)                          \
-    A(double, _level, 0, "level", FIELD)                      \
-    A(double, _rsector, 0, "r sector", FIELD)                 \
-    A(double, _csector, 0, "c sector", FIELD)                 \
-    A(double, _lsector, 0, "l sector", FIELD)                 \
-    A(double, SectorsWide, 10, "Sectors Wide", FIELD)         \
-    A(double, SectorsHigh, 10, "Sectors High", FIELD)         \
-    A(double, _TilesWidth, 0, "Tiles Width", FIELD)           \
-    A(double, _TilesHeight, 0, "Tiles Height", FIELD)         \
-    A(double, _TilesDepth, 0, "Tiles Depth", FIELD)           \
-    A(double, _LevelMaps, 0, "Level Maps", FIELD)             \
-    A(std::string, _GraphName, {}, "Graph Name", FIELD)       \
-    A(double, _d, 0, "d", FIELD)                              \
-    A(double, _r, 0, "r", FIELD)                              \
-    A(double, _c, 0, "c", FIELD)                              \
-    A(double, _r2, 0, "r2", FIELD)                            \
-    A(double, _c2, 0, "c2", FIELD)                            \
-    A(double, _NodeCount, 0, "Node Count", FIELD)             \
-    A(double, _ConnectionCount, 0, "Connection Count", FIELD) \
-    A(ActorPtr, _Player, {}, "Player", FIELD)
+// The rows of GENERAL_GAME_MANAGER_ATTRIBUTES, CAMERA_FOLLOW_ATTRIBUTES,
+// PLAYER_START_FLAG_ATTRIBUTES, ISOMETRIC_ACTOR_ATTRIBUTES,
+// LIGHT_HANDLER_ATTRIBUTES, HAS_SHADOW_ATTRIBUTES stand in
+// WorldBehaviors.attributes; the build makes this header of them.
+#include "scripts/world/WorldBehaviors.attributes.h"
 
 /// "General Game Manager": the world's step in every update step, the
 /// block GMM_Sector (an actor's row, column and level; its answer is the
@@ -57,22 +40,6 @@ class Design_651_651_GeneralGameManager : public com::corvex::behavior::SceneScr
     void _customEvent_Initialize();
     void _customEvent_UpdatePlayerSector();
 };
-
-#define CAMERA_FOLLOW_ATTRIBUTES(A)                                      \
-    A(double, _x, 0, "x", FIELD)                                         \
-    A(double, _y, 0, "y", FIELD)                                         \
-    A(double, _z, 0, "z", FIELD)                                         \
-    A(double, _row, 0, "row", FIELD)                                     \
-    A(double, _col, 0, "col", FIELD)                                     \
-    A(double, _level, 0, "level", FIELD)                                 \
-    A(double, _rsector, 0, "r sector", FIELD)                            \
-    A(double, _csector, 0, "c sector", FIELD)                            \
-    A(double, _lsector, 0, "l sector", FIELD)                            \
-    A(double, _camerax, 0, "camera x", FIELD)                            \
-    A(double, _cameray, 0, "camera y", FIELD)                            \
-    A(double, _cameraz, 0, "camera z", FIELD)                            \
-    A(bool, _CameraMotionStarted, false, "Camera Motion Started", FIELD) \
-    A(double, _sector, 0, "sector", FIELD)
 
 /// "Camera Follow": every 50 ms, when the sector that the world manager
 /// gives for its actor differs from the camera sector, a camera motion of
@@ -135,11 +102,6 @@ class Design_320_320_AnimatedImageBehavior : public com::corvex::behavior::Actor
     void init() override;
 };
 
-#define PLAYER_START_FLAG_ATTRIBUTES(A) \
-    A(double, _x, 0, "x", FIELD)        \
-    A(double, _y, 0, "y", FIELD)        \
-    A(double, _z, 0, "z", FIELD)
-
 /// "Player Start Flag": on PlacePlayer creates the player (type 37, 1275
 /// in "Lab Mode") at the entrance of the game attributes, or at the flag
 /// for a new game (an "Entrance X" below 0), resolving the far-edge markers
@@ -160,24 +122,6 @@ class Design_647_647_PlayerStartFlag : public com::corvex::behavior::ActorScript
     void _customEvent_Discard();
 };
 
-#define ISOMETRIC_ACTOR_ATTRIBUTES(A)                                          \
-    A(std::string, _yactorType, "orvane", "yactor Type", FIELD)                \
-    A(bool, _FlagPlayer, false, "Flag Player", FIELD)                          \
-    /* Kept for the actor's data; read by the set-up behaviours of the same */ \
-    /* names. */                                                               \
-    A(double, XOffset, 64, "X Offset", FIELD)                                  \
-    A(double, YOffset, 128, "Y Offset", FIELD)                                 \
-    A(ActorTypePtr, ImageActor, {}, "Image Actor", FIELD)                      \
-    A(double, DrawStackOffset, 0, "Draw Stack Offset", FIELD)                  \
-    A(bool, ZGravity, false, "Z Gravity", FIELD)                               \
-    A(double, XOrigin, 32, "X Origin", FIELD)                                  \
-    A(double, YOrigin, 32, "Y Origin", FIELD)                                  \
-    A(double, MaxZBound, 32, "Max Z Bound", FIELD)                             \
-    A(std::string, ImageFile, {}, "Image File", FIELD)                         \
-    A(bool, UseImageFile, false, "Use Image File", FIELD)                      \
-    A(bool, AnimationBit, false, "Animation Bit", FIELD)                       \
-    A(bool, _LightBlocker, false, "Light Blocker", FIELD)
-
 /// Gives its actor a game record of the named game actor type at the cell
 /// under it, makes it the player when "Flag Player" is set, and one update
 /// step later keeps it simulated off screen and shouts Ready to the actor's
@@ -191,22 +135,6 @@ class Design_11_11_IsometricActor : public com::corvex::behavior::ActorScript {
     void init() override;
 };
 
-#define LIGHT_HANDLER_ATTRIBUTES(A)                                 \
-    A(double, Ambient, 1.0, "Ambient", FIELD)                       \
-    A(double, Reach, 128.0, "Reach", FIELD)                         \
-    A(double, MinimumLight, 0, "MinimumLight", FIELD)               \
-    A(double, BaseAmbient, 0, "Base Ambient", FIELD)                \
-    A(double, AmbientMultiplier, 0.15, "AmbientMultiplier", FIELD)  \
-    A(double, _Illuminators, 0, "Illuminators", FIELD)              \
-    A(double, _rsector, 0, "r sector", FIELD)                       \
-    A(double, _csector, 0, "c sector", FIELD)                       \
-    A(double, _lsector, 0, "l sector", FIELD)                       \
-    A(double, _r2, 0, "r2", FIELD)                                  \
-    A(double, _c2, 0, "c2", FIELD)                                  \
-    A(double, _l2, 0, "l2", FIELD)                                  \
-    A(bool, _LitRoom, false, "Lit Room", FIELD)                     \
-    A(bool, _CameraInitialized, false, "Camera Initialized", FIELD)
-
 /// "Light Handler": the scene's light settings as the game data gives
 /// them; nothing reads them, and ComputeAmbient falls through.
 class Design_467_467_LightHandler : public com::corvex::behavior::SceneScript {
@@ -217,11 +145,6 @@ class Design_467_467_LightHandler : public com::corvex::behavior::SceneScript {
 
 
 };
-
-#define HAS_SHADOW_ATTRIBUTES(A)              \
-    A(ActorPtr, _Shadow, {}, "Shadow", FIELD) \
-    A(double, _Level, 0, "Level", FIELD)      \
-    A(bool, _Ready, false, "Ready", FIELD)
 
 /// A shadow actor, a level and a ready flag held for the actor's data.
 class Design_42_42_HasShadow : public com::corvex::behavior::ActorScript {

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -204,6 +205,38 @@ TEST(UtilsColorMatrix, HueRotationTurnsAboutGreyAndUndoes) {
     h.rotateHue(10);
     EXPECT_EQ(h.preHue, pre);  // built once
     for (int j = 1; j <= 5; ++j) EXPECT_NEAR(h.at(4, j), j == 4 ? 1 : 0, 1e-12);
+}
+
+// Each axis turn moves the two other colour channels into each other (a
+// quarter turn: one takes the other, the other takes its negative) and each
+// shear adds the two other channels to its own, by the factors in the order
+// of the channels: the channels each one names, worked by hand.
+TEST(UtilsColorMatrix, AxisTurnsAndShearsMoveTheirOwnChannels) {
+    struct Case {
+        const char* name;
+        std::function<void(ColorMatrix&)> apply;
+        std::vector<std::vector<double>> rows;
+    };
+    const Case cases[] = {
+        {"rotateRed", [](ColorMatrix& m) { m.rotateRed(90); },
+         {{1, 0, 0, 0, 0}, {0, 0, 1, 0, 0}, {0, -1, 0, 0, 0}, {0, 0, 0, 1, 0}}},
+        {"rotateGreen", [](ColorMatrix& m) { m.rotateGreen(90); },
+         {{0, 0, -1, 0, 0}, {0, 1, 0, 0, 0}, {1, 0, 0, 0, 0}, {0, 0, 0, 1, 0}}},
+        {"rotateBlue", [](ColorMatrix& m) { m.rotateBlue(90); },
+         {{0, 1, 0, 0, 0}, {-1, 0, 0, 0, 0}, {0, 0, 1, 0, 0}, {0, 0, 0, 1, 0}}},
+        {"shearRed", [](ColorMatrix& m) { m.shearRed(2, 3); },
+         {{1, 2, 3, 0, 0}, {0, 1, 0, 0, 0}, {0, 0, 1, 0, 0}, {0, 0, 0, 1, 0}}},
+        {"shearGreen", [](ColorMatrix& m) { m.shearGreen(2, 3); },
+         {{1, 0, 0, 0, 0}, {2, 1, 3, 0, 0}, {0, 0, 1, 0, 0}, {0, 0, 0, 1, 0}}},
+        {"shearBlue", [](ColorMatrix& m) { m.shearBlue(2, 3); },
+         {{1, 0, 0, 0, 0}, {0, 1, 0, 0, 0}, {2, 3, 1, 0, 0}, {0, 0, 0, 1, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ColorMatrix m;
+        c.apply(m);
+        expectRows(m, c.rows, 1e-12);
+    }
 }
 
 TEST(UtilsColorMatrix, ColourDeficiency) {

@@ -12,6 +12,7 @@
 #include "game/actors/YCylinder.h"
 #include "game/ai/YGraph.h"
 #include "game/player/Projectile.h"
+#include "game/world/Tile.h"
 
 namespace {
 

@@ -24,6 +24,7 @@
 #include "game/resources/ReaderSupport.h"
 #include "game/resources/XmlElement.h"
 #include "game/player/Flag.h"
+#include "game/world/Tile.h"
 #include "game/world/WallIndexData.h"
 #include "map/MapTestSupport.h"
 

@@ -1,13 +1,16 @@
 #pragma once
 
-// A behaviour lists its attributes once, as a macro of rows (each line of
-// the macro but its last ends in a backslash):
+// A behaviour lists its attributes once, as a macro of rows. The rows stand
+// in a table beside its header (LightBehaviors.attributes beside
+// LightBehaviors.h), which the build turns into the header of the macros
+// (cmake/BehaviorAttributes.cmake) that the behaviour's header includes:
 //
-//   #define LAMP_ATTRIBUTES(A)
-//       A(double, Radius, 128.0, "Radius", FIELD)
-//       A(bool, _Lit, false, "Lit", FIELD_KEEP)
+//   LAMP_ATTRIBUTES
+//       double, Radius, 128.0, "Radius", FIELD
+//       bool, _Lit, false, "Lit", FIELD_KEEP
 //
-// each giving the member's type, its name, its start value, the display
+// makes `#define LAMP_ATTRIBUTES(A) A(double, Radius, ...) A(bool, ...)`,
+// each row giving the member's type, its name, its start value, the display
 // name the game's data knows it by (nullptr for a member the data never
 // names) and how the class table lists it (FIELD, FIELD_KEEP, FIELD_NONNULL,
 // FIELD_READONLY or FIELD_UNLISTED, as the RUNTIME_ macros of that name).

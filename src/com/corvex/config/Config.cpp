@@ -320,20 +320,17 @@ private:
     const TextMap& data_;
 };
 
-int scaleModeFromString(const runtime::NullableText& t) {
-    static const char* const names[] = {"NO_SCALING", "FULLSCREEN", "STRETCH_TO_FIT", "SCALE_TO_FIT_LETTERBOX",
-                                        "SCALE_TO_FIT_FILL", "SCALE_TO_FIT_FULLSCREEN"};
-    if (!t) return 0;
-    for (int i = 0; i < 6; ++i)
-        if (*t == names[i]) return i;
-    return -1;
-}
+constexpr const char* SCALE_MODES[] = {"NO_SCALING", "FULLSCREEN", "STRETCH_TO_FIT",
+                                       "SCALE_TO_FIT_LETTERBOX", "SCALE_TO_FIT_FILL", "SCALE_TO_FIT_FULLSCREEN"};
+constexpr const char* PHYSICS_MODES[] = {"NORMAL_PHYSICS", "SIMPLE_PHYSICS", "MINIMAL_PHYSICS"};
 
-int physicsModeFromString(const runtime::NullableText& t) {
-    static const char* const names[] = {"NORMAL_PHYSICS", "SIMPLE_PHYSICS", "MINIMAL_PHYSICS"};
+/// The number of the mode T names among NAMES: 0 (the first) for no text,
+/// -1 for a text that names none of them.
+template <std::size_t N>
+int modeFromString(const runtime::NullableText& t, const char* const (&names)[N]) {
     if (!t) return 0;
-    for (int i = 0; i < 3; ++i)
-        if (*t == names[i]) return i;
+    for (std::size_t i = 0; i < N; ++i)
+        if (*t == names[i]) return static_cast<int>(i);
     return -1;
 }
 
@@ -507,21 +504,19 @@ void Config::setStaticFields() {
 
     landscape = r.flag("landscape");
     autorotate = r.flag("autorotate");
-    {
-        auto t = r.text("scaleMode");
-        int m = scaleModeFromString(t);
-        if (m < 0) reportKey("scaleMode", "\"" + *t + "\" names no scale mode; NO_SCALING is used");
-        scaleMode = m < 0 ? 0 : m;
-    }
+    // A mode names one of its kind; a name of none of them is reported and
+    // the first is used.
+    auto mode = [&r](const char* key, const auto& names, const std::string& kind) {
+        auto t = r.text(key);
+        int m = modeFromString(t, names);
+        if (m < 0) reportKey(key, "\"" + *t + "\" names no " + kind + "; " + names[0] + " is used");
+        return m < 0 ? 0 : m;
+    };
+    scaleMode = mode("scaleMode", SCALE_MODES, "scale mode");
     stageWidth = r.integer("stageWidth");
     stageHeight = r.integer("stageHeight");
     initSceneID = r.integer("initSceneID");
-    {
-        auto t = r.text("physicsMode");
-        int m = physicsModeFromString(t);
-        if (m < 0) reportKey("physicsMode", "\"" + *t + "\" names no physics mode; NORMAL_PHYSICS is used");
-        physicsMode = m < 0 ? 0 : m;
-    }
+    physicsMode = mode("physicsMode", PHYSICS_MODES, "physics mode");
     gameScale = r.number("gameScale");
     forceHiResAssets = r.flag("forceHiResAssets");
     antialias = r.flag("antialias");

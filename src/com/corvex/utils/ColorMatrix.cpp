@@ -333,59 +333,34 @@ ColorMatrix& ColorMatrix::rotateHue(double degrees) {
 
 // Axis rotations turn the plane of the other two colour channels and leave
 // alpha alone; they concatenate like every other operation.
-ColorMatrix& ColorMatrix::rotateRed(double degrees) {
+ColorMatrix& ColorMatrix::rotateRed(double degrees) { return concatRotation(1, 2, degrees); }
+
+ColorMatrix& ColorMatrix::rotateGreen(double degrees) { return concatRotation(2, 0, degrees); }
+
+ColorMatrix& ColorMatrix::rotateBlue(double degrees) { return concatRotation(0, 1, degrees); }
+
+// A shear adds the two other colour channels, each by its factor, to one.
+ColorMatrix& ColorMatrix::shearRed(double green, double blue) { return concatShear(0, 1, green, 2, blue); }
+
+ColorMatrix& ColorMatrix::shearGreen(double red, double blue) { return concatShear(1, 0, red, 2, blue); }
+
+ColorMatrix& ColorMatrix::shearBlue(double red, double green) { return concatShear(2, 0, red, 1, green); }
+
+ColorMatrix& ColorMatrix::concatRotation(int from, int to, double degrees) {
     double a = degrees * RAD, c = std::cos(a), s = std::sin(a);
     Matrix n = identityMatrix();
-    n[1][1] = c;
-    n[1][2] = s;
-    n[2][1] = -s;
-    n[2][2] = c;
+    n[from][from] = c;
+    n[from][to] = s;
+    n[to][from] = -s;
+    n[to][to] = c;
     concat(n);
     return *this;
 }
 
-ColorMatrix& ColorMatrix::rotateGreen(double degrees) {
-    double a = degrees * RAD, c = std::cos(a), s = std::sin(a);
+ColorMatrix& ColorMatrix::concatShear(int row, int first, double byFirst, int second, double bySecond) {
     Matrix n = identityMatrix();
-    n[0][0] = c;
-    n[0][2] = -s;
-    n[2][0] = s;
-    n[2][2] = c;
-    concat(n);
-    return *this;
-}
-
-ColorMatrix& ColorMatrix::rotateBlue(double degrees) {
-    double a = degrees * RAD, c = std::cos(a), s = std::sin(a);
-    Matrix n = identityMatrix();
-    n[0][0] = c;
-    n[0][1] = s;
-    n[1][0] = -s;
-    n[1][1] = c;
-    concat(n);
-    return *this;
-}
-
-ColorMatrix& ColorMatrix::shearRed(double green, double blue) {
-    Matrix n = identityMatrix();
-    n[0][1] = green;
-    n[0][2] = blue;
-    concat(n);
-    return *this;
-}
-
-ColorMatrix& ColorMatrix::shearGreen(double red, double blue) {
-    Matrix n = identityMatrix();
-    n[1][0] = red;
-    n[1][2] = blue;
-    concat(n);
-    return *this;
-}
-
-ColorMatrix& ColorMatrix::shearBlue(double red, double green) {
-    Matrix n = identityMatrix();
-    n[2][0] = red;
-    n[2][1] = green;
+    n[row][first] = byFirst;
+    n[row][second] = bySecond;
     concat(n);
     return *this;
 }

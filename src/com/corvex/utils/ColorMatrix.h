@@ -107,6 +107,12 @@ private:
     /// Concatenates N: each row becomes the old 4x4 part of that row times N.
     /// The old offsets take no part.
     void concat(const Matrix& n);
+    /// Concatenates the turn of the colour channels FROM and TO (0 red,
+    /// 1 green, 2 blue) by DEGREES.
+    ColorMatrix& concatRotation(int from, int to, double degrees);
+    /// Concatenates the shear that adds channels FIRST and SECOND, by their
+    /// factors, to channel ROW.
+    ColorMatrix& concatShear(int row, int first, double byFirst, int second, double bySecond);
 };
 
 }  // namespace com::corvex::utils

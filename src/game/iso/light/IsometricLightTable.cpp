@@ -7,24 +7,20 @@
 
 namespace game::iso {
 
+// The sample tables of the light model, each named once for the copy the
+// class starts with, its reset and the class table.
+#define ISOMETRIC_LIGHT_SAMPLE_TABLES(T)                                          \
+    T(xOffsets) T(yOffsets) T(pNormals) T(dirs0) T(dark0) T(dirs1) T(dark1)       \
+    T(kXOffset) T(kYOffset) T(kZOffset) T(kXOffset2) T(kYOffset2) T(kZOffset2)
+#define ISOMETRIC_LIGHT_SAMPLE_COPY(name) decltype(IsometricLight::name) name = IsometricLight::name;
+#define ISOMETRIC_LIGHT_SAMPLE_RESET(name) name = initial.name;
+
 namespace {
 
 /// The sample tables as the class starts with them (the statics above are
 /// initialised before this copy: they come first in this file).
 struct Tables {
-    decltype(IsometricLight::xOffsets) xOffsets = IsometricLight::xOffsets;
-    decltype(IsometricLight::yOffsets) yOffsets = IsometricLight::yOffsets;
-    decltype(IsometricLight::pNormals) pNormals = IsometricLight::pNormals;
-    decltype(IsometricLight::dirs0) dirs0 = IsometricLight::dirs0;
-    decltype(IsometricLight::dark0) dark0 = IsometricLight::dark0;
-    decltype(IsometricLight::dirs1) dirs1 = IsometricLight::dirs1;
-    decltype(IsometricLight::dark1) dark1 = IsometricLight::dark1;
-    decltype(IsometricLight::kXOffset) kXOffset = IsometricLight::kXOffset;
-    decltype(IsometricLight::kYOffset) kYOffset = IsometricLight::kYOffset;
-    decltype(IsometricLight::kZOffset) kZOffset = IsometricLight::kZOffset;
-    decltype(IsometricLight::kXOffset2) kXOffset2 = IsometricLight::kXOffset2;
-    decltype(IsometricLight::kYOffset2) kYOffset2 = IsometricLight::kYOffset2;
-    decltype(IsometricLight::kZOffset2) kZOffset2 = IsometricLight::kZOffset2;
+    ISOMETRIC_LIGHT_SAMPLE_TABLES(ISOMETRIC_LIGHT_SAMPLE_COPY)
 };
 const Tables initial;
 
@@ -34,19 +30,7 @@ void IsometricLight::resetStatics() {
     resetLightSystem();
     sceneLightReach = 4096;
     sceneLightPower = 1.5;
-    xOffsets = initial.xOffsets;
-    yOffsets = initial.yOffsets;
-    pNormals = initial.pNormals;
-    dirs0 = initial.dirs0;
-    dark0 = initial.dark0;
-    dirs1 = initial.dirs1;
-    dark1 = initial.dark1;
-    kXOffset = initial.kXOffset;
-    kYOffset = initial.kYOffset;
-    kZOffset = initial.kZOffset;
-    kXOffset2 = initial.kXOffset2;
-    kYOffset2 = initial.kYOffset2;
-    kZOffset2 = initial.kZOffset2;
+    ISOMETRIC_LIGHT_SAMPLE_TABLES(ISOMETRIC_LIGHT_SAMPLE_RESET)
 }
 
 RUNTIME_CLASS_TABLE(IsometricLight, "game.iso.IsometricLight")
@@ -54,19 +38,7 @@ RUNTIME_CLASS_TABLE(IsometricLight, "game.iso.IsometricLight")
     RUNTIME_STATIC_FIELD(illuminable)
     RUNTIME_STATIC_FIELD(sceneLightReach)
     RUNTIME_STATIC_FIELD(sceneLightPower)
-    RUNTIME_STATIC_FIELD(xOffsets)
-    RUNTIME_STATIC_FIELD(yOffsets)
-    RUNTIME_STATIC_FIELD(pNormals)
-    RUNTIME_STATIC_FIELD(dirs0)
-    RUNTIME_STATIC_FIELD(dark0)
-    RUNTIME_STATIC_FIELD(dirs1)
-    RUNTIME_STATIC_FIELD(dark1)
-    RUNTIME_STATIC_FIELD(kXOffset)
-    RUNTIME_STATIC_FIELD(kYOffset)
-    RUNTIME_STATIC_FIELD(kZOffset)
-    RUNTIME_STATIC_FIELD(kXOffset2)
-    RUNTIME_STATIC_FIELD(kYOffset2)
-    RUNTIME_STATIC_FIELD(kZOffset2)
+    ISOMETRIC_LIGHT_SAMPLE_TABLES(RUNTIME_STATIC_FIELD)
     // the system
     RUNTIME_STATIC_METHOD(setLightReach)
     RUNTIME_STATIC_METHOD(resetLightSystem)
@@ -95,5 +67,10 @@ RUNTIME_CLASS_TABLE(IsometricLight, "game.iso.IsometricLight")
 RUNTIME_CLASS_TABLE_END(IsometricLight)
 
 RUNTIME_STATICS_RESET(IsometricLight, 300)
+
+// A unity batch compiles other files after this one.
+#undef ISOMETRIC_LIGHT_SAMPLE_TABLES
+#undef ISOMETRIC_LIGHT_SAMPLE_COPY
+#undef ISOMETRIC_LIGHT_SAMPLE_RESET
 
 }  // namespace game::iso

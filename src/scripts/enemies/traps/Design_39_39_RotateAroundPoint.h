@@ -7,31 +7,10 @@
 
 namespace scripts {
 
-#define ROTATE_AROUND_POINT_ATTRIBUTES(A)                          \
-    A(double, CenterX, 0, "Center X", FIELD)                       \
-    A(double, CenterY, 0, "Center Y", FIELD)                       \
-    A(double, _DistanceX, 0, "Distance X", FIELD)                  \
-    A(double, _DistanceY, 0, "Distance Y", FIELD)                  \
-    A(double, _Direction, 0, "Direction", FIELD)                   \
-    A(double, _Distance, 0, "Distance", FIELD)                     \
-    A(double, Speed, 10, "Speed", FIELD)                           \
-    A(double, _Facing, 0, "Facing", FIELD)                         \
-    A(bool, _PointAway, true, "Point Away", FIELD)                 \
-    A(double, _NewDistance, 0, "New Distance", FIELD)              \
-    A(double, _DistanceThreshold, 10, "Distance Threshold", FIELD) \
-    A(double, _StepSeconds, 0, "Step Seconds", FIELD)              \
-    A(bool, _FixedRadius, true, "Fixed Radius", FIELD)             \
-    A(SoundPtr, _RotateSound, {}, "Rotate Sound", FIELD)           \
-    A(double, _RotateSoundRepeat, 0, "Rotate Sound Repeat", FIELD) \
-    A(bool, _Active, false, "Active", FIELD)                       \
-    A(SoundPtr, _ActivateSFX, {}, "Activate SFX", FIELD)           \
-    A(ActorPtr, Post, {}, "Post", FIELD)                           \
-    A(bool, _KillPost, false, "Kill Post", FIELD)                  \
-    A(double, Speed1, 10, "Speed 1", FIELD)                        \
-    A(double, Speed2, 20, "Speed 2", FIELD)                        \
-    A(double, TrapDistance, 0, "Trap Distance", FIELD)             \
-    A(ActorPtr, _PVar, {}, "P", FIELD)                             \
-    A(double, TrapProbability, 0.5, "Trap Probability", FIELD)
+// The rows of ROTATE_AROUND_POINT_ATTRIBUTES stand in
+// Design_39_39_RotateAroundPoint.attributes; the build makes this header of
+// them.
+#include "scripts/enemies/traps/Design_39_39_RotateAroundPoint.attributes.h"
 
 /// "Rotate Around Point": while active, each update step carries its
 /// actor's centre along a circle about ("Center X", "Center Y") at "Speed"

@@ -9,20 +9,10 @@
 
 namespace scripts {
 
-#define PROJECTILE_WALL_ATTRIBUTES(A)                                   \
-    A(double, _xVel, 8, "xVel", FIELD)                                  \
-    A(double, _yVel, 8, "yVel", FIELD)                                  \
-    A(ActorTypePtr, _ProjectileType, {}, "Projectile Type", FIELD_KEEP) \
-    A(double, FireRate, 4, "Fire Rate", FIELD)                          \
-    A(double, _xOffset, 0, "xOffset", FIELD)                            \
-    A(double, _yOffset, 0, "yOffset", FIELD)                            \
-    A(double, FireDelay, 0, "Fire Delay", FIELD)                        \
-    A(SoundPtr, _ShootSFX, {}, "Shoot SFX", FIELD)                      \
-    A(bool, _PlayerinSector, false, "Player in Sector", FIELD)          \
-    A(bool, ProgrammedTiming, false, "Programmed Timing", FIELD)        \
-    A(std::string, TimingData, {}, "Timing Data", FIELD)                \
-    A(runtime::ListPtr, _TimingArray, {}, "Timing Array", FIELD)        \
-    A(double, _TimingIndex, 0, "Timing Index", FIELD)
+// The rows of PROJECTILE_WALL_ATTRIBUTES stand in
+// Design_415_415_ProjectileWall.attributes; the build makes this header of
+// them.
+#include "scripts/enemies/traps/Design_415_415_ProjectileWall.attributes.h"
 
 /// "Projectile Wall": a trap that, while the player is in its sector,
 /// shoots a "Projectile Type" from its place (plus the offsets) at its

@@ -49,9 +49,10 @@ class Design_379_379_WhenKilled : public com::corvex::behavior::ActorScript {
     void killed();
 };
 
-#define EXPLODE_DEBRIS_ATTRIBUTES(A)                                \
-    A(ActorTypePtr, _DebrisType, {}, "Debris Type", FIELD_KEEP)     \
-    A(SoundPtr, _ExplosionSound, {}, "Explosion Sound", FIELD_KEEP)
+// The rows of EXPLODE_DEBRIS_ATTRIBUTES, COLLISION_HANDLER_ATTRIBUTES,
+// DIEON_LEAVE_SCENE_ATTRIBUTES, EXPIRES_ATTRIBUTES, STAYIN_SCENE_ATTRIBUTES
+// stand in HazardBehaviors.attributes; the build makes this header of them.
+#include "scripts/enemies/traps/HazardBehaviors.attributes.h"
 
 /// Answers "explode" with a trace: the debris and its sound are switched off.
 class Design_408_408_ExplodeDebris : public com::corvex::behavior::ActorScript {
@@ -69,9 +70,6 @@ class Design_412_412_FireballLauncher : public com::corvex::behavior::ActorScrip
     Design_412_412_FireballLauncher(std::int32_t, ActorPtr actor, runtime::Dynamic);
 };
 
-#define COLLISION_HANDLER_ATTRIBUTES(A)    \
-    A(bool, _Dying, false, "Dying", FIELD)
-
 /// Holds "Dying" and does nothing.
 class Design_35_35_CollisionHandler : public com::corvex::behavior::ActorScript {
     RUNTIME_CLASS(Design_35_35_CollisionHandler, ActorScript)
@@ -79,11 +77,6 @@ class Design_35_35_CollisionHandler : public com::corvex::behavior::ActorScript 
 
     COLLISION_HANDLER_ATTRIBUTES(BRENIC_ATTRIBUTE_MEMBER)
 };
-
-#define DIEON_LEAVE_SCENE_ATTRIBUTES(A)    \
-    A(bool, _Ready, false, "Ready", FIELD) \
-    A(double, _x, 0, "x", FIELD)           \
-    A(double, _lv, 0, "lv", FIELD)
 
 /// Recycles its actor once its top-left corner leaves the band from 1 to
 /// the grid's height - 1 in y, or from 1 to the grid's width - 1 of its
@@ -98,9 +91,6 @@ class Design_415_415_DieonLeaveScene : public com::corvex::behavior::ActorScript
     /// One update step's test.
     void step();
 };
-
-#define EXPIRES_ATTRIBUTES(A)                       \
-    A(double, _ExpireTime, 1, "Expire Time", FIELD)
 
 /// Recycles its actor "Expire Time" seconds after init.
 class Design_409_409_Expires : public com::corvex::behavior::ActorScript {
@@ -125,14 +115,6 @@ class Design_378_378_DieinPit : public com::corvex::behavior::ActorScript {
     /// One update step's test.
     void step();
 };
-
-#define STAYIN_SCENE_ATTRIBUTES(A)                                \
-    A(double, _x, 0, "x", FIELD)                                  \
-    A(double, _lv, 0, "lv", FIELD)                                \
-    A(bool, _Ready, false, "Ready", FIELD)                        \
-    A(bool, _DieonLeaveScene, false, "Die on Leave Scene", FIELD) \
-    A(double, _SX, 0, "SX", FIELD)                                \
-    A(double, _SY, 0, "SY", FIELD)
 
 /// Holds its attributes and does nothing.
 class Design_322_322_StayinScene : public com::corvex::behavior::ActorScript {

@@ -13,18 +13,9 @@
 
 namespace scripts {
 
-#define SPIKEBALL_HANDLER_ATTRIBUTES(A)                              \
-    A(runtime::ListPtr, _SpikeballData, {}, "Spikeball Data", FIELD) \
-    A(std::string, DataArray, {}, "Data Array", FIELD)               \
-    A(double, _i, 0, "i", FIELD)                                     \
-    A(double, _n, 0, "n", FIELD)                                     \
-    A(double, _x, 0, "x", FIELD)                                     \
-    A(double, _y, 0, "y", FIELD)                                     \
-    A(double, _a1, 0, "a1", FIELD)                                   \
-    A(double, _a2, 0, "a2", FIELD)                                   \
-    A(double, _a3, 0, "a3", FIELD)                                   \
-    A(double, _a4, 0, "a4", FIELD)                                   \
-    A(double, _a5, 0, "a5", FIELD)
+// The rows of SPIKEBALL_HANDLER_ATTRIBUTES, SHOOTER_HANDLER_ATTRIBUTES stand
+// in TrapHandlers.attributes; the build makes this header of them.
+#include "scripts/enemies/traps/TrapHandlers.attributes.h"
 
 /// "Spikeball Handler": 50 ms after the scene starts, a spikeball (type 734)
 /// per row of five
@@ -45,12 +36,6 @@ class Design_419_419_SpikeballHandler : public com::corvex::behavior::SceneScrip
     /// The set-up, open to the tests.
     void setUp();
 };
-
-#define SHOOTER_HANDLER_ATTRIBUTES(A)                            \
-    A(runtime::ListPtr, _ShooterData, {}, "Shooter Data", FIELD) \
-    A(std::string, DataArray, {}, "Data Array", FIELD)           \
-    A(double, _i, 0, "i", FIELD)                                 \
-    A(double, _n, 0, "n", FIELD)
 
 /// "Shooter Handler": 50 ms after the scene starts (and once its map has
 /// loaded, in a room that loads one), the pairs of "Data Array" (fire rate,

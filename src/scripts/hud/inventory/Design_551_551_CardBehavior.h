@@ -21,52 +21,10 @@ class G;
 
 namespace scripts {
 
-#define CARD_BEHAVIOR_ATTRIBUTES(A)                                         \
-    A(std::string, _ReleaseEvent, {}, "Release Event", FIELD)               \
-    A(double, _LabelType, 0, "Label Type", FIELD)                           \
-    A(std::string, _m, {}, "m", FIELD)                                      \
-    A(double, _min, 0, "min", FIELD)                                        \
-    A(double, _sec, 0, "sec", FIELD)                                        \
-    A(std::string, _Caption, {}, "Caption", FIELD)                          \
-    A(double, _x, 0, "x", FIELD)                                            \
-    A(double, _y, 0, "y", FIELD)                                            \
-    A(bool, _Selected, false, "Selected", FIELD)                            \
-    A(double, _NVar, 0, "N", FIELD)                                         \
-    A(bool, _Ready, false, "Ready", FIELD)                                  \
-    A(bool, _Active, false, "Active", FIELD)                                \
-    A(double, _Tally, 0, "Tally", FIELD)                                    \
-    A(runtime::ListPtr, _StatsCaptions, {}, "Stats Captions", FIELD)        \
-    A(runtime::ListPtr, _StatsValues, {}, "Stats Values", FIELD)            \
-    A(std::string, _StatsRetriever, {}, "Stats Retriever", FIELD)           \
-    A(double, _MinX, 0, "Min X", FIELD)                                     \
-    A(double, _MaxX, 0, "Max X", FIELD)                                     \
-    A(double, _MinY, 0, "Min Y", FIELD)                                     \
-    A(double, _MaxY, 0, "Max Y", FIELD)                                     \
-    A(bool, _InMotion, false, "In Motion", FIELD)                           \
-    A(double, _MinX2, 0, "Min X 2", FIELD)                                  \
-    A(FontPtr, _StatsFont, {}, "Stats Font", FIELD)                         \
-    A(FontPtr, _StatsFont2, {}, "Stats Font 2", FIELD)                      \
-    A(FontPtr, _NumbersFont, {}, "Numbers Font", FIELD)                     \
-    A(std::string, _Description, {}, "Description", FIELD)                  \
-    A(runtime::ListPtr, _DescriptionWords, {}, "Description Words", FIELD)  \
-    A(std::string, _Actions, {}, "Actions", FIELD)                          \
-    A(runtime::ListPtr, _ActionsList, {}, "Actions List", FIELD)            \
-    A(runtime::ListPtr, _ObjectStatsArray, {}, "Object Stats Array", FIELD) \
-    A(double, _a, 0, "a", FIELD)                                            \
-    A(double, _b, 0, "b", FIELD)                                            \
-    A(double, _c, 0, "c", FIELD)                                            \
-    A(double, _b2, 0, "b2", FIELD)                                          \
-    A(std::string, _TypeName, {}, "Type Name", FIELD)                       \
-    A(bool, _Equipped, false, "Equipped", FIELD)                            \
-    A(std::string, _ObjectName, {}, "Object Name", FIELD)                   \
-    A(runtime::ListPtr, _GenText, {}, "Gen Text", FIELD)                    \
-    A(std::string, _StatsPage, "generalstats", "Stats Page", FIELD)         \
-    A(std::string, _EffectsLayerName, "FX", "Effects Layer Name", FIELD)    \
-    A(std::string, _DisplayName, {}, "Display Name", FIELD)                 \
-    A(runtime::Dynamic, _YObjectData, {}, "YObject Data", FIELD)            \
-    A(bool, _HasContents, false, "Has Contents", FIELD)                     \
-    A(double, _pct, 0, "pct", FIELD)                                        \
-    A(std::string, _DisplayType, {}, "Display Type", FIELD)
+// The rows of CARD_BEHAVIOR_ATTRIBUTES stand in
+// Design_551_551_CardBehavior.attributes; the build makes this header of
+// them.
+#include "scripts/hud/inventory/Design_551_551_CardBehavior.attributes.h"
 
 /// The actor behaviour "Card Behavior": a small picture in the inventory
 /// row, highlighted ("on") while selected; once the HUD activates it, a

@@ -20,24 +20,10 @@ class YObject;
 
 namespace scripts {
 
-#define INVENTORY_MANAGER_ATTRIBUTES(A)                                       \
-    A(ActorTypePtr, _InventoryButtonType, {}, "Inventory Button Type", FIELD) \
-    A(std::string, _ChestContents, {}, "Chest Contents", FIELD)               \
-    A(runtime::ListPtr, _LVar, {}, "L", FIELD)                                \
-    A(std::string, _m, {}, "m", FIELD)                                        \
-    A(bool, _MultipleItem, false, "Multiple Item", FIELD)                     \
-    A(std::string, _ObjectName, {}, "Object Name", FIELD)                     \
-    A(std::string, _ObjectType, {}, "Object Type", FIELD)                     \
-    A(std::string, _Flag, {}, "Flag", FIELD)                                  \
-    A(bool, _OpeningChest, false, "Opening Chest", FIELD)                     \
-    A(bool, _OpeningDoor, false, "Opening Door", FIELD)                       \
-    A(std::string, _LampName, {}, "Lamp Name", FIELD)                         \
-    A(double, _val, 0, "val", FIELD)                                          \
-    A(double, _row, 0, "row", FIELD)                                          \
-    A(double, _col, 0, "col", FIELD)                                          \
-    A(double, _level, 0, "level", FIELD)                                      \
-    A(ActorPtr, _CallingCard, {}, "Calling Card", FIELD)                      \
-    A(std::string, _UILayerName, "UI", "UI Layer Name", FIELD)
+// The rows of INVENTORY_MANAGER_ATTRIBUTES, INVENTORY_BUTTON_ATTRIBUTES,
+// CHEST_MANAGER_ATTRIBUTES, CARDON_CLICK_ATTRIBUTES stand in
+// InventoryBehaviors.attributes; the build makes this header of them.
+#include "scripts/hud/inventory/InventoryBehaviors.attributes.h"
 
 /// The scene behaviour "Inventory Manager": makes one button actor of
 /// "Inventory Button Type" per call of its block, relative to the screen on
@@ -61,17 +47,6 @@ class Design_659_659_InventoryManager : public com::corvex::behavior::SceneScrip
 private:
     void showPage(const std::string& page);
 };
-
-#define INVENTORY_BUTTON_ATTRIBUTES(A)                                   \
-    A(std::string, _Action, {}, "Action", FIELD)                         \
-    A(bool, _ButtonPressed, false, "Button Pressed", FIELD)              \
-    A(bool, _Selected, false, "Selected", FIELD)                         \
-    A(double, _NVar, 0, "N", FIELD)                                      \
-    A(ActorPtr, _OwningCard, {}, "Owning Card", FIELD)                   \
-    A(std::string, _EffectsLayerName, "FX", "Effects Layer Name", FIELD) \
-    A(runtime::Dynamic, _YObjectData, {}, "YObject Data", FIELD)         \
-    A(ActorTypePtr, _HighlightAT, {}, "Highlight AT", FIELD)             \
-    A(ActorPtr, _HAT, {}, "HAT", FIELD)
 
 /// The actor behaviour "Inventory Button": one action button of an active
 /// card. Selected, it carries a highlight actor; Enter carries out its
@@ -101,13 +76,6 @@ private:
     void dropHighlight();
 };
 
-#define CHEST_MANAGER_ATTRIBUTES(A)                          \
-    A(std::string, ChestObject, {}, "Chest Object", FIELD)   \
-    A(runtime::ListPtr, _ChestData, {}, "Chest Data", FIELD) \
-    A(std::string, Contents, {}, "Contents", FIELD)          \
-    A(double, Quantity, 1, "Quantity", FIELD)                \
-    A(std::string, ChestFlag, {}, "Chest Flag", FIELD)
-
 /// The actor behaviour "Chest Manager" of a chest in the world: when the
 /// player inspects it (its actor's "Action Trigger" fires InspectChest) it
 /// shows a card of its chest object through the HUD, records the chest in
@@ -133,9 +101,6 @@ private:
     /// name that no template has is reported and left out.
     void makeContainer(bool full);
 };
-
-#define CARDON_CLICK_ATTRIBUTES(A)                     \
-    A(ActorTypePtr, _CardType, {}, "Card Type", FIELD)
 
 /// The actor behaviour "Card on Click": a click on its actor creates a card
 /// of "Card Type" at (2, 2), unless a live card of that type is among the

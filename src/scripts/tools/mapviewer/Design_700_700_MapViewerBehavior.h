@@ -15,34 +15,10 @@
 
 namespace scripts {
 
-#define MAP_VIEWER_BEHAVIOR_ATTRIBUTES(A)                       \
-    A(bool, _Ready, false, "Ready", FIELD)                      \
-    A(std::string, _ygraphName, {}, "ygraph Name", FIELD)       \
-    A(std::string, _DataString, {}, "Data String", FIELD)       \
-    A(double, _width, 0, "width", FIELD)                        \
-    A(double, _height, 0, "height", FIELD)                      \
-    A(double, _depth, 0, "depth", FIELD)                        \
-    A(double, _mode, 0, "mode", FIELD)                          \
-    A(std::string, _m, {}, "m", FIELD)                          \
-    A(runtime::ListPtr, _YGraphData, {}, "YGraph Data", FIELD)  \
-    A(runtime::ListPtr, _node, {}, "node", FIELD)               \
-    A(double, _x, 0, "x", FIELD)                                \
-    A(double, _y, 0, "y", FIELD)                                \
-    A(double, _NodeSpacing, 8, "Node Spacing", FIELD)           \
-    A(double, _NodeRadius, 2, "Node Radius", FIELD)             \
-    A(double, _cx, 0, "cx", FIELD)                              \
-    A(double, _cy, 0, "cy", FIELD)                              \
-    A(runtime::ListPtr, _connection, {}, "connection", FIELD)   \
-    A(double, _x2, 0, "x2", FIELD)                              \
-    A(double, _y2, 0, "y2", FIELD)                              \
-    A(double, _cmode, 0, "cmode", FIELD)                        \
-    A(runtime::ListPtr, _Connections, {}, "Connections", FIELD) \
-    A(double, _sector, -1, "sector", FIELD)                     \
-    A(double, _r, 0, "r", FIELD)                                \
-    A(double, _c, 0, "c", FIELD)                                \
-    A(double, _l, 0, "l", FIELD)                                \
-    A(std::string, _Keypresses, {}, "Keypresses", FIELD)        \
-    A(double, _s, 0, "s", FIELD)
+// The rows of MAP_VIEWER_BEHAVIOR_ATTRIBUTES stand in
+// Design_700_700_MapViewerBehavior.attributes; the build makes this header of
+// them.
+#include "scripts/tools/mapviewer/Design_700_700_MapViewerBehavior.attributes.h"
 
 /// Shows the grid graph the engine built for the map named by the game
 /// attribute "maptoload" (the graph "YG" + the map's name): each node a dot

@@ -17,32 +17,10 @@
 
 namespace scripts {
 
-#define SECTOR_VIEWER_BEHAVIOR_ATTRIBUTES(A)                                      \
-    A(std::string, _MapName, {}, "Map Name", FIELD)                               \
-    A(double, _Sector, 0, "Sector", FIELD)                                        \
-    A(BitmapDataPtr, _SectorImage, {}, "Sector Image", FIELD)                     \
-    A(BitmapWrapperPtr, _SectorImageInstance, {}, "Sector Image Instance", FIELD) \
-    A(double, _Mode, 0, "Mode", FIELD)                                            \
-    A(std::string, _m, {}, "m", FIELD)                                            \
-    A(double, _Face, 0, "Face", FIELD)                                            \
-    A(double, _Faces, 0, "Faces", FIELD)                                          \
-    A(BitmapDataPtr, _FaceImage, {}, "Face Image", FIELD)                         \
-    A(BitmapWrapperPtr, _FaceImageInstance, {}, "Face Image Instance", FIELD)     \
-    A(bool, _WallFacesShowing, false, "Wall Faces Showing", FIELD)                \
-    A(double, _Fx, 0, "Fx", FIELD)                                                \
-    A(double, _Fy, 0, "Fy", FIELD)                                                \
-    A(double, _Fw, 0, "Fw", FIELD)                                                \
-    A(double, _Fh, 0, "Fh", FIELD)                                                \
-    A(bool, _ShadowsShowing, false, "Shadows Showing", FIELD)                     \
-    A(double, _Frames, 0, "Frames", FIELD)                                        \
-    A(double, _FPS, 0, "FPS", FIELD)                                              \
-    A(bool, _WallVisible, false, "Wall Visible", FIELD)                           \
-    A(double, _WallVisibleCode, 0, "Wall Visible Code", FIELD)                    \
-    A(double, _Repeats, 0, "Repeats", FIELD)                                      \
-    A(bool, _SHtest, false, "SH test", FIELD)                                     \
-    A(double, _ly, 0, "ly", FIELD)                                                \
-    A(double, _OV, 0, "OV", FIELD)                                                \
-    A(double, _OVs, 0, "OVs", FIELD)
+// The rows of SECTOR_VIEWER_BEHAVIOR_ATTRIBUTES stand in
+// Design_704_704_SectorViewerBehavior.attributes; the build makes this header
+// of them.
+#include "scripts/tools/sectorviewer/Design_704_704_SectorViewerBehavior.attributes.h"
 
 /// Shows one sector of the map of "maptoload" (the sector of
 /// "sectortoload") as the engine prepared it, in seven modes cycled by

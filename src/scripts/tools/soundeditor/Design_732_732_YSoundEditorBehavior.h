@@ -16,24 +16,10 @@
 
 namespace scripts {
 
-#define Y_SOUND_EDITOR_BEHAVIOR_ATTRIBUTES(A)                     \
-    A(runtime::ListPtr, _OpenUIs, {}, "Open UIs", FIELD)          \
-    A(bool, _CanPlay, false, "Can Play", FIELD)                   \
-    A(FontPtr, _EditorFont, {}, "Editor Font", FIELD)             \
-    A(FontPtr, _EditorFont2, {}, "Editor Font 2", FIELD)          \
-    A(std::string, _Menu, {}, "Menu", FIELD)                      \
-    A(bool, _HideMe, false, "Hide Me", FIELD)                     \
-    A(std::string, _YesButton, {}, "Yes Button", FIELD)           \
-    A(std::string, _NoButton, {}, "No Button", FIELD)             \
-    A(double, _w, 0, "w", FIELD)                                  \
-    A(double, _h, 0, "h", FIELD)                                  \
-    A(double, _x, 0, "x", FIELD)                                  \
-    A(double, _y, 0, "y", FIELD)                                  \
-    A(std::string, _m, {}, "m", FIELD)                            \
-    A(std::string, _UIEName, {}, "UIE Name", FIELD)               \
-    A(double, _t, 0, "t", FIELD)                                  \
-    A(double, _TN, 0, "TN", FIELD)                                \
-    A(bool, _ShortcutsEnabled, false, "Shortcuts Enabled", FIELD)
+// The rows of Y_SOUND_EDITOR_BEHAVIOR_ATTRIBUTES stand in
+// Design_732_732_YSoundEditorBehavior.attributes; the build makes this header
+// of them.
+#include "scripts/tools/soundeditor/Design_732_732_YSoundEditorBehavior.attributes.h"
 
 /// Edits the volume curves of the sound editor's current sound (the one
 /// the console's `ysedit` chose, named by the game attribute

@@ -19,6 +19,7 @@
 #include "game/map/Neighbor.h"
 #include "game/map/Sector.h"
 #include "game/render/MapDrawStack.h"
+#include "game/world/Subsector.h"
 #include "game/world/TilePlane.h"
 #include "game/world/Wall.h"
 #include "game/world/WallIndexData.h"
