@@ -1052,9 +1052,19 @@ void StressPlayer::stepGoal() {
             }
             break;
         }
-        case Goal::EXIT:
+        case Goal::EXIT: {
             hold(g.exitMask);
             exitTried_ = m->nameText() + " to " + g.map;
+            // Paused, or under the inventory or a card, the player takes no
+            // step: those frames are no push toward the exit (seeds 7071 and
+            // 7075 pushed through a pause and read the exit as shut).
+            const auto engine = com::corvex::Engine::engine;
+            const auto h = hud();
+            if (!h || h->_InventoryShowing || h->_CardSelected || (engine && engine->isPaused())) {
+                ++g.arrivedAt;
+                ++report_.counts["frames pushed toward an exit with the game still"];
+                break;
+            }
             if (there > 150) {
                 ++report_.counts["exits that did not lead out"];
                 plan_ = Plan::NONE;
@@ -1070,6 +1080,7 @@ void StressPlayer::stepGoal() {
                          std::to_string(g.cell.r) + "," + std::to_string(g.cell.c) + " three times");
             }
             break;
+        }
         case Goal::CELL:
             hold(0);
             if (there > 5) {
