@@ -204,6 +204,9 @@ TEST_F(Brains, TheGallerysVillagersComeUpToThePlayerStandingStill) {
     ASSERT_NE(walker, villagers.end());
     const auto& brain = (*walker)->brain;
     const std::string stood = cellOf(**walker);
+    // A villager that came up idle keeps the steps it came by: put aside,
+    // any steps known after the goto are the goto's own.
+    brain->forget("stepPath");
     const auto wall = m->nodeAtGrid(1, 6, 0);
     ASSERT_TRUE(wall && wall->nodeType == game::ai::YGraphNode::PILLAR);
     auto at = std::make_shared<runtime::List>(

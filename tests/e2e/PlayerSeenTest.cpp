@@ -389,4 +389,72 @@ TEST_F(PlayerSeen, TheShareDrawnAgreesWithTheFrameDrawnAgainWithoutTheFigure) {
     EXPECT_GT(partly, 5) << "spots where something covers a part of the figure";
 }
 
+// Where the draw order once covered a player who stood there: the guard
+// room's doorway into the barracks beside the wall's block east of it, and
+// the hall's doorway into the gallery above the block south of it (both
+// blocks gone, the doorways reaching to the room's side); at nine places of
+// the cell, walked to as a player walks, the screen shows half of his
+// figure at least. West of the cellar's statue of Orvane the statue is
+// drawn over him, as over whoever stands west of the engine's crates: the
+// stress player knows that place.
+TEST_F(PlayerSeen, WhereADoorwaysBlockOnceCoveredHim) {
+    const struct {
+        const char* map;
+        int scene, row, col;
+        double inRow, inCol;
+        bool seen;
+        const char* what;
+    } places[] = {
+        {"Guard Room", ROOM, 5, 3, 2, 4, true, "the barracks' doorway, by the wall's east end"},
+        {"Room A", ROOM, 4, 6, 3, 1, true, "the gallery's doorway, by the wall's south end"},
+        {"Cellar", CELLAR, 3, 5, 2, 3, false, "west of the statue of Orvane"},
+    };
+    // The cellar is seen with the lamp, taken in the hall.
+    newGameInTheHall();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(walkTo(1, 1)) << "to the lamp, " << where();
+    enter();
+    ASSERT_TRUE(flag("Has Lamp"));
+    for (const auto& at : places) {
+        SCOPED_TRACE(std::string(at.map) + " at row " + std::to_string(at.row) + ", column " + std::to_string(at.col) +
+                     ": " + at.what);
+        // Into the map at the middle of an open cell (the arrival point lies
+        // a type's origin, a quarter and a half of a cell, before the player).
+        const auto data = game::resources::ResourceHandler::getMapData(std::string(at.map));
+        ASSERT_TRUE(data);
+        game::actors::World::changeMap(data, (at.inCol + 0.25) * TILE, at.inRow * TILE, 0);
+        ASSERT_TRUE(runner->untilScene(at.scene, 120));
+        arrivedIn(at.map);
+        if (HasFatalFailure()) return;
+        // No guard in the way of the walk, nor in front of the player.
+        for (const char* type : {"Archer", "Guard", "Sentry", "Wisp", "Hunter"})
+            for (const auto& a : actorsOf(type)) com::corvex::behavior::Script::recycleActor(a);
+        ASSERT_TRUE(walkTo(at.row, at.col)) << where();
+        const auto p = player();
+        const ActorPtr explorer = p->ownerActor();
+        int measured = 0;
+        for (double fy : {0.25, 0.5, 0.75})
+            for (double fx : {0.25, 0.5, 0.75}) {
+                p->set_gx((at.col + fx) * TILE), p->set_gy((at.row + fy) * TILE), p->set_gz(0);
+                runner->frames(2);
+                ASSERT_EQ(mapName(), at.map);
+                const double shown = meter.measure(*runner, *explorer).share();
+                if (at.seen) {
+                    // The hall's folk come up to the player: one that stands
+                    // in front of him covers him as the draw order gives.
+                    if (e2e::stress::coveredByFiguresInFront(explorer)) continue;
+                    ++measured;
+                    EXPECT_GE(shown, 0.5) << where();
+                } else if (shown < 0.25) {
+                    bool named = false;
+                    for (const auto& h : e2e::stress::hidingPlaces())
+                        named |= at.map == std::string(h.map) && at.row >= h.r0 && at.row <= h.r1 && at.col >= h.c0 &&
+                                 at.col <= h.c1;
+                    EXPECT_TRUE(named) << "hidden where the stress player names no hiding place, " << where();
+                }
+            }
+        if (at.seen) EXPECT_GE(measured, 3) << "places of the cell with no one in front of the player";
+    }
+}
+
 }  // namespace

@@ -20,6 +20,10 @@
 #include "game/facade/BrenicEngine.h"
 #include "game/map/MapExit.h"
 #include "game/map/MapNode.h"
+#include "game/actors/World.h"
+#include "game/resources/ResourceHandler.h"
+#include "runtime/Dynamic.h"
+#include "com/corvex/Engine.h"
 
 using e2e::ScenarioRunner;
 using game::facade::BrenicEngine;
@@ -265,6 +269,64 @@ TEST_F(WaysOut, TheRunesChambersWayOutIsSeenClearOfTheHudAndLeadsBeforeTheAtrium
     EXPECT_EQ(std::floor(player()->gy / TILE), 4) << "before the atrium's south side, " << temple_run::where();
     ASSERT_NO_FATAL_FAILURE(cameInOffTheStones("Atrium", 'S'));
     EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
+}
+
+// Seeds 7071 and 7075 of the stress player: pushed toward the guard room's
+// way out from its corner stone beside the quiver, and toward the atrium's
+// south side from its corner stone beside the chest of stones, the player
+// stayed in the room: the game stood paused. Paused, the arrow keys held
+// toward the edge keep him where he stands; P again, and the same keys lead
+// out within two seconds. What lies on a way out's stones (the quiver, the
+// chests of stones and of the sling, the stone at the stele's foot) stands
+// in no one's way out.
+TEST_F(WaysOut, AWayOutsStonesLeadOutOnceTheGameRunsWhatLiesOnThem) {
+    newGameInTheHall();
+    if (HasFatalFailure()) return;
+    const struct {
+        const char* map;
+        double row, col;
+        const char *a, *b, *to;
+        bool paused;
+    } ways[] = {
+        {"Guard Room", 1.52, 5.38, "DOWN", "RIGHT", "Atrium", true},
+        {"Atrium", 5.19, 1.95, "DOWN", "LEFT", "Room A", true},
+        {"Atrium", 5.12, 1.5, "DOWN", "LEFT", "Room A", false},
+        {"Atrium", 3.5, 0.88, "UP", "LEFT", "Guard Room", false},
+        {"Atrium", 2.5, 5.12, "DOWN", "RIGHT", "Trap Hall", false},
+        {"Guard Room", 1.5, 5.12, "DOWN", "RIGHT", "Atrium", false},
+    };
+    // The guard room without its guards, who would stand in the way.
+    com::corvex::behavior::Script::setGameAttribute("Generator Destroyed", runtime::Dynamic(true));
+    const auto engine = com::corvex::Engine::engine;
+    ASSERT_TRUE(engine);
+    for (const auto& w : ways) {
+        SCOPED_TRACE(std::string(w.map) + " at " + std::to_string(w.row) + ", " + std::to_string(w.col));
+        const auto data = game::resources::ResourceHandler::getMapData(w.map);
+        ASSERT_TRUE(data);
+        // The arrival point lies a type's origin (a quarter and a half of a
+        // cell) before where the player is made.
+        game::actors::World::changeMap(data, (w.col - 0.25) * TILE, (w.row - 0.5) * TILE, 0);
+        ASSERT_TRUE(runner->untilScene(temple_run::ROOM, 120));
+        arrivedIn(w.map);
+        const auto p = player();
+        p->set_gx(w.col * TILE), p->set_gy(w.row * TILE), p->set_gz(0);
+        runner->frames(2);
+        if (w.paused) {
+            runner->tap("P", 2);
+            runner->frames(5);
+            ASSERT_TRUE(engine->isPaused());
+            EXPECT_FALSE(walk(w.a, w.b, [&] { return mapName() != w.map; }, 150)) << "paused, " << temple_run::where();
+            EXPECT_EQ(mapName(), w.map);
+            EXPECT_NEAR(p->gx, w.col * TILE, 0.01);
+            EXPECT_NEAR(p->gy, w.row * TILE, 0.01);
+            runner->tap("P", 2);
+            runner->frames(5);
+            ASSERT_FALSE(engine->isPaused());
+        }
+        EXPECT_TRUE(walk(w.a, w.b, [&] { return mapName() == w.to; }, 130)) << temple_run::where();
+        if (mapName() == w.to) arrivedIn(w.to);
+        EXPECT_FALSE(BrenicEngine::errorState()) << BrenicEngine::errorCodes();
+    }
 }
 
 }  // namespace
