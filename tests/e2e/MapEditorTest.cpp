@@ -35,6 +35,7 @@
 #include "game/resources/ResourceHandler.h"
 #include "game/ui/InterfaceElement.h"
 #include "game/ui/InterfaceManager.h"
+#include "game/ui/TextInputField.h"
 #include "game/world/Tile.h"
 #include "platform/assets/Image.h"
 #include "platform/display/Bitmap.h"
