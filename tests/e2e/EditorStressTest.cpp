@@ -1042,7 +1042,8 @@ INSTANTIATE_TEST_SUITE_P(CiMadeSeeds, EditorStressMadeSeed, ::testing::ValuesIn(
 // screen or carried out again by his next step. The exit dialog refuses a
 // destination along the edge of the map it lies in (the atrium's four ways
 // out, and a way out of the map being made), naming its places of arrival,
-// and takes a place of arrival; only that exit is saved.
+// and takes a place of arrival; only that exit is saved. A name no exit of
+// the map has is refused the same way.
 TEST_F(EditorStress, AnExitAimedAtAWayOutOfTheOtherMapIsRefusedWithItsPlacesOfArrival) {
     ASSERT_NO_FATAL_FAILURE(newFlooredMap("Seed 193", 4, 4));
     const std::string atrium = "; its places of arrival: fromhall, fromguardroom, fromtraphall, fromcellar.";
@@ -1059,6 +1060,10 @@ TEST_F(EditorStress, AnExitAimedAtAWayOutOfTheOtherMapIsRefusedWithItsPlacesOfAr
         {"e", "Seed 193", "east",
          "Exit not set: \"east\" of map \"Seed 193\" is a way out across its edge to Atrium, where the player "
          "would be carried out again; its places of arrival: none."},
+        // A name no exit of that map has: the map's load stopped at it when played.
+        {"f", "Atrium", "frnt", "Exit not set: map \"Atrium\" has no exit \"frnt\""},
+        {"g", "Seed 193", "west",
+         "Exit not set: map \"Seed 193\" has no exit \"west\"; its places of arrival: none."},
     };
     for (const auto& e : exits) {
         box(1, 3, 2, 3);
@@ -1075,7 +1080,9 @@ TEST_F(EditorStress, AnExitAimedAtAWayOutOfTheOtherMapIsRefusedWithItsPlacesOfAr
         const std::string said = BrenicEngine::mapEditorLastAlert();
         EXPECT_EQ(said.substr(0, std::string(e.refusal).size()), e.refusal) << said;
         if (std::string(e.map) == "Atrium") {
-            EXPECT_EQ(said, std::string(e.refusal) + ", where the player would be carried out again" + atrium);
+            const bool wayOut = std::string(e.refusal).find("way out") != std::string::npos;
+            EXPECT_EQ(said, std::string(e.refusal) + (wayOut ? ", where the player would be carried out again" : "") +
+                                atrium);
         }
         ASSERT_NO_FATAL_FAILURE(alertSays("Could not set Map Exit Data Error"));
     }

@@ -579,14 +579,33 @@ TEST_F(MapWriterTest, TheFurnishedKeepReadsBackItsSpecialsLightsExitsAndWallReco
 class XmlTextsTest : public MapWriterTest {
 protected:
     static constexpr const char* nasty = "a\"b<c>d&e'f\tg\nh";
+    // The keep again as the map "tower", whose one exit, named "&amp;",
+    // lies inside its edge.
+    std::string tower() const {
+        std::string t = keepText;
+        for (const auto& [from, to] :
+             {std::pair<std::string, std::string>{"name=\"keep\"", "name=\"tower\""},
+              {"minrow=\"0\" mincol=\"3\" minlvl=\"0\" maxrow=\"2\" maxcol=\"3\"",
+               "minrow=\"1\" mincol=\"1\" minlvl=\"0\" maxrow=\"1\" maxcol=\"1\""},
+              {"referencename=\"east\" mapname=\"keep\" targetname=\"east\"",
+               "referencename=\"&amp;amp;\" mapname=\"tower\" targetname=\"&amp;amp;\""}}) {
+            const auto at = t.find(from);
+            EXPECT_NE(at, std::string::npos) << from;
+            if (at != std::string::npos) t.replace(at, from.size(), to);
+        }
+        return t;
+    }
     std::shared_ptr<game::map::MapNode> furnish() {
         auto m = openKeep();
         m->description = std::string("The ") + nasty;
         m->sectors[0]->referenceName = std::string("ref ") + nasty;
         m->sectors[1]->displayName = std::string("shown ") + nasty;
-        // The keep's exit, renamed (an exit leads to a map of the game).
-        MapEditor::importConfigureExitData(std::make_shared<runtime::List>(
-            runtime::List{0, std::string("exit ") + nasty, "keep", "&amp;", 0, 3, 0, 2, 3, 0}));
+        // The keep's exit, renamed, arriving at the tower's exit "&amp;" (an
+        // exit leads to an exit of a map of the game).
+        readMap(tower(), "tower");
+        EXPECT_TRUE(MapEditor::importConfigureExitData(std::make_shared<runtime::List>(
+            runtime::List{0, std::string("exit ") + nasty, "tower", "&amp;", 0, 3, 0, 2, 3, 0})))
+            << MapEditor::lastAlert();
         MapEditor::cursor_r = 1, MapEditor::cursor_c = 1;
         auto door = MapEditor::getSpriteSpecialData(true, "door");
         EXPECT_NE(door, nullptr);

@@ -332,10 +332,22 @@ TEST_F(MapEditorBehaviorTest, TheLightAndExitListsOpenTheirDialogsAndTheDialogsC
     EXPECT_EQ(alert(), "Could not set Map Exit Data Error") << "a box outside the map";
     EXPECT_EQ(BrenicEngine::mapEditorLastAlert(), "Exit not set: (4,-3,0) is outside the map's 6 x 6 x 2 cells.");
     EXPECT_FALSE(MapEditor::currentMap->mapExits[0]->mapName.value_or("").size()) << "nothing of it taken";
-    // Numbers by their leading digits, inside the map.
+    // A place of arrival the map has no exit of is refused with the ones it has.
     editor->_customEvent_MakeExits();
     click("addmapexit.exit.0");
     fill("ConfigureExit.TIF1", "keep");
+    fill("ConfigureExit.TIF2", "frnt");
+    click("ConfigureExit.OKButton");
+    EXPECT_EQ(alert(), "Could not set Map Exit Data Error") << "an exit to no exit";
+    EXPECT_EQ(BrenicEngine::mapEditorLastAlert(),
+              "Exit not set: map \"keep\" has no exit \"frnt\"; its places of arrival: keep.0.");
+    EXPECT_FALSE(MapEditor::currentMap->mapExits[0]->mapName.value_or("").size()) << "nothing of it taken";
+    // Numbers by their leading digits, inside the map; the exit arrives at
+    // itself, the map's one exit.
+    editor->_customEvent_MakeExits();
+    click("addmapexit.exit.0");
+    fill("ConfigureExit.TIF1", "keep");
+    fill("ConfigureExit.TIF2", "keep.0");
     fill("ConfigureExit.TIFA4", "1.7");
     fill("ConfigureExit.TIFB3", "2");
     click("ConfigureExit.OKButton");

@@ -119,6 +119,23 @@ bool MapEditor::importConfigureExitData(const runtime::ListPtr& data) {
                     (places.empty() ? "none" : places) + ".");
         return false;
     }
+    // A name no exit of that map has is never found when the map is
+    // played: its load stops there. The map maker is told now, with the
+    // names he may give.
+    if (destination) {
+        bool found = false;
+        std::string places;
+        for (const auto& y : destination->mapExits) {
+            if (!y) continue;
+            found = found || nameOf(y) == arrival;
+            if (!nameOf(y).empty() && !wayOut(*y)) places += (places.empty() ? "" : ", ") + nameOf(y);
+        }
+        if (!found) {
+            appendAlert("Exit not set: map \"" + target + "\" has no exit \"" + arrival +
+                        "\"; its places of arrival: " + (places.empty() ? "none" : places) + ".");
+            return false;
+        }
+    }
     e->referenceName = text(1);
     e->mapName = text(2);
     e->targetName = text(3);

@@ -87,7 +87,11 @@ TEST_F(LightsExitsTest, TheExitsOfASectorKeepTheirNumbersInTheMapsList) {
         std::make_shared<runtime::List>(runtime::List{2, "back", "crypt", "front", 2, 3, 1, 0, 1, 0})));
     EXPECT_EQ(MapEditor::lastAlert(), "Exit not set: there is no map \"crypt\".");
     EXPECT_EQ((*MapEditor::getMapExitData(m->mapExits[2]))[1].toText(), "keep.2");
-    // A box whose minimum exceeds its maximum is stored as given.
+    // A box whose minimum exceeds its maximum is stored as given. The exit
+    // arrives at the keep's "front", an exit inside its edge.
+    m->mapExits[3]->referenceName = "front";
+    m->mapExits[3]->min_row = m->mapExits[3]->max_row = 1;
+    m->mapExits[3]->min_col = m->mapExits[3]->max_col = 1;
     EXPECT_TRUE(MapEditor::importConfigureExitData(
         std::make_shared<runtime::List>(runtime::List{2, "back", "keep", "front", 2, 3, 1, 0, 1, 0})));
     const auto& e = *m->mapExits[2];
