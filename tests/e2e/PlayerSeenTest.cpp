@@ -394,8 +394,8 @@ TEST_F(PlayerSeen, TheShareDrawnAgreesWithTheFrameDrawnAgainWithoutTheFigure) {
 // the hall's doorway into the gallery above the block south of it (both
 // blocks gone, the doorways reaching to the room's side); at nine places of
 // the cell, walked to as a player walks, the screen shows half of his
-// figure at least. West of the cellar's statue of Orvane the statue is
-// drawn over him, as over whoever stands west of the engine's crates: the
+// figure at least. West and north of the cellar's statue of Orvane its
+// block is drawn over him, as a pillar's over whoever stands behind it: the
 // stress player knows that place.
 TEST_F(PlayerSeen, WhereADoorwaysBlockOnceCoveredHim) {
     const struct {
@@ -408,6 +408,7 @@ TEST_F(PlayerSeen, WhereADoorwaysBlockOnceCoveredHim) {
         {"Guard Room", ROOM, 5, 3, 2, 4, true, "the barracks' doorway, by the wall's east end"},
         {"Room A", ROOM, 4, 6, 3, 1, true, "the gallery's doorway, by the wall's south end"},
         {"Cellar", CELLAR, 3, 5, 2, 3, false, "west of the statue of Orvane"},
+        {"Cellar", CELLAR, 2, 6, 2, 3, false, "north of the statue of Orvane"},
     };
     // The cellar is seen with the lamp, taken in the hall.
     newGameInTheHall();

@@ -1141,9 +1141,9 @@ const std::vector<HidingPlace>& hidingPlaces() {
         {"Cellar", 1, 4, 0, 2, 10, "the pillar, two levels tall, drawn over whoever stands up to two cells north or west of it"},
         {"Cellar", 5, 5, 1, 1, 10, "the heavy crate and the old engine, drawn over whoever stands behind them"},
         {"Cellar", 4, 5, 5, 7, 10, "the monster engine and the crates by the east wall, drawn over whoever stands north or west of them"},
-        // The statue's picture is wider than its cell; its place and its wall
-        // order are the lit cellar's, kept in its pictures.
-        {"Cellar", 3, 3, 5, 5, 10, "the statue of Orvane (row 3, column 6), drawn over whoever stands west of it"},
+        // The statue's block, as a pillar's, not its picture; its place and
+        // its wall order are the lit cellar's, kept in its pictures.
+        {"Cellar", 2, 3, 5, 6, 10, "the statue of Orvane (row 3, column 6), drawn over whoever stands north or west of it"},
         {"Room A", 0, 0, 4, 4, 10, "the pillar in the hall's north-east corner (row 0, column 5), drawn over whoever stands west of it"},
         {"Atrium", 0, 1, 0, 1, 10, "the west pillar (row 1, column 1), drawn over whoever stands north or west of it"},
         {"Trap Hall", 1, 1, 10, 10, 10, "the timed dart wall's block (row 1, column 11), drawn over whoever stands west of it"},
