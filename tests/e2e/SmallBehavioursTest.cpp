@@ -35,25 +35,27 @@
 namespace fs = std::filesystem;
 using com::corvex::behavior::Script;
 
-/// A scene behaviour that defines the event "T" and counts its runs, and
+/// A scene behaviour that counts the runs of the one event it defines and
 /// notes the messages it has no event for.
-class HearsT : public com::corvex::behavior::SceneScript {
-    RUNTIME_CLASS(HearsT, SceneScript)
-    HearsT(std::int32_t, runtime::Dynamic) {}
+class Hears : public com::corvex::behavior::SceneScript {
+public:
     int runs = 0;
     std::vector<std::string> undefined;
-    void _customEvent_T() { ++runs; }
     void forwardMessage(const std::string& msg) override { undefined.push_back(msg); }
 };
 
+/// One that defines the event "T".
+class HearsT : public Hears {
+    RUNTIME_CLASS(HearsT, SceneScript)
+    HearsT(std::int32_t, runtime::Dynamic) {}
+    void _customEvent_T() { ++runs; }
+};
+
 /// One that defines another event only.
-class HearsU : public com::corvex::behavior::SceneScript {
+class HearsU : public Hears {
     RUNTIME_CLASS(HearsU, SceneScript)
     HearsU(std::int32_t, runtime::Dynamic) {}
-    int runs = 0;
-    std::vector<std::string> undefined;
     void _customEvent_U() { ++runs; }
-    void forwardMessage(const std::string& msg) override { undefined.push_back(msg); }
 };
 
 RUNTIME_CLASS_TABLE(HearsT, "small_behaviours.HearsT")
