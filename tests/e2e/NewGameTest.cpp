@@ -7,12 +7,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <string>
 
+#include "FigureSeen.h"
 #include "ScenarioRunner.h"
 #include "TempleRun.h"
+#include "com/corvex/behavior/Script.h"
+#include "game/actors/YActor.h"
 #include "platform/storage/SaveCodec.h"
 #include "platform/storage/SharedObject.h"
 #include "runtime/Dynamic.h"
@@ -63,6 +67,32 @@ protected:
         for (const char* t : {"Guard", "Sentry", "Archer", "Wisp", "Hunter"})
             if (actorsOf(t).size() != 1) return false;
         return true;
+    }
+    /// The last life lost on the atrium's spikes, the HUD saying so, and on
+    /// through the game's end to the title, in the same run.
+    void loseTheLastLife() {
+        ASSERT_TRUE(walkTo(0, 1)) << where();
+        leaveThrough("UP", "RIGHT", "Atrium");
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(walkTo(2, 2)) << where();
+        walkTo(2, 1, 300);
+        ASSERT_TRUE(runner->until([] { return ScenarioRunner::gameAttribute("Lives").toFloat() == 0; }, 300))
+            << where();
+        // The newest of the lines the HUD draws at the screen's foot.
+        const auto shown = [] {
+            const auto hud = sceneBehavior<scripts::Design_319_319_HUDBehavior>("HUD Behavior");
+            return hud ? hud->shownLines() : std::vector<std::string>();
+        };
+        ASSERT_TRUE(runner->until(
+            [&] { return !shown().empty() && shown().front() == "That was your last life. The game is over."; }, 20))
+            << ::testing::PrintToString(shown());
+        // Until the room fades out, two seconds after the death.
+        runner->frames(30);
+        EXPECT_FALSE(shown().empty() || shown().front() != "That was your last life. The game is over.")
+            << "still said half a second on: " << ::testing::PrintToString(shown());
+        ASSERT_TRUE(runner->untilScene(9, 900)) << "the game's end";
+        ASSERT_TRUE(runner->untilScene(TITLE, 300)) << "and on to the title";
+        runner->frames(20);
     }
     /// The guard room's antechamber guard's colours on the screen about him.
     int guardPixels() {
@@ -163,30 +193,6 @@ TEST_F(NewGame, AfterAGameLostInThisRunContinueAndNewGameTakeNothingOfIt) {
         (*fields)["Lives"] = Dynamic(1);
         std::ofstream(theSaveFile(), std::ios::trunc) << platform::encodeSave(*fields);
     }
-    const auto loseTheLastLife = [&] {
-        ASSERT_TRUE(walkTo(0, 1)) << where();
-        leaveThrough("UP", "RIGHT", "Atrium");
-        if (HasFatalFailure()) return;
-        ASSERT_TRUE(walkTo(2, 2)) << where();
-        walkTo(2, 1, 300);
-        ASSERT_TRUE(runner->until([] { return ScenarioRunner::gameAttribute("Lives").toFloat() == 0; }, 300))
-            << where();
-        // The newest of the lines the HUD draws at the screen's foot.
-        const auto shown = [] {
-            const auto hud = sceneBehavior<scripts::Design_319_319_HUDBehavior>("HUD Behavior");
-            return hud ? hud->shownLines() : std::vector<std::string>();
-        };
-        ASSERT_TRUE(runner->until(
-            [&] { return !shown().empty() && shown().front() == "That was your last life. The game is over."; }, 20))
-            << ::testing::PrintToString(shown());
-        // Until the room fades out, two seconds after the death.
-        runner->frames(30);
-        EXPECT_FALSE(shown().empty() || shown().front() != "That was your last life. The game is over.")
-            << "still said half a second on: " << ::testing::PrintToString(shown());
-        ASSERT_TRUE(runner->untilScene(9, 900)) << "the game's end";
-        ASSERT_TRUE(runner->untilScene(TITLE, 300)) << "and on to the title";
-        runner->frames(20);
-    };
 
     toTheTitle();
     if (HasFatalFailure()) return;
@@ -228,6 +234,40 @@ TEST_F(NewGame, AfterAGameLostInThisRunContinueAndNewGameTakeNothingOfIt) {
         EXPECT_EQ(ScenarioRunner::gameAttribute("Lives").toFloat(), 3);
         EXPECT_EQ(actorsOf("Door").size(), 1u);
     }
+}
+
+
+// A villager struck down in a game of this run stands again in the next:
+// New Game, after that game is lost, makes every one of the hall's folk
+// afresh where the map places them, and the screen draws him there.
+TEST_F(NewGame, AVillagerStruckDownInAnEarlierGameStandsInTheNextNewGame) {
+    newGameInTheHall();
+    if (HasFatalFailure()) return;
+    const std::size_t folk = actorsOf("Villager").size();
+    ASSERT_GT(folk, 1u);
+    const ActorPtr struck = firstOf("Villager");
+    const auto y = std::dynamic_pointer_cast<game::actors::YActor>(struck->brenicData);
+    ASSERT_TRUE(y);
+    const double row = y->gy / TILE, col = y->gx / TILE;
+    com::corvex::behavior::Script::recycleActor(struck);
+    runner->frames(5);
+    ASSERT_EQ(actorsOf("Villager").size(), folk - 1) << "the villager struck down";
+    com::corvex::behavior::Script::setGameAttribute("Lives", Dynamic(1));
+    loseTheLastLife();
+    if (HasFatalFailure()) return;
+    choose(false);
+    if (HasFatalFailure()) return;
+    arrivedIn("Room A");
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(actorsOf("Villager").size(), folk) << "the hall's folk, every one";
+    // One of them where the struck one stood, on the screen.
+    bool seen = false;
+    for (const auto& a : actorsOf("Villager")) {
+        const auto v = std::dynamic_pointer_cast<game::actors::YActor>(a->brenicData);
+        if (!v || std::abs(v->gy / TILE - row) > 1.5 || std::abs(v->gx / TILE - col) > 1.5) continue;
+        seen |= e2e::figureSeen(*runner, *a).drawn > 0;
+    }
+    EXPECT_TRUE(seen) << "a villager drawn about row " << row << ", column " << col;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The boot of the game's engine: the AI layer and the worker threads, and
 // the start of a game.
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -44,24 +45,37 @@ void useMapSpecials() {
     }
 }
 
-// A new game after an earlier one: every mobile that a map placed and the
-// earlier game took into its World is made again, fresh from its NPC type
-// at the cell the map placed it on, and waits for the new World; the old
-// one leaves its map. (The maps' mobiles are made once, when the maps are
-// read, and the first game's World takes them all.)
+// A new game after an earlier one: every mobile that a map placed, those
+// the earlier game killed as well as those it took into its World, is made
+// again, fresh from its NPC type at the cell the map placed it on, and
+// waits for the new World; the old one leaves its map. (The maps' mobiles
+// are made once, when the maps are read, and the first game's World takes
+// them all; a killed one leaves its map's list.)
 void remakeMapMobiles() {
     for (const auto& m : ResourceHandler::maps) {
         if (!m) continue;
-        const auto mobiles = m->mobiles;
+        auto mobiles = m->mobiles;
+        for (const auto& placed : m->placedMobiles)
+            if (placed && std::find(mobiles.begin(), mobiles.end(), placed) == mobiles.end()) mobiles.push_back(placed);
+        std::vector<std::shared_ptr<player::Mobile>> placedAgain;
         for (const auto& old : mobiles) {
-            if (!old || old->vnum < 0) continue;
+            if (!old) continue;
+            const bool placed =
+                std::find(m->placedMobiles.begin(), m->placedMobiles.end(), old) != m->placedMobiles.end();
+            // One no World has taken yet waits for this game as it is.
+            if (old->vnum < 0) {
+                if (placed) placedAgain.push_back(old);
+                continue;
+            }
             old->pullFromMap();
             old->yactor = nullptr;
             old->actor = nullptr;
             const auto fresh = player::Mobile::create(old->index, false);
             fresh->putInMap(m, old->init_row, old->init_col, old->init_lvl);
             fresh->mapSpecials = old->mapSpecials;
+            if (placed) placedAgain.push_back(fresh);
         }
+        m->placedMobiles = std::move(placedAgain);
     }
 }
 

@@ -114,6 +114,9 @@ class MapNode : public runtime::Object {
     runtime::ListPtr sightData;
     std::int32_t rIndex = 0;
     std::vector<std::shared_ptr<player::Mobile>> mobiles;
+    /// The mobiles the map's file placed, as the map was read: a new game
+    /// makes each again, the ones an earlier game killed too.
+    std::vector<std::shared_ptr<player::Mobile>> placedMobiles;
     std::vector<std::shared_ptr<player::Projectile>> projectiles;
     std::vector<NodePtr> activeTiles;
     std::vector<std::shared_ptr<actors::YObject>> objects;

@@ -836,6 +836,7 @@ bool MapReader::pt(const Element& x) {
                 mob->init_col = c;
                 mob->init_lvl = l;
                 mob->putInMap(map_, r, c, l);
+                if (mob->map.lock() == map_) map_->placedMobiles.push_back(mob);
             }
             return true;
         }
