@@ -857,6 +857,13 @@ protected:
     /// of those he could walk to, each sector's; the map's exits taken, and
     /// whether the chest's contents were taken.
     void sectorsPlayed(const e2e::stress::Report& report) {
+        // The bot's time may end in a restart, the game booting again (seed
+        // 293's): the console reads the map libraries as its boot goes on,
+        // and has read the made map once it is done.
+        const auto read = [&] { return game::resources::ResourceHandler::getMapData(name) != nullptr; };
+        ASSERT_TRUE(read() || runner->until(read, 900))
+            << name << " read by the boot the bot's play ended in, on scene " << ScenarioRunner::sceneID() << ": "
+            << BrenicEngine::errorCodes();
         const auto m = game::resources::ResourceHandler::getMapData(name);
         ASSERT_TRUE(m) << name;
         std::map<int, std::pair<int, int>> bySector;  // visited, reachable
