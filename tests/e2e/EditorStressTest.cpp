@@ -857,6 +857,13 @@ protected:
     /// of those he could walk to, each sector's; the map's exits taken, and
     /// whether the chest's contents were taken.
     void sectorsPlayed(const e2e::stress::Report& report) {
+        // The bot's time may end in a restart, the game booting again (seed
+        // 293's): the console reads the map libraries as its boot goes on,
+        // and has read the made map once it is done.
+        const auto read = [&] { return game::resources::ResourceHandler::getMapData(name) != nullptr; };
+        ASSERT_TRUE(read() || runner->until(read, 900))
+            << name << " read by the boot the bot's play ended in, on scene " << ScenarioRunner::sceneID() << ": "
+            << BrenicEngine::errorCodes();
         const auto m = game::resources::ResourceHandler::getMapData(name);
         ASSERT_TRUE(m) << name;
         std::map<int, std::pair<int, int>> bySector;  // visited, reachable
@@ -1036,6 +1043,32 @@ TEST_P(EditorStressMadeSeed, AMapMadeWithAPlanIsSavedBootedAndPlayedOnByTheStres
 }
 
 INSTANTIATE_TEST_SUITE_P(CiMadeSeeds, EditorStressMadeSeed, ::testing::ValuesIn(CI_MADE_SEEDS));
+
+/// Made maps played on by the bot for as long as their fault took to show:
+/// 298, whose bot took the made map's exit into the atrium within the
+/// camera's glide into a new sector and stood off the screen there (the
+/// glide went on to the made map's sector point; 231 the same by the exit
+/// tile), for 16 s; 293, whose bot's time ended in a restart before the
+/// console's boot had read the made map, for 60 s.
+struct MadeBotSeed {
+    unsigned seed;
+    double seconds;
+};
+void PrintTo(const MadeBotSeed& s, std::ostream* out) { *out << "seed " << s.seed << " for " << s.seconds << " s"; }
+constexpr MadeBotSeed CI_MADE_BOT_SEEDS[] = {{298, 16}, {293, 60}};
+
+class EditorStressMadeBotSeed : public EditorStress, public ::testing::WithParamInterface<MadeBotSeed> {};
+
+TEST_P(EditorStressMadeBotSeed, AMapMadeWithAPlanIsPlayedOnByTheStressBotAsLongAsItsFaultTook) {
+    made = true;
+    botFrames = std::lround(GetParam().seconds * e2e::stress::FRAME_RATE);
+    play(GetParam().seed);
+}
+
+INSTANTIATE_TEST_SUITE_P(CiMadeBotSeeds, EditorStressMadeBotSeed, ::testing::ValuesIn(CI_MADE_BOT_SEEDS),
+                         [](const ::testing::TestParamInfo<MadeBotSeed>& info) {
+                             return std::to_string(info.param.seed);
+                         });
 
 // Seed 193's made map aimed its exits at the atrium's way out to the hall:
 // the player was set down on its stones at the atrium's edge, off the

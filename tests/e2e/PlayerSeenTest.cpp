@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
@@ -21,6 +22,7 @@
 #include "TempleRun.h"
 #include "com/corvex/behavior/Script.h"
 #include "game/actors/World.h"
+#include "game/actors/YCamera.h"
 #include "game/map/MapNode.h"
 #include "game/map/MetaActor.h"
 #include "game/resources/ResourceHandler.h"
@@ -267,6 +269,77 @@ TEST_F(PlayerSeen, OntoTheCellarsWandBoxFromEverySide) {
         EXPECT_EQ(prompt(), "Press Enter to open it.") << where();
         EXPECT_GE(meter.measure(*runner, *p->ownerActor()).share(), 0.5) << "standing on it, " << where();
     }
+}
+
+// A map maker's map whose east side has a sector of one cell, and on it an
+// exit tile east into the atrium. Stepping onto the tile starts the
+// camera's glide to that sector, and the tile takes the player out within
+// a few frames, before the glide's 21 are over. In the atrium (a room of
+// one sector, whose camera never moves again) he is seen where he is set
+// down, and as he walks on.
+TEST_F(PlayerSeen, ByAMadeMapsExitTileAsTheCameraGlidesToItsSectorAndSeenInTheAtrium) {
+    static constexpr int N = 8, ROW = 4;
+    newGameIn("Porch", [](const fs::path& game) {
+        std::string cells, sectors;
+        for (int r = 0; r < N; ++r)
+            for (int c = 0; c < N; ++c) {
+                cells += "\t<pt r=\"" + std::to_string(r) + "\" c=\"" + std::to_string(c) +
+                         "\" l=\"0\" ts=\"Temple\" tid=\"1\"/>\n";
+                sectors += std::string(sectors.empty() ? "" : ",") + (r == ROW && c == N - 1 ? "1" : "0");
+            }
+        const std::string last = std::to_string(N - 1), row = std::to_string(ROW);
+        std::ofstream(game / "assets/data/Porch.xml")
+            << "<asset type=\"map\" name=\"Porch\" width=\"" << N << "\" height=\"" << N
+            << "\" depth=\"1\" tilesize=\"32\" tiledepth=\"32\" description=\"\">\n"
+            << "\t<sector id=\"0\" cameraX=\"0\" cameraY=\"0\" cameraZ=\"0\" row=\"0\" col=\"0\" level=\"0\" width=\"" << N
+            << "\" height=\"" << N << "\" depth=\"1\" refname=\"porch\" displayname=\"\"/>\n"
+            << "\t<sector id=\"1\" cameraX=\"" << last << "\" cameraY=\"" << row << "\" cameraZ=\"0\" row=\"" << row
+            << "\" col=\"" << last << "\" level=\"0\" width=\"1\" height=\"1\" depth=\"1\" refname=\"door\" "
+            << "displayname=\"\"/>\n"
+            << "\t<sectormap>" << sectors << "</sectormap>\n"
+            << cells << "\t<pt r=\"" << row << "\" c=\"" << last << "\" l=\"0\" ts=\"Editor Tiles\" tid=\"3403\" sec=\"1\"/>\n"
+            << "\t<pt r=\"" << row << "\" c=\"" << N - 3 << "\" l=\"0\" ts=\"Editor Tiles\" tid=\"3401\" sec=\"0\"/>\n"
+            << "\t<text behavior=\"Grid Scene Exit\" attribute=\"EastExit\">Atrium</text>\n"
+            << "\t<text behavior=\"Grid Scene Exit\" attribute=\"EastDoorNumber\">1</text>\n"
+            << "</asset>\n";
+        // The console's index names the libraries its boot reads.
+        const fs::path index = game / "assets/data/brenic.xml";
+        std::string text = e2e::fileText(index);
+        const std::string games = "<library>games.xml</library>";
+        ASSERT_NE(text.find(games), std::string::npos);
+        text.insert(text.find(games), "<library>Porch.xml</library>\n\t");
+        std::ofstream(index) << text;
+    });
+    if (HasFatalFailure()) return;
+    const auto data = game::resources::ResourceHandler::getMapData("Porch");
+    ASSERT_TRUE(data);
+    ASSERT_EQ(data->safeSectorAt(ROW, N - 1, 0), 1);
+    // The tile is a door of the first key's: with the key, east along the
+    // row onto it and Enter at once.
+    com::corvex::behavior::Script::setGameAttribute("Has Key 1", runtime::Dynamic(true));
+    bool onTheTile = false, gliding = false;
+    {
+        e2e::ArrowKeys keys(*runner);
+        keys.hold(e2e::maskToward(1, 0));
+        for (long f = 0; f < 200 && !onTheTile; ++f) {
+            runner->frames(1);
+            const auto p = player();
+            onTheTile = p && int(p->gx / TILE) == N - 1;
+        }
+    }
+    ASSERT_TRUE(onTheTile) << where();
+    for (long f = 0; f < 60 && mapName() == "Porch"; ++f) {
+        if (f % 4 == 1) runner->tap("ENTER");
+        gliding = game::actors::YCamera::movingCamera;
+        runner->frames(1);
+    }
+    ASSERT_EQ(mapName(), "Atrium") << where();
+    EXPECT_TRUE(gliding) << "out by the tile before the camera's glide to its sector is over";
+    arrivedIn("Atrium");
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(playerSeen()) << "set down by the tile";
+    ASSERT_TRUE(walkTo(2.5, 2.5)) << where();
+    EXPECT_TRUE(playerSeen()) << "in the middle of the atrium";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "com/corvex/models/Scene.h"
 #include "game/actors/YAState.h"
 #include "game/actors/YActor.h"
+#include "game/actors/YCamera.h"
 #include "game/actors/YObject.h"
 #include "game/ai/YGraph.h"
 #include "game/map/MapNode.h"
@@ -119,6 +120,14 @@ void World::unregisterProjectile(const ProjectilePtr& projectile) {
 void World::setMap(const MapPtr& m) {
     if (!m) return;
     RUNTIME_TRACE("World is now map " + m->nameText());
+    // A camera glide runs between screen points of the map it began on. One
+    // still running when the player left (by an exit taken within a glide's
+    // frames of stepping into a new sector) went on over the new map's
+    // frames to the old sector's point, past the immediate aim that places
+    // the camera on the arriving player: he stood off the screen until he
+    // crossed into another sector, and in a room of one sector for good.
+    YCamera::movingCamera = false;
+    YCamera::currentStep = 0;
     for (std::size_t i = 0; i < mob_registry.size(); ++i) {
         const MobilePtr mob = mob_registry[i];
         if (mob && mob->map.lock() == m) mob->enable();
