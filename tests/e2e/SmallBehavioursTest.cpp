@@ -93,7 +93,19 @@ double rowOfColour(const platform::Image& shot, std::uint32_t rgb) {
     return n ? rows / double(n) : -1;
 }
 
-class SmallBehaviours : public temple_run::TempleRun {};
+class SmallBehaviours : public temple_run::TempleRun {
+protected:
+    /// The console's `ptest`: the physics test scene, from a game that
+    /// boots to the console.
+    void intoThePhysicsTest() {
+        game = e2e::copyStartingOn(copies.path(), 6);
+        runner = std::make_unique<ScenarioRunner>(game, ScenarioRunner::startTheGame, 480, 272);
+        runner->frames(2);
+        ASSERT_TRUE(untilPrompt());
+        command("ptest");
+        ASSERT_TRUE(runner->untilScene(43, 120));
+    }
+};
 
 // The stele stands on its cell, drawn by the renderer, and casts no shadow
 // on the folk (its sheet sets its shadow multiplier to 0 once it stands);
@@ -165,12 +177,8 @@ TEST_F(SmallBehaviours, TheTrapHallsBridgeMovesOffScreenAndItsTrapsHoldTheirValu
 // from its meta actor with its z gravity on, and it falls onto the floor of
 // the level below; the player sees it drop.
 TEST_F(SmallBehaviours, ThePhysicsTestsChestFallsOntoTheFloorBelow) {
-    game = e2e::copyStartingOn(copies.path(), 6);
-    runner = std::make_unique<ScenarioRunner>(game, ScenarioRunner::startTheGame, 480, 272);
-    runner->frames(2);
-    ASSERT_TRUE(untilPrompt());
-    command("ptest");
-    ASSERT_TRUE(runner->untilScene(43, 120));
+    intoThePhysicsTest();
+    if (HasFatalFailure()) return;
     ActorPtr chest;
     ASSERT_TRUE(runner->until([&] { return (chest = firstOf("Test Chest")) && BrenicEngine::isIsometric(chest); }, 30))
         << "set up by its Load Meta";
@@ -207,12 +215,8 @@ std::shared_ptr<T> addToTheScene(const std::string& name, const std::string& cla
 // defines no T runs nothing. A spark whose test actor is disabled sends
 // nothing when it is killed.
 TEST_F(SmallBehaviours, ThePhysicsTestsSparkKilledShoutsTToTheScene) {
-    game = e2e::copyStartingOn(copies.path(), 6);
-    runner = std::make_unique<ScenarioRunner>(game, ScenarioRunner::startTheGame, 480, 272);
-    runner->frames(2);
-    ASSERT_TRUE(untilPrompt());
-    command("ptest");
-    ASSERT_TRUE(runner->untilScene(43, 120));
+    intoThePhysicsTest();
+    if (HasFatalFailure()) return;
     runner->frames(2);
     const ActorPtr spark = firstOf("Test Spark");
     ASSERT_TRUE(spark);
