@@ -108,11 +108,16 @@ bool MapEditor::importConfigureExitData(const runtime::ListPtr& data) {
         return x.min_row <= 0 || x.min_col <= 0 || x.max_row >= destination->height - 1 ||
                x.max_col >= destination->width - 1;
     };
-    for (const auto& x : destination ? destination->mapExits : std::vector<ExitPtr>{}) {
-        if (!x || nameOf(x) != arrival || !wayOut(*x)) continue;
+    // The exits of that map a player may be set down on, named for the alert.
+    auto placesOfArrival = [&] {
         std::string places;
         for (const auto& y : destination->mapExits)
             if (y && !nameOf(y).empty() && !wayOut(*y)) places += (places.empty() ? "" : ", ") + nameOf(y);
+        return places;
+    };
+    for (const auto& x : destination ? destination->mapExits : std::vector<ExitPtr>{}) {
+        if (!x || nameOf(x) != arrival || !wayOut(*x)) continue;
+        const std::string places = placesOfArrival();
         appendAlert("Exit not set: \"" + arrival + "\" of map \"" + target + "\" is a way out across its edge" +
                     (x->mapName ? " to " + *x->mapName : std::string()) +
                     ", where the player would be carried out again; its places of arrival: " +
@@ -124,13 +129,9 @@ bool MapEditor::importConfigureExitData(const runtime::ListPtr& data) {
     // names he may give.
     if (destination) {
         bool found = false;
-        std::string places;
-        for (const auto& y : destination->mapExits) {
-            if (!y) continue;
-            found = found || nameOf(y) == arrival;
-            if (!nameOf(y).empty() && !wayOut(*y)) places += (places.empty() ? "" : ", ") + nameOf(y);
-        }
+        for (const auto& y : destination->mapExits) found = found || (y && nameOf(y) == arrival);
         if (!found) {
+            const std::string places = placesOfArrival();
             appendAlert("Exit not set: map \"" + target + "\" has no exit \"" + arrival +
                         "\"; its places of arrival: " + (places.empty() ? "none" : places) + ".");
             return false;
