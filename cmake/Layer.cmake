@@ -163,17 +163,6 @@ set(BRENIC_SOURCE_UNITY_BATCH 16 CACHE STRING "Sources per unit of a layer's own
 set(BRENIC_UNITY_ALONE game/resources/MapReader.cpp)
 list(TRANSFORM BRENIC_UNITY_ALONE PREPEND ${PROJECT_SOURCE_DIR}/src/)
 
-# The test binaries' own units in clang's sanitizer build carry no debug
-# information: its line tables were a seventh of such a unit's compile time.
-# A failing check names its file and line itself, and a sanitizer's report
-# still names each function of a test; the layers' objects keep their line
-# tables. An empty value gives the tests the build type's own.
-if(BRENIC_STD_PCH)
-  set(BRENIC_TEST_UNIT_DEBUG -g0 CACHE STRING "Debug-information option of the test binaries' own units")
-else()
-  set(BRENIC_TEST_UNIT_DEBUG "")
-endif()
-
 # Processes per test binary in the full run.
 set(BRENIC_TEST_SHARDS 6 CACHE STRING "Processes per test binary in the full test run")
 
@@ -241,9 +230,6 @@ function(brenic_layer name)
       # per binary hides no missing include. The project's headers that most
       # of the binary's units include come after it, where the build has them.
       target_precompile_headers(${name}_tests PRIVATE <gtest/gtest.h> ${BRENIC_TEST_PCH_${name}})
-      if(BRENIC_TEST_UNIT_DEBUG)
-        target_compile_options(${name}_tests PRIVATE ${BRENIC_TEST_UNIT_DEBUG})
-      endif()
       # Every case is a ctest test of its own ("ctest -R Suite.Case"), labelled
       # with its layer ("ctest -L tdx"). The list is read from the binary when
       # ctest starts, not at build time, so building never runs a test binary;
