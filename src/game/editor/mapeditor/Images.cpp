@@ -26,6 +26,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/Event.h"
 #include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
 
 namespace game::editor {
 
@@ -75,6 +76,9 @@ bool keepsAsIs(const MapEditor::WrapperPtr& old, const runtime::Dynamic& slot, c
     for (const char* type : {platform::Event::ADDED, platform::Event::REMOVED, platform::Event::ADDED_TO_STAGE,
                              platform::Event::REMOVED_FROM_STAGE})
         if (platform::EventDispatcher::anyListens(type)) return false;
+    // A stage reckons the next pointer events against the object the
+    // pointer is over or a button went down on; a replaced one is gone.
+    if (platform::Stage::anyTracks(old.get())) return false;
     const auto& img = old->img;
     // Held by the wrapper's field and its list of children only.
     if (!img || img.use_count() != 2) return false;

@@ -15,6 +15,7 @@
 #include "platform/display/ColorMatrixFilter.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Event.h"
+#include "platform/display/Stage.h"
 
 namespace editor_test {
 namespace {
@@ -192,6 +193,7 @@ TEST_F(ViewTest, AfterMovesPaintsAndSwitchesTheViewIsWhatReplacingEveryCellGives
 TEST_F(ViewTest, AWrapperChangedFromOutsideIsReplacedByTheNextRedraw) {
     MapEditor::displayUpdate();
     const std::size_t slot = 10;  // view cell (1, 0, 0), in sublayer 1
+    auto stage = std::make_shared<platform::Stage>();
     const struct {
         const char* change;
         std::function<void(Wrapper&)> apply;
@@ -213,6 +215,8 @@ TEST_F(ViewTest, AWrapperChangedFromOutsideIsReplacedByTheNextRedraw) {
         {"listened to", [](Wrapper& w) { w.addEventListener("click", [](platform::Event&) {}); }},
         {"tweened", [](Wrapper& w) { w.get_tweenProps(); }},
         {"given a child", [](Wrapper& w) { w.addChild(std::make_shared<platform::Sprite>()); }},
+        {"given the focus",
+         [&](Wrapper& w) { stage->setFocus(std::static_pointer_cast<platform::InteractiveObject>(w.shared_from_this())); }},
     };
     for (const auto& r : rows) {
         auto old = std::dynamic_pointer_cast<Wrapper>((*MapEditor::drawMap)[slot].object());
