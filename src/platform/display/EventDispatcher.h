@@ -30,6 +30,8 @@ public:
     ListenerPtr addEventListener(const std::string& type, Listener fn, bool useCapture = false, int priority = 0);
     void removeEventListener(const std::string& type, const ListenerPtr& listener, bool useCapture = false);
     bool hasEventListener(const std::string& type) const;
+    /// True when the object listens for any type at all.
+    bool hasAnyEventListener() const { return !listeners_.empty(); }
     /// True when this object or an ancestor listens for the type.
     virtual bool willTrigger(const std::string& type) const { return hasEventListener(type); }
     /// True when any dispatcher of the process listens for the type: where

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -113,10 +114,42 @@ std::vector<std::shared_ptr<InteractiveObject>> chain(const std::shared_ptr<Inte
     }
     return out;
 }
+// The stages alive now, for anyTracks; never destroyed, as a stage may
+// outlive the statics of this unit.
+struct Stages {
+    std::mutex mutex;
+    std::vector<const Stage*> all;
+};
+Stages& stages() {
+    static Stages* s = new Stages;
+    return *s;
+}
 }  // namespace
 
 Stage::Stage(int width, int height, uint32_t color)
-    : width_(std::max(0, width)), height_(std::max(0, height)), color_(color & 0xFFFFFF) {}
+    : width_(std::max(0, width)), height_(std::max(0, height)), color_(color & 0xFFFFFF) {
+    Stages& s = stages();
+    std::lock_guard lock(s.mutex);
+    s.all.push_back(this);
+}
+
+Stage::~Stage() {
+    Stages& s = stages();
+    std::lock_guard lock(s.mutex);
+    std::erase(s.all, this);
+}
+
+bool Stage::anyTracks(const DisplayObject* object) {
+    if (!object) return false;
+    Stages& s = stages();
+    std::lock_guard lock(s.mutex);
+    for (const Stage* stage : s.all) {
+        if (stage->focus_.lock().get() == object || stage->over_.lock().get() == object) return true;
+        for (const auto& pressed : stage->pressed_)
+            if (pressed.lock().get() == object) return true;
+    }
+    return false;
+}
 
 void Stage::setSize(int w, int h) {
     w = std::max(0, w);

@@ -21,6 +21,12 @@ enum class StageDisplayState { NORMAL, FULL_SCREEN, FULL_SCREEN_INTERACTIVE };
 class Stage : public DisplayObjectContainer {
 public:
     explicit Stage(int width = 480, int height = 432, uint32_t color = 0xFFFFFF);
+    ~Stage() override;
+
+    /// Whether a stage of the process keeps the object as its focus, as the
+    /// object the pointer is over or as one a button went down on: the
+    /// objects its next pointer and key events are reckoned against.
+    static bool anyTracks(const DisplayObject* object);
 
     int stageWidth() const { return width_; }
     int stageHeight() const { return height_; }

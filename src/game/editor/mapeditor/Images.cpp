@@ -6,11 +6,13 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <typeinfo>
 
 #include "com/corvex/config/Config.h"
 #include "com/corvex/Engine.h"
 #include "com/corvex/behavior/Script.h"
 #include "com/corvex/graphics/BitmapWrapper.h"
+#include "com/corvex/utils/Utils.h"
 #include "game/actors/YObjectData.h"
 #include "game/ai/YGraph.h"
 #include "game/editor/MapEditor.h"
@@ -21,7 +23,10 @@
 #include "game/resources/ReaderSupport.h"
 #include "game/resources/ResourceHandler.h"
 #include "game/world/Tile.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/Event.h"
 #include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
 
 namespace game::editor {
 
@@ -37,13 +42,83 @@ MapEditor::WrapperPtr wrapperAt(const runtime::ListPtr& images, std::int64_t i) 
     return std::dynamic_pointer_cast<BitmapWrapper>((*images)[std::size_t(i)].object());
 }
 
+// A display object as a new one is: nothing moved, scaled, turned, hidden,
+// renamed, blended, filtered, cropped, masked, cached, tinted or listened
+// to. The place (x, y) is the caller's to judge.
+bool hasOnlyDefaults(const platform::DisplayObject& o) {
+    return o.scaleX() == 1 && o.scaleY() == 1 && o.rotation() == 0 && o.visible() && !o.cacheAsBitmap() &&
+           o.name().empty() && o.blendMode() == platform::BlendMode::NORMAL && o.filters().empty() &&
+           !o.scrollRect() && !o.mask() && !o.isMask() && o.colorTransform().isIdentity() &&
+           !o.hasAnyEventListener();
+}
+
+// Whether the wrapper `old`, which `slot` holds, is in everything that shows
+// or that any code reads the one a replacement would leave there: a wrapper
+// of a new bitmap of `image` in `parent` at the old one's index, placed at
+// (x, y) scene units, smoothing as configured. The redraw runs for every
+// cell of the view on four layers at each cursor move and the cells nearly
+// always show what they showed, so such a wrapper stays. A wrapper that
+// anyone else holds or listens on, or that was moved, faded, tinted,
+// scaled, filtered, masked or drawn into, is replaced as before.
+bool keepsAsIs(const MapEditor::WrapperPtr& old, const runtime::Dynamic& slot, const MapEditor::BitmapPtr& image,
+               const platform::DisplayObjectContainer* parent, std::int32_t x, std::int32_t y) {
+    if (!old || !parent || old->parent() != parent) return false;
+    // The slot, the sublayer and the caller's copy are all that hold it: no
+    // script keeps it to look at or change later, and no tween or masked
+    // object refers to it.
+    if (slot.object().get() != old.get()) return false;
+    if (old.use_count() != 3) return false;
+    const BitmapWrapper& wrapper = *old;
+    const platform::DisplayObjectContainer& container = *parent;
+    if (typeid(wrapper) != typeid(BitmapWrapper) || typeid(container) != typeid(platform::Sprite)) return false;
+    // Taking a child out of its container and putting one in dispatches
+    // these; leaving the child is only the same while nobody listens.
+    for (const char* type : {platform::Event::ADDED, platform::Event::REMOVED, platform::Event::ADDED_TO_STAGE,
+                             platform::Event::REMOVED_FROM_STAGE})
+        if (platform::EventDispatcher::anyListens(type)) return false;
+    // A stage reckons the next pointer events against the object the
+    // pointer is over or a button went down on; a replaced one is gone.
+    if (platform::Stage::anyTracks(old.get())) return false;
+    const auto& img = old->img;
+    // Held by the wrapper's field and its list of children only.
+    if (!img || img.use_count() != 2) return false;
+    const platform::Bitmap& picture = *img;
+    if (typeid(picture) != typeid(platform::Bitmap)) return false;
+    if (old->numChildren() != 1 || old->children().front() != img || img->parent() != old.get()) return false;
+    if (!hasOnlyDefaults(*old) || !hasOnlyDefaults(*img)) return false;
+    if (!old->mouseEnabled() || old->doubleClickEnabled() || old->tabEnabled() || !old->mouseChildren() ||
+        !old->tabChildren() || old->buttonMode() || !old->useHandCursor() || !old->graphics() ||
+        !old->graphics()->commands().empty())
+        return false;
+    const auto& zero = com::corvex::utils::Utils::zero;
+    if (old->offsetX != 0 || old->offsetY != 0 || old->cacheParentAnchor != zero || old->tweenProps) return false;
+    if (img->bitmapData() != image || img->pixelSnapping() != platform::Bitmap::PixelSnapping::AUTO ||
+        img->smoothing() != com::corvex::Config::antialias || img->x() != 0 || img->y() != 0)
+        return false;
+    // The place as set_imgX / set_imgY compute it for a new wrapper.
+    const double imgX = runtime::truncateToInt(x * Engine::SCALE), imgY = runtime::truncateToInt(y * Engine::SCALE);
+    const double anchorX = zero ? zero->x : 0.0, anchorY = zero ? zero->y : 0.0;
+    return old->imgX == imgX && old->imgY == imgY && old->x() == (0.0 + imgX) * Engine::SCALE - anchorX &&
+           old->y() == (0.0 + imgY) * Engine::SCALE - anchorY;
+}
+
+// The sublayer attachImageToPsuedoLayer puts the cell (row, column, level) in.
+const platform::DisplayObjectContainer* sublayerOf(const std::vector<MapEditor::SpritePtr>& pseudo, std::int32_t l,
+                                                   std::int32_t r, std::int32_t c) {
+    if (pseudo.empty()) return nullptr;
+    const std::int64_t p = std::clamp<std::int64_t>(std::int64_t(l) + r + c, 0, std::int64_t(pseudo.size()) - 1);
+    return pseudo[std::size_t(p)].get();
+}
+
 // Puts a new wrapper of the image in the slot's place: the old one leaves
 // its container, the new one joins the sublayer of (row, column, level) at
-// (x, y) and takes the old one's place among its siblings.
+// (x, y) and takes the old one's place among its siblings. An old one that
+// is already just that stays.
 void replaceImage(runtime::List& images, std::size_t i, std::int32_t layerId,
                   const std::vector<MapEditor::SpritePtr>& pseudo, const MapEditor::BitmapPtr& image, std::int32_t x,
                   std::int32_t y, std::int32_t l, std::int32_t r, std::int32_t c) {
     auto old = std::dynamic_pointer_cast<BitmapWrapper>(images[i].object());
+    if (keepsAsIs(old, images[i], image, sublayerOf(pseudo, l, r, c), x, y)) return;
     const std::int32_t order = Script::getOrderForImage(old);
     auto wrapper = detail::newWrapper(image);
     Script::removeImage(old);
@@ -73,10 +148,12 @@ void MapEditor::setImageLayer(std::int32_t r, std::int32_t c, std::int32_t l, co
     }
     auto& list = *images;
     auto old = std::dynamic_pointer_cast<BitmapWrapper>(list[std::size_t(i)].object());
-    const std::int32_t order = Script::getOrderForImage(old);
     const std::int32_t x = detail::imageX(std::int32_t(vr), std::int32_t(vc));
     const std::int32_t y = detail::imageY(std::int32_t(vr), std::int32_t(vc), std::int32_t(vl));
-    auto wrapper = detail::newWrapper(image ? image : image_none2);
+    const BitmapPtr& shown = image ? image : image_none2;
+    if (keepsAsIs(old, list[std::size_t(i)], shown, pseudo[std::size_t(p)].get(), x, y)) return;
+    const std::int32_t order = Script::getOrderForImage(old);
+    auto wrapper = detail::newWrapper(shown);
     Script::removeImage(old);
     list[std::size_t(i)] = detail::dyn(wrapper);
     if (const auto& layer = pseudo[std::size_t(p)]) layer->addChild(wrapper);

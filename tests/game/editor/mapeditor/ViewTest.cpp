@@ -5,12 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
+#include <sstream>
 
 #include "editor/EditorTestSupport.h"
 #include "game/ai/Doorway.h"
 #include "game/render/DrawStack.h"
+#include "platform/display/ColorMatrixFilter.h"
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/Event.h"
+#include "platform/display/Stage.h"
 
 namespace editor_test {
 namespace {
@@ -55,16 +60,198 @@ protected:
 };
 
 TEST_F(ViewTest, ARedrawOfFalseDrawsNothingAndAnyOtherRedrawsEveryCell) {
+    // Every cell is made to show a picture of no cell; a redraw puts a new
+    // wrapper of the cell's own picture in each slot.
+    const auto stray = std::make_shared<platform::BitmapData>(1, 1);
+    auto scribble = [&] {
+        for (const auto& list : {MapEditor::drawMap, MapEditor::spriteMap, MapEditor::gridMap, MapEditor::fxMap})
+            for (const auto& v : *list) std::dynamic_pointer_cast<Wrapper>(v.object())->img->setBitmapData(stray);
+    };
     const auto before = wrappers();
     ASSERT_EQ(before.size(), 4u * 300u);
+    scribble();
     MapEditor::displayUpdate(false);
     EXPECT_EQ(wrappers(), before);
+    EXPECT_EQ(shown(MapEditor::drawMap, 0, 0, 0), stray);
     for (const runtime::Dynamic& redraw : {runtime::Dynamic(), runtime::Dynamic(true)}) {
+        scribble();
         const auto old = wrappers();
         MapEditor::displayUpdate(redraw);
         const auto now = wrappers();
         for (std::size_t i = 0; i < now.size(); ++i) ASSERT_NE(now[i], old[i]) << i;
+        EXPECT_EQ(cell(0, 0, 0), "t2 none2 sector1 none2");
     }
+}
+
+namespace {
+
+// Each sublayer's children, bottom first, each as the list and slot that
+// hold it and everything it shows.
+std::vector<std::string> sublayers() {
+    const std::pair<const char*, const runtime::ListPtr*> lists[] = {{"map", &MapEditor::drawMap},
+                                                                      {"sprite", &MapEditor::spriteMap},
+                                                                      {"grid", &MapEditor::gridMap},
+                                                                      {"fx", &MapEditor::fxMap}};
+    std::map<const platform::DisplayObject*, std::string> slotOf;
+    for (const auto& [name, list] : lists)
+        for (std::size_t i = 0; i < (*list)->size(); ++i)
+            slotOf[(**list)[i].object() ? dynamic_cast<const platform::DisplayObject*>((**list)[i].object().get())
+                                        : nullptr] = std::string(name) + "[" + std::to_string(i) + "]";
+    auto describe = [&](const platform::DisplayObject& o) {
+        std::ostringstream out;
+        out << o.x() << "," << o.y() << " s" << o.scaleX() << "x" << o.scaleY() << " r" << o.rotation() << " a"
+            << o.alpha() << " v" << o.visible() << " f" << o.filters().size() << " m" << bool(o.mask()) << " l"
+            << o.hasAnyEventListener() << " '" << o.name() << "'";
+        return out.str();
+    };
+    std::vector<std::string> out;
+    for (const auto* pseudo : {&MapEditor::psuedoMapLayers, &MapEditor::psuedoSpriteLayers,
+                               &MapEditor::psuedoGridLayers, &MapEditor::psuedofxLayers})
+        for (std::size_t p = 0; p < pseudo->size(); ++p) {
+            std::string line = std::to_string(p) + ":";
+            for (const auto& child : (*pseudo)[p]->children()) {
+                auto w = std::dynamic_pointer_cast<Wrapper>(child);
+                line += " " + slotOf[child.get()] + "=" + describe(*child);
+                if (!w) continue;
+                std::ostringstream more;
+                more << " img" << w->imgX << "," << w->imgY << " o" << w->offsetX << "," << w->offsetY << " n"
+                     << w->numChildren() << " t" << bool(w->tweenProps);
+                if (w->img)
+                    more << " bmp" << w->img->bitmapData().get() << " sm" << w->img->smoothing() << " px"
+                         << int(w->img->pixelSnapping()) << " " << describe(*w->img);
+                line += more.str();
+            }
+            out.push_back(line);
+        }
+    return out;
+}
+
+}  // namespace
+
+TEST_F(ViewTest, AfterMovesPaintsAndSwitchesTheViewIsWhatReplacingEveryCellGives) {
+    chooseStonePalette();
+    for (const auto& t : game::resources::ResourceHandler::getTileset("stone")->tiles) {
+        if (!t->editorTile) t->editorTile = std::make_shared<platform::BitmapData>(1, 1);
+        if (!t->editorTile2) t->editorTile2 = std::make_shared<platform::BitmapData>(1, 1);
+    }
+    ASSERT_TRUE(MapEditor::setTileByName(std::string("floor")));
+    std::size_t kept = 0;
+    auto step = [&](auto&& action) {
+        const auto old = wrappers();
+        action();
+        const auto now = wrappers();
+        for (std::size_t i = 0; i < now.size(); ++i) kept += now[i] == old[i];
+    };
+    step([] { MapEditor::moveCursorBy(1, 0, 0); });
+    step([] { MapEditor::moveCursorBy(0, 1, 0); });
+    step([] { MapEditor::setOneTile(); });
+    step([] { MapEditor::cycleSectorGridTypes(); });
+    step([] { MapEditor::moveCursorBy(0, 0, 1); });  // another level: the tiles' other pictures
+    step([] { MapEditor::moveCursorTo(0, 2, 1); });
+    step([] {
+        MapEditor::beginHighlight();
+        MapEditor::moveCursorTo(1, 3, 1);
+        MapEditor::endHighlight();
+    });
+    step([] { MapEditor::paintTiles(); });
+    step([] { MapEditor::toggleGridDisplay(); });
+    step([] { MapEditor::toggleSectorView(); });
+    step([] { MapEditor::moveCursorBy(0, 0, -1); });
+    step([] { MapEditor::toggleShowDoors(); });
+    EXPECT_GT(kept, 0u) << "the unchanged cells keep their wrappers";
+
+    const auto view = sublayers();
+    // Each sublayer holds the cells of its row + column + level, in the
+    // order the view was built: by slot.
+    for (std::size_t p = 0; p < MapEditor::psuedoMapLayers.size(); ++p) {
+        std::vector<std::size_t> slots, expected;
+        for (const auto& child : MapEditor::psuedoMapLayers[p]->children())
+            for (std::size_t i = 0; i < MapEditor::drawMap->size(); ++i)
+                if ((*MapEditor::drawMap)[i].object().get() == child.get()) slots.push_back(i);
+        for (int vl = 0; vl < MapEditor::view_depth; ++vl)
+            for (int vr = 0; vr < MapEditor::view_height; ++vr)
+                for (int vc = 0; vc < MapEditor::view_width; ++vc)
+                    if (std::size_t(vr + vc + vl) == p)
+                        expected.push_back(std::size_t((vl * MapEditor::view_height + vr) * MapEditor::view_width + vc));
+        ASSERT_EQ(slots, expected) << "sublayer " << p;
+    }
+
+    // Held from here, no wrapper can stay: the same redraw replaces every
+    // one, which must leave the view as it was.
+    std::vector<runtime::ObjectPtr> held;
+    for (const auto& list : {MapEditor::drawMap, MapEditor::spriteMap, MapEditor::gridMap, MapEditor::fxMap})
+        for (const auto& v : *list) held.push_back(v.object());
+    const auto old = wrappers();
+    MapEditor::displayUpdate();
+    const auto now = wrappers();
+    for (std::size_t i = 0; i < now.size(); ++i) ASSERT_NE(now[i], old[i]) << i;
+    const auto rebuilt = sublayers();
+    ASSERT_EQ(view.size(), rebuilt.size());
+    for (std::size_t k = 0; k < view.size(); ++k) EXPECT_EQ(view[k], rebuilt[k]);
+}
+
+TEST_F(ViewTest, AWrapperChangedFromOutsideIsReplacedByTheNextRedraw) {
+    MapEditor::displayUpdate();
+    const std::size_t slot = 10;  // view cell (1, 0, 0), in sublayer 1
+    auto stage = std::make_shared<platform::Stage>();
+    const struct {
+        const char* change;
+        std::function<void(Wrapper&)> apply;
+    } rows[] = {
+        {"hidden", [](Wrapper& w) { w.setVisible(false); }},
+        {"faded", [](Wrapper& w) { w.setAlpha(0.5); }},
+        {"tinted", [](Wrapper& w) { w.setColorTransform(platform::ColorTransform(1, 0.5, 1, 1)); }},
+        {"scaled", [](Wrapper& w) { w.setScaleX(2); }},
+        {"turned", [](Wrapper& w) { w.setRotation(30); }},
+        {"moved", [](Wrapper& w) { w.setX(w.x() + 1); }},
+        {"moved by its place", [](Wrapper& w) { w.set_imgY(w.imgY + 1); }},
+        {"given an origin", [](Wrapper& w) { w.setOrigin(1, 0); }},
+        {"renamed", [](Wrapper& w) { w.setName("mine"); }},
+        {"picture swapped", [](Wrapper& w) { w.img->setBitmapData(MapEditor::image_grid); }},
+        {"picture faded", [](Wrapper& w) { w.img->setAlpha(0.25); }},
+        {"unsmoothed", [](Wrapper& w) { w.set_smoothing(!com::corvex::Config::antialias); }},
+        {"filtered", [](Wrapper& w) { w.setFilters({std::make_shared<platform::ColorMatrixFilter>()}); }},
+        {"drawn into", [](Wrapper& w) { w.graphics()->drawRect(0, 0, 2, 2); }},
+        {"listened to", [](Wrapper& w) { w.addEventListener("click", [](platform::Event&) {}); }},
+        {"tweened", [](Wrapper& w) { w.get_tweenProps(); }},
+        {"given a child", [](Wrapper& w) { w.addChild(std::make_shared<platform::Sprite>()); }},
+        {"given the focus",
+         [&](Wrapper& w) { stage->setFocus(std::static_pointer_cast<platform::InteractiveObject>(w.shared_from_this())); }},
+    };
+    for (const auto& r : rows) {
+        auto old = std::dynamic_pointer_cast<Wrapper>((*MapEditor::drawMap)[slot].object());
+        auto* sublayer = old->parent();
+        ASSERT_EQ(sublayer, MapEditor::psuedoMapLayers[1].get());
+        const int place = sublayer->getChildIndex(old.get());
+        const auto picture = old->img->bitmapData();
+        const double x = old->x(), y = old->y();
+        r.apply(*old);
+        std::weak_ptr<Wrapper> changed = old;
+        old.reset();
+        MapEditor::displayUpdate();
+        auto now = std::dynamic_pointer_cast<Wrapper>((*MapEditor::drawMap)[slot].object());
+        EXPECT_NE(now.get(), changed.lock().get()) << r.change;
+        if (auto c = changed.lock()) EXPECT_EQ(c->parent(), nullptr) << r.change;
+        EXPECT_EQ(now->parent(), sublayer) << r.change;
+        EXPECT_EQ(sublayer->getChildIndex(now.get()), place)
+            << r.change;
+        EXPECT_EQ(now->img->bitmapData(), picture) << r.change;
+        EXPECT_TRUE(now->visible()) << r.change;
+        EXPECT_EQ(now->alpha(), 1) << r.change;
+        EXPECT_TRUE(now->colorTransform().isIdentity()) << r.change;
+        EXPECT_EQ(now->img->alpha(), 1) << r.change;
+        EXPECT_EQ(std::make_pair(now->x(), now->y()), std::make_pair(x, y)) << r.change;
+        EXPECT_EQ(now->name(), "") << r.change;
+        EXPECT_EQ(now->numChildren(), 1) << r.change;
+        EXPECT_TRUE(now->graphics()->commands().empty()) << r.change;
+        EXPECT_FALSE(now->tweenProps) << r.change;
+    }
+    // A wrapper a script still holds is replaced too: the script's copy no
+    // longer shows.
+    auto held = std::dynamic_pointer_cast<Wrapper>((*MapEditor::drawMap)[slot].object());
+    MapEditor::displayUpdate();
+    EXPECT_NE((*MapEditor::drawMap)[slot].object(), held);
+    EXPECT_EQ(held->parent(), nullptr);
 }
 
 TEST_F(ViewTest, EachLayerShowsWhatItsCellHolds) {
