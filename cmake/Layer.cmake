@@ -154,11 +154,14 @@ else()
   set(BRENIC_OPTIMISED_LAYERS)
 endif()
 
-# The test preset's unity build batches the tests and a layer's own
-# sources sixteen files to a unit: a batch parses the project's headers and
-# instantiates their templates once, and the objects take about a tenth
-# less CPU than in batches of eight. The map reader holds file-local
-# helpers named as other readers' of its layer: it is compiled alone.
+# The test preset's unity build batches a layer's own sources sixteen files
+# to a unit: a batch parses the project's headers and instantiates their
+# templates once, and the objects take about a tenth less CPU than in
+# batches of eight (thirty-two gain little more). The tests, whose units
+# spend more of their time in the headers, are batched thirty-two to a unit
+# (the preset's CMAKE_UNITY_BUILD_BATCH_SIZE), about a tenth less than in
+# sixteen. The map reader holds file-local helpers named as other readers'
+# of its layer: it is compiled alone.
 set(BRENIC_SOURCE_UNITY_BATCH 16 CACHE STRING "Sources per unit of a layer's own objects in a unity build")
 set(BRENIC_UNITY_ALONE game/resources/MapReader.cpp)
 list(TRANSFORM BRENIC_UNITY_ALONE PREPEND ${PROJECT_SOURCE_DIR}/src/)

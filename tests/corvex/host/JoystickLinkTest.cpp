@@ -7,6 +7,8 @@ namespace joystick_link_test {
 namespace {
 
 using namespace input_fakes;
+// Named here: a unit batched with the behaviour tests also sees theirs.
+using input_fakes::TraceCapture;
 using com::corvex::host::JoystickLink;
 
 class LinkedHost : public FakeInputHost {

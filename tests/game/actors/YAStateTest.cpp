@@ -28,7 +28,7 @@ std::string bound(const YAState& s) {
     return out;
 }
 
-std::string events(const YAState& s) {
+std::string eventNames(const YAState& s) {
     std::string out;
     for (const auto* e : {&s.event_on_continuous, &s.event_on_frame, &s.event_on_init, &s.event_on_up,
                           &s.event_on_down, &s.event_on_left, &s.event_on_right, &s.event_on_action1,
@@ -63,7 +63,7 @@ TEST(YAStateLibraryTest, EachFactoryNamesItsStateAndBindsItsHandlers) {
         auto s = c.make(nullptr);
         EXPECT_EQ(s->name, c.name);
         EXPECT_EQ(bound(*s), c.bound) << c.name;
-        EXPECT_EQ(events(*s), "") << c.name;
+        EXPECT_EQ(eventNames(*s), "") << c.name;
         EXPECT_EQ(s->expiry, 0);
         // Handlers whose class or NPC is missing do nothing.
         for (const auto* f : {&s->func_on_continuous, &s->func_on_frame, &s->func_on_action1, &s->func_on_action2})

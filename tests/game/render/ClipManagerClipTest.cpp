@@ -1,6 +1,7 @@
 // Clipping, cleaning, the side tests and the vertex pool of ClipManager.
 
 #include "ClipTestSupport.h"
+#include "RenderTestSupport.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +12,7 @@ namespace {
 
 using namespace cliptest;
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+using render_test::kNaN;
 
 struct ClipCase {
     const char* name;

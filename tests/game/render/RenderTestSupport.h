@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -38,6 +39,9 @@
 #include "runtime/Trace.h"
 
 namespace render_test {
+
+/// No number, for the cases that give one where a number is due.
+inline constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 /// An actor's game record: where it is drawn, where it stands and its layer.
 class ActorRecord : public runtime::Object {

@@ -31,7 +31,7 @@ using render_test::KeepRenderTest;
 using render_test::drawStackCodes;
 using WallPtr = std::shared_ptr<Wall>;
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+using render_test::kNaN;
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
 struct RendererTest : ::testing::Test {

@@ -12,11 +12,13 @@
 #include "game/render/Shadow.h"
 #include "game/world/Wall.h"
 
+#include "RenderTestSupport.h"
+
 namespace {
 
 using game::render::Shadow;
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+using render_test::kNaN;
 
 struct Quad {
     double x0, y0, x1, y1, x2, y2, x3, y3;
