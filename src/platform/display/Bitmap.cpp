@@ -8,19 +8,19 @@
 namespace platform {
 
 Rectangle Bitmap::ownBounds() const {
-    if (!data_) return {};
-    return {0, 0, double(data_->width()), double(data_->height())};
+    if (!bitmapData()) return {};
+    return {0, 0, double(bitmapData()->width()), double(bitmapData()->height())};
 }
 
 void Bitmap::renderOwn(detail::Renderer& r, const Matrix& m, double alpha) const {
-    if (!data_) return;
+    if (!bitmapData()) return;
     Matrix mm = m;
     bool plain = m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1;
     if (snapping_ == PixelSnapping::ALWAYS || (snapping_ == PixelSnapping::AUTO && plain)) {
         mm.tx = std::round(mm.tx);
         mm.ty = std::round(mm.ty);
     }
-    r.drawImage(*data_, mm, alpha, smoothing_);
+    r.drawImage(*bitmapData(), mm, alpha, smoothing_);
 }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/display/DisplayObject.h"
+#include "platform/display/detail/DrawingRef.h"
 
 namespace platform {
 
@@ -15,7 +16,7 @@ public:
                     bool smoothing = false)
         : data_(std::move(data)), snapping_(snapping), smoothing_(smoothing) {}
 
-    const std::shared_ptr<BitmapData>& bitmapData() const { return data_; }
+    const std::shared_ptr<BitmapData>& bitmapData() const { return data_.get(); }
     void setBitmapData(std::shared_ptr<BitmapData> d) { data_ = std::move(d); }
     bool smoothing() const { return smoothing_; }
     void setSmoothing(bool v) { smoothing_ = v; }
@@ -26,10 +27,10 @@ public:
     Rectangle ownBounds() const override;
     void renderOwn(detail::Renderer& r, const Matrix& m, double alpha) const override;
     bool hitOwn(double lx, double ly) const override { return ownBounds().contains(lx, ly); }
-    bool ownDrawingReads(const BitmapData& b) const override { return data_.get() == &b; }
+    bool ownDrawingReads(const BitmapData& b) const override { return data_.get().get() == &b; }
 
 private:
-    std::shared_ptr<BitmapData> data_;
+    detail::DrawingRef data_;
     PixelSnapping snapping_;
     bool smoothing_;
 };

@@ -56,6 +56,14 @@ uint32_t channelShift(uint32_t channel) {
 
 }  // namespace
 
+void detail::holdForDrawing(const BitmapData* b) {
+    if (b) b->drawingRefs_.fetch_add(1, std::memory_order_relaxed);
+}
+
+void detail::releaseForDrawing(const BitmapData* b) {
+    if (b) b->drawingRefs_.fetch_sub(1, std::memory_order_relaxed);
+}
+
 BitmapData::BitmapData(int width, int height, bool transparent, uint32_t fill)
     : w_(width), h_(height), transparent_(transparent) {
     if (width < 0 || height < 0 || static_cast<long long>(width) * height > kMaxBitmapPixels)
@@ -397,7 +405,7 @@ void BitmapData::drawImpl(const DisplayObject* obj, const BitmapData* bmp, const
     }
     // A source that shows this image reads it as it was before the draw.
     std::vector<uint32_t> before;
-    if (bmp == this || (obj && obj->readsBitmap(*this))) {
+    if (bmp == this || (obj && mayBeDrawnFrom() && obj->readsBitmap(*this))) {
         const uint32_t* p = premultiplied();
         before.assign(p, p + px_.size());
         drawSource_ = before.data();

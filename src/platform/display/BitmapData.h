@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -8,6 +9,7 @@
 #include "platform/display/BlendMode.h"
 #include "platform/display/ColorTransform.h"
 #include "platform/display/Matrix.h"
+#include "platform/display/detail/DrawingRef.h"
 
 namespace platform {
 
@@ -130,6 +132,9 @@ public:
     /// What the renderer keeps of this image as a drawing source (the
     /// version it last composited from the straight pixels).
     std::shared_ptr<detail::SourceView>& sourceView() const { return sourceView_; }
+    /// False when no Bitmap, tileset or bitmap fill holds this image: then no
+    /// display object's drawing can read it. True says only that one may.
+    bool mayBeDrawnFrom() const { return drawingRefs_.load(std::memory_order_relaxed) != 0; }
 
     /// Writes the straight pixels as a PNG file through the atomic writer; the
     /// folder must exist.
@@ -137,6 +142,8 @@ public:
 
 private:
     friend class Stage;
+    friend void detail::holdForDrawing(const BitmapData* b);
+    friend void detail::releaseForDrawing(const BitmapData* b);
     // A half-open rectangle of pixels; empty when x1 <= x0 or y1 <= y0.
     struct Span {
         int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
@@ -202,6 +209,9 @@ private:
     // as they were before the draw.
     const uint32_t* drawSource_ = nullptr;
     mutable std::shared_ptr<detail::SourceView> sourceView_;
+    // The references that may make a drawing read this image (see
+    // detail/DrawingRef.h); they may live on any thread.
+    mutable std::atomic<int> drawingRefs_{0};
 };
 
 }  // namespace platform

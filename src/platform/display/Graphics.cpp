@@ -3,22 +3,42 @@
 #include <algorithm>
 
 #include "platform/display/BitmapData.h"
+#include "platform/display/detail/DrawingRef.h"
 
 namespace platform {
 
-Graphics::Graphics(const Graphics& o) : runtime::Object(), commands_(o.commands_), version_(o.version_) {}
+namespace {
+// Every bitmap fill among the commands counts on its image (see
+// detail/DrawingRef.h): counted as it joins the list, released as it leaves.
+void holdFills(const std::vector<Graphics::Command>& commands) {
+    for (auto& c : commands)
+        if (auto* f = std::get_if<Graphics::BitmapFill>(&c)) detail::holdForDrawing(f->bitmap.get());
+}
+void releaseFills(const std::vector<Graphics::Command>& commands) {
+    for (auto& c : commands)
+        if (auto* f = std::get_if<Graphics::BitmapFill>(&c)) detail::releaseForDrawing(f->bitmap.get());
+}
+}  // namespace
+
+Graphics::Graphics(const Graphics& o) : runtime::Object(), commands_(o.commands_), version_(o.version_) {
+    holdFills(commands_);
+}
 
 Graphics& Graphics::operator=(const Graphics& o) {
-    commands_ = o.commands_;
+    std::vector<Command> copy = o.commands_;
+    holdFills(copy);
+    releaseFills(commands_);
+    commands_ = std::move(copy);
     version_ = o.version_ + 1;
     cache_.reset();
     return *this;
 }
 
-Graphics::~Graphics() = default;
+Graphics::~Graphics() { releaseFills(commands_); }
 
 void Graphics::push(Command c) {
     commands_.push_back(std::move(c));
+    if (auto* f = std::get_if<BitmapFill>(&commands_.back())) detail::holdForDrawing(f->bitmap.get());
     ++version_;
 }
 
@@ -29,6 +49,7 @@ bool Graphics::fillsWith(const BitmapData& b) const {
 }
 
 void Graphics::clear() {
+    releaseFills(commands_);
     commands_.clear();
     ++version_;
 }

@@ -337,9 +337,10 @@ void Stage::render(BitmapData& target) {
         }
     }
     const uint32_t bg = 0xFF000000u | color_;
-    // A stage that shows its own frame sees the frame as it was.
+    // A stage that shows its own frame sees the frame as it was. A frame
+    // nothing holds for drawing cannot be shown, and the tree is not asked.
     std::vector<uint32_t> before;
-    if (readsBitmap(target)) {
+    if (target.mayBeDrawnFrom() && readsBitmap(target)) {
         const uint32_t* p = target.premultiplied();
         before.assign(p, p + n);
     }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/display/Rectangle.h"
+#include "platform/display/detail/DrawingRef.h"
 
 namespace platform {
 
@@ -14,7 +15,7 @@ class Tileset : public runtime::Object {
 public:
     explicit Tileset(std::shared_ptr<BitmapData> bitmap, const std::vector<Rectangle>& rects = {});
 
-    const std::shared_ptr<BitmapData>& bitmapData() const { return bitmap_; }
+    const std::shared_ptr<BitmapData>& bitmapData() const { return bitmap_.get(); }
     void setBitmapData(std::shared_ptr<BitmapData> b) { bitmap_ = std::move(b); }
     /// Keeps its own copy; returns the new ID.
     int addRect(const Rectangle& r);
@@ -24,7 +25,7 @@ public:
     int numRects() const { return static_cast<int>(rects_.size()); }
 
 private:
-    std::shared_ptr<BitmapData> bitmap_;
+    detail::DrawingRef bitmap_;
     std::vector<Rectangle> rects_;
 };
 

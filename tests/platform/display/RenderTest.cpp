@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <utility>
 
@@ -16,6 +17,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/display/Tilemap.h"
+#include "platform/display/Tileset.h"
 #include "platform/display/detail/Blit.h"
 #include "platform/display/detail/Pixels.h"
 #include "platform/display/detail/Renderer.h"
@@ -649,6 +651,143 @@ TEST(DisplayRender, DrawingWhatShowsTheTargetReadsItsPixelsFromBefore) {
     stage->render(*frame);
     EXPECT_EQ(frame->getPixel32(0, 0), 0xFF0000FFu);
     EXPECT_EQ(frame->getPixel32(1, 0), 0xFF00FF00u) << "the last frame, not the stage colour";
+}
+
+TEST(DisplayRender, AStageSeesItsOwnFrameAsItWasThroughEveryHolderAndOnlyWhileHeld) {
+    // The stage shows a 4 x 1 frame shifted right by a pixel, through each
+    // kind of holder of the frame in turn: each pixel from 1 on must be the
+    // one to its left as the frame was before the render (the stage colour
+    // if the tree were not asked). Once every holder has let the frame go,
+    // the frame must say that nothing can draw from it, and the tree agrees.
+    const uint32_t colours[] = {0xFFFF0000u, 0xFF00FF00u, 0xFFFFFF00u, 0xFF00FFFFu};
+    const uint32_t stageColour = 0xFF0000FFu, other = 0xFF808080u;
+    const Matrix right(1, 0, 0, 1, 1, 0);
+    auto filled = [&](const std::shared_ptr<BitmapData>& b) {
+        auto s = std::make_shared<Shape>();
+        s->graphics()->beginBitmapFill(b, &right, false);
+        s->graphics()->drawRect(1, 0, 3, 1);
+        s->graphics()->endFill();
+        return s;
+    };
+    auto tiled = [&](std::shared_ptr<Tileset> own, std::shared_ptr<Tileset> tiles) {
+        auto map = std::make_shared<Tilemap>(4, 1, std::move(own), false);
+        auto t = std::make_shared<Tile>(0, 1);
+        t->tileset = std::move(tiles);
+        map->addTile(t);
+        return map;
+    };
+    struct Case {
+        const char* name;
+        // Builds the stage's child from the frame and another picture.
+        std::function<std::shared_ptr<DisplayObject>(const std::shared_ptr<BitmapData>&,
+                                                     const std::shared_ptr<BitmapData>&)> build;
+        bool shows;  // the frame from before, shifted; else the other picture at 1..3
+    };
+    const Case cases[] = {
+        {"a bitmap of the frame", [&](auto& f, auto&) { auto b = std::make_shared<Bitmap>(f); b->setX(1); return std::shared_ptr<DisplayObject>(b); }, true},
+        {"a shape filled with the frame", [&](auto& f, auto&) { return std::shared_ptr<DisplayObject>(filled(f)); }, true},
+        {"a sprite filled with the frame", [&](auto& f, auto&) {
+             auto s = std::make_shared<Sprite>();
+             s->graphics()->beginBitmapFill(f, &right, false);
+             s->graphics()->drawRect(1, 0, 3, 1);
+             return std::shared_ptr<DisplayObject>(s);
+         }, true},
+        {"a tile map on the frame", [&](auto& f, auto&) {
+             return std::shared_ptr<DisplayObject>(tiled(std::make_shared<Tileset>(f, std::vector<Rectangle>{{0, 0, 4, 1}}), nullptr));
+         }, true},
+        {"a tile with a tileset of its own on the frame", [&](auto& f, auto& o) {
+             return std::shared_ptr<DisplayObject>(tiled(std::make_shared<Tileset>(o, std::vector<Rectangle>{{0, 0, 4, 1}}),
+                                                         std::make_shared<Tileset>(f, std::vector<Rectangle>{{0, 0, 4, 1}})));
+         }, true},
+        {"a copy of a tileset on the frame", [&](auto& f, auto&) {
+             Tileset first(f, {{0, 0, 4, 1}});
+             return std::shared_ptr<DisplayObject>(tiled(std::make_shared<Tileset>(first), nullptr));
+         }, true},
+        {"a copy of a fill's commands, the first cleared", [&](auto& f, auto&) {
+             auto from = filled(f);
+             auto to = std::make_shared<Shape>();
+             Graphics copied(*from->graphics());
+             from->graphics()->clear();
+             *to->graphics() = copied;
+             return std::shared_ptr<DisplayObject>(to);
+         }, true},
+        {"a fill of the frame in a sprite below", [&](auto& f, auto&) {
+             auto outer = std::make_shared<Sprite>();
+             auto inner = std::make_shared<Sprite>();
+             inner->addChild(filled(f));
+             outer->addChild(inner);
+             return std::shared_ptr<DisplayObject>(outer);
+         }, true},
+        {"a bitmap given another picture", [&](auto& f, auto& o) {
+             auto b = std::make_shared<Bitmap>(f);
+             b->setBitmapData(o);
+             b->setX(1);
+             return std::shared_ptr<DisplayObject>(b);
+         }, false},
+        {"a fill cleared and drawn with another picture", [&](auto& f, auto& o) {
+             auto s = filled(f);
+             s->graphics()->clear();
+             s->graphics()->beginBitmapFill(o, &right, false);
+             s->graphics()->drawRect(1, 0, 3, 1);
+             return std::shared_ptr<DisplayObject>(s);
+         }, false},
+        {"a fill's commands replaced by another's", [&](auto& f, auto& o) {
+             auto s = filled(f);
+             *s->graphics() = *filled(o)->graphics();
+             return std::shared_ptr<DisplayObject>(s);
+         }, false},
+        {"a tileset given another picture", [&](auto& f, auto& o) {
+             auto set = std::make_shared<Tileset>(f, std::vector<Rectangle>{{0, 0, 4, 1}});
+             set->setBitmapData(o);
+             return std::shared_ptr<DisplayObject>(tiled(set, nullptr));
+         }, false},
+        {"holders of the frame destroyed", [&](auto& f, auto& o) {
+             {
+                 auto gone = std::make_shared<Sprite>();
+                 gone->addChild(std::make_shared<Bitmap>(f));
+                 gone->addChild(filled(f));
+                 gone->addChild(tiled(std::make_shared<Tileset>(f), std::make_shared<Tileset>(f)));
+             }
+             auto b = std::make_shared<Bitmap>(o);
+             b->setX(1);
+             return std::shared_ptr<DisplayObject>(b);
+         }, false},
+    };
+    for (const Case& c : cases) {
+        auto frame = std::make_shared<BitmapData>(4, 1, false, 0);
+        for (int x = 0; x < 4; ++x) frame->setPixel32(x, 0, colours[x]);
+        auto otherPicture = std::make_shared<BitmapData>(4, 1, false, other);
+        auto stage = std::make_shared<Stage>(4, 1, stageColour & 0xFFFFFF);
+        stage->addChild(c.build(frame, otherPicture));
+        EXPECT_EQ(stage->readsBitmap(*frame), c.shows) << c.name;
+        if (stage->readsBitmap(*frame)) EXPECT_TRUE(frame->mayBeDrawnFrom()) << c.name;
+        if (!c.shows) EXPECT_FALSE(frame->mayBeDrawnFrom()) << c.name << ": nothing holds the frame any more";
+        stage->render(*frame);
+        EXPECT_EQ(frame->getPixel32(0, 0), stageColour) << c.name;
+        for (int x = 1; x < 4; ++x)
+            EXPECT_EQ(frame->getPixel32(x, 0), c.shows ? colours[x - 1] : other) << c.name << ", pixel " << x;
+        stage->removeChildren();
+        EXPECT_FALSE(frame->mayBeDrawnFrom()) << c.name << ": the tree let go of the frame";
+    }
+}
+
+TEST(DisplayRender, AFrameReachedOnlyThroughAMaskIsHeldUntilTheMaskGoes) {
+    // A mask outside the tree that draws the frame: the tree reads the frame
+    // through it, so the frame must say it may be drawn from, until the mask
+    // is let go.
+    auto frame = std::make_shared<BitmapData>(4, 1, true, 0);
+    frame->setPixel32(0, 0, 0xFF00FF00u);
+    auto stage = std::make_shared<Stage>(4, 1, 0x0000FF);
+    auto red = rectShape(0, 0, 4, 1, 0xFF0000);
+    stage->addChild(red);
+    red->setMask(std::make_shared<Bitmap>(frame));
+    ASSERT_TRUE(stage->readsBitmap(*frame));
+    EXPECT_TRUE(frame->mayBeDrawnFrom());
+    stage->render(*frame);
+    EXPECT_EQ(frame->getPixel32(0, 0), 0xFFFF0000u) << "the mask's opaque pixel lets the red through";
+    red->setMask(nullptr);
+    EXPECT_FALSE(stage->readsBitmap(*frame));
+    EXPECT_FALSE(frame->mayBeDrawnFrom());
 }
 
 TEST(DisplayRender, BitmapsKeptForTheCanvasDrawInOrderWithEverythingElse) {
